@@ -1,0 +1,72 @@
+// The game executable: sets up the platform, opens "InitialLoad" and runs the frame loop.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "GameOptions.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/VersionInfo.h"
+
+namespace {
+
+int CheckContent(const std::string& contentDir) {
+    engine::ContentLibrary content(contentDir);
+    std::vector<std::string> problems = content.CheckAll();
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    std::printf("Content check: %zu problem(s) in %s\n", problems.size(), contentDir.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+int RunHeadless(const GameOptions& options) {
+    std::printf("Running headless on a virtual clock for %d frames.\n", options.frames);
+    engine::Application::SetHeadless(true);
+    engine::Runtime runtime;
+    engine::ContentLibrary content(options.contentDir);
+    runtime.SetContent(&content);
+    runtime.LoadScene("InitialLoad");
+
+    int frame = 0;
+    for (; frame < options.frames && !runtime.IsQuitRequested(); ++frame) {
+        int fps = runtime.GetTime().targetFrameRate;
+        runtime.Step(1.0 / (fps > 0 ? fps : 30));
+        if (frame == 0) {
+            if (VersionInfo* version = VersionInfo::Instance())
+                DebugLogWrapper::Log("[BUILD] " + engine::Application::GetProductName() + " " +
+                                     version->GetVersionString() + " (" +
+                                     std::to_string(version->GetVersionNumber()) + ")");
+        }
+    }
+    runtime.SendApplicationQuit();
+    std::printf("Stopped after %d frames (%.1f s of game time).\n", frame, runtime.GetTime().time);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    options.contentDir = VELTRANIX_DEFAULT_CONTENT_DIR;
+    if (const char* dataDir = std::getenv("VELTRANIX_DATA_DIR"); dataDir && *dataDir) options.dataDir = dataDir;
+    if (auto error = GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options)) {
+        std::fprintf(stderr, "veltranix: %s\n", error->c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", GameOptions::Usage().c_str());
+        return 0;
+    }
+    if (options.checkContent) return CheckContent(options.contentDir);
+
+    if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    int result = RunHeadless(options);
+    if (options.failOnError && engine::Log::GetErrorCount() > 0) {
+        std::fprintf(stderr, "veltranix: %zu error line(s) were logged.\n", engine::Log::GetErrorCount());
+        return 1;
+    }
+    return result;
+}

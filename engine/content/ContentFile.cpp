@@ -1,0 +1,76 @@
+#include "engine/content/ContentFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/content/ContentReport.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::string ContentFile::Normalise(const std::string& path) {
+    if (path.empty()) return {};
+    fs::path p(path);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return {};
+    std::string normal = p.lexically_normal().generic_string();
+    if (normal.empty() || normal == "." || normal == ".." || normal.rfind("../", 0) == 0) return {};
+    return normal;
+}
+
+bool ContentFile::ReadText(const fs::path& fullPath, std::string& out) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    out = buffer.str();
+    return true;
+}
+
+bool ContentFile::ReadJson(const fs::path& root, const std::string& path, ContentReport& report, nlohmann::json& out) {
+    std::string text;
+    std::error_code ec;
+    if (!fs::is_regular_file(root / path, ec) || !ReadText(root / path, text)) {
+        report.Error(path, "", "", "file not found");
+        return false;
+    }
+    try {
+        out = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // Drop the "[json.exception.parse_error.101] " tag; the position and reason stay.
+        std::string message = e.what();
+        if (size_t tag = message.find("] "); message.rfind("[json.exception.", 0) == 0 && tag != std::string::npos)
+            message = message.substr(tag + 2);
+        report.Error(path, "", "", "malformed JSON: " + message);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> ContentFile::ListFiles(const fs::path& root, const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    fs::path start = folder.empty() ? root : root / folder;
+    if (!fs::is_directory(start, ec)) return files;
+    for (fs::recursive_directory_iterator it(start, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        files.push_back(it->path().lexically_relative(root).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool ContentFile::HasExtension(const std::string& path, const char* extension) {
+    return fs::path(path).extension() == extension;
+}
+
+std::string ContentFile::TopFolder(const std::string& path) {
+    size_t slash = path.find('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace engine

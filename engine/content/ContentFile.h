@@ -1,0 +1,31 @@
+// Reading content files: whole texts, and JSON documents with one clear error line (the
+// parser's own message) when they are malformed. Content paths are relative to the content root,
+// with "/" separators; a path that leaves the root is refused.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ContentReport;
+
+namespace ContentFile {
+
+// "a/./b.json" -> "a/b.json"; empty for an absolute path or one that leaves the root.
+std::string Normalise(const std::string& path);
+bool ReadText(const std::filesystem::path& fullPath, std::string& out);
+// Reads and parses root/path; false, with the error reported, when missing or malformed.
+bool ReadJson(const std::filesystem::path& root, const std::string& path, ContentReport& report,
+              nlohmann::json& out);
+// Content paths of the regular files below root/folder, recursively, sorted.
+std::vector<std::string> ListFiles(const std::filesystem::path& root, const std::string& folder);
+bool HasExtension(const std::string& path, const char* extension);
+// The first folder of a content path ("templates/ui/Popup.json" -> "templates").
+std::string TopFolder(const std::string& path);
+
+}  // namespace ContentFile
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Where content problems go while loading: one line per problem, "file: subject field: what is
+// wrong". Normal loading logs each line as an error; the content check collects them instead.
+// Counts what it received, so a caller can tell whether its own load went wrong.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ContentReport {
+public:
+    enum class Mode { Log, Collect };
+
+    explicit ContentReport(Mode mode) : m_mode(mode) {}
+
+    // `subject` names the object or component ("Root/Child [UpdateList]"), `field` the field path
+    // ("m_steps[2].m_name"); either may be empty.
+    static std::string Line(const std::string& file, const std::string& subject, const std::string& field,
+                            const std::string& message);
+
+    void Error(const std::string& line);
+    void Error(const std::string& file, const std::string& subject, const std::string& field,
+               const std::string& message) {
+        Error(Line(file, subject, field, message));
+    }
+
+    size_t GetErrorCount() const { return m_errorCount; }
+    // Collected lines (Collect mode only).
+    const std::vector<std::string>& GetLines() const { return m_lines; }
+
+private:
+    Mode m_mode;
+    size_t m_errorCount = 0;
+    std::vector<std::string> m_lines;
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+// One reflection mechanism for content loading, checks and copies: a type lists its serialised
+// fields under their content names in VisitFields, and a visitor reads or writes them.
+//
+//   void VisitFields(engine::FieldVisitor& v) override {
+//       engine::Field(v, "m_runStyle", m_runStyle);
+//       engine::Field(v, "m_targets", m_targets);   // std::vector, handles, assets, records...
+//   }
+//
+// Supported field types: bool, integers, float, double, std::string, enums (as integers or, with
+// an EnumNames specialisation, names), math values, std::vector and std::array of these, records
+// (types with a VisitFields member), Handle<T> to objects and components of the same scene or
+// template, and pointers to design-data assets (T* with T derived from Asset).
+// Inside an array, elements are visited with a null name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+
+class Asset;
+class Component;
+class GameObject;
+
+// A reference field seen through its value: read the current target, or set a new one (set
+// answers false when the target has the wrong type).
+struct ReferenceSlot {
+    std::function<Object*()> get;
+    std::function<bool(Object*)> set;
+    const char* expectedType;  // for error messages
+    bool wantsGameObject;      // a Handle<GameObject> (else a component)
+};
+
+// Names of an enum's values, for content that spells them out. Specialise with
+//   template <> struct EnumNames<MyEnum> { static constexpr std::array<const char*, N> names{...}; };
+// where names[i] is the name of the value i.
+template <class E>
+struct EnumNames;
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+
+    virtual void Value(const char* name, bool& v) = 0;
+    virtual void Value(const char* name, int32_t& v) = 0;
+    virtual void Value(const char* name, int64_t& v) = 0;
+    virtual void Value(const char* name, uint64_t& v) = 0;
+    virtual void Value(const char* name, float& v) = 0;
+    virtual void Value(const char* name, double& v) = 0;
+    virtual void Value(const char* name, std::string& v) = 0;
+    virtual void Value(const char* name, Vector2& v) = 0;
+    virtual void Value(const char* name, Vector3& v) = 0;
+    virtual void Value(const char* name, Vector4& v) = 0;
+    virtual void Value(const char* name, Quaternion& v) = 0;  // content writes Euler degrees [x,y,z] or [x,y,z,w]
+    virtual void Value(const char* name, Color& v) = 0;
+    virtual void Value(const char* name, Rect& v) = 0;
+    // An enum's integer value; `names` (may be empty) lets content name the value instead.
+    virtual void EnumValue(const char* name, int32_t& v, const char* const* names, size_t nameCount) = 0;
+
+    virtual void Reference(const char* name, const ReferenceSlot& slot) = 0;
+    virtual void AssetReference(const char* name, Asset*& asset, const std::type_info& expected) = 0;
+
+    // A nested record; false when absent (the record keeps its values).
+    virtual bool BeginRecord(const char* name) = 0;
+    virtual void EndRecord() = 0;
+    // An array; `size` comes in as the current size and goes out as the size to visit.
+    virtual bool BeginArray(const char* name, size_t& size) = 0;
+    virtual void EndArray() = 0;
+};
+
+namespace detail {
+template <class T, class = void>
+struct HasVisitFields : std::false_type {};
+template <class T>
+struct HasVisitFields<T, std::void_t<decltype(std::declval<T&>().VisitFields(std::declval<FieldVisitor&>()))>>
+    : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {};
+template <class E, class = void>
+struct HasEnumNames : std::false_type {};
+template <class E>
+struct HasEnumNames<E, std::void_t<decltype(EnumNames<E>::names)>> : std::true_type {};
+}  // namespace detail
+
+template <class T>
+void Field(FieldVisitor& v, const char* name, T& value);
+
+template <class T>
+void Field(FieldVisitor& v, const char* name, T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        int32_t raw = static_cast<int32_t>(value);
+        if constexpr (detail::HasEnumNames<T>::value)
+            v.EnumValue(name, raw, EnumNames<T>::names.data(), EnumNames<T>::names.size());
+        else
+            v.EnumValue(name, raw, nullptr, 0);
+        value = static_cast<T>(raw);
+    } else if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t> ||
+                         std::is_same_v<T, int8_t> || std::is_same_v<T, uint32_t>) {
+        int64_t wide = static_cast<int64_t>(value);
+        v.Value(name, wide);
+        value = static_cast<T>(wide);
+    } else if constexpr (detail::IsVector<T>::value) {
+        size_t size = value.size();
+        if (!v.BeginArray(name, size)) return;
+        value.resize(size);
+        if constexpr (std::is_same_v<typename T::value_type, bool>) {
+            for (size_t i = 0; i < value.size(); ++i) {
+                bool b = value[i];
+                Field(v, nullptr, b);
+                value[i] = b;
+            }
+        } else {
+            for (auto& element : value) Field(v, nullptr, element);
+        }
+        v.EndArray();
+    } else if constexpr (detail::IsStdArray<T>::value) {
+        size_t size = value.size();
+        if (!v.BeginArray(name, size)) return;
+        for (size_t i = 0; i < value.size() && i < size; ++i) Field(v, nullptr, value[i]);
+        v.EndArray();
+    } else if constexpr (detail::IsHandle<T>::value) {
+        using Target = std::remove_pointer_t<decltype(value.Get())>;
+        ReferenceSlot slot{
+            [&value]() -> Object* { return value.Get(); },
+            [&value](Object* o) {
+                if (!o) {
+                    value.Reset();
+                    return true;
+                }
+                auto* t = dynamic_cast<Target*>(o);
+                if (!t) return false;
+                value = Handle<Target>(t);
+                return true;
+            },
+            typeid(Target).name(), std::is_same_v<Target, GameObject>};
+        v.Reference(name, slot);
+    } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Asset, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+        using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
+        Asset* asset = const_cast<Target*>(value);
+        v.AssetReference(name, asset, typeid(Target));
+        value = dynamic_cast<Target*>(asset);
+    } else if constexpr (detail::HasVisitFields<T>::value) {
+        if (!v.BeginRecord(name)) return;
+        value.VisitFields(v);
+        v.EndRecord();
+    } else {
+        v.Value(name, value);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Base of everything the engine can destroy (scene objects, components, assets): an instance id
+// that is never 0 for a live object, a name, and a slot that handles use to tell whether it is gone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    int32_t GetInstanceID() const { return m_instanceId; }
+    const std::string& GetName() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+
+    // Slot and generation used by Handle; valid until the object is deleted.
+    uint32_t GetSlotIndex() const { return m_slotIndex; }
+    uint32_t GetSlotGeneration() const { return m_slotGeneration; }
+
+    // Set once destruction was requested (deferred); the object still answers until it is deleted.
+    bool IsDestroyRequested() const { return m_destroyRequested; }
+    void MarkDestroyRequested() { m_destroyRequested = true; }
+
+    // Looks a live object up by its slot; nullptr once the slot's object was deleted.
+    static Object* FromSlot(uint32_t index, uint32_t generation);
+
+private:
+    int32_t m_instanceId;
+    uint32_t m_slotIndex;
+    uint32_t m_slotGeneration;
+    bool m_destroyRequested = false;
+    std::string m_name;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "game/frame/UpdateList.h"
+
+#include <algorithm>
+
+#include "engine/core/TypeRegistry.h"
+
+VX_REGISTER_COMPONENT(UpdateList);
+VX_REGISTER_COMPONENT_ORDER(UpdateListRunLate, "UpdateListRunLate", engine::ExecutionOrder::LateLate);
+
+namespace {
+
+// Every live set, so a dying member can leave them all.
+std::vector<UpdateList::UpdateListSet*>& LiveSets() {
+    static std::vector<UpdateList::UpdateListSet*> sets;
+    return sets;
+}
+
+// The pass in progress: a member destroyed during it blanks its copied entry.
+struct PassInProgress {
+    UpdateList::ManualUpdateable** entries = nullptr;
+    int count = 0;
+};
+PassInProgress s_pass;
+
+// Shared by every pass of every set below c_cacheSize members; entries are never read past the
+// current pass's count.
+UpdateList::ManualUpdateable** CacheList() {
+    static UpdateList::ManualUpdateable* cache[UpdateList::c_cacheSize];
+    return cache;
+}
+
+}  // namespace
+
+UpdateList::ManualUpdateable::~ManualUpdateable() {
+    if (m_setMemberships > 0) {
+        for (UpdateListSet* set : LiveSets()) set->Remove(this);
+    }
+    for (int i = 0; i < s_pass.count; ++i)
+        if (s_pass.entries[i] == this) s_pass.entries[i] = nullptr;
+}
+
+UpdateList::UpdateListSet::UpdateListSet() { LiveSets().push_back(this); }
+
+UpdateList::UpdateListSet::~UpdateListSet() {
+    for (auto& [member, slot] : m_updateListCheck)
+        if (member) --member->m_setMemberships;
+    auto& sets = LiveSets();
+    sets.erase(std::remove(sets.begin(), sets.end(), this), sets.end());
+}
+
+void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
+    if (m_updateListCheck.count(mu)) return;
+    uint32_t slot;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(m_slots.size());
+        m_slots.emplace_back();
+    }
+    m_slots[slot] = Slot{mu, true};
+    m_updateListCheck.emplace(mu, slot);
+    if (mu) ++mu->m_setMemberships;
+    ++m_numInList;
+}
+
+void UpdateList::UpdateListSet::Remove(ManualUpdateable* mu) {
+    auto it = m_updateListCheck.find(mu);
+    if (it == m_updateListCheck.end()) return;
+    uint32_t slot = it->second;
+    m_updateListCheck.erase(it);
+    if (mu) --mu->m_setMemberships;
+    --m_numInList;
+    if (m_numInList == 0) {
+        m_slots.clear();
+        m_freeSlots.clear();
+        return;
+    }
+    m_slots[slot] = Slot{};
+    m_freeSlots.push_back(slot);
+}
+
+std::vector<UpdateList::ManualUpdateable*> UpdateList::UpdateListSet::GetMembersInOrder() const {
+    std::vector<ManualUpdateable*> out;
+    out.reserve(static_cast<size_t>(m_numInList));
+    for (const Slot& s : m_slots)
+        if (s.occupied) out.push_back(s.member);
+    return out;
+}
+
+void UpdateList::UpdateListSet::DoUpdate() {
+    const int n = m_numInList;
+    if (n == 0) return;
+    std::vector<ManualUpdateable*> fresh;
+    ManualUpdateable** entries = CacheList();
+    if (n >= c_cacheSize) {
+        fresh.resize(static_cast<size_t>(n));
+        entries = fresh.data();
+    }
+    int copied = 0;
+    for (const Slot& s : m_slots)
+        if (s.occupied) entries[copied++] = s.member;
+
+    PassInProgress outer = s_pass;
+    s_pass = PassInProgress{entries, copied};
+    for (int i = 0; i < copied; ++i) {
+        ManualUpdateable* mu = entries[i];
+        if (!mu) continue;  // an empty entry: its tick is lost, the pass goes on
+        try {
+            mu->Tick();
+        } catch (...) {
+            // Swallowed without a log line; the member stays in its set.
+        }
+    }
+    s_pass = outer;
+}
+
+UpdateList::Sets& UpdateList::s_sets() {
+    // Created once, with the cache, and kept for the whole run.
+    static UpdateListSet sets[6];
+    static Sets s{&sets[0], &sets[1], &sets[2], &sets[3], &sets[4], &sets[5]};
+    (void)CacheList();
+    return s;
+}
+
+void UpdateList::Update() {
+    DoUpdate(*s_sets().m_updateList);
+    m_normalUpdateHasRun = true;
+}
+
+void UpdateList::FixedUpdate() {
+    DoUpdate(*s_sets().m_fixedUpdateEarlyList);
+    DoUpdate(*s_sets().m_fixedUpdateList);
+    if (m_normalUpdateHasRun) {
+        DoUpdate(*s_sets().m_fixedUpdateListOnlyIfUpdated);
+        m_normalUpdateHasRun = false;
+    }
+}
+
+void UpdateList::LateUpdate() { DoUpdate(*s_sets().m_lateUpdateList); }
