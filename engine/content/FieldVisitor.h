@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -67,6 +68,9 @@ public:
     virtual void Value(const char* name, Quaternion& v) = 0;  // content writes Euler degrees [x,y,z] or [x,y,z,w]
     virtual void Value(const char* name, Color& v) = 0;
     virtual void Value(const char* name, Rect& v) = 0;
+    // A narrower integer, read as 64 bits and kept within [min, max]; readers report values
+    // outside the range instead of truncating them.
+    virtual void IntegerValue(const char* name, int64_t& v, int64_t min, int64_t max) { Value(name, v); }
     // An enum's integer value; `names` (may be empty) lets content name the value instead.
     virtual void EnumValue(const char* name, int32_t& v, const char* const* names, size_t nameCount) = 0;
 
@@ -120,8 +124,8 @@ void Field(FieldVisitor& v, const char* name, T& value) {
     } else if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, uint8_t> || std::is_same_v<T, uint16_t> ||
                          std::is_same_v<T, int8_t> || std::is_same_v<T, uint32_t>) {
         int64_t wide = static_cast<int64_t>(value);
-        v.Value(name, wide);
-        value = static_cast<T>(wide);
+        v.IntegerValue(name, wide, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+        if (wide >= std::numeric_limits<T>::min() && wide <= std::numeric_limits<T>::max()) value = static_cast<T>(wide);
     } else if constexpr (detail::IsVector<T>::value) {
         size_t size = value.size();
         if (!v.BeginArray(name, size)) return;

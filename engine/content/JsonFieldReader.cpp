@@ -131,6 +131,17 @@ void JsonFieldReader::Value(const char* name, int64_t& v) {
     if (value && !ReadInteger(*value, v, error)) Fail(path, error);
 }
 
+void JsonFieldReader::IntegerValue(const char* name, int64_t& v, int64_t min, int64_t max) {
+    std::string path, error;
+    const json* value = Take(name, path);
+    if (!value) return;
+    int64_t read = v;
+    if (!ReadInteger(*value, read, error)) Fail(path, error);
+    else if (read < min || read > max)
+        Fail(path, std::to_string(read) + " is out of range (" + std::to_string(min) + ".." + std::to_string(max) + ")");
+    else v = read;
+}
+
 void JsonFieldReader::Value(const char* name, uint64_t& v) {
     std::string path, error;
     const json* value = Take(name, path);

@@ -47,6 +47,7 @@ public:
     void Value(const char* name, bool& v) override;
     void Value(const char* name, int32_t& v) override;
     void Value(const char* name, int64_t& v) override;
+    void IntegerValue(const char* name, int64_t& v, int64_t min, int64_t max) override;
     void Value(const char* name, uint64_t& v) override;
     void Value(const char* name, float& v) override;
     void Value(const char* name, double& v) override;

@@ -165,6 +165,7 @@ TEST(ContentFieldReaderTest, RejectsWrongKindsAndRangesWithTheFieldPath) {
         {R"({"m_long": 9223372036854775808})",
          "f.json: m_long: 9223372036854775808 is out of range (-9223372036854775808..9223372036854775807)"},
         {R"({"m_unsigned": 1.5})", "f.json: m_unsigned: expected an integer"},
+        {R"({"m_byte": 300})", "f.json: m_byte: 300 is out of range (0..255)"},
         {R"({"m_float": 1e300})", "f.json: m_float: 1e+300 is out of range for a float"},
         {R"({"m_double": true})", "f.json: m_double: expected a number"},
         {R"({"m_text": null})", "f.json: m_text: expected a string"},
