@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameOptions.h"
+#include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -24,8 +25,10 @@ int CheckContent(const std::string& contentDir) {
 
 int RunHeadless(const GameOptions& options) {
     std::printf("Running headless on a virtual clock for %d frames.\n", options.frames);
+    std::fflush(stdout);
     engine::Application::SetHeadless(true);
     engine::Runtime runtime;
+    engine::AudioLayer audio;
     engine::ContentLibrary content(options.contentDir);
     runtime.SetContent(&content);
     runtime.LoadScene("InitialLoad");

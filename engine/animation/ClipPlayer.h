@@ -1,0 +1,59 @@
+// Plays one named clip at a time on its object, on scaled game time: set a clip by name, rewind,
+// play, sample the pose, set a clip's speed, ask whether it plays. Headless there is no pose; the
+// playback position and the samples taken are state that tests read.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AnimationClip;
+
+class ClipPlayer final : public Component {
+public:
+    void VisitFields(FieldVisitor& v) override;
+    void Update() override;
+
+    // The clips it can play by name (the default clip counts among them).
+    void AddClip(AnimationClip* clip);
+    bool HasClip(const std::string& name) const { return Find(name) != nullptr; }
+
+    // Makes the named clip current, keeping its position; false (nothing changes) for an unknown name.
+    bool SetClip(const std::string& name);
+    AnimationClip* GetClip() const { return m_current; }
+    void Rewind();
+    void Play();
+    // Rewinds and plays the named clip; false for an unknown name.
+    bool Play(const std::string& name);
+    void Stop() { m_playing = false; }
+    // Applies the pose at the current position (counted, since nothing is posed headless).
+    void Sample();
+
+    // Playback speed of one clip, 1 unless set; negative plays backwards.
+    void SetSpeed(const std::string& clipName, float speed) { m_speeds[clipName] = speed; }
+    float GetSpeed(const std::string& clipName) const;
+
+    bool IsPlaying() const { return m_playing; }
+    bool IsPlaying(const std::string& clipName) const;
+    float GetTime() const { return m_time; }
+    int GetSampleCount() const { return m_sampleCount; }
+    float GetLastSampledTime() const { return m_lastSampledTime; }
+
+private:
+    AnimationClip* Find(const std::string& name) const;
+
+    std::vector<AnimationClip*> m_clips;
+    AnimationClip* m_clip = nullptr;  // the default clip
+    AnimationClip* m_current = nullptr;
+    std::map<std::string, float> m_speeds;
+    float m_time = 0.0f;
+    bool m_playing = false;
+    int m_sampleCount = 0;
+    float m_lastSampledTime = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "game/campaign/CampaignMissionData.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/missions/MissionData.h"
+
+VX_REGISTER_ASSET(CampaignMissionData);
+
+void CampaignMissionData::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_uniqueReference", m_uniqueReference);
+    engine::Field(v, "m_missionData", m_missionData);
+    engine::Field(v, "m_researchRequiredThreshold", m_researchRequiredThreshold);
+    engine::Field(v, "m_missionCompletionsRequired", m_missionCompletionsRequired);
+    engine::Field(v, "m_dontShowIfComplete", m_dontShowIfComplete);
+}
+
+MissionDataBase* CampaignMissionData::GetMissionData(int32_t seed) { return m_missionData; }

@@ -1,0 +1,83 @@
+#include "game/frame/CurrentGameState.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/GameMode.h"
+#include "game/frame/GameModeData.h"
+
+VX_REGISTER_COMPONENT(CurrentGameState);
+
+void CurrentGameState::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_defaultGameModeName", m_defaultGameModeName);
+    engine::Field(v, "m_gameModeDLC1", m_gameModeDLC1);
+    engine::Field(v, "m_gameModeDLC2", m_gameModeDLC2);
+}
+
+void CurrentGameState::Awake() {
+    // No mode is known yet: the name waits for the catalogue loaders to add the mode.
+    SetGameMode(m_defaultGameModeName);
+}
+
+void CurrentGameState::AddGameMode(GameMode* gm) {
+    if (!gm) return;
+    std::string name = gm->GetIdentifierName();
+    bool replaced = false;
+    for (auto& [key, mode] : m_gameModes) {
+        if (key == name) {
+            mode = gm;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced) m_gameModes.emplace_back(name, gm);
+    SetGameMode(m_currentGameModeString);
+}
+
+void CurrentGameState::SetGameMode(const std::string& gameModeString) {
+    DebugLogWrapper::Log("Setting GameMode to: " + gameModeString);
+    m_currentGameModeString = gameModeString;
+    m_currentGameMode = nullptr;
+    for (const auto& [key, mode] : m_gameModes)
+        if (key == gameModeString) m_currentGameMode = mode;
+}
+
+bool CurrentGameState::HasGameMode(const std::string& gameModeString) const {
+    for (const auto& entry : m_gameModes)
+        if (entry.first == gameModeString) return true;
+    return false;
+}
+
+GameMode* CurrentGameState::GetGameMode(const std::string& gameModeString) const {
+    for (const auto& [key, mode] : m_gameModes)
+        if (key == gameModeString) return mode;
+    DebugLogWrapper::LogError("No GameMode named " + gameModeString);
+    return nullptr;
+}
+
+void CurrentGameState::TrySetGameModeForMission(MissionDataBase* missionToLoad) {
+    if (!missionToLoad) return;
+    for (const auto& [name, mode] : m_gameModes) {
+        CampaignDataBase* campaign = mode ? mode->GetCampaignData() : nullptr;
+        if (!campaign) continue;
+        for (CampaignMissionDataBase* cmd : campaign->GetAllMissionData()) {
+            if (cmd && !cmd->IsDynamic() && cmd->GetMissionData(0) == missionToLoad) SetGameMode(name);
+        }
+    }
+}
+
+void CurrentGameState::TrySetGameModeForMission(CampaignMissionDataBase* missionToLoad) {
+    if (!missionToLoad) return;
+    for (const auto& [name, mode] : m_gameModes) {
+        CampaignDataBase* campaign = mode ? mode->GetCampaignData() : nullptr;
+        if (!campaign) continue;
+        for (CampaignMissionDataBase* cmd : campaign->GetAllMissionData())
+            if (cmd == missionToLoad) SetGameMode(name);
+    }
+}
+
+void CurrentGameState::SetCurrentMissionData(CampaignMissionDataBase* cmd, MissionDataBase* md, int32_t seed,
+                                             bool simulate) {
+    m_currentMissionInfo = CurrentMissionInfo{cmd, md, seed};
+    m_isSimulating = simulate;
+}

@@ -1,0 +1,61 @@
+#include "game/frame/persistence/SaveTypeAccess.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/routines/RoutineAwaitables.h"
+#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/persistence/FileSystem.h"
+
+VX_REGISTER_COMPONENT(SaveTypeAccess);
+
+void SaveTypeAccess::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_systemData", m_systemData);
+    engine::Field(v, "m_mainCampaign", m_mainCampaign);
+}
+
+void SaveTypeAccess::Awake() { MarkSingletonNeverDestroyed(this); }
+
+// The main menu's holding screen is where the system data is meant to be loaded; until the front
+// end has one, the data is loaded here, once every system object has been created.
+void SaveTypeAccess::Start() {
+    if (!OstervaineCommon::FileSystem::GetInstance())
+        DebugLogWrapper::LogError("[SAVE] No file system: the system data waits until there is one", &GetGameObject());
+    StartRoutine(LoadSystemDataWhenStorageIsReady());
+}
+
+engine::Routine SaveTypeAccess::LoadSystemDataWhenStorageIsReady() {
+    auto ready = engine::WaitUntil([] { return OstervaineCommon::FileSystem::IsReady(); });
+    co_await ready;
+    LoadSystemData();
+}
+
+void SaveTypeAccess::LoadSystemData() {
+    const engine::Object* context = &GetGameObject();
+    SystemDataContainer* container = GetSystemData();
+    if (!container) {
+        DebugLogWrapper::LogError("[SAVE] No system data container is set", context);
+        return;
+    }
+    const std::string& file = container->GetFilename();
+    using LoadError = SystemDataContainer::LoadError;
+    LoadError result = container->Load();
+    switch (result) {
+        case LoadError::NoError:
+            DebugLogWrapper::Log("[SAVE] System data loaded from " + container->GetLoadedFilename(), context);
+            return;
+        case LoadError::FileIsTooNew:
+            DebugLogWrapper::LogWarning(
+                "[SAVE] " + file + " was written by a newer build: new system data keeps its options and statistics",
+                context);
+            container->NewKeepStats();
+            return;
+        case LoadError::FileNotFound:
+        case LoadError::FileCorrupt:
+        case LoadError::FileIsOldDevBuild:
+            break;
+    }
+    DebugLogWrapper::Log(std::string("[SAVE] New system data (") + SystemDataContainer::ToString(result) + ")",
+                         context);
+    if (container->New() == SystemDataContainer::SaveError::NoError)
+        DebugLogWrapper::Log("[SAVE] System data written to " + file, context);
+}

@@ -1,0 +1,35 @@
+// The one way the game reaches its saves: the system data container and the main campaign
+// container, set in the scene. Lives for the whole run. At start-up it loads the system data
+// (or creates it) as soon as the file storage is ready.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
+#include "game/frame/Singleton.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SystemDataContainer.h"
+
+class SaveTypeAccess : public OstervaineCommon::Singleton<SaveTypeAccess> {
+public:
+    void Awake() override;
+    void Start() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    SystemDataContainer* GetSystemData() const { return m_systemData.Get(); }
+    SaveDataContainer* GetCampaignData() const { return m_mainCampaign.Get(); }
+
+    void SetContainers(SystemDataContainer* systemData, SaveDataContainer* mainCampaign) {
+        m_systemData = systemData;
+        m_mainCampaign = mainCampaign;
+    }
+
+    // Loads the system data; a missing, corrupt or old development file gives new data, a file
+    // from a newer build new data that keeps what CopyBase keeps.
+    void LoadSystemData();
+
+private:
+    engine::Routine LoadSystemDataWhenStorageIsReady();
+
+    engine::Handle<SystemDataContainer> m_systemData;
+    engine::Handle<SaveDataContainer> m_mainCampaign;
+};

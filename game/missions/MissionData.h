@@ -1,0 +1,7 @@
+// A mission's data: what one mission is made of. Missions are compared by identity (the very same
+// data object), never by content.
+#pragma once
+
+#include "game/frame/GameModeData.h"
+
+class MissionData : public MissionDataBase {};
