@@ -23,6 +23,16 @@ std::vector<Runtime*>& LiveRuntimes() {
 }  // namespace
 
 namespace {
+// Every component of an object and its descendants; collected first because the calls made on
+// them may change the hierarchy.
+std::vector<Handle<Component>> CollectComponents(GameObject& object) {
+    std::vector<Handle<Component>> components;
+    object.ForEachInHierarchy([&](GameObject& o) {
+        for (auto& c : o.GetComponents()) components.emplace_back(c.get());
+    });
+    return components;
+}
+
 bool ComesBefore(const Component* a, const Component* b) {
     if (a->GetExecutionOrder() != b->GetExecutionOrder()) return a->GetExecutionOrder() < b->GetExecutionOrder();
     return a->GetCreationSequence() < b->GetCreationSequence();
@@ -223,11 +233,7 @@ void Runtime::EndCreationBatch() {
 }
 
 void Runtime::OnHierarchyActivated(GameObject& object) {
-    // Collect first: the calls may change the hierarchy.
-    std::vector<Handle<Component>> components;
-    object.ForEachInHierarchy([&](GameObject& o) {
-        for (auto& c : o.GetComponents()) components.emplace_back(c.get());
-    });
+    std::vector<Handle<Component>> components = CollectComponents(object);
     for (auto& handle : components) {
         Component* c = handle.Get();
         if (!c || !c->GetGameObject().IsActiveInHierarchy()) continue;
@@ -237,10 +243,7 @@ void Runtime::OnHierarchyActivated(GameObject& object) {
 }
 
 void Runtime::OnHierarchyDeactivated(GameObject& object) {
-    std::vector<Handle<Component>> components;
-    object.ForEachInHierarchy([&](GameObject& o) {
-        for (auto& c : o.GetComponents()) components.emplace_back(c.get());
-    });
+    std::vector<Handle<Component>> components = CollectComponents(object);
     for (auto& handle : components) {
         Component* c = handle.Get();
         if (!c) continue;
@@ -289,10 +292,7 @@ void Runtime::DestroyImmediate(Object* object) {
 }
 
 void Runtime::RunTeardownCalls(GameObject& object) {
-    std::vector<Handle<Component>> components;
-    object.ForEachInHierarchy([&](GameObject& o) {
-        for (auto& c : o.GetComponents()) components.emplace_back(c.get());
-    });
+    std::vector<Handle<Component>> components = CollectComponents(object);
     for (auto& handle : components) {
         Component* c = handle.Get();
         if (!c) continue;

@@ -10,6 +10,7 @@ namespace OstervaineCommon {
 
 namespace detail {
 // Static lookup state of one manager type, tied to the runtime it was built in (tests run many).
+// `neverForget` keeps the cache across scene unloads once a manager marked itself never destroyed.
 template <class T>
 struct SingletonState {
     engine::Handle<T> s_instance;
@@ -18,6 +19,12 @@ struct SingletonState {
     bool s_markAlwaysGlobal = false;
     engine::Runtime* runtime = nullptr;
     uint64_t runtimeSerial = 0;
+
+    static SingletonState& Get() {
+        static SingletonState state;
+        state.SyncRuntime();
+        return state;
+    }
 
     void SyncRuntime() {
         engine::Runtime* current = engine::Runtime::TryCurrent();
@@ -28,96 +35,60 @@ struct SingletonState {
         runtimeSerial = serial;
     }
 
-    template <class OnUnload>
-    void SetUpHooks(OnUnload onUnload) {
+    // The hook is registered once per type and runtime, and never removed.
+    void SetUpHooks() {
         if (s_setUpHooks || !runtime) return;
-        runtime->OnSceneUnloaded.Subscribe([onUnload](engine::Scene*) { onUnload(); });
+        runtime->OnSceneUnloaded.Subscribe([](engine::Scene*) {
+            SingletonState& s = Get();
+            if (!s.s_markAlwaysGlobal) s.s_found = false;
+        });
         s_setUpHooks = true;
     }
+
+    T* Instance() {
+        if (s_found && !s_instance) s_found = false;  // the cached manager was destroyed
+        if (!s_found && runtime) {
+            T* found = runtime->template FindObjectOfType<T>();
+            s_instance = found;
+            s_found = found != nullptr;
+        }
+        SetUpHooks();
+        return s_instance.Get();
+    }
+
+    T* InstanceDontFetch() const { return s_found ? s_instance.Get() : nullptr; }
 };
 }  // namespace detail
 
 template <class T>
 class Singleton : public engine::Component {
 public:
-    static T* Instance() {
-        auto& s = State();
-        s.SyncRuntime();
-        if (s.s_found && !s.s_instance) s.s_found = false;  // the cached manager was destroyed
-        if (!s.s_found && s.runtime) {
-            T* found = s.runtime->template FindObjectOfType<T>();
-            s.s_instance = found;
-            s.s_found = found != nullptr;
-        }
-        s.SetUpHooks(&UnloadScene);
-        return s.s_instance.Get();
-    }
-
-    static T* InstanceDontFetch() {
-        auto& s = State();
-        s.SyncRuntime();
-        return s.s_found ? s.s_instance.Get() : nullptr;
-    }
+    static T* Instance() { return detail::SingletonState<T>::Get().Instance(); }
+    static T* InstanceDontFetch() { return detail::SingletonState<T>::Get().InstanceDontFetch(); }
 
     static void QuickFindSingleton(T* instance) {
-        auto& s = State();
-        s.SyncRuntime();
+        auto& s = detail::SingletonState<T>::Get();
         s.s_instance = instance;
         s.s_found = true;
-        s.SetUpHooks(&UnloadScene);
+        s.SetUpHooks();
     }
 
     static void MarkSingletonNeverDestroyed(T* instance) {
-        auto& s = State();
-        s.SyncRuntime();
+        auto& s = detail::SingletonState<T>::Get();
         s.s_instance = instance;
         s.s_markAlwaysGlobal = true;
         s.s_found = true;
-        s.SetUpHooks(&UnloadScene);
-    }
-
-private:
-    static void UnloadScene() {
-        auto& s = State();
-        if (!s.s_markAlwaysGlobal) s.s_found = false;
-    }
-
-    static detail::SingletonState<T>& State() {
-        static detail::SingletonState<T> state;
-        return state;
+        s.SetUpHooks();
     }
 };
 
-// The same lookup for interaction filters; forgotten by every scene unload.
+// The same lookup for interaction filters; forgotten by every scene unload (they are never
+// marked never destroyed).
 template <class T, class Base>
 class SingletonInteractionFilterBase : public Base {
 public:
-    static T* Instance() {
-        auto& s = State();
-        s.SyncRuntime();
-        if (s.s_found && !s.s_instance) s.s_found = false;
-        if (!s.s_found && s.runtime) {
-            T* found = s.runtime->template FindObjectOfType<T>();
-            s.s_instance = found;
-            s.s_found = found != nullptr;
-        }
-        s.SetUpHooks(&UnloadScene);
-        return s.s_instance.Get();
-    }
-
-    static T* InstanceDontFetch() {
-        auto& s = State();
-        s.SyncRuntime();
-        return s.s_found ? s.s_instance.Get() : nullptr;
-    }
-
-private:
-    static void UnloadScene() { State().s_found = false; }
-
-    static detail::SingletonState<T>& State() {
-        static detail::SingletonState<T> state;
-        return state;
-    }
+    static T* Instance() { return detail::SingletonState<T>::Get().Instance(); }
+    static T* InstanceDontFetch() { return detail::SingletonState<T>::Get().InstanceDontFetch(); }
 };
 
 }  // namespace OstervaineCommon

@@ -9,20 +9,15 @@
 
 class CrewmemberStatistics {
 public:
-    IntegerStat& GetFiresExtinguished() { return Lazy(m_FiresExtinguished); }
-    IntegerStat& GetEnemyShipsDestroyed() { return Lazy(m_EnemyShipsDestroyed); }
-    IntegerStat& GetEnemyBoardersKilled() { return Lazy(m_EnemyBoardersKilled); }
-    IntegerStat& GetMissionsSuccessful() { return Lazy(m_MissionsSuccessful); }
-    IntegerStat& GetMissionsFailed() { return Lazy(m_MissionsFailed); }
+    IntegerStat& GetFiresExtinguished() { return LazyStat(m_FiresExtinguished); }
+    IntegerStat& GetEnemyShipsDestroyed() { return LazyStat(m_EnemyShipsDestroyed); }
+    IntegerStat& GetEnemyBoardersKilled() { return LazyStat(m_EnemyBoardersKilled); }
+    IntegerStat& GetMissionsSuccessful() { return LazyStat(m_MissionsSuccessful); }
+    IntegerStat& GetMissionsFailed() { return LazyStat(m_MissionsFailed); }
 
     void VisitSaveFields(SaveFieldVisitor& v);
 
 private:
-    static IntegerStat& Lazy(std::optional<IntegerStat>& stat) {
-        if (!stat) stat.emplace();
-        return *stat;
-    }
-
     std::optional<IntegerStat> m_FiresExtinguished;
     std::optional<IntegerStat> m_EnemyShipsDestroyed;
     std::optional<IntegerStat> m_EnemyBoardersKilled;

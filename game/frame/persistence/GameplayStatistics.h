@@ -9,30 +9,25 @@
 
 class GameplayStatistics {
 public:
-    IntegerStat& GetCrewMembersDead() { return Lazy(m_CrewMembersDead); }
-    IntegerStat& GetCrewRecovered() { return Lazy(m_CrewRecovered); }
-    IntegerStat& GetCrewJettisoned() { return Lazy(m_CrewJettisoned); }
-    IntegerStat& GetCrewExtinguished() { return Lazy(m_CrewExtinguished); }
-    IntegerStat& GetEnemiesJettisoned() { return Lazy(m_EnemiesJettisoned); }
-    IntegerStat& GetCrewTotalXPEarnt() { return Lazy(m_CrewTotalXPEarnt); }
-    IntegerStat& GetTotalCreditsEarnt() { return Lazy(m_TotalCreditsEarnt); }
-    IntegerStat& GetTotalResearchEarnt() { return Lazy(m_TotalResearchEarnt); }
-    IntegerStat& GetShipsLost() { return Lazy(m_ShipsLost); }
-    IntegerStat& GetFiresStarted() { return Lazy(m_FiresStarted); }
-    IntegerStat& GetJumpsCompleted() { return Lazy(m_JumpsCompleted); }
-    IntegerStat& GetEnemyShipsDestroyed() { return Lazy(m_EnemyShipsDestroyed); }
-    IntegerStat& GetEnemyBoardersKilled() { return Lazy(m_EnemyBoardersKilled); }
-    IntegerStat& GetMissionsSuccessful() { return Lazy(m_MissionsSuccessful); }
-    IntegerStat& GetMissionsFailed() { return Lazy(m_MissionsFailed); }
+    IntegerStat& GetCrewMembersDead() { return LazyStat(m_CrewMembersDead); }
+    IntegerStat& GetCrewRecovered() { return LazyStat(m_CrewRecovered); }
+    IntegerStat& GetCrewJettisoned() { return LazyStat(m_CrewJettisoned); }
+    IntegerStat& GetCrewExtinguished() { return LazyStat(m_CrewExtinguished); }
+    IntegerStat& GetEnemiesJettisoned() { return LazyStat(m_EnemiesJettisoned); }
+    IntegerStat& GetCrewTotalXPEarnt() { return LazyStat(m_CrewTotalXPEarnt); }
+    IntegerStat& GetTotalCreditsEarnt() { return LazyStat(m_TotalCreditsEarnt); }
+    IntegerStat& GetTotalResearchEarnt() { return LazyStat(m_TotalResearchEarnt); }
+    IntegerStat& GetShipsLost() { return LazyStat(m_ShipsLost); }
+    IntegerStat& GetFiresStarted() { return LazyStat(m_FiresStarted); }
+    IntegerStat& GetJumpsCompleted() { return LazyStat(m_JumpsCompleted); }
+    IntegerStat& GetEnemyShipsDestroyed() { return LazyStat(m_EnemyShipsDestroyed); }
+    IntegerStat& GetEnemyBoardersKilled() { return LazyStat(m_EnemyBoardersKilled); }
+    IntegerStat& GetMissionsSuccessful() { return LazyStat(m_MissionsSuccessful); }
+    IntegerStat& GetMissionsFailed() { return LazyStat(m_MissionsFailed); }
 
     void VisitSaveFields(SaveFieldVisitor& v);
 
 private:
-    static IntegerStat& Lazy(std::optional<IntegerStat>& stat) {
-        if (!stat) stat.emplace();
-        return *stat;
-    }
-
     std::optional<IntegerStat> m_CrewMembersDead;
     std::optional<IntegerStat> m_CrewRecovered;
     std::optional<IntegerStat> m_CrewJettisoned;

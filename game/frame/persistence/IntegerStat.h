@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/frame/persistence/SaveFieldVisitor.h"
 
@@ -21,3 +22,9 @@ private:
 
     int32_t m_stat = 0;
 };
+
+// The counter, created at 0 on first use: a counter never counted into is absent (null) in a file.
+inline IntegerStat& LazyStat(std::optional<IntegerStat>& stat) {
+    if (!stat) stat.emplace();
+    return *stat;
+}

@@ -9,17 +9,12 @@
 
 class PlayerShipStatistics {
 public:
-    IntegerStat& GetMissionsSuccessful() { return Lazy(m_MissionsSuccessful); }
-    IntegerStat& GetMissionsFailed() { return Lazy(m_MissionsFailed); }
+    IntegerStat& GetMissionsSuccessful() { return LazyStat(m_MissionsSuccessful); }
+    IntegerStat& GetMissionsFailed() { return LazyStat(m_MissionsFailed); }
 
     void VisitSaveFields(SaveFieldVisitor& v);
 
 private:
-    static IntegerStat& Lazy(std::optional<IntegerStat>& stat) {
-        if (!stat) stat.emplace();
-        return *stat;
-    }
-
     std::optional<IntegerStat> m_MissionsSuccessful;
     std::optional<IntegerStat> m_MissionsFailed;
 };
