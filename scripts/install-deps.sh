@@ -7,6 +7,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libalglib-dev librecast-dev libbullet-dev libstb-dev
   libfreetype-dev fonts-dejavu-core libicu-dev libtbb-dev
+  fonts-vlgothic
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 xvfb xauth
 )
 

@@ -27,6 +27,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *m_gameObject; }
+    // Null only before the component is attached.
+    GameObject* TryGetGameObject() const { return m_gameObject; }
     Transform& GetTransform() const;
 
     bool IsEnabled() const { return m_enabled; }

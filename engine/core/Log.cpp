@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -24,7 +26,12 @@ LogState& State() {
 
 void Log::Write(LogLevel level, const std::string& message, const Object* context) {
     LogState& state = State();
-    LogLine line{level, message, context ? context->GetName() : std::string()};
+    // A component is known by its scene object's name.
+    std::string contextName;
+    if (auto* component = dynamic_cast<const Component*>(context); component && component->TryGetGameObject())
+        contextName = component->TryGetGameObject()->GetName();
+    else if (context) contextName = context->GetName();
+    LogLine line{level, message, contextName};
     if (level == LogLevel::Error) ++state.errorCount;
     if (state.printToStderr) {
         std::fprintf(stderr, "%s %s%s%s\n", LevelName(level), message.c_str(), context ? " @" : "",

@@ -1,0 +1,92 @@
+#include "engine/text/FontBaker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Font.h"
+
+namespace {
+
+const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* kJapaneseFont = "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf";
+
+engine::FontBaker::Request RequestFor(const char* file, std::u16string codes) {
+    engine::FontBaker::Request request;
+    request.file = file;
+    request.pixelSize = 32;
+    request.codes.assign(codes.begin(), codes.end());
+    return request;
+}
+
+TEST(FontBakerTest, BakesGlyphRecordsIntoOneAtlas) {
+    if (!std::filesystem::exists(kLatinFont)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    engine::Font font;
+    std::string error;
+    ASSERT_TRUE(engine::FontBaker::Bake(RequestFor(kLatinFont, u"AVg .\u00E9"), font, error)) << error;
+
+    EXPECT_GT(font.GetLineHeight(), 32.0f);
+    EXPECT_GT(font.GetBaselineOffset(), 0.0f) << "the descent raises the base line";
+    EXPECT_EQ(font.GetVersion(), engine::Font::kCurrentVersion);
+    ASSERT_TRUE(font.HasGlyph(u'A'));
+    const engine::FontGlyph& a = *font.FindGlyph(u'A');
+    EXPECT_GT(a.advance, 10.0f);
+    EXPECT_GT(a.p0.y, a.p1.y) << "p0 is the top corner, y up";
+    EXPECT_LT(a.p0.x, a.p1.x);
+    EXPECT_GT(a.uv0.y, a.uv1.y) << "v up: the glyph's top is nearer v = 1";
+    const engine::FontGlyph& g = *font.FindGlyph(u'g');
+    EXPECT_LT(g.p1.y, 0.0f) << "a descender goes below the base line";
+    const engine::FontGlyph& space = *font.FindGlyph(u' ');
+    EXPECT_EQ(space.p0.x, space.p1.x) << "a space has no quad";
+    EXPECT_GT(space.advance, 0.0f);
+
+    ASSERT_TRUE(font.HasGlyph(10)) << "every font holds a line feed";
+    EXPECT_EQ(font.FindGlyph(10)->advance, 0.0f);
+    ASSERT_TRUE(font.HasGlyph(0)) << "and a fallback glyph";
+    EXPECT_FALSE(font.HasGlyph(u'Z'));
+    EXPECT_EQ(&font.GetGlyphOrFallback(u'Z'), font.FindGlyph(0));
+
+    EXPECT_GT(font.GetAtlasWidth(), 0);
+    EXPECT_EQ(font.GetAtlasPixels().size(), static_cast<size_t>(font.GetAtlasWidth() * font.GetAtlasHeight()));
+    EXPECT_EQ(font.GetMaterial()->GetMainTexture(), font.GetAtlasTexture());
+    EXPECT_EQ(font.GetAtlasTexture()->GetWidth(), font.GetAtlasWidth());
+    size_t inked = 0;
+    for (uint8_t p : font.GetAtlasPixels()) inked += p > 128;
+    EXPECT_GT(inked, 100u) << "the glyphs are drawn into the atlas";
+
+    float kern = 0.0f;
+    EXPECT_TRUE(font.GetKerning(u'A', u'V', kern)) << "the face's kerning table gives the AV pair";
+    EXPECT_LT(kern, 0.0f);
+}
+
+TEST(FontBakerTest, RemapsBakeAnotherCodesGlyphAndTheJapaneseFaceHasKana) {
+    if (!std::filesystem::exists(kJapaneseFont)) GTEST_SKIP() << "fonts-vlgothic is not installed";
+    engine::Font font;
+    auto request = RequestFor(kJapaneseFont, u"\u3042\u6F22\u3002A");
+    request.remaps.emplace_back(0xE000, U'\u3042');
+    std::string error;
+    ASSERT_TRUE(engine::FontBaker::Bake(request, font, error)) << error;
+    for (char16_t c : std::u16string(u"\u3042\u6F22\u3002A")) EXPECT_TRUE(font.HasGlyph(c)) << int(c);
+    ASSERT_TRUE(font.HasGlyph(0xE000));
+    EXPECT_EQ(font.FindGlyph(0xE000)->advance, font.FindGlyph(u'\u3042')->advance);
+}
+
+TEST(FontBakerTest, ABadFileIsAnErrorAndIndexedTablesLookUpByCode) {
+    engine::Font font;
+    std::string error;
+    EXPECT_FALSE(engine::FontBaker::Bake(RequestFor("/nonexistent/font.ttf", u"A"), font, error));
+    EXPECT_FALSE(error.empty());
+
+    font.SetKeyedTable(false);
+    font.SetGlyph(u'b', engine::FontGlyph{{0, 1}, {1, 0}, {}, {}, 3.0f, false});
+    font.EnsureControlGlyphs();
+    EXPECT_TRUE(font.HasGlyph(u'b'));
+    EXPECT_FALSE(font.HasGlyph(u'a')) << "an empty entry inside the table";
+    EXPECT_FALSE(font.HasGlyph(u'\u3042')) << "a code beyond the table";
+    EXPECT_TRUE(font.HasGlyph(10));
+}
+
+}  // namespace
