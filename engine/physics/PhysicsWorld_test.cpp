@@ -1,0 +1,219 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+namespace {
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    BoxCollider* Box(const Vector3& position, const Vector3& size, int layer = 0) {
+        GameObject* o = runtime.CreateGameObject("Box");
+        o->SetLayer(layer);
+        o->GetTransform().SetPosition(position);
+        auto* box = o->AddComponent<BoxCollider>();
+        box->SetSize(size);
+        Physics::SyncTransforms();
+        return box;
+    }
+
+    // A unit quad facing -z (seen from a camera looking along +z), texture (0,0) at the bottom left.
+    MeshCollider* Quad(const Vector3& position, int layer = 0) {
+        GameObject* o = runtime.CreateGameObject("Quad");
+        o->SetLayer(layer);
+        o->GetTransform().SetPosition(position);
+        auto* mesh = o->AddComponent<MeshCollider>();
+        mesh->SetMesh({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}}, {0, 1, 2, 0, 2, 3},
+                      {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        Physics::SyncTransforms();
+        return mesh;
+    }
+
+    static Ray Forward(float x = 0, float y = 0) { return Ray({x, y, -10}, Vector3::Forward); }
+
+    Runtime runtime;
+};
+
+TEST_F(PhysicsTest, TheNearestHitOnAMaskedLayerWins) {
+    BoxCollider* near = Box({0, 0, 0}, {2, 2, 2}, 5);
+    BoxCollider* far = Box({0, 0, 10}, {2, 2, 2}, 8);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit));
+    EXPECT_EQ(hit.GetCollider(), near);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(hit.point, {0, 0, -1}, 1e-3f));
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(hit.normal, Vector3::Back, 1e-3f));
+
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit, Physics::kInfinity, LayerMask::FromLayer(8)));
+    EXPECT_EQ(hit.GetCollider(), far);
+    EXPECT_NEAR(hit.distance, 19.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast(Forward(), hit, Physics::kInfinity, LayerMask::FromLayer(9)));
+    EXPECT_FALSE(Physics::Raycast(Forward(), hit, 5.0f));  // too short
+    EXPECT_FALSE(Physics::Raycast(Forward(5, 0), hit));    // beside them
+}
+
+TEST_F(PhysicsTest, TheIgnoreRaycastLayerIsLeftOutByDefault) {
+    Box({0, 0, 0}, {1, 1, 1}, LayerMask::kIgnoreRaycastLayer);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Forward(), hit));
+    EXPECT_TRUE(Physics::Raycast(Forward(), hit, Physics::kInfinity, LayerMask::kEverything));
+}
+
+TEST_F(PhysicsTest, MovedTransformsAndLayersAreSeenOnlyAfterASync) {
+    BoxCollider* box = Box({0, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit));
+    box->GetTransform().SetPosition({5, 0, 0});
+    EXPECT_TRUE(Physics::Raycast(Forward(), hit));  // stale until synchronised
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast(Forward(), hit));
+    ASSERT_TRUE(Physics::Raycast(Forward(5), hit));
+
+    box->GetGameObject().SetLayer(9);
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast(Forward(5), hit, Physics::kInfinity, LayerMask::FromLayer(0)));
+    EXPECT_TRUE(Physics::Raycast(Forward(5), hit, Physics::kInfinity, LayerMask::FromLayer(9)));
+}
+
+TEST_F(PhysicsTest, TheFixedStepSynchronisesToo) {
+    BoxCollider* box = Box({0, 0, 0}, {1, 1, 1});
+    box->GetTransform().SetPosition({0, 0, 20});
+    runtime.Step(0.1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit));
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, RotationScaleAndCentreShapeTheBox) {
+    BoxCollider* box = Box({0, 0, 0}, {1, 1, 1});
+    box->GetTransform().SetLocalScale({1, 1, 4});
+    box->SetCenter({0, 0, 0.5f});
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit));
+    EXPECT_NEAR(hit.point.z, 0.0f, 1e-3f);  // centre at z 2, half depth 2
+    box->GetTransform().SetEulerAngles({0, 90, 0});  // the long axis now runs along x
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit));
+    EXPECT_NEAR(hit.point.z, -0.5f, 1e-3f);
+    const Bounds bounds = box->GetBounds();
+    EXPECT_NEAR(bounds.Size().x, 4.0f, 1e-4f);
+    EXPECT_NEAR(bounds.center.x, 2.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, SpheresScaleByTheirLargestAxis) {
+    GameObject* o = runtime.CreateGameObject("Sphere");
+    o->GetTransform().SetLocalScale({1, 3, 1});
+    auto* sphere = o->AddComponent<SphereCollider>();
+    sphere->SetRadius(1);
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit));
+    EXPECT_NEAR(hit.point.z, -3.0f, 1e-2f);
+}
+
+TEST_F(PhysicsTest, DisabledAndDestroyedCollidersAreGone) {
+    BoxCollider* box = Box({0, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    box->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(Forward(), hit));
+    box->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast(Forward(), hit));
+    box->GetGameObject().SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(Forward(), hit));
+    box->GetGameObject().SetActive(true);
+    ASSERT_TRUE(Physics::Raycast(Forward(), hit));
+    runtime.DestroyImmediate(&box->GetGameObject());
+    EXPECT_FALSE(hit.collider);
+    EXPECT_FALSE(Physics::Raycast(Forward(), hit));
+    EXPECT_EQ(PhysicsWorld::TryGet()->GetColliderCount(), 0);
+}
+
+TEST_F(PhysicsTest, MeshHitsCarryTheirTextureCoordinate) {
+    Quad({0, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Forward(0.25f, -0.25f), hit));
+    EXPECT_NEAR(hit.textureCoord.x, 0.75f, 1e-4f);
+    EXPECT_NEAR(hit.textureCoord.y, 0.25f, 1e-4f);
+    EXPECT_GE(hit.triangleIndex, 0);
+    // From behind the quad is not hit.
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 10}, Vector3::Back), hit));
+    // A box gives no texture coordinate.
+    Box({3, 0, 0}, {1, 1, 1});
+    ASSERT_TRUE(Physics::Raycast(Forward(3.2f, 0.1f), hit));
+    EXPECT_EQ(hit.textureCoord, Vector2());
+}
+
+TEST_F(PhysicsTest, ScaledMeshesStillMapTextureCoordinates) {
+    MeshCollider* quad = Quad({0, 0, 0});
+    quad->GetTransform().SetLocalScale({4, 2, 1});
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Forward(1.0f, 0.5f), hit));
+    EXPECT_NEAR(hit.textureCoord.x, 0.75f, 1e-4f);
+    EXPECT_NEAR(hit.textureCoord.y, 0.75f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, AllHitsGiveOneEntryPerColliderUpToTheBuffer) {
+    std::set<Collider*> boxes;
+    for (int i = 0; i < 6; ++i) boxes.insert(Box({0, 0, 2.0f * i}, {1, 1, 1}));
+    boxes.insert(Quad({0, 0, -3}));
+    std::array<RaycastHit, 255> hits;
+    const int count = Physics::RaycastNonAlloc(Forward(0.1f, 0.1f), hits);
+    ASSERT_EQ(count, 7);
+    std::set<Collider*> seen;
+    for (int i = 0; i < count; ++i) seen.insert(hits[i].GetCollider());
+    EXPECT_EQ(seen, boxes);
+    std::array<RaycastHit, 3> few;
+    EXPECT_EQ(Physics::RaycastNonAlloc(Forward(0.1f, 0.1f), few), 3);
+    EXPECT_EQ(Physics::RaycastNonAlloc(Forward(0.1f, 0.1f), few, Physics::kInfinity, LayerMask::FromLayer(3)), 0);
+}
+
+TEST_F(PhysicsTest, MoreThanTheBufferHoldsIsCutAt255) {
+    for (int i = 0; i < 300; ++i) Box({0, 0, 1.5f * i}, {1, 1, 1});
+    std::array<RaycastHit, 255> hits;
+    EXPECT_EQ(Physics::RaycastNonAlloc(Forward(), hits), 255);
+}
+
+TEST_F(PhysicsTest, ARepeatedCastAnswersTheSameUntilTheWorldChanges) {
+    BoxCollider* a = Box({0, 0, 0}, {1, 1, 1});
+    RaycastHit first, second;
+    ASSERT_TRUE(Physics::Raycast(Forward(), first));
+    const uint64_t version = PhysicsWorld::TryGet()->GetVersion();
+    ASSERT_TRUE(Physics::Raycast(Forward(), second));
+    EXPECT_EQ(second.GetCollider(), a);
+    Physics::SyncTransforms();  // nothing moved
+    EXPECT_EQ(PhysicsWorld::TryGet()->GetVersion(), version);
+    BoxCollider* b = Box({0, 0, -5}, {1, 1, 1});
+    ASSERT_TRUE(Physics::Raycast(Forward(), second));
+    EXPECT_EQ(second.GetCollider(), b);
+}
+
+TEST_F(PhysicsTest, AMeshWithBadIndicesTakesNoHits) {
+    GameObject* o = runtime.CreateGameObject("Broken");
+    o->AddComponent<MeshCollider>()->SetMesh({{0, 0, 0}}, {0, 1, 2});
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Forward(), hit));
+}
+
+TEST(PhysicsWithoutColliders, HitsNothing) {
+    Runtime runtime;
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, Vector3::Forward), hit));
+    std::array<RaycastHit, 4> hits;
+    EXPECT_EQ(Physics::RaycastNonAlloc(Ray({0, 0, 0}, Vector3::Forward), hits), 0);
+}
+
+}  // namespace
+}  // namespace engine
