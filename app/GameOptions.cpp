@@ -18,10 +18,11 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
             out.checkContent = true;
         } else if (a == "--fail-on-error") {
             out.failOnError = true;
-        } else if (a == "--content" || a == "--data-dir" || a == "--frames") {
+        } else if (a == "--content" || a == "--data-dir" || a == "--frames" || a == "--input-script") {
             auto v = value(a.c_str());
             if (!v) return "option " + a + " needs a value";
             if (a == "--content") out.contentDir = *v;
+            else if (a == "--input-script") out.inputScript = *v;
             else if (a == "--data-dir") out.dataDir = *v;
             else {
                 int frames = 0;
@@ -44,6 +45,7 @@ std::string GameOptions::Usage() {
            "  --content DIR       the content folder (default: the one the game was built with)\n"
            "  --data-dir DIR      where saves and settings go (default: $XDG_DATA_HOME/veltranix);\n"
            "                      the VELTRANIX_DATA_DIR environment variable does the same\n"
+           "  --input-script FILE headless: feed the touches, mouse, keys and gamepad of a script file\n"
            "  --check-content     load every scene, template and asset, report problems, exit\n"
            "  --fail-on-error     exit 1 if anything was logged as an error\n"
            "  --help              this text\n";

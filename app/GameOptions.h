@@ -8,6 +8,7 @@
 struct GameOptions {
     std::string contentDir;
     std::string dataDir;        // empty: the user's data folder
+    std::string inputScript;    // headless: scripted input, see engine/input/InputScript.h
     int frames = 900;           // headless frame limit (30 s of game at 30 frames a second)
     bool headless = true;
     bool checkContent = false;

@@ -1,5 +1,8 @@
 // The game executable: sets up the platform, opens "InitialLoad" and runs the frame loop.
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -8,6 +11,8 @@
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "game/frame/DebugLogWrapper.h"
@@ -23,11 +28,32 @@ int CheckContent(const std::string& contentDir) {
     return problems.empty() ? 0 : 1;
 }
 
+std::optional<std::string> ReadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "veltranix: cannot read input script %s\n", path.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 int RunHeadless(const GameOptions& options) {
+    engine::InputScript script;
+    if (!options.inputScript.empty()) {
+        std::optional<std::string> text = ReadScript(options.inputScript);
+        if (!text) return 2;
+        if (auto error = script.Parse(*text)) {
+            std::fprintf(stderr, "veltranix: %s: %s\n", options.inputScript.c_str(), error->c_str());
+            return 2;
+        }
+    }
     std::printf("Running headless on a virtual clock for %d frames.\n", options.frames);
     std::fflush(stdout);
     engine::Application::SetHeadless(true);
     engine::Runtime runtime;
+    engine::InputSystem input(runtime, &script);
     engine::AudioLayer audio;
     engine::ContentLibrary content(options.contentDir);
     runtime.SetContent(&content);
