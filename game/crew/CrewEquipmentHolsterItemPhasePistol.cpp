@@ -1,0 +1,10 @@
+#include "game/crew/CrewEquipmentHolsterItemPhasePistol.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+
+VX_REGISTER_ASSET(CrewEquipmentHolsterItemPhasePistol);
+
+void CrewEquipmentHolsterItemPhasePistol::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_projectileType", m_projectileType);
+}

@@ -1,0 +1,13 @@
+#include "game/frame/NamedTextSource.h"
+
+#include "engine/core/Runtime.h"
+
+NamedTextSource* NamedTextSource::Find() {
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    return runtime ? runtime->FindObjectOfType<NamedTextSource>() : nullptr;
+}
+
+std::string NamedTextSource::Text(const std::string& key, const std::vector<std::string>& substitutions) {
+    NamedTextSource* source = Find();
+    return source ? source->GetNamedText(key, substitutions) : key;
+}

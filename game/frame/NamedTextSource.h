@@ -1,0 +1,19 @@
+// The language layer as the frame's records see it: the text of a language key in the current
+// language, its placeholders "{0}", "{1}", ... filled with the given texts. The localisation layer
+// implements this on a component; the frame finds it among the loaded objects.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class NamedTextSource {
+public:
+    virtual ~NamedTextSource() = default;
+
+    virtual std::string GetNamedText(const std::string& key, const std::vector<std::string>& substitutions) = 0;
+
+    // The source among the loaded objects, or nullptr.
+    static NamedTextSource* Find();
+    // Through the source; without one, the key itself, so a text still says what it would show.
+    static std::string Text(const std::string& key, const std::vector<std::string>& substitutions = {});
+};
