@@ -5,6 +5,10 @@
 #include "game/frame/DebugLogWrapper.h"
 #include "game/frame/GameMode.h"
 #include "game/frame/GameModeData.h"
+#include "game/crew/CrewEquipmentCatalogueItem.h"
+#include "game/crew/CrewEquipmentCataloguePreset.h"
+#include "game/frame/CrewMemberServices.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 
 VX_REGISTER_COMPONENT(CurrentGameState);
 
@@ -80,4 +84,50 @@ void CurrentGameState::SetCurrentMissionData(CampaignMissionDataBase* cmd, Missi
                                              bool simulate) {
     m_currentMissionInfo = CurrentMissionInfo{cmd, md, seed};
     m_isSimulating = simulate;
+}
+
+bool CurrentGameState::CreateNewSaveGameStandard() {
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SaveDataContainer* container = access ? access->GetCampaignData() : nullptr;
+    GameMode* mode = m_currentGameMode;
+    if (!container || !mode) {
+        DebugLogWrapper::LogError(container ? "[SAVE] No game mode to create a new campaign for"
+                                            : "[SAVE] No campaign container to create a new campaign in");
+        return false;
+    }
+    using SaveError = SaveDataContainer::SaveError;
+    if (container->New() != SaveError::NoError || !container->GetData()) {
+        DebugLogWrapper::LogError("[SAVE] The new campaign record could not be created");
+        return false;
+    }
+    SaveData& save = *container->GetData();
+    CrewMemberServices* services = CrewMemberServices::Find();
+
+    const std::vector<CrewRoleTypeDataBase*>& roles = mode->GetRequiredRoles();
+    const auto& presets = mode->GetStartingPresets();
+    for (size_t i = 0; i < roles.size(); ++i) {
+        if (!roles[i]) continue;
+        std::unique_ptr<CrewMemberData> member = CrewMemberData::NormalToUltraRare(*roles[i], false);
+        if (!member) continue;
+        CrewMemberData* added = save.AddCrewMember(std::move(member));
+        if (services && added->GetRolePrimary())
+            for (int32_t level = 0; level < mode->GetStartingCrewLevel0Based(); ++level)
+                added->GetRolePrimary()->ModifyXP(services->GetXPRequiredForLevel(level));
+        auto* preset = i < presets.size() ? dynamic_cast<CrewEquipmentCataloguePreset*>(presets[i]) : nullptr;
+        if (preset)
+            for (const auto& pair : preset->GetAllPresetItems())
+                if (pair.m_item) added->GetEquipment().SetItem(pair.m_item->GetIdentifierName(), pair.m_variantIndex);
+    }
+
+    save.ModifyCredits(mode->GetStartingCredits());
+    save.ModifyResearch(mode->GetStartingResearch());
+    if (mode->GetUpgradeSpecificationExtra()) save.GetShipUpgradeData().ApplyOverlay(mode->GetUpgradeSpecificationExtra());
+    for (TVStudioCatalogueItemBase* item : mode->GetStartingNewsItems())
+        if (item) save.AddTVItem(*item, nullptr, std::nullopt, 2, true);
+
+    if (container->Save() != SaveError::NoError) {
+        DebugLogWrapper::LogError("[SAVE] The new campaign could not be saved");
+        return false;
+    }
+    return true;
 }

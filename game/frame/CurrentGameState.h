@@ -57,6 +57,12 @@ public:
     const CurrentMissionInfo* GetCurrentMissionData() const { return m_currentMissionInfo ? &*m_currentMissionInfo : nullptr; }
     bool IsSimulating() const { return m_isSimulating; }
 
+    // Creates a new campaign record in the campaign container of the current slot (one crew member
+    // per required role at the starting level with the mode's presets, starting currencies, ship
+    // extras and news items) and saves it. False, with an error logged, when there is no campaign
+    // container or no current mode, or the save fails.
+    bool CreateNewSaveGameStandard();
+
 private:
     std::string m_defaultGameModeName = "GameMode_MainCampaign";
     std::string m_gameModeDLC1 = "GameMode_DLC1";

@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/frame/CurrentGameState.h"
 #include "game/frame/DebugLogWrapper.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 
 VX_REGISTER_ASSET(GameMode);
 
@@ -38,6 +39,13 @@ void GameMode::VisitFields(engine::FieldVisitor& v) {
 void GameMode::AddToCatalogue() {
     if (CurrentGameState* state = CurrentGameState::Instance()) state->AddGameMode(this);
     else DebugLogWrapper::LogError("No CurrentGameState to add game mode " + GetIdentifierName() + " to");
+}
+
+const std::vector<CrewRoleTypeDataBase*>& GameMode::GetRequiredRoles() const {
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    SaveData* data = campaign ? campaign->GetData() : nullptr;
+    return GetRequiredRoles(data ? static_cast<int32_t>(data->GetCurrentCrewSize()) : 0);
 }
 
 const std::vector<CrewRoleTypeDataBase*>& GameMode::GetRequiredRoles(int32_t crewSize) const {

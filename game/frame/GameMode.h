@@ -25,6 +25,9 @@ public:
     std::string GetIdentifierName() const override { return GetName(); }
     void AddToCatalogue() override;
 
+    // The starting crew's roles for the current campaign record's crew size option (the classic
+    // crew while no campaign is loaded).
+    const std::vector<CrewRoleTypeDataBase*>& GetRequiredRoles() const;
     // The starting crew's roles for a crew size option of the campaign record.
     const std::vector<CrewRoleTypeDataBase*>& GetRequiredRoles(int32_t crewSize) const;
     // The research reward factor for a mission played `timesPlayed` times before: the entry at

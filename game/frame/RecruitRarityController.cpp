@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
 #include "game/frame/CrewMemberDataAsset.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 
 VX_REGISTER_COMPONENT(RecruitRarityController);
 
@@ -39,4 +40,16 @@ CrewMemberData::Rarity RecruitRarityController::GetRarity(int32_t& recruitCounte
         return Rarity::UltraRare;
     }
     return Rarity::Normal;
+}
+
+CrewMemberData::Rarity RecruitRarityController::GetRarity() {
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    SaveData* save = campaign ? campaign->GetData() : nullptr;
+    if (!save) return CrewMemberData::Rarity::Normal;
+    // The counted form decides whether the draw counts (none once this mission had its recruit).
+    int32_t counter = save->PeekRecruitCounter();
+    CrewMemberData::Rarity rarity = GetRarity(counter);
+    if (counter != save->PeekRecruitCounter()) save->GetAndIncreaseRecruitCounter();
+    return rarity;
 }

@@ -18,6 +18,8 @@ public:
     // Normal, UltraRare or Legendary, never Rare. `recruitCounter` is the campaign save's recruit
     // counter: a draw takes its value and adds one to it.
     CrewMemberData::Rarity GetRarity(int32_t& recruitCounter);
+    // The same on the current campaign save's counter; Normal while no campaign is loaded.
+    CrewMemberData::Rarity GetRarity();
 
     int32_t GetNumGotThisMission() const { return m_numGotThisMission; }
 

@@ -1,5 +1,10 @@
 #include "game/interface/AltMouseSchemeOption.h"
 
-// The system data record does not carry the option yet; until it does, the option reads off, as
-// it does while no system data is loaded.
-bool AltMouseSchemeOption::IsOn() { return false; }
+#include "game/frame/persistence/SaveTypeAccess.h"
+
+bool AltMouseSchemeOption::IsOn() {
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SystemDataContainer* container = access ? access->GetSystemData() : nullptr;
+    SystemData* data = container ? container->GetData() : nullptr;
+    return data && data->UseAltMouseClicks();
+}

@@ -1,0 +1,11 @@
+// The game's headless "new campaign" command: boots the start-up scene far enough for the game
+// modes, catalogues and saves to be ready, creates the standard new campaign of the current mode
+// in a slot and saves it.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+// 0 when the campaign was written; 1 when start-up did not finish or the campaign could not be
+// made or saved. Progress and problems go to `out`. An empty `dataDir` keeps the data folder.
+int StartNewCampaign(const std::string& contentDir, const std::string& dataDir, int slot, std::ostream& out);
