@@ -1,52 +1,125 @@
 #include "GameOptions.h"
 
 #include <charconv>
+#include <string_view>
+
+namespace {
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& args, GameOptions& out) {
+    bool headlessAsked = false;
+    bool windowedAsked = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> std::optional<std::string> {
+        auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size()) return std::nullopt;
-            (void)what;
             return args[++i];
         };
         if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--headless") {
-            out.headless = true;
+            headlessAsked = true;
+        } else if (a == "--windowed") {
+            windowedAsked = true;
         } else if (a == "--check-content") {
             out.checkContent = true;
         } else if (a == "--fail-on-error") {
             out.failOnError = true;
-        } else if (a == "--content" || a == "--data-dir" || a == "--frames" || a == "--input-script") {
-            auto v = value(a.c_str());
+        } else if (a == "--new-campaign") {
+            out.newCampaignSlot = 0;
+            if (i + 1 < args.size() && WholeNumber(args[i + 1])) {
+                const int slot = *WholeNumber(args[++i]);
+                if (slot < 0) return "--new-campaign needs a slot number from 0, not '" + args[i] + "'";
+                out.newCampaignSlot = slot;
+            }
+        } else if (a == "--generate-crew" || a == "--seed") {
+            auto v = value();
             if (!v) return "option " + a + " needs a value";
-            if (a == "--content") out.contentDir = *v;
-            else if (a == "--input-script") out.inputScript = *v;
-            else if (a == "--data-dir") out.dataDir = *v;
-            else {
-                int frames = 0;
-                auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), frames);
-                if (ec != std::errc() || ptr != v->data() + v->size() || frames <= 0)
-                    return "--frames needs a positive whole number, not '" + *v + "'";
-                out.frames = frames;
+            const std::optional<int> number = WholeNumber(*v);
+            if (a == "--seed") {
+                if (!number) return "--seed needs a whole number, not '" + *v + "'";
+                out.seed = *number;
+            } else {
+                if (!number || *number <= 0) return "--generate-crew needs a positive whole number, not '" + *v + "'";
+                out.generateCrew = *number;
+            }
+        } else if (a == "--content" || a == "--data-dir" || a == "--frames" || a == "--input-script" ||
+                   a == "--screenshot" || a == "--scale") {
+            auto v = value();
+            if (!v) return "option " + a + " needs a value";
+            if (a == "--content") {
+                out.contentDir = *v;
+            } else if (a == "--input-script") {
+                out.inputScript = *v;
+            } else if (a == "--data-dir") {
+                out.dataDir = *v;
+            } else if (a == "--screenshot") {
+                if (v->empty()) return "option --screenshot needs a file name";
+                out.screenshot = *v;
+            } else if (a == "--scale") {
+                std::string_view text = *v;
+                if (!text.empty() && text.back() == '%') text.remove_suffix(1);
+                const std::optional<int> percent = WholeNumber(text);
+                if (!percent || *percent < kMinScalePercent || *percent > kMaxScalePercent)
+                    return "--scale needs a percentage from " + std::to_string(kMinScalePercent) + " to " +
+                           std::to_string(kMaxScalePercent) + ", not '" + *v + "'";
+                out.scalePercent = *percent;
+            } else {
+                const std::optional<int> frames = WholeNumber(*v);
+                if (!frames || *frames <= 0) return "--frames needs a positive whole number, not '" + *v + "'";
+                out.frames = *frames;
+                out.framesGiven = true;
             }
         } else {
             return "unknown option '" + a + "' (see --help)";
         }
     }
+    if (headlessAsked && windowedAsked) return "--headless and --windowed cannot be used together";
+    if (!out.screenshot.empty()) {
+        if (headlessAsked) return "--screenshot needs a window: it cannot be used with --headless";
+        if (!out.framesGiven) return "--screenshot needs --frames N: the picture is taken after frame N";
+        windowedAsked = true;
+    }
+    if (headlessAsked) out.display = Display::Headless;
+    if (windowedAsked) out.display = Display::Windowed;
     return std::nullopt;
+}
+
+bool GameOptions::WantsWindow(bool displayAvailable) const {
+    switch (display) {
+        case Display::Headless: return false;
+        case Display::Windowed: return true;
+        case Display::Auto: return displayAvailable;
+    }
+    return false;
 }
 
 std::string GameOptions::Usage() {
     return "Usage: veltranix [options]\n"
-           "  --headless          run without a window on a virtual clock (the default in this build)\n"
-           "  --frames N          headless: stop after N frames (default 900)\n"
+           "  --windowed          open a window (the default when a display is there; without one\n"
+           "                      the picture is drawn off screen, for --screenshot)\n"
+           "  --headless          run without a window on a virtual clock (the default without a display)\n"
+           "  --frames N          stop after N frames (headless default 900; a window runs until it is\n"
+           "                      closed, or N frames on a fixed clock as fast as it draws)\n"
+           "  --screenshot FILE   windowed: write the frame after --frames N as a PNG, then stop\n"
+           "  --scale PERCENT     the window's size, 50 to 400 (default 100, on top of the display's dpi)\n"
            "  --content DIR       the content folder (default: the one the game was built with)\n"
            "  --data-dir DIR      where saves and settings go (default: $XDG_DATA_HOME/veltranix);\n"
            "                      the VELTRANIX_DATA_DIR environment variable does the same\n"
-           "  --input-script FILE headless: feed the touches, mouse, keys and gamepad of a script file\n"
+           "  --input-script FILE feed the touches, mouse, keys and gamepad of a script file\n"
            "  --check-content     load every scene, template and asset, report problems, exit\n"
+           "  --new-campaign [N]  write a standard new campaign into save slot N (default 0) and exit\n"
+           "  --generate-crew N   print N generated crew members (the same for the same --seed) and exit\n"
+           "  --seed S            the seed for --generate-crew (default 0)\n"
            "  --fail-on-error     exit 1 if anything was logged as an error\n"
-           "  --help              this text\n";
+           "  --help              this text\n"
+           "In a window: F11 or Alt+Return toggles full screen.\n";
 }

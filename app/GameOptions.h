@@ -6,16 +6,33 @@
 #include <vector>
 
 struct GameOptions {
+    // Where the game shows itself: in a window when a display is there, or as asked.
+    enum class Display { Auto, Headless, Windowed };
+
     std::string contentDir;
     std::string dataDir;        // empty: the user's data folder
-    std::string inputScript;    // headless: scripted input, see engine/input/InputScript.h
+    std::string inputScript;    // scripted input, see engine/input/InputScript.h
+    std::string screenshot;     // windowed: a PNG of the last frame of a bounded run
     int frames = 900;           // headless frame limit (30 s of game at 30 frames a second)
-    bool headless = true;
+    bool framesGiven = false;   // a window runs until it is closed unless --frames is given
+    Display display = Display::Auto;
+    int scalePercent = 100;     // the window's size on top of the display's dpi
+    int generateCrew = 0;       // print this many generated crew members and exit
+    int newCampaignSlot = -1;   // >= 0: write a standard new campaign into this slot and exit
+    int seed = 0;
     bool checkContent = false;
     bool failOnError = false;
     bool help = false;
 
+    static constexpr int kMinScalePercent = 50;
+    static constexpr int kMaxScalePercent = 400;
+
     // Parses argv; answers an error text for bad options.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, GameOptions& out);
     static std::string Usage();
+
+    // Whether to open a window, given whether a display is there.
+    bool WantsWindow(bool displayAvailable) const;
+    // Frames to run, or 0 for as many as the player likes (a window without --frames).
+    int FrameLimit(bool windowed) const { return windowed && !framesGiven ? 0 : frames; }
 };

@@ -1,6 +1,8 @@
-// The game executable: sets up the platform, opens "InitialLoad" and runs the frame loop.
+// The game executable: sets up the platform, opens "InitialLoad" and runs the frame loop, in a
+// window or headless.
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "GameOptions.h"
+#include "WindowedGame.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -15,7 +18,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/window/Window.h"
+#include "game/crew/CrewPrinter.h"
 #include "game/frame/DebugLogWrapper.h"
+#include "game/frame/NewCampaignCommand.h"
 #include "game/frame/VersionInfo.h"
 
 namespace {
@@ -39,16 +45,27 @@ std::optional<std::string> ReadScript(const std::string& path) {
     return text.str();
 }
 
+// False (with the reason printed) for a script that cannot be read or parsed.
+bool LoadScript(const GameOptions& options, engine::InputScript& script) {
+    if (options.inputScript.empty()) return true;
+    std::optional<std::string> text = ReadScript(options.inputScript);
+    if (!text) return false;
+    if (auto error = script.Parse(*text)) {
+        std::fprintf(stderr, "veltranix: %s: %s\n", options.inputScript.c_str(), error->c_str());
+        return false;
+    }
+    return true;
+}
+
+void LogBuild() {
+    if (VersionInfo* version = VersionInfo::Instance())
+        DebugLogWrapper::Log("[BUILD] " + engine::Application::GetProductName() + " " + version->GetVersionString() +
+                             " (" + std::to_string(version->GetVersionNumber()) + ")");
+}
+
 int RunHeadless(const GameOptions& options) {
     engine::InputScript script;
-    if (!options.inputScript.empty()) {
-        std::optional<std::string> text = ReadScript(options.inputScript);
-        if (!text) return 2;
-        if (auto error = script.Parse(*text)) {
-            std::fprintf(stderr, "veltranix: %s: %s\n", options.inputScript.c_str(), error->c_str());
-            return 2;
-        }
-    }
+    if (!LoadScript(options, script)) return 2;
     std::printf("Running headless on a virtual clock for %d frames.\n", options.frames);
     std::fflush(stdout);
     engine::Application::SetHeadless(true);
@@ -63,16 +80,42 @@ int RunHeadless(const GameOptions& options) {
     for (; frame < options.frames && !runtime.IsQuitRequested(); ++frame) {
         int fps = runtime.GetTime().targetFrameRate;
         runtime.Step(1.0 / (fps > 0 ? fps : 30));
-        if (frame == 0) {
-            if (VersionInfo* version = VersionInfo::Instance())
-                DebugLogWrapper::Log("[BUILD] " + engine::Application::GetProductName() + " " +
-                                     version->GetVersionString() + " (" +
-                                     std::to_string(version->GetVersionNumber()) + ")");
-        }
+        if (frame == 0) LogBuild();
     }
     runtime.SendApplicationQuit();
     std::printf("Stopped after %d frames (%.1f s of game time).\n", frame, runtime.GetTime().time);
     return 0;
+}
+
+// Nothing (the game ran) or the exit code; `fellBack` when no window could be had and the game
+// may go on headless.
+std::optional<int> RunWindowed(const GameOptions& options, bool displayAvailable, bool& fellBack) {
+    fellBack = false;
+    engine::InputScript script;
+    if (!LoadScript(options, script)) return 2;
+    WindowedGameSettings settings;
+    settings.contentDir = options.contentDir;
+    settings.scale = static_cast<float>(options.scalePercent) / 100.0f;
+    settings.script = options.inputScript.empty() ? nullptr : &script;
+    // Asked for a window without a display: draw off screen (screenshots need no screen).
+    if (!displayAvailable) settings.videoDriver = "offscreen";
+    WindowedGame game(settings);
+    std::string error;
+    if (!game.Start(&error)) {
+        std::fprintf(stderr, "veltranix: no window: %s\n", error.c_str());
+        if (options.display == GameOptions::Display::Windowed) return 1;
+        fellBack = true;
+        return std::nullopt;
+    }
+    const int limit = options.FrameLimit(true);
+    if (limit > 0)
+        std::printf("Running in a window for %d frames on a fixed clock.\n", limit);
+    else
+        std::printf("Running in a window; close it to stop.\n");
+    std::fflush(stdout);
+    return game.Run(limit, options.screenshot, [](int frame) {
+        if (frame == 0) LogBuild();
+    });
 }
 
 }  // namespace
@@ -90,9 +133,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkContent) return CheckContent(options.contentDir);
+    if (options.generateCrew > 0)
+        return CrewPrinter::PrintGeneratedCrew(options.contentDir, options.generateCrew, options.seed, std::cout);
 
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
-    int result = RunHeadless(options);
+    if (options.newCampaignSlot >= 0)
+        return StartNewCampaign(options.contentDir, options.dataDir, options.newCampaignSlot, std::cout);
+    const bool displayAvailable = engine::Window::IsDisplayAvailable();
+    std::optional<int> windowed;
+    if (options.WantsWindow(displayAvailable)) {
+        bool fellBack = false;
+        windowed = RunWindowed(options, displayAvailable, fellBack);
+        if (fellBack) std::fprintf(stderr, "veltranix: going on headless\n");
+    }
+    int result = windowed ? *windowed : RunHeadless(options);
     if (options.failOnError && engine::Log::GetErrorCount() > 0) {
         std::fprintf(stderr, "veltranix: %zu error line(s) were logged.\n", engine::Log::GetErrorCount());
         return 1;

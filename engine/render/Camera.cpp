@@ -8,14 +8,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
 VX_REGISTER_COMPONENT(Camera);
-
-namespace {
-Vector2Int s_screenSize{1920, 1080};
-}
 
 void Camera::VisitFields(FieldVisitor& v) {
     Field(v, "m_orthographic", m_orthographic);
@@ -28,13 +25,14 @@ void Camera::VisitFields(FieldVisitor& v) {
     Field(v, "m_depth", m_depth);
 }
 
-Vector2Int Camera::GetScreenSize() { return s_screenSize; }
+Vector2Int Camera::GetScreenSize() { return Screen::GetSize(); }
 
-void Camera::SetScreenSize(int width, int height) { s_screenSize = {std::max(width, 1), std::max(height, 1)}; }
+void Camera::SetScreenSize(int width, int height) { Screen::SetDeviceSize(width, height); }
 
 Rect Camera::GetPixelRect() const {
-    const auto w = static_cast<float>(s_screenSize.x);
-    const auto h = static_cast<float>(s_screenSize.y);
+    const Vector2Int screen = Screen::GetSize();
+    const auto w = static_cast<float>(screen.x);
+    const auto h = static_cast<float>(screen.y);
     return {m_rect.x * w, m_rect.y * h, m_rect.width * w, m_rect.height * h};
 }
 

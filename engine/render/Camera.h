@@ -62,8 +62,8 @@ public:
     // Every enabled camera in drawing order (depth, then creation).
     static void GetAllCameras(std::vector<Camera*>& out);
 
-    // The screen the pixel rectangles refer to: the window's drawable size once a display
-    // backend sets it, 1920 x 1080 when headless.
+    // The screen the pixel rectangles refer to (engine::Screen's size): the window's drawable
+    // size once a display backend reports it, 1920 x 1080 when headless.
     static Vector2Int GetScreenSize();
     static void SetScreenSize(int width, int height);
 

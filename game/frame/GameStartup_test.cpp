@@ -110,7 +110,7 @@ TEST(GameStartupTest, TheShippedStartUpSceneReachesTheMainMenu) {
         if (line.rfind(prefix, 0) == 0) registered.push_back(line.substr(prefix.size()));
     }
     ASSERT_FALSE(registered.empty());
-    EXPECT_EQ(registered.front(), "CatalogueLoader:GameModes");
+    EXPECT_EQ(registered.front(), "Asset Bundle Loader") << "catalogue loaders depend on the built-in bundles";
     for (const std::string& name : registered) {
         expected.push_back("[SYSTEM LOADER] Starting loading " + name);
         expected.push_back("[SYSTEM LOADER] Finished loading " + name);

@@ -1,0 +1,90 @@
+#include "GameOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    bool windowWithDisplay;     // WantsWindow(true)
+    bool windowWithoutDisplay;  // WantsWindow(false)
+    int windowedLimit;          // FrameLimit(true)
+    int headlessLimit;          // FrameLimit(false)
+};
+
+TEST(GameOptions, TheDisplayAndTheFrameLimitFollowTheOptions) {
+    const std::vector<Case> cases = {
+        {{}, true, false, 0, 900},
+        {{"--headless"}, false, false, 0, 900},
+        {{"--headless", "--frames", "300"}, false, false, 300, 300},
+        {{"--windowed"}, true, true, 0, 900},
+        {{"--frames", "60"}, true, false, 60, 60},
+        // A screenshot needs a window, even without a display (it is drawn off screen).
+        {{"--frames", "5", "--screenshot", "shot.png"}, true, true, 5, 5},
+    };
+    for (const Case& c : cases) {
+        GameOptions options;
+        ASSERT_EQ(GameOptions::Parse(c.args, options), std::nullopt) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(options.WantsWindow(true), c.windowWithDisplay) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(options.WantsWindow(false), c.windowWithoutDisplay) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(options.FrameLimit(true), c.windowedLimit) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(options.FrameLimit(false), c.headlessLimit) << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST(GameOptions, TheScaleIsAPercentageUpTo400) {
+    for (const auto& [text, percent] : std::vector<std::pair<std::string, int>>{{"50", 50}, {"150%", 150}, {"400", 400}}) {
+        GameOptions options;
+        ASSERT_EQ(GameOptions::Parse({"--scale", text}, options), std::nullopt) << text;
+        EXPECT_EQ(options.scalePercent, percent);
+    }
+    for (const std::string bad : {"49", "401", "1.5", "big", "%"}) {
+        GameOptions options;
+        const auto error = GameOptions::Parse({"--scale", bad}, options);
+        ASSERT_TRUE(error) << bad;
+        EXPECT_NE(error->find("--scale"), std::string::npos);
+    }
+}
+
+TEST(GameOptions, ContradictionsAndMissingValuesAreRefused) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--headless", "--windowed"}, "cannot be used together"},
+        {{"--headless", "--frames", "5", "--screenshot", "a.png"}, "needs a window"},
+        {{"--screenshot", "a.png"}, "needs --frames"},
+        {{"--screenshot"}, "needs a value"},
+        {{"--frames", "0"}, "positive whole number"},
+        {{"--scale"}, "needs a value"},
+        {{"--fullscreen"}, "unknown option"},
+    };
+    for (const auto& [args, expected] : cases) {
+        GameOptions options;
+        const auto error = GameOptions::Parse(args, options);
+        ASSERT_TRUE(error) << ::testing::PrintToString(args);
+        EXPECT_NE(error->find(expected), std::string::npos) << *error;
+    }
+}
+
+TEST(GameOptions, TheEarlierOptionsStillParse) {
+    GameOptions options;
+    ASSERT_EQ(GameOptions::Parse({"--content", "c", "--data-dir", "d", "--input-script", "s", "--check-content",
+                                  "--fail-on-error", "--help"},
+                                 options),
+              std::nullopt);
+    EXPECT_EQ(options.contentDir, "c");
+    EXPECT_EQ(options.dataDir, "d");
+    EXPECT_EQ(options.inputScript, "s");
+    EXPECT_TRUE(options.checkContent && options.failOnError && options.help);
+    EXPECT_EQ(options.display, GameOptions::Display::Auto);
+
+    GameOptions crew;
+    ASSERT_EQ(GameOptions::Parse({"--generate-crew", "12", "--seed", "-3"}, crew), std::nullopt);
+    EXPECT_EQ(crew.generateCrew, 12);
+    EXPECT_EQ(crew.seed, -3);
+    EXPECT_TRUE(GameOptions::Parse({"--generate-crew", "0"}, crew));
+    EXPECT_TRUE(GameOptions::Parse({"--seed", "x"}, crew));
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Draws the interface sprite images (flat shapes, frames and icons) into interface/*.png.
+
+Run from anywhere: python3 content/sprites/make_interface_sprites.py
+Only the standard library is used; shapes are drawn from signed distances with one pixel of
+anti-aliasing, so edges stay clean when the sliced sprites stretch their middles.
+"""
+import math
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "interface")
+
+
+def write_png(path, width, height, pixels):
+    """pixels: list of rows, each a list of (r, g, b, a) bytes."""
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)  # no filter
+        for r, g, b, a in row:
+            raw += bytes((r, g, b, a))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def clamp01(v):
+    return 0.0 if v < 0 else 1.0 if v > 1 else v
+
+
+def rounded_box(px, py, cx, cy, hw, hh, r):
+    """Signed distance from (px, py) to a rounded box centred at (cx, cy)."""
+    qx = abs(px - cx) - (hw - r)
+    qy = abs(py - cy) - (hh - r)
+    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+    inside = min(max(qx, qy), 0.0)
+    return outside + inside - r
+
+
+def segment(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = clamp01(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy))
+    return math.hypot(px - (ax + dx * t), py - (ay + dy * t))
+
+
+class Canvas:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.px = [[(0.0, 0.0, 0.0, 0.0) for _ in range(width)] for _ in range(height)]
+
+    def paint(self, coverage, colour):
+        """Blends colour over every pixel by coverage(x, y) in 0..1 (pixel centres)."""
+        r, g, b, a = colour
+        for y in range(self.height):
+            for x in range(self.width):
+                c = coverage(x + 0.5, y + 0.5) * a
+                if c <= 0:
+                    continue
+                dr, dg, db, da = self.px[y][x]
+                out_a = c + da * (1 - c)
+                if out_a <= 0:
+                    continue
+                mix = lambda s, d: (s * c + d * da * (1 - c)) / out_a
+                self.px[y][x] = (mix(r, dr), mix(g, dg), mix(b, db), out_a)
+
+    def fill_sdf(self, sdf, colour):
+        self.paint(lambda x, y: clamp01(0.5 - sdf(x, y)), colour)
+
+    def save(self, name):
+        rows = [[tuple(int(round(clamp01(ch) * 255)) for ch in p) for p in row] for row in self.px]
+        write_png(os.path.join(OUT, name + ".png"), self.width, self.height, rows)
+
+
+def hex_colour(h, a=1.0):
+    h = h.lstrip("#")
+    return (int(h[0:2], 16) / 255, int(h[2:4], 16) / 255, int(h[4:6], 16) / 255, a)
+
+
+def framed_box(name, size, radius, edge, fill, frame):
+    w, h = size
+    c = Canvas(w, h)
+    box = lambda x, y: rounded_box(x, y, w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5, radius)
+    c.fill_sdf(box, frame)
+    inner = lambda x, y: rounded_box(x, y, w / 2, h / 2, w / 2 - 0.5 - edge, h / 2 - 0.5 - edge, max(radius - edge, 1))
+    c.fill_sdf(inner, fill)
+    c.save(name)
+
+
+def outline(name, size, radius, edge, colour):
+    w, h = size
+    c = Canvas(w, h)
+    ring = lambda x, y: abs(rounded_box(x, y, w / 2, h / 2, w / 2 - 0.5 - edge / 2, h / 2 - 0.5 - edge / 2, radius)) - edge / 2
+    c.fill_sdf(ring, colour)
+    c.save(name)
+
+
+def disc(name, size, fill, rim):
+    c = Canvas(size, size)
+    r = size / 2 - 0.5
+    c.fill_sdf(lambda x, y: math.hypot(x - size / 2, y - size / 2) - r, rim)
+    c.fill_sdf(lambda x, y: math.hypot(x - size / 2, y - size / 2) - (r - 3), fill)
+    c.save(name)
+
+
+def icon(name, strokes, colour, size=48, width=4.0):
+    """strokes: line segments in a 0..1 box."""
+    c = Canvas(size, size)
+    pad = 6
+    s = size - 2 * pad
+    for ax, ay, bx, by in strokes:
+        c.fill_sdf(lambda x, y, ax=ax, ay=ay, bx=bx, by=by: segment(x, y, pad + ax * s, pad + ay * s, pad + bx * s,
+                                                                      pad + by * s) - width / 2, colour)
+    c.save(name)
+
+
+def gear_icon(name, colour, size=48):
+    c = Canvas(size, size)
+    cx = cy = size / 2
+
+    def gear(x, y):
+        a = math.atan2(y - cy, x - cx)
+        r = 15 + 3.5 * (1 if math.cos(a * 8) > 0 else -1)
+        return math.hypot(x - cx, y - cy) - r
+
+    c.fill_sdf(gear, colour)
+    c.paint(lambda x, y: clamp01(0.5 - (math.hypot(x - cx, y - cy) - 6)), (0, 0, 0, 1))
+    # Punch the hole: clear the centre.
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            if d < 6:
+                c.px[y][x] = (0, 0, 0, 0)
+    c.save(name)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    ink = hex_colour("f2f5fa")
+    # Buttons: 64 x 64 frames with 16-pixel corners, sliced to any size.
+    framed_box("button_standard", (64, 64), 14, 3, hex_colour("1f6f8b"), hex_colour("9fd8ea"))
+    framed_box("button_down", (64, 64), 14, 3, hex_colour("134b5f"), hex_colour("6fb1c6"))
+    framed_box("button_disabled", (64, 64), 14, 3, hex_colour("4a4f57"), hex_colour("7b828c"))
+    framed_box("button_highlight", (64, 64), 14, 3, hex_colour("c7892a"), hex_colour("ffe1a3"))
+    framed_box("button_down_highlight", (64, 64), 14, 3, hex_colour("8f5f17"), hex_colour("e8bf6f"))
+    outline("hover_frame", (64, 64), 16, 4, hex_colour("ffffff"))
+    # Panels and popups.
+    framed_box("panel", (64, 64), 12, 2, hex_colour("101a2b"), hex_colour("3c5a86"))
+    # The panel's inner colour, for covers that hide a list's entries outside its window.
+    c = Canvas(8, 8)
+    c.fill_sdf(lambda x, y: -10, hex_colour("101a2b"))
+    c.save("panel_fill")
+    framed_box("popup_panel", (64, 64), 12, 3, hex_colour("16243b"), hex_colour("e0a43a"))
+    c = Canvas(8, 8)
+    c.fill_sdf(lambda x, y: -10, (0, 0, 0, 0.6))
+    c.save("popup_backdrop")
+    # Slider: a track, its fill and a round thumb.
+    framed_box("slider_track", (64, 24), 11, 2, hex_colour("0b1320"), hex_colour("3c5a86"))
+    framed_box("slider_track_down", (64, 24), 11, 2, hex_colour("0b1320"), hex_colour("9fd8ea"))
+    framed_box("slider_track_disabled", (64, 24), 11, 2, hex_colour("2a2d33"), hex_colour("5b6068"))
+    framed_box("slider_fill", (32, 16), 7, 0, hex_colour("38b2d6"), hex_colour("38b2d6"))
+    disc("slider_thumb", 32, hex_colour("f2f5fa"), hex_colour("1f6f8b"))
+    # Scroll bar.
+    framed_box("scroll_track", (16, 64), 7, 1, hex_colour("0b1320", 0.8), hex_colour("2c4466"))
+    framed_box("scroll_thumb", (16, 64), 7, 0, hex_colour("9fd8ea"), hex_colour("9fd8ea"))
+    # Icons, 48 x 48, drawn in the ink colour.
+    icon("icon_back", [(0.15, 0.5, 0.85, 0.5), (0.15, 0.5, 0.45, 0.2), (0.15, 0.5, 0.45, 0.8)], ink)
+    icon("icon_close", [(0.2, 0.2, 0.8, 0.8), (0.2, 0.8, 0.8, 0.2)], ink)
+    icon("icon_list", [(0.3, 0.2, 0.9, 0.2), (0.3, 0.5, 0.9, 0.5), (0.3, 0.8, 0.9, 0.8),
+                       (0.08, 0.2, 0.12, 0.2), (0.08, 0.5, 0.12, 0.5), (0.08, 0.8, 0.12, 0.8)], ink)
+    icon("icon_volume", [(0.1, 0.38, 0.1, 0.62), (0.1, 0.38, 0.3, 0.38), (0.1, 0.62, 0.3, 0.62),
+                         (0.3, 0.38, 0.55, 0.15), (0.3, 0.62, 0.55, 0.85), (0.55, 0.15, 0.55, 0.85),
+                         (0.72, 0.35, 0.72, 0.65), (0.88, 0.22, 0.88, 0.78)], ink)
+    gear_icon("icon_options", ink)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,64 @@
+// A texture the game renders into, made in code (portraits, photos, previews): its size, depth
+// buffer, colour format, mip, filter and wrap settings, and storage on the device that is created
+// and released explicitly. Headless there is no device: the storage is its colour buffer, a
+// texture of the same size that materials sample; that texture object stays valid for the life of
+// the render texture, also while its storage is released.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Texture;
+
+enum class RenderTextureFormat { ARGB32, Depth, RGB565 };
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+class RenderTexture final : public Object {
+public:
+    RenderTexture(int32_t width, int32_t height, int32_t depthBits,
+                  RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    ~RenderTexture() override;
+
+    int32_t GetWidth() const { return m_width; }
+    int32_t GetHeight() const { return m_height; }
+    int32_t GetDepth() const { return m_depthBits; }
+    RenderTextureFormat GetFormat() const { return m_format; }
+
+    // Settings take effect at the next Create().
+    bool GetUseMipMap() const { return m_useMipMap; }
+    void SetUseMipMap(bool use) { m_useMipMap = use; }
+    bool GetAutoGenerateMips() const { return m_autoGenerateMips; }
+    void SetAutoGenerateMips(bool generate) { m_autoGenerateMips = generate; }
+    FilterMode GetFilterMode() const { return m_filterMode; }
+    void SetFilterMode(FilterMode mode) { m_filterMode = mode; }
+    TextureWrapMode GetWrapMode() const { return m_wrapMode; }
+    void SetWrapMode(TextureWrapMode mode) { m_wrapMode = mode; }
+
+    // Makes the storage on the device; true once it exists (also when it already did).
+    bool Create();
+    // Frees the storage; the render texture can be created again.
+    void Release();
+    bool IsCreated() const { return m_created; }
+
+    // The colour buffer as a texture, for material properties.
+    Texture* GetColorTexture() const { return m_colorTexture.get(); }
+
+private:
+    int32_t m_width;
+    int32_t m_height;
+    int32_t m_depthBits;
+    RenderTextureFormat m_format;
+    bool m_useMipMap = false;
+    bool m_autoGenerateMips = true;
+    FilterMode m_filterMode = FilterMode::Bilinear;
+    TextureWrapMode m_wrapMode = TextureWrapMode::Repeat;
+    bool m_created = false;
+    std::unique_ptr<Texture> m_colorTexture;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/sprites/PngImage.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+// The decoder's functions stay private to this file, so another user of the same library cannot
+// clash with them.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+
+std::optional<PngImage> PngImage::Load(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot be read";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Decode(bytes, error);
+}
+
+std::optional<PngImage> PngImage::Decode(std::span<const uint8_t> bytes, std::string* error) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        if (error) *error = "is empty or too large";
+        return std::nullopt;
+    }
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (!pixels) {
+        if (error) *error = std::string("is not a readable PNG image (") + stbi_failure_reason() + ")";
+        return std::nullopt;
+    }
+    PngImage image;
+    image.m_width = width;
+    image.m_height = height;
+    image.m_pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+PngImage PngImage::FromPixels(int32_t width, int32_t height, std::vector<uint8_t> pixels) {
+    PngImage image;
+    image.m_width = width > 0 ? width : 0;
+    image.m_height = height > 0 ? height : 0;
+    image.m_pixels = std::move(pixels);
+    image.m_pixels.resize(static_cast<size_t>(image.m_width) * static_cast<size_t>(image.m_height) * 4);
+    return image;
+}
+
+std::array<uint8_t, 4> PngImage::GetPixel(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {0, 0, 0, 0};
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
+    return {m_pixels[at], m_pixels[at + 1], m_pixels[at + 2], m_pixels[at + 3]};
+}
+
+}  // namespace engine

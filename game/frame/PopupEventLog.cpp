@@ -1,0 +1,31 @@
+#include "game/frame/PopupEventLog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/UIPopupManager.h"
+
+namespace OstervaineCommon {
+
+VX_REGISTER_COMPONENT(PopupEventLog);
+
+namespace {
+std::string NameOf(const UIPopUp* popup) { return popup ? popup->GetGameObject().GetName() : "(none)"; }
+}  // namespace
+
+void PopupEventLog::Start() {
+    UIPopupManager* manager = UIPopupManager::Instance();
+    if (!manager) return;
+    m_shown = manager->PopupWasShown.Subscribe([](UIPopUp* p) { DebugLogWrapper::Log("[POPUP] Shown: " + NameOf(p)); });
+    m_dismissed =
+        manager->PopupWasDismissed.Subscribe([](UIPopUp* p) { DebugLogWrapper::Log("[POPUP] Dismissed: " + NameOf(p)); });
+}
+
+void PopupEventLog::OnDestroy() {
+    if (UIPopupManager* manager = UIPopupManager::InstanceDontFetch()) {
+        manager->PopupWasShown.Unsubscribe(m_shown);
+        manager->PopupWasDismissed.Unsubscribe(m_dismissed);
+    }
+}
+
+}  // namespace OstervaineCommon

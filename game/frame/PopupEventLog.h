@@ -1,0 +1,20 @@
+// Writes a log line whenever the popup manager shows or dismisses a popup ("[POPUP] Shown: <name>",
+// "[POPUP] Dismissed: <name>"), so headless runs and their tests can follow the popup queue.
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/core/Component.h"
+
+namespace OstervaineCommon {
+
+class PopupEventLog : public engine::Component {
+public:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::SubscriptionId m_shown = 0;
+    engine::SubscriptionId m_dismissed = 0;
+};
+
+}  // namespace OstervaineCommon
