@@ -18,6 +18,14 @@ namespace engine {
 
 VX_REGISTER_COMPONENT(Sprite);
 
+namespace {
+std::string NameOf(const SpriteCollection* collection) {
+    if (!collection) return "(no collection)";
+    if (!collection->GetContentPath().empty()) return collection->GetContentPath();
+    return collection->GetName().empty() ? "a sprite collection made in code" : collection->GetName();
+}
+}  // namespace
+
 void Sprite::VisitFields(FieldVisitor& v) {
     Field(v, "m_collection", m_collection);
     Field(v, "m_spriteName", m_spriteName);
@@ -41,7 +49,7 @@ void Sprite::Awake() {
     m_mesh = mesh;
     if (MeshFilter* filter = m_meshFilter.Get()) filter->SetSharedMesh(mesh);
     if (!m_spriteName.empty() && m_collection && m_collection->GetSpriteIdByName(m_spriteName) < 0)
-        Log::Warning("Sprite \"" + m_spriteName + "\" is not in " + m_collection->GetContentPath(), &object);
+        Log::Warning("Sprite \"" + m_spriteName + "\" is not in " + NameOf(m_collection), &object);
     Build();
 }
 
@@ -61,8 +69,7 @@ bool Sprite::SetSprite(SpriteCollection* collection, const std::string& name) {
     if (name.empty() && collection == m_collection) return false;
     if (!collection || collection->GetSpriteIdByName(name) < 0) {
         if (!name.empty())
-            Log::Warning("Sprite \"" + name + "\" is not in " + (collection ? collection->GetContentPath() : "(no collection)"),
-                         TryGetGameObject());
+            Log::Warning("Sprite \"" + name + "\" is not in " + NameOf(collection), TryGetGameObject());
         return false;
     }
     if (collection == m_collection && name == m_spriteName) return true;

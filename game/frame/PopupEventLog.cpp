@@ -16,13 +16,14 @@ std::string NameOf(const UIPopUp* popup) { return popup ? popup->GetGameObject()
 void PopupEventLog::Start() {
     UIPopupManager* manager = UIPopupManager::Instance();
     if (!manager) return;
+    m_manager = manager;
     m_shown = manager->PopupWasShown.Subscribe([](UIPopUp* p) { DebugLogWrapper::Log("[POPUP] Shown: " + NameOf(p)); });
     m_dismissed =
         manager->PopupWasDismissed.Subscribe([](UIPopUp* p) { DebugLogWrapper::Log("[POPUP] Dismissed: " + NameOf(p)); });
 }
 
 void PopupEventLog::OnDestroy() {
-    if (UIPopupManager* manager = UIPopupManager::InstanceDontFetch()) {
+    if (UIPopupManager* manager = m_manager.Get()) {
         manager->PopupWasShown.Unsubscribe(m_shown);
         manager->PopupWasDismissed.Unsubscribe(m_dismissed);
     }

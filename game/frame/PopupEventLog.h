@@ -4,8 +4,11 @@
 
 #include "engine/Event.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace OstervaineCommon {
+
+class UIPopupManager;
 
 class PopupEventLog : public engine::Component {
 public:
@@ -13,6 +16,7 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Handle<UIPopupManager> m_manager;
     engine::SubscriptionId m_shown = 0;
     engine::SubscriptionId m_dismissed = 0;
 };

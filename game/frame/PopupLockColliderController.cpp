@@ -19,6 +19,7 @@ void PopupLockColliderController::Awake() {
     m_wasLocked = false;
     UIPopupManager* manager = UIPopupManager::Instance();
     if (!manager) return;
+    m_manager = manager;
     engine::Handle<PopupLockColliderController> self(this);
     m_shownSubscription = manager->PopupWasShown.Subscribe([self](UIPopUp*) {
         if (auto* controller = self.Get()) controller->LockInput(true);
@@ -29,7 +30,7 @@ void PopupLockColliderController::Awake() {
 }
 
 void PopupLockColliderController::OnDestroy() {
-    if (UIPopupManager* manager = UIPopupManager::InstanceDontFetch()) {
+    if (UIPopupManager* manager = m_manager.Get()) {
         manager->PopupWasShown.Unsubscribe(m_shownSubscription);
         manager->PopupWasDismissed.Unsubscribe(m_dismissedSubscription);
     }

@@ -5,8 +5,11 @@
 
 #include "engine/Event.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace OstervaineCommon {
+
+class UIPopupManager;
 
 class UIPopUp;
 
@@ -22,6 +25,7 @@ public:
 private:
     bool m_debug = false;
     bool m_wasLocked = false;
+    engine::Handle<UIPopupManager> m_manager;  // the manager subscribed to
     engine::SubscriptionId m_shownSubscription = 0;
     engine::SubscriptionId m_dismissedSubscription = 0;
 };

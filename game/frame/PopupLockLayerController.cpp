@@ -18,6 +18,7 @@ void PopupLockLayerController::Awake() {
     m_wasLocked = false;
     UIPopupManager* manager = UIPopupManager::Instance();
     if (!manager) return;
+    m_manager = manager;
     engine::Handle<PopupLockLayerController> self(this);
     m_shownSubscription = manager->PopupWasShown.Subscribe([self](UIPopUp*) {
         if (auto* controller = self.Get()) controller->LockInput(true);
@@ -28,7 +29,7 @@ void PopupLockLayerController::Awake() {
 }
 
 void PopupLockLayerController::OnDestroy() {
-    if (UIPopupManager* manager = UIPopupManager::InstanceDontFetch()) {
+    if (UIPopupManager* manager = m_manager.Get()) {
         manager->PopupWasShown.Unsubscribe(m_shownSubscription);
         manager->PopupWasDismissed.Unsubscribe(m_dismissedSubscription);
     }

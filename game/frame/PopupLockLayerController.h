@@ -7,8 +7,11 @@
 
 #include "engine/Event.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace OstervaineCommon {
+
+class UIPopupManager;
 
 class PopupLockLayerController : public engine::Component {
 public:
@@ -24,6 +27,7 @@ private:
     std::vector<std::string> m_inputLayers;
     bool m_debug = false;
     bool m_wasLocked = false;
+    engine::Handle<UIPopupManager> m_manager;  // the manager subscribed to
     engine::SubscriptionId m_shownSubscription = 0;
     engine::SubscriptionId m_dismissedSubscription = 0;
 };

@@ -19,6 +19,7 @@
 #include "game/frame/DismissablePopup.h"
 #include "game/frame/PopupLockColliderController.h"
 #include "game/frame/PopupLockLayerController.h"
+#include "game/frame/TestFields.h"
 #include "game/frame/UIConfirmationPopup.h"
 #include "game/interface/InputLayerInterface.h"
 #include "game/interface/UISelectable.h"
@@ -288,7 +289,15 @@ TEST_F(PopupTest, CloseButtonsAndTimersDismiss) {
     copy->GetGameObject().GetChild(0)->GetComponent<UISelectable>()->DoOnClick();
     EXPECT_FALSE(manager->IsCurrentlyShowingPopup());
 
-    // A timed popup: three seconds of game time, standing still while time is stopped.
+    // Sent to the background, a popup that asks for it is dismissed.
+    engine::GameObject* paused = MakeTemplate("Paused");
+    TestFields fields;
+    ASSERT_EQ(fields.Apply(*paused->AddComponent<DismissablePopup>(), {{"m_dismissOnAppClose", true}}), "");
+    manager->DisplayPopup(*paused);
+    runtime.SendApplicationPause(true);
+    EXPECT_FALSE(manager->IsCurrentlyShowingPopup());
+
+    // A timed popup: one second of game time, standing still while time is stopped.
     engine::GameObject* timed = MakeTemplate("Timed");
     timed->AddComponent<DismissPopupAfterDelay>()->SetUp(timed->GetComponent<RecordingPopup>(), 1.0f);
     manager->DisplayPopup(*timed);

@@ -65,7 +65,10 @@ TEST(MainMenuWalkthroughTest, TouchAndGamepadPressThroughTheMainMenu) {
     std::vector<std::string> errors, flow;
     for (const engine::LogLine& line : log.GetLines()) {
         if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
-        if (line.message.rfind("[UI] ", 0) == 0 || line.message.rfind("[POPUP] ", 0) == 0) flow.push_back(line.message);
+        // The menu's own popups (a content load may show its loading popup before the menu is up).
+        const bool menuPopup = line.message.rfind("[POPUP] ", 0) == 0 &&
+                               line.message.find(": StandardPopup") != std::string::npos;
+        if (line.message.rfind("[UI] ", 0) == 0 || menuPopup) flow.push_back(line.message);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(flow, (std::vector<std::string>{

@@ -6,6 +6,7 @@
 #include "game/interface/InputLayerInterface.h"
 #include "game/interface/StandardButton.h"
 #include "game/interface/StandardConfirmPopup.h"
+#include "game/interface/UIPopupQueueService.h"
 #include "game/interface/UIInteractionFilterStandardController.h"
 #include "game/interface/WidgetTestFixture.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
@@ -101,6 +102,31 @@ TEST_F(StandardPopupHelperTest, APopupAskedForByAnAnswerShowsAfterTheDismissal) 
     Step(10);
     ASSERT_NE(manager->ActivePopup(), nullptr);
     EXPECT_EQ(manager->ActivePopup()->GetGameObject().GetName(), "StandardPopupOKOnly");
+}
+
+TEST_F(StandardPopupHelperTest, TheQueueServiceDismissesExactlyThePopupItWasGiven) {
+    auto* service = runtime.FindGameObject("System")->AddComponent<UIPopupQueueService>();
+    EXPECT_FALSE(service->IsShowingOrQueuedPopup());
+    UseLanguages({{"dlc_title", {u"New content", u"新"}}, {"dlc_yes", {u"Restart", u"はい"}}});
+    const engine::Handle<engine::GameObject> loading =
+        service->QueuePopup(*content.Load<engine::Template>("templates/popups/DLCLoadingPopup.json"));
+    ASSERT_TRUE(loading);
+    TwoButtonPopupRequest request;
+    request.m_titleKey = "dlc_title";
+    request.m_confirmKey = "dlc_yes";
+    const engine::Handle<engine::GameObject> question = service->QueueTwoButtonPopup(request);
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(service->IsShowingOrQueuedPopup());
+    Step(10);
+    // The question waits; dismissing it takes it out of the queue and leaves the loading popup up.
+    service->DismissPopup(question);
+    Step(10);
+    EXPECT_EQ(&manager->ActivePopup()->GetGameObject(), loading.Get());
+    EXPECT_EQ(manager->GetQueuedCount(), 0u);
+    service->DismissPopup(loading);
+    Step(10);
+    EXPECT_FALSE(service->IsShowingOrQueuedPopup());
+    service->DismissPopup(loading);  // gone: nothing happens
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "game/frame/TestFields.h"
 #include "game/interface/StandardButton.h"
+#include "game/interface/TwoStateButtonIcon.h"
+#include "game/interface/TwoStateButtonSimpleHierarchy.h"
 #include "game/interface/WidgetTestFixture.h"
 
 namespace interface_test {
@@ -132,6 +134,49 @@ TEST_F(TwoStateButtonTest, UpdateSizeGrowsTheColliderByItsPaddingAndRemembersThe
     EXPECT_EQ(face->GetDimensions(), engine::Vector2(200, 50));
     EXPECT_TRUE(button->UpdateSize().empty());
     EXPECT_EQ(button->originalSize(), engine::Vector2(120, 40));
+}
+
+TEST_F(TwoStateButtonTest, AnIconSitsAtTheButtonsLeftAndMovesTheLabelAlong) {
+    button->UpdateSize({200, 40});
+    engine::GameObject* iconObject = runtime.CreateGameObject("Icon", nullptr, &button->GetGameObject());
+    auto* iconSprite = iconObject->AddComponent<engine::Sprite>();
+    iconSprite->SetSprite(&collection, "std");
+    auto* icon = button->GetGameObject().AddComponent<TwoStateButtonIcon>();
+    icon->SetUp(iconSprite, &label->GetTransform(), &iconObject->GetTransform(), 30, button);
+    icon->SetIconVisible(true);
+    EXPECT_TRUE(iconObject->GetActiveSelf());
+    EXPECT_EQ(iconObject->GetTransform().GetLocalPosition(), engine::Vector3(30 - 100, 0, 0));
+    EXPECT_EQ(label->GetTransform().GetLocalPosition(), engine::Vector3(30, 0, 0));
+    icon->SetIcon("hover");
+    EXPECT_EQ(iconSprite->GetSpriteName(), "hover");
+    icon->SetIconVisible(false);
+    EXPECT_FALSE(iconObject->GetActiveSelf());
+    EXPECT_EQ(label->GetTransform().GetLocalPosition(), engine::Vector3());
+}
+
+TEST_F(TwoStateButtonTest, ASimpleHierarchyButtonSwitchesItsChildrenInsteadOfSprites) {
+    engine::GameObject* o = runtime.CreateGameObject("Simple");
+    o->SetLayer(ui);
+    o->GetTransform().SetPosition({600, 100, 0});
+    o->AddComponent<engine::BoxCollider>()->SetSize({100, 50, 1});
+    engine::GameObject* hover = runtime.CreateGameObject("Hover", nullptr, o);
+    engine::GameObject* selected = runtime.CreateGameObject("Selected", nullptr, o);
+    hover->SetActive(false);
+    selected->SetActive(false);
+    auto* simple = o->AddComponent<TwoStateButtonSimpleHierarchy>();
+    simple->SetHierarchies(hover, selected);
+    simple->SetInteractionEnabled(true);
+    engine::Physics::SyncTransforms();
+    int simpleClicks = 0;
+    simple->OnClick.Subscribe([&] { ++simpleClicks; });
+    Tap({600, 100});  // its own touch reading
+    EXPECT_EQ(simpleClicks, 1);
+    simple->SetHighlighted(true);
+    EXPECT_TRUE(selected->GetActiveSelf());
+    simple->HoverOver();
+    EXPECT_TRUE(hover->GetActiveSelf());
+    simple->SetInteractionEnabled(false);
+    EXPECT_FALSE(hover->GetActiveSelf());
 }
 
 }  // namespace
