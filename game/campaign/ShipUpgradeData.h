@@ -32,9 +32,9 @@ public:
     ShipUpgradeData(ShipUpgradeData&&) noexcept = default;
     ShipUpgradeData& operator=(ShipUpgradeData&&) noexcept = default;
 
-    // Makes the data valid for the current game mode's upgrade specification, keeping what is set.
+    // Makes the data valid for the slots of the current game mode's ShipUpgradeSpecification, keeping what is set.
     void SetUpNewOrPatch();
-    // Sets each slot the specification names to the slot's default item and flip setting.
+    // Sets each slot its ShipUpgradeSpecification names to the slot's default item and flip setting.
     void ApplyOverlay(const ShipUpgradeSpecificationBase* sus);
     // New random livery settings; the campaign's ship passes false.
     void SetNewLiverySettings(bool isNPC);
