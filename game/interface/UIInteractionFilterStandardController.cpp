@@ -3,6 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/interface/UIDirectionalSearch.h"
+#include "game/interface/UIControllerConfirmPress.h"
 
 VX_REGISTER_COMPONENT(UIInteractionFilterStandardController);
 
@@ -54,20 +55,7 @@ UIInteractionFilter::EventResponse UIInteractionFilterStandardController::SendAx
 UIInteractionFilter::EventResponse UIInteractionFilterStandardController::SendButtonEvent(ButtonInputEvent& event) {
     if (event.m_buttonPressed == PressedButton::BackButton) return EventResponse::BlockEventFinishFrame;
     if (event.m_buttonPressed != PressedButton::ConfirmButton) return EventResponse::PassEventThrough;
-    if (event.m_actionType == ButtonPressType::PressDown) {
-        if (UISelectable* hovered = m_hoveredItem.Get(); hovered && hovered->IsInteractionEnabled()) {
-            m_downItem = hovered;
-            hovered->HoverOff();
-            if (UISelectable* down = m_downItem.Get()) down->PressDown();
-        }
-    } else if (event.m_actionType == ButtonPressType::Release) {
-        if (UISelectable* down = m_downItem.Get(); down && down->IsInteractionEnabled()) {
-            m_hoveredItem = down;
-            m_downItem.Reset();
-            down->HoverOver();
-            if (UISelectable* still = m_hoveredItem.Get()) still->PressUp();
-        }
-    }
+    UIControllerConfirmPress::Apply(event.m_actionType, m_hoveredItem, m_downItem);
     return EventResponse::BlockEventFinishFrame;
 }
 

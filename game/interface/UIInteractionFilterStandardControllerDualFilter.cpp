@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "game/interface/UIDirectionalSearch.h"
 #include "game/interface/UIInteractionCamera.h"
+#include "game/interface/UIControllerConfirmPress.h"
 
 VX_REGISTER_COMPONENT(UIInteractionFilterStandardControllerDualFilter);
 
@@ -95,20 +96,7 @@ UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerDualFilt
 UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerDualFilter::SendButtonEvent(ButtonInputEvent& event) {
     if (event.m_buttonPressed == PressedButton::BackButton) return EventResponse::BlockEventFinishFrame;
     if (event.m_buttonPressed != PressedButton::ConfirmButton) return EventResponse::PassEventThrough;
-    if (event.m_actionType == ButtonPressType::PressDown) {
-        if (UISelectable* hovered = m_hoveredItem.Get(); hovered && hovered->IsInteractionEnabled()) {
-            m_downItem = hovered;
-            hovered->HoverOff();
-            if (UISelectable* down = m_downItem.Get()) down->PressDown();
-        }
-    } else if (event.m_actionType == ButtonPressType::Release) {
-        if (UISelectable* down = m_downItem.Get(); down && down->IsInteractionEnabled()) {
-            m_hoveredItem = down;
-            m_downItem.Reset();
-            down->HoverOver();
-            if (UISelectable* still = m_hoveredItem.Get()) still->PressUp();
-        }
-    }
+    UIControllerConfirmPress::Apply(event.m_actionType, m_hoveredItem, m_downItem);
     return EventResponse::BlockEventFinishFrame;
 }
 
