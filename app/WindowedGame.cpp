@@ -1,5 +1,7 @@
 #include "WindowedGame.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/TexturePixelSource.h"
 #include "engine/window/Window.h"
+#include "FocusPauseReporter.h"
 
 namespace {
 
@@ -47,6 +50,7 @@ struct WindowedGame::Parts {
     std::unique_ptr<engine::InputSystem> inputSystem;
     std::unique_ptr<engine::AudioLayer> audio;
     std::unique_ptr<engine::ContentLibrary> content;
+    FocusPauseReporter focus;
 };
 
 WindowedGame::WindowedGame(WindowedGameSettings settings)
@@ -89,6 +93,8 @@ bool WindowedGame::Start(std::string* error) {
 bool WindowedGame::Frame(double deltaSeconds) {
     Parts& p = *m_parts;
     p.runtime->Step(deltaSeconds);
+    SDL_Window* window = SDL_GetWindowFromID(p.window.GetId());
+    p.focus.Update(*p.runtime, window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS));
     p.renderer.Render(*p.runtime);
     return !p.runtime->IsQuitRequested();
 }

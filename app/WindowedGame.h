@@ -2,6 +2,7 @@
 // stands in for a finger) plus an optional input script, the runtime with the content, and the
 // frame loop. A bounded run (a frame limit) steps a fixed clock so its frames are repeatable;
 // otherwise the clock is real and frames are paced to the target frame rate (60 when unset).
+// The window's input focus becomes the application's pause and resume (FocusPauseReporter).
 #pragma once
 
 #include <cstdint>

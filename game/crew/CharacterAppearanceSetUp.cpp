@@ -16,6 +16,7 @@
 #include "game/frame/CrewMemberDataAsset.h"
 #include "game/frame/DebugLogWrapper.h"
 #include "game/frame/RandomWeighting.h"
+#include "game/frame/import/BrastovaneCrewmemberData.h"
 
 namespace {
 
@@ -431,6 +432,18 @@ CharacterAppearanceSetUp::CharacterAppearanceSetUp(const ImportedLooks& crewman)
     SetFacialHairMesh(
         As<CharacterAppearanceCatalogueItemHairMesh>(ImportForType(*catalogue, Type::FacialHair, facialValue, -1)));
     m_isCached = true;
+}
+
+void CharacterAppearanceSetUp::SetFromImport(const BrastovaneCrewmemberData& crewman) {
+    ImportedLooks looks;
+    looks.m_modelType = static_cast<int32_t>(crewman.GetModelType());
+    looks.m_skinTone = crewman.GetSkinTone();
+    looks.m_mouthType = crewman.GetMouthType();
+    looks.m_eyeColor = crewman.GetEyeColor();
+    looks.m_hairColor = crewman.GetHairColor();
+    looks.m_hairVariation = crewman.GetHairVariation();
+    looks.m_facialHairVariation = crewman.GetFacialHairVariation();
+    *this = CharacterAppearanceSetUp(looks);
 }
 
 CharacterAppearanceCatalogueItem* CharacterAppearanceSetUp::ImportForType(CharacterAppearanceCatalogue& catalogue,

@@ -61,6 +61,8 @@ public:
 
     std::unique_ptr<CharacterAppearanceSetUpBase> Clone() const override;
     void SetFromTemplate(const CrewMemberDataAsset& data) override;
+    // The import above, from the crewman's record.
+    void SetFromImport(const BrastovaneCrewmemberData& crewman) override;
     void GenerateRandom() override;
     void GenerateRandom(int32_t seed) override;
     int32_t GetModelTypeIndex() override;

@@ -6,6 +6,7 @@
 
 #include "game/crew/CrewTestAppearance.h"
 #include "game/frame/CrewMemberDataAsset.h"
+#include "game/frame/import/BrastovaneCrewmemberData.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/JsonSaveWriter.h"
 
@@ -143,6 +144,23 @@ TEST_F(AppearanceTest, ImportValuesOutsideTheTablesFallBackToRandomItems) {
     EXPECT_FALSE(Item<CharacterAppearanceCatalogueItemHairColour>("Brown")->IsValidForSkin(-1, 3));
     EXPECT_FALSE(Item<CharacterAppearanceCatalogueItemHairColour>("Brown")->IsValidForSkin(2, 3));
     EXPECT_TRUE(Item<CharacterAppearanceCatalogueItemHairColour>("Brown")->IsValidForSkin(1, 3));
+}
+
+TEST_F(AppearanceTest, AnEarlierGameCrewmansRecordImportsThroughItsHairVariations) {
+    // Male styles 6 and 5: hair variation 6 % 5 = 1 (Short), facial 5 % 4 = 1 (Beard).
+    BrastovaneCrewmemberData crewman;
+    JsonSaveReader(R"({"m_modelType":0,"m_skinTone":1,"m_mouthType":0,"m_eyeColor":20,"m_hairColor":1,)"
+                   R"("m_hairStyle":6,"m_facialHairStyle":5})")
+        .ReadRecord(crewman);
+    CharacterAppearanceSetUp looks;
+    looks.SetFromImport(crewman);
+    EXPECT_EQ(looks.GetModelTypeItem(), "Male");
+    EXPECT_EQ(looks.GetEyeVariantItem(), "EyeThree");
+    EXPECT_EQ(looks.GetEyeColour(), 0);
+    EXPECT_EQ(looks.GetHairMeshVariantItem(), "Short");
+    EXPECT_EQ(looks.GetHairColourVariantItem(), "Red");
+    EXPECT_EQ(looks.GetFacialHairMeshVariantItem(), "Beard");
+    EXPECT_TRUE(looks.IsCached());
 }
 
 TEST_F(AppearanceTest, ASavedUnknownBaseModelIsRepairedAndOtherUnknownNamesResolveToNothing) {

@@ -19,6 +19,10 @@ void CharacterAppearanceSetUpBase::SetFromTemplate(const CrewMemberDataAsset& da
     m_facialHairColourVariantItem = data.GetFacialHairColourItem();
 }
 
+void CharacterAppearanceSetUpBase::SetFromImport(const BrastovaneCrewmemberData& crewman) {
+    DebugLogWrapper::LogError("No appearance catalogue to import looks into");
+}
+
 void CharacterAppearanceSetUpBase::GenerateRandom() {
     DebugLogWrapper::LogError("No appearance catalogue to generate looks from");
 }

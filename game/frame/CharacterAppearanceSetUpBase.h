@@ -12,6 +12,7 @@
 
 #include "game/frame/persistence/SaveFieldVisitor.h"
 
+class BrastovaneCrewmemberData;
 class CrewMemberDataAsset;
 
 class CharacterAppearanceSetUpBase {
@@ -23,6 +24,9 @@ public:
     virtual std::unique_ptr<CharacterAppearanceSetUpBase> Clone() const;
     // The looks of a hand-made character.
     virtual void SetFromTemplate(const CrewMemberDataAsset& data);
+    // The looks of an earlier-game crewman, mapped onto the appearance items marked as their
+    // import; without an appearance catalogue there is nothing to map onto (logged).
+    virtual void SetFromImport(const BrastovaneCrewmemberData& crewman);
     // Random looks from the shared random source, or following a seed.
     virtual void GenerateRandom();
     virtual void GenerateRandom(int32_t seed);

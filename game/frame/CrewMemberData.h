@@ -25,6 +25,7 @@
 namespace engine {
 class SeededRandom;
 }
+class BrastovaneCrewmemberData;
 class CrewMemberDataAsset;
 class CrewMemberServices;
 class CrewRoleTypeDataBase;
@@ -40,6 +41,10 @@ public:
     explicit CrewMemberData(const CrewMemberData& copy);
     // A member of a role with a hand-made character's looks and gear (an authored occupant).
     CrewMemberData(const CrewRoleTypeDataBase& crdt, const CrewMemberDataAsset& data);
+    // A crewman of the earlier game in the role his primary skill maps to: his names and looks,
+    // default gear, new base stats; age and backstory are drawn on first need
+    // (game/frame/import/CrewMemberDataImport.cpp).
+    CrewMemberData(const CrewRoleTypeDataBase& crdt, const BrastovaneCrewmemberData& import);
     CrewMemberData(CrewMemberData&&) noexcept;
     CrewMemberData& operator=(CrewMemberData&&) noexcept;
     CrewMemberData& operator=(const CrewMemberData&) = delete;

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/frame/DebugLogWrapper.h"
+#include "game/frame/import/BrastovaneSaveImporterCrewSelect.h"
 #include "game/frame/persistence/FileSystem.h"
 
 VX_REGISTER_COMPONENT(SaveTypeAccess);
@@ -42,6 +43,7 @@ void SaveTypeAccess::LoadSystemData() {
     switch (result) {
         case LoadError::NoError:
             DebugLogWrapper::Log("[SAVE] System data loaded from " + container->GetLoadedFilename(), context);
+            if (auto* import = BrastovaneSaveImporterCrewSelect::Instance()) import->Load();
             return;
         case LoadError::FileIsTooNew:
             DebugLogWrapper::LogWarning(
