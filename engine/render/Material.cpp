@@ -50,6 +50,16 @@ Texture* Material::GetTexture(int32_t id) const {
     return it == m_textures.end() ? nullptr : it->second;
 }
 
+Vector2 Material::GetTextureScale(int32_t id) const {
+    auto it = m_textureScales.find(id);
+    return it == m_textureScales.end() ? Vector2(1, 1) : it->second;
+}
+
+Vector2 Material::GetTextureOffset(int32_t id) const {
+    auto it = m_textureOffsets.find(id);
+    return it == m_textureOffsets.end() ? Vector2() : it->second;
+}
+
 std::unique_ptr<Material> Material::Clone() const {
     auto copy = std::make_unique<Material>();
     copy->SetName(GetName());
@@ -57,6 +67,8 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->m_textureProperties = m_textureProperties;
     copy->m_colors = m_colors;
     copy->m_textures = m_textures;
+    copy->m_textureScales = m_textureScales;
+    copy->m_textureOffsets = m_textureOffsets;
     return copy;
 }
 

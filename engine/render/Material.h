@@ -10,6 +10,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -48,6 +49,14 @@ public:
     void SetMainTexture(Texture* texture) { SetTexture(MainTextureID(), texture); }
     Texture* GetMainTexture() const { return GetTexture(MainTextureID()); }
 
+    // How often a texture repeats across the surface and where it starts: (1, 1) and (0, 0) unless set.
+    void SetTextureScale(int32_t id, const Vector2& scale) { m_textureScales[id] = scale; }
+    Vector2 GetTextureScale(int32_t id) const;
+    void SetTextureOffset(int32_t id, const Vector2& offset) { m_textureOffsets[id] = offset; }
+    Vector2 GetTextureOffset(int32_t id) const;
+    void SetMainTextureScale(const Vector2& scale) { SetTextureScale(MainTextureID(), scale); }
+    Vector2 GetMainTextureScale() const { return GetTextureScale(MainTextureID()); }
+
     // A new material with this one's name and current properties.
     std::unique_ptr<Material> Clone() const;
 
@@ -56,6 +65,8 @@ private:
     std::vector<TextureProperty> m_textureProperties;
     std::map<int32_t, Color> m_colors;
     std::map<int32_t, Texture*> m_textures;
+    std::map<int32_t, Vector2> m_textureScales;
+    std::map<int32_t, Vector2> m_textureOffsets;
 };
 
 }  // namespace engine

@@ -11,7 +11,11 @@ VX_REGISTER_COMPONENT(Renderer);
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::VisitFields(FieldVisitor& v) { Field(v, "m_sharedMaterial", m_sharedMaterial); }
+void Renderer::VisitFields(FieldVisitor& v) {
+    Field(v, "m_sharedMaterial", m_sharedMaterial);
+    Field(v, "m_sortingLayerID", m_sortingLayerID);
+    Field(v, "m_sortingOrder", m_sortingOrder);
+}
 
 Material* Renderer::GetSharedMaterial() const { return m_instance ? m_instance.get() : m_sharedMaterial; }
 

@@ -3,6 +3,7 @@
 // is asked for: from then on it draws with an instance of its own (owned here).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -24,9 +25,17 @@ public:
     Material* GetMaterial();
     bool HasMaterialInstance() const { return m_instance != nullptr; }
 
+    // Draw order among the 2D renderers: by sorting layer, then by order within it (higher on top).
+    int32_t GetSortingLayerID() const { return m_sortingLayerID; }
+    void SetSortingLayerID(int32_t id) { m_sortingLayerID = id; }
+    int32_t GetSortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int32_t order) { m_sortingOrder = order; }
+
 private:
     Material* m_sharedMaterial = nullptr;
     std::unique_ptr<Material> m_instance;
+    int32_t m_sortingLayerID = 0;
+    int32_t m_sortingOrder = 0;
 };
 
 }  // namespace engine

@@ -1,20 +1,55 @@
-// The mission's control hub, so far only as much of it as the interface reads: the tagging-mode
-// flags and the selected crew member. The interface reaches it through MissionInputState.
+// The mission's control hub, so far only as much of it as the interface reads and calls: the
+// tagging-mode flags, the selected crew member, the control block, tagging lock and cinematic
+// states, and the two cameras. The interface reaches it through MissionInputState and
+// MissionWorldView. The tag manager, the custom waypoint
+// manager and the player ship are not part of the hub yet, so it answers none of them.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/frame/Singleton.h"
 #include "game/interface/MissionInputState.h"
+#include "game/interface/MissionWorldView.h"
 
-class ContextControl : public OstervaineCommon::Singleton<ContextControl>, public MissionInputState {
+#include "engine/render/Camera.h"
+
+class ContextControl : public OstervaineCommon::Singleton<ContextControl>, public MissionInputState,
+                       public MissionWorldView {
 public:
+    // Registers itself, so that the interface's lookup without searching finds it.
+    void Awake() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
     bool IsTaggingModeDrag() const override { return m_isInTaggingMode && m_isDragging; }
     bool HasSelectedCrewMember() const override { return static_cast<bool>(m_currentlySelectedAvatar); }
+    bool IsInTaggingMode() const override { return m_isInTaggingMode; }
+    int GetGameControlBlockRequests() const override { return m_gameControlBlockReqs; }
+    int GetLockTaggingRequests() const override { return m_lockTaggingRequests; }
+    bool IsInCinematicMode() const override { return m_isInCinematicMode; }
+
+    // Until crew selection lives here, clearing it empties the selected avatar.
+    void ClearCrewSelection() override { m_currentlySelectedAvatar = {}; }
+    void SetTaggingMode(bool on) override { m_isInTaggingMode = on; }
+    void ToggleTaggingMode() override { SetTaggingMode(!m_isInTaggingMode); }
+    void SetDragging(bool dragging) override { m_isDragging = dragging; }
+
+    MissionTagManager* GetTagManager() const override { return nullptr; }
+    MissionCustomWaypoints* GetCustomWaypointManager() const override { return nullptr; }
+    engine::GameObject* GetPlayerShipSystemsObject() const override { return nullptr; }
+
+    engine::Camera* GetMainCamera() const override { return m_mainCamera.Get(); }
+    engine::Camera* GetInterfaceCamera() const override { return m_main2DUICamera.Get(); }
 
     bool m_isInTaggingMode = false;
     // A drag of the tagging mode is in progress.
     bool m_isDragging = false;
     // The character hub of the selected crew member; empty when none is selected.
     engine::Handle<engine::Component> m_currentlySelectedAvatar;
+    int m_gameControlBlockReqs = 0;
+    bool m_isInCinematicMode = false;
+    int m_lockTaggingRequests = 0;
+    // Renders the world.
+    engine::Handle<engine::Camera> m_mainCamera;
+    // The orthographic interface camera; carries the sprite toolkit's camera.
+    engine::Handle<engine::Camera> m_main2DUICamera;
 };

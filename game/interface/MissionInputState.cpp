@@ -4,6 +4,10 @@ namespace {
 MissionInputState::Finder s_finder = nullptr;
 }
 
-const MissionInputState* MissionInputState::Find() { return s_finder ? s_finder() : nullptr; }
+MissionInputState* MissionInputState::Find() { return s_finder ? s_finder() : nullptr; }
 
-void MissionInputState::SetFinder(Finder finder) { s_finder = finder; }
+MissionInputState::Finder MissionInputState::SetFinder(Finder finder) {
+    Finder previous = s_finder;
+    s_finder = finder;
+    return previous;
+}

@@ -210,7 +210,10 @@ void MultiFontTextMesh::SetMaxChars(int value) {
     SetNeedUpdate(UpdateBuffers);
 }
 
-void MultiFontTextMesh::SetSortingOrder(int value) { data.renderLayer = value; }
+void MultiFontTextMesh::SetSortingOrder(int value) {
+    data.renderLayer = value;
+    if (engine::Renderer* renderer = CachedRenderer()) renderer->SetSortingOrder(value);
+}
 
 engine::Vector2 MultiFontTextMesh::GetTotalScale() const {
     return {data.scale.x * data.scaleModificationFit.x, data.scale.y * data.scaleModificationFit.y};

@@ -14,6 +14,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/TextMeshCommitQueue.h"
 #include "game/interface/localisation/FormattedString.h"
 #include "game/interface/localisation/MultiFontTextMeshData.h"

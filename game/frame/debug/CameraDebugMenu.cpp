@@ -1,0 +1,9 @@
+#include "game/frame/debug/CameraDebugMenu.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/interface/UIInteractionCamera.h"
+
+VX_REGISTER_COMPONENT(CameraDebugMenu);
+
+void CameraDebugMenu::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_extraUiCameras", m_extraUiCameras); }

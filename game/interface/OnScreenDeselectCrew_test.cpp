@@ -1,0 +1,51 @@
+#include "game/interface/OnScreenDeselectCrew.h"
+
+#include <optional>
+
+#include "game/interface/MissionSeamFakes.h"
+#include "game/interface/TwoStateButton.h"
+#include "game/interface/WidgetTestFixture.h"
+
+namespace interface_test {
+namespace {
+
+class OnScreenDeselectCrewTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        hub.emplace();
+        button = MakeButton<TwoStateButton>("Deselect", {300, 300}, {100, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
+            b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
+        });
+        engine::GameObject* owner = runtime.CreateGameObject("Binding");
+        owner->SetActive(false);
+        binding = owner->AddComponent<OnScreenDeselectCrew>();
+        binding->SetButton(button);
+        owner->SetActive(true);
+    }
+
+    std::optional<mission_fakes::FakeHub> hub;
+    TwoStateButton* button = nullptr;
+    OnScreenDeselectCrew* binding = nullptr;
+};
+
+TEST_F(OnScreenDeselectCrewTest, AClickClearsTheSelectionOnlyWhileEnabled) {
+    Tap({300, 300});
+    EXPECT_EQ(hub->clearSelectionCalls, 1);
+    binding->SetEnabled(false);
+    Tap({300, 300});
+    EXPECT_EQ(hub->clearSelectionCalls, 1);
+    binding->SetEnabled(true);
+    binding->SetEnabled(false);
+    binding->SetEnabled(true);
+    Tap({300, 300});
+    EXPECT_EQ(hub->clearSelectionCalls, 2) << "one subscription per enabling";
+}
+
+TEST_F(OnScreenDeselectCrewTest, OutsideAMissionAClickDoesNothing) {
+    hub.reset();
+    Tap({300, 300});  // must not reach a hub that is gone
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace interface_test
