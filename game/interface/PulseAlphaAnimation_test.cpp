@@ -50,8 +50,9 @@ protected:
         return MakePulse([](PulseAlphaAnimation&) {});
     }
 
-    engine::Runtime runtime;
+    // Outlives the runtime: sprites rebuild from it while the scene is torn down.
     engine::SpriteCollection collection;
+    engine::Runtime runtime;
     engine::Sprite* sprite = nullptr;
     MultiFontTextMesh* text = nullptr;
 };

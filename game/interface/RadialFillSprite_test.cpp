@@ -43,8 +43,9 @@ protected:
     // The share of one quarter that is drawn (quarter q's two triangles, as the index list has them).
     double QuarterShare(int firstTriangle) const { return DrawnShare(firstTriangle, 2) * 4.0; }
 
-    engine::Runtime runtime;
+    // Outlives the runtime: sprites may rebuild from it while the scene is torn down.
     engine::SpriteCollection collection;
+    engine::Runtime runtime;
     RadialFillSprite* sprite = nullptr;
     engine::Rect uv;
 };
