@@ -23,6 +23,7 @@
 #include "engine/sprites/PngImage.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowTestSupport.h"
+#include "game/frame/analytics/AnalyticsLogger.h"
 #include "game/interface/StandardButton.h"
 #include "game/interface/localisation/FontGroup.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
@@ -358,6 +359,15 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<::WindowedGame> game;
 };
+
+TEST_F(WindowedMainMenu, TheStartUpResumeReachesTheUsageAnalyticsOfTheFirstScene) {
+    // Were it sent before the analytics object is there, the first return from the background
+    // would be taken for it and go unreported.
+    Frames(1);
+    AnalyticsLogger* logger = AnalyticsLogger::Instance();
+    ASSERT_NE(logger, nullptr);
+    EXPECT_TRUE(logger->IsFirstResumeIgnored());
+}
 
 TEST_F(WindowedMainMenu, TheGameOpensOnItsMenuAndAClickedButtonChangesTheScreen) {
     const std::vector<StandardButton*> buttons = WaitForMenu(900);

@@ -11,6 +11,9 @@ for run in 1 2; do
     "$game" --headless --frames 120 --content "$content" --data-dir "$data" --fail-on-error > /dev/null
 done
 record="$data/analytics.jsonl"
+# Without the record every count below would be empty, and an empty count compares as neither
+# equal nor unequal.
+[ -s "$record" ] || { echo "nothing was recorded in $record" >&2; exit 1; }
 count() { grep -c "\"event\":\"$1\"" "$record" || true; }
 fail=0
 check() {

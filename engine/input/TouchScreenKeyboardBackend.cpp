@@ -15,7 +15,12 @@ TouchScreenKeyboardBackend::~TouchScreenKeyboardBackend() {
         open->m_backend = nullptr;
         open->End(TouchScreenKeyboard::Status::LostFocus);
     }
-    if (s_current == this) s_current = m_previousCurrent;
+    // Unlinked wherever it sits, so a backend that goes before a newer one leaves no dangling link.
+    for (TouchScreenKeyboardBackend** link = &s_current; *link; link = &(*link)->m_previousCurrent)
+        if (*link == this) {
+            *link = m_previousCurrent;
+            break;
+        }
 }
 
 TouchScreenKeyboardBackend* TouchScreenKeyboardBackend::TryCurrent() { return s_current; }

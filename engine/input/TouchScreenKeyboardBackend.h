@@ -1,8 +1,8 @@
 // What shows the on-screen keyboard on a device that has one: a platform layer (or a test's
 // scripted keyboard) derives from it. The most recently created live backend is the current one,
 // which TouchScreenKeyboard::Open uses; it tracks the keyboard it has up and, when it goes away,
-// makes that keyboard lose focus, so users that still hold it read it as ended. Backends are
-// destroyed in reverse order of creation.
+// makes that keyboard lose focus, so users that still hold it read it as ended. When the current
+// one goes, the newest of those still alive takes over.
 #pragma once
 
 #include <memory>

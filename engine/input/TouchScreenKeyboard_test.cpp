@@ -89,5 +89,21 @@ TEST(TouchScreenKeyboardTest, TheNewestDeviceIsCurrentUntilItGoes) {
     EXPECT_EQ(TouchScreenKeyboardBackend::TryCurrent(), &outer);
 }
 
+TEST(TouchScreenKeyboardTest, AnOlderDeviceMayGoBeforeANewerOne) {
+    auto oldest = std::make_unique<ScriptedTouchScreenKeyboard>();
+    auto middle = std::make_unique<ScriptedTouchScreenKeyboard>();
+    {
+        ScriptedTouchScreenKeyboard newest;
+        middle.reset();
+        EXPECT_EQ(TouchScreenKeyboardBackend::TryCurrent(), &newest);
+    }
+    // The middle one went first, then the newest: the oldest is current, not the middle one that is gone.
+    ASSERT_EQ(TouchScreenKeyboardBackend::TryCurrent(), oldest.get());
+    TouchScreenKeyboard::Open(WithText(u"x"));
+    EXPECT_EQ(oldest->GetShownCount(), 1);
+    oldest.reset();
+    EXPECT_EQ(TouchScreenKeyboardBackend::TryCurrent(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

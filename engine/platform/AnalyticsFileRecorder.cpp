@@ -14,6 +14,13 @@ void AnalyticsFileRecorder::Send(const std::vector<AnalyticsEvent>& batch) {
     if (text.empty()) return;
     std::error_code ec;
     if (m_file.has_parent_path()) std::filesystem::create_directories(m_file.parent_path(), ec);
+    // A run killed while writing leaves its last line unfinished: end it, or the first event of
+    // this batch (often the report of that very kill) would be glued to it and unreadable.
+    if (std::ifstream last(m_file, std::ios::binary | std::ios::ate); last && last.tellg() > 0) {
+        last.seekg(-1, std::ios::end);
+        char c = '\n';
+        if (last.get(c) && c != '\n') text.insert(text.begin(), '\n');
+    }
     // Appended rather than replaced: the record only grows, and a crash can cost at most the
     // batch being written, never the lines before it.
     std::ofstream out(m_file, std::ios::binary | std::ios::app);

@@ -110,9 +110,12 @@ void AnalogStick::ContinueDrag(engine::Vector2 screenPosition) {
     float enter = 0.0f;
     if (!plane.Raycast(ray, enter)) return;
     const engine::Vector3 local = base->InverseTransformPoint(ray.GetPoint(enter));
-    const engine::Vector2 push = engine::Vector2::ClampMagnitude({local.x, local.y}, m_maxDistance);
+    // A knob without travel stays centred: dividing by it would send NaNs to the camera.
+    const bool hasTravel = m_maxDistance > 0.0f;
+    const engine::Vector2 push =
+        hasTravel ? engine::Vector2::ClampMagnitude({local.x, local.y}, m_maxDistance) : engine::Vector2::Zero;
     if (engine::Transform* handle = m_handle.Get()) handle->SetLocalPosition({push.x, push.y, handle->GetLocalPosition().z});
-    m_axisOutput = push / m_maxDistance;
+    m_axisOutput = hasTravel ? push / m_maxDistance : engine::Vector2::Zero;
     OnInputAxis.Invoke(m_axisOutput.x * m_outputSensitivity, m_axisOutput.y * m_outputSensitivity);
     UpdateVisuals(m_axisOutput);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/sprites/SlicedSprite.h"
 #include "game/interface/InterfaceTestFixture.h"
@@ -85,6 +87,28 @@ TEST_F(AnalogStickTest, ATouchThatBeginsOffTheStickNeverDragsIt) {
     EXPECT_FALSE(stick->IsDragging());
     ASSERT_EQ(outputs.size(), 3u);
     for (const engine::Vector2& o : outputs) EXPECT_EQ(o, engine::Vector2(0, 0));
+}
+
+TEST_F(AnalogStickTest, AStickWithoutTravelReportsNoPushInsteadOfNaN) {
+    for (const float travel : {0.0f, -5.0f}) {
+        SCOPED_TRACE(travel);
+        stick->SetUp(&stick->GetTransform(), &knob->GetTransform(), &pivot->GetTransform(), feedback, travel);
+        outputs.clear();
+        script.TouchDown(0, {400, 300});
+        Step();
+        script.TouchMove(0, {460, 380});
+        Step();
+        ASSERT_TRUE(stick->IsDragging());
+        EXPECT_EQ(stick->GetAxisOutput(), engine::Vector2(0, 0));
+        ASSERT_FALSE(outputs.empty());
+        for (const engine::Vector2& o : outputs) EXPECT_EQ(o, engine::Vector2(0, 0));
+        EXPECT_TRUE(std::isfinite(feedback->GetColor().a));
+        const engine::Vector3 knobAt = knob->GetTransform().GetLocalPosition();
+        EXPECT_EQ(knobAt.x, 0.0f);
+        EXPECT_EQ(knobAt.y, 0.0f);
+        script.TouchUp(0);
+        Step();
+    }
 }
 
 TEST(AnalogStickSensitivity, TheOptionMapsOntoTheOutputRangeAndIsClamped) {

@@ -69,7 +69,9 @@ void AnalyticsLogger::CheckInstall() {
 }
 
 void AnalyticsLogger::OnApplicationPause(bool paused) {
-    if (m_isDuplicate) return;
+    // After the close is reported the run is over: a focus change while the window goes away
+    // would leave "DirtyExit" behind and report this run closed a second time at the next start.
+    if (m_isDuplicate || m_quitTracked) return;
     if (paused) {
         ToggleDirtyExit(true);
         Track(Actions::ApplicationBackgrounded);

@@ -73,6 +73,27 @@ TEST_F(AnalyticsLoggerTest, PauseThenQuitSendsBackgroundedThenClosedAndNothingAt
     EXPECT_EQ(Names(), (NameList{"Application Opened"}));
 }
 
+TEST_F(AnalyticsLoggerTest, APauseAfterTheQuitLeavesNoDirtyExitBehind) {
+    // Application::Quit announces the quit mid-frame; the window may lose the focus in the same
+    // frame, and the frame loop announces the quit once more as it ends.
+    StartRun();
+    Step(2);
+    runtime->SendApplicationPause(false);
+    recorder->Clear();
+
+    runtime->SendApplicationQuit();
+    runtime->SendApplicationPause(true);
+    runtime->SendApplicationQuit();
+    EXPECT_EQ(Names(), (NameList{"Application Closed"}));
+    engine::PlayerSettings::Unload();
+    EXPECT_FALSE(Stored(AnalyticsLogger::DIRTY_EXIT_TIME_KEY));
+
+    recorder->Clear();
+    StartRun();
+    Step(3);
+    EXPECT_EQ(Names(), (NameList{"Application Opened"})) << "the run was closed once, cleanly";
+}
+
 TEST_F(AnalyticsLoggerTest, AKillInTheBackgroundIsReportedAtTheNextStartWithThePauseTime) {
     StartRun();
     Step(2);
