@@ -80,6 +80,19 @@ public:
         s.s_found = true;
         s.SetUpHooks();
     }
+
+    // For a never-destroyed manager that later scenes may bring again: the first one marks itself
+    // never destroyed and survives scene loads; a later copy destroys its object and answers false.
+    static bool KeepFirstNeverDestroyed(T* instance) {
+        T* existing = InstanceDontFetch();
+        if (existing && existing != instance) {
+            engine::Runtime::Current().Destroy(&instance->GetGameObject());
+            return false;
+        }
+        MarkSingletonNeverDestroyed(instance);
+        engine::Runtime::Current().DontDestroyOnLoad(&instance->GetGameObject());
+        return true;
+    }
 };
 
 // The same lookup for interaction filters; forgotten by every scene unload (they are never

@@ -3,8 +3,6 @@
 #include "game/frame/persistence/SaveTypeAccess.h"
 
 bool AltMouseSchemeOption::IsOn() {
-    SaveTypeAccess* access = SaveTypeAccess::Instance();
-    SystemDataContainer* container = access ? access->GetSystemData() : nullptr;
-    SystemData* data = container ? container->GetData() : nullptr;
+    const SystemData* data = SaveTypeAccess::CurrentSystemData();
     return data && data->UseAltMouseClicks();
 }

@@ -56,9 +56,7 @@ void AnalogStick::Start() {
     const UIInteractionStack* stack = UIInteractionStack::Instance();
     m_interactionCamera = stack ? stack->GetCameraFor(GetGameObject().GetLayer()) : nullptr;
 
-    const SaveTypeAccess* access = SaveTypeAccess::Instance();
-    const SystemDataContainer* container = access ? access->GetSystemData() : nullptr;
-    if (const SystemData* data = container && container->IsLoaded() ? container->GetData() : nullptr)
+    if (const SystemData* data = SaveTypeAccess::CurrentSystemData(true))
         SetOutputSensitivity(data->GetSensitivityTargetingNormalised());
     else
         DebugLogWrapper::Log("AnalogStick: no system data, keeping the default sensitivity 1");

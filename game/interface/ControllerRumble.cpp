@@ -60,9 +60,7 @@ void ControllerRumble::Awake() {
 }
 
 bool ControllerRumble::MayAdvance() {
-    const SaveTypeAccess* access = SaveTypeAccess::Instance();
-    const SystemDataContainer* container = access ? access->GetSystemData() : nullptr;
-    const SystemData* data = container && container->IsLoaded() ? container->GetData() : nullptr;
+    const SystemData* data = SaveTypeAccess::CurrentSystemData(true);
     return data && data->AllowVibration() && engine::Time::TimeScale() != 0.0;
 }
 

@@ -103,13 +103,10 @@ void RechargeButton::Awake() {
     SetTouchPriority(static_cast<int32_t>(TouchPrioLevel::UIButtons));
     if (m_setDefaultNamedText) {
         RefreshDefaultText();
-        if (LanguageCatalogue* catalogue = LanguageCatalogue::Instance()) {
-            engine::Handle<RechargeButton> self(this);
-            m_languageSubscription = catalogue->OnLanguageChanged.Subscribe([self] {
-                if (RechargeButton* button = self.Get()) button->RefreshDefaultText();
-            });
-            m_isRegisteredForUpdate = true;
-        }
+        engine::Handle<RechargeButton> self(this);
+        m_defaultTextFollower.Follow([self] {
+            if (RechargeButton* button = self.Get()) button->RefreshDefaultText();
+        });
     }
     m_currentHover = m_hoverHierarchy;
     SetFullyCharged(true);
@@ -127,10 +124,7 @@ void RechargeButton::OnDisable() {
 
 void RechargeButton::OnDestroy() {
     UISelectable::OnDestroy();
-    if (m_isRegisteredForUpdate)
-        if (LanguageCatalogue* catalogue = LanguageCatalogue::InstanceDontFetch())
-            catalogue->OnLanguageChanged.Unsubscribe(m_languageSubscription);
-    m_isRegisteredForUpdate = false;
+    m_defaultTextFollower.Stop();
 }
 
 void RechargeButton::RefreshDefaultText() {

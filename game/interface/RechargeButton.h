@@ -19,6 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "game/interface/UISelectable.h"
 #include "game/interface/localisation/ProcessedString.h"
+#include "game/interface/localisation/LanguageChangeFollower.h"
 
 namespace engine {
 class Collider;
@@ -168,7 +169,6 @@ private:
     engine::Vector2 m_manualFillSpriteMaxSize;
     bool m_useManualFillSpriteSize = false;
 
-    bool m_isRegisteredForUpdate = false;
     State m_currentState = State::NotSet;
     bool m_isHovered = false;
     engine::Handle<engine::GameObject> m_currentHover;
@@ -177,5 +177,5 @@ private:
     // The selectable's interaction flag as last set, whether or not the object is active.
     bool m_interactionFlag = false;
     bool m_pressedDown = false;  // a press is showing its pressed look
-    engine::SubscriptionId m_languageSubscription = 0;
+    LanguageChangeFollower m_defaultTextFollower;
 };

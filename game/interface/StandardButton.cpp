@@ -69,13 +69,10 @@ void StandardButton::Awake() {
         if (engine::Sprite* s = sprite.Get()) s->SetColor(m_additionalSpritesColorStandard);
     if (m_setDefaultNamedText) {
         RefreshDefaultText();
-        if (LanguageCatalogue* catalogue = LanguageCatalogue::Instance()) {
-            engine::Handle<StandardButton> self(this);
-            m_languageSubscription = catalogue->OnLanguageChanged.Subscribe([self] {
-                if (StandardButton* button = self.Get()) button->RefreshDefaultText();
-            });
-            m_isRegisteredForUpdate = true;
-        }
+        engine::Handle<StandardButton> self(this);
+        m_defaultTextFollower.Follow([self] {
+            if (StandardButton* button = self.Get()) button->RefreshDefaultText();
+        });
     }
 }
 
@@ -91,10 +88,7 @@ void StandardButton::OnDisable() {
 }
 
 void StandardButton::OnDestroy() {
-    if (m_isRegisteredForUpdate)
-        if (LanguageCatalogue* catalogue = LanguageCatalogue::InstanceDontFetch())
-            catalogue->OnLanguageChanged.Unsubscribe(m_languageSubscription);
-    m_isRegisteredForUpdate = false;
+    m_defaultTextFollower.Stop();
     UISelectable::OnDestroy();
 }
 

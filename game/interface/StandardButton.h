@@ -19,6 +19,7 @@
 #include "game/interface/TouchFrameGuard.h"
 #include "game/interface/UISelectable.h"
 #include "game/interface/localisation/ProcessedString.h"
+#include "game/interface/localisation/LanguageChangeFollower.h"
 
 namespace engine {
 class Component;
@@ -105,8 +106,7 @@ private:
     engine::Handle<engine::GameObject> m_hoverHierarchy;
     bool m_excludeFromDirectionalSearch = false;
 
-    bool m_isRegisteredForUpdate = false;
-    engine::SubscriptionId m_languageSubscription = 0;
+    LanguageChangeFollower m_defaultTextFollower;
     bool m_isTouchedDown = false;
     int32_t m_touchDownFingerId = -1;
     TouchFrameGuard m_touchGuard;

@@ -74,13 +74,10 @@ void TwoStateButton::Awake() {
     ShowTextColor(m_textColorStandard);
     if (m_setDefaultNamedText) {
         RefreshDefaultText();
-        if (LanguageCatalogue* catalogue = LanguageCatalogue::Instance()) {
-            engine::Handle<TwoStateButton> self(this);
-            m_languageSubscription = catalogue->OnLanguageChanged.Subscribe([self] {
-                if (TwoStateButton* button = self.Get()) button->RefreshDefaultText();
-            });
-            m_isRegisteredForUpdate = true;
-        }
+        engine::Handle<TwoStateButton> self(this);
+        m_defaultTextFollower.Follow([self] {
+            if (TwoStateButton* button = self.Get()) button->RefreshDefaultText();
+        });
     }
 }
 
@@ -95,10 +92,7 @@ void TwoStateButton::OnDisable() {
 }
 
 void TwoStateButton::OnDestroy() {
-    if (m_isRegisteredForUpdate)
-        if (LanguageCatalogue* catalogue = LanguageCatalogue::InstanceDontFetch())
-            catalogue->OnLanguageChanged.Unsubscribe(m_languageSubscription);
-    m_isRegisteredForUpdate = false;
+    m_defaultTextFollower.Stop();
     UISelectable::OnDestroy();
 }
 
@@ -168,11 +162,7 @@ void TwoStateButton::SetHighlighted(bool highlighted) {
 
 void TwoStateButton::SetText(ProcessedStringPtr text) {
     if (TextSetter* label = m_textSetter.Get()) label->SetText(std::move(text));
-    if (m_isRegisteredForUpdate) {
-        if (LanguageCatalogue* catalogue = LanguageCatalogue::InstanceDontFetch())
-            catalogue->OnLanguageChanged.Unsubscribe(m_languageSubscription);
-        m_isRegisteredForUpdate = false;
-    }
+    m_defaultTextFollower.Stop();
 }
 
 TextSetter* TwoStateButton::GetTextSetter() const { return m_textSetter.Get(); }

@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "game/interface/UISelectable.h"
 #include "game/interface/localisation/ProcessedString.h"
+#include "game/interface/localisation/LanguageChangeFollower.h"
 
 namespace engine {
 class Component;
@@ -113,9 +114,8 @@ private:
     float m_boxColliderPaddingRight = 0.0f;
     engine::Vector2 m_originalSize;
 
-    bool m_isRegisteredForUpdate = false;
     bool m_isHighlighted = false;
     bool m_isDown = false;
     bool m_interactionFlag = false;
-    engine::SubscriptionId m_languageSubscription = 0;
+    LanguageChangeFollower m_defaultTextFollower;
 };

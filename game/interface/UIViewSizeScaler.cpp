@@ -10,9 +10,7 @@ VX_REGISTER_COMPONENT(UIViewSizeScaler);
 void UIViewSizeScaler::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_uiCamera", m_uiCamera); }
 
 float UIViewSizeScaler::ChosenScale(float smallScale) {
-    SaveTypeAccess* access = SaveTypeAccess::Instance();
-    SystemDataContainer* container = access ? access->GetSystemData() : nullptr;
-    const SystemData* data = container ? container->GetData() : nullptr;
+    const SystemData* data = SaveTypeAccess::CurrentSystemData();
     if (!data || !data->GetSmallUI()) return 1.0f;
     return engine::Screen::GetHeight() > c_largestUnscaledScreenHeight ? smallScale : 1.0f;
 }

@@ -12,15 +12,6 @@
 
 VX_REGISTER_COMPONENT(AchievementSystem);
 
-namespace {
-// The system data the statistics live in; null until it has been loaded or created.
-SystemData* CurrentSystemData() {
-    SaveTypeAccess* access = SaveTypeAccess::Instance();
-    SystemDataContainer* container = access ? access->GetSystemData() : nullptr;
-    return container ? container->GetData() : nullptr;
-}
-}  // namespace
-
 // --- Achievement -----------------------------------------------------------------------------------
 
 void AchievementSystem::Achievement::VisitFields(engine::FieldVisitor& v) {
@@ -70,7 +61,7 @@ void AchievementSystem::UserStat::SetValue(int32_t val, bool fromSteamOrCache) {
 // Before the system data exists there is nowhere to store: the value then lasts until the first
 // load replaces it.
 void AchievementSystem::UserStat::StoreAndAnnounce() {
-    if (SystemData* data = CurrentSystemData()) data->SetStatFor(m_internalRef, m_intValue);
+    if (SystemData* data = SaveTypeAccess::CurrentSystemData()) data->SetStatFor(m_internalRef, m_intValue);
     OnStatUpdate.Invoke();
 }
 

@@ -51,14 +51,8 @@ void AnalyticsEventClient::VisitFields(engine::FieldVisitor& v) {
 const nlohmann::json& AnalyticsEventClient::GlobalContextData() { return ContextData(); }
 
 void AnalyticsEventClient::Awake() {
-    AnalyticsEventClient* existing = InstanceDontFetch();
-    if (existing && existing != this) {
-        m_isDuplicate = true;
-        engine::Runtime::Current().Destroy(&GetGameObject());
-        return;
-    }
-    MarkSingletonNeverDestroyed(this);
-    engine::Runtime::Current().DontDestroyOnLoad(&GetGameObject());
+    m_isDuplicate = !KeepFirstNeverDestroyed(this);
+    if (m_isDuplicate) return;
     for (Actions action : kAllActions) actionKeys[action] = DefaultWireName(action);
     for (MetaDataKeyNames key : kAllKeys) metaDataKeys[key] = DefaultWireKey(key);
     *globalMetaData = nlohmann::json::object();

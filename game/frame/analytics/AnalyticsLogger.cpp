@@ -27,14 +27,7 @@ std::string Key(MetaDataKeyNames key) {
 }  // namespace
 
 void AnalyticsLogger::Awake() {
-    AnalyticsLogger* existing = InstanceDontFetch();
-    if (existing && existing != this) {
-        m_isDuplicate = true;
-        engine::Runtime::Current().Destroy(&GetGameObject());
-        return;
-    }
-    MarkSingletonNeverDestroyed(this);
-    engine::Runtime::Current().DontDestroyOnLoad(&GetGameObject());
+    m_isDuplicate = !KeepFirstNeverDestroyed(this);
 }
 
 void AnalyticsLogger::Start() {

@@ -16,6 +16,13 @@ void SaveTypeAccess::VisitFields(engine::FieldVisitor& v) {
 
 void SaveTypeAccess::Awake() { MarkSingletonNeverDestroyed(this); }
 
+SystemData* SaveTypeAccess::CurrentSystemData(bool onlyWhenLoaded) {
+    SaveTypeAccess* access = Instance();
+    SystemDataContainer* container = access ? access->GetSystemData() : nullptr;
+    if (!container || (onlyWhenLoaded && !container->IsLoaded())) return nullptr;
+    return container->GetData();
+}
+
 // The main menu's holding screen is where the system data is meant to be loaded; until the front
 // end has one, the data is loaded here, once every system object has been created.
 void SaveTypeAccess::Start() {

@@ -17,6 +17,9 @@ public:
 
     SystemDataContainer* GetSystemData() const { return m_systemData.Get(); }
     SaveDataContainer* GetCampaignData() const { return m_mainCampaign.Get(); }
+    // The system data record held now, or null without an access object, container or record;
+    // with `onlyWhenLoaded`, also null until a load has succeeded.
+    static SystemData* CurrentSystemData(bool onlyWhenLoaded = false);
 
     void SetContainers(SystemDataContainer* systemData, SaveDataContainer* mainCampaign) {
         m_systemData = systemData;
