@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
-
-class Transform;
 
 class SkinnedMeshRenderer final : public Renderer {
 public:
