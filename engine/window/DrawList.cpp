@@ -27,6 +27,7 @@ struct PropertyIds {
     int32_t emission = Material::PropertyToID("_EmissionColor");
     int32_t emissionPrd = Material::PropertyToID("_EmissionColorPRD");
     int32_t flash = Material::PropertyToID("_FlashAddition");
+    int32_t flashEquipmentOnly = Material::PropertyToID("_FlashEquipmentOnly");
     int32_t rim = Material::PropertyToID("_RimColor");
     int32_t rimPrd = Material::PropertyToID("_RimColorPRD");
     int32_t highlight = Material::PropertyToID("_HighlightColor");
@@ -132,7 +133,9 @@ DrawMaterial DrawMaterial::From(const Material* material, const MaterialProperty
     const Color none(0, 0, 0, 0);
     const Color emission = r.Either(ids.emissionPrd, ids.emission, none);
     const Color flash = r.ColorOr(ids.flash, none);
-    out.emission = Color(emission.r + flash.r, emission.g + flash.g, emission.b + flash.b, 0);
+    out.emission = emission;
+    out.flash = flash;
+    out.flashEquipmentOnly = r.FloatOf(ids.flashEquipmentOnly) > 0.5f;
     out.rim = r.Either(ids.rimPrd, ids.rim, none);
     out.highlight = r.Either(ids.highlightPrd, ids.highlight, out.highlight);
     out.shadow = r.Either(ids.shadowPrd, ids.shadow, out.shadow);

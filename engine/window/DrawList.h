@@ -56,8 +56,11 @@ struct DrawMaterial {
     Vector2 uvOffset1;  // "_UVOffset1" on "_Tex2"
     Vector2 uvOffset2;  // "_UVOffset2" on "_Tex3"
     int32_t texIndexOffset = 0;
-    // Added light: emission ("PRD" over plain) plus "_FlashAddition"; black when unset.
+    // Added light: emission ("PRD" over plain) and "_FlashAddition"; black when unset. With
+    // "_FlashEquipmentOnly" set (above 0.5) a character material flashes its clothing ("_Tex0") only.
     Color emission{0, 0, 0, 0};
+    Color flash{0, 0, 0, 0};
+    bool flashEquipmentOnly = false;
     Color rim{0, 0, 0, 0};                // black when unset: no rim
     Color highlight{0.5f, 0.5f, 0.5f, 1};  // 0.5 grey: the lit side as the lights make it
     Color shadow{1, 1, 1, 1};              // white: the dark side as the lights make it

@@ -98,12 +98,15 @@ uniform vec3 u_lightDirection[4];
 uniform vec3 u_lightColor[4];
 uniform vec3 u_cameraPosition;
 uniform vec3 u_emission;
+uniform vec3 u_flash;
+uniform int u_flashEquipmentOnly;
 uniform vec3 u_rim;
 uniform vec3 u_highlight;
 uniform vec3 u_shadow;
 out vec4 o_color;
+int Slot() { return clamp(int(floor(v_uv2.x + 0.5)) + u_texIndexOffset, 0, 5); }
 vec4 Character() {
-    int slot = clamp(int(floor(v_uv2.x + 0.5)) + u_texIndexOffset, 0, 5);
+    int slot = Slot();
     vec2 uv = v_uv;
     if (slot == 2) uv += u_uvOffset1;
     else if (slot == 3) uv += u_uvOffset2;
@@ -138,7 +141,9 @@ void main() {
     vec3 ramp = mix(u_shadow, 2.0 * u_highlight, key);
     float facing = max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
     float rim = pow(1.0 - facing, 3.0);
-    o_color = vec4(base.rgb * light * ramp + u_rim * rim + u_emission, base.a);
+    // An equipment-only flash lights the clothing (the first character texture) alone.
+    bool flashed = u_flashEquipmentOnly == 0 || (u_mode == 2 && Slot() == 0);
+    o_color = vec4(base.rgb * light * ramp + u_rim * rim + u_emission + (flashed ? u_flash : vec3(0.0)), base.a);
 }
 )";
 
@@ -187,7 +192,7 @@ struct Program {
     GLint viewProjection = -1, model = -1, normalMatrix = -1, skinned = -1, bones = -1;
     GLint tint = -1, mode = -1, lit = -1, mainScaleOffset = -1, uvOffset1 = -1, uvOffset2 = -1, texIndexOffset = -1;
     GLint ambient = -1, lightCount = -1, lightDirection = -1, lightColor = -1, cameraPosition = -1;
-    GLint emission = -1, rim = -1, highlight = -1, shadow = -1;
+    GLint emission = -1, flash = -1, flashEquipmentOnly = -1, rim = -1, highlight = -1, shadow = -1;
 };
 
 // Texture units: the main texture on 0, the character textures on 1..6, font atlases on 0..5.
@@ -252,6 +257,8 @@ std::optional<Program> Link(const char* fragmentSource, std::string& error) {
     p.lightColor = at("u_lightColor");
     p.cameraPosition = at("u_cameraPosition");
     p.emission = at("u_emission");
+    p.flash = at("u_flash");
+    p.flashEquipmentOnly = at("u_flashEquipmentOnly");
     p.rim = at("u_rim");
     p.highlight = at("u_highlight");
     p.shadow = at("u_shadow");
@@ -495,7 +502,7 @@ GLuint GlRenderer::Impl::TextureFor(const Texture* texture, GLuint fallback) {
     if (it != textures.end()) {
         const TexturePixels& had = it->second.uploaded;
         if (had.data != pixels->data || had.width != pixels->width || had.height != pixels->height ||
-            had.channels != pixels->channels) {
+            had.channels != pixels->channels || had.revision != pixels->revision) {
             glDeleteTextures(1, &it->second.id);
             it->second.id = MakeTexture(pixels->width, pixels->height, pixels->channels, pixels->data);
             it->second.uploaded = *pixels;
@@ -655,6 +662,8 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
             }
             glUniform3f(p.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
             Upload(p.emission, material.emission);
+            Upload(p.flash, material.flash);
+            glUniform1i(p.flashEquipmentOnly, material.flashEquipmentOnly ? 1 : 0);
             Upload(p.rim, material.rim);
             Upload(p.highlight, material.highlight);
             Upload(p.shadow, material.shadow);
