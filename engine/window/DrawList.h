@@ -3,7 +3,8 @@
 // object is active and on a layer of the camera's culling mask, and it has geometry: the
 // MeshFilter's mesh for a plain Renderer, its own mesh for a SkinnedMeshRenderer, the strip of a
 // LineRenderer or the squares of a ParticleSystemRenderer. Each material slot is an item of its
-// own (slot i draws sub-mesh i; slots past the last sub-mesh draw the last one again).
+// own (slot i draws sub-mesh i; slots past the last sub-mesh draw the last one again); lines and
+// particles draw with their first material only.
 //
 // Two passes. Opaque items (lit meshes, i.e. with normals, whose colour is fully opaque) come first,
 // in scene order: they are depth-tested, write depth and have their back faces culled, so
@@ -75,8 +76,10 @@ struct DrawItem {
     int32_t subMesh = 0;
     int32_t materialIndex = 0;
     DrawMaterial material;
+    // The object's matrix (for a skinned mesh: where vertices no bone moves go).
     Matrix4x4 localToWorld;
-    // Bone matrices (world) of a skinned mesh; empty for rigid geometry.
+    // Bone matrices (world) of a skinned mesh, whose vertices they place in world space; empty
+    // for rigid geometry.
     std::vector<Matrix4x4> skin;
     bool lit = false;     // the mesh has normals
     bool opaque = false;  // drawn in the depth-writing pass

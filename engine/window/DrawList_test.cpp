@@ -158,7 +158,7 @@ TEST_F(DrawListTest, SkinnedLineAndParticleRenderersMakeTheirOwnGeometry) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"Body"}));
     ASSERT_EQ(list.GetItems().size(), 1u);
     EXPECT_EQ(list.GetItems()[0].skin.size(), 1u);
-    EXPECT_EQ(list.GetItems()[0].localToWorld, Matrix4x4::Identity) << "skinned vertices are placed in world space";
+    EXPECT_EQ(list.GetItems()[0].skin[0], body->GetTransform().GetLocalToWorldMatrix());
 
     line->SetPositions({{0, 0, 5}, {0, 3, 5}});
     EXPECT_EQ(Order(), (std::vector<std::string>{"Line", "Body"}));

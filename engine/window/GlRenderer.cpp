@@ -338,6 +338,7 @@ struct GlRenderer::Impl {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Vector3> baked, bakedNormals;
+    std::vector<Matrix4x4> bones;
 
     ~Impl() { Release(); }
     void Release();
@@ -345,7 +346,7 @@ struct GlRenderer::Impl {
     Target* TargetFor(RenderTexture& texture);
     GLuint TextureFor(const Texture* texture, GLuint fallback);
     void PurgeTextures();
-    void DrawCamera(const Camera& camera, const Runtime& runtime, int viewportHeightLimit);
+    void DrawCamera(const Camera& camera, const Runtime& runtime);
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
 };
 
@@ -557,20 +558,26 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         if (index < 0 || static_cast<size_t>(index) >= n) return;
         indices.push_back(static_cast<uint32_t>(index));
     }
-    // Skinning on the GPU takes up to kGpuBones bones; a bigger rig is skinned here instead.
+    // Skinning on the GPU takes up to kGpuBones matrices: the bones, then the object's own matrix
+    // for influences naming no bone (as BakeMesh does). A bigger rig is skinned here instead.
     bool gpuSkin = !item.skin.empty() && weights.size() == n;
     const std::vector<Vector3>* positions = &meshPositions;
     const std::vector<Vector3>* normals = &meshNormals;
     Matrix4x4 model = item.localToWorld;
-    if (gpuSkin && item.skin.size() > static_cast<size_t>(kGpuBones)) {
+    if (gpuSkin && item.skin.size() + 1 > static_cast<size_t>(kGpuBones)) {
         gpuSkin = false;
         if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(item.renderer)) {
             skinned->BakeMesh(baked, &bakedNormals);
             positions = &baked;
             normals = &bakedNormals;
+            model = Matrix4x4::Identity;
         }
-        model = Matrix4x4::Identity;
     }
+    if (gpuSkin) {
+        bones = item.skin;
+        bones.push_back(item.localToWorld);
+    }
+    const auto fallbackBone = static_cast<uint8_t>(gpuSkin ? item.skin.size() : 0);
     vertices.resize(n);
     const bool hasNormals = normals->size() == n;
     for (size_t i = 0; i < n; ++i) {
@@ -595,10 +602,11 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         v.normal[1] = normal.y;
         v.normal[2] = normal.z;
         for (size_t k = 0; k < 4; ++k) {
-            const bool used = gpuSkin && weights[i].boneIndex[k] >= 0 &&
-                              static_cast<size_t>(weights[i].boneIndex[k]) < item.skin.size() && weights[i].weight[k] > 0.0f;
-            v.bones[k] = used ? static_cast<uint8_t>(weights[i].boneIndex[k]) : 0;
-            v.weights[k] = used ? weights[i].weight[k] : 0.0f;
+            const int32_t bone = gpuSkin ? weights[i].boneIndex[k] : -1;
+            const float weight = gpuSkin ? weights[i].weight[k] : 0.0f;
+            const bool known = bone >= 0 && static_cast<size_t>(bone) < item.skin.size();
+            v.bones[k] = known ? static_cast<uint8_t>(bone) : fallbackBone;
+            v.weights[k] = weight > 0.0f ? weight : 0.0f;
         }
     }
 
@@ -629,8 +637,7 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     const Matrix4x4 normalMatrix = model.Inverse().Transpose();
     glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
     glUniform1i(p.skinned, gpuSkin ? 1 : 0);
-    if (gpuSkin && p.bones >= 0)
-        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(item.skin.size()), GL_FALSE, item.skin.front().m);
+    if (gpuSkin && p.bones >= 0) glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
     glUniform4f(p.tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
     if (program == &surface) {
         const bool lit = item.lit && hasNormals;
@@ -686,7 +693,7 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     ++drawCount;
 }
 
-void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime, int) {
+void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime) {
     const Rect r = camera.GetPixelRect();
     const int x = static_cast<int>(std::lround(r.x));
     const int y = static_cast<int>(std::lround(r.y));
@@ -738,7 +745,7 @@ void GlRenderer::Render(const Runtime& runtime) {
         const Impl::Target* target = s.TargetFor(*texture);
         if (!target) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
-        s.DrawCamera(*camera, runtime, target->height);
+        s.DrawCamera(*camera, runtime);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -750,7 +757,7 @@ void GlRenderer::Render(const Runtime& runtime) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* camera : s.cameras) {
         if (!camera->IsActiveAndEnabled() || camera->GetTargetTexture()) continue;
-        s.DrawCamera(*camera, runtime, screen.y);
+        s.DrawCamera(*camera, runtime);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
