@@ -29,7 +29,8 @@ namespace engine {
 
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
+// The bone count is put in front of it: "#define BONES n".
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec2 a_uv2;
@@ -41,7 +42,7 @@ uniform mat4 u_viewProjection;
 uniform mat4 u_model;
 uniform mat4 u_normalMatrix;
 uniform int u_skinned;
-uniform mat4 u_bones[64];
+uniform mat4 u_bones[BONES];
 out vec2 v_uv;
 out vec2 v_uv2;
 out vec4 v_color;
@@ -175,7 +176,14 @@ void main() {
 }
 )";
 
-constexpr int kGpuBones = 64;
+// Bone matrices the GPU path takes at most; fewer when the context has few vertex uniforms (the
+// rest of the vertex shader needs about 60 floats).
+constexpr int kMaxGpuBones = 64;
+
+int GpuBonesFor(GLint vertexUniformComponents) {
+    const int room = (static_cast<int>(vertexUniformComponents) - 128) / 16;
+    return room < 2 ? 2 : room > kMaxGpuBones ? kMaxGpuBones : room;
+}
 
 struct Vertex {
     float position[3];
@@ -214,8 +222,9 @@ GLuint Compile(GLenum type, const char* source, std::string& error) {
     return shader;
 }
 
-std::optional<Program> Link(const char* fragmentSource, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+std::optional<Program> Link(const char* fragmentSource, int bones, std::string& error) {
+    const std::string vertexSource = "#version 330 core\n#define BONES " + std::to_string(bones) + kVertexShader;
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource.c_str(), error);
     if (!vs) return std::nullopt;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
@@ -322,6 +331,7 @@ struct GlRenderer::Impl {
     };
 
     bool ready = false;
+    int gpuBones = kMaxGpuBones;
     Program surface, font;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0, noCoverage = 0;
@@ -387,12 +397,9 @@ bool GlRenderer::Initialise(std::string* error) {
     std::string why;
     GLint uniforms = 0;
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_COMPONENTS, &uniforms);
-    if (uniforms < kGpuBones * 16 + 64) {
-        if (error) *error = "the GL context takes too few vertex uniforms for skinning (" + std::to_string(uniforms) + ")";
-        return false;
-    }
-    auto surface = Link(kSurfaceShader, why);
-    auto font = surface ? Link(kFontShader, why) : std::nullopt;
+    s.gpuBones = GpuBonesFor(uniforms);
+    auto surface = Link(kSurfaceShader, s.gpuBones, why);
+    auto font = surface ? Link(kFontShader, s.gpuBones, why) : std::nullopt;
     if (!font) {
         if (surface) glDeleteProgram(surface->id);
         if (error) *error = why;
@@ -558,13 +565,13 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         if (index < 0 || static_cast<size_t>(index) >= n) return;
         indices.push_back(static_cast<uint32_t>(index));
     }
-    // Skinning on the GPU takes up to kGpuBones matrices: the bones, then the object's own matrix
+    // Skinning on the GPU takes up to gpuBones matrices: the bones, then the object's own matrix
     // for influences naming no bone (as BakeMesh does). A bigger rig is skinned here instead.
     bool gpuSkin = !item.skin.empty() && weights.size() == n;
     const std::vector<Vector3>* positions = &meshPositions;
     const std::vector<Vector3>* normals = &meshNormals;
     Matrix4x4 model = item.localToWorld;
-    if (gpuSkin && item.skin.size() + 1 > static_cast<size_t>(kGpuBones)) {
+    if (gpuSkin && item.skin.size() + 1 > static_cast<size_t>(gpuBones)) {
         gpuSkin = false;
         if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(item.renderer)) {
             skinned->BakeMesh(baked, &bakedNormals);
