@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -340,6 +341,7 @@ struct GlRenderer::Impl {
     std::unordered_map<uint64_t, CachedTexture> textures;
     std::unordered_map<uint64_t, Target> targets;          // by render texture
     std::unordered_map<uint64_t, uint64_t> targetByColor;  // colour texture -> render texture
+    std::unordered_set<uint64_t> refused;                  // render textures the device would not take
     int64_t frame = 0;
     int drawCount = 0;
     DrawList list;
@@ -480,8 +482,10 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        Log::Error("Render texture \"" + texture.GetName() + "\" (" + std::to_string(target.width) + " x " +
-                   std::to_string(target.height) + ") cannot be drawn into on this device");
+        // Said once per texture, not every frame.
+        if (refused.insert(handle.GetKey()).second)
+            Log::Error("Render texture \"" + texture.GetName() + "\" (" + std::to_string(target.width) + " x " +
+                       std::to_string(target.height) + ") cannot be drawn into on this device");
         ReleaseTarget(target);
         targets.erase(handle.GetKey());
         return nullptr;
