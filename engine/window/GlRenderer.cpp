@@ -648,7 +648,8 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     const Matrix4x4 normalMatrix = model.Inverse().Transpose();
     glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
     glUniform1i(p.skinned, gpuSkin ? 1 : 0);
-    if (gpuSkin && p.bones >= 0) glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
+    if (gpuSkin && p.bones >= 0)
+        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
     glUniform4f(p.tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
     if (program == &surface) {
         const bool lit = item.lit && hasNormals;

@@ -111,7 +111,8 @@ protected:
         EXPECT_TRUE(renderer.ReadPixels(frame.rgba, frame.width, frame.height));
         // VELTRANIX_TEST_SHOTS names a folder to keep the frames in, for looking at them.
         const char* folder = std::getenv("VELTRANIX_TEST_SHOTS");
-        if (screenshot && folder) PngWriter::Write(std::string(folder) + "/" + screenshot, frame.width, frame.height, frame.rgba);
+        if (screenshot && folder)
+            PngWriter::Write(std::string(folder) + "/" + screenshot, frame.width, frame.height, frame.rgba);
         window.Present();
         return frame;
     }
