@@ -58,7 +58,7 @@ void AnimationStateMachine::VisitFields(FieldVisitor& v) {
 }
 
 void AnimationStateMachine::OnLoaded() {
-    for (const std::string& problem : Validate()) Log::Error(GetContentPath() + ": " + problem);
+    for (const std::string& problem : Validate()) Log::Error("Animation state machine " + GetName() + ": " + problem);
 }
 
 AnimationClip* AnimationStateMachine::FindClip(const std::string& name) const {

@@ -66,11 +66,13 @@ Material* Model::GetEngineMaterial(int32_t material) {
 }
 
 GameObject* Model::Instantiate(Runtime& runtime, Scene* scene, GameObject* parent) {
-    GameObject* root = runtime.CreateGameObject(GetName(), scene, parent);
+    // A model with one root node is that node; several roots get an object of their own above them.
+    const bool single = m_roots.size() == 1;
+    GameObject* root = single ? nullptr : runtime.CreateGameObject(GetName(), scene, parent);
     // Parents come before children in the walk, so each node's parent object already exists.
     std::vector<GameObject*> made(m_nodes.size(), nullptr);
     std::vector<int32_t> stack(m_roots.rbegin(), m_roots.rend());
-    std::vector<GameObject*> parents(stack.size(), root);
+    std::vector<GameObject*> parents(stack.size(), single ? parent : root);
     while (!stack.empty()) {
         const int32_t index = stack.back();
         GameObject* under = parents.back();
@@ -97,7 +99,7 @@ GameObject* Model::Instantiate(Runtime& runtime, Scene* scene, GameObject* paren
             parents.push_back(object);
         }
     }
-    return root;
+    return single ? made[static_cast<size_t>(m_roots[0])] : root;
 }
 
 }  // namespace engine

@@ -98,7 +98,8 @@ public:
 
     // Copies the node tree (names and local poses) under `parent`, or at the root of `scene`;
     // nodes with a mesh get a MeshFilter and Renderer for their first primitive. Returns the
-    // object standing for the whole model, named after it.
+    // object of the model's root node, or, with several root nodes, an object named after the
+    // model above them.
     GameObject* Instantiate(Runtime& runtime, Scene* scene, GameObject* parent = nullptr);
 
 private:
