@@ -373,6 +373,9 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
                 for (size_t v = 0; v < count; ++v) out.m_indices.push_back(static_cast<int32_t>(v));
             }
             if (out.m_indices.size() % 3 != 0) return read.Fail(what + ": an index count that is not a multiple of 3");
+            // Negating x mirrors every triangle: swapping two corners keeps the front face in front
+            // (clockwise seen from outside in the game's frame).
+            for (size_t t = 0; t < out.m_indices.size(); t += 3) std::swap(out.m_indices[t + 1], out.m_indices[t + 2]);
         }
     }
     // Joint indices must name joints of the skin the mesh is drawn with.

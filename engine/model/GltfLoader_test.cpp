@@ -13,7 +13,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/model/Model.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 namespace {
@@ -97,7 +101,17 @@ TEST(GltfLoaderTest, TheCrewStateMachineDrivesTheInstantiatedRig) {
     EXPECT_TRUE(crew->GetTransform().Find("Hips/Spine/Chest/UpperArm_R/LowerArm_R/Hand_R/HoldItem_R"));
     Transform* body = crew->GetTransform().Find("CrewBody");
     ASSERT_TRUE(body);
-    EXPECT_TRUE(body->GetComponent<MeshFilter>()->GetSharedMesh());
+    auto* skinned = body->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skinned);
+    EXPECT_TRUE(skinned->IsSkinned());
+    EXPECT_EQ(skinned->GetBones().size(), 17u);
+    EXPECT_EQ(skinned->GetMaterialCount(), 1);
+    // At rest the skin leaves every vertex where the model put it.
+    std::vector<Vector3> rest;
+    skinned->BakeMesh(rest);
+    const std::vector<Vector3>& modelSpace = skinned->GetSharedMesh()->GetVertices();
+    ASSERT_EQ(rest.size(), modelSpace.size());
+    for (size_t i = 0; i < rest.size(); ++i) ASSERT_TRUE(Vector3::ApproximatelyEqual(rest[i], modelSpace[i], 1e-4f)) << i;
 
     auto* animator = crew->AddComponent<Animator>();
     animator->SetStateMachine(machine);
@@ -111,6 +125,11 @@ TEST(GltfLoaderTest, TheCrewStateMachineDrivesTheInstantiatedRig) {
     animator->Advance(0.25f);
     EXPECT_EQ(animator->GetCurrentStateName(), "Walk");
     EXPECT_GT(Quaternion::Angle(leg->GetLocalRotation(), Quaternion::Identity), 10.0f);
+    std::vector<Vector3> walking;
+    skinned->BakeMesh(walking);
+    size_t moved = 0;
+    for (size_t i = 0; i < walking.size(); ++i) moved += !Vector3::ApproximatelyEqual(walking[i], rest[i], 1e-3f);
+    EXPECT_GT(moved, 0u) << "the skin follows the posed bones";
 
     std::vector<std::string> hits;
     animator->SubscribeEvent("MeleeAttackHit", [&](const AnimationEvent& e) { hits.push_back(e.m_function); });
@@ -118,6 +137,31 @@ TEST(GltfLoaderTest, TheCrewStateMachineDrivesTheInstantiatedRig) {
     animator->Advance(0.5f);
     EXPECT_EQ(animator->GetCurrentStateName(), "Melee01");
     EXPECT_EQ(hits.size(), 1u);
+}
+
+// The model files wind front faces counter-clockwise in glTF's right-handed frame; converted,
+// they must face outwards by the engine's own rule (the stored normals agree with the winding).
+TEST(GltfLoaderTest, FrontFacesStayInFrontInTheGamesFrame) {
+    for (const char* file : {"FloorTile.gltf", "Crate.gltf", "Crew.gltf"}) {
+        auto model = LoadShipped(file);
+        ASSERT_TRUE(model);
+        for (size_t m = 0; m < model->GetMeshes().size(); ++m) {
+            Mesh* mesh = model->GetEngineMesh(m);
+            ASSERT_TRUE(mesh);
+            const std::vector<Vector3> stored = mesh->GetNormals();
+            mesh->RecalculateNormals();
+            const std::vector<Vector3>& fromWinding = mesh->GetNormals();
+            ASSERT_EQ(stored.size(), fromWinding.size());
+            for (size_t v = 0; v < stored.size(); ++v)
+                ASSERT_GT(Vector3::Dot(stored[v], fromWinding[v]), 0.99f) << file << " vertex " << v;
+        }
+    }
+    Runtime runtime;
+    auto crate = LoadShipped("Crate.gltf");
+    GameObject* object = crate->Instantiate(runtime, runtime.CreateScene("S"));
+    EXPECT_EQ(object->GetName(), "Crate");
+    ASSERT_TRUE(object->GetComponent<MeshFilter>());
+    EXPECT_EQ(object->GetComponent<Renderer>()->GetSharedMaterial()->GetColor("_Color").r, 0.55f) << "the model's own material";
 }
 
 struct BrokenCase {

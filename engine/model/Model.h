@@ -1,7 +1,8 @@
 // A 3D model read from a glTF 2.0 file: the node tree, meshes (with skin weights), materials,
-// skins and animation clips, already in the game's left-handed frame (x is negated; triangle
-// order is kept, so front faces wind clockwise seen from outside). The model owns its engine
-// meshes, materials and clips; Instantiate copies the node tree into a scene.
+// skins and animation clips, already in the game's left-handed frame (x is negated and each
+// triangle's corners reordered, so front faces wind clockwise seen from outside, as the engine
+// draws them). The model owns its engine meshes (one per glTF mesh, a sub-mesh per primitive),
+// materials and clips; Instantiate copies the node tree into a scene with renderers.
 #pragma once
 
 #include <array>
@@ -92,12 +93,16 @@ public:
     AnimationClip* FindClip(const std::string& name) const;
     int32_t FindNode(const std::string& name) const;
 
-    // Engine meshes and materials for drawing, made once on first use: one mesh per primitive.
-    Mesh* GetEngineMesh(size_t mesh, size_t primitive);
+    // Engine meshes and materials for drawing, made once on first use. A skinned mesh carries
+    // the bind poses of the first skin it is drawn with.
+    Mesh* GetEngineMesh(size_t mesh);
+    // The engine materials of a mesh's primitives, in sub-mesh order.
+    std::vector<Material*> GetEngineMaterials(size_t mesh);
     Material* GetEngineMaterial(int32_t material);
 
     // Copies the node tree (names and local poses) under `parent`, or at the root of `scene`;
-    // nodes with a mesh get a MeshFilter and Renderer for their first primitive. Returns the
+    // nodes with a skinned mesh get a SkinnedMeshRenderer bound to the joints' objects, other
+    // mesh nodes a MeshFilter and Renderer, with a material per sub-mesh. Returns the
     // object of the model's root node, or, with several root nodes, an object named after the
     // model above them.
     GameObject* Instantiate(Runtime& runtime, Scene* scene, GameObject* parent = nullptr);
@@ -111,7 +116,7 @@ private:
     std::vector<ModelMaterial> m_materials;
     std::vector<ModelSkin> m_skins;
     std::vector<std::unique_ptr<AnimationClip>> m_clips;
-    std::vector<std::vector<std::unique_ptr<Mesh>>> m_engineMeshes;
+    std::vector<std::unique_ptr<Mesh>> m_engineMeshes;
     std::vector<std::unique_ptr<Material>> m_engineMaterials;
     bool m_engineDataBuilt = false;
 };

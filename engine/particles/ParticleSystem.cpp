@@ -10,7 +10,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/SeededRandom.h"
-#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -39,7 +38,6 @@ void ParticleSystem::VisitFields(FieldVisitor& v) {
     Field(v, "m_simulationSpace", m_simulationSpace);
     Field(v, "m_customSimulationSpace", m_customSimulationSpace);
     Field(v, "m_seed", m_seed);
-    Field(v, "m_material", m_material);
 }
 
 void ParticleSystem::OnEnable() {
@@ -220,15 +218,15 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
-void ParticleSystem::GetRenderParticles(std::vector<ParticleVertex>& out) const {
+void ParticleSystem::GetDrawParticles(std::vector<DrawParticle>& out) const {
     const Transform* space = SpaceTransform();
     // A scaled local space scales the particles' spacing, not their quads.
     for (const Particle& p : m_particles) {
         const float t = Mathf::Clamp01(p.age / p.lifetime);
-        ParticleVertex v;
-        v.m_position = space ? space->TransformPoint(p.position) : p.position;
-        v.m_size = p.size * (1.0f + (m_endSizeFactor - 1.0f) * t);
-        v.m_color = Color::Lerp(m_startColor, m_endColor, t);
+        DrawParticle v;
+        v.position = space ? space->TransformPoint(p.position) : p.position;
+        v.size = p.size * (1.0f + (m_endSizeFactor - 1.0f) * t);
+        v.color = Color::Lerp(m_startColor, m_endColor, t);
         out.push_back(v);
     }
 }

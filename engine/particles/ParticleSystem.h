@@ -4,7 +4,7 @@
 // (a spray aboard keeps moving with the ship). Play, Stop and Clear reach the emitters of the
 // child objects too unless told otherwise. An emitter that plays on awake restarts every time its
 // object is activated and is emptied when deactivated, so pooled effects come back fresh.
-// The renderer draws particles as camera-facing quads from GetRenderParticles.
+// A ParticleSystemRenderer on the same object draws them as camera-facing squares.
 #pragma once
 
 #include <array>
@@ -18,10 +18,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/ParticleDrawSource.h"
 
 namespace engine {
 
-class Material;
 class SeededRandom;
 class Transform;
 
@@ -41,14 +41,7 @@ struct EnumNames<ParticleShape> {
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
-// One particle as the renderer needs it: world position, edge length of its quad, colour.
-struct ParticleVertex {
-    Vector3 m_position;
-    float m_size = 0.0f;
-    Color m_color;
-};
-
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Component, public ParticleDrawSource {
 public:
     ParticleSystem();
     ~ParticleSystem() override;
@@ -87,9 +80,7 @@ public:
     size_t GetParticleCount() const { return m_particles.size(); }
     int32_t GetMaxParticles() const { return m_maxParticles; }
     // World positions, sizes and colours of the live particles, appended to out.
-    void GetRenderParticles(std::vector<ParticleVertex>& out) const;
-    Material* GetMaterial() const { return m_material; }
-    void SetMaterial(Material* material) { m_material = material; }
+    void GetDrawParticles(std::vector<DrawParticle>& out) const override;
 
     // Content settings, for code that builds an emitter.
     void SetDuration(float seconds, bool looping) {
@@ -149,7 +140,6 @@ private:
     ParticleSimulationSpace m_simulationSpace = ParticleSimulationSpace::Local;
     Handle<Transform> m_customSimulationSpace;
     int32_t m_seed = 0;  // 0: from the object's instance id
-    Material* m_material = nullptr;
 
     // Run-time state.
     bool m_playing = false;

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystemRenderer.h"
 
 namespace engine {
 namespace {
@@ -23,9 +25,9 @@ protected:
         system->SetShape(ParticleShape::Point, 0.0f, 0.0f);
         return system;
     }
-    static std::vector<ParticleVertex> Render(const ParticleSystem& s) {
-        std::vector<ParticleVertex> out;
-        s.GetRenderParticles(out);
+    static std::vector<DrawParticle> Render(const ParticleSystem& s) {
+        std::vector<DrawParticle> out;
+        s.GetDrawParticles(out);
         return out;
     }
 
@@ -104,14 +106,14 @@ TEST_F(ParticleSystemTest, TheSimulationSpaceDecidesWhatParticlesFollow) {
     ship->GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
     holder->GetTransform().SetPosition({5, 0, 0});
     // The ship turned a quarter about y: its local (1, 0, 0) is now world (0, 0, -1).
-    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*spray)[0].m_position, {0, 0, 9}, 1e-4f));
-    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*smoke)[0].m_position, {1, 0, 0}, 1e-4f));
-    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*glow)[0].m_position, {5, 0, 0}, 1e-4f));
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*spray)[0].position, {0, 0, 9}, 1e-4f));
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*smoke)[0].position, {1, 0, 0}, 1e-4f));
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*glow)[0].position, {5, 0, 0}, 1e-4f));
 
     // Switching spaces keeps live particles where they are.
     spray->SetSimulationSpace(ParticleSimulationSpace::World);
     ship->GetTransform().SetPosition({0, 0, 0});
-    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*spray)[0].m_position, {0, 0, 9}, 1e-4f));
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*spray)[0].position, {0, 0, 9}, 1e-4f));
     // A destroyed custom frame falls back to the world instead of failing.
     smoke->SetCustomSimulationSpace(&ship->GetTransform());
     smoke->SetSimulationSpace(ParticleSimulationSpace::Custom);
@@ -149,12 +151,23 @@ TEST_F(ParticleSystemTest, RenderParticlesCarryColourAndSizeOverTheirLife) {
     s->GetTransform().SetPosition({0, 1, 0});
     s->Emit(1);
     s->Simulate(0.5f);
-    const std::vector<ParticleVertex> v = Render(*s);
+    const std::vector<DrawParticle> v = Render(*s);
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_TRUE(Vector3::ApproximatelyEqual(v[0].m_position, {0, 1, 1}, 1e-5f)) << "along the emitter's forward";
-    EXPECT_FLOAT_EQ(v[0].m_size, 0.2f);
-    EXPECT_FLOAT_EQ(v[0].m_color.r, 0.5f);
-    EXPECT_FLOAT_EQ(v[0].m_color.a, 0.5f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(v[0].position, {0, 1, 1}, 1e-5f)) << "along the emitter's forward";
+    EXPECT_FLOAT_EQ(v[0].size, 0.2f);
+    EXPECT_FLOAT_EQ(v[0].color.r, 0.5f);
+    EXPECT_FLOAT_EQ(v[0].color.a, 0.5f);
+}
+
+TEST_F(ParticleSystemTest, TheRendererOnTheSameObjectDrawsTheParticles) {
+    ParticleSystem* s = MakeSystem("Sparks");
+    auto* renderer = s->TryGetGameObject()->AddComponent<ParticleSystemRenderer>();
+    EXPECT_EQ(renderer->GetSource(), s);
+    s->Stop();
+    s->Emit(3);
+    Mesh quads;
+    EXPECT_TRUE(renderer->BuildBillboards(Vector3::Right, Vector3::Up, quads));
+    EXPECT_EQ(quads.GetVertices().size(), 12u);
 }
 
 }  // namespace
