@@ -302,6 +302,20 @@ TEST_F(AnimatorTest, AHandlerMayDestroyTheCharacter) {
     SUCCEED();
 }
 
+TEST_F(AnimatorTest, ABoneDestroyedOrAddedLaterIsHandledByRebinding) {
+    animator->SetBool("IsMoving", true);
+    animator->SetLayerWeight("HoldRifle", 1.0f);
+    Step(0.5f);
+    runtime.DestroyImmediate(armR->TryGetGameObject());
+    Step(0.1f);  // the pose of a bone that is gone is dropped
+    Transform* newArm = &runtime.CreateGameObject("Arm_R", nullptr, hips->TryGetGameObject())->GetTransform();
+    animator->Rebind();
+    EXPECT_EQ(animator->GetCurrentStateName(), "Walk") << "rebinding keeps playback";
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 1.0f);
+    Step(0.1f);
+    EXPECT_NEAR(Quaternion::Angle(newArm->GetLocalRotation(), Quaternion::Identity), 90.0f, 0.01f);
+}
+
 TEST(AnimationStateMachineTest, ValidateNamesEveryFault) {
     AnimationStateMachine machine;
     machine.GetParameters() = {{"IsOpen", AnimatorParameterType::Bool}, {"IsOpen", AnimatorParameterType::Bool},
