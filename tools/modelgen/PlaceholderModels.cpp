@@ -217,7 +217,9 @@ std::string Crew() {
         {"Strafe", 1.0, true, {{"UpperLeg_L", Z, 0, 15}, {"UpperLeg_R", Z, 0, 15, pi}}, 0.03},
         {"ZeroG", 3.0, true, {{"UpperArm_L", Z, 40, 10}, {"UpperArm_R", Z, -40, 10}, {"UpperLeg_L", X, -10, 8, pi}, {"UpperLeg_R", X, 10, 8}}},
         {"OnFire", 0.8, true, {{"UpperArm_L", Z, 80, 30, 0, 2}, {"UpperArm_R", Z, -80, 30, pi, 2}, {"Head", Y, 0, 30, 0, 2}}, 0.05},
-        {"Collapsed", 1.0, false, {{"Spine", X, 45, 0}, {"Head", X, 20, 0}}, 0, 0.75},
+        // Slumped on the floor: knees bent under, upper body fallen forward.
+        {"Collapsed", 1.0, false, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0},
+                                   {"LowerLeg_R", X, 90, 0}, {"Spine", X, 50, 0}, {"Head", X, 20, 0}}, 0, 0.5},
         {"Staggered", 0.8, false, {{"Spine", X, -15, 10, 0, 0.5}, {"Head", X, -10, 10, 0, 0.5}}},
         {"Repair", 1.2, true, {{"UpperArm_L", X, -60, 10, 0, 2}, {"UpperArm_R", X, -60, 10, pi, 2}, {"Spine", X, 15, 0}}},
         {"RepairFloor", 1.2, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 110, 0},
