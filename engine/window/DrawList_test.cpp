@@ -158,7 +158,7 @@ TEST_F(DrawListTest, SkinnedLineAndParticleRenderersMakeTheirOwnGeometry) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"Body"}));
     ASSERT_EQ(list.GetItems().size(), 1u);
     EXPECT_EQ(list.GetItems()[0].skin.size(), 1u);
-    EXPECT_EQ(list.GetItems()[0].localToWorld, Matrix4x4::Identity) << "skinned vertices are placed in world space";
+    EXPECT_EQ(list.GetItems()[0].skin[0], body->GetTransform().GetLocalToWorldMatrix());
 
     line->SetPositions({{0, 0, 5}, {0, 3, 5}});
     EXPECT_EQ(Order(), (std::vector<std::string>{"Line", "Body"}));
@@ -189,8 +189,8 @@ TEST(DrawMaterial, RoomAndCharacterPropertiesWithPropertyBlocksWinning) {
     EXPECT_EQ(plain.shadow, Color(1, 1, 1, 1));
     EXPECT_EQ(plain.emission.r, 0.0f);
 
-    // A room's block: its "PRD" colours win over the material's plain ones; emission and the
-    // flash add up; the atlas index offset is an integer.
+    // A room's block: its "PRD" colours win over the material's plain ones; the atlas index
+    // offset is an integer.
     MaterialPropertyBlock room;
     room.SetColor("_ShadowColorPRD", Color(0.1f, 0, 0, 1));
     room.SetColor("_EmissionColorPRD", Color(0.25f, 0, 0, 1));
@@ -200,8 +200,11 @@ TEST(DrawMaterial, RoomAndCharacterPropertiesWithPropertyBlocksWinning) {
     m = DrawMaterial::From(&character, &room);
     EXPECT_EQ(m.shadow, Color(0.1f, 0, 0, 1));
     EXPECT_EQ(m.highlight, Color(0.25f, 0.25f, 0.25f, 1));
-    EXPECT_FLOAT_EQ(m.emission.r, 0.75f);
-    EXPECT_FLOAT_EQ(m.emission.g, 0.5f);
+    EXPECT_FLOAT_EQ(m.emission.r, 0.25f);
+    EXPECT_FLOAT_EQ(m.flash.g, 0.5f);
+    EXPECT_FALSE(m.flashEquipmentOnly);
+    character.SetFloat("_FlashEquipmentOnly", 1);
+    EXPECT_TRUE(DrawMaterial::From(&character).flashEquipmentOnly);
     EXPECT_EQ(m.texIndexOffset, 2);
     EXPECT_EQ(m.textures[2], &skin);
     // A block alone, without a material, still draws.
