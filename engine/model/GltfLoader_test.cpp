@@ -1,6 +1,7 @@
 #include "engine/model/GltfLoader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/window/PngWriter.h"
 
 namespace engine {
 namespace {
@@ -164,6 +167,29 @@ TEST(GltfLoaderTest, FrontFacesStayInFrontInTheGamesFrame) {
     EXPECT_EQ(object->GetComponent<Renderer>()->GetSharedMaterial()->GetColor("_Color").r, 0.55f) << "the model's own material";
 }
 
+// A material's base colour texture comes along as a texture with its own pixels, read from an
+// image beside the model file.
+TEST(GltfLoaderTest, ABaseColourTextureIsReadFromTheModelsFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vx-gltf-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::vector<uint8_t> pixels{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    ASSERT_TRUE(PngWriter::Write(folder / "Checker.png", 2, 2, pixels));
+    const std::string text =
+        "{\"asset\":{\"version\":\"2.0\"},\"images\":[{\"uri\":\"Checker.png\"}],\"textures\":[{\"source\":0}],"
+        "\"materials\":[{\"name\":\"Painted\",\"pbrMetallicRoughness\":{\"baseColorTexture\":{\"index\":0}}}]}";
+    std::string error;
+    auto model = GltfLoader::LoadText(text, folder, "models/Painted.gltf", error);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->GetTextureCount(), 1u);
+    Texture* texture = model->GetTexture(0);
+    EXPECT_EQ(texture->GetWidth(), 2);
+    EXPECT_EQ(texture->GetPixels(), pixels);
+    ASSERT_EQ(model->GetMaterials().size(), 1u);
+    EXPECT_EQ(model->GetMaterials()[0].m_baseColorTexture, 0);
+    EXPECT_EQ(model->GetEngineMaterial(0)->GetMainTexture(), texture);
+}
+
 struct BrokenCase {
     const char* label;
     const char* text;
@@ -205,6 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "reads past the end"},
         BrokenCase{"BufferOutsideTheFolder",
                    "{" VX_ASSET "\"buffers\":[{\"byteLength\":4,\"uri\":\"../../etc/passwd\"}]}", ""},
+        BrokenCase{"ImageOutsideTheFolder",
+                   "{" VX_ASSET "\"images\":[{\"uri\":\"../Outside.png\"}]}", ""},
+        BrokenCase{"MaterialWithoutItsTexture",
+                   "{" VX_ASSET "\"materials\":[{\"name\":\"M\",\"pbrMetallicRoughness\":{\"baseColorTexture\":{\"index\":3}}}]}",
+                   "no texture 3"},
         BrokenCase{"ChildLoop",
                    "{" VX_ASSET "\"nodes\":[{\"name\":\"A\",\"children\":[1]},{\"name\":\"B\",\"children\":[0]}]}",
                    "its own ancestor"},

@@ -10,11 +10,18 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 Model::Model() = default;
 Model::~Model() = default;
+
+void Model::AddTexture(std::unique_ptr<Texture> texture) { m_textures.push_back(std::move(texture)); }
+
+Texture* Model::GetTexture(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < m_textures.size() ? m_textures[static_cast<size_t>(index)].get() : nullptr;
+}
 
 void Model::AddClip(std::unique_ptr<AnimationClip> clip) { m_clips.push_back(std::move(clip)); }
 
@@ -38,6 +45,7 @@ void Model::BuildEngineData() {
         material->SetName(source.m_name);
         material->SetColor("_Color", source.m_baseColor);
         material->SetColor("_EmissionColor", source.m_emissive);
+        if (Texture* texture = GetTexture(source.m_baseColorTexture)) material->SetMainTexture(texture);
         m_engineMaterials.push_back(std::move(material));
     }
     std::vector<int32_t> skinOf(m_meshes.size(), -1);
@@ -92,6 +100,12 @@ void Model::BuildEngineData() {
 Mesh* Model::GetEngineMesh(size_t mesh) {
     BuildEngineData();
     return mesh < m_engineMeshes.size() ? m_engineMeshes[mesh].get() : nullptr;
+}
+
+Material* Model::GetEngineMaterial(int32_t material) {
+    BuildEngineData();
+    if (material < 0 || static_cast<size_t>(material) >= m_engineMaterials.size()) return nullptr;
+    return m_engineMaterials[static_cast<size_t>(material)].get();
 }
 
 std::vector<Material*> Model::GetEngineMaterials(size_t mesh) {

@@ -2,7 +2,7 @@
 // skins and animation clips, already in the game's left-handed frame (x is negated and each
 // triangle's corners reordered, so front faces wind clockwise seen from outside, as the engine
 // draws them). The model owns its engine meshes (one per glTF mesh, a sub-mesh per primitive),
-// materials and clips; Instantiate copies the node tree into a scene with renderers.
+// materials, textures and clips; Instantiate copies the node tree into a scene with renderers.
 #pragma once
 
 #include <array>
@@ -27,6 +27,7 @@ class Material;
 class Mesh;
 class Runtime;
 class Scene;
+class Texture;
 
 struct ModelNode {
     std::string m_name;
@@ -62,6 +63,7 @@ struct ModelMaterial {
     float m_metallic = 1.0f;
     float m_roughness = 1.0f;
     bool m_doubleSided = false;
+    int32_t m_baseColorTexture = -1;  // index into the model's textures
 };
 
 struct ModelSkin {
@@ -86,6 +88,11 @@ public:
     const std::vector<ModelSkin>& GetSkins() const { return m_skins; }
     std::vector<int32_t>& GetRootNodes() { return m_roots; }
     const std::vector<int32_t>& GetRootNodes() const { return m_roots; }
+
+    // The model's images as textures with their own pixels (RGBA, top row first).
+    void AddTexture(std::unique_ptr<Texture> texture);
+    size_t GetTextureCount() const { return m_textures.size(); }
+    Texture* GetTexture(int32_t index) const;
 
     void AddClip(std::unique_ptr<AnimationClip> clip);
     size_t GetClipCount() const { return m_clips.size(); }
@@ -116,6 +123,7 @@ private:
     std::vector<ModelMaterial> m_materials;
     std::vector<ModelSkin> m_skins;
     std::vector<std::unique_ptr<AnimationClip>> m_clips;
+    std::vector<std::unique_ptr<Texture>> m_textures;
     std::vector<std::unique_ptr<Mesh>> m_engineMeshes;
     std::vector<std::unique_ptr<Material>> m_engineMaterials;
     bool m_engineDataBuilt = false;
