@@ -316,6 +316,18 @@ TEST_F(AnimatorTest, ABoneDestroyedOrAddedLaterIsHandledByRebinding) {
     EXPECT_NEAR(Quaternion::Angle(newArm->GetLocalRotation(), Quaternion::Identity), 90.0f, 0.01f);
 }
 
+TEST_F(AnimatorTest, BonesMadeAfterTheAnimatorAreFoundOnItsFirstStep) {
+    // As content builds a character: the object and its components first, the children after.
+    GameObject* late = runtime.CreateGameObject("Late");
+    auto* lateAnimator = late->AddComponent<Animator>();
+    lateAnimator->SetStateMachine(&machine);
+    Transform* lateHips = &runtime.CreateGameObject("Hips", nullptr, late)->GetTransform();
+    lateAnimator->Play("Walk", 0, 0.5f);
+    lateAnimator->SetBool("IsMoving", true);
+    lateAnimator->Advance(0.0f);
+    EXPECT_NEAR(lateHips->GetLocalPosition().y, 0.5f, 1e-5f);
+}
+
 TEST(AnimationStateMachineTest, ValidateNamesEveryFault) {
     AnimationStateMachine machine;
     machine.GetParameters() = {{"IsOpen", AnimatorParameterType::Bool}, {"IsOpen", AnimatorParameterType::Bool},
