@@ -151,6 +151,24 @@ TEST_F(GameSceneLoaderTest, ALoadWaitsForAFadeInToEndBeforeItsFirstWait) {
     RunUntilIdle();
 }
 
+TEST_F(GameSceneLoaderTest, ALoadFinishesWhileTheGameIsPausedThoughTheFadeStandsStill) {
+    auto* fader = runtime.CreateGameObject("Fader", runtime.GetActiveScene())->AddComponent<engine::Renderer>();
+    engine::Material material;
+    fader->SetSharedMaterial(&material);
+    TestFields fields;
+    fields.Name("fader", fader);
+    EXPECT_EQ(fields.Apply(*indicator, {{"m_faderRenderer", "fader"}}), "");
+    engine::Time::SetTimeScale(0.0);
+    loader->LoadToScene("MainMenu", [this] { journal.push_back("done MainMenu"); });
+    runtime.Step(1.0 / 30);
+    EXPECT_TRUE(indicator->IsFading());
+    int frames = RunUntilIdle();
+    engine::Time::SetTimeScale(1.0);
+    EXPECT_LT(frames, 400);
+    EXPECT_EQ(LoadedSceneNames().front(), "MainMenu");
+    EXPECT_EQ(journal.back(), "finish event");
+}
+
 TEST_F(GameSceneLoaderTest, AnExtendedLoadingScreenStaysUpUntilRemoved) {
     auto* services = runtime.CreateGameObject("Services", runtime.GetActiveScene())->AddComponent<TestServices>();
     services->journal = &journal;

@@ -51,6 +51,22 @@ TEST(NewCampaignCommandTest, WritesTheStandardNewCampaignOfTheMainMode) {
     std::filesystem::remove_all(dir);
 }
 
+// The slot is written once, with the whole campaign: the backup then holds the campaign it
+// replaced, never a blank record.
+TEST(NewCampaignCommandTest, ASecondNewCampaignKeepsTheFirstAsTheBackup) {
+    std::filesystem::path dir = PersistenceTestWorld::MakeEmptyFolder();
+    std::filesystem::path previous = engine::Application::GetPersistentDataPath();
+    std::ostringstream out;
+    ASSERT_EQ(StartNewCampaign(VELTRANIX_CONTENT_DIR, dir.string(), 0, out), 0) << out.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "Veltranix_Main_0.dat.backup")) << "one write, nothing to back up";
+    const std::string first = ReadAll(dir / "Veltranix_Main_0.dat");
+    ASSERT_EQ(StartNewCampaign(VELTRANIX_CONTENT_DIR, dir.string(), 0, out), 0) << out.str();
+    engine::Application::SetPersistentDataPath(previous);
+    EXPECT_EQ(ReadAll(dir / "Veltranix_Main_0.dat.backup"), first);
+    EXPECT_FALSE(nlohmann::json::parse(ReadAll(dir / "Veltranix_Main_0.dat"))["m_allCrewMembers"].empty());
+    std::filesystem::remove_all(dir);
+}
+
 TEST(NewCampaignCommandTest, AMissingContentFolderFails) {
     std::filesystem::path dir = PersistenceTestWorld::MakeEmptyFolder();
     std::filesystem::path previous = engine::Application::GetPersistentDataPath();

@@ -174,14 +174,23 @@ bool ScrollableArea::OnTouch(const engine::Touch& touch) {
     engine::RaycastHit hit;
     const bool any = camera->Raycast(touch.position, engine::LayerMask::kDefaultRaycastLayers, hit) && hit.GetCollider();
     const InteractionData data({0, 0}, any ? hit.point : engine::Vector3(), camera, {0, 0});
-    if (!any || &hit.GetCollider()->GetGameObject() != &GetGameObject()) return false;
+    const bool hits = any && &hit.GetCollider()->GetGameObject() == &GetGameObject();
+    // Only a press that began on the window drags it: a new press elsewhere, or a release off
+    // the window, ends the old one, so a finger sliding in from outside never scrolls from a
+    // stale position.
+    if (m_isDown && (touch.phase == engine::TouchPhase::Began ||
+                     (!hits && (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled))))
+        Release();
+    if (!hits) return false;
     switch (touch.phase) {
         case engine::TouchPhase::Began: PressDown(data); break;
-        case engine::TouchPhase::Moved: DragStep(data); break;
+        case engine::TouchPhase::Moved:
+            if (m_isDown) DragStep(data);
+            break;
         case engine::TouchPhase::Ended:
+            if (!m_isDown) break;
             PressUp(data);
             DragStep(data);
-            OffDrag(data);
             break;
         case engine::TouchPhase::Stationary:
         case engine::TouchPhase::Canceled: break;
