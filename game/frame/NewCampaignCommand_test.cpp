@@ -43,6 +43,14 @@ TEST(NewCampaignCommandTest, WritesTheStandardNewCampaignOfTheMainMode) {
     EXPECT_EQ(json["m_currentTVItems"].size(),
               std::min<size_t>(mode.value("m_startingNewsItems", nlohmann::json::array()).size(), 5));
 
+    // The mode's ship: a name from the language texts, every slot of its specification, the
+    // starting extra laid over it.
+    const nlohmann::json& ship = json["m_shipUpgradeData"];
+    ASSERT_TRUE(ship["m_shipName"].is_string());
+    EXPECT_EQ(ship["m_shipName"].get<std::string>().rfind("playership_", 0), std::string::npos) << ship["m_shipName"];
+    EXPECT_EQ(ship["m_shipUpgradeSlots"]["Reactor"], "ShipUpgrade_Reactor_Mk1");
+    EXPECT_EQ(ship["m_shipUpgradeSlots"]["Rack01"], "ShipUpgrade_Rack_FireSuppression");
+
     // Loading and saving again gives the same bytes.
     SaveData loaded;
     JsonSaveReader reader(text);
