@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ int32_t Material::MainTextureID() { return PropertyToID("_MainTex"); }
 void Material::VisitFields(FieldVisitor& v) {
     Field(v, "m_colorProperties", m_colorProperties);
     Field(v, "m_textureProperties", m_textureProperties);
+    Field(v, "m_shader", m_shader);
 }
 
 void Material::OnLoaded() {
@@ -65,6 +67,7 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->SetName(GetName());
     copy->m_colorProperties = m_colorProperties;
     copy->m_textureProperties = m_textureProperties;
+    copy->m_shader = m_shader;
     copy->m_colors = m_colors;
     copy->m_textures = m_textures;
     copy->m_textureScales = m_textureScales;

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Shader;
+
 class Texture;
 
 class Material final : public Asset {
@@ -57,6 +59,10 @@ public:
     void SetMainTextureScale(const Vector2& scale) { SetTextureScale(MainTextureID(), scale); }
     Vector2 GetMainTextureScale() const { return GetTextureScale(MainTextureID()); }
 
+    // The program this material draws with; nullptr: the default one.
+    Shader* GetShader() const { return m_shader; }
+    void SetShader(Shader* shader) { m_shader = shader; }
+
     // A new material with this one's name and current properties.
     std::unique_ptr<Material> Clone() const;
 
@@ -67,6 +73,7 @@ private:
     std::map<int32_t, Texture*> m_textures;
     std::map<int32_t, Vector2> m_textureScales;
     std::map<int32_t, Vector2> m_textureOffsets;
+    Shader* m_shader = nullptr;
 };
 
 }  // namespace engine

@@ -175,25 +175,37 @@ bool ScrollableArea::OnTouch(const engine::Touch& touch) {
     const bool any = camera->Raycast(touch.position, engine::LayerMask::kDefaultRaycastLayers, hit) && hit.GetCollider();
     const InteractionData data({0, 0}, any ? hit.point : engine::Vector3(), camera, {0, 0});
     const bool hits = any && &hit.GetCollider()->GetGameObject() == &GetGameObject();
-    // Only a press that began on the window drags it: a new press elsewhere, or a release off
-    // the window, ends the old one, so a finger sliding in from outside never scrolls from a
-    // stale position.
-    if (m_isDown && (touch.phase == engine::TouchPhase::Began ||
-                     (!hits && (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled))))
-        Release();
-    if (!hits) return false;
+    // Only a press that began on the window drags it from here (entries hand their own drags
+    // over): a finger sliding in from outside must not scroll from a stale position, and a press
+    // let go of off the window ends there.
+    const bool ownPress = m_isDown && touch.fingerId == m_windowFingerId;
+    if (!hits) {
+        if (ownPress && touch.HasEnded()) {
+            Release();
+            m_windowFingerId = -1;
+        }
+        return false;
+    }
     switch (touch.phase) {
-        case engine::TouchPhase::Began: PressDown(data); break;
+        case engine::TouchPhase::Began:
+            PressDown(data);
+            m_windowFingerId = touch.fingerId;
+            break;
         case engine::TouchPhase::Moved:
-            if (m_isDown) DragStep(data);
+            if (ownPress) DragStep(data);
             break;
         case engine::TouchPhase::Ended:
-            if (!m_isDown) break;
+            if (!ownPress) break;
             PressUp(data);
             DragStep(data);
+            m_windowFingerId = -1;
             break;
-        case engine::TouchPhase::Stationary:
-        case engine::TouchPhase::Canceled: break;
+        case engine::TouchPhase::Canceled:
+            if (!ownPress) break;
+            Release();
+            m_windowFingerId = -1;
+            break;
+        case engine::TouchPhase::Stationary: break;
     }
     return true;
 }
