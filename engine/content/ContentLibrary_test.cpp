@@ -653,6 +653,17 @@ TEST_F(ContentBrokenInputTest, ObjectsNestedThousandsDeepAreCutOffAndReported) {
     std::vector<std::string> errors = Errors(log);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("children: objects nested more than 128 deep"), std::string::npos) << errors[0];
+
+    // The same nesting in a template, as the content check reads it.
+    std::string deep;
+    for (int i = 0; i < kDepth; ++i) deep += R"({ "name": "n", "children": [ )";
+    deep += R"({ "name": "leaf" })";
+    for (int i = 0; i < kDepth; ++i) deep += " ] }";
+    TempContent templates;
+    templates.Write("templates/Deep.json", R"({ "root": )" + deep + " }");
+    const std::vector<std::string> problems = engine::ContentLibrary(templates.Root()).CheckAll();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("objects nested more than 128 deep"), std::string::npos) << problems[0];
 }
 
 // --- The content check --------------------------------------------------------------------------
