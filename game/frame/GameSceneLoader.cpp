@@ -54,10 +54,11 @@ engine::Routine GameSceneLoader::LoadLevel(std::string levelName, Callback funct
     OnLevelLoadStart.Invoke();
     DebugLogWrapper::Log("[GAMEFLOW] LOADING TO SCENE " + levelName);
     {
-        // The fade runs on scaled time and stands still while the game is paused: wait for it no
-        // longer than it would take at normal speed, so a load finishes whatever the time scale.
+        // The fade runs on scaled time and stands still while the game is paused: wait for it at
+        // most four times its length in real time (a quarter speed still sees it end), so a load
+        // finishes whatever the time scale.
         double waitUntil = engine::Time::RealtimeSinceStartup() +
-                           (m_loadingIndicator ? m_loadingIndicator->GetFadeLength() : 0.0f);
+                           4.0 * (m_loadingIndicator ? m_loadingIndicator->GetFadeLength() : 0.0f);
         while (m_loadingIndicator && m_loadingIndicator->IsFading() &&
                engine::Time::RealtimeSinceStartup() < waitUntil)
             co_await engine::NextFrame();
