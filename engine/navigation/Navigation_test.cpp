@@ -203,6 +203,7 @@ TEST_F(NavigationTest, AnAgentMovesAlongTheFloorAndReportsAShortMoveAtAWall) {
     // Disabled it does not move; enabled again it carries on from where it stood.
     agent->SetEnabled(false);
     EXPECT_EQ(agent->Move({1, 0, 0}), 0.0f);
+    EXPECT_FALSE(agent->IsOnNavMesh());
     agent->SetEnabled(true);
     EXPECT_TRUE(agent->IsOnNavMesh());
     EXPECT_TRUE(Vector3::ApproximatelyEqual(agent->GetPosition(), {before.x + 1, 0, before.z}, 0.05f));
