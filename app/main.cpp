@@ -17,6 +17,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/platform/Application.h"
 #include "engine/window/Window.h"
 #include "game/crew/CrewPrinter.h"
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
         return CrewPrinter::PrintGeneratedCrew(options.contentDir, options.generateCrew, options.seed, std::cout);
 
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    // Built navigation meshes are kept beside the saves, so the next start need not build them.
+    engine::NavMeshCache::SetDefaultDirectory(engine::Application::GetPersistentDataPath() / "navmesh");
     if (options.newCampaignSlot >= 0)
         return StartNewCampaign(options.contentDir, options.dataDir, options.newCampaignSlot, std::cout);
     const bool displayAvailable = engine::Window::IsDisplayAvailable();
