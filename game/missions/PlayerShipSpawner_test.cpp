@@ -1,0 +1,36 @@
+#include "game/missions/PlayerShipSpawner.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "game/control/ContextControl.h"
+#include "game/ship/PositionConverter.h"
+
+namespace {
+
+TEST(PlayerShipSpawner, TheSpawnedShipIsTheFrameOfShipLocalPositionsAndTheHubsPlayerShip) {
+    engine::Runtime runtime;
+    engine::GameObject* shipObject = runtime.CreateGameObject("PlayerShip");
+    auto* ship = shipObject->AddComponent<ShipSystems>();
+    shipObject->GetTransform().SetPosition({5, 0, 0});
+
+    engine::GameObject* spawnerObject = runtime.CreateGameObject("Spawner");
+    spawnerObject->SetActive(false);
+    auto* spawner = spawnerObject->AddComponent<PlayerShipSpawner>();
+    spawner->m_shipSystemTMP = ship;
+    spawnerObject->SetActive(true);
+    EXPECT_EQ(PositionConverter::GetCurrentShip(), &shipObject->GetTransform());
+    EXPECT_TRUE(engine::Vector3::ApproximatelyEqual(PositionConverter::NavMeshToWorldPoint({1, 0, 0}), {6, 0, 0}));
+
+    auto* hub = runtime.CreateGameObject("Hub")->AddComponent<ContextControl>();
+    EXPECT_EQ(hub->GetPlayerShipSystemsObject(), nullptr);
+    hub->m_shipSpawner = spawner;
+    EXPECT_EQ(hub->GetShipSpawner()->GetShipSystems(), ship);
+    EXPECT_EQ(hub->GetPlayerShipSystemsObject(), shipObject);
+
+    runtime.DestroyImmediate(shipObject);
+    EXPECT_EQ(PositionConverter::GetCurrentShip(), nullptr) << "a destroyed ship is no frame";
+    EXPECT_EQ(hub->GetPlayerShipSystemsObject(), nullptr);
+}
+
+}  // namespace
