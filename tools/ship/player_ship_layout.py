@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""Writes the player ship's interior template (content/templates/ship/PlayerShip01.json).
+
+The layout lives here as a few tables (rooms, doors, stations, airlocks) so that rooms, their
+trigger volumes, the walk floors, the named colliders of the grid bake and every reference
+between them stay consistent. Ship-local metres: y up, +z towards the bow, +x to starboard.
+Run it again after changing a table; the JSON is what the game reads.
+"""
+import json
+import os
+import sys
+
+ROOM_HEIGHT = 3.0
+FLOOR_THICKNESS = 0.25
+WALL_GAP = 0.2  # floors stop short of the walls, so rooms join only through their doors
+SHIP_LAYER = 11  # "ShipInternalColliders"
+
+# name: (x min, x max, z min, z max, corridor)
+ROOMS = {
+    "Bridge": (-4.0, 4.0, 8.0, 14.0, False),
+    "AccessCorridors": (-1.5, 1.5, -10.0, 8.0, True),
+    "MedicalBay": (1.5, 7.5, 2.0, 8.0, False),
+    "EscapePodBay": (-7.5, -1.5, 2.0, 8.0, False),
+    "CargoBay": (1.5, 9.5, -8.0, 1.0, False),
+    "Engineering": (-6.0, 6.0, -16.0, -10.0, False),
+}
+# Visiting order of per-room passes.
+ROOM_ORDER = ["Bridge", "AccessCorridors", "MedicalBay", "EscapePodBay", "CargoBay", "Engineering"]
+
+# name: (room a, room b, centre x, centre z, axis of the wall it sits in: "x" wall runs along x)
+DOORS = {
+    "Door_BridgeCorridor": ("Bridge", "AccessCorridors", 0.0, 8.0, "x"),
+    "Door_MedicalBay": ("AccessCorridors", "MedicalBay", 1.5, 5.0, "z"),
+    "Door_EscapePodBay": ("AccessCorridors", "EscapePodBay", -1.5, 5.0, "z"),
+    "Door_CargoBay": ("AccessCorridors", "CargoBay", 1.5, -3.5, "z"),
+    "Door_Engineering": ("AccessCorridors", "Engineering", 0.0, -10.0, "x"),
+}
+DOOR_WIDTH = 1.5
+
+# The outside walkable areas on top of each engine: (x min, x max, z min, z max, floor height).
+ENGINES = {
+    "LeftEngineOutside": (-14.0, -10.0, -18.0, -8.0, 0.5),
+    "RightEngineOutside": (10.0, 14.0, -18.0, -8.0, 0.5),
+}
+# name: (outside area, internal standing point, external standing point)
+AIRLOCKS = {
+    "LeftAirlock": ("LeftEngineOutside", (-5.2, 0.0, -13.0), (-11.0, 0.5, -13.0)),
+    "RightAirlock": ("RightEngineOutside", (5.2, 0.0, -13.0), (11.0, 0.5, -13.0)),
+}
+
+# The ten standalone stations: type: (room, standing point x, z, facing yaw in degrees).
+STATIONS = {
+    "Captain": ("Bridge", 0.0, 12.6, 0.0),
+    "Comms": ("Bridge", -2.8, 11.8, -45.0),
+    "Security": ("Bridge", 2.8, 11.8, 45.0),
+    "WeaponFront": ("Bridge", 0.0, 9.8, 180.0),
+    "Engineering": ("Engineering", 0.0, -14.6, 180.0),
+    "WeaponRear": ("Engineering", 3.6, -14.6, 180.0),
+    "Medical": ("MedicalBay", 5.6, 5.0, 90.0),
+    "CargoBay": ("CargoBay", 5.0, -1.0, 0.0),
+    "WeaponRight": ("CargoBay", 8.2, -6.2, 90.0),
+    "WeaponLeft": ("EscapePodBay", -6.2, 3.6, -90.0),
+}
+
+RACKS = [("CargoBay", 3.0, -7.2), ("EscapePodBay", -3.0, 7.2)]
+CARGO_DOOR = ("CargoBay", 9.5, -3.5)  # the external door in the cargo bay's starboard hull
+
+
+def ref(path, component=None):
+    r = {"object": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def box(centre, size):
+    return {"type": "BoxCollider", "fields": {"m_center": list(centre), "m_size": list(size)}}
+
+
+def obj(name, position=(0, 0, 0), components=None, children=None, layer=None, rotation=None):
+    o = {"name": name}
+    if any(position):
+        o["position"] = list(position)
+    if rotation:
+        o["rotation"] = list(rotation)
+    if layer is not None:
+        o["layer"] = layer
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def rect_centre(x0, x1, z0, z1):
+    return ((x0 + x1) / 2, (z0 + z1) / 2)
+
+
+def floor_box(name, x0, x1, z0, z1, top=0.0):
+    cx, cz = rect_centre(x0, x1, z0, z1)
+    return obj(name, (cx, top - FLOOR_THICKNESS / 2, cz),
+               [box((0, 0, 0), (x1 - x0, FLOOR_THICKNESS, z1 - z0))], layer=SHIP_LAYER)
+
+
+def door_span(door):
+    a, b, x, z, axis = DOORS[door]
+    half = DOOR_WIDTH / 2
+    if axis == "x":
+        return (x - half, x + half, z - WALL_GAP - 0.05, z + WALL_GAP + 0.05)
+    return (x - WALL_GAP - 0.05, x + WALL_GAP + 0.05, z - half, z + half)
+
+
+def build():
+    children = []
+
+    # Walkable areas and their airlock connection tables. Each area names the airlock to take
+    # first toward every other area; the engines reach each other through the interior.
+    interior = "NavAreas/Interior"
+    connections = {
+        "Interior": [{"m_toNavMeshArea": ref("NavAreas/" + area, "NavMeshArea"),
+                      "m_airlockToArea": ref("Airlocks/" + lock, "ShipTraversableAirlock")}
+                     for lock, (area, _, _) in AIRLOCKS.items()],
+    }
+    for lock, (area, _, _) in AIRLOCKS.items():
+        connections[area] = [{"m_toNavMeshArea": ref(interior, "NavMeshArea"),
+                              "m_airlockToArea": ref("Airlocks/" + lock, "ShipTraversableAirlock")}]
+        for other_lock, (other, _, _) in AIRLOCKS.items():
+            if other != area:
+                connections[area].append({"m_toNavMeshArea": ref("NavAreas/" + other, "NavMeshArea"),
+                                          "m_airlockToArea": ref("Airlocks/" + lock, "ShipTraversableAirlock")})
+    nav_areas = [obj("Interior", components=[{"type": "NavMeshArea", "fields": {
+        "m_airlockConnections": connections["Interior"]}}])]
+    for area in ENGINES:
+        nav_areas.append(obj(area, components=[{"type": "NavMeshArea", "fields": {
+            "m_airlockConnections": connections[area], "m_isExternal": True}}]))
+    children.append(obj("NavAreas", children=nav_areas))
+
+    # Walk floors: the touchable deck of each area, over the whole area.
+    walk = [obj("InteriorFloor", (0, -0.01, -1.0), [
+        box((0, 0, 0), (20.0, 0.02, 31.0)),
+        {"type": "WalkCollider", "fields": {"m_navMeshArea": ref(interior, "NavMeshArea")}}])]
+    for area, (x0, x1, z0, z1, y) in ENGINES.items():
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        walk.append(obj(area + "Floor", (cx, y - 0.01, cz), [
+            box((0, 0, 0), (x1 - x0, 0.02, z1 - z0)),
+            {"type": "WalkCollider", "fields": {"m_navMeshArea": ref("NavAreas/" + area, "NavMeshArea")}}]))
+    children.append(obj("WalkFloors", children=walk))
+
+    # Rooms: trigger volume, air, light, reference point, connections and external doors.
+    rooms = []
+    for name in ROOM_ORDER:
+        x0, x1, z0, z1, corridor = ROOMS[name]
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        conns = []
+        for door, (a, b, _, _, _) in DOORS.items():
+            if name in (a, b):
+                other = b if name == a else a
+                conns.append({"m_doors": [ref("Doors/" + door, "ShipOpenableDoor")],
+                              "m_toRoom": ref("Rooms/" + other, "ShipRoomArea")})
+        fields = {
+            "m_lighting": ref("Rooms/" + name, "ShipRoomLighting"),
+            "m_atmosphere": ref("Rooms/" + name, "ShipRoomAtmosphere"),
+            "m_connections": conns,
+            "m_externalDoors": [ref("CargoBayDoor", "ShipExternalDoor")] if name == CARGO_DOOR[0] else [],
+            "m_roomPosition": ref("Rooms/" + name + "/RoomPosition"),
+            "m_isCorridor": corridor,
+        }
+        rooms.append(obj(name, (cx, ROOM_HEIGHT / 2, cz), [
+            box((0, 0, 0), (x1 - x0, ROOM_HEIGHT, z1 - z0)),
+            {"type": "ShipRoomArea", "fields": fields},
+            {"type": "ShipRoomLighting"},
+            {"type": "ShipRoomAtmosphere"},
+        ], [obj("RoomPosition", (0, -ROOM_HEIGHT / 2, 0))]))
+    children.append(obj("Rooms", children=rooms))
+    children.append(obj("RoomLookup", components=[{"type": "ShipRoomLookup", "fields": {
+        "m_bridge": ref("Rooms/Bridge", "ShipRoomArea"),
+        "m_engineering": ref("Rooms/Engineering", "ShipRoomArea"),
+        "m_accessCorridors": ref("Rooms/AccessCorridors", "ShipRoomArea"),
+        "m_escapePodBay": ref("Rooms/EscapePodBay", "ShipRoomArea"),
+        "m_cargoBay": ref("Rooms/CargoBay", "ShipRoomArea"),
+        "m_allRooms": [ref("Rooms/" + n, "ShipRoomArea") for n in ROOM_ORDER],
+    }}]))
+
+    # Internal doors: the trigger volume characters open them with, and the door's own collider
+    # for the grid bake.
+    doors = []
+    for door, (a, b, x, z, axis) in DOORS.items():
+        size = (DOOR_WIDTH, ROOM_HEIGHT, 2.0) if axis == "x" else (2.0, ROOM_HEIGHT, DOOR_WIDTH)
+        leaf = (DOOR_WIDTH, ROOM_HEIGHT, 0.1) if axis == "x" else (0.1, ROOM_HEIGHT, DOOR_WIDTH)
+        doors.append(obj(door, (x, ROOM_HEIGHT / 2, z), [box((0, 0, 0), size), {"type": "ShipOpenableDoor"}],
+                         [obj("DoorLeaf", components=[box((0, 0, 0), leaf)], layer=SHIP_LAYER)]))
+    children.append(obj("Doors", children=doors))
+
+    room, x, z = CARGO_DOOR
+    children.append(obj("CargoBayDoor", (x, ROOM_HEIGHT / 2, z), [
+        box((0, 0, 0), (1.5, ROOM_HEIGHT, 3.0)),
+        {"type": "ShipExternalDoor", "fields": {
+            "m_room": ref("Rooms/" + room, "ShipRoomArea"),
+            "m_totalShipDrainTime": 20.0,
+            "m_physicsBlocker": ref("CargoBayDoor/ExternalDoorPhysicsBlocker", "BoxCollider"),
+            "m_breachPoint": ref("CargoBayDoor/BreachPoint")}}],
+        [obj("ExternalDoorPhysicsBlocker", components=[box((0, 0, 0), (0.2, ROOM_HEIGHT, 3.0))], layer=SHIP_LAYER),
+         obj("BreachPoint", (0.5, 0, 0))]))
+
+    # Airlocks from engineering to the outside of each engine.
+    airlocks = []
+    for lock, (area, inner, outer) in AIRLOCKS.items():
+        base = "Airlocks/" + lock
+        airlocks.append(obj(lock, inner, [
+            {"type": "ShipTraversableAirlock", "fields": {
+                "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
+                "m_containerAreaOverride": ref(interior, "NavMeshArea"),
+                "m_navMeshAreaInternal": ref(interior, "NavMeshArea"),
+                "m_navMeshAreaExternal": ref("NavAreas/" + area, "NavMeshArea"),
+                "m_internalPosition": ref(base + "/InternalPosition"),
+                "m_externalPosition": ref(base + "/ExternalPosition")}}], [
+            obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
+            obj("InternalPosition"),
+            obj("ExternalPosition", tuple(o - i for o, i in zip(outer, inner))),
+        ]))
+    children.append(obj("Airlocks", children=airlocks))
+
+    # Stations: where the crew member stands, and the panel it works at.
+    stations = []
+    for kind, (room, x, z, yaw) in STATIONS.items():
+        base = "Stations/" + kind
+        stations.append(obj(kind, (x, 0, z), [
+            {"type": "Station", "fields": {
+                "m_stationType": kind,
+                "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
+                "m_containerAreaOverride": ref(interior, "NavMeshArea")}}], [
+            obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
+            obj("Panel", (0, 0.6, 0.6), [box((0, 0, 0), (0.9, 1.2, 0.3))], layer=SHIP_LAYER),
+        ], rotation=(0, yaw, 0)))
+    children.append(obj("Stations", components=[{"type": "ShipStations"}], children=stations))
+
+    racks = []
+    for i, (room, x, z) in enumerate(RACKS):
+        racks.append(obj("Rack%d" % i, (x, 0, z), [
+            {"type": "EquipmentRack", "fields": {"m_namedPointable": ref("Racks/Rack%d" % i, "HintArrowNamedPointable")}},
+            {"type": "HintArrowNamedPointable"}]))
+    children.append(obj("Racks", children=racks))
+
+    # Collision geometry in the grid bake's names: floors (also the walkable input of each area's
+    # navigation mesh), ceilings, and door strips joining floors across the wall gaps.
+    interior_geometry = []
+    for name in ROOM_ORDER:
+        x0, x1, z0, z1, _ = ROOMS[name]
+        interior_geometry.append(floor_box("Floor_" + name, x0 + WALL_GAP, x1 - WALL_GAP, z0 + WALL_GAP, z1 - WALL_GAP))
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        interior_geometry.append(obj("Ceiling_" + name, (cx, ROOM_HEIGHT + FLOOR_THICKNESS / 2, cz),
+                                     [box((0, 0, 0), (x1 - x0, FLOOR_THICKNESS, z1 - z0))], layer=SHIP_LAYER))
+    for door in DOORS:
+        interior_geometry.append(floor_box("Floor_" + door, *door_span(door)))
+    geometry = [obj("Interior", children=interior_geometry)]
+    for area, (x0, x1, z0, z1, y) in ENGINES.items():
+        geometry.append(obj(area, children=[floor_box("Floor_" + area, x0, x1, z0, z1, y)]))
+    children.append(obj("ShipInternalColliders", children=geometry))
+
+    systems = [
+        ("Reactor", "ShipReactor"), ("GravityGenerator", "ShipGravityGenerator"),
+        ("EnvironmentalControls", "ShipEnvironmentalControlSystem"), ("PurgeSystem", "ShipPurgeAtmosphereSystem"),
+        ("TractorBeam", "TractorBeam"), ("FireManager", "OnBoardFireManager"), ("CCTV", "ShipCCTVCameras"),
+        ("OxygenSystem", "ShipSystemHealth"), ("LeftEngineHealth", "ShipSystemHealth"),
+        ("RightEngineHealth", "ShipSystemHealth"), ("ShieldRecharger", "ShipShieldRechargeReactorPower"),
+        ("EngineBoarding", "EngineBoardingConfig"),
+    ]
+    shields = ["Shield%d" % i for i in range(4)]
+    conduits = ["PowerConduit%d" % i for i in range(4)]
+    children.append(obj("Systems", children=[obj(n, components=[{"type": t}]) for n, t in systems]
+                        + [obj(n, components=[{"type": "ShipShieldDamageable"}]) for n in shields]
+                        + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]))
+    children.append(obj("LooseItems"))
+    away = [obj("EmbarkStart%d" % i, (-3.0 + 2 * i, 0, -6.0)) for i in range(4)]
+    away += [obj("EmbarkEnd%d" % i, (5.0, 0, -6.0 + 1.5 * i)) for i in range(4)]
+    away.append(obj("DisembarkEnd", (9.0, 0, -3.5)))
+    children.append(obj("AwayTeam", children=away))
+
+    ship_fields = {
+        "m_walkColliders": [ref("WalkFloors/InteriorFloor", "WalkCollider")]
+                           + [ref("WalkFloors/%sFloor" % a, "WalkCollider") for a in ENGINES],
+        "m_stations": ref("Stations", "ShipStations"),
+        "m_defaultNavMeshArea": ref(interior, "NavMeshArea"),
+        "m_leftEngineNavMeshArea": ref("NavAreas/LeftEngineOutside", "NavMeshArea"),
+        "m_rightEngineNavMeshArea": ref("NavAreas/RightEngineOutside", "NavMeshArea"),
+        "m_environmentControls": ref("Systems/EnvironmentalControls", "ShipEnvironmentalControlSystem"),
+        "m_purgeSystem": ref("Systems/PurgeSystem", "ShipPurgeAtmosphereSystem"),
+        "m_gravityGenerator": ref("Systems/GravityGenerator", "ShipGravityGenerator"),
+        "m_looseItemsTransform": ref("LooseItems"),
+        "m_roomLookup": ref("RoomLookup", "ShipRoomLookup"),
+        "m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam"),
+        "m_reactor": ref("Systems/Reactor", "ShipReactor"),
+        "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
+        "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
+        "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),
+        "m_externalDoor": ref("CargoBayDoor", "ShipExternalDoor"),
+        "m_allRacks": [ref("Racks/Rack%d" % i, "EquipmentRack") for i in range(len(RACKS))],
+        "m_cctvController": ref("Systems/CCTV", "ShipCCTVCameras"),
+        "m_oxygenSystem": ref("Systems/OxygenSystem", "ShipSystemHealth"),
+        "m_enginesHealth": [ref("Systems/LeftEngineHealth", "ShipSystemHealth"),
+                            ref("Systems/RightEngineHealth", "ShipSystemHealth")],
+        "m_allPowerConduits": [ref("Systems/" + c, "PowerConduitInteractive") for c in conduits],
+        "m_shieldRecharger": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower"),
+        "m_engineBoardingConfig": ref("Systems/EngineBoarding", "EngineBoardingConfig"),
+        "m_awayTeamEmbarkStartTransforms": [ref("AwayTeam/EmbarkStart%d" % i) for i in range(4)],
+        "m_awayTeamEmbarkEndTransforms": [ref("AwayTeam/EmbarkEnd%d" % i) for i in range(4)],
+        "m_awayTeamDisembarkNodeEnd": ref("AwayTeam/DisembarkEnd"),
+    }
+    root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields}], children=children)
+    return {"root": root}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(here, "..", "..", "content", "templates", "ship", "PlayerShip01.json")
+    if len(sys.argv) > 1:
+        out = sys.argv[1]
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w") as f:
+        json.dump(build(), f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
