@@ -9,10 +9,16 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
 VX_REGISTER_COMPONENT(Camera);
+
+template <>
+struct EnumNames<CameraClearFlags> {
+    static constexpr std::array<const char*, 3> names{"SolidColor", "Depth", "Nothing"};
+};
 
 void Camera::VisitFields(FieldVisitor& v) {
     Field(v, "m_orthographic", m_orthographic);
@@ -23,14 +29,20 @@ void Camera::VisitFields(FieldVisitor& v) {
     Field(v, "m_rect", m_rect);
     Field(v, "m_cullingMask", m_cullingMask);
     Field(v, "m_depth", m_depth);
+    Field(v, "m_clearFlags", m_clearFlags);
+    Field(v, "m_backgroundColor", m_backgroundColor);
 }
 
 Vector2Int Camera::GetScreenSize() { return Screen::GetSize(); }
 
 void Camera::SetScreenSize(int width, int height) { Screen::SetDeviceSize(width, height); }
 
+RenderTexture* Camera::GetTargetTexture() const { return m_targetTexture.Get(); }
+void Camera::SetTargetTexture(RenderTexture* texture) { m_targetTexture = texture; }
+
 Rect Camera::GetPixelRect() const {
-    const Vector2Int screen = Screen::GetSize();
+    const RenderTexture* target = GetTargetTexture();
+    const Vector2Int screen = target ? Vector2Int(target->GetWidth(), target->GetHeight()) : Screen::GetSize();
     const auto w = static_cast<float>(screen.x);
     const auto h = static_cast<float>(screen.y);
     return {m_rect.x * w, m_rect.y * h, m_rect.width * w, m_rect.height * h};

@@ -2,13 +2,17 @@
 // layers it draws, and its place in the drawing order (lower depth draws first). Converts between
 // world space and the screen: pixels with the origin at the bottom left, and a depth along the
 // camera's forward axis in world units. The camera looks along its transform's forward (+z); its
-// scale is ignored.
+// scale is ignored. A camera with a target texture draws into that render texture instead of the
+// screen (before the screen's cameras, so the texture shows this frame's picture); its pixel
+// rectangle is then measured in the texture.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -17,6 +21,12 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+class RenderTexture;
+
+// What a camera clears in its rectangle before drawing: colour and depth, depth only (drawing over
+// what earlier cameras drew, as the interface does over the 3D view), or nothing.
+enum class CameraClearFlags : int32_t { SolidColor = 0, Depth = 1, Nothing = 2 };
 
 class Camera final : public Component {
 public:
@@ -42,6 +52,17 @@ public:
     float GetDepth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
 
+    CameraClearFlags GetClearFlags() const { return m_clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { m_clearFlags = flags; }
+    const Color& GetBackgroundColor() const { return m_backgroundColor; }
+    void SetBackgroundColor(const Color& color) { m_backgroundColor = color; }
+
+    // The render texture it draws into, or nullptr for the screen. The texture is not owned; the
+    // camera reads as targeting the screen again once the texture is destroyed.
+    RenderTexture* GetTargetTexture() const;
+    void SetTargetTexture(RenderTexture* texture);
+
+    // In pixels of the target texture, or of the screen without one.
     Rect GetPixelRect() const;
     float GetAspect() const;
 
@@ -79,6 +100,9 @@ private:
     Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};
     int32_t m_cullingMask = -1;
     float m_depth = 0.0f;
+    CameraClearFlags m_clearFlags = CameraClearFlags::Depth;
+    Color m_backgroundColor{0, 0, 0, 0};
+    Handle<RenderTexture> m_targetTexture;
 };
 
 }  // namespace engine

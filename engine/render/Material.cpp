@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <cmath>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture.h"
@@ -14,6 +16,16 @@ void Material::ColorProperty::VisitFields(FieldVisitor& v) {
 }
 
 void Material::TextureProperty::VisitFields(FieldVisitor& v) {
+    Field(v, "m_name", m_name);
+    Field(v, "m_value", m_value);
+}
+
+void Material::VectorProperty::VisitFields(FieldVisitor& v) {
+    Field(v, "m_name", m_name);
+    Field(v, "m_value", m_value);
+}
+
+void Material::FloatProperty::VisitFields(FieldVisitor& v) {
     Field(v, "m_name", m_name);
     Field(v, "m_value", m_value);
 }
@@ -33,16 +45,38 @@ int32_t Material::MainTextureID() { return PropertyToID("_MainTex"); }
 void Material::VisitFields(FieldVisitor& v) {
     Field(v, "m_colorProperties", m_colorProperties);
     Field(v, "m_textureProperties", m_textureProperties);
+    Field(v, "m_vectorProperties", m_vectorProperties);
+    Field(v, "m_floatProperties", m_floatProperties);
 }
 
 void Material::OnLoaded() {
     for (const ColorProperty& p : m_colorProperties) SetColor(p.m_name, p.m_value);
     for (const TextureProperty& p : m_textureProperties) SetTexture(PropertyToID(p.m_name), p.m_value);
+    for (const VectorProperty& p : m_vectorProperties) SetVector(p.m_name, p.m_value);
+    for (const FloatProperty& p : m_floatProperties) SetFloat(p.m_name, p.m_value);
 }
 
 Color Material::GetColor(int32_t id) const {
     auto it = m_colors.find(id);
     return it == m_colors.end() ? Color(1, 1, 1, 1) : it->second;
+}
+
+Vector4 Material::GetVector(int32_t id) const {
+    auto it = m_vectors.find(id);
+    return it == m_vectors.end() ? Vector4() : it->second;
+}
+
+float Material::GetFloat(int32_t id) const {
+    auto it = m_floats.find(id);
+    return it == m_floats.end() ? 0.0f : it->second;
+}
+
+int32_t Material::GetInt(int32_t id) const {
+    const float value = GetFloat(id);
+    if (!std::isfinite(value)) return 0;
+    if (value >= 2147483647.0f) return 2147483647;
+    if (value <= -2147483648.0f) return -2147483647 - 1;
+    return static_cast<int32_t>(std::lround(value));
 }
 
 Texture* Material::GetTexture(int32_t id) const {
@@ -60,15 +94,30 @@ Vector2 Material::GetTextureOffset(int32_t id) const {
     return it == m_textureOffsets.end() ? Vector2() : it->second;
 }
 
+bool Material::HasProperty(const std::string& name) const {
+    const int32_t id = PropertyToID(name);
+    return HasColor(id) || HasVector(id) || HasFloat(id) || HasTexture(id);
+}
+
 std::unique_ptr<Material> Material::Clone() const {
     auto copy = std::make_unique<Material>();
     copy->SetName(GetName());
     copy->m_colorProperties = m_colorProperties;
     copy->m_textureProperties = m_textureProperties;
+    copy->m_vectorProperties = m_vectorProperties;
+    copy->m_floatProperties = m_floatProperties;
     copy->m_colors = m_colors;
+    copy->m_vectors = m_vectors;
+    copy->m_floats = m_floats;
     copy->m_textures = m_textures;
     copy->m_textureScales = m_textureScales;
     copy->m_textureOffsets = m_textureOffsets;
+    return copy;
+}
+
+std::unique_ptr<Material> Material::CreateInstance() const {
+    auto copy = Clone();
+    copy->SetName(GetName() + " (Instance)");
     return copy;
 }
 

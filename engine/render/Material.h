@@ -1,5 +1,17 @@
-// A material: colour and texture properties by shader property id, and the main texture. Content
-// sets its initial properties; renderers share it, or copy it into an instance of their own.
+// A material: named properties by shader property id (colours, vectors, floats, textures with
+// their scale and offset), and the main texture. Content sets its initial properties; renderers
+// share it, or copy it into an instance of their own (named "<name> (Instance)").
+//
+// The properties the window backend honours (every one optional):
+//   colours  "_Color" x "_Tint" (base colour), "_EmissionColor" / "_EmissionColorPRD" (added),
+//            "_FlashAddition" (added), "_RimColor" / "_RimColorPRD" (rim light at grazing angles),
+//            "_HighlightColor" / "_HighlightColorPRD" (the lit side, 0.5 grey = unchanged),
+//            "_ShadowColor" / "_ShadowColorPRD" (the side away from the light, white = unchanged);
+//            a "...PRD" colour (set per room, usually through a property block) wins over the plain one;
+//   textures "_MainTex" (with its scale and offset), or the six character textures "_Tex0".."_Tex5"
+//            picked per vertex by the second texture coordinate's x (0..5, plus "_TexIndexOffset");
+//   vectors  "_UVOffset1" (added to the coordinates of "_Tex2") and "_UVOffset2" (of "_Tex3");
+//   floats   "_FlashEquipmentOnly" (kept, not drawn), "_TexIndexOffset" (an integer).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +23,7 @@
 #include "engine/content/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -29,6 +42,16 @@ public:
         Texture* m_value = nullptr;
         void VisitFields(FieldVisitor& v);
     };
+    struct VectorProperty {
+        std::string m_name;
+        Vector4 m_value;
+        void VisitFields(FieldVisitor& v);
+    };
+    struct FloatProperty {
+        std::string m_name;
+        float m_value = 0.0f;
+        void VisitFields(FieldVisitor& v);
+    };
 
     // The id of a property name: the same name always gives the same id, in every run.
     static int32_t PropertyToID(const std::string& name);
@@ -44,8 +67,30 @@ public:
     Color GetColor(int32_t id) const;
     Color GetColor(const std::string& name) const { return GetColor(PropertyToID(name)); }
 
+    void SetVector(int32_t id, const Vector4& value) { m_vectors[id] = value; }
+    void SetVector(const std::string& name, const Vector4& value) { SetVector(PropertyToID(name), value); }
+    bool HasVector(int32_t id) const { return m_vectors.count(id) != 0; }
+    // Zero when never set.
+    Vector4 GetVector(int32_t id) const;
+    Vector4 GetVector(const std::string& name) const { return GetVector(PropertyToID(name)); }
+
+    void SetFloat(int32_t id, float value) { m_floats[id] = value; }
+    void SetFloat(const std::string& name, float value) { SetFloat(PropertyToID(name), value); }
+    bool HasFloat(int32_t id) const { return m_floats.count(id) != 0; }
+    // Zero when never set.
+    float GetFloat(int32_t id) const;
+    float GetFloat(const std::string& name) const { return GetFloat(PropertyToID(name)); }
+    // Integers are floats that hold whole numbers, as shaders see them.
+    void SetInt(int32_t id, int32_t value) { SetFloat(id, static_cast<float>(value)); }
+    void SetInt(const std::string& name, int32_t value) { SetInt(PropertyToID(name), value); }
+    int32_t GetInt(int32_t id) const;
+    int32_t GetInt(const std::string& name) const { return GetInt(PropertyToID(name)); }
+
     void SetTexture(int32_t id, Texture* texture) { m_textures[id] = texture; }
+    void SetTexture(const std::string& name, Texture* texture) { SetTexture(PropertyToID(name), texture); }
+    bool HasTexture(int32_t id) const { return m_textures.count(id) != 0; }
     Texture* GetTexture(int32_t id) const;
+    Texture* GetTexture(const std::string& name) const { return GetTexture(PropertyToID(name)); }
     void SetMainTexture(Texture* texture) { SetTexture(MainTextureID(), texture); }
     Texture* GetMainTexture() const { return GetTexture(MainTextureID()); }
 
@@ -56,14 +101,25 @@ public:
     Vector2 GetTextureOffset(int32_t id) const;
     void SetMainTextureScale(const Vector2& scale) { SetTextureScale(MainTextureID(), scale); }
     Vector2 GetMainTextureScale() const { return GetTextureScale(MainTextureID()); }
+    void SetMainTextureOffset(const Vector2& offset) { SetTextureOffset(MainTextureID(), offset); }
+    Vector2 GetMainTextureOffset() const { return GetTextureOffset(MainTextureID()); }
+
+    // Whether any kind of property of that name was set.
+    bool HasProperty(const std::string& name) const;
 
     // A new material with this one's name and current properties.
     std::unique_ptr<Material> Clone() const;
+    // A copy for one user, named "<name> (Instance)" (how renderers name their own copies).
+    std::unique_ptr<Material> CreateInstance() const;
 
 private:
     std::vector<ColorProperty> m_colorProperties;
     std::vector<TextureProperty> m_textureProperties;
+    std::vector<VectorProperty> m_vectorProperties;
+    std::vector<FloatProperty> m_floatProperties;
     std::map<int32_t, Color> m_colors;
+    std::map<int32_t, Vector4> m_vectors;
+    std::map<int32_t, float> m_floats;
     std::map<int32_t, Texture*> m_textures;
     std::map<int32_t, Vector2> m_textureScales;
     std::map<int32_t, Vector2> m_textureOffsets;

@@ -1,29 +1,53 @@
-// Shows its object with a material. The renderer is enabled exactly when the component is. Its
-// material is shared with every renderer that names the same content material until Material()
-// is asked for: from then on it draws with an instance of its own (owned here).
+// Shows its object with one or more materials: material i draws the mesh's sub-mesh i; materials
+// beyond the last sub-mesh draw the last sub-mesh again, over it (an overlay). The plain Renderer
+// draws its object's MeshFilter mesh; SkinnedMeshRenderer, LineRenderer and ParticleSystemRenderer
+// make their own geometry. The renderer is enabled exactly when the component is.
+//
+// Materials are shared with every renderer that names the same material until GetMaterial() or
+// GetMaterials() is asked for: from then on the slot draws with an instance of its own, named
+// "<name> (Instance)" and owned here. Shared materials are not owned: whoever made one at run time
+// keeps it alive while a renderer shows it. A property block overrides material properties for
+// this renderer alone.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
 class Material;
 
-class Renderer final : public Component {
+class Renderer : public Component {
 public:
     Renderer();
     ~Renderer() override;
     void VisitFields(FieldVisitor& v) override;
 
+    // Slot 0 (its instance once there is one); nullptr without materials.
     Material* GetSharedMaterial() const;
-    // Replaces the material (and drops an instance made from the previous one).
+    // Replaces slot 0 (and drops an instance made from the previous one); other slots stay.
     void SetSharedMaterial(Material* material);
-    // This renderer's own copy of its material, made on first use; nullptr without a material.
+    // This renderer's own copy of slot 0, made on first use; nullptr without a material.
     Material* GetMaterial();
-    bool HasMaterialInstance() const { return m_instance != nullptr; }
+    bool HasMaterialInstance() const;
+
+    // Every slot as drawn (instances where made). The count may be 0.
+    std::vector<Material*> GetSharedMaterials() const;
+    // Replaces every slot, dropping all instances.
+    void SetSharedMaterials(const std::vector<Material*>& materials);
+    // Own copies of every slot (made on first use; empty slots stay null).
+    std::vector<Material*> GetMaterials();
+    int32_t GetMaterialCount() const { return static_cast<int32_t>(m_materials.size()); }
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_propertyBlock = block; }
+    // Copies the renderer's block into `out` (an empty one when none was set).
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_propertyBlock; }
+    const MaterialPropertyBlock& GetPropertyBlock() const { return m_propertyBlock; }
+    bool HasPropertyBlock() const { return !m_propertyBlock.IsEmpty(); }
 
     // Draw order among the 2D renderers: by sorting layer, then by order within it (higher on top).
     int32_t GetSortingLayerID() const { return m_sortingLayerID; }
@@ -32,8 +56,15 @@ public:
     void SetSortingOrder(int32_t order) { m_sortingOrder = order; }
 
 private:
-    Material* m_sharedMaterial = nullptr;
-    std::unique_ptr<Material> m_instance;
+    struct Slot {
+        Material* shared = nullptr;
+        std::unique_ptr<Material> instance;
+    };
+    Material* Drawn(const Slot& slot) const;
+    Material* Own(Slot& slot);
+
+    std::vector<Slot> m_materials;
+    MaterialPropertyBlock m_propertyBlock;
     int32_t m_sortingLayerID = 0;
     int32_t m_sortingOrder = 0;
 };

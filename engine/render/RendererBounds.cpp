@@ -7,11 +7,20 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
 bool RendererBounds::TryGetWorldBounds(const Renderer& renderer, Bounds& out) {
     const Transform& transform = renderer.GetTransform();
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+        if (!skinned->GetSharedMesh()) {
+            out = Bounds(transform.GetPosition(), Vector3());
+            return false;
+        }
+        out = skinned->GetWorldBounds();
+        return true;
+    }
     const MeshFilter* filter = renderer.GetGameObject().GetComponent<MeshFilter>();
     const Mesh* mesh = filter ? filter->GetSharedMesh() : nullptr;
     if (!mesh) {

@@ -14,9 +14,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/window/DrawList.h"
 #include "engine/window/TexturePixelSource.h"
@@ -30,35 +34,112 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec2 a_uv2;
 layout(location = 3) in vec4 a_color;
-uniform mat4 u_mvp;
+layout(location = 4) in vec3 a_normal;
+layout(location = 5) in uvec4 a_bones;
+layout(location = 6) in vec4 a_weights;
+uniform mat4 u_viewProjection;
+uniform mat4 u_model;
+uniform mat4 u_normalMatrix;
+uniform int u_skinned;
+uniform mat4 u_bones[64];
 out vec2 v_uv;
 out vec2 v_uv2;
 out vec4 v_color;
+out vec3 v_normal;
+out vec3 v_world;
 void main() {
+    vec4 world;
+    vec3 normal;
+    if (u_skinned != 0) {
+        float total = a_weights.x + a_weights.y + a_weights.z + a_weights.w;
+        mat4 skin = a_weights.x * u_bones[a_bones.x] + a_weights.y * u_bones[a_bones.y] +
+                    a_weights.z * u_bones[a_bones.z] + a_weights.w * u_bones[a_bones.w];
+        if (total > 0.0) skin /= total; else skin = u_model;
+        world = skin * vec4(a_position, 1.0);
+        normal = mat3(skin) * a_normal;
+    } else {
+        world = u_model * vec4(a_position, 1.0);
+        normal = mat3(u_normalMatrix) * a_normal;
+    }
     v_uv = a_uv;
     v_uv2 = a_uv2;
     v_color = a_color;
-    gl_Position = u_mvp * vec4(a_position, 1.0);
+    v_normal = normal;
+    v_world = world.xyz;
+    gl_Position = u_viewProjection * world;
 }
 )";
 
-const char* const kColorShader = R"(#version 330 core
+// Vertex colours (mode 0), a main texture (1) or the six character textures (2), times the tint;
+// lit meshes add the lights, the shadow/highlight ramp, the rim and the emission.
+const char* const kSurfaceShader = R"(#version 330 core
 in vec2 v_uv;
 in vec2 v_uv2;
 in vec4 v_color;
+in vec3 v_normal;
+in vec3 v_world;
 uniform vec4 u_tint;
-out vec4 o_color;
-void main() { o_color = v_color * u_tint; }
-)";
-
-const char* const kTexturedShader = R"(#version 330 core
-in vec2 v_uv;
-in vec2 v_uv2;
-in vec4 v_color;
-uniform vec4 u_tint;
+uniform int u_mode;
+uniform int u_lit;
 uniform sampler2D u_main;
+uniform vec4 u_mainScaleOffset;
+uniform sampler2D u_tex0;
+uniform sampler2D u_tex1;
+uniform sampler2D u_tex2;
+uniform sampler2D u_tex3;
+uniform sampler2D u_tex4;
+uniform sampler2D u_tex5;
+uniform vec2 u_uvOffset1;
+uniform vec2 u_uvOffset2;
+uniform int u_texIndexOffset;
+uniform vec3 u_ambient;
+uniform int u_lightCount;
+uniform vec3 u_lightDirection[4];
+uniform vec3 u_lightColor[4];
+uniform vec3 u_cameraPosition;
+uniform vec3 u_emission;
+uniform vec3 u_rim;
+uniform vec3 u_highlight;
+uniform vec3 u_shadow;
 out vec4 o_color;
-void main() { o_color = texture(u_main, v_uv) * v_color * u_tint; }
+vec4 Character() {
+    int slot = clamp(int(floor(v_uv2.x + 0.5)) + u_texIndexOffset, 0, 5);
+    vec2 uv = v_uv;
+    if (slot == 2) uv += u_uvOffset1;
+    else if (slot == 3) uv += u_uvOffset2;
+    if (slot == 0) return texture(u_tex0, uv);
+    if (slot == 1) return texture(u_tex1, uv);
+    if (slot == 2) return texture(u_tex2, uv);
+    if (slot == 3) return texture(u_tex3, uv);
+    if (slot == 4) return texture(u_tex4, uv);
+    return texture(u_tex5, uv);
+}
+void main() {
+    vec4 base = v_color * u_tint;
+    if (u_mode == 1) {
+        vec2 uv = u_lit != 0 ? v_uv * u_mainScaleOffset.xy + u_mainScaleOffset.zw : v_uv;
+        base *= texture(u_main, uv);
+    } else if (u_mode == 2) {
+        base *= Character();
+    }
+    if (u_lit == 0) {
+        o_color = base;
+        return;
+    }
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = u_ambient;
+    float key = 0.0;
+    for (int i = 0; i < u_lightCount; ++i) {
+        float d = max(dot(n, -u_lightDirection[i]), 0.0);
+        light += u_lightColor[i] * d;
+        if (i == 0) key = d;
+    }
+    vec3 ramp = mix(u_shadow, 2.0 * u_highlight, key);
+    float facing = max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
+    float rim = pow(1.0 - facing, 3.0);
+    o_color = vec4(base.rgb * light * ramp + u_rim * rim + u_emission, base.a);
+}
 )";
 
 // GLSL 3.30 indexes sampler arrays by constants only, hence the chain.
@@ -66,6 +147,8 @@ const char* const kFontShader = R"(#version 330 core
 in vec2 v_uv;
 in vec2 v_uv2;
 in vec4 v_color;
+in vec3 v_normal;
+in vec3 v_world;
 uniform vec4 u_tint;
 uniform sampler2D u_font0;
 uniform sampler2D u_font1;
@@ -87,18 +170,28 @@ void main() {
 }
 )";
 
+constexpr int kGpuBones = 64;
+
 struct Vertex {
     float position[3];
     float uv[2];
     float uv2[2];
     uint8_t color[4];
+    float normal[3];
+    uint8_t bones[4];
+    float weights[4];
 };
 
 struct Program {
     GLuint id = 0;
-    GLint mvp = -1;
-    GLint tint = -1;
+    GLint viewProjection = -1, model = -1, normalMatrix = -1, skinned = -1, bones = -1;
+    GLint tint = -1, mode = -1, lit = -1, mainScaleOffset = -1, uvOffset1 = -1, uvOffset2 = -1, texIndexOffset = -1;
+    GLint ambient = -1, lightCount = -1, lightDirection = -1, lightColor = -1, cameraPosition = -1;
+    GLint emission = -1, rim = -1, highlight = -1, shadow = -1;
 };
+
+// Texture units: the main texture on 0, the character textures on 1..6, font atlases on 0..5.
+constexpr int kCharacterUnit = 1;
 
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     GLuint shader = glCreateShader(type);
@@ -140,13 +233,37 @@ std::optional<Program> Link(const char* fragmentSource, std::string& error) {
         glDeleteProgram(p.id);
         return std::nullopt;
     }
-    p.mvp = glGetUniformLocation(p.id, "u_mvp");
-    p.tint = glGetUniformLocation(p.id, "u_tint");
+    auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.viewProjection = at("u_viewProjection");
+    p.model = at("u_model");
+    p.normalMatrix = at("u_normalMatrix");
+    p.skinned = at("u_skinned");
+    p.bones = at("u_bones");
+    p.tint = at("u_tint");
+    p.mode = at("u_mode");
+    p.lit = at("u_lit");
+    p.mainScaleOffset = at("u_mainScaleOffset");
+    p.uvOffset1 = at("u_uvOffset1");
+    p.uvOffset2 = at("u_uvOffset2");
+    p.texIndexOffset = at("u_texIndexOffset");
+    p.ambient = at("u_ambient");
+    p.lightCount = at("u_lightCount");
+    p.lightDirection = at("u_lightDirection");
+    p.lightColor = at("u_lightColor");
+    p.cameraPosition = at("u_cameraPosition");
+    p.emission = at("u_emission");
+    p.rim = at("u_rim");
+    p.highlight = at("u_highlight");
+    p.shadow = at("u_shadow");
     glUseProgram(p.id);
-    if (GLint main = glGetUniformLocation(p.id, "u_main"); main >= 0) glUniform1i(main, 0);
+    if (GLint main = at("u_main"); main >= 0) glUniform1i(main, 0);
     for (int slot = 0; slot < DrawMaterial::kFontSlots; ++slot) {
         const std::string name = "u_font" + std::to_string(slot);
-        if (GLint loc = glGetUniformLocation(p.id, name.c_str()); loc >= 0) glUniform1i(loc, slot);
+        if (GLint loc = at(name.c_str()); loc >= 0) glUniform1i(loc, slot);
+    }
+    for (int slot = 0; slot < DrawMaterial::kTextureSlots; ++slot) {
+        const std::string name = "u_tex" + std::to_string(slot);
+        if (GLint loc = at(name.c_str()); loc >= 0) glUniform1i(loc, kCharacterUnit + slot);
     }
     return p;
 }
@@ -177,6 +294,10 @@ GLuint MakeTexture(int32_t width, int32_t height, int32_t channels, const uint8_
     return id;
 }
 
+void Upload(GLint location, const Color& c) {
+    if (location >= 0) glUniform3f(location, c.r, c.g, c.b);
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -186,33 +307,56 @@ struct GlRenderer::Impl {
         TexturePixels uploaded;
         int64_t lastUsed = 0;
     };
+    // A render texture's storage on the device: colour texture, depth buffer, framebuffer.
+    struct Target {
+        Handle<RenderTexture> texture;
+        int32_t width = 0, height = 0;
+        GLuint framebuffer = 0, color = 0, depth = 0;
+    };
 
     bool ready = false;
-    Program color, textured, font;
+    Program surface, font;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0, noCoverage = 0;
     Color background{0.03f, 0.04f, 0.08f, 1.0f};
     TexturePixelSource source;
     std::unordered_map<uint64_t, CachedTexture> textures;
+    std::unordered_map<uint64_t, Target> targets;          // by render texture
+    std::unordered_map<uint64_t, uint64_t> targetByColor;  // colour texture -> render texture
     int64_t frame = 0;
     int drawCount = 0;
     DrawList list;
+    SceneLighting lighting;
     std::vector<Camera*> cameras;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<Vector3> baked, bakedNormals;
 
     ~Impl() { Release(); }
     void Release();
+    void ReleaseTarget(Target& target);
+    Target* TargetFor(RenderTexture& texture);
     GLuint TextureFor(const Texture* texture, GLuint fallback);
     void PurgeTextures();
-    void Draw(const DrawItem& item, const Matrix4x4& viewProjection);
+    void DrawCamera(const Camera& camera, const Runtime& runtime, int viewportHeightLimit);
+    void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
 };
+
+void GlRenderer::Impl::ReleaseTarget(Target& target) {
+    if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.color) glDeleteTextures(1, &target.color);
+    if (target.depth) glDeleteRenderbuffers(1, &target.depth);
+    target.framebuffer = target.color = target.depth = 0;
+}
 
 void GlRenderer::Impl::Release() {
     if (!ready) return;
     for (auto& [key, cached] : textures) glDeleteTextures(1, &cached.id);
     textures.clear();
-    for (Program* p : {&color, &textured, &font})
+    for (auto& [key, target] : targets) ReleaseTarget(target);
+    targets.clear();
+    targetByColor.clear();
+    for (Program* p : {&surface, &font})
         if (p->id) glDeleteProgram(p->id);
     glDeleteTextures(1, &white);
     glDeleteTextures(1, &noCoverage);
@@ -233,17 +377,20 @@ bool GlRenderer::Initialise(std::string* error) {
     Impl& s = *m_impl;
     s.Release();
     std::string why;
-    auto color = Link(kColorShader, why);
-    auto textured = color ? Link(kTexturedShader, why) : std::nullopt;
-    auto font = textured ? Link(kFontShader, why) : std::nullopt;
+    GLint uniforms = 0;
+    glGetIntegerv(GL_MAX_VERTEX_UNIFORM_COMPONENTS, &uniforms);
+    if (uniforms < kGpuBones * 16 + 64) {
+        if (error) *error = "the GL context takes too few vertex uniforms for skinning (" + std::to_string(uniforms) + ")";
+        return false;
+    }
+    auto surface = Link(kSurfaceShader, why);
+    auto font = surface ? Link(kFontShader, why) : std::nullopt;
     if (!font) {
-        for (auto* p : {&color, &textured})
-            if (*p) glDeleteProgram((*p)->id);
+        if (surface) glDeleteProgram(surface->id);
         if (error) *error = why;
         return false;
     }
-    s.color = *color;
-    s.textured = *textured;
+    s.surface = *surface;
     s.font = *font;
 
     glGenVertexArrays(1, &s.vao);
@@ -253,14 +400,21 @@ bool GlRenderer::Initialise(std::string* error) {
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv2)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv2)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribIPointer(5, 4, GL_UNSIGNED_BYTE, stride, at(offsetof(Vertex, bones)));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, weights)));
 
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     const uint8_t nothing[1] = {0};
@@ -270,9 +424,64 @@ bool GlRenderer::Initialise(std::string* error) {
     return true;
 }
 
+GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
+    const Handle<RenderTexture> handle(&texture);
+    // Cameras draw into a released render texture by creating it again.
+    if (!texture.IsCreated() && !texture.Create()) return nullptr;
+    auto it = targets.find(handle.GetKey());
+    if (it != targets.end() && it->second.framebuffer && it->second.width == texture.GetWidth() &&
+        it->second.height == texture.GetHeight())
+        return &it->second;
+    Target& target = targets[handle.GetKey()];
+    ReleaseTarget(target);
+    target.texture = handle;
+    target.width = texture.GetWidth();
+    target.height = texture.GetHeight();
+    glGenTextures(1, &target.color);
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLint filter = texture.GetFilterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture.GetWrapMode() == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    if (texture.GetDepth() > 0) {
+        glGenRenderbuffers(1, &target.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width, target.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // A new texture starts transparent black, not with whatever the device memory held.
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, target.width, target.height);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Error("Render texture \"" + texture.GetName() + "\" (" + std::to_string(target.width) + " x " +
+                   std::to_string(target.height) + ") cannot be drawn into on this device");
+        ReleaseTarget(target);
+        targets.erase(handle.GetKey());
+        return nullptr;
+    }
+    targetByColor[Handle<Texture>(texture.GetColorTexture()).GetKey()] = handle.GetKey();
+    return &target;
+}
+
 GLuint GlRenderer::Impl::TextureFor(const Texture* texture, GLuint fallback) {
     if (!texture) return fallback;
     const Handle<Texture> handle(const_cast<Texture*>(texture));
+    if (auto t = targetByColor.find(handle.GetKey()); t != targetByColor.end()) {
+        auto target = targets.find(t->second);
+        if (target != targets.end() && target->second.texture && target->second.color) return target->second.color;
+    }
     auto it = textures.find(handle.GetKey());
     if (it != textures.end() && it->second.lastUsed == frame) return it->second.id;
     const std::optional<TexturePixels> pixels = source.Find(texture);
@@ -312,28 +521,57 @@ void GlRenderer::Impl::PurgeTextures() {
             ++it;
         }
     }
+    // Render textures that were destroyed or released give theirs back too.
+    for (auto it = targets.begin(); it != targets.end();) {
+        const RenderTexture* texture = it->second.texture.Get();
+        if (!texture || !texture->IsCreated()) {
+            ReleaseTarget(it->second);
+            std::erase_if(targetByColor, [&](const auto& entry) { return entry.second == it->first; });
+            it = targets.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
-void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjection) {
+void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition) {
     const Mesh& mesh = *item.mesh;
-    const auto& positions = mesh.GetVertices();
+    const auto& meshPositions = mesh.GetVertices();
+    const size_t n = meshPositions.size();
     const auto& uv = mesh.GetUV();
     const auto& uv2 = mesh.GetUV2();
     const auto& colors = mesh.GetColors();
-    const auto& triangles = mesh.GetTriangles();
-    const size_t n = positions.size();
+    const auto& triangles = mesh.GetTriangles(item.subMesh);
+    const auto& meshNormals = mesh.GetNormals();
+    const auto& weights = mesh.GetBoneWeights();
     indices.clear();
     for (int32_t index : triangles) {
         // A mesh with an index outside its vertices is broken: drawing it would read past them.
         if (index < 0 || static_cast<size_t>(index) >= n) return;
         indices.push_back(static_cast<uint32_t>(index));
     }
+    // Skinning on the GPU takes up to kGpuBones bones; a bigger rig is skinned here instead.
+    bool gpuSkin = !item.skin.empty() && weights.size() == n;
+    const std::vector<Vector3>* positions = &meshPositions;
+    const std::vector<Vector3>* normals = &meshNormals;
+    Matrix4x4 model = item.localToWorld;
+    if (gpuSkin && item.skin.size() > static_cast<size_t>(kGpuBones)) {
+        gpuSkin = false;
+        if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(item.renderer)) {
+            skinned->BakeMesh(baked, &bakedNormals);
+            positions = &baked;
+            normals = &bakedNormals;
+        }
+        model = Matrix4x4::Identity;
+    }
     vertices.resize(n);
+    const bool hasNormals = normals->size() == n;
     for (size_t i = 0; i < n; ++i) {
         Vertex& v = vertices[i];
-        v.position[0] = positions[i].x;
-        v.position[1] = positions[i].y;
-        v.position[2] = positions[i].z;
+        const Vector3& p = (*positions)[i];
+        v.position[0] = p.x;
+        v.position[1] = p.y;
+        v.position[2] = p.z;
         const Vector2 t = uv.size() == n ? uv[i] : Vector2();
         const Vector2 t2 = uv2.size() == n ? uv2[i] : Vector2();
         v.uv[0] = t.x;
@@ -345,10 +583,21 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         v.color[1] = c.g;
         v.color[2] = c.b;
         v.color[3] = c.a;
+        const Vector3 normal = hasNormals ? (*normals)[i] : Vector3(0, 0, -1);
+        v.normal[0] = normal.x;
+        v.normal[1] = normal.y;
+        v.normal[2] = normal.z;
+        for (size_t k = 0; k < 4; ++k) {
+            const bool used = gpuSkin && weights[i].boneIndex[k] >= 0 &&
+                              static_cast<size_t>(weights[i].boneIndex[k]) < item.skin.size() && weights[i].weight[k] > 0.0f;
+            v.bones[k] = used ? static_cast<uint8_t>(weights[i].boneIndex[k]) : 0;
+            v.weights[k] = used ? weights[i].weight[k] : 0.0f;
+        }
     }
 
     const DrawMaterial& material = item.material;
-    const Program* program = &color;
+    const Program* program = &surface;
+    int mode = 0;
     if (material.kind == DrawMaterial::Kind::Font) {
         program = &font;
         for (int slot = 0; slot < DrawMaterial::kFontSlots; ++slot) {
@@ -356,14 +605,69 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
             glBindTexture(GL_TEXTURE_2D, TextureFor(material.fonts[static_cast<size_t>(slot)], noCoverage));
         }
     } else if (material.kind == DrawMaterial::Kind::Textured) {
-        program = &textured;
+        mode = 1;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture, white));
+    } else if (material.kind == DrawMaterial::Kind::Character) {
+        mode = 2;
+        for (int slot = 0; slot < DrawMaterial::kTextureSlots; ++slot) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(kCharacterUnit + slot));
+            glBindTexture(GL_TEXTURE_2D, TextureFor(material.textures[static_cast<size_t>(slot)], white));
+        }
     }
     glUseProgram(program->id);
-    const Matrix4x4 mvp = viewProjection * item.localToWorld;
-    glUniformMatrix4fv(program->mvp, 1, GL_FALSE, mvp.m);
-    glUniform4f(program->tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
+    const Program& p = *program;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, model.m);
+    const Matrix4x4 normalMatrix = model.Inverse().Transpose();
+    glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
+    glUniform1i(p.skinned, gpuSkin ? 1 : 0);
+    if (gpuSkin && p.bones >= 0)
+        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(item.skin.size()), GL_FALSE, item.skin.front().m);
+    glUniform4f(p.tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
+    if (program == &surface) {
+        const bool lit = item.lit && hasNormals;
+        glUniform1i(p.mode, mode);
+        glUniform1i(p.lit, lit ? 1 : 0);
+        const Vector4& st = material.mainTextureScaleOffset;
+        glUniform4f(p.mainScaleOffset, st.x, st.y, st.z, st.w);
+        glUniform2f(p.uvOffset1, material.uvOffset1.x, material.uvOffset1.y);
+        glUniform2f(p.uvOffset2, material.uvOffset2.x, material.uvOffset2.y);
+        glUniform1i(p.texIndexOffset, material.texIndexOffset);
+        if (lit) {
+            Upload(p.ambient, lighting.ambient);
+            const auto count = static_cast<GLint>(lighting.directional.size());
+            glUniform1i(p.lightCount, count);
+            float directions[3 * SceneLighting::kMaxDirectional] = {};
+            float lightColors[3 * SceneLighting::kMaxDirectional] = {};
+            for (size_t i = 0; i < lighting.directional.size(); ++i) {
+                const auto& d = lighting.directional[i];
+                directions[i * 3] = d.direction.x;
+                directions[i * 3 + 1] = d.direction.y;
+                directions[i * 3 + 2] = d.direction.z;
+                lightColors[i * 3] = d.color.r;
+                lightColors[i * 3 + 1] = d.color.g;
+                lightColors[i * 3 + 2] = d.color.b;
+            }
+            if (count > 0) {
+                glUniform3fv(p.lightDirection, count, directions);
+                glUniform3fv(p.lightColor, count, lightColors);
+            }
+            glUniform3f(p.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
+            Upload(p.emission, material.emission);
+            Upload(p.rim, material.rim);
+            Upload(p.highlight, material.highlight);
+            Upload(p.shadow, material.shadow);
+        }
+    }
+
+    // Opaque lit meshes fill the depth buffer and show their front faces only; blended geometry
+    // is hidden behind them but hides nothing.
+    glDepthMask(item.opaque ? GL_TRUE : GL_FALSE);
+    if (item.opaque)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
 
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
@@ -373,42 +677,75 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     ++drawCount;
 }
 
+void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime, int) {
+    const Rect r = camera.GetPixelRect();
+    const int x = static_cast<int>(std::lround(r.x));
+    const int y = static_cast<int>(std::lround(r.y));
+    const int w = static_cast<int>(std::lround(r.XMax())) - x;
+    const int h = static_cast<int>(std::lround(r.YMax())) - y;
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    // Every camera starts with a clear depth buffer, so the interface draws over the 3D view.
+    glDepthMask(GL_TRUE);
+    const CameraClearFlags flags = camera.GetClearFlags();
+    if (flags == CameraClearFlags::SolidColor) {
+        const Color& c = camera.GetBackgroundColor();
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (flags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    list.Gather(camera, runtime);
+    const Matrix4x4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
+    const Vector3 position = camera.GetTransform().GetPosition();
+    for (const DrawItem& item : list.GetItems()) Draw(item, viewProjection, position);
+}
+
 void GlRenderer::Render(const Runtime& runtime) {
     Impl& s = *m_impl;
     s.drawCount = 0;
     if (!s.ready) return;
     ++s.frame;
-    const Vector2Int screen = Screen::GetSize();
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, screen.x, screen.y);
-    glClearColor(s.background.r, s.background.g, s.background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    s.lighting = SceneLighting::Gather(runtime);
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Front faces wind clockwise on screen (the engine's left-handed convention).
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ibo);
 
     Camera::GetAllCameras(s.cameras);
+    // Cameras that draw into textures go first, so the screen shows this frame's pictures.
     for (const Camera* camera : s.cameras) {
-        if (!camera->IsActiveAndEnabled()) continue;
-        const Rect r = camera->GetPixelRect();
-        const int x = static_cast<int>(std::lround(r.x));
-        const int y = static_cast<int>(std::lround(r.y));
-        const int w = static_cast<int>(std::lround(r.XMax())) - x;
-        const int h = static_cast<int>(std::lround(r.YMax())) - y;
-        if (w <= 0 || h <= 0) continue;
-        glViewport(x, y, w, h);
-        glScissor(x, y, w, h);
-        s.list.Gather(*camera, runtime);
-        const Matrix4x4 viewProjection = camera->GetProjectionMatrix() * camera->GetWorldToCameraMatrix();
-        for (const DrawItem& item : s.list.GetItems()) s.Draw(item, viewProjection);
+        RenderTexture* texture = camera->IsActiveAndEnabled() ? camera->GetTargetTexture() : nullptr;
+        if (!texture) continue;
+        const Impl::Target* target = s.TargetFor(*texture);
+        if (!target) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        s.DrawCamera(*camera, runtime, target->height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    const Vector2Int screen = Screen::GetSize();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, screen.x, screen.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(s.background.r, s.background.g, s.background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const Camera* camera : s.cameras) {
+        if (!camera->IsActiveAndEnabled() || camera->GetTargetTexture()) continue;
+        s.DrawCamera(*camera, runtime, screen.y);
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     s.PurgeTextures();
 }
@@ -422,6 +759,7 @@ bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int32_t& width, int32_t&
     while (glGetError() != GL_NO_ERROR) {
     }
     glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
@@ -431,6 +769,30 @@ bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int32_t& width, int32_t&
     for (int32_t y = 0; y < height; ++y)
         std::memcpy(&rgba[static_cast<size_t>(height - 1 - y) * row], &bottomFirst[static_cast<size_t>(y) * row], row);
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+bool GlRenderer::ReadPixels(const RenderTexture& texture, std::vector<uint8_t>& rgba, int32_t& width,
+                            int32_t& height) const {
+    if (!m_impl->ready) return false;
+    auto it = m_impl->targets.find(Handle<RenderTexture>(const_cast<RenderTexture*>(&texture)).GetKey());
+    if (it == m_impl->targets.end() || !it->second.framebuffer) return false;
+    width = it->second.width;
+    height = it->second.height;
+    std::vector<uint8_t> bottomFirst(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    if (glGetError() != GL_NO_ERROR) return false;
+    const size_t row = static_cast<size_t>(width) * 4;
+    rgba.resize(bottomFirst.size());
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(height - 1 - y) * row], &bottomFirst[static_cast<size_t>(y) * row], row);
     return true;
 }
 

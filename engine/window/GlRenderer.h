@@ -1,11 +1,16 @@
-// Draws the render model with OpenGL 3.3 into the current context's framebuffer (the window's,
-// sized as engine::Screen): the frame is cleared to the background colour, then every enabled
-// camera paints its DrawList into its viewport, cameras in drawing order. Three shaders serve the
-// three kinds of DrawMaterial: vertex colours, a main texture, and the six-atlas font shader that
-// picks the atlas by the glyph's second texture coordinate. Colours multiply: vertex colour times
-// the material's "_Color" and "_Tint". A texture whose pixels no asset holds draws white (a
-// missing font atlas draws nothing). GL headers stay in the .cpp; create, use and destroy it
-// while its context is current.
+// Draws the render model with OpenGL 3.3. First every enabled camera with a target texture paints
+// into that render texture (a framebuffer with a depth buffer when the texture asks for depth
+// bits); then the window's framebuffer (sized as engine::Screen) is cleared to the background
+// colour and the screen's cameras paint their DrawLists into their viewports, cameras in drawing
+// order, each clearing as its clear flags say (depth at least, so the interface draws over the 3D
+// view). Two shaders: the surface shader (vertex colours, a main texture, or the six character
+// textures; lit meshes add the scene's lights, the shadow/highlight ramp, rim and emission, and
+// skinned meshes are bent by up to 64 bones on the GPU, more on the CPU) and the six-atlas font
+// shader that picks the atlas by the glyph's second texture coordinate. Colours multiply: vertex
+// colour times the material's "_Color" and "_Tint". A texture whose pixels no asset holds draws
+// white (a missing font atlas draws nothing); a render texture's colour texture shows what its
+// cameras drew. GL headers stay in the .cpp; create, use and destroy it while its context is
+// current.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +22,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Runtime;
 class TexturePixelSource;
 
@@ -38,6 +44,9 @@ public:
     int GetDrawCount() const;
     // The frame drawn so far (read it before the window presents it): RGBA, opaque, top row first.
     bool ReadPixels(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) const;
+    // What cameras drew into a render texture (RGBA with its alpha, top row first); false when
+    // nothing was drawn into it yet.
+    bool ReadPixels(const RenderTexture& texture, std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) const;
 
 private:
     struct Impl;

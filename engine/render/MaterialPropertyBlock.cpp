@@ -1,0 +1,63 @@
+#include "engine/render/MaterialPropertyBlock.h"
+
+#include "engine/render/Material.h"
+
+namespace engine {
+
+namespace {
+template <class Map, class T>
+bool Find(const Map& map, int32_t id, T& out) {
+    auto it = map.find(id);
+    if (it == map.end()) return false;
+    out = it->second;
+    return true;
+}
+}  // namespace
+
+void MaterialPropertyBlock::SetColor(const std::string& name, const Color& color) {
+    SetColor(Material::PropertyToID(name), color);
+}
+void MaterialPropertyBlock::SetVector(const std::string& name, const Vector4& value) {
+    SetVector(Material::PropertyToID(name), value);
+}
+void MaterialPropertyBlock::SetFloat(const std::string& name, float value) {
+    SetFloat(Material::PropertyToID(name), value);
+}
+void MaterialPropertyBlock::SetTexture(const std::string& name, Texture* texture) {
+    SetTexture(Material::PropertyToID(name), texture);
+}
+
+bool MaterialPropertyBlock::TryGetColor(int32_t id, Color& out) const { return Find(m_colors, id, out); }
+bool MaterialPropertyBlock::TryGetVector(int32_t id, Vector4& out) const { return Find(m_vectors, id, out); }
+bool MaterialPropertyBlock::TryGetFloat(int32_t id, float& out) const { return Find(m_floats, id, out); }
+bool MaterialPropertyBlock::TryGetTexture(int32_t id, Texture*& out) const { return Find(m_textures, id, out); }
+
+Color MaterialPropertyBlock::GetColor(const std::string& name) const {
+    Color c(1, 1, 1, 1);
+    TryGetColor(Material::PropertyToID(name), c);
+    return c;
+}
+Vector4 MaterialPropertyBlock::GetVector(const std::string& name) const {
+    Vector4 v;
+    TryGetVector(Material::PropertyToID(name), v);
+    return v;
+}
+float MaterialPropertyBlock::GetFloat(const std::string& name) const {
+    float f = 0.0f;
+    TryGetFloat(Material::PropertyToID(name), f);
+    return f;
+}
+Texture* MaterialPropertyBlock::GetTexture(const std::string& name) const {
+    Texture* t = nullptr;
+    TryGetTexture(Material::PropertyToID(name), t);
+    return t;
+}
+
+void MaterialPropertyBlock::Clear() {
+    m_colors.clear();
+    m_vectors.clear();
+    m_floats.clear();
+    m_textures.clear();
+}
+
+}  // namespace engine
