@@ -8,6 +8,7 @@ packages=(
   libalglib-dev librecast-dev libbullet-dev libstb-dev
   libfreetype-dev fonts-dejavu-core libicu-dev libtbb-dev
   fonts-vlgothic
+  libtinygltf-dev
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 xvfb xauth
 )
 

@@ -6,6 +6,8 @@
 #include "engine/content/Asset.h"
 #include "engine/content/ContentFile.h"
 #include "engine/content/ContentReport.h"
+#include "engine/model/GltfLoader.h"
+#include "engine/model/Model.h"
 #include "engine/content/JsonFieldReader.h"
 #include "engine/content/TemplateData.h"
 #include "engine/content/TypeNames.h"
@@ -46,6 +48,7 @@ AssetLoader::~AssetLoader() = default;
 
 bool AssetLoader::IsAssetPath(const std::string& path) {
     if (ContentFile::HasExtension(path, ".txt")) return true;
+    if (ContentFile::HasExtension(path, ".gltf") || ContentFile::HasExtension(path, ".glb")) return true;
     return ContentFile::HasExtension(path, ".json") && ContentFile::TopFolder(path) != "scenes";
 }
 
@@ -86,6 +89,14 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
                 entry.asset = std::move(text);
             } else {
                 report.Error(path, "", "", "cannot be read");
+            }
+        } else if (ContentFile::HasExtension(path, ".gltf") || ContentFile::HasExtension(path, ".glb")) {
+            std::string error;
+            if (auto model = GltfLoader::LoadFile(m_root / path, error, path)) {
+                model->SetContentPath(path);
+                entry.asset = std::move(model);
+            } else {
+                report.Error(error);
             }
         } else if (ContentFile::TopFolder(path) == "templates") {
             entry.asset = LoadTemplate(path, report);

@@ -1,0 +1,594 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+VX_REGISTER_COMPONENT(Animator);
+
+namespace {
+
+// A looping clip passed many times in one step (a tiny clip, a huge step) fires its events at
+// most this many passes over, so one frame cannot stall on it.
+constexpr int kMaxEventPasses = 64;
+
+// The bone on the other side: "Arm_L" <-> "Arm_R", "Arm.L" <-> "Arm.R", "LeftArm" <-> "RightArm".
+std::string MirrorName(const std::string& name) {
+    static const std::pair<const char*, const char*> suffixes[] = {{"_L", "_R"}, {".L", ".R"}, {"_l", "_r"}};
+    for (const auto& [l, r] : suffixes) {
+        for (int side = 0; side < 2; ++side) {
+            const std::string from = side ? r : l, to = side ? l : r;
+            if (name.size() > from.size() && name.compare(name.size() - from.size(), from.size(), from) == 0)
+                return name.substr(0, name.size() - from.size()) + to;
+        }
+    }
+    for (const auto& [l, r] : {std::pair<const char*, const char*>{"Left", "Right"}, {"left", "right"}}) {
+        for (int side = 0; side < 2; ++side) {
+            const std::string from = side ? r : l, to = side ? l : r;
+            if (auto at = name.find(from); at != std::string::npos)
+                return name.substr(0, at) + to + name.substr(at + from.size());
+        }
+    }
+    return name;
+}
+
+Transform* FindBelow(Transform& root, const std::string& name) {
+    for (size_t i = 0; i < root.GetChildCount(); ++i) {
+        Transform* child = root.GetChild(i);
+        if (child->GetGameObject().GetName() == name) return child;
+    }
+    for (size_t i = 0; i < root.GetChildCount(); ++i)
+        if (Transform* found = FindBelow(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+inline Quaternion Nlerp(const Quaternion& a, Quaternion b, float t) {
+    if (Quaternion::Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
+    const float s = 1.0f - t;
+    Quaternion q{s * a.x + t * b.x, s * a.y + t * b.y, s * a.z + t * b.z, s * a.w + t * b.w};
+    const float len = std::sqrt(Quaternion::Dot(q, q));
+    return len > 1e-8f ? Quaternion{q.x / len, q.y / len, q.z / len, q.w / len} : a;
+}
+
+}  // namespace
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::VisitFields(FieldVisitor& v) {
+    Field(v, "m_stateMachine", m_stateMachine);
+    Field(v, "m_speed", m_speed);
+}
+
+void Animator::Awake() {
+    if (!m_built) Build();
+}
+
+void Animator::Update() { Advance(static_cast<float>(Time::DeltaTime())); }
+
+void Animator::SetStateMachine(AnimationStateMachine* machine) {
+    m_stateMachine = machine;
+    m_built = false;
+    Build();
+}
+
+void Animator::Rebind() {
+    if (!m_built) {
+        Build();
+        return;
+    }
+    // Keeps parameters and playback; only the bone table is rebuilt.
+    std::vector<Parameter> parameters = m_parameters;
+    std::vector<Layer> layers = m_layers;
+    Build();
+    m_parameters = std::move(parameters);
+    for (size_t l = 0; l < layers.size() && l < m_layers.size(); ++l) {
+        layers[l].mask = std::move(m_layers[l].mask);
+        m_layers[l] = std::move(layers[l]);
+    }
+}
+
+void Animator::Build() {
+    m_built = true;
+    m_parameters.clear();
+    m_parameterIndex.clear();
+    m_layers.clear();
+    m_states.clear();
+    m_bones.clear();
+    m_restPose.clear();
+    m_mirrorBone.clear();
+    m_boneIndex.clear();
+    m_pending.clear();
+    if (!m_stateMachine) return;
+    const AnimationStateMachine& machine = *m_stateMachine;
+
+    for (const AnimatorParameterData& p : machine.GetParameters()) {
+        if (m_parameterIndex.count(p.m_name)) continue;
+        m_parameterIndex[p.m_name] = static_cast<int32_t>(m_parameters.size());
+        float value = p.m_default;
+        if (p.m_type == AnimatorParameterType::Bool || p.m_type == AnimatorParameterType::Trigger)
+            value = value != 0.0f ? 1.0f : 0.0f;
+        else if (p.m_type == AnimatorParameterType::Int)
+            value = std::round(value);
+        m_parameters.push_back({p.m_type, value});
+    }
+
+    Transform* root = TryGetGameObject() ? &GetTransform() : nullptr;
+    auto boneFor = [&](const std::string& name) -> int32_t {
+        if (auto it = m_boneIndex.find(name); it != m_boneIndex.end()) return it->second;
+        Transform* bone = root ? FindBelow(*root, name) : nullptr;
+        int32_t index = -1;
+        if (bone) {
+            index = static_cast<int32_t>(m_bones.size());
+            m_bones.emplace_back(bone);
+            m_restPose.push_back({bone->GetLocalPosition(), bone->GetLocalRotation(), bone->GetLocalScale()});
+        }
+        m_boneIndex[name] = index;
+        return index;
+    };
+
+    const auto& layerData = machine.GetLayers();
+    m_layers.resize(layerData.size());
+    m_states.resize(layerData.size());
+    for (size_t l = 0; l < layerData.size(); ++l) {
+        const AnimatorLayerData& data = layerData[l];
+        for (const AnimatorStateData& s : data.m_states) {
+            State state;
+            state.clip = s.m_clip.empty() ? nullptr : machine.FindClip(s.m_clip);
+            if (!s.m_clip.empty() && !state.clip)
+                Log::Error("Animation state \"" + s.m_name + "\" of \"" + machine.GetName() + "\" has no clip \"" +
+                               s.m_clip + "\"",
+                           TryGetGameObject());
+            if (state.clip)
+                for (const AnimationChannel& channel : state.clip->GetChannels())
+                    state.channelBones.push_back(boneFor(channel.m_bone));
+            state.speedParameter = s.m_speedParameter.empty() ? -1 : FindParameter(s.m_speedParameter, AnimatorParameterType::Float);
+            state.mirrorParameter = s.m_mirrorParameter.empty() ? -1 : FindParameter(s.m_mirrorParameter, AnimatorParameterType::Bool);
+            m_states[l].push_back(std::move(state));
+        }
+        Layer& layer = m_layers[l];
+        layer.weight = l == 0 ? 1.0f : Mathf::Clamp01(data.m_weight);
+        int32_t start = data.m_defaultState.empty() ? 0 : FindState(static_cast<int32_t>(l), data.m_defaultState);
+        if (start < 0 || start >= static_cast<int32_t>(data.m_states.size())) start = data.m_states.empty() ? -1 : 0;
+        layer.current.state = start;
+        if (start >= 0) layer.current.mirrored = StateData(static_cast<int32_t>(l), start).m_mirror;
+    }
+    // Mirror partners and masks need the full bone table; a partner may move in no clip.
+    for (const auto& [name, index] : std::map<std::string, int32_t>(m_boneIndex.begin(), m_boneIndex.end()))
+        if (index >= 0) (void)boneFor(MirrorName(name));
+    m_mirrorBone.resize(m_bones.size());
+    for (size_t b = 0; b < m_bones.size(); ++b) m_mirrorBone[b] = static_cast<int32_t>(b);
+    for (const auto& [name, index] : m_boneIndex) {
+        if (index < 0) continue;
+        auto other = m_boneIndex.find(MirrorName(name));
+        if (other != m_boneIndex.end() && other->second >= 0) m_mirrorBone[static_cast<size_t>(index)] = other->second;
+    }
+    for (size_t l = 0; l < layerData.size(); ++l) {
+        if (layerData[l].m_mask.empty()) continue;
+        m_layers[l].mask.assign(m_bones.size(), 0);
+        for (const std::string& name : layerData[l].m_mask)
+            if (auto it = m_boneIndex.find(name); it != m_boneIndex.end() && it->second >= 0)
+                m_layers[l].mask[static_cast<size_t>(it->second)] = 1;
+    }
+}
+
+const AnimatorStateData& Animator::StateData(int32_t layer, int32_t state) const {
+    return m_stateMachine->GetLayers()[static_cast<size_t>(layer)].m_states[static_cast<size_t>(state)];
+}
+
+const Animator::State& Animator::StateRuntime(int32_t layer, int32_t state) const {
+    return m_states[static_cast<size_t>(layer)][static_cast<size_t>(state)];
+}
+
+int32_t Animator::FindState(int32_t layer, const std::string& name) const {
+    if (!m_stateMachine || layer < 0 || layer >= static_cast<int32_t>(m_stateMachine->GetLayers().size())) return -1;
+    const auto& states = m_stateMachine->GetLayers()[static_cast<size_t>(layer)].m_states;
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].m_name == name) return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t Animator::FindParameter(const std::string& name, AnimatorParameterType type) const {
+    auto it = m_parameterIndex.find(name);
+    if (it == m_parameterIndex.end() || m_parameters[static_cast<size_t>(it->second)].type != type) return -1;
+    return it->second;
+}
+
+bool Animator::HasParameter(const std::string& name) const {
+    if (!m_built) const_cast<Animator*>(this)->Build();
+    return m_parameterIndex.count(name) != 0;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    if (!m_built) Build();
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Bool); i >= 0) m_parameters[static_cast<size_t>(i)].value = value ? 1.0f : 0.0f;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    int32_t i = m_built ? FindParameter(name, AnimatorParameterType::Bool) : -1;
+    if (i < 0 && m_built) i = FindParameter(name, AnimatorParameterType::Trigger);
+    return i >= 0 && m_parameters[static_cast<size_t>(i)].value != 0.0f;
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    if (!m_built) Build();
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Float); i >= 0) m_parameters[static_cast<size_t>(i)].value = value;
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    int32_t i = m_built ? FindParameter(name, AnimatorParameterType::Float) : -1;
+    return i >= 0 ? m_parameters[static_cast<size_t>(i)].value : 0.0f;
+}
+
+void Animator::SetInteger(const std::string& name, int32_t value) {
+    if (!m_built) Build();
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Int); i >= 0)
+        m_parameters[static_cast<size_t>(i)].value = static_cast<float>(value);
+}
+
+int32_t Animator::GetInteger(const std::string& name) const {
+    int32_t i = m_built ? FindParameter(name, AnimatorParameterType::Int) : -1;
+    return i >= 0 ? static_cast<int32_t>(m_parameters[static_cast<size_t>(i)].value) : 0;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    if (!m_built) Build();
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0) m_parameters[static_cast<size_t>(i)].value = 1.0f;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    if (!m_built) Build();
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0) m_parameters[static_cast<size_t>(i)].value = 0.0f;
+}
+
+int32_t Animator::GetLayerIndex(const std::string& name) const {
+    if (!m_stateMachine) return -1;
+    const auto& layers = m_stateMachine->GetLayers();
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].m_name == name) return static_cast<int32_t>(i);
+    return -1;
+}
+
+void Animator::SetLayerWeight(int32_t layer, float weight) {
+    if (!m_built) Build();
+    // The first layer is the whole body: it always counts fully.
+    if (layer <= 0 || layer >= static_cast<int32_t>(m_layers.size())) return;
+    m_layers[static_cast<size_t>(layer)].weight = Mathf::Clamp01(weight);
+}
+
+float Animator::GetLayerWeight(int32_t layer) const {
+    if (layer < 0 || layer >= static_cast<int32_t>(m_layers.size())) return 0.0f;
+    return m_layers[static_cast<size_t>(layer)].weight;
+}
+
+std::string Animator::GetCurrentStateName(int32_t layer) const {
+    if (layer < 0 || layer >= static_cast<int32_t>(m_layers.size())) return {};
+    const Playback& p = m_layers[static_cast<size_t>(layer)].current;
+    return p.state < 0 ? std::string() : StateData(layer, p.state).m_name;
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int32_t layer) const {
+    if (layer < 0 || layer >= static_cast<int32_t>(m_layers.size()) || m_layers[static_cast<size_t>(layer)].current.state < 0)
+        return {};
+    return MakeInfo(layer, m_layers[static_cast<size_t>(layer)].current);
+}
+
+bool Animator::IsInTransition(int32_t layer) const {
+    return layer >= 0 && layer < static_cast<int32_t>(m_layers.size()) && m_layers[static_cast<size_t>(layer)].fading;
+}
+
+AnimatorStateInfo Animator::MakeInfo(int32_t layer, const Playback& playback) const {
+    AnimatorStateInfo info;
+    info.m_name = StateData(layer, playback.state).m_name;
+    info.m_layer = layer;
+    const AnimationClip* clip = StateRuntime(layer, playback.state).clip;
+    info.m_length = clip ? std::max(0.0f, clip->GetLength()) : 0.0f;
+    info.m_normalizedTime = info.m_length > 0.0f ? playback.time / info.m_length : 1.0f;
+    info.m_mirrored = playback.mirrored;
+    return info;
+}
+
+bool Animator::Play(const std::string& stateName, int32_t layer, float normalizedTime) {
+    if (!m_built) Build();
+    int32_t state = FindState(layer, stateName);
+    if (state < 0) return false;
+    Layer& l = m_layers[static_cast<size_t>(layer)];
+    if (l.entered) {
+        if (l.fading) QueueState(PendingKind::Exit, layer, l.previous);
+        QueueState(PendingKind::Exit, layer, l.current);
+    }
+    l.fading = false;
+    l.previous = {};
+    StartPlayback(layer, state, l.current);
+    const AnimationClip* clip = StateRuntime(layer, state).clip;
+    l.current.time = clip ? normalizedTime * std::max(0.0f, clip->GetLength()) : 0.0f;
+    l.entered = true;
+    QueueState(PendingKind::Enter, layer, l.current);
+    DispatchPending();
+    return true;
+}
+
+SubscriptionId Animator::SubscribeEvent(const std::string& function, std::function<void(const AnimationEvent&)> handler) {
+    return m_eventHandlers[function].Subscribe(std::move(handler));
+}
+
+bool Animator::UnsubscribeEvent(const std::string& function, SubscriptionId id) {
+    auto it = m_eventHandlers.find(function);
+    return it != m_eventHandlers.end() && it->second.Unsubscribe(id);
+}
+
+bool Animator::ConditionsHold(const AnimatorTransitionData& transition, int32_t layer) const {
+    for (const AnimatorConditionData& c : transition.m_conditions) {
+        auto it = m_parameterIndex.find(c.m_parameter);
+        if (it == m_parameterIndex.end()) return false;
+        const float v = m_parameters[static_cast<size_t>(it->second)].value;
+        bool holds = false;
+        switch (c.m_mode) {
+            case AnimatorConditionMode::If: holds = v != 0.0f; break;
+            case AnimatorConditionMode::IfNot: holds = v == 0.0f; break;
+            case AnimatorConditionMode::Greater: holds = v > c.m_threshold; break;
+            case AnimatorConditionMode::Less: holds = v < c.m_threshold; break;
+            case AnimatorConditionMode::Equals: holds = v == c.m_threshold; break;
+            case AnimatorConditionMode::NotEqual: holds = v != c.m_threshold; break;
+        }
+        if (!holds) return false;
+    }
+    if (transition.m_exitTime >= 0.0f) {
+        const Layer& l = m_layers[static_cast<size_t>(layer)];
+        if (MakeInfo(layer, l.current).m_normalizedTime < transition.m_exitTime) return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransitionData& transition) {
+    for (const AnimatorConditionData& c : transition.m_conditions)
+        if (int32_t i = FindParameter(c.m_parameter, AnimatorParameterType::Trigger); i >= 0)
+            m_parameters[static_cast<size_t>(i)].value = 0.0f;
+}
+
+bool Animator::TryTransitions(int32_t layer) {
+    const AnimatorLayerData& data = m_stateMachine->GetLayers()[static_cast<size_t>(layer)];
+    const int32_t current = m_layers[static_cast<size_t>(layer)].current.state;
+    auto attempt = [&](const AnimatorTransitionData& t, bool fromAny) {
+        const int32_t target = FindState(layer, t.m_to);
+        if (target < 0 || (fromAny && target == current) || !ConditionsHold(t, layer)) return false;
+        ConsumeTriggers(t);
+        StartTransition(layer, target, t.m_duration);
+        return true;
+    };
+    for (const AnimatorTransitionData& t : data.m_anyStateTransitions)
+        if (attempt(t, true)) return true;
+    for (const AnimatorTransitionData& t : StateData(layer, current).m_transitions)
+        if (attempt(t, false)) return true;
+    return false;
+}
+
+void Animator::StartPlayback(int32_t layer, int32_t state, Playback& playback) const {
+    playback = {};
+    playback.state = state;
+    playback.fresh = true;
+    const AnimatorStateData& data = StateData(layer, state);
+    const State& runtime = StateRuntime(layer, state);
+    bool mirrorParameter =
+        runtime.mirrorParameter >= 0 && m_parameters[static_cast<size_t>(runtime.mirrorParameter)].value != 0.0f;
+    playback.mirrored = data.m_mirror != mirrorParameter;
+}
+
+void Animator::StartTransition(int32_t layer, int32_t target, float duration) {
+    Layer& l = m_layers[static_cast<size_t>(layer)];
+    if (duration <= 0.0f) {
+        QueueState(PendingKind::Exit, layer, l.current);
+        StartPlayback(layer, target, l.current);
+        l.fading = false;
+    } else {
+        l.previous = l.current;
+        StartPlayback(layer, target, l.current);
+        l.fading = true;
+        l.fadeElapsed = 0.0f;
+        l.fadeDuration = duration;
+    }
+    QueueState(PendingKind::Enter, layer, l.current);
+}
+
+void Animator::QueueState(PendingKind kind, int32_t layer, const Playback& playback) {
+    if (playback.state < 0 || !StateData(layer, playback.state).m_notify) return;
+    if (kind == PendingKind::Enter ? OnStateEnter.Empty() : OnStateExit.Empty()) return;
+    Pending p;
+    p.kind = kind;
+    p.info = MakeInfo(layer, playback);
+    m_pending.push_back(std::move(p));
+}
+
+float Animator::StateSpeed(int32_t layer, int32_t state) const {
+    const State& runtime = StateRuntime(layer, state);
+    float speed = StateData(layer, state).m_speed;
+    if (runtime.speedParameter >= 0) speed *= m_parameters[static_cast<size_t>(runtime.speedParameter)].value;
+    return speed;
+}
+
+void Animator::AdvancePlayback(int32_t layer, Playback& playback, float dt, bool fireEvents) {
+    const State& runtime = StateRuntime(layer, playback.state);
+    const AnimationClip* clip = runtime.clip;
+    const float t0 = playback.time;
+    float t1 = t0 + dt * StateSpeed(layer, playback.state);
+    const float length = clip ? std::max(0.0f, clip->GetLength()) : 0.0f;
+    const bool loop = clip && clip->IsLooping() && length > 0.0f;
+    if (!loop) t1 = std::clamp(t1, 0.0f, length);
+    if (fireEvents && clip && !clip->GetEvents().empty() && !m_eventHandlers.empty()) {
+        const bool fresh = playback.fresh;
+        const float lo = std::min(t0, t1), hi = std::max(t0, t1);
+        // An event fires when playback passes it: (t0, t1] forwards, [t1, t0) backwards; a state
+        // just started also fires the events at its very first moment.
+        auto passes = [&](float at) {
+            if (t1 >= t0) return (at > t0 || (fresh && at >= t0)) && at <= t1;
+            return at >= t1 && (at < t0 || (fresh && at <= t0));
+        };
+        auto queue = [&](const AnimationEvent& e) {
+            if (m_eventHandlers.count(e.m_function) == 0) return;
+            Pending p;
+            p.kind = PendingKind::Key;
+            p.event = &e;
+            m_pending.push_back(std::move(p));
+        };
+        if (loop) {
+            int first = static_cast<int>(std::floor(lo / length));
+            int last = static_cast<int>(std::floor(hi / length));
+            last = std::min(last, first + kMaxEventPasses);
+            for (int pass = first; pass <= last; ++pass)
+                for (const AnimationEvent& e : clip->GetEvents())
+                    if (passes(static_cast<float>(pass) * length + e.m_time)) queue(e);
+        } else {
+            for (const AnimationEvent& e : clip->GetEvents())
+                if (passes(e.m_time)) queue(e);
+        }
+    }
+    playback.time = t1;
+    playback.fresh = false;
+}
+
+float Animator::ClipTime(const Playback& playback, const AnimationClip* clip) const {
+    if (!clip) return 0.0f;
+    const float length = std::max(0.0f, clip->GetLength());
+    if (length <= 0.0f) return 0.0f;
+    if (!clip->IsLooping()) return std::clamp(playback.time, 0.0f, length);
+    float t = std::fmod(playback.time, length);
+    return t < 0.0f ? t + length : t;
+}
+
+void Animator::SamplePlayback(int32_t layer, const Playback& playback, std::vector<BonePose>& pose,
+                              std::vector<uint8_t>& touched) const {
+    const State& runtime = StateRuntime(layer, playback.state);
+    if (!runtime.clip) return;
+    const float time = ClipTime(playback, runtime.clip);
+    const auto& channels = runtime.clip->GetChannels();
+    for (size_t c = 0; c < channels.size(); ++c) {
+        int32_t bone = runtime.channelBones[c];
+        if (bone < 0) continue;
+        if (playback.mirrored) bone = m_mirrorBone[static_cast<size_t>(bone)];
+        const Vector4 v = channels[c].Sample(time);
+        BonePose& p = pose[static_cast<size_t>(bone)];
+        // Mirroring reflects across the character's own x = 0 plane.
+        switch (channels[c].m_path) {
+            case AnimationPath::Translation: p.position = {playback.mirrored ? -v.x : v.x, v.y, v.z}; break;
+            case AnimationPath::Rotation:
+                p.rotation = playback.mirrored ? Quaternion{v.x, -v.y, -v.z, v.w} : Quaternion{v.x, v.y, v.z, v.w};
+                break;
+            case AnimationPath::Scale: p.scale = {v.x, v.y, v.z}; break;
+        }
+        touched[static_cast<size_t>(bone)] = 1;
+    }
+}
+
+void Animator::EvaluatePose() {
+    const size_t boneCount = m_bones.size();
+    if (boneCount == 0) return;
+    m_pose = m_restPose;
+    for (size_t l = 0; l < m_layers.size(); ++l) {
+        const Layer& layer = m_layers[l];
+        const float weight = l == 0 ? 1.0f : layer.weight;
+        if (weight <= 0.0f || layer.current.state < 0) continue;
+        const int32_t li = static_cast<int32_t>(l);
+        m_layerPose = m_pose;
+        m_touched.assign(boneCount, 0);
+        SamplePlayback(li, layer.current, m_layerPose, m_touched);
+        if (layer.fading) {
+            const float t = layer.fadeDuration > 0.0f ? Mathf::Clamp01(layer.fadeElapsed / layer.fadeDuration) : 1.0f;
+            m_fadePose = m_pose;
+            m_fadeTouched.assign(boneCount, 0);
+            SamplePlayback(li, layer.previous, m_fadePose, m_fadeTouched);
+            for (size_t b = 0; b < boneCount; ++b) {
+                if (!m_touched[b] && !m_fadeTouched[b]) continue;
+                BonePose& to = m_layerPose[b];
+                const BonePose& from = m_fadePose[b];
+                to.position = Vector3::LerpUnclamped(from.position, to.position, t);
+                to.rotation = Nlerp(from.rotation, to.rotation, t);
+                to.scale = Vector3::LerpUnclamped(from.scale, to.scale, t);
+                m_touched[b] = 1;
+            }
+        }
+        for (size_t b = 0; b < boneCount; ++b) {
+            if (!m_touched[b] || (!layer.mask.empty() && !layer.mask[b])) continue;
+            if (weight >= 1.0f) {
+                m_pose[b] = m_layerPose[b];
+            } else {
+                BonePose& p = m_pose[b];
+                p.position = Vector3::LerpUnclamped(p.position, m_layerPose[b].position, weight);
+                p.rotation = Nlerp(p.rotation, m_layerPose[b].rotation, weight);
+                p.scale = Vector3::LerpUnclamped(p.scale, m_layerPose[b].scale, weight);
+            }
+        }
+    }
+    for (size_t b = 0; b < boneCount; ++b) {
+        if (Transform* bone = m_bones[b].Get()) {
+            bone->SetLocalPosition(m_pose[b].position);
+            bone->SetLocalRotation(m_pose[b].rotation);
+            bone->SetLocalScale(m_pose[b].scale);
+        }
+    }
+}
+
+void Animator::Advance(float dt) {
+    if (!m_built) Build();
+    if (!m_stateMachine) return;
+    const float step = dt * m_speed;
+    for (size_t l = 0; l < m_layers.size(); ++l) {
+        const int32_t li = static_cast<int32_t>(l);
+        Layer& layer = m_layers[l];
+        if (layer.current.state < 0) continue;
+        if (!layer.entered) {
+            layer.entered = true;
+            QueueState(PendingKind::Enter, li, layer.current);
+        }
+        if (!layer.fading) TryTransitions(li);
+        const bool fire = l == 0 || layer.weight > 0.0f;
+        AdvancePlayback(li, layer.current, step, fire);
+        if (layer.fading) {
+            AdvancePlayback(li, layer.previous, step, fire);
+            layer.fadeElapsed += std::fabs(step);
+            if (layer.fadeElapsed >= layer.fadeDuration) {
+                layer.fading = false;
+                QueueState(PendingKind::Exit, li, layer.previous);
+                layer.previous = {};
+            }
+        }
+    }
+    EvaluatePose();
+    DispatchPending();
+}
+
+void Animator::DispatchPending() {
+    if (m_pending.empty() || m_dispatching) return;
+    m_dispatching = true;
+    Handle<Animator> self(this);
+    // Handlers may set parameters, play states or subscribe; what they cause waits for the next
+    // dispatch. A handler destroying this animator ends the dispatch.
+    std::vector<Pending> pending;
+    while (!m_pending.empty()) {
+        pending.swap(m_pending);
+        for (const Pending& p : pending) {
+            switch (p.kind) {
+                case PendingKind::Enter: OnStateEnter.Invoke(p.info); break;
+                case PendingKind::Exit: OnStateExit.Invoke(p.info); break;
+                case PendingKind::Key:
+                    if (auto it = m_eventHandlers.find(p.event->m_function); it != m_eventHandlers.end())
+                        it->second.Invoke(*p.event);
+                    break;
+            }
+            if (!self) return;
+        }
+        pending.clear();
+    }
+    m_dispatching = false;
+}
+
+}  // namespace engine

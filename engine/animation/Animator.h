@@ -1,0 +1,177 @@
+// Runs an AnimationStateMachine on its object: parameters, layer weights, state changes with
+// cross-fades, playback speed, mirrored states, state enter and exit events and keyframe events,
+// and writes the resulting pose to the bones (the transforms below this object named like the
+// clips' tracks). It advances on scaled game time each frame; Advance(dt) steps it by hand.
+//
+// Event timing: a state's enter event fires in the frame its transition starts; the state it
+// leaves fires its exit event in the frame the cross-fade ends (at once without a cross-fade).
+// Keyframe events fire once each time playback passes their time, also when one step jumps over
+// it, for the playing state and for the state fading out. A layer fading nothing in (weight 0)
+// fires none. While a layer cross-fades it takes no further transition.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/animation/AnimationStateMachine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class AnimationClip;
+struct AnimationEvent;
+
+struct AnimatorStateInfo {
+    std::string m_name;
+    int32_t m_layer = 0;
+    float m_length = 0.0f;          // of its clip, seconds
+    float m_normalizedTime = 0.0f;  // 1 per pass of the clip
+    bool m_mirrored = false;
+};
+
+class Animator final : public Component {
+public:
+    Animator();
+    ~Animator() override;
+    void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
+    void Update() override;
+
+    AnimationStateMachine* GetStateMachine() const { return m_stateMachine; }
+    // Replaces the state machine: parameters to their defaults, every layer to its default state,
+    // bones bound again.
+    void SetStateMachine(AnimationStateMachine* machine);
+    // Finds the bones again (after the object's children changed) and takes their current
+    // local poses as the rest pose.
+    void Rebind();
+
+    // Steps every layer by dt seconds (times the playback speed) and writes the pose.
+    void Advance(float dt);
+    float GetSpeed() const { return m_speed; }
+    void SetSpeed(float speed) { m_speed = speed; }
+
+    // Parameters by name; an unknown name or one of another type is ignored (and reads 0/false).
+    bool HasParameter(const std::string& name) const;
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+    void SetInteger(const std::string& name, int32_t value);
+    int32_t GetInteger(const std::string& name) const;
+    // A trigger stays set until a transition uses it or it is reset.
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+
+    // Layers by name or index; -1 and no effect for a layer the machine does not have.
+    int32_t GetLayerIndex(const std::string& name) const;
+    int32_t GetLayerCount() const { return static_cast<int32_t>(m_layers.size()); }
+    void SetLayerWeight(int32_t layer, float weight);
+    void SetLayerWeight(const std::string& name, float weight) { SetLayerWeight(GetLayerIndex(name), weight); }
+    float GetLayerWeight(int32_t layer) const;
+
+    // The state a layer plays (the one fading in during a cross-fade); empty for a bad layer.
+    std::string GetCurrentStateName(int32_t layer = 0) const;
+    AnimatorStateInfo GetCurrentStateInfo(int32_t layer = 0) const;
+    bool IsInTransition(int32_t layer = 0) const;
+    // Jumps a layer to a state at once (no cross-fade); false for an unknown state or layer.
+    bool Play(const std::string& state, int32_t layer = 0, float normalizedTime = 0.0f);
+
+    Event<const AnimatorStateInfo&> OnStateEnter;
+    Event<const AnimatorStateInfo&> OnStateExit;
+    // Keyframe events reach the operations subscribed under their function name.
+    SubscriptionId SubscribeEvent(const std::string& function, std::function<void(const AnimationEvent&)> handler);
+    bool UnsubscribeEvent(const std::string& function, SubscriptionId id);
+
+    // Bones found for the clips' tracks, for tests and tools.
+    size_t GetBoneCount() const { return m_bones.size(); }
+
+private:
+    struct Parameter {
+        AnimatorParameterType type = AnimatorParameterType::Bool;
+        float value = 0.0f;  // bools, ints and triggers are kept as floats
+    };
+    struct Playback {
+        int32_t state = -1;
+        float time = 0.0f;  // seconds into the clip, unwrapped
+        bool mirrored = false;
+        bool fresh = true;  // not advanced yet: events at its first moment still fire
+    };
+    struct Layer {
+        float weight = 1.0f;
+        Playback current;
+        Playback previous;  // fading out while fading
+        bool fading = false;
+        float fadeElapsed = 0.0f;
+        float fadeDuration = 0.0f;
+        bool entered = false;  // the default state's enter event was raised
+        std::vector<uint8_t> mask;  // per bone; empty: every bone
+    };
+    struct State {
+        AnimationClip* clip = nullptr;
+        std::vector<int32_t> channelBones;  // per clip channel: bone index or -1
+        int32_t speedParameter = -1;
+        int32_t mirrorParameter = -1;
+    };
+    struct BonePose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale{1, 1, 1};
+    };
+
+    void Build();
+    const AnimatorStateData& StateData(int32_t layer, int32_t state) const;
+    const State& StateRuntime(int32_t layer, int32_t state) const;
+    int32_t FindState(int32_t layer, const std::string& name) const;
+    int32_t FindParameter(const std::string& name, AnimatorParameterType type) const;
+    bool ConditionsHold(const AnimatorTransitionData& transition, int32_t layer) const;
+    void ConsumeTriggers(const AnimatorTransitionData& transition);
+    bool TryTransitions(int32_t layer);
+    void StartTransition(int32_t layer, int32_t target, float duration);
+    void StartPlayback(int32_t layer, int32_t state, Playback& playback) const;
+    enum class PendingKind { Enter, Exit, Key };
+    void QueueState(PendingKind kind, int32_t layer, const Playback& playback);
+    void DispatchPending();
+    float StateSpeed(int32_t layer, int32_t state) const;
+    void AdvancePlayback(int32_t layer, Playback& playback, float dt, bool fireEvents);
+    float ClipTime(const Playback& playback, const AnimationClip* clip) const;
+    void SamplePlayback(int32_t layer, const Playback& playback, std::vector<BonePose>& pose,
+                        std::vector<uint8_t>& touched) const;
+    void EvaluatePose();
+    AnimatorStateInfo MakeInfo(int32_t layer, const Playback& playback) const;
+
+    AnimationStateMachine* m_stateMachine = nullptr;
+    float m_speed = 1.0f;
+
+    bool m_built = false;
+    std::vector<Parameter> m_parameters;
+    std::unordered_map<std::string, int32_t> m_parameterIndex;
+    std::vector<Layer> m_layers;
+    std::vector<std::vector<State>> m_states;  // per layer
+    std::vector<Handle<Transform>> m_bones;
+    std::vector<BonePose> m_restPose;
+    std::vector<int32_t> m_mirrorBone;
+    std::unordered_map<std::string, int32_t> m_boneIndex;
+    std::map<std::string, Event<const AnimationEvent&>> m_eventHandlers;
+    // Events are raised once a step is complete, so handlers see a settled animator.
+    struct Pending {
+        PendingKind kind = PendingKind::Key;
+        AnimatorStateInfo info;
+        const AnimationEvent* event = nullptr;
+    };
+    std::vector<Pending> m_pending;
+    bool m_dispatching = false;
+
+    // Scratch space for evaluation, kept to avoid allocating per frame.
+    std::vector<BonePose> m_pose, m_layerPose, m_fadePose;
+    std::vector<uint8_t> m_touched, m_fadeTouched;
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/model/GltfLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/model/Model.h"
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(VELTRANIX_SOURCE_DIR) / "content";
+
+std::unique_ptr<Model> LoadShipped(const std::string& file) {
+    std::string error;
+    auto model = GltfLoader::LoadFile(kContent / "models" / file, error, "models/" + file);
+    EXPECT_TRUE(model) << error;
+    return model;
+}
+
+TEST(GltfLoaderTest, TheCrewRigComesWithItsSkinMeshAndClips) {
+    auto model = LoadShipped("Crew.gltf");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->GetName(), "Crew");
+    ASSERT_EQ(model->GetSkins().size(), 1u);
+    const ModelSkin& skin = model->GetSkins()[0];
+    EXPECT_EQ(skin.m_joints.size(), 17u);
+    ASSERT_EQ(skin.m_inverseBindMatrices.size(), skin.m_joints.size());
+
+    // The mesh is skinned to the rig: every joint index lies within the skin.
+    const int32_t body = model->FindNode("CrewBody");
+    ASSERT_GE(body, 0);
+    const ModelNode& bodyNode = model->GetNodes()[static_cast<size_t>(body)];
+    EXPECT_EQ(bodyNode.m_skin, 0);
+    const ModelPrimitive& primitive = model->GetMeshes()[static_cast<size_t>(bodyNode.m_mesh)].m_primitives[0];
+    EXPECT_EQ(primitive.m_joints.size(), primitive.m_positions.size());
+    EXPECT_EQ(primitive.m_normals.size(), primitive.m_positions.size());
+    EXPECT_EQ(primitive.m_indices.size() % 3, 0u);
+
+    // Left-handed: the model's left arm (glTF +x) is at the game's -x.
+    const int32_t hips = model->FindNode("Hips");
+    const int32_t armL = model->FindNode("UpperArm_L");
+    ASSERT_GE(armL, 0);
+    EXPECT_LT(model->GetNodes()[static_cast<size_t>(armL)].m_position.x, 0.0f);
+    // The inverse bind matrix takes the joint's rest position back to the origin.
+    const size_t hipsJoint = static_cast<size_t>(std::find(skin.m_joints.begin(), skin.m_joints.end(), hips) - skin.m_joints.begin());
+    const Vector3 atHips = skin.m_inverseBindMatrices[hipsJoint].MultiplyPoint3x4({0, 1, 0});
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(atHips, Vector3::Zero, 1e-5f));
+
+    for (const char* name : {"Idle", "Walk", "Run", "Melee01", "FireRifle", "HolsterItemFire", "ThrowingGrenade",
+                             "TableStand", "HoldRifle", "HoldPistol", "HoldExtinguisher", "Strafe"})
+        EXPECT_TRUE(model->FindClip(name)) << name;
+    const AnimationClip* walk = model->FindClip("Walk");
+    EXPECT_TRUE(walk->IsLooping());
+    EXPECT_FLOAT_EQ(walk->GetLength(), 1.0f);
+    const AnimationClip* melee = model->FindClip("Melee01");
+    EXPECT_FALSE(melee->IsLooping());
+    ASSERT_EQ(melee->GetEvents().size(), 2u);
+    EXPECT_EQ(melee->GetEvents()[0].m_function, "MeleeAttackStart");
+    EXPECT_EQ(melee->GetEvents()[1].m_function, "MeleeAttackHit");
+    EXPECT_FLOAT_EQ(melee->GetEvents()[1].m_time, 0.35f);
+}
+
+TEST(GltfLoaderTest, EveryShippedModelLoads) {
+    for (const char* file : {"FloorTile.gltf", "Wall.gltf", "Door.gltf", "StationConsole.gltf", "Crew.gltf",
+                             "Extinguisher.gltf", "Crate.gltf"}) {
+        auto model = LoadShipped(file);
+        ASSERT_TRUE(model) << file;
+        EXPECT_FALSE(model->GetMeshes().empty()) << file;
+    }
+    auto extinguisher = LoadShipped("Extinguisher.gltf");
+    EXPECT_GE(extinguisher->FindNode("Grip"), 0);
+}
+
+// The rig and its state machine from content: walking moves the legs, and the rig's hold points
+// come along as scene objects.
+TEST(GltfLoaderTest, TheCrewStateMachineDrivesTheInstantiatedRig) {
+    Runtime runtime;
+    ContentLibrary library(kContent);
+    auto* machine = library.Load<AnimationStateMachine>("animation/CrewAnimation.json");
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(machine->Validate(), std::vector<std::string>{});
+    Model* model = machine->GetModel();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model, library.Load<Model>("models/Crew.gltf")) << "one model per path";
+
+    GameObject* crew = model->Instantiate(runtime, runtime.CreateScene("S"));
+    EXPECT_TRUE(crew->GetTransform().Find("Hips/Spine/Chest/UpperArm_R/LowerArm_R/Hand_R/HoldItem_R"));
+    Transform* body = crew->GetTransform().Find("CrewBody");
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->GetComponent<MeshFilter>()->GetSharedMesh());
+
+    auto* animator = crew->AddComponent<Animator>();
+    animator->SetStateMachine(machine);
+    EXPECT_EQ(animator->GetBoneCount(), 12u) << "the bones some clip moves: all but the neck, hands and feet";
+    Transform* leg = crew->GetTransform().Find("Hips/UpperLeg_L");
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+    animator->SetBool("IsMoving", true);
+    animator->SetFloat("MoveSpeed", 1.5f);
+    animator->Advance(0.5f);
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Walk");
+    EXPECT_GT(Quaternion::Angle(leg->GetLocalRotation(), Quaternion::Identity), 10.0f);
+
+    std::vector<std::string> hits;
+    animator->SubscribeEvent("MeleeAttackHit", [&](const AnimationEvent& e) { hits.push_back(e.m_function); });
+    animator->SetBool("IsAttackingMelee", true);
+    animator->Advance(0.5f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Melee01");
+    EXPECT_EQ(hits.size(), 1u);
+}
+
+struct BrokenCase {
+    const char* label;
+    const char* text;
+    const char* error;  // part of the message
+};
+
+class GltfLoaderErrors : public ::testing::TestWithParam<BrokenCase> {};
+
+// A triangle whose third index (3) lies past its three vertices.
+#define VX_TRIANGLE_BUFFER                                                                                    \
+    "\"buffers\":[{\"byteLength\":42,\"uri\":\"data:application/octet-stream;base64,"                        \
+    "AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAAAAABAAMA\"}],"                                           \
+    "\"bufferViews\":[{\"buffer\":0,\"byteLength\":36},{\"buffer\":0,\"byteOffset\":36,\"byteLength\":6}],"
+#define VX_ASSET "\"asset\":{\"version\":\"2.0\"},"
+
+TEST_P(GltfLoaderErrors, NameTheFileAndWhatIsWrong) {
+    std::string error;
+    auto model = GltfLoader::LoadText(GetParam().text, std::filesystem::temp_directory_path(), "models/Broken.gltf", error);
+    EXPECT_FALSE(model);
+    EXPECT_EQ(error.rfind("models/Broken.gltf: ", 0), 0u) << error;
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GltfLoaderErrors,
+    ::testing::Values(
+        BrokenCase{"NotJson", "this is not json", ""},
+        BrokenCase{"IndexPastVertices",
+                   "{" VX_ASSET VX_TRIANGLE_BUFFER
+                   "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]},"
+                   "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}],"
+                   "\"meshes\":[{\"name\":\"Tri\",\"primitives\":[{\"attributes\":{\"POSITION\":0},\"indices\":1}]}],"
+                   "\"nodes\":[{\"mesh\":0}],\"scenes\":[{\"nodes\":[0]}]}",
+                   "index 3 beyond its 3 vertices"},
+        BrokenCase{"AccessorPastBuffer",
+                   "{" VX_ASSET VX_TRIANGLE_BUFFER
+                   "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":30,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]}],"
+                   "\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0}}]}],\"nodes\":[{\"mesh\":0}]}",
+                   "reads past the end"},
+        BrokenCase{"BufferOutsideTheFolder",
+                   "{" VX_ASSET "\"buffers\":[{\"byteLength\":4,\"uri\":\"../../etc/passwd\"}]}", ""},
+        BrokenCase{"ChildLoop",
+                   "{" VX_ASSET "\"nodes\":[{\"name\":\"A\",\"children\":[1]},{\"name\":\"B\",\"children\":[0]}]}",
+                   "its own ancestor"},
+        BrokenCase{"AnimationWithoutSampler",
+                   "{" VX_ASSET "\"nodes\":[{\"name\":\"A\"}],"
+                   "\"animations\":[{\"name\":\"Wave\",\"channels\":[{\"sampler\":0,\"target\":{\"node\":0,\"path\":\"rotation\"}}],"
+                   "\"samplers\":[]}]}",
+                   ""}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
+
+TEST(GltfLoaderTest, AMissingFileIsNamed) {
+    std::string error;
+    EXPECT_FALSE(GltfLoader::LoadFile(kContent / "models" / "NoSuchModel.gltf", error, "models/NoSuchModel.gltf"));
+    EXPECT_EQ(error, "models/NoSuchModel.gltf: cannot be read");
+}
+
+}  // namespace
+}  // namespace engine

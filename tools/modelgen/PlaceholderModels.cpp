@@ -1,0 +1,267 @@
+#include "tools/modelgen/PlaceholderModels.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "tools/modelgen/GltfBuilder.h"
+
+namespace modelgen {
+namespace {
+
+using Box = GltfBuilder::Box;
+
+std::string FloorTile() {
+    GltfBuilder b;
+    int material = b.AddMaterial("Floor", {0.45, 0.47, 0.5, 1});
+    int node = b.AddNode("FloorTile", -1);
+    b.SetNodeMesh(node, b.AddMesh("FloorTile", {{{0, -0.05, 0}, {2, 0.1, 2}}}, material, false));
+    return b.Write();
+}
+
+std::string Wall() {
+    GltfBuilder b;
+    int material = b.AddMaterial("Wall", {0.6, 0.62, 0.66, 1});
+    int node = b.AddNode("Wall", -1);
+    b.SetNodeMesh(node, b.AddMesh("Wall", {{{0, 1.25, 0}, {2, 2.5, 0.2}}}, material, false));
+    return b.Write();
+}
+
+// A frame with two sliding panels; "Open" and "Close" slide them apart and together.
+std::string Door() {
+    GltfBuilder b;
+    int frame = b.AddMaterial("DoorFrame", {0.3, 0.32, 0.35, 1});
+    int panel = b.AddMaterial("DoorPanel", {0.7, 0.55, 0.2, 1});
+    int root = b.AddNode("Door", -1);
+    b.SetNodeMesh(root, b.AddMesh("DoorFrame", {{{0.9, 1.25, 0}, {0.2, 2.5, 0.3}}, {{-0.9, 1.25, 0}, {0.2, 2.5, 0.3}},
+                                                {{0, 2.4, 0}, {2, 0.2, 0.3}}},
+                                  frame, false));
+    int left = b.AddNode("PanelLeft", root, {0.4, 0, 0});
+    int right = b.AddNode("PanelRight", root, {-0.4, 0, 0});
+    int panelMesh = b.AddMesh("DoorPanel", {{{0, 1.15, 0}, {0.8, 2.3, 0.1}}}, panel, false);
+    b.SetNodeMesh(left, panelMesh);
+    b.SetNodeMesh(right, panelMesh);
+    b.AddAnimation("Open", {{left, {0, 0.5}, {}, {{0.4, 0, 0}, {1.15, 0, 0}}}, {right, {0, 0.5}, {}, {{-0.4, 0, 0}, {-1.15, 0, 0}}}},
+                   false, 0.5);
+    b.AddAnimation("Close", {{left, {0, 0.5}, {}, {{1.15, 0, 0}, {0.4, 0, 0}}}, {right, {0, 0.5}, {}, {{-1.15, 0, 0}, {-0.4, 0, 0}}}},
+                   false, 0.5);
+    return b.Write();
+}
+
+std::string StationConsole() {
+    GltfBuilder b;
+    int body = b.AddMaterial("ConsoleBody", {0.25, 0.27, 0.3, 1});
+    int screen = b.AddMaterial("ConsoleScreen", {0.1, 0.3, 0.4, 1}, {0.2, 0.8, 1.0});
+    int root = b.AddNode("StationConsole", -1);
+    b.SetNodeMesh(root, b.AddMesh("ConsoleBody", {{{0, 0.45, 0}, {1.2, 0.9, 0.6}}}, body, false));
+    int display = b.AddNode("Screen", root, {0, 1.15, -0.1}, AxisAngle({1, 0, 0}, -20));
+    b.SetNodeMesh(display, b.AddMesh("ConsoleScreen", {{{0, 0, 0}, {1.0, 0.6, 0.05}}}, screen, false));
+    b.AddNode("SeatPoint", root, {0, 0, 0.8});
+    return b.Write();
+}
+
+// Carryables have a "Grip" node: where the hand holds them.
+std::string Extinguisher() {
+    GltfBuilder b;
+    int red = b.AddMaterial("ExtinguisherBody", {0.8, 0.1, 0.08, 1});
+    int black = b.AddMaterial("ExtinguisherNozzle", {0.05, 0.05, 0.05, 1});
+    int root = b.AddNode("Extinguisher", -1);
+    b.SetNodeMesh(root, b.AddMesh("ExtinguisherBody", {{{0, 0.25, 0}, {0.16, 0.5, 0.16}}}, red, false));
+    int nozzle = b.AddNode("Nozzle", root, {0, 0.52, 0.06});
+    b.SetNodeMesh(nozzle, b.AddMesh("ExtinguisherNozzle", {{{0, 0, 0.06}, {0.05, 0.05, 0.14}}}, black, false));
+    b.AddNode("Grip", root, {0, 0.55, 0});
+    b.AddNode("SprayPoint", nozzle, {0, 0, 0.14});
+    return b.Write();
+}
+
+std::string Crate() {
+    GltfBuilder b;
+    int wood = b.AddMaterial("Crate", {0.55, 0.4, 0.22, 1});
+    int root = b.AddNode("Crate", -1);
+    b.SetNodeMesh(root, b.AddMesh("Crate", {{{0, 0.3, 0}, {0.6, 0.6, 0.6}}}, wood, false));
+    b.AddNode("Grip", root, {0, 0.6, 0});
+    return b.Write();
+}
+
+// --- The crew rig -------------------------------------------------------------------------------
+
+struct Rig {
+    std::map<std::string, int> bones;
+};
+
+// One bone's swing: angle(t) = offset + amplitude * sin(2 pi (cycles * t / length) + phase).
+struct Swing {
+    Swing(const char* b, Vec3 a, double o, double amp, double ph = 0, double cyc = 1)
+        : bone(b), axis(a), offset(o), amplitude(amp), phase(ph), cycles(cyc) {}
+    const char* bone;
+    Vec3 axis;
+    double offset;
+    double amplitude;
+    double phase;
+    double cycles;
+};
+
+struct ClipSpec {
+    ClipSpec(const char* n, double len, bool l, std::vector<Swing> s, double bob = 0, double drop = 0,
+             std::vector<ClipEvent> e = {})
+        : name(n), length(len), loop(l), swings(std::move(s)), hipsBob(bob), hipsDrop(drop), events(std::move(e)) {}
+    const char* name;
+    double length;
+    bool loop;
+    std::vector<Swing> swings;
+    double hipsBob;   // vertical bounce, two per cycle
+    double hipsDrop;  // lowered by this much (sitting, collapsing)
+    std::vector<ClipEvent> events;
+};
+
+void AddClip(GltfBuilder& b, const Rig& rig, const ClipSpec& spec) {
+    const int keys = std::max(2, static_cast<int>(std::lround(spec.length * 12)) + 1);
+    std::vector<double> times;
+    for (int k = 0; k < keys; ++k) times.push_back(Round(spec.length * k / (keys - 1)));
+    std::vector<GltfBuilder::Track> tracks;
+    std::map<std::string, std::vector<const Swing*>> byBone;
+    for (const Swing& s : spec.swings) byBone[s.bone].push_back(&s);
+    for (const auto& [bone, swings] : byBone) {
+        GltfBuilder::Track track{rig.bones.at(bone), times, {}, {}};
+        for (double t : times) {
+            // Several swings on one bone apply in listing order (first one innermost).
+            Quat q{0, 0, 0, 1};
+            for (const Swing* s : swings) {
+                const double angle = s->offset + s->amplitude * std::sin(2 * 3.14159265358979323846 * s->cycles * t / spec.length + s->phase);
+                const Quat r = AxisAngle(s->axis, angle);
+                q = {r[3] * q[0] + r[0] * q[3] + r[1] * q[2] - r[2] * q[1], r[3] * q[1] + r[1] * q[3] + r[2] * q[0] - r[0] * q[2],
+                     r[3] * q[2] + r[2] * q[3] + r[0] * q[1] - r[1] * q[0], r[3] * q[3] - r[0] * q[0] - r[1] * q[1] - r[2] * q[2]};
+            }
+            track.rotations.push_back({Round(q[0]), Round(q[1]), Round(q[2]), Round(q[3])});
+        }
+        tracks.push_back(std::move(track));
+    }
+    if (spec.hipsBob != 0 || spec.hipsDrop != 0) {
+        GltfBuilder::Track hips{rig.bones.at("Hips"), times, {}, {}};
+        for (double t : times) {
+            const double bob = spec.hipsBob * std::fabs(std::sin(2 * 3.14159265358979323846 * t / spec.length));
+            hips.translations.push_back({0, Round(1.0 - spec.hipsDrop + bob), 0});
+        }
+        tracks.push_back(std::move(hips));
+    }
+    b.AddAnimation(spec.name, tracks, spec.loop, spec.length, spec.events);
+}
+
+std::string Crew() {
+    GltfBuilder b;
+    int suit = b.AddMaterial("CrewBody", {0.85, 0.85, 0.85, 1});
+    Rig rig;
+    int root = b.AddNode("Crew", -1);
+    auto bone = [&](const char* name, const char* parent, Vec3 t) {
+        rig.bones[name] = b.AddNode(name, parent ? rig.bones.at(parent) : root, t);
+    };
+    bone("Hips", nullptr, {0, 1.0, 0});
+    bone("Spine", "Hips", {0, 0.15, 0});
+    bone("Chest", "Spine", {0, 0.2, 0});
+    bone("Neck", "Chest", {0, 0.25, 0});
+    bone("Head", "Neck", {0, 0.1, 0});
+    // glTF's +x is the model's left when it faces +z.
+    for (int side = 0; side < 2; ++side) {
+        const double x = side == 0 ? 1 : -1;
+        const std::string s = side == 0 ? "_L" : "_R";
+        auto n = [&](const char* base) { return std::string(base) + s; };
+        rig.bones[n("UpperArm")] = b.AddNode(n("UpperArm"), rig.bones.at("Chest"), {0.22 * x, 0.2, 0});
+        rig.bones[n("LowerArm")] = b.AddNode(n("LowerArm"), rig.bones.at(n("UpperArm")), {0, -0.28, 0});
+        rig.bones[n("Hand")] = b.AddNode(n("Hand"), rig.bones.at(n("LowerArm")), {0, -0.25, 0});
+        rig.bones[n("HoldItem")] = b.AddNode(n("HoldItem"), rig.bones.at(n("Hand")), {0, -0.08, 0.02});
+        rig.bones[n("UpperLeg")] = b.AddNode(n("UpperLeg"), rig.bones.at("Hips"), {0.1 * x, -0.05, 0});
+        rig.bones[n("LowerLeg")] = b.AddNode(n("LowerLeg"), rig.bones.at(n("UpperLeg")), {0, -0.45, 0});
+        rig.bones[n("Foot")] = b.AddNode(n("Foot"), rig.bones.at(n("LowerLeg")), {0, -0.45, 0});
+    }
+    const std::vector<std::string> jointNames{"Hips",       "Spine",      "Chest",      "Neck",       "Head",
+                                              "UpperArm_L", "LowerArm_L", "Hand_L",     "UpperArm_R", "LowerArm_R",
+                                              "Hand_R",     "UpperLeg_L", "LowerLeg_L", "Foot_L",     "UpperLeg_R",
+                                              "LowerLeg_R", "Foot_R"};
+    std::vector<int> joints;
+    std::map<std::string, int> jointIndex;
+    for (const std::string& name : jointNames) {
+        jointIndex[name] = static_cast<int>(joints.size());
+        joints.push_back(rig.bones.at(name));
+    }
+    // One box per bone, in the rest pose's model space.
+    std::vector<Box> boxes{
+        {{0, 1.05, 0}, {0.34, 0.2, 0.2}, jointIndex["Hips"]},        {{0, 1.25, 0}, {0.32, 0.22, 0.2}, jointIndex["Spine"]},
+        {{0, 1.5, 0}, {0.4, 0.3, 0.24}, jointIndex["Chest"]},        {{0, 1.65, 0}, {0.1, 0.1, 0.1}, jointIndex["Neck"]},
+        {{0, 1.82, 0.01}, {0.22, 0.26, 0.24}, jointIndex["Head"]},
+    };
+    for (int side = 0; side < 2; ++side) {
+        const double x = side == 0 ? 1 : -1;
+        const std::string s = side == 0 ? "_L" : "_R";
+        boxes.push_back({{0.22 * x, 1.41, 0}, {0.1, 0.28, 0.1}, jointIndex["UpperArm" + s]});
+        boxes.push_back({{0.22 * x, 1.14, 0}, {0.09, 0.25, 0.09}, jointIndex["LowerArm" + s]});
+        boxes.push_back({{0.22 * x, 0.95, 0.01}, {0.08, 0.12, 0.1}, jointIndex["Hand" + s]});
+        boxes.push_back({{0.1 * x, 0.72, 0}, {0.14, 0.45, 0.14}, jointIndex["UpperLeg" + s]});
+        boxes.push_back({{0.1 * x, 0.28, 0}, {0.12, 0.45, 0.12}, jointIndex["LowerLeg" + s]});
+        boxes.push_back({{0.1 * x, 0.03, 0.05}, {0.12, 0.06, 0.24}, jointIndex["Foot" + s]});
+    }
+    int body = b.AddNode("CrewBody", root);
+    int skin = b.AddSkin("CrewSkin", joints, rig.bones.at("Hips"));
+    b.SetNodeMesh(body, b.AddMesh("CrewBody", boxes, suit, true), skin);
+
+    const Vec3 X{1, 0, 0}, Y{0, 1, 0}, Z{0, 0, 1};
+    const double pi = 3.14159265358979323846;
+    auto walkCycle = [&](double legs, double arms) {
+        return std::vector<Swing>{{"UpperLeg_L", X, 0, legs, 0},   {"UpperLeg_R", X, 0, legs, pi},
+                                  {"LowerLeg_L", X, legs / 2, legs / 2, pi / 2}, {"LowerLeg_R", X, legs / 2, legs / 2, -pi / 2},
+                                  {"UpperArm_L", X, 0, arms, pi},  {"UpperArm_R", X, 0, arms, 0}};
+    };
+    const std::vector<ClipSpec> clips{
+        {"Idle", 2.0, true, {{"Chest", X, 0, 2}, {"Head", Y, 0, 4, 0, 0.5}, {"UpperArm_L", Z, 4, 1}, {"UpperArm_R", Z, -4, 1}}},
+        {"Walk", 1.0, true, walkCycle(25, 20), 0.04},
+        {"Run", 0.6, true, walkCycle(45, 40), 0.08},
+        {"Strafe", 1.0, true, {{"UpperLeg_L", Z, 0, 15}, {"UpperLeg_R", Z, 0, 15, pi}}, 0.03},
+        {"ZeroG", 3.0, true, {{"UpperArm_L", Z, 40, 10}, {"UpperArm_R", Z, -40, 10}, {"UpperLeg_L", X, -10, 8, pi}, {"UpperLeg_R", X, 10, 8}}},
+        {"OnFire", 0.8, true, {{"UpperArm_L", Z, 80, 30, 0, 2}, {"UpperArm_R", Z, -80, 30, pi, 2}, {"Head", Y, 0, 30, 0, 2}}, 0.05},
+        {"Collapsed", 1.0, false, {{"Spine", X, 45, 0}, {"Head", X, 20, 0}}, 0, 0.75},
+        {"Staggered", 0.8, false, {{"Spine", X, -15, 10, 0, 0.5}, {"Head", X, -10, 10, 0, 0.5}}},
+        {"Repair", 1.2, true, {{"UpperArm_L", X, -60, 10, 0, 2}, {"UpperArm_R", X, -60, 10, pi, 2}, {"Spine", X, 15, 0}}},
+        {"RepairFloor", 1.2, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 110, 0},
+                                    {"LowerLeg_R", X, 110, 0}, {"UpperArm_L", X, -40, 10, 0, 2}, {"UpperArm_R", X, -40, 10, pi, 2}},
+         0, 0.45},
+        {"Heal", 1.5, true, {{"UpperArm_L", X, -50, 5}, {"UpperArm_R", X, -50, 5, pi}, {"Head", X, 20, 0}}},
+        {"UseExtinguisher", 1.0, true, {{"UpperArm_R", X, -70, 5, 0, 2}, {"UpperArm_L", X, -50, 5, 0, 2}}},
+        {"Sit", 1.0, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0}, {"LowerLeg_R", X, 90, 0}}, 0, 0.45},
+        {"AtStation", 1.0, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0}, {"LowerLeg_R", X, 90, 0},
+                                  {"UpperArm_L", X, -30, 0}, {"UpperArm_R", X, -30, 0}}, 0, 0.45},
+        {"AtStationActive", 0.5, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0}, {"LowerLeg_R", X, 90, 0},
+                                        {"UpperArm_L", X, -45, 8, 0, 2}, {"UpperArm_R", X, -45, 8, pi, 2}}, 0, 0.45},
+        {"EnterStation", 0.8, false, {{"UpperLeg_L", X, -45, 45, -pi / 2, 0.5}, {"UpperLeg_R", X, -45, 45, -pi / 2, 0.5}}, 0, 0.2},
+        {"ExitStation", 0.8, false, {{"UpperLeg_L", X, -45, 45, pi / 2, 0.5}, {"UpperLeg_R", X, -45, 45, pi / 2, 0.5}}, 0, 0.2},
+        {"Chat", 2.0, true, {{"UpperArm_R", X, -30, 20, 0, 2}, {"Head", Y, 0, 10}}},
+        {"Listen", 2.0, true, {{"Head", X, 5, 5, 0, 2}}},
+        {"TableStand", 1.5, false, {{"UpperArm_L", X, -40, 0}, {"UpperArm_R", X, -40, 0}}},
+        {"Warp", 1.0, false, {{"UpperArm_L", Z, 60, 0}, {"UpperArm_R", Z, -60, 0}}},
+        {"EnterShipAirlockL", 1.5, false, walkCycle(25, 20), 0.04},
+        {"ExitShipAirlockL", 1.5, false, walkCycle(25, 20), 0.04},
+        {"Melee01", 0.7, false, {{"UpperArm_R", X, -45, 45, -pi / 2}, {"Chest", Y, 0, 20}}, 0, 0,
+         {{0.1, "MeleeAttackStart"}, {0.35, "MeleeAttackHit"}}},
+        {"FireRifle", 0.6, false, {{"UpperArm_R", X, -80, 5, 0, 2}, {"UpperArm_L", X, -70, 0}}, 0, 0, {{0.2, "DoRifleAttackFire"}}},
+        {"HoldRifleFire", 0.6, false, {{"UpperArm_R", X, -85, 5, 0, 2}, {"UpperArm_L", X, -75, 0}}, 0, 0, {{0.2, "DoRifleAttackFire"}}},
+        {"HoldRifleFireZeroG", 0.6, false, {{"UpperArm_R", X, -85, 5, 0, 2}, {"UpperArm_L", X, -75, 0}, {"UpperLeg_L", X, -10, 0}},
+         0, 0, {{0.2, "DoRifleAttackFire"}}},
+        {"HolsterItemFire", 0.6, false, {{"UpperArm_R", X, -90, 5, 0, 2}}, 0, 0, {{0.2, "DoPistolAttackFire"}}},
+        {"HolsterItemFireZeroG", 0.6, false, {{"UpperArm_R", X, -90, 5, 0, 2}, {"UpperLeg_L", X, -10, 0}}, 0, 0, {{0.2, "DoPistolAttackFire"}}},
+        {"ThrowingGrenade", 1.0, false, {{"UpperArm_R", X, -60, 90, pi / 2, 0.5}}},
+        // Upper-body poses for the holding layers.
+        {"HoldRifle", 1.0, true, {{"UpperArm_R", X, -40, 0}, {"LowerArm_R", X, -50, 0}, {"UpperArm_L", X, -50, 0}, {"LowerArm_L", X, -40, 0}}},
+        {"HoldExtinguisher", 1.0, true, {{"UpperArm_R", X, -30, 0}, {"LowerArm_R", X, -60, 0}}},
+        {"HoldPistol", 1.0, true, {{"UpperArm_R", X, -20, 0}, {"LowerArm_R", X, -70, 0}}},
+    };
+    for (const ClipSpec& clip : clips) AddClip(b, rig, clip);
+    return b.Write();
+}
+
+}  // namespace
+
+std::vector<GeneratedFile> PlaceholderModels::Build() {
+    return {{"FloorTile.gltf", FloorTile()}, {"Wall.gltf", Wall()},           {"Door.gltf", Door()},
+            {"StationConsole.gltf", StationConsole()}, {"Crew.gltf", Crew()}, {"Extinguisher.gltf", Extinguisher()},
+            {"Crate.gltf", Crate()}};
+}
+
+}  // namespace modelgen
