@@ -64,6 +64,23 @@ STATIONS = {
 
 RACKS = [("CargoBay", 3.0, -7.2), ("EscapePodBay", -3.0, 7.2)]
 CARGO_DOOR = ("CargoBay", 9.5, -3.5)  # the external door in the cargo bay's starboard hull
+CARGO_DOOR_WIDTH = 3.0
+
+# Looks: floor tints per room (seen from above they tell the rooms apart).
+ROOM_TINTS = {
+    "Bridge": (0.35, 0.55, 0.95, 1),
+    "AccessCorridors": (0.75, 0.75, 0.75, 1),
+    "MedicalBay": (0.45, 0.9, 0.5, 1),
+    "EscapePodBay": (0.95, 0.85, 0.35, 1),
+    "CargoBay": (0.8, 0.55, 0.35, 1),
+    "Engineering": (0.9, 0.4, 0.35, 1),
+}
+FLOOR_BRIGHTNESS = 1.7  # the floor model's own grey is dark
+ENGINE_TINT = (0.3, 0.3, 0.45, 1)
+CARGO_DOOR_TINT = (1.0, 0.25, 0.2, 1)
+AIRLOCK_TINT = (0.3, 0.95, 0.95, 1)
+DOOR_TINT = (2.0, 1.6, 0.6, 1)
+CONSOLE_TINT = (1.6, 1.8, 2.0, 1)
 
 
 def ref(path, component=None):
@@ -108,6 +125,70 @@ def door_span(door):
     if axis == "x":
         return (x - half, x + half, z - WALL_GAP - 0.05, z + WALL_GAP + 0.05)
     return (x - WALL_GAP - 0.05, x + WALL_GAP + 0.05, z - half, z + half)
+
+
+def model(name, path, position, yaw=0.0, scale=(1, 1, 1), tint=(1, 1, 1, 1)):
+    o = obj(name, position, [{"type": "ModelPlacement", "fields": {"m_model": path, "m_tint": list(tint)}}],
+            rotation=(0, yaw, 0) if yaw else None)
+    if scale != (1, 1, 1):
+        o["scale"] = list(scale)
+    return o
+
+
+def wall_gaps():
+    """Openings in the walls: (axis of the wall, wall coordinate, centre along it, width)."""
+    gaps = [(axis, z if axis == "x" else x, x if axis == "x" else z, DOOR_WIDTH)
+            for (_, _, x, z, axis) in DOORS.values()]
+    gaps.append(("z", CARGO_DOOR[1], CARGO_DOOR[2], CARGO_DOOR_WIDTH))
+    for _, (_, inner, _) in AIRLOCKS.items():
+        x = ROOMS["Engineering"][0] if inner[0] < 0 else ROOMS["Engineering"][1]
+        gaps.append(("z", x, inner[2], DOOR_WIDTH))
+    return gaps
+
+
+def wall_segments(axis, at, lo, hi):
+    cuts = sorted((c - w / 2, c + w / 2) for a, coord, c, w in wall_gaps() if a == axis and abs(coord - at) < 1e-6
+                  and lo < c < hi)
+    segments, start = [], lo
+    for a, b in cuts:
+        if a > start:
+            segments.append((start, a))
+        start = max(start, b)
+    if hi > start:
+        segments.append((start, hi))
+    return segments
+
+
+def visuals():
+    out = []
+    for name in ROOM_ORDER:
+        x0, x1, z0, z1, _ = ROOMS[name]
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        tint = tuple(c * FLOOR_BRIGHTNESS for c in ROOM_TINTS[name][:3]) + (1,)
+        out.append(model("Floor_" + name, "models/FloorTile.gltf", (cx, 0, cz), 0, ((x1 - x0) / 2, 1, (z1 - z0) / 2),
+                         tint))
+        for z in (z0, z1):
+            for i, (a, b) in enumerate(wall_segments("x", z, x0, x1)):
+                out.append(model("Wall_%s_z%g_%d" % (name, z, i), "models/Wall.gltf", ((a + b) / 2, 0, z), 0,
+                                 ((b - a) / 2, 1, 1)))
+        for x in (x0, x1):
+            for i, (a, b) in enumerate(wall_segments("z", x, z0, z1)):
+                out.append(model("Wall_%s_x%g_%d" % (name, x, i), "models/Wall.gltf", (x, 0, (a + b) / 2), 90,
+                                 ((b - a) / 2, 1, 1)))
+    for area, (x0, x1, z0, z1, y) in ENGINES.items():
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        out.append(model("Floor_" + area, "models/FloorTile.gltf", (cx, y, cz), 0, ((x1 - x0) / 2, 1, (z1 - z0) / 2),
+                         ENGINE_TINT))
+    for door, (_, _, x, z, axis) in DOORS.items():
+        out.append(model(door, "models/Door.gltf", (x, 0, z), 0 if axis == "x" else 90, (0.8, 1, 1), DOOR_TINT))
+    out.append(model("CargoBayDoor", "models/Door.gltf", (CARGO_DOOR[1], 0, CARGO_DOOR[2]), 90, (1.6, 1, 1.5),
+                     CARGO_DOOR_TINT))
+    for lock, (_, inner, _) in AIRLOCKS.items():
+        x = ROOMS["Engineering"][0] if inner[0] < 0 else ROOMS["Engineering"][1]
+        out.append(model(lock, "models/Door.gltf", (x, 0, inner[2]), 90, (0.8, 1, 1.5), AIRLOCK_TINT))
+    for i, (room, x, z) in enumerate(RACKS):
+        out.append(model("Rack%d" % i, "models/Crate.gltf", (x, 0, z)))
+    return out
 
 
 def build():
@@ -230,7 +311,8 @@ def build():
                 "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
                 "m_containerAreaOverride": ref(interior, "NavMeshArea")}}], [
             obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
-            obj("Panel", (0, 0.6, 0.6), [box((0, 0, 0), (0.9, 1.2, 0.3))], layer=SHIP_LAYER),
+            obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6))], layer=SHIP_LAYER),
+            model("Console", "models/StationConsole.gltf", (0, 0, 0.8), 180, tint=CONSOLE_TINT),
         ], rotation=(0, yaw, 0)))
     children.append(obj("Stations", components=[{"type": "ShipStations"}], children=stations))
 
@@ -270,6 +352,7 @@ def build():
     children.append(obj("Systems", children=[obj(n, components=[{"type": t}]) for n, t in systems]
                         + [obj(n, components=[{"type": "ShipShieldDamageable"}]) for n in shields]
                         + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]))
+    children.append(obj("Visuals", children=visuals()))
     children.append(obj("LooseItems"))
     away = [obj("EmbarkStart%d" % i, (-3.0 + 2 * i, 0, -6.0)) for i in range(4)]
     away += [obj("EmbarkEnd%d" % i, (5.0, 0, -6.0 + 1.5 * i)) for i in range(4)]
