@@ -149,6 +149,7 @@ void Runtime::RunFixedSteps() {
         m_time.deltaTime = m_time.fixedDeltaTime;
         FlushPendingStarts();
         ForEachCallable([](Component& c) { c.FixedUpdate(); });
+        OnPhysicsStep.Invoke();
         m_routines->ResumeAfterFixedStep(GetRoutineTime());
         m_time.inFixedStep = false;
         if (m_time.fixedDeltaTime <= 0.0 || m_time.timeScale <= 0.0) break;

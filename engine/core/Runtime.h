@@ -5,7 +5,8 @@
 // One frame (Step), in order:
 //   1. pending scene loads and activations;
 //   2. fixed steps, as many as the accumulated scaled time allows (none at time scale 0): pending
-//      Starts, FixedUpdate, routines waiting for the fixed step;
+//      Starts, FixedUpdate, OnPhysicsStep (physics and its callbacks), routines waiting for the
+//      fixed step;
 //   3. OnBeforeUpdate (input snapshot), pending Starts, Update, routines (next frame, waits,
 //      predicates, async operations);
 //   4. pending Starts, LateUpdate (by execution order: late-late components run last);
@@ -98,6 +99,7 @@ public:
 
     Event<> OnBeforeUpdate;  // platform input fills its snapshot here
     Event<> OnRender;        // drawing, and queued mesh commits
+    Event<> OnPhysicsStep;   // each fixed step, after every FixedUpdate (tick sets included)
 
     // --- Scenes -----------------------------------------------------------------------------
     void SetSceneSource(SceneSource* source) { m_sceneSource = source; }

@@ -9,6 +9,7 @@ namespace engine {
 VX_REGISTER_COMPONENT(BoxCollider);
 
 void BoxCollider::VisitFields(FieldVisitor& v) {
+    Collider::VisitFields(v);
     Field(v, "m_center", m_center);
     Field(v, "m_size", m_size);
 }

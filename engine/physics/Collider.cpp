@@ -1,6 +1,10 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 
 namespace engine {
 
@@ -12,6 +16,17 @@ void Collider::OnDisable() {
     if (PhysicsWorld* world = m_world.Get()) world->Remove(*this);
     m_world.Reset();
     m_bodyIndex = -1;
+}
+
+void Collider::VisitFields(FieldVisitor& v) { Field(v, "m_isTrigger", m_isTrigger); }
+
+RigidBody* Collider::GetAttachedRigidBody() const {
+    for (const GameObject* o = &GetGameObject(); o;) {
+        if (RigidBody* body = o->GetComponent<RigidBody>(); body && body->IsEnabled()) return body;
+        const Transform* parent = o->GetTransform().GetParent();
+        o = parent ? &parent->GetGameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

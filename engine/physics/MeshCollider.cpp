@@ -9,6 +9,7 @@ namespace engine {
 VX_REGISTER_COMPONENT(MeshCollider);
 
 void MeshCollider::VisitFields(FieldVisitor& v) {
+    Collider::VisitFields(v);
     Field(v, "m_vertices", m_vertices);
     Field(v, "m_triangles", m_triangles);
     Field(v, "m_uvs", m_uvs);

@@ -15,6 +15,32 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
                  : 0;
 }
 
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask) {
+    std::vector<RaycastHit> hits;
+    if (PhysicsWorld* world = PhysicsWorld::TryGet()) world->RaycastAll(ray, hits, maxDistance, layerMask);
+    return hits;
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int32_t layerMask) {
+    PhysicsWorld* world = PhysicsWorld::TryGet();
+    return world && world->SphereCast(ray, radius, hit, maxDistance, layerMask);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& centre, float radius, int32_t layerMask) {
+    std::vector<Collider*> found;
+    if (PhysicsWorld* world = PhysicsWorld::TryGet()) world->OverlapSphere(centre, radius, found, layerMask);
+    return found;
+}
+
+Vector3 Physics::GetGravity() {
+    PhysicsWorld* world = PhysicsWorld::TryGet();
+    return world ? world->GetGravity() : Vector3(0.0f, -9.81f, 0.0f);
+}
+
+void Physics::SetGravity(const Vector3& gravity) {
+    if (PhysicsWorld* world = PhysicsWorld::Get()) world->SetGravity(gravity);
+}
+
 void Physics::SyncTransforms() {
     if (PhysicsWorld* world = PhysicsWorld::TryGet()) world->SyncTransforms();
 }

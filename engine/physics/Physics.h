@@ -1,10 +1,11 @@
-// Ray queries against the current runtime's collision world, and its explicit synchronisation.
+// Queries against the current runtime's physics world, its gravity and explicit synchronisation.
 // Without a world (no collider was ever enabled) nothing is hit.
 #pragma once
 
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <vector>
 
 #include "engine/math/Ray.h"
 #include "engine/physics/LayerMask.h"
@@ -19,9 +20,21 @@ public:
     // The nearest hit along the ray on a layer of the mask.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                         int32_t layerMask = LayerMask::kDefaultRaycastLayers);
-    // Up to results.size() hits, one per collider, unsorted; allocates nothing.
+    // Every collider along the ray (its nearest hit), nearest first; equal distances by creation.
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
+                                              int32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    // The nearest results.size() of those, nearest first; allocates nothing once warmed up.
     static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = kInfinity,
                                int32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    // A sphere swept along the ray; colliders it overlaps at the start are not reported.
+    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = kInfinity,
+                           int32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    // The colliders touching the sphere, by creation order.
+    static std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius,
+                                                int32_t layerMask = LayerMask::kEverything);
+    // The world's gravity for rigid bodies that use it; (0, -9.81, 0) until set.
+    static Vector3 GetGravity();
+    static void SetGravity(const Vector3& gravity);
     // Makes the world take over every moved transform, changed layer and changed shape now.
     static void SyncTransforms();
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -9,6 +10,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -20,6 +25,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsListener.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -31,13 +38,14 @@ namespace {
 btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
 Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 struct Body {
     Handle<Collider> collider;
     Collider::ShapeKind kind = Collider::ShapeKind::Box;
-    btCollisionObject object;
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody while `rigid` is set
     std::unique_ptr<btCollisionShape> shape;
     // Meshes: the copied geometry Bullet reads, the unscaled shape and its index array.
     std::vector<btScalar> vertices;
@@ -45,7 +53,12 @@ struct Body {
     std::vector<Vector2> uvs;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::unique_ptr<btBvhTriangleMeshShape> meshShape;
+    Handle<RigidBody> rigid;  // the body simulating this collider, if any
+    bool dynamic = false;     // simulated and not kinematic
+    bool trigger = false;
+    int32_t instanceId = 0;
     // What the body was last synchronised to.
+    Vector3 centre;
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
@@ -83,27 +96,112 @@ struct RawHit {
     int triangle;
 };
 
-// Writes straight into the caller's buffer: one entry per collider, its nearest hit.
-struct BufferCallback final : btCollisionWorld::RayResultCallback {
-    RawHit* out = nullptr;
-    int capacity = 0;
-    int count = 0;
+// One entry per collider, its nearest hit.
+struct AllHitsCallback final : btCollisionWorld::RayResultCallback {
+    std::vector<RawHit>* out = nullptr;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const int triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        for (int i = 0; i < count; ++i) {
-            if (out[i].object != r.m_collisionObject) continue;
-            if (r.m_hitFraction < out[i].fraction) out[i] = {r.m_collisionObject, r.m_hitFraction, n, triangle};
-            return r.m_hitFraction;
+        for (RawHit& h : *out) {
+            if (h.object != r.m_collisionObject) continue;
+            if (r.m_hitFraction < h.fraction) h = {r.m_collisionObject, r.m_hitFraction, n, triangle};
+            return m_closestHitFraction;
         }
-        if (count < capacity) out[count++] = {r.m_collisionObject, r.m_hitFraction, n, triangle};
+        out->push_back({r.m_collisionObject, r.m_hitFraction, n, triangle});
         m_collisionObject = r.m_collisionObject;
-        return r.m_hitFraction;  // lets a mesh clip its own later triangles; other bodies still report
+        return m_closestHitFraction;  // keep 1: every body along the whole ray reports
     }
 };
 
+struct CandidateCallback final : btBroadphaseAabbCallback {
+    std::vector<int32_t>* out = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        out->push_back(object->getUserIndex());
+        return true;
+    }
+};
+
+struct FirstContactCallback final : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0) touching = true;
+        return 0;
+    }
+};
+
+// Exact overlap of two boxes by separating axes.
+bool BoxesOverlap(const btTransform& ta, const btVector3& ea, const btTransform& tb, const btVector3& eb) {
+    const btMatrix3x3& A = ta.getBasis();
+    const btMatrix3x3& B = tb.getBasis();
+    const btVector3 a[3] = {A.getColumn(0), A.getColumn(1), A.getColumn(2)};
+    const btVector3 b[3] = {B.getColumn(0), B.getColumn(1), B.getColumn(2)};
+    const btVector3 d = tb.getOrigin() - ta.getOrigin();
+    auto separated = [&](const btVector3& axis) {
+        if (axis.length2() < 1e-10f) return false;  // parallel edges: covered by the face axes
+        const float ra = ea[0] * std::fabs(a[0].dot(axis)) + ea[1] * std::fabs(a[1].dot(axis)) +
+                         ea[2] * std::fabs(a[2].dot(axis));
+        const float rb = eb[0] * std::fabs(b[0].dot(axis)) + eb[1] * std::fabs(b[1].dot(axis)) +
+                         eb[2] * std::fabs(b[2].dot(axis));
+        return std::fabs(d.dot(axis)) > ra + rb;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (separated(a[i]) || separated(b[i])) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (separated(a[i].cross(b[j]))) return false;
+    return true;
+}
+
+bool SphereBoxOverlap(const btVector3& centre, float radius, const btTransform& box, const btVector3& extents) {
+    const btVector3 local = box.invXform(centre);
+    const btVector3 clamped(std::clamp(local.x(), -extents.x(), extents.x()),
+                            std::clamp(local.y(), -extents.y(), extents.y()),
+                            std::clamp(local.z(), -extents.z(), extents.z()));
+    return (local - clamped).length2() <= radius * radius;
+}
+
 constexpr int kCacheSize = 8;
+constexpr float kContactSlop = 0.01f;  // a manifold point this close counts as touching
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+struct PairKeyHash {
+    size_t operator()(const PairKey& k) const noexcept { return std::hash<uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+};
+
+struct TriggerPair {
+    PairKey key;
+    Handle<Collider> trigger;
+    Handle<Collider> other;
+};
+
+enum class TriggerCall { Enter, Stay, Exit };
+
+struct TriggerEvent {
+    TriggerCall call;
+    PairKey key;
+    Handle<Collider> trigger;
+    Handle<Collider> other;
+};
+
+struct CollisionEvent {
+    Handle<Collider> a, b;
+    Vector3 point, normalOnB, velocityA, velocityB;
+};
+
+// Every PhysicsListener on the collider's object and on its attached body's object.
+void CollectListeners(Collider& collider, std::vector<Handle<Component>>& out) {
+    out.clear();
+    auto add = [&](GameObject& o) {
+        for (const auto& c : o.GetComponents())
+            if (dynamic_cast<PhysicsListener*>(c.get())) out.emplace_back(c.get());
+    };
+    add(collider.GetGameObject());
+    if (RigidBody* body = collider.GetAttachedRigidBody(); body && &body->GetGameObject() != &collider.GetGameObject())
+        add(body->GetGameObject());
+}
 
 }  // namespace
 
@@ -111,20 +209,38 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::vector<std::unique_ptr<Body>> bodies;
     std::vector<int32_t> freeBodies;
     int liveCount = 0;
+    int rigidCount = 0;
     uint64_t version = 1;
     std::array<CachedCast, kCacheSize> cache{};
     int nextCacheSlot = 0;
-    std::array<RawHit, 256> rawScratch{};
+    std::vector<RawHit> rawScratch;
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
 
-    Impl() { world.setForceUpdateAllAabbs(false); }
+    // Trigger bookkeeping: pairs in entry order, and their keys.
+    std::vector<TriggerPair> pairs;
+    std::unordered_set<PairKey, PairKeyHash> pairKeys;
+    std::vector<int32_t> triggerIndices;
+    std::vector<int32_t> candidates;
+    std::vector<int8_t> attached;  // per body this step: -1 unknown, 0 no rigid body, 1 one
+    std::vector<PairKey> found;
+    std::unordered_set<PairKey, PairKeyHash> foundKeys;
+    std::vector<TriggerEvent> triggerEvents;
+    std::set<PairKey> touching;  // collision pairs last step
+    std::vector<Handle<Component>> listeners;
+
+    Impl() {
+        world.setForceUpdateAllAabbs(false);
+        world.setGravity(ToBt(gravity));
+    }
 
     ~Impl() {
         for (auto& b : bodies)
-            if (b && b->live) world.removeCollisionObject(&b->object);
+            if (b && b->live) Unlink(*b);
     }
 
     void Changed() {
@@ -139,6 +255,7 @@ struct PhysicsWorld::Impl {
         body.indices.clear();
         body.uvs.clear();
         body.kind = collider.GetShapeKind();
+        body.centre = {};
         switch (body.kind) {
             case Collider::ShapeKind::Box: {
                 auto& box = static_cast<BoxCollider&>(collider);
@@ -146,11 +263,13 @@ struct PhysicsWorld::Impl {
                 auto shape = std::make_unique<btBoxShape>(ToBt(half));
                 shape->setMargin(0.0f);
                 body.shape = std::move(shape);
+                body.centre = box.GetCenter();
                 break;
             }
             case Collider::ShapeKind::Sphere: {
                 auto& sphere = static_cast<SphereCollider&>(collider);
                 body.shape = std::make_unique<btSphereShape>(std::fabs(sphere.GetRadius()));
+                body.centre = sphere.GetCenter();
                 break;
             }
             case Collider::ShapeKind::Mesh: {
@@ -173,53 +292,184 @@ struct PhysicsWorld::Impl {
                 break;
             }
         }
-        body.object.setCollisionShape(body.shape.get());
+        body.trigger = collider.IsTrigger();
         body.scale = Vector3(std::numeric_limits<float>::quiet_NaN(), 0, 0);  // force a scale update
         collider.m_shapeChanged = false;
     }
 
-    // Takes over the collider's transform, layer and shape; answers whether anything changed.
-    bool SyncBody(Body& body, Collider& collider, bool force) {
-        bool changed = force;
-        if (collider.m_shapeChanged) {
-            const bool live = body.live;
-            if (live) world.removeCollisionObject(&body.object);
-            BuildShape(body, collider);
-            if (live) world.addCollisionObject(&body.object, LayerMask::FromLayer(0), -1);
-            body.layer = -1;
-            changed = true;
-        }
+    // The pose the collider's transform asks for now.
+    void ReadPose(const Body& body, const Collider& collider, Vector3& position, Quaternion& rotation,
+                  Vector3& scale) const {
         const Transform& t = collider.GetTransform();
-        const Vector3 scale = t.GetLossyScale();
-        const Quaternion rotation = t.GetRotation();
-        Vector3 position;
-        switch (body.kind) {
-            case Collider::ShapeKind::Box: position = t.TransformPoint(static_cast<BoxCollider&>(collider).GetCenter()); break;
-            case Collider::ShapeKind::Sphere: position = t.TransformPoint(static_cast<SphereCollider&>(collider).GetCenter()); break;
-            case Collider::ShapeKind::Mesh: position = t.GetPosition(); break;
-        }
-        const int layer = collider.GetGameObject().GetLayer();
-        if (!changed && position == body.position && rotation == body.rotation && scale == body.scale && layer == body.layer)
-            return false;
+        scale = t.GetLossyScale();
+        rotation = t.GetRotation();
+        position = body.kind == Collider::ShapeKind::Mesh ? t.GetPosition() : t.TransformPoint(body.centre);
+    }
 
-        if (!(scale == body.scale)) {
-            const Vector3 a = Abs(scale);
-            if (body.kind == Collider::ShapeKind::Sphere) {
-                const float m = std::max({a.x, a.y, a.z});
-                body.shape->setLocalScaling(btVector3(m, m, m));
-            } else {
-                body.shape->setLocalScaling(ToBt(a));
-            }
+    void ApplyScale(Body& body, const Vector3& scale) {
+        const Vector3 a = Abs(scale);
+        if (body.kind == Collider::ShapeKind::Sphere) {
+            const float m = std::max({a.x, a.y, a.z});
+            body.shape->setLocalScaling(btVector3(m, m, m));
+        } else {
+            body.shape->setLocalScaling(ToBt(a));
         }
-        body.object.setWorldTransform(btTransform(ToBt(rotation), ToBt(position)));
+        body.scale = scale;
+    }
+
+    // The rigid body that simulates this collider: an active one on its own object, whose first
+    // collider it is.
+    static RigidBody* SimulatingBody(Collider& collider) {
+        RigidBody* rb = collider.GetGameObject().GetComponent<RigidBody>();
+        if (!rb || !rb->m_active) return nullptr;
+        if (collider.GetGameObject().GetComponent<Collider>() != &collider) return nullptr;
+        return rb;
+    }
+
+    // Makes the Bullet object for the body's current shape, pose and rigid body, and adds it.
+    void Link(Body& body, Collider& collider, int32_t index) {
+        RigidBody* rb = SimulatingBody(collider);
+        const btTransform pose(ToBt(body.rotation), ToBt(body.position));
+        const int group = LayerMask::FromLayer(collider.GetGameObject().GetLayer());
+        body.layer = collider.GetGameObject().GetLayer();
+        body.rigid = rb;
+        body.dynamic = false;
+        if (rb) {
+            bool kinematic = rb->m_isKinematic;
+            if (!kinematic && body.kind == Collider::ShapeKind::Mesh) {
+                Log::Warning("A mesh collider cannot be a dynamic body: it moves as a kinematic one",
+                             &collider.GetGameObject());
+                kinematic = true;
+            }
+            const float mass = kinematic ? 0.0f : std::max(rb->m_mass, 1e-4f);
+            btVector3 inertia(0, 0, 0);
+            if (!kinematic) body.shape->calculateLocalInertia(mass, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.shape.get(), inertia);
+            info.m_startWorldTransform = pose;
+            info.m_linearDamping = 1.0f - std::exp(-std::max(rb->m_drag, 0.0f));
+            info.m_angularDamping = 1.0f - std::exp(-std::max(rb->m_angularDrag, 0.0f));
+            auto rigid = std::make_unique<btRigidBody>(info);
+            int flags = rigid->getCollisionFlags();
+            if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            if (body.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+            rigid->setCollisionFlags(flags);
+            rigid->setUserIndex(index);
+            if (!rb->m_useGravity) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            world.addRigidBody(rigid.get(), group, -1);
+            if (kinematic) {
+                rigid->setActivationState(DISABLE_DEACTIVATION);
+            } else {
+                rigid->setGravity(rb->m_useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
+                rigid->setLinearVelocity(ToBt(rb->m_velocity));
+                rigid->setAngularVelocity(ToBt(rb->m_angularVelocity));
+                rigid->applyCentralForce(ToBt(rb->m_pendingForce));
+                rb->m_pendingForce = {};
+                if (rb->m_sleeping) rigid->setActivationState(ISLAND_SLEEPING);
+                body.dynamic = true;
+            }
+            rb->m_body = rigid.get();
+            body.object = std::move(rigid);
+            ++rigidCount;
+        } else {
+            auto object = std::make_unique<btCollisionObject>();
+            object->setCollisionShape(body.shape.get());
+            object->setWorldTransform(pose);
+            object->setUserIndex(index);
+            int flags = btCollisionObject::CF_STATIC_OBJECT;
+            if (body.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+            object->setCollisionFlags(flags);
+            object->setActivationState(ISLAND_SLEEPING);
+            world.addCollisionObject(object.get(), group, -1);
+            body.object = std::move(object);
+        }
+        body.live = true;
+    }
+
+    // Takes the Bullet object out, handing a rigid body's motion back to its component.
+    void Unlink(Body& body) {
+        if (!body.object) return;
+        if (btRigidBody* rigid = btRigidBody::upcast(body.object.get())) {
+            if (RigidBody* rb = body.rigid.Get(); rb && rb->m_body == rigid) {
+                if (body.dynamic) {
+                    rb->m_velocity = FromBt(rigid->getLinearVelocity());
+                    rb->m_angularVelocity = FromBt(rigid->getAngularVelocity());
+                    rb->m_sleeping = rigid->getActivationState() == ISLAND_SLEEPING;
+                    rb->m_pendingForce = FromBt(rigid->getTotalForce());
+                }
+                rb->m_body = nullptr;
+            }
+            --rigidCount;
+        }
+        world.removeCollisionObject(body.object.get());
+        body.object.reset();
+        body.rigid.Reset();
+        body.dynamic = false;
+        body.live = false;
+    }
+
+    void Relink(int32_t index) {
+        Body& body = *bodies[index];
+        Collider* collider = body.collider.Get();
+        if (!collider) return;
+        Unlink(body);
+        Link(body, *collider, index);
+        Changed();
+    }
+
+    // Takes over the collider's transform, layer and shape; answers whether anything changed.
+    bool SyncBody(Body& body, Collider& collider, int32_t index) {
+        bool changed = false;
+        if (collider.m_shapeChanged) {
+            Unlink(body);
+            BuildShape(body, collider);
+            Vector3 p, s;
+            Quaternion q;
+            ReadPose(body, collider, p, q, s);
+            ApplyScale(body, s);
+            body.position = p;
+            body.rotation = q;
+            Link(body, collider, index);
+            return true;
+        }
+        Vector3 position, scale;
+        Quaternion rotation;
+        ReadPose(body, collider, position, rotation, scale);
+        const int layer = collider.GetGameObject().GetLayer();
+        if (position == body.position && rotation == body.rotation && scale == body.scale && layer == body.layer)
+            return false;
+        if (!(scale == body.scale)) ApplyScale(body, scale);
+        const btTransform pose(ToBt(rotation), ToBt(position));
+        body.object->setWorldTransform(pose);
+        if (body.dynamic) {
+            // Moved by code: a teleport, not a sweep.
+            auto* rigid = static_cast<btRigidBody*>(body.object.get());
+            rigid->setInterpolationWorldTransform(pose);
+            rigid->activate(true);
+        }
         body.position = position;
         body.rotation = rotation;
-        body.scale = scale;
-        if (layer != body.layer && body.object.getBroadphaseHandle())
-            body.object.getBroadphaseHandle()->m_collisionFilterGroup = LayerMask::FromLayer(layer);
+        if (layer != body.layer && body.object->getBroadphaseHandle())
+            body.object->getBroadphaseHandle()->m_collisionFilterGroup = LayerMask::FromLayer(layer);
         body.layer = layer;
-        if (body.live) world.updateSingleAabb(&body.object);
-        return true;
+        world.updateSingleAabb(body.object.get());
+        changed = true;
+        return changed;
+    }
+
+    // Dynamic bodies hand their simulated pose to their transforms.
+    void WriteBack() {
+        for (auto& b : bodies) {
+            if (!b || !b->live || !b->dynamic || !b->object->isActive()) continue;
+            Collider* collider = b->collider.Get();
+            if (!collider) continue;
+            const btTransform& pose = b->object->getWorldTransform();
+            const Quaternion rotation = FromBt(pose.getRotation());
+            Transform& t = collider->GetTransform();
+            const Vector3 offset = rotation * Vector3::Scale(t.GetLossyScale(), b->centre);
+            t.SetPositionAndRotation(FromBt(pose.getOrigin()) - offset, rotation);
+            Vector3 s;
+            ReadPose(*b, *collider, b->position, b->rotation, s);
+        }
     }
 
     // How far a ray from origin must reach to pass every collider.
@@ -231,10 +481,13 @@ struct PhysicsWorld::Impl {
         return (origin - centre).length() + halfDiagonal + 1.0f;
     }
 
+    const Body& BodyOf(const btCollisionObject* object) const {
+        return *bodies[static_cast<size_t>(object->getUserIndex())];
+    }
+
     void Fill(RaycastHit& hit, const btCollisionObject* object, btScalar fraction, const btVector3& normal,
               int triangle, const Ray& ray, float length) {
-        const auto index = static_cast<size_t>(object->getUserIndex());
-        const Body& body = *bodies[index];
+        const Body& body = BodyOf(object);
         hit.collider = body.collider;
         hit.distance = fraction * length;
         hit.point = ray.GetPoint(hit.distance);
@@ -247,7 +500,7 @@ struct PhysicsWorld::Impl {
     }
 
     static Vector2 TextureCoordAt(const Body& body, int triangle, const Vector3& worldPoint) {
-        const btTransform& xf = body.object.getWorldTransform();
+        const btTransform& xf = body.object->getWorldTransform();
         btVector3 local = xf.invXform(ToBt(worldPoint));
         const btVector3 s = body.shape->getLocalScaling();
         local = btVector3(s.x() != 0 ? local.x() / s.x() : 0, s.y() != 0 ? local.y() / s.y() : 0,
@@ -266,6 +519,159 @@ struct PhysicsWorld::Impl {
         const float w = (d00 * d21 - d01 * d20) / denominator;
         const float u = 1.0f - v - w;
         return body.uvs[tri[0]] * u + body.uvs[tri[1]] * v + body.uvs[tri[2]] * w;
+    }
+
+    // Sorted nearest first, equal fractions by creation; one per collider.
+    void CastAll(const Ray& ray, float maxDistance, int32_t layerMask, float& length) {
+        rawScratch.clear();
+        length = 0.0f;
+        if (liveCount == 0 || !(maxDistance > 0.0f) || ray.direction == Vector3::Zero) return;
+        const btVector3 from = ToBt(ray.origin);
+        length = std::min(maxDistance, ReachOf(from));
+        const btVector3 to = ToBt(ray.GetPoint(length));
+        AllHitsCallback callback;
+        callback.m_collisionFilterGroup = -1;
+        callback.m_collisionFilterMask = layerMask;
+        callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        callback.out = &rawScratch;
+        world.rayTest(from, to, callback);
+        std::sort(rawScratch.begin(), rawScratch.end(), [this](const RawHit& a, const RawHit& b) {
+            if (a.fraction != b.fraction) return a.fraction < b.fraction;
+            return BodyOf(a.object).instanceId < BodyOf(b.object).instanceId;
+        });
+    }
+
+    // Exact overlap of two bodies as they stand in the world.
+    bool Overlap(Body& a, Body& b) {
+        using K = Collider::ShapeKind;
+        const btTransform& ta = a.object->getWorldTransform();
+        const btTransform& tb = b.object->getWorldTransform();
+        if (a.kind == K::Sphere && b.kind == K::Sphere) {
+            const float r = static_cast<btSphereShape*>(a.shape.get())->getRadius() +
+                            static_cast<btSphereShape*>(b.shape.get())->getRadius();
+            return (ta.getOrigin() - tb.getOrigin()).length2() <= r * r;
+        }
+        if (a.kind == K::Box && b.kind == K::Box)
+            return BoxesOverlap(ta, static_cast<btBoxShape*>(a.shape.get())->getHalfExtentsWithoutMargin(), tb,
+                                static_cast<btBoxShape*>(b.shape.get())->getHalfExtentsWithoutMargin());
+        if (a.kind == K::Sphere && b.kind == K::Box)
+            return SphereBoxOverlap(ta.getOrigin(), static_cast<btSphereShape*>(a.shape.get())->getRadius(), tb,
+                                    static_cast<btBoxShape*>(b.shape.get())->getHalfExtentsWithoutMargin());
+        if (a.kind == K::Box && b.kind == K::Sphere) return Overlap(b, a);
+        FirstContactCallback callback;
+        world.contactPairTest(a.object.get(), b.object.get(), callback);
+        return callback.touching;
+    }
+
+    bool HasAttachedBody(int32_t index) {
+        if (attached.size() < bodies.size()) attached.resize(bodies.size(), -1);
+        int8_t& known = attached[index];
+        if (known < 0) {
+            Collider* c = bodies[index]->collider.Get();
+            known = c && c->GetAttachedRigidBody() ? 1 : 0;
+        }
+        return known == 1;
+    }
+
+    // Pairs that enter in one step do so by creation order (of the trigger, then the other).
+    void SortByCreation(std::vector<int32_t>& indices) const {
+        std::sort(indices.begin(), indices.end(), [this](int32_t a, int32_t b) {
+            const bool liveA = a >= 0 && static_cast<size_t>(a) < bodies.size() && bodies[a];
+            const bool liveB = b >= 0 && static_cast<size_t>(b) < bodies.size() && bodies[b];
+            if (liveA != liveB) return liveA;
+            if (!liveA) return a < b;
+            return bodies[a]->instanceId < bodies[b]->instanceId;
+        });
+    }
+
+    // Gathers this step's trigger pairs and queues exits, enters and stays.
+    void UpdateTriggers() {
+        triggerEvents.clear();
+        found.clear();
+        foundKeys.clear();
+        std::fill(attached.begin(), attached.end(), int8_t{-1});
+        SortByCreation(triggerIndices);
+        for (int32_t t : triggerIndices) {
+            Body& trigger = *bodies[t];
+            if (!trigger.live || !trigger.object->getBroadphaseHandle()) continue;
+            const btBroadphaseProxy* proxy = trigger.object->getBroadphaseHandle();
+            candidates.clear();
+            CandidateCallback callback;
+            callback.out = &candidates;
+            broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, callback);
+            SortByCreation(candidates);
+            for (int32_t o : candidates) {
+                if (o == t || o < 0 || static_cast<size_t>(o) >= bodies.size() || !bodies[o]) continue;
+                Body& other = *bodies[o];
+                if (!other.live || (other.trigger && o < t)) continue;  // a trigger pair is seen once
+                if (!HasAttachedBody(t) && !HasAttachedBody(o)) continue;
+                if (!Overlap(trigger, other)) continue;
+                const PairKey key{trigger.collider.GetKey(), other.collider.GetKey()};
+                if (!foundKeys.insert(key).second) continue;
+                found.push_back(key);
+            }
+        }
+        // Exits, then enters in discovery order, then a stay for every pair (the new ones too).
+        for (size_t i = 0; i < pairs.size();) {
+            if (foundKeys.count(pairs[i].key)) {
+                ++i;
+                continue;
+            }
+            triggerEvents.push_back({TriggerCall::Exit, pairs[i].key, pairs[i].trigger, pairs[i].other});
+            pairKeys.erase(pairs[i].key);
+            pairs.erase(pairs.begin() + static_cast<ptrdiff_t>(i));
+        }
+        for (const PairKey& key : found) {
+            if (pairKeys.count(key)) continue;
+            Handle<Collider> trigger = ColliderOfKey(key.first);
+            Handle<Collider> other = ColliderOfKey(key.second);
+            pairs.push_back({key, trigger, other});
+            pairKeys.insert(key);
+            triggerEvents.push_back({TriggerCall::Enter, key, trigger, other});
+        }
+        for (const TriggerPair& p : pairs) triggerEvents.push_back({TriggerCall::Stay, p.key, p.trigger, p.other});
+    }
+
+    Handle<Collider> ColliderOfKey(uint64_t key) const {
+        auto it = keyToCollider.find(key);
+        return it == keyToCollider.end() ? Handle<Collider>() : it->second;
+    }
+    std::unordered_map<uint64_t, Handle<Collider>> keyToCollider;
+
+    // Listener lists by call depth: a callback may cause further calls (exits of what it disables).
+    std::vector<std::vector<Handle<Component>>> listenerStack;
+    size_t listenerDepth = 0;
+
+    void Deliver(TriggerCall call, Collider& self, Collider& other) {
+        if (listenerStack.size() <= listenerDepth) listenerStack.resize(listenerDepth + 1);
+        std::vector<Handle<Component>> targets;
+        targets.swap(listenerStack[listenerDepth]);
+        ++listenerDepth;
+        CollectListeners(self, targets);
+        const Handle<Collider> otherHandle(&other);
+        for (const Handle<Component>& h : targets) {
+            if (!otherHandle) break;
+            auto* l = dynamic_cast<PhysicsListener*>(h.Get());
+            if (!l) continue;
+            switch (call) {
+                case TriggerCall::Enter: l->OnTriggerEnter(other); break;
+                case TriggerCall::Stay: l->OnTriggerStay(other); break;
+                case TriggerCall::Exit: l->OnTriggerExit(other); break;
+            }
+        }
+        --listenerDepth;
+        listenerStack[listenerDepth].swap(targets);
+    }
+
+    void DeliverPair(TriggerCall call, const Handle<Collider>& trigger, const Handle<Collider>& other) {
+        Collider* t = trigger.Get();
+        Collider* o = other.Get();
+        if (!t || !o) return;
+        Deliver(call, *t, *o);
+        t = trigger.Get();
+        o = other.Get();
+        if (!t || !o) return;
+        Deliver(call, *o, *t);
     }
 };
 
@@ -299,22 +705,31 @@ PhysicsWorld* PhysicsWorld::Get() {
     if (!runtime) return nullptr;
     GameObject* object = runtime->CreateGameObject("PhysicsWorld", &runtime->GetDontDestroyOnLoadScene());
     auto* world = object->AddComponent<PhysicsWorld>();
+    Handle<PhysicsWorld> handle(world);
+    world->m_stepSubscription = runtime->OnPhysicsStep.Subscribe([handle] {
+        if (PhysicsWorld* w = handle.Get()) w->Step(static_cast<float>(Runtime::Current().GetTime().fixedDeltaTime));
+    });
     WorldLookup& lookup = Lookup();
     lookup.serial = runtime->GetSerial();
     lookup.world = world;
     return world;
 }
 
-void PhysicsWorld::FixedUpdate() { SyncTransforms(); }
-
 void PhysicsWorld::OnDestroy() {
-    // Colliders that outlive the world must not reach back into it.
-    for (auto& b : m_impl->bodies)
-        if (b && b->live)
-            if (Collider* c = b->collider.Get()) {
-                c->m_world.Reset();
-                c->m_bodyIndex = -1;
-            }
+    if (Runtime* runtime = Runtime::TryCurrent(); runtime && m_stepSubscription)
+        runtime->OnPhysicsStep.Unsubscribe(m_stepSubscription);
+    m_stepSubscription = 0;
+    // Colliders and bodies that outlive the world must not reach back into it.
+    for (auto& b : m_impl->bodies) {
+        if (!b || !b->live) continue;
+        if (Collider* c = b->collider.Get()) {
+            c->m_world.Reset();
+            c->m_bodyIndex = -1;
+        }
+        m_impl->Unlink(*b);
+    }
+    m_impl->pairs.clear();
+    m_impl->pairKeys.clear();
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -331,15 +746,13 @@ void PhysicsWorld::Add(Collider& collider) {
     impl.bodies[index] = std::make_unique<Body>();
     Body& body = *impl.bodies[index];
     body.collider = &collider;
-    body.object.setUserIndex(index);
-    body.object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    body.object.setActivationState(ISLAND_SLEEPING);
+    body.instanceId = collider.GetInstanceID();
     impl.BuildShape(body, collider);
-    impl.SyncBody(body, collider, true);
-    const int layer = collider.GetGameObject().GetLayer();
-    impl.world.addCollisionObject(&body.object, LayerMask::FromLayer(layer), -1);
-    body.live = true;
-    body.layer = layer;
+    Vector3 scale;
+    impl.ReadPose(body, collider, body.position, body.rotation, scale);
+    impl.ApplyScale(body, scale);
+    impl.Link(body, collider, index);
+    impl.keyToCollider[body.collider.GetKey()] = body.collider;
     collider.m_world = this;
     collider.m_bodyIndex = index;
     ++impl.liveCount;
@@ -352,25 +765,129 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (index < 0 || static_cast<size_t>(index) >= impl.bodies.size() || !impl.bodies[index]) return;
     Body& body = *impl.bodies[index];
     if (!(body.collider == &collider)) return;
-    if (body.live) impl.world.removeCollisionObject(&body.object);
+
+    // The exits due: taken out of the bookkeeping first, sent once the collider is gone.
+    const uint64_t key = body.collider.GetKey();
+    std::vector<TriggerPair> exits;
+    for (size_t i = 0; i < impl.pairs.size();) {
+        if (impl.pairs[i].key.first != key && impl.pairs[i].key.second != key) {
+            ++i;
+            continue;
+        }
+        exits.push_back(impl.pairs[i]);
+        impl.pairKeys.erase(impl.pairs[i].key);
+        impl.pairs.erase(impl.pairs.begin() + static_cast<ptrdiff_t>(i));
+    }
+    for (auto it = impl.touching.begin(); it != impl.touching.end();)
+        it = it->first == key || it->second == key ? impl.touching.erase(it) : std::next(it);
+
+    impl.Unlink(body);
+    impl.keyToCollider.erase(key);
     impl.bodies[index].reset();
     impl.freeBodies.push_back(index);
     collider.m_bodyIndex = -1;
     collider.m_world.Reset();
     --impl.liveCount;
     impl.Changed();
+
+    for (const TriggerPair& p : exits) impl.DeliverPair(TriggerCall::Exit, p.trigger, p.other);
+}
+
+void PhysicsWorld::Relink(RigidBody& rb) {
+    for (const auto& c : rb.GetGameObject().GetComponents()) {
+        auto* collider = dynamic_cast<Collider*>(c.get());
+        if (!collider || collider->m_world.Get() != this || collider->m_bodyIndex < 0) continue;
+        m_impl->Relink(collider->m_bodyIndex);
+    }
 }
 
 void PhysicsWorld::SyncTransforms() {
     Impl& impl = *m_impl;
     bool changed = false;
-    for (auto& b : impl.bodies) {
+    impl.triggerIndices.clear();
+    for (size_t i = 0; i < impl.bodies.size(); ++i) {
+        auto& b = impl.bodies[i];
         if (!b || !b->live) continue;
         Collider* collider = b->collider.Get();
         if (!collider) continue;
-        changed |= impl.SyncBody(*b, *collider, false);
+        changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
+        if (b->trigger) impl.triggerIndices.push_back(static_cast<int32_t>(i));
     }
     if (changed) impl.Changed();
+}
+
+void PhysicsWorld::Step(float seconds) {
+    Impl& impl = *m_impl;
+    SyncTransforms();
+    std::vector<CollisionEvent> collisions;
+    if (impl.rigidCount > 0 && seconds > 0.0f) {
+        impl.world.stepSimulation(seconds, 0, seconds);
+        impl.WriteBack();
+        impl.Changed();
+
+        // Collision enters: manifolds that touch now and did not last step.
+        std::set<PairKey> touching;
+        const int manifolds = impl.dispatcher.getNumManifolds();
+        for (int i = 0; i < manifolds; ++i) {
+            btPersistentManifold* m = impl.dispatcher.getManifoldByIndexInternal(i);
+            const Body& a = impl.BodyOf(m->getBody0());
+            const Body& b = impl.BodyOf(m->getBody1());
+            if (a.trigger || b.trigger) continue;
+            const btManifoldPoint* contact = nullptr;
+            for (int p = 0; p < m->getNumContacts() && !contact; ++p)
+                if (m->getContactPoint(p).getDistance() <= kContactSlop) contact = &m->getContactPoint(p);
+            if (!contact) continue;
+            const PairKey key{std::min(a.collider.GetKey(), b.collider.GetKey()),
+                              std::max(a.collider.GetKey(), b.collider.GetKey())};
+            if (!touching.insert(key).second || impl.touching.count(key)) continue;
+            auto velocity = [](const btCollisionObject* o) {
+                const btRigidBody* r = btRigidBody::upcast(o);
+                return r ? FromBt(r->getLinearVelocity()) : Vector3();
+            };
+            collisions.push_back({a.collider, b.collider, FromBt(contact->getPositionWorldOnB()),
+                                  FromBt(contact->m_normalWorldOnB), velocity(m->getBody0()), velocity(m->getBody1())});
+        }
+        impl.touching.swap(touching);
+    }
+    impl.UpdateTriggers();
+
+    for (const CollisionEvent& e : collisions) {
+        auto send = [&impl](const Handle<Collider>& self, const Handle<Collider>& other, const Vector3& point,
+                            const Vector3& normal, const Vector3& relative) {
+            Collider* s = self.Get();
+            Collider* o = other.Get();
+            if (!s || !o) return;
+            Collision collision{other, o->GetAttachedRigidBody(), point, normal, relative};
+            CollectListeners(*s, impl.listeners);
+            std::vector<Handle<Component>> targets = impl.listeners;
+            for (const Handle<Component>& h : targets)
+                if (auto* l = dynamic_cast<PhysicsListener*>(h.Get())) l->OnCollisionEnter(collision);
+        };
+        send(e.a, e.b, e.point, e.normalOnB, e.velocityA - e.velocityB);
+        send(e.b, e.a, e.point, e.normalOnB * -1.0f, e.velocityB - e.velocityA);
+    }
+    std::vector<TriggerEvent> events;
+    events.swap(impl.triggerEvents);
+    for (const TriggerEvent& e : events) {
+        // A pair that a callback ended (by disabling or destroying a side) has sent its exit.
+        if (e.call != TriggerCall::Exit && !impl.pairKeys.count(e.key)) continue;
+        impl.DeliverPair(e.call, e.trigger, e.other);
+    }
+    if (impl.triggerEvents.empty()) impl.triggerEvents.swap(events);
+}
+
+const Vector3& PhysicsWorld::GetGravity() const { return m_impl->gravity; }
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    Impl& impl = *m_impl;
+    impl.gravity = gravity;
+    impl.world.setGravity(ToBt(gravity));
+    // Bullet only tells awake bodies; sleeping ones must fall the new way once woken.
+    for (auto& b : impl.bodies) {
+        if (!b || !b->live || !b->dynamic) continue;
+        auto* rigid = static_cast<btRigidBody*>(b->object.get());
+        if (!(rigid->getFlags() & BT_DISABLE_WORLD_GRAVITY)) rigid->setGravity(ToBt(gravity));
+    }
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask) {
@@ -403,26 +920,133 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     return true;
 }
 
-int PhysicsWorld::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, float maxDistance,
-                                  int32_t layerMask) {
+void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int32_t layerMask) {
     Impl& impl = *m_impl;
-    capacity = std::min(capacity, static_cast<int>(impl.rawScratch.size()));
-    if (capacity <= 0 || impl.liveCount == 0 || !(maxDistance > 0.0f) || ray.direction == Vector3::Zero) return 0;
-    const btVector3 from = ToBt(ray.origin);
-    const float length = std::min(maxDistance, impl.ReachOf(from));
-    const btVector3 to = ToBt(ray.GetPoint(length));
-    BufferCallback callback;
-    callback.m_collisionFilterGroup = -1;
-    callback.m_collisionFilterMask = layerMask;
-    callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    callback.out = impl.rawScratch.data();
-    callback.capacity = capacity;
-    impl.world.rayTest(from, to, callback);
-    for (int i = 0; i < callback.count; ++i) {
+    float length = 0.0f;
+    impl.CastAll(ray, maxDistance, layerMask, length);
+    results.resize(impl.rawScratch.size());
+    for (size_t i = 0; i < impl.rawScratch.size(); ++i) {
         const RawHit& raw = impl.rawScratch[i];
         impl.Fill(results[i], raw.object, raw.fraction, raw.normal, raw.triangle, ray, length);
     }
-    return callback.count;
+}
+
+int PhysicsWorld::RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, float maxDistance,
+                                  int32_t layerMask) {
+    Impl& impl = *m_impl;
+    if (capacity <= 0) return 0;
+    float length = 0.0f;
+    impl.CastAll(ray, maxDistance, layerMask, length);
+    const int count = std::min(capacity, static_cast<int>(impl.rawScratch.size()));
+    for (int i = 0; i < count; ++i) {
+        const RawHit& raw = impl.rawScratch[i];
+        impl.Fill(results[i], raw.object, raw.fraction, raw.normal, raw.triangle, ray, length);
+    }
+    return count;
+}
+
+namespace {
+
+struct SphereProbe {
+    btSphereShape shape;
+    btCollisionObject object;
+    SphereProbe(const btVector3& centre, float radius) : shape(radius) {
+        object.setCollisionShape(&shape);
+        object.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+    }
+};
+
+struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* probe = nullptr;
+    std::vector<const btCollisionObject*> touched;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        if (std::find(touched.begin(), touched.end(), other) == touched.end()) touched.push_back(other);
+        return 0;
+    }
+};
+
+struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
+    using ClosestConvexResultCallback::ClosestConvexResultCallback;
+    const std::vector<const btCollisionObject*>* ignored = nullptr;
+    int triangle = -1;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return std::find(ignored->begin(), ignored->end(), object) == ignored->end();
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+};
+
+}  // namespace
+
+bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int32_t layerMask) {
+    Impl& impl = *m_impl;
+    if (impl.liveCount == 0 || !(maxDistance > 0.0f) || !(radius > 0.0f) || ray.direction == Vector3::Zero)
+        return false;
+    const btVector3 from = ToBt(ray.origin);
+    const float length = std::min(maxDistance, impl.ReachOf(from) + radius);
+    const btVector3 to = ToBt(ray.GetPoint(length));
+
+    SphereProbe start(from, radius);
+    OverlapCallback overlaps;
+    overlaps.probe = &start.object;
+    overlaps.m_collisionFilterGroup = -1;
+    overlaps.m_collisionFilterMask = layerMask;
+    impl.world.contactTest(&start.object, overlaps);
+
+    SweepCallback callback(from, to);
+    callback.m_collisionFilterGroup = -1;
+    callback.m_collisionFilterMask = layerMask;
+    callback.ignored = &overlaps.touched;
+    const btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
+    impl.world.convexSweepTest(&start.shape, a, b, callback, 0.0f);
+    if (!callback.hasHit()) return false;
+    const Body& body = impl.BodyOf(callback.m_hitCollisionObject);
+    hit.collider = body.collider;
+    hit.distance = callback.m_closestHitFraction * length;
+    hit.point = FromBt(callback.m_hitPointWorld);
+    hit.normal = FromBt(callback.m_hitNormalWorld.length2() > 0 ? callback.m_hitNormalWorld.normalized()
+                                                                : callback.m_hitNormalWorld);
+    hit.triangleIndex = body.kind == Collider::ShapeKind::Mesh ? callback.triangle : -1;
+    hit.textureCoord = {};
+    if (hit.triangleIndex >= 0 && !body.uvs.empty() &&
+        static_cast<size_t>(hit.triangleIndex) * 3 + 2 < body.indices.size())
+        hit.textureCoord = Impl::TextureCoordAt(body, hit.triangleIndex, hit.point);
+    return true;
+}
+
+int PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, std::vector<Collider*>& results,
+                                int32_t layerMask) {
+    Impl& impl = *m_impl;
+    results.clear();
+    if (impl.liveCount == 0 || !(radius >= 0.0f)) return 0;
+    SphereProbe probe(ToBt(centre), std::max(radius, 1e-4f));
+    OverlapCallback callback;
+    callback.probe = &probe.object;
+    callback.m_collisionFilterGroup = -1;
+    callback.m_collisionFilterMask = layerMask;
+    impl.world.contactTest(&probe.object, callback);
+    std::vector<const Body*> touched;
+    for (const btCollisionObject* o : callback.touched) touched.push_back(&impl.BodyOf(o));
+    std::sort(touched.begin(), touched.end(), [](const Body* a, const Body* b) { return a->instanceId < b->instanceId; });
+    for (const Body* b : touched)
+        if (Collider* c = b->collider.Get()) results.push_back(c);
+    return static_cast<int>(results.size());
+}
+
+void PhysicsWorld::GetTriggerOverlaps(const Collider& collider, std::vector<Collider*>& results) const {
+    results.clear();
+    const Handle<Collider> self(const_cast<Collider*>(&collider));
+    for (const TriggerPair& p : m_impl->pairs) {
+        const Handle<Collider>& other = p.trigger == self ? p.other : p.other == self ? p.trigger : Handle<Collider>();
+        if (Collider* c = other.Get()) results.push_back(c);
+    }
 }
 
 int PhysicsWorld::GetColliderCount() const { return m_impl->liveCount; }

@@ -1,22 +1,34 @@
-// The collision world of one runtime (no dynamics): every enabled collider as a static body on its
-// layer, and the ray queries against them. It lives on a hidden object "PhysicsWorld" that
-// survives scene loads, made on first use. Synchronisation is explicit (SyncTransforms, also run
-// every fixed step) and touches only bodies whose transform, layer or shape changed.
+// The physics world of one runtime, on Bullet: every enabled collider as a body on its layer
+// (static, or a rigid body's), the queries against them, triggers and collisions. It lives on a
+// hidden object "PhysicsWorld" that survives scene loads, made on first use, and steps in the
+// runtime's physics step (each fixed step, after every FixedUpdate and tick set):
+//   1. take over moved transforms, layers and shapes (SyncTransforms, also callable at any time);
+//   2. advance rigid bodies by the fixed step and write dynamic bodies back to their transforms;
+//   3. collision enters, then trigger exits, enters and stays, delivered to PhysicsListeners.
 //
-// Nearest-hit queries remember their last few answers until the world changes, so the many
+// Triggers are our own bookkeeping, not Bullet's ghost pairs: each step every trigger's exact
+// overlaps are gathered, and a pair enters once, stays every step it lasts (its entering step
+// too) and exits once. Pairs are kept in the order they entered (GetTriggerOverlaps); pairs that
+// enter in one step enter by creation order of the trigger, then of the other collider. When either
+// side is disabled or destroyed its pairs exit at once, before the collider leaves.
+//
+// Nearest-hit ray casts remember their last few answers until the world changes, so the many
 // selectables that test one touch through one camera in a frame share a single cast.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class Collider;
+class RigidBody;
 
 class PhysicsWorld final : public Component {
 public:
@@ -28,26 +40,44 @@ public:
     // The same, but never makes one.
     static PhysicsWorld* TryGet();
 
-    void FixedUpdate() override;
     void OnDestroy() override;
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void SyncTransforms();
+    // One physics step of `seconds` (the runtime calls it with the fixed step).
+    void Step(float seconds);
+
+    const Vector3& GetGravity() const;
+    void SetGravity(const Vector3& gravity);
 
     // maxDistance may be infinite (the ray then reaches past every collider).
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask);
-    // Up to `capacity` hits, one per collider (its nearest), in the order the query met them;
-    // further colliders along the ray are not reported. Allocates nothing.
+    // Every collider the ray meets (its nearest hit), nearest first; equal distances by creation.
+    void RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int32_t layerMask);
+    // The nearest `capacity` of those, nearest first; allocates nothing once warmed up.
     int RaycastNonAlloc(const Ray& ray, RaycastHit* results, int capacity, float maxDistance, int32_t layerMask);
+    // A sphere swept along the ray: the first collider it touches; `point` is the contact and
+    // `distance` how far the centre travelled. Colliders the sphere overlaps at its start are
+    // not reported.
+    bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int32_t layerMask);
+    // Every collider touching the sphere, by creation order.
+    int OverlapSphere(const Vector3& centre, float radius, std::vector<Collider*>& results, int32_t layerMask);
+
+    // The colliders in a trigger pair with `collider` now, in the order the pairs entered.
+    void GetTriggerOverlaps(const Collider& collider, std::vector<Collider*>& results) const;
 
     int GetColliderCount() const;
     // Changes whenever what ray casts can see changes.
     uint64_t GetVersion() const;
 
 private:
+    friend class RigidBody;
+    void Relink(RigidBody& body);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
+    uint64_t m_stepSubscription = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Runtime.h"
@@ -205,6 +206,77 @@ TEST_F(PhysicsTest, AMeshWithBadIndicesTakesNoHits) {
     Physics::SyncTransforms();
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(Forward(), hit));
+}
+
+TEST_F(PhysicsTest, AllHitsComeNearestFirstWhateverTheOrderTheyWereMade) {
+    BoxCollider* far = Box({0, 0, 8}, {1, 1, 1});
+    BoxCollider* near = Box({0, 0, 0}, {1, 1, 1});
+    BoxCollider* middle = Box({0, 0, 4}, {1, 1, 1});
+    BoxCollider* twin = Box({0.6f, 0, 4}, {1, 1, 1});  // same distance as middle: made later, so after it
+    Box({0, 0, 12}, {1, 1, 1}, 7);                      // masked out
+    const std::vector<RaycastHit> hits = Physics::RaycastAll(Forward(0.3f, 0), Physics::kInfinity, LayerMask::FromLayer(0));
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].GetCollider(), near);
+    EXPECT_EQ(hits[1].GetCollider(), middle);
+    EXPECT_EQ(hits[2].GetCollider(), twin);
+    EXPECT_EQ(hits[3].GetCollider(), far);
+    EXPECT_NEAR(hits[3].distance, 17.5f, 1e-3f);
+
+    // A short buffer keeps the nearest ones, in the same order.
+    std::array<RaycastHit, 2> two;
+    ASSERT_EQ(Physics::RaycastNonAlloc(Forward(0.3f, 0), two), 2);
+    EXPECT_EQ(two[0].GetCollider(), near);
+    EXPECT_EQ(two[1].GetCollider(), middle);
+}
+
+TEST_F(PhysicsTest, TheFullBufferHoldsTheNearest255) {
+    for (int i = 299; i >= 0; --i) Box({0, 0, 1.5f * i}, {1, 1, 1});
+    std::array<RaycastHit, 255> hits;
+    ASSERT_EQ(Physics::RaycastNonAlloc(Forward(), hits), 255);
+    for (int i = 1; i < 255; ++i) ASSERT_LT(hits[i - 1].distance, hits[i].distance);
+    EXPECT_NEAR(hits[254].point.z, 1.5f * 254 - 0.5f, 1e-2f);
+}
+
+TEST_F(PhysicsTest, SphereCastsTouchWhatARayWouldMiss) {
+    BoxCollider* beside = Box({0.8f, 0, 0}, {1, 1, 1});  // 0.3 off the ray's line
+    Box({3, 0, 0}, {1, 1, 1});                          // far beside: missed
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -10}, Vector3::Forward), hit));
+    ASSERT_TRUE(Physics::SphereCast(Ray({0, 0, -10}, Vector3::Forward), 0.75f, hit));
+    EXPECT_EQ(hit.GetCollider(), beside);
+    // It meets the box's near edge (x 0.3, z -0.5) when its centre is 0.75 from it.
+    EXPECT_NEAR(hit.distance, 9.5f - std::sqrt(0.75f * 0.75f - 0.3f * 0.3f), 1e-2f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(hit.point, {0.3f, 0, -0.5f}, 1e-2f));
+    EXPECT_FALSE(Physics::SphereCast(Ray({0, 0, -10}, Vector3::Forward), 0.2f, hit));
+    EXPECT_FALSE(Physics::SphereCast(Ray({0, 0, -10}, Vector3::Forward), 0.75f, hit, 5.0f));  // too short
+
+    // A collider the sphere starts in is passed over; the next one counts.
+    BoxCollider* behind = Box({0, 0, 6}, {1, 1, 1});
+    ASSERT_TRUE(Physics::SphereCast(Ray({0.5f, 0, 0}, Vector3::Forward), 0.5f, hit));
+    EXPECT_EQ(hit.GetCollider(), behind);
+}
+
+TEST_F(PhysicsTest, SphereCastsOnMeshesCarryTheTextureCoordinate) {
+    Quad({0, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(Forward(0.25f, -0.25f), 0.1f, hit));
+    EXPECT_NEAR(hit.distance, 9.9f, 1e-2f);
+    EXPECT_NEAR(hit.textureCoord.x, 0.75f, 1e-2f);
+    EXPECT_NEAR(hit.textureCoord.y, 0.25f, 1e-2f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(hit.normal, Vector3::Back, 1e-3f));
+}
+
+TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersByCreationOnMaskedLayers) {
+    BoxCollider* first = Box({1.5f, 0, 0}, {1, 1, 1});
+    BoxCollider* turned = Box({0, 0, 1.6f}, {1, 1, 1});
+    turned->GetTransform().SetEulerAngles({0, 45, 0});  // its corner points at the centre
+    BoxCollider* other = Box({-1.2f, 0, 0}, {1, 1, 1}, 4);
+    BoxCollider* cornerOnly = Box({1.3f, 0, -1.3f}, {1, 1, 1});  // its bounds reach in, the box does not
+    Physics::SyncTransforms();
+    (void)cornerOnly;
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f), (std::vector<Collider*>{first, turned, other}));
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f, LayerMask::FromLayer(4)), (std::vector<Collider*>{other}));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 5, 0}, 1.0f).empty());
 }
 
 TEST(PhysicsWithoutColliders, HitsNothing) {

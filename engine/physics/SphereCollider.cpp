@@ -12,6 +12,7 @@ namespace engine {
 VX_REGISTER_COMPONENT(SphereCollider);
 
 void SphereCollider::VisitFields(FieldVisitor& v) {
+    Collider::VisitFields(v);
     Field(v, "m_center", m_center);
     Field(v, "m_radius", m_radius);
 }

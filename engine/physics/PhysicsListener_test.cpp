@@ -1,0 +1,225 @@
+#include "engine/physics/PhysicsListener.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+namespace {
+
+// Writes "<call> <other object>" lines into a shared log.
+class Recorder final : public Component, public PhysicsListener {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::function<void(Collider&)> onStay;
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerStay(Collider& other) override {
+        Write("stay", other);
+        if (onStay) onStay(other);
+    }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+private:
+    void Write(const char* call, Collider& other) {
+        if (log) log->push_back(GetGameObject().GetName() + " " + call + " " + other.GetGameObject().GetName());
+    }
+};
+
+class TriggerTest : public ::testing::Test {
+protected:
+    BoxCollider* Room(const std::string& name, const Vector3& position, const Vector3& size) {
+        GameObject* o = runtime.CreateGameObject(name);
+        o->GetTransform().SetPosition(position);
+        auto* box = o->AddComponent<BoxCollider>();
+        box->SetSize(size);
+        box->SetIsTrigger(true);
+        o->AddComponent<Recorder>()->log = &log;
+        return box;
+    }
+
+    // A character-like mover: a sphere on a kinematic body, moved by setting its transform.
+    SphereCollider* Mover(const std::string& name, const Vector3& position, bool withBody = true) {
+        GameObject* o = runtime.CreateGameObject(name);
+        o->GetTransform().SetPosition(position);
+        auto* sphere = o->AddComponent<SphereCollider>();
+        sphere->SetRadius(0.25f);
+        if (withBody) o->AddComponent<RigidBody>()->SetIsKinematic(true);
+        o->AddComponent<Recorder>()->log = &log;
+        return sphere;
+    }
+
+    void StepOnce() { runtime.Step(runtime.GetTime().fixedDeltaTime); }
+
+    std::vector<std::string> TakeLog() {
+        std::vector<std::string> out;
+        out.swap(log);
+        return out;
+    }
+
+    using Lines = std::vector<std::string>;
+    std::vector<std::string> log;  // outlives the runtime: teardown sends the last exits
+    Runtime runtime;
+};
+
+TEST_F(TriggerTest, AMoverEntersStaysEveryStepAndExitsOnce) {
+    Room("Room", {0, 0, 0}, {4, 3, 4});
+    SphereCollider* crew = Mover("Crew", {-5, 0, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+    crew->GetTransform().SetPosition({-1, 0, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Crew", "Crew enter Room", "Room stay Crew", "Crew stay Room"}));
+    crew->GetTransform().SetPosition({1, 0, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew", "Crew stay Room"}));
+    crew->GetTransform().SetPosition({2.2f, 0, 0});  // the sphere still reaches past the wall at x 2
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew", "Crew stay Room"}));
+    crew->GetTransform().SetPosition({5, 0, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room exit Crew", "Crew exit Room"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+}
+
+TEST_F(TriggerTest, PairsWithoutAnyRigidBodyAreNotReported) {
+    Room("Room", {0, 0, 0}, {4, 3, 4});
+    Mover("Crate", {0, 0, 0}, /*withBody=*/false);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+}
+
+TEST_F(TriggerTest, DestroyingOrDisablingEitherSideSendsTheExitsDue) {
+    BoxCollider* room = Room("Room", {0, 0, 0}, {4, 3, 4});
+    SphereCollider* crew = Mover("Crew", {0, 0, 0});
+    SphereCollider* dog = Mover("Dog", {1, 0, 0});
+    StepOnce();
+    TakeLog();
+
+    // Destroyed mid-overlap: the exits go out at the end of the frame, while both still answer.
+    runtime.Destroy(&crew->GetGameObject());
+    EXPECT_EQ(TakeLog(), Lines{});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew", "Crew stay Room", "Room stay Dog", "Dog stay Room",
+                                "Room exit Crew", "Crew exit Room"}));
+
+    // The room's object deactivated: its pair with the dog ends at once, and starts again later.
+    room->GetGameObject().SetActive(false);
+    EXPECT_EQ(TakeLog(), (Lines{"Room exit Dog", "Dog exit Room"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+    room->GetGameObject().SetActive(true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Dog", "Dog enter Room", "Room stay Dog", "Dog stay Room"}));
+
+    // A body disabled on its own: the pair no longer counts, and ends at the next step.
+    dog->GetGameObject().GetComponent<RigidBody>()->SetEnabled(false);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room exit Dog", "Dog exit Room"}));
+}
+
+TEST_F(TriggerTest, ACallbackDestroyingTheOtherSideGetsNoFurtherCallsForIt) {
+    BoxCollider* fire = Room("Fire", {0, 0, 0}, {4, 3, 4});
+    Mover("Crew", {0, 0, 0});
+    Mover("Dog", {0.5f, 0, 0});
+    fire->GetGameObject().GetComponent<Recorder>()->onStay = [this](Collider& other) {
+        if (other.GetGameObject().GetName() == "Crew") runtime.DestroyImmediate(&other.GetGameObject());
+    };
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Fire enter Crew", "Crew enter Fire", "Fire enter Dog", "Dog enter Fire",
+                                "Fire stay Crew", "Fire exit Crew", "Crew exit Fire", "Fire stay Dog",
+                                "Dog stay Fire"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Fire stay Dog", "Dog stay Fire"}));
+}
+
+TEST_F(TriggerTest, OverlapsAreKeptInTheOrderTheyEntered) {
+    BoxCollider* a = Room("A", {0, 0, 0}, {4, 3, 4});
+    BoxCollider* b = Room("B", {3, 0, 0}, {4, 3, 4});  // overlaps A between x 1 and 2
+    SphereCollider* crew = Mover("Crew", {3, 0, 0});    // in B only
+    StepOnce();
+    crew->GetTransform().SetPosition({1.5f, 0, 0});  // in both
+    StepOnce();
+    std::vector<Collider*> inside;
+    PhysicsWorld::TryGet()->GetTriggerOverlaps(*crew, inside);
+    EXPECT_EQ(inside, (std::vector<Collider*>{b, a}));
+    crew->GetTransform().SetPosition({6, 0, 0});
+    StepOnce();
+    crew->GetTransform().SetPosition({1.5f, 0, 0});
+    StepOnce();
+    PhysicsWorld::TryGet()->GetTriggerOverlaps(*crew, inside);
+    EXPECT_EQ(inside.size(), 2u);  // both entered in the same step: discovery order, stable
+    crew->GetTransform().SetPosition({-1, 0, 0});  // leaves B
+    StepOnce();
+    crew->GetTransform().SetPosition({1.5f, 0, 0});  // enters B again, after A
+    StepOnce();
+    PhysicsWorld::TryGet()->GetTriggerOverlaps(*crew, inside);
+    EXPECT_EQ(inside, (std::vector<Collider*>{a, b}));
+    PhysicsWorld::TryGet()->GetTriggerOverlaps(*a, inside);
+    EXPECT_EQ(inside, (std::vector<Collider*>{crew}));
+}
+
+// Exact shapes, not boxes around them: each case overlaps in its bounds.
+struct ShapeCase {
+    const char* name;
+    bool rotatedRoom;
+    Vector3 moverPosition;
+    bool expectInside;
+};
+
+class TriggerShapes : public TriggerTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(TriggerShapes, OnlyTrueOverlapsEnter) {
+    const ShapeCase& c = GetParam();
+    BoxCollider* room = Room("Room", {0, 0, 0}, {2, 2, 2});
+    if (c.rotatedRoom) room->GetTransform().SetEulerAngles({0, 45, 0});
+    Mover("Crew", c.moverPosition);
+    StepOnce();
+    EXPECT_EQ(!TakeLog().empty(), c.expectInside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriggerShapes,
+    ::testing::Values(ShapeCase{"NearAnAxisAlignedCorner", false, {1.15f, 0, 1.15f}, true},
+                      ShapeCase{"BesideAnAxisAlignedCorner", false, {1.2f, 0, 1.2f}, false},
+                      ShapeCase{"InTheBoundsOfARotatedRoomOnly", true, {1.2f, 0, 1.2f}, false},
+                      ShapeCase{"AtARotatedRoomsCorner", true, {1.6f, 0, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, MeshTriggersUseTheirTriangles) {
+    GameObject* o = runtime.CreateGameObject("Slope");
+    auto* mesh = o->AddComponent<MeshCollider>();
+    // One triangle in the plane x + y = 2 (its bounds hold the origin, the triangle does not).
+    mesh->SetMesh({{2, 0, -2}, {0, 2, 0}, {2, 0, 2}}, {0, 1, 2});
+    mesh->SetIsTrigger(true);
+    o->AddComponent<Recorder>()->log = &log;
+    SphereCollider* crew = Mover("Crew", {0.8f, 0.2f, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+    crew->GetTransform().SetPosition({1.0f, 0.9f, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Slope enter Crew", "Crew enter Slope", "Slope stay Crew", "Crew stay Slope"}));
+}
+
+TEST_F(TriggerTest, ListenersOnTheBodysObjectHearItsChildColliders) {
+    GameObject* body = runtime.CreateGameObject("Body");
+    body->AddComponent<RigidBody>()->SetIsKinematic(true);
+    body->AddComponent<Recorder>()->log = &log;
+    GameObject* hand = runtime.CreateGameObject("Hand", nullptr, body);
+    hand->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    Room("Room", {0, 0, 0}, {4, 3, 4});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Hand", "Body enter Room", "Room stay Hand", "Body stay Room"}));
+}
+
+}  // namespace
+}  // namespace engine
