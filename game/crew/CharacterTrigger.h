@@ -9,19 +9,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsListener.h"
 
 class CharacterAvatar;
 class CharacterMovementController;
 class CharacterTriggerable;
 
-class CharacterTrigger : public engine::Component {
+class CharacterTrigger : public engine::Component, public engine::PhysicsListener {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnDestroy() override;
 
-    // Physics reports the volumes the character's trigger enters and leaves.
-    void OnTriggerEnter(engine::Collider& other);
-    void OnTriggerExit(engine::Collider& other);
+    // The volumes the character's trigger enters and leaves.
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
     CharacterAvatar* GetCharacterAvatar() const;
     // The triggerables whose volumes the character is in, in the order entered.

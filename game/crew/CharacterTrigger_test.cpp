@@ -4,15 +4,20 @@
 
 #include <vector>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/CharacterWarpCollider.h"
+#include "game/crew/SoftAvoider.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipExternalDoor.h"
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipRoomArea.h"
+#include "game/ship/ShipRoomLookup.h"
+#include "game/ship/ShipSystems.h"
 
 namespace {
 
@@ -142,6 +147,76 @@ TEST_F(CharacterTriggerTest, AWarpVolumePutsTheCharacterAtItsPoint) {
     EXPECT_TRUE(engine::Vector3::ApproximatelyEqual(m_trigger->GetTransform().GetPosition(), {3, 1, 4}, 1e-4f));
     EXPECT_TRUE(engine::Quaternion::ApproximatelyEqual(m_trigger->GetTransform().GetRotation(),
                                                        engine::Quaternion::Euler(0, 45, 0)));
+}
+
+// The shipped ship scene, its crew moved by hand and the physics reporting what they walk into.
+class CharacterTriggerAboard : public ::testing::Test {
+protected:
+    CharacterTriggerAboard() : content(VELTRANIX_CONTENT_DIR) {
+        runtime.SetContent(&content);
+        runtime.LoadScene("PlayerShipInterior");
+        runtime.StepFrames(2, 1.0 / 30);
+        ship = engine::GameObject::Find("PlayerShip01")->GetComponent<ShipSystems>();
+        engineer = engine::GameObject::Find("Engineer");
+    }
+    void WalkTo(engine::GameObject* who, engine::Vector3 shipLocal) {
+        who->GetTransform().SetPosition(PositionConverter::NavMeshToWorldPoint(shipLocal));
+        runtime.StepFrames(2, 1.0 / 30);
+    }
+    std::vector<ShipRoomArea*> Rooms() const {
+        std::vector<ShipRoomArea*> rooms;
+        for (const auto& h : engineer->GetComponent<CharacterMovementController>()->GetRoomAreas()) rooms.push_back(h.Get());
+        return rooms;
+    }
+    ShipOpenableDoor* Door(const char* name) {
+        return ship->GetTransform().Find(std::string("Doors/") + name)->GetGameObject().GetComponent<ShipOpenableDoor>();
+    }
+
+    engine::ContentLibrary content;
+    engine::Runtime runtime;
+    ShipSystems* ship = nullptr;
+    engine::GameObject* engineer = nullptr;
+};
+
+TEST_F(CharacterTriggerAboard, WalkingIntoTheCargoBayListsTheRoomsInEntryOrderAndOpensTheDoorOnTheWay) {
+    ShipRoomLookup* rooms = ship->GetShipRoomLookup();
+    ShipRoomArea* corridor = rooms->GetAccessCorridors();
+    ShipRoomArea* cargo = rooms->GetCargoBay();
+    EXPECT_EQ(Rooms(), std::vector<ShipRoomArea*>{corridor});
+
+    WalkTo(engineer, {1.0f, 0, -3.5f});
+    EXPECT_EQ(Door("Door_CargoBay")->GetOpenRequests(), 1);
+    EXPECT_TRUE(Door("Door_CargoBay")->IsOpen());
+    WalkTo(engineer, {1.6f, 0, -3.5f});  // astride the wall between the two rooms
+    EXPECT_EQ(Rooms(), (std::vector<ShipRoomArea*>{corridor, cargo}));
+    WalkTo(engineer, {5.0f, 0, -3.5f});
+    EXPECT_EQ(Rooms(), std::vector<ShipRoomArea*>{cargo});
+    EXPECT_EQ(Door("Door_CargoBay")->GetOpenRequests(), 0);
+    EXPECT_FALSE(Door("Door_CargoBay")->IsOpen());
+
+    WalkTo(engineer, {0.0f, 0, -10.0f});
+    ASSERT_EQ(Door("Door_Engineering")->GetOpenRequests(), 1);
+    runtime.Destroy(engineer);
+    runtime.StepFrames(2, 1.0 / 30);
+    EXPECT_EQ(Door("Door_Engineering")->GetOpenRequests(), 0) << "a character destroyed in the doorway lets it shut";
+    EXPECT_FALSE(Door("Door_Engineering")->IsOpen());
+}
+
+TEST_F(CharacterTriggerAboard, TwoCrewWhoMeetFeelEachOtherAndPartAgain) {
+    engine::GameObject* pilot = engine::GameObject::Find("Pilot");
+    auto* pilotAvoider = pilot->GetTransform().Find("SoftAvoider")->GetGameObject().GetComponent<SoftAvoider>();
+    auto* engineerAvoider = engineer->GetTransform().Find("SoftAvoider")->GetGameObject().GetComponent<SoftAvoider>();
+    EXPECT_TRUE(pilotAvoider->GetAllCurrentCollisions().empty());
+
+    WalkTo(pilot, {0, 0, -1.4f});
+    ASSERT_EQ(pilotAvoider->GetAllCurrentCollisions().size(), 1u);
+    EXPECT_EQ(pilotAvoider->GetAllCurrentCollisions()[0].Get(), engineerAvoider);
+    const engine::Vector3 away = pilotAvoider->GetMostRelevantSoftColliderDirection(
+        PositionConverter::NavMeshDirectionToWorldDirection(engine::Vector3::Back));
+    EXPECT_LT(PositionConverter::WorldDirectionToNavMeshDirection(away).z, 0.0f);
+
+    WalkTo(pilot, {0, 0, 5.0f});
+    EXPECT_TRUE(pilotAvoider->GetAllCurrentCollisions().empty());
 }
 
 }  // namespace

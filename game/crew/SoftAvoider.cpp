@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/RigidBody.h"
 
 VX_REGISTER_COMPONENT(SoftAvoider);
 
@@ -26,7 +27,8 @@ void SoftAvoider::Tick() {
 }
 
 SoftAvoider* SoftAvoider::AvoiderOf(engine::Collider& other) {
-    return other.GetGameObject().GetComponentInParent<SoftAvoider>();
+    engine::RigidBody* body = other.GetAttachedRigidBody();
+    return body ? body->GetGameObject().GetComponent<SoftAvoider>() : nullptr;
 }
 
 void SoftAvoider::OnTriggerEnter(engine::Collider& other) {

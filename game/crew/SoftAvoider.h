@@ -8,18 +8,20 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsListener.h"
 #include "game/frame/UpdateList.h"
 
-class SoftAvoider : public engine::Component, public UpdateList::ManualUpdateable {
+class SoftAvoider : public engine::Component, public engine::PhysicsListener, public UpdateList::ManualUpdateable {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
     void Tick() override;
 
-    // A collider entering or leaving: counts when its body carries an avoider.
-    void OnTriggerEnter(engine::Collider& other);
-    void OnTriggerExit(engine::Collider& other);
+    // A collider entering or leaving its volume: counts when the rigid body it is attached to
+    // carries an avoider.
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     // One entry per entering collider; a leave takes one entry away.
     void AddSoftCollision(SoftAvoider* other);
     void RemoveSoftCollision(SoftAvoider* other);

@@ -90,8 +90,11 @@ def ref(path, component=None):
     return r
 
 
-def box(centre, size):
-    return {"type": "BoxCollider", "fields": {"m_center": list(centre), "m_size": list(size)}}
+def box(centre, size, trigger=False):
+    fields = {"m_center": list(centre), "m_size": list(size)}
+    if trigger:
+        fields["m_isTrigger"] = True
+    return {"type": "BoxCollider", "fields": fields}
 
 
 def obj(name, position=(0, 0, 0), components=None, children=None, layer=None, rotation=None):
@@ -247,7 +250,7 @@ def build():
             "m_isCorridor": corridor,
         }
         rooms.append(obj(name, (cx, ROOM_HEIGHT / 2, cz), [
-            box((0, 0, 0), (x1 - x0, ROOM_HEIGHT, z1 - z0)),
+            box((0, 0, 0), (x1 - x0, ROOM_HEIGHT, z1 - z0), trigger=True),
             {"type": "ShipRoomArea", "fields": fields},
             {"type": "ShipRoomLighting"},
             {"type": "ShipRoomAtmosphere"},
@@ -268,13 +271,13 @@ def build():
     for door, (a, b, x, z, axis) in DOORS.items():
         size = (DOOR_WIDTH, ROOM_HEIGHT, 2.0) if axis == "x" else (2.0, ROOM_HEIGHT, DOOR_WIDTH)
         leaf = (DOOR_WIDTH, ROOM_HEIGHT, 0.1) if axis == "x" else (0.1, ROOM_HEIGHT, DOOR_WIDTH)
-        doors.append(obj(door, (x, ROOM_HEIGHT / 2, z), [box((0, 0, 0), size), {"type": "ShipOpenableDoor"}],
+        doors.append(obj(door, (x, ROOM_HEIGHT / 2, z), [box((0, 0, 0), size, trigger=True), {"type": "ShipOpenableDoor"}],
                          [obj("DoorLeaf", components=[box((0, 0, 0), leaf)], layer=SHIP_LAYER)]))
     children.append(obj("Doors", children=doors))
 
     room, x, z = CARGO_DOOR
     children.append(obj("CargoBayDoor", (x, ROOM_HEIGHT / 2, z), [
-        box((0, 0, 0), (1.5, ROOM_HEIGHT, 3.0)),
+        box((0, 0, 0), (1.5, ROOM_HEIGHT, 3.0), trigger=True),
         {"type": "ShipExternalDoor", "fields": {
             "m_room": ref("Rooms/" + room, "ShipRoomArea"),
             "m_totalShipDrainTime": 20.0,
