@@ -1,7 +1,9 @@
 #include "game/ship/NavMeshArea.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "game/ship/ShipTraversableAirlock.h"
 
 VX_REGISTER_COMPONENT(NavMeshArea);
@@ -16,6 +18,10 @@ void NavMeshArea::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_isExternal", m_isExternal);
     engine::Field(v, "m_isBattlestation", m_isBattlestation);
     engine::Field(v, "m_isAwayTeamArea", m_isAwayTeamArea);
+}
+
+engine::NavMeshSurface* NavMeshArea::GetNavMeshSurface() const {
+    return GetGameObject().GetComponent<engine::NavMeshSurface>();
 }
 
 ShipTraversableAirlock* NavMeshArea::GetAirLockToArea(const NavMeshArea* nma) const {

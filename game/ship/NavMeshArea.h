@@ -9,6 +9,9 @@
 #include "engine/core/Handle.h"
 
 class ShipTraversableAirlock;
+namespace engine {
+class NavMeshSurface;
+}
 
 class NavMeshArea : public engine::Component {
 public:
@@ -26,6 +29,8 @@ public:
     // The airlock of the first connection that leads to `nma`; nullptr when none does.
     ShipTraversableAirlock* GetAirLockToArea(const NavMeshArea* nma) const;
     const std::vector<Connection>& GetAirlockConnections() const { return m_airlockConnections; }
+    // The navigation mesh this area marks: the surface on its own object; nullptr when none.
+    engine::NavMeshSurface* GetNavMeshSurface() const;
 
     std::vector<Connection> m_airlockConnections;
     bool m_isExternal = false;

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "game/ship/EquipmentRack.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/NavMeshArea.h"
@@ -126,6 +128,9 @@ bool Route(const NavMeshArea* from, const NavMeshArea* to, std::string& why) {
     return true;
 }
 
+void CheckPaths(const ShipSystems& ship, const std::vector<const NavMeshArea*>& areas,
+                std::vector<std::string>& problems);
+
 void CheckAreas(const ShipSystems& ship, std::vector<std::string>& problems) {
     std::vector<const NavMeshArea*> areas;
     auto add = [&](const NavMeshArea* area) {
@@ -150,6 +155,67 @@ void CheckAreas(const ShipSystems& ship, std::vector<std::string>& problems) {
             if (from != to && !Route(from, to, why))
                 problems.push_back("no route from " + NameOf(from) + " to " + NameOf(to) + ": " + why);
         }
+    CheckPaths(ship, areas, problems);
+}
+
+// Every standing point of an area, in the ship's frame (the frame of its mesh), with a name.
+struct StandingPoint {
+    std::string name;
+    engine::Vector3 position;
+    float nearness;  // how close a walk must end to count as arrived
+};
+
+constexpr float c_airlockNearness = 0.75f;
+
+std::vector<StandingPoint> StandingPointsIn(const ShipSystems& ship, const NavMeshArea* area) {
+    const engine::Transform& frame = ship.GetTransform();
+    std::vector<StandingPoint> points;
+    std::vector<Station*> stations;
+    ship.GetGameObject().GetComponentsInChildren(stations, true);
+    for (const Station* station : stations) {
+        if (station->GetContainerArea() != area) continue;
+        for (const auto& position : station->GetAllInteractionStartPositions())
+            if (position)
+                points.push_back({NameOf(position.Get()), frame.InverseTransformPoint(position->GetPosition()),
+                                  position->m_nearnessThreshold});
+    }
+    for (const auto& airlock : ship.GetAirlocks()) {
+        if (!airlock) continue;
+        if (airlock->GetInternalNavMeshArea() == area && airlock->GetInternalTransform())
+            points.push_back({NameOf(airlock->GetInternalTransform()),
+                              frame.InverseTransformPoint(airlock->GetInternalTransform()->GetPosition()),
+                              c_airlockNearness});
+        if (airlock->GetExternalNavMeshArea() == area && airlock->GetExternalTransform())
+            points.push_back({NameOf(airlock->GetExternalTransform()),
+                              frame.InverseTransformPoint(airlock->GetExternalTransform()->GetPosition()),
+                              c_airlockNearness});
+    }
+    return points;
+}
+
+void CheckPaths(const ShipSystems& ship, const std::vector<const NavMeshArea*>& areas,
+                std::vector<std::string>& problems) {
+    for (const NavMeshArea* area : areas) {
+        engine::NavMeshSurface* surface = area->GetNavMeshSurface();
+        if (!surface || !surface->GetNavMesh()) {
+            problems.push_back(NameOf(area) + ": no navigation mesh");
+            continue;
+        }
+        const std::vector<StandingPoint> points = StandingPointsIn(ship, area);
+        for (size_t i = 0; i < points.size(); ++i)
+            for (size_t j = i + 1; j < points.size(); ++j) {
+                engine::NavMeshPath path;
+                surface->CalculatePath(points[i].position, points[j].position, engine::Navigation::kAllAreas, path);
+                // The mesh snaps both ends; a walk that ends farther off than the point's nearness
+                // never arrives.
+                const bool arrives = path.IsComplete() && !path.corners.empty() &&
+                                     engine::Vector3::Distance(path.corners.front(), points[i].position) <= points[i].nearness &&
+                                     engine::Vector3::Distance(path.corners.back(), points[j].position) <= points[j].nearness;
+                if (!arrives)
+                    problems.push_back(NameOf(area) + ": no complete path from " + points[i].name + " to " +
+                                       points[j].name);
+            }
+    }
 }
 
 }  // namespace

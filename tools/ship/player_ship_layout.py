@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the player ship's interior template (content/templates/ship/PlayerShip01.json).
+"""Writes the player ship's interior template (content/templates/ship/PlayerShip01.json) and the
+floor geometry of its navigation meshes (content/navigation/PlayerShip01_<Area>.json).
 
 The layout lives here as a few tables (rooms, doors, stations, airlocks) so that rooms, their
 trigger volumes, the walk floors, the named colliders of the grid bake and every reference
@@ -194,6 +195,41 @@ def visuals():
     return out
 
 
+NAV_SETTINGS = {"m_agentRadius": 0.3, "m_agentHeight": 1.8, "m_agentClimb": 0.3, "m_cellSize": 0.1,
+                "m_cellHeight": 0.1}
+DOOR_OBSTACLE = "templates/doors/DoorObstacle.json"
+
+
+def nav_geometry_path(area):
+    return "navigation/PlayerShip01_%s.json" % area
+
+
+def floor_rects(area):
+    """The walkable rectangles of an area: (x0, x1, z0, z1, height)."""
+    if area == "Interior":
+        rects = [(x0 + WALL_GAP, x1 - WALL_GAP, z0 + WALL_GAP, z1 - WALL_GAP, 0.0)
+                 for (x0, x1, z0, z1, _) in (ROOMS[n] for n in ROOM_ORDER)]
+        return rects + [door_span(d) + (0.0,) for d in DOORS]
+    x0, x1, z0, z1, y = ENGINES[area]
+    return [(x0, x1, z0, z1, y)]
+
+
+def nav_geometry(area):
+    vertices, triangles = [], []
+    for x0, x1, z0, z1, y in floor_rects(area):
+        base = len(vertices)
+        vertices += [[x0, y, z0], [x0, y, z1], [x1, y, z1], [x1, y, z0]]
+        # (v1-v0)x(v2-v0) points up for these windings.
+        triangles += [base, base + 1, base + 2, base, base + 2, base + 3]
+    cuts = []
+    if area == "Interior":
+        for door in DOORS:
+            x0, x1, z0, z1 = door_span(door)
+            cuts.append({"m_center": [(x0 + x1) / 2, 0.0, (z0 + z1) / 2], "m_size": [x1 - x0, 2.0, z1 - z0]})
+    return {"type": "NavMeshGeometry", "fields": {"m_settings": NAV_SETTINGS, "m_vertices": vertices,
+                                                  "m_triangles": triangles, "m_cutVolumes": cuts}}
+
+
 def build():
     children = []
 
@@ -212,11 +248,13 @@ def build():
             if other != area:
                 connections[area].append({"m_toNavMeshArea": ref("NavAreas/" + other, "NavMeshArea"),
                                           "m_airlockToArea": ref("Airlocks/" + lock, "ShipTraversableAirlock")})
-    nav_areas = [obj("Interior", components=[{"type": "NavMeshArea", "fields": {
-        "m_airlockConnections": connections["Interior"]}}])]
+    nav_areas = [obj("Interior", components=[
+        {"type": "NavMeshArea", "fields": {"m_airlockConnections": connections["Interior"]}},
+        {"type": "NavMeshSurface", "fields": {"m_geometry": nav_geometry_path("Interior")}}])]
     for area in ENGINES:
-        nav_areas.append(obj(area, components=[{"type": "NavMeshArea", "fields": {
-            "m_airlockConnections": connections[area], "m_isExternal": True}}]))
+        nav_areas.append(obj(area, components=[
+            {"type": "NavMeshArea", "fields": {"m_airlockConnections": connections[area], "m_isExternal": True}},
+            {"type": "NavMeshSurface", "fields": {"m_geometry": nav_geometry_path(area)}}]))
     children.append(obj("NavAreas", children=nav_areas))
 
     # Walk floors: the touchable deck of each area, over the whole area.
@@ -269,10 +307,11 @@ def build():
     # for the grid bake.
     doors = []
     for door, (a, b, x, z, axis) in DOORS.items():
-        size = (DOOR_WIDTH, ROOM_HEIGHT, 2.0) if axis == "x" else (2.0, ROOM_HEIGHT, DOOR_WIDTH)
-        leaf = (DOOR_WIDTH, ROOM_HEIGHT, 0.1) if axis == "x" else (0.1, ROOM_HEIGHT, DOOR_WIDTH)
-        doors.append(obj(door, (x, ROOM_HEIGHT / 2, z), [box((0, 0, 0), size, trigger=True), {"type": "ShipOpenableDoor"}],
-                         [obj("DoorLeaf", components=[box((0, 0, 0), leaf)], layer=SHIP_LAYER)]))
+        # Turned so that the door's width runs along its local x.
+        doors.append(obj(door, (x, ROOM_HEIGHT / 2, z), [box((0, 0, 0), (DOOR_WIDTH, ROOM_HEIGHT, 2.0), trigger=True),
+                          {"type": "ShipOpenableDoor", "fields": {"m_obstaclePrefab": DOOR_OBSTACLE}}],
+                         [obj("DoorLeaf", components=[box((0, 0, 0), (DOOR_WIDTH, ROOM_HEIGHT, 0.1))], layer=SHIP_LAYER)],
+                         rotation=(0, 0 if axis == "x" else 90, 0)))
     children.append(obj("Doors", children=doors))
 
     room, x, z = CARGO_DOOR
@@ -396,15 +435,19 @@ def build():
     return {"root": root}
 
 
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(here, "..", "..", "content", "templates", "ship", "PlayerShip01.json")
-    if len(sys.argv) > 1:
-        out = sys.argv[1]
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, "w") as f:
-        json.dump(build(), f, indent=1)
-        f.write("\n")
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
+    write(os.path.join(content, "templates", "ship", "PlayerShip01.json"), build())
+    for area in ["Interior"] + list(ENGINES):
+        write(os.path.join(content, nav_geometry_path(area)), nav_geometry(area))
 
 
 if __name__ == "__main__":
