@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,8 @@ namespace engine {
 
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
+// The bone count is put in front of it: "#define BONES n".
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec2 a_uv2;
@@ -41,7 +43,7 @@ uniform mat4 u_viewProjection;
 uniform mat4 u_model;
 uniform mat4 u_normalMatrix;
 uniform int u_skinned;
-uniform mat4 u_bones[64];
+uniform mat4 u_bones[BONES];
 out vec2 v_uv;
 out vec2 v_uv2;
 out vec4 v_color;
@@ -98,12 +100,15 @@ uniform vec3 u_lightDirection[4];
 uniform vec3 u_lightColor[4];
 uniform vec3 u_cameraPosition;
 uniform vec3 u_emission;
+uniform vec3 u_flash;
+uniform int u_flashEquipmentOnly;
 uniform vec3 u_rim;
 uniform vec3 u_highlight;
 uniform vec3 u_shadow;
 out vec4 o_color;
+int Slot() { return clamp(int(floor(v_uv2.x + 0.5)) + u_texIndexOffset, 0, 5); }
 vec4 Character() {
-    int slot = clamp(int(floor(v_uv2.x + 0.5)) + u_texIndexOffset, 0, 5);
+    int slot = Slot();
     vec2 uv = v_uv;
     if (slot == 2) uv += u_uvOffset1;
     else if (slot == 3) uv += u_uvOffset2;
@@ -138,7 +143,9 @@ void main() {
     vec3 ramp = mix(u_shadow, 2.0 * u_highlight, key);
     float facing = max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
     float rim = pow(1.0 - facing, 3.0);
-    o_color = vec4(base.rgb * light * ramp + u_rim * rim + u_emission, base.a);
+    // An equipment-only flash lights the clothing (the first character texture) alone.
+    bool flashed = u_flashEquipmentOnly == 0 || (u_mode == 2 && Slot() == 0);
+    o_color = vec4(base.rgb * light * ramp + u_rim * rim + u_emission + (flashed ? u_flash : vec3(0.0)), base.a);
 }
 )";
 
@@ -170,7 +177,14 @@ void main() {
 }
 )";
 
-constexpr int kGpuBones = 64;
+// Bone matrices the GPU path takes at most; fewer when the context has few vertex uniforms (the
+// rest of the vertex shader needs about 60 floats).
+constexpr int kMaxGpuBones = 64;
+
+int GpuBonesFor(GLint vertexUniformComponents) {
+    const int room = (static_cast<int>(vertexUniformComponents) - 128) / 16;
+    return room < 2 ? 2 : room > kMaxGpuBones ? kMaxGpuBones : room;
+}
 
 struct Vertex {
     float position[3];
@@ -187,7 +201,7 @@ struct Program {
     GLint viewProjection = -1, model = -1, normalMatrix = -1, skinned = -1, bones = -1;
     GLint tint = -1, mode = -1, lit = -1, mainScaleOffset = -1, uvOffset1 = -1, uvOffset2 = -1, texIndexOffset = -1;
     GLint ambient = -1, lightCount = -1, lightDirection = -1, lightColor = -1, cameraPosition = -1;
-    GLint emission = -1, rim = -1, highlight = -1, shadow = -1;
+    GLint emission = -1, flash = -1, flashEquipmentOnly = -1, rim = -1, highlight = -1, shadow = -1;
 };
 
 // Texture units: the main texture on 0, the character textures on 1..6, font atlases on 0..5.
@@ -209,8 +223,9 @@ GLuint Compile(GLenum type, const char* source, std::string& error) {
     return shader;
 }
 
-std::optional<Program> Link(const char* fragmentSource, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+std::optional<Program> Link(const char* fragmentSource, int bones, std::string& error) {
+    const std::string vertexSource = "#version 330 core\n#define BONES " + std::to_string(bones) + kVertexShader;
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource.c_str(), error);
     if (!vs) return std::nullopt;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
@@ -252,6 +267,8 @@ std::optional<Program> Link(const char* fragmentSource, std::string& error) {
     p.lightColor = at("u_lightColor");
     p.cameraPosition = at("u_cameraPosition");
     p.emission = at("u_emission");
+    p.flash = at("u_flash");
+    p.flashEquipmentOnly = at("u_flashEquipmentOnly");
     p.rim = at("u_rim");
     p.highlight = at("u_highlight");
     p.shadow = at("u_shadow");
@@ -315,6 +332,7 @@ struct GlRenderer::Impl {
     };
 
     bool ready = false;
+    int gpuBones = kMaxGpuBones;
     Program surface, font;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0, noCoverage = 0;
@@ -323,6 +341,7 @@ struct GlRenderer::Impl {
     std::unordered_map<uint64_t, CachedTexture> textures;
     std::unordered_map<uint64_t, Target> targets;          // by render texture
     std::unordered_map<uint64_t, uint64_t> targetByColor;  // colour texture -> render texture
+    std::unordered_set<uint64_t> refused;                  // render textures the device would not take
     int64_t frame = 0;
     int drawCount = 0;
     DrawList list;
@@ -331,6 +350,7 @@ struct GlRenderer::Impl {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Vector3> baked, bakedNormals;
+    std::vector<Matrix4x4> bones;
 
     ~Impl() { Release(); }
     void Release();
@@ -338,7 +358,7 @@ struct GlRenderer::Impl {
     Target* TargetFor(RenderTexture& texture);
     GLuint TextureFor(const Texture* texture, GLuint fallback);
     void PurgeTextures();
-    void DrawCamera(const Camera& camera, const Runtime& runtime, int viewportHeightLimit);
+    void DrawCamera(const Camera& camera, const Runtime& runtime);
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
 };
 
@@ -379,12 +399,9 @@ bool GlRenderer::Initialise(std::string* error) {
     std::string why;
     GLint uniforms = 0;
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_COMPONENTS, &uniforms);
-    if (uniforms < kGpuBones * 16 + 64) {
-        if (error) *error = "the GL context takes too few vertex uniforms for skinning (" + std::to_string(uniforms) + ")";
-        return false;
-    }
-    auto surface = Link(kSurfaceShader, why);
-    auto font = surface ? Link(kFontShader, why) : std::nullopt;
+    s.gpuBones = GpuBonesFor(uniforms);
+    auto surface = Link(kSurfaceShader, s.gpuBones, why);
+    auto font = surface ? Link(kFontShader, s.gpuBones, why) : std::nullopt;
     if (!font) {
         if (surface) glDeleteProgram(surface->id);
         if (error) *error = why;
@@ -465,8 +482,10 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        Log::Error("Render texture \"" + texture.GetName() + "\" (" + std::to_string(target.width) + " x " +
-                   std::to_string(target.height) + ") cannot be drawn into on this device");
+        // Said once per texture, not every frame.
+        if (refused.insert(handle.GetKey()).second)
+            Log::Error("Render texture \"" + texture.GetName() + "\" (" + std::to_string(target.width) + " x " +
+                       std::to_string(target.height) + ") cannot be drawn into on this device");
         ReleaseTarget(target);
         targets.erase(handle.GetKey());
         return nullptr;
@@ -495,7 +514,7 @@ GLuint GlRenderer::Impl::TextureFor(const Texture* texture, GLuint fallback) {
     if (it != textures.end()) {
         const TexturePixels& had = it->second.uploaded;
         if (had.data != pixels->data || had.width != pixels->width || had.height != pixels->height ||
-            had.channels != pixels->channels) {
+            had.channels != pixels->channels || had.revision != pixels->revision) {
             glDeleteTextures(1, &it->second.id);
             it->second.id = MakeTexture(pixels->width, pixels->height, pixels->channels, pixels->data);
             it->second.uploaded = *pixels;
@@ -550,20 +569,26 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         if (index < 0 || static_cast<size_t>(index) >= n) return;
         indices.push_back(static_cast<uint32_t>(index));
     }
-    // Skinning on the GPU takes up to kGpuBones bones; a bigger rig is skinned here instead.
+    // Skinning on the GPU takes up to gpuBones matrices: the bones, then the object's own matrix
+    // for influences naming no bone (as BakeMesh does). A bigger rig is skinned here instead.
     bool gpuSkin = !item.skin.empty() && weights.size() == n;
     const std::vector<Vector3>* positions = &meshPositions;
     const std::vector<Vector3>* normals = &meshNormals;
     Matrix4x4 model = item.localToWorld;
-    if (gpuSkin && item.skin.size() > static_cast<size_t>(kGpuBones)) {
+    if (gpuSkin && item.skin.size() + 1 > static_cast<size_t>(gpuBones)) {
         gpuSkin = false;
         if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(item.renderer)) {
             skinned->BakeMesh(baked, &bakedNormals);
             positions = &baked;
             normals = &bakedNormals;
+            model = Matrix4x4::Identity;
         }
-        model = Matrix4x4::Identity;
     }
+    if (gpuSkin) {
+        bones = item.skin;
+        bones.push_back(item.localToWorld);
+    }
+    const auto fallbackBone = static_cast<uint8_t>(gpuSkin ? item.skin.size() : 0);
     vertices.resize(n);
     const bool hasNormals = normals->size() == n;
     for (size_t i = 0; i < n; ++i) {
@@ -588,10 +613,11 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         v.normal[1] = normal.y;
         v.normal[2] = normal.z;
         for (size_t k = 0; k < 4; ++k) {
-            const bool used = gpuSkin && weights[i].boneIndex[k] >= 0 &&
-                              static_cast<size_t>(weights[i].boneIndex[k]) < item.skin.size() && weights[i].weight[k] > 0.0f;
-            v.bones[k] = used ? static_cast<uint8_t>(weights[i].boneIndex[k]) : 0;
-            v.weights[k] = used ? weights[i].weight[k] : 0.0f;
+            const int32_t bone = gpuSkin ? weights[i].boneIndex[k] : -1;
+            const float weight = gpuSkin ? weights[i].weight[k] : 0.0f;
+            const bool known = bone >= 0 && static_cast<size_t>(bone) < item.skin.size();
+            v.bones[k] = known ? static_cast<uint8_t>(bone) : fallbackBone;
+            v.weights[k] = weight > 0.0f ? weight : 0.0f;
         }
     }
 
@@ -623,7 +649,7 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
     glUniform1i(p.skinned, gpuSkin ? 1 : 0);
     if (gpuSkin && p.bones >= 0)
-        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(item.skin.size()), GL_FALSE, item.skin.front().m);
+        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
     glUniform4f(p.tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
     if (program == &surface) {
         const bool lit = item.lit && hasNormals;
@@ -655,6 +681,8 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
             }
             glUniform3f(p.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
             Upload(p.emission, material.emission);
+            Upload(p.flash, material.flash);
+            glUniform1i(p.flashEquipmentOnly, material.flashEquipmentOnly ? 1 : 0);
             Upload(p.rim, material.rim);
             Upload(p.highlight, material.highlight);
             Upload(p.shadow, material.shadow);
@@ -677,7 +705,7 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     ++drawCount;
 }
 
-void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime, int) {
+void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime) {
     const Rect r = camera.GetPixelRect();
     const int x = static_cast<int>(std::lround(r.x));
     const int y = static_cast<int>(std::lround(r.y));
@@ -729,7 +757,7 @@ void GlRenderer::Render(const Runtime& runtime) {
         const Impl::Target* target = s.TargetFor(*texture);
         if (!target) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
-        s.DrawCamera(*camera, runtime, target->height);
+        s.DrawCamera(*camera, runtime);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -741,7 +769,7 @@ void GlRenderer::Render(const Runtime& runtime) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* camera : s.cameras) {
         if (!camera->IsActiveAndEnabled() || camera->GetTargetTexture()) continue;
-        s.DrawCamera(*camera, runtime, screen.y);
+        s.DrawCamera(*camera, runtime);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
