@@ -25,12 +25,15 @@
 #include "game/frame/NewCampaignCommand.h"
 #include "game/frame/VersionInfo.h"
 #include "game/interface/localisation/LanguageTranslationTool.h"
+#include "game/ship/ShipContentCheck.h"
 
 namespace {
 
 int CheckContent(const std::string& contentDir) {
     engine::ContentLibrary content(contentDir);
     std::vector<std::string> problems = content.CheckAll();
+    // The ships are built for their own checks only once they load cleanly.
+    if (problems.empty()) problems = ShipContentCheck::CheckShipTemplates(content);
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     std::printf("Content check: %zu problem(s) in %s\n", problems.size(), contentDir.c_str());
     return problems.empty() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "game/ship/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(ContextControl);
 
@@ -11,6 +12,15 @@ void ContextControl::Awake() { QuickFindSingleton(this); }
 void ContextControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_mainCamera", m_mainCamera);
     engine::Field(v, "m_main2DUICamera", m_main2DUICamera);
+    engine::Field(v, "m_shipSpawner", m_shipSpawner);
+}
+
+PlayerShipSource* ContextControl::GetShipSpawner() const { return dynamic_cast<PlayerShipSource*>(m_shipSpawner.Get()); }
+
+engine::GameObject* ContextControl::GetPlayerShipSystemsObject() const {
+    PlayerShipSource* spawner = GetShipSpawner();
+    ShipSystems* ship = spawner ? spawner->GetShipSystems() : nullptr;
+    return ship ? &ship->GetGameObject() : nullptr;
 }
 
 namespace {

@@ -1,12 +1,13 @@
 // The mission's control hub, so far only as much of it as the interface reads and calls: the
 // tagging-mode flags, the selected crew member, the control block, tagging lock and cinematic
 // states, and the two cameras. The interface reaches it through MissionInputState and
-// MissionWorldView. The tag manager, the custom waypoint
-// manager and the player ship are not part of the hub yet, so it answers none of them.
+// MissionWorldView. The tag manager and the custom waypoint manager are not part of the hub yet,
+// so it answers none of them; the player ship comes from the mission's ship spawner.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/control/PlayerShipSource.h"
 #include "game/frame/Singleton.h"
 #include "game/interface/MissionInputState.h"
 #include "game/interface/MissionWorldView.h"
@@ -35,7 +36,9 @@ public:
 
     MissionTagManager* GetTagManager() const override { return nullptr; }
     MissionCustomWaypoints* GetCustomWaypointManager() const override { return nullptr; }
-    engine::GameObject* GetPlayerShipSystemsObject() const override { return nullptr; }
+    engine::GameObject* GetPlayerShipSystemsObject() const override;
+    // The mission's player ship spawner; nullptr when none is wired.
+    PlayerShipSource* GetShipSpawner() const;
 
     engine::Camera* GetMainCamera() const override { return m_mainCamera.Get(); }
     engine::Camera* GetInterfaceCamera() const override { return m_main2DUICamera.Get(); }
@@ -52,4 +55,6 @@ public:
     engine::Handle<engine::Camera> m_mainCamera;
     // The orthographic interface camera; carries the sprite toolkit's camera.
     engine::Handle<engine::Camera> m_main2DUICamera;
+    // The player ship's spawner (a PlayerShipSource).
+    engine::Handle<engine::Component> m_shipSpawner;
 };

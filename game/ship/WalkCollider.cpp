@@ -1,10 +1,16 @@
 #include "game/ship/WalkCollider.h"
 
+#include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/interface/TouchPrioLevel.h"
 #include "game/interface/TouchPrioritizationManager.h"
 
 VX_REGISTER_COMPONENT(WalkCollider);
+
+void WalkCollider::VisitFields(engine::FieldVisitor& v) {
+    UISelectable::VisitFields(v);
+    engine::Field(v, "m_navMeshArea", m_navMeshArea);
+}
 
 void WalkCollider::OnEnable() {
     UISelectable::OnEnable();

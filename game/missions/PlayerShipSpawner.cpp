@@ -1,0 +1,13 @@
+#include "game/missions/PlayerShipSpawner.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/ship/PositionConverter.h"
+
+VX_REGISTER_COMPONENT(PlayerShipSpawner);
+
+void PlayerShipSpawner::Awake() {
+    if (ShipSystems* ship = m_shipSystemTMP.Get()) PositionConverter::SetShipSystems(ship);
+}
+
+void PlayerShipSpawner::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_shipSystemTMP", m_shipSystemTMP); }

@@ -1,0 +1,6 @@
+// The security cameras. So far only its place in the ship's parts registry.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class ShipCCTVCameras : public engine::Component {};

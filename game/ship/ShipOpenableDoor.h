@@ -1,0 +1,44 @@
+// An internal door between two rooms: open while anybody asks (characters standing in its trigger,
+// a fire on its square, the purge) unless it is locked shut. A locked door opens on the tick after
+// it is unlocked if requests remain. While locked, its obstacle closes the doorway for path
+// finding. Animation and sound come later.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/frame/UpdateList.h"
+#include "game/ship/CharacterTriggerable.h"
+
+namespace engine {
+class GameObject;
+class Template;
+}  // namespace engine
+
+class ShipOpenableDoor : public CharacterTriggerable, public UpdateList::ManualUpdateable {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Tick() override;
+
+    void TriggerWithCharacter(CharacterAvatar* character) override { ++m_openRequests; }
+    void UntriggerWithCharacter(CharacterAvatar* character) override { --m_openRequests; }
+    void RequestOpen() { ++m_openRequests; }
+    void RequestOpenFinished() { --m_openRequests; }
+
+    void SetLocked(bool locked);
+    bool IsLocked() const { return m_lockedClosed; }
+    bool IsOpen() const { return m_open; }
+    int GetOpenRequests() const { return m_openRequests; }
+
+    // Carries the navigation obstacle that closes the doorway while locked.
+    engine::Template* m_obstaclePrefab = nullptr;
+    bool m_lockedClosed = false;
+    int m_openRequests = 0;
+    bool m_open = false;
+    engine::Handle<engine::GameObject> m_obstacle;
+
+private:
+    void ApplyObstacle();
+};

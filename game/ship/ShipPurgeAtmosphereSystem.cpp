@@ -1,0 +1,5 @@
+#include "game/ship/ShipPurgeAtmosphereSystem.h"
+
+#include "engine/core/TypeRegistry.h"
+
+VX_REGISTER_COMPONENT(ShipPurgeAtmosphereSystem);

@@ -1,0 +1,26 @@
+#include "game/ship/ShipTraversableAirlock.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+
+VX_REGISTER_COMPONENT(ShipTraversableAirlock);
+
+void ShipTraversableAirlock::VisitFields(engine::FieldVisitor& v) {
+    InteractiveItem::VisitFields(v);
+    engine::Field(v, "m_navMeshAreaInternal", m_navMeshAreaInternal);
+    engine::Field(v, "m_navMeshAreaExternal", m_navMeshAreaExternal);
+    engine::Field(v, "m_internalPosition", m_internalPosition);
+    engine::Field(v, "m_externalPosition", m_externalPosition);
+    engine::Field(v, "m_enterAirlockAnimName", m_enterAirlockAnimName);
+    engine::Field(v, "m_exitAirlockAnimName", m_exitAirlockAnimName);
+}
+
+NavMeshArea* ShipTraversableAirlock::GetNavMeshArea(const NavMeshArea* fromArea,
+                                                    engine::Transform*& traversePosition) const {
+    if (fromArea && m_navMeshAreaExternal == fromArea) {
+        traversePosition = m_internalPosition.Get();
+        return m_navMeshAreaInternal.Get();
+    }
+    traversePosition = m_externalPosition.Get();
+    return m_navMeshAreaExternal.Get();
+}

@@ -1,0 +1,454 @@
+#!/usr/bin/env python3
+"""Writes the player ship's interior template (content/templates/ship/PlayerShip01.json) and the
+floor geometry of its navigation meshes (content/navigation/PlayerShip01_<Area>.json).
+
+The layout lives here as a few tables (rooms, doors, stations, airlocks) so that rooms, their
+trigger volumes, the walk floors, the named colliders of the grid bake and every reference
+between them stay consistent. Ship-local metres: y up, +z towards the bow, +x to starboard.
+Run it again after changing a table; the JSON is what the game reads.
+"""
+import json
+import os
+import sys
+
+ROOM_HEIGHT = 3.0
+FLOOR_THICKNESS = 0.25
+WALL_GAP = 0.2  # floors stop short of the walls, so rooms join only through their doors
+SHIP_LAYER = 11  # "ShipInternalColliders"
+
+# name: (x min, x max, z min, z max, corridor)
+ROOMS = {
+    "Bridge": (-4.0, 4.0, 8.0, 14.0, False),
+    "AccessCorridors": (-1.5, 1.5, -10.0, 8.0, True),
+    "MedicalBay": (1.5, 7.5, 2.0, 8.0, False),
+    "EscapePodBay": (-7.5, -1.5, 2.0, 8.0, False),
+    "CargoBay": (1.5, 9.5, -8.0, 1.0, False),
+    "Engineering": (-6.0, 6.0, -16.0, -10.0, False),
+}
+# Visiting order of per-room passes.
+ROOM_ORDER = ["Bridge", "AccessCorridors", "MedicalBay", "EscapePodBay", "CargoBay", "Engineering"]
+
+# name: (room a, room b, centre x, centre z, axis of the wall it sits in: "x" wall runs along x)
+DOORS = {
+    "Door_BridgeCorridor": ("Bridge", "AccessCorridors", 0.0, 8.0, "x"),
+    "Door_MedicalBay": ("AccessCorridors", "MedicalBay", 1.5, 5.0, "z"),
+    "Door_EscapePodBay": ("AccessCorridors", "EscapePodBay", -1.5, 5.0, "z"),
+    "Door_CargoBay": ("AccessCorridors", "CargoBay", 1.5, -3.5, "z"),
+    "Door_Engineering": ("AccessCorridors", "Engineering", 0.0, -10.0, "x"),
+}
+DOOR_WIDTH = 1.5
+
+# The outside walkable areas on top of each engine: (x min, x max, z min, z max, floor height).
+ENGINES = {
+    "LeftEngineOutside": (-14.0, -10.0, -18.0, -8.0, 0.5),
+    "RightEngineOutside": (10.0, 14.0, -18.0, -8.0, 0.5),
+}
+# name: (outside area, internal standing point, external standing point)
+AIRLOCKS = {
+    "LeftAirlock": ("LeftEngineOutside", (-5.2, 0.0, -13.0), (-11.0, 0.5, -13.0)),
+    "RightAirlock": ("RightEngineOutside", (5.2, 0.0, -13.0), (11.0, 0.5, -13.0)),
+}
+
+# The ten standalone stations: type: (room, standing point x, z, facing yaw in degrees).
+STATIONS = {
+    "Captain": ("Bridge", 0.0, 12.6, 0.0),
+    "Comms": ("Bridge", -2.8, 11.8, -45.0),
+    "Security": ("Bridge", 2.8, 11.8, 45.0),
+    "WeaponFront": ("Bridge", 0.0, 9.8, 180.0),
+    "Engineering": ("Engineering", 0.0, -14.6, 180.0),
+    "WeaponRear": ("Engineering", 3.6, -14.6, 180.0),
+    "Medical": ("MedicalBay", 5.6, 5.0, 90.0),
+    "CargoBay": ("CargoBay", 5.0, -1.0, 0.0),
+    "WeaponRight": ("CargoBay", 8.2, -6.2, 90.0),
+    "WeaponLeft": ("EscapePodBay", -6.2, 3.6, -90.0),
+}
+
+RACKS = [("CargoBay", 3.0, -7.2), ("EscapePodBay", -3.0, 7.2)]
+CARGO_DOOR = ("CargoBay", 9.5, -3.5)  # the external door in the cargo bay's starboard hull
+CARGO_DOOR_WIDTH = 3.0
+
+# Looks: floor tints per room (seen from above they tell the rooms apart).
+ROOM_TINTS = {
+    "Bridge": (0.35, 0.55, 0.95, 1),
+    "AccessCorridors": (0.75, 0.75, 0.75, 1),
+    "MedicalBay": (0.45, 0.9, 0.5, 1),
+    "EscapePodBay": (0.95, 0.85, 0.35, 1),
+    "CargoBay": (0.8, 0.55, 0.35, 1),
+    "Engineering": (0.9, 0.4, 0.35, 1),
+}
+FLOOR_BRIGHTNESS = 1.15  # the floor model's own grey is dark
+ENGINE_TINT = (0.3, 0.3, 0.45, 1)
+CARGO_DOOR_TINT = (1.0, 0.25, 0.2, 1)
+AIRLOCK_TINT = (0.3, 0.95, 0.95, 1)
+DOOR_TINT = (1.9, 1.4, 0.4, 1)
+CONSOLE_TINT = (1.2, 1.3, 1.5, 1)
+
+
+def ref(path, component=None):
+    r = {"object": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def box(centre, size, trigger=False):
+    fields = {"m_center": list(centre), "m_size": list(size)}
+    if trigger:
+        fields["m_isTrigger"] = True
+    return {"type": "BoxCollider", "fields": fields}
+
+
+def obj(name, position=(0, 0, 0), components=None, children=None, layer=None, rotation=None):
+    o = {"name": name}
+    if any(position):
+        o["position"] = list(position)
+    if rotation:
+        o["rotation"] = list(rotation)
+    if layer is not None:
+        o["layer"] = layer
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def rect_centre(x0, x1, z0, z1):
+    return ((x0 + x1) / 2, (z0 + z1) / 2)
+
+
+def floor_box(name, x0, x1, z0, z1, top=0.0):
+    cx, cz = rect_centre(x0, x1, z0, z1)
+    return obj(name, (cx, top - FLOOR_THICKNESS / 2, cz),
+               [box((0, 0, 0), (x1 - x0, FLOOR_THICKNESS, z1 - z0))], layer=SHIP_LAYER)
+
+
+def door_span(door):
+    a, b, x, z, axis = DOORS[door]
+    half = DOOR_WIDTH / 2
+    if axis == "x":
+        return (x - half, x + half, z - WALL_GAP - 0.05, z + WALL_GAP + 0.05)
+    return (x - WALL_GAP - 0.05, x + WALL_GAP + 0.05, z - half, z + half)
+
+
+def model(name, path, position, yaw=0.0, scale=(1, 1, 1), tint=(1, 1, 1, 1)):
+    o = obj(name, position, [{"type": "ModelPlacement", "fields": {"m_model": path, "m_tint": list(tint)}}],
+            rotation=(0, yaw, 0) if yaw else None)
+    if scale != (1, 1, 1):
+        o["scale"] = list(scale)
+    return o
+
+
+def wall_gaps():
+    """Openings in the walls: (axis of the wall, wall coordinate, centre along it, width)."""
+    gaps = [(axis, z if axis == "x" else x, x if axis == "x" else z, DOOR_WIDTH)
+            for (_, _, x, z, axis) in DOORS.values()]
+    gaps.append(("z", CARGO_DOOR[1], CARGO_DOOR[2], CARGO_DOOR_WIDTH))
+    for _, (_, inner, _) in AIRLOCKS.items():
+        x = ROOMS["Engineering"][0] if inner[0] < 0 else ROOMS["Engineering"][1]
+        gaps.append(("z", x, inner[2], DOOR_WIDTH))
+    return gaps
+
+
+def wall_segments(axis, at, lo, hi):
+    cuts = sorted((c - w / 2, c + w / 2) for a, coord, c, w in wall_gaps() if a == axis and abs(coord - at) < 1e-6
+                  and lo < c < hi)
+    segments, start = [], lo
+    for a, b in cuts:
+        if a > start:
+            segments.append((start, a))
+        start = max(start, b)
+    if hi > start:
+        segments.append((start, hi))
+    return segments
+
+
+def visuals():
+    out = []
+    for name in ROOM_ORDER:
+        x0, x1, z0, z1, _ = ROOMS[name]
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        tint = tuple(c * FLOOR_BRIGHTNESS for c in ROOM_TINTS[name][:3]) + (1,)
+        out.append(model("Floor_" + name, "models/FloorTile.gltf", (cx, 0, cz), 0, ((x1 - x0) / 2, 1, (z1 - z0) / 2),
+                         tint))
+        for z in (z0, z1):
+            for i, (a, b) in enumerate(wall_segments("x", z, x0, x1)):
+                out.append(model("Wall_%s_z%g_%d" % (name, z, i), "models/Wall.gltf", ((a + b) / 2, 0, z), 0,
+                                 ((b - a) / 2, 1, 1)))
+        for x in (x0, x1):
+            for i, (a, b) in enumerate(wall_segments("z", x, z0, z1)):
+                out.append(model("Wall_%s_x%g_%d" % (name, x, i), "models/Wall.gltf", (x, 0, (a + b) / 2), 90,
+                                 ((b - a) / 2, 1, 1)))
+    for area, (x0, x1, z0, z1, y) in ENGINES.items():
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        out.append(model("Floor_" + area, "models/FloorTile.gltf", (cx, y, cz), 0, ((x1 - x0) / 2, 1, (z1 - z0) / 2),
+                         ENGINE_TINT))
+    for door, (_, _, x, z, axis) in DOORS.items():
+        out.append(model(door, "models/Door.gltf", (x, 0, z), 0 if axis == "x" else 90, (0.8, 1, 1), DOOR_TINT))
+    out.append(model("CargoBayDoor", "models/Door.gltf", (CARGO_DOOR[1], 0, CARGO_DOOR[2]), 90, (1.6, 1, 1.5),
+                     CARGO_DOOR_TINT))
+    for lock, (_, inner, _) in AIRLOCKS.items():
+        x = ROOMS["Engineering"][0] if inner[0] < 0 else ROOMS["Engineering"][1]
+        out.append(model(lock, "models/Door.gltf", (x, 0, inner[2]), 90, (0.8, 1, 1.5), AIRLOCK_TINT))
+    for i, (room, x, z) in enumerate(RACKS):
+        out.append(model("Rack%d" % i, "models/Crate.gltf", (x, 0, z)))
+    return out
+
+
+NAV_SETTINGS = {"m_agentRadius": 0.3, "m_agentHeight": 1.8, "m_agentClimb": 0.3, "m_cellSize": 0.1,
+                "m_cellHeight": 0.1}
+DOOR_OBSTACLE = "templates/doors/DoorObstacle.json"
+
+
+def nav_geometry_path(area):
+    return "navigation/PlayerShip01_%s.json" % area
+
+
+def floor_rects(area):
+    """The walkable rectangles of an area: (x0, x1, z0, z1, height)."""
+    if area == "Interior":
+        rects = [(x0 + WALL_GAP, x1 - WALL_GAP, z0 + WALL_GAP, z1 - WALL_GAP, 0.0)
+                 for (x0, x1, z0, z1, _) in (ROOMS[n] for n in ROOM_ORDER)]
+        return rects + [door_span(d) + (0.0,) for d in DOORS]
+    x0, x1, z0, z1, y = ENGINES[area]
+    return [(x0, x1, z0, z1, y)]
+
+
+def nav_geometry(area):
+    vertices, triangles = [], []
+    for x0, x1, z0, z1, y in floor_rects(area):
+        base = len(vertices)
+        vertices += [[x0, y, z0], [x0, y, z1], [x1, y, z1], [x1, y, z0]]
+        # (v1-v0)x(v2-v0) points up for these windings.
+        triangles += [base, base + 1, base + 2, base, base + 2, base + 3]
+    cuts = []
+    if area == "Interior":
+        for door in DOORS:
+            x0, x1, z0, z1 = door_span(door)
+            cuts.append({"m_center": [(x0 + x1) / 2, 0.0, (z0 + z1) / 2], "m_size": [x1 - x0, 2.0, z1 - z0]})
+    return {"type": "NavMeshGeometry", "fields": {"m_settings": NAV_SETTINGS, "m_vertices": vertices,
+                                                  "m_triangles": triangles, "m_cutVolumes": cuts}}
+
+
+def build():
+    children = []
+
+    # Walkable areas and their airlock connection tables. Each area names the airlock to take
+    # first toward every other area; the engines reach each other through the interior.
+    interior = "NavAreas/Interior"
+    connections = {
+        "Interior": [{"m_toNavMeshArea": ref("NavAreas/" + area, "NavMeshArea"),
+                      "m_airlockToArea": ref("Airlocks/" + lock, "ShipTraversableAirlock")}
+                     for lock, (area, _, _) in AIRLOCKS.items()],
+    }
+    for lock, (area, _, _) in AIRLOCKS.items():
+        connections[area] = [{"m_toNavMeshArea": ref(interior, "NavMeshArea"),
+                              "m_airlockToArea": ref("Airlocks/" + lock, "ShipTraversableAirlock")}]
+        for other_lock, (other, _, _) in AIRLOCKS.items():
+            if other != area:
+                connections[area].append({"m_toNavMeshArea": ref("NavAreas/" + other, "NavMeshArea"),
+                                          "m_airlockToArea": ref("Airlocks/" + lock, "ShipTraversableAirlock")})
+    nav_areas = [obj("Interior", components=[
+        {"type": "NavMeshArea", "fields": {"m_airlockConnections": connections["Interior"]}},
+        {"type": "NavMeshSurface", "fields": {"m_geometry": nav_geometry_path("Interior")}}])]
+    for area in ENGINES:
+        nav_areas.append(obj(area, components=[
+            {"type": "NavMeshArea", "fields": {"m_airlockConnections": connections[area], "m_isExternal": True}},
+            {"type": "NavMeshSurface", "fields": {"m_geometry": nav_geometry_path(area)}}]))
+    children.append(obj("NavAreas", children=nav_areas))
+
+    # Walk floors: the touchable deck of each area, over the whole area.
+    walk = [obj("InteriorFloor", (0, -0.01, -1.0), [
+        box((0, 0, 0), (20.0, 0.02, 31.0)),
+        {"type": "WalkCollider", "fields": {"m_navMeshArea": ref(interior, "NavMeshArea")}}])]
+    for area, (x0, x1, z0, z1, y) in ENGINES.items():
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        walk.append(obj(area + "Floor", (cx, y - 0.01, cz), [
+            box((0, 0, 0), (x1 - x0, 0.02, z1 - z0)),
+            {"type": "WalkCollider", "fields": {"m_navMeshArea": ref("NavAreas/" + area, "NavMeshArea")}}]))
+    children.append(obj("WalkFloors", children=walk))
+
+    # Rooms: trigger volume, air, light, reference point, connections and external doors.
+    rooms = []
+    for name in ROOM_ORDER:
+        x0, x1, z0, z1, corridor = ROOMS[name]
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        conns = []
+        for door, (a, b, _, _, _) in DOORS.items():
+            if name in (a, b):
+                other = b if name == a else a
+                conns.append({"m_doors": [ref("Doors/" + door, "ShipOpenableDoor")],
+                              "m_toRoom": ref("Rooms/" + other, "ShipRoomArea")})
+        fields = {
+            "m_lighting": ref("Rooms/" + name, "ShipRoomLighting"),
+            "m_atmosphere": ref("Rooms/" + name, "ShipRoomAtmosphere"),
+            "m_connections": conns,
+            "m_externalDoors": [ref("CargoBayDoor", "ShipExternalDoor")] if name == CARGO_DOOR[0] else [],
+            "m_roomPosition": ref("Rooms/" + name + "/RoomPosition"),
+            "m_isCorridor": corridor,
+        }
+        rooms.append(obj(name, (cx, ROOM_HEIGHT / 2, cz), [
+            box((0, 0, 0), (x1 - x0, ROOM_HEIGHT, z1 - z0), trigger=True),
+            {"type": "ShipRoomArea", "fields": fields},
+            {"type": "ShipRoomLighting"},
+            {"type": "ShipRoomAtmosphere"},
+        ], [obj("RoomPosition", (0, -ROOM_HEIGHT / 2, 0))]))
+    children.append(obj("Rooms", children=rooms))
+    children.append(obj("RoomLookup", components=[{"type": "ShipRoomLookup", "fields": {
+        "m_bridge": ref("Rooms/Bridge", "ShipRoomArea"),
+        "m_engineering": ref("Rooms/Engineering", "ShipRoomArea"),
+        "m_accessCorridors": ref("Rooms/AccessCorridors", "ShipRoomArea"),
+        "m_escapePodBay": ref("Rooms/EscapePodBay", "ShipRoomArea"),
+        "m_cargoBay": ref("Rooms/CargoBay", "ShipRoomArea"),
+        "m_allRooms": [ref("Rooms/" + n, "ShipRoomArea") for n in ROOM_ORDER],
+    }}]))
+
+    # Internal doors: the trigger volume characters open them with, and the door's own collider
+    # for the grid bake.
+    doors = []
+    for door, (a, b, x, z, axis) in DOORS.items():
+        # Turned so that the door's width runs along its local x.
+        doors.append(obj(door, (x, ROOM_HEIGHT / 2, z), [box((0, 0, 0), (DOOR_WIDTH, ROOM_HEIGHT, 2.0), trigger=True),
+                          {"type": "ShipOpenableDoor", "fields": {"m_obstaclePrefab": DOOR_OBSTACLE}}],
+                         [obj("DoorLeaf", components=[box((0, 0, 0), (DOOR_WIDTH, ROOM_HEIGHT, 0.1))], layer=SHIP_LAYER)],
+                         rotation=(0, 0 if axis == "x" else 90, 0)))
+    children.append(obj("Doors", children=doors))
+
+    room, x, z = CARGO_DOOR
+    children.append(obj("CargoBayDoor", (x, ROOM_HEIGHT / 2, z), [
+        box((0, 0, 0), (1.5, ROOM_HEIGHT, 3.0), trigger=True),
+        {"type": "ShipExternalDoor", "fields": {
+            "m_room": ref("Rooms/" + room, "ShipRoomArea"),
+            "m_totalShipDrainTime": 20.0,
+            "m_physicsBlocker": ref("CargoBayDoor/ExternalDoorPhysicsBlocker", "BoxCollider"),
+            "m_breachPoint": ref("CargoBayDoor/BreachPoint")}}],
+        [obj("ExternalDoorPhysicsBlocker", components=[box((0, 0, 0), (0.2, ROOM_HEIGHT, 3.0))], layer=SHIP_LAYER),
+         obj("BreachPoint", (0.5, 0, 0))]))
+
+    # Airlocks from engineering to the outside of each engine.
+    airlocks = []
+    for lock, (area, inner, outer) in AIRLOCKS.items():
+        base = "Airlocks/" + lock
+        airlocks.append(obj(lock, inner, [
+            {"type": "ShipTraversableAirlock", "fields": {
+                "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
+                "m_containerAreaOverride": ref(interior, "NavMeshArea"),
+                "m_navMeshAreaInternal": ref(interior, "NavMeshArea"),
+                "m_navMeshAreaExternal": ref("NavAreas/" + area, "NavMeshArea"),
+                "m_internalPosition": ref(base + "/InternalPosition"),
+                "m_externalPosition": ref(base + "/ExternalPosition")}}], [
+            obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
+            obj("InternalPosition"),
+            obj("ExternalPosition", tuple(o - i for o, i in zip(outer, inner))),
+        ]))
+    children.append(obj("Airlocks", children=airlocks))
+
+    # Stations: where the crew member stands, and the panel it works at.
+    stations = []
+    for kind, (room, x, z, yaw) in STATIONS.items():
+        base = "Stations/" + kind
+        stations.append(obj(kind, (x, 0, z), [
+            {"type": "Station", "fields": {
+                "m_stationType": kind,
+                "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
+                "m_containerAreaOverride": ref(interior, "NavMeshArea")}}], [
+            obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
+            obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6))], layer=SHIP_LAYER),
+            model("Console", "models/StationConsole.gltf", (0, 0, 0.8), 180, tint=CONSOLE_TINT),
+        ], rotation=(0, yaw, 0)))
+    children.append(obj("Stations", components=[{"type": "ShipStations"}], children=stations))
+
+    racks = []
+    for i, (room, x, z) in enumerate(RACKS):
+        racks.append(obj("Rack%d" % i, (x, 0, z), [
+            {"type": "EquipmentRack", "fields": {"m_namedPointable": ref("Racks/Rack%d" % i, "HintArrowNamedPointable")}},
+            {"type": "HintArrowNamedPointable"}]))
+    children.append(obj("Racks", children=racks))
+
+    # Collision geometry in the grid bake's names: floors (also the walkable input of each area's
+    # navigation mesh), ceilings, and door strips joining floors across the wall gaps.
+    interior_geometry = []
+    for name in ROOM_ORDER:
+        x0, x1, z0, z1, _ = ROOMS[name]
+        interior_geometry.append(floor_box("Floor_" + name, x0 + WALL_GAP, x1 - WALL_GAP, z0 + WALL_GAP, z1 - WALL_GAP))
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        interior_geometry.append(obj("Ceiling_" + name, (cx, ROOM_HEIGHT + FLOOR_THICKNESS / 2, cz),
+                                     [box((0, 0, 0), (x1 - x0, FLOOR_THICKNESS, z1 - z0))], layer=SHIP_LAYER))
+    for door in DOORS:
+        interior_geometry.append(floor_box("Floor_" + door, *door_span(door)))
+    geometry = [obj("Interior", children=interior_geometry)]
+    for area, (x0, x1, z0, z1, y) in ENGINES.items():
+        geometry.append(obj(area, children=[floor_box("Floor_" + area, x0, x1, z0, z1, y)]))
+    children.append(obj("ShipInternalColliders", children=geometry))
+
+    systems = [
+        ("Reactor", "ShipReactor"), ("GravityGenerator", "ShipGravityGenerator"),
+        ("EnvironmentalControls", "ShipEnvironmentalControlSystem"), ("PurgeSystem", "ShipPurgeAtmosphereSystem"),
+        ("TractorBeam", "TractorBeam"), ("FireManager", "OnBoardFireManager"), ("CCTV", "ShipCCTVCameras"),
+        ("OxygenSystem", "ShipSystemHealth"), ("LeftEngineHealth", "ShipSystemHealth"),
+        ("RightEngineHealth", "ShipSystemHealth"), ("ShieldRecharger", "ShipShieldRechargeReactorPower"),
+        ("EngineBoarding", "EngineBoardingConfig"),
+    ]
+    shields = ["Shield%d" % i for i in range(4)]
+    conduits = ["PowerConduit%d" % i for i in range(4)]
+    children.append(obj("Systems", children=[obj(n, components=[{"type": t}]) for n, t in systems]
+                        + [obj(n, components=[{"type": "ShipShieldDamageable"}]) for n in shields]
+                        + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]))
+    children.append(obj("Visuals", children=visuals()))
+    children.append(obj("LooseItems"))
+    away = [obj("EmbarkStart%d" % i, (-3.0 + 2 * i, 0, -6.0)) for i in range(4)]
+    away += [obj("EmbarkEnd%d" % i, (5.0, 0, -6.0 + 1.5 * i)) for i in range(4)]
+    away.append(obj("DisembarkEnd", (9.0, 0, -3.5)))
+    children.append(obj("AwayTeam", children=away))
+
+    ship_fields = {
+        "m_walkColliders": [ref("WalkFloors/InteriorFloor", "WalkCollider")]
+                           + [ref("WalkFloors/%sFloor" % a, "WalkCollider") for a in ENGINES],
+        "m_stations": ref("Stations", "ShipStations"),
+        "m_defaultNavMeshArea": ref(interior, "NavMeshArea"),
+        "m_leftEngineNavMeshArea": ref("NavAreas/LeftEngineOutside", "NavMeshArea"),
+        "m_rightEngineNavMeshArea": ref("NavAreas/RightEngineOutside", "NavMeshArea"),
+        "m_environmentControls": ref("Systems/EnvironmentalControls", "ShipEnvironmentalControlSystem"),
+        "m_purgeSystem": ref("Systems/PurgeSystem", "ShipPurgeAtmosphereSystem"),
+        "m_gravityGenerator": ref("Systems/GravityGenerator", "ShipGravityGenerator"),
+        "m_looseItemsTransform": ref("LooseItems"),
+        "m_roomLookup": ref("RoomLookup", "ShipRoomLookup"),
+        "m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam"),
+        "m_reactor": ref("Systems/Reactor", "ShipReactor"),
+        "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
+        "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
+        "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),
+        "m_externalDoor": ref("CargoBayDoor", "ShipExternalDoor"),
+        "m_allRacks": [ref("Racks/Rack%d" % i, "EquipmentRack") for i in range(len(RACKS))],
+        "m_cctvController": ref("Systems/CCTV", "ShipCCTVCameras"),
+        "m_oxygenSystem": ref("Systems/OxygenSystem", "ShipSystemHealth"),
+        "m_enginesHealth": [ref("Systems/LeftEngineHealth", "ShipSystemHealth"),
+                            ref("Systems/RightEngineHealth", "ShipSystemHealth")],
+        "m_allPowerConduits": [ref("Systems/" + c, "PowerConduitInteractive") for c in conduits],
+        "m_shieldRecharger": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower"),
+        "m_engineBoardingConfig": ref("Systems/EngineBoarding", "EngineBoardingConfig"),
+        "m_awayTeamEmbarkStartTransforms": [ref("AwayTeam/EmbarkStart%d" % i) for i in range(4)],
+        "m_awayTeamEmbarkEndTransforms": [ref("AwayTeam/EmbarkEnd%d" % i) for i in range(4)],
+        "m_awayTeamDisembarkNodeEnd": ref("AwayTeam/DisembarkEnd"),
+    }
+    root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields}], children=children)
+    return {"root": root}
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
+    write(os.path.join(content, "templates", "ship", "PlayerShip01.json"), build())
+    for area in ["Interior"] + list(ENGINES):
+        write(os.path.join(content, nav_geometry_path(area)), nav_geometry(area))
+
+
+if __name__ == "__main__":
+    main()
