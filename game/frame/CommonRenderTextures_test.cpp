@@ -99,6 +99,42 @@ TEST_F(CommonRenderTexturesTest, SetCommonRenderTextureShowsTheTextureThroughACo
     EXPECT_NE(renderer->GetSharedMaterial(), &shared);
     EXPECT_EQ(shared.GetTexture(engine::Material::PropertyToID("_ScreenTex")), nullptr);
     EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_EQ(camera->GetTargetTexture(), textures->GetRenderTexture("ShipPreview"));
+}
+
+TEST_F(CommonRenderTexturesTest, SetCommonRenderTextureFillsTheNamedMaterialSlotOnly) {
+    runtime.StepFrames(3, 1.0 / 30);
+    engine::Material first, second;
+    engine::GameObject* screen = runtime.CreateGameObject("Screen", scene);
+    auto* renderer = screen->AddComponent<engine::Renderer>();
+    renderer->SetSharedMaterials({&first, &second});
+    auto* setter = screen->AddComponent<SetCommonRenderTexture>();
+    TestFields fields;
+    fields.Name("renderer", renderer);
+    EXPECT_EQ(fields.Apply(*setter, {{"m_renderer", {"renderer"}},
+                                     {"m_materialIndex", 1},
+                                     {"m_reference", "Portrait"},
+                                     {"m_textureName", "_ScreenTex"}}),
+              "");
+    runtime.Step(1.0 / 30);
+    const int32_t property = engine::Material::PropertyToID("_ScreenTex");
+    const std::vector<engine::Material*> slots = renderer->GetMaterials();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0]->GetTexture(property), nullptr);
+    EXPECT_EQ(slots[1]->GetTexture(property), textures->GetRenderTexture("Portrait")->GetColorTexture());
+    EXPECT_EQ(second.GetTexture(property), nullptr);
+
+    // A slot past the renderer's materials is an error, not an out-of-range write.
+    engine::GameObject* other = runtime.CreateGameObject("Other", scene);
+    auto* single = other->AddComponent<engine::Renderer>();
+    single->SetSharedMaterial(&first);
+    auto* wrong = other->AddComponent<SetCommonRenderTexture>();
+    TestFields more;
+    more.Name("renderer", single);
+    EXPECT_EQ(more.Apply(*wrong, {{"m_renderer", {"renderer"}}, {"m_materialIndex", 3}, {"m_reference", "Portrait"}}),
+              "");
+    runtime.Step(1.0 / 30);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "A renderer has no material at index 3"));
 }
 
 TEST_F(CommonRenderTexturesTest, AnUnknownIdentifierIsAnError) {

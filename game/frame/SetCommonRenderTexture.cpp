@@ -30,13 +30,18 @@ void SetCommonRenderTexture::Start() {
     for (const engine::Handle<engine::Renderer>& handle : m_renderer) {
         engine::Renderer* renderer = handle.Get();
         if (!renderer) continue;
-        // A renderer holds one material: index 0 is the only one there is.
-        if (m_materialIndex != 0) {
+        if (m_materialIndex < 0 || m_materialIndex >= renderer->GetMaterialCount()) {
             DebugLogWrapper::LogError("A renderer has no material at index " + std::to_string(m_materialIndex), this);
             continue;
         }
-        if (engine::Material* own = renderer->GetMaterial()) own->SetTexture(property, target->GetColorTexture());
+        // The renderer's own copy of that slot, so other users of the shared material are untouched.
+        if (engine::Material* own = renderer->GetMaterials()[m_materialIndex])
+            own->SetTexture(property, target->GetColorTexture());
     }
-    for (const engine::Handle<engine::Camera>& handle : m_camera)
-        if (engine::Camera* camera = handle.Get()) camera->SetEnabled(true);
+    for (const engine::Handle<engine::Camera>& handle : m_camera) {
+        engine::Camera* camera = handle.Get();
+        if (!camera) continue;
+        camera->SetTargetTexture(target);
+        camera->SetEnabled(true);
+    }
 }
