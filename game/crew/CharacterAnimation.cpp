@@ -18,6 +18,11 @@ void CharacterAnimation::VisitFields(engine::FieldVisitor& v) {
 
 void CharacterAnimation::Awake() { m_stateBehaviour.Attach(m_animator.Get(), this); }
 
+void CharacterAnimation::SetAnimator(engine::Animator* animator) {
+    m_animator = animator;
+    m_stateBehaviour.Attach(animator, this);
+}
+
 void CharacterAnimation::OnEnable() {
     // The animator may have been set after creation (characters assembled in code).
     if (m_stateBehaviour.GetAnimator() != m_animator.Get()) m_stateBehaviour.Attach(m_animator.Get(), this);

@@ -81,6 +81,8 @@ public:
     void SetExitState(const engine::AnimatorStateInfo& state) { OnExitState.Invoke(state); }
 
     engine::Animator* GetAnimator() const { return m_animator.Get(); }
+    // For characters assembled in code: the machine to drive and relay.
+    void SetAnimator(engine::Animator* animator);
     void SetAbilitySlowdown(AbilitySlowdown* slowdown) { m_abilitySlowdown = slowdown; }
     AbilitySlowdown* GetAbilitySlowdown() const { return m_abilitySlowdown; }
     int32_t GetMemorialHologramIndex() const { return m_hologramIndexPose; }
