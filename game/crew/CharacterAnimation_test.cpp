@@ -162,8 +162,7 @@ TEST_F(CharacterAnimationTest, ThePistolWinsOverTheExtinguisherWhicheverIsAskedF
 
     // The pistol's off delay runs out first (the frame that takes it past zero still shows it),
     // then the other order.
-    Tick(1.0);
-    Tick();
+    for (int i = 0; i < 3; ++i) Tick(0.25);
     ASSERT_EQ(Weight("HoldPistol"), 0.0f);
     animation->SetIsHoldingHolsterItem();
     animation->SetIsHoldingExtinguisher();
@@ -172,8 +171,7 @@ TEST_F(CharacterAnimationTest, ThePistolWinsOverTheExtinguisherWhicheverIsAskedF
     EXPECT_EQ(Weight("HoldExtinguisher"), 0.0f);
 
     // Alone, the extinguisher shows (once the pistol's delay is over) for its one frame.
-    Tick(1.0);
-    Tick();
+    for (int i = 0; i < 3; ++i) Tick(0.25);
     animation->SetIsHoldingExtinguisher();
     Tick();
     EXPECT_EQ(Weight("HoldExtinguisher"), 1.0f);
