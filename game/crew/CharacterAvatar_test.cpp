@@ -204,13 +204,16 @@ TEST_F(CharacterAvatarTest, AirlockCrossingsGoBeforeTheirInstructionOrReplaceThe
     c.avatar->TraverseAirlock(airlock, gone.get());
     EXPECT_EQ(c.runner->GetFinalInstruction(), other.get());
 
-    // Without a target the crossing cancels what may be cancelled and is the one order left.
+    // Without a target the crossing cancels what may be cancelled and goes last; the earlier
+    // crossing cannot be cancelled and stays in front.
     c.avatar->TraverseAirlock(airlock, nullptr);
-    auto* crossing = dynamic_cast<CharacterInstructionTraverseAirlock*>(c.runner->GetCurrentInstruction());
-    ASSERT_NE(crossing, nullptr);
-    EXPECT_EQ(c.runner->GetFinalInstruction(), crossing);
-    EXPECT_EQ(crossing->GetAirlock(), airlock);
-    EXPECT_EQ(crossing->GetAvatar(), c.avatar);
+    auto* first = dynamic_cast<CharacterInstructionTraverseAirlock*>(c.runner->GetCurrentInstruction());
+    auto* last = dynamic_cast<CharacterInstructionTraverseAirlock*>(c.runner->GetFinalInstruction());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    EXPECT_NE(first, last);
+    EXPECT_EQ(last->GetAirlock(), airlock);
+    EXPECT_EQ(last->GetAvatar(), c.avatar);
 }
 
 TEST_F(CharacterAvatarTest, TheSubActionIsInsertedJustBeforeItsInstruction) {
