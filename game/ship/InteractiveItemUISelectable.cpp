@@ -64,9 +64,13 @@ bool InteractiveItemUISelectable::OnTouch(const engine::Touch& touch) {
         matched = true;
         switch (touch.phase) {
             case engine::TouchPhase::Began:
-            case engine::TouchPhase::Moved:
                 HoverOver();
                 if (self) PressDown();
+                break;
+            case engine::TouchPhase::Moved:
+                // A finger sliding onto the item previews its path but does not press it: only a
+                // press that began here may click.
+                HoverOver();
                 break;
             case engine::TouchPhase::Ended:
             case engine::TouchPhase::Canceled:

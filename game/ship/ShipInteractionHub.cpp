@@ -15,7 +15,7 @@ ShipInteractionHub* ShipInteractionHub::Find() {
 }
 
 ShipInteractionHub* ShipInteractionHub::FindInMission() {
-    const CurrentGameState* state = CurrentGameState::InstanceDontFetch();
+    const CurrentGameState* state = CurrentGameState::Instance();
     if (!state || state->GetModeHint() != CurrentGameState::ModeHint::InMission) return nullptr;
     return Find();
 }
