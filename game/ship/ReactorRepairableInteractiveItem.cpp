@@ -17,6 +17,8 @@ VX_REGISTER_COMPONENT(ReactorRepairableInteractiveItem);
 
 using ReactorState = ShipSystemHealthReactor::CurrentState;
 
+ShipSystemOverlayWithProgress* ReactorRepairableInteractiveItem::GetOverlay() const { return m_repairOverlay.Get(); }
+
 void ReactorRepairableInteractiveItem::VisitFields(engine::FieldVisitor& v) {
     InteractiveItem::VisitFields(v);
     engine::Field(v, "m_healthSystem", m_healthSystem);

@@ -40,7 +40,7 @@ public:
     bool IsContractStillValid(const InteractionContract& ic) const override;
     void CancelContract(InteractionContract& ic) override;
 
-    ShipSystemOverlayWithProgress* GetOverlay() const { return m_repairOverlay.Get(); }
+    ShipSystemOverlayWithProgress* GetOverlay() const;
 
     engine::Handle<ShipSystemHealthReactor> m_healthSystem;
     engine::Handle<ShipReactor> m_shipReactor;

@@ -15,6 +15,8 @@
 
 VX_REGISTER_COMPONENT(RepairableInteractiveItem);
 
+ShipSystemOverlayWithProgress* RepairableInteractiveItem::GetOverlay() const { return m_repairOverlay.Get(); }
+
 void RepairableInteractiveItem::VisitFields(engine::FieldVisitor& v) {
     InteractiveItem::VisitFields(v);
     engine::Field(v, "m_healthSystem", m_healthSystem);

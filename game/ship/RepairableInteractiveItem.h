@@ -41,7 +41,7 @@ public:
     void CancelContract(InteractionContract& ic) override;
 
     void SetBlockInteractive(bool block) { m_blockInteract = block; }
-    ShipSystemOverlayWithProgress* GetOverlay() const { return m_repairOverlay.Get(); }
+    ShipSystemOverlayWithProgress* GetOverlay() const;
 
     engine::Handle<ShipSystemHealth> m_healthSystem;
     float m_repairTimeSecondsStandard = 5.0f;
