@@ -23,9 +23,13 @@ public:
     void Tick() override;
 
     void TriggerWithCharacter(CharacterAvatar* character) override { ++m_openRequests; }
-    void UntriggerWithCharacter(CharacterAvatar* character) override { --m_openRequests; }
+    // Never below 0: characters who stood inside when the door was disabled still leave later.
+    void UntriggerWithCharacter(CharacterAvatar* character) override { EndRequest(); }
     void RequestOpen() { ++m_openRequests; }
-    void RequestOpenFinished() { --m_openRequests; }
+    void RequestOpenFinished() { EndRequest(); }
+    void EndRequest() {
+        if (m_openRequests > 0) --m_openRequests;
+    }
 
     void SetLocked(bool locked);
     bool IsLocked() const { return m_lockedClosed; }

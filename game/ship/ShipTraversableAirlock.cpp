@@ -1,6 +1,7 @@
 #include "game/ship/ShipTraversableAirlock.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
 VX_REGISTER_COMPONENT(ShipTraversableAirlock);
@@ -23,4 +24,13 @@ NavMeshArea* ShipTraversableAirlock::GetNavMeshArea(const NavMeshArea* fromArea,
     }
     traversePosition = m_externalPosition.Get();
     return m_navMeshAreaExternal.Get();
+}
+
+engine::Transform* ShipTraversableAirlock::GetEntryPosition(const NavMeshArea* fromArea) const {
+    if (fromArea && m_navMeshAreaExternal == fromArea) return m_externalPosition.Get();
+    return m_internalPosition.Get();
+}
+
+void ShipTraversableAirlock::Update() {
+    if (m_finishedUseCountdown >= 0.0f) m_finishedUseCountdown -= static_cast<float>(engine::Time::DeltaTime());
 }

@@ -1,5 +1,5 @@
-// An airlock between the interior's walkable area and an outside area of the hull. So far its
-// two sides; the passage itself comes with the walking instructions.
+// An airlock between the interior's walkable area and an outside area of the hull: one character
+// passes at a time, and it stays busy a quarter second (scaled time) after each passage.
 #pragma once
 
 #include <string>
@@ -20,6 +20,21 @@ public:
     const std::string& GetExitAirlockAnim() const { return m_exitAirlockAnimName; }
     // The area on the other side for a character coming from `fromArea`, and where it comes out.
     NavMeshArea* GetNavMeshArea(const NavMeshArea* fromArea, engine::Transform*& traversePosition) const;
+    // Where a character coming from `fromArea` steps in: the external position from outside.
+    engine::Transform* GetEntryPosition(const NavMeshArea* fromArea) const;
+
+    void Update() override;
+    void StartUse() { m_inUse = true; }
+    void EndUse() {
+        m_inUse = false;
+        m_finishedUseCountdown = c_busyTime;
+    }
+    bool InUse() const { return m_inUse || m_finishedUseCountdown > 0.0f; }
+    // The door's cycle; counted until the airlock door has its animation.
+    void CycleFromInside() { ++m_cyclesFromInside; }
+    void CycleFromOutside() { ++m_cyclesFromOutside; }
+
+    static constexpr float c_busyTime = 0.25f;
 
     engine::Handle<NavMeshArea> m_navMeshAreaInternal;
     engine::Handle<NavMeshArea> m_navMeshAreaExternal;
@@ -27,4 +42,8 @@ public:
     engine::Handle<engine::Transform> m_externalPosition;
     std::string m_enterAirlockAnimName = "EnterShipAirlockL";
     std::string m_exitAirlockAnimName = "ExitShipAirlockL";
+    bool m_inUse = false;
+    float m_finishedUseCountdown = -1.0f;
+    int m_cyclesFromInside = 0;
+    int m_cyclesFromOutside = 0;
 };
