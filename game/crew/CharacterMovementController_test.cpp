@@ -23,6 +23,7 @@
 #include "game/frame/InstructionRunner.h"
 #include "game/interface/AwayTeamModeState.h"
 #include "game/ship/NavMeshArea.h"
+#include "game/ship/ShipExternalDoor.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipGravityGenerator.h"
 #include "game/ship/ShipOpenableDoor.h"
@@ -301,6 +302,33 @@ TEST_F(MovementAboard, TheAirlocksBusyTimeRunsInScaledTime) {
     runtime.StepFrames(2, kFrame);
     EXPECT_FALSE(leftAirlock->InUse());
     engine::Time::SetTimeScale(1.0);
+}
+
+TEST_F(MovementAboard, AWalkerTouchingABreachedExternalDoorIsThrownOffTheShip) {
+    CharacterMovementController& movement = Movement(pilot);
+    ShipExternalDoor* door = ship->GetCargoBayDoor();
+    movement.ExternalDoorCollision(door);
+    movement.AddMotionVelocityVacuum(Vector3{0, 0, 1});
+    runtime.Step(kFrame);
+    EXPECT_EQ(movement.GetCurrentMovementMode(), CharacterMovementController::MovementMode::DefaultOnboardShip)
+        << "a closed door holds";
+    door->m_isOpenWithBreach = true;
+    runtime.Step(kFrame);
+    EXPECT_EQ(movement.GetCurrentMovementMode(), CharacterMovementController::MovementMode::ExternalLoose);
+    EXPECT_NEAR(movement.m_externalLooseVelocity.Magnitude(), movement.m_kickSpeed, 1e-4f);
+    EXPECT_FALSE(pilot->CanSelect());
+    const Vector3 before = pilot->GetTransform().GetPosition();
+    runtime.Step(kFrame);
+    EXPECT_GT(Vector3::Distance(pilot->GetTransform().GetPosition(), before), 0.0f) << "it floats away";
+}
+
+TEST_F(MovementAboard, AWalkerPushedOffTheMeshIsPutBackOnItsNearestPoint) {
+    CharacterMovementController& movement = Movement(pilot);
+    // The bridge floor ends at x = 3.8 less the agent's radius; half a unit beyond it is off the mesh.
+    pilot->GetPositionConverter()->SetByShipLocalPosition(Vector3{4.0f, 0, 12});
+    runtime.Step(kFrame);
+    EXPECT_LT(Local(pilot).x, 3.8f);
+    EXPECT_NEAR(Local(pilot).z, 12.0f, 1e-3f);
 }
 
 struct SpeedCase {

@@ -1,5 +1,6 @@
 #include "game/ship/ShipTraversableAirlock.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,6 +15,7 @@ void ShipTraversableAirlock::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_externalPosition", m_externalPosition);
     engine::Field(v, "m_enterAirlockAnimName", m_enterAirlockAnimName);
     engine::Field(v, "m_exitAirlockAnimName", m_exitAirlockAnimName);
+    engine::Field(v, "m_airlockDoorAnimator", m_airlockDoorAnimator);
 }
 
 NavMeshArea* ShipTraversableAirlock::GetNavMeshArea(const NavMeshArea* fromArea,
@@ -33,4 +35,14 @@ engine::Transform* ShipTraversableAirlock::GetEntryPosition(const NavMeshArea* f
 
 void ShipTraversableAirlock::Update() {
     if (m_finishedUseCountdown >= 0.0f) m_finishedUseCountdown -= static_cast<float>(engine::Time::DeltaTime());
+}
+
+void ShipTraversableAirlock::CycleFromInside() {
+    ++m_cyclesFromInside;
+    if (engine::Animator* animator = m_airlockDoorAnimator.Get()) animator->SetTrigger("Cycle_FromInside");
+}
+
+void ShipTraversableAirlock::CycleFromOutside() {
+    ++m_cyclesFromOutside;
+    if (engine::Animator* animator = m_airlockDoorAnimator.Get()) animator->SetTrigger("Cycle_FromOutside");
 }

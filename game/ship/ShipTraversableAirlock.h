@@ -8,6 +8,10 @@
 #include "engine/core/Transform.h"
 #include "game/ship/InteractiveItem.h"
 
+namespace engine {
+class Animator;
+}
+
 class ShipTraversableAirlock : public InteractiveItem {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
@@ -30,9 +34,9 @@ public:
         m_finishedUseCountdown = c_busyTime;
     }
     bool InUse() const { return m_inUse || m_finishedUseCountdown > 0.0f; }
-    // The door's cycle; counted until the airlock door has its animation.
-    void CycleFromInside() { ++m_cyclesFromInside; }
-    void CycleFromOutside() { ++m_cyclesFromOutside; }
+    // Cycles the airlock door: its animator's trigger "Cycle_FromInside" or "Cycle_FromOutside".
+    void CycleFromInside();
+    void CycleFromOutside();
 
     static constexpr float c_busyTime = 0.25f;
 
@@ -42,6 +46,7 @@ public:
     engine::Handle<engine::Transform> m_externalPosition;
     std::string m_enterAirlockAnimName = "EnterShipAirlockL";
     std::string m_exitAirlockAnimName = "ExitShipAirlockL";
+    engine::Handle<engine::Animator> m_airlockDoorAnimator;
     bool m_inUse = false;
     float m_finishedUseCountdown = -1.0f;
     int m_cyclesFromInside = 0;
