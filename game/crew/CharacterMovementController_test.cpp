@@ -18,7 +18,12 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
+#include "engine/render/Camera.h"
+#include "game/crew/CharacterInstructionFaceDirection.h"
+#include "game/crew/CharacterInstructionIdleWalkToLocation.h"
 #include "game/crew/CharacterInstructionTraverseAirlock.h"
+#include "game/crew/CharacterInstructionWalkToLocationDogSniff.h"
+#include "game/crew/CharacterInstructionWalkToLocationOptionalWarp.h"
 #include "game/crew/CharacterInstructionWalkToLocation.h"
 #include "game/frame/InstructionRunner.h"
 #include "game/interface/AwayTeamModeState.h"
@@ -329,6 +334,86 @@ TEST_F(MovementAboard, AWalkerPushedOffTheMeshIsPutBackOnItsNearestPoint) {
     runtime.Step(kFrame);
     EXPECT_LT(Local(pilot).x, 3.8f);
     EXPECT_NEAR(Local(pilot).z, 12.0f, 1e-3f);
+}
+
+TEST_F(MovementAboard, AnIdleStrollWalksSlowlyAndLeavesTheNormalSpeedsBehind) {
+    CharacterMovementController& movement = Movement(pilot);
+    movement.SetSpeedMultiplier(2.1f, true);
+    pilot->GetInstructionRunner()->QueueAction(
+        std::make_shared<CharacterInstructionIdleWalkToLocation>(pilot, Vector3{0, 0, 9}, interior), true);
+    runtime.StepFrames(3, kFrame);
+    EXPECT_FLOAT_EQ(movement.GetSpeedMultiplier(), 0.575f);
+    EXPECT_FLOAT_EQ(movement.GetSpeedMultiplierAwayTeam(), 0.9f);
+    ASSERT_TRUE(RunUntilIdle({pilot}, 20));
+    EXPECT_LT(Flat(Local(pilot), Vector3{0, 0, 9}), 0.3f);
+    EXPECT_FLOAT_EQ(movement.GetSpeedMultiplier(), 1.05f);
+    EXPECT_FLOAT_EQ(movement.GetSpeedMultiplierAwayTeam(), 1.2f);
+    EXPECT_FALSE(movement.HasGravityBoots());
+}
+
+TEST_F(MovementAboard, FacingWithNoBlendTimeTurnsForOneTickAndFinishesOnTheNext) {
+    engine::GameObject* marker = runtime.CreateGameObject("Facing");
+    marker->GetTransform().SetRotation(engine::Quaternion::Euler(0, 200, 0));
+    auto face = std::make_shared<CharacterInstructionFaceDirection>(pilot, &marker->GetTransform(), false, Vector3{},
+                                                                    1.0f, 0.0f);
+    pilot->GetInstructionRunner()->QueueAction(face, true);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(pilot->GetInstructionRunner()->IsIdle());
+    runtime.Step(kFrame);
+    EXPECT_TRUE(pilot->GetInstructionRunner()->IsIdle());
+}
+
+TEST_F(MovementAboard, TheDogIgnoresWalksShorterThanFive) {
+    const Vector3 start = Local(pilot);
+    pilot->GetInstructionRunner()->QueueAction(std::make_shared<CharacterInstructionWalkToLocationDogSniff>(
+                                                   pilot, start + Vector3{0, 0, -4}, interior, false, true),
+                                               true);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(pilot->GetInstructionRunner()->IsIdle());
+    EXPECT_EQ(Local(pilot), start);
+    pilot->GetInstructionRunner()->QueueAction(
+        std::make_shared<CharacterInstructionWalkToLocationDogSniff>(pilot, Vector3{0, 0, -5}, interior, false, true),
+        true);
+    runtime.StepFrames(60, kFrame);  // turning round first, slowly while it sniffs
+    EXPECT_LT(Local(pilot).z, start.z - 0.5f);
+}
+
+TEST_F(MovementAboard, TheOptionalWarpNeverJumpsOnScreenAndJumpsOnceOffIt) {
+    auto* camera = runtime.CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    engine::GameObject* warp = runtime.CreateGameObject("Warp");
+    warp->GetTransform().SetPosition(ship->GetTransform().TransformPoint(Vector3{0, 0, -5}));
+    // Looking down on the ship: both points in view.
+    camera->GetTransform().SetPositionAndRotation(ship->GetTransform().TransformPoint(Vector3{0, 40, 0}),
+                                                  engine::Quaternion::Euler(90, 0, 0));
+    auto walk = std::make_shared<CharacterInstructionWalkToLocationOptionalWarp>(pilot, Vector3{0, 0, -9}, interior,
+                                                                                 &warp->GetTransform(), camera);
+    pilot->GetInstructionRunner()->QueueAction(walk, true);
+    runtime.StepFrames(5, kFrame);
+    EXPECT_FALSE(walk->HasWarped());
+    // Looking away into space.
+    camera->GetTransform().SetRotation(engine::Quaternion::Euler(-90, 0, 0));
+    runtime.Step(kFrame);
+    EXPECT_TRUE(walk->HasWarped());
+    EXPECT_LT(Flat(Local(pilot), Vector3{0, 0, -5}), 0.2f);
+    ASSERT_TRUE(RunUntilIdle({pilot}, 10));
+    EXPECT_LT(Vector3::Distance(Local(pilot), Vector3{0, 0, -9}), 0.05f) << "put exactly on the target";
+}
+
+TEST_F(MovementAboard, TheAirlocksUseCompletesOnceNobodyPassesAndSendsTheCharacterThrough) {
+    const InteractiveItem::InteractionOption* option = leftAirlock->GetInteraction(pilot);
+    ASSERT_NE(option, nullptr);
+    EXPECT_FALSE(option->m_isInstant);
+    InteractiveItem::InteractionContract contract;
+    contract.m_forCharacter = pilot;
+    leftAirlock->StartUse();
+    EXPECT_FALSE(leftAirlock->PumpContract(contract, nullptr));
+    leftAirlock->EndUse();
+    EXPECT_TRUE(leftAirlock->PumpContract(contract, nullptr));
+    leftAirlock->FinishContractInternal(contract, nullptr);
+    auto* crossing = dynamic_cast<CharacterInstructionTraverseAirlock*>(
+        pilot->GetInstructionRunner()->GetCurrentInstruction());
+    ASSERT_NE(crossing, nullptr);
+    EXPECT_EQ(crossing->GetAirlock(), leftAirlock);
 }
 
 struct SpeedCase {

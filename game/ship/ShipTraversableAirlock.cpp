@@ -46,3 +46,7 @@ void ShipTraversableAirlock::CycleFromOutside() {
     ++m_cyclesFromOutside;
     if (engine::Animator* animator = m_airlockDoorAnimator.Get()) animator->SetTrigger("Cycle_FromOutside");
 }
+
+void ShipTraversableAirlock::FinishContractInternal(InteractionContract& ic, InteractionPosition* ip) {
+    if (InteractiveItemUser* character = ic.m_forCharacter.Get()) character->TraverseAirlock(this);
+}

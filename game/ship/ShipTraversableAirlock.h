@@ -28,6 +28,13 @@ public:
     engine::Transform* GetEntryPosition(const NavMeshArea* fromArea) const;
 
     void Update() override;
+
+    // Its use: offered to everyone, complete once nobody is passing; finishing it has the
+    // character cross.
+    const InteractionOption* GetInteraction(InteractiveItemUser* forCharacter) override { return &m_interaction; }
+    void FinishContractInternal(InteractionContract& ic, InteractionPosition* ip) override;
+    bool PumpContract(InteractionContract& ic, InteractionPosition* ip) override { return !m_inUse; }
+    bool IsContractStillValid(const InteractionContract& ic) const override { return true; }
     void StartUse() { m_inUse = true; }
     void EndUse() {
         m_inUse = false;
@@ -47,6 +54,7 @@ public:
     std::string m_enterAirlockAnimName = "EnterShipAirlockL";
     std::string m_exitAirlockAnimName = "ExitShipAirlockL";
     engine::Handle<engine::Animator> m_airlockDoorAnimator;
+    InteractionOption m_interaction{false};
     bool m_inUse = false;
     float m_finishedUseCountdown = -1.0f;
     int m_cyclesFromInside = 0;
