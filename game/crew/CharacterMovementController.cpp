@@ -596,6 +596,8 @@ void CharacterMovementController::AttachToShip() {
     m_movementMode = MovementMode::DefaultOnboardShip;
     if (engine::Transform* ship = PositionConverter::GetCurrentShip()) GetTransform().SetParent(ship, true);
     if (ShipSystems* ship = CurrentShip()) m_navMeshArea = ship->GetDefaultNavMeshArea();
+    // The agent spoke for the character before it left; aboard again it must be placed anew.
+    m_lastAgentCopy = Vector3{1e30f, 1e30f, 1e30f};
 }
 
 void CharacterMovementController::DetachFromShip() {
@@ -642,12 +644,40 @@ void CharacterMovementController::UnlockMovementToDefault(bool isLaddering) {
     if (engine::GameObject* shadow = m_characterShadow.Get()) shadow->SetActive(true);
     m_nonWalkVelocityVacuum = Vector3{};
     m_nonWalkVelocityZeroGravity = Vector3{};
+    // Away-team levels do not move, so there the character stays where it is parented.
+    if (!AwayTeamModeState::IsAwayTeamMode())
+        if (engine::Transform* ship = PositionConverter::GetCurrentShip()) {
+            GetTransform().SetParent(ship, true);
+            if (PositionConverter* converter = Converter()) converter->SetCanAssumeFastLocal(true);
+        }
 }
 
 void CharacterMovementController::UnlockMovementToDetached() {
     m_movementMode = MovementMode::ExternalLoose;
     if (engine::GameObject* shadow = m_characterShadow.Get()) shadow->SetActive(false);
     if (PositionConverter* converter = Converter()) converter->SetCanAssumeFastLocal(false);
+}
+
+void CharacterMovementController::SetEscapePod(engine::Transform* parentTransform) {
+    m_movementMode = MovementMode::EscapePod;
+    if (!parentTransform) return;
+    GetTransform().SetParent(parentTransform, true);
+    GetTransform().SetPositionAndRotation(parentTransform->GetPosition(), parentTransform->GetRotation());
+    if (PositionConverter* converter = Converter()) converter->SetCanAssumeFastLocal(false);
+}
+
+void CharacterMovementController::OnTractorBeamRelease(bool isInShip) {
+    if (!isInShip) return;  // the ship's own velocity joins once flight reports it
+    if (engine::GameObject* shadow = m_characterShadow.Get()) shadow->SetActive(true);
+    AttachToShip();
+    if (PositionConverter* converter = Converter())
+        converter->SetCanAssumeFastLocal(PositionConverter::GetCurrentShip() != nullptr);
+    WarpToPosition(GetShipLocalPosition(), GetTransform().GetRotation());
+}
+
+void CharacterMovementController::WarpToPosition(bool flipRotation, const Vector3& position,
+                                                 const engine::Quaternion& rotation, const Vector3& flipAroundAxis) {
+    WarpToPosition(position, flipRotation ? rotation * engine::Quaternion::AngleAxis(180.0f, flipAroundAxis) : rotation);
 }
 
 void CharacterMovementController::WarpToPosition(const Vector3& position, const engine::Quaternion& rotation) {

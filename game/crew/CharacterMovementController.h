@@ -136,11 +136,21 @@ public:
     void LockMovement(engine::Transform* toTransform, engine::Transform* reparent);
     void UnlockMovementToDefault(bool isLaddering);
     void UnlockMovementToDetached();
+    // Seated in an escape pod: parented to the seat and placed on it.
+    void SetEscapePod(engine::Transform* parentTransform);
+    void SetAwayTeamCutsceneStart() { m_movementMode = MovementMode::ExternalLandableStation; }
+    // The tractor beam's grab stops a loose character; its release inside the ship puts it back
+    // on its feet aboard, elsewhere it keeps drifting.
+    void OnTractorBeamGrab() { m_externalLooseVelocity = engine::Vector3{}; }
+    void OnTractorBeamRelease(bool isInShip);
 
     // Warps (ship-local positions; rotations are world rotations).
     void WarpToPosition(const engine::Vector3& position, const engine::Quaternion& rotation);
     void WarpToPosition(const engine::Vector3& shipLocalPosition, const engine::Transform& rotation,
                         bool flipRotation);
+    // World rotation, with `flipRotation` turned 180 degrees about `flipAroundAxis` in its own frame.
+    void WarpToPosition(bool flipRotation, const engine::Vector3& position, const engine::Quaternion& rotation,
+                        const engine::Vector3& flipAroundAxis);
     void WarpNonNavMesh(const engine::Vector3& shipLocalPosition, const engine::Quaternion& rotation);
 
     // Drifts.

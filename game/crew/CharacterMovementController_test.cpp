@@ -327,6 +327,24 @@ TEST_F(MovementAboard, AWalkerTouchingABreachedExternalDoorIsThrownOffTheShip) {
     EXPECT_GT(Vector3::Distance(pilot->GetTransform().GetPosition(), before), 0.0f) << "it floats away";
 }
 
+TEST_F(MovementAboard, TheTractorBeamBringsALooseCharacterBackOnItsFeetAboard) {
+    CharacterMovementController& movement = Movement(pilot);
+    movement.AddMotionVelocityVacuum(Vector3{1, 0, 0});
+    movement.ForceDetach();
+    runtime.StepFrames(5, kFrame);
+    movement.OnTractorBeamGrab();
+    EXPECT_EQ(movement.m_externalLooseVelocity, Vector3{});
+    // Hauled back into the bridge.
+    pilot->GetTransform().SetPosition(ship->GetTransform().TransformPoint(Vector3{1, 0, 11}));
+    movement.OnTractorBeamRelease(true);
+    EXPECT_EQ(movement.GetCurrentMovementMode(), CharacterMovementController::MovementMode::DefaultOnboardShip);
+    EXPECT_EQ(movement.GetNavMeshArea(), interior);
+    EXPECT_LT(Flat(Local(pilot), Vector3{1, 0, 11}), 1e-3f);
+    Walk(pilot, bridge, interior);
+    ASSERT_TRUE(RunUntilIdle({pilot}, 10));
+    EXPECT_LT(Flat(Local(pilot), bridge), 0.25f) << "walks on from where it was put";
+}
+
 TEST_F(MovementAboard, AWalkerPushedOffTheMeshIsPutBackOnItsNearestPoint) {
     CharacterMovementController& movement = Movement(pilot);
     // The bridge floor ends at x = 3.8 less the agent's radius; half a unit beyond it is off the mesh.
