@@ -434,6 +434,35 @@ TEST_F(MovementAboard, TheAirlocksUseCompletesOnceNobodyPassesAndSendsTheCharact
     EXPECT_EQ(crossing->GetAirlock(), leftAirlock);
 }
 
+struct FacingCase {
+    bool dog;
+    bool juggernaut;
+    Vector3 dir;      // ship-local, the character facing +z
+    float expected;   // share of a full step
+};
+class FacingStep : public MovementAboard, public ::testing::WithParamInterface<FacingCase> {};
+
+TEST_P(FacingStep, AStepAdvancesByHowFarTheCharacterFacesItsWay) {
+    CharacterMovementController& movement = Movement(pilot);
+    movement.WarpToPosition(Vector3{0, 0, 11}, PositionConverter::LocalRotationToWorldRotation(engine::Quaternion::Identity));
+    movement.m_isDog = GetParam().dog;
+    movement.m_isJuggernautMovement = GetParam().juggernaut;
+    runtime.Step(kFrame);
+    const float dt = static_cast<float>(engine::Time::DeltaTime());
+    const Vector3 before = Local(pilot);
+    movement.WalkInDirection(false, GetParam().dir, GetParam().dir, 1.0f, 0.0f, Vector3{});
+    const float full = dt * movement.m_walkSpeedBase * movement.GetCurrentSpeedMultiplier();
+    EXPECT_NEAR(Vector3::Distance(Local(pilot), before), GetParam().expected * full, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Facing, FacingStep,
+    ::testing::Values(FacingCase{false, false, {0, 0, 1}, 1.0f}, FacingCase{false, false, {0, 0, -1}, 0.0f},
+                      FacingCase{false, false, {1, 0, 0}, 0.0f}, FacingCase{true, false, {0, 0, -1}, 0.75f},
+                      FacingCase{false, false, Vector3{1, 0, 1}.Normalized(), 0.70710678f},
+                      // A juggernaut from rest moves at its minimum speed factor.
+                      FacingCase{false, true, {0, 0, 1}, 0.25f + 0.75f * 0.5f / 30.0f}));
+
 struct SpeedCase {
     float stat;
     float aboard;
