@@ -463,6 +463,31 @@ INSTANTIATE_TEST_SUITE_P(
                       // A juggernaut from rest moves at its minimum speed factor.
                       FacingCase{false, true, {0, 0, 1}, 0.25f + 0.75f * 0.5f / 30.0f}));
 
+// The last stretch of a soft walk slows: half speed at the threshold, full from a unit beyond it.
+class SoftStop : public MovementAboard, public ::testing::WithParamInterface<std::pair<float, float>> {};
+
+TEST_P(SoftStop, TheLastStretchSlowsWithTheDistanceLeft) {
+    const auto [distance, multiplier] = GetParam();
+    CharacterMovementController& movement = Movement(pilot);
+    const Vector3 start{0, 0, 10};
+    movement.WarpToPosition(start, PositionConverter::LocalRotationToWorldRotation(engine::Quaternion::Identity));
+    runtime.Step(kFrame);
+    CharacterMovementController::WalkPath path;
+    for (Vector3 p : {start, start + Vector3{0, 0, distance}}) {
+        path.m_walkPathNodes.push_back({p, interior, {}});
+        path.m_simpleWalkPath.push_back(p);
+    }
+    const float threshold = 0.1f;
+    EXPECT_FALSE(movement.WalkTowardsWithThresholdIsFinished(&path, threshold, nullptr, true));
+    const float full = static_cast<float>(engine::Time::DeltaTime()) * movement.m_walkSpeedBase *
+                       movement.GetCurrentSpeedMultiplier();
+    EXPECT_NEAR(Local(pilot).z - start.z, multiplier * full, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, SoftStop,
+                         ::testing::Values(std::pair{0.1001f, 0.5f}, std::pair{0.6f, 0.75f}, std::pair{1.1f, 1.0f},
+                                           std::pair{3.0f, 1.0f}));
+
 struct SpeedCase {
     float stat;
     float aboard;
