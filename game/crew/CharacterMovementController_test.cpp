@@ -488,6 +488,31 @@ INSTANTIATE_TEST_SUITE_P(Distances, SoftStop,
                          ::testing::Values(std::pair{0.1001f, 0.5f}, std::pair{0.6f, 0.75f}, std::pair{1.1f, 1.0f},
                                            std::pair{3.0f, 1.0f}));
 
+TEST_F(MovementAboard, StrafingWalksSidewaysAtHalfSpeedWhileFacingElsewhere) {
+    CharacterMovementController& movement = Movement(pilot);
+    const Vector3 start{0, 0, 11};
+    movement.WarpToPosition(start, PositionConverter::LocalRotationToWorldRotation(engine::Quaternion::Identity));
+    runtime.Step(kFrame);
+    CharacterMovementController::WalkPath path;
+    movement.GetWalkPath(start + Vector3{2, 0, 0}, path);
+    ASSERT_TRUE(path.m_isValid);
+    const Vector3 face{0, 0, 1};
+    EXPECT_FALSE(movement.StrafeWalkRelativeToTarget(&path, 0.2f, face, true, nullptr));
+    const float full = static_cast<float>(engine::Time::DeltaTime()) * movement.m_walkSpeedBase *
+                       movement.GetCurrentSpeedMultiplier();
+    EXPECT_NEAR(Local(pilot).x - start.x, full * movement.m_strafeWalkMultiplier, 1e-4f);
+    EXPECT_GT(Vector3::Dot(pilot->GetPositionConverter()->GetShipLocalFowardDirection(), face), 0.999f)
+        << "still facing its way";
+    // As an instruction does: the path handed back each tick, its first node moved to the start.
+    for (int i = 0; i < 200; ++i) {
+        runtime.Step(kFrame);
+        if (movement.StrafeWalkRelativeToTarget(&movement.GetWalkPath(start + Vector3{2, 0, 0}, path), 0.2f, face,
+                                                true, nullptr))
+            break;
+    }
+    EXPECT_LT(Flat(Local(pilot), start + Vector3{2, 0, 0}), 0.21f);
+}
+
 struct SpeedCase {
     float stat;
     float aboard;
