@@ -14,6 +14,10 @@ CharacterInstructionTraverseAirlock::CharacterInstructionTraverseAirlock(Charact
                                                                          ShipTraversableAirlock* airlock)
     : CharacterInstructionBase(characterAvatar), m_airlock(airlock) {}
 
+CharacterInstructionTraverseAirlock::~CharacterInstructionTraverseAirlock() {
+    if (ShipTraversableAirlock* airlock = m_airlock.Get(); airlock && m_started && !m_ended) airlock->EndUse();
+}
+
 ShipTraversableAirlock* CharacterInstructionTraverseAirlock::GetAirlock() const { return m_airlock.Get(); }
 
 void CharacterInstructionTraverseAirlock::DoBegin() {
@@ -27,7 +31,13 @@ InstructionBaseRunResult CharacterInstructionTraverseAirlock::Run() {
     CharacterAvatar* avatar = GetAvatar();
     ShipTraversableAirlock* airlock = m_airlock.Get();
     CharacterMovementController* movement = avatar ? avatar->GetMovementController() : nullptr;
-    if (!avatar || !airlock || !movement) return InstructionBaseRunResult::IsFinished;
+    if (!avatar || !movement) return InstructionBaseRunResult::IsFinished;
+    if (!airlock) {
+        // Gone mid-crossing: the character is let go on the side it stood.
+        if (m_waitingOnAnimation) movement->UnlockMovementToDefault(!m_movingToOutside);
+        m_waitingOnAnimation = false;
+        return InstructionBaseRunResult::IsFinished;
+    }
     if (m_waitingOnAnimation) {
         // The crossing plays locked in place: a quarter-second blend onto the airlock's near side,
         // then the rest of the animation.
@@ -74,7 +84,8 @@ void CharacterInstructionTraverseAirlock::FinishState() {
 }
 
 void CharacterInstructionTraverseAirlock::DoFinish() {
-    if (ShipTraversableAirlock* airlock = m_airlock.Get(); airlock && m_started) airlock->EndUse();
+    if (ShipTraversableAirlock* airlock = m_airlock.Get(); airlock && m_started && !m_ended) airlock->EndUse();
+    m_ended = true;
     CharacterAvatar* avatar = GetAvatar();
     CharacterMovementController* movement = avatar ? avatar->GetMovementController() : nullptr;
     const CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr;

@@ -12,6 +12,9 @@ class ShipTraversableAirlock;
 class CharacterInstructionTraverseAirlock : public CharacterInstructionBase {
 public:
     CharacterInstructionTraverseAirlock(CharacterAvatar* characterAvatar, ShipTraversableAirlock* airlock);
+    // A crossing dropped from the queue unfinished (a total reset skips it, since it cannot be
+    // cancelled) still frees its airlock for the others.
+    ~CharacterInstructionTraverseAirlock() override;
 
     ShipTraversableAirlock* GetAirlock() const;
     bool IsMovingToOutside() const { return m_movingToOutside; }
@@ -32,5 +35,6 @@ private:
     bool m_movingToOutside = false;
     bool m_waitingOnAnimation = false;
     bool m_started = false;
+    bool m_ended = false;
     float m_crossingTimer = 0.0f;
 };

@@ -511,7 +511,9 @@ bool CharacterMovementController::StrafeWalkRelativeToTarget(WalkPath* walkPath,
         QueueCrossing(airlockMet, fromInstruction);
         return false;
     }
-    const Vector3 offset = walkPath->m_simpleWalkPath[target] - position;
+    const Vector3 offset =
+        (static_cast<size_t>(target) < nodes.size() ? nodes[target].m_walkPosition : walkPath->m_simpleWalkPath[0]) -
+        position;
     if (offset.Magnitude() > threshold) {
         StrafeWalkInDirection(offset.Normalized(), faceDir.Normalized());
         return false;

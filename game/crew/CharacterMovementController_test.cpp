@@ -513,6 +513,18 @@ TEST_F(MovementAboard, StrafingWalksSidewaysAtHalfSpeedWhileFacingElsewhere) {
     EXPECT_LT(Flat(Local(pilot), start + Vector3{2, 0, 0}), 0.21f);
 }
 
+TEST_F(MovementAboard, ACrossingDroppedUnfinishedFreesItsAirlock) {
+    Walk(pilot, onLeftEngine, leftOutside);
+    ASSERT_FALSE(RunUntilIdle({pilot}, 30, [&] {
+        auto* head = dynamic_cast<CharacterInstructionTraverseAirlock*>(pilot->GetInstructionRunner()->GetCurrentInstruction());
+        if (head && head->IsWaitingOnAnimation()) pilot->GetInstructionRunner()->TotalBreakingReset();
+    }) && leftAirlock->m_cyclesFromInside == 0);
+    EXPECT_EQ(leftAirlock->m_cyclesFromInside, 1);
+    EXPECT_TRUE(pilot->GetInstructionRunner()->IsIdle());
+    runtime.StepFrames(10, kFrame);
+    EXPECT_FALSE(leftAirlock->InUse()) << "the next character may pass";
+}
+
 struct SpeedCase {
     float stat;
     float aboard;
