@@ -74,6 +74,7 @@ public:
     // Queues the crossing just before `subActionOf` (nothing when that is no longer queued), or
     // with no such instruction as the only order.
     void TraverseAirlock(ShipTraversableAirlock* airlock, CharacterInstructionBase* subActionOf);
+    void TraverseAirlock(ShipTraversableAirlock* airlock) override { TraverseAirlock(airlock, nullptr); }
     bool CanSelect() const;
     bool IsPartOfSelectGroup(SelectGroupType group) const;
 

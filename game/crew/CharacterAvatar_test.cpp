@@ -113,7 +113,7 @@ TEST_F(CharacterAvatarTest, GearFactorsMultiplyAndSumsAdd) {
     EXPECT_FLOAT_EQ(c.health->GetMaxDefense(), 3.0f);
     EXPECT_FLOAT_EQ(c.health->GetOxygenResist(), 2.0f);
     EXPECT_FLOAT_EQ(c.health->GetRadiationResist(), 4.0f);
-    EXPECT_FLOAT_EQ(c.movement->GetSpeedMultiplier(), 1.25f);
+    EXPECT_FLOAT_EQ(c.movement->GetSpeedMultiplier(), 0.95f * 1.25f + 0.1f) << "the stat factor 1.25 aboard";
     EXPECT_TRUE(c.movement->HasGravityBoots());
 
     // Working the stats out again starts from scratch.

@@ -46,6 +46,7 @@ void InstructionRunner::TotalBreakingReset() {
     for (const auto& instruction : queued)
         if (instruction && instruction->CanCancel()) instruction->DoCancel();
     m_currentInstructions.clear();
+    m_lastRunInstruction.reset();  // nothing may keep a dropped instruction alive
 }
 
 InstructionBase* InstructionRunner::GetCurrentInstruction() const {

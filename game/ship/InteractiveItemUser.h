@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 
 class PositionConverter;
+class ShipTraversableAirlock;
 class Station;
 
 class InteractiveItemUser : public engine::Component {
@@ -17,4 +18,6 @@ public:
     virtual Station* GetCurrentStation() const = 0;
     // The character's action progress back to 0, hidden, without an icon.
     virtual void ClearActionProgress() = 0;
+    // Crosses the airlock as its only order (the airlock's use ends so); nothing by default.
+    virtual void TraverseAirlock(ShipTraversableAirlock* airlock) {}
 };

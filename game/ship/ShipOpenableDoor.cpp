@@ -1,5 +1,7 @@
 #include "game/ship/ShipOpenableDoor.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +16,8 @@ VX_REGISTER_COMPONENT(ShipOpenableDoor);
 void ShipOpenableDoor::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_obstaclePrefab", m_obstaclePrefab);
     engine::Field(v, "m_lockedClosed", m_lockedClosed);
+    engine::Field(v, "m_doorAnimator", m_doorAnimator);
+    engine::Field(v, "m_voiceTarget", m_voiceTarget);
 }
 
 // The ship's navigation meshes stay in the ship's own frame, so the obstacle stands at the door's
@@ -52,7 +56,10 @@ void ShipOpenableDoor::ApplyObstacle() {
         if (auto* o = obstacle->GetComponent<engine::NavMeshObstacle>()) o->SetEnabled(m_lockedClosed);
 }
 
-void ShipOpenableDoor::OnEnable() { UpdateList::RegisterUpdate(this); }
+void ShipOpenableDoor::OnEnable() {
+    UpdateList::RegisterUpdate(this);
+    if (engine::Animator* animator = m_doorAnimator.Get()) animator->SetBool("IsOpen", m_open);
+}
 
 // Characters inside stop counting once the door is off; their triggers will not tell it they left.
 void ShipOpenableDoor::OnDisable() {
@@ -61,5 +68,10 @@ void ShipOpenableDoor::OnDisable() {
 }
 
 void ShipOpenableDoor::Tick() {
-    m_open = m_openRequests > 0 && !m_lockedClosed;
+    const bool open = m_openRequests > 0 && !m_lockedClosed;
+    if (open == m_open) return;
+    m_open = open;
+    const engine::GameObject* voice = m_voiceTarget.Get();
+    engine::Audio::PostEvent(open ? "INTERNAL_DOOR_OPEN" : "INTERNAL_DOOR_CLOSE", voice ? voice : &GetGameObject());
+    if (engine::Animator* animator = m_doorAnimator.Get()) animator->SetBool("IsOpen", open);
 }

@@ -1,7 +1,7 @@
 // An internal door between two rooms: open while anybody asks (characters standing in its trigger,
 // a fire on its square, the purge) unless it is locked shut. A locked door opens on the tick after
 // it is unlocked if requests remain. While locked, its obstacle closes the doorway for path
-// finding. Animation and sound come later.
+// finding. Its animator follows the open state and its voice sounds each change.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -9,6 +9,7 @@
 #include "game/ship/CharacterTriggerable.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Template;
 }  // namespace engine
@@ -23,9 +24,13 @@ public:
     void Tick() override;
 
     void TriggerWithCharacter(CharacterAvatar* character) override { ++m_openRequests; }
-    void UntriggerWithCharacter(CharacterAvatar* character) override { --m_openRequests; }
+    // Never below 0: characters who stood inside when the door was disabled still leave later.
+    void UntriggerWithCharacter(CharacterAvatar* character) override { EndRequest(); }
     void RequestOpen() { ++m_openRequests; }
-    void RequestOpenFinished() { --m_openRequests; }
+    void RequestOpenFinished() { EndRequest(); }
+    void EndRequest() {
+        if (m_openRequests > 0) --m_openRequests;
+    }
 
     void SetLocked(bool locked);
     bool IsLocked() const { return m_lockedClosed; }
@@ -38,6 +43,10 @@ public:
     int m_openRequests = 0;
     bool m_open = false;
     engine::Handle<engine::GameObject> m_obstacle;
+    // Takes the bool "IsOpen".
+    engine::Handle<engine::Animator> m_doorAnimator;
+    // The object its sounds are posted on; the door itself when none.
+    engine::Handle<engine::GameObject> m_voiceTarget;
 
 private:
     void ApplyObstacle();

@@ -62,3 +62,71 @@ TEST_F(ShipOpenableDoorAboard, TheDoorsObstacleGoesWithTheDoor) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioLayer.h"
+
+namespace {
+
+// A bare door: counted requests, the lock, and the sound of each change.
+class ShipOpenableDoorCounts : public ::testing::Test {
+protected:
+    ShipOpenableDoorCounts() {
+        object = runtime.CreateGameObject("Door");
+        door = object->AddComponent<ShipOpenableDoor>();
+    }
+    int Posted(const std::string& name) {
+        int n = 0;
+        for (const std::string& e : audio.GetPostedEventNames()) n += e == name;
+        return n;
+    }
+
+    engine::Runtime runtime;
+    engine::AudioLayer audio;
+    engine::GameObject* object = nullptr;
+    ShipOpenableDoor* door = nullptr;
+};
+
+// Characters inside when the door was switched off leave later; their leaving must not use up
+// the request of the next character to come.
+TEST_F(ShipOpenableDoorCounts, ADisabledDoorForgetsItsRequestsAndLeavingAfterwardsNeverGoesBelowZero) {
+    door->TriggerWithCharacter(nullptr);
+    door->Tick();
+    EXPECT_TRUE(door->IsOpen());
+    object->SetActive(false);
+    EXPECT_EQ(door->GetOpenRequests(), 0);
+    object->SetActive(true);
+    EXPECT_TRUE(door->IsOpen()) << "shows its last state until its next tick";
+    door->UntriggerWithCharacter(nullptr);
+    door->RequestOpenFinished();
+    EXPECT_EQ(door->GetOpenRequests(), 0);
+    door->Tick();
+    EXPECT_FALSE(door->IsOpen());
+    door->TriggerWithCharacter(nullptr);
+    door->Tick();
+    EXPECT_TRUE(door->IsOpen()) << "the next character opens it";
+}
+
+TEST_F(ShipOpenableDoorCounts, ALockedDoorStaysShutAndSoundsOnlyOnChanges) {
+    door->RequestOpen();
+    door->TriggerWithCharacter(nullptr);
+    door->Tick();
+    door->Tick();
+    EXPECT_EQ(Posted("INTERNAL_DOOR_OPEN"), 1);
+    door->SetLocked(true);
+    door->Tick();
+    EXPECT_FALSE(door->IsOpen());
+    EXPECT_EQ(Posted("INTERNAL_DOOR_CLOSE"), 1);
+    door->SetLocked(false);
+    door->Tick();
+    EXPECT_TRUE(door->IsOpen()) << "requests remained";
+    door->RequestOpenFinished();
+    door->Tick();
+    EXPECT_TRUE(door->IsOpen()) << "the character still stands in it";
+    door->UntriggerWithCharacter(nullptr);
+    door->Tick();
+    EXPECT_FALSE(door->IsOpen());
+    EXPECT_EQ(Posted("INTERNAL_DOOR_OPEN"), 2);
+    EXPECT_EQ(Posted("INTERNAL_DOOR_CLOSE"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "game/crew/CharacterInstructionWalkToLocation.h"
+
+#include "game/crew/CharacterAvatar.h"
+#include "game/ship/NavMeshArea.h"
+
+CharacterInstructionWalkToLocation::CharacterInstructionWalkToLocation(CharacterAvatar* avatar,
+                                                                       const engine::Vector3& navMeshLocation,
+                                                                       NavMeshArea* targetNavMeshArea, bool doSoftWalk)
+    : CharacterInstructionBase(avatar),
+      m_navMeshLocation(navMeshLocation),
+      m_targetNavMeshArea(targetNavMeshArea),
+      m_isSoft(doSoftWalk) {}
+
+bool CharacterInstructionWalkToLocation::DoesWalkExternal() const {
+    const NavMeshArea* area = m_targetNavMeshArea.Get();
+    return area && area->IsExternalToShip();
+}
+
+InstructionBaseRunResult CharacterInstructionWalkToLocation::Run() {
+    CharacterAvatar* avatar = GetAvatar();
+    CharacterMovementController* movement = avatar ? avatar->GetMovementController() : nullptr;
+    if (!movement) return InstructionBaseRunResult::IsFinished;
+    CharacterMovementController::WalkPath& path =
+        movement->GetWalkPath(m_navMeshLocation, m_targetNavMeshArea.Get(), m_cachedWalkPath);
+    avatar->ResetTimeSinceOrderGiven();
+    const float threshold = m_isSoft ? 0.1f : 0.2f;
+    return movement->WalkTowardsWithThresholdIsFinished(&path, threshold, this, m_isSoft)
+               ? InstructionBaseRunResult::IsFinished
+               : InstructionBaseRunResult::IsStillRunning;
+}
