@@ -127,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     if (newParent) {
         self.m_parent = newParent;
+        self.RefreshActiveInHierarchy();
         self.SetSceneRecursive(newParent->GetScene());
         newParent->m_children.push_back(std::move(owned));
     } else {

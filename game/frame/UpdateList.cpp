@@ -15,12 +15,20 @@ std::vector<UpdateList::UpdateListSet*>& LiveSets() {
     return sets;
 }
 
-// The pass in progress: a member destroyed during it blanks its copied entry.
+// A pass in progress. It walks the set's slots directly; the first change to that set during the
+// pass copies the members still to come (into the shared cache, or a fresh array for sets of
+// c_cacheSize members or more) and the pass goes on over the copy, so changes apply to the next
+// pass. A member destroyed during the pass blanks its copied entry.
 struct PassInProgress {
-    UpdateList::ManualUpdateable** entries = nullptr;
-    int count = 0;
+    UpdateList::UpdateListSet* set = nullptr;
+    int count = 0;         // members when the pass began
+    size_t nextSlot = 0;   // the first slot not visited yet
+    UpdateList::ManualUpdateable** entries = nullptr;  // the copy, once made
+    int copied = 0;
+    std::vector<UpdateList::ManualUpdateable*>* fresh = nullptr;
+    PassInProgress* outer = nullptr;
 };
-PassInProgress s_pass;
+PassInProgress* s_pass = nullptr;
 
 // Shared by every pass of every set below c_cacheSize members; entries are never read past the
 // current pass's count.
@@ -29,14 +37,24 @@ UpdateList::ManualUpdateable** CacheList() {
     return cache;
 }
 
+void Tick(UpdateList::ManualUpdateable* mu) {
+    if (!mu) return;  // an empty entry: its tick is lost, the pass goes on
+    try {
+        mu->Tick();
+    } catch (...) {
+        // Swallowed without a log line; the member stays in its set.
+    }
+}
+
 }  // namespace
 
 UpdateList::ManualUpdateable::~ManualUpdateable() {
     if (m_setMemberships > 0) {
         for (UpdateListSet* set : LiveSets()) set->Remove(this);
     }
-    for (int i = 0; i < s_pass.count; ++i)
-        if (s_pass.entries[i] == this) s_pass.entries[i] = nullptr;
+    for (PassInProgress* pass = s_pass; pass; pass = pass->outer)
+        for (int i = 0; i < pass->copied; ++i)
+            if (pass->entries[i] == this) pass->entries[i] = nullptr;
 }
 
 UpdateList::UpdateListSet::UpdateListSet() { LiveSets().push_back(this); }
@@ -48,8 +66,25 @@ UpdateList::UpdateListSet::~UpdateListSet() {
     sets.erase(std::remove(sets.begin(), sets.end(), this), sets.end());
 }
 
+void UpdateList::UpdateListSet::CopyRestOfPass() {
+    for (PassInProgress* pass = s_pass; pass; pass = pass->outer) {
+        if (pass->set != this || pass->entries) continue;
+        ManualUpdateable** entries = CacheList();
+        if (pass->count >= c_cacheSize) {
+            pass->fresh->resize(static_cast<size_t>(pass->count));
+            entries = pass->fresh->data();
+        }
+        int copied = 0;
+        for (size_t i = pass->nextSlot; i < m_slots.size(); ++i)
+            if (m_slots[i].occupied) entries[copied++] = m_slots[i].member;
+        pass->entries = entries;
+        pass->copied = copied;
+    }
+}
+
 void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
     if (m_updateListCheck.count(mu)) return;
+    if (s_pass) CopyRestOfPass();
     uint32_t slot;
     if (!m_freeSlots.empty()) {
         slot = m_freeSlots.back();
@@ -67,6 +102,7 @@ void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
 void UpdateList::UpdateListSet::Remove(ManualUpdateable* mu) {
     auto it = m_updateListCheck.find(mu);
     if (it == m_updateListCheck.end()) return;
+    if (s_pass) CopyRestOfPass();
     uint32_t slot = it->second;
     m_updateListCheck.erase(it);
     if (mu) --mu->m_setMemberships;
@@ -91,28 +127,23 @@ std::vector<UpdateList::ManualUpdateable*> UpdateList::UpdateListSet::GetMembers
 void UpdateList::UpdateListSet::DoUpdate() {
     const int n = m_numInList;
     if (n == 0) return;
-    std::vector<ManualUpdateable*> fresh;
-    ManualUpdateable** entries = CacheList();
-    if (n >= c_cacheSize) {
-        fresh.resize(static_cast<size_t>(n));
-        entries = fresh.data();
-    }
-    int copied = 0;
-    for (const Slot& s : m_slots)
-        if (s.occupied) entries[copied++] = s.member;
+    std::vector<ManualUpdateable*> fresh;  // allocates only when a large set changes mid-pass
+    PassInProgress pass{this, n, 0, nullptr, 0, &fresh, s_pass};
+    s_pass = &pass;
+    struct EndPass {
+        PassInProgress& pass;
+        ~EndPass() { s_pass = pass.outer; }
+    } end{pass};
 
-    PassInProgress outer = s_pass;
-    s_pass = PassInProgress{entries, copied};
-    for (int i = 0; i < copied; ++i) {
-        ManualUpdateable* mu = entries[i];
-        if (!mu) continue;  // an empty entry: its tick is lost, the pass goes on
-        try {
-            mu->Tick();
-        } catch (...) {
-            // Swallowed without a log line; the member stays in its set.
-        }
+    const size_t slots = m_slots.size();
+    for (size_t i = 0; i < slots; ++i) {
+        const Slot slot = m_slots[i];
+        if (!slot.occupied) continue;
+        pass.nextSlot = i + 1;
+        Tick(slot.member);
+        if (pass.entries) break;
     }
-    s_pass = outer;
+    for (int i = 0; i < pass.copied; ++i) Tick(pass.entries[i]);
 }
 
 UpdateList::Sets& UpdateList::s_sets() {
