@@ -87,12 +87,16 @@ void Runtime::RunPhase(int phase, F&& call) {
         ~EndPass() { pass = PhasePass{}; }
     } end{m_pass};
     const std::vector<Component*>& list = m_phaseLists[phase];
-    m_pass = PhasePass{phase, 0, false};
-    for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
+    m_pass = PhasePass{phase, 0, list.size(), false};
+    // Until the list changes, every entry is started, enabled and active: deactivating or
+    // disabling one takes it off the list, which ends the direct walk (the change sets `end` to 0,
+    // and the list is not read again).
+    Component* const* entries = list.data();
+    for (size_t i = 0; i < m_pass.end; ++i) {
+        Component* c = entries[i];
         m_pass.next = i + 1;
-        if (c->IsActiveAndEnabled()) call(*c);
-        if (m_pass.copied) break;
+        assert(c->IsActiveAndEnabled());
+        call(*c);
     }
     if (!m_pass.copied) return;
     for (size_t i = 0; i < m_phaseBuffer.size(); ++i) {
@@ -107,6 +111,7 @@ void Runtime::BeforePhaseListChange(int phase) {
     m_phaseBuffer.clear();
     for (size_t i = m_pass.next; i < list.size(); ++i) m_phaseBuffer.emplace_back(list[i]);
     m_pass.copied = true;
+    m_pass.end = 0;
 }
 
 void Runtime::ListForPhases(Component* component) {

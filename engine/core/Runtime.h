@@ -218,6 +218,7 @@ private:
     struct PhasePass {
         int phase = -1;   // the phase whose list is being walked, -1 between passes
         size_t next = 0;  // the first entry not visited yet
+        size_t end = 0;   // the direct walk's end; 0 once the entries still to come were copied
         bool copied = false;
     };
     PhasePass m_pass;

@@ -37,7 +37,7 @@ UpdateList::ManualUpdateable** CacheList() {
     return cache;
 }
 
-void Tick(UpdateList::ManualUpdateable* mu) {
+[[gnu::always_inline]] inline void Tick(UpdateList::ManualUpdateable* mu) {
     if (!mu) return;  // an empty entry: its tick is lost, the pass goes on
     try {
         mu->Tick();
@@ -76,7 +76,7 @@ void UpdateList::UpdateListSet::CopyRestOfPass() {
         }
         int copied = 0;
         for (size_t i = pass->nextSlot; i < m_slots.size(); ++i)
-            if (m_slots[i].occupied) entries[copied++] = m_slots[i].member;
+            if (m_slots[i].IsOccupied()) entries[copied++] = m_slots[i].member;
         pass->entries = entries;
         pass->copied = copied;
     }
@@ -93,7 +93,7 @@ void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
         slot = static_cast<uint32_t>(m_slots.size());
         m_slots.emplace_back();
     }
-    m_slots[slot] = Slot{mu, true};
+    m_slots[slot] = Slot{mu};
     m_updateListCheck.emplace(mu, slot);
     if (mu) ++mu->m_setMemberships;
     ++m_numInList;
@@ -120,7 +120,7 @@ std::vector<UpdateList::ManualUpdateable*> UpdateList::UpdateListSet::GetMembers
     std::vector<ManualUpdateable*> out;
     out.reserve(static_cast<size_t>(m_numInList));
     for (const Slot& s : m_slots)
-        if (s.occupied) out.push_back(s.member);
+        if (s.IsOccupied()) out.push_back(s.member);
     return out;
 }
 
@@ -135,12 +135,15 @@ void UpdateList::UpdateListSet::DoUpdate() {
         ~EndPass() { s_pass = pass.outer; }
     } end{pass};
 
-    const size_t slots = m_slots.size();
-    for (size_t i = 0; i < slots; ++i) {
-        const Slot slot = m_slots[i];
-        if (!slot.occupied) continue;
+    // The slots are not read again once the set changed (the copy ends the walk).
+    const Slot* slots = m_slots.data();
+    const size_t count = m_slots.size();
+    for (size_t i = 0; i < count; ++i) {
+        ManualUpdateable* mu = slots[i].member;
+        // Free slots and empty entries at once: both hold an address below 2.
+        if (reinterpret_cast<uintptr_t>(mu) <= reinterpret_cast<uintptr_t>(Slot::Free())) continue;
         pass.nextSlot = i + 1;
-        Tick(slot.member);
+        Tick(mu);
         if (pass.entries) break;
     }
     for (int i = 0; i < pass.copied; ++i) Tick(pass.entries[i]);

@@ -45,9 +45,11 @@ public:
         friend class UpdateList;
         // Called before any change: a pass of this set in progress copies what it has still to visit.
         void CopyRestOfPass();
+        // A free slot holds a marker that no member can be (a member may be null: an empty entry).
         struct Slot {
-            ManualUpdateable* member = nullptr;
-            bool occupied = false;
+            static ManualUpdateable* Free() { return reinterpret_cast<ManualUpdateable*>(uintptr_t{1}); }
+            ManualUpdateable* member = Free();
+            bool IsOccupied() const { return member != Free(); }
         };
         std::unordered_map<ManualUpdateable*, uint32_t> m_updateListCheck;  // member -> slot
         std::vector<Slot> m_slots;
