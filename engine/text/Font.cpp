@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,8 @@ VX_REGISTER_ASSET(Font);
 
 struct Font::PendingBake {
     FontBaker::Request request;
+    bool coverageKnown = false;
+    std::vector<char16_t> coverage;  // the codes the bake gives a glyph, sorted
 };
 
 namespace {
@@ -85,7 +88,12 @@ void Font::OnLoaded() {
             request.file = candidate;
             break;
         }
-    if (request.file.empty()) BakeNow();  // reports the missing file now, as content checks expect
+    // Reading the face's character map is cheap and finds an unreadable file at load, where
+    // content checks look for errors; only the rendering waits for the first query.
+    std::string error;
+    if (!request.file.empty())
+        m_pendingBake->coverageKnown = FontBaker::Coverage(request, m_pendingBake->coverage, error);
+    if (!m_pendingBake->coverageKnown) BakeNow();
 }
 
 void Font::BakeNow() const {
@@ -107,6 +115,12 @@ void Font::FailedBake(const std::string& error) {
     Log::Error("Font " + GetName() + " could not be baked: " + error);
     if (m_lineHeight <= 0.0f) SetMetrics(static_cast<float>(m_pixelSize), 0.0f);
     EnsureControlGlyphs();
+}
+
+bool Font::HasGlyph(char16_t code) const {
+    if (const PendingBake* pending = m_pendingBake.get())
+        return std::binary_search(pending->coverage.begin(), pending->coverage.end(), code);
+    return FindGlyph(code) != nullptr;
 }
 
 const FontGlyph* Font::FindGlyph(char16_t code) const {

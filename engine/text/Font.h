@@ -10,8 +10,9 @@
 // row of the atlas image). Every font holds a line-feed glyph (code 10: no quad, no advance) and a
 // fallback glyph 0 (the face's missing-glyph box) drawn for codes it lacks.
 //
-// Content bakes a font from a TrueType file at load time (FontBaker), from the characters of its
-// ranges and of the files it names; code builds fonts glyph by glyph.
+// Content bakes a font from a TrueType file (FontBaker) when it is first asked for glyphs,
+// metrics or its atlas, from the characters of its ranges and of the files it names; code builds
+// fonts glyph by glyph.
 #pragma once
 
 #include <cstdint>
@@ -62,9 +63,10 @@ public:
     ~Font() override;
 
     void VisitFields(FieldVisitor& v) override;
-    // Finds the font's source file and characters; the glyphs are baked from it on the first query
-    // (runs that draw no text never bake). A font that cannot be baked keeps only its line-feed and
-    // fallback glyphs, with the error logged (a missing source file at load already).
+    // Finds the font's source file, its characters and which of them the face has; the glyphs
+    // are rendered on the first query that needs them (runs that lay out no text never render).
+    // A font whose file is missing or unreadable keeps only its line-feed and fallback glyphs,
+    // with the error logged at load.
     void OnLoaded() override;
 
     // --- Queries -----------------------------------------------------------------------------
@@ -75,7 +77,8 @@ public:
     bool UsesKeyedTable() const { return m_keyedTable; }
 
     // Whether this font has its own glyph for the code (by its table kind).
-    bool HasGlyph(char16_t code) const { return FindGlyph(code) != nullptr; }
+    // Before the glyphs are rendered it answers from the face's character map.
+    bool HasGlyph(char16_t code) const;
     // The code's own glyph, or nullptr.
     const FontGlyph* FindGlyph(char16_t code) const;
     // The code's own glyph, else glyph 0, else an empty glyph.
