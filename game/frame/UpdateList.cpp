@@ -60,6 +60,7 @@ UpdateList::ManualUpdateable::~ManualUpdateable() {
 UpdateList::UpdateListSet::UpdateListSet() { LiveSets().push_back(this); }
 
 UpdateList::UpdateListSet::~UpdateListSet() {
+    if (s_pass) CopyRestOfPass();  // a pass of this set in progress goes on without it
     for (auto& [member, slot] : m_updateListCheck)
         if (member) --member->m_setMemberships;
     auto& sets = LiveSets();
