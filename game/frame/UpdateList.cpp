@@ -16,16 +16,17 @@ std::vector<UpdateList::UpdateListSet*>& LiveSets() {
 }
 
 // A pass in progress. It walks the set's slots directly; the first change to that set during the
-// pass copies the members still to come (into the shared cache, or a fresh array for sets of
-// c_cacheSize members or more) and the pass goes on over the copy, so changes apply to the next
-// pass. A member destroyed during the pass blanks its copied entry.
+// pass copies the members with their slots (into the shared cache, or fresh arrays for sets of
+// c_cacheSize members or more) and the pass goes on over the copy after the slot it stopped at,
+// so changes apply to the next pass. A member destroyed during the pass blanks its copied entry.
 struct PassInProgress {
     UpdateList::UpdateListSet* set = nullptr;
-    int count = 0;         // members when the pass began
-    size_t nextSlot = 0;   // the first slot not visited yet
+    int count = 0;  // members when the pass began
     UpdateList::ManualUpdateable** entries = nullptr;  // the copy, once made
+    uint32_t* slotOf = nullptr;                        // each copied entry's slot
     int copied = 0;
     std::vector<UpdateList::ManualUpdateable*>* fresh = nullptr;
+    std::vector<uint32_t>* freshSlots = nullptr;
     PassInProgress* outer = nullptr;
 };
 PassInProgress* s_pass = nullptr;
@@ -35,6 +36,10 @@ PassInProgress* s_pass = nullptr;
 UpdateList::ManualUpdateable** CacheList() {
     static UpdateList::ManualUpdateable* cache[UpdateList::c_cacheSize];
     return cache;
+}
+uint32_t* CacheSlots() {
+    static uint32_t slots[UpdateList::c_cacheSize];
+    return slots;
 }
 
 [[gnu::always_inline]] inline void Tick(UpdateList::ManualUpdateable* mu) {
@@ -71,14 +76,21 @@ void UpdateList::UpdateListSet::CopyRestOfPass() {
     for (PassInProgress* pass = s_pass; pass; pass = pass->outer) {
         if (pass->set != this || pass->entries) continue;
         ManualUpdateable** entries = CacheList();
+        uint32_t* slotOf = CacheSlots();
         if (pass->count >= c_cacheSize) {
             pass->fresh->resize(static_cast<size_t>(pass->count));
+            pass->freshSlots->resize(static_cast<size_t>(pass->count));
             entries = pass->fresh->data();
+            slotOf = pass->freshSlots->data();
         }
         int copied = 0;
-        for (size_t i = pass->nextSlot; i < m_slots.size(); ++i)
-            if (m_slots[i].IsOccupied()) entries[copied++] = m_slots[i].member;
+        for (size_t i = 0; i < m_slots.size(); ++i)
+            if (m_slots[i].IsOccupied()) {
+                entries[copied] = m_slots[i].member;
+                slotOf[copied++] = static_cast<uint32_t>(i);
+            }
         pass->entries = entries;
+        pass->slotOf = slotOf;
         pass->copied = copied;
     }
 }
@@ -128,8 +140,9 @@ std::vector<UpdateList::ManualUpdateable*> UpdateList::UpdateListSet::GetMembers
 void UpdateList::UpdateListSet::DoUpdate() {
     const int n = m_numInList;
     if (n == 0) return;
-    std::vector<ManualUpdateable*> fresh;  // allocates only when a large set changes mid-pass
-    PassInProgress pass{this, n, 0, nullptr, 0, &fresh, s_pass};
+    std::vector<ManualUpdateable*> fresh;  // these allocate only when a large set changes mid-pass
+    std::vector<uint32_t> freshSlots;
+    PassInProgress pass{this, n, nullptr, nullptr, 0, &fresh, &freshSlots, s_pass};
     s_pass = &pass;
     struct EndPass {
         PassInProgress& pass;
@@ -139,15 +152,21 @@ void UpdateList::UpdateListSet::DoUpdate() {
     // The slots are not read again once the set changed (the copy ends the walk).
     const Slot* slots = m_slots.data();
     const size_t count = m_slots.size();
+    size_t stoppedAt = 0;
     for (size_t i = 0; i < count; ++i) {
         ManualUpdateable* mu = slots[i].member;
         // Free slots and empty entries at once: both hold an address below 2.
         if (reinterpret_cast<uintptr_t>(mu) <= reinterpret_cast<uintptr_t>(Slot::Free())) continue;
-        pass.nextSlot = i + 1;
         Tick(mu);
-        if (pass.entries) break;
+        if (pass.entries) {
+            stoppedAt = i;
+            break;
+        }
     }
-    for (int i = 0; i < pass.copied; ++i) Tick(pass.entries[i]);
+    if (!pass.entries) return;
+    const int from = static_cast<int>(
+        std::upper_bound(pass.slotOf, pass.slotOf + pass.copied, static_cast<uint32_t>(stoppedAt)) - pass.slotOf);
+    for (int i = from; i < pass.copied; ++i) Tick(pass.entries[i]);
 }
 
 UpdateList::Sets& UpdateList::s_sets() {
@@ -155,6 +174,7 @@ UpdateList::Sets& UpdateList::s_sets() {
     static UpdateListSet sets[6];
     static Sets s{&sets[0], &sets[1], &sets[2], &sets[3], &sets[4], &sets[5]};
     (void)CacheList();
+    (void)CacheSlots();
     return s;
 }
 
