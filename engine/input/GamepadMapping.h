@@ -81,7 +81,8 @@ public:
 
 private:
     // Each action's bindings, grouped by kind in the order the queries read them; built when the
-    // mapping loads, and again when a query finds the binding lists replaced (code-built mappings).
+    // mapping loads, and again when a query finds a binding list replaced (code-built mappings).
+    // Code that edits a binding in place after a query calls OnLoaded() again.
     enum class Kind : uint8_t { Axis, ButtonAxis, Button, AxisButton };
     struct Entry {
         Kind kind;
