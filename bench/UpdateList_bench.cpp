@@ -1,5 +1,5 @@
 // One pass of a tick set against the plain loop it replaces: a vector of pointers and a virtual
-// call each. The set adds the copy into the shared cache and the per-tick fault guard.
+// call each. The set adds its slot walk and the per-tick fault guard.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -55,7 +55,20 @@ void BM_TickSetPass(benchmark::State& state) {
         static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
+// The same number of members in a set whose every other slot was freed (members that left).
+void BM_TickSetPassHalfFreed(benchmark::State& state) {
+    auto members = MakeMembers(static_cast<int>(state.range(0)) * 2);
+    UpdateList::UpdateListSet set;
+    for (auto& m : members) set.Add(m.get());
+    for (size_t i = 1; i < members.size(); i += 2) set.Remove(members[i].get());
+    for (auto _ : state) {
+        set.DoUpdate();
+        benchmark::ClobberMemory();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainVirtualLoop)->Arg(650)->Arg(4095);
 BENCHMARK(BM_TickSetPass)->Arg(650)->Arg(4095);
+BENCHMARK(BM_TickSetPassHalfFreed)->Arg(650)->Arg(4095);

@@ -15,6 +15,7 @@ namespace engine {
 Component::Component() = default;
 
 Component::~Component() {
+    if (m_listedIn) m_listedIn->UnlistFromPhases(this);
     if (Runtime* runtime = Runtime::TryCurrent()) runtime->UnregisterComponent(this);
 }
 
@@ -27,10 +28,6 @@ void Component::SetEnabled(bool enabled) {
     if (!runtime || !m_gameObject || !m_gameObject->IsActiveInHierarchy() || !m_awoken) return;
     if (enabled) runtime->EnableComponent(this);
     else runtime->DisableComponent(this);
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return m_enabled && m_gameObject && m_gameObject->IsActiveInHierarchy();
 }
 
 std::string Component::GetTypeName() const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ComponentPhases.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
@@ -77,6 +78,10 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_enabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool m_phasesKnown = false;    // m_phases came from the type (else every call is assumed)
+    uint8_t m_phases = ComponentPhase::All;  // per-frame calls the type overrides
+    uint8_t m_listedPhases = 0;              // per-frame call lists m_listedIn holds it in
+    Runtime* m_listedIn = nullptr;
     int m_executionOrder = 0;
     uint64_t m_creationSequence = 0;
 };
@@ -89,5 +94,9 @@ namespace engine {
 template <class T>
 T* Component::GetComponent() const {
     return m_gameObject->GetComponent<T>();
+}
+
+inline bool Component::IsActiveAndEnabled() const {
+    return m_enabled && m_gameObject && m_gameObject->IsActiveInHierarchy();
 }
 }  // namespace engine

@@ -24,16 +24,19 @@ GameObject* GameObject::Create(const std::string& name) { return Runtime::Curren
 
 GameObject* GameObject::Find(const std::string& name) { return Runtime::Current().FindGameObject(name); }
 
-bool GameObject::IsActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_parent)
-        if (!o->m_activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    bool active = m_activeSelf && (!m_parent || m_parent->m_activeInHierarchy);
+    if (active == m_activeInHierarchy) return;  // the subtree below already agrees
+    m_activeInHierarchy = active;
+    for (auto& child : m_children)
+        if (child->m_activeSelf) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     bool wasActive = IsActiveInHierarchy();
     m_activeSelf = active;
+    RefreshActiveInHierarchy();
     bool isActive = IsActiveInHierarchy();
     if (wasActive == isActive) return;
     Runtime* runtime = Runtime::TryCurrent();
@@ -43,8 +46,16 @@ void GameObject::SetActive(bool active) {
 }
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
+    return AddComponentInstance(std::move(component), ComponentPhase::All);
+}
+
+Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component, uint8_t phases) {
     Component* raw = component.get();
     raw->m_gameObject = this;
+    if (phases != ComponentPhase::All) {
+        raw->m_phases = phases;
+        raw->m_phasesKnown = true;
+    }
     m_components.push_back(std::move(component));
     if (Runtime* runtime = Runtime::TryCurrent()) runtime->RegisterComponent(raw);
     return raw;

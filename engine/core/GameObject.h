@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentPhases.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
@@ -31,7 +32,7 @@ public:
     Scene* GetScene() const { return m_scene; }
 
     bool GetActiveSelf() const { return m_activeSelf; }
-    bool IsActiveInHierarchy() const;
+    bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
 
     int GetLayer() const { return m_layer; }
@@ -45,10 +46,12 @@ public:
     T* AddComponent() {
         auto component = std::make_unique<T>();
         T* raw = component.get();
-        AddComponentInstance(std::move(component));
+        AddComponentInstance(std::move(component), detail::ComponentPhasesOf<T>());
         return raw;
     }
     Component* AddComponentInstance(std::unique_ptr<Component> component);
+    // With the per-frame calls its type overrides (AddComponent knows the type).
+    Component* AddComponentInstance(std::unique_ptr<Component> component, uint8_t phases);
 
     template <class T>
     T* GetComponent() const {
@@ -89,11 +92,14 @@ private:
 
     GameObject();
     void SetSceneRecursive(Scene* scene);
+    // Recomputes the cached active-in-hierarchy flag from the parent's, down the subtree.
+    void RefreshActiveInHierarchy();
 
     Transform* m_transform = nullptr;
     Scene* m_scene = nullptr;
     GameObject* m_parent = nullptr;
     bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;  // own flag and every ancestor's; kept by SetActive and re-parenting
     int m_layer = 0;
     std::string m_tag = "Untagged";
     std::vector<std::unique_ptr<Component>> m_components;

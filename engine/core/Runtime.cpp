@@ -55,6 +55,12 @@ Runtime::~Runtime() {
     s_current = this;
     while (!m_scenes.empty()) UnloadScene(m_scenes.back().get());
     while (m_dontDestroyScene->GetRootCount() > 0) DestroyObjectNow(m_dontDestroyScene->GetRoot(0));
+    // Nothing may keep pointing back at this runtime.
+    for (auto& list : m_phaseLists)
+        for (Component* c : list) {
+            c->m_listedPhases = 0;
+            c->m_listedIn = nullptr;
+        }
     m_routines.reset();
     auto& live = LiveRuntimes();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
@@ -75,14 +81,69 @@ RoutineTime Runtime::GetRoutineTime() const {
 }
 
 template <class F>
-void Runtime::ForEachCallable(F&& call) {
-    m_phaseBuffer.clear();
-    for (Component* c : m_components)
-        if (c->m_started && c->IsActiveAndEnabled()) m_phaseBuffer.emplace_back(c);
+void Runtime::RunPhase(int phase, F&& call) {
+    struct EndPass {
+        PhasePass& pass;
+        ~EndPass() { pass = PhasePass{}; }
+    } end{m_pass};
+    const std::vector<Component*>& list = m_phaseLists[phase];
+    m_pass = PhasePass{phase, 0, list.size(), false};
+    // Until the list changes, every entry is started, enabled and active: deactivating or
+    // disabling one takes it off the list, which ends the direct walk (the change sets `end` to 0,
+    // and the list is not read again).
+    Component* const* entries = list.data();
+    for (size_t i = 0; i < m_pass.end; ++i) {
+        Component* c = entries[i];
+        m_pass.next = i + 1;
+        assert(c->IsActiveAndEnabled());
+        call(*c);
+    }
+    if (!m_pass.copied) return;
     for (size_t i = 0; i < m_phaseBuffer.size(); ++i) {
         Component* c = m_phaseBuffer[i].Get();
         if (c && c->IsActiveAndEnabled()) call(*c);
     }
+}
+
+void Runtime::BeforePhaseListChange(int phase) {
+    if (m_pass.phase != phase || m_pass.copied) return;
+    const std::vector<Component*>& list = m_phaseLists[phase];
+    m_phaseBuffer.clear();
+    for (size_t i = m_pass.next; i < list.size(); ++i) m_phaseBuffer.emplace_back(list[i]);
+    m_pass.copied = true;
+    m_pass.end = 0;
+}
+
+void Runtime::ListForPhases(Component* component) {
+    if (component->m_listedIn && component->m_listedIn != this) return;
+    for (int phase = 0; phase < kPhaseCount; ++phase) {
+        const auto bit = static_cast<uint8_t>(1u << phase);
+        if (!(component->m_phases & bit) || (component->m_listedPhases & bit)) continue;
+        BeforePhaseListChange(phase);
+        std::vector<Component*>& list = m_phaseLists[phase];
+        list.insert(std::upper_bound(list.begin(), list.end(), component, ComesBefore), component);
+        component->m_listedPhases |= bit;
+    }
+    if (component->m_listedPhases) component->m_listedIn = this;
+}
+
+void Runtime::UnlistFromPhases(Component* component) {
+    if (!component->m_listedIn) return;
+    if (component->m_listedIn != this) {
+        component->m_listedIn->UnlistFromPhases(component);
+        return;
+    }
+    for (int phase = 0; phase < kPhaseCount; ++phase) {
+        const auto bit = static_cast<uint8_t>(1u << phase);
+        if (!(component->m_listedPhases & bit)) continue;
+        BeforePhaseListChange(phase);
+        std::vector<Component*>& list = m_phaseLists[phase];
+        auto it = std::lower_bound(list.begin(), list.end(), component, ComesBefore);
+        if (it == list.end() || *it != component) it = std::find(list.begin(), list.end(), component);
+        if (it != list.end()) list.erase(it);
+    }
+    component->m_listedPhases = 0;
+    component->m_listedIn = nullptr;
 }
 
 void Runtime::FlushPendingStarts() {
@@ -96,6 +157,7 @@ void Runtime::FlushPendingStarts() {
             Component* c = handle.Get();
             if (!c || c->m_started || !c->IsActiveAndEnabled()) continue;
             c->m_started = true;
+            if (c->m_enabledCalled) ListForPhases(c);
             c->Start();
         }
     }
@@ -124,11 +186,11 @@ void Runtime::Step(double realDeltaSeconds) {
 
     OnBeforeUpdate.Invoke();
     FlushPendingStarts();
-    ForEachCallable([](Component& c) { c.Update(); });
+    RunPhase(kUpdatePhase, [](Component& c) { c.Update(); });
     m_routines->ResumeAfterUpdate(GetRoutineTime());
 
     FlushPendingStarts();
-    ForEachCallable([](Component& c) { c.LateUpdate(); });
+    RunPhase(kLateUpdatePhase, [](Component& c) { c.LateUpdate(); });
 
     OnRender.Invoke();
     m_routines->ResumeEndOfFrame(GetRoutineTime());
@@ -148,7 +210,7 @@ void Runtime::RunFixedSteps() {
         m_time.time = m_time.fixedTime;
         m_time.deltaTime = m_time.fixedDeltaTime;
         FlushPendingStarts();
-        ForEachCallable([](Component& c) { c.FixedUpdate(); });
+        RunPhase(kFixedUpdatePhase, [](Component& c) { c.FixedUpdate(); });
         OnPhysicsStep.Invoke();
         m_routines->ResumeAfterFixedStep(GetRoutineTime());
         m_time.inFixedStep = false;
@@ -174,8 +236,10 @@ void Runtime::ProcessDeferredDestruction() {
 // --- Components ---------------------------------------------------------------------------------
 
 void Runtime::RegisterComponent(Component* component) {
-    if (const ComponentTypeInfo* info = TypeRegistry::FindComponent(typeid(*component)))
+    if (const ComponentTypeInfo* info = TypeRegistry::FindComponent(typeid(*component))) {
         component->m_executionOrder = info->executionOrder;
+        if (!component->m_phasesKnown) component->m_phases = info->phases;
+    }
     component->m_creationSequence = m_nextCreationSequence++;
     auto at = std::upper_bound(m_components.begin(), m_components.end(), component, ComesBefore);
     m_components.insert(at, component);
@@ -211,12 +275,14 @@ void Runtime::EnableComponent(Component* component) {
     if (component->m_enabledCalled) return;
     component->m_enabledCalled = true;
     if (!component->m_started) m_pendingStart.emplace_back(component);
+    else ListForPhases(component);
     component->OnEnable();
 }
 
 void Runtime::DisableComponent(Component* component) {
     if (!component->m_enabledCalled) return;
     component->m_enabledCalled = false;
+    UnlistFromPhases(component);
     component->OnDisable();
 }
 
@@ -262,6 +328,7 @@ GameObject* Runtime::CreateGameObject(const std::string& name, Scene* scene, Gam
     RegisterComponent(&raw->GetTransform());
     if (parent) {
         raw->m_parent = parent;
+        raw->RefreshActiveInHierarchy();
         raw->SetSceneRecursive(parent->GetScene());
         parent->m_children.push_back(std::move(object));
     } else {

@@ -185,8 +185,15 @@ private:
     bool PerformSceneLoad(const std::string& name, LoadSceneMode mode);
     void RunFixedSteps();
     void FlushPendingStarts();
+    // Per-frame calls: each phase lists only the started, enabled components whose type overrides
+    // it, in call order. A pass walks its list directly; the first change to that list during the
+    // pass copies the entries still to come, so the pass calls what was listed when it began.
+    enum Phase { kFixedUpdatePhase, kUpdatePhase, kLateUpdatePhase, kPhaseCount };
     template <class F>
-    void ForEachCallable(F&& call);
+    void RunPhase(int phase, F&& call);
+    void ListForPhases(Component* component);
+    void UnlistFromPhases(Component* component);
+    void BeforePhaseListChange(int phase);
     void ProcessDeferredDestruction();
     RoutineTime GetRoutineTime() const;
 
@@ -209,7 +216,15 @@ private:
     Scene* m_activeScene = nullptr;
 
     std::vector<Component*> m_components;  // by (execution order, creation sequence)
-    std::vector<Handle<Component>> m_phaseBuffer;
+    std::vector<Component*> m_phaseLists[kPhaseCount];  // by (execution order, creation sequence)
+    struct PhasePass {
+        int phase = -1;   // the phase whose list is being walked, -1 between passes
+        size_t next = 0;  // the first entry not visited yet
+        size_t end = 0;   // the direct walk's end; 0 once the entries still to come were copied
+        bool copied = false;
+    };
+    PhasePass m_pass;
+    std::vector<Handle<Component>> m_phaseBuffer;  // the entries still to come, once copied
     std::vector<Handle<Component>> m_pendingStart;
     std::vector<Handle<Component>> m_pendingAwake;
     std::vector<Handle<Object>> m_pendingDestroy;

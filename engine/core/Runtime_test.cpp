@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -108,6 +111,84 @@ TEST_F(RuntimeTest, LateLateComponentsRunAfterEveryLateCall) {
     runtime.Step(1.0 / 60.0);
     EXPECT_EQ(Take(), (Calls{"normal.Start", "late.Start", "normal.Update", "late.Update", "normal.LateUpdate",
                              "late.LateUpdate"}));
+}
+
+// Runs a step of its own inside its Update (the first to update), then stays quiet.
+class FirstUpdater : public Component {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        g_calls.push_back("first.Update");
+        if (auto f = std::exchange(onUpdate, nullptr)) f();
+    }
+};
+
+// A frame pass calls what was callable when it began, each at its turn if it still is: changes
+// made by an earlier component apply to the later ones, components enabled during the pass wait
+// for the next frame, and one disabled and enabled again is still called.
+TEST_F(RuntimeTest, ChangesDuringAFramePassApplyFromTheirTurn) {
+    Scene* scene = runtime.CreateScene("S");
+    auto* first = runtime.CreateGameObject("first", scene)->AddComponent<FirstUpdater>();
+    auto* flicker = runtime.CreateGameObject("flicker", scene)->AddComponent<Recorder>();
+    auto* waiting = runtime.CreateGameObject("waiting", scene)->AddComponent<Recorder>();
+    GameObject* doomed = runtime.CreateGameObject("doomed", scene);
+    doomed->AddComponent<Recorder>();
+    GameObject* hidden = runtime.CreateGameObject("hidden", scene);
+    hidden->AddComponent<Recorder>();
+    runtime.CreateGameObject("last", scene)->AddComponent<Recorder>();
+    runtime.Step(1.0 / 60.0);
+    waiting->SetEnabled(false);
+    Take();
+
+    first->onUpdate = [&] {
+        flicker->SetEnabled(false);
+        flicker->SetEnabled(true);
+        waiting->SetEnabled(true);
+        runtime.DestroyImmediate(doomed);
+        hidden->SetActive(false);
+    };
+    runtime.Step(1.0 / 60.0);
+    Calls frame = Take();
+    Calls updates;
+    for (const auto& call : frame)
+        if (call.ends_with(".Update")) updates.push_back(call);
+    EXPECT_EQ(updates, (Calls{"first.Update", "flicker.Update", "last.Update"}));
+    EXPECT_NE(std::find(frame.begin(), frame.end(), "waiting.LateUpdate"), frame.end())
+        << "the late pass begins after the change";
+
+    runtime.Step(1.0 / 60.0);
+    updates.clear();
+    for (const auto& call : Take())
+        if (call.ends_with(".Update")) updates.push_back(call);
+    EXPECT_EQ(updates, (Calls{"first.Update", "flicker.Update", "waiting.Update", "last.Update"}));
+}
+
+// Moving an object under an inactive one switches its whole subtree off, and back on.
+TEST_F(RuntimeTest, ReparentingCarriesActivityDownTheSubtree) {
+    Scene* scene = runtime.CreateScene("S");
+    GameObject* off = runtime.CreateGameObject("off", scene);
+    off->SetActive(false);
+    GameObject* branch = runtime.CreateGameObject("branch", scene);
+    GameObject* leaf = runtime.CreateGameObject("leaf", scene, branch);
+    leaf->AddComponent<Recorder>();
+    runtime.Step(1.0 / 60.0);
+    Take();
+
+    branch->GetTransform().SetParent(&off->GetTransform());
+    EXPECT_FALSE(leaf->IsActiveInHierarchy());
+    EXPECT_EQ(Take(), (Calls{"leaf.OnDisable"}));
+    runtime.Step(1.0 / 60.0);
+    EXPECT_TRUE(Take().empty());
+
+    off->SetActive(true);
+    EXPECT_TRUE(leaf->IsActiveInHierarchy());
+    EXPECT_EQ(Take(), (Calls{"leaf.OnEnable"}));
+    branch->SetActive(false);
+    branch->GetTransform().SetParent(nullptr);
+    EXPECT_FALSE(leaf->IsActiveInHierarchy()) << "its own parent is still off";
+    branch->SetActive(true);
+    runtime.Step(1.0 / 60.0);
+    EXPECT_EQ(Take(), (Calls{"leaf.OnDisable", "leaf.OnEnable", "leaf.Update", "leaf.LateUpdate"}));
 }
 
 TEST_F(RuntimeTest, DeactivationAndReactivation) {
@@ -260,6 +341,45 @@ INSTANTIATE_TEST_SUITE_P(Scales, FixedStepTest,
                                            // half speed with the step scaled along: 30 a real second
                                            FixedCase{0.5, 0.5 / 30.0, 30},
                                            FixedCase{0.0, 1.0 / 30.0, 0}));
+
+// World values are kept between queries; every change above a transform must reach it. Each
+// is checked against the parent's uncached point transform, which must agree to the bit.
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    Runtime runtime;
+    Scene* scene = runtime.CreateScene("S");
+    GameObject* root = runtime.CreateGameObject("root", scene);
+    GameObject* mid = runtime.CreateGameObject("mid", scene, root);
+    GameObject* leaf = runtime.CreateGameObject("leaf", scene, mid);
+    GameObject* other = runtime.CreateGameObject("other", scene);
+    Transform& m = mid->GetTransform();
+    Transform& l = leaf->GetTransform();
+    m.SetLocalPosition(Vector3(1, 2, 3));
+    l.SetLocalPosition(Vector3(0, 0, 4));
+    other->GetTransform().SetPosition(Vector3(-5, 0, 0));
+    auto expectFresh = [&](const char* after) {
+        EXPECT_EQ(l.GetPosition(), m.TransformPoint(l.GetLocalPosition())) << after;
+        EXPECT_EQ(l.GetRotation(), m.GetRotation() * l.GetLocalRotation()) << after;
+        EXPECT_EQ(l.GetLossyScale().x, m.GetLossyScale().x * l.GetLocalScale().x) << after;
+        Matrix4x4 matrix = l.GetLocalToWorldMatrix();
+        Vector3 origin = matrix.MultiplyPoint(Vector3(0, 0, 0));
+        EXPECT_NEAR((origin - l.GetPosition()).Magnitude(), 0.0f, 1e-4f) << after;
+    };
+    expectFresh("first query");
+    expectFresh("second query");
+
+    root->GetTransform().SetPosition(Vector3(10, 0, 0));
+    expectFresh("moving the root");
+    root->GetTransform().SetEulerAngles(Vector3(0, 90, 0));
+    expectFresh("turning the root");
+    root->GetTransform().SetLocalScale(Vector3(2, 2, 2));
+    expectFresh("scaling the root");
+    m.SetLocalRotation(Quaternion::Euler(30, 0, 0));
+    expectFresh("turning the middle");
+    m.SetParent(&other->GetTransform(), false);
+    expectFresh("re-parenting the middle");
+    other->GetTransform().Translate(Vector3(0, 1, 0));
+    expectFresh("moving the new parent");
+}
 
 TEST(TransformTest, ReparentingKeepsWorldPose) {
     Runtime runtime;

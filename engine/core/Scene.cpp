@@ -10,6 +10,7 @@ Scene::~Scene() = default;
 
 void Scene::AddRoot(std::unique_ptr<GameObject> object) {
     object->m_parent = nullptr;
+    object->RefreshActiveInHierarchy();
     object->SetSceneRecursive(this);
     m_roots.push_back(std::move(object));
 }

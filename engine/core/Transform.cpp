@@ -23,26 +23,47 @@ Vector3 Multiply(const Vector3& a, const Vector3& b) { return Vector3(a.x * b.x,
 }  // namespace
 
 Vector3 Transform::GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
-void Transform::SetLocalEulerAngles(const Vector3& d) { m_localRotation = Quaternion::Euler(d.x, d.y, d.z); }
+void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(Quaternion::Euler(d.x, d.y, d.z)); }
+
+void Transform::InvalidateWorldBelow() {
+    m_cached = 0;
+    m_cachedBelow = false;
+    for (auto& child : GetGameObject().m_children) child->GetTransform().InvalidateWorld();
+}
+
+void Transform::NoteCached(uint8_t value) const {
+    m_cached |= value;
+    for (const Transform* t = this; t && !t->m_cachedBelow; t = t->GetParent()) t->m_cachedBelow = true;
+}
 
 Vector3 Transform::GetPosition() const {
     const Transform* parent = GetParent();
-    return parent ? parent->TransformPoint(m_localPosition) : m_localPosition;
+    if (!parent) return m_localPosition;
+    if (!(m_cached & kWorldPosition)) {
+        m_worldPosition = parent->TransformPoint(m_localPosition);
+        NoteCached(kWorldPosition);
+    }
+    return m_worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& worldPosition) {
     const Transform* parent = GetParent();
-    m_localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Quaternion Transform::GetRotation() const {
     const Transform* parent = GetParent();
-    return parent ? parent->GetRotation() * m_localRotation : m_localRotation;
+    if (!parent) return m_localRotation;
+    if (!(m_cached & kWorldRotation)) {
+        m_worldRotation = parent->GetRotation() * m_localRotation;
+        NoteCached(kWorldRotation);
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& worldRotation) {
     const Transform* parent = GetParent();
-    m_localRotation = parent ? Quaternion::Inverse(parent->GetRotation()) * worldRotation : worldRotation;
+    SetLocalRotation(parent ? Quaternion::Inverse(parent->GetRotation()) * worldRotation : worldRotation);
 }
 
 Vector3 Transform::GetEulerAngles() const { return GetRotation().EulerAngles(); }
@@ -50,7 +71,12 @@ void Transform::SetEulerAngles(const Vector3& d) { SetRotation(Quaternion::Euler
 
 Vector3 Transform::GetLossyScale() const {
     const Transform* parent = GetParent();
-    return parent ? Multiply(parent->GetLossyScale(), m_localScale) : m_localScale;
+    if (!parent) return m_localScale;
+    if (!(m_cached & kLossyScale)) {
+        m_lossyScale = Multiply(parent->GetLossyScale(), m_localScale);
+        NoteCached(kLossyScale);
+    }
+    return m_lossyScale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -63,9 +89,13 @@ Vector3 Transform::GetRight() const { return GetRotation() * Vector3(1, 0, 0); }
 Vector3 Transform::GetUp() const { return GetRotation() * Vector3(0, 1, 0); }
 
 Matrix4x4 Transform::GetLocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-    const Transform* parent = GetParent();
-    return parent ? parent->GetLocalToWorldMatrix() * local : local;
+    if (!(m_cached & kLocalToWorld)) {
+        Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+        const Transform* parent = GetParent();
+        m_localToWorld = parent ? parent->GetLocalToWorldMatrix() * local : local;
+        NoteCached(kLocalToWorld);
+    }
+    return m_localToWorld;
 }
 
 Matrix4x4 Transform::GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
@@ -125,8 +155,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (!owned) return;
 
+    // Every world value here and below is relative to the new parent now; forget them before the
+    // new ancestors are asked (they hold no record of values kept below them).
+    m_cachedBelow = true;
+    InvalidateWorld();
     if (newParent) {
         self.m_parent = newParent;
+        self.RefreshActiveInHierarchy();
         self.SetSceneRecursive(newParent->GetScene());
         newParent->m_children.push_back(std::move(owned));
     } else {
@@ -138,7 +173,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         Transform* p = GetParent();
-        m_localScale = p ? Divide(worldScale, p->GetLossyScale()) : worldScale;
+        SetLocalScale(p ? Divide(worldScale, p->GetLossyScale()) : worldScale);
     }
 
     bool isActive = self.IsActiveInHierarchy();

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a scene object relative to its parent, and the parent/child
 // links. Every GameObject has exactly one, as its first component. World values are computed on
-// demand from the parent chain (y up, left-handed, rotations as quaternions, Euler in degrees).
+// demand from the parent chain (y up, left-handed, rotations as quaternions, Euler in degrees) and
+// kept until this transform or one above it changes.
 #pragma once
 
 #include <string>
@@ -15,11 +16,20 @@ namespace engine {
 class Transform final : public Component {
 public:
     const Vector3& GetLocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        m_localPosition = p;
+        InvalidateWorld();
+    }
     const Quaternion& GetLocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& q) { m_localRotation = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        m_localRotation = q;
+        InvalidateWorld();
+    }
     const Vector3& GetLocalScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        m_localScale = s;
+        InvalidateWorld();
+    }
     Vector3 GetLocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -64,9 +74,26 @@ public:
     std::string GetPath() const;
 
 private:
+    // Forgets the world values kept here and below (a local value or the parent changed).
+    void InvalidateWorld() {
+        if (m_cachedBelow) InvalidateWorldBelow();
+    }
+    void InvalidateWorldBelow();
+    // Records that this transform now keeps a world value, up the parent chain.
+    void NoteCached(uint8_t value) const;
+
     Vector3 m_localPosition{0, 0, 0};
     Quaternion m_localRotation{0, 0, 0, 1};
     Vector3 m_localScale{1, 1, 1};
+
+    // World values kept since they were last computed, each exactly as the parent chain gives it.
+    enum : uint8_t { kWorldPosition = 1, kWorldRotation = 2, kLossyScale = 4, kLocalToWorld = 8 };
+    mutable uint8_t m_cached = 0;
+    mutable bool m_cachedBelow = false;  // this transform or one below it keeps a world value
+    mutable Vector3 m_worldPosition;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_lossyScale;
+    mutable Matrix4x4 m_localToWorld;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -11,6 +12,10 @@ namespace {
 struct Registry {
     std::map<std::string, ComponentTypeInfo> components;
     std::map<std::string, AssetTypeInfo> assets;
+    // By C++ type, kept on registration (lookups may come from loader threads); a type under
+    // several names answers its first name, as a walk of the names would.
+    std::unordered_map<std::type_index, const ComponentTypeInfo*> componentsByType;
+    std::unordered_map<std::type_index, const AssetTypeInfo*> assetsByType;
 };
 
 // Function-local so static registrars in any translation unit find it constructed.
@@ -19,16 +24,30 @@ Registry& Get() {
     return registry;
 }
 
+template <class Info>
+void Index(std::map<std::string, Info>& byName, std::unordered_map<std::type_index, const Info*>& byType,
+           std::string name, Info info) {
+    auto [it, added] = byName.insert_or_assign(std::move(name), std::move(info));
+    if (!added) {
+        // A name registered again may have changed its type: index everything afresh.
+        byType.clear();
+        for (auto& [n, i] : byName) byType.emplace(i.type, &i);
+        return;
+    }
+    auto [at, fresh] = byType.emplace(it->second.type, &it->second);
+    if (!fresh && it->first < at->second->name) at->second = &it->second;
+}
+
 }  // namespace
 
 void TypeRegistry::RegisterComponent(ComponentTypeInfo info) {
     std::string name = info.name;
-    Get().components.insert_or_assign(name, std::move(info));
+    Index(Get().components, Get().componentsByType, std::move(name), std::move(info));
 }
 
 void TypeRegistry::RegisterAsset(AssetTypeInfo info) {
     std::string name = info.name;
-    Get().assets.insert_or_assign(name, std::move(info));
+    Index(Get().assets, Get().assetsByType, std::move(name), std::move(info));
 }
 
 const ComponentTypeInfo* TypeRegistry::FindComponent(const std::string& name) {
@@ -38,9 +57,9 @@ const ComponentTypeInfo* TypeRegistry::FindComponent(const std::string& name) {
 }
 
 const ComponentTypeInfo* TypeRegistry::FindComponent(std::type_index type) {
-    for (auto& [name, info] : Get().components)
-        if (info.type == type) return &info;
-    return nullptr;
+    auto& m = Get().componentsByType;
+    auto it = m.find(type);
+    return it == m.end() ? nullptr : it->second;
 }
 
 const AssetTypeInfo* TypeRegistry::FindAsset(const std::string& name) {
@@ -50,9 +69,9 @@ const AssetTypeInfo* TypeRegistry::FindAsset(const std::string& name) {
 }
 
 const AssetTypeInfo* TypeRegistry::FindAsset(std::type_index type) {
-    for (auto& [name, info] : Get().assets)
-        if (info.type == type) return &info;
-    return nullptr;
+    auto& m = Get().assetsByType;
+    auto it = m.find(type);
+    return it == m.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> TypeRegistry::ComponentTypeNames() {

@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentPhases.h"
+
 namespace engine {
 
 class Component;
@@ -18,6 +20,7 @@ struct ComponentTypeInfo {
     std::type_index type;
     std::function<std::unique_ptr<Component>()> create;
     int executionOrder = 0;
+    uint8_t phases = ComponentPhase::All;  // the per-frame calls the type overrides
 };
 
 struct AssetTypeInfo {
@@ -49,7 +52,8 @@ namespace detail {
 template <class T>
 struct ComponentRegistrar {
     ComponentRegistrar(const char* name, int order) {
-        TypeRegistry::RegisterComponent({name, typeid(T), [] { return std::unique_ptr<Component>(new T()); }, order});
+        TypeRegistry::RegisterComponent({name, typeid(T), [] { return std::unique_ptr<Component>(new T()); }, order,
+                                         ComponentPhasesOf<T>()});
     }
 };
 template <class T>

@@ -49,6 +49,46 @@ void GamepadMapping::OnLoaded() {
     for (const auto& b : m_axes) check(b.m_actionId);
     for (const auto& b : m_buttonAxes) check(b.m_actionId);
     for (const auto& b : m_axisButtons) check(b.m_actionId);
+    BuildIndex();
+}
+
+GamepadMapping::Fingerprint GamepadMapping::CurrentFingerprint() const {
+    Fingerprint f;
+    f.data[0] = m_buttons.data();
+    f.size[0] = m_buttons.size();
+    f.data[1] = m_axes.data();
+    f.size[1] = m_axes.size();
+    f.data[2] = m_buttonAxes.data();
+    f.size[2] = m_buttonAxes.size();
+    f.data[3] = m_axisButtons.data();
+    f.size[3] = m_axisButtons.size();
+    return f;
+}
+
+void GamepadMapping::BuildIndex() const {
+    static_assert(kIndexedActions == GamepadState::kActionCount);
+    std::array<std::vector<Entry>, kIndexedActions> perAction;
+    auto add = [&perAction](int32_t id, Kind kind, size_t index) {
+        if (GamepadState::Valid(id)) perAction[static_cast<size_t>(id)].push_back({kind, static_cast<uint32_t>(index)});
+    };
+    for (size_t i = 0; i < m_axes.size(); ++i) add(m_axes[i].m_actionId, Kind::Axis, i);
+    for (size_t i = 0; i < m_buttonAxes.size(); ++i) add(m_buttonAxes[i].m_actionId, Kind::ButtonAxis, i);
+    for (size_t i = 0; i < m_buttons.size(); ++i) add(m_buttons[i].m_actionId, Kind::Button, i);
+    for (size_t i = 0; i < m_axisButtons.size(); ++i) add(m_axisButtons[i].m_actionId, Kind::AxisButton, i);
+    m_entries.clear();
+    for (size_t id = 0; id < perAction.size(); ++id) {
+        m_firstEntry[id] = static_cast<uint32_t>(m_entries.size());
+        m_entries.insert(m_entries.end(), perAction[id].begin(), perAction[id].end());
+    }
+    m_firstEntry[kIndexedActions] = static_cast<uint32_t>(m_entries.size());
+    m_indexedFor = CurrentFingerprint();
+    m_indexed = true;
+}
+
+bool GamepadMapping::IndexFor(int32_t actionId) const {
+    if (!GamepadState::Valid(actionId)) return false;
+    if (!m_indexed || !(m_indexedFor == CurrentFingerprint())) BuildIndex();
+    return true;
 }
 
 namespace {
@@ -63,6 +103,18 @@ float Axis(const GamepadMapping::AxisValues& axes, GamepadAxis a) {
 }  // namespace
 
 bool GamepadMapping::IsHeld(int32_t actionId, const ButtonStates& buttons, const AxisValues& axes) const {
+    if (IndexFor(actionId)) {
+        const auto id = static_cast<size_t>(actionId);
+        for (uint32_t e = m_firstEntry[id]; e < m_firstEntry[id + 1]; ++e) {
+            const Entry& entry = m_entries[e];
+            if (entry.kind == Kind::Button && Pressed(buttons, m_buttons[entry.index].m_button)) return true;
+            if (entry.kind == Kind::AxisButton) {
+                const AxisButtonBinding& b = m_axisButtons[entry.index];
+                if (Axis(axes, b.m_axis) > b.m_threshold) return true;
+            }
+        }
+        return false;
+    }
     for (const auto& b : m_buttons)
         if (b.m_actionId == actionId && Pressed(buttons, b.m_button)) return true;
     for (const auto& b : m_axisButtons)
@@ -75,6 +127,30 @@ float GamepadMapping::GetValue(int32_t actionId, const ButtonStates& buttons, co
     auto offer = [&best](float value) {
         if (std::fabs(value) > std::fabs(best)) best = value;
     };
+    if (IndexFor(actionId)) {
+        const auto id = static_cast<size_t>(actionId);
+        for (uint32_t e = m_firstEntry[id]; e < m_firstEntry[id + 1]; ++e) {
+            const Entry& entry = m_entries[e];
+            switch (entry.kind) {
+                case Kind::Axis: {
+                    const AxisBinding& b = m_axes[entry.index];
+                    offer(Axis(axes, b.m_axis) * b.m_scale);
+                    break;
+                }
+                case Kind::ButtonAxis: {
+                    const ButtonAxisBinding& b = m_buttonAxes[entry.index];
+                    offer((Pressed(buttons, b.m_positive) ? 1.0f : 0.0f) - (Pressed(buttons, b.m_negative) ? 1.0f : 0.0f));
+                    break;
+                }
+                case Kind::Button:
+                    if (Pressed(buttons, m_buttons[entry.index].m_button)) offer(1.0f);
+                    break;
+                case Kind::AxisButton:
+                    break;
+            }
+        }
+        return best > 1.0f ? 1.0f : (best < -1.0f ? -1.0f : best);
+    }
     for (const auto& b : m_axes)
         if (b.m_actionId == actionId) offer(Axis(axes, b.m_axis) * b.m_scale);
     for (const auto& b : m_buttonAxes)

@@ -78,6 +78,30 @@ public:
     // largest magnitude, clamped to -1..1.
     bool IsHeld(int32_t actionId, const ButtonStates& buttons, const AxisValues& axes) const;
     float GetValue(int32_t actionId, const ButtonStates& buttons, const AxisValues& axes) const;
+
+private:
+    // Each action's bindings, grouped by kind in the order the queries read them; built when the
+    // mapping loads, and again when a query finds a binding list replaced (code-built mappings).
+    // Code that edits a binding in place after a query calls OnLoaded() again.
+    enum class Kind : uint8_t { Axis, ButtonAxis, Button, AxisButton };
+    struct Entry {
+        Kind kind;
+        uint32_t index;
+    };
+    struct Fingerprint {
+        const void* data[4] = {};
+        size_t size[4] = {};
+        bool operator==(const Fingerprint&) const = default;
+    };
+    Fingerprint CurrentFingerprint() const;
+    void BuildIndex() const;
+    bool IndexFor(int32_t actionId) const;  // false for an id outside the table
+
+    static constexpr int kIndexedActions = 64;
+    mutable std::vector<Entry> m_entries;
+    mutable std::array<uint32_t, kIndexedActions + 1> m_firstEntry{};
+    mutable Fingerprint m_indexedFor;
+    mutable bool m_indexed = false;
 };
 
 }  // namespace engine

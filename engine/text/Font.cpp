@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,12 @@
 namespace engine {
 
 VX_REGISTER_ASSET(Font);
+
+struct Font::PendingBake {
+    FontBaker::Request request;
+    bool coverageKnown = false;
+    std::vector<char16_t> coverage;  // the codes the bake gives a glyph, sorted
+};
 
 namespace {
 uint32_t PairKey(char16_t first, char16_t second) { return (static_cast<uint32_t>(first) << 16) | second; }
@@ -50,11 +57,8 @@ void Font::VisitFields(FieldVisitor& v) {
 void Font::OnLoaded() {
     m_atlasTexture->SetName(GetName() + " atlas");
     m_material->SetName(GetName());
-    Bake();
-}
-
-void Font::Bake() {
-    FontBaker::Request request;
+    m_pendingBake = std::make_unique<PendingBake>();
+    FontBaker::Request& request = m_pendingBake->request;
     request.pixelSize = m_pixelSize;
     request.kerning = m_kerning;
     for (const CharacterRange& range : m_characterRanges)
@@ -84,18 +88,43 @@ void Font::Bake() {
             request.file = candidate;
             break;
         }
+    // Reading the face's character map is cheap and finds an unreadable file at load, where
+    // content checks look for errors; only the rendering waits for the first query.
+    std::string error;
+    if (!request.file.empty())
+        m_pendingBake->coverageKnown = FontBaker::Coverage(request, m_pendingBake->coverage, error);
+    if (!m_pendingBake->coverageKnown) BakeNow();
+}
+
+void Font::BakeNow() const {
+    // Baking fills the glyph tables behind the queries; fonts are never const objects.
+    Font& self = const_cast<Font&>(*this);
+    std::unique_ptr<PendingBake> pending = std::move(self.m_pendingBake);
+    if (!pending) return;
+    const FontBaker::Request& request = pending->request;
     std::string error;
     if (request.file.empty()) {
         error = "none of its font files exists";
-    } else if (FontBaker::Bake(request, *this, error)) {
+    } else if (FontBaker::Bake(request, self, error)) {
         return;
     }
+    self.FailedBake(error);
+}
+
+void Font::FailedBake(const std::string& error) {
     Log::Error("Font " + GetName() + " could not be baked: " + error);
     if (m_lineHeight <= 0.0f) SetMetrics(static_cast<float>(m_pixelSize), 0.0f);
     EnsureControlGlyphs();
 }
 
+bool Font::HasGlyph(char16_t code) const {
+    if (const PendingBake* pending = m_pendingBake.get())
+        return std::binary_search(pending->coverage.begin(), pending->coverage.end(), code);
+    return FindGlyph(code) != nullptr;
+}
+
 const FontGlyph* Font::FindGlyph(char16_t code) const {
+    EnsureBaked();
     if (m_keyedTable) {
         auto it = m_keyedGlyphs.find(code);
         return it == m_keyedGlyphs.end() ? nullptr : &it->second;
@@ -112,15 +141,20 @@ const FontGlyph& Font::GetGlyphOrFallback(char16_t code) const {
 }
 
 bool Font::GetKerning(char16_t first, char16_t second, float& amount) const {
+    EnsureBaked();
     auto it = m_kerningLookup.find(PairKey(first, second));
     if (it == m_kerningLookup.end()) return false;
     amount = it->second;
     return true;
 }
 
-size_t Font::GetGlyphCount() const { return m_keyedGlyphs.size(); }
+size_t Font::GetGlyphCount() const {
+    EnsureBaked();
+    return m_keyedGlyphs.size();
+}
 
 void Font::SetKeyedTable(bool keyed) {
+    EnsureBaked();
     m_keyedTable = keyed;
     m_indexedGlyphs.clear();
     m_indexedPresent.clear();

@@ -10,8 +10,9 @@
 // row of the atlas image). Every font holds a line-feed glyph (code 10: no quad, no advance) and a
 // fallback glyph 0 (the face's missing-glyph box) drawn for codes it lacks.
 //
-// Content bakes a font from a TrueType file at load time (FontBaker), from the characters of its
-// ranges and of the files it names; code builds fonts glyph by glyph.
+// Content bakes a font from a TrueType file (FontBaker) when it is first asked for glyphs,
+// metrics or its atlas, from the characters of its ranges and of the files it names; code builds
+// fonts glyph by glyph.
 #pragma once
 
 #include <cstdint>
@@ -62,34 +63,38 @@ public:
     ~Font() override;
 
     void VisitFields(FieldVisitor& v) override;
-    // Bakes the font from its source file; a font that cannot be baked keeps only its line-feed and
-    // fallback glyphs, with the error logged.
+    // Finds the font's source file, its characters and which of them the face has; the glyphs
+    // are rendered on the first query that needs them (runs that lay out no text never render).
+    // A font whose file is missing or unreadable keeps only its line-feed and fallback glyphs,
+    // with the error logged at load.
     void OnLoaded() override;
 
     // --- Queries -----------------------------------------------------------------------------
-    float GetLineHeight() const { return m_lineHeight; }
-    Vector2 GetTexelSize() const { return m_texelSize; }
-    int32_t GetVersion() const { return m_version; }
-    float GetBaselineOffset() const { return m_baselineOffset; }
+    float GetLineHeight() const { return EnsureBaked(), m_lineHeight; }
+    Vector2 GetTexelSize() const { return EnsureBaked(), m_texelSize; }
+    int32_t GetVersion() const { return EnsureBaked(), m_version; }
+    float GetBaselineOffset() const { return EnsureBaked(), m_baselineOffset; }
     bool UsesKeyedTable() const { return m_keyedTable; }
 
     // Whether this font has its own glyph for the code (by its table kind).
-    bool HasGlyph(char16_t code) const { return FindGlyph(code) != nullptr; }
+    // Before the glyphs are rendered it answers from the face's character map.
+    bool HasGlyph(char16_t code) const;
     // The code's own glyph, or nullptr.
     const FontGlyph* FindGlyph(char16_t code) const;
     // The code's own glyph, else glyph 0, else an empty glyph.
     const FontGlyph& GetGlyphOrFallback(char16_t code) const;
     // The first listed pair for (first, second); false when there is none.
     bool GetKerning(char16_t first, char16_t second, float& amount) const;
-    const std::vector<FontKerningPair>& GetKerningPairs() const { return m_kerningPairs; }
+    const std::vector<FontKerningPair>& GetKerningPairs() const { return EnsureBaked(), m_kerningPairs; }
     size_t GetGlyphCount() const;
 
     // The atlas: one 8-bit coverage value per texel, rows from the top.
-    int32_t GetAtlasWidth() const { return m_atlasWidth; }
-    int32_t GetAtlasHeight() const { return m_atlasHeight; }
-    const std::vector<uint8_t>& GetAtlasPixels() const { return m_atlasPixels; }
+    int32_t GetAtlasWidth() const { return EnsureBaked(), m_atlasWidth; }
+    int32_t GetAtlasHeight() const { return EnsureBaked(), m_atlasHeight; }
+    const std::vector<uint8_t>& GetAtlasPixels() const { return EnsureBaked(), m_atlasPixels; }
+    // The atlas texture and the font's material (its main texture is the atlas) are the same
+    // objects before and after the bake: asking for them bakes nothing.
     Texture* GetAtlasTexture() const { return m_atlasTexture.get(); }
-    // The font's material; its main texture is the atlas.
     Material* GetMaterial() const { return m_material.get(); }
 
     // --- Building (the baker and tests) ---------------------------------------------------------
@@ -104,7 +109,12 @@ public:
     static constexpr int32_t kCurrentVersion = 2;
 
 private:
-    void Bake();
+    struct PendingBake;
+    void EnsureBaked() const {
+        if (m_pendingBake) BakeNow();
+    }
+    void BakeNow() const;
+    void FailedBake(const std::string& error);
 
     // Content fields.
     std::vector<std::string> m_sourceFiles;  // candidate font files; the first that exists is used
@@ -130,6 +140,7 @@ private:
     std::vector<uint8_t> m_atlasPixels;
     std::unique_ptr<Texture> m_atlasTexture;
     std::unique_ptr<Material> m_material;
+    std::unique_ptr<PendingBake> m_pendingBake;  // set from loading to the first query
 };
 
 }  // namespace engine

@@ -86,21 +86,49 @@ int Pack(std::vector<RenderedGlyph>& glyphs, int atlasWidth) {
     return y + rowHeight + kPadding;
 }
 
-}  // namespace
-
-bool FontBaker::Bake(const Request& request, Font& font, std::string& error) {
+bool Open(const std::filesystem::path& file, LibraryPtr& library, FacePtr& face, std::string& error) {
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary) != 0) {
         error = "the font library could not start";
         return false;
     }
-    LibraryPtr library(rawLibrary);
+    library.reset(rawLibrary);
     FT_Face rawFace = nullptr;
-    if (FT_New_Face(library.get(), request.file.string().c_str(), 0, &rawFace) != 0) {
-        error = "cannot read " + request.file.string() + " as a font";
+    if (FT_New_Face(library.get(), file.string().c_str(), 0, &rawFace) != 0) {
+        error = "cannot read " + file.string() + " as a font";
         return false;
     }
-    FacePtr face(rawFace);
+    face.reset(rawFace);
+    return true;
+}
+
+}  // namespace
+
+bool FontBaker::Coverage(const Request& request, std::vector<char16_t>& codes, std::string& error) {
+    LibraryPtr library;
+    FacePtr face;
+    if (!Open(request.file, library, face, error)) return false;
+    // The same choices as Bake below, by character map alone.
+    codes = request.codes;
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    std::erase_if(codes, [&](char16_t code) { return code == 0 || code == 10 || FT_Get_Char_Index(face.get(), code) == 0; });
+    for (const auto& [code, source] : request.remaps) {
+        if (code == 0 || code == 10) continue;
+        std::erase(codes, code);
+        if (FT_Get_Char_Index(face.get(), source) != 0) codes.push_back(code);
+    }
+    codes.push_back(0);
+    codes.push_back(10);
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return true;
+}
+
+bool FontBaker::Bake(const Request& request, Font& font, std::string& error) {
+    LibraryPtr library;
+    FacePtr face;
+    if (!Open(request.file, library, face, error)) return false;
     if (FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(std::max(1, request.pixelSize))) != 0) {
         error = "cannot size " + request.file.string() + " to " + std::to_string(request.pixelSize) + " pixels";
         return false;

@@ -27,6 +27,10 @@ public:
     // Fills `font` (its table kind is kept); false with `error` set when the file cannot be read
     // as a font. Code 10 and the fallback glyph 0 are always added.
     static bool Bake(const Request& request, Font& font, std::string& error);
+    // The codes a bake of `request` gives its own glyph (0 and 10 included), sorted, found from
+    // the face's character map without rendering anything; false with `error` set when the file
+    // cannot be read as a font.
+    static bool Coverage(const Request& request, std::vector<char16_t>& codes, std::string& error);
 };
 
 }  // namespace engine

@@ -90,3 +90,29 @@ TEST(FontBakerTest, ABadFileIsAnErrorAndIndexedTablesLookUpByCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The character map alone must name exactly the codes a bake gives a glyph: fonts answer
+// "has this glyph" from it until they are first drawn.
+TEST(FontBakerTest, CoverageNamesTheCodesABakeGivesAGlyph) {
+    if (!std::filesystem::exists(kLatinFont)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    auto request = RequestFor(kLatinFont, u"AAb \u00E9\u3042\u0000\n\uE001");
+    request.remaps.emplace_back(0xE000, U'\u2715');  // a symbol the face has
+    request.remaps.emplace_back(u'b', U'\u3042');    // the face lacks it: 'b' loses its glyph
+    request.remaps.emplace_back(0xE002, U'\u3042');
+    std::vector<char16_t> coverage;
+    std::string error;
+    ASSERT_TRUE(engine::FontBaker::Coverage(request, coverage, error)) << error;
+    engine::Font font;
+    ASSERT_TRUE(engine::FontBaker::Bake(request, font, error)) << error;
+    std::vector<char16_t> baked;
+    for (char32_t code = 0; code <= 0xFFFF; ++code)
+        if (font.HasGlyph(static_cast<char16_t>(code))) baked.push_back(static_cast<char16_t>(code));
+    EXPECT_EQ(coverage, baked);
+    EXPECT_EQ(coverage, (std::vector<char16_t>{0, 10, u' ', u'A', 0xE9, 0xE000}));
+
+    EXPECT_FALSE(engine::FontBaker::Coverage(RequestFor("/nonexistent/font.ttf", u"A"), coverage, error));
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 // The game's own tick sets: six process-wide sets of objects ticked once per frame, per fixed
-// step or after the frame, besides the engine's per-component calls. A pass copies the members
-// first, so members may join or leave any set from inside a tick; the change applies to the next
-// pass. A tick that throws costs that member this one tick. Main thread only; passes never nest.
+// step or after the frame, besides the engine's per-component calls. A pass ticks the members it
+// began with, so members may join or leave any set from inside a tick; the change applies to the
+// next pass (the first change copies the members still to come). A tick that throws costs that member this one tick. Main thread only; passes never nest.
 #pragma once
 
 #include <cstdint>
@@ -43,9 +43,13 @@ public:
 
     private:
         friend class UpdateList;
+        // Called before any change: a pass of this set in progress copies what it has still to visit.
+        void CopyRestOfPass();
+        // A free slot holds a marker that no member can be (a member may be null: an empty entry).
         struct Slot {
-            ManualUpdateable* member = nullptr;
-            bool occupied = false;
+            static ManualUpdateable* Free() { return reinterpret_cast<ManualUpdateable*>(uintptr_t{1}); }
+            ManualUpdateable* member = Free();
+            bool IsOccupied() const { return member != Free(); }
         };
         std::unordered_map<ManualUpdateable*, uint32_t> m_updateListCheck;  // member -> slot
         std::vector<Slot> m_slots;

@@ -107,6 +107,21 @@ TEST(UpdateListSetTest, NullAndDestroyedMembersAreSkipped) {
     EXPECT_EQ(set.GetCount(), 3) << "the dead member left its set; the empty entry stays";
 }
 
+// Passes walk their set in place until it changes; a set that goes away during its own pass
+// leaves the pass its members still to come.
+TEST(UpdateListSetTest, ASetDestroyedDuringItsPassFinishesThePass) {
+    auto set = std::make_unique<UpdateList::UpdateListSet>();
+    Member a('A'), b('B'), c('C');
+    UpdateList::UpdateListSet* raw = set.get();
+    a.onTick = [&] { set.reset(); };
+    raw->Add(&a);
+    raw->Add(&b);
+    raw->Add(&c);
+    g_order.clear();
+    raw->DoUpdate();
+    EXPECT_EQ(g_order, "ABC");
+}
+
 TEST(UpdateListSetTest, LargeSetsUseAFreshArray) {
     for (int n : {4095, 4096, 5000}) {
         UpdateList::UpdateListSet set;
