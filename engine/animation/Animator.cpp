@@ -83,19 +83,8 @@ void Animator::SetStateMachine(AnimationStateMachine* machine) {
 }
 
 void Animator::Rebind() {
-    if (!m_built) {
-        Build();
-        return;
-    }
-    // Keeps parameters and playback; only the bone table is rebuilt.
-    std::vector<Parameter> parameters = m_parameters;
-    std::vector<Layer> layers = m_layers;
-    Build();
-    m_parameters = std::move(parameters);
-    for (size_t l = 0; l < layers.size() && l < m_layers.size(); ++l) {
-        layers[l].mask = std::move(m_layers[l].mask);
-        m_layers[l] = std::move(layers[l]);
-    }
+    if (!m_built) Build();
+    BindBones();
 }
 
 void Animator::Build() {
@@ -104,11 +93,8 @@ void Animator::Build() {
     m_parameterIndex.clear();
     m_layers.clear();
     m_states.clear();
-    m_bones.clear();
-    m_restPose.clear();
-    m_mirrorBone.clear();
-    m_boneIndex.clear();
     m_pending.clear();
+    m_bonesBound = false;
     if (!m_stateMachine) return;
     const AnimationStateMachine& machine = *m_stateMachine;
 
@@ -123,6 +109,41 @@ void Animator::Build() {
         m_parameters.push_back({p.m_type, value});
     }
 
+    const auto& layerData = machine.GetLayers();
+    m_layers.resize(layerData.size());
+    m_states.resize(layerData.size());
+    for (size_t l = 0; l < layerData.size(); ++l) {
+        const AnimatorLayerData& data = layerData[l];
+        for (const AnimatorStateData& s : data.m_states) {
+            State state;
+            state.clip = s.m_clip.empty() ? nullptr : machine.FindClip(s.m_clip);
+            if (!s.m_clip.empty() && !state.clip)
+                Log::Error("Animation state \"" + s.m_name + "\" of \"" + machine.GetName() + "\" has no clip \"" +
+                               s.m_clip + "\"",
+                           TryGetGameObject());
+            state.speedParameter = s.m_speedParameter.empty() ? -1 : FindParameter(s.m_speedParameter, AnimatorParameterType::Float);
+            state.mirrorParameter = s.m_mirrorParameter.empty() ? -1 : FindParameter(s.m_mirrorParameter, AnimatorParameterType::Bool);
+            m_states[l].push_back(std::move(state));
+        }
+        Layer& layer = m_layers[l];
+        layer.weight = l == 0 ? 1.0f : Mathf::Clamp01(data.m_weight);
+        int32_t start = data.m_defaultState.empty() ? 0 : FindState(static_cast<int32_t>(l), data.m_defaultState);
+        if (start < 0 || start >= static_cast<int32_t>(data.m_states.size())) start = data.m_states.empty() ? -1 : 0;
+        layer.current.state = start;
+        if (start >= 0) layer.current.mirrored = StateData(static_cast<int32_t>(l), start).m_mirror;
+    }
+}
+
+// Bones are found when first needed, not on creation: content builds an object's children after
+// the object itself.
+void Animator::BindBones() {
+    m_bonesBound = true;
+    m_bones.clear();
+    m_restPose.clear();
+    m_mirrorBone.clear();
+    m_boneIndex.clear();
+    if (!m_stateMachine) return;
+    const auto& layerData = m_stateMachine->GetLayers();
     Transform* root = TryGetGameObject() ? &GetTransform() : nullptr;
     auto boneFor = [&](const std::string& name) -> int32_t {
         if (auto it = m_boneIndex.find(name); it != m_boneIndex.end()) return it->second;
@@ -137,32 +158,13 @@ void Animator::Build() {
         return index;
     };
 
-    const auto& layerData = machine.GetLayers();
-    m_layers.resize(layerData.size());
-    m_states.resize(layerData.size());
-    for (size_t l = 0; l < layerData.size(); ++l) {
-        const AnimatorLayerData& data = layerData[l];
-        for (const AnimatorStateData& s : data.m_states) {
-            State state;
-            state.clip = s.m_clip.empty() ? nullptr : machine.FindClip(s.m_clip);
-            if (!s.m_clip.empty() && !state.clip)
-                Log::Error("Animation state \"" + s.m_name + "\" of \"" + machine.GetName() + "\" has no clip \"" +
-                               s.m_clip + "\"",
-                           TryGetGameObject());
+    for (auto& states : m_states)
+        for (State& state : states) {
+            state.channelBones.clear();
             if (state.clip)
                 for (const AnimationChannel& channel : state.clip->GetChannels())
                     state.channelBones.push_back(boneFor(channel.m_bone));
-            state.speedParameter = s.m_speedParameter.empty() ? -1 : FindParameter(s.m_speedParameter, AnimatorParameterType::Float);
-            state.mirrorParameter = s.m_mirrorParameter.empty() ? -1 : FindParameter(s.m_mirrorParameter, AnimatorParameterType::Bool);
-            m_states[l].push_back(std::move(state));
         }
-        Layer& layer = m_layers[l];
-        layer.weight = l == 0 ? 1.0f : Mathf::Clamp01(data.m_weight);
-        int32_t start = data.m_defaultState.empty() ? 0 : FindState(static_cast<int32_t>(l), data.m_defaultState);
-        if (start < 0 || start >= static_cast<int32_t>(data.m_states.size())) start = data.m_states.empty() ? -1 : 0;
-        layer.current.state = start;
-        if (start >= 0) layer.current.mirrored = StateData(static_cast<int32_t>(l), start).m_mirror;
-    }
     // Mirror partners and masks need the full bone table; a partner may move in no clip.
     for (const auto& [name, index] : std::map<std::string, int32_t>(m_boneIndex.begin(), m_boneIndex.end()))
         if (index >= 0) (void)boneFor(MirrorName(name));
@@ -173,7 +175,8 @@ void Animator::Build() {
         auto other = m_boneIndex.find(MirrorName(name));
         if (other != m_boneIndex.end() && other->second >= 0) m_mirrorBone[static_cast<size_t>(index)] = other->second;
     }
-    for (size_t l = 0; l < layerData.size(); ++l) {
+    for (size_t l = 0; l < layerData.size() && l < m_layers.size(); ++l) {
+        m_layers[l].mask.clear();
         if (layerData[l].m_mask.empty()) continue;
         m_layers[l].mask.assign(m_bones.size(), 0);
         for (const std::string& name : layerData[l].m_mask)
@@ -537,9 +540,16 @@ void Animator::EvaluatePose() {
     }
 }
 
+size_t Animator::GetBoneCount() {
+    if (!m_built) Build();
+    if (!m_bonesBound) BindBones();
+    return m_bones.size();
+}
+
 void Animator::Advance(float dt) {
     if (!m_built) Build();
     if (!m_stateMachine) return;
+    if (!m_bonesBound) BindBones();
     const float step = dt * m_speed;
     for (size_t l = 0; l < m_layers.size(); ++l) {
         const int32_t li = static_cast<int32_t>(l);

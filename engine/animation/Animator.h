@@ -50,7 +50,8 @@ public:
     // bones bound again.
     void SetStateMachine(AnimationStateMachine* machine);
     // Finds the bones again (after the object's children changed) and takes their current
-    // local poses as the rest pose.
+    // local poses as the rest pose; playback and parameters stay. Bones are otherwise found on
+    // the first step.
     void Rebind();
 
     // Steps every layer by dt seconds (times the playback speed) and writes the pose.
@@ -91,7 +92,7 @@ public:
     bool UnsubscribeEvent(const std::string& function, SubscriptionId id);
 
     // Bones found for the clips' tracks, for tests and tools.
-    size_t GetBoneCount() const { return m_bones.size(); }
+    size_t GetBoneCount();
 
 private:
     struct Parameter {
@@ -127,6 +128,7 @@ private:
     };
 
     void Build();
+    void BindBones();
     const AnimatorStateData& StateData(int32_t layer, int32_t state) const;
     const State& StateRuntime(int32_t layer, int32_t state) const;
     int32_t FindState(int32_t layer, const std::string& name) const;
@@ -151,6 +153,7 @@ private:
     float m_speed = 1.0f;
 
     bool m_built = false;
+    bool m_bonesBound = false;
     std::vector<Parameter> m_parameters;
     std::unordered_map<std::string, int32_t> m_parameterIndex;
     std::vector<Layer> m_layers;

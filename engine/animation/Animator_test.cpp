@@ -302,6 +302,32 @@ TEST_F(AnimatorTest, AHandlerMayDestroyTheCharacter) {
     SUCCEED();
 }
 
+TEST_F(AnimatorTest, ABoneDestroyedOrAddedLaterIsHandledByRebinding) {
+    animator->SetBool("IsMoving", true);
+    animator->SetLayerWeight("HoldRifle", 1.0f);
+    Step(0.5f);
+    runtime.DestroyImmediate(armR->TryGetGameObject());
+    Step(0.1f);  // the pose of a bone that is gone is dropped
+    Transform* newArm = &runtime.CreateGameObject("Arm_R", nullptr, hips->TryGetGameObject())->GetTransform();
+    animator->Rebind();
+    EXPECT_EQ(animator->GetCurrentStateName(), "Walk") << "rebinding keeps playback";
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 1.0f);
+    Step(0.1f);
+    EXPECT_NEAR(Quaternion::Angle(newArm->GetLocalRotation(), Quaternion::Identity), 90.0f, 0.01f);
+}
+
+TEST_F(AnimatorTest, BonesMadeAfterTheAnimatorAreFoundOnItsFirstStep) {
+    // As content builds a character: the object and its components first, the children after.
+    GameObject* late = runtime.CreateGameObject("Late");
+    auto* lateAnimator = late->AddComponent<Animator>();
+    lateAnimator->SetStateMachine(&machine);
+    Transform* lateHips = &runtime.CreateGameObject("Hips", nullptr, late)->GetTransform();
+    lateAnimator->Play("Walk", 0, 0.5f);
+    lateAnimator->SetBool("IsMoving", true);
+    lateAnimator->Advance(0.0f);
+    EXPECT_NEAR(lateHips->GetLocalPosition().y, 0.5f, 1e-5f);
+}
+
 TEST(AnimationStateMachineTest, ValidateNamesEveryFault) {
     AnimationStateMachine machine;
     machine.GetParameters() = {{"IsOpen", AnimatorParameterType::Bool}, {"IsOpen", AnimatorParameterType::Bool},

@@ -1,10 +1,13 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -53,9 +56,42 @@ bool ClipPlayer::Play(const std::string& name) {
     return true;
 }
 
+void ClipPlayer::SetNormalizedTime(float normalizedTime) {
+    if (m_current) m_time = normalizedTime * std::max(0.0f, m_current->GetLength());
+}
+
 void ClipPlayer::Sample() {
     ++m_sampleCount;
     m_lastSampledTime = m_time;
+    ApplyPose();
+}
+
+void ClipPlayer::ApplyPose() {
+    if (!m_current || m_current->GetChannels().empty() || !TryGetGameObject()) return;
+    const float length = std::max(0.0f, m_current->GetLength());
+    float time = m_time;
+    if (m_current->IsLooping() && length > 0.0f) {
+        time = std::fmod(time, length);
+        if (time < 0.0f) time += length;
+    }
+    for (const AnimationChannel& channel : m_current->GetChannels()) {
+        auto it = m_bones.find(channel.m_bone);
+        if (it == m_bones.end()) {
+            Transform* found = nullptr;
+            GetGameObject().ForEachInHierarchy([&](GameObject& o) {
+                if (!found && &o != &GetGameObject() && o.GetName() == channel.m_bone) found = &o.GetTransform();
+            });
+            it = m_bones.emplace(channel.m_bone, Handle<Transform>(found)).first;
+        }
+        Transform* bone = it->second.Get();
+        if (!bone) continue;
+        const Vector4 v = channel.Sample(time);
+        switch (channel.m_path) {
+            case AnimationPath::Translation: bone->SetLocalPosition({v.x, v.y, v.z}); break;
+            case AnimationPath::Rotation: bone->SetLocalRotation(Quaternion{v.x, v.y, v.z, v.w}.Normalized()); break;
+            case AnimationPath::Scale: bone->SetLocalScale({v.x, v.y, v.z}); break;
+        }
+    }
 }
 
 float ClipPlayer::GetSpeed(const std::string& clipName) const {
@@ -72,6 +108,10 @@ void ClipPlayer::Update() {
     float length = std::max(0.0f, m_current->GetLength());
     float speed = GetSpeed(m_current->GetName());
     m_time += static_cast<float>(Time::DeltaTime()) * speed;
+    if (m_current->IsLooping() && length > 0.0f) {
+        ApplyPose();
+        return;
+    }
     if (speed >= 0.0f && m_time >= length) {
         m_time = length;
         m_playing = false;
@@ -79,6 +119,7 @@ void ClipPlayer::Update() {
         m_time = 0.0f;
         m_playing = false;
     }
+    ApplyPose();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Plays one named clip at a time on its object, on scaled game time: set a clip by name, rewind,
-// play, sample the pose, set a clip's speed, ask whether it plays. Headless there is no pose; the
-// playback position and the samples taken are state that tests read.
+// play, sample the pose, set a clip's speed, ask whether it plays. A clip with keyframe tracks
+// poses the transforms below this object named like its tracks, each frame it plays and on every
+// Sample; the samples taken are counted for tests.
 #pragma once
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -26,6 +28,8 @@ public:
     bool SetClip(const std::string& name);
     AnimationClip* GetClip() const { return m_current; }
     void Rewind();
+    // Moves to a point of the current clip, 0 its start and 1 its end (looping clips wrap).
+    void SetNormalizedTime(float normalizedTime);
     void Play();
     // Rewinds and plays the named clip; false for an unknown name.
     bool Play(const std::string& name);
@@ -45,6 +49,7 @@ public:
 
 private:
     AnimationClip* Find(const std::string& name) const;
+    void ApplyPose();
 
     std::vector<AnimationClip*> m_clips;
     AnimationClip* m_clip = nullptr;  // the default clip
@@ -54,6 +59,7 @@ private:
     bool m_playing = false;
     int m_sampleCount = 0;
     float m_lastSampledTime = 0.0f;
+    std::map<std::string, Handle<Transform>> m_bones;  // found on first use, by track name
 };
 
 }  // namespace engine

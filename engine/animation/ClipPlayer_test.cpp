@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
@@ -75,6 +77,32 @@ TEST_F(ClipPlayerTest, AnUnknownClipChangesNothing) {
     EXPECT_FALSE(player->SetClip("Missing"));
     EXPECT_TRUE(player->IsPlaying("Show"));
     EXPECT_FALSE(player->HasClip("Missing"));
+}
+
+TEST_F(ClipPlayerTest, AClipWithTracksPosesTheNamedChildren) {
+    AnimationClip open;
+    open.SetName("Open");
+    open.SetLength(0.5f);
+    AnimationChannel slide;
+    slide.m_bone = "Panel";
+    slide.m_times = {0.0f, 0.5f};
+    slide.m_values = {{0, 0, 0, 0}, {1, 0, 0, 0}};
+    open.AddChannel(slide);
+    player->AddClip(&open);
+    Transform& panel = runtime.CreateGameObject("Panel", nullptr, player->TryGetGameObject())->GetTransform();
+
+    player->Play("Open");
+    runtime.StepFrames(1, 0.25);
+    EXPECT_NEAR(panel.GetLocalPosition().x, 0.5f, 1e-5f);
+    runtime.StepFrames(2, 0.25);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FLOAT_EQ(panel.GetLocalPosition().x, 1.0f);
+
+    // Sampling at a chosen point without playing, as effects driven by a value do.
+    player->SetSpeed("Open", 0.0f);
+    player->SetNormalizedTime(0.2f);
+    player->Sample();
+    EXPECT_NEAR(panel.GetLocalPosition().x, 0.2f, 1e-5f);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/model/Model.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -86,10 +88,6 @@ bool SandboxRead(std::vector<unsigned char>* out, std::string* err, const std::s
 bool SandboxWrite(std::string* err, const std::string&, const std::vector<unsigned char>&, void*) {
     if (err) *err += "writing is not allowed while loading\n";
     return false;
-}
-// Textures are not drawn from model files yet; their images are kept undecoded.
-bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
-    return true;
 }
 
 class Reader {
@@ -275,6 +273,29 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
             if (nodes[i].m_parent < 0) roots.push_back(static_cast<int32_t>(i));
     }
 
+    // Images, decoded by the loader into 8-bit RGBA (16-bit channels keep their high byte).
+    for (size_t i = 0; i < gltf.images.size(); ++i) {
+        const tinygltf::Image& image = gltf.images[i];
+        const std::string what = "image " + std::to_string(i) + (image.name.empty() ? "" : " \"" + image.name + "\"");
+        auto texture = std::make_unique<Texture>();
+        texture->SetName(image.name.empty() ? (image.uri.rfind("data:", 0) == 0 ? "Image" + std::to_string(i) : image.uri) : image.name);
+        if (image.width <= 0 || image.height <= 0 || image.component != 4 || (image.bits != 8 && image.bits != 16))
+            return read.Fail(what + ": not an image of 8 or 16 bits per channel");
+        const size_t pixels = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+        const size_t bytesPerChannel = static_cast<size_t>(image.bits / 8);
+        if (image.image.size() != pixels * 4 * bytesPerChannel) return read.Fail(what + ": pixel data of the wrong size");
+        std::vector<uint8_t> rgba(pixels * 4);
+        for (size_t b = 0; b < rgba.size(); ++b)
+            rgba[b] = bytesPerChannel == 1 ? image.image[b] : image.image[b * 2 + 1];  // little-endian high byte
+        texture->SetPixels(image.width, image.height, std::move(rgba));
+        model.AddTexture(std::move(texture));
+    }
+    auto imageOfTexture = [&](int textureIndex) -> int32_t {
+        if (textureIndex < 0 || static_cast<size_t>(textureIndex) >= gltf.textures.size()) return -1;
+        const int source = gltf.textures[static_cast<size_t>(textureIndex)].source;
+        return source >= 0 && static_cast<size_t>(source) < gltf.images.size() ? source : -1;
+    };
+
     // Materials.
     for (const tinygltf::Material& src : gltf.materials) {
         ModelMaterial& m = model.GetMaterials().emplace_back();
@@ -286,6 +307,12 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
         m.m_metallic = static_cast<float>(src.pbrMetallicRoughness.metallicFactor);
         m.m_roughness = static_cast<float>(src.pbrMetallicRoughness.roughnessFactor);
         m.m_doubleSided = src.doubleSided;
+        const int textureIndex = src.pbrMetallicRoughness.baseColorTexture.index;
+        if (textureIndex >= 0) {
+            m.m_baseColorTexture = imageOfTexture(textureIndex);
+            if (m.m_baseColorTexture < 0)
+                return read.Fail("material \"" + src.name + "\": no texture " + std::to_string(textureIndex) + " with an image");
+        }
     }
 
     // Skins.
@@ -373,6 +400,9 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
                 for (size_t v = 0; v < count; ++v) out.m_indices.push_back(static_cast<int32_t>(v));
             }
             if (out.m_indices.size() % 3 != 0) return read.Fail(what + ": an index count that is not a multiple of 3");
+            // Negating x mirrors every triangle: swapping two corners keeps the front face in front
+            // (clockwise seen from outside in the game's frame).
+            for (size_t t = 0; t < out.m_indices.size(); t += 3) std::swap(out.m_indices[t + 1], out.m_indices[t + 2]);
         }
     }
     // Joint indices must name joints of the skin the mesh is drawn with.
@@ -468,7 +498,6 @@ std::unique_ptr<Model> Load(const std::vector<unsigned char>& bytes, bool binary
     tinygltf::TinyGLTF loader;
     Sandbox sandbox{baseDir};
     loader.SetFsCallbacks({&SandboxFileExists, &SandboxExpand, &SandboxRead, &SandboxWrite, &sandbox});
-    loader.SetImageLoader(&SkipImage, nullptr);
     tinygltf::Model gltf;
     std::string err, warn;
     const std::string base = baseDir.string();

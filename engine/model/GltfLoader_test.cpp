@@ -1,6 +1,7 @@
 #include "engine/model/GltfLoader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/model/Model.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/window/PngWriter.h"
 
 namespace engine {
 namespace {
@@ -97,7 +104,17 @@ TEST(GltfLoaderTest, TheCrewStateMachineDrivesTheInstantiatedRig) {
     EXPECT_TRUE(crew->GetTransform().Find("Hips/Spine/Chest/UpperArm_R/LowerArm_R/Hand_R/HoldItem_R"));
     Transform* body = crew->GetTransform().Find("CrewBody");
     ASSERT_TRUE(body);
-    EXPECT_TRUE(body->GetComponent<MeshFilter>()->GetSharedMesh());
+    auto* skinned = body->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skinned);
+    EXPECT_TRUE(skinned->IsSkinned());
+    EXPECT_EQ(skinned->GetBones().size(), 17u);
+    EXPECT_EQ(skinned->GetMaterialCount(), 1);
+    // At rest the skin leaves every vertex where the model put it.
+    std::vector<Vector3> rest;
+    skinned->BakeMesh(rest);
+    const std::vector<Vector3>& modelSpace = skinned->GetSharedMesh()->GetVertices();
+    ASSERT_EQ(rest.size(), modelSpace.size());
+    for (size_t i = 0; i < rest.size(); ++i) ASSERT_TRUE(Vector3::ApproximatelyEqual(rest[i], modelSpace[i], 1e-4f)) << i;
 
     auto* animator = crew->AddComponent<Animator>();
     animator->SetStateMachine(machine);
@@ -111,6 +128,11 @@ TEST(GltfLoaderTest, TheCrewStateMachineDrivesTheInstantiatedRig) {
     animator->Advance(0.25f);
     EXPECT_EQ(animator->GetCurrentStateName(), "Walk");
     EXPECT_GT(Quaternion::Angle(leg->GetLocalRotation(), Quaternion::Identity), 10.0f);
+    std::vector<Vector3> walking;
+    skinned->BakeMesh(walking);
+    size_t moved = 0;
+    for (size_t i = 0; i < walking.size(); ++i) moved += !Vector3::ApproximatelyEqual(walking[i], rest[i], 1e-3f);
+    EXPECT_GT(moved, 0u) << "the skin follows the posed bones";
 
     std::vector<std::string> hits;
     animator->SubscribeEvent("MeleeAttackHit", [&](const AnimationEvent& e) { hits.push_back(e.m_function); });
@@ -118,6 +140,54 @@ TEST(GltfLoaderTest, TheCrewStateMachineDrivesTheInstantiatedRig) {
     animator->Advance(0.5f);
     EXPECT_EQ(animator->GetCurrentStateName(), "Melee01");
     EXPECT_EQ(hits.size(), 1u);
+}
+
+// The model files wind front faces counter-clockwise in glTF's right-handed frame; converted,
+// they must face outwards by the engine's own rule (the stored normals agree with the winding).
+TEST(GltfLoaderTest, FrontFacesStayInFrontInTheGamesFrame) {
+    for (const char* file : {"FloorTile.gltf", "Crate.gltf", "Crew.gltf"}) {
+        auto model = LoadShipped(file);
+        ASSERT_TRUE(model);
+        for (size_t m = 0; m < model->GetMeshes().size(); ++m) {
+            Mesh* mesh = model->GetEngineMesh(m);
+            ASSERT_TRUE(mesh);
+            const std::vector<Vector3> stored = mesh->GetNormals();
+            mesh->RecalculateNormals();
+            const std::vector<Vector3>& fromWinding = mesh->GetNormals();
+            ASSERT_EQ(stored.size(), fromWinding.size());
+            for (size_t v = 0; v < stored.size(); ++v)
+                ASSERT_GT(Vector3::Dot(stored[v], fromWinding[v]), 0.99f) << file << " vertex " << v;
+        }
+    }
+    Runtime runtime;
+    auto crate = LoadShipped("Crate.gltf");
+    GameObject* object = crate->Instantiate(runtime, runtime.CreateScene("S"));
+    EXPECT_EQ(object->GetName(), "Crate");
+    ASSERT_TRUE(object->GetComponent<MeshFilter>());
+    EXPECT_EQ(object->GetComponent<Renderer>()->GetSharedMaterial()->GetColor("_Color").r, 0.55f) << "the model's own material";
+}
+
+// A material's base colour texture comes along as a texture with its own pixels, read from an
+// image beside the model file.
+TEST(GltfLoaderTest, ABaseColourTextureIsReadFromTheModelsFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vx-gltf-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::vector<uint8_t> pixels{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    ASSERT_TRUE(PngWriter::Write(folder / "Checker.png", 2, 2, pixels));
+    const std::string text =
+        "{\"asset\":{\"version\":\"2.0\"},\"images\":[{\"uri\":\"Checker.png\"}],\"textures\":[{\"source\":0}],"
+        "\"materials\":[{\"name\":\"Painted\",\"pbrMetallicRoughness\":{\"baseColorTexture\":{\"index\":0}}}]}";
+    std::string error;
+    auto model = GltfLoader::LoadText(text, folder, "models/Painted.gltf", error);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->GetTextureCount(), 1u);
+    Texture* texture = model->GetTexture(0);
+    EXPECT_EQ(texture->GetWidth(), 2);
+    EXPECT_EQ(texture->GetPixels(), pixels);
+    ASSERT_EQ(model->GetMaterials().size(), 1u);
+    EXPECT_EQ(model->GetMaterials()[0].m_baseColorTexture, 0);
+    EXPECT_EQ(model->GetEngineMaterial(0)->GetMainTexture(), texture);
 }
 
 struct BrokenCase {
@@ -161,6 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "reads past the end"},
         BrokenCase{"BufferOutsideTheFolder",
                    "{" VX_ASSET "\"buffers\":[{\"byteLength\":4,\"uri\":\"../../etc/passwd\"}]}", ""},
+        BrokenCase{"ImageOutsideTheFolder",
+                   "{" VX_ASSET "\"images\":[{\"uri\":\"../Outside.png\"}]}", ""},
+        BrokenCase{"MaterialWithoutItsTexture",
+                   "{" VX_ASSET "\"materials\":[{\"name\":\"M\",\"pbrMetallicRoughness\":{\"baseColorTexture\":{\"index\":3}}}]}",
+                   "no texture 3"},
         BrokenCase{"ChildLoop",
                    "{" VX_ASSET "\"nodes\":[{\"name\":\"A\",\"children\":[1]},{\"name\":\"B\",\"children\":[0]}]}",
                    "its own ancestor"},

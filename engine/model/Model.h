@@ -1,7 +1,8 @@
 // A 3D model read from a glTF 2.0 file: the node tree, meshes (with skin weights), materials,
-// skins and animation clips, already in the game's left-handed frame (x is negated; triangle
-// order is kept, so front faces wind clockwise seen from outside). The model owns its engine
-// meshes, materials and clips; Instantiate copies the node tree into a scene.
+// skins and animation clips, already in the game's left-handed frame (x is negated and each
+// triangle's corners reordered, so front faces wind clockwise seen from outside, as the engine
+// draws them). The model owns its engine meshes (one per glTF mesh, a sub-mesh per primitive),
+// materials, textures and clips; Instantiate copies the node tree into a scene with renderers.
 #pragma once
 
 #include <array>
@@ -26,6 +27,7 @@ class Material;
 class Mesh;
 class Runtime;
 class Scene;
+class Texture;
 
 struct ModelNode {
     std::string m_name;
@@ -61,6 +63,7 @@ struct ModelMaterial {
     float m_metallic = 1.0f;
     float m_roughness = 1.0f;
     bool m_doubleSided = false;
+    int32_t m_baseColorTexture = -1;  // index into the model's textures
 };
 
 struct ModelSkin {
@@ -86,18 +89,27 @@ public:
     std::vector<int32_t>& GetRootNodes() { return m_roots; }
     const std::vector<int32_t>& GetRootNodes() const { return m_roots; }
 
+    // The model's images as textures with their own pixels (RGBA, top row first).
+    void AddTexture(std::unique_ptr<Texture> texture);
+    size_t GetTextureCount() const { return m_textures.size(); }
+    Texture* GetTexture(int32_t index) const;
+
     void AddClip(std::unique_ptr<AnimationClip> clip);
     size_t GetClipCount() const { return m_clips.size(); }
     AnimationClip* GetClip(size_t index) const { return m_clips[index].get(); }
     AnimationClip* FindClip(const std::string& name) const;
     int32_t FindNode(const std::string& name) const;
 
-    // Engine meshes and materials for drawing, made once on first use: one mesh per primitive.
-    Mesh* GetEngineMesh(size_t mesh, size_t primitive);
+    // Engine meshes and materials for drawing, made once on first use. A skinned mesh carries
+    // the bind poses of the first skin it is drawn with.
+    Mesh* GetEngineMesh(size_t mesh);
+    // The engine materials of a mesh's primitives, in sub-mesh order.
+    std::vector<Material*> GetEngineMaterials(size_t mesh);
     Material* GetEngineMaterial(int32_t material);
 
     // Copies the node tree (names and local poses) under `parent`, or at the root of `scene`;
-    // nodes with a mesh get a MeshFilter and Renderer for their first primitive. Returns the
+    // nodes with a skinned mesh get a SkinnedMeshRenderer bound to the joints' objects, other
+    // mesh nodes a MeshFilter and Renderer, with a material per sub-mesh. Returns the
     // object of the model's root node, or, with several root nodes, an object named after the
     // model above them.
     GameObject* Instantiate(Runtime& runtime, Scene* scene, GameObject* parent = nullptr);
@@ -111,7 +123,8 @@ private:
     std::vector<ModelMaterial> m_materials;
     std::vector<ModelSkin> m_skins;
     std::vector<std::unique_ptr<AnimationClip>> m_clips;
-    std::vector<std::vector<std::unique_ptr<Mesh>>> m_engineMeshes;
+    std::vector<std::unique_ptr<Texture>> m_textures;
+    std::vector<std::unique_ptr<Mesh>> m_engineMeshes;
     std::vector<std::unique_ptr<Material>> m_engineMaterials;
     bool m_engineDataBuilt = false;
 };

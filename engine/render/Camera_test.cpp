@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -99,6 +102,25 @@ TEST_F(CameraTest, CamerasComeInDepthOrderAndTheMainOneByTag) {
     EXPECT_EQ(Camera::GetMain(), front);
     front->SetEnabled(false);
     EXPECT_EQ(Camera::GetMain(), nullptr);
+}
+
+TEST_F(CameraTest, ATargetTextureIsWhatThePixelRectangleMeasuresUntilItIsGone) {
+    Camera* camera = Make({0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(camera->GetClearFlags(), CameraClearFlags::Depth);
+    const Rect screen = camera->GetPixelRect();
+    camera->SetRect({0.5f, 0, 0.5f, 1});
+    auto portrait = std::make_unique<RenderTexture>(128, 64, 24);
+    camera->SetTargetTexture(portrait.get());
+    EXPECT_EQ(camera->GetTargetTexture(), portrait.get());
+    const Rect inTexture = camera->GetPixelRect();
+    EXPECT_FLOAT_EQ(inTexture.x, 64.0f);
+    EXPECT_FLOAT_EQ(inTexture.width, 64.0f);
+    EXPECT_FLOAT_EQ(inTexture.height, 64.0f);
+    EXPECT_FLOAT_EQ(camera->GetAspect(), 1.0f);
+    portrait.reset();
+    EXPECT_EQ(camera->GetTargetTexture(), nullptr);
+    camera->SetRect({0, 0, 1, 1});
+    EXPECT_FLOAT_EQ(camera->GetPixelRect().width, screen.width);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 //   textures "_MainTex" (with its scale and offset), or the six character textures "_Tex0".."_Tex5"
 //            picked per vertex by the second texture coordinate's x (0..5, plus "_TexIndexOffset");
 //   vectors  "_UVOffset1" (added to the coordinates of "_Tex2") and "_UVOffset2" (of "_Tex3");
-//   floats   "_FlashEquipmentOnly" (kept, not drawn), "_TexIndexOffset" (an integer).
+//   floats   "_FlashEquipmentOnly" (1: "_FlashAddition" lights only the "_Tex0" parts), "_TexIndexOffset"
+//            (an integer).
+// Emission, flash, rim and the highlight/shadow ramp apply to lit meshes (meshes with normals).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,10 @@
-// A texture as content data: its size in pixels (nothing is drawn headless, so no pixels).
+// A texture as content data: its size in pixels. Textures of fonts and sprite collections keep
+// their pixels with the asset that made them; others (model textures, pictures made in code) can
+// hold their own RGBA pixels, which the window backend draws.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/content/Asset.h"
 
@@ -18,9 +21,19 @@ public:
         m_height = height;
     }
 
+    // Own pixels: width * height * 4 bytes, RGBA, the top row first; sets the size too. False (and
+    // nothing changed) when the byte count does not match the size.
+    bool SetPixels(int32_t width, int32_t height, std::vector<uint8_t> rgba);
+    bool HasPixels() const { return !m_pixels.empty(); }
+    const std::vector<uint8_t>& GetPixels() const { return m_pixels; }
+    // Counts SetPixels calls, so that copies on the device know when to refresh.
+    uint64_t GetPixelsRevision() const { return m_revision; }
+
 private:
     int32_t m_width = 0;
     int32_t m_height = 0;
+    std::vector<uint8_t> m_pixels;
+    uint64_t m_revision = 0;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ struct PropertyIds {
     int32_t emission = Material::PropertyToID("_EmissionColor");
     int32_t emissionPrd = Material::PropertyToID("_EmissionColorPRD");
     int32_t flash = Material::PropertyToID("_FlashAddition");
+    int32_t flashEquipmentOnly = Material::PropertyToID("_FlashEquipmentOnly");
     int32_t rim = Material::PropertyToID("_RimColor");
     int32_t rimPrd = Material::PropertyToID("_RimColorPRD");
     int32_t highlight = Material::PropertyToID("_HighlightColor");
@@ -132,7 +133,9 @@ DrawMaterial DrawMaterial::From(const Material* material, const MaterialProperty
     const Color none(0, 0, 0, 0);
     const Color emission = r.Either(ids.emissionPrd, ids.emission, none);
     const Color flash = r.ColorOr(ids.flash, none);
-    out.emission = Color(emission.r + flash.r, emission.g + flash.g, emission.b + flash.b, 0);
+    out.emission = emission;
+    out.flash = flash;
+    out.flashEquipmentOnly = r.FloatOf(ids.flashEquipmentOnly) > 0.5f;
     out.rim = r.Either(ids.rimPrd, ids.rim, none);
     out.highlight = r.Either(ids.highlightPrd, ids.highlight, out.highlight);
     out.shadow = r.Either(ids.shadowPrd, ids.shadow, out.shadow);
@@ -159,7 +162,10 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
     m_generatedUsed = 0;
     const Matrix4x4 worldToCamera = camera.GetWorldToCameraMatrix();
     const Transform& cameraTransform = camera.GetTransform();
-    const Vector3 cameraPosition = cameraTransform.GetPosition();
+    // Strips turn towards the eye; an orthographic camera's eye is infinitely far behind it.
+    const Vector3 cameraPosition = camera.IsOrthographic()
+                                       ? cameraTransform.GetPosition() - cameraTransform.GetRotation() * Vector3::Forward * 1e6f
+                                       : cameraTransform.GetPosition();
     const Vector3 cameraRight = cameraTransform.GetRotation() * Vector3::Right;
     const Vector3 cameraUp = cameraTransform.GetRotation() * Vector3::Up;
     const int32_t mask = camera.GetCullingMask();
@@ -185,7 +191,7 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
                 item.mesh = skinned->GetSharedMesh();
                 if (!item.mesh) continue;
                 skinned->GetSkinMatrices(item.skin);
-                item.localToWorld = item.skin.empty() ? object.GetTransform().GetLocalToWorldMatrix() : Matrix4x4::Identity;
+                item.localToWorld = object.GetTransform().GetLocalToWorldMatrix();
                 centre = skinned->GetWorldBounds().center;
             } else if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
                 Mesh& strip = Generated();
@@ -216,6 +222,7 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
             materials = renderer->GetSharedMaterials();
             // A renderer without materials draws its vertex colours once.
             if (materials.empty()) materials.push_back(nullptr);
+            if (blendedOnly) materials.resize(1);
             const MaterialPropertyBlock* block = renderer->HasPropertyBlock() ? &renderer->GetPropertyBlock() : nullptr;
             const int32_t subMeshes = mesh.GetSubMeshCount();
             for (size_t slot = 0; slot < materials.size(); ++slot) {

@@ -3,7 +3,8 @@
 // object is active and on a layer of the camera's culling mask, and it has geometry: the
 // MeshFilter's mesh for a plain Renderer, its own mesh for a SkinnedMeshRenderer, the strip of a
 // LineRenderer or the squares of a ParticleSystemRenderer. Each material slot is an item of its
-// own (slot i draws sub-mesh i; slots past the last sub-mesh draw the last one again).
+// own (slot i draws sub-mesh i; slots past the last sub-mesh draw the last one again); lines and
+// particles draw with their first material only.
 //
 // Two passes. Opaque items (lit meshes, i.e. with normals, whose colour is fully opaque) come first,
 // in scene order: they are depth-tested, write depth and have their back faces culled, so
@@ -56,8 +57,11 @@ struct DrawMaterial {
     Vector2 uvOffset1;  // "_UVOffset1" on "_Tex2"
     Vector2 uvOffset2;  // "_UVOffset2" on "_Tex3"
     int32_t texIndexOffset = 0;
-    // Added light: emission ("PRD" over plain) plus "_FlashAddition"; black when unset.
+    // Added light: emission ("PRD" over plain) and "_FlashAddition"; black when unset. With
+    // "_FlashEquipmentOnly" set (above 0.5) a character material flashes its clothing ("_Tex0") only.
     Color emission{0, 0, 0, 0};
+    Color flash{0, 0, 0, 0};
+    bool flashEquipmentOnly = false;
     Color rim{0, 0, 0, 0};                // black when unset: no rim
     Color highlight{0.5f, 0.5f, 0.5f, 1};  // 0.5 grey: the lit side as the lights make it
     Color shadow{1, 1, 1, 1};              // white: the dark side as the lights make it
@@ -72,8 +76,10 @@ struct DrawItem {
     int32_t subMesh = 0;
     int32_t materialIndex = 0;
     DrawMaterial material;
+    // The object's matrix (for a skinned mesh: where vertices no bone moves go).
     Matrix4x4 localToWorld;
-    // Bone matrices (world) of a skinned mesh; empty for rigid geometry.
+    // Bone matrices (world) of a skinned mesh, whose vertices they place in world space; empty
+    // for rigid geometry.
     std::vector<Matrix4x4> skin;
     bool lit = false;     // the mesh has normals
     bool opaque = false;  // drawn in the depth-writing pass

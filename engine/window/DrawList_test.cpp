@@ -10,7 +10,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -106,6 +110,105 @@ TEST(DrawMaterial, KindAndTintComeFromTheNamedProperties) {
     EXPECT_EQ(glyphs.kind, DrawMaterial::Kind::Font);
     EXPECT_EQ(glyphs.fonts[4], &atlas);
     EXPECT_EQ(glyphs.fonts[0], nullptr);
+}
+
+TEST_F(DrawListTest, OpaqueLitItemsComeFirstAndEachMaterialSlotIsAnItem) {
+    camera->GetTransform().SetPosition({0, 0, -10});
+    Mesh lit;
+    lit.SetVertices({{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}, {2, 1, 0}});
+    lit.SetNormals(std::vector<Vector3>(4, {0, 0, -1}));
+    lit.SetTriangles({0, 2, 1}, 0);
+    lit.SetTriangles({1, 2, 3}, 1);
+    lit.RecalculateBounds();
+    Material a, b, seeThrough;
+    seeThrough.SetColor("_Color", Color(1, 1, 1, 0.5f));
+    GameObject* flat = Drawn("Flat far", {0, 0, 30});
+    GameObject* solid = Drawn("Solid near", {0, 0, 0});
+    solid->GetComponent<MeshFilter>()->SetSharedMesh(&lit);
+    solid->GetComponent<Renderer>()->SetSharedMaterials({&a, &b, &seeThrough});
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Solid near", "Solid near", "Flat far", "Solid near"}));
+    const auto& items = list.GetItems();
+    EXPECT_TRUE(items[0].opaque && items[0].lit);
+    EXPECT_EQ(items[0].subMesh, 0);
+    EXPECT_EQ(items[1].subMesh, 1);
+    EXPECT_FALSE(items[2].opaque) << "no normals: unlit, blended";
+    EXPECT_FALSE(items[3].opaque) << "see-through";
+    EXPECT_EQ(items[3].subMesh, 1) << "slots past the last sub-mesh draw it again";
+    EXPECT_EQ(items[3].materialIndex, 2);
+    (void)flat;
+}
+
+TEST_F(DrawListTest, SkinnedLineAndParticleRenderersMakeTheirOwnGeometry) {
+    camera->GetTransform().SetPosition({0, 0, -10});
+    GameObject* body = runtime.CreateGameObject("Body");
+    auto* skinned = body->AddComponent<SkinnedMeshRenderer>();
+    Mesh bent;
+    bent.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    bent.SetTriangles({0, 2, 1});
+    bent.SetBoneWeights(std::vector<BoneWeight>(3, BoneWeight{{0, 0, 0, 0}, {1, 0, 0, 0}}));
+    bent.SetBindposes({Matrix4x4::Identity});
+    bent.RecalculateBounds();
+    skinned->SetSharedMesh(&bent);
+    skinned->SetBones({&body->GetTransform()});
+
+    auto* line = runtime.CreateGameObject("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 5}});  // one point: nothing to draw
+    runtime.CreateGameObject("No particles")->AddComponent<ParticleSystemRenderer>();
+
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Body"}));
+    ASSERT_EQ(list.GetItems().size(), 1u);
+    EXPECT_EQ(list.GetItems()[0].skin.size(), 1u);
+    EXPECT_EQ(list.GetItems()[0].skin[0], body->GetTransform().GetLocalToWorldMatrix());
+
+    line->SetPositions({{0, 0, 5}, {0, 3, 5}});
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Line", "Body"}));
+    EXPECT_EQ(list.GetItems()[0].mesh->GetVertices().size(), 4u);
+    EXPECT_FLOAT_EQ(list.GetItems()[0].depth, 15.0f);
+}
+
+TEST(DrawMaterial, RoomAndCharacterPropertiesWithPropertyBlocksWinning) {
+    Texture skin, eyes;
+    Material character;
+    character.SetTexture("_Tex1", &skin);
+    character.SetTexture("_Tex2", &eyes);
+    character.SetVector("_UVOffset1", Vector4(0.5f, -0.25f, 0, 0));
+    character.SetColor("_RimColor", Color(1, 1, 1, 1));
+    character.SetColor("_HighlightColor", Color(0.25f, 0.25f, 0.25f, 1));
+    character.SetColor("_ShadowColor", Color(0, 0.2f, 0.2f, 1));
+    DrawMaterial m = DrawMaterial::From(&character);
+    EXPECT_EQ(m.kind, DrawMaterial::Kind::Character);
+    EXPECT_EQ(m.textures[1], &skin);
+    EXPECT_EQ(m.textures[0], nullptr);
+    EXPECT_EQ(m.uvOffset1, Vector2(0.5f, -0.25f));
+    EXPECT_EQ(m.rim, Color(1, 1, 1, 1));
+    EXPECT_EQ(m.shadow, Color(0, 0.2f, 0.2f, 1));
+
+    // Unset colours stay neutral.
+    const DrawMaterial plain = DrawMaterial::From(nullptr);
+    EXPECT_EQ(plain.highlight, Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(plain.shadow, Color(1, 1, 1, 1));
+    EXPECT_EQ(plain.emission.r, 0.0f);
+
+    // A room's block: its "PRD" colours win over the material's plain ones; the atlas index
+    // offset is an integer.
+    MaterialPropertyBlock room;
+    room.SetColor("_ShadowColorPRD", Color(0.1f, 0, 0, 1));
+    room.SetColor("_EmissionColorPRD", Color(0.25f, 0, 0, 1));
+    room.SetColor("_FlashAddition", Color(0.5f, 0.5f, 0, 1));
+    room.SetInt("_TexIndexOffset", 2);
+    room.SetTexture("_Tex2", &skin);
+    m = DrawMaterial::From(&character, &room);
+    EXPECT_EQ(m.shadow, Color(0.1f, 0, 0, 1));
+    EXPECT_EQ(m.highlight, Color(0.25f, 0.25f, 0.25f, 1));
+    EXPECT_FLOAT_EQ(m.emission.r, 0.25f);
+    EXPECT_FLOAT_EQ(m.flash.g, 0.5f);
+    EXPECT_FALSE(m.flashEquipmentOnly);
+    character.SetFloat("_FlashEquipmentOnly", 1);
+    EXPECT_TRUE(DrawMaterial::From(&character).flashEquipmentOnly);
+    EXPECT_EQ(m.texIndexOffset, 2);
+    EXPECT_EQ(m.textures[2], &skin);
+    // A block alone, without a material, still draws.
+    EXPECT_EQ(DrawMaterial::From(nullptr, &room).shadow, Color(0.1f, 0, 0, 1));
 }
 
 }  // namespace

@@ -98,12 +98,15 @@ uniform vec3 u_lightDirection[4];
 uniform vec3 u_lightColor[4];
 uniform vec3 u_cameraPosition;
 uniform vec3 u_emission;
+uniform vec3 u_flash;
+uniform int u_flashEquipmentOnly;
 uniform vec3 u_rim;
 uniform vec3 u_highlight;
 uniform vec3 u_shadow;
 out vec4 o_color;
+int Slot() { return clamp(int(floor(v_uv2.x + 0.5)) + u_texIndexOffset, 0, 5); }
 vec4 Character() {
-    int slot = clamp(int(floor(v_uv2.x + 0.5)) + u_texIndexOffset, 0, 5);
+    int slot = Slot();
     vec2 uv = v_uv;
     if (slot == 2) uv += u_uvOffset1;
     else if (slot == 3) uv += u_uvOffset2;
@@ -138,7 +141,9 @@ void main() {
     vec3 ramp = mix(u_shadow, 2.0 * u_highlight, key);
     float facing = max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
     float rim = pow(1.0 - facing, 3.0);
-    o_color = vec4(base.rgb * light * ramp + u_rim * rim + u_emission, base.a);
+    // An equipment-only flash lights the clothing (the first character texture) alone.
+    bool flashed = u_flashEquipmentOnly == 0 || (u_mode == 2 && Slot() == 0);
+    o_color = vec4(base.rgb * light * ramp + u_rim * rim + u_emission + (flashed ? u_flash : vec3(0.0)), base.a);
 }
 )";
 
@@ -187,7 +192,7 @@ struct Program {
     GLint viewProjection = -1, model = -1, normalMatrix = -1, skinned = -1, bones = -1;
     GLint tint = -1, mode = -1, lit = -1, mainScaleOffset = -1, uvOffset1 = -1, uvOffset2 = -1, texIndexOffset = -1;
     GLint ambient = -1, lightCount = -1, lightDirection = -1, lightColor = -1, cameraPosition = -1;
-    GLint emission = -1, rim = -1, highlight = -1, shadow = -1;
+    GLint emission = -1, flash = -1, flashEquipmentOnly = -1, rim = -1, highlight = -1, shadow = -1;
 };
 
 // Texture units: the main texture on 0, the character textures on 1..6, font atlases on 0..5.
@@ -252,6 +257,8 @@ std::optional<Program> Link(const char* fragmentSource, std::string& error) {
     p.lightColor = at("u_lightColor");
     p.cameraPosition = at("u_cameraPosition");
     p.emission = at("u_emission");
+    p.flash = at("u_flash");
+    p.flashEquipmentOnly = at("u_flashEquipmentOnly");
     p.rim = at("u_rim");
     p.highlight = at("u_highlight");
     p.shadow = at("u_shadow");
@@ -331,6 +338,7 @@ struct GlRenderer::Impl {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Vector3> baked, bakedNormals;
+    std::vector<Matrix4x4> bones;
 
     ~Impl() { Release(); }
     void Release();
@@ -338,7 +346,7 @@ struct GlRenderer::Impl {
     Target* TargetFor(RenderTexture& texture);
     GLuint TextureFor(const Texture* texture, GLuint fallback);
     void PurgeTextures();
-    void DrawCamera(const Camera& camera, const Runtime& runtime, int viewportHeightLimit);
+    void DrawCamera(const Camera& camera, const Runtime& runtime);
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
 };
 
@@ -495,7 +503,7 @@ GLuint GlRenderer::Impl::TextureFor(const Texture* texture, GLuint fallback) {
     if (it != textures.end()) {
         const TexturePixels& had = it->second.uploaded;
         if (had.data != pixels->data || had.width != pixels->width || had.height != pixels->height ||
-            had.channels != pixels->channels) {
+            had.channels != pixels->channels || had.revision != pixels->revision) {
             glDeleteTextures(1, &it->second.id);
             it->second.id = MakeTexture(pixels->width, pixels->height, pixels->channels, pixels->data);
             it->second.uploaded = *pixels;
@@ -550,20 +558,26 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         if (index < 0 || static_cast<size_t>(index) >= n) return;
         indices.push_back(static_cast<uint32_t>(index));
     }
-    // Skinning on the GPU takes up to kGpuBones bones; a bigger rig is skinned here instead.
+    // Skinning on the GPU takes up to kGpuBones matrices: the bones, then the object's own matrix
+    // for influences naming no bone (as BakeMesh does). A bigger rig is skinned here instead.
     bool gpuSkin = !item.skin.empty() && weights.size() == n;
     const std::vector<Vector3>* positions = &meshPositions;
     const std::vector<Vector3>* normals = &meshNormals;
     Matrix4x4 model = item.localToWorld;
-    if (gpuSkin && item.skin.size() > static_cast<size_t>(kGpuBones)) {
+    if (gpuSkin && item.skin.size() + 1 > static_cast<size_t>(kGpuBones)) {
         gpuSkin = false;
         if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(item.renderer)) {
             skinned->BakeMesh(baked, &bakedNormals);
             positions = &baked;
             normals = &bakedNormals;
+            model = Matrix4x4::Identity;
         }
-        model = Matrix4x4::Identity;
     }
+    if (gpuSkin) {
+        bones = item.skin;
+        bones.push_back(item.localToWorld);
+    }
+    const auto fallbackBone = static_cast<uint8_t>(gpuSkin ? item.skin.size() : 0);
     vertices.resize(n);
     const bool hasNormals = normals->size() == n;
     for (size_t i = 0; i < n; ++i) {
@@ -588,10 +602,11 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         v.normal[1] = normal.y;
         v.normal[2] = normal.z;
         for (size_t k = 0; k < 4; ++k) {
-            const bool used = gpuSkin && weights[i].boneIndex[k] >= 0 &&
-                              static_cast<size_t>(weights[i].boneIndex[k]) < item.skin.size() && weights[i].weight[k] > 0.0f;
-            v.bones[k] = used ? static_cast<uint8_t>(weights[i].boneIndex[k]) : 0;
-            v.weights[k] = used ? weights[i].weight[k] : 0.0f;
+            const int32_t bone = gpuSkin ? weights[i].boneIndex[k] : -1;
+            const float weight = gpuSkin ? weights[i].weight[k] : 0.0f;
+            const bool known = bone >= 0 && static_cast<size_t>(bone) < item.skin.size();
+            v.bones[k] = known ? static_cast<uint8_t>(bone) : fallbackBone;
+            v.weights[k] = weight > 0.0f ? weight : 0.0f;
         }
     }
 
@@ -622,8 +637,7 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     const Matrix4x4 normalMatrix = model.Inverse().Transpose();
     glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
     glUniform1i(p.skinned, gpuSkin ? 1 : 0);
-    if (gpuSkin && p.bones >= 0)
-        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(item.skin.size()), GL_FALSE, item.skin.front().m);
+    if (gpuSkin && p.bones >= 0) glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
     glUniform4f(p.tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
     if (program == &surface) {
         const bool lit = item.lit && hasNormals;
@@ -655,6 +669,8 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
             }
             glUniform3f(p.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
             Upload(p.emission, material.emission);
+            Upload(p.flash, material.flash);
+            glUniform1i(p.flashEquipmentOnly, material.flashEquipmentOnly ? 1 : 0);
             Upload(p.rim, material.rim);
             Upload(p.highlight, material.highlight);
             Upload(p.shadow, material.shadow);
@@ -677,7 +693,7 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     ++drawCount;
 }
 
-void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime, int) {
+void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime) {
     const Rect r = camera.GetPixelRect();
     const int x = static_cast<int>(std::lround(r.x));
     const int y = static_cast<int>(std::lround(r.y));
@@ -729,7 +745,7 @@ void GlRenderer::Render(const Runtime& runtime) {
         const Impl::Target* target = s.TargetFor(*texture);
         if (!target) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
-        s.DrawCamera(*camera, runtime, target->height);
+        s.DrawCamera(*camera, runtime);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -741,7 +757,7 @@ void GlRenderer::Render(const Runtime& runtime) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* camera : s.cameras) {
         if (!camera->IsActiveAndEnabled() || camera->GetTargetTexture()) continue;
-        s.DrawCamera(*camera, runtime, screen.y);
+        s.DrawCamera(*camera, runtime);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);

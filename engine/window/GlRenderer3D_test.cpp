@@ -23,6 +23,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/PngWriter.h"
 #include "engine/window/Window.h"
@@ -410,6 +411,47 @@ TEST_F(Windowed3D, LinesAndParticlesFaceTheCamera) {
     source->particles.clear();
     Draw();
     EXPECT_EQ(renderer.GetDrawCount(), 1);
+}
+
+// A texture of its own pixels: `left` on the left half, `right` on the right.
+std::unique_ptr<Texture> TwoColours(Rgb left, Rgb right) {
+    auto texture = std::make_unique<Texture>();
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const Rgb c = x < 2 ? left : right;
+            pixels.insert(pixels.end(), {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b), 255});
+        }
+    EXPECT_TRUE(texture->SetPixels(4, 4, pixels));
+    return texture;
+}
+
+TEST_F(Windowed3D, CharacterTexturesArePickedPerVertexAndTheFaceSheetsShiftByTheirOffsets) {
+    const auto skin = TwoColours({255, 0, 0}, {255, 0, 0});
+    const auto eyes = TwoColours({0, 255, 0}, {0, 0, 255});
+    Material body;
+    body.SetTexture("_Tex1", skin.get());
+    body.SetTexture("_Tex2", eyes.get());
+    // Two squares: the left one skin (slot 1), the right one eyes (slot 2) showing the sheet's
+    // left half until the offset moves it.
+    auto mesh = std::make_unique<Mesh>();
+    mesh->SetVertices({{-3, -1, 0}, {-1, -1, 0}, {-3, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {3, -1, 0}, {1, 1, 0}, {3, 1, 0}});
+    mesh->SetUV({{0, 0}, {0.5f, 0}, {0, 1}, {0.5f, 1}, {0, 0}, {0.5f, 0}, {0, 1}, {0.5f, 1}});
+    mesh->SetUV2({{1, 0}, {1, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 0}, {2, 0}});
+    mesh->SetTriangles({0, 2, 1, 2, 3, 1, 4, 6, 5, 6, 7, 5});
+    mesh->RecalculateBounds();
+    Drawn("Face", std::move(mesh), {0, 0, 0}, {&body});
+    FramePixels f = Draw();
+    EXPECT_EQ(At(f, {-2, 0, 0}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At(f, {2, 0, 0}), (Rgb{0, 255, 0}));
+    body.SetVector("_UVOffset1", Vector4(0.5f, 0, 0, 0));
+    f = Draw();
+    EXPECT_EQ(At(f, {2, 0, 0}), (Rgb{0, 0, 255})) << "eyes moved to the next cell";
+    EXPECT_EQ(At(f, {-2, 0, 0}), (Rgb{255, 0, 0})) << "the skin does not move";
+    // New pixels of a texture reach the screen.
+    EXPECT_TRUE(skin->SetPixels(1, 1, {255, 255, 0, 255}));
+    f = Draw();
+    EXPECT_EQ(At(f, {-2, 0, 0}), (Rgb{255, 255, 0}));
 }
 
 }  // namespace

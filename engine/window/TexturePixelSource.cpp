@@ -57,6 +57,9 @@ void TexturePixelSource::ScanContent(ContentLibrary& content) {
 
 std::optional<TexturePixels> TexturePixelSource::Find(const Texture* texture) {
     if (!texture) return std::nullopt;
+    if (texture->HasPixels())
+        return TexturePixels{texture->GetWidth(), texture->GetHeight(), 4, texture->GetPixels().data(),
+                             texture->GetPixelsRevision()};
     if (auto found = FindKnown(texture)) return found;
     const uint64_t key = Handle<Texture>(const_cast<Texture*>(texture)).GetKey();
     ContentLibrary* content = ContentLibrary::Current();

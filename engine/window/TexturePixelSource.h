@@ -1,6 +1,6 @@
-// Where the window backend finds a texture's pixels. The render model's textures carry only
-// their size; the pixels stay with the asset that made them: a font's glyph atlas (one coverage
-// byte per texel) or a sprite collection's atlas (RGBA). The source knows the fonts and
+// Where the window backend finds a texture's pixels: the texture's own (Texture::SetPixels), or,
+// for textures that carry only their size, the asset that made them: a font's glyph atlas (one
+// coverage byte per texel) or a sprite collection's atlas (RGBA). The source knows the fonts and
 // collections it is given, and those of content folders, which it loads the first time it meets
 // a texture it does not know yet (assets stay loaded for the whole run, so that is done once).
 #pragma once
@@ -26,6 +26,7 @@ struct TexturePixels {
     int32_t height = 0;
     int32_t channels = 0;           // 1: coverage, 4: RGBA
     const uint8_t* data = nullptr;  // width * height * channels bytes, the top row first
+    uint64_t revision = 0;          // changes when the pixels do (for textures holding their own)
 };
 
 class TexturePixelSource {

@@ -101,8 +101,8 @@ struct Swing {
     double cycles;
 };
 
-struct ClipSpec {
-    ClipSpec(const char* n, double len, bool l, std::vector<Swing> s, double bob = 0, double drop = 0,
+struct ClipRecipe {
+    ClipRecipe(const char* n, double len, bool l, std::vector<Swing> s, double bob = 0, double drop = 0,
              std::vector<ClipEvent> e = {})
         : name(n), length(len), loop(l), swings(std::move(s)), hipsBob(bob), hipsDrop(drop), events(std::move(e)) {}
     const char* name;
@@ -114,20 +114,20 @@ struct ClipSpec {
     std::vector<ClipEvent> events;
 };
 
-void AddClip(GltfBuilder& b, const Rig& rig, const ClipSpec& spec) {
-    const int keys = std::max(2, static_cast<int>(std::lround(spec.length * 12)) + 1);
+void AddClip(GltfBuilder& b, const Rig& rig, const ClipRecipe& recipe) {
+    const int keys = std::max(2, static_cast<int>(std::lround(recipe.length * 12)) + 1);
     std::vector<double> times;
-    for (int k = 0; k < keys; ++k) times.push_back(Round(spec.length * k / (keys - 1)));
+    for (int k = 0; k < keys; ++k) times.push_back(Round(recipe.length * k / (keys - 1)));
     std::vector<GltfBuilder::Track> tracks;
     std::map<std::string, std::vector<const Swing*>> byBone;
-    for (const Swing& s : spec.swings) byBone[s.bone].push_back(&s);
+    for (const Swing& s : recipe.swings) byBone[s.bone].push_back(&s);
     for (const auto& [bone, swings] : byBone) {
         GltfBuilder::Track track{rig.bones.at(bone), times, {}, {}};
         for (double t : times) {
             // Several swings on one bone apply in listing order (first one innermost).
             Quat q{0, 0, 0, 1};
             for (const Swing* s : swings) {
-                const double angle = s->offset + s->amplitude * std::sin(2 * 3.14159265358979323846 * s->cycles * t / spec.length + s->phase);
+                const double angle = s->offset + s->amplitude * std::sin(2 * 3.14159265358979323846 * s->cycles * t / recipe.length + s->phase);
                 const Quat r = AxisAngle(s->axis, angle);
                 q = {r[3] * q[0] + r[0] * q[3] + r[1] * q[2] - r[2] * q[1], r[3] * q[1] + r[1] * q[3] + r[2] * q[0] - r[0] * q[2],
                      r[3] * q[2] + r[2] * q[3] + r[0] * q[1] - r[1] * q[0], r[3] * q[3] - r[0] * q[0] - r[1] * q[1] - r[2] * q[2]};
@@ -136,15 +136,15 @@ void AddClip(GltfBuilder& b, const Rig& rig, const ClipSpec& spec) {
         }
         tracks.push_back(std::move(track));
     }
-    if (spec.hipsBob != 0 || spec.hipsDrop != 0) {
+    if (recipe.hipsBob != 0 || recipe.hipsDrop != 0) {
         GltfBuilder::Track hips{rig.bones.at("Hips"), times, {}, {}};
         for (double t : times) {
-            const double bob = spec.hipsBob * std::fabs(std::sin(2 * 3.14159265358979323846 * t / spec.length));
-            hips.translations.push_back({0, Round(1.0 - spec.hipsDrop + bob), 0});
+            const double bob = recipe.hipsBob * std::fabs(std::sin(2 * 3.14159265358979323846 * t / recipe.length));
+            hips.translations.push_back({0, Round(1.0 - recipe.hipsDrop + bob), 0});
         }
         tracks.push_back(std::move(hips));
     }
-    b.AddAnimation(spec.name, tracks, spec.loop, spec.length, spec.events);
+    b.AddAnimation(recipe.name, tracks, recipe.loop, recipe.length, recipe.events);
 }
 
 std::string Crew() {
@@ -210,14 +210,16 @@ std::string Crew() {
                                   {"LowerLeg_L", X, legs / 2, legs / 2, pi / 2}, {"LowerLeg_R", X, legs / 2, legs / 2, -pi / 2},
                                   {"UpperArm_L", X, 0, arms, pi},  {"UpperArm_R", X, 0, arms, 0}};
     };
-    const std::vector<ClipSpec> clips{
+    const std::vector<ClipRecipe> clips{
         {"Idle", 2.0, true, {{"Chest", X, 0, 2}, {"Head", Y, 0, 4, 0, 0.5}, {"UpperArm_L", Z, 4, 1}, {"UpperArm_R", Z, -4, 1}}},
         {"Walk", 1.0, true, walkCycle(25, 20), 0.04},
         {"Run", 0.6, true, walkCycle(45, 40), 0.08},
         {"Strafe", 1.0, true, {{"UpperLeg_L", Z, 0, 15}, {"UpperLeg_R", Z, 0, 15, pi}}, 0.03},
         {"ZeroG", 3.0, true, {{"UpperArm_L", Z, 40, 10}, {"UpperArm_R", Z, -40, 10}, {"UpperLeg_L", X, -10, 8, pi}, {"UpperLeg_R", X, 10, 8}}},
         {"OnFire", 0.8, true, {{"UpperArm_L", Z, 80, 30, 0, 2}, {"UpperArm_R", Z, -80, 30, pi, 2}, {"Head", Y, 0, 30, 0, 2}}, 0.05},
-        {"Collapsed", 1.0, false, {{"Spine", X, 45, 0}, {"Head", X, 20, 0}}, 0, 0.75},
+        // Slumped on the floor: knees bent under, upper body fallen forward.
+        {"Collapsed", 1.0, false, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0},
+                                   {"LowerLeg_R", X, 90, 0}, {"Spine", X, 50, 0}, {"Head", X, 20, 0}}, 0, 0.5},
         {"Staggered", 0.8, false, {{"Spine", X, -15, 10, 0, 0.5}, {"Head", X, -10, 10, 0, 0.5}}},
         {"Repair", 1.2, true, {{"UpperArm_L", X, -60, 10, 0, 2}, {"UpperArm_R", X, -60, 10, pi, 2}, {"Spine", X, 15, 0}}},
         {"RepairFloor", 1.2, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 110, 0},
@@ -252,7 +254,7 @@ std::string Crew() {
         {"HoldExtinguisher", 1.0, true, {{"UpperArm_R", X, -30, 0}, {"LowerArm_R", X, -60, 0}}},
         {"HoldPistol", 1.0, true, {{"UpperArm_R", X, -20, 0}, {"LowerArm_R", X, -70, 0}}},
     };
-    for (const ClipSpec& clip : clips) AddClip(b, rig, clip);
+    for (const ClipRecipe& clip : clips) AddClip(b, rig, clip);
     return b.Write();
 }
 

@@ -1,0 +1,234 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/SeededRandom.h"
+
+namespace engine {
+
+VX_REGISTER_COMPONENT(ParticleSystem);
+
+ParticleSystem::ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() = default;
+
+void ParticleSystem::VisitFields(FieldVisitor& v) {
+    Field(v, "m_playOnAwake", m_playOnAwake);
+    Field(v, "m_looping", m_looping);
+    Field(v, "m_duration", m_duration);
+    Field(v, "m_rateOverTime", m_rateOverTime);
+    Field(v, "m_emissionEnabled", m_emissionEnabled);
+    Field(v, "m_startLifetime", m_startLifetime);
+    Field(v, "m_startSpeed", m_startSpeed);
+    Field(v, "m_startSize", m_startSize);
+    Field(v, "m_startColor", m_startColor);
+    Field(v, "m_endColor", m_endColor);
+    Field(v, "m_endSizeFactor", m_endSizeFactor);
+    Field(v, "m_gravity", m_gravity);
+    Field(v, "m_maxParticles", m_maxParticles);
+    Field(v, "m_shape", m_shape);
+    Field(v, "m_shapeRadius", m_shapeRadius);
+    Field(v, "m_shapeAngle", m_shapeAngle);
+    Field(v, "m_simulationSpace", m_simulationSpace);
+    Field(v, "m_customSimulationSpace", m_customSimulationSpace);
+    Field(v, "m_seed", m_seed);
+}
+
+void ParticleSystem::OnEnable() {
+    if (m_playOnAwake) {
+        Clear(false);
+        m_playing = false;
+        Play(false);
+    }
+}
+
+void ParticleSystem::OnDisable() {
+    m_playing = false;
+    m_particles.clear();
+    m_emitCarry = 0.0f;
+}
+
+void ParticleSystem::Update() { Simulate(static_cast<float>(Time::DeltaTime())); }
+
+template <class F>
+void ParticleSystem::ForEachSystem(bool withChildren, F&& f) {
+    if (!withChildren || !TryGetGameObject()) {
+        f(*this);
+        return;
+    }
+    std::vector<ParticleSystem*> systems;
+    GetGameObject().GetComponentsInChildren<ParticleSystem>(systems, true);
+    for (ParticleSystem* system : systems) f(*system);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& s) {
+        if (s.m_playing) return;
+        s.m_playing = true;
+        s.m_time = 0.0f;
+        s.m_emitCarry = 0.0f;
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
+    ForEachSystem(withChildren, [behavior](ParticleSystem& s) {
+        s.m_playing = false;
+        if (behavior == ParticleStopBehavior::StopEmittingAndClear) s.m_particles.clear();
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& s) { s.m_particles.clear(); });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (m_playing || !m_particles.empty()) return true;
+    if (!withChildren || !TryGetGameObject()) return false;
+    std::vector<ParticleSystem*> systems;
+    GetGameObject().GetComponentsInChildren<ParticleSystem>(systems, true);
+    for (ParticleSystem* s : systems)
+        if (s->m_playing || !s->m_particles.empty()) return true;
+    return false;
+}
+
+Transform* ParticleSystem::SpaceTransform() const {
+    switch (m_simulationSpace) {
+        case ParticleSimulationSpace::Local: return TryGetGameObject() ? &GetTransform() : nullptr;
+        case ParticleSimulationSpace::World: return nullptr;
+        case ParticleSimulationSpace::Custom: return m_customSimulationSpace.Get();
+    }
+    return nullptr;
+}
+
+Vector3 ParticleSystem::ToWorld(const Vector3& p) const {
+    const Transform* space = SpaceTransform();
+    return space ? space->TransformPoint(p) : p;
+}
+
+void ParticleSystem::SetSimulationSpace(ParticleSimulationSpace space) {
+    if (space == m_simulationSpace) return;
+    std::vector<Vector3> world;
+    world.reserve(m_particles.size());
+    for (const Particle& p : m_particles) world.push_back(ToWorld(p.position));
+    const Transform* before = SpaceTransform();
+    std::vector<Vector3> worldVelocity;
+    for (const Particle& p : m_particles) worldVelocity.push_back(before ? before->TransformDirection(p.velocity) : p.velocity);
+    m_simulationSpace = space;
+    const Transform* after = SpaceTransform();
+    for (size_t i = 0; i < m_particles.size(); ++i) {
+        m_particles[i].position = after ? after->InverseTransformPoint(world[i]) : world[i];
+        m_particles[i].velocity = after ? after->InverseTransformDirection(worldVelocity[i]) : worldVelocity[i];
+    }
+}
+
+void ParticleSystem::SetCustomSimulationSpace(Transform* space) {
+    if (m_simulationSpace != ParticleSimulationSpace::Custom) {
+        m_customSimulationSpace = space;
+        return;
+    }
+    // Re-express live particles in the new frame so nothing jumps.
+    const ParticleSimulationSpace keep = m_simulationSpace;
+    SetSimulationSpace(ParticleSimulationSpace::World);
+    m_customSimulationSpace = space;
+    SetSimulationSpace(keep);
+}
+
+Transform* ParticleSystem::GetCustomSimulationSpace() const { return m_customSimulationSpace.Get(); }
+
+float ParticleSystem::Range(const Vector2& range) {
+    return range.x + (range.y - range.x) * m_random->NextFloat();
+}
+
+void ParticleSystem::EmitOne() {
+    if (static_cast<int32_t>(m_particles.size()) >= m_maxParticles) return;
+    if (!m_random) m_random = std::make_unique<SeededRandom>(m_seed != 0 ? m_seed : GetInstanceID());
+    Vector3 localPosition{0, 0, 0};
+    Vector3 localDirection{0, 0, 1};
+    switch (m_shape) {
+        case ParticleShape::Point: break;
+        case ParticleShape::Sphere: {
+            // A direction uniform over the sphere, a distance uniform over its volume.
+            const float z = 2.0f * m_random->NextFloat() - 1.0f;
+            const float a = 2.0f * Mathf::Pi * m_random->NextFloat();
+            const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+            localDirection = {r * std::cos(a), r * std::sin(a), z};
+            localPosition = localDirection * (m_shapeRadius * std::cbrt(m_random->NextFloat()));
+            break;
+        }
+        case ParticleShape::Cone: {
+            const float spread = std::tan(Mathf::Clamp(m_shapeAngle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+            const float a = 2.0f * Mathf::Pi * m_random->NextFloat();
+            const float d = std::sqrt(m_random->NextFloat());
+            localDirection = Vector3(std::cos(a) * d * spread, std::sin(a) * d * spread, 1.0f).Normalized();
+            localPosition = Vector3(std::cos(a), std::sin(a), 0.0f) * (d * m_shapeRadius);
+            break;
+        }
+    }
+    Particle p;
+    const Transform& emitter = GetTransform();
+    const Vector3 worldPosition = emitter.TransformPoint(localPosition);
+    const Vector3 worldDirection = emitter.TransformDirection(localDirection);
+    const Transform* space = SpaceTransform();
+    p.position = space ? space->InverseTransformPoint(worldPosition) : worldPosition;
+    const Vector3 direction = space ? space->InverseTransformDirection(worldDirection) : worldDirection;
+    p.velocity = direction * Range(m_startSpeed);
+    p.lifetime = std::max(1e-3f, Range(m_startLifetime));
+    p.size = Range(m_startSize);
+    m_particles.push_back(p);
+}
+
+void ParticleSystem::Emit(int32_t count) {
+    if (!TryGetGameObject()) return;
+    for (int32_t i = 0; i < count; ++i) EmitOne();
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0.0f || !TryGetGameObject()) return;
+    // Age and move what is there first, so particles born this step start where they are born.
+    const Transform* space = SpaceTransform();
+    const Vector3 gravity = space ? space->InverseTransformDirection(Vector3::Down) * m_gravity : Vector3::Down * m_gravity;
+    for (Particle& p : m_particles) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
+                                     [](const Particle& p) { return p.age >= p.lifetime; }),
+                      m_particles.end());
+    if (!m_playing) return;
+    float emitTime = dt;
+    if (!m_looping && m_time + dt >= m_duration) {
+        emitTime = std::max(0.0f, m_duration - m_time);
+        m_playing = false;  // done emitting; the particles live on
+    }
+    m_time += dt;
+    if (m_looping && m_duration > 0.0f) m_time = std::fmod(m_time, m_duration);
+    if (m_emissionEnabled && m_rateOverTime > 0.0f) {
+        m_emitCarry += emitTime * m_rateOverTime;
+        // The small allowance keeps float steps (ten of 0.1 s) from losing a whole particle.
+        const int32_t count = static_cast<int32_t>(m_emitCarry + 1e-4f);
+        m_emitCarry = std::max(0.0f, m_emitCarry - static_cast<float>(count));
+        Emit(count);
+    }
+}
+
+void ParticleSystem::GetDrawParticles(std::vector<DrawParticle>& out) const {
+    const Transform* space = SpaceTransform();
+    // A scaled local space scales the particles' spacing, not their quads.
+    for (const Particle& p : m_particles) {
+        const float t = Mathf::Clamp01(p.age / p.lifetime);
+        DrawParticle v;
+        v.position = space ? space->TransformPoint(p.position) : p.position;
+        v.size = p.size * (1.0f + (m_endSizeFactor - 1.0f) * t);
+        v.color = Color::Lerp(m_startColor, m_endColor, t);
+        out.push_back(v);
+    }
+}
+
+}  // namespace engine
