@@ -275,19 +275,27 @@ std::vector<NavMesh::PolygonRef> NavMesh::PolygonsInBox(const Vector3& centre, c
 void NavMesh::Block(PolygonRef polygon) {
     unsigned int index = 0;
     if (!m_impl->Decode(polygon, index)) return;
-    if (m_impl->blockCounts[index]++ > 0) return;
+    if (m_impl->blockCounts[index] > 0) {
+        ++m_impl->blockCounts[index];
+        return;
+    }
     unsigned short flags = 0;
-    if (dtStatusSucceed(m_impl->mesh->getPolyFlags(polygon, &flags)))
-        m_impl->mesh->setPolyFlags(polygon, flags | NavMeshFlags::kBlocked);
+    if (dtStatusSucceed(m_impl->mesh->getPolyFlags(polygon, &flags)) &&
+        dtStatusSucceed(m_impl->mesh->setPolyFlags(polygon, flags | NavMeshFlags::kBlocked)))
+        m_impl->blockCounts[index] = 1;
 }
 
 void NavMesh::Unblock(PolygonRef polygon) {
     unsigned int index = 0;
     if (!m_impl->Decode(polygon, index) || m_impl->blockCounts[index] == 0) return;
-    if (--m_impl->blockCounts[index] > 0) return;
+    if (m_impl->blockCounts[index] > 1) {
+        --m_impl->blockCounts[index];
+        return;
+    }
     unsigned short flags = 0;
-    if (dtStatusSucceed(m_impl->mesh->getPolyFlags(polygon, &flags)))
-        m_impl->mesh->setPolyFlags(polygon, flags & static_cast<unsigned short>(~NavMeshFlags::kBlocked));
+    if (dtStatusSucceed(m_impl->mesh->getPolyFlags(polygon, &flags)) &&
+        dtStatusSucceed(m_impl->mesh->setPolyFlags(polygon, flags & static_cast<unsigned short>(~NavMeshFlags::kBlocked))))
+        m_impl->blockCounts[index] = 0;
 }
 
 bool NavMesh::IsBlocked(PolygonRef polygon) const {

@@ -1,6 +1,7 @@
 // One navigation mesh in the scene: a walkable area (the ship's interior, the outside of an
 // engine, a battle station, an away-team level), built from its geometry asset (or from code)
-// in its own local space and never moved with the ship. Meshes come through the runtime's
+// in its own local space and never moved with the ship (the surface object's transform plays no
+// part: queries take mesh-space points). Meshes come through the runtime's
 // cache, so the same geometry is built once. An enabled surface with a mesh answers the
 // Navigation queries and carries agents.
 #pragma once

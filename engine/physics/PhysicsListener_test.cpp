@@ -91,6 +91,31 @@ TEST_F(TriggerTest, AMoverEntersStaysEveryStepAndExitsOnce) {
     EXPECT_EQ(TakeLog(), Lines{});
 }
 
+// Moves its object in the fixed step, as the game's fixed tick sets do.
+class FixedStepMover final : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    Vector3 target;
+    void FixedUpdate() override {
+        log->push_back("fixed update");
+        GetTransform().SetPosition(target);
+    }
+};
+
+TEST_F(TriggerTest, ThePhysicsStepRunsAfterTheFixedUpdatesOfTheSameStep) {
+    Room("Room", {0, 0, 0}, {4, 3, 4});
+    SphereCollider* crew = Mover("Crew", {-5, 0, 0});
+    auto* mover = crew->GetGameObject().AddComponent<FixedStepMover>();
+    mover->log = &log;
+    mover->target = {0, 0, 0};
+    runtime.GetTime().fixedDeltaTime = 0.02;
+    runtime.Step(0.03);  // one fixed step
+    EXPECT_EQ(TakeLog(), (Lines{"fixed update", "Room enter Crew", "Crew enter Room", "Room stay Crew", "Crew stay Room"}));
+    runtime.GetTime().timeScale = 0.0;  // paused: no fixed step, no physics step
+    runtime.Step(0.03);
+    EXPECT_EQ(TakeLog(), Lines{});
+}
+
 TEST_F(TriggerTest, PairsWithoutAnyRigidBodyAreNotReported) {
     Room("Room", {0, 0, 0}, {4, 3, 4});
     Mover("Crate", {0, 0, 0}, /*withBody=*/false);

@@ -64,6 +64,15 @@ struct Body {
     Vector3 scale;
     int layer = -1;
     bool live = false;
+    // Who hears this collider: kept while its objects' components and its parents stay the same.
+    struct Hearing {
+        uint64_t bodiesVersion = 0;  // 0: not worked out yet
+        uint64_t chainKey = 0;
+        size_t ownCount = 0, bodyCount = 0;
+        uint64_t ownLast = 0, bodyLast = 0;
+        Handle<RigidBody> attached;
+        std::vector<Handle<Component>> listeners;
+    } hearing;
 };
 
 struct CachedCast {
@@ -203,6 +212,20 @@ void CollectListeners(Collider& collider, std::vector<Handle<Component>>& out) {
         add(body->GetGameObject());
 }
 
+// The count and newest member of an object's components: any add or remove changes one of them.
+std::pair<size_t, uint64_t> ComponentsSignature(const GameObject& o) {
+    const auto& list = o.GetComponents();
+    return {list.size(), list.empty() ? 0 : list.back()->GetCreationSequence()};
+}
+
+// The chain of parents above an object.
+uint64_t ChainKey(const GameObject& o) {
+    uint64_t key = 1469598103934665603ull;
+    for (const Transform* t = o.GetTransform().GetParent(); t; t = t->GetParent())
+        key = (key ^ reinterpret_cast<uintptr_t>(t)) * 1099511628211ull;
+    return key;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -215,6 +238,7 @@ struct PhysicsWorld::Impl {
     std::vector<int32_t> freeBodies;
     int liveCount = 0;
     int rigidCount = 0;
+    int dynamicCount = 0;  // simulated and not kinematic: only these need Bullet to step
     uint64_t version = 1;
     std::array<CachedCast, kCacheSize> cache{};
     int nextCacheSlot = 0;
@@ -226,14 +250,16 @@ struct PhysicsWorld::Impl {
     std::unordered_set<PairKey, PairKeyHash> pairKeys;
     std::vector<int32_t> triggerIndices;
     std::vector<int32_t> candidates;
-    std::vector<int8_t> attached;  // per body this step: -1 unknown, 0 no rigid body, 1 one
+    uint64_t bodiesVersion = 1;  // changes whenever a rigid body comes, goes or changes
     std::vector<PairKey> found;
     std::unordered_set<PairKey, PairKeyHash> foundKeys;
     std::vector<TriggerEvent> triggerEvents;
     std::set<PairKey> touching;  // collision pairs last step
-    std::vector<Handle<Component>> listeners;
 
     Impl() {
+        // Moving a body must not pair it with everything at once: Bullet pairs bodies only when it
+        // steps dynamic ones; our triggers and queries ask the tree themselves.
+        broadphase.m_deferedcollide = true;
         world.setForceUpdateAllAabbs(false);
         world.setGravity(ToBt(gravity));
     }
@@ -366,6 +392,7 @@ struct PhysicsWorld::Impl {
                 rb->m_pendingForce = {};
                 if (rb->m_sleeping) rigid->setActivationState(ISLAND_SLEEPING);
                 body.dynamic = true;
+                ++dynamicCount;
             }
             rb->m_body = rigid.get();
             body.object = std::move(rigid);
@@ -399,6 +426,7 @@ struct PhysicsWorld::Impl {
                 rb->m_body = nullptr;
             }
             --rigidCount;
+            if (body.dynamic) --dynamicCount;
         }
         world.removeCollisionObject(body.object.get());
         body.object.reset();
@@ -563,14 +591,41 @@ struct PhysicsWorld::Impl {
         return callback.touching;
     }
 
-    bool HasAttachedBody(int32_t index) {
-        if (attached.size() < bodies.size()) attached.resize(bodies.size(), -1);
-        int8_t& known = attached[index];
-        if (known < 0) {
-            Collider* c = bodies[index]->collider.Get();
-            known = c && c->GetAttachedRigidBody() ? 1 : 0;
+    // Brings the body's hearing up to date: its attached rigid body and its listeners.
+    Body::Hearing& HearingOf(Body& body) {
+        Body::Hearing& h = body.hearing;
+        Collider* collider = body.collider.Get();
+        if (!collider) {
+            h.listeners.clear();
+            h.attached.Reset();
+            return h;
         }
-        return known == 1;
+        GameObject& own = collider->GetGameObject();
+        const uint64_t chain = ChainKey(own);
+        if (h.bodiesVersion != bodiesVersion || h.chainKey != chain) {
+            h.attached = collider->GetAttachedRigidBody();
+            h.bodiesVersion = bodiesVersion;
+            h.chainKey = chain;
+            h.ownCount = static_cast<size_t>(-1);  // listeners too
+        }
+        RigidBody* rb = h.attached.Get();
+        GameObject* bodyObject = rb && &rb->GetGameObject() != &own ? &rb->GetGameObject() : nullptr;
+        const auto ownSig = ComponentsSignature(own);
+        const auto bodySig = bodyObject ? ComponentsSignature(*bodyObject) : std::pair<size_t, uint64_t>{0, 0};
+        if (ownSig.first != h.ownCount || ownSig.second != h.ownLast || bodySig.first != h.bodyCount ||
+            bodySig.second != h.bodyLast) {
+            CollectListeners(*collider, h.listeners);
+            h.ownCount = ownSig.first;
+            h.ownLast = ownSig.second;
+            h.bodyCount = bodySig.first;
+            h.bodyLast = bodySig.second;
+        }
+        return h;
+    }
+
+    bool HasAttachedBody(int32_t index) {
+        RigidBody* rb = HearingOf(*bodies[index]).attached.Get();
+        return rb && rb->IsEnabled();
     }
 
     // Pairs that enter in one step do so by creation order (of the trigger, then the other).
@@ -589,7 +644,6 @@ struct PhysicsWorld::Impl {
         triggerEvents.clear();
         found.clear();
         foundKeys.clear();
-        std::fill(attached.begin(), attached.end(), int8_t{-1});
         SortByCreation(triggerIndices);
         for (int32_t t : triggerIndices) {
             Body& trigger = *bodies[t];
@@ -642,12 +696,24 @@ struct PhysicsWorld::Impl {
     std::vector<std::vector<Handle<Component>>> listenerStack;
     size_t listenerDepth = 0;
 
+    // The listeners hearing a collider: cached for one in the world, gathered for one leaving.
+    void ListenersOf(Collider& collider, std::vector<Handle<Component>>& out) {
+        const int32_t index = collider.m_bodyIndex;
+        if (index >= 0 && static_cast<size_t>(index) < bodies.size() && bodies[index] &&
+            bodies[index]->collider == &collider) {
+            const Body::Hearing& h = HearingOf(*bodies[index]);
+            out.assign(h.listeners.begin(), h.listeners.end());
+        } else {
+            CollectListeners(collider, out);
+        }
+    }
+
     void Deliver(TriggerCall call, Collider& self, Collider& other) {
         if (listenerStack.size() <= listenerDepth) listenerStack.resize(listenerDepth + 1);
         std::vector<Handle<Component>> targets;
         targets.swap(listenerStack[listenerDepth]);
         ++listenerDepth;
-        CollectListeners(self, targets);
+        ListenersOf(self, targets);
         const Handle<Collider> otherHandle(&other);
         for (const Handle<Component>& h : targets) {
             if (!otherHandle) break;
@@ -794,6 +860,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Relink(RigidBody& rb) {
+    ++m_impl->bodiesVersion;
     for (const auto& c : rb.GetGameObject().GetComponents()) {
         auto* collider = dynamic_cast<Collider*>(c.get());
         if (!collider || collider->m_world.Get() != this || collider->m_bodyIndex < 0) continue;
@@ -820,7 +887,9 @@ void PhysicsWorld::Step(float seconds) {
     Impl& impl = *m_impl;
     SyncTransforms();
     std::vector<CollisionEvent> collisions;
-    if (impl.rigidCount > 0 && seconds > 0.0f) {
+    // Kinematic bodies follow their transforms and triggers are ours: without a dynamic body
+    // there is nothing for Bullet to advance.
+    if (impl.dynamicCount > 0 && seconds > 0.0f) {
         impl.world.stepSimulation(seconds, 0, seconds);
         impl.WriteBack();
         impl.Changed();
@@ -858,8 +927,8 @@ void PhysicsWorld::Step(float seconds) {
             Collider* o = other.Get();
             if (!s || !o) return;
             Collision collision{other, o->GetAttachedRigidBody(), point, normal, relative};
-            CollectListeners(*s, impl.listeners);
-            std::vector<Handle<Component>> targets = impl.listeners;
+            std::vector<Handle<Component>> targets;
+            impl.ListenersOf(*s, targets);
             for (const Handle<Component>& h : targets)
                 if (auto* l = dynamic_cast<PhysicsListener*>(h.Get())) l->OnCollisionEnter(collision);
         };

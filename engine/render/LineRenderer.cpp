@@ -22,7 +22,8 @@ void LineRenderer::VisitFields(FieldVisitor& v) {
 void LineRenderer::SetPositionCount(int32_t count) { m_positions.resize(static_cast<size_t>(count < 0 ? 0 : count)); }
 
 void LineRenderer::SetPosition(int32_t index, const Vector3& position) {
-    if (index >= 0 && static_cast<size_t>(index) < m_positions.size()) m_positions[static_cast<size_t>(index)] = position;
+    if (index >= 0 && static_cast<size_t>(index) < m_positions.size())
+        m_positions[static_cast<size_t>(index)] = position;
 }
 
 Vector3 LineRenderer::GetPosition(int32_t index) const {

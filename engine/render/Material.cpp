@@ -79,9 +79,11 @@ int32_t Material::GetInt(int32_t id) const {
     return static_cast<int32_t>(std::lround(value));
 }
 
+void Material::SetTexture(int32_t id, Texture* texture) { m_textures[id] = Handle<Texture>(texture); }
+
 Texture* Material::GetTexture(int32_t id) const {
     auto it = m_textures.find(id);
-    return it == m_textures.end() ? nullptr : it->second;
+    return it == m_textures.end() ? nullptr : it->second.Get();
 }
 
 Vector2 Material::GetTextureScale(int32_t id) const {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
@@ -88,7 +89,8 @@ public:
     int32_t GetInt(int32_t id) const;
     int32_t GetInt(const std::string& name) const { return GetInt(PropertyToID(name)); }
 
-    void SetTexture(int32_t id, Texture* texture) { m_textures[id] = texture; }
+    // Textures are not owned: a texture that is destroyed reads as unset (null).
+    void SetTexture(int32_t id, Texture* texture);
     void SetTexture(const std::string& name, Texture* texture) { SetTexture(PropertyToID(name), texture); }
     bool HasTexture(int32_t id) const { return m_textures.count(id) != 0; }
     Texture* GetTexture(int32_t id) const;
@@ -122,7 +124,7 @@ private:
     std::map<int32_t, Color> m_colors;
     std::map<int32_t, Vector4> m_vectors;
     std::map<int32_t, float> m_floats;
-    std::map<int32_t, Texture*> m_textures;
+    std::map<int32_t, Handle<Texture>> m_textures;
     std::map<int32_t, Vector2> m_textureScales;
     std::map<int32_t, Vector2> m_textureOffsets;
 };

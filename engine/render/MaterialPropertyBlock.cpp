@@ -1,6 +1,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -30,7 +31,14 @@ void MaterialPropertyBlock::SetTexture(const std::string& name, Texture* texture
 bool MaterialPropertyBlock::TryGetColor(int32_t id, Color& out) const { return Find(m_colors, id, out); }
 bool MaterialPropertyBlock::TryGetVector(int32_t id, Vector4& out) const { return Find(m_vectors, id, out); }
 bool MaterialPropertyBlock::TryGetFloat(int32_t id, float& out) const { return Find(m_floats, id, out); }
-bool MaterialPropertyBlock::TryGetTexture(int32_t id, Texture*& out) const { return Find(m_textures, id, out); }
+void MaterialPropertyBlock::SetTexture(int32_t id, Texture* texture) { m_textures[id] = Handle<Texture>(texture); }
+
+bool MaterialPropertyBlock::TryGetTexture(int32_t id, Texture*& out) const {
+    auto it = m_textures.find(id);
+    if (it == m_textures.end()) return false;
+    out = it->second.Get();
+    return true;
+}
 
 Color MaterialPropertyBlock::GetColor(const std::string& name) const {
     Color c(1, 1, 1, 1);

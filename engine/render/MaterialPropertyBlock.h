@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 
@@ -23,7 +24,8 @@ public:
     void SetFloat(int32_t id, float value) { m_floats[id] = value; }
     void SetFloat(const std::string& name, float value);
     void SetInt(const std::string& name, int32_t value) { SetFloat(name, static_cast<float>(value)); }
-    void SetTexture(int32_t id, Texture* texture) { m_textures[id] = texture; }
+    // Not owned: a destroyed texture reads as null.
+    void SetTexture(int32_t id, Texture* texture);
     void SetTexture(const std::string& name, Texture* texture);
 
     // Each answers false (leaving `out` alone) when the block does not hold the property.
@@ -44,7 +46,7 @@ private:
     std::map<int32_t, Color> m_colors;
     std::map<int32_t, Vector4> m_vectors;
     std::map<int32_t, float> m_floats;
-    std::map<int32_t, Texture*> m_textures;
+    std::map<int32_t, Handle<Texture>> m_textures;
 };
 
 }  // namespace engine

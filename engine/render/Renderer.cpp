@@ -14,7 +14,7 @@ Renderer::~Renderer() = default;
 void Renderer::VisitFields(FieldVisitor& v) {
     // Content names either the whole list or just the first material.
     std::vector<Material*> materials;
-    for (const Slot& slot : m_materials) materials.push_back(slot.shared);
+    for (const Slot& slot : m_materials) materials.push_back(slot.shared.Get());
     const std::vector<Material*> before = materials;
     Field(v, "m_materials", materials);
     Material* first = materials.empty() ? nullptr : materials.front();
@@ -31,10 +31,11 @@ void Renderer::VisitFields(FieldVisitor& v) {
     Field(v, "m_sortingOrder", m_sortingOrder);
 }
 
-Material* Renderer::Drawn(const Slot& slot) const { return slot.instance ? slot.instance.get() : slot.shared; }
+Material* Renderer::Drawn(const Slot& slot) const { return slot.instance ? slot.instance.get() : slot.shared.Get(); }
 
 Material* Renderer::Own(Slot& slot) {
-    if (!slot.instance && slot.shared) slot.instance = slot.shared->CreateInstance();
+    if (!slot.instance)
+        if (const Material* shared = slot.shared.Get()) slot.instance = shared->CreateInstance();
     return slot.instance.get();
 }
 

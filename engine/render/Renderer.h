@@ -5,8 +5,8 @@
 //
 // Materials are shared with every renderer that names the same material until GetMaterial() or
 // GetMaterials() is asked for: from then on the slot draws with an instance of its own, named
-// "<name> (Instance)" and owned here. Shared materials are not owned: whoever made one at run time
-// keeps it alive while a renderer shows it. A property block overrides material properties for
+// "<name> (Instance)" and owned here. Shared materials are not owned: a slot whose material is
+// destroyed reads (and draws) as empty. A property block overrides material properties for
 // this renderer alone.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ public:
 
 private:
     struct Slot {
-        Material* shared = nullptr;
+        Handle<Material> shared;  // reads empty once the material is destroyed
         std::unique_ptr<Material> instance;
     };
     Material* Drawn(const Slot& slot) const;

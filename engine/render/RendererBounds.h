@@ -1,6 +1,7 @@
 // World-space boxes around what renderers draw: a renderer's box is its object's mesh (from the
-// MeshFilter) carried into world space, a skinned renderer's its root-bone bounds; a renderer without a mesh draws nothing and measures as
-// an empty box at its object's position. Layouts measure their children with it.
+// MeshFilter) carried into world space, a skinned renderer's its bounds about its root bone; a
+// renderer without a mesh draws nothing and measures as an empty box at its object's position.
+// Layouts measure their children with it.
 #pragma once
 
 #include "engine/math/Bounds.h"

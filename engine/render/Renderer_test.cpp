@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Runtime.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -161,6 +163,24 @@ TEST(MeshTest, SubMeshesNormalsAndSkinningData) {
     EXPECT_TRUE(mesh.GetBindposes().empty());
     EXPECT_TRUE(mesh.GetNormals().empty());
     EXPECT_EQ(mesh.GetSubMeshCount(), 1);
+}
+
+TEST(RendererTest, DestroyedMaterialsAndTexturesReadAsEmptyInsteadOfDangling) {
+    Runtime runtime;
+    auto* r = runtime.CreateGameObject("A")->AddComponent<Renderer>();
+    auto copy = std::make_unique<Material>();
+    auto picture = std::make_unique<Texture>();
+    copy->SetMainTexture(picture.get());
+    MaterialPropertyBlock block;
+    block.SetTexture("_Tex0", picture.get());
+    r->SetSharedMaterials({copy.get(), copy.get()});
+    picture.reset();
+    EXPECT_EQ(copy->GetMainTexture(), nullptr);
+    EXPECT_TRUE(copy->HasTexture(Material::MainTextureID())) << "still set, to nothing";
+    EXPECT_EQ(block.GetTexture("_Tex0"), nullptr);
+    copy.reset();
+    EXPECT_EQ(r->GetSharedMaterials(), (std::vector<Material*>{nullptr, nullptr}));
+    EXPECT_EQ(r->GetMaterial(), nullptr);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ protected:
         mesh.SetBoneWeights(weights);
         // Bound where the bones stand now; the mesh's space is the body's.
         const Matrix4x4 meshToWorld = body->GetTransform().GetLocalToWorldMatrix();
-        mesh.SetBindposes({rootBone->GetWorldToLocalMatrix() * meshToWorld, tipBone->GetWorldToLocalMatrix() * meshToWorld});
+        mesh.SetBindposes(
+            {rootBone->GetWorldToLocalMatrix() * meshToWorld, tipBone->GetWorldToLocalMatrix() * meshToWorld});
         mesh.RecalculateBounds();
         renderer->SetSharedMesh(&mesh);
         renderer->SetBones({rootBone, tipBone});

@@ -128,7 +128,8 @@ DrawMaterial DrawMaterial::From(const Material* material, const MaterialProperty
     out.uvOffset1 = Vector2(o1.x, o1.y);
     out.uvOffset2 = Vector2(o2.x, o2.y);
     const float indexOffset = r.FloatOf(ids.texIndexOffset);
-    out.texIndexOffset = std::isfinite(indexOffset) ? static_cast<int32_t>(std::lround(std::clamp(indexOffset, -8.0f, 8.0f))) : 0;
+    out.texIndexOffset =
+        std::isfinite(indexOffset) ? static_cast<int32_t>(std::lround(std::clamp(indexOffset, -8.0f, 8.0f))) : 0;
 
     const Color none(0, 0, 0, 0);
     const Color emission = r.Either(ids.emissionPrd, ids.emission, none);
@@ -163,9 +164,9 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
     const Matrix4x4 worldToCamera = camera.GetWorldToCameraMatrix();
     const Transform& cameraTransform = camera.GetTransform();
     // Strips turn towards the eye; an orthographic camera's eye is infinitely far behind it.
-    const Vector3 cameraPosition = camera.IsOrthographic()
-                                       ? cameraTransform.GetPosition() - cameraTransform.GetRotation() * Vector3::Forward * 1e6f
-                                       : cameraTransform.GetPosition();
+    const Vector3 cameraForward = cameraTransform.GetRotation() * Vector3::Forward;
+    const Vector3 cameraPosition = camera.IsOrthographic() ? cameraTransform.GetPosition() - cameraForward * 1e6f
+                                                           : cameraTransform.GetPosition();
     const Vector3 cameraRight = cameraTransform.GetRotation() * Vector3::Right;
     const Vector3 cameraUp = cameraTransform.GetRotation() * Vector3::Up;
     const int32_t mask = camera.GetCullingMask();
@@ -231,7 +232,8 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
                 item.subMesh = std::min(index, subMeshes - 1);
                 if (mesh.GetTriangles(item.subMesh).empty()) continue;
                 item.material = DrawMaterial::From(materials[slot], block);
-                item.opaque = item.lit && item.material.tint.a >= 1.0f && item.material.kind != DrawMaterial::Kind::Font;
+                item.opaque =
+                    item.lit && item.material.tint.a >= 1.0f && item.material.kind != DrawMaterial::Kind::Font;
                 m_items.push_back(item);
             }
         }

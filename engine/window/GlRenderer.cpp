@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,8 @@ namespace engine {
 
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
+// The bone count is put in front of it: "#define BONES n".
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec2 a_uv2;
@@ -41,7 +43,7 @@ uniform mat4 u_viewProjection;
 uniform mat4 u_model;
 uniform mat4 u_normalMatrix;
 uniform int u_skinned;
-uniform mat4 u_bones[64];
+uniform mat4 u_bones[BONES];
 out vec2 v_uv;
 out vec2 v_uv2;
 out vec4 v_color;
@@ -175,7 +177,14 @@ void main() {
 }
 )";
 
-constexpr int kGpuBones = 64;
+// Bone matrices the GPU path takes at most; fewer when the context has few vertex uniforms (the
+// rest of the vertex shader needs about 60 floats).
+constexpr int kMaxGpuBones = 64;
+
+int GpuBonesFor(GLint vertexUniformComponents) {
+    const int room = (static_cast<int>(vertexUniformComponents) - 128) / 16;
+    return room < 2 ? 2 : room > kMaxGpuBones ? kMaxGpuBones : room;
+}
 
 struct Vertex {
     float position[3];
@@ -214,8 +223,9 @@ GLuint Compile(GLenum type, const char* source, std::string& error) {
     return shader;
 }
 
-std::optional<Program> Link(const char* fragmentSource, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+std::optional<Program> Link(const char* fragmentSource, int bones, std::string& error) {
+    const std::string vertexSource = "#version 330 core\n#define BONES " + std::to_string(bones) + kVertexShader;
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource.c_str(), error);
     if (!vs) return std::nullopt;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
@@ -322,6 +332,7 @@ struct GlRenderer::Impl {
     };
 
     bool ready = false;
+    int gpuBones = kMaxGpuBones;
     Program surface, font;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0, noCoverage = 0;
@@ -330,6 +341,7 @@ struct GlRenderer::Impl {
     std::unordered_map<uint64_t, CachedTexture> textures;
     std::unordered_map<uint64_t, Target> targets;          // by render texture
     std::unordered_map<uint64_t, uint64_t> targetByColor;  // colour texture -> render texture
+    std::unordered_set<uint64_t> refused;                  // render textures the device would not take
     int64_t frame = 0;
     int drawCount = 0;
     DrawList list;
@@ -387,12 +399,9 @@ bool GlRenderer::Initialise(std::string* error) {
     std::string why;
     GLint uniforms = 0;
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_COMPONENTS, &uniforms);
-    if (uniforms < kGpuBones * 16 + 64) {
-        if (error) *error = "the GL context takes too few vertex uniforms for skinning (" + std::to_string(uniforms) + ")";
-        return false;
-    }
-    auto surface = Link(kSurfaceShader, why);
-    auto font = surface ? Link(kFontShader, why) : std::nullopt;
+    s.gpuBones = GpuBonesFor(uniforms);
+    auto surface = Link(kSurfaceShader, s.gpuBones, why);
+    auto font = surface ? Link(kFontShader, s.gpuBones, why) : std::nullopt;
     if (!font) {
         if (surface) glDeleteProgram(surface->id);
         if (error) *error = why;
@@ -473,8 +482,10 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
-        Log::Error("Render texture \"" + texture.GetName() + "\" (" + std::to_string(target.width) + " x " +
-                   std::to_string(target.height) + ") cannot be drawn into on this device");
+        // Said once per texture, not every frame.
+        if (refused.insert(handle.GetKey()).second)
+            Log::Error("Render texture \"" + texture.GetName() + "\" (" + std::to_string(target.width) + " x " +
+                       std::to_string(target.height) + ") cannot be drawn into on this device");
         ReleaseTarget(target);
         targets.erase(handle.GetKey());
         return nullptr;
@@ -558,13 +569,13 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         if (index < 0 || static_cast<size_t>(index) >= n) return;
         indices.push_back(static_cast<uint32_t>(index));
     }
-    // Skinning on the GPU takes up to kGpuBones matrices: the bones, then the object's own matrix
+    // Skinning on the GPU takes up to gpuBones matrices: the bones, then the object's own matrix
     // for influences naming no bone (as BakeMesh does). A bigger rig is skinned here instead.
     bool gpuSkin = !item.skin.empty() && weights.size() == n;
     const std::vector<Vector3>* positions = &meshPositions;
     const std::vector<Vector3>* normals = &meshNormals;
     Matrix4x4 model = item.localToWorld;
-    if (gpuSkin && item.skin.size() + 1 > static_cast<size_t>(kGpuBones)) {
+    if (gpuSkin && item.skin.size() + 1 > static_cast<size_t>(gpuBones)) {
         gpuSkin = false;
         if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(item.renderer)) {
             skinned->BakeMesh(baked, &bakedNormals);
@@ -637,7 +648,8 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     const Matrix4x4 normalMatrix = model.Inverse().Transpose();
     glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
     glUniform1i(p.skinned, gpuSkin ? 1 : 0);
-    if (gpuSkin && p.bones >= 0) glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
+    if (gpuSkin && p.bones >= 0)
+        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
     glUniform4f(p.tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
     if (program == &surface) {
         const bool lit = item.lit && hasNormals;

@@ -2,15 +2,17 @@
 // into that render texture (a framebuffer with a depth buffer when the texture asks for depth
 // bits); then the window's framebuffer (sized as engine::Screen) is cleared to the background
 // colour and the screen's cameras paint their DrawLists into their viewports, cameras in drawing
-// order, each clearing as its clear flags say (depth at least, so the interface draws over the 3D
-// view). Two shaders: the surface shader (vertex colours, a main texture, or the six character
-// textures; lit meshes add the scene's lights, the shadow/highlight ramp, rim and emission, and
-// skinned meshes are bent by up to 64 bones on the GPU, more on the CPU) and the six-atlas font
-// shader that picks the atlas by the glyph's second texture coordinate. Colours multiply: vertex
-// colour times the material's "_Color" and "_Tint". A texture whose pixels no asset holds draws
-// white (a missing font atlas draws nothing); a render texture's colour texture shows what its
-// cameras drew. GL headers stay in the .cpp; create, use and destroy it while its context is
-// current.
+// order, each clearing as its clear flags say (by default only the depth, so the interface draws
+// over the 3D view).
+//
+// Two shaders. The surface shader draws vertex colours, a main texture or the six character
+// textures; on lit meshes it adds the scene's lights, the shadow/highlight ramp, rim, emission and
+// flash; it bends skinned meshes on the GPU with up to 63 bones (fewer on a context with few
+// vertex uniforms; bigger rigs are skinned on the CPU). The six-atlas font shader picks the atlas
+// by the glyph's second texture coordinate. Colours multiply: vertex colour times the material's
+// "_Color" and "_Tint". A texture whose pixels nothing holds draws white (a missing font atlas
+// draws nothing); a render texture's colour texture shows what its cameras drew. GL headers stay
+// in the .cpp; create, use and destroy it while its context is current.
 #pragma once
 
 #include <cstdint>

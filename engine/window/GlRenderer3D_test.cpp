@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
@@ -110,7 +111,8 @@ protected:
         EXPECT_TRUE(renderer.ReadPixels(frame.rgba, frame.width, frame.height));
         // VELTRANIX_TEST_SHOTS names a folder to keep the frames in, for looking at them.
         const char* folder = std::getenv("VELTRANIX_TEST_SHOTS");
-        if (screenshot && folder) PngWriter::Write(std::string(folder) + "/" + screenshot, frame.width, frame.height, frame.rgba);
+        if (screenshot && folder)
+            PngWriter::Write(std::string(folder) + "/" + screenshot, frame.width, frame.height, frame.rgba);
         window.Present();
         return frame;
     }
@@ -375,6 +377,24 @@ TEST_F(Windowed3D, ACameraDrawsIntoItsRenderTextureWhichMaterialsThenShow) {
     Draw();
     EXPECT_TRUE(portrait.IsCreated());
     EXPECT_TRUE(renderer.ReadPixels(portrait, texels, w, h));
+}
+
+TEST_F(Windowed3D, ARenderTextureTheDeviceCannotTakeIsReportedOnceAndTheScreenStillDraws) {
+    RenderTexture huge(1 << 20, 4, 0);
+    huge.SetName("Huge");
+    GameObject* o = runtime->CreateGameObject("Camera into it");
+    auto* into = o->AddComponent<Camera>();
+    into->SetTargetTexture(&huge);
+    Box("Box", {0, 0, 0}, 2, {255, 0, 0, 255});
+    LogCapture log;
+    Draw();
+    const FramePixels f = Draw();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"Huge\""));
+    EXPECT_TRUE(Reddish(At(f, {0, 0, -1})));
+    std::vector<uint8_t> texels;
+    int32_t w = 0, h = 0;
+    EXPECT_FALSE(renderer.ReadPixels(huge, texels, w, h));
 }
 
 class Particles final : public Component, public ParticleDrawSource {

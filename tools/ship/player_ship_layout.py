@@ -76,12 +76,12 @@ ROOM_TINTS = {
     "CargoBay": (0.8, 0.55, 0.35, 1),
     "Engineering": (0.9, 0.4, 0.35, 1),
 }
-FLOOR_BRIGHTNESS = 1.7  # the floor model's own grey is dark
+FLOOR_BRIGHTNESS = 1.15  # the floor model's own grey is dark
 ENGINE_TINT = (0.3, 0.3, 0.45, 1)
 CARGO_DOOR_TINT = (1.0, 0.25, 0.2, 1)
 AIRLOCK_TINT = (0.3, 0.95, 0.95, 1)
-DOOR_TINT = (2.0, 1.6, 0.6, 1)
-CONSOLE_TINT = (1.6, 1.8, 2.0, 1)
+DOOR_TINT = (1.9, 1.4, 0.4, 1)
+CONSOLE_TINT = (1.2, 1.3, 1.5, 1)
 
 
 def ref(path, component=None):
