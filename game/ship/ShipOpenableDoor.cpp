@@ -14,6 +14,13 @@ VX_REGISTER_COMPONENT(ShipOpenableDoor);
 void ShipOpenableDoor::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_obstaclePrefab", m_obstaclePrefab);
     engine::Field(v, "m_lockedClosed", m_lockedClosed);
+    engine::Field(v, "m_doorBreachEffect", m_doorBreachEffect);
+}
+
+void ShipOpenableDoor::SetBreachEffectEnabled(bool enabled) {
+    if (enabled == m_breachEffectEnabled) return;
+    m_breachEffectEnabled = enabled;
+    if (engine::GameObject* effect = m_doorBreachEffect.Get()) effect->SetActive(enabled);
 }
 
 // The ship's navigation meshes stay in the ship's own frame, so the obstacle stands at the door's

@@ -31,6 +31,9 @@ public:
     bool IsLocked() const { return m_lockedClosed; }
     bool IsOpen() const { return m_open; }
     int GetOpenRequests() const { return m_openRequests; }
+    // The air rush while a breach draws air through the door; the air system sets it.
+    void SetBreachEffectEnabled(bool enabled);
+    bool IsBreachEffectEnabled() const { return m_breachEffectEnabled; }
 
     // Carries the navigation obstacle that closes the doorway while locked.
     engine::Template* m_obstaclePrefab = nullptr;
@@ -38,6 +41,8 @@ public:
     int m_openRequests = 0;
     bool m_open = false;
     engine::Handle<engine::GameObject> m_obstacle;
+    engine::Handle<engine::GameObject> m_doorBreachEffect;
+    bool m_breachEffectEnabled = false;
 
 private:
     void ApplyObstacle();
