@@ -15,12 +15,14 @@ void NavMeshAgent::VisitFields(FieldVisitor& v) {
     Field(v, "m_areaMask", m_areaMask);
 }
 
-void NavMeshAgent::OnEnable() { PlaceNear(GetTransform().GetPosition()); }
-
-void NavMeshAgent::OnDisable() {
-    m_surface.Reset();
-    m_polygon = 0;
+// Enabled again where it was left, it keeps its mesh and polygon (the cheap case of every
+// walking step, and it never hops onto another mesh that happens to lie as near).
+void NavMeshAgent::OnEnable() {
+    if (IsOnNavMesh() && GetTransform().GetPosition() == m_position) return;
+    PlaceNear(GetTransform().GetPosition());
 }
+
+void NavMeshAgent::OnDisable() {}
 
 bool NavMeshAgent::PlaceNear(const Vector3& position) {
     m_surface.Reset();
@@ -41,6 +43,7 @@ bool NavMeshAgent::PlaceNear(const Vector3& position) {
 }
 
 bool NavMeshAgent::IsOnNavMesh() const {
+    if (!IsActiveAndEnabled()) return false;
     const NavMeshSurface* surface = m_surface.Get();
     const NavMesh* mesh = surface ? surface->GetNavMesh() : nullptr;
     return mesh && mesh->GetSerial() == m_meshSerial && mesh->IsValid(m_polygon);

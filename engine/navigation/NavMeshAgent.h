@@ -1,7 +1,8 @@
 // A walking agent on the navigation meshes of its agent type: a character's surrogate, enabled
 // around each move. Enabling puts it on the mesh nearest its transform (within the mesh's search
-// extents); Move slides it along the floor and answers how far it really went (a wall or a
-// closed door stops it short); Warp places it. The agent's transform follows its position.
+// extents), or leaves it where it stood when nothing moved it meanwhile; Move slides it along the
+// floor and answers how far it really went (a wall or a closed door stops it short); Warp places
+// it. The agent's transform follows its position. Disabled, it is on no mesh.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -40,6 +41,8 @@ NavMeshSource Outside() {
     AddQuad(s, 15, 0, 21, 6);
     return s;
 }
+
+NavMeshSource Wall();
 
 class NavigationTest : public ::testing::Test {
 protected:
@@ -203,6 +206,7 @@ TEST_F(NavigationTest, AnAgentMovesAlongTheFloorAndReportsAShortMoveAtAWall) {
     // Disabled it does not move; enabled again it carries on from where it stood.
     agent->SetEnabled(false);
     EXPECT_EQ(agent->Move({1, 0, 0}), 0.0f);
+    EXPECT_FALSE(agent->IsOnNavMesh());
     agent->SetEnabled(true);
     EXPECT_TRUE(agent->IsOnNavMesh());
     EXPECT_TRUE(Vector3::ApproximatelyEqual(agent->GetPosition(), {before.x + 1, 0, before.z}, 0.05f));
@@ -233,6 +237,28 @@ TEST_F(NavigationTest, AClosedDoorStopsAnAgentAndWarpsPlaceIt) {
     agent->SetEnabled(true);
     EXPECT_EQ(agent->GetSurface(), interior);
     EXPECT_TRUE(Vector3::ApproximatelyEqual(agent->GetPosition(), {2, 0, 2}, 0.05f));
+}
+
+TEST_F(NavigationTest, ASurfaceBuildsFromItsGeometryAssetAndSaysWhyNot) {
+    NavMeshGeometry floor;
+    floor.SetContentPath("navigation/Deck.json");
+    const NavMeshSource deck = Outside();
+    floor.m_vertices = deck.vertices;
+    floor.m_triangles = deck.triangles;
+    GameObject* o = runtime.CreateGameObject("Deck");
+    o->SetActive(false);
+    o->AddComponent<NavMeshSurface>()->SetGeometry(&floor);
+    o->SetActive(true);
+    EXPECT_NE(o->GetComponent<NavMeshSurface>()->GetNavMesh(), nullptr);
+
+    NavMeshGeometry wall;
+    wall.SetContentPath("navigation/Wall.json");
+    wall.m_vertices = Wall().vertices;
+    wall.m_triangles = Wall().triangles;
+    LogCapture log;
+    runtime.CreateGameObject("Wall")->AddComponent<NavMeshSurface>()->SetGeometry(&wall);
+    ASSERT_FALSE(log.GetLines().empty());
+    EXPECT_NE(log.GetLines().back().message.find("navigation/Wall.json gives no mesh"), std::string::npos);
 }
 
 TEST_F(NavigationTest, TheSameGeometryIsBuiltOnce) {

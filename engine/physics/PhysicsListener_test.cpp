@@ -116,6 +116,30 @@ TEST_F(TriggerTest, ThePhysicsStepRunsAfterTheFixedUpdatesOfTheSameStep) {
     EXPECT_EQ(TakeLog(), Lines{});
 }
 
+TEST_F(TriggerTest, ListenersAddedOrRemovedMidOverlapAreHeardFromTheNextStep) {
+    Room("Room", {0, 0, 0}, {4, 3, 4});
+    SphereCollider* crew = Mover("Crew", {0, 0, 0});
+    runtime.DestroyImmediate(crew->GetGameObject().GetComponent<Recorder>());
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Crew", "Room stay Crew"}));
+    auto* late = crew->GetGameObject().AddComponent<Recorder>();
+    late->log = &log;
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew", "Crew stay Room"}));
+    runtime.DestroyImmediate(late);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew"}));
+    // A body put on a parent later makes a bodiless child collider count.
+    GameObject* pod = runtime.CreateGameObject("Pod");
+    GameObject* hull = runtime.CreateGameObject("Hull", nullptr, pod);
+    hull->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew"}));
+    pod->AddComponent<RigidBody>()->SetIsKinematic(true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Hull", "Room stay Crew", "Room stay Hull"}));
+}
+
 TEST_F(TriggerTest, PairsWithoutAnyRigidBodyAreNotReported) {
     Room("Room", {0, 0, 0}, {4, 3, 4});
     Mover("Crate", {0, 0, 0}, /*withBody=*/false);

@@ -66,6 +66,7 @@ struct Body {
     bool live = false;
     // Who hears this collider: kept while its objects' components and its parents stay the same.
     struct Hearing {
+        uint64_t checkedStep = 0;    // checked already in this physics step
         uint64_t bodiesVersion = 0;  // 0: not worked out yet
         uint64_t chainKey = 0;
         size_t ownCount = 0, bodyCount = 0;
@@ -251,8 +252,9 @@ struct PhysicsWorld::Impl {
     std::vector<int32_t> triggerIndices;
     std::vector<int32_t> candidates;
     uint64_t bodiesVersion = 1;  // changes whenever a rigid body comes, goes or changes
+    uint64_t stepCount = 1;
     std::vector<PairKey> found;
-    std::unordered_set<PairKey, PairKeyHash> foundKeys;
+    std::vector<PairKey> foundSorted;
     std::vector<TriggerEvent> triggerEvents;
     std::set<PairKey> touching;  // collision pairs last step
 
@@ -260,6 +262,10 @@ struct PhysicsWorld::Impl {
         // Moving a body must not pair it with everything at once: Bullet pairs bodies only when it
         // steps dynamic ones; our triggers and queries ask the tree themselves.
         broadphase.m_deferedcollide = true;
+        // The tree keeps each moved body's box this much larger (Bullet has one such setting for
+        // the process), so a walking character re-files its box every few steps, not every step.
+        // Every answer of the tree is tested exactly afterwards: only the cost changes.
+        gDbvtMargin = 0.5f;
         world.setForceUpdateAllAabbs(false);
         world.setGravity(ToBt(gravity));
     }
@@ -600,6 +606,9 @@ struct PhysicsWorld::Impl {
             h.attached.Reset();
             return h;
         }
+        // Once per step is enough: what changes inside a step's callbacks counts from the next.
+        if (h.checkedStep == stepCount && h.bodiesVersion == bodiesVersion) return h;
+        h.checkedStep = stepCount;
         GameObject& own = collider->GetGameObject();
         const uint64_t chain = ChainKey(own);
         if (h.bodiesVersion != bodiesVersion || h.chainKey != chain) {
@@ -641,9 +650,9 @@ struct PhysicsWorld::Impl {
 
     // Gathers this step's trigger pairs and queues exits, enters and stays.
     void UpdateTriggers() {
+        ++stepCount;
         triggerEvents.clear();
         found.clear();
-        foundKeys.clear();
         SortByCreation(triggerIndices);
         for (int32_t t : triggerIndices) {
             Body& trigger = *bodies[t];
@@ -660,14 +669,14 @@ struct PhysicsWorld::Impl {
                 if (!other.live || (other.trigger && o < t)) continue;  // a trigger pair is seen once
                 if (!HasAttachedBody(t) && !HasAttachedBody(o)) continue;
                 if (!Overlap(trigger, other)) continue;
-                const PairKey key{trigger.collider.GetKey(), other.collider.GetKey()};
-                if (!foundKeys.insert(key).second) continue;
-                found.push_back(key);
+                found.push_back({trigger.collider.GetKey(), other.collider.GetKey()});
             }
         }
+        foundSorted.assign(found.begin(), found.end());
+        std::sort(foundSorted.begin(), foundSorted.end());
         // Exits, then enters in discovery order, then a stay for every pair (the new ones too).
         for (size_t i = 0; i < pairs.size();) {
-            if (foundKeys.count(pairs[i].key)) {
+            if (std::binary_search(foundSorted.begin(), foundSorted.end(), pairs[i].key)) {
                 ++i;
                 continue;
             }

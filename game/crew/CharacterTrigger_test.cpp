@@ -194,6 +194,12 @@ TEST_F(CharacterTriggerAboard, WalkingIntoTheCargoBayListsTheRoomsInEntryOrderAn
     EXPECT_EQ(Door("Door_CargoBay")->GetOpenRequests(), 0);
     EXPECT_FALSE(Door("Door_CargoBay")->IsOpen());
 
+    auto* movement = engineer->GetComponent<CharacterMovementController>();
+    WalkTo(engineer, {8.9f, 0, -3.5f});
+    EXPECT_EQ(movement->GetExternalDoor(), ship->GetCargoBayDoor());
+    WalkTo(engineer, {5.0f, 0, -3.5f});
+    EXPECT_EQ(movement->GetExternalDoor(), nullptr);
+
     WalkTo(engineer, {0.0f, 0, -10.0f});
     ASSERT_EQ(Door("Door_Engineering")->GetOpenRequests(), 1);
     runtime.Destroy(engineer);
