@@ -68,7 +68,16 @@ void ShipEnvironmentalControlSystem::ClearBreach(const engine::Transform* breach
     if (it != m_breachPoints.end()) m_breachPoints.erase(it);
 }
 
-bool ShipEnvironmentalControlSystem::IsOxygenSystemDown() const { return m_oxygenSystemDown && m_oxygenSystemDown(); }
+bool ShipEnvironmentalControlSystem::IsOxygenSystemDown() const {
+    const ShipSystemHealth* health = m_systemHealth.Get();
+    if (!health) {
+        const ShipSystems* ship = m_shipSystems.Get();
+        if (!ship) ship = GetGameObject().GetComponentInParent<ShipSystems>();
+        health = ship ? ship->GetOxygenSystem() : nullptr;
+    }
+    if (health && health->IsDestroyed()) return true;
+    return m_oxygenSystemDisabled && m_oxygenSystemDisabled();
+}
 
 float ShipEnvironmentalControlSystem::LeakWalk(ShipRoomArea& room, const std::shared_ptr<BreachPoint>& breach, float dt) {
     if (m_visitedRooms.count(&room)) return 0.0f;

@@ -37,10 +37,11 @@ public:
     bool IsBreached() const { return !m_breachPoints.empty(); }
     const std::vector<std::shared_ptr<BreachPoint>>& GetBreachPoints() const { return m_breachPoints; }
 
-    // The oxygen system's health at or below 0, or disabled. Until the system health exists the
-    // answer comes from this hook (none: never down).
+    // The oxygen system's health (m_systemHealth, else the ship's oxygen system) at or below 0, or
+    // the system disabled. Disabling comes with the enemies' disable beams; until then it is
+    // answered by this hook (none: never disabled).
     bool IsOxygenSystemDown() const;
-    void SetOxygenSystemDownSource(std::function<bool()> source) { m_oxygenSystemDown = std::move(source); }
+    void SetOxygenSystemDisabledSource(std::function<bool()> source) { m_oxygenSystemDisabled = std::move(source); }
 
     // One air update of dt seconds (Update runs it with the frame's scaled time).
     void UpdateAir(float dt);
@@ -64,5 +65,5 @@ private:
     void Balance(float dt);
     int IslandOf(const ShipRoomAtmosphere* a) const;
     bool m_started = false;
-    std::function<bool()> m_oxygenSystemDown;
+    std::function<bool()> m_oxygenSystemDisabled;
 };

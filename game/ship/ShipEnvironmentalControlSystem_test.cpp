@@ -16,6 +16,7 @@
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomAtmosphere.h"
 #include "game/ship/ShipRoomLookup.h"
+#include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystems.h"
 
 using engine::Vector3;
@@ -148,15 +149,18 @@ TEST_F(Air, TheAirRushOfEachDoorShowsWhileTheRoomBeyondStillHasAir) {
 
 TEST_F(Air, WithTheOxygenSystemDownAFullRoomEmptiesInTwoMinutesAndABreachedOneOnlyThroughItsBreach) {
     Build(2);
-    bool down = true;
-    air->SetOxygenSystemDownSource([&] { return down; });
+    auto* oxygen = runtime.CreateGameObject("OxygenSystem", nullptr, ship)->AddComponent<ShipSystemHealth>();
+    systems->m_oxygenSystem = oxygen;
+    oxygen->m_currentHealth = 1.0f;
+    ASSERT_FALSE(air->IsOxygenSystemDown());
+    oxygen->m_currentHealth = 0.0f;
     Breach(0, 0.01f);
     Run(60.0f, 0.5f);
     EXPECT_NEAR(At(1)->GetRoomOxygenNormalised(), 0.5f, 1e-3f);
     EXPECT_NEAR(At(0)->GetCurrentRoomVolume(), capacity - 0.6f, 1e-3f);
     Run(60.0f, 0.5f);
     EXPECT_NEAR(At(1)->GetCurrentRoomVolume(), 0.0f, 1e-3f);
-    down = false;
+    oxygen->m_currentHealth = 1.0f;
     Run(1.0f, 0.5f);
     EXPECT_NEAR(At(1)->GetCurrentRoomVolume(), air->GetReplenishRate(), 1e-3f);
 }
@@ -190,7 +194,7 @@ TEST_F(Air, AnEndedBreachJoinsItsNeighboursIslandAndKeepsEvenOutThroughAClosedDo
     Open(0);
     // The refill would fill room 0 within the step; hold the oxygen system down to watch the
     // evening out alone.
-    air->SetOxygenSystemDownSource([] { return true; });
+    air->SetOxygenSystemDisabledSource([] { return true; });
     air->m_totalShipDrainOxygenSystemDestroyedTime = 1e9f;
     air->UpdateAir(0.01f);
     ASSERT_EQ(air->GetIslands().size(), 1u);
@@ -207,7 +211,7 @@ TEST_F(Air, AnEndedBreachJoinsItsNeighboursIslandAndKeepsEvenOutThroughAClosedDo
 
 TEST_F(Air, RoomsThatStartedInSeparateIslandsNeverEvenOut) {
     Build(2);
-    air->SetOxygenSystemDownSource([] { return true; });
+    air->SetOxygenSystemDisabledSource([] { return true; });
     air->m_totalShipDrainOxygenSystemDestroyedTime = 1e9f;
     At(0)->SetCurrentRoomVolume(1.0f);
     air->UpdateAir(0.1f);  // each room starts its own island
