@@ -322,6 +322,23 @@ ShipGridSquare* OnBoardCombatShipTacticalGrid::FindRandomFreeAdjacent(const Ship
     return free[engine::SharedRandom::Range(0, static_cast<int32_t>(free.size()))];
 }
 
+ShipGridSquare* OnBoardCombatShipTacticalGrid::GetDropSquare(const ShipGridSquare* carrierSquare,
+                                                             const Vector3& carrierLocalPosition) const {
+    if (!carrierSquare) return nullptr;
+    ShipGridSquare* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const Vector2Int& p : carrierSquare->m_lineOfSightToThisPositions) {
+        ShipGridSquare* s = GetGridSquare(p.x, p.y);
+        if (!s) continue;
+        const float d = Vector3::Distance(s->m_shipLocalCentrePosition, carrierLocalPosition);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = s;
+        }
+    }
+    return best;
+}
+
 // --- Editor operations ----------------------------------------------------------------------
 
 void OnBoardCombatShipTacticalGrid::ToggleForceFireSquare(int x, int z) {

@@ -119,6 +119,9 @@ public:
     ShipGridSquare* GetFlammableSquare(const engine::Vector3& localPosition,
                                        const std::vector<std::vector<bool>>& currentlyOnFire) const;
     ShipGridSquare* FindRandomFreeAdjacent(const ShipGridSquare* start) const;
+    // Where a carrier on `carrierSquare` drops an item: among the squares in that square's sight
+    // list, the one nearest the carrier; the earliest listed wins a tie. None off the grid.
+    ShipGridSquare* GetDropSquare(const ShipGridSquare* carrierSquare, const engine::Vector3& carrierLocalPosition) const;
 
     // --- Editor operations (the bake) ---
     void ToggleForceFireSquare(int x, int z);

@@ -311,6 +311,16 @@ TEST_F(GridRuntime, FlammableSquaresIgnoreOccupantsButSkipBurningAndClosedSquare
     EXPECT_EQ(grid->GetFlammableSquare({2, 0, 2}, fire), At(1, 2));
 }
 
+TEST_F(GridRuntime, ADropLandsOnTheNearestSquareInSightNotUnderTheCarrier) {
+    ShipGridSquare* carrier = At(2, 2);
+    carrier->m_lineOfSightToThisPositions = {{4, 4}, {2, 4}, {0, 2}, {4, 2}};
+    // The carrier stands at (2.4, 0, 2): (4, 2) is nearer than (0, 2); its own square is not listed.
+    EXPECT_EQ(grid->GetDropSquare(carrier, {2.4f, 0, 2}), At(4, 2));
+    // A tie goes to the earlier listed.
+    EXPECT_EQ(grid->GetDropSquare(carrier, {2, 0, 2}), At(2, 4));
+    EXPECT_EQ(grid->GetDropSquare(nullptr, {2, 0, 2}), nullptr);
+}
+
 TEST(GridShipped, TheShipsGridLoadsWithItsRoomsAndDoors) {
     engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
     engine::Runtime runtime;

@@ -30,7 +30,8 @@ using engine::Vector3;
 namespace {
 constexpr float c_gravityValue = 9.8f;
 
-ShipSystems* CurrentShip(const engine::Component& c) {
+ShipSystems* CurrentShip(const CarryableItem& c) {
+    if (ShipSystems* ship = c.m_ship.Get()) return ship;
     if (ShipSystems* ship = c.GetGameObject().GetComponentInParent<ShipSystems>()) return ship;
     engine::Transform* t = PositionConverter::GetCurrentShip();
     return t ? t->GetGameObject().GetComponent<ShipSystems>() : nullptr;
@@ -69,6 +70,7 @@ void CarryableItem::VisitFields(engine::FieldVisitor& v) {
 void CarryableItem::Awake() {
     InteractiveItem::Awake();
     if (!m_rigidBody) m_rigidBody = GetComponent<engine::RigidBody>();
+    m_ship = GetGameObject().GetComponentInParent<ShipSystems>();
     m_physicsCurrentlyEnabled = false;
     SetPhysicsEnabled(true);
     m_currentCarryingHand = m_carryingHand;

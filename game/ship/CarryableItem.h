@@ -20,6 +20,7 @@ class EquipmentRack;
 class EquipmentRackSlot;
 class ShipExternalDoor;
 class ShipRoomArea;
+class ShipSystems;
 
 namespace engine {
 class RigidBody;
@@ -129,6 +130,8 @@ public:
     bool m_detachedFromShip = false;
     bool m_softColliderEnabled = false;
     CarryingHand m_currentCarryingHand = CarryingHand::Right;
+    // The ship it was made aboard, found when it wakes: carried, it hangs under a hand.
+    engine::Handle<ShipSystems> m_ship;
 
 private:
     void SetPhysicsEnabled(bool enabled);
