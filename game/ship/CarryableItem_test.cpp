@@ -14,6 +14,7 @@
 #include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ShipExternalDoor.h"
 #include "game/ship/ShipGravityGenerator.h"
+#include "game/ship/ShipLooseItem.h"
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomAtmosphere.h"
@@ -353,6 +354,55 @@ TEST(CarryAboard, SuctionFollowsThePathCornersTowardsTheBreach) {
     EXPECT_GT(moved.z, moved.x);
     EXPECT_GT(item->m_purgeTravelVel.Magnitude(), 0.0f);
     PositionConverter::SetShipSystems(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Carry, ALooseObjectReportsTheRoomItEnteredFirstAndTheLastOneAfterLeavingAll) {
+    engine::GameObject* o = runtime.CreateGameObject("Grenade", nullptr, ship);
+    o->AddComponent<engine::RigidBody>()->SetUseGravity(false);
+    auto* loose = o->AddComponent<ShipLooseItem>();
+    auto* other = runtime.CreateGameObject("Other", nullptr, ship)->AddComponent<ShipRoomArea>();
+    loose->EnterArea(room);
+    loose->EnterArea(other);  // standing in the doorway
+    EXPECT_EQ(loose->GetRoomArea(), room);
+    loose->LeaveArea(room);
+    EXPECT_EQ(loose->GetRoomArea(), other);
+    loose->LeaveArea(other);
+    EXPECT_EQ(loose->GetRoomArea(), other);
+
+    auto* door = runtime.CreateGameObject("Door", nullptr, ship)->AddComponent<ShipExternalDoor>();
+    door->m_totalShipDrainTime = 10;
+    loose->ExternalDoorCollision(door);
+    loose->Step();
+    EXPECT_FALSE(loose->IsDetachedFromShip());
+    door->RequestOpen();
+    door->UpdateDoor();
+    loose->Step();
+    EXPECT_TRUE(loose->IsDetachedFromShip());
+    loose->AttachToShip();
+    EXPECT_EQ(o->GetTransform().GetParent(), &ship->GetTransform());
+}
+
+TEST_F(Carry, ShipGravityDampsLooseBodiesQuicklyAndTheDriftSlowly) {
+    engine::GameObject* o = runtime.CreateGameObject("Crate", nullptr, ship);
+    o->AddComponent<engine::SphereCollider>();
+    auto* body = o->AddComponent<engine::RigidBody>();
+    body->SetUseGravity(false);
+    auto* apply = o->AddComponent<ApplyShipGravity>();
+    body->SetVelocity({10, 0, 0});
+    apply->Step(0.1f);
+    EXPECT_NEAR(body->GetVelocity().x, 5.0f, 1e-4f);  // rate 5 over a tenth of a second
+    EXPECT_LT(body->GetVelocity().y, 0.0f);
+
+    auto* health = runtime.CreateGameObject("GravityHealth", nullptr, ship)->AddComponent<ShipSystemHealth>();
+    gravity->m_shipSystemHealth = health;
+    gravity->Step(0.1f);  // health 0: gravity lost
+    body->SetVelocity({10, 0, 0});
+    apply->Step(0.1f);
+    EXPECT_NEAR(body->GetVelocity().x, 9.5f, 0.05f);  // rate 0.5, plus a small drift
 }
 
 }  // namespace
