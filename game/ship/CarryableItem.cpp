@@ -10,9 +10,12 @@
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/EquipmentRack.h"
+#include "game/ship/NamedPointable.h"
 #include "game/ship/NavMeshArea.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipExternalDoor.h"
@@ -24,6 +27,7 @@
 
 VX_REGISTER_COMPONENT(CarryableItem);
 VX_REGISTER_COMPONENT(MedicalKit);
+VX_REGISTER_COMPONENT(CarryableItemTrigger);
 
 using engine::Vector3;
 
@@ -64,6 +68,7 @@ void CarryableItem::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_rotationCompleteAt", m_rotationCompleteAt);
     engine::Field(v, "m_dropBounceTime", m_dropBounceTime);
     engine::Field(v, "m_softColliderHierarchy", m_softColliderHierarchy);
+    engine::Field(v, "m_namedPointable", m_namedPointable);
     engine::Field(v, "m_carryingHand", m_carryingHand);
 }
 
@@ -357,6 +362,67 @@ void CarryableItem::Animate(float dt) {
     const Vector3 p = visual->GetLocalPosition();
     visual->SetLocalPosition(p + (Vector3{0, h, 0} - p) * dt);
     visual->SetLocalRotation(visual->GetLocalRotation() * engine::Quaternion::Euler(8 * dt, 9.3f * dt, 13.4f * dt));
+}
+
+void CarryableItem::RegisterSpawnedInMission() {
+    if (m_registeredAsSpawnedInMission) return;
+    ShipSystems* ship = CurrentShip(*this);
+    if (!ship) return;
+    m_registeredAsSpawnedInMission = true;
+    ship->RegisterCarryable(this);
+    if (ShipGravityGenerator* gravity = ship->GetGravityGenerator())
+        gravity->OnGravityRestored.Subscribe(this, &CarryableItem::RestoreGravity);
+    SetPointableName(ship->GetAndIncreaseEquipmentIndex());
+}
+
+void CarryableItem::DeregisterFromShipSystems() {
+    if (!m_registeredAsSpawnedInMission) return;
+    m_registeredAsSpawnedInMission = false;
+    if (ShipSystems* ship = CurrentShip(*this)) {
+        ship->DeregisterCarryable(this);
+        if (ShipGravityGenerator* gravity = ship->GetGravityGenerator())
+            gravity->OnGravityRestored.Unsubscribe(this, &CarryableItem::RestoreGravity);
+    }
+}
+
+void CarryableItem::OnDestroy() {
+    DeregisterFromShipSystems();
+    InteractiveItem::OnDestroy();
+}
+
+void CarryableItem::SetPointableName(int index) {
+    const char* word = nullptr;
+    switch (m_category) {
+        case CarryableItemCategory::ProjectileWeapon: word = "PHASERIFLE"; break;
+        case CarryableItemCategory::FireExtinguisher: word = "EXTINGUISHER"; break;
+        case CarryableItemCategory::MedicalKit: word = "MEDICALKIT"; break;
+        case CarryableItemCategory::SpaceSuit: word = "SPACESUIT"; break;
+        default: return;
+    }
+    if (auto* pointable = dynamic_cast<NamedPointable*>(m_namedPointable.Get()))
+        pointable->SetName(word + std::to_string(index));
+}
+
+// --- Sensing -----------------------------------------------------------------------------------
+
+void CarryableItemTrigger::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_carriableItem", m_carriableItem); }
+
+void CarryableItemTrigger::Awake() {
+    if (!m_carriableItem) m_carriableItem = GetGameObject().GetComponentInParent<CarryableItem>();
+}
+
+void CarryableItemTrigger::OnTriggerEnter(engine::Collider& other) {
+    CarryableItem* item = m_carriableItem.Get();
+    if (!item) return;
+    if (auto* room = other.GetGameObject().GetComponent<ShipRoomArea>()) item->EnterArea(room);
+    if (auto* door = other.GetGameObject().GetComponent<ShipExternalDoor>()) item->ExternalDoorCollision(door);
+}
+
+void CarryableItemTrigger::OnTriggerExit(engine::Collider& other) {
+    CarryableItem* item = m_carriableItem.Get();
+    if (!item) return;
+    if (auto* room = other.GetGameObject().GetComponent<ShipRoomArea>()) item->LeaveArea(room);
+    if (auto* door = other.GetGameObject().GetComponent<ShipExternalDoor>()) item->ExternalDoorCollisionEnd(door);
 }
 
 // --- Medical kit -------------------------------------------------------------------------------

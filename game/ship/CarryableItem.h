@@ -14,6 +14,8 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsListener.h"
 #include "game/ship/InteractiveItem.h"
 
 class EquipmentRack;
@@ -84,6 +86,12 @@ public:
     void TickMotion(float dt);
     // The gravity generator's restored event: the drop animation plays from the floating pose.
     void RestoreGravity();
+    // Once per item: listed by the ship, told when gravity returns, named for the hint arrow.
+    void RegisterSpawnedInMission();
+    void DeregisterFromShipSystems();
+    void OnDestroy() override;
+    // The category word and the index ("EXTINGUISHER3"); away-team items get no name.
+    void SetPointableName(int index);
 
     CarryableItemCategory GetItemCategory() const { return m_category; }
     CarryableState GetState() const { return m_currentState; }
@@ -115,6 +123,8 @@ public:
     float m_rotationCompleteAt = 0.5f;
     float m_dropBounceTime = 0.5f;
     engine::Handle<engine::GameObject> m_softColliderHierarchy;
+    // The hint-arrow target: a component that can be renamed (a NamedPointable).
+    engine::Handle<engine::Component> m_namedPointable;
     CarryingHand m_carryingHand = CarryingHand::Right;
 
     float m_t = 0.0f;
@@ -132,6 +142,7 @@ public:
     CarryingHand m_currentCarryingHand = CarryingHand::Right;
     // The ship it was made aboard, found when it wakes: carried, it hangs under a hand.
     engine::Handle<ShipSystems> m_ship;
+    bool m_registeredAsSpawnedInMission = false;
 
 private:
     void SetPhysicsEnabled(bool enabled);
@@ -144,6 +155,17 @@ private:
     bool Suction(float dt);
     void Animate(float dt);
     engine::Transform* GetVisual() const { return m_hoverWithinCylinderTransform.Get(); }
+};
+
+// On the item's sensing collider: rooms and the cargo door it enters and leaves.
+class CarryableItemTrigger : public engine::Component, public engine::PhysicsListener {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    engine::Handle<CarryableItem> m_carriableItem;
 };
 
 // Beside a medical-kit item: its charges, and the carrier who drops and loses it with the last.

@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/EquipmentRack.h"
+#include "game/ship/NamedPointable.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ShipExternalDoor.h"
@@ -403,6 +405,54 @@ TEST_F(Carry, ShipGravityDampsLooseBodiesQuicklyAndTheDriftSlowly) {
     body->SetVelocity({10, 0, 0});
     apply->Step(0.1f);
     EXPECT_NEAR(body->GetVelocity().x, 9.5f, 0.05f);  // rate 0.5, plus a small drift
+}
+
+}  // namespace
+
+namespace {
+
+struct FakePointable : engine::Component, NamedPointable {
+    void SetName(const std::string& n) override { name = n; }
+    std::string name;
+};
+
+TEST_F(Carry, TheSensingColliderTracksRoomsAndTheCargoDoorThroughPhysics) {
+    room->GetGameObject().GetTransform().SetPosition({0, 1, 0});
+    auto* box = room->GetGameObject().AddComponent<engine::BoxCollider>();
+    box->SetSize({4, 2, 4});
+    box->SetIsTrigger(true);
+    CarryableItem* item = Item(Category::FireExtinguisher);
+    item->LeaveArea(room);
+    auto* sensor = item->GetGameObject().AddComponent<CarryableItemTrigger>();
+    sensor->m_carriableItem = item;
+    item->GetTransform().SetPosition({0, 1, 0});
+    runtime.StepFrames(3, 0.02);
+    EXPECT_EQ(item->GetRoomArea(), room);
+    item->SetEnabled(false);  // keep its own motion out of the way
+    item->GetTransform().SetPosition({20, 1, 0});
+    runtime.StepFrames(3, 0.02);
+    EXPECT_EQ(item->GetRoomArea(), nullptr);
+}
+
+TEST_F(Carry, RegisteringListsTheItemNamesItsArrowAndHearsGravityReturn) {
+    CarryableItem* item = Item(Category::FireExtinguisher);
+    auto* pointable = item->GetGameObject().AddComponent<FakePointable>();
+    item->m_namedPointable = pointable;
+    systems->m_equipmentIndexCounter = 3;
+    item->RegisterSpawnedInMission();
+    item->RegisterSpawnedInMission();  // once only
+    EXPECT_EQ(pointable->name, "EXTINGUISHER3");
+    EXPECT_EQ(std::count(systems->GetAllCarriables().begin(), systems->GetAllCarriables().end(),
+                         engine::Handle<CarryableItem>(item)),
+              1);
+    item->m_t = 5.0f;
+    gravity->OnGravityRestored.Invoke();
+    EXPECT_EQ(item->m_t, 0.0f);
+    item->DeregisterFromShipSystems();
+    EXPECT_TRUE(systems->GetAllCarriables().empty());
+    item->m_t = 5.0f;
+    gravity->OnGravityRestored.Invoke();
+    EXPECT_EQ(item->m_t, 5.0f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/RigidBody.h"
@@ -74,6 +75,16 @@ void ShipLooseItem::AttachToShip() {
 }
 
 void ShipLooseItem::Update() { Step(); }
+
+void ShipLooseItem::OnTriggerEnter(engine::Collider& other) {
+    if (auto* room = other.GetGameObject().GetComponent<ShipRoomArea>()) EnterArea(room);
+    if (auto* door = other.GetGameObject().GetComponent<ShipExternalDoor>()) ExternalDoorCollision(door);
+}
+
+void ShipLooseItem::OnTriggerExit(engine::Collider& other) {
+    if (auto* room = other.GetGameObject().GetComponent<ShipRoomArea>()) LeaveArea(room);
+    if (auto* door = other.GetGameObject().GetComponent<ShipExternalDoor>()) ExternalDoorCollisionEnd(door);
+}
 
 bool ShipLooseItem::Step() {
     if (const ShipExternalDoor* door = m_externalDoorCollision.Get(); door && door->IsOpen()) DetachFromShip();

@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsListener.h"
 
 class ShipExternalDoor;
 class ShipRoomArea;
@@ -16,8 +18,10 @@ namespace engine {
 class RigidBody;
 }
 
-class ShipLooseItem : public engine::Component {
+class ShipLooseItem : public engine::Component, public engine::PhysicsListener {
 public:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Update() override;
