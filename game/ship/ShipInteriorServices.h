@@ -72,6 +72,8 @@ public:
     // Missions: the enemy health multiplier of the mission, and the difficulty setting's own.
     virtual float GetEnemyHealthMultiplier(bool useDockerMultiplier) const { return 1.0f; }
     virtual float GetDifficultyEnemyHealthMultiplier() const { return 1.0f; }
+    // Combat: an enemy disable beam holds this beam-disableable system (a scene component).
+    virtual bool IsDisabledByBeam(const engine::Component* beamDisableSystem) const { return false; }
     // Missions: the state of an objective, and whether a damageable hierarchy is destroyed.
     virtual bool IsObjectiveComplete(const engine::Component* objective) const { return false; }
     virtual bool IsDamageableHierarchyDestroyed(const engine::Component* hierarchy) const { return false; }

@@ -22,6 +22,7 @@ public:
     int GetOnBoardFireCount() const override { return fires; }
     bool ShouldShowSystemUIOverlays() const override { return showOverlays; }
     ShipUpgradeStats GetEquippedUpgrade(const engine::Component*) const override { return upgrade; }
+    bool IsDisabledByBeam(const engine::Component*) const override { return beamDisabled; }
 
     void AddBalanceInfluence(float difficulty, float weight, float lifetime, const std::string& name) override {
         influences.push_back(name);
@@ -43,6 +44,7 @@ public:
     }
 
     bool landed = false;
+    bool beamDisabled = false;
     bool unreliableBlocked = false;
     bool blackHole = false;
     int fires = 0;

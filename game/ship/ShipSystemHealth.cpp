@@ -22,6 +22,7 @@ void ShipSystemHealth::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_unreliableAnimation", m_unreliableAnimation);
     engine::Field(v, "m_unreliableAnimationClips", m_unreliableAnimationClips);
     engine::Field(v, "m_systemNameLanguageKey", m_systemNameLanguageKey);
+    engine::Field(v, "m_beamDisableSystem", m_beamDisableSystem);
     engine::Field(v, "m_destroyAudioEvent", m_destroyAudioEvent);
     engine::Field(v, "m_voice", m_voice);
     engine::Field(v, "m_rumbleIntensityOnDestroy", m_rumbleIntensityOnDestroy);
@@ -96,6 +97,15 @@ void ShipSystemHealth::Tick() {
         } else if (m_currentReliabilityCountup > m_reliabilityTimeDuration) {
             RecalculateUnreliableTime();
         }
+    }
+
+    if (m_beamDisableSystem) {
+        const bool disabled = services.IsDisabledByBeam(m_beamDisableSystem.Get());
+        if (disabled != m_showingDisable) {
+            m_showingDisable = disabled;
+            if (!disabled) services.Flash(this, SystemFlash::ResetIrradiated);
+        }
+        if (m_showingDisable) services.Flash(this, SystemFlash::Irradiated);
     }
 
     if ((!active || m_currentHealth == 0.0f) && m_isCurrentlyUnreliable) SetUnreliable(false);

@@ -63,6 +63,7 @@ public:
     std::vector<std::string> m_unreliableAnimationClips;
     std::string m_systemNameLanguageKey;
     std::string m_destroyAudioEvent;
+    engine::Handle<engine::Component> m_beamDisableSystem;
     engine::Handle<engine::Component> m_voice;
     float m_rumbleIntensityOnDestroy = 1.0f;
     bool m_doSpeech = true;
@@ -82,6 +83,7 @@ public:
     bool m_repairedThisFrame = false;
     std::string m_systemName;
     float m_timeSinceRepair = c_never;
+    bool m_showingDisable = false;
     bool m_isInvicible = false;
 
 private:

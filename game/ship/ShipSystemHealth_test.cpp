@@ -131,4 +131,14 @@ TEST_F(SystemHealthFixture, FireStressAddsToTheCountUpOnlyBetweenDistinctFireCou
     EXPECT_NEAR(health->m_currentReliabilityCountup, 3.0f, 1e-3f);
 }
 
+TEST_F(SystemHealthFixture, ABeamOnTheSystemKeepsTheIrradiatedLookUpUntilItLetsGo) {
+    health->m_beamDisableSystem = runtime.CreateGameObject("Beamable")->AddComponent<engine::Component>();
+    services.beamDisabled = true;
+    Frames(0.3f);
+    services.beamDisabled = false;
+    Frames(0.2f);
+    EXPECT_EQ(services.flashes, (std::vector<SystemFlash>{SystemFlash::Irradiated, SystemFlash::Irradiated,
+                                                          SystemFlash::Irradiated, SystemFlash::ResetIrradiated}));
+}
+
 }  // namespace

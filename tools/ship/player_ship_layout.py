@@ -11,6 +11,8 @@ import json
 import os
 import sys
 
+import player_ship_systems
+
 ROOM_HEIGHT = 3.0
 FLOOR_THICKNESS = 0.25
 WALL_GAP = 0.2  # floors stop short of the walls, so rooms join only through their doors
@@ -418,9 +420,10 @@ def build():
     ]
     shields = ["Shield%d" % i for i in range(4)]
     conduits = ["PowerConduit%d" % i for i in range(4)]
-    children.append(obj("Systems", children=[obj(n, components=[{"type": t}]) for n, t in systems]
-                        + [obj(n, components=[{"type": "ShipShieldDamageable"}]) for n in shields]
-                        + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]))
+    children.append(obj("Systems", children=[obj(n, components=[{"type": t}]) for n, t in systems
+                                             if n not in player_ship_systems.REPLACED]
+                        + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]
+                        + player_ship_systems.system_objects(ref, obj)))
     # The tactical grid: its squares are baked from the colliders above by the gridbake tool.
     children.append(obj("TacticalGrid", components=[{"type": "OnBoardCombatShipTacticalGrid", "fields": TACTICAL_GRID}]))
     children.append(obj("Visuals", children=visuals()))
