@@ -456,3 +456,28 @@ TEST_F(Carry, RegisteringListsTheItemNamesItsArrowAndHearsGravityReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CarryAboard, TheShippedShipHasGravityWhileItsGeneratorIsWholeAndPowered) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    auto* shipTemplate = content.Load<engine::Template>("templates/ship/PlayerShip01.json");
+    engine::GameObject* copy = content.Instantiate(*shipTemplate);
+    copy->SetActive(true);
+    auto* ship = copy->GetComponent<ShipSystems>();
+    ShipGravityGenerator* gravity = ship->GetGravityGenerator();
+    int lost = 0;
+    gravity->OnGravityLost.Subscribe([&] { ++lost; });
+    runtime.StepFrames(10, 0.02);
+    EXPECT_TRUE(gravity->WasGravityOnLastFrame());
+    EXPECT_EQ(lost, 0);
+    ASSERT_NE(gravity->GetSystemHealth(), nullptr);
+    gravity->GetSystemHealth()->m_currentHealth = 0.0f;
+    runtime.StepFrames(2, 0.02);
+    EXPECT_FALSE(gravity->WasGravityOnLastFrame());
+    EXPECT_EQ(lost, 1);
+}
+
+}  // namespace

@@ -420,8 +420,15 @@ def build():
     ]
     shields = ["Shield%d" % i for i in range(4)]
     conduits = ["PowerConduit%d" % i for i in range(4)]
-    children.append(obj("Systems", children=[obj(n, components=[{"type": t}]) for n, t in systems
-                                             if n not in player_ship_systems.REPLACED]
+    # The air and the gravity read their own system's health (and the gravity its power).
+    system_fields = {
+        "EnvironmentalControls": {"m_systemHealth": ref("Systems/OxygenSystem", "ShipSystemHealth")},
+        "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
+                             "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
+    }
+    children.append(obj("Systems", children=[obj(n, components=[dict({"type": t}, **(
+                                                 {"fields": system_fields[n]} if n in system_fields else {}))])
+                                             for n, t in systems if n not in player_ship_systems.REPLACED]
                         + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]
                         + player_ship_systems.system_objects(ref, obj)))
     # The tactical grid: its squares are baked from the colliders above by the gridbake tool.
