@@ -12,6 +12,7 @@
 #include "engine/math/SharedRandom.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "game/ship/PositionConverter.h"
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomLookup.h"
@@ -343,6 +344,22 @@ TEST(GridShipped, TheShipsGridLoadsWithItsRoomsAndDoors) {
     EXPECT_GT(doors, 0);
     EXPECT_NE(grid->GetAirlockWaitingSpace(), nullptr);
     EXPECT_TRUE(grid->GetAirlockWaitingSpace()->m_accessible);
+
+    // An occupant on the moved ship stands on the square under it in the ship's own frame, each
+    // frame, until it is switched off.
+    ship->GetTransform().SetPositionAndRotation({50, 0, 20}, engine::Quaternion::Euler(0, 90, 0));
+    PositionConverter::SetShipSystems(systems);
+    engine::GameObject* thing = runtime.CreateGameObject("Thing", nullptr, ship);
+    thing->GetTransform().SetLocalPosition({0.0f, 0.0f, 12.6f});
+    auto* occupant = thing->AddComponent<OnBoardCombatShipTacticalGridOccupant>();
+    runtime.StepFrames(1, 0.02);
+    EXPECT_EQ(occupant->m_currentGridSquare, s);
+    EXPECT_TRUE(grid->IsSquareFull(s, nullptr));
+    thing->SetActive(false);
+    EXPECT_EQ(occupant->m_currentGridSquare, nullptr);
+    runtime.StepFrames(1, 0.02);
+    EXPECT_FALSE(grid->IsSquareFull(s, nullptr));
+    PositionConverter::SetShipSystems(nullptr);
 }
 
 TEST(GridShipped, BakedDataNamingAMissingRoomIsRefused) {
