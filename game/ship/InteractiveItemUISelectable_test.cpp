@@ -89,5 +89,19 @@ TEST_F(ItemTouchTest, WithoutACameraForItsLayerTheItemRefusesTouches) {
     EXPECT_EQ(previews, 0);
 }
 
+TEST_F(ItemTouchTest, AnInterfaceGroupInFrontOccludesTheItem) {
+    auto* popup = Make<RecordingSelectable>("PopupButton", {780, 20}, popUp, {10, 10});
+    popup->SetVisualGroupDepth(1);
+    popup->GetGameObject().SetActive(false);
+    popup->GetGameObject().SetActive(true);
+    script.TouchDown(0, {400, 300}).Wait(1).TouchUp(0);
+    Step(3);
+    EXPECT_EQ(clicks, 0);
+    popup->GetGameObject().SetActive(false);
+    script.TouchDown(0, {400, 300}).Wait(1).TouchUp(0);
+    Step(3);
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace interface_test

@@ -128,5 +128,17 @@ TEST_F(WalkColliderTest, ATapBesideTheShipDeselectsOnlyOnFloorsThatAskForIt) {
     EXPECT_EQ(hub.TakeCalls(), (Log{"Deselect"}));
 }
 
+TEST_F(WalkColliderTest, AnInterfaceGroupInFrontOccludesTheDeck) {
+    auto* popup = Make<RecordingSelectable>("PopupButton", {780, 20}, popUp, {10, 10});
+    popup->SetVisualGroupDepth(1);
+    popup->GetGameObject().SetActive(false);
+    popup->GetGameObject().SetActive(true);
+    Tap({400, 300});
+    EXPECT_TRUE(walks.empty());
+    popup->GetGameObject().SetActive(false);
+    Tap({400, 300});
+    EXPECT_EQ(walks.size(), 1u);
+}
+
 }  // namespace
 }  // namespace interface_test
