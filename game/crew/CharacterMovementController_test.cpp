@@ -65,6 +65,12 @@ protected:
     }
 
     CharacterMovementController& Movement(CharacterAvatar* c) { return *c->GetMovementController(); }
+    // The generator holds gravity while its system is healthy and powered; a disable beam cuts it.
+    void GravityOff() {
+        ShipGravityGenerator* gravity = ship->GetGravityGenerator();
+        gravity->SetDisabledSource([] { return true; });
+        gravity->Step(0.0f);
+    }
     Vector3 Local(CharacterAvatar* c) { return Movement(c).GetShipLocalPosition(); }
     void Walk(CharacterAvatar* c, Vector3 target, NavMeshArea* area) {
         c->GetInstructionRunner()->QueueAction(
@@ -239,7 +245,7 @@ TEST_F(MovementAboard, ZeroGravityWalksAtATenthOfTheSpeedAndPushesTheDrift) {
     const float normal = Local(pilot).x - before.x;
     EXPECT_NEAR(normal, dt * movement.m_walkSpeedBase * movement.GetCurrentSpeedMultiplier(), 1e-4f);
 
-    ship->GetGravityGenerator()->SetGravityOn(false);
+    GravityOff();
     ASSERT_FALSE(movement.HasGravity());
     before = Local(pilot);
     movement.WalkInDirection(false, dir, dir, 1.0f, 0.0f, Vector3{});
@@ -256,7 +262,7 @@ TEST_F(MovementAboard, ZeroGravityWalksAtATenthOfTheSpeedAndPushesTheDrift) {
 // it, so a character that stops walking drifts at 0.6 of the pull again.
 TEST_F(MovementAboard, TheWalkedMarkAnchorsOneFrameAndIsThenCleared) {
     CharacterMovementController& movement = Movement(pilot);
-    ship->GetGravityGenerator()->SetGravityOn(false);
+    GravityOff();
     movement.WalkInDirection(false, Vector3{0, 0, -1}, Vector3{0, 0, -1}, 1.0f, 0.0f, Vector3{});
     EXPECT_TRUE(movement.WalkedThisFrame());
     runtime.Step(kFrame);
@@ -267,10 +273,11 @@ TEST_F(MovementAboard, TheWalkedMarkAnchorsOneFrameAndIsThenCleared) {
 
     // The pull acts at 1 - anchoring of its strength.
     movement.m_nonWalkVelocityZeroGravity = Vector3{};
-    ship->GetGravityGenerator()->SetGravityDriftForce(Vector3{0.1f, 0, 0});
+    const Vector3 drift = ship->GetGravityGenerator()->GetGravityDriftForce();
+    ASSERT_NE(drift.x, 0.0f);
     movement.Update();
     const float dt = static_cast<float>(engine::Time::DeltaTime());
-    EXPECT_NEAR(movement.m_nonWalkVelocityZeroGravity.x, 0.1f * 0.6f * (1 - dt * 0.5f), 1e-5f);
+    EXPECT_NEAR(movement.m_nonWalkVelocityZeroGravity.x, drift.x * 0.6f * (1 - dt * 0.5f), 1e-5f);
 }
 
 TEST_F(MovementAboard, AnIncapacitatedCrewMemberFloatsOffTheHullEvenWithBoots) {

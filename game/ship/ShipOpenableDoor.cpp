@@ -18,6 +18,13 @@ void ShipOpenableDoor::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_lockedClosed", m_lockedClosed);
     engine::Field(v, "m_doorAnimator", m_doorAnimator);
     engine::Field(v, "m_voiceTarget", m_voiceTarget);
+    engine::Field(v, "m_doorBreachEffect", m_doorBreachEffect);
+}
+
+void ShipOpenableDoor::SetBreachEffectEnabled(bool enabled) {
+    if (enabled == m_breachEffectEnabled) return;
+    m_breachEffectEnabled = enabled;
+    if (engine::GameObject* effect = m_doorBreachEffect.Get()) effect->SetActive(enabled);
 }
 
 // The ship's navigation meshes stay in the ship's own frame, so the obstacle stands at the door's

@@ -36,6 +36,9 @@ public:
     bool IsLocked() const { return m_lockedClosed; }
     bool IsOpen() const { return m_open; }
     int GetOpenRequests() const { return m_openRequests; }
+    // The air rush while a breach draws air through the door; the air system sets it.
+    void SetBreachEffectEnabled(bool enabled);
+    bool IsBreachEffectEnabled() const { return m_breachEffectEnabled; }
 
     // Carries the navigation obstacle that closes the doorway while locked.
     engine::Template* m_obstaclePrefab = nullptr;
@@ -47,6 +50,8 @@ public:
     engine::Handle<engine::Animator> m_doorAnimator;
     // The object its sounds are posted on; the door itself when none.
     engine::Handle<engine::GameObject> m_voiceTarget;
+    engine::Handle<engine::GameObject> m_doorBreachEffect;
+    bool m_breachEffectEnabled = false;
 
 private:
     void ApplyObstacle();

@@ -16,6 +16,7 @@ import player_ship_systems
 ROOM_HEIGHT = 3.0
 FLOOR_THICKNESS = 0.25
 WALL_GAP = 0.2  # floors stop short of the walls, so rooms join only through their doors
+WALL_THICKNESS = 0.2
 SHIP_LAYER = 11  # "ShipInternalColliders"
 
 # name: (x min, x max, z min, z max, corridor)
@@ -63,6 +64,20 @@ STATIONS = {
     "CargoBay": ("CargoBay", 5.0, -1.0, 0.0),
     "WeaponRight": ("CargoBay", 8.2, -6.2, 90.0),
     "WeaponLeft": ("EscapePodBay", -6.2, 3.6, -90.0),
+}
+
+# The grid covers the interior; square (0, 0) sits at the start corner. Its squares are baked
+# into TACTICAL_GRID_PATH by "gridbake".
+TACTICAL_GRID_PATH = "grids/PlayerShip01_TacticalGrid.json"
+TACTICAL_GRID = {
+    "m_gridSpaceSize": 0.8,
+    "m_gridStartPositionShipLocal": [-7.2, 0.0, -15.6],
+    "m_gridEndPositionShipLocal": [9.6, 0.0, 14.0],
+    "m_fireDistance": 4,
+    "m_coverDistance": 6,
+    "m_airlockWaitingSpaceX": 2,
+    "m_airlockWaitingSpaceZ": 3,
+    "m_bakedGrid": TACTICAL_GRID_PATH,
 }
 
 RACKS = [("CargoBay", 3.0, -7.2), ("EscapePodBay", -3.0, 7.2)]
@@ -378,6 +393,18 @@ def build():
                                      [box((0, 0, 0), (x1 - x0, FLOOR_THICKNESS, z1 - z0))], layer=SHIP_LAYER))
     for door in DOORS:
         interior_geometry.append(floor_box("Floor_" + door, *door_span(door)))
+    # Walls, with gaps at the doors, so the grid bake finds where characters cannot stand and
+    # what hides one square from another. Rooms side by side both bring the wall they share.
+    for name in ROOM_ORDER:
+        x0, x1, z0, z1, _ = ROOMS[name]
+        for z in (z0, z1):
+            for i, (a, b) in enumerate(wall_segments("x", z, x0, x1)):
+                interior_geometry.append(obj("Wall_%s_z%g_%d" % (name, z, i), ((a + b) / 2, ROOM_HEIGHT / 2, z),
+                                             [box((0, 0, 0), (b - a, ROOM_HEIGHT, WALL_THICKNESS))], layer=SHIP_LAYER))
+        for x in (x0, x1):
+            for i, (a, b) in enumerate(wall_segments("z", x, z0, z1)):
+                interior_geometry.append(obj("Wall_%s_x%g_%d" % (name, x, i), (x, ROOM_HEIGHT / 2, (a + b) / 2),
+                                             [box((0, 0, 0), (WALL_THICKNESS, ROOM_HEIGHT, b - a))], layer=SHIP_LAYER))
     geometry = [obj("Interior", children=interior_geometry)]
     for area, (x0, x1, z0, z1, y) in ENGINES.items():
         geometry.append(obj(area, children=[floor_box("Floor_" + area, x0, x1, z0, z1, y)]))
@@ -393,10 +420,19 @@ def build():
     ]
     shields = ["Shield%d" % i for i in range(4)]
     conduits = ["PowerConduit%d" % i for i in range(4)]
-    children.append(obj("Systems", children=[obj(n, components=[{"type": t}]) for n, t in systems
-                                             if n not in player_ship_systems.REPLACED]
+    # The air and the gravity read their own system's health (and the gravity its power).
+    system_fields = {
+        "EnvironmentalControls": {"m_systemHealth": ref("Systems/OxygenSystem", "ShipSystemHealth")},
+        "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
+                             "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
+    }
+    children.append(obj("Systems", children=[obj(n, components=[dict({"type": t}, **(
+                                                 {"fields": system_fields[n]} if n in system_fields else {}))])
+                                             for n, t in systems if n not in player_ship_systems.REPLACED]
                         + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]
                         + player_ship_systems.system_objects(ref, obj)))
+    # The tactical grid: its squares are baked from the colliders above by the gridbake tool.
+    children.append(obj("TacticalGrid", components=[{"type": "OnBoardCombatShipTacticalGrid", "fields": TACTICAL_GRID}]))
     children.append(obj("Visuals", children=visuals()))
     children.append(obj("LooseItems"))
     away = [obj("EmbarkStart%d" % i, (-3.0 + 2 * i, 0, -6.0)) for i in range(4)]
