@@ -17,12 +17,14 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/platform/Application.h"
 #include "engine/window/Window.h"
 #include "game/crew/CrewPrinter.h"
 #include "game/frame/DebugLogWrapper.h"
 #include "game/frame/NewCampaignCommand.h"
 #include "game/frame/VersionInfo.h"
+#include "game/interface/localisation/LanguageTranslationTool.h"
 #include "game/ship/ShipContentCheck.h"
 
 namespace {
@@ -136,10 +138,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkContent) return CheckContent(options.contentDir);
+    if (!options.exportTextsDir.empty())
+        return LanguageTranslationTool::Export(options.contentDir, options.exportTextsDir, std::cout);
+    if (!options.importTextsDir.empty())
+        return LanguageTranslationTool::Import(options.contentDir, options.importTextsDir, std::cout);
     if (options.generateCrew > 0)
         return CrewPrinter::PrintGeneratedCrew(options.contentDir, options.generateCrew, options.seed, std::cout);
 
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    // Built navigation meshes are kept beside the saves, so the next start need not build them.
+    engine::NavMeshCache::SetDefaultDirectory(engine::Application::GetPersistentDataPath() / "navmesh");
     if (options.newCampaignSlot >= 0)
         return StartNewCampaign(options.contentDir, options.dataDir, options.newCampaignSlot, std::cout);
     const bool displayAvailable = engine::Window::IsDisplayAvailable();

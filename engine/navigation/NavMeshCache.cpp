@@ -33,6 +33,16 @@ bool LooksLikeTile(const std::vector<uint8_t>& bytes) {
 }
 }  // namespace
 
+namespace {
+std::filesystem::path& DefaultDirectory() {
+    static std::filesystem::path directory;
+    return directory;
+}
+}  // namespace
+
+void NavMeshCache::SetDefaultDirectory(std::filesystem::path directory) { DefaultDirectory() = std::move(directory); }
+const std::filesystem::path& NavMeshCache::GetDefaultDirectory() { return DefaultDirectory(); }
+
 std::shared_ptr<const NavMeshData> NavMeshCache::GetOrBuild(const NavMeshSource& source, std::string& error) {
     error.clear();
     const uint64_t hash = source.Hash();

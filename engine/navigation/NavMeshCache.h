@@ -17,6 +17,10 @@ namespace engine {
 class NavMeshCache {
 public:
     void SetDirectory(std::filesystem::path directory) { m_directory = std::move(directory); }
+    // The folder every new runtime's cache starts with (the game sets it from its data folder;
+    // tests leave it empty, so they write nothing).
+    static void SetDefaultDirectory(std::filesystem::path directory);
+    static const std::filesystem::path& GetDefaultDirectory();
     const std::filesystem::path& GetDirectory() const { return m_directory; }
 
     // The mesh for this source, built only when neither memory nor the folder has it; null with

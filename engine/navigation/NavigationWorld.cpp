@@ -38,6 +38,7 @@ NavigationWorld* NavigationWorld::Get() {
     if (!runtime) return nullptr;
     GameObject* object = runtime->CreateGameObject("NavigationWorld", &runtime->GetDontDestroyOnLoadScene());
     auto* world = object->AddComponent<NavigationWorld>();
+    world->m_cache.SetDirectory(NavMeshCache::GetDefaultDirectory());
     WorldLookup& lookup = Lookup();
     lookup.serial = runtime->GetSerial();
     lookup.world = world;

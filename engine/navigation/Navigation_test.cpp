@@ -378,6 +378,17 @@ TEST_F(NavMeshCacheFiles, AStartReadsTheMeshTheLastOneBuiltAndADamagedFileIsRebu
     EXPECT_EQ(fourth.GetBuildCount(), 1);
 }
 
+TEST_F(NavMeshCacheFiles, EachNewRuntimeCacheStartsInTheGamesFolder) {
+    NavMeshCache::SetDefaultDirectory(folder);
+    {
+        Runtime runtime;
+        EXPECT_EQ(NavigationWorld::Get()->GetCache().GetDirectory(), folder);
+    }
+    NavMeshCache::SetDefaultDirectory({});
+    Runtime later;
+    EXPECT_TRUE(NavigationWorld::Get()->GetCache().GetDirectory().empty());
+}
+
 TEST_F(NavMeshCacheFiles, TheContentCheckReportsGeometryThatGivesNoMesh) {
     std::filesystem::create_directories(folder / "navigation");
     std::ofstream(folder / "navigation" / "Floor.json") << R"({"type": "NavMeshGeometry", "fields": {
