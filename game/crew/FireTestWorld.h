@@ -12,7 +12,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterFireController.h"
+#include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterInMissionController.h"
+#include "game/crew/CharacterMovementController.h"
+#include "game/crew/FireExtinguisher.h"
 #include "game/crew/FireInteractive.h"
+#include "game/frame/CrewMemberData.h"
+#include "game/frame/InstructionRunner.h"
+#include "game/ship/CarryableItem.h"
+#include "game/ship/PositionConverter.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardFireDamageCollider.h"
 #include "game/crew/OnBoardFireManager.h"
@@ -78,6 +88,64 @@ public:
         manager->Initialise();
     }
 
+    struct Character {
+        CharacterAvatar* avatar = nullptr;
+        CharacterFireController* fire = nullptr;
+        CharacterHealthState* health = nullptr;
+        CharacterInMissionController* controller = nullptr;
+        CharacterMovementController* movement = nullptr;
+        InstructionRunner* runner = nullptr;
+        float damageTaken = 0.0f;
+    };
+
+    // A crew member at a world position facing +z, its runner ticked by hand unless `onUpdate`.
+    Character& MakeCharacter(const std::string& name, engine::Vector3 position, bool onUpdate = false) {
+        engine::GameObject* o = runtime.CreateGameObject(name, nullptr, nullptr);
+        o->GetTransform().SetPosition(position);
+        auto c = std::make_unique<Character>();
+        c->runner = o->AddComponent<InstructionRunner>();
+        if (!onUpdate) c->runner->SetRunStyle(InstructionRunner::RunStyle::Manual);
+        c->movement = o->AddComponent<CharacterMovementController>();
+        c->health = o->AddComponent<CharacterHealthState>();
+        c->controller = o->AddComponent<CharacterInMissionController>();
+        PositionConverter* pc = o->AddComponent<PositionConverter>();
+        c->avatar = o->AddComponent<CharacterAvatar>();
+        c->avatar->m_instructionRunner = c->runner;
+        c->avatar->m_characterMovement = c->movement;
+        c->avatar->m_healthState = c->health;
+        c->avatar->m_inMissionController = c->controller;
+        c->avatar->m_positionConverter = pc;
+        records.push_back(std::make_unique<CrewMemberData>());
+        c->avatar->m_memberData = records.back().get();
+        c->fire = o->AddComponent<CharacterFireController>();
+        c->fire->m_character = c->avatar;
+        Character* raw = c.get();
+        c->fire->OnTakeFireDamage.Subscribe([raw](float amount) { raw->damageTaken += amount; });
+        characters.push_back(std::move(c));
+        return *raw;
+    }
+
+    FireExtinguisher* MakeExtinguisher() {
+        engine::GameObject* o = runtime.CreateGameObject("FireExtinguisher");
+        CarryableItem* item = o->AddComponent<CarryableItem>();
+        FireExtinguisher* e = o->AddComponent<FireExtinguisher>();
+        e->m_carryable = item;
+        return e;
+    }
+
+    // Puts the item in the character's hand, as picking it up would.
+    void Give(Character& c, FireExtinguisher* e) {
+        c.controller->SetCarriedItem(e->m_carryable.Get());
+        e->OnPickUp(c.avatar);
+    }
+
+    // The spawned crew the manager asks for.
+    void UseCharactersAsCrew() {
+        manager->SetCrewSource([this](std::vector<CharacterAvatar*>& out) {
+            for (const auto& c : characters) out.push_back(c->avatar);
+        });
+    }
+
     ShipGridSquare* Square(int x, int z) const { return grid->GetGridSquare(x, z); }
     OnBoardFirePiece* Fire(int x, int z) const { return manager->GetFireAt(x, z); }
 
@@ -102,6 +170,8 @@ public:
     OnBoardCombatShipTacticalGrid* grid = nullptr;
     engine::GameObject* fireTemplate = nullptr;
     OnBoardFireManager* manager = nullptr;
+    std::vector<std::unique_ptr<Character>> characters;
+    std::vector<std::unique_ptr<CrewMemberData>> records;
     std::map<std::string, int> userStats;
     int outbreaks = 0;
     CharacterAvatar* lastSpotter = nullptr;
