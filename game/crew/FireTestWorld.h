@@ -22,6 +22,7 @@
 #include "game/frame/CrewMemberData.h"
 #include "game/frame/InstructionRunner.h"
 #include "game/ship/CarryableItem.h"
+#include "game/ship/InteractionPosition.h"
 #include "game/ship/PositionConverter.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardFireDamageCollider.h"
@@ -73,6 +74,9 @@ public:
         piece->m_timeToSpawnOtherFire = 2.0f;
         piece->m_effectController = fireTemplate->AddComponent<FireEffectController>();
         piece->m_fireInteractive = fireTemplate->AddComponent<FireInteractive>();
+        engine::GameObject* stand = runtime.CreateGameObject("Stand", nullptr, fireTemplate);
+        stand->GetTransform().SetLocalPosition({0, 0, -0.8f});
+        piece->m_fireInteractive->m_interactionStartPositions.emplace_back(stand->AddComponent<InteractionPosition>());
         OnBoardFireDamageCollider* volume = fireTemplate->AddComponent<OnBoardFireDamageCollider>();
         volume->m_fire = static_cast<IFire*>(piece);
         fireTemplate->SetActive(false);

@@ -107,8 +107,10 @@ void OnBoardFirePiece::TickFire(float dt) {
         return;
     }
 
-    // 3. Growth; only a full-strength fire builds up to spreading, later generations slower.
-    m_fireAmount += dt * m_fireIncreaseAmount;
+    // 3. Growth; only a full-strength fire builds up to spreading, later generations slower. A
+    // fire already taken below zero (sprayed out) stays out rather than growing back, so the
+    // hit that counted it as put out really did.
+    if (m_fireAmount >= 0.0f) m_fireAmount += dt * m_fireIncreaseAmount;
     if (m_fireAmount > 1.0f) {
         m_fireAmount = 1.0f;
         m_secondarySpawnTimer += dt / static_cast<float>(std::max(1, std::min(m_fireLevel, 3)));
