@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/crew/CharacterInteractiveExtinguish.h"
 #include "game/crew/FireTestWorld.h"
 #include "game/frame/UpdateList.h"
 
@@ -106,6 +107,28 @@ TEST_F(ExtinguishScene, AReactiveOrderStopsOnceTheCharacterHasBeenOutOfTheFireFo
     burning.fire->m_isOnFire = true;
     ordered.GetTarget();
     EXPECT_EQ(ordered.GetCurrentTarget(), static_cast<IFire*>(burning.fire));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExtinguishScene, ABurningCrewMemberOffersToBePutOutToThoseWithAnExtinguisher) {
+    FireTestWorld::Character& burning = w.MakeCharacter("Burning", {0, 0, 1.0f});
+    auto* item = burning.avatar->GetGameObject().AddComponent<CharacterInteractiveExtinguish>();
+    item->m_characterSelf = burning.avatar;
+    FireTestWorld::Character& helper = w.MakeCharacter("Helper", {0, 0, 0});
+    EXPECT_EQ(item->GetInteraction(helper.avatar), nullptr);  // not burning
+    burning.fire->m_isOnFire = true;
+    EXPECT_EQ(item->GetInteraction(helper.avatar), nullptr);  // nothing in hand
+    w.Give(helper, w.MakeExtinguisher());
+    const InteractiveItem::InteractionOption* option = item->GetInteraction(helper.avatar);
+    ASSERT_NE(option, nullptr);
+    InteractiveItem::ContractPtr contract = item->CreateContract(helper.avatar, *option);
+    item->StartContract(*contract, nullptr);
+    auto* queued = dynamic_cast<CharacterInstructionExtinguishFire*>(helper.runner->GetCurrentInstruction());
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->GetCurrentTarget(), static_cast<IFire*>(burning.fire));
 }
 
 }  // namespace
