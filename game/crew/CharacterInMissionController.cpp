@@ -4,6 +4,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ship/CarryableItem.h"
 #include "game/ship/Station.h"
 
 VX_REGISTER_COMPONENT(CharacterInMissionController);
@@ -20,3 +21,7 @@ void CharacterInMissionController::SetCurrentActionProgress(float progress, bool
 Station* CharacterInMissionController::GetCurrentStation() const { return m_currentStation.Get(); }
 
 void CharacterInMissionController::SetCurrentStation(Station* station) { m_currentStation = station; }
+
+CarryableItem* CharacterInMissionController::GetCarriedItem() const { return m_carriedItem.Get(); }
+
+void CharacterInMissionController::SetCarriedItem(CarryableItem* item) { m_carriedItem = item; }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+class CarryableItem;
 class Station;
 
 class CharacterInMissionController : public engine::Component {
@@ -23,7 +24,13 @@ public:
     Station* GetCurrentStation() const;
     void SetCurrentStation(Station* station);
 
+    // The item in hand, or none. Picking up and dropping belong to the carryables; until they
+    // land, whoever hands the character an item sets it here.
+    CarryableItem* GetCarriedItem() const;
+    void SetCarriedItem(CarryableItem* item);
+
     engine::Handle<Station> m_currentStation;
+    engine::Handle<CarryableItem> m_carriedItem;
     // 0..1.
     float m_currentProgress = 0.0f;
     bool m_isActionInProgress = false;

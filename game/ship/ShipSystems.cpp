@@ -10,7 +10,6 @@
 #include "game/ship/EngineBoardingConfig.h"
 #include "game/ship/EquipmentRack.h"
 #include "game/ship/NavMeshArea.h"
-#include "game/ship/OnBoardFireManager.h"
 #include "game/ship/PowerConduitInteractive.h"
 #include "game/ship/ShipCCTVCameras.h"
 #include "game/ship/ShipEnvironmentalControlSystem.h"
@@ -83,7 +82,6 @@ ShipGravityGenerator* ShipSystems::GetGravityGenerator() const { return m_gravit
 ShipRoomLookup* ShipSystems::GetShipRoomLookup() const { return m_roomLookup.Get(); }
 TractorBeam* ShipSystems::GetTractorBeam() const { return m_tractorBeam.Get(); }
 ShipReactor* ShipSystems::GetShipReactor() const { return m_reactor.Get(); }
-OnBoardFireManager* ShipSystems::GetFireManager() const { return m_fireManager.Get(); }
 ShipExternalDoor* ShipSystems::GetCargoBayDoor() const { return m_externalDoor.Get(); }
 ShipCCTVCameras* ShipSystems::GetCCTV() const { return m_cctvController.Get(); }
 ShipSystemHealth* ShipSystems::GetOxygenSystem() const { return m_oxygenSystem.Get(); }

@@ -17,7 +17,6 @@ class CarryableItem;
 class EngineBoardingConfig;
 class EquipmentRack;
 class NavMeshArea;
-class OnBoardFireManager;
 class PowerConduitInteractive;
 class ShipCCTVCameras;
 class ShipEnvironmentalControlSystem;
@@ -65,7 +64,8 @@ public:
     engine::Component* GetSoftCollider() const { return m_softCollider.Get(); }
     const Refs<ShipShieldDamageable>& GetShields() const { return m_allShields; }
     const std::vector<PartRef>& GetAllHullSections() const { return m_allHullSections; }
-    OnBoardFireManager* GetFireManager() const;
+    // The crew subsystem's fire manager; OnBoardFireManager::FromShip gives its own type.
+    engine::Component* GetFireManager() const { return m_fireManager.Get(); }
     const std::vector<PartRef>& GetAllBeamDisableSystems() const { return m_allBeamDisableSystems; }
     ShipExternalDoor* GetCargoBayDoor() const;
     const Refs<EquipmentRack>& GetAllRacks() const { return m_allRacks; }
@@ -122,7 +122,7 @@ public:
     PartRef m_softCollider;
     Refs<ShipShieldDamageable> m_allShields;
     std::vector<PartRef> m_allHullSections;
-    Ref<OnBoardFireManager> m_fireManager;
+    PartRef m_fireManager;
     std::vector<PartRef> m_allBeamDisableSystems;
     Ref<ShipExternalDoor> m_externalDoor;
     Refs<EquipmentRack> m_allRacks;

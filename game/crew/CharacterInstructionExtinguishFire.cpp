@@ -1,0 +1,148 @@
+#include "game/crew/CharacterInstructionExtinguishFire.h"
+
+#include <limits>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/crew/CharacterAnimation.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterFireController.h"
+#include "game/crew/FireExtinguisher.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/OnBoardFireManager.h"
+#include "game/crew/OnBoardFirePiece.h"
+#include "game/ship/IFire.h"
+#include "game/ship/ShipRoomArea.h"
+#include "game/ship/PositionConverter.h"
+
+CharacterInstructionExtinguishFire::CharacterInstructionExtinguishFire(CharacterAvatar* characterAvatar, bool reactive,
+                                                                       OnBoardFireManager* manager)
+    : CharacterInstructionBase(characterAvatar), m_reactive(reactive), m_manager(manager) {}
+
+CharacterInstructionExtinguishFire::CharacterInstructionExtinguishFire(CharacterAvatar* characterAvatar,
+                                                                       IFire* initialTarget, OnBoardFireManager* manager)
+    : CharacterInstructionBase(characterAvatar), m_target(initialTarget), m_manager(manager) {}
+
+OnBoardFireManager* CharacterInstructionExtinguishFire::GetManager() const {
+    if (OnBoardFireManager* m = m_manager.Get()) return m;
+    // One fire manager per ship and one ship aboard at a time.
+    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) {
+        std::vector<OnBoardFireManager*> found;
+        rt->FindObjectsOfType(found);
+        if (!found.empty()) m_manager = found.front();
+    }
+    return m_manager.Get();
+}
+
+void CharacterInstructionExtinguishFire::StopSpray() {
+    CharacterAvatar* c = GetAvatar();
+    if (FireExtinguisher* e = c ? FireExtinguisher::GetCarried(*c) : nullptr) e->SetFiring(false);
+}
+
+bool CharacterInstructionExtinguishFire::IsTargetStillValid() const {
+    IFire* target = m_target.Get();
+    if (!target) return false;
+    // A burning character is valid wherever it stands; a square only on the grid. No room is
+    // purging until the purge system keeps its state.
+    if (dynamic_cast<CharacterFireController*>(target)) return true;
+    auto* piece = dynamic_cast<OnBoardFirePiece*>(target);
+    return !piece || (piece->GetGridSquare() && piece->GetGridSquare()->m_relatedRoom);
+}
+
+bool CharacterInstructionExtinguishFire::GetTarget() {
+    CharacterAvatar* self = GetAvatar();
+    m_target.Reset();
+    if (!self) return false;
+    OnBoardFireManager* manager = GetManager();
+    const engine::Vector3 here = self->GetTransform().GetPosition();
+    float best = std::numeric_limits<float>::max();
+    if (OnBoardFirePiece* piece = manager ? manager->GetFireNearest(self, true) : nullptr) {
+        m_target = static_cast<IFire*>(piece);
+        best = (piece->GetTransform().GetPosition() - here).Magnitude();
+    }
+    std::vector<CharacterAvatar*> crew;
+    if (manager) manager->GetCrew(crew);
+    for (CharacterAvatar* member : crew) {
+        CharacterFireController* fire = member ? member->GetGameObject().GetComponent<CharacterFireController>() : nullptr;
+        if (!fire || !fire->IsOnFire()) continue;
+        const float d = (member->GetTransform().GetPosition() - here).Magnitude();
+        if (!m_target || d < best) {
+            m_target = static_cast<IFire*>(fire);
+            best = d;
+        }
+    }
+    if (m_reactive) {
+        CharacterFireController* own = self->GetGameObject().GetComponent<CharacterFireController>();
+        if (own && own->GetTimeSinceLastTouchedFire() > c_reactiveContactTime) m_target.Reset();
+    }
+    return false;
+}
+
+InstructionBaseRunResult CharacterInstructionExtinguishFire::Run() {
+    CharacterAvatar* self = GetAvatar();
+    FireExtinguisher* extinguisher = self ? FireExtinguisher::GetCarried(*self) : nullptr;
+    if (!extinguisher) return InstructionBaseRunResult::IsFinished;
+    const float dt = static_cast<float>(engine::Time::DeltaTime());
+
+    bool queuedRepair = false;
+    IFire* target = m_target.Get();
+    if (!target || !target->IsOnFire() || !IsTargetStillValid()) queuedRepair = GetTarget();
+    target = m_target.Get();
+
+    bool spraying = m_isSpraying && m_currentSprayTime < m_minimumSprayTime;
+    if (target && !spraying) {
+        PositionConverter* pc = self->GetPositionConverter();
+        const engine::Vector3 targetWorld = target->GetTransform().GetPosition();
+        const engine::Vector3 selfWorld = self->GetTransform().GetPosition();
+        engine::Vector3 flat = PositionConverter::WorldDirectionToNavMeshDirection(targetWorld - selfWorld);
+        flat.y = 0.0f;
+        const float d = flat.Magnitude();
+        bool blocked = false;
+        if (pc) {
+            const engine::Vector3 eye = PositionConverter::NavMeshToWorldPoint(pc->GetShipLocalPosition() + engine::Vector3(0, c_sightRayHeight, 0));
+            const float length = (targetWorld - eye).Magnitude() - 0.5f;
+            engine::RaycastHit hit;
+            if (length > 0.0f)
+                blocked = engine::Physics::Raycast(engine::Ray(eye, targetWorld - eye), hit, length,
+                                                   engine::LayerMask::GetMask({OnBoardCombatShipTacticalGrid::c_internalCollidersLayer}));
+        }
+        if (d <= c_reachFactor * extinguisher->GetRange() && !blocked) {
+            engine::Vector3 forward = pc ? pc->GetShipLocalFowardDirection() : engine::Vector3(0, 0, 1);
+            forward.y = 0.0f;
+            const engine::Vector3 toTarget = d > 1e-6f ? flat / d : forward.Normalized();
+            if (engine::Vector3::Dot(forward.Normalized(), toTarget) < c_aimDot) {
+                if (pc) pc->RotateTowardsByShipForwardLookUp(toTarget, c_turnDegreesPerSecond * dt, true);
+            } else {
+                spraying = true;
+            }
+        }
+        // Out of reach or out of sight it waits here: walking to fires joins with the walking
+        // controller.
+    }
+
+    if (!spraying || queuedRepair) {
+        if (target) {
+            m_currentSprayTime = 0.0f;
+            m_isSpraying = false;
+            extinguisher->SetFiring(false);
+            return InstructionBaseRunResult::IsStillRunning;
+        }
+        extinguisher->SetFiring(false);
+        if (OnBoardFireManager* manager = GetManager()) manager->OnSpeechRequested.Invoke(self, "FireAllExtinguished");
+        return InstructionBaseRunResult::IsFinished;
+    }
+
+    m_isSpraying = true;
+    if (CharacterAnimation* animation = self->GetAnimation()) animation->SetIsUsingFireExtinguisher();
+    extinguisher->SetFiring(true);
+    m_currentSprayTime += dt;
+    m_hasExtinguishedThisTime = true;
+    return InstructionBaseRunResult::IsStillRunning;
+}
