@@ -51,6 +51,10 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
                 if (!number || *number <= 0) return "--generate-crew needs a positive whole number, not '" + *v + "'";
                 out.generateCrew = *number;
             }
+        } else if (a == "--export-texts" || a == "--import-texts") {
+            auto v = value();
+            if (!v) return "option " + a + " needs a folder";
+            (a == "--export-texts" ? out.exportTextsDir : out.importTextsDir) = *v;
         } else if (a == "--content" || a == "--data-dir" || a == "--frames" || a == "--input-script" ||
                    a == "--screenshot" || a == "--scale") {
             auto v = value();
@@ -119,6 +123,8 @@ std::string GameOptions::Usage() {
            "  --new-campaign [N]  write a standard new campaign into save slot N (default 0) and exit\n"
            "  --generate-crew N   print N generated crew members (the same for the same --seed) and exit\n"
            "  --seed S            the seed for --generate-crew (default 0)\n"
+           "  --export-texts DIR  write one CSV spreadsheet per language for translators into DIR, exit\n"
+           "  --import-texts DIR  read the translated CSV files of DIR back into the language data, exit\n"
            "  --fail-on-error     exit 1 if anything was logged as an error\n"
            "  --help              this text\n"
            "In a window: F11 or Alt+Return toggles full screen.\n";

@@ -20,6 +20,8 @@ struct GameOptions {
     int generateCrew = 0;       // print this many generated crew members and exit
     int newCampaignSlot = -1;   // >= 0: write a standard new campaign into this slot and exit
     int seed = 0;
+    std::string exportTextsDir;  // write the translators' spreadsheets into this folder and exit
+    std::string importTextsDir;  // read them back from this folder into the language data and exit
     bool checkContent = false;
     bool failOnError = false;
     bool help = false;

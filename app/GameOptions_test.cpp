@@ -85,6 +85,12 @@ TEST(GameOptions, TheEarlierOptionsStillParse) {
     EXPECT_EQ(crew.seed, -3);
     EXPECT_TRUE(GameOptions::Parse({"--generate-crew", "0"}, crew));
     EXPECT_TRUE(GameOptions::Parse({"--seed", "x"}, crew));
+
+    GameOptions texts;
+    ASSERT_EQ(GameOptions::Parse({"--export-texts", "out", "--import-texts", "in"}, texts), std::nullopt);
+    EXPECT_EQ(texts.exportTextsDir, "out");
+    EXPECT_EQ(texts.importTextsDir, "in");
+    EXPECT_TRUE(GameOptions::Parse({"--import-texts"}, texts));
 }
 
 }  // namespace

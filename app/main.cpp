@@ -23,6 +23,7 @@
 #include "game/frame/DebugLogWrapper.h"
 #include "game/frame/NewCampaignCommand.h"
 #include "game/frame/VersionInfo.h"
+#include "game/interface/localisation/LanguageTranslationTool.h"
 #include "game/ship/ShipContentCheck.h"
 
 namespace {
@@ -136,6 +137,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkContent) return CheckContent(options.contentDir);
+    if (!options.exportTextsDir.empty())
+        return LanguageTranslationTool::Export(options.contentDir, options.exportTextsDir, std::cout);
+    if (!options.importTextsDir.empty())
+        return LanguageTranslationTool::Import(options.contentDir, options.importTextsDir, std::cout);
     if (options.generateCrew > 0)
         return CrewPrinter::PrintGeneratedCrew(options.contentDir, options.generateCrew, options.seed, std::cout);
 

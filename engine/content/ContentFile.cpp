@@ -40,7 +40,8 @@ bool ContentFile::ReadJson(const fs::path& root, const std::string& path, Conten
     }
     try {
         out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Every JSON error (a number too large for a double is out_of_range, not parse_error).
         // Drop the "[json.exception.parse_error.101] " tag; the position and reason stay.
         std::string message = e.what();
         if (size_t tag = message.find("] "); message.rfind("[json.exception.", 0) == 0 && tag != std::string::npos)

@@ -639,7 +639,46 @@ TEST_F(ContentBrokenInputTest, MalformedJsonIsOneClearErrorAndBuildsNothing) {
         << errors[0];
 }
 
+// Scene objects nested far deeper than any scene needs: the build stops at the limit with one
+// error instead of recursing until the stack runs out.
+TEST_F(ContentBrokenInputTest, ObjectsNestedThousandsDeepAreCutOffAndReported) {
+    constexpr int kDepth = 100000;
+    std::string scene = R"({ "objects": [ )";
+    for (int i = 0; i < kDepth; ++i) scene += R"({ "name": "n", "children": [ )";
+    scene += R"({ "name": "leaf" })";
+    for (int i = 0; i < kDepth; ++i) scene += " ] }";
+    scene += " ] }";
+    EXPECT_FALSE(Build(scene));
+    EXPECT_EQ(built, 1u);
+    std::vector<std::string> errors = Errors(log);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("children: objects nested more than 128 deep"), std::string::npos) << errors[0];
+
+    // The same nesting in a template, as the content check reads it.
+    std::string deep;
+    for (int i = 0; i < kDepth; ++i) deep += R"({ "name": "n", "children": [ )";
+    deep += R"({ "name": "leaf" })";
+    for (int i = 0; i < kDepth; ++i) deep += " ] }";
+    TempContent templates;
+    templates.Write("templates/Deep.json", R"({ "root": )" + deep + " }");
+    const std::vector<std::string> problems = engine::ContentLibrary(templates.Root()).CheckAll();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("objects nested more than 128 deep"), std::string::npos) << problems[0];
+}
+
 // --- The content check --------------------------------------------------------------------------
+
+// Files that once aborted the game when read: each is one reported problem.
+TEST(ContentCheckTest, FilesThatOnceCrashedTheLoaderAreReported) {
+    engine::LogCapture log;
+    engine::ContentLibrary library(TestData("crashers"));
+    std::vector<std::string> problems = library.CheckAll();
+    ASSERT_EQ(problems.size(), 2u) << testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].rfind("data/HugeNumber.json: malformed JSON: ", 0), 0u) << problems[0];
+    EXPECT_NE(problems[0].find("1e400"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("sprite \"dir\": image \"sprites/folder.png\" is not a regular file"), std::string::npos)
+        << problems[1];
+}
 
 const std::vector<std::string> kPlantedProblems = {
     "data/Complains.json: value must not be negative",

@@ -152,7 +152,15 @@ GameObject* ObjectBuilder::BuildLayers(std::vector<Layer>& layers, GameObject* p
             m_report.Error(layer.file, layer.path, "children", "expected an array");
             continue;
         }
+        if (children->empty()) continue;
+        if (m_depth >= kMaxObjectDepth) {
+            m_report.Error(layer.file, layer.path, "children",
+                           "objects nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+            continue;
+        }
+        ++m_depth;
         for (const json& child : *children) BuildObject(child, layer.file, layer.scope, layer.path, object, nullptr);
+        --m_depth;
     }
     return object;
 }

@@ -23,6 +23,10 @@ class Template;
 
 class ObjectBuilder final : private FieldLinks {
 public:
+    // Children deeper than this are reported and left out: the build (and every walk of the
+    // hierarchy after it) recurses once per level.
+    static constexpr size_t kMaxObjectDepth = 128;
+
     ObjectBuilder(Runtime& runtime, AssetLoader& assets, ContentReport& report);
     ~ObjectBuilder() override;
 
@@ -85,6 +89,7 @@ private:
     std::vector<Handle<GameObject>> m_sceneRoots;
     std::vector<const Template*> m_templateStack;
     std::vector<PendingReference> m_pending;
+    size_t m_depth = 0;  // of the object being built, below its scene or template root
 };
 
 }  // namespace engine

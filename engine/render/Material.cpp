@@ -4,6 +4,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void Material::VisitFields(FieldVisitor& v) {
     Field(v, "m_textureProperties", m_textureProperties);
     Field(v, "m_vectorProperties", m_vectorProperties);
     Field(v, "m_floatProperties", m_floatProperties);
+    Field(v, "m_shader", m_shader);
 }
 
 void Material::OnLoaded() {
@@ -108,6 +110,7 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->m_textureProperties = m_textureProperties;
     copy->m_vectorProperties = m_vectorProperties;
     copy->m_floatProperties = m_floatProperties;
+    copy->m_shader = m_shader;
     copy->m_colors = m_colors;
     copy->m_vectors = m_vectors;
     copy->m_floats = m_floats;

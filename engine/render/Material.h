@@ -30,6 +30,8 @@
 
 namespace engine {
 
+class Shader;
+
 class Texture;
 
 class Material final : public Asset {
@@ -111,6 +113,10 @@ public:
     // Whether any kind of property of that name was set.
     bool HasProperty(const std::string& name) const;
 
+    // The program this material draws with; nullptr: the default one.
+    Shader* GetShader() const { return m_shader; }
+    void SetShader(Shader* shader) { m_shader = shader; }
+
     // A new material with this one's name and current properties.
     std::unique_ptr<Material> Clone() const;
     // A copy for one user, named "<name> (Instance)" (how renderers name their own copies).
@@ -127,6 +133,7 @@ private:
     std::map<int32_t, Handle<Texture>> m_textures;
     std::map<int32_t, Vector2> m_textureScales;
     std::map<int32_t, Vector2> m_textureOffsets;
+    Shader* m_shader = nullptr;
 };
 
 }  // namespace engine

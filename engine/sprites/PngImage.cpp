@@ -1,6 +1,7 @@
 #include "engine/sprites/PngImage.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -20,12 +21,28 @@
 namespace engine {
 
 std::optional<PngImage> PngImage::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // A folder (or a device) opens as a stream and throws once read: take regular files only.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        if (error) *error = std::filesystem::exists(file, ec) ? "is not a regular file" : "cannot be read";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            if (error) *error = "cannot be read";
+            return std::nullopt;
+        }
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            if (error) *error = "cannot be read";
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
         if (error) *error = "cannot be read";
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Decode(bytes, error);
 }
 

@@ -9,9 +9,15 @@ VX_REGISTER_ASSET(CampaignMissionData);
 void CampaignMissionData::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_uniqueReference", m_uniqueReference);
     engine::Field(v, "m_missionData", m_missionData);
+    engine::Field(v, "m_missionDataTemplate", m_missionDataTemplate);
     engine::Field(v, "m_researchRequiredThreshold", m_researchRequiredThreshold);
     engine::Field(v, "m_missionCompletionsRequired", m_missionCompletionsRequired);
     engine::Field(v, "m_dontShowIfComplete", m_dontShowIfComplete);
 }
 
-MissionDataBase* CampaignMissionData::GetMissionData(int32_t seed) { return m_missionData; }
+MissionDataBase* CampaignMissionData::GetMissionData(int32_t seed) {
+    if (m_missionData || !m_missionDataTemplate) return m_missionData;
+    std::unique_ptr<MissionDataBase>& generated = m_generated[seed];
+    if (!generated) generated = m_missionDataTemplate->Generate(seed);
+    return generated.get();
+}

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,18 +16,24 @@ class CampaignMissionData : public CampaignMissionDataBase {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
 
-    // Every campaign mission is fixed data for now: generated missions need a mission template.
-    bool IsDynamic() const override { return false; }
+    // Generated from its mission template rather than fixed.
+    bool IsDynamic() const override { return !m_missionData && m_missionDataTemplate; }
+    // The fixed mission data, or the mission its template generates from `seed`. A generated
+    // mission is kept by seed, so asking again with the same seed answers the very same mission
+    // (missions are compared by identity) and the answer stays valid as long as this asset.
     MissionDataBase* GetMissionData(int32_t seed) override;
 
     const std::string& GetUniqueReference() const { return m_uniqueReference; }
     int32_t GetResearchRequiredThreshold() const { return m_researchRequiredThreshold; }
     const std::vector<std::string>& GetMissionCompletionsRequired() const { return m_missionCompletionsRequired; }
     const std::vector<std::string>& GetDontShowIfComplete() const { return m_dontShowIfComplete; }
+    void SetMissionDataTemplate(MissionDataTemplateBase* missionTemplate) { m_missionDataTemplate = missionTemplate; }
 
 private:
     std::string m_uniqueReference;
     MissionData* m_missionData = nullptr;
+    MissionDataTemplateBase* m_missionDataTemplate = nullptr;
+    std::map<int32_t, std::unique_ptr<MissionDataBase>> m_generated;
     int32_t m_researchRequiredThreshold = 0;
     std::vector<std::string> m_missionCompletionsRequired;
     std::vector<std::string> m_dontShowIfComplete;

@@ -2,22 +2,111 @@
 
 #include <algorithm>
 
+#include "engine/math/SharedRandom.h"
+#include "engine/text/Utf16.h"
+#include "game/campaign/ShipUpgradeSpecification.h"
+#include "game/frame/CurrentGameState.h"
+#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/GameMode.h"
 #include "game/frame/Roman.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/frame/persistence/SaveData.h"
 
-void ShipUpgradeData::ShipUpgradeSlot::VisitSaveFields(SaveFieldVisitor& v) {
-    SaveField(v, "m_slotIdentifier", m_slotIdentifier);
-    SaveField(v, "m_itemIdentifier", m_itemIdentifier);
-    SaveField(v, "m_flipped", m_flipped);
+namespace {
+const ShipUpgradeSpecification* CurrentSpecification() {
+    CurrentGameState* state = CurrentGameState::Instance();
+    GameMode* mode = state ? state->GetCurrentGameMode() : nullptr;
+    return mode ? dynamic_cast<const ShipUpgradeSpecification*>(mode->GetUpgradeSpecification()) : nullptr;
 }
 
-// The upgrade specifications carry no slots yet, so there is nothing to fill or lay over; the
-// ship keeps what it holds.
-void ShipUpgradeData::SetUpNewOrPatch() {}
+std::string NamedText(const std::string& key) {
+    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    PreProcessedStringPtr text = catalogue ? catalogue->GetNamedText(key) : nullptr;
+    return text ? engine::Utf16::ToUtf8(text->GetOriginalText()) : key;
+}
 
-void ShipUpgradeData::ApplyOverlay(const ShipUpgradeSpecificationBase* sus) {}
+// "!a_b_c" stands for one of "b" and "c", drawn; any other value is itself.
+std::string ResolveDefaultValue(const std::string& value) {
+    if (value.empty() || value[0] != '!') return value;
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t at; (at = value.find('_', start)) != std::string::npos; start = at + 1)
+        pieces.push_back(value.substr(start, at - start));
+    pieces.push_back(value.substr(start));
+    if (pieces.size() < 2) return value;
+    return pieces[static_cast<size_t>(engine::SharedRandom::Range(1, static_cast<int32_t>(pieces.size())))];
+}
+}  // namespace
 
-void ShipUpgradeData::SetNewLiverySettings(bool isNPC) {}
+void ShipUpgradeData::SetUpNewOrPatch() {
+    const ShipUpgradeSpecification* spec = CurrentSpecification();
+    if (!spec) {
+        DebugLogWrapper::LogWarning("[SHIP] No ship upgrade specification in the current game mode: the ship stays as it is");
+        return;
+    }
+    if (!m_shipName || m_shipName->empty()) m_shipName = NamedText(spec->GetRandomShipName());
+    for (size_t i = 0; i < spec->GetSlots().size(); ++i)
+        if (GetUpgrade(spec->GetSlots()[i].m_slotReferenceName).empty()) SetUpEmptySlot(*spec, i);
+}
+
+void ShipUpgradeData::SetUpEmptySlot(const ShipUpgradeSpecification& spec, size_t slotIndex) {
+    const ShipUpgradeSpecification::ShipSlotSpecification& slot = spec.GetSlots()[slotIndex];
+    SetUpgrade(slot.m_slotReferenceName, slot.GetDefaultItem(), slot.m_defaultFlipSlot);
+    const std::vector<std::string>& keys = slot.m_defaultAdditionalKeys;
+    for (size_t k = 0; k + 1 < keys.size(); k += 2)
+        SetExtraInfo(slot.m_slotReferenceName, keys[k], ResolveDefaultValue(keys[k + 1]));
+}
+
+void ShipUpgradeData::ApplyOverlay(const ShipUpgradeSpecificationBase* sus) {
+    const auto* spec = dynamic_cast<const ShipUpgradeSpecification*>(sus);
+    if (!spec) return;
+    for (const ShipUpgradeSpecification::ShipSlotSpecification& slot : spec->GetSlots())
+        SetUpgrade(slot.m_slotReferenceName, slot.GetDefaultItem(), slot.m_defaultFlipSlot);
+}
+
+void ShipUpgradeData::SetNewLiverySettings(bool isNPC) {
+    const ShipUpgradeSpecification* spec = CurrentSpecification();
+    if (!spec) return;
+    DrawLiveryGroups(*spec, 1, 2, 3, false);
+    DrawLiveryGroups(*spec, 0, 2, 2, true);
+    // The colour group comes from the upgrade catalogue's master list, which is not built yet.
+}
+
+void ShipUpgradeData::DrawLiveryGroups(const ShipUpgradeSpecification& spec, int32_t min, int32_t max,
+                                       int32_t maxSubItems, bool text) {
+    for (const ShipUpgradeSpecification::RandomLiverySetGroup* group :
+         spec.GetLiverySetGroups(min, max, maxSubItems, text)) {
+        const std::vector<std::string> items = group->GetItems();
+        for (size_t i = 0; i < items.size() && i < group->m_slotReferences.size(); ++i)
+            if (!items[i].empty())
+                SetUpgrade(group->m_slotReferences[i], items[i], spec.IsFlipSlot(group->m_slotReferences[i]));
+    }
+}
+
+void ShipUpgradeData::SetUpgrade(const std::string& slotReference, const std::string& itemName, bool defaultFlip) {
+    // The flip of livery art is the item's own setting (its catalogue entry); without the catalogue
+    // only the item's name is stored.
+    m_shipUpgradeSlots[slotReference] = itemName;
+}
+
+std::string ShipUpgradeData::GetUpgrade(const std::string& slotReference) const {
+    auto it = m_shipUpgradeSlots.find(slotReference);
+    return it == m_shipUpgradeSlots.end() ? std::string() : it->second;
+}
+
+void ShipUpgradeData::SetExtraInfo(const std::string& slotReference, const std::string& infoHeading,
+                                   const std::string& value) {
+    m_shipUpgradeExtraData[slotReference][infoHeading] = value;
+}
+
+std::optional<std::string> ShipUpgradeData::GetExtraInfo(const std::string& slotReference,
+                                                         const std::string& infoHeading) const {
+    auto slot = m_shipUpgradeExtraData.find(slotReference);
+    if (slot == m_shipUpgradeExtraData.end()) return std::nullopt;
+    auto value = slot->second.find(infoHeading);
+    if (value == slot->second.end()) return std::nullopt;
+    return value->second;
+}
 
 void ShipUpgradeData::SetShipNameNew(const std::string& name, SaveData& save) {
     int32_t earlierUses = save.GetNumberOfTimesInitialShipNameUsed(name);

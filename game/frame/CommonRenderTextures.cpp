@@ -41,7 +41,7 @@ void CommonRenderTextures::StartLoad() {
         if (!texture->Create())
             DebugLogWrapper::LogError("Constant render texture " + record.m_id + " has no size", this);
         // One user that never lets go: the texture is never dropped.
-        pool->AssociateRenderTexture(&record, std::move(texture))->Use();
+        pool->AssociateRenderTexture(record.m_textureOwner, std::move(texture))->Use();
         m_lookupTable[record.m_id] = &record;
     }
     m_complete = true;
@@ -51,6 +51,6 @@ engine::RenderTexture* CommonRenderTextures::GetRenderTexture(const std::string&
     auto it = m_lookupTable.find(id);
     if (it == m_lookupTable.end()) return nullptr;
     TexturePool* pool = TexturePool::Instance();
-    TexturePool::ActiveTexturePtr entry = pool ? pool->GetAssociatedTexture(it->second) : nullptr;
+    TexturePool::ActiveTexturePtr entry = pool ? pool->GetAssociatedTexture(it->second->m_textureOwner) : nullptr;
     return entry ? entry->GetRenderTexture() : nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include "game/frame/LoadableSystem.h"
 #include "game/frame/Singleton.h"
+#include "game/frame/TexturePool.h"
 
 namespace engine {
 class RenderTexture;
@@ -22,6 +23,7 @@ public:
         std::string m_id;
         int32_t m_width = 0;
         int32_t m_height = 0;
+        OstervaineCommon::TextureOwner m_textureOwner;
         void VisitFields(engine::FieldVisitor& v);
     };
 

@@ -65,8 +65,8 @@ TEST_F(CommonRenderTexturesTest, TheStartUpStepMakesEachTextureOfTheTableOnceAnd
 
     // Never dropped, however many idle textures come and go.
     engine::RenderTexture* preview = textures->GetRenderTexture("ShipPreview");
-    int owners[30] = {};
-    for (int& owner : owners) pool->AssociateRenderTexture(&owner, std::make_unique<engine::RenderTexture>(8, 8, 16));
+    OstervaineCommon::TextureOwner owners[30];
+    for (auto& owner : owners) pool->AssociateRenderTexture(owner, std::make_unique<engine::RenderTexture>(8, 8, 16));
     pool->ClearTextures();
     EXPECT_EQ(pool->GetTextureCount(), 15u);
     EXPECT_EQ(textures->GetRenderTexture("ShipPreview"), preview);

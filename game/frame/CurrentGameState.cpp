@@ -96,7 +96,9 @@ bool CurrentGameState::CreateNewSaveGameStandard() {
         return false;
     }
     using SaveError = SaveDataContainer::SaveError;
-    if (container->New() != SaveError::NoError || !container->GetData()) {
+    // Built in memory and written once: a blank record on disk first would outlive a kill before
+    // the full one, and would become the backup instead of the campaign it replaced.
+    if (container->NewUnwritten() != SaveError::NoError || !container->GetData()) {
         DebugLogWrapper::LogError("[SAVE] The new campaign record could not be created");
         return false;
     }

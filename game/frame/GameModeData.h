@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -11,6 +12,14 @@
 
 // A mission's data (missions). The current game state compares missions by identity.
 class MissionDataBase : public engine::Asset {};
+
+// A generator of missions from a seed (missions): the same seed gives the same mission.
+class MissionDataTemplateBase : public engine::Asset {
+public:
+    virtual bool CanGenerate() const { return true; }
+    // A new mission built from `seed` alone.
+    virtual std::unique_ptr<MissionDataBase> Generate(int32_t seed) = 0;
+};
 
 // One campaign mission (campaign).
 class CampaignMissionDataBase : public engine::Asset {

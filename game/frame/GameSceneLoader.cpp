@@ -3,6 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/frame/DebugLogWrapper.h"
@@ -52,7 +53,16 @@ engine::Routine GameSceneLoader::LoadLevel(std::string levelName, Callback funct
     m_isLoadingLevel = true;
     OnLevelLoadStart.Invoke();
     DebugLogWrapper::Log("[GAMEFLOW] LOADING TO SCENE " + levelName);
-    while (m_loadingIndicator && m_loadingIndicator->IsFading()) co_await engine::NextFrame();
+    {
+        // The fade runs on scaled time and stands still while the game is paused: wait for it at
+        // most four times its length in real time (a quarter speed still sees it end), so a load
+        // finishes whatever the time scale.
+        double waitUntil = engine::Time::RealtimeSinceStartup() +
+                           4.0 * (m_loadingIndicator ? m_loadingIndicator->GetFadeLength() : 0.0f);
+        while (m_loadingIndicator && m_loadingIndicator->IsFading() &&
+               engine::Time::RealtimeSinceStartup() < waitUntil)
+            co_await engine::NextFrame();
+    }
     co_await engine::WaitRealSeconds(0.25);
 
     {

@@ -151,6 +151,45 @@ TEST_F(GameSceneLoaderTest, ALoadWaitsForAFadeInToEndBeforeItsFirstWait) {
     RunUntilIdle();
 }
 
+TEST_F(GameSceneLoaderTest, ALoadFinishesWhileTheGameIsPausedThoughTheFadeStandsStill) {
+    auto* fader = runtime.CreateGameObject("Fader", runtime.GetActiveScene())->AddComponent<engine::Renderer>();
+    engine::Material material;
+    fader->SetSharedMaterial(&material);
+    TestFields fields;
+    fields.Name("fader", fader);
+    EXPECT_EQ(fields.Apply(*indicator, {{"m_faderRenderer", "fader"}}), "");
+    engine::Time::SetTimeScale(0.0);
+    loader->LoadToScene("MainMenu", [this] { journal.push_back("done MainMenu"); });
+    runtime.Step(1.0 / 30);
+    EXPECT_TRUE(indicator->IsFading());
+    int frames = RunUntilIdle();
+    engine::Time::SetTimeScale(1.0);
+    EXPECT_LT(frames, 400);
+    EXPECT_EQ(LoadedSceneNames().front(), "MainMenu");
+    EXPECT_EQ(journal.back(), "finish event");
+}
+
+// In slow motion the fade still ends before the load goes on: only a stopped fade is cut short.
+TEST_F(GameSceneLoaderTest, InSlowMotionALoadStillWaitsForTheFadeIn) {
+    auto* fader = runtime.CreateGameObject("Fader", runtime.GetActiveScene())->AddComponent<engine::Renderer>();
+    engine::Material material;
+    fader->SetSharedMaterial(&material);
+    TestFields fields;
+    fields.Name("fader", fader);
+    EXPECT_EQ(fields.Apply(*indicator, {{"m_faderRenderer", "fader"}}), "");
+    engine::Time::SetTimeScale(0.5);
+    loader->LoadToScene("MainMenu");
+    bool fadingAtLoad = false;
+    for (int frame = 0; frame < 200 && !log.Contains("[GAMEFLOW] START SCENE LOAD ASYNC... MainMenu"); ++frame) {
+        runtime.Step(0.05);
+        fadingAtLoad = indicator->IsFading();
+    }
+    EXPECT_FALSE(fadingAtLoad);
+    RunUntilIdle();
+    engine::Time::SetTimeScale(1.0);
+    EXPECT_EQ(LoadedSceneNames().front(), "MainMenu");
+}
+
 TEST_F(GameSceneLoaderTest, AnExtendedLoadingScreenStaysUpUntilRemoved) {
     auto* services = runtime.CreateGameObject("Services", runtime.GetActiveScene())->AddComponent<TestServices>();
     services->journal = &journal;

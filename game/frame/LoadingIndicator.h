@@ -29,6 +29,8 @@ public:
     void DoneLoading();
     bool IsLoading() const { return m_isLoading; }
     bool IsFading() const { return m_isFading; }
+    // Both phases of the running fade, in (scaled) seconds.
+    float GetFadeLength() const { return m_fadeDuration1 + m_fadeDuration2; }
 
     // The file storage's save start, finish and reset (subscribed at creation).
     void SetSaving();

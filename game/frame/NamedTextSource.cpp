@@ -11,3 +11,8 @@ std::string NamedTextSource::Text(const std::string& key, const std::vector<std:
     NamedTextSource* source = Find();
     return source ? source->GetNamedText(key, substitutions) : key;
 }
+
+std::string NamedTextSource::CultureName() {
+    NamedTextSource* source = Find();
+    return source ? source->GetCultureName() : std::string();
+}

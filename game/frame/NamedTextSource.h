@@ -11,9 +11,13 @@ public:
     virtual ~NamedTextSource() = default;
 
     virtual std::string GetNamedText(const std::string& key, const std::vector<std::string>& substitutions) = 0;
+    // The culture the current language writes numbers and dates in ("" for the invariant one).
+    virtual std::string GetCultureName() { return {}; }
 
     // The source among the loaded objects, or nullptr.
     static NamedTextSource* Find();
     // Through the source; without one, the key itself, so a text still says what it would show.
     static std::string Text(const std::string& key, const std::vector<std::string>& substitutions = {});
+    // Through the source; without one, the invariant culture.
+    static std::string CultureName();
 };

@@ -43,11 +43,35 @@ TEST(NewCampaignCommandTest, WritesTheStandardNewCampaignOfTheMainMode) {
     EXPECT_EQ(json["m_currentTVItems"].size(),
               std::min<size_t>(mode.value("m_startingNewsItems", nlohmann::json::array()).size(), 5));
 
+    // The mode's ship: a name from the language texts, every slot of its specification, the
+    // starting extra laid over it.
+    const nlohmann::json& ship = json["m_shipUpgradeData"];
+    ASSERT_TRUE(ship["m_shipName"].is_string());
+    EXPECT_EQ(ship["m_shipName"].get<std::string>().rfind("playership_", 0), std::string::npos) << ship["m_shipName"];
+    EXPECT_EQ(ship["m_shipUpgradeSlots"]["Reactor"], "ShipUpgrade_Reactor_Mk1");
+    EXPECT_EQ(ship["m_shipUpgradeSlots"]["Rack01"], "ShipUpgrade_Rack_FireSuppression");
+
     // Loading and saving again gives the same bytes.
     SaveData loaded;
     JsonSaveReader reader(text);
     reader.ReadRecord(loaded);
     EXPECT_EQ(JsonSaveWriter::Write(loaded), text);
+    std::filesystem::remove_all(dir);
+}
+
+// The slot is written once, with the whole campaign: the backup then holds the campaign it
+// replaced, never a blank record.
+TEST(NewCampaignCommandTest, ASecondNewCampaignKeepsTheFirstAsTheBackup) {
+    std::filesystem::path dir = PersistenceTestWorld::MakeEmptyFolder();
+    std::filesystem::path previous = engine::Application::GetPersistentDataPath();
+    std::ostringstream out;
+    ASSERT_EQ(StartNewCampaign(VELTRANIX_CONTENT_DIR, dir.string(), 0, out), 0) << out.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "Veltranix_Main_0.dat.backup")) << "one write, nothing to back up";
+    const std::string first = ReadAll(dir / "Veltranix_Main_0.dat");
+    ASSERT_EQ(StartNewCampaign(VELTRANIX_CONTENT_DIR, dir.string(), 0, out), 0) << out.str();
+    engine::Application::SetPersistentDataPath(previous);
+    EXPECT_EQ(ReadAll(dir / "Veltranix_Main_0.dat.backup"), first);
+    EXPECT_FALSE(nlohmann::json::parse(ReadAll(dir / "Veltranix_Main_0.dat"))["m_allCrewMembers"].empty());
     std::filesystem::remove_all(dir);
 }
 

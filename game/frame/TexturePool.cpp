@@ -1,6 +1,7 @@
 #include "game/frame/TexturePool.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderTexture.h"
@@ -13,12 +14,28 @@ namespace OstervaineCommon {
 
 namespace {
 const std::string c_prefix = "[TexturePool] ";
+
+uint64_t NextOwnerId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace
 
-TexturePool::ActiveTexture::ActiveTexture(const void* referenceObject, std::unique_ptr<engine::RenderTexture> texture)
+TextureOwner::TextureOwner() : m_id(NextOwnerId()) {}
+TextureOwner::TextureOwner(const TextureOwner&) : m_id(NextOwnerId()) {}
+TextureOwner::TextureOwner(TextureOwner&& other) noexcept : m_id(other.m_id) { other.m_id = NextOwnerId(); }
+TextureOwner& TextureOwner::operator=(TextureOwner&& other) noexcept {
+    if (this != &other) {
+        m_id = other.m_id;
+        other.m_id = NextOwnerId();
+    }
+    return *this;
+}
+
+TexturePool::ActiveTexture::ActiveTexture(uint64_t referenceObject, std::unique_ptr<engine::RenderTexture> texture)
     : m_renderTexture(std::move(texture)), m_referenceObject(referenceObject) {}
 
-TexturePool::ActiveTexture::ActiveTexture(const void* referenceObject, std::unique_ptr<engine::Texture> texture)
+TexturePool::ActiveTexture::ActiveTexture(uint64_t referenceObject, std::unique_ptr<engine::Texture> texture)
     : m_texture(std::move(texture)), m_referenceObject(referenceObject) {}
 
 TexturePool::ActiveTexture::~ActiveTexture() { ReleaseTexture(); }
@@ -63,16 +80,16 @@ TexturePool::~TexturePool() = default;
 
 void TexturePool::Awake() { MarkSingletonNeverDestroyed(this); }
 
-TexturePool::ActiveTexturePtr TexturePool::AssociateRenderTexture(const void* relatedObject,
+TexturePool::ActiveTexturePtr TexturePool::AssociateRenderTexture(const TextureOwner& relatedObject,
                                                                   std::unique_ptr<engine::RenderTexture> texture) {
     ClearTextures();
-    return Associate(std::make_shared<ActiveTexture>(relatedObject, std::move(texture)));
+    return Associate(std::make_shared<ActiveTexture>(relatedObject.GetId(), std::move(texture)));
 }
 
-TexturePool::ActiveTexturePtr TexturePool::AssociateRenderTexture(const void* relatedObject,
+TexturePool::ActiveTexturePtr TexturePool::AssociateRenderTexture(const TextureOwner& relatedObject,
                                                                   std::unique_ptr<engine::Texture> texture) {
     ClearTextures();
-    return Associate(std::make_shared<ActiveTexture>(relatedObject, std::move(texture)));
+    return Associate(std::make_shared<ActiveTexture>(relatedObject.GetId(), std::move(texture)));
 }
 
 TexturePool::ActiveTexturePtr TexturePool::Associate(ActiveTexturePtr entry) {
@@ -87,24 +104,24 @@ TexturePool::ActiveTexturePtr TexturePool::Associate(ActiveTexturePtr entry) {
     return entry;
 }
 
-TexturePool::ActiveTexturePtr TexturePool::GetAssociatedTexture(const void* relatedObject) const {
-    auto it = m_associatedRenderTextures.find(relatedObject);
+TexturePool::ActiveTexturePtr TexturePool::GetAssociatedTexture(const TextureOwner& relatedObject) const {
+    auto it = m_associatedRenderTextures.find(relatedObject.GetId());
     return it == m_associatedRenderTextures.end() ? nullptr : it->second;
 }
 
-engine::Texture* TexturePool::FindAssociatedTextureNotForRender(const void* relatedObject) const {
+engine::Texture* TexturePool::FindAssociatedTextureNotForRender(const TextureOwner& relatedObject) const {
     ActiveTexturePtr entry = GetAssociatedTexture(relatedObject);
     return entry ? entry->GetTexture() : nullptr;
 }
 
-engine::Texture* TexturePool::UseAssociatedTexture(const void* relatedObject) {
+engine::Texture* TexturePool::UseAssociatedTexture(const TextureOwner& relatedObject) {
     ActiveTexturePtr entry = GetAssociatedTexture(relatedObject);
     if (!entry) return nullptr;
     entry->Use();
     return entry->GetTexture();
 }
 
-void TexturePool::StopUsingAssociatedTexture(const void* relatedObject) {
+void TexturePool::StopUsingAssociatedTexture(const TextureOwner& relatedObject) {
     if (ActiveTexturePtr entry = GetAssociatedTexture(relatedObject)) entry->StopUse();
 }
 

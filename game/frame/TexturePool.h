@@ -4,11 +4,12 @@
 // last user let go of it for good, otherwise only when more than 15 textures are held. Never
 // destroyed: its textures outlive scene changes, and the scene loader cleans it up at each.
 //
-// Owners are known by address only and never touched: an owner that goes away lets go of its
-// texture for good (StopUsePermanent), or its entry may be found by a later object at the same
-// address.
+// Owners are known by their TextureOwner identity only and never touched: an owner that goes away
+// lets go of its texture for good (StopUsePermanent), or its entry lingers until cleaned up; no
+// later owner can ever find it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,22 @@ class Texture;
 
 namespace OstervaineCommon {
 
+// An owner's identity in the texture pool: a number drawn once and never drawn again, so a new
+// owner that happens to get a freed owner's address never finds the old texture. A copy is a new
+// owner; a move hands the identity over and leaves the source a fresh one.
+class TextureOwner {
+public:
+    TextureOwner();
+    TextureOwner(const TextureOwner&);
+    TextureOwner(TextureOwner&& other) noexcept;
+    TextureOwner& operator=(const TextureOwner&) { return *this; }
+    TextureOwner& operator=(TextureOwner&& other) noexcept;
+    uint64_t GetId() const { return m_id; }
+
+private:
+    uint64_t m_id;
+};
+
 class TexturePool : public Singleton<TexturePool>, public ITexturePoolClearing {
 public:
     static constexpr size_t c_maxIdleTextures = 15;
@@ -31,8 +48,8 @@ public:
     // the entry the texture is released and the entry answers none.
     class ActiveTexture {
     public:
-        ActiveTexture(const void* referenceObject, std::unique_ptr<engine::RenderTexture> texture);
-        ActiveTexture(const void* referenceObject, std::unique_ptr<engine::Texture> texture);
+        ActiveTexture(uint64_t referenceObject, std::unique_ptr<engine::RenderTexture> texture);
+        ActiveTexture(uint64_t referenceObject, std::unique_ptr<engine::Texture> texture);
         ~ActiveTexture();
 
         void Use();
@@ -54,7 +71,7 @@ public:
         engine::Texture* GetTexture() const;
         // The texture as a render texture; asking an entry that holds another texture is an error.
         engine::RenderTexture* GetRenderTexture() const;
-        const void* GetReference() const { return m_referenceObject; }
+        uint64_t GetReference() const { return m_referenceObject; }
         int GetUsers() const { return m_users; }
         bool IsReady() const { return m_ready; }
         bool IsQueuedForUpdate() const { return m_waiting; }
@@ -67,7 +84,7 @@ public:
         int m_users = 0;
         std::unique_ptr<engine::RenderTexture> m_renderTexture;
         std::unique_ptr<engine::Texture> m_texture;
-        const void* m_referenceObject;
+        uint64_t m_referenceObject;
         bool m_ready = false;
         bool m_waiting = false;
         bool m_permanentlyFinished = false;
@@ -81,13 +98,13 @@ public:
 
     // Cleans up first, then makes the owner's entry. An owner that already has one keeps it (the
     // texture offered is released), so that no entry is ever left behind unreachable.
-    ActiveTexturePtr AssociateRenderTexture(const void* relatedObject, std::unique_ptr<engine::RenderTexture> texture);
-    ActiveTexturePtr AssociateRenderTexture(const void* relatedObject, std::unique_ptr<engine::Texture> texture);
-    ActiveTexturePtr GetAssociatedTexture(const void* relatedObject) const;
-    engine::Texture* FindAssociatedTextureNotForRender(const void* relatedObject) const;
+    ActiveTexturePtr AssociateRenderTexture(const TextureOwner& relatedObject, std::unique_ptr<engine::RenderTexture> texture);
+    ActiveTexturePtr AssociateRenderTexture(const TextureOwner& relatedObject, std::unique_ptr<engine::Texture> texture);
+    ActiveTexturePtr GetAssociatedTexture(const TextureOwner& relatedObject) const;
+    engine::Texture* FindAssociatedTextureNotForRender(const TextureOwner& relatedObject) const;
     // One more user of the owner's texture, which it answers (nullptr without an entry).
-    engine::Texture* UseAssociatedTexture(const void* relatedObject);
-    void StopUsingAssociatedTexture(const void* relatedObject);
+    engine::Texture* UseAssociatedTexture(const TextureOwner& relatedObject);
+    void StopUsingAssociatedTexture(const TextureOwner& relatedObject);
 
     // Drops every entry that is permanently finished and unused.
     void ClearPermanentTextures();
@@ -102,7 +119,7 @@ private:
     void RemoveTexture(const ActiveTexturePtr& at);
 
     std::vector<ActiveTexturePtr> m_activeRenderTextures;
-    std::unordered_map<const void*, ActiveTexturePtr> m_associatedRenderTextures;
+    std::unordered_map<uint64_t, ActiveTexturePtr> m_associatedRenderTextures;
 };
 
 }  // namespace OstervaineCommon

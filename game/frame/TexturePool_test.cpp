@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <new>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -24,13 +25,13 @@ protected:
     }
 
     TexturePool::ActiveTexturePtr Associate(size_t owner) {
-        return pool->AssociateRenderTexture(&owners[owner], std::make_unique<engine::RenderTexture>(64, 64, 24));
+        return pool->AssociateRenderTexture(owners[owner], std::make_unique<engine::RenderTexture>(64, 64, 24));
     }
     // Which of the first `count` owners still have an entry.
     std::set<size_t> Held(size_t count) const {
         std::set<size_t> held;
         for (size_t i = 0; i < count; ++i)
-            if (pool->GetAssociatedTexture(&owners[i])) held.insert(i);
+            if (pool->GetAssociatedTexture(owners[i])) held.insert(i);
         return held;
     }
 
@@ -38,7 +39,7 @@ protected:
     engine::Runtime runtime;
     engine::Scene* scene;
     TexturePool* pool = nullptr;
-    std::array<int, 32> owners{};
+    std::array<OstervaineCommon::TextureOwner, 32> owners;
 };
 
 TEST_F(TexturePoolTest, IdleTexturesAreDroppedOldestFirstOnlyAbove15) {
@@ -109,22 +110,22 @@ TEST_F(TexturePoolTest, ALastPermanentStopDropsTheEntryAtTheNextCleanUpAndAUseKe
 
 TEST_F(TexturePoolTest, UsersAreCountedThroughTheirOwners) {
     Associate(0);
-    EXPECT_EQ(pool->UseAssociatedTexture(&owners[5]), nullptr);
-    pool->StopUsingAssociatedTexture(&owners[5]);
-    engine::Texture* texture = pool->UseAssociatedTexture(&owners[0]);
+    EXPECT_EQ(pool->UseAssociatedTexture(owners[5]), nullptr);
+    pool->StopUsingAssociatedTexture(owners[5]);
+    engine::Texture* texture = pool->UseAssociatedTexture(owners[0]);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->GetWidth(), 64);
-    EXPECT_EQ(pool->FindAssociatedTextureNotForRender(&owners[0]), texture);
-    EXPECT_EQ(pool->GetAssociatedTexture(&owners[0])->GetUsers(), 1);
-    pool->StopUsingAssociatedTexture(&owners[0]);
-    EXPECT_EQ(pool->GetAssociatedTexture(&owners[0])->GetUsers(), 0);
+    EXPECT_EQ(pool->FindAssociatedTextureNotForRender(owners[0]), texture);
+    EXPECT_EQ(pool->GetAssociatedTexture(owners[0])->GetUsers(), 1);
+    pool->StopUsingAssociatedTexture(owners[0]);
+    EXPECT_EQ(pool->GetAssociatedTexture(owners[0])->GetUsers(), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
 
     // One stop too many cannot push the count below 0, which would keep the entry forever.
-    pool->StopUsingAssociatedTexture(&owners[0]);
-    EXPECT_EQ(pool->GetAssociatedTexture(&owners[0])->GetUsers(), 0);
+    pool->StopUsingAssociatedTexture(owners[0]);
+    EXPECT_EQ(pool->GetAssociatedTexture(owners[0])->GetUsers(), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "let go of more often than it was used"));
-    EXPECT_TRUE(pool->GetAssociatedTexture(&owners[0])->IsIdle());
+    EXPECT_TRUE(pool->GetAssociatedTexture(owners[0])->IsIdle());
 }
 
 TEST_F(TexturePoolTest, AnOwnerAssociatedAgainKeepsItsOneEntry) {
@@ -137,20 +138,45 @@ TEST_F(TexturePoolTest, AnOwnerAssociatedAgainKeepsItsOneEntry) {
     // Fill past 15 with idle entries: the owner's entry, in use, stays reachable, and the
     // others are dropped without touching it.
     for (size_t i = 1; i <= 20; ++i) Associate(i);
-    EXPECT_EQ(pool->GetAssociatedTexture(&owners[0]), first);
+    EXPECT_EQ(pool->GetAssociatedTexture(owners[0]), first);
     EXPECT_NE(first->GetTexture(), nullptr);
     first->StopUse();
     for (size_t i = 21; i <= 25; ++i) Associate(i);
-    EXPECT_EQ(pool->GetAssociatedTexture(&owners[0]), nullptr);
+    EXPECT_EQ(pool->GetAssociatedTexture(owners[0]), nullptr);
     EXPECT_EQ(pool->GetTextureCount(), 16u);
-    for (const TexturePool::ActiveTexturePtr& entry : pool->GetTextures())
-        EXPECT_EQ(pool->GetAssociatedTexture(entry->GetReference()), entry);
+    for (size_t i = 0; i <= 25; ++i)
+        if (TexturePool::ActiveTexturePtr entry = pool->GetAssociatedTexture(owners[i]))
+            EXPECT_EQ(entry->GetReference(), owners[i].GetId());
+}
+
+// An owner freed without letting go leaves its entry behind; a new owner built in the very same
+// storage is a different owner and must not be handed the old texture.
+TEST_F(TexturePoolTest, ANewOwnerAtAFreedOwnersAddressGetsNoTexture) {
+    alignas(OstervaineCommon::TextureOwner) unsigned char storage[sizeof(OstervaineCommon::TextureOwner)];
+    auto* first = new (storage) OstervaineCommon::TextureOwner();
+    pool->AssociateRenderTexture(*first, std::make_unique<engine::RenderTexture>(64, 64, 24));
+    ASSERT_NE(pool->GetAssociatedTexture(*first), nullptr);
+    first->~TextureOwner();
+    auto* second = new (storage) OstervaineCommon::TextureOwner();
+    EXPECT_EQ(pool->GetAssociatedTexture(*second), nullptr);
+    EXPECT_EQ(pool->UseAssociatedTexture(*second), nullptr);
+    second->~TextureOwner();
+
+    // Copies are owners of their own; a move carries the entry along.
+    OstervaineCommon::TextureOwner original;
+    pool->AssociateRenderTexture(original, std::make_unique<engine::RenderTexture>(8, 8, 16));
+    OstervaineCommon::TextureOwner copy(original);
+    EXPECT_EQ(pool->GetAssociatedTexture(copy), nullptr);
+    TexturePool::ActiveTexturePtr held = pool->GetAssociatedTexture(original);
+    OstervaineCommon::TextureOwner moved(std::move(original));
+    EXPECT_EQ(pool->GetAssociatedTexture(moved), held);
+    EXPECT_EQ(pool->GetAssociatedTexture(original), nullptr);
 }
 
 TEST_F(TexturePoolTest, APlainTextureIsNoRenderTexture) {
     auto plain = std::make_unique<engine::Texture>();
     plain->SetSize(8, 4);
-    TexturePool::ActiveTexturePtr entry = pool->AssociateRenderTexture(&owners[0], std::move(plain));
+    TexturePool::ActiveTexturePtr entry = pool->AssociateRenderTexture(owners[0], std::move(plain));
     ASSERT_NE(entry->GetTexture(), nullptr);
     EXPECT_EQ(entry->GetTexture()->GetHeight(), 4);
     EXPECT_EQ(entry->GetRenderTexture(), nullptr);

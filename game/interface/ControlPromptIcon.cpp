@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/sprites/Sprite.h"
 
 VX_REGISTER_COMPONENT(ControlPromptIcon);
 
@@ -27,7 +28,15 @@ struct engine::EnumNames<ControlPromptIcon::ControllerSpriteButton> {
     static constexpr std::array<const char*, ControlPromptIcon::kButtonCount> names = kButtonNamesForContent;
 };
 
-void ControlPromptIcon::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_spriteButton", m_spriteButton); }
+void ControlPromptIcon::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_controllerSprite", m_controllerSprite);
+    engine::Field(v, "m_spriteButton", m_spriteButton);
+}
+
+void ControlPromptIcon::SetControllerSprite(engine::Sprite* sprite) {
+    m_controllerSprite = engine::Handle<engine::Sprite>(sprite);
+    Refresh();
+}
 
 void ControlPromptIcon::Awake() {
     m_subscription = ControlPromptDisplayHelpers::OnControllerTypeChange.Subscribe([this] { Refresh(); });
@@ -60,4 +69,6 @@ std::string ControlPromptIcon::GetSpriteName(ControllerSpriteButton button,
 
 void ControlPromptIcon::Refresh() {
     m_shownSpriteName = GetSpriteName(m_spriteButton, ControlPromptDisplayHelpers::GetMapSpriteType());
+    // A name missing from the sprite's collection is the sprite's to report; it keeps its picture.
+    if (engine::Sprite* sprite = m_controllerSprite.Get()) sprite->SetSprite(m_shownSpriteName);
 }

@@ -12,6 +12,10 @@
 #include "engine/core/Component.h"
 #include "game/interface/ControlPromptDisplayHelpers.h"
 
+namespace engine {
+class Sprite;
+}
+
 class ControlPromptIcon : public engine::Component {
 public:
     enum class ControllerSpriteButton : int32_t {
@@ -31,8 +35,9 @@ public:
     void OnDestroy() override;
 
     void SetIcon(ControllerSpriteButton button);
-    // The sprite shown now (the 2D toolkit's sprite takes it once that toolkit exists).
+    // The sprite name for the current family, which m_controllerSprite shows.
     const std::string& GetShownSpriteName() const { return m_shownSpriteName; }
+    void SetControllerSprite(engine::Sprite* sprite);
 
     static std::string_view GetButtonName(ControllerSpriteButton button);
     static std::string GetSpriteName(ControllerSpriteButton button, ControlPromptDisplayHelpers::ControllerMapSpriteType type);
@@ -40,6 +45,7 @@ public:
 private:
     void Refresh();
 
+    engine::Handle<engine::Sprite> m_controllerSprite;
     ControllerSpriteButton m_spriteButton = ControllerSpriteButton::PLATFORM_ButtonConfirm;
     std::string m_shownSpriteName;
     engine::SubscriptionId m_subscription = 0;

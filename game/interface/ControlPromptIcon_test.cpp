@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sprites/PngImage.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteCollection.h"
+
 #include "engine/core/Runtime.h"
 
 namespace {
@@ -62,6 +66,34 @@ TEST_F(PromptFamilyTest, AnIconFollowsTheFamilyUntilItIsDestroyed) {
     runtime.DestroyImmediate(o);
     EXPECT_EQ(ControlPromptDisplayHelpers::OnControllerTypeChange.Count(), subscribers - 1);
     ControlPromptDisplayHelpers::SetLastControllerType(Family::PS4);  // nothing left to call
+}
+
+// The icon's sprite shows the picture of the current family.
+TEST_F(PromptFamilyTest, TheSpriteShowsThePictureOfTheCurrentFamily) {
+    engine::SpriteCollection collection;
+    std::vector<engine::SpriteCollection::SpriteDefinition> sprites;
+    std::vector<engine::PngImage> images;
+    for (const char* name : {"STEAM_ButtonBack", "XBOX_ButtonBack", "PS4_ButtonBack", "MOUSE_ClickLeft"}) {
+        engine::SpriteCollection::SpriteDefinition d;
+        d.m_name = name;
+        sprites.push_back(d);
+        images.push_back(engine::PngImage::FromPixels(4, 4, std::vector<uint8_t>(4 * 4 * 4, 255)));
+    }
+    collection.Build(sprites, images);
+    engine::GameObject* o = runtime.CreateGameObject("Prompt");
+    auto* sprite = o->AddComponent<engine::Sprite>();
+    sprite->SetSprite(&collection, "MOUSE_ClickLeft");
+    auto* icon = o->AddComponent<ControlPromptIcon>();
+    icon->SetIcon(Button::PLATFORM_ButtonBack);
+    icon->SetControllerSprite(sprite);
+    EXPECT_EQ(sprite->GetSpriteName(), "STEAM_ButtonBack");
+    ControlPromptDisplayHelpers::SetLastControllerType(Family::XBOX);
+    EXPECT_EQ(sprite->GetSpriteName(), "XBOX_ButtonBack");
+    ControlPromptDisplayHelpers::SetLastControllerType(Family::SWITCH);
+    EXPECT_EQ(sprite->GetSpriteName(), "XBOX_ButtonBack") << "a missing picture keeps the last one";
+    icon->SetIcon(Button::MOUSE_ClickLeft);
+    EXPECT_EQ(sprite->GetSpriteName(), "MOUSE_ClickLeft");
+    runtime.DestroyImmediate(o);  // before the collection it draws from
 }
 
 }  // namespace

@@ -56,14 +56,39 @@ TEST_F(EnableRandomHierarchyTest, TheOthersAreLeftAsTheSceneHasThem) {
     }
 }
 
-TEST_F(EnableRandomHierarchyTest, AnEmptyListOrAGoneAlternativeIsHarmless) {
-    engine::GameObject* root = runtime.CreateGameObject("Nothing");
-    root->AddComponent<EnableRandomHierarchy>();
-    engine::GameObject* gone = runtime.CreateGameObject("Gone");
-    root->AddComponent<EnableRandomHierarchy>()->SetAlternatives({engine::Handle<engine::GameObject>(gone)});
-    runtime.DestroyImmediate(gone);
+// An empty list draws nothing from the shared source (other users' numbers stay as they were);
+// a gone alternative that is picked activates nothing, and the live ones are picked as before.
+TEST_F(EnableRandomHierarchyTest, AnEmptyListDrawsNothingAndAGonePickActivatesNothing) {
+    engine::SharedRandom::InitState(7);
+    const int32_t expected = engine::SharedRandom::Range(0, 1000);
+    engine::SharedRandom::InitState(7);
+    runtime.CreateGameObject("Nothing")->AddComponent<EnableRandomHierarchy>();
     runtime.Step(1.0 / 30);
-    SUCCEED();
+    EXPECT_EQ(engine::SharedRandom::Range(0, 1000), expected);
+
+    std::set<int> outcomes;  // -1: nothing became active
+    for (int seed = 0; seed < 40; ++seed) {
+        engine::SharedRandom::InitState(seed);
+        const int32_t pick = engine::SharedRandom::Range(0, 3);
+        engine::SharedRandom::InitState(seed);
+        engine::GameObject* root = runtime.CreateGameObject("Debris");
+        engine::GameObject* gone = runtime.CreateGameObject("Gone", nullptr, root);
+        engine::GameObject* a = runtime.CreateGameObject("A", nullptr, root);
+        engine::GameObject* b = runtime.CreateGameObject("B", nullptr, root);
+        a->SetActive(false);
+        b->SetActive(false);
+        root->AddComponent<EnableRandomHierarchy>()->SetAlternatives(
+            {engine::Handle<engine::GameObject>(gone), engine::Handle<engine::GameObject>(a),
+             engine::Handle<engine::GameObject>(b)});
+        runtime.DestroyImmediate(gone);
+        runtime.Step(1.0 / 30);
+        const int outcome = a->GetActiveSelf() ? 1 : b->GetActiveSelf() ? 2 : -1;
+        EXPECT_FALSE(a->GetActiveSelf() && b->GetActiveSelf());
+        EXPECT_EQ(outcome, pick == 0 ? -1 : pick) << "seed " << seed;
+        outcomes.insert(outcome);
+        runtime.DestroyImmediate(root);
+    }
+    EXPECT_EQ(outcomes, (std::set<int>{-1, 1, 2}));
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ public:
     std::function<void()> onMouse;  // runs inside the mouse handler
     std::function<void()> onButton;
     std::function<void()> onAxis;
+    std::function<void()> onEnter;  // runs inside OnEnterInputStack
     std::vector<TouchStatusEvent::TouchEventType> touches;
 
     void Note(const char* what) {
@@ -87,7 +88,10 @@ public:
         return highlightAnswer;
     }
     void SendHighlightBlock() override { Note("HighlightBlock"); }
-    void OnEnterInputStack() override { Note("Enter"); }
+    void OnEnterInputStack() override {
+        Note("Enter");
+        if (onEnter) onEnter();
+    }
     void OnLeaveInputStack() override { Note("Leave"); }
     EventResponse SendTouchEvent(TouchStatusEvent& e) override {
         Note("Touch");

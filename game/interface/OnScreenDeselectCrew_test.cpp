@@ -41,10 +41,19 @@ TEST_F(OnScreenDeselectCrewTest, AClickClearsTheSelectionOnlyWhileEnabled) {
     EXPECT_EQ(hub->clearSelectionCalls, 2) << "one subscription per enabling";
 }
 
-TEST_F(OnScreenDeselectCrewTest, OutsideAMissionAClickDoesNothing) {
+// The hub is looked up at each click: a click between missions reaches nothing (not a hub that
+// is gone), and the next mission's hub gets the clicks made during it.
+TEST_F(OnScreenDeselectCrewTest, EachClickReachesTheHubOfTheMissionRunningThen) {
+    int clicks = 0;
+    button->OnClick.Subscribe([&] { ++clicks; });
     hub.reset();
-    Tap({300, 300});  // must not reach a hub that is gone
-    SUCCEED();
+    Tap({300, 300});
+    EXPECT_EQ(clicks, 1) << "the tap reached the button";
+    hub.emplace();
+    EXPECT_EQ(hub->clearSelectionCalls, 0) << "the click between missions went nowhere";
+    Tap({300, 300});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(hub->clearSelectionCalls, 1);
 }
 
 }  // namespace

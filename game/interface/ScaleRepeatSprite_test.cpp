@@ -32,14 +32,22 @@ TEST(ScaleRepeatSprite, TheSharedMaterialRepeatsTheTextureByTheNodeScaleOverTheR
     EXPECT_EQ(shared.GetTextureOffset(engine::Material::MainTextureID()), engine::Vector2());
 }
 
-TEST(ScaleRepeatSprite, WithoutRendererOrMaterialItDoesNothing) {
+// Without a renderer or material there is nothing to set; a renderer added later and the
+// material it gets later still are found, and only that material changes.
+TEST(ScaleRepeatSprite, ARendererAndMaterialThatComeLaterAreFound) {
     engine::Runtime runtime;
     engine::GameObject* o = runtime.CreateGameObject("Bare");
-    o->AddComponent<ScaleRepeatSprite>();
+    o->GetTransform().SetLocalScale({4, 2, 1});
+    auto* repeat = o->AddComponent<ScaleRepeatSprite>();
+    repeat->SetRepeatSize({2, 2});
     runtime.Step(1.0 / 30);
-    o->AddComponent<engine::Renderer>();
+    auto* renderer = o->AddComponent<engine::Renderer>();
     runtime.Step(1.0 / 30);
-    SUCCEED();
+    engine::Material shared, untouched;
+    renderer->SetSharedMaterial(&shared);
+    runtime.Step(1.0 / 30);
+    EXPECT_EQ(shared.GetMainTextureScale(), engine::Vector2(2, 1));
+    EXPECT_EQ(untouched.GetMainTextureScale(), engine::Vector2(1, 1));
 }
 
 }  // namespace

@@ -174,17 +174,38 @@ bool ScrollableArea::OnTouch(const engine::Touch& touch) {
     engine::RaycastHit hit;
     const bool any = camera->Raycast(touch.position, engine::LayerMask::kDefaultRaycastLayers, hit) && hit.GetCollider();
     const InteractionData data({0, 0}, any ? hit.point : engine::Vector3(), camera, {0, 0});
-    if (!any || &hit.GetCollider()->GetGameObject() != &GetGameObject()) return false;
+    const bool hits = any && &hit.GetCollider()->GetGameObject() == &GetGameObject();
+    // Only a press that began on the window drags it from here (entries hand their own drags
+    // over): a finger sliding in from outside must not scroll from a stale position, and a press
+    // let go of off the window ends there.
+    const bool ownPress = m_isDown && touch.fingerId == m_windowFingerId;
+    if (!hits) {
+        if (ownPress && touch.HasEnded()) {
+            Release();
+            m_windowFingerId = -1;
+        }
+        return false;
+    }
     switch (touch.phase) {
-        case engine::TouchPhase::Began: PressDown(data); break;
-        case engine::TouchPhase::Moved: DragStep(data); break;
+        case engine::TouchPhase::Began:
+            PressDown(data);
+            m_windowFingerId = touch.fingerId;
+            break;
+        case engine::TouchPhase::Moved:
+            if (ownPress) DragStep(data);
+            break;
         case engine::TouchPhase::Ended:
+            if (!ownPress) break;
             PressUp(data);
             DragStep(data);
-            OffDrag(data);
+            m_windowFingerId = -1;
             break;
-        case engine::TouchPhase::Stationary:
-        case engine::TouchPhase::Canceled: break;
+        case engine::TouchPhase::Canceled:
+            if (!ownPress) break;
+            Release();
+            m_windowFingerId = -1;
+            break;
+        case engine::TouchPhase::Stationary: break;
     }
     return true;
 }

@@ -91,5 +91,6 @@ private:
     float m_currentScroll = 0.0f;
     engine::Vector3 m_pressDownPosition;
     bool m_isDown = false;
+    int32_t m_windowFingerId = -1;  // the finger of a press that began on the window itself
     bool m_interactionFlag = false;
 };

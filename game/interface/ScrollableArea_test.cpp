@@ -119,6 +119,34 @@ TEST_F(ScrollableAreaTest, DragsFollowTheFingerAndStopAtBothEndsWithoutCoasting)
     EXPECT_EQ(area->GetCurrentScroll(), 0.0f);
 }
 
+// A finger that went down outside the window and slides onto it does not scroll the list, before
+// or after a real drag, nor does one let go of off the window and then slid in again.
+TEST_F(ScrollableAreaTest, OnlyAPressThatBeganOnTheWindowDragsIt) {
+    Build(10);
+    auto slideIn = [this](engine::Vector2 from) {
+        const int32_t finger = NextFinger();
+        script.TouchDown(finger, from);
+        script.Wait(1).TouchMove(finger, {546, 300});
+        script.Wait(1).TouchMove(finger, {546, 350});
+        script.Wait(1).TouchUp(finger);
+        Step(5);
+    };
+    slideIn({700, 300});
+    EXPECT_EQ(area->GetCurrentScroll(), 0.0f);
+    DragWindow(250, 300);
+    EXPECT_NEAR(area->GetCurrentScroll(), 50.0f, 1e-3);
+    slideIn({700, 100});
+    EXPECT_NEAR(area->GetCurrentScroll(), 50.0f, 1e-3);
+
+    const int32_t finger = NextFinger();  // down on the window, let go of outside it
+    script.TouchDown(finger, {546, 300});
+    script.Wait(1).TouchMove(finger, {700, 300});
+    script.Wait(1).TouchUp(finger);
+    Step(4);
+    slideIn({700, 300});
+    EXPECT_NEAR(area->GetCurrentScroll(), 50.0f, 1e-3);
+}
+
 TEST_F(ScrollableAreaTest, WithItsInteractionOffNothingScrollsAndEnablingReturnsToTheTop) {
     Build(10);
     area->SetScrollByExact(200);

@@ -47,6 +47,7 @@ void StandardConfirmPopup::SetUp(Action onYes, Action onNo, ProcessedStringPtr t
     if (UISelectable* button = m_noButton.Get()) button->SetIsDefault(!yesIsDefault);
     m_yes = std::move(onYes);
     m_no = std::move(onNo);
+    m_answered = false;
     Show(m_message, std::move(message));
     Show(m_header, std::move(title));
     Show(m_yesButtonText, std::move(yes));
@@ -56,18 +57,25 @@ void StandardConfirmPopup::SetUp(Action onYes, Action onNo, ProcessedStringPtr t
 void StandardConfirmPopup::SetUp(Action onYes, ProcessedStringPtr title, ProcessedStringPtr message,
                                  ProcessedStringPtr yes) {
     m_yes = std::move(onYes);
+    m_answered = false;
     Show(m_message, std::move(message));
     Show(m_header, std::move(title));
     Show(m_yesButtonText, std::move(yes));
 }
 
 void StandardConfirmPopup::DoYes() {
+    // One answer per question: a second (a double tap, a click and a key in one frame) would
+    // dismiss whichever popup came next.
+    if (m_answered) return;
+    m_answered = true;
     // The action runs while this popup is still the current one.
     if (Action action = m_yes) action();
     if (auto* manager = OstervaineCommon::UIPopupManager::Instance()) manager->DismissCurrentPopup();
 }
 
 void StandardConfirmPopup::DoNo() {
+    if (m_answered) return;
+    m_answered = true;
     if (Action action = m_no) action();
     if (auto* manager = OstervaineCommon::UIPopupManager::Instance()) manager->DismissCurrentPopup();
 }

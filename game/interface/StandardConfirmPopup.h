@@ -29,6 +29,7 @@ public:
     // The one-button form; the cancel button and the default hints are not touched.
     void SetUp(Action onYes, ProcessedStringPtr title, ProcessedStringPtr message, ProcessedStringPtr yes);
 
+    // Each runs at most once per question, whichever comes first.
     void DoYes();
     void DoNo();
 
@@ -48,4 +49,5 @@ private:
     Action m_no;
     engine::SubscriptionId m_yesSubscription = 0;
     engine::SubscriptionId m_noSubscription = 0;
+    bool m_answered = false;
 };

@@ -89,6 +89,22 @@ TEST_F(StandardPopupHelperTest, TwoQuestionsShowInTurnAndTheSecondIsFilledWhenIt
     EXPECT_EQ(Shown(second, "Title"), u"Second");
 }
 
+// A question answered twice (two answers before its hide has ended) runs one action and
+// dismisses only itself, never the popup queued behind it.
+TEST_F(StandardPopupHelperTest, AQuestionIsAnsweredOnceAndNeverDismissesTheNextPopup) {
+    UIPopUp* first = Ask([this] { answers.push_back("yes"); }, [this] { answers.push_back("no"); }, true, u"First");
+    UIPopUp* second = Ask({}, {}, true, u"Second");
+    Step(10);
+    auto* confirm = first->GetGameObject().GetComponent<StandardConfirmPopup>();
+    confirm->DoYes();
+    confirm->DoNo();
+    confirm->DoYes();
+    EXPECT_EQ(answers, (std::vector<std::string>{"yes"}));
+    Step(10);
+    EXPECT_EQ(manager->ActivePopup(), second);
+    EXPECT_TRUE(manager->IsCurrentlyShowingPopup());
+}
+
 TEST_F(StandardPopupHelperTest, APopupAskedForByAnAnswerShowsAfterTheDismissal) {
     UIPopUp* first = Ask(
         [this] {

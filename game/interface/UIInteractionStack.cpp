@@ -114,10 +114,17 @@ void UIInteractionStack::ChangeStack(bool toMouse) {
     UIInteractionStackList* old = m_currentStack;
     m_currentStack = wanted;
     CleanStack();
+    // The handlers may add or remove filters: walk copies taken before any of them runs, and tell
+    // each filter only while it is still on the side it is told about.
+    std::vector<engine::Handle<UIInteractionFilter>> leaving, entering;
     for (int i = 0; i < old->GetNumEntries(); ++i)
-        if (UIInteractionFilter* f = old->GetByIndex(i); f && !wanted->Contains(*f)) f->OnLeaveInputStack();
+        if (UIInteractionFilter* f = old->GetByIndex(i); f && !wanted->Contains(*f)) leaving.emplace_back(f);
     for (int i = 0; i < wanted->GetNumEntries(); ++i)
-        if (UIInteractionFilter* f = wanted->GetByIndex(i); f && !old->Contains(*f)) f->OnEnterInputStack();
+        if (UIInteractionFilter* f = wanted->GetByIndex(i); f && !old->Contains(*f)) entering.emplace_back(f);
+    for (const auto& handle : leaving)
+        if (UIInteractionFilter* f = handle.Get(); f && !m_currentStack->Contains(*f)) f->OnLeaveInputStack();
+    for (const auto& handle : entering)
+        if (UIInteractionFilter* f = handle.Get(); f && m_currentStack->Contains(*f)) f->OnEnterInputStack();
 }
 
 void UIInteractionStack::SendMouseEvent(MouseStatusEvent& event) {

@@ -160,6 +160,25 @@ TEST_F(StackTest, SwitchingStacksTellsOnlyTheFiltersThatMove) {
     EXPECT_EQ(TakeLog(), (Log{"MouseOnly.Leave"}));
 }
 
+// A filter that leaves the stack while it is told of the switch must not make the next one miss
+// its call, and one removed before its turn is not told it entered.
+TEST_F(StackTest, SwitchingStacksTellsEveryFilterThoughHandlersChangeTheStack) {
+    auto* first = MakeFilter("First");
+    auto* second = MakeFilter("Second");
+    auto* third = MakeFilter("Third");
+    auto* fourth = MakeFilter("Fourth");
+    for (auto* f : {first, second, third, fourth}) stack->AddUIInteractionFilterController(*f);
+    // Second takes itself and Fourth (not yet told) off the stack.
+    second->onEnter = [&] {
+        stack->RemoveUIInteractionFilterController(*second);
+        stack->RemoveUIInteractionFilterController(*fourth);
+    };
+    TakeLog();
+    stack->ChangeStack(false);
+    EXPECT_EQ(TakeLog(),
+              (Log{"First.Enter", "Second.Enter", "Second.Leave", "Fourth.Leave", "Third.Enter"}));
+}
+
 TEST_F(StackTest, FiltersThatAreGoneAreDroppedOrSkipped) {
     auto* keep = MakeFilter("Keep");
     auto* gone = MakeFilter("Gone", 1);

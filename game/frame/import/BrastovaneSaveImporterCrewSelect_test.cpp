@@ -243,6 +243,10 @@ TEST_F(BrastovaneImportTest, UnreadableFilesAreSkippedAndLeftAsTheyWere) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[IMPORT] Skipping ../Brastovane/KX_SaveSlotV2_" +
                                                                 std::to_string(slot) + ".dat: FileCorrupt"))
             << slot;
+    // Each says why, as the system file does: the field and the reason.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "KX_SaveSlotV2_1.dat: FileCorrupt (m_firstName: expected a string"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "KX_SaveSlotV2_2.dat: FileCorrupt (m_saveTimeSpan"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "KX_SaveSlotV2_3.dat: FileCorrupt (it holds no data)"));
     EXPECT_EQ(ReadEarlier("KX_SaveSlotV2_0.dat"), corrupt);
     for (const auto& entry : fs::directory_iterator(root / "Brastovane"))
         EXPECT_EQ(entry.path().extension(), ".dat") << entry.path() << ": the earlier game's folder is only read";

@@ -19,6 +19,9 @@ public:
     virtual void SetUpNew() = 0;
     // Brings a record loaded from a file of `fromVersion` up to this build's `toVersion`.
     virtual void Upgrade(int32_t fromVersion, int32_t toVersion) = 0;
+    // Called once a record is read from a file, whatever its version: puts back values no build
+    // writes (out of range, not finite), each with a warning naming the field.
+    virtual void CheckLoadedValues() {}
 
     void SetVersionNumberDLCs(int32_t versionNumber, std::vector<std::string> dlcs);
     const std::vector<std::string>& GetDLCsInstalled() const { return m_dlcsInstalled; }

@@ -83,17 +83,15 @@ GenericSaveDataContainerBase::SaveError GenericSaveDataContainerBase::Save(const
 
 GenericSaveDataContainerBase::LoadError GenericSaveDataContainerBase::Load(const std::string& fromFilename) {
     m_lastLoadProblem.clear();
+    m_lastLoadStorageError = false;
     std::optional<std::string> text;
+    // A storage that cannot answer says nothing about the file's text: it is not corrupt.
     try {
         if (!FileSystem::Exists(fromFilename)) return LoadError::FileNotFound;
-    } catch (const std::exception& e) {
-        LogWarning("Cannot look for " + fromFilename + ": " + e.what());
-        return LoadError::FileNotFound;
-    }
-    try {
         text = FileSystem::ReadAllText(fromFilename);
     } catch (const std::exception& e) {
-        m_lastLoadProblem = std::string("cannot be read: ") + e.what();
+        m_lastLoadProblem = e.what();
+        m_lastLoadStorageError = true;
         return LoadError::FileCorrupt;
     }
     if (!text) return LoadError::FileNotFound;
@@ -104,6 +102,7 @@ GenericSaveDataContainerBase::LoadError GenericSaveDataContainerBase::Load(const
         if (!reader.IsNullRecord()) {
             record = MakeRecord();
             reader.ReadRecord(*record);
+            record->CheckLoadedValues();
         }
     } catch (const std::exception& e) {
         m_lastLoadProblem = e.what();
@@ -164,9 +163,39 @@ GenericSaveDataContainerBase::SaveError GenericSaveDataContainerBase::CreateNew(
     return SaveError::NoError;
 }
 
-void GenericSaveDataContainerBase::KeepCorruptFileAside(const std::string& filename, const std::string& reason) {
-    std::string aside = filename + kCorruptSuffix;
+GenericSaveDataContainerBase::SaveError GenericSaveDataContainerBase::CreateNewInMemory(bool refuseSave) {
+    m_currentData = MakeRecord();
+    m_refusesSave = refuseSave;
+    m_loadedFilename.clear();
     try {
+        m_currentData->SetUpNew();
+        m_currentData->SetVersionNumberDLCs(GetBuildVersionNumber(), {});
+    } catch (const std::exception& e) {
+        LogError(std::string("Creating new data failed: ") + e.what());
+        return SaveError::SerializationError;
+    }
+    m_isLoadedCorrectly = true;
+    OnDataReloaded.Invoke();
+    return SaveError::NoError;
+}
+
+std::string GenericSaveDataContainerBase::FreeCorruptName(const std::string& filename) {
+    // An earlier corrupt file is evidence too: never rename over it.
+    std::string aside = filename + kCorruptSuffix;
+    for (int n = 2; FileSystem::Exists(aside); ++n) {
+        if (n > kMaxCorruptCopies) return {};
+        aside = filename + kCorruptSuffix + "." + std::to_string(n);
+    }
+    return aside;
+}
+
+void GenericSaveDataContainerBase::KeepCorruptFileAside(const std::string& filename, const std::string& reason) {
+    try {
+        std::string aside = FreeCorruptName(filename);
+        if (aside.empty()) {
+            LogWarning(filename + " is corrupt (" + reason + ") and there is no free name to keep it aside");
+            return;
+        }
         if (FileSystem::Rename(filename, aside)) {
             LogWarning(filename + " is corrupt (" + reason + "); kept it as " + aside);
             return;
@@ -180,6 +209,13 @@ void GenericSaveDataContainerBase::KeepCorruptFileAside(const std::string& filen
 GenericSaveDataContainerBase::LoadError GenericSaveDataContainerBase::LoadWithBackup(
     const std::string& filename, bool keepCorruptAside, bool corruptWithoutBackupIsMissing) {
     LoadError result = Load(filename);
+    if (result == LoadError::FileCorrupt && m_lastLoadStorageError) {
+        // The file may hold newer progress than the backup: leave both alone and write neither.
+        m_refusesSave = true;
+        LogError(filename + " cannot be read (" + m_lastLoadProblem +
+                 "); it stays in place and nothing is saved over it");
+        return result;
+    }
     if (result == LoadError::FileCorrupt) {
         if (keepCorruptAside) KeepCorruptFileAside(filename, m_lastLoadProblem);
         else LogWarning(filename + " is corrupt (" + m_lastLoadProblem + ")");

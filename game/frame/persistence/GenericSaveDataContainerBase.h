@@ -20,6 +20,8 @@ public:
 
     static constexpr int32_t kDebugSaveVersion = 2147483647;
     static constexpr const char* kCorruptSuffix = ".corrupt";
+    // Corrupt copies kept beside a file: "<name>.corrupt", then "<name>.corrupt.2" and on.
+    static constexpr int kMaxCorruptCopies = 100;
 
     // The lowest file version this container accepts.
     virtual int32_t GetDevelopmentMinimumVersion() { return 0; }
@@ -35,6 +37,11 @@ public:
     bool IsSaveRefused() const { return m_refusesSave; }
     // The file the record in memory was last loaded from (its backup, when that stood in).
     const std::string& GetLoadedFilename() const { return m_loadedFilename; }
+    // Whether the last load failed because the storage could not read the file (permission,
+    // I/O): such a file answers FileCorrupt but is neither moved aside nor replaced by its backup.
+    bool IsLastLoadStorageError() const { return m_lastLoadStorageError; }
+    // Why the last load answered FileCorrupt (the field and the reason, or the storage's error).
+    const std::string& GetLastLoadProblem() const { return m_lastLoadProblem; }
 
     // After a successful load or creation, and on demand.
     engine::Event<> OnDataReloaded;
@@ -46,8 +53,12 @@ protected:
     SaveError Save(const std::string& toFilename, bool saveFutureVersion);
     LoadError Load(const std::string& fromFilename);
     SaveError CreateNew(const std::string& toFilename);
+    // A new record that is not written: the caller saves it once it is complete, or (with
+    // `refuseSave`, over a file that could not be read) never.
+    SaveError CreateNewInMemory(bool refuseSave);
     // Load, falling back to "<name>.backup" when the file is missing or corrupt and answering the
-    // backup's result. A corrupt file is first renamed aside to "<name>.corrupt" when
+    // backup's result. A file the storage cannot read answers FileCorrupt with nothing moved or
+    // loaded, and the container refuses to save over it. A corrupt file is first renamed aside to "<name>.corrupt" when
     // `keepCorruptAside` (read-only containers leave it where it is). Without a backup the answer
     // is the file's own, except that a corrupt file then answers FileNotFound when
     // `corruptWithoutBackupIsMissing` (the system file's rule: the backup's missing).
@@ -65,6 +76,7 @@ protected:
 private:
     void WriteRecord(const std::string& toFilename);
     void KeepCorruptFileAside(const std::string& filename, const std::string& reason);
+    static std::string FreeCorruptName(const std::string& filename);  // empty when all are taken
     void LogInfo(const std::string& message) const;  // "[SAVE] " lines about this container
     void LogWarning(const std::string& message) const;
     void LogError(const std::string& message) const;
@@ -73,6 +85,7 @@ private:
     std::unique_ptr<GenericDataSaveable> m_currentData;
     bool m_refusesSave = false;
     std::string m_lastLoadProblem;  // why the last load answered FileCorrupt
+    bool m_lastLoadStorageError = false;
     std::string m_loadedFilename;
     size_t m_lastSaveSize = 0;  // sizes the next save's text buffer
 };

@@ -179,25 +179,44 @@ public:
     bool hasBackup = false;
 };
 
-TEST(GenericSaveDataContainer, StorageErrorsWhileLookingOrReadingBecomeLoadCodes) {
+// A storage error says nothing about the file's text: the file stays where it is, its (older)
+// backup is not read in its place, the error is reported and nothing is saved over the file.
+TEST(GenericSaveDataContainer, StorageErrorsKeepTheFileInPlaceAndAreReported) {
     PersistenceTestWorld world;
     engine::LogCapture log;
     auto* faulty = dynamic_cast<FaultyFileSystem*>(
         world.MakeFileSystem<OstervaineCommon::FileSystem_Null, FaultyFileSystem>()->GetChosenFileSystem());
     auto* system = world.runtime.CreateGameObject("Saves")->AddComponent<SystemDataContainer>();
-
-    faulty->failExists = true;
-    EXPECT_EQ(system->Load(), LoadError::FileNotFound);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "device not ready"));
-
-    faulty->failExists = false;
-    EXPECT_EQ(system->Load(), LoadError::FileNotFound) << "unreadable, then no backup to fall back to";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "Veltranix_System.dat is corrupt (cannot be read: input/output error)"));
-
     faulty->hasBackup = true;
-    EXPECT_EQ(system->Load(), LoadError::NoError) << "the backup stands in";
-    EXPECT_EQ(system->GetData()->GetVersionNumber(), 13000);
+
+    for (bool failExists : {true, false}) {
+        faulty->failExists = failExists;
+        engine::LogCapture attempt;
+        EXPECT_EQ(system->Load(), LoadError::FileCorrupt) << failExists;
+        EXPECT_TRUE(system->IsLastLoadStorageError());
+        EXPECT_TRUE(system->IsSaveRefused());
+        EXPECT_TRUE(attempt.Contains(engine::LogLevel::Error, failExists ? "device not ready" : "input/output error"));
+        EXPECT_TRUE(attempt.Contains(engine::LogLevel::Error, "it stays in place"));
+        EXPECT_FALSE(attempt.Contains(".backup")) << "the backup is not read in its place";
+        EXPECT_FALSE(attempt.Contains("corrupt"));
+    }
+}
+
+// Each corruption keeps its own copy: a second one never renames over the first.
+TEST(GenericSaveDataContainer, ASecondCorruptionKeepsTheFirstCorruptCopy) {
+    PersistenceTestWorld world;
+    world.MakeFolderFileSystem();
+    auto* campaign = world.runtime.CreateGameObject("Saves")->AddComponent<SaveDataContainer>();
+    const char* texts[] = {"{first", "{second", "{third"};
+    for (const char* text : texts) {
+        world.WriteFile("Veltranix_Main_0.dat", text);
+        EXPECT_EQ(campaign->Load(), LoadError::FileCorrupt);
+        EXPECT_FALSE(campaign->IsLastLoadStorageError());
+    }
+    EXPECT_EQ(world.ReadFile("Veltranix_Main_0.dat.corrupt"), "{first");
+    EXPECT_EQ(world.ReadFile("Veltranix_Main_0.dat.corrupt.2"), "{second");
+    EXPECT_EQ(world.ReadFile("Veltranix_Main_0.dat.corrupt.3"), "{third");
+    EXPECT_FALSE(world.Has("Veltranix_Main_0.dat"));
 }
 
 // The saving indicator counts starts and finishes: every save that starts must finish once, and

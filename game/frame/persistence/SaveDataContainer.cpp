@@ -53,4 +53,6 @@ SaveDataContainer::LoadError SaveDataContainer::Load() {
 
 SaveDataContainer::SaveError SaveDataContainer::New() { return CreateNew(GetSlotFilename(m_currentSlotIndex)); }
 
+SaveDataContainer::SaveError SaveDataContainer::NewUnwritten() { return CreateNewInMemory(false); }
+
 bool SaveDataContainer::IsSlotOccupied(int32_t index) const { return FileOrBackupExists(GetSlotFilename(index)); }

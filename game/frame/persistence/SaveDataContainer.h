@@ -18,6 +18,8 @@ public:
     SaveError Save() override;
     LoadError Load() override;
     SaveError New() override;
+    // A new record for the current slot, in memory only: Save writes it once it is complete.
+    SaveError NewUnwritten();
     // Stamps the file with the debug version, so the next load answers FileIsTooNew.
     void SaveDebug();
 

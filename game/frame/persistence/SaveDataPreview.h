@@ -22,6 +22,10 @@ public:
     const std::vector<std::string>& GetCompletedMissions() const { return m_completedMissions; }
     // Whether the campaign holds the current game mode's completion mission.
     bool IsGameComplete() const;
+    // The slot's info text in the current language, built once: the language text
+    // "system_save_data_info" with the successful missions, the credits ("{0:N0}") and the save
+    // time ("G"), both in the language's culture.
+    const std::string& GetInfoText();
 
     void SetUpNew() override {}
     void Upgrade(int32_t fromVersion, int32_t toVersion) override {}
@@ -33,4 +37,5 @@ private:
     int32_t m_creditsCurrency = 0;
     std::optional<GameplayStatistics> m_stats;
     std::vector<std::string> m_completedMissions;
+    std::optional<std::string> m_infoText;  // not saved
 };

@@ -144,6 +144,19 @@ TEST(SaveDataTest, TheLargestSeedWordOfA13100FileIsRead) {
     EXPECT_EQ(save.GetCurrentGameDifficulty(), SaveData::Difficulty::Casual);
 }
 
+// The fixture holds only keys the record has: every key of its crew member comes back written,
+// so nothing in it (the surname once was "m_lastName") is silently dropped.
+TEST(SaveDataTest, The13100FixtureKeepsEveryKeyOfItsCrewMember) {
+    SaveData save;
+    const std::string text = Fixture("Campaign_13100.json");
+    Read(save, text);
+    ASSERT_EQ(save.GetAllCrew().size(), 1u);
+    EXPECT_EQ(*save.GetAllCrew()[0]->GetSecondNameText(), "Kole");
+    const nlohmann::json fixture = nlohmann::json::parse(text)["m_allCrewMembers"][0];
+    const nlohmann::json written = nlohmann::json::parse(Write(save))["m_allCrewMembers"][0];
+    for (const auto& [key, value] : fixture.items()) EXPECT_TRUE(written.contains(key)) << key;
+}
+
 TEST(SaveDataTest, SnapshotsDoNotFollowLaterCrewChanges) {
     save_test::CampaignWorld world;
     SaveData save;

@@ -58,8 +58,16 @@ void SaveTypeAccess::LoadSystemData() {
                 context);
             container->NewKeepStats();
             return;
-        case LoadError::FileNotFound:
         case LoadError::FileCorrupt:
+            if (container->IsLastLoadStorageError()) {
+                DebugLogWrapper::LogError("[SAVE] " + file +
+                                              " cannot be read: this run uses new system data and saves none of it",
+                                          context);
+                container->NewUnsaved();
+                return;
+            }
+            break;
+        case LoadError::FileNotFound:
         case LoadError::FileIsOldDevBuild:
             break;
     }

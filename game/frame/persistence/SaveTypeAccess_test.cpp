@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "game/frame/persistence/PersistenceTestWorld.h"
 
@@ -9,9 +11,21 @@ namespace {
 
 // One start of the game over a data folder: the system objects as the start-up scene makes them,
 // stepped for a few frames.
+// The folder back-end, except that the system file cannot be read (a disk or permission fault).
+class UnreadableSystemFile : public OstervaineCommon::FileSystem_PC {
+public:
+    std::optional<std::string> ReadAllText(const std::string& filename) override {
+        if (filename == "Veltranix_System.dat") throw std::runtime_error("permission denied");
+        return FileSystem_PC::ReadAllText(filename);
+    }
+};
+
 struct StartUp {
-    explicit StartUp(const std::filesystem::path& folder) : world(folder, false) {
-        world.MakeFolderFileSystem();
+    explicit StartUp(const std::filesystem::path& folder, bool systemFileUnreadable = false) : world(folder, false) {
+        if (systemFileUnreadable)
+            world.MakeFileSystem<OstervaineCommon::FileSystem_Null, UnreadableSystemFile>();
+        else
+            world.MakeFolderFileSystem();
         world.runtime.BeginCreationBatch();
         engine::GameObject* object = world.runtime.CreateGameObject("SystemPrefab");
         auto* system = object->AddComponent<SystemDataContainer>();
@@ -73,7 +87,25 @@ TEST_F(SaveTypeAccessTest, ANewerBuildsFileGivesNewDataKeepingItsOptions) {
     SystemData* data = start.access->GetSystemData()->GetData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->GetVersionNumber(), PersistenceTestWorld::kBuildVersion);
-    EXPECT_TRUE(data->IsDirty());
+    EXPECT_FALSE(data->IsDirty()) << "written at once";
+    EXPECT_NE(start.world.ReadFile(kFile).find("13100"), std::string::npos);
+}
+
+TEST_F(SaveTypeAccessTest, AnUnreadableSystemFileIsLeftAloneAndReported) {
+    const std::string file = "{\"m_versionNumberSaveGame\":13100,\"m_musicVolume\":0.25}";
+    const std::string backup = "{\"m_versionNumberSaveGame\":13000}";
+    PersistenceTestWorld(folder, false).WriteFile(kFile, file);
+    PersistenceTestWorld(folder, false).WriteFile(std::string(kFile) + ".backup", backup);
+    StartUp start(folder, true);
+    EXPECT_TRUE(start.log.Contains(engine::LogLevel::Error, "[SAVE] Veltranix_System.dat cannot be read (permission denied)"));
+    EXPECT_FALSE(start.log.Contains("Loaded Veltranix_System.dat.backup"));
+    SystemDataContainer* container = start.access->GetSystemData();
+    ASSERT_TRUE(container->IsLoaded()) << "the run goes on with new data";
+    container->GetData()->SetInvert(true);
+    EXPECT_EQ(container->Save(), SystemDataContainer::SaveError::NothingToSave);
+    EXPECT_EQ(start.world.ReadFile(kFile), file);
+    EXPECT_EQ(start.world.ReadFile(std::string(kFile) + ".backup"), backup);
+    EXPECT_FALSE(start.world.Has(std::string(kFile) + ".corrupt"));
 }
 
 }  // namespace

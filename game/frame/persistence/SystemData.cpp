@@ -1,9 +1,12 @@
 #include "game/frame/persistence/SystemData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "game/frame/CurrentGameState.h"
 #include "game/frame/GameMode.h"
+#include "game/frame/DebugLogWrapper.h"
 #include "game/interface/UIInteractionStack.h"
 
 namespace {
@@ -33,6 +36,27 @@ void SystemData::Upgrade(int32_t fromVersion, int32_t toVersion) {
     } else if (fromVersion <= c_versionCrewVolume) {
         m_sfxCrewVolume = 1.0f;
     }
+}
+
+void SystemData::CheckLoadedValues() {
+    const SystemData defaults;
+    auto check = [](const char* field, float& value, float fallback) {
+        if (std::isfinite(value) && value >= 0.0f && value <= 1.0f) return;
+        DebugLogWrapper::LogWarning("[SAVE] " + std::string(field) + " " + std::to_string(value) +
+                                    " is not a value between 0 and 1; using " + std::to_string(fallback));
+        value = fallback;
+    };
+    check("m_sensitivityTargeting", m_sensitivityTargeting, defaults.m_sensitivityTargeting);
+    check("m_sensitivityCamera", m_sensitivityCamera, defaults.m_sensitivityCamera);
+    check("m_sensitivityInternalCamera", m_sensitivityInternalCamera, defaults.m_sensitivityInternalCamera);
+    check("m_sensitivityTargetingController", m_sensitivityTargetingController,
+          defaults.m_sensitivityTargetingController);
+    check("m_sensitivityCameraController", m_sensitivityCameraController, defaults.m_sensitivityCameraController);
+    check("m_sensitivityInternalCameraController", m_sensitivityInternalCameraController,
+          defaults.m_sensitivityInternalCameraController);
+    check("m_musicVolume", m_musicVolume, defaults.m_musicVolume);
+    check("m_sfxVolume", m_sfxVolume, defaults.m_sfxVolume);
+    check("m_sfxCrewVolume", m_sfxCrewVolume, defaults.m_sfxCrewVolume);
 }
 
 void SystemData::CopyBase(SystemData& from) {

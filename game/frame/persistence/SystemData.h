@@ -35,6 +35,8 @@ public:
 
     void SetUpNew() override;
     void Upgrade(int32_t fromVersion, int32_t toVersion) override;
+    // Sensitivities and volumes outside 0..1, or not finite, get the constructor's value.
+    void CheckLoadedValues() override;
     // Takes over the kept part of `from` (emptied of it), then marks this record changed.
     void CopyBase(SystemData& from);
 

@@ -23,8 +23,13 @@ SystemDataContainer::SaveError SystemDataContainer::New() { return CreateNew(m_f
 
 SystemDataContainer::SaveError SystemDataContainer::NewKeepStats() {
     std::unique_ptr<GenericDataSaveable> kept = TakeRecord();
-    SaveError result = CreateNew(m_filename);
-    if (kept && GetData()) GetData()->CopyBase(static_cast<SystemData&>(*kept));
+    // Built in memory and written once, at once: the kept options and statistics reach the file
+    // even if the game quits before its next save, and the newer build's file becomes the backup.
+    SaveError result = CreateNewInMemory(false);
+    if (result == SaveError::NoError && kept && GetData()) GetData()->CopyBase(static_cast<SystemData&>(*kept));
+    if (result == SaveError::NoError) result = Save();  // new data is marked changed
     MarkDataReloaded();
     return result;
 }
+
+void SystemDataContainer::NewUnsaved() { CreateNewInMemory(true); }

@@ -17,7 +17,10 @@ public:
     // Stamps the file with the debug version, so the next load answers FileIsTooNew.
     void SaveDebug();
     // New data that keeps the kept part of the record in memory (the one a newer file gave).
+    // Written at once.
     SaveError NewKeepStats();
+    // New data for this run that is never written: the file could not be read and stays as it is.
+    void NewUnsaved();
 
     const std::string& GetFilename() const { return m_filename; }
 

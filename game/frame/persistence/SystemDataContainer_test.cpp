@@ -54,18 +54,20 @@ TEST_F(SystemDataContainerTest, ADebugSaveLoadsAsTooNewAndIsNeverWrittenBack) {
 }
 
 TEST_F(SystemDataContainerTest, NewKeepStatsReplacesATooNewRecordAndReloadsTwice) {
-    world.WriteFile(kFile, FileOfVersion(99999));
+    world.WriteFile(kFile, "{\"m_versionNumberSaveGame\":99999,\"m_dlcsInstalled\":[],\"m_musicVolume\":0.25}");
     ASSERT_EQ(container->Load(), LoadError::FileIsTooNew);
     int reloads = 0;
     container->OnDataReloaded.Subscribe([&] { ++reloads; });
     EXPECT_EQ(container->NewKeepStats(), SaveError::NoError);
     EXPECT_EQ(reloads, 2);
     EXPECT_EQ(container->GetData()->GetVersionNumber(), PersistenceTestWorld::kBuildVersion);
-    EXPECT_TRUE(container->GetData()->IsDirty()) << "the kept part still has to reach the file";
+    EXPECT_FALSE(container->GetData()->IsDirty()) << "the kept part is written at once";
     EXPECT_FALSE(container->IsSaveRefused());
+    EXPECT_NE(world.ReadFile(kFile).find("\"m_musicVolume\":0.25"), std::string::npos)
+        << "a quit before the next save keeps the copied options";
     EXPECT_NE(world.ReadFile(kFile + std::string(".backup")).find("99999"), std::string::npos)
         << "the newer build's file is kept as the backup";
-    EXPECT_EQ(container->Save(), SaveError::NoError);
+    EXPECT_EQ(container->Save(), SaveError::NothingToSave);
 }
 
 // The road a corrupt file takes: kept aside as "<name>.corrupt", the backup read instead.
@@ -115,6 +117,33 @@ TEST_F(SystemDataContainerTest, SavesKeepThePreviousGoodFileAsBackup) {
     world.WriteFile(kFile, second.substr(0, second.size() / 2));  // torn by something outside the game
     EXPECT_EQ(container->Load(), LoadError::NoError);
     EXPECT_EQ(JsonSaveWriter::Write(*container->GetData()), first);
+}
+
+}  // namespace
+
+namespace {
+
+// Values no build writes (a hand-edited or damaged file) load as the constructor's, with a
+// warning naming each field; the good ones stay.
+TEST(SystemDataContainerValues, OutOfRangeOrNonFiniteOptionsAreReplacedAndReported) {
+    PersistenceTestWorld world;
+    world.MakeFolderFileSystem();
+    auto* container = world.runtime.CreateGameObject("Saves")->AddComponent<SystemDataContainer>();
+    world.WriteFile("Veltranix_System.dat",
+                    R"({"m_versionNumberSaveGame":13000,"m_dlcsInstalled":[],"m_musicVolume":-2147483649,)"
+                    R"("m_sensitivityCamera":65536,"m_sfxVolume":"NaN","m_sensitivityTargeting":0.25,)"
+                    R"("m_sfxCrewVolume":"Infinity","m_sensitivityInternalCameraController":1.0})");
+    engine::LogCapture log;
+    ASSERT_EQ(container->Load(), LoadError::NoError);
+    const SystemData* data = container->GetData();
+    EXPECT_EQ(data->GetMusicVolume(), 0.9f);
+    EXPECT_EQ(data->GetSFXVolume(), 1.0f);
+    EXPECT_EQ(data->GetCrewSFXVolume(), 1.0f);
+    EXPECT_EQ(data->GetSensitivityCameraNormalised(), 0.5f);
+    EXPECT_EQ(data->GetSensitivityTargetingNormalised(), 0.25f);
+    for (const char* field : {"m_musicVolume", "m_sensitivityCamera", "m_sfxVolume", "m_sfxCrewVolume"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("[SAVE] ") + field + " ")) << field;
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/interface/localisation/LanguageNamedTextSource.h"
 
+#include "engine/culture/CultureInfo.h"
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
@@ -19,3 +21,5 @@ std::string LanguageNamedTextSource::GetNamedText(const std::string& key, const 
     ProcessedStringPtr result = substitutions.empty() ? text->GetProcessed() : text->GetProcessed(processed);
     return result ? engine::Utf16::ToUtf8(result->GetString()) : key;
 }
+
+std::string LanguageNamedTextSource::GetCultureName() { return LanguageCatalogue::GetCurrentCultureInfo().GetName(); }

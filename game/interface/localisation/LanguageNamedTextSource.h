@@ -11,4 +11,5 @@
 class LanguageNamedTextSource : public engine::Component, public NamedTextSource {
 public:
     std::string GetNamedText(const std::string& key, const std::vector<std::string>& substitutions) override;
+    std::string GetCultureName() override;
 };

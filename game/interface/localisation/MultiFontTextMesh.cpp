@@ -1,15 +1,21 @@
 #include "game/interface/localisation/MultiFontTextMesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/sprites/SpriteCamera.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf16.h"
 #include "game/frame/DebugLogWrapper.h"
@@ -38,7 +44,10 @@ ProcessedStringPtr FromEditorText(const std::string& editorText) {
 }
 }  // namespace
 
-void MultiFontTextMesh::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "data", data); }
+void MultiFontTextMesh::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "data", data);
+    engine::Field(v, "m_replacementShader", m_replacementShader);
+}
 
 void MultiFontTextMesh::Awake() {
     data.version = 1;
@@ -327,6 +336,37 @@ void MultiFontTextMesh::UpdateMaterial() {
     if (!renderer || !data.fontGroup) return;
     engine::Material* shared = data.fontGroup->GetSharedMaterial();
     if (renderer->GetSharedMaterial() != shared) renderer->SetSharedMaterial(shared);
+    if (m_replacementShader)
+        if (engine::Material* own = renderer->GetMaterial()) own->SetShader(m_replacementShader);
+}
+
+void MultiFontTextMesh::ReplaceShader(engine::Shader* shader) {
+    m_replacementShader = shader;
+    UpdateMaterial();
+}
+
+void MultiFontTextMesh::MakePixelPerfect() {
+    InitInstance();
+    const engine::Font* font = _fontInst.empty() ? nullptr : _fontInst.front();
+    // Our fonts are baked at one texel per texel size in world units: one screen pixel per texel
+    // is the camera's world height of one pixel over that size.
+    const float texel = font && font->GetTexelSize().y > 0.0f ? font->GetTexelSize().y : 1.0f;
+    const float screenHeight = static_cast<float>(std::max(1, engine::Screen::GetHeight()));
+    float s = 1.0f;
+    if (engine::SpriteCamera* toolkit = engine::SpriteCamera::CameraForLayer(GetGameObject().GetLayer());
+        toolkit && toolkit->GetCamera()) {
+        if (font && font->GetVersion() <= 0) DebugLogWrapper::LogWarning("Need to rebuild font.", this);
+        s = 2.0f * toolkit->GetCamera()->GetOrthographicSize() / screenHeight / texel;
+    } else if (const engine::Camera* main = engine::Camera::GetMain()) {
+        float worldHeight = 2.0f * main->GetOrthographicSize();
+        if (!main->IsOrthographic()) {
+            const float distance = std::abs(main->GetTransform().InverseTransformPoint(GetTransform().GetPosition()).z);
+            worldHeight = 2.0f * distance * std::tan(main->GetFieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
+        }
+        s = worldHeight / screenHeight / texel;
+    }
+    const engine::Vector3 current = data.scale;
+    SetScale({std::copysign(s, current.x), std::copysign(s, current.y), current.z});
 }
 
 void MultiFontTextMesh::RefreshForNewController() {

@@ -23,6 +23,7 @@
 
 namespace engine {
 class Font;
+class Shader;
 class Mesh;
 class MeshFilter;
 class Renderer;
@@ -87,7 +88,14 @@ public:
     // The commit the queue calls.
     void CommitQueued() override;
     void UpdateMaterial();
+    // Draws with this shader on the renderer's own copy of the group's material (nullptr: the
+    // group's material as it is).
+    void ReplaceShader(engine::Shader* shader);
     void RefreshForNewController();
+    // Sets the scale (keeping each axis's sign) so that one texel of the first font covers one
+    // screen pixel, through the toolkit camera of the object's layer, else the main camera;
+    // 1 without either.
+    void MakePixelPerfect();
     virtual bool UsesSpriteCollection() const { return false; }
 
     // --- Measuring --------------------------------------------------------------------------------
@@ -125,6 +133,7 @@ private:
     engine::Handle<engine::Mesh> mesh;
     engine::Handle<engine::MeshFilter> meshFilter;
     engine::Handle<engine::Renderer> _cachedRenderer;
+    engine::Shader* m_replacementShader = nullptr;
     int m_drawnCount = 0;
     bool m_isQueued = false;
     engine::SubscriptionId m_familySubscription = 0;

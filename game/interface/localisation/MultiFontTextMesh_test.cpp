@@ -6,7 +6,15 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/sprites/SpriteCamera.h"
+#include "engine/text/Font.h"
+#include "game/interface/LayoutController.h"
 #include "game/interface/localisation/LocalisationTestWorld.h"
+#include "game/interface/localisation/TextSetterLanguageTextControlPrompts.h"
 
 namespace {
 
@@ -178,6 +186,71 @@ TEST_F(MultiFontTextMeshTest, WithoutAFontGroupNothingIsBuiltUntilItGetsOne) {
     EXPECT_NE(text->GetMesh(), nullptr) << "queued again once it has fonts";
     EXPECT_EQ(text->GetDrawnCount(), 3);
     EXPECT_EQ(refreshes, 1);
+}
+
+// A replacement shader goes on the renderer's own copy of the group's material; the shared one
+// stays as it is.
+TEST_F(MultiFontTextMeshTest, AReplacementShaderGoesOnTheRenderersOwnMaterial) {
+    MultiFontTextMesh* text = MakeMesh(&world.group, "ab");
+    engine::Renderer* renderer = text->CachedRenderer();
+    engine::Shader outline;
+    outline.SetProgramName("TextOutline");
+    text->ReplaceShader(&outline);
+    ASSERT_TRUE(renderer->HasMaterialInstance());
+    EXPECT_EQ(renderer->GetMaterial()->GetShader(), &outline);
+    EXPECT_EQ(world.group.GetSharedMaterial()->GetShader(), nullptr);
+    text->RefreshForNewController();
+    EXPECT_EQ(renderer->GetMaterial()->GetShader(), &outline) << "kept through a family change";
+}
+
+// One texel of the first font per screen pixel, through the layer's toolkit camera, keeping the
+// sign of each axis.
+TEST_F(MultiFontTextMeshTest, PixelPerfectScaleMakesATexelOneScreenPixel) {
+    engine::Screen::ResetToHeadless();
+    MultiFontTextMesh* text = MakeMesh(&world.group, "ab");
+    text->SetScale({-3, 2, 1});
+    text->MakePixelPerfect();
+    EXPECT_EQ(text->GetTotalScale().x, -1.0f) << "no camera: 1";
+
+    world.runtime.BeginCreationBatch();
+    engine::GameObject* cameraObject = world.runtime.CreateGameObject("UICamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1080.0f);  // two world units per pixel of the 1080 high screen
+    camera->SetCullingMask(~0);
+    cameraObject->AddComponent<engine::SpriteCamera>();
+    world.runtime.EndCreationBatch();
+    text->MakePixelPerfect();
+    const float texel = world.latin->GetTexelSize().y > 0.0f ? world.latin->GetTexelSize().y : 1.0f;
+    EXPECT_FLOAT_EQ(text->GetTotalScale().x, -2.0f / texel);
+    EXPECT_FLOAT_EQ(text->GetTotalScale().y, 2.0f / texel);
+}
+
+class RecordingLayout : public LayoutController {
+public:
+    void RepositionChildren() override { ++repositions; }
+    int repositions = 0;
+};
+
+// The prompt text's grid re-flows on each rebuild of the text mesh while enabled, never after.
+TEST_F(MultiFontTextMeshTest, AControlPromptTextReflowsItsGridOnEachRebuildWhileEnabled) {
+    MultiFontTextMesh* text = MakeMesh(&world.group, "ab");
+    auto* grid = world.runtime.CreateGameObject("Grid")->AddComponent<RecordingLayout>();
+    engine::GameObject& object = text->GetGameObject();
+    object.SetActive(false);
+    auto* prompts = object.AddComponent<TextSetterLanguageTextControlPrompts>();
+    prompts->SetTextSetter(text);
+    prompts->SetLayoutGrid(grid, true);
+    object.SetActive(true);
+    Frame();
+    const int afterStart = grid->repositions;
+    text->SetText(ProcessedString::Make(u"longer text", 0));
+    Frame();
+    EXPECT_EQ(grid->repositions, afterStart + 1);
+    prompts->SetEnabled(false);
+    text->SetText(ProcessedString::Make(u"again", 0));
+    Frame();
+    EXPECT_EQ(grid->repositions, afterStart + 1);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "game/interface/localisation/TextSetterLanguageTextControlPrompts.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/interface/LayoutController.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/localisation/TextSetter.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 
 VX_REGISTER_COMPONENT(TextSetterLanguageTextControlPrompts);
@@ -14,3 +18,21 @@ void TextSetterLanguageTextControlPrompts::VisitFields(engine::FieldVisitor& v) 
 }
 
 void TextSetterLanguageTextControlPrompts::SetText() { ShowOnTarget(ProcessedText(m_key)); }
+
+void TextSetterLanguageTextControlPrompts::OnEnable() {
+    if (!m_refreshLayoutGrid || !m_layoutGrid) return;
+    TextSetter* target = GetTextSetter();
+    auto* mesh = target ? target->GetGameObject().GetComponent<MultiFontTextMesh>() : nullptr;
+    if (!mesh) return;
+    engine::Handle<engine::Component> grid = m_layoutGrid;
+    m_refreshSource = engine::Handle<MultiFontTextMesh>(mesh);
+    m_refreshSubscription = mesh->OnRefresh.Subscribe([grid] {
+        if (auto* layout = dynamic_cast<LayoutController*>(grid.Get())) layout->RepositionChildren();
+    });
+}
+
+void TextSetterLanguageTextControlPrompts::OnDisable() {
+    if (MultiFontTextMesh* mesh = m_refreshSource.Get()) mesh->OnRefresh.Unsubscribe(m_refreshSubscription);
+    m_refreshSource = {};
+    m_refreshSubscription = 0;
+}
