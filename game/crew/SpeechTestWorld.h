@@ -87,13 +87,14 @@ public:
 
 class SpeechTestWorld {
 public:
-    SpeechTestWorld() {
+    // Without the stand-in top bar a test brings its own.
+    explicit SpeechTestWorld(bool withFakeTopBar = true) {
         scene = runtime.CreateScene("Mission");
         runtime.SetActiveScene(scene);
         engine::SharedRandom::InitState(7);
         services = runtime.CreateGameObject("Speech", scene);
         crew = services->AddComponent<FakeSpeechCrew>();
-        topBar = services->AddComponent<FakeTopBar>();
+        if (withFakeTopBar) topBar = services->AddComponent<FakeTopBar>();
         prioritiser = services->AddComponent<SpeechPrioritiser>();
     }
 
