@@ -3,6 +3,7 @@
 // Walking, attachment and drifts come later.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,6 +17,15 @@ class ShipRoomArea;
 
 class CharacterMovementController : public engine::Component {
 public:
+    enum class MovementMode : int32_t {
+        DefaultOnboardShip = 0,
+        Locked = 1,
+        ExternalLaddering = 2,
+        ExternalLoose = 3,
+        ExternalLandableStation = 4,
+        EscapePod = 5,
+    };
+
     void VisitFields(engine::FieldVisitor& v) override;
 
     // The initial room until a room is entered, then the room entered last among those it is
@@ -35,7 +45,19 @@ public:
     // Puts the character at a ship-local position with a world rotation.
     void WarpToPosition(const engine::Vector3& position, const engine::Quaternion& rotation);
 
+    MovementMode GetCurrentMovementMode() const { return m_movementMode; }
+    // The speed factor from the character's stats, and whether its gear provides gravity.
+    void SetSpeedMultiplier(float speed, bool hasGravityBoots) {
+        m_speedMultiplier = speed;
+        m_hasGravityBoots = hasGravityBoots;
+    }
+    float GetSpeedMultiplier() const { return m_speedMultiplier; }
+    bool HasGravityBoots() const { return m_hasGravityBoots; }
+
     engine::Handle<PositionConverter> m_positionConverter;
+    MovementMode m_movementMode = MovementMode::DefaultOnboardShip;
+    float m_speedMultiplier = 1.0f;
+    bool m_hasGravityBoots = false;
     std::vector<engine::Handle<ShipRoomArea>> m_allShipRoomAreas;
     engine::Handle<ShipRoomArea> m_lastShipRoomArea;
     engine::Handle<ShipRoomArea> m_initialRoom;

@@ -81,7 +81,10 @@ TEST_F(PrioritiserTest, EqualPrioritiesGoNearestToTheirCameraFirstThenByRegistra
 }
 
 TEST_F(PrioritiserTest, AButtonInFrontOfABlockerTakesTheTouchAndTheWalkAreaBehindSeesNothing) {
-    auto* walk = Make<WalkCollider>("Walk", {400, 300}, ui, {800, 600}, 30);
+    // The floor lies on a world layer, seen by a camera of its own.
+    MakeCamera("WorldCamera", engine::LayerMask::GetMask({"Default"}));
+    auto* walk = Make<WalkCollider>("Walk", {400, 300}, 0, {800, 600}, 30);
+    walk->SetCanWalk(true);
     int walkPresses = 0;
     walk->OnRelease.Subscribe([&] { ++walkPresses; });
     auto* blocker = Make<InteractionBlocker>("Blocker", {400, 300}, popUp, {800, 600}, 20);
@@ -91,15 +94,16 @@ TEST_F(PrioritiserTest, AButtonInFrontOfABlockerTakesTheTouchAndTheWalkAreaBehin
     button->GetGameObject().SetActive(false);
     Tap();
     EXPECT_TRUE(TakeLog().empty());
-    EXPECT_FALSE(walk->IsTouchedDown());
+    EXPECT_FALSE(walk->IsDown());
     blocker->GetGameObject().SetActive(false);
     script.TouchDown(0, {400, 300});
     Step();
-    EXPECT_TRUE(walk->IsTouchedDown());
+    EXPECT_TRUE(walk->IsDown());
 }
 
 TEST_F(PrioritiserTest, ATouchOnTheWalkAreaCountsAsAnObjectOnlyWithACrewMemberSelected) {
-    Make<WalkCollider>("Walk", {400, 300}, ui, {800, 600}, 30);
+    MakeCamera("WorldCamera", engine::LayerMask::GetMask({"Default"}));
+    Make<WalkCollider>("Walk", {400, 300}, 0, {800, 600}, 30);
     script.TouchDown(0, {400, 300});
     Step();
     EXPECT_FALSE(TouchPrioritizationManager::HasTouchedObject());  // no mission hub at all

@@ -12,6 +12,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/ship/EquipmentRack.h"
 #include "game/ship/InteractionPosition.h"
+#include "game/ship/ShipPowerContentCheck.h"
 #include "game/ship/NavMeshArea.h"
 #include "game/ship/ShipExternalDoor.h"
 #include "game/ship/ShipOpenableDoor.h"
@@ -235,6 +236,7 @@ std::vector<std::string> ShipContentCheck::Check(const ShipSystems& ship) {
     if (const ShipRoomLookup* lookup = ship.GetShipRoomLookup()) CheckRooms(*lookup, problems);
     CheckStations(ship, ship.GetShipRoomLookup(), problems);
     CheckAreas(ship, problems);
+    for (std::string& p : ShipPowerContentCheck::Check(ship)) problems.push_back(std::move(p));
     return problems;
 }
 

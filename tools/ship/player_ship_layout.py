@@ -11,6 +11,8 @@ import json
 import os
 import sys
 
+import player_ship_systems
+
 ROOM_HEIGHT = 3.0
 FLOOR_THICKNESS = 0.25
 WALL_GAP = 0.2  # floors stop short of the walls, so rooms join only through their doors
@@ -391,9 +393,10 @@ def build():
     ]
     shields = ["Shield%d" % i for i in range(4)]
     conduits = ["PowerConduit%d" % i for i in range(4)]
-    children.append(obj("Systems", children=[obj(n, components=[{"type": t}]) for n, t in systems]
-                        + [obj(n, components=[{"type": "ShipShieldDamageable"}]) for n in shields]
-                        + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]))
+    children.append(obj("Systems", children=[obj(n, components=[{"type": t}]) for n, t in systems
+                                             if n not in player_ship_systems.REPLACED]
+                        + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]
+                        + player_ship_systems.system_objects(ref, obj)))
     children.append(obj("Visuals", children=visuals()))
     children.append(obj("LooseItems"))
     away = [obj("EmbarkStart%d" % i, (-3.0 + 2 * i, 0, -6.0)) for i in range(4)]

@@ -1,0 +1,31 @@
+// What a crew member is doing in a mission. So far the station it sits at and the progress of its
+// current action that the interface shows; orders, stations and the carried item come later.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class Station;
+
+class CharacterInMissionController : public engine::Component {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    // No icon is none.
+    void SetCurrentActionProgress(float progress, bool inProgress, std::optional<std::string> icon);
+    float GetCurrentActionProgress() const { return m_currentProgress; }
+    bool IsActionInProgress() const { return m_isActionInProgress; }
+    const std::optional<std::string>& GetProgressActionIcon() const { return m_progressIcon; }
+
+    Station* GetCurrentStation() const;
+    void SetCurrentStation(Station* station);
+
+    engine::Handle<Station> m_currentStation;
+    // 0..1.
+    float m_currentProgress = 0.0f;
+    bool m_isActionInProgress = false;
+    std::optional<std::string> m_progressIcon;
+};

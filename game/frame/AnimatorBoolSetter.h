@@ -1,0 +1,28 @@
+// Writes one bool parameter of an animation state machine, only when the wanted value differs
+// from the one it wrote last. With reset-after-frame the wish lasts one update.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Animator;
+}
+
+class AnimatorBoolSetter {
+public:
+    AnimatorBoolSetter(std::string name, bool resetAfterFrame);
+
+    void Update(engine::Animator* animator);
+    // Forgets what was written: the next update writes the wanted value whatever it is, since the
+    // state machine may hold something else by then.
+    void Reset();
+    const std::string& GetName() const { return m_name; }
+
+    bool m_currentValue = false;
+    bool m_previousValue = false;
+    bool m_resetAfterFrame = false;
+
+private:
+    std::string m_name;
+    bool m_mustWrite = false;
+};

@@ -1,0 +1,27 @@
+// Writes one float parameter of an animation state machine, only when the wanted value differs
+// from the one it wrote last. With reset-after-frame the wish returns to 0 after each update.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Animator;
+}
+
+class AnimatorFloatSetter {
+public:
+    AnimatorFloatSetter(std::string name, bool resetAfterFrame);
+
+    void Update(engine::Animator* animator);
+    // Forgets what was written: the next update writes the wanted value.
+    void Reset();
+    const std::string& GetName() const { return m_name; }
+
+    float m_currentValue = 0.0f;
+    float m_previousValue = 0.0f;
+    bool m_resetAfterFrame = false;
+
+private:
+    std::string m_name;
+    bool m_mustWrite = false;
+};

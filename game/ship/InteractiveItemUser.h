@@ -1,0 +1,20 @@
+// What the ship's usable items ask of the character using them: where it is, the station it sits
+// at, and clearing its action progress when its use is called off. The character hub of the crew
+// implements it, so items hold characters without naming the crew.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class PositionConverter;
+class Station;
+
+class InteractiveItemUser : public engine::Component {
+public:
+    // Converts the character's position between world and ship-local space; none on characters
+    // assembled without one.
+    virtual PositionConverter* GetPositionConverter() const = 0;
+    // The station the character occupies; none while it is free.
+    virtual Station* GetCurrentStation() const = 0;
+    // The character's action progress back to 0, hidden, without an icon.
+    virtual void ClearActionProgress() = 0;
+};

@@ -1,0 +1,96 @@
+// What the ship's systems, reactor and shields ask of the subsystems above them (flight, combat,
+// mission control, missions, campaign, crew speech, presentation), through one narrow interface.
+// The mission installs its implementation for as long as it runs; without one every question gets
+// the quiet answer below (not landed, nothing blocked, no fires, no upgrades, overlays shown) and
+// every notification goes nowhere, which is what headless tests of the ship alone want.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Component;
+}
+
+// Crew speech triggers the ship raises (their values are the speech layer's).
+enum class ShipSpeechTrigger : int {
+    OnReactorTakeDamage = 0,
+    ReactorSubcritical = 1,
+    ReactorVerySubcritical = 2,
+    ReactorCritical = 3,
+    EnemyBoarderAttackingSystem = 12,
+    SystemUnreliable = 18,
+};
+
+// The looks a system's damage flash can take.
+enum class SystemFlash {
+    Hit,
+    Normal,            // back to the undamaged look
+    LowHealth,         // system low-health look, not critical
+    LowHealthCritical, // system low-health look, critical
+    Destroyed,
+    Irradiated,        // started or refreshed every frame while a beam disables the system
+    ResetIrradiated,   // let the irradiated look fade
+};
+
+// What an equipped upgrade gives the part that reads its slot; unset values leave the authored ones.
+struct ShipUpgradeStats {
+    std::optional<int> m_health;
+    std::optional<float> m_reliability;
+    std::optional<int> m_reactorPowerUnits;
+    std::optional<int> m_shieldHealth;
+    std::optional<float> m_shieldRechargeEfficiency;
+    std::optional<float> m_shieldRechargeDelayModifier;
+};
+
+class ShipInteriorServices {
+public:
+    virtual ~ShipInteriorServices() = default;
+
+    // The one installed, or the quiet default.
+    static ShipInteriorServices& Get();
+    // Answers the one it replaces (nullptr for the default).
+    static ShipInteriorServices* Install(ShipInteriorServices* services);
+
+    // Localisation: the display text of a language key.
+    virtual std::string GetNamedText(const std::string& key) const { return key; }
+    // Flight: the player ship is in its Landed state.
+    virtual bool IsShipLanded() const { return false; }
+    // Missions: the feature-block settings block unreliable systems.
+    virtual bool AreUnreliableSystemsBlocked() const { return false; }
+    // Missions: the current area holds a black hole.
+    virtual bool IsInBlackHoleArea() const { return false; }
+    // Fire on board: burning fires aboard.
+    virtual int GetOnBoardFireCount() const { return 0; }
+    // Mission control: whether system overlays are shown at all.
+    virtual bool ShouldShowSystemUIOverlays() const { return true; }
+    // Campaign: the item equipped in an upgrade slot (a scene component), if any.
+    virtual ShipUpgradeStats GetEquippedUpgrade(const engine::Component* slot) const { return {}; }
+    // Missions: the enemy health multiplier of the mission, and the difficulty setting's own.
+    virtual float GetEnemyHealthMultiplier(bool useDockerMultiplier) const { return 1.0f; }
+    virtual float GetDifficultyEnemyHealthMultiplier() const { return 1.0f; }
+    // Missions: the state of an objective, and whether a damageable hierarchy is destroyed.
+    virtual bool IsObjectiveComplete(const engine::Component* objective) const { return false; }
+    virtual bool IsDamageableHierarchyDestroyed(const engine::Component* hierarchy) const { return false; }
+
+    // Dynamic difficulty.
+    virtual void AddBalanceInfluence(float difficulty, float weight, float lifetime, const std::string& name) {}
+    virtual void SetBalanceInfluencerValue(const engine::Component* influencer, float value) {}
+    // Crew speech and the ship computer's lines ("SubCritical", "ShieldSystem").
+    virtual void RaiseSpeechTrigger(ShipSpeechTrigger trigger, const std::string& text) {}
+    virtual void ShipComputerSpeech(const std::string& line) {}
+    // Presentation: flashes, rumble, music.
+    virtual void Flash(const engine::Component* source, SystemFlash kind) {}
+    virtual void KickHitRumble() {}
+    virtual void KickLongShockRumble() {}
+    virtual void PositionalRumble(const engine::Vector3& at, float maxDistance, float frequency, float amplitude,
+                                  float fade) {}
+    virtual void SetMusicTrigger(const std::string& trigger, bool raised) {}
+    virtual void EndMusicSelection() {}
+    // The reactor explosion sequence; it calls onFinished when it is over. Without one the reactor
+    // is gone at once.
+    virtual void ExplodeReactor(std::function<void()> onFinished) { onFinished(); }
+};

@@ -1,0 +1,100 @@
+"""The player ship's powered systems, reactor, shield sections and repair points, as objects of the
+ship template under "Systems" (used by player_ship_layout.py). Tuning lives in the tables below.
+"""
+
+# Reactor-driven systems in the reactor's fixed order: 0 shields, 1 weapons, 2 engines, 3 gravity.
+# name: (max units, name key, can steal when filled by a skill or the hyperdrive, needed in a black hole)
+POWERED = [
+    ("ShieldPower", 3, "SYSTEM_NAME_SHIELDS", False, False),
+    ("WeaponPower", 3, "SYSTEM_NAME_WEAPONS", False, False),
+    ("EnginePower", 3, "SYSTEM_NAME_ENGINES", True, True),
+    ("GravityPower", 2, "SYSTEM_NAME_GRAVITY", False, False),
+]
+REACTOR_UNITS = 8  # without an upgrade item
+REACTOR_HEALTH = 300.0
+
+# System healths: name: (max health, reliability on, name key)
+HEALTHS = {
+    "OxygenSystem": (100.0, True, "SYSTEM_NAME_OXYGEN"),
+    "GravityGeneratorHealth": (100.0, True, "SYSTEM_NAME_GRAVITY"),
+    "ShieldGenerator": (100.0, True, "SYSTEM_NAME_SHIELDS"),
+    "LeftEngineHealth": (150.0, True, "SYSTEM_NAME_ENGINE_LEFT"),
+    "RightEngineHealth": (150.0, True, "SYSTEM_NAME_ENGINE_RIGHT"),
+}
+# The health behind each powered system, in the same order (None: no health of its own).
+POWERED_HEALTH = ["ShieldGenerator", None, "LeftEngineHealth", "GravityGeneratorHealth"]
+
+SHIELD_SECTIONS = 4  # forward, rear, upper, lower
+SHIELD_HEALTH = 1000.0
+
+# Repair points: name: (system, walkable area, standing point (x, y, z), repair seconds, floor repair)
+REPAIRS = {
+    "OxygenRepair": ("OxygenSystem", "Interior", (3.0, 0.0, 3.0), 6.0, False),
+    "GravityRepair": ("GravityGeneratorHealth", "Interior", (-4.5, 0.0, 3.0), 6.0, False),
+    "ShieldGeneratorRepair": ("ShieldGenerator", "Interior", (3.0, 0.0, -11.5), 6.0, False),
+    "LeftEngineRepair": ("LeftEngineHealth", "LeftEngineOutside", (-12.5, 0.5, -16.0), 8.0, True),
+    "RightEngineRepair": ("RightEngineHealth", "RightEngineOutside", (12.5, 0.5, -16.0), 8.0, True),
+}
+REACTOR_REPAIR = ("Interior", (-3.0, 0.0, -12.0))
+OVERLAY = "templates/overlays/SystemStatusOverlay.json"
+
+
+def system_objects(ref, obj):
+    """The objects under Systems this module owns, and the names of those ShipSystems refers to."""
+    objects = []
+    power = [obj(name, components=[{"type": "ReactorDrivenSystem", "fields": {
+        "m_maxPowerUnits": units, "m_systemNameLangKey": key,
+        "m_allocateCanSteal": steal, "m_requiredForBlackHole": black_hole}}])
+        for name, units, key, steal, black_hole in POWERED]
+    objects.append(obj("Power", children=power))
+
+    for name, (health, reliable, key) in HEALTHS.items():
+        objects.append(obj(name, components=[{"type": "ShipSystemHealth", "fields": {
+            "m_maxHealth": health, "m_doReliability": reliable, "m_systemNameLanguageKey": key,
+            "m_doBalanceReactionInfluence": True}}]))
+
+    objects.append(obj("Reactor", components=[
+        {"type": "ShipReactor", "fields": {
+            "m_shipReactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor"),
+            "m_allSystems": [ref("Systems/Power/" + p[0], "ReactorDrivenSystem") for p in POWERED],
+            "m_systemHealthOptional": [ref("Systems/" + h, "ShipSystemHealth") if h else None for h in POWERED_HEALTH],
+            "m_powerUnitsWithoutUpgrade": REACTOR_UNITS,
+            "m_enginePower": ref("Systems/Power/EnginePower", "ReactorDrivenSystem")}},
+        {"type": "ShipSystemHealthReactor", "fields": {
+            "m_numHealthSections": 3, "m_totalHealthWithoutUpgrade": REACTOR_HEALTH,
+            "m_systemNameLanguageKey": "SYSTEM_NAME_REACTOR"}}]))
+
+    objects.append(obj("ShieldRecharger", components=[{"type": "ShipShieldRechargeReactorPower", "fields": {
+        "m_reactorSystem": ref("Systems/Power/ShieldPower", "ReactorDrivenSystem"),
+        "m_systemHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth")}}]))
+    for i in range(SHIELD_SECTIONS):
+        objects.append(obj("Shield%d" % i, components=[{"type": "ShipShieldDamageable", "fields": {
+            "m_startingHealth": SHIELD_HEALTH,
+            "m_usesSystemHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
+            "m_rechargeInfo": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower"),
+            "m_useDifficultyScaling": False, "m_initialRechargePercentage": 0.25, "m_doRumble": True}}]))
+
+    repairs = []
+    for name, (system, area, (x, y, z), seconds, floor) in REPAIRS.items():
+        repairs.append(obj(name, (x, y, z), [{"type": "RepairableInteractiveItem", "fields": {
+            "m_interactionStartPositions": [ref("Systems/Repairs/%s/InteractionPosition" % name, "InteractionPosition")],
+            "m_containerAreaOverride": ref("NavAreas/" + area, "NavMeshArea"),
+            "m_healthSystem": ref("Systems/" + system, "ShipSystemHealth"),
+            "m_repairTimeSecondsStandard": seconds, "m_isFloorRepair": floor,
+            "m_repairOverlayPrefab": OVERLAY}}],
+            [obj("InteractionPosition", components=[{"type": "InteractionPosition"}])]))
+    area, (x, y, z) = REACTOR_REPAIR
+    repairs.append(obj("ReactorRepair", (x, y, z), [{"type": "ReactorRepairableInteractiveItem", "fields": {
+        "m_interactionStartPositions": [ref("Systems/Repairs/ReactorRepair/InteractionPosition", "InteractionPosition")],
+        "m_containerAreaOverride": ref("NavAreas/" + area, "NavMeshArea"),
+        "m_healthSystem": ref("Systems/Reactor", "ShipSystemHealthReactor"),
+        "m_shipReactor": ref("Systems/Reactor", "ShipReactor"),
+        "m_repairOverlayPrefab": OVERLAY}}],
+        [obj("InteractionPosition", components=[{"type": "InteractionPosition"}])]))
+    objects.append(obj("Repairs", children=repairs))
+    return objects
+
+
+# Names of the layout's own placeholder objects under Systems that system_objects replaces.
+REPLACED = {"Reactor", "OxygenSystem", "LeftEngineHealth", "RightEngineHealth", "ShieldRecharger"} | \
+    {"Shield%d" % i for i in range(SHIELD_SECTIONS)}
