@@ -6,7 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterInstructionBase.h"
@@ -263,6 +268,47 @@ TEST_F(CharacterAvatarTest, AFreshInstructionFinishesAtOnceCannotBeCancelledAndS
     // The instruction outlives its character without reaching for it.
     world.runtime.DestroyImmediate(&c.avatar->GetGameObject());
     EXPECT_EQ(instruction->GetAvatar(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped crew template aboard the shipped ship: the hub's references are wired and the
+// animation reaches the rig's state machine through the frame tick.
+TEST(CharacterAvatarAboard, TheCrewTemplateWiresTheHubAndItsAnimationDrivesTheRig) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    runtime.LoadScene("PlayerShipInterior");
+    runtime.StepFrames(2, 1.0 / 30);
+    engine::GameObject* engineer = engine::GameObject::Find("Engineer");
+    ASSERT_NE(engineer, nullptr);
+    auto* avatar = engineer->GetComponent<CharacterAvatar>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_NE(avatar->GetInstructionRunner(), nullptr);
+    EXPECT_NE(avatar->GetMovementController(), nullptr);
+    EXPECT_NE(avatar->GetInMissionController(), nullptr);
+    EXPECT_NE(avatar->GetHealthState(), nullptr);
+    EXPECT_NE(avatar->GetPositionConverter(), nullptr);
+    EXPECT_NE(avatar->GetSoftAvoider(), nullptr);
+    EXPECT_NE(avatar->GetCharacterTrigger(), nullptr);
+    EXPECT_TRUE(avatar->IsPlayerControlled());
+    CharacterAnimation* animation = avatar->GetAnimation();
+    ASSERT_NE(animation, nullptr);
+    engine::Animator* rig = animation->GetAnimator();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(animation->GetAbilitySlowdown(), avatar->GetAbilitySlowdown());
+
+    std::vector<std::string> entered;
+    animation->OnEnterState.Subscribe([&](const engine::AnimatorStateInfo& s) { entered.push_back(s.m_name); });
+    for (int frame = 0; frame < 5; ++frame) {
+        animation->SetWalking(1.0f);
+        runtime.Step(1.0 / 30);
+    }
+    EXPECT_TRUE(rig->GetBool("IsMoving"));
+    EXPECT_FLOAT_EQ(rig->GetFloat("MoveSpeed"), 1.2f);
+    EXPECT_FALSE(entered.empty()) << "walking enters a state of the crew machine";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ship/InteractiveItem.h"
 #include "game/ship/ShipInteractionHub.h"
+#include "game/ship/Station.h"
 
 namespace ship_test {
 
