@@ -13,6 +13,7 @@
 #include "game/crew/SpeechPrioritiser.h"
 #include "game/crew/StaticSpeechSets.h"
 #include "game/interface/MissionInputState.h"
+#include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ShipReactor.h"
 #include "game/ship/ShipSystems.h"
 
@@ -234,9 +235,10 @@ CharacterAvatar* CrewMiscSpeechTriggers::GetCrewmanFor(const SpeechTrigger& trig
 CrewMiscSpeechTriggers::SpeechFuncReturn CrewMiscSpeechTriggers::CheckShieldPowerLow(ShipSystems* ship) {
     SpeechFuncReturn answer;
     ShipReactor* reactor = ship ? ship->GetShipReactor() : nullptr;
-    auto* power = reactor ? reactor->GetGameObject().GetComponent<ReactorPowerState>() : nullptr;
-    if (!power || power->GetDrivenSystemCount() < 3) return answer;
-    answer.m_shouldFire = power->GetFunctionalPowerUnits(0) == 0 && !power->IsDrivenSystemLocked(2);
+    if (!reactor || reactor->GetAllSystems().size() < 3) return answer;
+    const ReactorDrivenSystem* shields = reactor->GetAllSystems()[0].Get();
+    const ReactorDrivenSystem* engines = reactor->GetAllSystems()[2].Get();
+    answer.m_shouldFire = shields && shields->GetCurrentFunctionalPowerUnits() == 0 && !(engines && engines->IsLocked());
     return answer;
 }
 

@@ -4,6 +4,9 @@
 
 #include "game/crew/SpeechTestWorld.h"
 #include "game/crew/StaticSpeechSets.h"
+#include "game/ship/ReactorDrivenSystem.h"
+#include "game/ship/ShipComputerSpeechHooks.h"
+#include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipReactor.h"
 #include "game/ship/ShipSystems.h"
 
@@ -11,15 +14,6 @@ namespace {
 
 using S = ShipStations::StationType;
 using Health = SpeechCrewServices::SpeakerHealth;
-
-class FakeReactorPower : public engine::Component, public ReactorPowerState {
-public:
-    int GetDrivenSystemCount() const override { return 3; }
-    int GetFunctionalPowerUnits(int system) const override { return system == 0 ? m_shieldUnits : 2; }
-    bool IsDrivenSystemLocked(int system) const override { return system == 2 && m_enginesLocked; }
-    int m_shieldUnits = 2;
-    bool m_enginesLocked = false;
-};
 
 class SpeechTriggersTest : public ::testing::Test {
 protected:
@@ -65,7 +59,7 @@ TEST_F(SpeechTriggersTest, ATriggererLineNeedsItsTriggererAndUnusedEventsSayNoth
 }
 
 TEST_F(SpeechTriggersTest, StationLinesWithoutFallbackNeedSomeoneAtTheStation) {
-    auto* a = w.AddCrew("Ann", {.primary = "CrewRole_Captain"});
+    auto* a = w.AddCrew("Ann", "CrewRole_Captain");
     w.Run(16.0);
     triggers->DoExternalTrigger(SpeechExternalTrigger::AsteroidWarning, nullptr, nullptr);
     EXPECT_EQ(Requests(), 0u) << "nobody at the captain's or comms station";
@@ -76,9 +70,10 @@ TEST_F(SpeechTriggersTest, StationLinesWithoutFallbackNeedSomeoneAtTheStation) {
 }
 
 TEST_F(SpeechTriggersTest, RoleLinesAvoidTheTriggererAndFallBackOnlyToHealthyCrew) {
-    auto* engineer = w.AddCrew("Eng", {.primary = "CrewRole_Engineer"});
-    auto* hurt = w.AddCrew("Hurt", {.health = Health::Incapacitated, .primary = "CrewRole_Captain"});
-    auto* medic = w.AddCrew("Med", {.primary = "CrewRole_Medic"});
+    auto* engineer = w.AddCrew("Eng", "CrewRole_Engineer");
+    auto* hurt = w.AddCrew("Hurt", "CrewRole_Captain");
+    w.Of(hurt).health = Health::Incapacitated;
+    auto* medic = w.AddCrew("Med", "CrewRole_Medic");
     w.Run(16.0);
     triggers->DoExternalTrigger(SpeechExternalTrigger::ReactorSubcritical, engineer, nullptr);
     EXPECT_TRUE(Asked(medic, StaticSpeechSets::ReactorSubcritical)) << "the only healthy crew member left";
@@ -86,7 +81,8 @@ TEST_F(SpeechTriggersTest, RoleLinesAvoidTheTriggererAndFallBackOnlyToHealthyCre
     EXPECT_FALSE(Asked(hurt, StaticSpeechSets::ReactorSubcritical));
 
     // A secondary role counts as well, and beats the fallback.
-    auto* second = w.AddCrew("Sec", {.primary = "CrewRole_Medic", .secondary = "CrewRole_Captain"});
+    auto* second = w.AddCrew("Sec", "CrewRole_Medic");
+    w.Of(second).secondary = "CrewRole_Captain";
     w.Run(16.0);
     triggers->DoExternalTrigger(SpeechExternalTrigger::ReactorCritical, nullptr, nullptr);
     EXPECT_TRUE(Asked(second, StaticSpeechSets::ReactorCritical) || Asked(engineer, StaticSpeechSets::ReactorCritical));
@@ -94,20 +90,28 @@ TEST_F(SpeechTriggersTest, RoleLinesAvoidTheTriggererAndFallBackOnlyToHealthyCre
 }
 
 TEST_F(SpeechTriggersTest, TheShieldsWithoutPowerLineNeedsMoreThan3sAndSpeaksOncePerOutage) {
-    auto* a = w.AddCrew("Ann", {.primary = "CrewRole_SecurityOfficer"});
+    auto* a = w.AddCrew("Ann", "CrewRole_SecurityOfficer");
     engine::GameObject* ship = w.runtime.CreateGameObject("Ship", w.scene);
     auto* systems = ship->AddComponent<ShipSystems>();
-    engine::GameObject* reactorObject = w.runtime.CreateGameObject("Reactor", w.scene, ship);
-    systems->m_reactor = reactorObject->AddComponent<ShipReactor>();
-    auto* power = reactorObject->AddComponent<FakeReactorPower>();
+    auto* reactor = w.runtime.CreateGameObject("Reactor", w.scene, ship)->AddComponent<ShipReactor>();
+    reactor->m_powerUnitsWithoutUpgrade = 3;
+    ReactorDrivenSystem* driven[3];
+    for (auto*& system : driven) {
+        system = w.runtime.CreateGameObject("Driven", w.scene, ship)->AddComponent<ReactorDrivenSystem>();
+        system->m_maxPowerUnits = 2;
+        reactor->m_allSystems.push_back(system);
+    }
+    systems->m_reactor = reactor;
     triggers->m_shipSource = [systems] { return systems; };
     auto asked = [&] { return Asked(a, StaticSpeechSets::ShieldsNoPower); };
+    w.Run(0.1);
+    ASSERT_EQ(driven[0]->GetCurrentFunctionalPowerUnits(), 1);
 
-    power->m_shieldUnits = 0;
-    power->m_enginesLocked = true;
+    ASSERT_TRUE(reactor->DecreasePowerToSystem(driven[0]));
+    driven[2]->SetLocked(true);
     w.Run(5.0);
     EXPECT_FALSE(asked()) << "locked engines hold the line";
-    power->m_enginesLocked = false;
+    driven[2]->SetLocked(false);
     w.Run(2.9);
     EXPECT_FALSE(asked());
     w.Run(0.3);
@@ -116,9 +120,9 @@ TEST_F(SpeechTriggersTest, TheShieldsWithoutPowerLineNeedsMoreThan3sAndSpeaksOnc
     ASSERT_FALSE(asked());
     EXPECT_TRUE(triggers->m_allSpeechTriggers[0]->m_isCurrentlyActive) << "said once while it holds";
 
-    power->m_shieldUnits = 1;
+    ASSERT_TRUE(reactor->IncreasePowerToSystem(driven[0], true));
     w.Run(0.2);
-    power->m_shieldUnits = 0;
+    ASSERT_TRUE(reactor->DecreasePowerToSystem(driven[0]));
     w.Run(3.2);
     EXPECT_TRUE(asked()) << "again after power came back";
 }
@@ -134,11 +138,28 @@ TEST_F(SpeechTriggersTest, APolledLineWaitsForASpeakerAndANearPositionPicksTheNe
     holds = true;
     w.Run(0.5);
     EXPECT_FALSE(triggers->m_allSpeechTriggers[0]->m_isCurrentlyActive) << "nobody to say it yet";
-    auto* far = w.AddCrew("Far", {.primary = "CrewRole_Engineer"}, {0, 0, 0});
-    auto* near = w.AddCrew("Near", {.primary = "CrewRole_Medic"}, {9, 0, 0});
+    auto* far = w.AddCrew("Far", "CrewRole_Engineer", {0, 0, 0});
+    auto* near = w.AddCrew("Near", "CrewRole_Medic", {9, 0, 0});
     w.Run(0.1);
     EXPECT_TRUE(Asked(near, StaticSpeechSets::FireAllExtinguished)) << "the nearest of either list";
     EXPECT_FALSE(Asked(far, StaticSpeechSets::FireAllExtinguished));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpeechTriggersTest, TheShipsOwnEventsReachTheCrewAndTheComputer) {
+    auto* engineer = w.AddCrew("Eng");
+    w.Of(engineer).station = S::Engineering;
+    auto* computer = w.services->AddComponent<ShipComputerSpeechHooks>();
+    computer->m_subCriticalSpeech.m_namedTextStandard = "computer_reactor_subcritical";
+    w.Run(16.0);
+    ShipInteriorServices::Get().RaiseSpeechTrigger(ShipSpeechTrigger::SystemUnreliable, "Oxygen");
+    EXPECT_TRUE(Asked(engineer, StaticSpeechSets::SystemUnreliable));
+    ShipInteriorServices::Get().ShipComputerSpeech("SubCritical");
+    ASSERT_EQ(w.topBar->m_registered.size(), 1u);
+    EXPECT_EQ(w.topBar->m_registered[0]->m_preShowTime, 3.0f);
 }
 
 }  // namespace

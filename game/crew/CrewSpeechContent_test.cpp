@@ -64,7 +64,8 @@ TEST(CrewSpeechContent, ASystemNameFillsTheLinesPlaceholder) {
     catalogue->AddLanguageData(library.Load<ProcessedLanguageData>("languages/SpeechText.json"));
     catalogue->SetLanguage("en", nullptr);
     auto* triggers = w.services->AddComponent<CrewMiscSpeechTriggers>();
-    auto* engineer = w.AddCrew("Eng", {.station = ShipStations::StationType::Engineering});
+    auto* engineer = w.AddCrew("Eng", "CrewRole_Medic");
+    w.Of(engineer).station = ShipStations::StationType::Engineering;
     w.Run(16.0);
     triggers->DoExternalTrigger(SpeechExternalTrigger::SystemUnreliable, nullptr,
                                 ProcessedString::Make(u"oxygen system"));

@@ -72,7 +72,8 @@ TEST(SpeechPrioritiser, TheSameLineForTheSameCrewMemberIsDroppedWhileWaitingOrSp
 TEST(SpeechPrioritiser, OnlyLivingPlayerCrewSpeak) {
     SpeechTestWorld w;
     auto* a = w.AddCrew("Ann");
-    auto* b = w.AddCrew("Bo", {.health = SpeechCrewServices::SpeakerHealth::Incapacitated});
+    auto* b = w.AddCrew("Bo");
+    w.Of(b).health = SpeechCrewServices::SpeakerHealth::Incapacitated;
     engine::GameObject* stranger = w.runtime.CreateGameObject("Boarder", w.scene);
     EXPECT_FALSE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, nullptr));
     EXPECT_FALSE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged,
@@ -88,7 +89,8 @@ TEST(SpeechPrioritiser, OnlyLivingPlayerCrewSpeak) {
     EXPECT_FALSE(w.Of(a).speaking);
 
     w.Of(b).health = SpeechCrewServices::SpeakerHealth::Dead;
-    auto* c = w.AddCrew("Cy", {.health = SpeechCrewServices::SpeakerHealth::Dead});
+    auto* c = w.AddCrew("Cy");
+    w.Of(c).health = SpeechCrewServices::SpeakerHealth::Dead;
     w.prioritiser->RequestNewSpeech(StaticSpeechSets::FireSpotted, c);
     w.Run(0.1);
     EXPECT_TRUE(w.prioritiser->GetCurrentSpeechRequests().empty()) << "the dead leave the list";

@@ -98,13 +98,14 @@ public:
         prioritiser = services->AddComponent<SpeechPrioritiser>();
     }
 
-    // A player crew member named `first` `second`, standing at `position`.
-    CharacterAvatar* AddCrew(const std::string& first, FakeSpeechCrew::Member setup = {},
+    // A healthy player crew member of that primary role, standing at `position`; Of() changes the rest.
+    CharacterAvatar* AddCrew(const std::string& first, const std::string& primary = "CrewRole_Engineer",
                              engine::Vector3 position = {}) {
         engine::GameObject* object = runtime.CreateGameObject(first, scene);
         object->GetTransform().SetPosition(position);
         auto* avatar = object->AddComponent<CharacterAvatar>();
-        auto member = std::make_unique<FakeSpeechCrew::Member>(std::move(setup));
+        auto member = std::make_unique<FakeSpeechCrew::Member>();
+        member->primary = primary;
         member->record = std::make_unique<CrewMemberData>();
         member->record->SetName(first, "Testman");
         crew->m_order.emplace_back(avatar, std::move(member));

@@ -25,8 +25,7 @@ void ShipShieldSpeechHandler::ShieldSpeech::VisitFields(engine::FieldVisitor& v)
 
 float ShipShieldSpeechHandler::ShieldSpeech::GetHealth() const {
     ShipShieldDamageable* shield = m_shield.Get();
-    auto* reading = shield ? shield->GetGameObject().GetComponent<ShieldHealthReading>() : nullptr;
-    return reading ? reading->GetNormalisedHealth() : 1.0f;
+    return shield ? shield->GetNormalisedHealth() : 1.0f;
 }
 
 void ShipShieldSpeechHandler::ShieldSpeech::DoLowSpeech() const { Raise(m_speechTriggerHealth33); }

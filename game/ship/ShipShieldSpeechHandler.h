@@ -12,13 +12,6 @@
 
 class ShipShieldDamageable;
 
-// A shield section's health as a fraction of its starting health, read from the section's object.
-class ShieldHealthReading {
-public:
-    virtual ~ShieldHealthReading() = default;
-    virtual float GetNormalisedHealth() const = 0;
-};
-
 class ShipShieldSpeechHandler : public engine::Component {
 public:
     static constexpr int c_allSections = 4;
@@ -30,7 +23,7 @@ public:
         SpeechExternalTrigger m_speechTriggerRecharged = SpeechExternalTrigger::ShieldForwardRecharged;
 
         void VisitFields(engine::FieldVisitor& v);
-        // 1 for a section that is gone or cannot tell.
+        // The section's normalised health; 1 for a section that is gone.
         float GetHealth() const;
         void DoLowSpeech() const;
         void DoOutSpeech() const;

@@ -4,16 +4,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/ship/ShipDamageInfo.h"
 #include "game/ship/ShipShieldDamageable.h"
 
 namespace {
 
 using T = SpeechExternalTrigger;
 
-class FakeShieldHealth : public engine::Component, public ShieldHealthReading {
+// A section without a recharge policy, so its health stays where a test puts it.
+class Section {
 public:
-    float GetNormalisedHealth() const override { return m_health; }
-    float m_health = 1.0f;
+    explicit Section(ShipShieldDamageable* shield) : m_shield(shield) {}
+    void operator=(float normalised) {
+        m_shield->ReplenishMax();
+        if (normalised >= 1.0f) return;
+        if (normalised <= 0.0f) return m_shield->SetEmpty();
+        m_shield->OnDamageTaken(ShipDamageInfo{}, (1.0f - normalised) * m_shield->m_startingHealth, {}, {}, true);
+    }
+    ShipShieldDamageable* m_shield;
 };
 
 class RecordedTriggers : public engine::Component, public ShipSpeechTriggers {
@@ -37,9 +45,11 @@ protected:
                              {T::ShieldLower33, T::ShieldLower0, T::ShieldLowerRecharged}};
         for (int i = 0; i < 4; ++i) {
             engine::GameObject* section = runtime.CreateGameObject("Section", scene, root);
-            health[i] = section->AddComponent<FakeShieldHealth>();
+            auto* shield = section->AddComponent<ShipShieldDamageable>();
+            shield->m_useDifficultyScaling = false;
+            health.emplace_back(shield);
             ShipShieldSpeechHandler::ShieldSpeech speech;
-            speech.m_shield = section->AddComponent<ShipShieldDamageable>();
+            speech.m_shield = shield;
             speech.m_speechTriggerHealth33 = own[i][0];
             speech.m_speechTriggerHealth0 = own[i][1];
             speech.m_speechTriggerRecharged = own[i][2];
@@ -60,53 +70,53 @@ protected:
     engine::Scene* scene = nullptr;
     RecordedTriggers* triggers = nullptr;
     ShipShieldSpeechHandler* handler = nullptr;
-    FakeShieldHealth* health[4] = {};
+    std::vector<Section> health;
 };
 
 TEST_F(ShieldSpeechTest, SectionsFallingWithinTheDelayGiveOneLine) {
-    health[0]->m_health = 0.0f;
+    health[0] = 0.0f;
     Run(0.5);
-    health[1]->m_health = 0.0f;
+    health[1] = 0.0f;
     Run(1.0);
     EXPECT_EQ(Raised(), std::vector<T>{T::ShieldMultipleDown}) << "no low line: the out event cancelled it";
 
     Run(11.0);
-    health[2]->m_health = 0.0f;
-    health[3]->m_health = 0.0f;
+    health[2] = 0.0f;
+    health[3] = 0.0f;
     Run(1.2);
     EXPECT_EQ(Raised(), std::vector<T>{T::ShieldAllDown});
 }
 
 TEST_F(ShieldSpeechTest, OneSectionGetsItsOwnLines) {
-    health[2]->m_health = 0.4f;
+    health[2] = 0.4f;
     Run(1.2);
     EXPECT_EQ(Raised(), std::vector<T>{T::ShieldUpper33});
-    health[2]->m_health = 1.0f;
+    health[2] = 1.0f;
     Run(1.2);
     EXPECT_EQ(Raised(), std::vector<T>{T::ShieldAllRecharged}) << "all four are full again";
 
-    health[2]->m_health = 0.0f;
+    health[2] = 0.0f;
     Run(1.2);
     EXPECT_EQ(Raised(), std::vector<T>{T::ShieldUpper0});
 }
 
 TEST_F(ShieldSpeechTest, AFallBelowHalfCancelsAPendingRechargedLine) {
-    health[0]->m_health = 0.9f;
+    health[0] = 0.9f;
     Run(0.2);
-    health[0]->m_health = 1.0f;
+    health[0] = 1.0f;
     Run(0.5);
-    health[0]->m_health = 0.3f;
+    health[0] = 0.3f;
     Run(1.2);
     EXPECT_EQ(Raised(), std::vector<T>{T::ShieldForward33});
 }
 
 TEST_F(ShieldSpeechTest, AKindOfAnnouncementWaitsItsMinimumTimeThenFires) {
-    health[0]->m_health = 0.0f;
+    health[0] = 0.0f;
     Run(1.2);
     ASSERT_EQ(Raised(), std::vector<T>{T::ShieldForward0}) << "the first is never held back";
-    health[0]->m_health = 0.6f;
+    health[0] = 0.6f;
     Run(0.2);
-    health[0]->m_health = 0.0f;
+    health[0] = 0.0f;
     Run(5.0);
     EXPECT_TRUE(Raised().empty()) << "within 10 s of the last down line";
     Run(6.5);

@@ -82,13 +82,3 @@ public:
     // The first active one in the loaded scenes, or null.
     static ShipSpeechTriggers* Find();
 };
-
-// What the crew reads of the reactor for the shields-without-power line: the driven systems in
-// the order of the ship's set-up. The reactor answers it.
-class ReactorPowerState {
-public:
-    virtual ~ReactorPowerState() = default;
-    virtual int GetDrivenSystemCount() const = 0;
-    virtual int GetFunctionalPowerUnits(int system) const = 0;
-    virtual bool IsDrivenSystemLocked(int system) const = 0;
-};
