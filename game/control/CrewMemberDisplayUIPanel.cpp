@@ -46,6 +46,10 @@ void CrewMemberDisplayUIPanel::PlaceBubble(const CharacterAvatar& avatar) {
     if (engine::Camera* camera = engine::Camera::GetMain()) t.SetRotation(camera->GetTransform().GetRotation());
 }
 
+void CrewMemberDisplayUIPanel::Start() {
+    if (engine::GameObject* bubble = m_speechBubble.Get()) bubble->SetActive(static_cast<bool>(m_shownSpeech));
+}
+
 void CrewMemberDisplayUIPanel::LateUpdate() {
     CharacterAvatar* avatar = m_crewAvatar.Get();
     SpeechCrewServices* crew = SpeechCrewServices::Find();

@@ -21,6 +21,8 @@ public:
     static constexpr const char* c_speechEndEvent = "SPEECH_SHIP_INTERNAL_END";
 
     void VisitFields(engine::FieldVisitor& v) override;
+    // The bubble starts hidden.
+    void Start() override;
     void LateUpdate() override;
 
     const SpeechPrioritiser::SpeechRequestPtr& GetShownSpeech() const { return m_shownSpeech; }
