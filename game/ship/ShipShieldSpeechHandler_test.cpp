@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/frame/UpdateList.h"
+#include "game/ship/ShipSystems.h"
 #include "engine/core/Runtime.h"
 #include "game/ship/ShipDamageInfo.h"
 #include "game/ship/ShipShieldDamageable.h"
@@ -121,6 +127,31 @@ TEST_F(ShieldSpeechTest, AKindOfAnnouncementWaitsItsMinimumTimeThenFires) {
     EXPECT_TRUE(Raised().empty()) << "within 10 s of the last down line";
     Run(6.5);
     EXPECT_EQ(Raised(), std::vector<T>{T::ShieldForward0});
+}
+
+TEST(ShieldSpeechAboard, TheShippedShipAnnouncesASectionGoingDown) {
+    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    runtime.CreateGameObject("UpdateList")->AddComponent<UpdateList>();
+    auto* triggers = runtime.CreateGameObject("Speech")->AddComponent<RecordedTriggers>();
+    auto* shipTemplate = content.Load<engine::Template>("templates/ship/PlayerShip01.json");
+    ASSERT_NE(shipTemplate, nullptr);
+    engine::GameObject* copy = content.Instantiate(*shipTemplate);
+    copy->SetActive(true);
+    auto* ship = copy->GetComponent<ShipSystems>();
+    auto find = [&](const char* path) { return ship->GetTransform().Find(path); };
+    ASSERT_NE(find("Systems/ShieldSpeech"), nullptr);
+    auto* handler = find("Systems/ShieldSpeech")->GetGameObject().GetComponent<ShipShieldSpeechHandler>();
+    ASSERT_NE(handler, nullptr);
+    ASSERT_EQ(handler->m_speech.size(), 4u);
+    for (int i = 0; i < 90; ++i) runtime.Step(1.0 / 30);
+    triggers->m_raised.clear();
+
+    handler->m_speech[0].m_shield->SetDestroyed();
+    for (int i = 0; i < 60; ++i) runtime.Step(1.0 / 30);
+    const auto& raised = triggers->m_raised;
+    EXPECT_NE(std::find(raised.begin(), raised.end(), T::ShieldForward0), raised.end());
 }
 
 }  // namespace
