@@ -126,13 +126,20 @@ void SpeechPrioritiser::Update() {
     SpeechCrewServices* crew = SpeechCrewServices::Find();
     const float dt = static_cast<float>(engine::Time::DeltaTime());
 
-    // Waiting runs in game time; a request that can no longer be said leaves the list.
+    // Waiting runs in game time; a request that can no longer be said leaves the list. Expiry only
+    // ends a wait: a line being said stays listed until its 5 s are up, so the same line cannot be
+    // queued again behind it.
     for (const SpeechRequestPtr& request : m_currentSpeechRequests)
         if (!request->m_manualExpiry) request->m_expiryTimer -= dt;
+    auto isSpeaking = [&](const SpeechRequestPtr& r) {
+        auto found = m_currentlyActiveSpeech.find(r->m_crewman);
+        return found != m_currentlyActiveSpeech.end() && found->second == r;
+    };
     m_currentSpeechRequests.erase(
         std::remove_if(m_currentSpeechRequests.begin(), m_currentSpeechRequests.end(),
                        [&](const SpeechRequestPtr& r) {
-                           return r->IsVisibleExpired() || r->IsExpired() || !r->IsUserCapableOfSpeech(crew);
+                           return r->IsVisibleExpired() || (r->IsExpired() && !isSpeaking(r)) ||
+                                  !r->IsUserCapableOfSpeech(crew);
                        }),
         m_currentSpeechRequests.end());
 

@@ -69,6 +69,18 @@ TEST(SpeechPrioritiser, TheSameLineForTheSameCrewMemberIsDroppedWhileWaitingOrSp
     EXPECT_TRUE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a)) << "said and gone";
 }
 
+TEST(SpeechPrioritiser, ALineOutlivingItsExpiryWhileSaidStillBlocksItsRepeat) {
+    SpeechTestWorld w;
+    auto* a = w.AddCrew("Ann");
+    ASSERT_TRUE(w.prioritiser->RequestNewSpeechYelp(StaticSpeechSets::CrewmanPain[0], a));
+    w.Run(3.0);
+    ASSERT_TRUE(w.Speaking(a)) << "a 2 s yelp shows for 5 s";
+    EXPECT_FALSE(w.prioritiser->RequestNewSpeechYelp(StaticSpeechSets::CrewmanPain[0], a));
+    w.Run(2.2);
+    EXPECT_FALSE(w.Speaking(a));
+    EXPECT_TRUE(w.prioritiser->RequestNewSpeechYelp(StaticSpeechSets::CrewmanPain[0], a));
+}
+
 TEST(SpeechPrioritiser, OnlyLivingPlayerCrewSpeak) {
     SpeechTestWorld w;
     auto* a = w.AddCrew("Ann");
