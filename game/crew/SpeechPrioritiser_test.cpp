@@ -4,6 +4,7 @@
 
 #include "game/crew/SpeechTestWorld.h"
 #include "game/crew/StaticSpeechSets.h"
+#include "game/interface/MissionSeamFakes.h"
 
 namespace {
 
@@ -172,6 +173,22 @@ TEST(SpeechPrioritiser, DisplayRunsInRealTimeAndStandsStillWhilePaused) {
     EXPECT_TRUE(w.Speaking(a)) << "paused: frozen";
     w.SetTimeScale(1.0);
     w.Run(2.8);
+    EXPECT_TRUE(w.Speaking(a));
+    w.Run(0.4);
+    EXPECT_FALSE(w.Speaking(a));
+}
+
+TEST(SpeechPrioritiser, TaggingModeHoldsTheSpeakersWhereTheyAre) {
+    SpeechTestWorld w;
+    mission_fakes::FakeHub hub;
+    auto* a = w.AddCrew("Ann");
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a);
+    w.Run(1.0);
+    hub.taggingMode = true;
+    w.Run(10.0);
+    EXPECT_TRUE(w.Speaking(a)) << "held while tagging";
+    hub.taggingMode = false;
+    w.Run(3.8);
     EXPECT_TRUE(w.Speaking(a));
     w.Run(0.4);
     EXPECT_FALSE(w.Speaking(a));
