@@ -17,6 +17,20 @@ ShipInteriorServices* ShipInteriorServices::Install(ShipInteriorServices* servic
     return previous;
 }
 
+// The ship's own triggers are values of the crew's speech events.
+static_assert(static_cast<int>(ShipSpeechTrigger::OnReactorTakeDamage) ==
+              static_cast<int>(SpeechExternalTrigger::OnReactorTakeDamage));
+static_assert(static_cast<int>(ShipSpeechTrigger::ReactorSubcritical) ==
+              static_cast<int>(SpeechExternalTrigger::ReactorSubcritical));
+static_assert(static_cast<int>(ShipSpeechTrigger::ReactorVerySubcritical) ==
+              static_cast<int>(SpeechExternalTrigger::ReactorVerySubcritical));
+static_assert(static_cast<int>(ShipSpeechTrigger::ReactorCritical) ==
+              static_cast<int>(SpeechExternalTrigger::ReactorCritical));
+static_assert(static_cast<int>(ShipSpeechTrigger::EnemyBoarderAttackingSystem) ==
+              static_cast<int>(SpeechExternalTrigger::EnemyBoarderAttackingSystem));
+static_assert(static_cast<int>(ShipSpeechTrigger::SystemUnreliable) ==
+              static_cast<int>(SpeechExternalTrigger::SystemUnreliable));
+
 void ShipInteriorServices::RaiseSpeechTrigger(ShipSpeechTrigger trigger, const std::string& text) {
     ShipSpeechTriggers* triggers = ShipSpeechTriggers::Find();
     if (!triggers) return;
