@@ -81,9 +81,11 @@ public:
     // Dynamic difficulty.
     virtual void AddBalanceInfluence(float difficulty, float weight, float lifetime, const std::string& name) {}
     virtual void SetBalanceInfluencerValue(const engine::Component* influencer, float value) {}
-    // Crew speech and the ship computer's lines ("SubCritical", "ShieldSystem").
-    virtual void RaiseSpeechTrigger(ShipSpeechTrigger trigger, const std::string& text) {}
-    virtual void ShipComputerSpeech(const std::string& line) {}
+    // Crew speech and the ship computer's lines ("SubCritical", "Critical", "ShieldSystem",
+    // "OxygenSystem", "GravitySystem"). By default they reach the scene's speech triggers and ship
+    // computer, when it has them.
+    virtual void RaiseSpeechTrigger(ShipSpeechTrigger trigger, const std::string& text);
+    virtual void ShipComputerSpeech(const std::string& line);
     // Presentation: flashes, rumble, music.
     virtual void Flash(const engine::Component* source, SystemFlash kind) {}
     virtual void KickHitRumble() {}

@@ -25,6 +25,9 @@ HEALTHS = {
 POWERED_HEALTH = ["ShieldGenerator", None, "LeftEngineHealth", "GravityGeneratorHealth"]
 
 SHIELD_SECTIONS = 4  # forward, rear, upper, lower
+SHIELD_SIDES = ["Forward", "Rear", "Upper", "Lower"]
+# Seconds from a section's first change to the crew's announcement, so close events share a line.
+SHIELD_ANNOUNCEMENT_DELAY = 1.5
 SHIELD_HEALTH = 1000.0
 
 # Repair points: name: (system, walkable area, standing point (x, y, z), repair seconds, floor repair)
@@ -73,6 +76,13 @@ def system_objects(ref, obj):
             "m_usesSystemHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
             "m_rechargeInfo": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower"),
             "m_useDifficultyScaling": False, "m_initialRechargePercentage": 0.25, "m_doRumble": True}}]))
+    # The crew's shield announcements, one entry per section with that section's own lines.
+    objects.append(obj("ShieldSpeech", components=[{"type": "ShipShieldSpeechHandler", "fields": {
+        "m_speech": [{"m_shield": ref("Systems/Shield%d" % i, "ShipShieldDamageable"),
+                      "m_speechTriggerHealth33": "Shield%s33" % side, "m_speechTriggerHealth0": "Shield%s0" % side,
+                      "m_speechTriggerRecharged": "Shield%sRecharged" % side}
+                     for i, side in enumerate(SHIELD_SIDES)],
+        "m_announcementDelay": SHIELD_ANNOUNCEMENT_DELAY}}]))
 
     repairs = []
     for name, (system, area, (x, y, z), seconds, floor) in REPAIRS.items():
