@@ -1,3 +1,10 @@
+# Test programs share one precompiled header of what nearly every test unit parses: GoogleTest,
+# the JSON library and the standard headers around them.
+function(veltranix_test_precompiled_headers target)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <functional> <map> <memory>
+                            <string> <vector>)
+endfunction()
+
 # Collects a folder's sources: *_test.cpp go to tests, the rest to the library.
 function(veltranix_collect_sources dir out_lib out_tests)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)

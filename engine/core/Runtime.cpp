@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -56,6 +57,7 @@ Runtime::~Runtime() {
     while (!m_scenes.empty()) UnloadScene(m_scenes.back().get());
     while (m_dontDestroyScene->GetRootCount() > 0) DestroyObjectNow(m_dontDestroyScene->GetRoot(0));
     m_routines.reset();
+    m_services.reset();  // after the scenes: their teardown may still use a service
     auto& live = LiveRuntimes();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     s_current = live.empty() ? nullptr : live.back();
@@ -67,6 +69,11 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::TryCurrent() { return s_current; }
+
+RuntimeServices& Runtime::GetServices() {
+    if (!m_services) m_services = std::make_unique<RuntimeServices>();
+    return *m_services;
+}
 
 // --- Frame loop ---------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -41,7 +42,15 @@ class MissionManagerEventListBase : public engine::Asset {};
 class CrewRoleTypeDataBase : public CatalogueAsset {};
 
 // A gear preset, a catalogue item (crew).
-class CrewEquipmentCataloguePresetBase : public CatalogueAsset {};
+class CrewEquipmentCataloguePresetBase : public CatalogueAsset {
+public:
+    struct WornItem {
+        std::string identifier;  // the gear item's identifier name
+        int32_t variantIndex = 0;
+    };
+    // The items a starting crew member given this preset wears, in preset order.
+    virtual std::vector<WornItem> GetWornItems() const = 0;
+};
 
 // A news item, a catalogue item (campaign).
 class TVStudioCatalogueItemBase : public CatalogueAsset {};
