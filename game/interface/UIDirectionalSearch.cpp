@@ -36,6 +36,12 @@ UIDirectionalSearch::Step UIDirectionalSearch::FromHover(const engine::Handle<UI
     return {from, Find(*mask, *from, direction, options)};
 }
 
+UISelectable* UIDirectionalSearch::HandOver(UIInteractionFilterMask* other, engine::Vector2 toOther,
+                                            engine::Vector2 direction) {
+    if (!other || engine::Vector2::Dot(direction, toOther) <= 0.75f) return nullptr;
+    return other->GetDefaultItem();
+}
+
 UISelectable* UIDirectionalSearch::Find(UIInteractionFilterMask& mask, UISelectable& from, engine::Vector2 direction,
                                         const Options& options) {
     if (options.useHint) {

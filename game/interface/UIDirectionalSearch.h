@@ -39,6 +39,9 @@ public:
     static Step FromHover(const engine::Handle<UISelectable>& hovered, UIInteractionFilterMask* mask,
                           engine::Vector2 direction, const Options& options, bool needsEnabled,
                           const std::function<void()>& findBestHover);
+    // Where a two-panel filter goes when nothing lies further in its own panel: the other panel's
+    // default item, when the push points its way (more than 0.75 along `toOther`); else nullptr.
+    static UISelectable* HandOver(UIInteractionFilterMask* other, engine::Vector2 toOther, engine::Vector2 direction);
 
 private:
     struct Candidate {

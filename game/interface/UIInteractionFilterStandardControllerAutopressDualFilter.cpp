@@ -55,8 +55,7 @@ void UIInteractionFilterStandardControllerAutopressDualFilter::DirectionalSearch
         const bool onA = m_currentFilterMask == m_filterMaskA;
         UIInteractionFilterMask* other = onA ? m_filterMaskB.Get() : m_filterMaskA.Get();
         const engine::Vector2 toOther = onA ? m_toFilterMaskB : m_toFilterMaskA;
-        if (!other || engine::Vector2::Dot(direction, toOther) <= 0.75f) return;
-        result = other->GetDefaultItem();
+        result = UIDirectionalSearch::HandOver(other, toOther, direction);
         if (!result) return;
         m_currentFilterMask = other;
     }

@@ -69,8 +69,7 @@ void UIInteractionFilterStandardControllerDualFilter::DirectionalSearch(engine::
     const bool onA = m_currentFilterMask == m_filterMaskA;
     UIInteractionFilterMask* other = onA ? m_filterMaskB.Get() : m_filterMaskA.Get();
     const engine::Vector2 toOther = onA ? m_toFilterMaskB : m_toFilterMaskA;
-    if (!other || engine::Vector2::Dot(direction, toOther) <= 0.75f) return;
-    UISelectable* target = other->GetDefaultItem();
+    UISelectable* target = UIDirectionalSearch::HandOver(other, toOther, direction);
     if (!target) return;
     hovered->HoverOff();
     m_currentFilterMask = other;
