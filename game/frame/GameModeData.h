@@ -13,7 +13,8 @@
 // A mission's data (missions). The current game state compares missions by identity.
 class MissionDataBase : public engine::Asset {};
 
-// One campaign mission (campaign).
+// One campaign mission (campaign). Its identifier name is its unique reference, which saves and
+// other missions know it by.
 class CampaignMissionDataBase : public engine::Asset {
 public:
     // Generated from a seed by a template rather than fixed.
