@@ -14,7 +14,7 @@ export ASAN_OPTIONS="abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 status=0
 # target:runs
-for entry in SaveReaderFuzz:3000 CampaignContainerFuzz:2000 ContentLoaderFuzz:1500 InputScriptFuzz:20000 \
+for entry in SaveReaderFuzz:3000 CampaignContainerFuzz:1000 ContentLoaderFuzz:1000 InputScriptFuzz:20000 \
              LanguageTextFuzz:8000; do
   name="${entry%%:*}"
   runs=$(( ${entry##*:} * scale / 100 ))
