@@ -1,3 +1,14 @@
+# How test programs build. They share one precompiled header of what nearly every test unit
+# parses (GoogleTest, the JSON library and the standard headers around them). In the optimised
+# build their own code is not optimised and carries line tables only: the code under test keeps
+# the libraries' full optimisation, and a test unit compiles in less than half the time (the
+# sanitizer build keeps full debug information for stepping through a test).
+function(veltranix_test_build_options target)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <functional> <map> <memory>
+                            <string> <vector>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0 -g1>)
+endfunction()
+
 # Collects a folder's sources: *_test.cpp go to tests, the rest to the library.
 function(veltranix_collect_sources dir out_lib out_tests)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)

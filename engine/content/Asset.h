@@ -16,6 +16,9 @@ public:
     const std::string& GetContentPath() const { return m_contentPath; }
     void SetContentPath(std::string path) { m_contentPath = std::move(path); }
 
+    // What identifier fields name this asset by (its name unless the type says otherwise).
+    virtual std::string GetIdentifierName() const { return GetName(); }
+
     virtual void VisitFields(FieldVisitor& visitor) {}
     // Called once every field (and referenced asset) is loaded.
     virtual void OnLoaded() {}

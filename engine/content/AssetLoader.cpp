@@ -52,6 +52,13 @@ bool AssetLoader::IsAssetPath(const std::string& path) {
     return ContentFile::HasExtension(path, ".json") && ContentFile::TopFolder(path) != "scenes";
 }
 
+std::vector<Asset*> AssetLoader::GetLoadedAssets() const {
+    std::vector<Asset*> loaded;
+    for (const auto& [path, entry] : m_entries)
+        if (entry.asset) loaded.push_back(entry.asset.get());
+    return loaded;
+}
+
 std::vector<std::string> AssetLoader::ListAssetFiles(const std::string& folder) const {
     std::vector<std::string> assets;
     for (const std::string& path : ContentFile::ListFiles(m_root, ContentFile::Normalise(folder))) {

@@ -46,6 +46,8 @@ public:
     // folder and README files are not assets).
     std::vector<std::string> ListAssetFiles(const std::string& folder) const;
     static bool IsAssetPath(const std::string& path);
+    // Every asset loaded so far, in path order.
+    std::vector<Asset*> GetLoadedAssets() const;
 
 private:
     struct Entry {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <map>
 #include <unordered_set>
 
 #include "engine/content/AssetLoader.h"
@@ -80,12 +81,30 @@ std::vector<std::string> ContentChecker::Run() {
             if (lines[seenLogLines].level == LogLevel::Error) report.Error(path + ": " + lines[seenLogLines].message);
     }
 
+    CheckIdentifiers(assets, report);
+
     // A template's problems show again in every scene that uses it: keep the first of each.
     std::vector<std::string> problems;
     std::unordered_set<std::string> seen;
     for (const std::string& line : report.GetLines())
         if (seen.insert(line).second) problems.push_back(line);
     return problems;
+}
+
+void ContentChecker::CheckIdentifiers(const AssetLoader& assets, ContentReport& report) {
+    // The identifier names of each catalogue, gathered when a field first names it.
+    std::map<bool (*)(const Asset&), std::unordered_set<std::string>> catalogues;
+    const std::vector<Asset*> loaded = assets.GetLoadedAssets();
+    for (const ContentReport::IdentifierUse& use : report.GetIdentifierUses()) {
+        auto [at, added] = catalogues.try_emplace(use.holds);
+        if (added)
+            for (const Asset* asset : loaded)
+                if (use.holds(*asset)) at->second.insert(asset->GetIdentifierName());
+        if (!at->second.count(use.identifier))
+            report.Error(use.file, use.subject, use.field,
+                         std::string("unknown ") + use.catalogueName + " \"" + use.identifier + "\": no " +
+                             use.catalogueName + " has that identifier");
+    }
 }
 
 void ContentChecker::CheckScene(Session& session, const std::string& path) {

@@ -27,6 +27,8 @@ private:
     struct Session;
     void CheckScene(Session& session, const std::string& path);
     void CheckTemplate(Session& session, const std::string& path);
+    // Every identifier name a field gave that no loaded item of its catalogue has.
+    static void CheckIdentifiers(const AssetLoader& assets, ContentReport& report);
 
     std::filesystem::path m_root;
     ContentLibrary& m_library;

@@ -127,8 +127,29 @@ public:
     ProbeData* m_data = nullptr;
 };
 
+// Names probe data by identifier, in a scene (a component) and in an asset.
+class ProbeNamer final : public engine::Component {
+public:
+    void VisitFields(engine::FieldVisitor& v) override {
+        engine::IdentifierField<ProbeData>(v, "m_probeName", m_probeName, "probe");
+        engine::IdentifierField<ProbeData>(v, "m_probeNames", m_probeNames, "probe");
+    }
+    std::string m_probeName;
+    std::vector<std::string> m_probeNames;
+};
+
+class ProbeNamerData final : public engine::Asset {
+public:
+    void VisitFields(engine::FieldVisitor& v) override {
+        engine::IdentifierField<ProbeData>(v, "m_probeName", m_probeName, "probe");
+    }
+    std::string m_probeName;
+};
+
 VX_REGISTER_COMPONENT(ContentTarget);
 VX_REGISTER_COMPONENT(ContentProbe);
+VX_REGISTER_COMPONENT(ProbeNamer);
+VX_REGISTER_ASSET(ProbeNamerData);
 
 namespace fs = std::filesystem;
 
@@ -715,6 +736,28 @@ TEST(ContentCheckTest, LeavesARunningRuntimeCurrentAndItsScenesAlone) {
 
     // The check's own cache does not hide problems from a second check.
     EXPECT_EQ(library.CheckAll(), kPlantedProblems);
+}
+
+// A name no item of the field's catalogue has is reported with its file and field, wherever the
+// field is; names that exist, empty names and other catalogues' items do not count.
+TEST(ContentCheckTest, ReportsIdentifiersThatNoCatalogueItemHas) {
+    TempContent content;
+    content.Write("data/Alpha.json", R"({ "type": "ProbeData", "fields": { "m_value": 1 } })");
+    content.Write("data/Named.json", R"({ "type": "DerivedProbeData", "name": "Omega" })");
+    content.Write("data/Words.txt", "Gamma");
+    content.Write("data/Uses.json", R"({ "type": "ProbeNamerData", "fields": { "m_probeName": "Delta" } })");
+    content.Write("data/UsesGood.json", R"({ "type": "ProbeNamerData", "fields": { "m_probeName": "Omega" } })");
+    content.Write("scenes/Case.json", R"({ "objects": [ { "name": "Thing", "components": [ { "type": "ProbeNamer",
+        "fields": { "m_probeName": "Beta", "m_probeNames": ["Alpha", "", "Words", "Omega"] } } ] } ] })");
+    engine::LogCapture log;
+    engine::ContentLibrary library(content.Root());
+    EXPECT_EQ(library.CheckAll(),
+              (std::vector<std::string>{
+                  "data/Uses.json: m_probeName: unknown probe \"Delta\": no probe has that identifier",
+                  "scenes/Case.json: Thing [ProbeNamer] m_probeName: unknown probe \"Beta\": no probe has that identifier",
+                  "scenes/Case.json: Thing [ProbeNamer] m_probeNames[2]: unknown probe \"Words\": no probe has that "
+                  "identifier",
+              }));
 }
 
 }  // namespace content_test

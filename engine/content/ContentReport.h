@@ -9,8 +9,21 @@
 
 namespace engine {
 
+class Asset;
+struct IdentifierCatalogue;
+
 class ContentReport {
 public:
+    // A field's identifier name, checked once everything is loaded (Collect mode only).
+    struct IdentifierUse {
+        const char* catalogueName;
+        bool (*holds)(const Asset& asset);
+        std::string identifier;
+        std::string file;
+        std::string subject;
+        std::string field;
+    };
+
     enum class Mode { Log, Collect };
 
     explicit ContentReport(Mode mode) : m_mode(mode) {}
@@ -26,6 +39,10 @@ public:
         Error(Line(file, subject, field, message));
     }
 
+    void NoteIdentifier(const IdentifierCatalogue& catalogue, const std::string& identifier, const std::string& file,
+                        const std::string& subject, const std::string& field);
+    const std::vector<IdentifierUse>& GetIdentifierUses() const { return m_identifierUses; }
+
     size_t GetErrorCount() const { return m_errorCount; }
     // Collected lines (Collect mode only).
     const std::vector<std::string>& GetLines() const { return m_lines; }
@@ -34,6 +51,7 @@ private:
     Mode m_mode;
     size_t m_errorCount = 0;
     std::vector<std::string> m_lines;
+    std::vector<IdentifierUse> m_identifierUses;
 };
 
 }  // namespace engine

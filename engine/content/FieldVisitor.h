@@ -45,6 +45,13 @@ struct ReferenceSlot {
     bool wantsGameObject;      // a Handle<GameObject> (else a component)
 };
 
+// The catalogue an identifier field names: the loaded assets that are its items, each known by
+// its identifier name (Asset::GetIdentifierName). The content check reports a name no item has.
+struct IdentifierCatalogue {
+    const char* name;                   // for messages: "game mode"
+    bool (*holds)(const Asset& asset);  // whether an asset is an item of this catalogue
+};
+
 // Names of an enum's values, for content that spells them out. Specialise with
 //   template <> struct EnumNames<MyEnum> { static constexpr std::array<const char*, N> names{...}; };
 // where names[i] is the name of the value i.
@@ -73,6 +80,11 @@ public:
     virtual void IntegerValue(const char* name, int64_t& v, int64_t min, int64_t max) { Value(name, v); }
     // An enum's integer value; `names` (may be empty) lets content name the value instead.
     virtual void EnumValue(const char* name, int32_t& v, const char* const* names, size_t nameCount) = 0;
+
+    // A string holding an identifier name of `catalogue` (empty: none).
+    virtual void IdentifierValue(const char* name, std::string& v, const IdentifierCatalogue& catalogue) {
+        Value(name, v);
+    }
 
     virtual void Reference(const char* name, const ReferenceSlot& slot) = 0;
     virtual void AssetReference(const char* name, Asset*& asset, const std::type_info& expected) = 0;
@@ -172,6 +184,31 @@ void Field(FieldVisitor& v, const char* name, T& value) {
         v.EndRecord();
     } else {
         v.Value(name, value);
+    }
+}
+
+namespace detail {
+template <class Item>
+bool IsCatalogueItem(const Asset& asset) {
+    return dynamic_cast<const Item*>(&asset) != nullptr;
+}
+}  // namespace detail
+
+// A string field, or a list of them, naming items of the catalogue of `Item` assets by their
+// identifier names ("catalogue" words the catalogue in messages):
+//   engine::IdentifierField<GameMode>(v, "m_defaultGameModeName", m_defaultGameModeName, "game mode");
+template <class Item, class T>
+void IdentifierField(FieldVisitor& v, const char* name, T& value, const char* catalogue) {
+    const IdentifierCatalogue items{catalogue, &detail::IsCatalogueItem<Item>};
+    if constexpr (std::is_same_v<T, std::string>) {
+        v.IdentifierValue(name, value, items);
+    } else {
+        static_assert(std::is_same_v<T, std::vector<std::string>>, "identifiers are strings or lists of strings");
+        size_t size = value.size();
+        if (!v.BeginArray(name, size)) return;
+        value.resize(size);
+        for (std::string& element : value) v.IdentifierValue(nullptr, element, items);
+        v.EndArray();
     }
 }
 

@@ -172,6 +172,19 @@ void JsonFieldReader::Value(const char* name, std::string& v) {
     else Fail(path, "expected a string");
 }
 
+void JsonFieldReader::IdentifierValue(const char* name, std::string& v, const IdentifierCatalogue& catalogue) {
+    std::string path;
+    const json* value = Take(name, path);
+    if (!value) return;
+    if (!value->is_string()) {
+        Fail(path, "expected a string");
+        return;
+    }
+    v = value->get<std::string>();
+    const FieldLocation where = Where(path);
+    m_report.NoteIdentifier(catalogue, v, where.file, where.subject, where.field);
+}
+
 bool JsonFieldReader::ReadFloats(const json& value, float* out, size_t count, const std::string& path,
                                  const char* expectation) {
     if (!value.is_array() || value.size() != count) {

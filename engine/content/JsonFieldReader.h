@@ -52,6 +52,7 @@ public:
     void Value(const char* name, float& v) override;
     void Value(const char* name, double& v) override;
     void Value(const char* name, std::string& v) override;
+    void IdentifierValue(const char* name, std::string& v, const IdentifierCatalogue& catalogue) override;
     void Value(const char* name, Vector2& v) override;
     void Value(const char* name, Vector3& v) override;
     void Value(const char* name, Vector4& v) override;

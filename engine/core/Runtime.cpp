@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -62,6 +63,7 @@ Runtime::~Runtime() {
             c->m_listedIn = nullptr;
         }
     m_routines.reset();
+    m_services.reset();  // after the scenes: their teardown may still use a service
     auto& live = LiveRuntimes();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     s_current = live.empty() ? nullptr : live.back();
@@ -73,6 +75,11 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::TryCurrent() { return s_current; }
+
+RuntimeServices& Runtime::GetServices() {
+    if (!m_services) m_services = std::make_unique<RuntimeServices>();
+    return *m_services;
+}
 
 // --- Frame loop ---------------------------------------------------------------------------------
 

@@ -33,6 +33,7 @@ enum class LoadSceneMode { Single, Additive };
 
 // Builds a scene's objects by name (the content library does, from the scene files).
 class ContentLibrary;
+class RuntimeServices;
 
 class SceneSource {
 public:
@@ -86,6 +87,8 @@ public:
     static Runtime* TryCurrent();
     // Unique per runtime of this process (addresses repeat; serials do not).
     uint64_t GetSerial() const { return m_serial; }
+    // Services and caches that live as long as this runtime (made on first use).
+    RuntimeServices& GetServices();
 
     // --- Frame loop -------------------------------------------------------------------------
     void Step(double realDeltaSeconds);
@@ -209,6 +212,7 @@ private:
     int m_nextSceneId = 1;
 
     std::unique_ptr<RoutineScheduler> m_routines;
+    std::unique_ptr<RuntimeServices> m_services;
     SceneSource* m_sceneSource = nullptr;
     ContentLibrary* m_content = nullptr;
     std::vector<std::unique_ptr<Scene>> m_scenes;  // load order

@@ -6,6 +6,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -60,21 +61,23 @@ const LayerSettings& BuiltIn() {
 }
 
 // The table of the current runtime's content, looked up once per runtime and library.
+struct LayerSettingsLookup {
+    const ContentLibrary* library = nullptr;
+    const LayerSettings* settings = nullptr;
+    bool looked = false;
+};
+
 const LayerSettings& Current() {
-    static uint64_t s_serial = 0;
-    static const ContentLibrary* s_library = nullptr;
-    static const LayerSettings* s_settings = nullptr;
-    const Runtime* runtime = Runtime::TryCurrent();
-    ContentLibrary* library = runtime ? runtime->GetContent() : nullptr;
-    const uint64_t serial = runtime ? runtime->GetSerial() : 0;
-    if (serial != s_serial || library != s_library) {
-        s_serial = serial;
-        s_library = library;
-        s_settings = nullptr;
+    RuntimeServices* services = RuntimeServices::Current();
+    if (!services) return BuiltIn();
+    LayerSettingsLookup& lookup = services->Get<LayerSettingsLookup>();
+    ContentLibrary* library = Runtime::Current().GetContent();
+    if (!lookup.looked || library != lookup.library) {
+        lookup = LayerSettingsLookup{library, nullptr, true};
         if (library && std::filesystem::exists(library->GetRoot() / LayerMask::kSettingsPath))
-            s_settings = library->Load<LayerSettings>(LayerMask::kSettingsPath);
+            lookup.settings = library->Load<LayerSettings>(LayerMask::kSettingsPath);
     }
-    return s_settings ? *s_settings : BuiltIn();
+    return lookup.settings ? *lookup.settings : BuiltIn();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
@@ -755,23 +756,16 @@ PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 namespace {
+// The world of one runtime.
 struct WorldLookup {
-    uint64_t serial = 0;
     Handle<PhysicsWorld> world;
 };
-WorldLookup& Lookup() {
-    static WorldLookup lookup;
-    return lookup;
-}
 }  // namespace
 
 PhysicsWorld* PhysicsWorld::TryGet() {
-    Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) return nullptr;
-    WorldLookup& lookup = Lookup();
-    if (lookup.serial == runtime->GetSerial())
-        if (PhysicsWorld* world = lookup.world.Get()) return world;
-    return nullptr;
+    RuntimeServices* services = RuntimeServices::Current();
+    WorldLookup* lookup = services ? services->Find<WorldLookup>() : nullptr;
+    return lookup ? lookup->world.Get() : nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::Get() {
@@ -784,9 +778,7 @@ PhysicsWorld* PhysicsWorld::Get() {
     world->m_stepSubscription = runtime->OnPhysicsStep.Subscribe([handle] {
         if (PhysicsWorld* w = handle.Get()) w->Step(static_cast<float>(Runtime::Current().GetTime().fixedDeltaTime));
     });
-    WorldLookup& lookup = Lookup();
-    lookup.serial = runtime->GetSerial();
-    lookup.world = world;
+    runtime->GetServices().Get<WorldLookup>().world = world;
     return world;
 }
 

@@ -8,10 +8,8 @@
 namespace engine {
 namespace {
 
-class ScreenTest : public ::testing::Test {
-protected:
-    void TearDown() override { Screen::ResetToHeadless(); }
-};
+// The device-state listener puts the screen back after each test.
+class ScreenTest : public ::testing::Test {};
 
 TEST_F(ScreenTest, HeadlessItIsAFullHdLandscapeScreenAt96Dpi) {
     Screen::ResetToHeadless();

@@ -3,23 +3,28 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
 
 namespace engine {
 
 // One queue per runtime (tests run many); the queue flushes on its runtime's draw step.
 struct TextMeshCommitQueue::State {
-    uint64_t runtimeSerial = 0;
+    bool subscribed = false;
     std::vector<Handle<Component>> queued;
 };
 
 TextMeshCommitQueue::State& TextMeshCommitQueue::CurrentState() {
-    static State state;
     Runtime* runtime = Runtime::TryCurrent();
-    uint64_t serial = runtime ? runtime->GetSerial() : 0;
-    if (state.runtimeSerial != serial) {
-        state = State{};
-        state.runtimeSerial = serial;
-        if (runtime) runtime->OnRender.Subscribe([] { Flush(); });
+    if (!runtime) {
+        // Nothing draws without a runtime: a queue that is never flushed, emptied on each use.
+        static State none;
+        none.queued.clear();
+        return none;
+    }
+    State& state = runtime->GetServices().Get<State>();
+    if (!state.subscribed) {
+        state.subscribed = true;
+        runtime->OnRender.Subscribe([] { Flush(); });
     }
     return state;
 }

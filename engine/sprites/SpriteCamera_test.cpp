@@ -12,8 +12,7 @@ namespace {
 
 class SpriteCameraTest : public ::testing::Test {
 protected:
-    SpriteCameraTest() { Screen::ResetToHeadless(); }  // 1920 x 1080
-    ~SpriteCameraTest() override { Screen::ResetToHeadless(); }
+    // The headless 1920 x 1080 screen (the device-state listener puts it back after each test).
 
     SpriteCamera* Make(const char* name, float orthographicSize, int32_t cullingMask, float depth = 0.0f) {
         runtime.BeginCreationBatch();

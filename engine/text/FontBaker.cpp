@@ -148,8 +148,9 @@ bool FontBaker::Bake(const Request& request, Font& font, std::string& error) {
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
     for (char16_t code : codes)
         if (code != 0 && code != 10) add(code, code);
-    for (const auto& [code, source] : request.remaps)
-        if (code != 0 && code != 10) {
+    for (const auto& [remapped, source] : request.remaps)
+        if (const auto code = remapped; code != 0 && code != 10) {
+            // A plain copy: clang 14 refuses to capture a structured binding in a lambda.
             glyphs.erase(std::remove_if(glyphs.begin(), glyphs.end(), [&](auto& g) { return g.code == code; }),
                          glyphs.end());
             add(code, source);

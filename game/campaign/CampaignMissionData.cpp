@@ -11,8 +11,9 @@ void CampaignMissionData::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_missionData", m_missionData);
     engine::Field(v, "m_missionDataTemplate", m_missionDataTemplate);
     engine::Field(v, "m_researchRequiredThreshold", m_researchRequiredThreshold);
-    engine::Field(v, "m_missionCompletionsRequired", m_missionCompletionsRequired);
-    engine::Field(v, "m_dontShowIfComplete", m_dontShowIfComplete);
+    engine::IdentifierField<CampaignMissionData>(v, "m_missionCompletionsRequired", m_missionCompletionsRequired,
+                                                 "campaign mission");
+    engine::IdentifierField<CampaignMissionData>(v, "m_dontShowIfComplete", m_dontShowIfComplete, "campaign mission");
 }
 
 MissionDataBase* CampaignMissionData::GetMissionData(int32_t seed) {

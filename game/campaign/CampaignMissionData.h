@@ -24,6 +24,8 @@ public:
     MissionDataBase* GetMissionData(int32_t seed) override;
 
     const std::string& GetUniqueReference() const { return m_uniqueReference; }
+    // Other missions and game modes name it by its unique reference.
+    std::string GetIdentifierName() const override { return m_uniqueReference; }
     int32_t GetResearchRequiredThreshold() const { return m_researchRequiredThreshold; }
     const std::vector<std::string>& GetMissionCompletionsRequired() const { return m_missionCompletionsRequired; }
     const std::vector<std::string>& GetDontShowIfComplete() const { return m_dontShowIfComplete; }

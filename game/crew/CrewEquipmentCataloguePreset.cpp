@@ -26,6 +26,13 @@ void CrewEquipmentCataloguePreset::VisitFields(engine::FieldVisitor& v) {
 
 void CrewEquipmentCataloguePreset::AddToCatalogue() { CrewEquipmentCatalogue::Instance(); }
 
+std::vector<CrewEquipmentCataloguePreset::WornItem> CrewEquipmentCataloguePreset::GetWornItems() const {
+    std::vector<WornItem> worn;
+    for (const PresetItemVariantPair& pair : m_presetItems)
+        if (pair.m_item) worn.push_back({pair.m_item->GetIdentifierName(), pair.m_variantIndex});
+    return worn;
+}
+
 int32_t CrewEquipmentCataloguePreset::GetResearchUnlock() const {
     int32_t highest = 0;
     for (const PresetItemVariantPair& pair : m_presetItems)

@@ -28,6 +28,7 @@ public:
     void AddToCatalogue() override;
 
     const std::vector<PresetItemVariantPair>& GetAllPresetItems() const { return m_presetItems; }
+    std::vector<WornItem> GetWornItems() const override;
     engine::Texture* GetIcon() const { return m_icon; }
     int32_t GetSortHint() const { return m_sortHint; }
     // The highest research any of its items needs; 0 without items.

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/routines/RoutineAwaitables.h"
@@ -19,18 +20,18 @@ const std::string c_prefix = "[AssetBundleManager] ";
 
 // Whether the built-in bundles were loaded once. Remembered per runtime: the game has one for
 // the whole process, tests make many.
+struct BuiltInLoadState {
+    bool loadIsDone = false;
+};
+
 bool& LoadIsDone() {
-    static struct {
-        uint64_t runtimeSerial = 0;
-        bool loadIsDone = false;
-    } state;
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    uint64_t serial = runtime ? runtime->GetSerial() : 0;
-    if (serial != state.runtimeSerial) {
-        state.runtimeSerial = serial;
-        state.loadIsDone = false;
+    engine::RuntimeServices* services = engine::RuntimeServices::Current();
+    if (!services) {
+        static BuiltInLoadState none;
+        none.loadIsDone = false;
+        return none.loadIsDone;
     }
-    return state.loadIsDone;
+    return services->Get<BuiltInLoadState>().loadIsDone;
 }
 
 }  // namespace

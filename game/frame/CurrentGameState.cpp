@@ -5,17 +5,15 @@
 #include "game/frame/DebugLogWrapper.h"
 #include "game/frame/GameMode.h"
 #include "game/frame/GameModeData.h"
-#include "game/crew/CrewEquipmentCatalogueItem.h"
-#include "game/crew/CrewEquipmentCataloguePreset.h"
 #include "game/frame/CrewMemberServices.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 
 VX_REGISTER_COMPONENT(CurrentGameState);
 
 void CurrentGameState::VisitFields(engine::FieldVisitor& v) {
-    engine::Field(v, "m_defaultGameModeName", m_defaultGameModeName);
-    engine::Field(v, "m_gameModeDLC1", m_gameModeDLC1);
-    engine::Field(v, "m_gameModeDLC2", m_gameModeDLC2);
+    engine::IdentifierField<GameMode>(v, "m_defaultGameModeName", m_defaultGameModeName, "game mode");
+    engine::IdentifierField<GameMode>(v, "m_gameModeDLC1", m_gameModeDLC1, "game mode");
+    engine::IdentifierField<GameMode>(v, "m_gameModeDLC2", m_gameModeDLC2, "game mode");
 }
 
 void CurrentGameState::Awake() {
@@ -115,10 +113,9 @@ bool CurrentGameState::CreateNewSaveGameStandard() {
         if (services && added->GetRolePrimary())
             for (int32_t level = 0; level < mode->GetStartingCrewLevel0Based(); ++level)
                 added->GetRolePrimary()->ModifyXP(services->GetXPRequiredForLevel(level));
-        auto* preset = i < presets.size() ? dynamic_cast<CrewEquipmentCataloguePreset*>(presets[i]) : nullptr;
-        if (preset)
-            for (const auto& pair : preset->GetAllPresetItems())
-                if (pair.m_item) added->GetEquipment().SetItem(pair.m_item->GetIdentifierName(), pair.m_variantIndex);
+        if (i < presets.size() && presets[i])
+            for (const auto& worn : presets[i]->GetWornItems())
+                added->GetEquipment().SetItem(worn.identifier, worn.variantIndex);
     }
 
     save.ModifyCredits(mode->GetStartingCredits());

@@ -30,7 +30,8 @@ void GameMode::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_validDebrisCategories", m_validDebrisCategories);
     engine::Field(v, "m_randomEventList", m_randomEventList);
     engine::Field(v, "m_hasTutorial", m_hasTutorial);
-    engine::Field(v, "m_completionMissionIdentifier", m_completionMissionIdentifier);
+    engine::IdentifierField<CampaignMissionDataBase>(v, "m_completionMissionIdentifier", m_completionMissionIdentifier,
+                                                     "campaign mission");
     engine::Field(v, "m_hasChallengeMissions", m_hasChallengeMissions);
     engine::Field(v, "m_goStraightToMissionOnNewGame", m_goStraightToMissionOnNewGame);
     engine::Field(v, "m_newGameCutscene", m_newGameCutscene);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -21,7 +22,8 @@ public:
     virtual std::unique_ptr<MissionDataBase> Generate(int32_t seed) = 0;
 };
 
-// One campaign mission (campaign).
+// One campaign mission (campaign). Its identifier name is its unique reference, which saves and
+// other missions know it by.
 class CampaignMissionDataBase : public engine::Asset {
 public:
     // Generated from a seed by a template rather than fixed.
@@ -50,7 +52,15 @@ class MissionManagerEventListBase : public engine::Asset {};
 class CrewRoleTypeDataBase : public CatalogueAsset {};
 
 // A gear preset, a catalogue item (crew).
-class CrewEquipmentCataloguePresetBase : public CatalogueAsset {};
+class CrewEquipmentCataloguePresetBase : public CatalogueAsset {
+public:
+    struct WornItem {
+        std::string identifier;  // the gear item's identifier name
+        int32_t variantIndex = 0;
+    };
+    // The items a starting crew member given this preset wears, in preset order.
+    virtual std::vector<WornItem> GetWornItems() const = 0;
+};
 
 // A news item, a catalogue item (campaign).
 class TVStudioCatalogueItemBase : public CatalogueAsset {};

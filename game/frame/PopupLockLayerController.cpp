@@ -2,8 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/UIPopupManager.h"
-#include "game/interface/InputLayerInterface.h"
+#include "game/frame/InputLockServices.h"
 
 namespace OstervaineCommon {
 
@@ -14,36 +13,11 @@ void PopupLockLayerController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_debug", m_debug);
 }
 
-void PopupLockLayerController::Awake() {
-    m_wasLocked = false;
-    UIPopupManager* manager = UIPopupManager::Instance();
-    if (!manager) return;
-    m_manager = manager;
-    engine::Handle<PopupLockLayerController> self(this);
-    m_shownSubscription = manager->PopupWasShown.Subscribe([self](UIPopUp*) {
-        if (auto* controller = self.Get()) controller->LockInput(true);
-    });
-    m_dismissedSubscription = manager->PopupWasDismissed.Subscribe([self](UIPopUp*) {
-        if (auto* controller = self.Get()) controller->LockInput(false);
-    });
-}
-
-void PopupLockLayerController::OnDestroy() {
-    if (UIPopupManager* manager = m_manager.Get()) {
-        manager->PopupWasShown.Unsubscribe(m_shownSubscription);
-        manager->PopupWasDismissed.Unsubscribe(m_dismissedSubscription);
-    }
-}
-
-void PopupLockLayerController::LockInput(bool locked) {
-    if (locked == m_wasLocked) return;
-    InputLayerInterface* layers = InputLayerInterface::Instance();
-    if (!layers) return;
+void PopupLockLayerController::ApplyLock(InputLockServices& locks, bool locked) {
     for (const std::string& layer : m_inputLayers) {
-        if (locked) layers->DisableLayerInput(layer);
-        else layers->EnableLayerInput(layer);
+        if (locked) locks.DisableLayerInput(layer);
+        else locks.EnableLayerInput(layer);
     }
-    m_wasLocked = locked;
 }
 
 }  // namespace OstervaineCommon

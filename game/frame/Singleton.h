@@ -5,11 +5,12 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
 
 namespace OstervaineCommon {
 
 namespace detail {
-// Static lookup state of one manager type, tied to the runtime it was built in (tests run many).
+// Lookup state of one manager type, kept in the runtime's service store (tests run many runtimes).
 // `neverForget` keeps the cache across scene unloads once a manager marked itself never destroyed.
 template <class T>
 struct SingletonState {
@@ -18,29 +19,26 @@ struct SingletonState {
     bool s_setUpHooks = false;
     bool s_markAlwaysGlobal = false;
     engine::Runtime* runtime = nullptr;
-    uint64_t runtimeSerial = 0;
 
     static SingletonState& Get() {
-        static SingletonState state;
-        state.SyncRuntime();
-        return state;
-    }
-
-    void SyncRuntime() {
         engine::Runtime* current = engine::Runtime::TryCurrent();
-        uint64_t serial = current ? current->GetSerial() : 0;
-        if (serial == runtimeSerial) return;
-        *this = SingletonState{};
-        runtime = current;
-        runtimeSerial = serial;
+        if (!current) {
+            // No runtime, no managers: a state that finds nothing, fresh on every use.
+            static SingletonState none;
+            none = SingletonState{};
+            return none;
+        }
+        SingletonState& state = current->GetServices().template Get<SingletonState>();
+        state.runtime = current;
+        return state;
     }
 
     // The hook is registered once per type and runtime, and never removed.
     void SetUpHooks() {
         if (s_setUpHooks || !runtime) return;
-        runtime->OnSceneUnloaded.Subscribe([](engine::Scene*) {
-            SingletonState& s = Get();
-            if (!s.s_markAlwaysGlobal) s.s_found = false;
+        // The state lives in the runtime's store, so it outlives every scene of the runtime.
+        runtime->OnSceneUnloaded.Subscribe([this](engine::Scene*) {
+            if (!s_markAlwaysGlobal) s_found = false;
         });
         s_setUpHooks = true;
     }

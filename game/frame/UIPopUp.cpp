@@ -8,7 +8,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/frame/ActivationExtensions.h"
-#include "game/interface/InputLayerInterface.h"
+#include "game/frame/InputLockServices.h"
+#include "game/frame/PopupLockController.h"
 #include "game/interface/UISelectable.h"
 
 namespace OstervaineCommon {
@@ -82,14 +83,8 @@ void UIPopUp::PopupWasDismissed() {
 }
 
 void UIPopUp::LockInput(bool locked) {
-    InputLayerInterface* layers = InputLayerInterface::Instance();
-    if (!layers) return;
-    std::vector<engine::Collider*> colliders;
-    GetGameObject().GetComponentsInChildren<engine::Collider>(colliders, true);
-    for (engine::Collider* collider : colliders) {
-        if (locked) layers->DisableCollider(*collider, false);
-        else layers->EnableCollider(*collider, false);
-    }
+    if (InputLockServices* locks = InputLockServices::Find())
+        PopupLockController::LockColliders(*locks, GetGameObject(), locked, false);
 }
 
 }  // namespace OstervaineCommon

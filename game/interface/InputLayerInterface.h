@@ -12,9 +12,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
+#include "game/frame/InputLockServices.h"
 #include "game/frame/Singleton.h"
 
-class InputLayerInterface : public OstervaineCommon::Singleton<InputLayerInterface> {
+class InputLayerInterface : public OstervaineCommon::Singleton<InputLayerInterface>, public InputLockServices {
 public:
     struct InputLayer {
         std::string LayerID;
@@ -27,12 +28,12 @@ public:
     void Update() override;
 
     // A layer id that is not configured is logged as an error and changes nothing.
-    void DisableLayerInput(const std::string& layerId);
-    void EnableLayerInput(const std::string& layerId);
+    void DisableLayerInput(const std::string& layerId) override;
+    void EnableLayerInput(const std::string& layerId) override;
     void DisableAllLayers();
     void EnableAllLayers();
-    void DisableCollider(engine::Collider& collider, bool debug = false);
-    void EnableCollider(engine::Collider& collider, bool debug = false);
+    void DisableCollider(engine::Collider& collider, bool debug = false) override;
+    void EnableCollider(engine::Collider& collider, bool debug = false) override;
 
     // The id-to-count map, built on first use.
     const std::map<std::string, int32_t>& GetLayerStates();

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/sprites/SlicedSprite.h"
 #include "engine/sprites/Sprite.h"
+#include "game/interface/ButtonSizeFitter.h"
 #include "game/interface/TouchPrioritizationManager.h"
 #include "game/interface/UIInteractionCamera.h"
 #include "game/interface/UIInteractionStack.h"
@@ -200,32 +201,10 @@ void StandardButton::SetSize(engine::Vector2 size) {
 }
 
 std::vector<engine::Component*> StandardButton::UpdateSize() {
-    std::vector<engine::Component*> changed;
-    if (auto* collider = GetGameObject().GetComponent<engine::BoxCollider>()) {
-        const engine::Vector3 size = collider->GetSize();
-        if (size.x != m_size.x || size.y != m_size.y || size.z == 0.0f) {
-            collider->SetSize({m_size.x, m_size.y, std::max(size.z, 1.0f)});
-            changed.push_back(collider);
-        }
-    }
-    if (auto* face = dynamic_cast<engine::SlicedSprite*>(m_backgroundSprite.Get()); face && !(face->GetDimensions() == m_size)) {
-        face->SetDimensions(m_size);
-        changed.push_back(face);
-    }
-    if (engine::GameObject* hover = m_hoverHierarchy.Get())
-        if (auto* frame = hover->GetComponent<engine::SlicedSprite>()) {
-            const engine::Vector2 wanted = m_size - m_hoverSizePaddingTotal;
-            if (!(frame->GetDimensions() == wanted)) {
-                frame->SetDimensions(wanted);
-                changed.push_back(frame);
-            }
-        }
-    if (auto* text = dynamic_cast<MultiFontTextMesh*>(m_textSetter.Get())) {
-        const int wrap = static_cast<int>(m_size.x - m_textSizePaddingTotal.x);
-        if (text->GetData().wordWrapWidth != wrap) {
-            text->SetWordWrapWidth(wrap);
-            changed.push_back(text);
-        }
-    }
+    ButtonSizeFitter::Changed changed;
+    ButtonSizeFitter::FitCollider(GetGameObject(), m_size, changed);
+    ButtonSizeFitter::FitFace(m_backgroundSprite.Get(), m_size, changed);
+    ButtonSizeFitter::FitHoverFrame(m_hoverHierarchy.Get(), m_size, m_hoverSizePaddingTotal, changed);
+    ButtonSizeFitter::FitTextWrap(m_textSetter.Get(), m_size.x, m_textSizePaddingTotal.x, changed);
     return changed;
 }

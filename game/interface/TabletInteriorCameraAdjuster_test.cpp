@@ -22,7 +22,6 @@ struct ScreenCase {
 
 class TabletInteriorCameraAdjusterTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
-    ~TabletInteriorCameraAdjusterTest() override { engine::Screen::ResetToHeadless(); }
     engine::Runtime runtime;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
@@ -20,23 +21,17 @@
 VX_REGISTER_COMPONENT(TouchPrioritizationManager);
 
 namespace {
+// The manager of one runtime.
 struct InstanceState {
-    uint64_t serial = 0;
     engine::Handle<TouchPrioritizationManager> instance;
 };
-InstanceState& State() {
-    static InstanceState state;
-    return state;
-}
 }  // namespace
 
 TouchPrioritizationManager* TouchPrioritizationManager::Instance() {
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
     if (!runtime) return nullptr;
-    InstanceState& s = State();
-    if (s.serial == runtime->GetSerial())
-        if (TouchPrioritizationManager* current = s.instance.Get()) return current;
-    s.serial = runtime->GetSerial();
+    InstanceState& s = runtime->GetServices().Get<InstanceState>();
+    if (TouchPrioritizationManager* current = s.instance.Get()) return current;
     TouchPrioritizationManager* found = runtime->FindObjectOfType<TouchPrioritizationManager>();
     if (!found) found = runtime->CreateGameObject("TouchPrioritizationManager")->AddComponent<TouchPrioritizationManager>();
     s.instance = found;
@@ -44,9 +39,9 @@ TouchPrioritizationManager* TouchPrioritizationManager::Instance() {
 }
 
 TouchPrioritizationManager* TouchPrioritizationManager::InstanceDontCreate() {
-    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    const InstanceState& s = State();
-    return runtime && s.serial == runtime->GetSerial() ? s.instance.Get() : nullptr;
+    engine::RuntimeServices* services = engine::RuntimeServices::Current();
+    const InstanceState* s = services ? services->Find<InstanceState>() : nullptr;
+    return s ? s->instance.Get() : nullptr;
 }
 
 bool TouchPrioritizationManager::HasTouchedObject() {
@@ -59,8 +54,9 @@ void TouchPrioritizationManager::SetHasTouchedObject(bool value) {
 }
 
 void TouchPrioritizationManager::OnDestroy() {
-    InstanceState& s = State();
-    if (s.instance == this) s.instance.Reset();
+    engine::RuntimeServices* services = engine::RuntimeServices::Current();
+    if (InstanceState* s = services ? services->Find<InstanceState>() : nullptr)
+        if (s->instance == this) s->instance.Reset();
 }
 
 void TouchPrioritizationManager::Register(UISelectable& touchable) {

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/sprites/SlicedSprite.h"
 #include "engine/sprites/Sprite.h"
+#include "game/interface/ButtonSizeFitter.h"
 #include "game/interface/TouchPrioritizationManager.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
@@ -199,24 +200,8 @@ std::vector<engine::Component*> TwoStateButton::UpdateSize() {
             changed.push_back(collider);
         }
     }
-    if (auto* face = dynamic_cast<engine::SlicedSprite*>(m_backgroundSprite.Get()); face && !(face->GetDimensions() == m_size)) {
-        face->SetDimensions(m_size);
-        changed.push_back(face);
-    }
-    if (engine::GameObject* hover = m_hoverHierarchy.Get())
-        if (auto* frame = hover->GetComponent<engine::SlicedSprite>()) {
-            const engine::Vector2 wanted = m_size - m_hoverSizePaddingTotal;
-            if ((frame->GetDimensions() - wanted).SqrMagnitude() >= 1e-10f) {
-                frame->SetDimensions(wanted);
-                changed.push_back(frame);
-            }
-        }
-    if (auto* text = dynamic_cast<MultiFontTextMesh*>(m_textSetter.Get())) {
-        const int wrap = static_cast<int>(m_size.x - m_textSizePaddingTotal.x);
-        if (text->GetData().wordWrapWidth != wrap) {
-            text->SetWordWrapWidth(wrap);
-            changed.push_back(text);
-        }
-    }
+    ButtonSizeFitter::FitFace(m_backgroundSprite.Get(), m_size, changed);
+    ButtonSizeFitter::FitHoverFrame(m_hoverHierarchy.Get(), m_size, m_hoverSizePaddingTotal, changed);
+    ButtonSizeFitter::FitTextWrap(m_textSetter.Get(), m_size.x, m_textSizePaddingTotal.x, changed);
     return changed;
 }

@@ -21,6 +21,27 @@ void Measure(engine::Vector3 candidate, engine::Vector3 reference, engine::Vecto
 }
 }  // namespace
 
+UIDirectionalSearch::Step UIDirectionalSearch::FromHover(const engine::Handle<UISelectable>& hovered,
+                                                         UIInteractionFilterMask* mask, engine::Vector2 direction,
+                                                         const Options& options, bool needsEnabled,
+                                                         const std::function<void()>& findBestHover) {
+    auto usable = [needsEnabled](UISelectable* s) { return s && (!needsEnabled || s->IsInteractionEnabled()); };
+    UISelectable* from = hovered.Get();
+    if (!usable(from)) {
+        findBestHover();
+        from = hovered.Get();
+        if (!usable(from)) return {};
+    }
+    if (!mask) return {};
+    return {from, Find(*mask, *from, direction, options)};
+}
+
+UISelectable* UIDirectionalSearch::HandOver(UIInteractionFilterMask* other, engine::Vector2 toOther,
+                                            engine::Vector2 direction) {
+    if (!other || engine::Vector2::Dot(direction, toOther) <= 0.75f) return nullptr;
+    return other->GetDefaultItem();
+}
+
 UISelectable* UIDirectionalSearch::Find(UIInteractionFilterMask& mask, UISelectable& from, engine::Vector2 direction,
                                         const Options& options) {
     if (options.useHint) {

@@ -24,18 +24,11 @@ void UIInteractionFilterStandardController::FindBestHover() {
 }
 
 void UIInteractionFilterStandardController::DirectionalSearch(engine::Vector2 direction) {
-    UISelectable* hovered = m_hoveredItem.Get();
-    if (!hovered || !hovered->IsInteractionEnabled()) {
-        FindBestHover();
-        hovered = m_hoveredItem.Get();
-        if (!hovered || !hovered->IsInteractionEnabled()) return;
-    }
-    UIInteractionFilterMask* mask = m_filterMask.Get();
-    if (!mask) return;
-    UISelectable* result = UIDirectionalSearch::Find(*mask, *hovered, direction, {true, true, m_prioritiseNearer});
-    if (result == hovered) return;
-    hovered->HoverOff();
-    m_hoveredItem = result;
+    const UIDirectionalSearch::Step step = UIDirectionalSearch::FromHover(
+        m_hoveredItem, m_filterMask.Get(), direction, {true, true, m_prioritiseNearer}, true, [this] { FindBestHover(); });
+    if (!step.from || step.to == step.from) return;
+    step.from->HoverOff();
+    m_hoveredItem = step.to;
     if (UISelectable* arrived = m_hoveredItem.Get()) arrived->HoverOver();
 }
 

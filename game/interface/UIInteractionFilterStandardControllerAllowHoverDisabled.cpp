@@ -26,14 +26,11 @@ void UIInteractionFilterStandardControllerAllowHoverDisabled::FindBestHover() {
 }
 
 void UIInteractionFilterStandardControllerAllowHoverDisabled::DirectionalSearch(engine::Vector2 direction) {
-    if (!m_hoveredItem.Get()) FindBestHover();
-    UISelectable* hovered = m_hoveredItem.Get();
-    UIInteractionFilterMask* mask = m_filterMask.Get();
-    if (!hovered || !mask) return;
-    UISelectable* result = UIDirectionalSearch::Find(*mask, *hovered, direction, {false, false, false});
-    if (result == hovered) return;
-    hovered->HoverOff();
-    m_hoveredItem = result;
+    const UIDirectionalSearch::Step step = UIDirectionalSearch::FromHover(
+        m_hoveredItem, m_filterMask.Get(), direction, {false, false, false}, false, [this] { FindBestHover(); });
+    if (!step.from || step.to == step.from) return;
+    step.from->HoverOff();
+    m_hoveredItem = step.to;
     if (UISelectable* arrived = m_hoveredItem.Get()) arrived->HoverOver();
 }
 

@@ -20,18 +20,11 @@ void UIInteractionFilterStandardControllerAutopress::FindBestHover() {
 }
 
 void UIInteractionFilterStandardControllerAutopress::DirectionalSearch(engine::Vector2 direction) {
-    UISelectable* hovered = m_hoveredItem.Get();
-    if (!hovered || !hovered->IsInteractionEnabled()) {
-        FindBestHover();
-        hovered = m_hoveredItem.Get();
-        if (!hovered || !hovered->IsInteractionEnabled()) return;
-    }
-    UIInteractionFilterMask* mask = m_filterMask.Get();
-    if (!mask) return;
-    UISelectable* result = UIDirectionalSearch::Find(*mask, *hovered, direction, {false, true, false});
-    if (result == hovered) return;
-    hovered->HoverOff();
-    m_hoveredItem = result;
+    const UIDirectionalSearch::Step step = UIDirectionalSearch::FromHover(
+        m_hoveredItem, m_filterMask.Get(), direction, {false, true, false}, true, [this] { FindBestHover(); });
+    if (!step.from || step.to == step.from) return;
+    step.from->HoverOff();
+    m_hoveredItem = step.to;
     if (UISelectable* s = m_hoveredItem.Get()) s->PressDown();
     if (UISelectable* s = m_hoveredItem.Get()) s->PressUp();
     if (UISelectable* s = m_hoveredItem.Get()) s->HoverOver();

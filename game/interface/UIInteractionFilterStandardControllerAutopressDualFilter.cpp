@@ -46,22 +46,16 @@ void UIInteractionFilterStandardControllerAutopressDualFilter::FindBestHover() {
 }
 
 void UIInteractionFilterStandardControllerAutopressDualFilter::DirectionalSearch(engine::Vector2 direction) {
-    UISelectable* hovered = m_hoveredItem.Get();
-    if (!hovered || !hovered->IsInteractionEnabled()) {
-        FindBestHover();
-        hovered = m_hoveredItem.Get();
-        if (!hovered || !hovered->IsInteractionEnabled()) return;
-    }
-    UIInteractionFilterMask* mask = m_currentFilterMask.Get();
-    if (!mask) return;
-    engine::Handle<UISelectable> from(hovered);
-    UISelectable* result = UIDirectionalSearch::Find(*mask, *hovered, direction, {false, true, false});
-    if (result == hovered) {
+    const UIDirectionalSearch::Step step = UIDirectionalSearch::FromHover(
+        m_hoveredItem, m_currentFilterMask.Get(), direction, {false, true, false}, true, [this] { FindBestHover(); });
+    if (!step.from) return;
+    engine::Handle<UISelectable> from(step.from);
+    UISelectable* result = step.to;
+    if (result == step.from) {
         const bool onA = m_currentFilterMask == m_filterMaskA;
         UIInteractionFilterMask* other = onA ? m_filterMaskB.Get() : m_filterMaskA.Get();
         const engine::Vector2 toOther = onA ? m_toFilterMaskB : m_toFilterMaskA;
-        if (!other || engine::Vector2::Dot(direction, toOther) <= 0.75f) return;
-        result = other->GetDefaultItem();
+        result = UIDirectionalSearch::HandOver(other, toOther, direction);
         if (!result) return;
         m_currentFilterMask = other;
     }

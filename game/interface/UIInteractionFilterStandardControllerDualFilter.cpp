@@ -55,15 +55,11 @@ void UIInteractionFilterStandardControllerDualFilter::FindBestHover() {
 }
 
 void UIInteractionFilterStandardControllerDualFilter::DirectionalSearch(engine::Vector2 direction) {
-    UISelectable* hovered = m_hoveredItem.Get();
-    if (!hovered || !hovered->IsInteractionEnabled()) {
-        FindBestHover();
-        hovered = m_hoveredItem.Get();
-        if (!hovered || !hovered->IsInteractionEnabled()) return;
-    }
-    UIInteractionFilterMask* mask = m_currentFilterMask.Get();
-    if (!mask) return;
-    UISelectable* result = UIDirectionalSearch::Find(*mask, *hovered, direction, {false, true, false});
+    const UIDirectionalSearch::Step step = UIDirectionalSearch::FromHover(
+        m_hoveredItem, m_currentFilterMask.Get(), direction, {false, true, false}, true, [this] { FindBestHover(); });
+    UISelectable* hovered = step.from;
+    if (!hovered) return;
+    UISelectable* result = step.to;
     if (result != hovered) {
         hovered->HoverOff();
         Arrive(result);
@@ -73,8 +69,7 @@ void UIInteractionFilterStandardControllerDualFilter::DirectionalSearch(engine::
     const bool onA = m_currentFilterMask == m_filterMaskA;
     UIInteractionFilterMask* other = onA ? m_filterMaskB.Get() : m_filterMaskA.Get();
     const engine::Vector2 toOther = onA ? m_toFilterMaskB : m_toFilterMaskA;
-    if (!other || engine::Vector2::Dot(direction, toOther) <= 0.75f) return;
-    UISelectable* target = other->GetDefaultItem();
+    UISelectable* target = UIDirectionalSearch::HandOver(other, toOther, direction);
     if (!target) return;
     hovered->HoverOff();
     m_currentFilterMask = other;

@@ -1,19 +1,26 @@
 #include "game/interface/UIRaycastLayers.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/physics/LayerMask.h"
 
+namespace {
+// The mask of one runtime and its content.
+struct TouchLayersCache {
+    bool built = false;
+    const void* content = nullptr;
+    int32_t mask = 0;
+};
+}  // namespace
+
 int32_t UIRaycastLayers::GetTouchLayers() {
-    static uint64_t s_serial = 0;
-    static const void* s_content = nullptr;
-    static int32_t s_mask = 0;
-    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    const uint64_t serial = runtime ? runtime->GetSerial() : 0;
-    const void* content = runtime ? runtime->GetContent() : nullptr;
-    if (serial != s_serial || content != s_content) {
-        s_serial = serial;
-        s_content = content;
-        s_mask = engine::LayerMask::GetMask({"UI", "SystemUI", "PopUp"});
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    if (!runtime) return engine::LayerMask::GetMask({"UI", "SystemUI", "PopUp"});
+    TouchLayersCache& cache = runtime->GetServices().Get<TouchLayersCache>();
+    if (!cache.built || cache.content != runtime->GetContent()) {
+        cache.built = true;
+        cache.content = runtime->GetContent();
+        cache.mask = engine::LayerMask::GetMask({"UI", "SystemUI", "PopUp"});
     }
-    return s_mask;
+    return cache.mask;
 }

@@ -18,7 +18,6 @@ namespace {
 class SmallInterfaceTest : public ::testing::Test {
 protected:
     SmallInterfaceTest() {
-        engine::Screen::ResetToHeadless();
         world.MakeFolderFileSystem();
         world.runtime.BeginCreationBatch();
         engine::GameObject* system = world.runtime.CreateGameObject("SystemPrefab");
@@ -29,7 +28,6 @@ protected:
         Step(3);
         data = systemData->GetData();
     }
-    ~SmallInterfaceTest() override { engine::Screen::ResetToHeadless(); }
 
     void MakeInterface() {
         world.runtime.BeginCreationBatch();

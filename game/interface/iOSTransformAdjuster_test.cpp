@@ -18,7 +18,6 @@ struct InsetCase {
 
 class IOSTransformAdjusterTest : public ::testing::TestWithParam<InsetCase> {
 protected:
-    ~IOSTransformAdjusterTest() override { engine::Screen::ResetToHeadless(); }
     engine::Runtime runtime;
 };
 

@@ -21,7 +21,7 @@
 #include "game/frame/persistence/GenericDataSaveable.h"
 #include "game/frame/persistence/SaveDataRecords.h"
 
-class CampaignMissionData;
+class CampaignMissionDataBase;
 class TVStudioCatalogueItemBase;
 
 class SaveData : public GenericDataSaveable {
@@ -99,10 +99,10 @@ public:
 
     // --- Missions, by unique reference ------------------------------------------------------------
     void AddMissionCompleted(const std::string& missionReference);
-    void AddMissionCompleted(const CampaignMissionData& mission);
+    void AddMissionCompleted(const CampaignMissionDataBase& mission);
     const std::vector<std::string>& GetCompletedMissions() const { return m_completedMissions; }
     // 0, with an error logged, for no mission.
-    int32_t GetTimesCompleted(const CampaignMissionData* mission) const;
+    int32_t GetTimesCompleted(const CampaignMissionDataBase* mission) const;
     int32_t GetTimesCompleted(const std::string& missionReference) const;
     // Completions of other missions since its last one; the largest int32 when never completed.
     int32_t GetNumMissionsSince(const std::string& missionReference) const;

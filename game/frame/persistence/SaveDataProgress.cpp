@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/campaign/CampaignMissionData.h"
+#include "game/frame/GameModeData.h"
 #include "game/frame/CrewMemberServices.h"
 #include "game/frame/CurrentGameState.h"
 #include "game/frame/DebugLogWrapper.h"
@@ -128,16 +128,16 @@ void SaveData::AddMissionCompleted(const std::string& missionReference) {
     ++m_missionCompletionCounter;
 }
 
-void SaveData::AddMissionCompleted(const CampaignMissionData& mission) {
-    AddMissionCompleted(mission.GetUniqueReference());
+void SaveData::AddMissionCompleted(const CampaignMissionDataBase& mission) {
+    AddMissionCompleted(mission.GetIdentifierName());
 }
 
-int32_t SaveData::GetTimesCompleted(const CampaignMissionData* mission) const {
+int32_t SaveData::GetTimesCompleted(const CampaignMissionDataBase* mission) const {
     if (!mission) {
         DebugLogWrapper::LogError("Trying to get times completed for null mission...");
         return 0;
     }
-    return GetTimesCompleted(mission->GetUniqueReference());
+    return GetTimesCompleted(mission->GetIdentifierName());
 }
 
 int32_t SaveData::GetTimesCompleted(const std::string& missionReference) const {

@@ -89,7 +89,7 @@ TEST(SaveDataProgressTest, MissionCompletionsCountAndStampOnce) {
     EXPECT_EQ(save.GetNumMissionsSince("C01_M01"), 0);
     save.AddMissionCompleted("C01_M02");
     EXPECT_EQ(save.GetNumMissionsSince("C01_M01"), 1);
-    EXPECT_EQ(save.GetTimesCompleted(static_cast<const CampaignMissionData*>(nullptr)), 0);
+    EXPECT_EQ(save.GetTimesCompleted(static_cast<const CampaignMissionDataBase*>(nullptr)), 0);
     EXPECT_TRUE(log.Contains("Trying to get times completed for null mission..."));
 }
 

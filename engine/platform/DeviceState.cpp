@@ -1,0 +1,17 @@
+#include "engine/platform/DeviceState.h"
+
+#include <optional>
+
+#include "engine/culture/DeviceLocale.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+void DeviceState::ResetToDefaults() {
+    Screen::ResetToHeadless();
+    DeviceLocale::SetLocaleOverride(std::nullopt);
+    DeviceInfo::SetIdentityOverride(std::nullopt);
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+// Includes a higher subsystem.
+#pragma once
+#include "game/frame/High.h"
