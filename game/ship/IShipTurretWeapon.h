@@ -22,3 +22,12 @@ public:
     float m_damageMultiplier = 1.0f;
     float m_powerScale = 0.0f;
 };
+
+// The turret's reactor power link.
+class IShipTurretPowerProvider {
+public:
+    virtual ~IShipTurretPowerProvider() = default;
+    virtual bool IsPowered() const = 0;
+    virtual float GetSpeedMultiplier() const = 0;
+    bool m_hasBackupPower = false;  // lent by the station's backup-power skill while it runs
+};

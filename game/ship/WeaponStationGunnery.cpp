@@ -43,6 +43,21 @@ Vector3 WeaponStationGunnery::GetMuzzleForward() const {
     return m_stationRotation * local;
 }
 
+float WeaponStationGunnery::GetEffectivenessMultiplier(const SkillsState& skills) const {
+    float m = 1.0f;
+    if (skills.m_boostRunning) m += m_boostBoost;
+    if (skills.m_overdriveRunning) m += m_overdriveBoost;
+    if (m_shipTurret && m_shipTurret->CurrentWeaponRequiresPower()) {
+        const bool powered = m_powerProvider && m_powerProvider->IsPowered();
+        m = powered ? m * m_powerProvider->GetSpeedMultiplier() : 0.0f;
+    }
+    return m;
+}
+
+void WeaponStationGunnery::SetBackupPower(bool on) {
+    if (m_powerProvider) m_powerProvider->m_hasBackupPower = on;
+}
+
 float WeaponStationGunnery::Random01() const {
     if (m_random) return m_random();
     static thread_local std::mt19937 gen{std::random_device{}()};
@@ -134,6 +149,7 @@ void WeaponStationGunnery::FixedStep(float dt, bool seated, float gunnerAim, con
         m_shipTurret->m_focusSpeedMultiplier = 1.0f;
         m_shipTurret->m_damageMultiplier = m_damageMultiplier;
         m_shipTurret->SetIsFiring(m_firing);
+        m_shipTurret->m_powerScale = Mathf::Clamp01((GetEffectivenessMultiplier(skills) - 1.0f) / 0.8f);
     }
 
     m_aim.m_hiddenAccuracyBoost = 0.0f;

@@ -13,6 +13,7 @@
 #include "game/ship/TurretAim.h"
 
 class IShipTurretWeapon;
+class IShipTurretPowerProvider;
 
 // Where the station's overdrive side effects and friendly-fire check land (fire on board, the
 // station's radiation source, audio, particles, physics).
@@ -58,10 +59,14 @@ public:
     engine::Vector3 GetMuzzleForward() const;
     bool IsFiring() const { return m_firing; }
     float GetDamageMultiplier() const { return m_damageMultiplier; }
+    // The display value: boost (always its first level) and overdrive, scaled by the turret's power
+    // for an energy weapon and 0 while it is unpowered.
+    float GetEffectivenessMultiplier(const SkillsState& skills) const;
 
     TurretAim m_aim;
     IShipTurretWeapon* m_shipTurret = nullptr;
     WeaponStationEffects* m_effects = nullptr;
+    IShipTurretPowerProvider* m_powerProvider = nullptr;
     engine::Vector3 m_stationPosition;
     engine::Quaternion m_stationRotation = engine::Quaternion::Identity;
     engine::Vector3 m_muzzleOffset;  // station-local muzzle position
@@ -85,6 +90,8 @@ public:
 
     // Call when overdrive starts: the first fire comes 0.1..1.5 run times later.
     void OnOverdriveStart(float overdriveRunTime);
+    // The backup-power skill lends the turret backup power exactly while it runs.
+    void SetBackupPower(bool on);
 
 private:
     void DoFireSparksChance(float dt, float overdriveRunTime);

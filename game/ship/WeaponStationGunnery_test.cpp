@@ -124,6 +124,39 @@ TEST_F(GunneryTest, DamageMultiplierFollowsAimBoostOverdriveAndFocus) {
     EXPECT_EQ(m_gunnery.m_aim.m_hiddenAccuracyBoost, 0.0f);
 }
 
+class FakePower : public IShipTurretPowerProvider {
+public:
+    bool IsPowered() const override { return m_powered; }
+    float GetSpeedMultiplier() const override { return 1.5f; }
+    bool m_powered = true;
+};
+
+TEST_F(GunneryTest, EffectivenessShowsTheFirstBoostLevelAndFollowsAnEnergyWeaponsPower) {
+    m_gunnery.m_boostBoostTwo = 0.6f;
+    m_skills.m_boostRunning = true;
+    m_skills.m_boostLevelTwo = true;
+    EXPECT_FLOAT_EQ(m_gunnery.GetEffectivenessMultiplier(m_skills), 1.25f);
+    const GunneryTarget target = At(250);
+    Step(&target);
+    EXPECT_FLOAT_EQ(m_turret.m_powerScale, 0.25f / 0.8f);
+    EXPECT_FLOAT_EQ(m_turret.m_damageMultiplier, 2.6f);  // the damage takes the second level
+
+    m_turret.m_energy = true;
+    FakePower power;
+    m_gunnery.m_powerProvider = &power;
+    EXPECT_FLOAT_EQ(m_gunnery.GetEffectivenessMultiplier(m_skills), 1.875f);
+    Step(&target);
+    EXPECT_FLOAT_EQ(m_turret.m_powerScale, 1.0f);
+    power.m_powered = false;
+    EXPECT_EQ(m_gunnery.GetEffectivenessMultiplier(m_skills), 0.0f);
+    Step(&target);
+    EXPECT_EQ(m_turret.m_powerScale, 0.0f);
+    m_gunnery.SetBackupPower(true);
+    EXPECT_TRUE(power.m_hasBackupPower);
+    m_gunnery.SetBackupPower(false);
+    EXPECT_FALSE(power.m_hasBackupPower);
+}
+
 TEST_F(GunneryTest, StealthAndTheFriendlyFireRayHoldFire) {
     const GunneryTarget target = At(250);
     EXPECT_TRUE(Step(&target));
