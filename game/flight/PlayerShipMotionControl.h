@@ -12,6 +12,7 @@ public:
     void StartEvasive() override;
     void StopEvasive() override;
     void SetStealthMode(bool stealth) override;
+    void CancelHyperSpace() override { m_hyperspaceState = HyperspaceState::Off; }
     bool IsInFlight() const;
 
     CurrentShipState m_currentShipState = CurrentShipState::Landed;

@@ -31,5 +31,24 @@ public:
     virtual void StopEvasive() = 0;
     // True turns normal flight into stealth, false stealth back into normal flight.
     virtual void SetStealthMode(bool stealth) = 0;
+    // The charge is dropped and the hyperspace state goes back to Off.
+    virtual void CancelHyperSpace() = 0;
     bool IsStealthed() const { return GetCurrentShipState() == CurrentShipState::Stealth; }
+};
+
+enum class ShipIdleMode : int {
+    Standard = 0,
+    Aggressive = 1,
+    Defensive = 2,
+};
+
+// The ship's navigation queue as the pilot station sees it.
+class IShipNavigation {
+public:
+    virtual ~IShipNavigation() = default;
+    virtual ShipIdleMode GetIdleMode() const = 0;
+    virtual void SetIdleMode(ShipIdleMode mode) = 0;
+    virtual void ClearAll() = 0;
+    // A navigation option (waypoint) is currently tagged.
+    virtual bool HasCurrentlyTaggedNavigationOption() const = 0;
 };
