@@ -36,6 +36,23 @@ bool WeaponStationGunnery::IsInFiringCone(float distance, float dot) {
     return (distance < 1000.0f && dot > 0.95f) || (distance < 300.0f && dot > 0.9f);
 }
 
+bool WeaponStationGunnery::ShouldAutoSwitch(const PodWeaponStats& current, const PodWeaponStats& other, bool powered,
+                                            float distance, float relativeSpeed, float targetShieldNormalised) {
+    if (current.m_requiresPower && !powered && !other.m_requiresPower) return true;
+    if (current.m_autoSwitchRangeLimitation != 0.0f && distance > current.m_autoSwitchRangeLimitation) return true;
+    if (distance > 200.0f || relativeSpeed < 10.0f) {
+        const bool inRange = other.m_autoSwitchRangeLimitation == 0.0f || distance <= other.m_autoSwitchRangeLimitation;
+        const bool better = targetShieldNormalised > 0.0f
+                                ? other.m_damageMultiplierShield > current.m_damageMultiplierShield
+                                : other.m_damageMultiplierHull > current.m_damageMultiplierHull ||
+                                      other.m_damageMultiplierArmour > current.m_damageMultiplierArmour;
+        return inRange && better;
+    }
+    return false;
+}
+
+bool WeaponStationGunnery::IsStationReadyForExit() const { return std::fabs(m_aim.m_angleX) < 5.0f; }
+
 Vector3 WeaponStationGunnery::GetMuzzleForward() const {
     const float yaw = m_aim.m_angleX * kDegToRad;
     const float pitch = m_aim.m_angleY * kDegToRad;

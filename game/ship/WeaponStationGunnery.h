@@ -35,8 +35,25 @@ struct GunneryTarget {
     engine::Vector3 m_predictVelocity;
 };
 
+// What the automatic pod switch compares of the pod's two weapons.
+struct PodWeaponStats {
+    bool m_requiresPower = false;
+    float m_autoSwitchRangeLimitation = 0.0f;  // 0 = none
+    float m_damageMultiplierShield = 1.0f;
+    float m_damageMultiplierHull = 1.0f;
+    float m_damageMultiplierArmour = 1.0f;
+};
+
 class WeaponStationGunnery {
 public:
+    // Whether a combination pod should switch from current to other: off an energy weapon without
+    // power, out of the current weapon's range, or (at long range or a target moving with the ship)
+    // to a weapon within range that is better against the target. targetShieldNormalised < 0 means
+    // the target has no shield.
+    static bool ShouldAutoSwitch(const PodWeaponStats& current, const PodWeaponStats& other, bool powered,
+                                 float distance, float relativeSpeed, float targetShieldNormalised);
+    // The gunner may get up once the turret is back near the centre.
+    bool IsStationReadyForExit() const;
     struct SkillsState {
         bool m_focusRunning = false;
         bool m_overdriveRunning = false;

@@ -225,4 +225,30 @@ TEST_F(GunneryTest, OverdriveOnAnEnergyGunIrradiatesInstead) {
     EXPECT_FALSE(m_effects.m_radiation);
 }
 
+TEST(WeaponStationPodSwitch, SwitchesForPowerRangeAndTheBetterWeapon) {
+    PodWeaponStats laser{true, 0.0f, 2.0f, 1.0f, 1.0f};
+    PodWeaponStats cannon{false, 0.0f, 0.5f, 1.5f, 1.0f};
+    PodWeaponStats shortCannon{false, 150.0f, 0.5f, 1.5f, 1.0f};
+    // An unpowered energy weapon gives way to one needing no power.
+    EXPECT_TRUE(WeaponStationGunnery::ShouldAutoSwitch(laser, cannon, false, 100.0f, 50.0f, 1.0f));
+    EXPECT_FALSE(WeaponStationGunnery::ShouldAutoSwitch(laser, cannon, true, 100.0f, 50.0f, 1.0f));
+    // Beyond the current weapon's range.
+    EXPECT_TRUE(WeaponStationGunnery::ShouldAutoSwitch(shortCannon, laser, true, 160.0f, 50.0f, 1.0f));
+    // Far off or moving with the ship: the better weapon against a shield, or against the hull.
+    EXPECT_TRUE(WeaponStationGunnery::ShouldAutoSwitch(cannon, laser, true, 250.0f, 50.0f, 0.5f));
+    EXPECT_FALSE(WeaponStationGunnery::ShouldAutoSwitch(laser, cannon, true, 250.0f, 50.0f, 0.5f));
+    EXPECT_TRUE(WeaponStationGunnery::ShouldAutoSwitch(laser, cannon, true, 100.0f, 5.0f, -1.0f));
+    EXPECT_TRUE(WeaponStationGunnery::ShouldAutoSwitch(laser, cannon, true, 100.0f, 5.0f, 0.0f));
+    // Close and crossing fast: keep the weapon; out of the other's range: keep it too.
+    EXPECT_FALSE(WeaponStationGunnery::ShouldAutoSwitch(laser, cannon, true, 100.0f, 50.0f, -1.0f));
+    EXPECT_FALSE(WeaponStationGunnery::ShouldAutoSwitch(laser, shortCannon, true, 250.0f, 50.0f, -1.0f));
+}
+
+TEST_F(GunneryTest, TheGunnerGetsUpOnlyOnceTheTurretIsBackNearTheCentre) {
+    m_gunnery.m_aim.m_angleX = 30.0f;
+    EXPECT_FALSE(m_gunnery.IsStationReadyForExit());
+    m_gunnery.m_aim.m_angleX = -4.9f;
+    EXPECT_TRUE(m_gunnery.IsStationReadyForExit());
+}
+
 }  // namespace
