@@ -244,6 +244,20 @@ TEST(WeaponStationPodSwitch, SwitchesForPowerRangeAndTheBetterWeapon) {
     EXPECT_FALSE(WeaponStationGunnery::ShouldAutoSwitch(laser, shortCannon, true, 250.0f, 50.0f, -1.0f));
 }
 
+TEST_F(GunneryTest, AFocusedGunnerPointsTheMuzzleAtTargetsAboveBelowAndAside) {
+    m_skills.m_focusRunning = true;
+    const Vector3 points[] = {{0.0f, 60.0f, 200.0f}, {0.0f, -60.0f, 200.0f}, {-120.0f, 40.0f, 180.0f}};
+    for (const Vector3& p : points) {
+        const GunneryTarget target{p, Vector3(0.0f, 0.0f, 0.0f), {}};
+        EXPECT_TRUE(Step(&target)) << p.x << "," << p.y;
+        EXPECT_NEAR(Vector3::Dot(m_gunnery.GetMuzzleForward(), p.Normalized()), 1.0f, 1e-5f);
+    }
+    // Up is a negative pitch.
+    const GunneryTarget above{Vector3(0.0f, 60.0f, 200.0f), Vector3(0.0f, 0.0f, 0.0f), {}};
+    Step(&above);
+    EXPECT_LT(m_gunnery.m_aim.m_angleY, 0.0f);
+}
+
 TEST_F(GunneryTest, TheGunnerGetsUpOnlyOnceTheTurretIsBackNearTheCentre) {
     m_gunnery.m_aim.m_angleX = 30.0f;
     EXPECT_FALSE(m_gunnery.IsStationReadyForExit());
