@@ -1,0 +1,24 @@
+// A player ship turret as its weapon station drives it: the weapon it carries, whether it is
+// firing, and the multipliers the station writes every fixed step. Projectiles and beams come with
+// the turret proper.
+#pragma once
+
+#include <memory>
+
+#include "game/combat/WeaponDefinition.h"
+#include "game/ship/IShipTurretWeapon.h"
+
+class ShipTurretWeapon : public IShipTurretWeapon {
+public:
+    bool CurrentWeaponRequiresPower() const override;
+    bool GetAimAheadFrame() const override;
+    float GetWeaponAimMultiplier() const override;
+    float GetWeaponVelocity() const override;
+    void SetIsFiring(bool firing) override { m_isFiring = firing; }
+    bool IsFiring() const { return m_isFiring; }
+
+    std::shared_ptr<const WeaponDefinition> m_currentWeaponDefinition;
+
+private:
+    bool m_isFiring = false;
+};
