@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -13,23 +14,16 @@ namespace engine {
 VX_REGISTER_COMPONENT(NavigationWorld);
 
 namespace {
+// The world of one runtime.
 struct WorldLookup {
-    uint64_t serial = 0;
     Handle<NavigationWorld> world;
 };
-WorldLookup& Lookup() {
-    static WorldLookup lookup;
-    return lookup;
-}
 }  // namespace
 
 NavigationWorld* NavigationWorld::TryGet() {
-    Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) return nullptr;
-    WorldLookup& lookup = Lookup();
-    if (lookup.serial == runtime->GetSerial())
-        if (NavigationWorld* world = lookup.world.Get()) return world;
-    return nullptr;
+    RuntimeServices* services = RuntimeServices::Current();
+    WorldLookup* lookup = services ? services->Find<WorldLookup>() : nullptr;
+    return lookup ? lookup->world.Get() : nullptr;
 }
 
 NavigationWorld* NavigationWorld::Get() {
@@ -39,9 +33,7 @@ NavigationWorld* NavigationWorld::Get() {
     GameObject* object = runtime->CreateGameObject("NavigationWorld", &runtime->GetDontDestroyOnLoadScene());
     auto* world = object->AddComponent<NavigationWorld>();
     world->m_cache.SetDirectory(NavMeshCache::GetDefaultDirectory());
-    WorldLookup& lookup = Lookup();
-    lookup.serial = runtime->GetSerial();
-    lookup.world = world;
+    runtime->GetServices().Get<WorldLookup>().world = world;
     return world;
 }
 

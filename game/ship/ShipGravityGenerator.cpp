@@ -25,6 +25,8 @@ bool ShipGravityGenerator::IsGravityOn_SlowCheck() const {
     return !power || power->GetCurrentFunctionalPowerUnits() > 0;
 }
 
+ShipSystemHealth* ShipGravityGenerator::GetSystemHealth() const { return m_shipSystemHealth.Get(); }
+
 bool ShipGravityGenerator::WasGravityOnLastFrame() const {
     return AwayTeamLevelLink::GetLevelTransform() != nullptr || m_hadGravity;
 }

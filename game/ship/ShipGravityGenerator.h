@@ -25,7 +25,7 @@ public:
     // Zero while gravity held last frame; else the drift pattern against the ship's motion.
     engine::Vector3 GetGravityDriftForce() const;
     engine::Vector3 GetGravityDriftForce(float dt, const engine::Vector3& shipVelocity) const;
-    ShipSystemHealth* GetSystemHealth() const { return m_shipSystemHealth.Get(); }
+    ShipSystemHealth* GetSystemHealth() const;
     // One frame of the generator: the pattern's clock and the lost and restored events.
     void Step(float dt);
     // Disabling comes with the enemies' disable beams; until then this hook answers (none: never).
