@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+class InteractionPosition;
 class PositionConverter;
 class Station;
 
@@ -17,4 +18,7 @@ public:
     virtual Station* GetCurrentStation() const = 0;
     // The character's action progress back to 0, hidden, without an icon.
     virtual void ClearActionProgress() = 0;
+    // A station's contract finished: the character takes its seat (animated unless immediate).
+    // Users that never sit ignore it.
+    virtual void EnterStation(Station* station, bool immediate, InteractionPosition* ip) {}
 };

@@ -1,0 +1,168 @@
+#include "game/ship/Station.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioLayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "game/frame/CurrentGameState.h"
+#include "game/ship/ShipInteractionTestHub.h"
+#include "game/ship/ShipStations.h"
+
+namespace {
+
+class SeatingUser : public ship_test::TestUser {
+public:
+    void EnterStation(Station* station, bool immediate, InteractionPosition*) override {
+        m_entered = station;
+        m_immediate = immediate;
+    }
+    Station* m_entered = nullptr;
+    bool m_immediate = true;
+};
+
+class StationTest : public ::testing::Test {
+protected:
+    StationTest() {
+        scene = runtime.CreateScene("Mission");
+        runtime.SetActiveScene(scene);
+        runtime.CreateGameObject("GameState", scene)->AddComponent<CurrentGameState>();
+        station = MakeStation("Pilot", ShipStations::StationType::Captain);
+        a = runtime.CreateGameObject("A", scene)->AddComponent<SeatingUser>();
+        b = runtime.CreateGameObject("B", scene)->AddComponent<SeatingUser>();
+        for (auto* event : {&station->OnStartEnterStation, &station->OnFinishEnterStation, &station->OnStartExitStation,
+                            &station->OnAnimationExitStation, &station->OnFinishExitStation})
+            event->Subscribe([this, event] { events.push_back(Name(event)); });
+    }
+    Station* MakeStation(const std::string& name, ShipStations::StationType type) {
+        auto* s = runtime.CreateGameObject(name, scene)->AddComponent<Station>();
+        s->m_stationType = type;
+        return s;
+    }
+    std::string Name(const engine::Event<>* e) const {
+        if (e == &station->OnStartEnterStation) return "StartEnter";
+        if (e == &station->OnFinishEnterStation) return "FinishEnter";
+        if (e == &station->OnStartExitStation) return "StartExit";
+        if (e == &station->OnAnimationExitStation) return "AnimationExit";
+        return "FinishExit";
+    }
+    void Finish(InteractiveItemUser* user) {
+        InteractiveItem::InteractionContract ic;
+        ic.m_forCharacter = user;
+        ic.m_forItem = station;
+        station->FinishContract(ic, nullptr);
+    }
+    size_t PowerDowns() const {
+        auto names = audio.GetPostedEventNames();
+        return static_cast<size_t>(std::count(names.begin(), names.end(), "STATION_POWER_DOWN"));
+    }
+
+    engine::AudioLayer audio;
+    engine::Runtime runtime;
+    ship_test::TestHub hub;
+    engine::Scene* scene = nullptr;
+    Station* station = nullptr;
+    SeatingUser* a = nullptr;
+    SeatingUser* b = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(StationTest, OccupantIsAnsweredOnlyFromTheEndOfTheSitDownUntilItLeaves) {
+    ASSERT_NE(station->GetInteraction(a), nullptr);
+    EXPECT_TRUE(station->GetInteraction(a)->m_isInstant);
+    Finish(a);
+    EXPECT_EQ(a->m_entered, station);
+    EXPECT_FALSE(a->m_immediate);
+    // Entering: nobody else is offered the seat, yet nobody is seated.
+    EXPECT_EQ(station->GetInteraction(b), nullptr);
+    EXPECT_EQ(station->GetOccupiedBy(), nullptr);
+    station->SetFullyInStation(b);  // not the occupant
+    EXPECT_EQ(station->GetOccupiedBy(), nullptr);
+    station->SetFullyInStation(a);
+    EXPECT_EQ(station->GetOccupiedBy(), a);
+    EXPECT_TRUE(station->IsFullyInStation(a));
+
+    station->StartLeavingStation(a);
+    EXPECT_EQ(station->GetOccupiedBy(), nullptr);
+    EXPECT_EQ(station->GetInteraction(b), nullptr);
+    station->StartLeavingAnimation(a);
+    station->FinishLeavingStation(b);  // ignored
+    EXPECT_EQ(station->GetReservedBy(), a);
+    station->FinishLeavingStation(a);
+    EXPECT_EQ(station->GetReservedBy(), nullptr);
+    EXPECT_NE(station->GetInteraction(b), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"StartEnter", "FinishEnter", "StartExit", "AnimationExit", "FinishExit"}));
+}
+
+TEST_F(StationTest, ImmediateSeatRaisesBothEnterEventsAndLockHidesTheOption) {
+    station->SetImmediateInStation(a);
+    EXPECT_EQ(station->GetOccupiedBy(), a);
+    EXPECT_EQ(events, (std::vector<std::string>{"StartEnter", "FinishEnter"}));
+    station->FinishLeavingStation(a);
+    station->SetLocked(true);
+    EXPECT_EQ(station->GetInteraction(a), nullptr);
+    station->SetLocked(false);
+    EXPECT_NE(station->GetInteraction(a), nullptr);
+}
+
+TEST_F(StationTest, HackDisableRestartsItsDurationWithOnePowerDownSound) {
+    station->m_canBeDisabledByHack = true;
+    station->m_hackDuration = 10.0f;
+    station->m_stationUIPanelReference = "PilotPanel";
+    station->SetDisabledByHack();
+    EXPECT_TRUE(station->IsDisabledByHack());
+    EXPECT_EQ(station->GetUIPanelReference(), "StationPanel_HackDisabled");
+    station->UpdateHackTimer(4.0f);
+    EXPECT_TRUE(station->IsHackEffectShowing());
+    EXPECT_FLOAT_EQ(station->GetHackTimeRemaining(), 6.0f);
+    station->SetDisabledByHack();
+    EXPECT_FLOAT_EQ(station->GetHackTimeRemaining(), 10.0f);
+    EXPECT_EQ(PowerDowns(), 1u);
+    station->SetPanelOverride("Tutorial");
+    EXPECT_EQ(station->GetUIPanelReference(), "Tutorial");
+    station->SetPanelOverride("");
+    station->UpdateHackTimer(11.0f);
+    station->UpdateHackTimer(1.0f);
+    EXPECT_FALSE(station->IsDisabledByHack());
+    EXPECT_FALSE(station->IsHackEffectShowing());
+    EXPECT_EQ(station->GetUIPanelReference(), "PilotPanel");
+}
+
+TEST_F(StationTest, AStationAHackCannotTouchStaysSilent) {
+    station->m_canBeDisabledByHack = false;
+    station->SetDisabledByHack();
+    station->SetDisabledByHack();
+    EXPECT_EQ(PowerDowns(), 0u);
+    EXPECT_FALSE(station->IsDisabledByHack());
+    EXPECT_FLOAT_EQ(station->GetHackTimeRemaining(), 0.0f);
+}
+
+TEST_F(StationTest, RegistryListsPrimaryStationsInOrderAndRefusesPluralTypes) {
+    auto* stations = runtime.CreateGameObject("Stations", scene)->AddComponent<ShipStations>();
+    Station* comms = MakeStation("Comms", ShipStations::StationType::Comms);
+    Station* pod = MakeStation("Pod", ShipStations::StationType::EscapePod);
+    stations->m_pilotStation = station;
+    stations->m_commsStation = comms;
+    stations->RegisterEscapePod(pod);
+    stations->Start();
+    stations->Start();
+    ASSERT_EQ(stations->GetAllPrimaryStations().size(), 2u);
+    EXPECT_EQ(stations->GetAllPrimaryStations()[0].Get(), comms);
+    EXPECT_EQ(stations->GetAllPrimaryStations()[1].Get(), station);
+    EXPECT_EQ(stations->GetAllStationsExceptPassenger().size(), 3u);
+    EXPECT_EQ(stations->GetStandaloneStation(ShipStations::StationType::Captain), station);
+    engine::LogCapture log;
+    EXPECT_EQ(stations->GetStandaloneStation(ShipStations::StationType::EscapePod), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[ShipStations] EscapePod is not a standalone station type, iterate through all "
+                             "instances of this station instead."));
+    EXPECT_TRUE(pod->HidesOccupantFromEnemies());
+    EXPECT_FALSE(station->HidesOccupantFromEnemies());
+}
+
+}  // namespace
