@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "engine/audio/AudioLayer.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/frame/CurrentGameState.h"
 #include "game/ship/ShipInteractionTestHub.h"
+#include "game/frame/GameModeData.h"
 #include "game/ship/ShipStations.h"
+#include "game/ship/ShipSystems.h"
+#include "game/ship/WalkCollider.h"
 
 namespace {
 
@@ -163,6 +167,37 @@ TEST_F(StationTest, RegistryListsPrimaryStationsInOrderAndRefusesPluralTypes) {
                              "instances of this station instead."));
     EXPECT_TRUE(pod->HidesOccupantFromEnemies());
     EXPECT_FALSE(station->HidesOccupantFromEnemies());
+}
+
+TEST(ShippedStations, TheRegistryNamesEveryStandaloneStationAndTheCrewStartsAtTheRoleStations) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    engine::LogCapture log;
+    auto* shipTemplate = content.Load<engine::Template>("templates/ship/PlayerShip01.json");
+    engine::GameObject* copy = content.Instantiate(*shipTemplate);
+    copy->SetActive(true);
+    runtime.Step(0.02);
+    ShipSystems* ship = copy->GetComponent<ShipSystems>();
+    ShipStations* stations = ship->GetShipStations();
+    ASSERT_NE(stations, nullptr);
+    EXPECT_EQ(stations->GetAllPrimaryStations().size(), 10u);
+    for (int t = 0; t < ShipStations::c_standaloneStationTypeCount; ++t) {
+        auto type = static_cast<ShipStations::StationType>(t);
+        ASSERT_NE(stations->GetStandaloneStation(type), nullptr) << t;
+        EXPECT_EQ(stations->GetStandaloneStation(type)->GetStationType(), type);
+    }
+    ASSERT_NE(stations->GetPilotStation()->GetAssociatedRoleType(), nullptr);
+    EXPECT_EQ(stations->GetPilotStation()->GetAssociatedRoleType()->GetIdentifierName(), "CrewRole_Captain");
+    EXPECT_EQ(stations->GetStartingStations().size(), 4u);
+    // Every floor takes touches; the interior deck also deselects on a tap that misses the ship.
+    int deselecting = 0;
+    for (const auto& floor : ship->GetWalkColliders()) {
+        EXPECT_TRUE(floor->IsInteractionEnabled());
+        deselecting += floor->m_bclickOutsideTarget ? 1 : 0;
+    }
+    EXPECT_EQ(deselecting, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(log.Messages());
 }
 
 }  // namespace
