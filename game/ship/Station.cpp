@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/frame/GameModeData.h"
 #include "game/ship/ShipRoomArea.h"
+#include "game/ship/SkillEffectEnabler.h"
 
 VX_REGISTER_COMPONENT(Station);
 
@@ -20,6 +21,7 @@ engine::Transform* Station::GetStationCrewParentOverrideTransform() const {
 
 void Station::VisitFields(engine::FieldVisitor& v) {
     InteractiveItem::VisitFields(v);
+    engine::Field(v, "m_skillEffects", m_skillEffects);
     engine::Field(v, "m_stationUIPanelReference", m_stationUIPanelReference);
     engine::Field(v, "m_stationUIPanelReferenceDisabledHacked", m_stationUIPanelReferenceDisabledHacked);
     engine::Field(v, "m_stationType", m_stationType);
@@ -87,11 +89,23 @@ void Station::FinishLeavingStation(InteractiveItemUser* ca) {
         return;
     OnFinishExitStation.Invoke();
     m_isSkillActive = false;
+    for (const auto& effect : m_skillEffects)
+        if (effect)
+            effect->SetSkillEnabled(false);
     m_occupiedBy = nullptr;
     m_characterIsFullySeated = false;
 }
 
 InteractiveItemUser* Station::GetOccupiedBy() const { return m_characterIsFullySeated ? m_occupiedBy.Get() : nullptr; }
+
+void Station::SetSkillHighlighted(bool active) {
+    if (GetOccupiedBy() == nullptr || active == m_isSkillActive)
+        return;
+    m_isSkillActive = active;
+    for (const auto& effect : m_skillEffects)
+        if (effect)
+            effect->SetSkillEnabled(active);
+}
 
 void Station::SetDisabledByHack() {
     // A station a hack cannot touch says nothing: the power-down sound would lie on every call.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
@@ -12,6 +13,7 @@
 
 class CrewRoleTypeDataBase;
 class ShipRoomArea;
+class SkillEffectEnabler;
 namespace engine { class Transform; }
 
 class Station : public InteractiveItem {
@@ -42,6 +44,9 @@ public:
     // The occupant from the contract's finish on, seated or not.
     InteractiveItemUser* GetReservedBy() const { return m_occupiedBy.Get(); }
 
+    // Switches the skill effects, only for a seated occupant and only on a change.
+    void SetSkillHighlighted(bool active);
+
     void SetDisabledByHack();
     bool IsDisabledByHack() const { return m_canBeDisabledByHack && m_hackTime > 0.0f; }
     float GetHackTimeRemaining() const { return m_hackTime; }
@@ -68,6 +73,7 @@ public:
     engine::Event<> OnFinishExitStation;
     engine::Event<> OnAnimationExitStation;
 
+    std::vector<engine::Handle<SkillEffectEnabler>> m_skillEffects;
     std::string m_stationUIPanelReference;
     std::string m_stationUIPanelReferenceDisabledHacked = "StationPanel_HackDisabled";
     ShipStations::StationType m_stationType = ShipStations::StationType::Captain;

@@ -16,6 +16,7 @@
 #include "game/frame/GameModeData.h"
 #include "game/ship/ShipStations.h"
 #include "game/ship/ShipSystems.h"
+#include "game/ship/SkillEffectEnabler.h"
 #include "game/ship/WalkCollider.h"
 
 namespace {
@@ -167,6 +168,33 @@ TEST_F(StationTest, RegistryListsPrimaryStationsInOrderAndRefusesPluralTypes) {
                              "instances of this station instead."));
     EXPECT_TRUE(pod->HidesOccupantFromEnemies());
     EXPECT_FALSE(station->HidesOccupantFromEnemies());
+}
+
+TEST_F(StationTest, SkillEffectsFollowTheSeatedOccupantAndGoOffWhenItLeaves) {
+    engine::GameObject* glow = runtime.CreateGameObject("Glow", scene);
+    auto* effect = runtime.CreateGameObject("Effect", scene)->AddComponent<SkillEffectEnablerHierarchy>();
+    effect->m_hierarchy = glow;
+    station->m_skillEffects.emplace_back(effect);
+    station->SetSkillHighlighted(true);  // nobody seated
+    EXPECT_TRUE(glow->IsActiveInHierarchy());
+    glow->SetActive(false);
+    station->SetImmediateInStation(a);
+    station->SetSkillHighlighted(true);
+    EXPECT_TRUE(glow->IsActiveInHierarchy());
+    station->StartLeavingStation(a);
+    station->SetSkillHighlighted(false);  // no longer seated: stays on until the leave finishes
+    EXPECT_TRUE(glow->IsActiveInHierarchy());
+    station->FinishLeavingStation(a);
+    EXPECT_FALSE(glow->IsActiveInHierarchy());
+    EXPECT_FALSE(station->m_isSkillActive);
+}
+
+TEST_F(StationTest, AnEffectWithNothingHookedUpSaysSo) {
+    engine::LogCapture log;
+    runtime.CreateGameObject("Bare", scene)->AddComponent<SkillEffectEnablerHierarchy>();
+    runtime.CreateGameObject("BareParticles", scene)->AddComponent<SkillEffectEnablerParticleSystem>();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SkillEffectEnablerHierarchy] Hierarchy not hooked up"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SkillEffectEnablerParticleSystem] Particle System not hooked up"));
 }
 
 TEST(ShippedStations, TheRegistryNamesEveryStandaloneStationAndTheCrewStartsAtTheRoleStations) {
