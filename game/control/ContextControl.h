@@ -5,18 +5,24 @@
 // so it answers none of them; the player ship comes from the mission's ship spawner.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/control/PlayerShipSource.h"
 #include "game/frame/Singleton.h"
 #include "game/interface/MissionInputState.h"
 #include "game/interface/MissionWorldView.h"
+#include "game/ship/ShipInteractionHub.h"
 
 #include "engine/render/Camera.h"
 
 class ContextControl : public OstervaineCommon::Singleton<ContextControl>, public MissionInputState,
-                       public MissionWorldView {
+                       public MissionWorldView, public ShipInteractionHub {
 public:
+    ~ContextControl() override;
     // Registers itself, so that the interface's lookup without searching finds it.
     void Awake() override;
     void VisitFields(engine::FieldVisitor& v) override;
@@ -28,8 +34,7 @@ public:
     int GetLockTaggingRequests() const override { return m_lockTaggingRequests; }
     bool IsInCinematicMode() const override { return m_isInCinematicMode; }
 
-    // Until crew selection lives here, clearing it empties the selected avatar.
-    void ClearCrewSelection() override { m_currentlySelectedAvatar = {}; }
+    void ClearCrewSelection() override { DeselectActiveCharacter(); }
     void SetTaggingMode(bool on) override { m_isInTaggingMode = on; }
     void ToggleTaggingMode() override { SetTaggingMode(!m_isInTaggingMode); }
     void SetDragging(bool dragging) override { m_isDragging = dragging; }
@@ -42,6 +47,26 @@ public:
 
     engine::Camera* GetMainCamera() const override { return m_mainCamera.Get(); }
     engine::Camera* GetInterfaceCamera() const override { return m_main2DUICamera.Get(); }
+
+    // The ship's side: usable items register while enabled; taps are for the selected character.
+    void RegisterInteractive(InteractiveItem& item) override;
+    void RemoveInteractive(InteractiveItem& item) override;
+    const std::vector<engine::Handle<InteractiveItem>>& GetInteractives() const { return m_interactives; }
+    InteractiveItemUser* GetRelevantInteractionCrewCharacter(const InteractiveItem& item) override;
+    void SelectCharacter(InteractiveItemUser* character);
+    InteractiveItemUser* GetSelectedCharacter() const;
+    void DeselectActiveCharacter() override;
+    // The preview as last asked for; drawing it joins with the path renderer.
+    void DoShowPath(const PathRequest& request) override { m_pathPreview = request; }
+    void HidePathPreview() override { m_pathPreview.reset(); }
+    void ShowSecondPath(InteractiveItemUser& character, const engine::Vector3& target, NavMeshArea* area,
+                        const engine::Vector3& cursor) override;
+    void HideSecondPathPreview() override { m_secondPathShown = false; }
+    const std::optional<PathRequest>& GetPathPreview() const { return m_pathPreview; }
+    bool IsSecondPathShown() const { return m_secondPathShown; }
+
+    engine::Event<InteractiveItemUser*> OnSelectCharacter;
+    engine::Event<> OnDeselectCharacter;
 
     bool m_isInTaggingMode = false;
     // A drag of the tagging mode is in progress.
@@ -57,4 +82,9 @@ public:
     engine::Handle<engine::Camera> m_main2DUICamera;
     // The player ship's spawner (a PlayerShipSource).
     engine::Handle<engine::Component> m_shipSpawner;
+    std::vector<engine::Handle<InteractiveItem>> m_interactives;
+
+private:
+    std::optional<PathRequest> m_pathPreview;
+    bool m_secondPathShown = false;
 };

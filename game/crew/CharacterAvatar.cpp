@@ -51,6 +51,11 @@ CharacterMovementController* CharacterAvatar::GetMovementController() const { re
 CharacterAnimation* CharacterAvatar::GetAnimation() const { return m_characterAnimation.Get(); }
 UISelectable* CharacterAvatar::GetSelectable() const { return m_selectableItem.Get(); }
 CharacterInMissionController* CharacterAvatar::GetInMissionController() const { return m_inMissionController.Get(); }
+
+void CharacterAvatar::EnterStation(Station* station, bool immediate, InteractionPosition* ip) {
+    if (CharacterInMissionController* controller = GetInMissionController())
+        controller->EnterStation(station, immediate, ip);
+}
 CharacterHealthState* CharacterAvatar::GetHealthState() const { return m_healthState.Get(); }
 PositionConverter* CharacterAvatar::GetPositionConverter() const { return m_positionConverter.Get(); }
 InteractiveItem* CharacterAvatar::GetHealInteraction() const { return m_healInteractive.Get(); }

@@ -58,6 +58,8 @@ public:
     // The ship's side of the hub.
     Station* GetCurrentStation() const override;
     void ClearActionProgress() override;
+    // A station's finished contract seats the character through its in-mission controller.
+    void EnterStation(Station* station, bool immediate, InteractionPosition* ip) override;
     // The hub behind a user the ship hands back; none for anything else.
     static CharacterAvatar* From(InteractiveItemUser* user) { return dynamic_cast<CharacterAvatar*>(user); }
 

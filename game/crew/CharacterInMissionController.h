@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 
 class CarryableItem;
+class InteractionPosition;
 class Station;
 
 class CharacterInMissionController : public engine::Component {
@@ -23,6 +24,13 @@ public:
 
     Station* GetCurrentStation() const;
     void SetCurrentStation(Station* station);
+    // Takes the seat. At once: seated and scaled now. Otherwise the station is current and waits
+    // for the sit-down animation to tell it the character is fully in.
+    void EnterStation(Station* station, bool immediate, InteractionPosition* ip);
+    // At once: off the seat now and back to full scale. Nothing when the station keeps its
+    // occupant. The animated leave joins with the station instructions.
+    void LeaveStation(Station* station, bool immediate, bool doReturnTo);
+    Station* GetReturnToStation() const;
 
     // The item in hand, or none. Picking up and dropping belong to the carryables; until they
     // land, whoever hands the character an item sets it here.
@@ -31,6 +39,7 @@ public:
 
     engine::Handle<Station> m_currentStation;
     engine::Handle<CarryableItem> m_carriedItem;
+    engine::Handle<Station> m_returnToStation;
     // 0..1.
     float m_currentProgress = 0.0f;
     bool m_isActionInProgress = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 
+class InteractionPosition;
 class PositionConverter;
 class ShipTraversableAirlock;
 class Station;
@@ -20,4 +21,7 @@ public:
     virtual void ClearActionProgress() = 0;
     // Crosses the airlock as its only order (the airlock's use ends so); nothing by default.
     virtual void TraverseAirlock(ShipTraversableAirlock* airlock) {}
+    // A station's contract finished: the character takes its seat (animated unless immediate).
+    // Users that never sit ignore it.
+    virtual void EnterStation(Station* station, bool immediate, InteractionPosition* ip) {}
 };

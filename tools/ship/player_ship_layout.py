@@ -80,6 +80,20 @@ TACTICAL_GRID = {
     "m_bakedGrid": TACTICAL_GRID_PATH,
 }
 
+# The crew role that belongs at a station; the crew start seated at these.
+STATION_ROLES = {
+    "Captain": "crew/roles/CrewRole_Captain.json",
+    "Comms": "crew/roles/CrewRole_Comms.json",
+    "Security": "crew/roles/CrewRole_SecurityOfficer.json",
+    "Engineering": "crew/roles/CrewRole_Engineer.json",
+}
+STATION_FIELDS = {
+    "Captain": "m_pilotStation", "Security": "m_defenceStation", "Comms": "m_commsStation",
+    "Medical": "m_medicalStation", "Engineering": "m_engineerStation", "CargoBay": "m_tractorBeamStation",
+    "WeaponFront": "m_frontWeaponStation", "WeaponRear": "m_rearWeaponStation",
+    "WeaponLeft": "m_leftWeaponStation", "WeaponRight": "m_rightWeaponStation",
+}
+
 RACKS = [("CargoBay", 3.0, -7.2), ("EscapePodBay", -3.0, 7.2)]
 CARGO_DOOR = ("CargoBay", 9.5, -3.5)  # the external door in the cargo bay's starboard hull
 CARGO_DOOR_WIDTH = 3.0
@@ -277,12 +291,15 @@ def build():
     # Walk floors: the touchable deck of each area, over the whole area.
     walk = [obj("InteriorFloor", (0, -0.01, -1.0), [
         box((0, 0, 0), (20.0, 0.02, 31.0)),
-        {"type": "WalkCollider", "fields": {"m_navMeshArea": ref(interior, "NavMeshArea")}}])]
+        # The interior deck also takes taps that miss the ship: they deselect.
+        {"type": "WalkCollider", "fields": {"m_navMeshArea": ref(interior, "NavMeshArea"),
+                                            "m_interactionEnabled": True, "m_bclickOutsideTarget": True}}])]
     for area, (x0, x1, z0, z1, y) in ENGINES.items():
         cx, cz = rect_centre(x0, x1, z0, z1)
         walk.append(obj(area + "Floor", (cx, y - 0.01, cz), [
             box((0, 0, 0), (x1 - x0, 0.02, z1 - z0)),
-            {"type": "WalkCollider", "fields": {"m_navMeshArea": ref("NavAreas/" + area, "NavMeshArea")}}]))
+            {"type": "WalkCollider", "fields": {"m_navMeshArea": ref("NavAreas/" + area, "NavMeshArea"),
+                                                "m_interactionEnabled": True}}]))
     children.append(obj("WalkFloors", children=walk))
 
     # Rooms: trigger volume, air, light, reference point, connections and external doors.
@@ -367,13 +384,16 @@ def build():
         stations.append(obj(kind, (x, 0, z), [
             {"type": "Station", "fields": {
                 "m_stationType": kind,
+                "m_associatedRoleType": STATION_ROLES.get(kind),
                 "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
                 "m_containerAreaOverride": ref(interior, "NavMeshArea")}}], [
             obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
             obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6))], layer=SHIP_LAYER),
             model("Console", "models/StationConsole.gltf", (0, 0, 0.8), 180, tint=CONSOLE_TINT),
         ], rotation=(0, yaw, 0)))
-    children.append(obj("Stations", components=[{"type": "ShipStations"}], children=stations))
+    registry = {field: ref("Stations/" + kind, "Station") for kind, field in STATION_FIELDS.items()}
+    registry["m_startingStations"] = [ref("Stations/" + kind, "Station") for kind in STATION_ROLES]
+    children.append(obj("Stations", components=[{"type": "ShipStations", "fields": registry}], children=stations))
 
     racks = []
     for i, (room, x, z) in enumerate(RACKS):
