@@ -324,7 +324,9 @@ TEST_F(MovementAboard, AWalkerTouchingABreachedExternalDoorIsThrownOffTheShip) {
     runtime.Step(kFrame);
     EXPECT_EQ(movement.GetCurrentMovementMode(), CharacterMovementController::MovementMode::DefaultOnboardShip)
         << "a closed door holds";
-    door->m_isOpenWithBreach = true;
+    door->RequestOpen();
+    door->UpdateDoor();
+    ASSERT_TRUE(door->IsOpenWithBreach());
     runtime.Step(kFrame);
     EXPECT_EQ(movement.GetCurrentMovementMode(), CharacterMovementController::MovementMode::ExternalLoose);
     EXPECT_NEAR(movement.m_externalLooseVelocity.Magnitude(), movement.m_kickSpeed, 1e-4f);
