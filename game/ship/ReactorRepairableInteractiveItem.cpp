@@ -17,8 +17,6 @@ VX_REGISTER_COMPONENT(ReactorRepairableInteractiveItem);
 
 using ReactorState = ShipSystemHealthReactor::CurrentState;
 
-ShipSystemOverlayWithProgress* ReactorRepairableInteractiveItem::GetOverlay() const { return m_repairOverlay.Get(); }
-
 void ReactorRepairableInteractiveItem::VisitFields(engine::FieldVisitor& v) {
     InteractiveItem::VisitFields(v);
     engine::Field(v, "m_healthSystem", m_healthSystem);
@@ -27,43 +25,9 @@ void ReactorRepairableInteractiveItem::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_repairSkill", m_repairSkill);
 }
 
-void ReactorRepairableInteractiveItem::Awake() {
-    InteractiveItem::Awake();
-    engine::ContentLibrary* content = engine::ContentLibrary::Current();
-    if (!m_repairOverlayPrefab || !content) return;
-    engine::GameObject* overlay = content->Instantiate(*m_repairOverlayPrefab, nullptr, GetGameObject().GetScene());
-    if (!overlay) return;
-    m_overlayObject = overlay;
-    overlay->SetActive(true);
-    if (auto* status = overlay->GetComponent<ShipSystemOverlayWithProgress>()) {
-        m_repairOverlay = status;
-        status->SetEnabled(false);
-    }
-    if (auto* track = overlay->GetComponent<TrackUIElementToWorldObject>()) track->SetUp(&GetTransform());
-}
-
-void ReactorRepairableInteractiveItem::OnEnable() {
-    InteractiveItem::OnEnable();
-    UpdateList::RegisterUpdate(this);
-}
-
-void ReactorRepairableInteractiveItem::OnDisable() {
-    InteractiveItem::OnDisable();
-    UpdateList::DeregisterUpdate(this);
-}
-
-void ReactorRepairableInteractiveItem::OnDestroy() {
-    if (engine::GameObject* overlay = m_overlayObject.Get()) engine::Runtime::Current().Destroy(overlay);
-    InteractiveItem::OnDestroy();
-}
-
 bool ReactorRepairableInteractiveItem::IsKnockedOut() const {
     const ShipReactor* reactor = m_shipReactor.Get();
     return reactor && reactor->IsKnockedOutFromEMP();
-}
-
-InteractiveItemRepairer* ReactorRepairableInteractiveItem::Repairer(const InteractionContract& ic) {
-    return dynamic_cast<InteractiveItemRepairer*>(ic.m_forCharacter.Get());
 }
 
 void ReactorRepairableInteractiveItem::Tick() {

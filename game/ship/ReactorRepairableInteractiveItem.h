@@ -7,25 +7,14 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "game/frame/UpdateList.h"
-#include "game/ship/InteractiveItem.h"
+#include "game/ship/RepairOverlayItem.h"
 
-namespace engine {
-class GameObject;
-class Template;
-}  // namespace engine
-class InteractiveItemRepairer;
 class ShipReactor;
 class ShipSystemHealthReactor;
-class ShipSystemOverlayWithProgress;
 
-class ReactorRepairableInteractiveItem : public InteractiveItem, public UpdateList::ManualUpdateable {
+class ReactorRepairableInteractiveItem : public RepairOverlayItem {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void Tick() override;
 
     const InteractionOption* GetInteraction(InteractiveItemUser* forCharacter) override;
@@ -40,20 +29,15 @@ public:
     bool IsContractStillValid(const InteractionContract& ic) const override;
     void CancelContract(InteractionContract& ic) override;
 
-    ShipSystemOverlayWithProgress* GetOverlay() const;
 
     engine::Handle<ShipSystemHealthReactor> m_healthSystem;
     engine::Handle<ShipReactor> m_shipReactor;
-    engine::Template* m_repairOverlayPrefab = nullptr;
     std::string m_repairSkill;  // names the skill; the repair speed does not depend on it
     InteractionOption m_repairInteraction{false};
-    engine::Handle<ShipSystemOverlayWithProgress> m_repairOverlay;
     bool m_isRepairing = false;
     float m_currentContractSpeedMultiplier = 1.0f;
     bool m_useHolster = false;
 
 private:
     bool IsKnockedOut() const;
-    static InteractiveItemRepairer* Repairer(const InteractionContract& ic);
-    engine::Handle<engine::GameObject> m_overlayObject;
 };

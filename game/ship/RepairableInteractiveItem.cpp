@@ -15,8 +15,6 @@
 
 VX_REGISTER_COMPONENT(RepairableInteractiveItem);
 
-ShipSystemOverlayWithProgress* RepairableInteractiveItem::GetOverlay() const { return m_repairOverlay.Get(); }
-
 void RepairableInteractiveItem::VisitFields(engine::FieldVisitor& v) {
     InteractiveItem::VisitFields(v);
     engine::Field(v, "m_healthSystem", m_healthSystem);
@@ -26,43 +24,9 @@ void RepairableInteractiveItem::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_isFloorRepair", m_isFloorRepair);
 }
 
-void RepairableInteractiveItem::Awake() {
-    InteractiveItem::Awake();
-    engine::ContentLibrary* content = engine::ContentLibrary::Current();
-    if (!m_repairOverlayPrefab || !content) return;
-    engine::GameObject* overlay = content->Instantiate(*m_repairOverlayPrefab, nullptr, GetGameObject().GetScene());
-    if (!overlay) return;
-    m_overlayObject = overlay;
-    overlay->SetActive(true);
-    if (auto* status = overlay->GetComponent<ShipSystemOverlayWithProgress>()) {
-        m_repairOverlay = status;
-        status->SetEnabled(false);
-    }
-    if (auto* track = overlay->GetComponent<TrackUIElementToWorldObject>()) track->SetUp(&GetTransform());
-}
-
-void RepairableInteractiveItem::OnEnable() {
-    InteractiveItem::OnEnable();
-    UpdateList::RegisterUpdate(this);
-}
-
-void RepairableInteractiveItem::OnDisable() {
-    InteractiveItem::OnDisable();
-    UpdateList::DeregisterUpdate(this);
-}
-
-void RepairableInteractiveItem::OnDestroy() {
-    if (engine::GameObject* overlay = m_overlayObject.Get()) engine::Runtime::Current().Destroy(overlay);
-    InteractiveItem::OnDestroy();
-}
-
 bool RepairableInteractiveItem::NeedsRepair() const {
     const ShipSystemHealth* health = m_healthSystem.Get();
     return health && (health->IsDestroyed() || health->IsUnreliable());
-}
-
-InteractiveItemRepairer* RepairableInteractiveItem::Repairer(const InteractionContract& ic) {
-    return dynamic_cast<InteractiveItemRepairer*>(ic.m_forCharacter.Get());
 }
 
 void RepairableInteractiveItem::Tick() {

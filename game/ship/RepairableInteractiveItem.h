@@ -8,24 +8,13 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "game/frame/UpdateList.h"
-#include "game/ship/InteractiveItem.h"
+#include "game/ship/RepairOverlayItem.h"
 
-namespace engine {
-class GameObject;
-class Template;
-}  // namespace engine
-class InteractiveItemRepairer;
 class ShipSystemHealth;
-class ShipSystemOverlayWithProgress;
 
-class RepairableInteractiveItem : public InteractiveItem, public UpdateList::ManualUpdateable {
+class RepairableInteractiveItem : public RepairOverlayItem {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void Tick() override;
 
     const InteractionOption* GetInteraction(InteractiveItemUser* forCharacter) override;
@@ -41,22 +30,17 @@ public:
     void CancelContract(InteractionContract& ic) override;
 
     void SetBlockInteractive(bool block) { m_blockInteract = block; }
-    ShipSystemOverlayWithProgress* GetOverlay() const;
 
     engine::Handle<ShipSystemHealth> m_healthSystem;
     float m_repairTimeSecondsStandard = 5.0f;
-    engine::Template* m_repairOverlayPrefab = nullptr;
     std::string m_repairSkill;  // names the skill; the repair speed does not depend on it
     bool m_isFloorRepair = false;
     InteractionOption m_repairInteraction{false};
     float m_repairTime = 0.0f;
-    engine::Handle<ShipSystemOverlayWithProgress> m_repairOverlay;
     float m_currentContractSpeedMultiplier = 1.0f;
     bool m_blockInteract = false;
     bool m_useHolster = false;
 
 private:
     bool NeedsRepair() const;
-    static InteractiveItemRepairer* Repairer(const InteractionContract& ic);
-    engine::Handle<engine::GameObject> m_overlayObject;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/interface/ShipStationType.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
@@ -18,22 +19,7 @@ namespace engine { class GameObject; }
 class ShipStations : public engine::Component {
 public:
     // Types 0 to 9 have exactly one station on the ship; the others may have several or none.
-    enum class StationType {
-        Captain = 0,
-        Security = 1,
-        Comms = 2,
-        Medical = 3,
-        Engineering = 4,
-        WeaponFront = 5,
-        WeaponRear = 6,
-        WeaponLeft = 7,
-        WeaponRight = 8,
-        CargoBay = 9,
-        PassengerSeat = 10,
-        EscapePod = 11,
-        AwayTeam = 12,
-        AwayTeamLocker = 13,
-    };
+    using StationType = ShipStationType;
     static constexpr int c_standaloneStationTypeCount = 10;
     using StationList = std::vector<engine::Handle<Station>>;
 
