@@ -13,7 +13,7 @@
 #include "game/frame/persistence/SaveData.h"
 
 namespace {
-const ShipUpgradeSpecification* CurrentSpecification() {
+const ShipUpgradeSpecification* CurrentLayout() {
     CurrentGameState* state = CurrentGameState::Instance();
     GameMode* mode = state ? state->GetCurrentGameMode() : nullptr;
     return mode ? dynamic_cast<const ShipUpgradeSpecification*>(mode->GetUpgradeSpecification()) : nullptr;
@@ -39,18 +39,18 @@ std::string ResolveDefaultValue(const std::string& value) {
 }  // namespace
 
 void ShipUpgradeData::SetUpNewOrPatch() {
-    const ShipUpgradeSpecification* spec = CurrentSpecification();
-    if (!spec) {
-        DebugLogWrapper::LogWarning("[SHIP] No ship upgrade specification in the current game mode: the ship stays as it is");
+    const ShipUpgradeSpecification* layout = CurrentLayout();
+    if (!layout) {
+        DebugLogWrapper::LogWarning("[SHIP] The current game mode gives the ship no slot layout: the ship stays as it is");
         return;
     }
-    if (!m_shipName || m_shipName->empty()) m_shipName = NamedText(spec->GetRandomShipName());
-    for (size_t i = 0; i < spec->GetSlots().size(); ++i)
-        if (GetUpgrade(spec->GetSlots()[i].m_slotReferenceName).empty()) SetUpEmptySlot(*spec, i);
+    if (!m_shipName || m_shipName->empty()) m_shipName = NamedText(layout->GetRandomShipName());
+    for (size_t i = 0; i < layout->GetSlots().size(); ++i)
+        if (GetUpgrade(layout->GetSlots()[i].m_slotReferenceName).empty()) SetUpEmptySlot(*layout, i);
 }
 
-void ShipUpgradeData::SetUpEmptySlot(const ShipUpgradeSpecification& spec, size_t slotIndex) {
-    const ShipUpgradeSpecification::ShipSlotSpecification& slot = spec.GetSlots()[slotIndex];
+void ShipUpgradeData::SetUpEmptySlot(const ShipUpgradeSpecification& layout, size_t slotIndex) {
+    const ShipUpgradeSpecification::ShipSlotSpecification& slot = layout.GetSlots()[slotIndex];
     SetUpgrade(slot.m_slotReferenceName, slot.GetDefaultItem(), slot.m_defaultFlipSlot);
     const std::vector<std::string>& keys = slot.m_defaultAdditionalKeys;
     for (size_t k = 0; k + 1 < keys.size(); k += 2)
@@ -58,28 +58,28 @@ void ShipUpgradeData::SetUpEmptySlot(const ShipUpgradeSpecification& spec, size_
 }
 
 void ShipUpgradeData::ApplyOverlay(const ShipUpgradeSpecificationBase* sus) {
-    const auto* spec = dynamic_cast<const ShipUpgradeSpecification*>(sus);
-    if (!spec) return;
-    for (const ShipUpgradeSpecification::ShipSlotSpecification& slot : spec->GetSlots())
+    const auto* layout = dynamic_cast<const ShipUpgradeSpecification*>(sus);
+    if (!layout) return;
+    for (const ShipUpgradeSpecification::ShipSlotSpecification& slot : layout->GetSlots())
         SetUpgrade(slot.m_slotReferenceName, slot.GetDefaultItem(), slot.m_defaultFlipSlot);
 }
 
 void ShipUpgradeData::SetNewLiverySettings(bool isNPC) {
-    const ShipUpgradeSpecification* spec = CurrentSpecification();
-    if (!spec) return;
-    DrawLiveryGroups(*spec, 1, 2, 3, false);
-    DrawLiveryGroups(*spec, 0, 2, 2, true);
+    const ShipUpgradeSpecification* layout = CurrentLayout();
+    if (!layout) return;
+    DrawLiveryGroups(*layout, 1, 2, 3, false);
+    DrawLiveryGroups(*layout, 0, 2, 2, true);
     // The colour group comes from the upgrade catalogue's master list, which is not built yet.
 }
 
-void ShipUpgradeData::DrawLiveryGroups(const ShipUpgradeSpecification& spec, int32_t min, int32_t max,
+void ShipUpgradeData::DrawLiveryGroups(const ShipUpgradeSpecification& layout, int32_t min, int32_t max,
                                        int32_t maxSubItems, bool text) {
     for (const ShipUpgradeSpecification::RandomLiverySetGroup* group :
-         spec.GetLiverySetGroups(min, max, maxSubItems, text)) {
+         layout.GetLiverySetGroups(min, max, maxSubItems, text)) {
         const std::vector<std::string> items = group->GetItems();
         for (size_t i = 0; i < items.size() && i < group->m_slotReferences.size(); ++i)
             if (!items[i].empty())
-                SetUpgrade(group->m_slotReferences[i], items[i], spec.IsFlipSlot(group->m_slotReferences[i]));
+                SetUpgrade(group->m_slotReferences[i], items[i], layout.IsFlipSlot(group->m_slotReferences[i]));
     }
 }
 

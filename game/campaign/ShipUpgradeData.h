@@ -1,7 +1,7 @@
 // The player's ship as the saves keep it: the item on each upgrade slot (by identifier name), the
 // extra settings of each slot, the ship's name and its counters. Copies are deep (every member is a value), so a snapshot taken for
 // a news item or a first completion never changes with the ship. Slot contents come from the
-// ship upgrade specifications, which this record only names.
+// game mode's slot layout, which this record only names.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,7 @@ public:
     void SetUpNewOrPatch();
     // Equips each slot of `sus` with the slot's default item.
     void ApplyOverlay(const ShipUpgradeSpecificationBase* sus);
-    // Draws a random livery (art and text groups) from the current specification; the campaign's
+    // Draws a random livery (art and text groups) from the current mode's ship layout; the campaign's
     // ship passes false.
     void SetNewLiverySettings(bool isNPC);
     // Names a new ship: a name the campaign used before gets the count of earlier uses after a
@@ -57,8 +57,8 @@ public:
     void VisitSaveFields(SaveFieldVisitor& v);
 
 private:
-    void SetUpEmptySlot(const ShipUpgradeSpecification& spec, size_t slotIndex);
-    void DrawLiveryGroups(const ShipUpgradeSpecification& spec, int32_t min, int32_t max, int32_t maxSubItems,
+    void SetUpEmptySlot(const ShipUpgradeSpecification& layout, size_t slotIndex);
+    void DrawLiveryGroups(const ShipUpgradeSpecification& layout, int32_t min, int32_t max, int32_t maxSubItems,
                           bool text);
 
     SlotMap m_shipUpgradeSlots;

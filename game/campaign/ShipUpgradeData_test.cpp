@@ -16,22 +16,22 @@ namespace {
 using save_test::Read;
 using save_test::Write;
 
-// The main game mode with the shipped ship specification.
+// The main game mode with the ship layout it ships with.
 class ShipUpgradeDataTest : public ::testing::Test {
 protected:
     ShipUpgradeDataTest() {
         world.runtime.SetContent(&content);
-        spec = content.Load<ShipUpgradeSpecification>("ships/ShipUpgradeSpecification_Main.json");
-        extra = content.Load<ShipUpgradeSpecification>("ships/ShipUpgradeSpecification_MainStartingExtra.json");
-        EXPECT_NE(spec, nullptr);
+        layout = content.Load<ShipUpgradeSpecification>("ships/ShipUpgrades_Main.json");
+        extra = content.Load<ShipUpgradeSpecification>("ships/ShipUpgrades_MainStartingExtra.json");
+        EXPECT_NE(layout, nullptr);
         EXPECT_NE(extra, nullptr);
-        world.fields.Name("spec", spec);
-        EXPECT_EQ(world.fields.Apply(*world.mode, {{"m_shipUpgradeSpecification", "spec"}}), "");
+        world.fields.Name("layout", layout);
+        EXPECT_EQ(world.fields.Apply(*world.mode, {{"m_shipUpgradeSpecification", "layout"}}), "");
     }
 
     engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
     save_test::CampaignWorld world;
-    ShipUpgradeSpecification* spec = nullptr;
+    ShipUpgradeSpecification* layout = nullptr;
     ShipUpgradeSpecification* extra = nullptr;
 };
 
@@ -43,9 +43,9 @@ TEST_F(ShipUpgradeDataTest, ANewShipGetsANameTheDefaultItemsAndTheirExtraSetting
         ship.SetUpNewOrPatch();
         ASSERT_TRUE(ship.GetShipName());
         names.insert(*ship.GetShipName());
-        for (const auto& slot : spec->GetSlots())
+        for (const auto& slot : layout->GetSlots())
             EXPECT_EQ(ship.GetUpgrade(slot.m_slotReferenceName), slot.m_defaultItemName) << slot.m_slotReferenceName;
-        EXPECT_EQ(ship.GetSlots().size(), spec->GetSlots().size());
+        EXPECT_EQ(ship.GetSlots().size(), layout->GetSlots().size());
         colours.insert(ship.GetExtraInfo("BaseTexture", "ColorSelection").value_or("none"));
         EXPECT_EQ(ship.GetExtraInfo("BaseTexture", "ColorCustom"), "false");
         EXPECT_EQ(ship.GetExtraInfo("MainText", "CustomText"), "false");
@@ -75,7 +75,7 @@ TEST_F(ShipUpgradeDataTest, AnOverlayEquipsItsSlotsAndTheSavedFormIsObjectsBySlo
     ship.SetUpNewOrPatch();
     ship.SetUpgrade("Hull", "ShipUpgrade_Hull_Mk3", false);
     ship.ApplyOverlay(extra);
-    ship.ApplyOverlay(spec);
+    ship.ApplyOverlay(layout);
     EXPECT_EQ(ship.GetUpgrade("Rack01"), "ShipUpgrade_Rack_FireSuppression");
     EXPECT_EQ(ship.GetUpgrade("Hull"), "ShipUpgrade_Hull_Mk1") << "an overlay replaces what is there";
     ship.ApplyOverlay(nullptr);
@@ -88,7 +88,7 @@ TEST_F(ShipUpgradeDataTest, AnOverlayEquipsItsSlotsAndTheSavedFormIsObjectsBySlo
     EXPECT_EQ(Write(copy), Write(ship));
 }
 
-TEST_F(ShipUpgradeDataTest, ANewLiveryDrawsArtAndTextGroupsFromTheSpecification) {
+TEST_F(ShipUpgradeDataTest, ANewLiveryDrawsArtAndTextGroupsFromTheModesShipLayout) {
     std::set<std::string> nose, flank, mainText;
     for (int seed = 0; seed < 60; ++seed) {
         engine::SharedRandom::InitState(seed);
@@ -100,7 +100,7 @@ TEST_F(ShipUpgradeDataTest, ANewLiveryDrawsArtAndTextGroupsFromTheSpecification)
         mainText.insert(ship.GetUpgrade("MainText"));
         EXPECT_TRUE(ship.GetUpgrade("ArtNose") != "Livery_Art_None" || ship.GetUpgrade("ArtFlank") != "Livery_Art_None")
             << "at least one art group, seed " << seed;
-        EXPECT_EQ(ship.GetSlots().size(), spec->GetSlots().size()) << "groups fill the specification's slots";
+        EXPECT_EQ(ship.GetSlots().size(), layout->GetSlots().size()) << "groups fill the layout's slots";
     }
     EXPECT_EQ(nose, (std::set<std::string>{"Livery_Art_None", "Livery_Art_Stripe", "Livery_Art_Star", "Livery_Art_Chevron"}));
     EXPECT_TRUE(flank.count("Livery_Art_Comet") && flank.count("Livery_Art_Chevron"));
@@ -109,11 +109,11 @@ TEST_F(ShipUpgradeDataTest, ANewLiveryDrawsArtAndTextGroupsFromTheSpecification)
 
 TEST(ShipUpgradeSpecificationTest, LiveryGroupsNeverShareASlotOrExceedTheSlotLimit) {
     engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
-    auto* spec = content.Load<ShipUpgradeSpecification>("ships/ShipUpgradeSpecification_Main.json");
-    ASSERT_NE(spec, nullptr);
+    auto* layout = content.Load<ShipUpgradeSpecification>("ships/ShipUpgrades_Main.json");
+    ASSERT_NE(layout, nullptr);
     for (int seed = 0; seed < 200; ++seed) {
         engine::SharedRandom::InitState(seed);
-        auto groups = spec->GetLiverySetGroups(1, 2, 3, false);
+        auto groups = layout->GetLiverySetGroups(1, 2, 3, false);
         ASSERT_FALSE(groups.empty());
         EXPECT_LE(groups.size(), 2u);
         std::multiset<std::string> slots;
@@ -121,9 +121,9 @@ TEST(ShipUpgradeSpecificationTest, LiveryGroupsNeverShareASlotOrExceedTheSlotLim
         EXPECT_LE(slots.size(), 3u);
         for (const std::string& slot : slots) EXPECT_EQ(slots.count(slot), 1u) << "seed " << seed;
     }
-    EXPECT_TRUE(spec->IsFlipSlot("ArtNose"));
-    EXPECT_FALSE(spec->IsFlipSlot("ArtFlank"));
-    EXPECT_FALSE(spec->IsFlipSlot("NoSuchSlot"));
+    EXPECT_TRUE(layout->IsFlipSlot("ArtNose"));
+    EXPECT_FALSE(layout->IsFlipSlot("ArtFlank"));
+    EXPECT_FALSE(layout->IsFlipSlot("NoSuchSlot"));
 }
 
 }  // namespace

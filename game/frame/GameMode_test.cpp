@@ -32,7 +32,7 @@ public:
     std::vector<CampaignMissionDataBase*> GetAllMissionData() const override { return missions; }
 };
 
-class TestSpecification : public ShipUpgradeSpecificationBase {};
+class TestShipUpgrades : public ShipUpgradeSpecificationBase {};
 
 class TestRole : public CrewRoleTypeDataBase {
 public:
@@ -172,7 +172,7 @@ TEST_F(GameModeTest, ResearchMultiplierByTimesPlayed) {
 }
 
 TEST_F(GameModeTest, ADownloadableModeWithoutItsOwnShipUsesTheMainModes) {
-    TestSpecification mainUpgrades, ownUpgrades;
+    TestShipUpgrades mainUpgrades, ownUpgrades;
     engine::Template mainShip;
     fields.Name("mainUpgrades", &mainUpgrades).Name("ownUpgrades", &ownUpgrades).Name("mainShip", &mainShip);
     GameMode* dlc1 = Mode("GameMode_DLC1");

@@ -43,7 +43,7 @@ TEST(NewCampaignCommandTest, WritesTheStandardNewCampaignOfTheMainMode) {
     EXPECT_EQ(json["m_currentTVItems"].size(),
               std::min<size_t>(mode.value("m_startingNewsItems", nlohmann::json::array()).size(), 5));
 
-    // The mode's ship: a name from the language texts, every slot of its specification, the
+    // The mode's ship: a name from the language texts, every slot of its layout, the
     // starting extra laid over it.
     const nlohmann::json& ship = json["m_shipUpgradeData"];
     ASSERT_TRUE(ship["m_shipName"].is_string());
