@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "WindowedGame.h"
+#include "WindowedShipTestGame.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -37,14 +38,9 @@ protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
         folder = std::filesystem::temp_directory_path() / "vx-windowed-speech";
-        std::filesystem::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder / "data");
-        WindowedGameSettings settings;
-        settings.contentDir = VELTRANIX_CONTENT_DIR;
-        settings.firstScene = "PlayerShipInterior";
-        game = std::make_unique<::WindowedGame>(settings);
         std::string error;
-        ASSERT_TRUE(game->Start(&error)) << error;
+        game = StartWindowedShipGame(folder, &error);
+        ASSERT_TRUE(game) << error;
     }
 
     Shot Frame() {

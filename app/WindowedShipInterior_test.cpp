@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "WindowedGame.h"
+#include "WindowedShipTestGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Color.h"
@@ -27,14 +28,9 @@ protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
         folder = std::filesystem::temp_directory_path() / "vx-windowed-ship";
-        std::filesystem::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder / "data");
-        WindowedGameSettings settings;
-        settings.contentDir = VELTRANIX_CONTENT_DIR;
-        settings.firstScene = "PlayerShipInterior";
-        game = std::make_unique<::WindowedGame>(settings);
         std::string error;
-        ASSERT_TRUE(game->Start(&error)) << error;
+        game = StartWindowedShipGame(folder, &error);
+        ASSERT_TRUE(game) << error;
     }
 
     // The shot's pixel under a ship-local floor point.

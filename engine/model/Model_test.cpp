@@ -28,13 +28,8 @@ class WindowedModel : public ::testing::Test {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        WindowSettings settings;
-        settings.width = 640;
-        settings.height = 360;
         std::string error;
-        ASSERT_TRUE(window.Open(settings, &error)) << error;
-        ASSERT_TRUE(renderer.Initialise(&error)) << error;
-        renderer.SetBackgroundColor(Color(0, 0, 0, 1));
+        ASSERT_TRUE(OpenTestWindow(window, renderer, &error)) << error;
         runtime = std::make_unique<Runtime>();
         library = std::make_unique<ContentLibrary>(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "content");
         scene = runtime->CreateScene("Models");

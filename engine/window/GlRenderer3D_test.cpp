@@ -72,13 +72,8 @@ class Windowed3D : public ::testing::Test {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        WindowSettings settings;
-        settings.width = 640;
-        settings.height = 360;
         std::string error;
-        ASSERT_TRUE(window.Open(settings, &error)) << error;
-        ASSERT_TRUE(renderer.Initialise(&error)) << error;
-        renderer.SetBackgroundColor(Color(0, 0, 0, 1));
+        ASSERT_TRUE(OpenTestWindow(window, renderer, &error)) << error;
         runtime = std::make_unique<Runtime>();
         GameObject* o = runtime->CreateGameObject("Camera");
         o->GetTransform().SetPosition({0, 0, -10});

@@ -35,13 +35,8 @@ class WindowedDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        WindowSettings settings;
-        settings.width = 640;
-        settings.height = 360;
         std::string error;
-        ASSERT_TRUE(window.Open(settings, &error)) << error;
-        ASSERT_TRUE(renderer.Initialise(&error)) << error;
-        renderer.SetBackgroundColor(Color(0, 0, 0, 1));
+        ASSERT_TRUE(OpenTestWindow(window, renderer, &error)) << error;
         runtime = std::make_unique<Runtime>();
         size = Screen::GetSize();
         camera = MakeCamera("Camera", 0.0f);

@@ -23,11 +23,8 @@ class WindowedInput : public ::testing::Test {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        WindowSettings settings;
-        settings.width = 640;
-        settings.height = 360;
         std::string error;
-        ASSERT_TRUE(window.Open(settings, &error)) << error;
+        ASSERT_TRUE(OpenTestWindow(window, &error)) << error;
         runtime = std::make_unique<Runtime>();
         source = std::make_unique<SdlInputSource>(window);
         input = std::make_unique<InputSystem>(*runtime, source.get());

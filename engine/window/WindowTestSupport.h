@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/window/GlRenderer.h"
+#include "engine/window/Window.h"
+
 #define VX_SKIP_UNLESS_WINDOW_TESTS()                                                         \
     do {                                                                                      \
         if (!::engine::WindowTestsEnabled())                                                  \
@@ -23,6 +27,21 @@ namespace engine {
 inline bool WindowTestsEnabled() {
     const char* value = std::getenv("VELTRANIX_WINDOW_TESTS");
     return value && std::string(value) == "1";
+}
+
+// The window the window tests share: 640 by 360.
+inline bool OpenTestWindow(Window& window, std::string* error) {
+    WindowSettings settings;
+    settings.width = 640;
+    settings.height = 360;
+    return window.Open(settings, error);
+}
+
+// The test window with its renderer ready, clearing to black.
+inline bool OpenTestWindow(Window& window, GlRenderer& renderer, std::string* error) {
+    if (!OpenTestWindow(window, error) || !renderer.Initialise(error)) return false;
+    renderer.SetBackgroundColor(Color(0, 0, 0, 1));
+    return true;
 }
 
 struct Rgb {
