@@ -99,9 +99,12 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
 
 bool GameOptions::WantsWindow(bool displayAvailable) const {
     switch (display) {
-        case Display::Headless: return false;
-        case Display::Windowed: return true;
-        case Display::Auto: return displayAvailable;
+        case Display::Headless:
+            return false;
+        case Display::Windowed:
+            return true;
+        case Display::Auto:
+            return displayAvailable;
     }
     return false;
 }

@@ -10,15 +10,15 @@ struct GameOptions {
     enum class Display { Auto, Headless, Windowed };
 
     std::string contentDir;
-    std::string dataDir;        // empty: the user's data folder
-    std::string inputScript;    // scripted input, see engine/input/InputScript.h
-    std::string screenshot;     // windowed: a PNG of the last frame of a bounded run
-    int frames = 900;           // headless frame limit (30 s of game at 30 frames a second)
-    bool framesGiven = false;   // a window runs until it is closed unless --frames is given
+    std::string dataDir;       // empty: the user's data folder
+    std::string inputScript;   // scripted input, see engine/input/InputScript.h
+    std::string screenshot;    // windowed: a PNG of the last frame of a bounded run
+    int frames = 900;          // headless frame limit (30 s of game at 30 frames a second)
+    bool framesGiven = false;  // a window runs until it is closed unless --frames is given
     Display display = Display::Auto;
-    int scalePercent = 100;     // the window's size on top of the display's dpi
-    int generateCrew = 0;       // print this many generated crew members and exit
-    int newCampaignSlot = -1;   // >= 0: write a standard new campaign into this slot and exit
+    int scalePercent = 100;    // the window's size on top of the display's dpi
+    int generateCrew = 0;      // print this many generated crew members and exit
+    int newCampaignSlot = -1;  // >= 0: write a standard new campaign into this slot and exit
     int seed = 0;
     std::string exportTextsDir;  // write the translators' spreadsheets into this folder and exit
     std::string importTextsDir;  // read them back from this folder into the language data and exit

@@ -36,7 +36,8 @@ TEST(GameOptions, TheDisplayAndTheFrameLimitFollowTheOptions) {
 }
 
 TEST(GameOptions, TheScaleIsAPercentageUpTo400) {
-    for (const auto& [text, percent] : std::vector<std::pair<std::string, int>>{{"50", 50}, {"150%", 150}, {"400", 400}}) {
+    for (const auto& [text, percent] :
+         std::vector<std::pair<std::string, int>>{{"50", 50}, {"150%", 150}, {"400", 400}}) {
         GameOptions options;
         ASSERT_EQ(GameOptions::Parse({"--scale", text}, options), std::nullopt) << text;
         EXPECT_EQ(options.scalePercent, percent);

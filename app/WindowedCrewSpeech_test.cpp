@@ -127,8 +127,7 @@ TEST_F(WindowedCrewSpeech, ACrewMembersLineShowsOverThemWhileTheySayIt) {
     EXPECT_NEAR(atBubble.x, atPilot.x, 4);
     const int ink = Changed(quiet, speaking, int(atBubble.x), int(atBubble.y), 60);
     EXPECT_GT(ink, 150) << "the line's glyphs are drawn over the pilot";
-    EXPECT_LT(Changed(quiet, speaking, int(atBubble.x), int(atBubble.y) - 300, 60), ink / 10)
-        << "and nowhere else";
+    EXPECT_LT(Changed(quiet, speaking, int(atBubble.x), int(atBubble.y) - 300, 60), ink / 10) << "and nowhere else";
 
     for (int i = 0; i < 160; ++i) Frame();  // the 5 s of the line
     const Shot after = Frame();

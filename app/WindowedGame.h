@@ -26,8 +26,8 @@ class Window;
 struct WindowedGameSettings {
     std::filesystem::path contentDir;
     float scale = 1.0f;
-    std::string videoDriver;                // empty: SDL's choice
-    engine::InputScript* script = nullptr;  // fed after the window's own input each frame
+    std::string videoDriver;                 // empty: SDL's choice
+    engine::InputScript* script = nullptr;   // fed after the window's own input each frame
     std::string firstScene = "InitialLoad";  // empty: none (tests build their own)
 };
 

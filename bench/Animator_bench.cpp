@@ -55,7 +55,9 @@ struct Crowd {
                     a->SetBool("IsRepairing", true);
                     a->SetLayerWeight("HoldPistol", 1.0f);
                     break;
-                default: a->SetBool("IsMoving", (frame / 20 + static_cast<int>(i)) % 2 == 0); break;
+                default:
+                    a->SetBool("IsMoving", (frame / 20 + static_cast<int>(i)) % 2 == 0);
+                    break;
             }
             a->Advance(kFrame);
         }

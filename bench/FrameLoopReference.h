@@ -9,7 +9,7 @@
 namespace engine {
 class Component;
 class GameObject;
-}
+}  // namespace engine
 
 namespace bench {
 

@@ -57,8 +57,10 @@ void BM_FrameOfIdleComponents(benchmark::State& state) {
     const bool updaters = state.range(1) != 0;
     for (int i = 0; i < kActive; ++i) {
         engine::GameObject* object = runtime.CreateGameObject("idle", scene);
-        if (updaters) bench::AddIdleUpdater(*object);
-        else bench::AddIdleSprite(*object);
+        if (updaters)
+            bench::AddIdleUpdater(*object);
+        else
+            bench::AddIdleSprite(*object);
     }
     // Inactive ones sit under a few switched-off parents, as hidden screens do.
     for (int group = 0; group < 6 && state.range(0) > 0; ++group) {

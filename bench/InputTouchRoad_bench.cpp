@@ -90,8 +90,8 @@ struct Fixture {
             o->SetLayer(ui);
             o->GetTransform().SetPosition({x, y, 0});
             o->AddComponent<engine::BoxCollider>()->SetSize({30, 40, 1});
-            UISelectable* s = i % 4 == 3 ? static_cast<UISelectable*>(o->AddComponent<BenchItem>())
-                                         : o->AddComponent<BenchButton>();
+            UISelectable* s =
+                i % 4 == 3 ? static_cast<UISelectable*>(o->AddComponent<BenchItem>()) : o->AddComponent<BenchButton>();
             s->SetInteractionEnabled(true);
             if (i == 123) target = {x, y};  // a self-reading one
         }

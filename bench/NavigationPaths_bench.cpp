@@ -125,8 +125,8 @@ void BM_ShipPaths_DirectDetour(benchmark::State& state) {
             if (dtStatusFailed(st) || count == 0) continue;
             const bool partial = dtStatusDetail(st, DT_PARTIAL_RESULT) || polygons[count - 1] != endRef;
             int cornerCount = 0;
-            query->findStraightPath(sn, en, polygons.data(), count, corners.data(), nullptr, nullptr, &cornerCount,
-                                    512, 0);
+            query->findStraightPath(sn, en, polygons.data(), count, corners.data(), nullptr, nullptr, &cornerCount, 512,
+                                    0);
             complete += !partial && cornerCount > 0;
         }
         benchmark::DoNotOptimize(corners.data());

@@ -191,8 +191,10 @@ struct Setup {
         engine::GameObject* object = runtime.CreateGameObject("FileSystems");
         std::vector<engine::Handle<OstervaineCommon::FileSystemBase>> list{
             object->AddComponent<OstervaineCommon::FileSystem_Null>()};
-        if (toDisk) list.emplace_back(object->AddComponent<OstervaineCommon::FileSystem_PC>());
-        else list.emplace_back(object->AddComponent<MemoryFileSystem>());
+        if (toDisk)
+            list.emplace_back(object->AddComponent<OstervaineCommon::FileSystem_PC>());
+        else
+            list.emplace_back(object->AddComponent<MemoryFileSystem>());
         object->AddComponent<OstervaineCommon::FileSystem>()->SetFileSystems(list);
         container = object->AddComponent<BenchContainer>();
         runtime.EndCreationBatch();

@@ -24,7 +24,7 @@ namespace engine {
 // Identifies one subscription within its event; 0 is never a valid id.
 using SubscriptionId = std::uint64_t;
 
-template<class... Args>
+template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
@@ -33,8 +33,7 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     Event(Event&& other) noexcept : m_state(std::move(other.m_state)) {}
-    Event& operator=(Event&& other) noexcept
-    {
+    Event& operator=(Event&& other) noexcept {
         if (this != &other) {
             Release();
             m_state = std::move(other.m_state);
@@ -44,20 +43,16 @@ public:
     ~Event() { Release(); }
 
     // An empty handler is refused (returns 0): invoking it would throw.
-    SubscriptionId Subscribe(Handler handler)
-    {
-        if (!handler)
-            return 0;
+    SubscriptionId Subscribe(Handler handler) {
+        if (!handler) return 0;
         return Add(Entry{std::move(handler)});
     }
 
     // Subscribes obj->fn; the pair is remembered so that the same pair can unsubscribe it.
-    template<class T>
-    SubscriptionId Subscribe(T* obj, void (T::*fn)(Args...))
-    {
+    template <class T>
+    SubscriptionId Subscribe(T* obj, void (T::*fn)(Args...)) {
         static_assert(sizeof(fn) <= kMethodSize);
-        if (obj == nullptr || fn == nullptr)
-            return 0;
+        if (obj == nullptr || fn == nullptr) return 0;
         Entry entry{[obj, fn](Args... args) { (obj->*fn)(std::forward<Args>(args)...); }};
         entry.object = obj;
         entry.methodType = &MethodTypeTag<T>::tag;
@@ -65,32 +60,25 @@ public:
         return Add(std::move(entry));
     }
 
-    bool Unsubscribe(SubscriptionId id)
-    {
-        if (!m_state || id == 0)
-            return false;
+    bool Unsubscribe(SubscriptionId id) {
+        if (!m_state || id == 0) return false;
         return RemoveLast([id](const Entry& e) { return e.id == id; });
     }
 
     // Removes the most recent subscription of exactly this (object, member function) pair.
-    template<class T>
-    bool Unsubscribe(T* obj, void (T::*fn)(Args...))
-    {
-        if (!m_state || obj == nullptr || fn == nullptr)
-            return false;
+    template <class T>
+    bool Unsubscribe(T* obj, void (T::*fn)(Args...)) {
+        if (!m_state || obj == nullptr || fn == nullptr) return false;
         return RemoveLast([obj, fn](const Entry& e) {
-            if (e.object != obj || e.methodType != &MethodTypeTag<T>::tag)
-                return false;
+            if (e.object != obj || e.methodType != &MethodTypeTag<T>::tag) return false;
             void (T::*stored)(Args...) = nullptr;
             std::memcpy(&stored, e.method, sizeof(stored));
             return stored == fn;
         });
     }
 
-    void Invoke(Args... args) const
-    {
-        if (!m_state || m_state->entries.empty())
-            return;
+    void Invoke(Args... args) const {
+        if (!m_state || m_state->entries.empty()) return;
         // Our own reference keeps the handlers alive if one of them destroys this event.
         const std::shared_ptr<State> state = m_state;
         DispatchScope scope(*state);
@@ -99,20 +87,16 @@ public:
         const std::size_t count = state->entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             const Entry& entry = state->entries[i];
-            if (entry.removed)
-                continue;
+            if (entry.removed) continue;
             entry.handler(args...);
-            if (state->dead)
-                return;
+            if (state->dead) return;
         }
     }
 
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
-    void Clear()
-    {
-        if (!m_state)
-            return;
+    void Clear() {
+        if (!m_state) return;
         State& s = *m_state;
         s.pending.clear();
         if (s.dispatchDepth == 0) {
@@ -128,10 +112,8 @@ public:
         }
     }
 
-    std::size_t Count() const
-    {
-        if (!m_state)
-            return 0;
+    std::size_t Count() const {
+        if (!m_state) return 0;
         return m_state->entries.size() - m_state->removedCount + m_state->pending.size();
     }
 
@@ -140,9 +122,9 @@ public:
 private:
     struct Probe;
     // Large enough for a pointer to a member function of any class (two words on our ABI).
-    static constexpr std::size_t kMethodSize = sizeof(void (Probe::*)());
+    static constexpr std::size_t kMethodSize = sizeof(void(Probe::*)());
 
-    template<class T>
+    template <class T>
     struct MethodTypeTag {
         static constexpr char tag = 0;
     };
@@ -175,16 +157,13 @@ private:
         explicit DispatchScope(State& state) : m_state(state) { ++m_state.dispatchDepth; }
         DispatchScope(const DispatchScope&) = delete;
         DispatchScope& operator=(const DispatchScope&) = delete;
-        ~DispatchScope()
-        {
-            if (--m_state.dispatchDepth > 0 || m_state.dead)
-                return;
+        ~DispatchScope() {
+            if (--m_state.dispatchDepth > 0 || m_state.dead) return;
             if (m_state.removedCount > 0) {
                 std::erase_if(m_state.entries, [](const Entry& e) { return e.removed; });
                 m_state.removedCount = 0;
             }
-            for (Entry& e : m_state.pending)
-                m_state.entries.push_back(std::move(e));
+            for (Entry& e : m_state.pending) m_state.entries.push_back(std::move(e));
             m_state.pending.clear();
         }
 
@@ -192,10 +171,8 @@ private:
         State& m_state;
     };
 
-    SubscriptionId Add(Entry entry)
-    {
-        if (!m_state)
-            m_state = std::make_shared<State>();
+    SubscriptionId Add(Entry entry) {
+        if (!m_state) m_state = std::make_shared<State>();
         State& s = *m_state;
         entry.id = s.nextId++;
         const SubscriptionId id = entry.id;
@@ -204,9 +181,8 @@ private:
         return id;
     }
 
-    template<class Match>
-    bool RemoveLast(const Match& match)
-    {
+    template <class Match>
+    bool RemoveLast(const Match& match) {
         State& s = *m_state;
         for (auto it = s.pending.rbegin(); it != s.pending.rend(); ++it) {
             if (match(*it)) {
@@ -215,8 +191,7 @@ private:
             }
         }
         for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
-            if (it->removed || !match(*it))
-                continue;
+            if (it->removed || !match(*it)) continue;
             if (s.dispatchDepth > 0) {
                 it->removed = true;
                 ++s.removedCount;
@@ -228,8 +203,7 @@ private:
         return false;
     }
 
-    void Release() noexcept
-    {
+    void Release() noexcept {
         if (m_state) {
             m_state->dead = true;
             m_state.reset();
@@ -239,4 +213,4 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,8 +19,7 @@ struct Listener {
     void OnOther(int value) { log->push_back(name + "other" + std::to_string(value)); }
 };
 
-TEST(Event, InvokesSubscribersInSubscriptionOrderWithArguments)
-{
+TEST(Event, InvokesSubscribersInSubscriptionOrderWithArguments) {
     Event<int, const std::string&> event;
     Log log;
     event.Subscribe([&](int v, const std::string& s) { log.push_back("a" + std::to_string(v) + s); });
@@ -33,16 +32,14 @@ TEST(Event, InvokesSubscribersInSubscriptionOrderWithArguments)
     EXPECT_EQ(log, (Log{"a1x", "b1x", "c1x", "a2y", "b2y", "c2y"}));
 }
 
-TEST(Event, InvokeWithoutSubscribersDoesNothing)
-{
+TEST(Event, InvokeWithoutSubscribersDoesNothing) {
     Event<> event;
     event.Invoke();
     EXPECT_TRUE(event.Empty());
     EXPECT_EQ(event.Count(), 0u);
 }
 
-TEST(Event, UnsubscribeByIdRemovesOnlyThatHandler)
-{
+TEST(Event, UnsubscribeByIdRemovesOnlyThatHandler) {
     Event<> event;
     Log log;
     const SubscriptionId a = event.Subscribe([&] { log.push_back("a"); });
@@ -61,8 +58,7 @@ TEST(Event, UnsubscribeByIdRemovesOnlyThatHandler)
     EXPECT_EQ(event.Count(), 1u);
 }
 
-TEST(Event, RefusesEmptyHandlers)
-{
+TEST(Event, RefusesEmptyHandlers) {
     Event<int> event;
     EXPECT_EQ(event.Subscribe(std::function<void(int)>{}), 0u);
     EXPECT_EQ(event.Subscribe(static_cast<Listener*>(nullptr), &Listener::OnValue), 0u);
@@ -70,8 +66,7 @@ TEST(Event, RefusesEmptyHandlers)
     event.Invoke(1);
 }
 
-TEST(Event, ClearRemovesEverything)
-{
+TEST(Event, ClearRemovesEverything) {
     Event<> event;
     int calls = 0;
     event.Subscribe([&] { ++calls; });
@@ -86,8 +81,7 @@ TEST(Event, ClearRemovesEverything)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(Event, MovedEventKeepsItsSubscribers)
-{
+TEST(Event, MovedEventKeepsItsSubscribers) {
     Event<> source;
     int calls = 0;
     const SubscriptionId id = source.Subscribe([&] { ++calls; });
@@ -105,8 +99,7 @@ protected:
     Event<int> event;
 };
 
-TEST_F(EventMemberTest, SamePairTwiceGivesTwoEntriesAndUnsubscribeRemovesTheMostRecent)
-{
+TEST_F(EventMemberTest, SamePairTwiceGivesTwoEntriesAndUnsubscribeRemovesTheMostRecent) {
     event.Subscribe(&first, &Listener::OnValue);
     event.Subscribe([&](int v) { log.push_back("lambda" + std::to_string(v)); });
     event.Subscribe(&first, &Listener::OnValue);
@@ -121,8 +114,7 @@ TEST_F(EventMemberTest, SamePairTwiceGivesTwoEntriesAndUnsubscribeRemovesTheMost
     EXPECT_EQ(event.Count(), 1u);
 }
 
-TEST_F(EventMemberTest, UnsubscribeMatchesBothObjectAndFunction)
-{
+TEST_F(EventMemberTest, UnsubscribeMatchesBothObjectAndFunction) {
     event.Subscribe(&first, &Listener::OnValue);
     event.Subscribe(&second, &Listener::OnValue);
     event.Subscribe(&first, &Listener::OnOther);
@@ -134,8 +126,7 @@ TEST_F(EventMemberTest, UnsubscribeMatchesBothObjectAndFunction)
     EXPECT_EQ(log, (Log{"first7", "firstother7"}));
 }
 
-TEST_F(EventMemberTest, SubscribeOnEnableUnsubscribeOnDisableRoundTrip)
-{
+TEST_F(EventMemberTest, SubscribeOnEnableUnsubscribeOnDisableRoundTrip) {
     for (int cycle = 0; cycle < 3; ++cycle) {
         event.Subscribe(&first, &Listener::OnValue);
         event.Invoke(cycle);
@@ -151,14 +142,12 @@ class EventDispatchTest : public ::testing::Test {
 protected:
     Log log;
     Event<> event;
-    std::function<void()> Note(const std::string& name)
-    {
+    std::function<void()> Note(const std::string& name) {
         return [this, name] { log.push_back(name); };
     }
 };
 
-TEST_F(EventDispatchTest, HandlerSubscribedDuringDispatchRunsFromTheNextInvoke)
-{
+TEST_F(EventDispatchTest, HandlerSubscribedDuringDispatchRunsFromTheNextInvoke) {
     bool added = false;
     event.Subscribe([&] {
         log.push_back("a");
@@ -178,8 +167,7 @@ TEST_F(EventDispatchTest, HandlerSubscribedDuringDispatchRunsFromTheNextInvoke)
     EXPECT_EQ(log, (Log{"a", "b", "late"}));
 }
 
-TEST_F(EventDispatchTest, HandlerUnsubscribedDuringDispatchIsNotCalled)
-{
+TEST_F(EventDispatchTest, HandlerUnsubscribedDuringDispatchIsNotCalled) {
     SubscriptionId victim = 0;
     event.Subscribe([&] {
         log.push_back("a");
@@ -193,8 +181,7 @@ TEST_F(EventDispatchTest, HandlerUnsubscribedDuringDispatchIsNotCalled)
     EXPECT_EQ(event.Count(), 2u);
 }
 
-TEST_F(EventDispatchTest, HandlerMayUnsubscribeItselfAndSubscribeAgain)
-{
+TEST_F(EventDispatchTest, HandlerMayUnsubscribeItselfAndSubscribeAgain) {
     SubscriptionId self = 0;
     self = event.Subscribe([&] {
         log.push_back("self");
@@ -208,8 +195,7 @@ TEST_F(EventDispatchTest, HandlerMayUnsubscribeItselfAndSubscribeAgain)
     EXPECT_EQ(log, (Log{"self", "b", "b", "replacement"}));
 }
 
-TEST_F(EventDispatchTest, ObjectOfAHandlerUnsubscribedAndDestroyedDuringDispatchIsNotTouched)
-{
+TEST_F(EventDispatchTest, ObjectOfAHandlerUnsubscribedAndDestroyedDuringDispatchIsNotTouched) {
     Event<int> valueEvent;
     auto listener = std::make_unique<Listener>(Listener{&log, "doomed"});
     valueEvent.Subscribe([&](int) {
@@ -223,8 +209,7 @@ TEST_F(EventDispatchTest, ObjectOfAHandlerUnsubscribedAndDestroyedDuringDispatch
     EXPECT_EQ(valueEvent.Count(), 1u);
 }
 
-TEST_F(EventDispatchTest, ClearDuringDispatchStopsTheRemainingHandlers)
-{
+TEST_F(EventDispatchTest, ClearDuringDispatchStopsTheRemainingHandlers) {
     event.Subscribe([&] {
         log.push_back("a");
         event.Clear();
@@ -240,8 +225,7 @@ TEST_F(EventDispatchTest, ClearDuringDispatchStopsTheRemainingHandlers)
     EXPECT_EQ(log, (Log{"a"}));
 }
 
-TEST_F(EventDispatchTest, EventDestroyedByItsHandlerStopsTheDispatch)
-{
+TEST_F(EventDispatchTest, EventDestroyedByItsHandlerStopsTheDispatch) {
     auto owned = std::make_unique<Event<>>();
     // The capture must outlive the event, which dies while this very handler runs.
     auto text = std::make_shared<std::string>("still alive");
@@ -256,8 +240,7 @@ TEST_F(EventDispatchTest, EventDestroyedByItsHandlerStopsTheDispatch)
     EXPECT_EQ(log, (Log{"still alive"}));
 }
 
-TEST_F(EventDispatchTest, NestedInvokeRunsTheCurrentHandlers)
-{
+TEST_F(EventDispatchTest, NestedInvokeRunsTheCurrentHandlers) {
     int depth = 0;
     event.Subscribe([&] {
         log.push_back("a" + std::to_string(depth));
@@ -279,8 +262,7 @@ TEST_F(EventDispatchTest, NestedInvokeRunsTheCurrentHandlers)
     EXPECT_EQ(event.Count(), 1u);
 }
 
-TEST_F(EventDispatchTest, HandlerThrowingLeavesTheEventUsable)
-{
+TEST_F(EventDispatchTest, HandlerThrowingLeavesTheEventUsable) {
     SubscriptionId removed = 0;
     event.Subscribe([&] {
         event.Unsubscribe(removed);
@@ -298,5 +280,5 @@ TEST_F(EventDispatchTest, HandlerThrowingLeavesTheEventUsable)
     EXPECT_EQ(log, (Log{"x"}));
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     std::string_view input(reinterpret_cast<const char*>(data), size);
     if (MeetsKnownFault(input, root)) return 0;
-    for (const char* path : {"scenes/Fuzz.json", "templates/Fuzz.json", "data/Fuzz.json"}) fuzz::WriteFile(root / path, input);
+    for (const char* path : {"scenes/Fuzz.json", "templates/Fuzz.json", "data/Fuzz.json"})
+        fuzz::WriteFile(root / path, input);
 
     engine::Runtime runtime;
     engine::ContentLibrary library(root);

@@ -13,12 +13,12 @@
 
 #include "engine/core/Log.h"
 
-#define FUZZ_CHECK(condition, what)                                                        \
-    do {                                                                                   \
-        if (!(condition)) {                                                                \
-            std::fprintf(stderr, "fuzz property failed: %s (%s)\n", what, #condition);     \
-            std::abort();                                                                  \
-        }                                                                                  \
+#define FUZZ_CHECK(condition, what)                                                    \
+    do {                                                                               \
+        if (!(condition)) {                                                            \
+            std::fprintf(stderr, "fuzz property failed: %s (%s)\n", what, #condition); \
+            std::abort();                                                              \
+        }                                                                              \
     } while (0)
 
 namespace fuzz {
@@ -51,8 +51,10 @@ inline int JsonNestingDepth(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {

@@ -78,8 +78,10 @@ std::vector<std::string> AnimationStateMachine::Validate() const {
         return nullptr;
     };
     for (const AnimatorParameterData& p : m_parameters) {
-        if (p.m_name.empty()) problems.push_back("a parameter without a name");
-        else if (!parameters.insert(p.m_name).second) problems.push_back("parameter \"" + p.m_name + "\" twice");
+        if (p.m_name.empty())
+            problems.push_back("a parameter without a name");
+        else if (!parameters.insert(p.m_name).second)
+            problems.push_back("parameter \"" + p.m_name + "\" twice");
     }
     std::set<std::string> layers;
     for (const AnimatorLayerData& layer : m_layers) {
@@ -93,22 +95,26 @@ std::vector<std::string> AnimationStateMachine::Validate() const {
         auto checkTransition = [&](const AnimatorTransitionData& t, const std::string& from) {
             const std::string at = where + ", " + from + " -> \"" + t.m_to + "\"";
             if (!states.count(t.m_to)) problems.push_back(at + ": no such state");
-            if (t.m_conditions.empty() && t.m_exitTime < 0.0f) problems.push_back(at + ": neither conditions nor an exit time");
+            if (t.m_conditions.empty() && t.m_exitTime < 0.0f)
+                problems.push_back(at + ": neither conditions nor an exit time");
             for (const AnimatorConditionData& c : t.m_conditions) {
                 const AnimatorParameterData* p = typeOf(c.m_parameter);
                 if (!p) {
                     problems.push_back(at + ": no parameter \"" + c.m_parameter + "\"");
                     continue;
                 }
-                const bool flag = p->m_type == AnimatorParameterType::Bool || p->m_type == AnimatorParameterType::Trigger;
+                const bool flag =
+                    p->m_type == AnimatorParameterType::Bool || p->m_type == AnimatorParameterType::Trigger;
                 const bool flagMode = c.m_mode == AnimatorConditionMode::If || c.m_mode == AnimatorConditionMode::IfNot;
-                if (flag != flagMode) problems.push_back(at + ": condition on \"" + c.m_parameter + "\" does not suit its type");
+                if (flag != flagMode)
+                    problems.push_back(at + ": condition on \"" + c.m_parameter + "\" does not suit its type");
             }
         };
         for (const AnimatorTransitionData& t : layer.m_anyStateTransitions) checkTransition(t, "any state");
         for (const AnimatorStateData& s : layer.m_states) {
             const std::string state = "state \"" + s.m_name + "\"";
-            if (!s.m_clip.empty() && !FindClip(s.m_clip)) problems.push_back(where + ", " + state + ": no clip \"" + s.m_clip + "\"");
+            if (!s.m_clip.empty() && !FindClip(s.m_clip))
+                problems.push_back(where + ", " + state + ": no clip \"" + s.m_clip + "\"");
             if (!s.m_speedParameter.empty()) {
                 const AnimatorParameterData* p = typeOf(s.m_speedParameter);
                 if (!p || p->m_type != AnimatorParameterType::Float)

@@ -51,15 +51,15 @@ struct AnimatorConditionData {
 
 struct AnimatorTransitionData {
     std::string m_to;
-    float m_duration = 0.0f;   // seconds of cross-fade; 0 switches at once
-    float m_exitTime = -1.0f;  // normalised time of the source state it waits for; below 0: none
+    float m_duration = 0.0f;                          // seconds of cross-fade; 0 switches at once
+    float m_exitTime = -1.0f;                         // normalised time of the source state it waits for; below 0: none
     std::vector<AnimatorConditionData> m_conditions;  // all must hold; none: only the exit time
     void VisitFields(FieldVisitor& v);
 };
 
 struct AnimatorStateData {
     std::string m_name;
-    std::string m_clip;            // empty: a state without motion
+    std::string m_clip;  // empty: a state without motion
     float m_speed = 1.0f;
     std::string m_speedParameter;  // a float parameter multiplying the speed
     bool m_mirror = false;

@@ -121,8 +121,10 @@ void Animator::Build() {
                 Log::Error("Animation state \"" + s.m_name + "\" of \"" + machine.GetName() + "\" has no clip \"" +
                                s.m_clip + "\"",
                            TryGetGameObject());
-            state.speedParameter = s.m_speedParameter.empty() ? -1 : FindParameter(s.m_speedParameter, AnimatorParameterType::Float);
-            state.mirrorParameter = s.m_mirrorParameter.empty() ? -1 : FindParameter(s.m_mirrorParameter, AnimatorParameterType::Bool);
+            state.speedParameter =
+                s.m_speedParameter.empty() ? -1 : FindParameter(s.m_speedParameter, AnimatorParameterType::Float);
+            state.mirrorParameter =
+                s.m_mirrorParameter.empty() ? -1 : FindParameter(s.m_mirrorParameter, AnimatorParameterType::Bool);
             m_states[l].push_back(std::move(state));
         }
         Layer& layer = m_layers[l];
@@ -214,7 +216,8 @@ bool Animator::HasParameter(const std::string& name) const {
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Bool); i >= 0) m_parameters[static_cast<size_t>(i)].value = value ? 1.0f : 0.0f;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Bool); i >= 0)
+        m_parameters[static_cast<size_t>(i)].value = value ? 1.0f : 0.0f;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -225,7 +228,8 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetFloat(const std::string& name, float value) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Float); i >= 0) m_parameters[static_cast<size_t>(i)].value = value;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Float); i >= 0)
+        m_parameters[static_cast<size_t>(i)].value = value;
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -246,12 +250,14 @@ int32_t Animator::GetInteger(const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0) m_parameters[static_cast<size_t>(i)].value = 1.0f;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0)
+        m_parameters[static_cast<size_t>(i)].value = 1.0f;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0) m_parameters[static_cast<size_t>(i)].value = 0.0f;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0)
+        m_parameters[static_cast<size_t>(i)].value = 0.0f;
 }
 
 int32_t Animator::GetLayerIndex(const std::string& name) const {
@@ -281,7 +287,8 @@ std::string Animator::GetCurrentStateName(int32_t layer) const {
 }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int32_t layer) const {
-    if (layer < 0 || layer >= static_cast<int32_t>(m_layers.size()) || m_layers[static_cast<size_t>(layer)].current.state < 0)
+    if (layer < 0 || layer >= static_cast<int32_t>(m_layers.size()) ||
+        m_layers[static_cast<size_t>(layer)].current.state < 0)
         return {};
     return MakeInfo(layer, m_layers[static_cast<size_t>(layer)].current);
 }
@@ -321,7 +328,8 @@ bool Animator::Play(const std::string& stateName, int32_t layer, float normalize
     return true;
 }
 
-SubscriptionId Animator::SubscribeEvent(const std::string& function, std::function<void(const AnimationEvent&)> handler) {
+SubscriptionId Animator::SubscribeEvent(const std::string& function,
+                                        std::function<void(const AnimationEvent&)> handler) {
     return m_eventHandlers[function].Subscribe(std::move(handler));
 }
 
@@ -337,12 +345,24 @@ bool Animator::ConditionsHold(const AnimatorTransitionData& transition, int32_t 
         const float v = m_parameters[static_cast<size_t>(it->second)].value;
         bool holds = false;
         switch (c.m_mode) {
-            case AnimatorConditionMode::If: holds = v != 0.0f; break;
-            case AnimatorConditionMode::IfNot: holds = v == 0.0f; break;
-            case AnimatorConditionMode::Greater: holds = v > c.m_threshold; break;
-            case AnimatorConditionMode::Less: holds = v < c.m_threshold; break;
-            case AnimatorConditionMode::Equals: holds = v == c.m_threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = v != c.m_threshold; break;
+            case AnimatorConditionMode::If:
+                holds = v != 0.0f;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = v == 0.0f;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = v > c.m_threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = v < c.m_threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v == c.m_threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = v != c.m_threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -482,11 +502,15 @@ void Animator::SamplePlayback(int32_t layer, const Playback& playback, std::vect
         BonePose& p = pose[static_cast<size_t>(bone)];
         // Mirroring reflects across the character's own x = 0 plane.
         switch (channels[c].m_path) {
-            case AnimationPath::Translation: p.position = {playback.mirrored ? -v.x : v.x, v.y, v.z}; break;
+            case AnimationPath::Translation:
+                p.position = {playback.mirrored ? -v.x : v.x, v.y, v.z};
+                break;
             case AnimationPath::Rotation:
                 p.rotation = playback.mirrored ? Quaternion{v.x, -v.y, -v.z, v.w} : Quaternion{v.x, v.y, v.z, v.w};
                 break;
-            case AnimationPath::Scale: p.scale = {v.x, v.y, v.z}; break;
+            case AnimationPath::Scale:
+                p.scale = {v.x, v.y, v.z};
+                break;
         }
         touched[static_cast<size_t>(bone)] = 1;
     }
@@ -587,8 +611,12 @@ void Animator::DispatchPending() {
         pending.swap(m_pending);
         for (const Pending& p : pending) {
             switch (p.kind) {
-                case PendingKind::Enter: OnStateEnter.Invoke(p.info); break;
-                case PendingKind::Exit: OnStateExit.Invoke(p.info); break;
+                case PendingKind::Enter:
+                    OnStateEnter.Invoke(p.info);
+                    break;
+                case PendingKind::Exit:
+                    OnStateExit.Invoke(p.info);
+                    break;
                 case PendingKind::Key:
                     if (auto it = m_eventHandlers.find(p.event->m_function); it != m_eventHandlers.end())
                         it->second.Invoke(*p.event);

@@ -112,7 +112,7 @@ private:
         bool fading = false;
         float fadeElapsed = 0.0f;
         float fadeDuration = 0.0f;
-        bool entered = false;  // the default state's enter event was raised
+        bool entered = false;       // the default state's enter event was raised
         std::vector<uint8_t> mask;  // per bone; empty: every bone
     };
     struct State {

@@ -14,7 +14,8 @@
 namespace engine {
 namespace {
 
-AnimationChannel Linear(const std::string& bone, AnimationPath path, std::vector<float> times, std::vector<Vector4> values) {
+AnimationChannel Linear(const std::string& bone, AnimationPath path, std::vector<float> times,
+                        std::vector<Vector4> values) {
     AnimationChannel c;
     c.m_bone = bone;
     c.m_path = path;
@@ -136,9 +137,8 @@ protected:
         return count;
     }
     void Listen(const std::string& function) {
-        animator->SubscribeEvent(function, [this](const AnimationEvent& e) {
-            keys.push_back(std::to_string(frame) + " " + e.m_function);
-        });
+        animator->SubscribeEvent(
+            function, [this](const AnimationEvent& e) { keys.push_back(std::to_string(frame) + " " + e.m_function); });
     }
 
     Runtime runtime;
@@ -183,7 +183,7 @@ TEST_F(AnimatorTest, WalksThroughStatesWithEnterAndExitInTheRightFrames) {
     animator->SetInteger("CustomAnimation", 0);
     Step(0.1f);  // frame 13
 
-    const std::vector<std::string> expected{"1 enter Idle", "1 enter Hold",  "2 enter Walk", "3 exit Idle",
+    const std::vector<std::string> expected{"1 enter Idle", "1 enter Hold",  "2 enter Walk",  "3 exit Idle",
                                             "5 exit Walk",  "5 enter Punch", "10 enter Idle", "10 exit Punch",
                                             "12 exit Idle", "13 enter Idle"};
     EXPECT_EQ(events, expected);
@@ -330,14 +330,16 @@ TEST_F(AnimatorTest, BonesMadeAfterTheAnimatorAreFoundOnItsFirstStep) {
 
 TEST(AnimationStateMachineTest, ValidateNamesEveryFault) {
     AnimationStateMachine machine;
-    machine.GetParameters() = {{"IsOpen", AnimatorParameterType::Bool}, {"IsOpen", AnimatorParameterType::Bool},
+    machine.GetParameters() = {{"IsOpen", AnimatorParameterType::Bool},
+                               {"IsOpen", AnimatorParameterType::Bool},
                                {"Speed", AnimatorParameterType::Float}};
     AnimatorLayerData layer;
     layer.m_name = "Base";
     layer.m_defaultState = "Nowhere";
     AnimatorStateData open = StateOf("Open", "MissingClip");
     open.m_speedParameter = "IsOpen";
-    open.m_transitions = {To("Closed", 0.1f, {When("Speed")}), To("Gone", 0.1f, {When("Unknown")}), To("Open", 0.0f, {})};
+    open.m_transitions = {To("Closed", 0.1f, {When("Speed")}), To("Gone", 0.1f, {When("Unknown")}),
+                          To("Open", 0.0f, {})};
     layer.m_states = {open, StateOf("Closed"), StateOf("Closed")};
     machine.GetLayers() = {layer};
     const std::vector<std::string> expected{

@@ -87,9 +87,15 @@ void ClipPlayer::ApplyPose() {
         if (!bone) continue;
         const Vector4 v = channel.Sample(time);
         switch (channel.m_path) {
-            case AnimationPath::Translation: bone->SetLocalPosition({v.x, v.y, v.z}); break;
-            case AnimationPath::Rotation: bone->SetLocalRotation(Quaternion{v.x, v.y, v.z, v.w}.Normalized()); break;
-            case AnimationPath::Scale: bone->SetLocalScale({v.x, v.y, v.z}); break;
+            case AnimationPath::Translation:
+                bone->SetLocalPosition({v.x, v.y, v.z});
+                break;
+            case AnimationPath::Rotation:
+                bone->SetLocalRotation(Quaternion{v.x, v.y, v.z, v.w}.Normalized());
+                break;
+            case AnimationPath::Scale:
+                bone->SetLocalScale({v.x, v.y, v.z});
+                break;
         }
     }
 }

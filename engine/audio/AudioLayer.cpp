@@ -26,7 +26,8 @@ void AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
     }
     if (Runtime* runtime = Runtime::TryCurrent()) posted.frame = runtime->GetTime().frameCount;
     // The record is for reading back recent posts; a long session must not grow it for ever.
-    if (m_posted.size() >= c_maxRecordedEvents) m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
+    if (m_posted.size() >= c_maxRecordedEvents)
+        m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
     m_posted.push_back(std::move(posted));
 }
 

@@ -15,9 +15,9 @@ class Object;
 
 struct PostedAudioEvent {
     std::string eventName;
-    int32_t objectId = 0;    // 0: posted without an object
+    int32_t objectId = 0;  // 0: posted without an object
     std::string objectName;
-    int64_t frame = 0;       // frame count of the running runtime, 0 without one
+    int64_t frame = 0;  // frame count of the running runtime, 0 without one
 };
 
 class AudioLayer {

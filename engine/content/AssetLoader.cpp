@@ -188,8 +188,10 @@ std::unique_ptr<Asset> AssetLoader::CreateTypedAsset(const std::string& path, co
     std::unique_ptr<Asset> asset = info->create();
     std::string name = Stem(path);
     if (auto it = file.find("name"); it != file.end()) {
-        if (it->is_string()) name = it->get<std::string>();
-        else report.Error(path, "", "name", "expected a string");
+        if (it->is_string())
+            name = it->get<std::string>();
+        else
+            report.Error(path, "", "name", "expected a string");
     }
     if (auto it = file.find("fields"); it != file.end() && !it->is_object())
         report.Error(path, "", "fields", "expected an object");
@@ -200,13 +202,18 @@ std::unique_ptr<Asset> AssetLoader::CreateTypedAsset(const std::string& path, co
 
 std::string AssetLoader::Explain(const Result& result, const std::string& path, const std::type_info& expected) {
     switch (result.outcome) {
-        case Outcome::Loaded: return {};
-        case Outcome::Missing: return "missing asset \"" + path + "\"";
-        case Outcome::Broken: return "asset \"" + path + "\" could not be loaded";
+        case Outcome::Loaded:
+            return {};
+        case Outcome::Missing:
+            return "missing asset \"" + path + "\"";
+        case Outcome::Broken:
+            return "asset \"" + path + "\" could not be loaded";
         case Outcome::WrongType:
             return "\"" + path + "\" is a " + result.actualType + ", not a " + TypeNames::Of(expected);
-        case Outcome::Cycle: return "asset reference loop through \"" + path + "\"";
-        case Outcome::NotAnAsset: return "\"" + path + "\" is not an asset path";
+        case Outcome::Cycle:
+            return "asset reference loop through \"" + path + "\"";
+        case Outcome::NotAnAsset:
+            return "\"" + path + "\" is not an asset path";
     }
     return {};
 }

@@ -69,8 +69,10 @@ std::vector<std::string> ContentChecker::Run() {
         if (fs::path(path).filename() == "README.md" || top == "streaming") continue;
         if (top == "scenes") {
             bool sceneFile = ContentFile::HasExtension(path, ".json") && fs::path(path).parent_path() == "scenes";
-            if (sceneFile) CheckScene(session, path);
-            else report.Error(path, "", "", "not a scene: scenes are \"scenes/<Name>.json\"");
+            if (sceneFile)
+                CheckScene(session, path);
+            else
+                report.Error(path, "", "", "not a scene: scenes are \"scenes/<Name>.json\"");
         } else if (top == "templates" && ContentFile::HasExtension(path, ".json")) {
             CheckTemplate(session, path);
         } else if (AssetLoader::IsAssetPath(path)) {
@@ -122,9 +124,8 @@ void ContentChecker::CheckTemplate(Session& session, const std::string& path) {
         return;
     }
     ObjectBuilder builder(session.runtime, session.assets, session.report);
-    BuildAndDiscard(session.runtime, builder, [&] {
-        builder.BuildTemplate(*static_cast<Template*>(loaded.asset), nullptr, &session.scene);
-    });
+    BuildAndDiscard(session.runtime, builder,
+                    [&] { builder.BuildTemplate(*static_cast<Template*>(loaded.asset), nullptr, &session.scene); });
 }
 
 }  // namespace engine

@@ -19,8 +19,7 @@ namespace ContentFile {
 std::string Normalise(const std::string& path);
 bool ReadText(const std::filesystem::path& fullPath, std::string& out);
 // Reads and parses root/path; false, with the error reported, when missing or malformed.
-bool ReadJson(const std::filesystem::path& root, const std::string& path, ContentReport& report,
-              nlohmann::json& out);
+bool ReadJson(const std::filesystem::path& root, const std::string& path, ContentReport& report, nlohmann::json& out);
 // Content paths of the regular files below root/folder, recursively, sorted.
 std::vector<std::string> ListFiles(const std::filesystem::path& root, const std::string& folder);
 bool HasExtension(const std::string& path, const char* extension);

@@ -153,7 +153,9 @@ VX_REGISTER_ASSET(ProbeNamerData);
 
 namespace fs = std::filesystem;
 
-fs::path TestData(const char* tree) { return fs::path(VELTRANIX_SOURCE_DIR) / "engine" / "content" / "testdata" / tree; }
+fs::path TestData(const char* tree) {
+    return fs::path(VELTRANIX_SOURCE_DIR) / "engine" / "content" / "testdata" / tree;
+}
 
 // A content folder of its own for one test, removed afterwards.
 class TempContent {
@@ -474,8 +476,8 @@ TEST_F(ContentLibraryTest, AssetReferenceLoopIsReportedInsteadOfFollowed) {
     ASSERT_NE(a->m_next, nullptr);
     EXPECT_EQ(a->m_next->m_value, 11);
     EXPECT_EQ(a->m_next->m_next, nullptr);
-    EXPECT_EQ(Errors(log), std::vector<std::string>{
-                               "cycle/LoopB.json: m_next: asset reference loop through \"cycle/LoopA.json\""});
+    EXPECT_EQ(Errors(log),
+              std::vector<std::string>{"cycle/LoopB.json: m_next: asset reference loop through \"cycle/LoopA.json\""});
 }
 
 TEST_F(ContentLibraryTest, LoadAllAssetsFindsMatchingTypesBelowAFolderInPathOrder) {
@@ -751,13 +753,14 @@ TEST(ContentCheckTest, ReportsIdentifiersThatNoCatalogueItemHas) {
         "fields": { "m_probeName": "Beta", "m_probeNames": ["Alpha", "", "Words", "Omega"] } } ] } ] })");
     engine::LogCapture log;
     engine::ContentLibrary library(content.Root());
-    EXPECT_EQ(library.CheckAll(),
-              (std::vector<std::string>{
-                  "data/Uses.json: m_probeName: unknown probe \"Delta\": no probe has that identifier",
-                  "scenes/Case.json: Thing [ProbeNamer] m_probeName: unknown probe \"Beta\": no probe has that identifier",
-                  "scenes/Case.json: Thing [ProbeNamer] m_probeNames[2]: unknown probe \"Words\": no probe has that "
-                  "identifier",
-              }));
+    EXPECT_EQ(
+        library.CheckAll(),
+        (std::vector<std::string>{
+            "data/Uses.json: m_probeName: unknown probe \"Delta\": no probe has that identifier",
+            "scenes/Case.json: Thing [ProbeNamer] m_probeName: unknown probe \"Beta\": no probe has that identifier",
+            "scenes/Case.json: Thing [ProbeNamer] m_probeNames[2]: unknown probe \"Words\": no probe has that "
+            "identifier",
+        }));
 }
 
 }  // namespace content_test

@@ -20,8 +20,10 @@ std::string ContentReport::Line(const std::string& file, const std::string& subj
 
 void ContentReport::Error(const std::string& line) {
     ++m_errorCount;
-    if (m_mode == Mode::Log) Log::Error(line);
-    else m_lines.push_back(line);
+    if (m_mode == Mode::Log)
+        Log::Error(line);
+    else
+        m_lines.push_back(line);
 }
 
 void ContentReport::NoteIdentifier(const IdentifierCatalogue& catalogue, const std::string& identifier,

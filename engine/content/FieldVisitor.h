@@ -137,7 +137,8 @@ void Field(FieldVisitor& v, const char* name, T& value) {
                          std::is_same_v<T, int8_t> || std::is_same_v<T, uint32_t>) {
         int64_t wide = static_cast<int64_t>(value);
         v.IntegerValue(name, wide, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
-        if (wide >= std::numeric_limits<T>::min() && wide <= std::numeric_limits<T>::max()) value = static_cast<T>(wide);
+        if (wide >= std::numeric_limits<T>::min() && wide <= std::numeric_limits<T>::max())
+            value = static_cast<T>(wide);
     } else if constexpr (detail::IsVector<T>::value) {
         size_t size = value.size();
         if (!v.BeginArray(name, size)) return;
@@ -159,19 +160,18 @@ void Field(FieldVisitor& v, const char* name, T& value) {
         v.EndArray();
     } else if constexpr (detail::IsHandle<T>::value) {
         using Target = std::remove_pointer_t<decltype(value.Get())>;
-        ReferenceSlot slot{
-            [&value]() -> Object* { return value.Get(); },
-            [&value](Object* o) {
-                if (!o) {
-                    value.Reset();
-                    return true;
-                }
-                auto* t = dynamic_cast<Target*>(o);
-                if (!t) return false;
-                value = Handle<Target>(t);
-                return true;
-            },
-            typeid(Target).name(), std::is_same_v<Target, GameObject>};
+        ReferenceSlot slot{[&value]() -> Object* { return value.Get(); },
+                           [&value](Object* o) {
+                               if (!o) {
+                                   value.Reset();
+                                   return true;
+                               }
+                               auto* t = dynamic_cast<Target*>(o);
+                               if (!t) return false;
+                               value = Handle<Target>(t);
+                               return true;
+                           },
+                           typeid(Target).name(), std::is_same_v<Target, GameObject>};
         v.Reference(name, slot);
     } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Asset, std::remove_cv_t<std::remove_pointer_t<T>>>) {
         using Target = std::remove_cv_t<std::remove_pointer_t<T>>;

@@ -115,8 +115,10 @@ void JsonFieldReader::Value(const char* name, bool& v) {
     std::string path;
     const json* value = Take(name, path);
     if (!value) return;
-    if (value->is_boolean()) v = value->get<bool>();
-    else Fail(path, "expected true or false");
+    if (value->is_boolean())
+        v = value->get<bool>();
+    else
+        Fail(path, "expected true or false");
 }
 
 void JsonFieldReader::Value(const char* name, int32_t& v) {
@@ -136,10 +138,13 @@ void JsonFieldReader::IntegerValue(const char* name, int64_t& v, int64_t min, in
     const json* value = Take(name, path);
     if (!value) return;
     int64_t read = v;
-    if (!ReadInteger(*value, read, error)) Fail(path, error);
+    if (!ReadInteger(*value, read, error))
+        Fail(path, error);
     else if (read < min || read > max)
-        Fail(path, std::to_string(read) + " is out of range (" + std::to_string(min) + ".." + std::to_string(max) + ")");
-    else v = read;
+        Fail(path,
+             std::to_string(read) + " is out of range (" + std::to_string(min) + ".." + std::to_string(max) + ")");
+    else
+        v = read;
 }
 
 void JsonFieldReader::Value(const char* name, uint64_t& v) {
@@ -152,24 +157,30 @@ void JsonFieldReader::Value(const char* name, float& v) {
     std::string path;
     const json* value = Take(name, path);
     if (!value) return;
-    if (!value->is_number()) Fail(path, "expected a number");
-    else if (!ToFloat(*value, v)) Fail(path, Describe(*value) + " is out of range for a float");
+    if (!value->is_number())
+        Fail(path, "expected a number");
+    else if (!ToFloat(*value, v))
+        Fail(path, Describe(*value) + " is out of range for a float");
 }
 
 void JsonFieldReader::Value(const char* name, double& v) {
     std::string path;
     const json* value = Take(name, path);
     if (!value) return;
-    if (value->is_number()) v = value->get<double>();
-    else Fail(path, "expected a number");
+    if (value->is_number())
+        v = value->get<double>();
+    else
+        Fail(path, "expected a number");
 }
 
 void JsonFieldReader::Value(const char* name, std::string& v) {
     std::string path;
     const json* value = Take(name, path);
     if (!value) return;
-    if (value->is_string()) v = value->get<std::string>();
-    else Fail(path, "expected a string");
+    if (value->is_string())
+        v = value->get<std::string>();
+    else
+        Fail(path, "expected a string");
 }
 
 void JsonFieldReader::IdentifierValue(const char* name, std::string& v, const IdentifierCatalogue& catalogue) {
@@ -284,8 +295,8 @@ void JsonFieldReader::EnumValue(const char* name, int32_t& v, const char* const*
         return;
     }
     if (nameCount > 0 && (parsed < 0 || static_cast<size_t>(parsed) >= nameCount)) {
-        Fail(path, "enum value " + std::to_string(parsed) + " is out of range (0.." + std::to_string(nameCount - 1) +
-                       ")");
+        Fail(path,
+             "enum value " + std::to_string(parsed) + " is out of range (0.." + std::to_string(nameCount - 1) + ")");
         return;
     }
     v = parsed;
@@ -295,8 +306,10 @@ void JsonFieldReader::Reference(const char* name, const ReferenceSlot& slot) {
     std::string path;
     const json* value = Take(name, path);
     if (!value) return;
-    if (value->is_null()) slot.set(nullptr);
-    else m_links.Reference(*value, slot, Where(path));
+    if (value->is_null())
+        slot.set(nullptr);
+    else
+        m_links.Reference(*value, slot, Where(path));
 }
 
 void JsonFieldReader::AssetReference(const char* name, Asset*& asset, const std::type_info& expected) {

@@ -72,7 +72,7 @@ private:
         Frame(const nlohmann::json* value, std::string fieldPath) : node(value), path(std::move(fieldPath)) {}
         const nlohmann::json* node;
         std::string path;
-        size_t nextElement = 0;  // arrays
+        size_t nextElement = 0;      // arrays
         std::set<std::string> seen;  // objects
     };
 

@@ -229,8 +229,10 @@ void ObjectBuilder::BuildComponent(GameObject& object, const json& entry, const 
     Component* component = object.AddComponentInstance(info->create());
     const std::string subject = layer.path + " [" + typeName + "]";
     if (const json* enabled = Find(entry, "enabled")) {
-        if (enabled->is_boolean()) component->SetEnabled(enabled->get<bool>());
-        else m_report.Error(layer.file, subject, "enabled", "expected true or false");
+        if (enabled->is_boolean())
+            component->SetEnabled(enabled->get<bool>());
+        else
+            m_report.Error(layer.file, subject, "enabled", "expected true or false");
     }
     const json none;
     const json* fields = Find(entry, "fields");

@@ -26,8 +26,10 @@ void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime || !m_gameObject || !m_gameObject->IsActiveInHierarchy() || !m_awoken) return;
-    if (enabled) runtime->EnableComponent(this);
-    else runtime->DisableComponent(this);
+    if (enabled)
+        runtime->EnableComponent(this);
+    else
+        runtime->DisableComponent(this);
 }
 
 std::string Component::GetTypeName() const {

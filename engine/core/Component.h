@@ -77,8 +77,8 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
-    bool m_enabledCalled = false;  // OnEnable ran without a matching OnDisable
-    bool m_phasesKnown = false;    // m_phases came from the type (else every call is assumed)
+    bool m_enabledCalled = false;            // OnEnable ran without a matching OnDisable
+    bool m_phasesKnown = false;              // m_phases came from the type (else every call is assumed)
     uint8_t m_phases = ComponentPhase::All;  // per-frame calls the type overrides
     uint8_t m_listedPhases = 0;              // per-frame call lists m_listedIn holds it in
     Runtime* m_listedIn = nullptr;

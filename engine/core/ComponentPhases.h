@@ -19,13 +19,13 @@ constexpr uint8_t All = FixedUpdate | Update | LateUpdate;
 
 namespace detail {
 
-#define VX_COMPONENT_OVERRIDES(Call)                                                          \
-    template <class T>                                                                        \
-    constexpr bool Overrides##Call() {                                                        \
-        if constexpr (requires { &T::Call; })                                                 \
-            return !std::is_same_v<decltype(&T::Call), void (Component::*)()>;                \
-        else                                                                                  \
-            return true;                                                                      \
+#define VX_COMPONENT_OVERRIDES(Call)                                           \
+    template <class T>                                                         \
+    constexpr bool Overrides##Call() {                                         \
+        if constexpr (requires { &T::Call; })                                  \
+            return !std::is_same_v<decltype(&T::Call), void (Component::*)()>; \
+        else                                                                   \
+            return true;                                                       \
     }
 VX_COMPONENT_OVERRIDES(FixedUpdate)
 VX_COMPONENT_OVERRIDES(Update)

@@ -41,8 +41,10 @@ void GameObject::SetActive(bool active) {
     if (wasActive == isActive) return;
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime) return;
-    if (isActive) runtime->OnHierarchyActivated(*this);
-    else runtime->OnHierarchyDeactivated(*this);
+    if (isActive)
+        runtime->OnHierarchyActivated(*this);
+    else
+        runtime->OnHierarchyDeactivated(*this);
 }
 
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {

@@ -33,15 +33,22 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
-    void Reset() { m_index = 0; m_generation = 0; }
+    void Reset() {
+        m_index = 0;
+        m_generation = 0;
+    }
 
     // Identity compare: two handles to the same object are equal even after it died.
-    bool operator==(const Handle& other) const { return m_index == other.m_index && m_generation == other.m_generation; }
+    bool operator==(const Handle& other) const {
+        return m_index == other.m_index && m_generation == other.m_generation;
+    }
     bool operator==(const T* object) const { return *this == Handle(const_cast<T*>(object)); }
 
     // Checked conversion to a derived or related type; empty when the object is not a U.
     template <class U>
-    Handle<U> As() const { return Handle<U>(dynamic_cast<U*>(Get())); }
+    Handle<U> As() const {
+        return Handle<U>(dynamic_cast<U*>(Get()));
+    }
 
     uint32_t GetSlotIndex() const { return m_index; }
     uint32_t GetSlotGeneration() const { return m_generation; }

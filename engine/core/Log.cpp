@@ -30,7 +30,8 @@ void Log::Write(LogLevel level, const std::string& message, const Object* contex
     std::string contextName;
     if (auto* component = dynamic_cast<const Component*>(context); component && component->TryGetGameObject())
         contextName = component->TryGetGameObject()->GetName();
-    else if (context) contextName = context->GetName();
+    else if (context)
+        contextName = context->GetName();
     LogLine line{level, message, contextName};
     if (level == LogLevel::Error) ++state.errorCount;
     if (state.printToStderr) {
@@ -64,9 +65,12 @@ size_t Log::GetErrorCount() { return State().errorCount; }
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[info]";
-        case LogLevel::Warning: return "[warning]";
-        case LogLevel::Error: return "[error]";
+        case LogLevel::Info:
+            return "[info]";
+        case LogLevel::Warning:
+            return "[warning]";
+        case LogLevel::Error:
+            return "[error]";
     }
     return "[?]";
 }

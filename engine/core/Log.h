@@ -23,9 +23,15 @@ public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Write(LogLevel level, const std::string& message, const Object* context = nullptr);
-    static void Info(const std::string& message, const Object* context = nullptr) { Write(LogLevel::Info, message, context); }
-    static void Warning(const std::string& message, const Object* context = nullptr) { Write(LogLevel::Warning, message, context); }
-    static void Error(const std::string& message, const Object* context = nullptr) { Write(LogLevel::Error, message, context); }
+    static void Info(const std::string& message, const Object* context = nullptr) {
+        Write(LogLevel::Info, message, context);
+    }
+    static void Warning(const std::string& message, const Object* context = nullptr) {
+        Write(LogLevel::Warning, message, context);
+    }
+    static void Error(const std::string& message, const Object* context = nullptr) {
+        Write(LogLevel::Error, message, context);
+    }
 
     static int AddSink(Sink sink);
     static void RemoveSink(int id);

@@ -158,8 +158,9 @@ void Runtime::FlushPendingStarts() {
         std::vector<Handle<Component>> batch;
         batch.swap(m_pendingStart);
         std::erase_if(batch, [](const Handle<Component>& h) { return !h; });
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](const Handle<Component>& a, const Handle<Component>& b) { return ComesBefore(a.Get(), b.Get()); });
+        std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
+            return ComesBefore(a.Get(), b.Get());
+        });
         for (auto& handle : batch) {
             Component* c = handle.Get();
             if (!c || c->m_started || !c->IsActiveAndEnabled()) continue;
@@ -281,8 +282,10 @@ void Runtime::AwakeAndEnable(Component* component) {
 void Runtime::EnableComponent(Component* component) {
     if (component->m_enabledCalled) return;
     component->m_enabledCalled = true;
-    if (!component->m_started) m_pendingStart.emplace_back(component);
-    else ListForPhases(component);
+    if (!component->m_started)
+        m_pendingStart.emplace_back(component);
+    else
+        ListForPhases(component);
     component->OnEnable();
 }
 

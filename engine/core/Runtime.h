@@ -219,7 +219,7 @@ private:
     std::unique_ptr<Scene> m_dontDestroyScene;
     Scene* m_activeScene = nullptr;
 
-    std::vector<Component*> m_components;  // by (execution order, creation sequence)
+    std::vector<Component*> m_components;               // by (execution order, creation sequence)
     std::vector<Component*> m_phaseLists[kPhaseCount];  // by (execution order, creation sequence)
     struct PhasePass {
         int phase = -1;   // the phase whose list is being walked, -1 between passes

@@ -64,7 +64,7 @@ private:
         return id;
     }
 
-    std::vector<void*> m_slots;                         // by type id
+    std::vector<void*> m_slots;                        // by type id
     std::vector<std::unique_ptr<HolderBase>> m_owned;  // creation order
 };
 

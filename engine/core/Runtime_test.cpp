@@ -79,17 +79,17 @@ TEST_F(RuntimeTest, LifecycleOrderAcrossTwoScenes) {
 
     // 1/60 s frames against a 1/30 s fixed step: the first frame has no fixed step.
     runtime.Step(1.0 / 60.0);
-    EXPECT_EQ(Take(), (Calls{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "a1.Start", "a2.Start",
-                             "a1.Update", "a2.Update", "a1.LateUpdate", "a2.LateUpdate"}));
+    EXPECT_EQ(Take(), (Calls{"a1.Awake", "a1.OnEnable", "a2.Awake", "a2.OnEnable", "a1.Start", "a2.Start", "a1.Update",
+                             "a2.Update", "a1.LateUpdate", "a2.LateUpdate"}));
 
     runtime.Step(1.0 / 60.0);
-    EXPECT_EQ(Take(), (Calls{"a1.FixedUpdate", "a2.FixedUpdate", "a1.Update", "a2.Update", "a1.LateUpdate",
-                             "a2.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Calls{"a1.FixedUpdate", "a2.FixedUpdate", "a1.Update", "a2.Update", "a1.LateUpdate", "a2.LateUpdate"}));
 
     runtime.LoadScene("B", LoadSceneMode::Single);
     runtime.Step(1.0 / 60.0);
-    EXPECT_EQ(Take(), (Calls{"a2.OnDisable", "a2.OnDestroy", "a1.OnDisable", "a1.OnDestroy", "b1.Awake",
-                             "b1.OnEnable", "b1.Start", "b1.Update", "b1.LateUpdate"}));
+    EXPECT_EQ(Take(), (Calls{"a2.OnDisable", "a2.OnDestroy", "a1.OnDisable", "a1.OnDestroy", "b1.Awake", "b1.OnEnable",
+                             "b1.Start", "b1.Update", "b1.LateUpdate"}));
 
     runtime.LoadScene("A", LoadSceneMode::Additive);
     runtime.Step(1.0 / 60.0);
@@ -339,8 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, FixedStepTest,
                                            // half speed with the normal step: 15 a real second (30 a game second)
                                            FixedCase{0.5, 1.0 / 30.0, 15},
                                            // half speed with the step scaled along: 30 a real second
-                                           FixedCase{0.5, 0.5 / 30.0, 30},
-                                           FixedCase{0.0, 1.0 / 30.0, 0}));
+                                           FixedCase{0.5, 0.5 / 30.0, 30}, FixedCase{0.0, 1.0 / 30.0, 0}));
 
 // World values are kept between queries; every change above a transform must reach it. Each
 // is checked against the parent's uncached point transform, which must agree to the bit.

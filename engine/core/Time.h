@@ -7,11 +7,11 @@
 namespace engine {
 
 struct TimeState {
-    double deltaTime = 0.0;          // scaled
+    double deltaTime = 0.0;  // scaled
     double unscaledDeltaTime = 0.0;
     double fixedDeltaTime = 0.02;
     double timeScale = 1.0;
-    double time = 0.0;               // scaled time since start (fixed time while in a fixed step)
+    double time = 0.0;  // scaled time since start (fixed time while in a fixed step)
     double unscaledTime = 0.0;
     double fixedTime = 0.0;
     double realtimeSinceStartup = 0.0;
@@ -23,13 +23,13 @@ struct TimeState {
 
 class Time {
 public:
-    static double DeltaTime();          // inside a fixed step: the fixed delta
+    static double DeltaTime();  // inside a fixed step: the fixed delta
     static double UnscaledDeltaTime();
     static double FixedDeltaTime();
     static void SetFixedDeltaTime(double seconds);
     static double TimeScale();
     static void SetTimeScale(double scale);
-    static double GameTime();           // scaled time since start
+    static double GameTime();  // scaled time since start
     static double UnscaledTime();
     static double FixedTime();
     static double RealtimeSinceStartup();

@@ -234,8 +234,10 @@ size_t Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(size_t index) {
     GameObject& self = GetGameObject();
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
-    if (GameObject* parent = self.GetParent()) list = &parent->m_children;
-    else if (Scene* scene = self.GetScene()) list = &scene->m_roots;
+    if (GameObject* parent = self.GetParent())
+        list = &parent->m_children;
+    else if (Scene* scene = self.GetScene())
+        list = &scene->m_roots;
     if (!list) return;
     auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == &self; });
     std::unique_ptr<GameObject> owned = std::move(*it);

@@ -52,8 +52,8 @@ namespace detail {
 template <class T>
 struct ComponentRegistrar {
     ComponentRegistrar(const char* name, int order) {
-        TypeRegistry::RegisterComponent({name, typeid(T), [] { return std::unique_ptr<Component>(new T()); }, order,
-                                         ComponentPhasesOf<T>()});
+        TypeRegistry::RegisterComponent(
+            {name, typeid(T), [] { return std::unique_ptr<Component>(new T()); }, order, ComponentPhasesOf<T>()});
     }
 };
 template <class T>
@@ -72,7 +72,8 @@ struct AssetRegistrar {
 #define VX_REGISTER_COMPONENT_ORDER(Type, Name, Order) \
     static const ::engine::detail::ComponentRegistrar<Type> VX_CONCAT(s_componentRegistrar_, __LINE__)(Name, Order)
 #define VX_REGISTER_COMPONENT(Type) VX_REGISTER_COMPONENT_ORDER(Type, #Type, ::engine::ExecutionOrder::Default)
-#define VX_REGISTER_COMPONENT_NAMED(Type, Name) VX_REGISTER_COMPONENT_ORDER(Type, Name, ::engine::ExecutionOrder::Default)
+#define VX_REGISTER_COMPONENT_NAMED(Type, Name) \
+    VX_REGISTER_COMPONENT_ORDER(Type, Name, ::engine::ExecutionOrder::Default)
 #define VX_REGISTER_ASSET_NAMED(Type, Name) \
     static const ::engine::detail::AssetRegistrar<Type> VX_CONCAT(s_assetRegistrar_, __LINE__)(Name)
 #define VX_REGISTER_ASSET(Type) VX_REGISTER_ASSET_NAMED(Type, #Type)

@@ -43,7 +43,8 @@ void GamepadMapping::VisitFields(FieldVisitor& v) {
 void GamepadMapping::OnLoaded() {
     auto check = [this](int32_t id) {
         if (!GamepadState::Valid(id))
-            Log::Error("Gamepad mapping " + GetContentPath() + ": action id " + std::to_string(id) + " is out of range");
+            Log::Error("Gamepad mapping " + GetContentPath() + ": action id " + std::to_string(id) +
+                       " is out of range");
     };
     for (const auto& b : m_buttons) check(b.m_actionId);
     for (const auto& b : m_axes) check(b.m_actionId);
@@ -139,7 +140,8 @@ float GamepadMapping::GetValue(int32_t actionId, const ButtonStates& buttons, co
                 }
                 case Kind::ButtonAxis: {
                     const ButtonAxisBinding& b = m_buttonAxes[entry.index];
-                    offer((Pressed(buttons, b.m_positive) ? 1.0f : 0.0f) - (Pressed(buttons, b.m_negative) ? 1.0f : 0.0f));
+                    offer((Pressed(buttons, b.m_positive) ? 1.0f : 0.0f) -
+                          (Pressed(buttons, b.m_negative) ? 1.0f : 0.0f));
                     break;
                 }
                 case Kind::Button:

@@ -14,8 +14,22 @@
 namespace engine {
 
 enum class GamepadButton : int32_t {
-    South = 0, East, West, North, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DPadUp, DPadDown, DPadLeft, DPadRight, Count
+    South = 0,
+    East,
+    West,
+    North,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    Count
 };
 
 // Sticks are -1..1 with y up; triggers 0..1.
@@ -24,13 +38,13 @@ enum class GamepadAxis : int32_t { LeftX = 0, LeftY, RightX, RightY, TriggerLeft
 template <>
 struct EnumNames<GamepadButton> {
     static constexpr std::array<const char*, 15> names{
-        "South", "East", "West", "North", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder",
-        "RightShoulder", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
+        "South",      "East",         "West",          "North",  "Back",     "Guide",    "Start",    "LeftStick",
+        "RightStick", "LeftShoulder", "RightShoulder", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"};
 };
 template <>
 struct EnumNames<GamepadAxis> {
-    static constexpr std::array<const char*, 6> names{"LeftX", "LeftY", "RightX", "RightY", "TriggerLeft",
-                                                      "TriggerRight"};
+    static constexpr std::array<const char*, 6> names{"LeftX",  "LeftY",       "RightX",
+                                                      "RightY", "TriggerLeft", "TriggerRight"};
 };
 
 class GamepadMapping final : public Asset {

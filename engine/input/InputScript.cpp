@@ -144,7 +144,8 @@ std::optional<std::string> InputScript::Parse(std::string_view text) {
         auto need = [&](size_t n) { return w.size() == n + 1; };
         int i = 0;
         float x = 0, y = 0;
-        if ((op == "touch-down" || op == "touch-move") && need(3) && ToInt(w[1], i) && ToFloat(w[2], x) && ToFloat(w[3], y)) {
+        if ((op == "touch-down" || op == "touch-move") && need(3) && ToInt(w[1], i) && ToFloat(w[2], x) &&
+            ToFloat(w[3], y)) {
             op == "touch-down" ? parsed.TouchDown(i, {x, y}) : parsed.TouchMove(i, {x, y});
         } else if ((op == "touch-up" || op == "touch-cancel") && need(1) && ToInt(w[1], i)) {
             op == "touch-up" ? parsed.TouchUp(i) : parsed.TouchCancel(i);

@@ -74,7 +74,7 @@ private:
     };
 
     int64_t m_framesPumped = 0;
-    int64_t m_cursor = 1;  // due frame of the next call
+    int64_t m_cursor = 1;          // due frame of the next call
     std::vector<Entry> m_entries;  // in due order
     size_t m_next = 0;
 };

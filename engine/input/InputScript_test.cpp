@@ -95,14 +95,16 @@ TEST(InputSystemMapping, TheShippedMappingGivesTheGamesActionIds) {
     runtime.SetContent(&content);
     InputScript script;
     InputSystem input(runtime, &script);
-    script.Button(GamepadButton::South, true).Button(GamepadButton::DPadRight, true).Axis(GamepadAxis::TriggerRight, 0.9f);
+    script.Button(GamepadButton::South, true)
+        .Button(GamepadButton::DPadRight, true)
+        .Axis(GamepadAxis::TriggerRight, 0.9f);
     runtime.Step(1.0 / 30);
     const GamepadState& pad = Input::GetPlayer0();
-    EXPECT_TRUE(pad.GetButtonDown(1));          // confirm
-    EXPECT_FLOAT_EQ(pad.GetAxis(3), 1.0f);      // left stick x, from the d-pad
-    EXPECT_FLOAT_EQ(pad.GetAxis(5), 1.0f);      // digital-only stick x
-    EXPECT_FLOAT_EQ(pad.GetAxis(13), 0.0f);     // analog-only stick x ignores the d-pad
-    EXPECT_TRUE(pad.GetButton(18));             // right trigger as a button
+    EXPECT_TRUE(pad.GetButtonDown(1));       // confirm
+    EXPECT_FLOAT_EQ(pad.GetAxis(3), 1.0f);   // left stick x, from the d-pad
+    EXPECT_FLOAT_EQ(pad.GetAxis(5), 1.0f);   // digital-only stick x
+    EXPECT_FLOAT_EQ(pad.GetAxis(13), 0.0f);  // analog-only stick x ignores the d-pad
+    EXPECT_TRUE(pad.GetButton(18));          // right trigger as a button
     EXPECT_FALSE(pad.GetButton(2));
 }
 

@@ -32,9 +32,9 @@ struct MouseState {
 
 struct ActionState {
     bool held = false;
-    bool down = false;  // went down this frame
-    bool up = false;    // went up this frame
-    float value = 0.0f; // analogue value, -1..1
+    bool down = false;   // went down this frame
+    bool up = false;     // went up this frame
+    float value = 0.0f;  // analogue value, -1..1
 };
 
 // The gamepad-mapping layer for player 0: controls are reported as the game's integer action
@@ -57,13 +57,13 @@ struct GamepadState {
 };
 
 struct InputSnapshot {
-    int64_t frame = 0;            // the engine frame it was built for
-    std::vector<Touch> touches;   // in the order the contacts began
+    int64_t frame = 0;           // the engine frame it was built for
+    std::vector<Touch> touches;  // in the order the contacts began
     MouseState mouse;
     std::bitset<static_cast<size_t>(KeyCode::Count)> keysHeld;
     std::bitset<static_cast<size_t>(KeyCode::Count)> keysDown;
     std::bitset<static_cast<size_t>(KeyCode::Count)> keysUp;
-    std::u32string typedText;     // characters typed since the previous frame (8 backspace, 10, 13)
+    std::u32string typedText;  // characters typed since the previous frame (8 backspace, 10, 13)
     GamepadState gamepad;
 
     const Touch* FindTouch(int32_t fingerId) const {

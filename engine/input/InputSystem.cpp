@@ -21,7 +21,8 @@ InputSystem::InputSystem(Runtime& runtime, InputSource* source)
 InputSystem::~InputSystem() {
     // The runtime may already be gone; only a live one with the same serial is ours.
     Runtime* current = Runtime::TryCurrent();
-    if (current == m_runtime && current->GetSerial() == m_runtimeSerial) current->OnBeforeUpdate.Unsubscribe(m_subscription);
+    if (current == m_runtime && current->GetSerial() == m_runtimeSerial)
+        current->OnBeforeUpdate.Unsubscribe(m_subscription);
     if (s_current == this) s_current = m_previousCurrent;
 }
 

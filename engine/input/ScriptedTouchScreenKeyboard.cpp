@@ -5,7 +5,8 @@
 namespace engine {
 
 void ScriptedTouchScreenKeyboard::Type(std::u16string_view text) {
-    if (std::shared_ptr<TouchScreenKeyboard> open = GetOpenKeyboard()) open->SetText(open->GetText() + std::u16string(text));
+    if (std::shared_ptr<TouchScreenKeyboard> open = GetOpenKeyboard())
+        open->SetText(open->GetText() + std::u16string(text));
 }
 
 void ScriptedTouchScreenKeyboard::Backspace() {

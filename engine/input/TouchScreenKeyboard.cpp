@@ -13,9 +13,7 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(Options options) 
     return backend ? backend->Open(std::move(options)) : nullptr;
 }
 
-TouchScreenKeyboard::TouchScreenKeyboard(Options options) : m_options(std::move(options)) {
-    SetText(m_options.text);
-}
+TouchScreenKeyboard::TouchScreenKeyboard(Options options) : m_options(std::move(options)) { SetText(m_options.text); }
 
 // The last user let go of a keyboard that is still up: the device takes it down.
 TouchScreenKeyboard::~TouchScreenKeyboard() {

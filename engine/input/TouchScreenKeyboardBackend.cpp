@@ -26,7 +26,8 @@ TouchScreenKeyboardBackend::~TouchScreenKeyboardBackend() {
 TouchScreenKeyboardBackend* TouchScreenKeyboardBackend::TryCurrent() { return s_current; }
 
 std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboardBackend::Open(TouchScreenKeyboard::Options options) {
-    if (std::shared_ptr<TouchScreenKeyboard> previous = m_open.lock()) previous->End(TouchScreenKeyboard::Status::LostFocus);
+    if (std::shared_ptr<TouchScreenKeyboard> previous = m_open.lock())
+        previous->End(TouchScreenKeyboard::Status::LostFocus);
     auto keyboard = std::make_shared<TouchScreenKeyboard>(std::move(options));
     keyboard->m_backend = this;
     m_open = keyboard;

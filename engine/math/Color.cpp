@@ -28,12 +28,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
     const float q = v * (1.0f - s * f);
     const float t = v * (1.0f - s * (1.0f - f));
     switch (index) {
-        case 0: return {v, t, p, 1.0f};
-        case 1: return {q, v, p, 1.0f};
-        case 2: return {p, v, t, 1.0f};
-        case 3: return {p, q, v, 1.0f};
-        case 4: return {t, p, v, 1.0f};
-        default: return {v, p, q, 1.0f};
+        case 0:
+            return {v, t, p, 1.0f};
+        case 1:
+            return {q, v, p, 1.0f};
+        case 2:
+            return {p, v, t, 1.0f};
+        case 3:
+            return {p, q, v, 1.0f};
+        case 4:
+            return {t, p, v, 1.0f};
+        default:
+            return {v, p, q, 1.0f};
     }
 }
 

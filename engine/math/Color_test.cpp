@@ -19,8 +19,16 @@ TEST(Color32, ConversionClampsScalesAndRoundsHalfToEven) {
     ASSERT_EQ(half1 * 255.0f, 1.5f);
     ASSERT_EQ(half2 * 255.0f, 2.5f);
     const Case cases[] = {
-        {0.0f, 0},   {1.0f, 255},  {0.5f, 128},  {0.25f, 64},  {0.75f, 191},
-        {half0, 0},  {half1, 2},   {half2, 2},   {-0.3f, 0},   {1.7f, 255},
+        {0.0f, 0},
+        {1.0f, 255},
+        {0.5f, 128},
+        {0.25f, 64},
+        {0.75f, 191},
+        {half0, 0},
+        {half1, 2},
+        {half2, 2},
+        {-0.3f, 0},
+        {1.7f, 255},
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) {
@@ -66,9 +74,12 @@ TEST(Color, HsvConversionBothWays) {
         Color rgb;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 1.0f, Color::Red},          {1.0f / 3.0f, 1.0f, 1.0f, Color::Green},
-        {2.0f / 3.0f, 1.0f, 1.0f, Color::Blue},  {0.5f, 1.0f, 1.0f, Color::Cyan},
-        {5.0f / 6.0f, 1.0f, 1.0f, Color::Magenta}, {0.0f, 0.0f, 0.5f, Color::Grey},
+        {0.0f, 1.0f, 1.0f, Color::Red},
+        {1.0f / 3.0f, 1.0f, 1.0f, Color::Green},
+        {2.0f / 3.0f, 1.0f, 1.0f, Color::Blue},
+        {0.5f, 1.0f, 1.0f, Color::Cyan},
+        {5.0f / 6.0f, 1.0f, 1.0f, Color::Magenta},
+        {0.0f, 0.0f, 0.5f, Color::Grey},
         {0.25f, 0.5f, 0.8f, Color{0.6f, 0.8f, 0.4f, 1.0f}},
     };
     for (const Case& c : cases) {

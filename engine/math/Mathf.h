@@ -44,9 +44,7 @@ struct Mathf final {
     }
 
     // Wraps t into [0, length).
-    static float Repeat(float t, float length) {
-        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-    }
+    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
     // Bounces t between 0 and length.
     static float PingPong(float t, float length) {
@@ -78,8 +76,8 @@ struct Mathf final {
     // Critically damped spring toward target that reaches it in about smoothTime
     // seconds, never overshoots, and moves at most maxSpeed. A deltaTime of 0 or
     // less (a paused frame) leaves current and velocity as they are.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
 
     // True when a and b differ by no more than float rounding of their size.
     static bool Approximately(float a, float b) {

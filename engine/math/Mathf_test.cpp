@@ -15,11 +15,24 @@ TEST(MathfRounding, RoundHalfEvenTable) {
         double expected;
     };
     const Case cases[] = {
-        {0.5, 0.0},   {1.5, 2.0},   {2.5, 2.0},   {3.5, 4.0},   {-0.5, 0.0},  {-1.5, -2.0},
-        {-2.5, -2.0}, {2.4, 2.0},   {2.6, 3.0},   {-2.6, -3.0}, {7.0, 7.0},   {0.0, 0.0},
+        {0.5, 0.0},
+        {1.5, 2.0},
+        {2.5, 2.0},
+        {3.5, 4.0},
+        {-0.5, 0.0},
+        {-1.5, -2.0},
+        {-2.5, -2.0},
+        {2.4, 2.0},
+        {2.6, 3.0},
+        {-2.6, -3.0},
+        {7.0, 7.0},
+        {0.0, 0.0},
         // Just either side of a half must not be taken for one.
-        {0.49999999999999994, 0.0}, {-0.49999999999999994, 0.0}, {2.5000000000000004, 3.0},
-        {1e300, 1e300},             {4503599627370497.0, 4503599627370497.0},
+        {0.49999999999999994, 0.0},
+        {-0.49999999999999994, 0.0},
+        {2.5000000000000004, 3.0},
+        {1e300, 1e300},
+        {4503599627370497.0, 4503599627370497.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::RoundHalfEven(c.input), c.expected) << "input " << c.input;
@@ -33,8 +46,12 @@ TEST(MathfRounding, IntegerConversionsTruncateFloorCeilAndSaturate) {
         int32_t round, floor, ceil, truncate;
     };
     const Case cases[] = {
-        {2.5, 2, 2, 3, 2},    {3.5, 4, 3, 4, 3},       {-2.5, -2, -3, -2, -2},
-        {-2.7, -3, -3, -2, -2}, {-0.5, 0, -1, 0, 0},   {1e12, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+        {2.5, 2, 2, 3, 2},
+        {3.5, 4, 3, 4, 3},
+        {-2.5, -2, -3, -2, -2},
+        {-2.7, -3, -3, -2, -2},
+        {-0.5, 0, -1, 0, 0},
+        {1e12, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
         {-1e12, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
         {std::numeric_limits<double>::quiet_NaN(), 0, 0, 0, 0},
     };
@@ -82,8 +99,8 @@ TEST(MathfAngles, DeltaAngleTakesTheShortWayRound) {
     struct Case {
         float current, target, expected;
     };
-    const Case cases[] = {{0, 90, 90},    {0, 270, -90},  {350, 10, 20},  {10, 350, -20},
-                          {10, 190, 180}, {0, 720, 0},    {-90, 90, 180}, {45, 45, 0}};
+    const Case cases[] = {{0, 90, 90},    {0, 270, -90}, {350, 10, 20},  {10, 350, -20},
+                          {10, 190, 180}, {0, 720, 0},   {-90, 90, 180}, {45, 45, 0}};
     for (const Case& c : cases) {
         EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.expected, 1e-4f) << c.current << " -> " << c.target;
     }
@@ -162,8 +179,16 @@ TEST(MathfMisc, ApproximatelySignAndNextPowerOfTwo) {
     EXPECT_EQ(Mathf::Sign(-0.1f), -1.0f);
     EXPECT_EQ(Mathf::Sign(3.0f), 1.0f);
 
-    const int32_t powers[][2] = {{-5, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 4}, {1000, 1024}, {1024, 1024},
-                                 {1 << 30, 1 << 30}, {(1 << 30) + 1, 0}, {INT32_MAX, 0}};
+    const int32_t powers[][2] = {{-5, 0},
+                                 {0, 0},
+                                 {1, 1},
+                                 {2, 2},
+                                 {3, 4},
+                                 {1000, 1024},
+                                 {1024, 1024},
+                                 {1 << 30, 1 << 30},
+                                 {(1 << 30) + 1, 0},
+                                 {INT32_MAX, 0}};
     for (const auto& p : powers) EXPECT_EQ(Mathf::NextPowerOfTwo(p[0]), p[1]) << "value " << p[0];
 }
 

@@ -59,7 +59,7 @@ struct Matrix4x4 {
     static bool ApproximatelyEqual(const Matrix4x4& a, const Matrix4x4& b, float tolerance = 1e-5f);
 };
 
-inline constexpr Matrix4x4 Matrix4x4::Identity{{1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f,
-                                                0.0f, 0.0f, 0.0f, 0.0f, 1.0f}};
+inline constexpr Matrix4x4 Matrix4x4::Identity{
+    {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}};
 
 }  // namespace engine

@@ -132,9 +132,9 @@ void Quaternion::ToAngleAxis(float& angleDegrees, Vector3& axis) const {
         return;
     }
     angleDegrees = static_cast<float>(2.0 * std::acos(cosHalf) * kRadToDeg);
-    axis = Vector3{static_cast<float>(q.x / sinHalf), static_cast<float>(q.y / sinHalf),
-                   static_cast<float>(q.z / sinHalf)}
-               .Normalized();
+    axis =
+        Vector3{static_cast<float>(q.x / sinHalf), static_cast<float>(q.y / sinHalf), static_cast<float>(q.z / sinHalf)}
+            .Normalized();
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {

@@ -53,9 +53,9 @@ TEST(QuaternionEuler, RoundTripsThroughEulerAngles) {
         Vector3 expected;  // the same angles wrapped into [0, 360)
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},           {{10, 20, 30}, {10, 20, 30}},     {{45, 0, 0}, {45, 0, 0}},
-        {{0, 270, 0}, {0, 270, 0}},       {{0, 0, 359}, {0, 0, 359}},       {{-30, -60, -90}, {330, 300, 270}},
-        {{80, 300, 170}, {80, 300, 170}}, {{-85, 10, 20}, {275, 10, 20}},   {{15, 400, -10}, {15, 40, 350}},
+        {{0, 0, 0}, {0, 0, 0}},           {{10, 20, 30}, {10, 20, 30}},   {{45, 0, 0}, {45, 0, 0}},
+        {{0, 270, 0}, {0, 270, 0}},       {{0, 0, 359}, {0, 0, 359}},     {{-30, -60, -90}, {330, 300, 270}},
+        {{80, 300, 170}, {80, 300, 170}}, {{-85, 10, 20}, {275, 10, 20}}, {{15, 400, -10}, {15, 40, 350}},
     };
     for (const Case& c : cases) {
         const Vector3 angles = Quaternion::Euler(c.input).EulerAngles();
@@ -167,8 +167,11 @@ TEST(QuaternionLookRotation, DegenerateInputsStayFinite) {
 }
 
 TEST(QuaternionFromTo, TurnsFromOntoTo) {
-    const Vector3 pairs[][2] = {{{0, 0, 1}, {1, 0, 0}}, {{0, 1, 0}, {0, -1, 0}}, {{1, 0, 0}, {-3, 0, 0}},
-                                {{0, 0, 1}, {0, 0, 5}}, {{1, 2, 3}, {-4, 0.5f, 2}}};
+    const Vector3 pairs[][2] = {{{0, 0, 1}, {1, 0, 0}},
+                                {{0, 1, 0}, {0, -1, 0}},
+                                {{1, 0, 0}, {-3, 0, 0}},
+                                {{0, 0, 1}, {0, 0, 5}},
+                                {{1, 2, 3}, {-4, 0.5f, 2}}};
     for (const auto& pair : pairs) {
         const Quaternion q = Quaternion::FromToRotation(pair[0], pair[1]);
         ExpectNear(q * pair[0].Normalized(), pair[1].Normalized(), 1e-4f);

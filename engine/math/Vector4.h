@@ -25,9 +25,7 @@ struct Vector4 {
     static const Vector4 Zero;
     static const Vector4 One;
 
-    constexpr float operator[](int index) const {
-        return index == 0 ? x : (index == 1 ? y : (index == 2 ? z : w));
-    }
+    constexpr float operator[](int index) const { return index == 0 ? x : (index == 1 ? y : (index == 2 ? z : w)); }
 
     constexpr Vector4 operator+(Vector4 o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
     constexpr Vector4 operator-(Vector4 o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }

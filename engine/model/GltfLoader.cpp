@@ -19,9 +19,12 @@ namespace {
 
 // glTF is right-handed with +x to the left of a model facing +z; the game is left-handed with +x
 // to the right. Negating x turns one into the other.
-Vector3 ToGame(double x, double y, double z) { return {static_cast<float>(-x), static_cast<float>(y), static_cast<float>(z)}; }
+Vector3 ToGame(double x, double y, double z) {
+    return {static_cast<float>(-x), static_cast<float>(y), static_cast<float>(z)};
+}
 Quaternion ToGameRotation(double x, double y, double z, double w) {
-    return Quaternion{static_cast<float>(x), static_cast<float>(-y), static_cast<float>(-z), static_cast<float>(w)}.Normalized();
+    return Quaternion{static_cast<float>(x), static_cast<float>(-y), static_cast<float>(-z), static_cast<float>(w)}
+        .Normalized();
 }
 Matrix4x4 ToGameMatrix(const float* columnMajor) {
     Matrix4x4 m;
@@ -115,17 +118,24 @@ public:
             for (int c = 0; c < n; ++c) {
                 float v = 0.0f;
                 switch (a->componentType) {
-                    case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, e + c * 4, 4); break;
-                    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = e[c] / (a->normalized ? 255.0f : 1.0f); break;
+                    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                        std::memcpy(&v, e + c * 4, 4);
+                        break;
+                    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                        v = e[c] / (a->normalized ? 255.0f : 1.0f);
+                        break;
                     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                         uint16_t s;
                         std::memcpy(&s, e + c * 2, 2);
                         v = s / (a->normalized ? 65535.0f : 1.0f);
                         break;
                     }
-                    default: return Fail(what + ": accessor " + std::to_string(index) + " has an unsupported component type");
+                    default:
+                        return Fail(what + ": accessor " + std::to_string(index) +
+                                    " has an unsupported component type");
                 }
-                if (!std::isfinite(v)) return Fail(what + ": accessor " + std::to_string(index) + " holds a value that is not a number");
+                if (!std::isfinite(v))
+                    return Fail(what + ": accessor " + std::to_string(index) + " holds a value that is not a number");
                 out[i * static_cast<size_t>(n) + static_cast<size_t>(c)] = v;
             }
         }
@@ -147,15 +157,20 @@ public:
             for (int c = 0; c < components; ++c) {
                 uint32_t v = 0;
                 switch (a->componentType) {
-                    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = e[c]; break;
+                    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                        v = e[c];
+                        break;
                     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                         uint16_t s;
                         std::memcpy(&s, e + c * 2, 2);
                         v = s;
                         break;
                     }
-                    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: std::memcpy(&v, e + c * 4, 4); break;
-                    default: return Fail(what + ": accessor " + std::to_string(index) + " is not of unsigned integers");
+                    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+                        std::memcpy(&v, e + c * 4, 4);
+                        break;
+                    default:
+                        return Fail(what + ": accessor " + std::to_string(index) + " is not of unsigned integers");
                 }
                 out[i * static_cast<size_t>(components) + static_cast<size_t>(c)] = v;
             }
@@ -175,9 +190,11 @@ private:
     bool Bytes(const tinygltf::Accessor& a, const std::string& what, const unsigned char*& data, size_t& stride) {
         data = nullptr;
         if (a.bufferView < 0) return true;
-        if (static_cast<size_t>(a.bufferView) >= m_gltf.bufferViews.size()) return Fail(what + ": no buffer view " + std::to_string(a.bufferView));
+        if (static_cast<size_t>(a.bufferView) >= m_gltf.bufferViews.size())
+            return Fail(what + ": no buffer view " + std::to_string(a.bufferView));
         const tinygltf::BufferView& view = m_gltf.bufferViews[static_cast<size_t>(a.bufferView)];
-        if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= m_gltf.buffers.size()) return Fail(what + ": no buffer " + std::to_string(view.buffer));
+        if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= m_gltf.buffers.size())
+            return Fail(what + ": no buffer " + std::to_string(view.buffer));
         const tinygltf::Buffer& buffer = m_gltf.buffers[static_cast<size_t>(view.buffer)];
         const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
         const int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(a.type));
@@ -231,14 +248,18 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
             }
             node.m_rotation = FromRotationMatrix(r);
         } else {
-            if (src.translation.size() == 3) node.m_position = ToGame(src.translation[0], src.translation[1], src.translation[2]);
+            if (src.translation.size() == 3)
+                node.m_position = ToGame(src.translation[0], src.translation[1], src.translation[2]);
             if (src.rotation.size() == 4)
                 node.m_rotation = ToGameRotation(src.rotation[0], src.rotation[1], src.rotation[2], src.rotation[3]);
             if (src.scale.size() == 3)
-                node.m_scale = {static_cast<float>(src.scale[0]), static_cast<float>(src.scale[1]), static_cast<float>(src.scale[2])};
+                node.m_scale = {static_cast<float>(src.scale[0]), static_cast<float>(src.scale[1]),
+                                static_cast<float>(src.scale[2])};
         }
-        if (src.mesh >= static_cast<int>(gltf.meshes.size())) return read.Fail("node \"" + node.m_name + "\": no mesh " + std::to_string(src.mesh));
-        if (src.skin >= static_cast<int>(gltf.skins.size())) return read.Fail("node \"" + node.m_name + "\": no skin " + std::to_string(src.skin));
+        if (src.mesh >= static_cast<int>(gltf.meshes.size()))
+            return read.Fail("node \"" + node.m_name + "\": no mesh " + std::to_string(src.mesh));
+        if (src.skin >= static_cast<int>(gltf.skins.size()))
+            return read.Fail("node \"" + node.m_name + "\": no skin " + std::to_string(src.skin));
         node.m_mesh = src.mesh;
         node.m_skin = src.skin;
         for (int child : src.children) {
@@ -265,7 +286,8 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
     if (sceneIndex >= 0) {
         for (int n : gltf.scenes[static_cast<size_t>(sceneIndex)].nodes) {
             if (n < 0 || static_cast<size_t>(n) >= nodes.size() || nodes[static_cast<size_t>(n)].m_parent >= 0)
-                return read.Fail("scene " + std::to_string(sceneIndex) + ": node " + std::to_string(n) + " is not a root node");
+                return read.Fail("scene " + std::to_string(sceneIndex) + ": node " + std::to_string(n) +
+                                 " is not a root node");
             roots.push_back(n);
         }
     } else {
@@ -278,12 +300,15 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
         const tinygltf::Image& image = gltf.images[i];
         const std::string what = "image " + std::to_string(i) + (image.name.empty() ? "" : " \"" + image.name + "\"");
         auto texture = std::make_unique<Texture>();
-        texture->SetName(image.name.empty() ? (image.uri.rfind("data:", 0) == 0 ? "Image" + std::to_string(i) : image.uri) : image.name);
+        texture->SetName(image.name.empty()
+                             ? (image.uri.rfind("data:", 0) == 0 ? "Image" + std::to_string(i) : image.uri)
+                             : image.name);
         if (image.width <= 0 || image.height <= 0 || image.component != 4 || (image.bits != 8 && image.bits != 16))
             return read.Fail(what + ": not an image of 8 or 16 bits per channel");
         const size_t pixels = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
         const size_t bytesPerChannel = static_cast<size_t>(image.bits / 8);
-        if (image.image.size() != pixels * 4 * bytesPerChannel) return read.Fail(what + ": pixel data of the wrong size");
+        if (image.image.size() != pixels * 4 * bytesPerChannel)
+            return read.Fail(what + ": pixel data of the wrong size");
         std::vector<uint8_t> rgba(pixels * 4);
         for (size_t b = 0; b < rgba.size(); ++b)
             rgba[b] = bytesPerChannel == 1 ? image.image[b] : image.image[b * 2 + 1];  // little-endian high byte
@@ -303,7 +328,8 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
         const auto& base = src.pbrMetallicRoughness.baseColorFactor;
         if (base.size() == 4) m.m_baseColor = {float(base[0]), float(base[1]), float(base[2]), float(base[3])};
         if (src.emissiveFactor.size() == 3)
-            m.m_emissive = {float(src.emissiveFactor[0]), float(src.emissiveFactor[1]), float(src.emissiveFactor[2]), 1.0f};
+            m.m_emissive = {float(src.emissiveFactor[0]), float(src.emissiveFactor[1]), float(src.emissiveFactor[2]),
+                            1.0f};
         m.m_metallic = static_cast<float>(src.pbrMetallicRoughness.metallicFactor);
         m.m_roughness = static_cast<float>(src.pbrMetallicRoughness.roughnessFactor);
         m.m_doubleSided = src.doubleSided;
@@ -311,7 +337,8 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
         if (textureIndex >= 0) {
             m.m_baseColorTexture = imageOfTexture(textureIndex);
             if (m.m_baseColorTexture < 0)
-                return read.Fail("material \"" + src.name + "\": no texture " + std::to_string(textureIndex) + " with an image");
+                return read.Fail("material \"" + src.name + "\": no texture " + std::to_string(textureIndex) +
+                                 " with an image");
         }
     }
 
@@ -322,17 +349,19 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
         skin.m_name = src.name;
         const std::string what = "skin \"" + src.name + "\"";
         for (int joint : src.joints) {
-            if (joint < 0 || static_cast<size_t>(joint) >= nodes.size()) return read.Fail(what + ": no joint node " + std::to_string(joint));
+            if (joint < 0 || static_cast<size_t>(joint) >= nodes.size())
+                return read.Fail(what + ": no joint node " + std::to_string(joint));
             skin.m_joints.push_back(joint);
         }
         skin.m_skeleton = src.skeleton < static_cast<int>(nodes.size()) ? src.skeleton : -1;
         if (src.inverseBindMatrices >= 0) {
             std::vector<float> m;
             if (!read.Floats(src.inverseBindMatrices, TINYGLTF_TYPE_MAT4, m, what)) return false;
-            if (m.size() / 16 != skin.m_joints.size()) return read.Fail(what + ": " + std::to_string(m.size() / 16) +
-                                                                         " inverse bind matrices for " +
-                                                                         std::to_string(skin.m_joints.size()) + " joints");
-            for (size_t j = 0; j < skin.m_joints.size(); ++j) skin.m_inverseBindMatrices.push_back(ToGameMatrix(&m[j * 16]));
+            if (m.size() / 16 != skin.m_joints.size())
+                return read.Fail(what + ": " + std::to_string(m.size() / 16) + " inverse bind matrices for " +
+                                 std::to_string(skin.m_joints.size()) + " joints");
+            for (size_t j = 0; j < skin.m_joints.size(); ++j)
+                skin.m_inverseBindMatrices.push_back(ToGameMatrix(&m[j * 16]));
         } else {
             skin.m_inverseBindMatrices.assign(skin.m_joints.size(), Matrix4x4::Identity);
         }
@@ -346,11 +375,13 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
         for (size_t pi = 0; pi < src.primitives.size(); ++pi) {
             const tinygltf::Primitive& prim = src.primitives[pi];
             const std::string what = "mesh \"" + mesh.m_name + "\" primitive " + std::to_string(pi);
-            if (prim.mode != -1 && prim.mode != TINYGLTF_MODE_TRIANGLES) return read.Fail(what + ": only triangles are supported");
+            if (prim.mode != -1 && prim.mode != TINYGLTF_MODE_TRIANGLES)
+                return read.Fail(what + ": only triangles are supported");
             auto position = prim.attributes.find("POSITION");
             if (position == prim.attributes.end()) return read.Fail(what + ": no POSITION attribute");
             ModelPrimitive& out = mesh.m_primitives.emplace_back();
-            if (prim.material >= static_cast<int>(gltf.materials.size())) return read.Fail(what + ": no material " + std::to_string(prim.material));
+            if (prim.material >= static_cast<int>(gltf.materials.size()))
+                return read.Fail(what + ": no material " + std::to_string(prim.material));
             out.m_material = prim.material;
             std::vector<float> f;
             if (!read.Floats(position->second, TINYGLTF_TYPE_VEC3, f, what + " POSITION")) return false;
@@ -361,14 +392,16 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
                 if (it == prim.attributes.end()) return true;
                 if (!read.Floats(it->second, type, values, what + " " + name)) return false;
                 const size_t n = static_cast<size_t>(tinygltf::GetNumComponentsInType(static_cast<uint32_t>(type)));
-                if (values.size() / n != count) return read.Fail(what + ": " + name + " has a different vertex count than POSITION");
+                if (values.size() / n != count)
+                    return read.Fail(what + ": " + name + " has a different vertex count than POSITION");
                 return true;
             };
             std::vector<float> normals, uv, weights;
             if (!attribute("NORMAL", TINYGLTF_TYPE_VEC3, normals) || !attribute("TEXCOORD_0", TINYGLTF_TYPE_VEC2, uv) ||
                 !attribute("WEIGHTS_0", TINYGLTF_TYPE_VEC4, weights))
                 return false;
-            for (size_t v = 0; v * 3 < normals.size(); ++v) out.m_normals.push_back(ToGame(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2]));
+            for (size_t v = 0; v * 3 < normals.size(); ++v)
+                out.m_normals.push_back(ToGame(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2]));
             for (size_t v = 0; v * 2 < uv.size(); ++v) out.m_uv.push_back({uv[v * 2], uv[v * 2 + 1]});
             for (size_t v = 0; v * 4 < weights.size(); ++v)
                 out.m_weights.push_back({weights[v * 4], weights[v * 4 + 1], weights[v * 4 + 2], weights[v * 4 + 3]});
@@ -376,7 +409,8 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
                 std::vector<uint32_t> j;
                 int components = 0;
                 if (!read.Integers(joints->second, j, components, what + " JOINTS_0")) return false;
-                if (components != 4 || j.size() / 4 != count) return read.Fail(what + ": JOINTS_0 is not four joints per vertex");
+                if (components != 4 || j.size() / 4 != count)
+                    return read.Fail(what + ": JOINTS_0 is not four joints per vertex");
                 for (size_t v = 0; v < count; ++v) {
                     std::array<uint16_t, 4> four{};
                     for (size_t k = 0; k < 4; ++k) {
@@ -393,7 +427,9 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
                 if (!read.Integers(prim.indices, indices, components, what + " indices")) return false;
                 if (components != 1) return read.Fail(what + ": indices are not scalars");
                 for (uint32_t index : indices) {
-                    if (index >= count) return read.Fail(what + ": index " + std::to_string(index) + " beyond its " + std::to_string(count) + " vertices");
+                    if (index >= count)
+                        return read.Fail(what + ": index " + std::to_string(index) + " beyond its " +
+                                         std::to_string(count) + " vertices");
                     out.m_indices.push_back(static_cast<int32_t>(index));
                 }
             } else {
@@ -414,7 +450,9 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
             if (node.m_skin < 0) return read.Fail("node \"" + node.m_name + "\": a skinned mesh without a skin");
             for (const auto& four : p.m_joints)
                 for (uint16_t j : four)
-                    if (j >= joints) return read.Fail("node \"" + node.m_name + "\": joint " + std::to_string(j) + " beyond its skin's " + std::to_string(joints));
+                    if (j >= joints)
+                        return read.Fail("node \"" + node.m_name + "\": joint " + std::to_string(j) +
+                                         " beyond its skin's " + std::to_string(joints));
         }
     }
 
@@ -430,18 +468,25 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
             const tinygltf::AnimationChannel& ch = src.channels[ci];
             const std::string at = what + " channel " + std::to_string(ci);
             if (ch.target_path == "weights") continue;  // morph targets are not used
-            if (ch.target_node < 0 || static_cast<size_t>(ch.target_node) >= nodes.size()) return read.Fail(at + ": no target node");
-            if (ch.sampler < 0 || static_cast<size_t>(ch.sampler) >= src.samplers.size()) return read.Fail(at + ": no sampler " + std::to_string(ch.sampler));
+            if (ch.target_node < 0 || static_cast<size_t>(ch.target_node) >= nodes.size())
+                return read.Fail(at + ": no target node");
+            if (ch.sampler < 0 || static_cast<size_t>(ch.sampler) >= src.samplers.size())
+                return read.Fail(at + ": no sampler " + std::to_string(ch.sampler));
             const tinygltf::AnimationSampler& sampler = src.samplers[static_cast<size_t>(ch.sampler)];
             AnimationChannel channel;
             channel.m_bone = nodes[static_cast<size_t>(ch.target_node)].m_name;
             int type = TINYGLTF_TYPE_VEC3;
-            if (ch.target_path == "translation") channel.m_path = AnimationPath::Translation;
-            else if (ch.target_path == "rotation") channel.m_path = AnimationPath::Rotation, type = TINYGLTF_TYPE_VEC4;
-            else if (ch.target_path == "scale") channel.m_path = AnimationPath::Scale;
-            else return read.Fail(at + ": unknown target path \"" + ch.target_path + "\"");
+            if (ch.target_path == "translation")
+                channel.m_path = AnimationPath::Translation;
+            else if (ch.target_path == "rotation")
+                channel.m_path = AnimationPath::Rotation, type = TINYGLTF_TYPE_VEC4;
+            else if (ch.target_path == "scale")
+                channel.m_path = AnimationPath::Scale;
+            else
+                return read.Fail(at + ": unknown target path \"" + ch.target_path + "\"");
             const bool cubic = sampler.interpolation == "CUBICSPLINE";
-            channel.m_interpolation = sampler.interpolation == "STEP" ? AnimationInterpolation::Step : AnimationInterpolation::Linear;
+            channel.m_interpolation =
+                sampler.interpolation == "STEP" ? AnimationInterpolation::Step : AnimationInterpolation::Linear;
             std::vector<float> times, values;
             if (!read.Floats(sampler.input, TINYGLTF_TYPE_SCALAR, times, at + " input") ||
                 !read.Floats(sampler.output, type, values, at + " output"))
@@ -450,7 +495,8 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
                 if (times[k] < times[k - 1]) return read.Fail(at + ": key times go backwards");
             const size_t n = type == TINYGLTF_TYPE_VEC4 ? 4 : 3;
             const size_t perKey = cubic ? 3 : 1;  // cubic keys hold in-tangent, value, out-tangent
-            if (values.size() != times.size() * n * perKey) return read.Fail(at + ": key values do not match key times");
+            if (values.size() != times.size() * n * perKey)
+                return read.Fail(at + ": key values do not match key times");
             channel.m_times = times;
             for (size_t k = 0; k < times.size(); ++k) {
                 const float* v = &values[(k * perKey + (cubic ? 1 : 0)) * n];
@@ -469,7 +515,8 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
         }
         // Our own additions ride in the animation's extras: loop flag and keyframe events.
         const tinygltf::Value& extras = src.extras;
-        if (extras.IsObject() && extras.Has("loop") && extras.Get("loop").IsBool()) clip->SetLooping(extras.Get("loop").Get<bool>());
+        if (extras.IsObject() && extras.Has("loop") && extras.Get("loop").IsBool())
+            clip->SetLooping(extras.Get("loop").Get<bool>());
         length = std::max(length, NumberOr(extras, "length", 0.0f));
         clip->SetLength(length);
         if (extras.IsObject() && extras.Has("events")) {
@@ -484,7 +531,8 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
                 event.m_floatParameter = NumberOr(ev, "float", 0.0f);
                 event.m_intParameter = static_cast<int32_t>(NumberOr(ev, "int", 0.0f));
                 if (event.m_function.empty() || event.m_time < 0.0f || event.m_time > length)
-                    return read.Fail(what + ": event " + std::to_string(e) + " needs a function and a time within the clip");
+                    return read.Fail(what + ": event " + std::to_string(e) +
+                                     " needs a function and a time within the clip");
                 clip->AddEvent(std::move(event));
             }
         }
@@ -501,7 +549,8 @@ std::unique_ptr<Model> Load(const std::vector<unsigned char>& bytes, bool binary
     tinygltf::Model gltf;
     std::string err, warn;
     const std::string base = baseDir.string();
-    bool ok = binary ? loader.LoadBinaryFromMemory(&gltf, &err, &warn, bytes.data(), static_cast<unsigned>(bytes.size()), base)
+    bool ok = binary ? loader.LoadBinaryFromMemory(&gltf, &err, &warn, bytes.data(),
+                                                   static_cast<unsigned>(bytes.size()), base)
                      : loader.LoadASCIIFromString(&gltf, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
                                                   static_cast<unsigned>(bytes.size()), base);
     if (!ok) {

@@ -59,7 +59,8 @@ TEST(GltfLoaderTest, TheCrewRigComesWithItsSkinMeshAndClips) {
     ASSERT_GE(armL, 0);
     EXPECT_LT(model->GetNodes()[static_cast<size_t>(armL)].m_position.x, 0.0f);
     // The inverse bind matrix takes the joint's rest position back to the origin.
-    const size_t hipsJoint = static_cast<size_t>(std::find(skin.m_joints.begin(), skin.m_joints.end(), hips) - skin.m_joints.begin());
+    const size_t hipsJoint =
+        static_cast<size_t>(std::find(skin.m_joints.begin(), skin.m_joints.end(), hips) - skin.m_joints.begin());
     const Vector3 atHips = skin.m_inverseBindMatrices[hipsJoint].MultiplyPoint3x4({0, 1, 0});
     EXPECT_TRUE(Vector3::ApproximatelyEqual(atHips, Vector3::Zero, 1e-5f));
 
@@ -114,7 +115,8 @@ TEST(GltfLoaderTest, TheCrewStateMachineDrivesTheInstantiatedRig) {
     skinned->BakeMesh(rest);
     const std::vector<Vector3>& modelSpace = skinned->GetSharedMesh()->GetVertices();
     ASSERT_EQ(rest.size(), modelSpace.size());
-    for (size_t i = 0; i < rest.size(); ++i) ASSERT_TRUE(Vector3::ApproximatelyEqual(rest[i], modelSpace[i], 1e-4f)) << i;
+    for (size_t i = 0; i < rest.size(); ++i)
+        ASSERT_TRUE(Vector3::ApproximatelyEqual(rest[i], modelSpace[i], 1e-4f)) << i;
 
     auto* animator = crew->AddComponent<Animator>();
     animator->SetStateMachine(machine);
@@ -164,13 +166,15 @@ TEST(GltfLoaderTest, FrontFacesStayInFrontInTheGamesFrame) {
     GameObject* object = crate->Instantiate(runtime, runtime.CreateScene("S"));
     EXPECT_EQ(object->GetName(), "Crate");
     ASSERT_TRUE(object->GetComponent<MeshFilter>());
-    EXPECT_EQ(object->GetComponent<Renderer>()->GetSharedMaterial()->GetColor("_Color").r, 0.55f) << "the model's own material";
+    EXPECT_EQ(object->GetComponent<Renderer>()->GetSharedMaterial()->GetColor("_Color").r, 0.55f)
+        << "the model's own material";
 }
 
 // A material's base colour texture comes along as a texture with its own pixels, read from an
 // image beside the model file.
 TEST(GltfLoaderTest, ABaseColourTextureIsReadFromTheModelsFolder) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vx-gltf-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vx-gltf-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::vector<uint8_t> pixels{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
     ASSERT_TRUE(PngWriter::Write(folder / "Checker.png", 2, 2, pixels));
@@ -199,15 +203,16 @@ struct BrokenCase {
 class GltfLoaderErrors : public ::testing::TestWithParam<BrokenCase> {};
 
 // A triangle whose third index (3) lies past its three vertices.
-#define VX_TRIANGLE_BUFFER                                                                                    \
-    "\"buffers\":[{\"byteLength\":42,\"uri\":\"data:application/octet-stream;base64,"                        \
-    "AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAAAAABAAMA\"}],"                                           \
+#define VX_TRIANGLE_BUFFER                                                            \
+    "\"buffers\":[{\"byteLength\":42,\"uri\":\"data:application/octet-stream;base64," \
+    "AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAAAAABAAMA\"}],"                   \
     "\"bufferViews\":[{\"buffer\":0,\"byteLength\":36},{\"buffer\":0,\"byteOffset\":36,\"byteLength\":6}],"
 #define VX_ASSET "\"asset\":{\"version\":\"2.0\"},"
 
 TEST_P(GltfLoaderErrors, NameTheFileAndWhatIsWrong) {
     std::string error;
-    auto model = GltfLoader::LoadText(GetParam().text, std::filesystem::temp_directory_path(), "models/Broken.gltf", error);
+    auto model =
+        GltfLoader::LoadText(GetParam().text, std::filesystem::temp_directory_path(), "models/Broken.gltf", error);
     EXPECT_FALSE(model);
     EXPECT_EQ(error.rfind("models/Broken.gltf: ", 0), 0u) << error;
     EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
@@ -218,30 +223,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"NotJson", "this is not json", ""},
         BrokenCase{"IndexPastVertices",
-                   "{" VX_ASSET VX_TRIANGLE_BUFFER
-                   "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]},"
+                   "{" VX_ASSET VX_TRIANGLE_BUFFER "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":"
+                                                   "3,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]},"
                    "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}],"
                    "\"meshes\":[{\"name\":\"Tri\",\"primitives\":[{\"attributes\":{\"POSITION\":0},\"indices\":1}]}],"
                    "\"nodes\":[{\"mesh\":0}],\"scenes\":[{\"nodes\":[0]}]}",
                    "index 3 beyond its 3 vertices"},
         BrokenCase{"AccessorPastBuffer",
-                   "{" VX_ASSET VX_TRIANGLE_BUFFER
-                   "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":30,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]}],"
+                   "{" VX_ASSET VX_TRIANGLE_BUFFER "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":"
+                                                   "30,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]}],"
                    "\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0}}]}],\"nodes\":[{\"mesh\":0}]}",
                    "reads past the end"},
         BrokenCase{"BufferOutsideTheFolder",
                    "{" VX_ASSET "\"buffers\":[{\"byteLength\":4,\"uri\":\"../../etc/passwd\"}]}", ""},
-        BrokenCase{"ImageOutsideTheFolder",
-                   "{" VX_ASSET "\"images\":[{\"uri\":\"../Outside.png\"}]}", ""},
+        BrokenCase{"ImageOutsideTheFolder", "{" VX_ASSET "\"images\":[{\"uri\":\"../Outside.png\"}]}", ""},
         BrokenCase{"MaterialWithoutItsTexture",
-                   "{" VX_ASSET "\"materials\":[{\"name\":\"M\",\"pbrMetallicRoughness\":{\"baseColorTexture\":{\"index\":3}}}]}",
+                   "{" VX_ASSET
+                   "\"materials\":[{\"name\":\"M\",\"pbrMetallicRoughness\":{\"baseColorTexture\":{\"index\":3}}}]}",
                    "no texture 3"},
         BrokenCase{"ChildLoop",
                    "{" VX_ASSET "\"nodes\":[{\"name\":\"A\",\"children\":[1]},{\"name\":\"B\",\"children\":[0]}]}",
                    "its own ancestor"},
         BrokenCase{"AnimationWithoutSampler",
                    "{" VX_ASSET "\"nodes\":[{\"name\":\"A\"}],"
-                   "\"animations\":[{\"name\":\"Wave\",\"channels\":[{\"sampler\":0,\"target\":{\"node\":0,\"path\":\"rotation\"}}],"
+                   "\"animations\":[{\"name\":\"Wave\",\"channels\":[{\"sampler\":0,\"target\":{\"node\":0,\"path\":"
+                   "\"rotation\"}}],"
                    "\"samplers\":[]}]}",
                    ""}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });

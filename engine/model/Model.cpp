@@ -20,7 +20,8 @@ Model::~Model() = default;
 void Model::AddTexture(std::unique_ptr<Texture> texture) { m_textures.push_back(std::move(texture)); }
 
 Texture* Model::GetTexture(int32_t index) const {
-    return index >= 0 && static_cast<size_t>(index) < m_textures.size() ? m_textures[static_cast<size_t>(index)].get() : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < m_textures.size() ? m_textures[static_cast<size_t>(index)].get()
+                                                                        : nullptr;
 }
 
 void Model::AddClip(std::unique_ptr<AnimationClip> clip) { m_clips.push_back(std::move(clip)); }
@@ -64,7 +65,8 @@ void Model::BuildEngineData() {
         for (const ModelPrimitive& p : source.m_primitives) {
             allNormals = allNormals && p.m_normals.size() == p.m_positions.size();
             allUv = allUv && p.m_uv.size() == p.m_positions.size();
-            allWeights = allWeights && p.m_joints.size() == p.m_positions.size() && p.m_weights.size() == p.m_positions.size();
+            allWeights =
+                allWeights && p.m_joints.size() == p.m_positions.size() && p.m_weights.size() == p.m_positions.size();
         }
         mesh->SetSubMeshCount(static_cast<int32_t>(source.m_primitives.size()));
         for (size_t pi = 0; pi < source.m_primitives.size(); ++pi) {
@@ -85,8 +87,10 @@ void Model::BuildEngineData() {
             mesh->SetTriangles(triangles, static_cast<int32_t>(pi));
         }
         mesh->SetVertices(positions);
-        if (allNormals) mesh->SetNormals(normals);
-        else mesh->RecalculateNormals();
+        if (allNormals)
+            mesh->SetNormals(normals);
+        else
+            mesh->RecalculateNormals();
         if (allUv) mesh->SetUV(uv);
         if (allWeights && skinOf[m] >= 0) {
             mesh->SetBoneWeights(weights);

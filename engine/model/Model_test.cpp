@@ -80,8 +80,8 @@ bool Brownish(Rgb c) { return c.r > 40 && c.r > c.g + 10 && c.g > c.b + 10; }
 bool Greyish(Rgb c) { return c.r > 40 && std::abs(c.r - c.b) < 25 && std::abs(c.r - c.g) < 25; }
 
 TEST_F(WindowedModel, ACrateDrawsItsFrontInFrontOfAWall) {
-    Place("Wall.gltf", {0, 0, 2}, 2.0f);       // 4 m wide, 5 m high, behind
-    Place("Crate.gltf", {0, 0.2f, 0}, 2.0f);   // 1.2 m cube, in front
+    Place("Wall.gltf", {0, 0, 2}, 2.0f);      // 4 m wide, 5 m high, behind
+    Place("Crate.gltf", {0, 0.2f, 0}, 2.0f);  // 1.2 m cube, in front
     const FramePixels f = Draw("vx-model-crate.png");
     EXPECT_TRUE(Brownish(At(f, {0, 0.8f, -0.6f}))) << "the crate's front face: " << At(f, {0, 0.8f, -0.6f});
     EXPECT_TRUE(Greyish(At(f, {1.5f, 2.5f, 1.8f}))) << "the wall beside it: " << At(f, {1.5f, 2.5f, 1.8f});

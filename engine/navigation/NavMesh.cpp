@@ -177,7 +177,8 @@ NavMeshPathStatus NavMesh::CalculatePath(const Vector3& start, const Vector3& en
     const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polygons[count - 1] != endRef;
     if (partial) {
         float closest[3];
-        if (dtStatusFailed(impl.query->closestPointOnPoly(polygons[count - 1], e, closest, nullptr))) return path.status;
+        if (dtStatusFailed(impl.query->closestPointOnPoly(polygons[count - 1], e, closest, nullptr)))
+            return path.status;
         std::copy(closest, closest + 3, e);
     }
     std::array<float, NavMeshPath::kMaxCorners * 3> corners;
@@ -294,7 +295,8 @@ void NavMesh::Unblock(PolygonRef polygon) {
     }
     unsigned short flags = 0;
     if (dtStatusSucceed(m_impl->mesh->getPolyFlags(polygon, &flags)) &&
-        dtStatusSucceed(m_impl->mesh->setPolyFlags(polygon, flags & static_cast<unsigned short>(~NavMeshFlags::kBlocked))))
+        dtStatusSucceed(
+            m_impl->mesh->setPolyFlags(polygon, flags & static_cast<unsigned short>(~NavMeshFlags::kBlocked))))
         m_impl->blockCounts[index] = 0;
 }
 

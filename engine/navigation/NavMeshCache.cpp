@@ -90,7 +90,8 @@ std::shared_ptr<const NavMeshData> NavMeshCache::ReadFile(uint64_t hash) const {
                 header.hash == hash && header.size > 0 && header.size <= kMaxFileBytes;
     if (good) {
         data->bytes.resize(header.size);
-        good = static_cast<bool>(in.read(reinterpret_cast<char*>(data->bytes.data()), static_cast<std::streamsize>(header.size))) &&
+        good = static_cast<bool>(
+                   in.read(reinterpret_cast<char*>(data->bytes.data()), static_cast<std::streamsize>(header.size))) &&
                in.peek() == std::char_traits<char>::eof() && LooksLikeTile(data->bytes);
     }
     if (!good) {

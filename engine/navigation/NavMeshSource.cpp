@@ -81,7 +81,8 @@ uint64_t NavMeshSource::Hash() const {
     if (!areas.empty()) f.Bytes(areas.data(), areas.size() * sizeof(int32_t));
     f.Value(cutVolumes.size());
     for (const NavMeshCutVolume& c : cutVolumes) {
-        for (float v : {c.m_center.x, c.m_center.y, c.m_center.z, c.m_size.x, c.m_size.y, c.m_size.z, c.m_yaw}) f.Value(v);
+        for (float v : {c.m_center.x, c.m_center.y, c.m_center.z, c.m_size.x, c.m_size.y, c.m_size.z, c.m_yaw})
+            f.Value(v);
         f.Value(c.m_area);
     }
     return f.h;

@@ -36,7 +36,8 @@ void NavMeshSurface::SetGeometry(NavMeshGeometry* geometry) {
 bool NavMeshSurface::BuildFromGeometry() {
     std::string error;
     if (Build(m_geometry->ToSource(), &error)) return true;
-    Log::Error("Navigation mesh geometry " + m_geometry->GetContentPath() + " gives no mesh: " + error, &GetGameObject());
+    Log::Error("Navigation mesh geometry " + m_geometry->GetContentPath() + " gives no mesh: " + error,
+               &GetGameObject());
     return false;
 }
 

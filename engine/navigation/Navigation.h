@@ -20,8 +20,7 @@ public:
     static bool CalculatePath(const Vector3& start, const Vector3& end, int32_t agentTypeID, int32_t areaMask,
                               NavMeshPath& path);
     // The nearest point on any enabled mesh within maxDistance, over the masked areas.
-    static bool SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDistance,
-                               int32_t areaMask = kAllAreas);
+    static bool SamplePosition(const Vector3& point, NavMeshHit& hit, float maxDistance, int32_t areaMask = kAllAreas);
     // The enabled surface of the agent type whose mesh lies nearest `point` within its search
     // extents; null when none does.
     static NavMeshSurface* FindSurface(const Vector3& point, int32_t agentTypeID, int32_t areaMask = kAllAreas);

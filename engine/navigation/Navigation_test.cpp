@@ -80,8 +80,7 @@ TEST_F(NavigationTest, APathThroughTheDoorIsCompleteAndLeavesThroughTheDoorway) 
     EXPECT_TRUE(Vector3::ApproximatelyEqual(path.corners.front(), {2, 0, 1}, 0.15f));
     EXPECT_TRUE(Vector3::ApproximatelyEqual(path.corners.back(), {10, 0, 5}, 0.15f));
     bool throughDoorway = false;
-    for (const Vector3& c : path.corners)
-        throughDoorway |= c.x >= 5.9f && c.x <= 7.1f && c.z >= 2.5f && c.z <= 3.5f;
+    for (const Vector3& c : path.corners) throughDoorway |= c.x >= 5.9f && c.x <= 7.1f && c.z >= 2.5f && c.z <= 3.5f;
     EXPECT_TRUE(throughDoorway);
     EXPECT_GT(path.GetLength(), Vector3::Distance({2, 0, 1}, {10, 0, 5}));
 }
@@ -161,7 +160,8 @@ TEST_F(NavigationTest, AreasMaskPathsAndSamples) {
     AddQuad(s, 4, 0, 8, 4, 0, 3);  // area 3
     NavMeshSurface* surface = Surface("Areas", s);
     NavMeshPath path;
-    EXPECT_EQ(surface->CalculatePath({1, 0, 2}, {7, 0, 2}, Navigation::kAllAreas, path), NavMeshPathStatus::PathComplete);
+    EXPECT_EQ(surface->CalculatePath({1, 0, 2}, {7, 0, 2}, Navigation::kAllAreas, path),
+              NavMeshPathStatus::PathComplete);
     EXPECT_EQ(surface->CalculatePath({1, 0, 2}, {7, 0, 2}, 1 << 0, path), NavMeshPathStatus::PathInvalid);
     NavMeshHit hit;
     ASSERT_TRUE(surface->SamplePosition({7, 0, 2}, hit, 0.5f, 1 << 3));

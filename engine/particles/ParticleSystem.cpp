@@ -99,9 +99,12 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 Transform* ParticleSystem::SpaceTransform() const {
     switch (m_simulationSpace) {
-        case ParticleSimulationSpace::Local: return TryGetGameObject() ? &GetTransform() : nullptr;
-        case ParticleSimulationSpace::World: return nullptr;
-        case ParticleSimulationSpace::Custom: return m_customSimulationSpace.Get();
+        case ParticleSimulationSpace::Local:
+            return TryGetGameObject() ? &GetTransform() : nullptr;
+        case ParticleSimulationSpace::World:
+            return nullptr;
+        case ParticleSimulationSpace::Custom:
+            return m_customSimulationSpace.Get();
     }
     return nullptr;
 }
@@ -118,7 +121,8 @@ void ParticleSystem::SetSimulationSpace(ParticleSimulationSpace space) {
     for (const Particle& p : m_particles) world.push_back(ToWorld(p.position));
     const Transform* before = SpaceTransform();
     std::vector<Vector3> worldVelocity;
-    for (const Particle& p : m_particles) worldVelocity.push_back(before ? before->TransformDirection(p.velocity) : p.velocity);
+    for (const Particle& p : m_particles)
+        worldVelocity.push_back(before ? before->TransformDirection(p.velocity) : p.velocity);
     m_simulationSpace = space;
     const Transform* after = SpaceTransform();
     for (size_t i = 0; i < m_particles.size(); ++i) {
@@ -141,9 +145,7 @@ void ParticleSystem::SetCustomSimulationSpace(Transform* space) {
 
 Transform* ParticleSystem::GetCustomSimulationSpace() const { return m_customSimulationSpace.Get(); }
 
-float ParticleSystem::Range(const Vector2& range) {
-    return range.x + (range.y - range.x) * m_random->NextFloat();
-}
+float ParticleSystem::Range(const Vector2& range) { return range.x + (range.y - range.x) * m_random->NextFloat(); }
 
 void ParticleSystem::EmitOne() {
     if (static_cast<int32_t>(m_particles.size()) >= m_maxParticles) return;
@@ -151,7 +153,8 @@ void ParticleSystem::EmitOne() {
     Vector3 localPosition{0, 0, 0};
     Vector3 localDirection{0, 0, 1};
     switch (m_shape) {
-        case ParticleShape::Point: break;
+        case ParticleShape::Point:
+            break;
         case ParticleShape::Sphere: {
             // A direction uniform over the sphere, a distance uniform over its volume.
             const float z = 2.0f * m_random->NextFloat() - 1.0f;
@@ -192,15 +195,16 @@ void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f || !TryGetGameObject()) return;
     // Age and move what is there first, so particles born this step start where they are born.
     const Transform* space = SpaceTransform();
-    const Vector3 gravity = space ? space->InverseTransformDirection(Vector3::Down) * m_gravity : Vector3::Down * m_gravity;
+    const Vector3 gravity =
+        space ? space->InverseTransformDirection(Vector3::Down) * m_gravity : Vector3::Down * m_gravity;
     for (Particle& p : m_particles) {
         p.age += dt;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
     }
-    m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
-                                     [](const Particle& p) { return p.age >= p.lifetime; }),
-                      m_particles.end());
+    m_particles.erase(
+        std::remove_if(m_particles.begin(), m_particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        m_particles.end());
     if (!m_playing) return;
     float emitTime = dt;
     if (!m_looping && m_time + dt >= m_duration) {

@@ -13,9 +13,15 @@ public:
     Bounds GetBounds() const override;
 
     const Vector3& GetCenter() const { return m_center; }
-    void SetCenter(const Vector3& center) { m_center = center; MarkShapeChanged(); }
+    void SetCenter(const Vector3& center) {
+        m_center = center;
+        MarkShapeChanged();
+    }
     const Vector3& GetSize() const { return m_size; }
-    void SetSize(const Vector3& size) { m_size = size; MarkShapeChanged(); }
+    void SetSize(const Vector3& size) {
+        m_size = size;
+        MarkShapeChanged();
+    }
 
 private:
     Vector3 m_center;

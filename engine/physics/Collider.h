@@ -27,7 +27,10 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
     bool IsTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool trigger) { m_isTrigger = trigger; MarkShapeChanged(); }
+    void SetIsTrigger(bool trigger) {
+        m_isTrigger = trigger;
+        MarkShapeChanged();
+    }
     // The enabled rigid body on this object or the nearest parent that has one; null when none.
     RigidBody* GetAttachedRigidBody() const;
 

@@ -21,8 +21,7 @@ TEST(LayerMask, TheShippedTableNamesTheInterfaceLayers) {
     ASSERT_GE(popUp, 0);
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), LayerMask::kIgnoreRaycastLayer);
     EXPECT_EQ(LayerMask::LayerToName(ui), "UI");
-    EXPECT_EQ(LayerMask::GetMask({"UI", "SystemUI", "PopUp", "NoSuchLayer"}),
-              (1 << ui) | (1 << system) | (1 << popUp));
+    EXPECT_EQ(LayerMask::GetMask({"UI", "SystemUI", "PopUp", "NoSuchLayer"}), (1 << ui) | (1 << system) | (1 << popUp));
 }
 
 TEST(LayerMask, WithoutContentOnlyTheEngineLayersHaveNames) {

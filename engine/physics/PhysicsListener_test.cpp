@@ -110,7 +110,8 @@ TEST_F(TriggerTest, ThePhysicsStepRunsAfterTheFixedUpdatesOfTheSameStep) {
     mover->target = {0, 0, 0};
     runtime.GetTime().fixedDeltaTime = 0.02;
     runtime.Step(0.03);  // one fixed step
-    EXPECT_EQ(TakeLog(), (Lines{"fixed update", "Room enter Crew", "Crew enter Room", "Room stay Crew", "Crew stay Room"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"fixed update", "Room enter Crew", "Crew enter Room", "Room stay Crew", "Crew stay Room"}));
     runtime.GetTime().timeScale = 0.0;  // paused: no fixed step, no physics step
     runtime.Step(0.03);
     EXPECT_EQ(TakeLog(), Lines{});
@@ -158,8 +159,8 @@ TEST_F(TriggerTest, DestroyingOrDisablingEitherSideSendsTheExitsDue) {
     runtime.Destroy(&crew->GetGameObject());
     EXPECT_EQ(TakeLog(), Lines{});
     StepOnce();
-    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew", "Crew stay Room", "Room stay Dog", "Dog stay Room",
-                                "Room exit Crew", "Crew exit Room"}));
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew", "Crew stay Room", "Room stay Dog", "Dog stay Room", "Room exit Crew",
+                                "Crew exit Room"}));
 
     // The room's object deactivated: its pair with the dog ends at once, and starts again later.
     room->GetGameObject().SetActive(false);
@@ -184,9 +185,9 @@ TEST_F(TriggerTest, ACallbackDestroyingTheOtherSideGetsNoFurtherCallsForIt) {
         if (other.GetGameObject().GetName() == "Crew") runtime.DestroyImmediate(&other.GetGameObject());
     };
     StepOnce();
-    EXPECT_EQ(TakeLog(), (Lines{"Fire enter Crew", "Crew enter Fire", "Fire enter Dog", "Dog enter Fire",
-                                "Fire stay Crew", "Fire exit Crew", "Crew exit Fire", "Fire stay Dog",
-                                "Dog stay Fire"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"Fire enter Crew", "Crew enter Fire", "Fire enter Dog", "Dog enter Fire", "Fire stay Crew",
+                     "Fire exit Crew", "Crew exit Fire", "Fire stay Dog", "Dog stay Fire"}));
     StepOnce();
     EXPECT_EQ(TakeLog(), (Lines{"Fire stay Dog", "Dog stay Fire"}));
 }
@@ -194,7 +195,7 @@ TEST_F(TriggerTest, ACallbackDestroyingTheOtherSideGetsNoFurtherCallsForIt) {
 TEST_F(TriggerTest, OverlapsAreKeptInTheOrderTheyEntered) {
     BoxCollider* a = Room("A", {0, 0, 0}, {4, 3, 4});
     BoxCollider* b = Room("B", {3, 0, 0}, {4, 3, 4});  // overlaps A between x 1 and 2
-    SphereCollider* crew = Mover("Crew", {3, 0, 0});    // in B only
+    SphereCollider* crew = Mover("Crew", {3, 0, 0});   // in B only
     StepOnce();
     crew->GetTransform().SetPosition({1.5f, 0, 0});  // in both
     StepOnce();
@@ -206,7 +207,7 @@ TEST_F(TriggerTest, OverlapsAreKeptInTheOrderTheyEntered) {
     crew->GetTransform().SetPosition({1.5f, 0, 0});
     StepOnce();
     PhysicsWorld::TryGet()->GetTriggerOverlaps(*crew, inside);
-    EXPECT_EQ(inside.size(), 2u);  // both entered in the same step: discovery order, stable
+    EXPECT_EQ(inside.size(), 2u);                  // both entered in the same step: discovery order, stable
     crew->GetTransform().SetPosition({-1, 0, 0});  // leaves B
     StepOnce();
     crew->GetTransform().SetPosition({1.5f, 0, 0});  // enters B again, after A
@@ -236,13 +237,12 @@ TEST_P(TriggerShapes, OnlyTrueOverlapsEnter) {
     EXPECT_EQ(!TakeLog().empty(), c.expectInside);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TriggerShapes,
-    ::testing::Values(ShapeCase{"NearAnAxisAlignedCorner", false, {1.15f, 0, 1.15f}, true},
-                      ShapeCase{"BesideAnAxisAlignedCorner", false, {1.2f, 0, 1.2f}, false},
-                      ShapeCase{"InTheBoundsOfARotatedRoomOnly", true, {1.2f, 0, 1.2f}, false},
-                      ShapeCase{"AtARotatedRoomsCorner", true, {1.6f, 0, 0}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TriggerShapes,
+                         ::testing::Values(ShapeCase{"NearAnAxisAlignedCorner", false, {1.15f, 0, 1.15f}, true},
+                                           ShapeCase{"BesideAnAxisAlignedCorner", false, {1.2f, 0, 1.2f}, false},
+                                           ShapeCase{"InTheBoundsOfARotatedRoomOnly", true, {1.2f, 0, 1.2f}, false},
+                                           ShapeCase{"AtARotatedRoomsCorner", true, {1.6f, 0, 0}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerTest, MeshTriggersUseTheirTriangles) {
     GameObject* o = runtime.CreateGameObject("Slope");

@@ -111,8 +111,9 @@ struct RawHit {
 struct AllHitsCallback final : btCollisionWorld::RayResultCallback {
     std::vector<RawHit>* out = nullptr;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const int triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         for (RawHit& h : *out) {
             if (h.object != r.m_collisionObject) continue;
@@ -152,10 +153,10 @@ bool BoxesOverlap(const btTransform& ta, const btVector3& ea, const btTransform&
     const btVector3 d = tb.getOrigin() - ta.getOrigin();
     auto separated = [&](const btVector3& axis) {
         if (axis.length2() < 1e-10f) return false;  // parallel edges: covered by the face axes
-        const float ra = ea[0] * std::fabs(a[0].dot(axis)) + ea[1] * std::fabs(a[1].dot(axis)) +
-                         ea[2] * std::fabs(a[2].dot(axis));
-        const float rb = eb[0] * std::fabs(b[0].dot(axis)) + eb[1] * std::fabs(b[1].dot(axis)) +
-                         eb[2] * std::fabs(b[2].dot(axis));
+        const float ra =
+            ea[0] * std::fabs(a[0].dot(axis)) + ea[1] * std::fabs(a[1].dot(axis)) + ea[2] * std::fabs(a[2].dot(axis));
+        const float rb =
+            eb[0] * std::fabs(b[0].dot(axis)) + eb[1] * std::fabs(b[1].dot(axis)) + eb[2] * std::fabs(b[2].dot(axis));
         return std::fabs(d.dot(axis)) > ra + rb;
     };
     for (int i = 0; i < 3; ++i)
@@ -179,7 +180,9 @@ constexpr float kContactSlop = 0.01f;  // a manifold point this close counts as 
 
 using PairKey = std::pair<uint64_t, uint64_t>;
 struct PairKeyHash {
-    size_t operator()(const PairKey& k) const noexcept { return std::hash<uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+    size_t operator()(const PairKey& k) const noexcept {
+        return std::hash<uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
 };
 
 struct TriggerPair {
@@ -730,9 +733,15 @@ struct PhysicsWorld::Impl {
             auto* l = dynamic_cast<PhysicsListener*>(h.Get());
             if (!l) continue;
             switch (call) {
-                case TriggerCall::Enter: l->OnTriggerEnter(other); break;
-                case TriggerCall::Stay: l->OnTriggerStay(other); break;
-                case TriggerCall::Exit: l->OnTriggerExit(other); break;
+                case TriggerCall::Enter:
+                    l->OnTriggerEnter(other);
+                    break;
+                case TriggerCall::Stay:
+                    l->OnTriggerStay(other);
+                    break;
+                case TriggerCall::Exit:
+                    l->OnTriggerExit(other);
+                    break;
             }
         }
         --listenerDepth;
@@ -963,8 +972,8 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask) {
     Impl& impl = *m_impl;
     for (const CachedCast& c : impl.cache) {
-        if (c.version == impl.version && c.mask == layerMask && c.maxDistance == maxDistance && c.origin == ray.origin &&
-            c.direction == ray.direction) {
+        if (c.version == impl.version && c.mask == layerMask && c.maxDistance == maxDistance &&
+            c.origin == ray.origin && c.direction == ray.direction) {
             if (c.hit) hit = c.result;
             return c.hit;
         }
@@ -983,8 +992,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     impl.world.rayTest(from, to, callback);
     if (!callback.hasHit()) return false;
-    impl.Fill(slot.result, callback.m_collisionObject, callback.m_closestHitFraction, callback.normal, callback.triangle,
-              ray, length);
+    impl.Fill(slot.result, callback.m_collisionObject, callback.m_closestHitFraction, callback.normal,
+              callback.triangle, ray, length);
     slot.hit = true;
     hit = slot.result;
     return true;
@@ -1032,7 +1041,8 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > 0) return 0;
-        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        const btCollisionObject* other =
+            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
         if (std::find(touched.begin(), touched.end(), other) == touched.end()) touched.push_back(other);
         return 0;
     }
@@ -1104,7 +1114,8 @@ int PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, std::vector
     impl.world.contactTest(&probe.object, callback);
     std::vector<const Body*> touched;
     for (const btCollisionObject* o : callback.touched) touched.push_back(&impl.BodyOf(o));
-    std::sort(touched.begin(), touched.end(), [](const Body* a, const Body* b) { return a->instanceId < b->instanceId; });
+    std::sort(touched.begin(), touched.end(),
+              [](const Body* a, const Body* b) { return a->instanceId < b->instanceId; });
     for (const Body* b : touched)
         if (Collider* c = b->collider.Get()) results.push_back(c);
     return static_cast<int>(results.size());

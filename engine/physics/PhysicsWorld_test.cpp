@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, RotationScaleAndCentreShapeTheBox) {
     Physics::SyncTransforms();
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Forward(), hit));
-    EXPECT_NEAR(hit.point.z, 0.0f, 1e-3f);  // centre at z 2, half depth 2
+    EXPECT_NEAR(hit.point.z, 0.0f, 1e-3f);           // centre at z 2, half depth 2
     box->GetTransform().SetEulerAngles({0, 90, 0});  // the long axis now runs along x
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast(Forward(), hit));
@@ -213,8 +213,9 @@ TEST_F(PhysicsTest, AllHitsComeNearestFirstWhateverTheOrderTheyWereMade) {
     BoxCollider* near = Box({0, 0, 0}, {1, 1, 1});
     BoxCollider* middle = Box({0, 0, 4}, {1, 1, 1});
     BoxCollider* twin = Box({0.6f, 0, 4}, {1, 1, 1});  // same distance as middle: made later, so after it
-    Box({0, 0, 12}, {1, 1, 1}, 7);                      // masked out
-    const std::vector<RaycastHit> hits = Physics::RaycastAll(Forward(0.3f, 0), Physics::kInfinity, LayerMask::FromLayer(0));
+    Box({0, 0, 12}, {1, 1, 1}, 7);                     // masked out
+    const std::vector<RaycastHit> hits =
+        Physics::RaycastAll(Forward(0.3f, 0), Physics::kInfinity, LayerMask::FromLayer(0));
     ASSERT_EQ(hits.size(), 4u);
     EXPECT_EQ(hits[0].GetCollider(), near);
     EXPECT_EQ(hits[1].GetCollider(), middle);
@@ -239,7 +240,7 @@ TEST_F(PhysicsTest, TheFullBufferHoldsTheNearest255) {
 
 TEST_F(PhysicsTest, SphereCastsTouchWhatARayWouldMiss) {
     BoxCollider* beside = Box({0.8f, 0, 0}, {1, 1, 1});  // 0.3 off the ray's line
-    Box({3, 0, 0}, {1, 1, 1});                          // far beside: missed
+    Box({3, 0, 0}, {1, 1, 1});                           // far beside: missed
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0, -10}, Vector3::Forward), hit));
     ASSERT_TRUE(Physics::SphereCast(Ray({0, 0, -10}, Vector3::Forward), 0.75f, hit));

@@ -12,7 +12,6 @@
 
 namespace engine {
 
-
 struct RaycastHit {
     Handle<Collider> collider;
     Vector3 point;

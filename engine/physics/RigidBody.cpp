@@ -110,10 +110,18 @@ void RigidBody::AddForce(const Vector3& force, ForceMode mode) {
     if (!m_body || m_isKinematic || m_body->getInvMass() == 0) return;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: m_body->applyCentralForce(f); break;
-        case ForceMode::Acceleration: m_body->applyCentralForce(f / m_body->getInvMass()); break;
-        case ForceMode::Impulse: m_body->applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: m_body->setLinearVelocity(m_body->getLinearVelocity() + f); break;
+        case ForceMode::Force:
+            m_body->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            m_body->applyCentralForce(f / m_body->getInvMass());
+            break;
+        case ForceMode::Impulse:
+            m_body->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            m_body->setLinearVelocity(m_body->getLinearVelocity() + f);
+            break;
     }
     m_body->activate(true);
 }

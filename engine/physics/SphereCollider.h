@@ -14,9 +14,15 @@ public:
     Bounds GetBounds() const override;
 
     const Vector3& GetCenter() const { return m_center; }
-    void SetCenter(const Vector3& center) { m_center = center; MarkShapeChanged(); }
+    void SetCenter(const Vector3& center) {
+        m_center = center;
+        MarkShapeChanged();
+    }
     float GetRadius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; MarkShapeChanged(); }
+    void SetRadius(float radius) {
+        m_radius = radius;
+        MarkShapeChanged();
+    }
     // The radius in world units as the transform stands now.
     float GetWorldRadius() const;
 

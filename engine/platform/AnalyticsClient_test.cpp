@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         previous = engine::Application::GetPersistentDataPath();
         dir = fs::temp_directory_path() / ("veltranix-analytics-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         engine::Application::SetPersistentDataPath(dir);

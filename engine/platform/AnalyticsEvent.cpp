@@ -29,10 +29,14 @@ AnalyticsEvent::~AnalyticsEvent() = default;
 
 const char* AnalyticsEvent::TypeName(Type type) {
     switch (type) {
-        case Type::Track: return "track";
-        case Type::Identify: return "identify";
-        case Type::Screen: return "screen";
-        case Type::Group: return "group";
+        case Type::Track:
+            return "track";
+        case Type::Identify:
+            return "identify";
+        case Type::Screen:
+            return "screen";
+        case Type::Group:
+            return "group";
     }
     return "track";
 }

@@ -119,7 +119,8 @@ private:
 // A random id made once and kept in the stored settings.
 std::string StoredRandomIdentifier() {
     std::string id = PlayerSettings::GetString(DeviceInfo::kStoredIdentifierKey);
-    if (id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    if (id.size() == 32 &&
+        std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         return id;
     std::random_device device;
     std::array<uint8_t, 16> bytes{};

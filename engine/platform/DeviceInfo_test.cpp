@@ -13,9 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::DeviceInfo;
 
-bool IsLowerHex(const std::string& text) {
-    return text.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
+bool IsLowerHex(const std::string& text) { return text.find_first_not_of("0123456789abcdef") == std::string::npos; }
 
 TEST(DeviceInfo, Sha256MatchesTheStandardTestVectors) {
     EXPECT_EQ(DeviceInfo::Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
@@ -46,7 +44,7 @@ protected:
     void SetUp() override {
         previous = engine::Application::GetPersistentDataPath();
         dir = fs::temp_directory_path() / ("veltranix-device-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         engine::Application::SetPersistentDataPath(dir);

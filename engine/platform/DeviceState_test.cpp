@@ -19,7 +19,8 @@ TEST(DeviceStateTest, ResetPutsTheScreenLocaleAndIdentityBack) {
     ASSERT_EQ(engine::DeviceInfo::GetDeviceModel(), "Tablet 9");
 
     engine::DeviceState::ResetToDefaults();
-    EXPECT_EQ(engine::Screen::GetSize(), engine::Vector2Int(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight));
+    EXPECT_EQ(engine::Screen::GetSize(),
+              engine::Vector2Int(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight));
     EXPECT_FLOAT_EQ(engine::Screen::GetDpi(), engine::Screen::kDefaultDpi);
     EXPECT_EQ(engine::DeviceLocale::GetCultureName(), culture);
     EXPECT_EQ(engine::DeviceInfo::GetDeviceModel(), model);

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         previous = engine::Application::GetPersistentDataPath();
         dir = fs::temp_directory_path() / ("veltranix-settings-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         engine::Application::SetPersistentDataPath(dir);
@@ -64,7 +64,8 @@ TEST_F(PlayerSettingsTest, ValuesAreKeptInMemoryUntilSavedAndReadBackFromTheFile
     EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
 
     const nlohmann::json onDisk = nlohmann::json::parse(Get(dir / "settings.json"));
-    EXPECT_EQ(onDisk, (nlohmann::json{{"AppVersionInstalled", "1.0"}, {"empty", ""}, {"text", "caf\xC3\xA9 \"quoted\"\n"}}));
+    EXPECT_EQ(onDisk,
+              (nlohmann::json{{"AppVersionInstalled", "1.0"}, {"empty", ""}, {"text", "caf\xC3\xA9 \"quoted\"\n"}}));
 
     PlayerSettings::Unload();
     EXPECT_EQ(PlayerSettings::GetString("AppVersionInstalled"), "1.0");
@@ -98,7 +99,8 @@ TEST_F(PlayerSettingsTest, AFileThatIsNotSettingsIsMovedAsideWithAWarningAndTheS
 
         EXPECT_FALSE(PlayerSettings::HasKey("AppVersionInstalled"));
         ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1u);
-        EXPECT_NE(log.GetLines()[0].message.find("settings.json.corrupt"), std::string::npos) << log.GetLines()[0].message;
+        EXPECT_NE(log.GetLines()[0].message.find("settings.json.corrupt"), std::string::npos)
+            << log.GetLines()[0].message;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
         EXPECT_EQ(Get(dir / "settings.json.corrupt"), c.bytes) << "the broken file is kept as it was";
         EXPECT_FALSE(fs::exists(dir / "settings.json"));

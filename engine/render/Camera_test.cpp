@@ -52,7 +52,8 @@ TEST_F(CameraTest, ScreenEdgesMeetTheFieldOfView) {
     camera->SetFieldOfView(90);
     // At depth 1 the top edge is tan(45 deg) = 1 above the axis.
     EXPECT_TRUE(Vector3::ApproximatelyEqual(camera->ScreenToWorldPoint({400, 600, 1}), Vector3(0, 1, 1), 1e-5f));
-    EXPECT_TRUE(Vector3::ApproximatelyEqual(camera->ScreenToWorldPoint({800, 300, 1}), Vector3(800.0f / 600, 0, 1), 1e-5f));
+    EXPECT_TRUE(
+        Vector3::ApproximatelyEqual(camera->ScreenToWorldPoint({800, 300, 1}), Vector3(800.0f / 600, 0, 1), 1e-5f));
     // Behind the camera the depth is negative.
     EXPECT_LT(camera->WorldToScreenPoint({0, 0, -5}).z, 0.0f);
 }
@@ -81,7 +82,8 @@ TEST_F(CameraTest, AViewportMapsIntoItsPartOfTheScreen) {
 TEST_F(CameraTest, MatricesProjectLikeTheConversions) {
     Camera* camera = Make({2, 1, -4}, {0, 30, 0});
     const Vector3 world(3, 2, 5);
-    const Vector4 clip = camera->GetProjectionMatrix() * (camera->GetWorldToCameraMatrix() * Vector4(world.x, world.y, world.z, 1));
+    const Vector4 clip =
+        camera->GetProjectionMatrix() * (camera->GetWorldToCameraMatrix() * Vector4(world.x, world.y, world.z, 1));
     const Vector2 ndc(clip.x / clip.w, clip.y / clip.w);
     const Vector3 screen = camera->WorldToScreenPoint(world);
     EXPECT_NEAR((ndc.x + 1) * 400, screen.x, 1e-2f);

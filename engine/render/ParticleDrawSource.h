@@ -14,10 +14,10 @@
 namespace engine {
 
 struct DrawParticle {
-    Vector3 position;               // centre, world space
-    float size = 1.0f;              // full side of the square, world units
-    float rotation = 0.0f;          // degrees, clockwise on screen about the view direction
-    Color color{1, 1, 1, 1};        // times the material's colour and main texture
+    Vector3 position;         // centre, world space
+    float size = 1.0f;        // full side of the square, world units
+    float rotation = 0.0f;    // degrees, clockwise on screen about the view direction
+    Color color{1, 1, 1, 1};  // times the material's colour and main texture
 };
 
 class ParticleDrawSource {

@@ -5,7 +5,10 @@
 namespace engine {
 
 RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depthBits, RenderTextureFormat format)
-    : m_width(width), m_height(height), m_depthBits(depthBits), m_format(format),
+    : m_width(width),
+      m_height(height),
+      m_depthBits(depthBits),
+      m_format(format),
       m_colorTexture(std::make_unique<Texture>()) {
     m_colorTexture->SetSize(width, height);
 }

@@ -13,4 +13,4 @@ public:
     virtual float GetProgress() const { return IsDone() ? 1.0f : 0.0f; }
 };
 
-} // namespace engine
+}  // namespace engine

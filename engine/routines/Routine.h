@@ -91,17 +91,14 @@ public:
         explicit Awaiter(Handle child) noexcept : m_child(child) {}
 
         bool await_ready() const noexcept { return !m_child; }
-        void await_suspend(Handle parent) noexcept
-        {
+        void await_suspend(Handle parent) noexcept {
             m_parent = parent;
             m_child.promise().parent = parent;
             parent.promise().child = m_child;
             parent.promise().wait.kind = RoutineWait::Kind::Child;
         }
-        void await_resume() const
-        {
-            if (!m_parent)
-                return;
+        void await_resume() const {
+            if (!m_parent) return;
             if (std::exception_ptr failure = std::exchange(m_parent.promise().childError, nullptr))
                 std::rethrow_exception(failure);
         }
@@ -115,8 +112,7 @@ public:
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     Routine(Routine&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
-    Routine& operator=(Routine&& other) noexcept
-    {
+    Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
             Reset();
             m_handle = std::exchange(other.m_handle, {});
@@ -132,20 +128,15 @@ public:
 
     // Destroys a frame and every child it awaits, innermost first and without recursion, so that
     // deep chains cannot overflow the stack.
-    static void DestroyChain(Handle root) noexcept
-    {
-        if (!root)
-            return;
+    static void DestroyChain(Handle root) noexcept {
+        if (!root) return;
         Handle current = root;
-        while (current.promise().child)
-            current = current.promise().child;
+        while (current.promise().child) current = current.promise().child;
         for (;;) {
             const Handle parent = current == root ? Handle{} : current.promise().parent;
-            if (parent)
-                parent.promise().child = {};
+            if (parent) parent.promise().child = {};
             current.destroy();
-            if (!parent)
-                return;
+            if (!parent) return;
             current = parent;
         }
     }
@@ -162,10 +153,9 @@ private:
     Handle m_handle;
 };
 
-inline Routine::promise_type::~promise_type()
-{
+inline Routine::promise_type::~promise_type() {
     // Only reached with a child when the frame is destroyed by something other than DestroyChain.
     Routine::DestroyChain(std::exchange(child, {}));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -35,21 +35,22 @@ namespace engine {
 class NextFrame {
 public:
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const noexcept { routine.promise().wait.kind = RoutineWait::Kind::NextFrame; }
+    void await_suspend(Routine::Handle routine) const noexcept {
+        routine.promise().wait.kind = RoutineWait::Kind::NextFrame;
+    }
     void await_resume() const noexcept {}
 };
 
 namespace routine_detail {
 
-template<RoutineWait::Kind kKind>
+template <RoutineWait::Kind kKind>
 class TimedWait {
 public:
     // NaN and negative durations wait as 0 s.
     explicit TimedWait(double seconds) noexcept : m_seconds(seconds > 0.0 ? seconds : 0.0) {}
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const noexcept
-    {
+    void await_suspend(Routine::Handle routine) const noexcept {
         RoutineWait& wait = routine.promise().wait;
         wait.kind = kKind;
         wait.seconds = m_seconds;
@@ -60,7 +61,7 @@ private:
     double m_seconds;
 };
 
-template<RoutineWait::Kind kKind>
+template <RoutineWait::Kind kKind>
 class PhaseWait {
 public:
     bool await_ready() const noexcept { return false; }
@@ -68,14 +69,13 @@ public:
     void await_resume() const noexcept {}
 };
 
-template<class Pred, bool kWanted>
+template <class Pred, bool kWanted>
 class PredicateWait {
 public:
     explicit PredicateWait(Pred pred) : m_pred(std::move(pred)) {}
 
     bool await_ready() { return Holds(); }
-    void await_suspend(Routine::Handle routine) noexcept
-    {
+    void await_suspend(Routine::Handle routine) noexcept {
         RoutineWait& wait = routine.promise().wait;
         wait.kind = RoutineWait::Kind::Condition;
         wait.context = this;
@@ -93,7 +93,7 @@ private:
     Pred m_pred;
 };
 
-} // namespace routine_detail
+}  // namespace routine_detail
 
 class WaitSeconds : public routine_detail::TimedWait<RoutineWait::Kind::ScaledSeconds> {
 public:
@@ -109,20 +109,20 @@ class WaitForEndOfFrame : public routine_detail::PhaseWait<RoutineWait::Kind::En
 
 class WaitForFixedStep : public routine_detail::PhaseWait<RoutineWait::Kind::FixedStep> {};
 
-template<class Pred>
+template <class Pred>
 class WaitUntil : public routine_detail::PredicateWait<Pred, true> {
 public:
     using routine_detail::PredicateWait<Pred, true>::PredicateWait;
 };
-template<class Pred>
+template <class Pred>
 WaitUntil(Pred) -> WaitUntil<Pred>;
 
-template<class Pred>
+template <class Pred>
 class WaitWhile : public routine_detail::PredicateWait<Pred, false> {
 public:
     using routine_detail::PredicateWait<Pred, false>::PredicateWait;
 };
-template<class Pred>
+template <class Pred>
 WaitWhile(Pred) -> WaitWhile<Pred>;
 
 // The operation must outlive the wait.
@@ -131,8 +131,7 @@ public:
     explicit WaitAsync(const AsyncOperation& operation) noexcept : m_operation(&operation) {}
 
     bool await_ready() const { return m_operation->IsDone(); }
-    void await_suspend(Routine::Handle routine) noexcept
-    {
+    void await_suspend(Routine::Handle routine) noexcept {
         RoutineWait& wait = routine.promise().wait;
         wait.kind = RoutineWait::Kind::Condition;
         wait.context = this;
@@ -146,4 +145,4 @@ private:
     const AsyncOperation* m_operation;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -32,8 +32,7 @@ protected:
 
 enum class Clock { Scaled, Real };
 
-Routine WaitThenMark(Clock clock, double seconds, RoutineTestFrameLoop& loop, Marks& marks)
-{
+Routine WaitThenMark(Clock clock, double seconds, RoutineTestFrameLoop& loop, Marks& marks) {
     if (clock == Clock::Scaled)
         co_await WaitSeconds(seconds);
     else
@@ -68,14 +67,12 @@ const TimedCase kTimedCases[] = {
     {"RealZeroWaitsOneFrame", Clock::Real, 0.0, 1.0, 2},
 };
 
-TEST_P(TimedWaitTest, ResumesAfterUpdateOfTheExpectedFrame)
-{
+TEST_P(TimedWaitTest, ResumesAfterUpdateOfTheExpectedFrame) {
     const TimedCase& c = GetParam();
     loop.SetTimeScale(c.timeScale);
     loop.SetFixedStepsPerFrame(1);
     StartInNextFrame(WaitThenMark(c.clock, c.seconds, loop, marks));
-    for (int i = 0; i < 300 && marks.empty(); ++i)
-        loop.Frame();
+    for (int i = 0; i < 300 && marks.empty(); ++i) loop.Frame();
 
     if (c.resumeFrame == 0) {
         EXPECT_TRUE(marks.empty());
@@ -89,8 +86,7 @@ TEST_P(TimedWaitTest, ResumesAfterUpdateOfTheExpectedFrame)
 INSTANTIATE_TEST_SUITE_P(Table, TimedWaitTest, ::testing::ValuesIn(kTimedCases),
                          [](const ::testing::TestParamInfo<TimedCase>& info) { return std::string(info.param.name); });
 
-Routine MixedWaits(RoutineTestFrameLoop& loop, Marks& marks)
-{
+Routine MixedWaits(RoutineTestFrameLoop& loop, Marks& marks) {
     co_await NextFrame();
     marks.push_back(loop.Here());
     co_await WaitSeconds(0.5);
@@ -99,15 +95,13 @@ Routine MixedWaits(RoutineTestFrameLoop& loop, Marks& marks)
     marks.push_back(loop.Here());
 }
 
-TEST_F(RoutineAwaitablesTest, WaitBegunInAPassCountsFromThatPass)
-{
+TEST_F(RoutineAwaitablesTest, WaitBegunInAPassCountsFromThatPass) {
     StartInNextFrame(MixedWaits(loop, marks));
     loop.Frames(60);
     EXPECT_EQ(marks, (Marks{{2, Point::AfterUpdate}, {32, Point::AfterUpdate}, {47, Point::AfterUpdate}}));
 }
 
-TEST_F(RoutineAwaitablesTest, WaitBegunOutsideEveryFrameCountsFromTheNextFrame)
-{
+TEST_F(RoutineAwaitablesTest, WaitBegunOutsideEveryFrameCountsFromTheNextFrame) {
     scheduler.Start(1, MixedWaits(loop, marks));
     loop.Frames(60);
     EXPECT_EQ(marks, (Marks{{2, Point::AfterUpdate}, {32, Point::AfterUpdate}, {47, Point::AfterUpdate}}));
@@ -115,16 +109,14 @@ TEST_F(RoutineAwaitablesTest, WaitBegunOutsideEveryFrameCountsFromTheNextFrame)
 
 // ---- next frame ----
 
-Routine ThreeFrames(RoutineTestFrameLoop& loop, Marks& marks)
-{
+Routine ThreeFrames(RoutineTestFrameLoop& loop, Marks& marks) {
     for (int i = 0; i < 3; ++i) {
         co_await NextFrame();
         marks.push_back(loop.Here());
     }
 }
 
-TEST_F(RoutineAwaitablesTest, NextFrameResumesAfterUpdateOfEachFollowingFrame)
-{
+TEST_F(RoutineAwaitablesTest, NextFrameResumesAfterUpdateOfEachFollowingFrame) {
     loop.SetFixedStepsPerFrame(2);
     StartInNextFrame(ThreeFrames(loop, marks));
     EXPECT_TRUE(marks.empty());
@@ -132,8 +124,7 @@ TEST_F(RoutineAwaitablesTest, NextFrameResumesAfterUpdateOfEachFollowingFrame)
     EXPECT_EQ(marks, (Marks{{2, Point::AfterUpdate}, {3, Point::AfterUpdate}, {4, Point::AfterUpdate}}));
 }
 
-TEST_F(RoutineAwaitablesTest, NextFrameAwaitedInTheLateCallsResumesInTheNextFrame)
-{
+TEST_F(RoutineAwaitablesTest, NextFrameAwaitedInTheLateCallsResumesInTheNextFrame) {
     loop.Frame({}, [&] { scheduler.Start(1, ThreeFrames(loop, marks)); });
     loop.Frame();
     EXPECT_EQ(marks, (Marks{{2, Point::AfterUpdate}}));
@@ -141,8 +132,7 @@ TEST_F(RoutineAwaitablesTest, NextFrameAwaitedInTheLateCallsResumesInTheNextFram
 
 // ---- predicates ----
 
-Routine UntilFlag(const bool& flag, int& checks, RoutineTestFrameLoop& loop, Marks& marks)
-{
+Routine UntilFlag(const bool& flag, int& checks, RoutineTestFrameLoop& loop, Marks& marks) {
     auto ready = WaitUntil([&flag, &checks] {
         ++checks;
         return flag;
@@ -151,22 +141,19 @@ Routine UntilFlag(const bool& flag, int& checks, RoutineTestFrameLoop& loop, Mar
     marks.push_back(loop.Here());
 }
 
-Routine WhileFlag(const bool& flag, RoutineTestFrameLoop& loop, Marks& marks)
-{
+Routine WhileFlag(const bool& flag, RoutineTestFrameLoop& loop, Marks& marks) {
     auto busy = WaitWhile([&flag] { return flag; });
     co_await busy;
     marks.push_back(loop.Here());
 }
 
-Routine UntilFlagAwaitedAsTemporary(const bool& flag, RoutineTestFrameLoop& loop, Marks& marks)
-{
+Routine UntilFlagAwaitedAsTemporary(const bool& flag, RoutineTestFrameLoop& loop, Marks& marks) {
     // A lambda that captures references only is trivially destructible, so this form is allowed.
     co_await WaitUntil([&flag] { return flag; });
     marks.push_back(loop.Here());
 }
 
-TEST_F(RoutineAwaitablesTest, WaitUntilIsCheckedOnceAfterEachUpdate)
-{
+TEST_F(RoutineAwaitablesTest, WaitUntilIsCheckedOnceAfterEachUpdate) {
     bool flag = false;
     int checks = 0;
     loop.SetFixedStepsPerFrame(2);
@@ -182,8 +169,7 @@ TEST_F(RoutineAwaitablesTest, WaitUntilIsCheckedOnceAfterEachUpdate)
     EXPECT_EQ(checks, 6);
 }
 
-TEST_F(RoutineAwaitablesTest, PredicateAlreadySatisfiedDoesNotSuspend)
-{
+TEST_F(RoutineAwaitablesTest, PredicateAlreadySatisfiedDoesNotSuspend) {
     bool flag = true;
     bool clear = false;
     int checks = 0;
@@ -194,8 +180,7 @@ TEST_F(RoutineAwaitablesTest, PredicateAlreadySatisfiedDoesNotSuspend)
     EXPECT_EQ(scheduler.Count(), 0u);
 }
 
-TEST_F(RoutineAwaitablesTest, WaitWhileResumesOnceThePredicateFails)
-{
+TEST_F(RoutineAwaitablesTest, WaitWhileResumesOnceThePredicateFails) {
     bool busy = true;
     bool go = false;
     loop.Frame([&] {
@@ -214,38 +199,33 @@ TEST_F(RoutineAwaitablesTest, WaitWhileResumesOnceThePredicateFails)
 
 // ---- end of frame and fixed step ----
 
-Routine EndsOfFrames(int count, RoutineTestFrameLoop& loop, Marks& marks)
-{
+Routine EndsOfFrames(int count, RoutineTestFrameLoop& loop, Marks& marks) {
     for (int i = 0; i < count; ++i) {
         co_await WaitForEndOfFrame();
         marks.push_back(loop.Here());
     }
 }
 
-TEST_F(RoutineAwaitablesTest, WaitForEndOfFrameResumesAtTheEndOfTheCurrentFrame)
-{
+TEST_F(RoutineAwaitablesTest, WaitForEndOfFrameResumesAtTheEndOfTheCurrentFrame) {
     StartInNextFrame(EndsOfFrames(2, loop, marks));
     EXPECT_EQ(marks, (Marks{{1, Point::EndOfFrame}}));
     loop.Frame();
     EXPECT_EQ(marks, (Marks{{1, Point::EndOfFrame}, {2, Point::EndOfFrame}}));
 }
 
-TEST_F(RoutineAwaitablesTest, WaitForEndOfFrameAwaitedInTheLateCallsResumesInTheSameFrame)
-{
+TEST_F(RoutineAwaitablesTest, WaitForEndOfFrameAwaitedInTheLateCallsResumesInTheSameFrame) {
     loop.Frame({}, [&] { scheduler.Start(1, EndsOfFrames(1, loop, marks)); });
     EXPECT_EQ(marks, (Marks{{1, Point::EndOfFrame}}));
 }
 
-Routine FixedSteps(int count, RoutineTestFrameLoop& loop, Marks& marks)
-{
+Routine FixedSteps(int count, RoutineTestFrameLoop& loop, Marks& marks) {
     for (int i = 0; i < count; ++i) {
         co_await WaitForFixedStep();
         marks.push_back(loop.Here());
     }
 }
 
-TEST_F(RoutineAwaitablesTest, WaitForFixedStepResumesAfterEachFollowingFixedStep)
-{
+TEST_F(RoutineAwaitablesTest, WaitForFixedStepResumesAfterEachFollowingFixedStep) {
     StartInNextFrame(FixedSteps(3, loop, marks));
     loop.Frame();
     EXPECT_TRUE(marks.empty());
@@ -269,14 +249,12 @@ public:
     bool IsDone() const override { return done; }
 };
 
-Routine AwaitOperation(const AsyncOperation& operation, RoutineTestFrameLoop& loop, Marks& marks)
-{
+Routine AwaitOperation(const AsyncOperation& operation, RoutineTestFrameLoop& loop, Marks& marks) {
     co_await WaitAsync(operation);
     marks.push_back(loop.Here());
 }
 
-TEST_F(RoutineAwaitablesTest, WaitAsyncResumesAfterTheUpdateInWhichTheOperationIsDone)
-{
+TEST_F(RoutineAwaitablesTest, WaitAsyncResumesAfterTheUpdateInWhichTheOperationIsDone) {
     FakeOperation operation;
     StartInNextFrame(AwaitOperation(operation, loop, marks));
     loop.Frames(2);
@@ -288,13 +266,12 @@ TEST_F(RoutineAwaitablesTest, WaitAsyncResumesAfterTheUpdateInWhichTheOperationI
     EXPECT_FLOAT_EQ(operation.GetProgress(), 1.0f);
 }
 
-TEST_F(RoutineAwaitablesTest, WaitAsyncOnAFinishedOperationDoesNotSuspend)
-{
+TEST_F(RoutineAwaitablesTest, WaitAsyncOnAFinishedOperationDoesNotSuspend) {
     FakeOperation operation;
     operation.done = true;
     EXPECT_EQ(scheduler.Start(1, AwaitOperation(operation, loop, marks)), 0u);
     EXPECT_EQ(marks.size(), 1u);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

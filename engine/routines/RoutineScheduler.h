@@ -93,4 +93,4 @@ private:
     int m_busy = 0;
 };
 
-} // namespace engine
+}  // namespace engine

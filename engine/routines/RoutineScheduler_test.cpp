@@ -27,8 +27,7 @@ private:
     int& m_live;
 };
 
-Routine Steps(Log& log, int frames)
-{
+Routine Steps(Log& log, int frames) {
     log.push_back("start");
     for (int i = 0; i < frames; ++i) {
         co_await NextFrame();
@@ -37,8 +36,7 @@ Routine Steps(Log& log, int frames)
     log.push_back("end");
 }
 
-Routine HoldForever(int& live, Log& log, std::string name)
-{
+Routine HoldForever(int& live, Log& log, std::string name) {
     Tracker tracker(live);
     for (;;) {
         co_await NextFrame();
@@ -55,8 +53,7 @@ protected:
     int live = 0;
 };
 
-TEST_F(RoutineSchedulerTest, StartRunsTheRoutineAtOnceUntilItsFirstSuspension)
-{
+TEST_F(RoutineSchedulerTest, StartRunsTheRoutineAtOnceUntilItsFirstSuspension) {
     RoutineId id = 0;
     loop.Frame([&] {
         id = scheduler.Start(7, Steps(log, 2));
@@ -73,8 +70,7 @@ TEST_F(RoutineSchedulerTest, StartRunsTheRoutineAtOnceUntilItsFirstSuspension)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(RoutineSchedulerTest, RoutineThatEndsAtOnceIsNotKept)
-{
+TEST_F(RoutineSchedulerTest, RoutineThatEndsAtOnceIsNotKept) {
     EXPECT_EQ(scheduler.Start(7, Steps(log, 0)), 0u);
     EXPECT_EQ(log, (Log{"start", "end"}));
     EXPECT_EQ(scheduler.Start(7, Routine{}), 0u);
@@ -82,8 +78,7 @@ TEST_F(RoutineSchedulerTest, RoutineThatEndsAtOnceIsNotKept)
     EXPECT_FALSE(scheduler.IsRunning(0));
 }
 
-TEST_F(RoutineSchedulerTest, StopReleasesTheLocalsOfASuspendedRoutine)
-{
+TEST_F(RoutineSchedulerTest, StopReleasesTheLocalsOfASuspendedRoutine) {
     const RoutineId id = loop.StartInFrame(1, HoldForever(live, log, "held"));
     const RoutineId other = loop.StartInFrame(1, HoldForever(live, log, "other"));
     log.clear();
@@ -100,8 +95,7 @@ TEST_F(RoutineSchedulerTest, StopReleasesTheLocalsOfASuspendedRoutine)
     EXPECT_EQ(log, (Log{"other"}));
 }
 
-TEST_F(RoutineSchedulerTest, StopAllStopsOnlyThatOwnersRoutines)
-{
+TEST_F(RoutineSchedulerTest, StopAllStopsOnlyThatOwnersRoutines) {
     loop.Frame([&] {
         scheduler.Start(1, HoldForever(live, log, "a"));
         scheduler.Start(2, HoldForever(live, log, "b"));
@@ -115,8 +109,7 @@ TEST_F(RoutineSchedulerTest, StopAllStopsOnlyThatOwnersRoutines)
     EXPECT_EQ(log, (Log{"b"}));
 }
 
-TEST_F(RoutineSchedulerTest, DestroyingTheSchedulerReleasesItsRoutines)
-{
+TEST_F(RoutineSchedulerTest, DestroyingTheSchedulerReleasesItsRoutines) {
     {
         RoutineScheduler local;
         local.Start(1, HoldForever(live, log, "a"));
@@ -126,8 +119,7 @@ TEST_F(RoutineSchedulerTest, DestroyingTheSchedulerReleasesItsRoutines)
     EXPECT_EQ(live, 0);
 }
 
-Routine StopSelfAfterAFrame(RoutineScheduler& scheduler, const RoutineId& self, int& live, Log& log)
-{
+Routine StopSelfAfterAFrame(RoutineScheduler& scheduler, const RoutineId& self, int& live, Log& log) {
     Tracker tracker(live);
     co_await NextFrame();
     scheduler.Stop(self);
@@ -136,8 +128,7 @@ Routine StopSelfAfterAFrame(RoutineScheduler& scheduler, const RoutineId& self, 
     log.push_back("never");
 }
 
-TEST_F(RoutineSchedulerTest, RoutineStoppingItselfEndsAtItsNextSuspension)
-{
+TEST_F(RoutineSchedulerTest, RoutineStoppingItselfEndsAtItsNextSuspension) {
     RoutineId self = 0;
     self = scheduler.Start(1, StopSelfAfterAFrame(scheduler, self, live, log));
     loop.Frames(3);
@@ -147,8 +138,7 @@ TEST_F(RoutineSchedulerTest, RoutineStoppingItselfEndsAtItsNextSuspension)
     EXPECT_EQ(scheduler.Count(), 0u);
 }
 
-Routine StopOwnerAfterAFrame(RoutineScheduler& scheduler, int& live, Log& log)
-{
+Routine StopOwnerAfterAFrame(RoutineScheduler& scheduler, int& live, Log& log) {
     Tracker tracker(live);
     co_await NextFrame();
     scheduler.StopAll(1);
@@ -157,8 +147,7 @@ Routine StopOwnerAfterAFrame(RoutineScheduler& scheduler, int& live, Log& log)
     log.push_back("never");
 }
 
-TEST_F(RoutineSchedulerTest, RoutineStoppingItsOwnersRoutinesStopsThoseBeforeAndAfterIt)
-{
+TEST_F(RoutineSchedulerTest, RoutineStoppingItsOwnersRoutinesStopsThoseBeforeAndAfterIt) {
     loop.Frame([&] {
         scheduler.Start(1, HoldForever(live, log, "before"));
         scheduler.Start(1, StopOwnerAfterAFrame(scheduler, live, log));
@@ -175,15 +164,13 @@ TEST_F(RoutineSchedulerTest, RoutineStoppingItsOwnersRoutinesStopsThoseBeforeAnd
 
 Routine StartAnotherThenRelease(RoutineScheduler& scheduler, bool& released, Log& log);
 
-Routine WaitForRelease(const bool& released, Log& log)
-{
+Routine WaitForRelease(const bool& released, Log& log) {
     auto until = WaitUntil([&released] { return released; });
     co_await until;
     log.push_back("released");
 }
 
-Routine StartAnotherThenRelease(RoutineScheduler& scheduler, bool& released, Log& log)
-{
+Routine StartAnotherThenRelease(RoutineScheduler& scheduler, bool& released, Log& log) {
     co_await NextFrame();
     scheduler.Start(1, WaitForRelease(released, log));
     // Satisfied now, yet the routine started in this pass must wait for the next one.
@@ -191,8 +178,7 @@ Routine StartAnotherThenRelease(RoutineScheduler& scheduler, bool& released, Log
     log.push_back("starter");
 }
 
-TEST_F(RoutineSchedulerTest, RoutineStartedDuringAPassIsNotResumedInThatPass)
-{
+TEST_F(RoutineSchedulerTest, RoutineStartedDuringAPassIsNotResumedInThatPass) {
     bool released = false;
     loop.StartInFrame(1, StartAnotherThenRelease(scheduler, released, log));
     loop.Frame();
@@ -201,15 +187,13 @@ TEST_F(RoutineSchedulerTest, RoutineStartedDuringAPassIsNotResumedInThatPass)
     EXPECT_EQ(log, (Log{"starter", "released"}));
 }
 
-Routine CallsAPass(RoutineScheduler& scheduler, RoutineTestFrameLoop& loop, Log& log)
-{
+Routine CallsAPass(RoutineScheduler& scheduler, RoutineTestFrameLoop& loop, Log& log) {
     co_await NextFrame();
     scheduler.ResumeAfterUpdate(loop.Now());
     log.push_back("survived");
 }
 
-TEST_F(RoutineSchedulerTest, PassStartedFromInsideAPassIsRefused)
-{
+TEST_F(RoutineSchedulerTest, PassStartedFromInsideAPassIsRefused) {
     loop.StartInFrame(1, CallsAPass(scheduler, loop, log));
     loop.Frame();
     EXPECT_EQ(log, (Log{"survived"}));
@@ -223,23 +207,19 @@ enum class Failure { BeforeFirstSuspension, AfterAFrame, NonStandardException, I
 
 struct NotAnException {};
 
-Routine Fail(Failure failure, int& live)
-{
+Routine Fail(Failure failure, int& live) {
     Tracker tracker(live);
-    if (failure == Failure::BeforeFirstSuspension)
-        throw std::runtime_error("boom");
+    if (failure == Failure::BeforeFirstSuspension) throw std::runtime_error("boom");
     if (failure == Failure::InPredicate) {
         int checks = 0;
         auto throwing = WaitUntil([&checks]() -> bool {
-            if (++checks > 1)
-                throw std::runtime_error("boom");
+            if (++checks > 1) throw std::runtime_error("boom");
             return false;
         });
         co_await throwing;
     }
     co_await NextFrame();
-    if (failure == Failure::NonStandardException)
-        throw NotAnException{};
+    if (failure == Failure::NonStandardException) throw NotAnException{};
     throw std::runtime_error("boom");
 }
 
@@ -252,8 +232,7 @@ struct FailureCase {
 
 class RoutineFailureTest : public RoutineSchedulerTest, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(RoutineFailureTest, ExceptionEndsOnlyThatRoutineAndIsReported)
-{
+TEST_P(RoutineFailureTest, ExceptionEndsOnlyThatRoutineAndIsReported) {
     const FailureCase& c = GetParam();
     RoutineId id = 0;
     loop.Frame([&] {
@@ -277,15 +256,16 @@ const FailureCase kFailureCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RoutineFailureTest, ::testing::ValuesIn(kFailureCases),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST(RoutineSchedulerWithoutHandler, DropsFailuresQuietly)
-{
+TEST(RoutineSchedulerWithoutHandler, DropsFailuresQuietly) {
     RoutineScheduler scheduler;
     int live = 0;
     EXPECT_EQ(scheduler.Start(1, Fail(Failure::BeforeFirstSuspension, live)), 0u);
     EXPECT_EQ(live, 0);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

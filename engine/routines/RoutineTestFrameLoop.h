@@ -23,16 +23,13 @@ public:
     };
 
     explicit RoutineTestFrameLoop(RoutineScheduler& scheduler, double frameSeconds = 1.0 / 60.0)
-        : m_scheduler(scheduler), m_frameSeconds(frameSeconds)
-    {
-    }
+        : m_scheduler(scheduler), m_frameSeconds(frameSeconds) {}
 
     void SetTimeScale(double scale) { m_timeScale = scale; }
     void SetFixedStepsPerFrame(int steps) { m_fixedSteps = steps; }
 
     // One frame; update and late stand for the frame calls and the late calls of components.
-    void Frame(const std::function<void()>& update = {}, const std::function<void()>& late = {})
-    {
+    void Frame(const std::function<void()>& update = {}, const std::function<void()>& late = {}) {
         ++m_now.frameCount;
         m_now.scaledTime += m_frameSeconds * m_timeScale;
         m_now.realTime += m_frameSeconds;
@@ -41,30 +38,25 @@ public:
             m_scheduler.ResumeAfterFixedStep(m_now);
         }
         m_point = Point::Update;
-        if (update)
-            update();
+        if (update) update();
         m_point = Point::AfterUpdate;
         m_scheduler.ResumeAfterUpdate(m_now);
         m_point = Point::Late;
-        if (late)
-            late();
+        if (late) late();
         m_point = Point::EndOfFrame;
         m_scheduler.ResumeEndOfFrame(m_now);
         m_point = Point::Outside;
     }
 
     // Starts the routine from the frame calls of a new frame, the way a component would.
-    RoutineId StartInFrame(std::uint64_t owner, Routine routine)
-    {
+    RoutineId StartInFrame(std::uint64_t owner, Routine routine) {
         RoutineId id = 0;
         Frame([&] { id = m_scheduler.Start(owner, std::move(routine)); });
         return id;
     }
 
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Frame();
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
     }
 
     Mark Here() const { return Mark{m_now.frameCount, m_point}; }
@@ -80,4 +72,4 @@ private:
     Point m_point = Point::Outside;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -39,17 +39,14 @@ protected:
     int live = 0;
 };
 
-Routine Child(int frames, RoutineTestFrameLoop& loop, Log& log, std::vector<Mark>& marks)
-{
+Routine Child(int frames, RoutineTestFrameLoop& loop, Log& log, std::vector<Mark>& marks) {
     log.push_back("child start");
-    for (int i = 0; i < frames; ++i)
-        co_await NextFrame();
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
     log.push_back("child end");
     marks.push_back(loop.Here());
 }
 
-Routine ParentOfNamedChild(RoutineTestFrameLoop& loop, Log& log, std::vector<Mark>& marks)
-{
+Routine ParentOfNamedChild(RoutineTestFrameLoop& loop, Log& log, std::vector<Mark>& marks) {
     log.push_back("parent start");
     Routine child = Child(2, loop, log, marks);
     co_await child;
@@ -57,8 +54,7 @@ Routine ParentOfNamedChild(RoutineTestFrameLoop& loop, Log& log, std::vector<Mar
     marks.push_back(loop.Here());
 }
 
-Routine ParentOfTemporaryChild(RoutineTestFrameLoop& loop, Log& log, std::vector<Mark>& marks)
-{
+Routine ParentOfTemporaryChild(RoutineTestFrameLoop& loop, Log& log, std::vector<Mark>& marks) {
     log.push_back("parent start");
     // Every argument is trivially destructible (an int and references), so the temporary is safe.
     co_await Child(2, loop, log, marks);
@@ -66,8 +62,7 @@ Routine ParentOfTemporaryChild(RoutineTestFrameLoop& loop, Log& log, std::vector
     marks.push_back(loop.Here());
 }
 
-TEST_F(NestedRoutineTest, ChildStartsAtOnceAndParentContinuesInTheSamePass)
-{
+TEST_F(NestedRoutineTest, ChildStartsAtOnceAndParentContinuesInTheSamePass) {
     for (auto parent : {&ParentOfNamedChild, &ParentOfTemporaryChild}) {
         log.clear();
         marks.clear();
@@ -82,8 +77,7 @@ TEST_F(NestedRoutineTest, ChildStartsAtOnceAndParentContinuesInTheSamePass)
     }
 }
 
-Routine AwaitEmpty(Log& log)
-{
+Routine AwaitEmpty(Log& log) {
     Routine empty;
     co_await empty;
     Routine moved = Routine{};
@@ -92,21 +86,18 @@ Routine AwaitEmpty(Log& log)
     log.push_back("done");
 }
 
-TEST_F(NestedRoutineTest, AwaitingAnEmptyRoutineCompletesAtOnce)
-{
+TEST_F(NestedRoutineTest, AwaitingAnEmptyRoutineCompletesAtOnce) {
     EXPECT_EQ(scheduler.Start(1, AwaitEmpty(log)), 0u);
     EXPECT_EQ(log, (Log{"done"}));
 }
 
-Routine ThrowingChild(int& live)
-{
+Routine ThrowingChild(int& live) {
     Tracker tracker(live);
     co_await NextFrame();
     throw std::runtime_error("child failed");
 }
 
-Routine CatchingParent(int& live, Log& log)
-{
+Routine CatchingParent(int& live, Log& log) {
     Tracker tracker(live);
     Routine child = ThrowingChild(live);
     try {
@@ -118,16 +109,14 @@ Routine CatchingParent(int& live, Log& log)
     log.push_back("parent end");
 }
 
-Routine CarelessParent(int& live, Log& log)
-{
+Routine CarelessParent(int& live, Log& log) {
     Tracker tracker(live);
     Routine child = ThrowingChild(live);
     co_await child;
     log.push_back("never");
 }
 
-TEST_F(NestedRoutineTest, ExceptionFromAChildIsRethrownAtTheCoAwait)
-{
+TEST_F(NestedRoutineTest, ExceptionFromAChildIsRethrownAtTheCoAwait) {
     loop.StartInFrame(1, CatchingParent(live, log));
     EXPECT_EQ(live, 2);
     loop.Frame();
@@ -139,8 +128,7 @@ TEST_F(NestedRoutineTest, ExceptionFromAChildIsRethrownAtTheCoAwait)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(NestedRoutineTest, ExceptionEscapingTheParentTooIsReportedOnce)
-{
+TEST_F(NestedRoutineTest, ExceptionEscapingTheParentTooIsReportedOnce) {
     scheduler.Start(1, CarelessParent(live, log));
     loop.Frames(2);
     EXPECT_EQ(errors, (Log{"routine ended by an exception: child failed"}));
@@ -148,8 +136,7 @@ TEST_F(NestedRoutineTest, ExceptionEscapingTheParentTooIsReportedOnce)
     EXPECT_EQ(live, 0);
 }
 
-Routine Nest(int depth, int& live, int& finished)
-{
+Routine Nest(int depth, int& live, int& finished) {
     Tracker tracker(live);
     if (depth == 0) {
         co_await NextFrame();
@@ -160,8 +147,7 @@ Routine Nest(int depth, int& live, int& finished)
     ++finished;
 }
 
-TEST_F(NestedRoutineTest, StoppingTheParentDestroysTheWholeChain)
-{
+TEST_F(NestedRoutineTest, StoppingTheParentDestroysTheWholeChain) {
     int finished = 0;
     const RoutineId id = scheduler.Start(1, Nest(3, live, finished));
     EXPECT_EQ(live, 4);
@@ -171,8 +157,7 @@ TEST_F(NestedRoutineTest, StoppingTheParentDestroysTheWholeChain)
     EXPECT_EQ(finished, 0);
 }
 
-TEST_F(NestedRoutineTest, ChainOfAHundredThousandLevelsRunsAndStopsWithoutRecursion)
-{
+TEST_F(NestedRoutineTest, ChainOfAHundredThousandLevelsRunsAndStopsWithoutRecursion) {
     constexpr int kDepth = 100000;
     int finished = 0;
     loop.StartInFrame(1, Nest(kDepth, live, finished));
@@ -188,35 +173,29 @@ TEST_F(NestedRoutineTest, ChainOfAHundredThousandLevelsRunsAndStopsWithoutRecurs
     EXPECT_EQ(finished, 0);
 }
 
-Routine EndsAtOnce(int& finished)
-{
+Routine EndsAtOnce(int& finished) {
     ++finished;
     co_return;
 }
 
-Routine ManyChildren(int count, int& finished, Log& log)
-{
-    for (int i = 0; i < count; ++i)
-        co_await EndsAtOnce(finished);
+Routine ManyChildren(int count, int& finished, Log& log) {
+    for (int i = 0; i < count; ++i) co_await EndsAtOnce(finished);
     log.push_back("all children done");
 }
 
-TEST_F(NestedRoutineTest, HundredThousandChildrenThatEndAtOnceDoNotGrowTheStack)
-{
+TEST_F(NestedRoutineTest, HundredThousandChildrenThatEndAtOnceDoNotGrowTheStack) {
     int finished = 0;
     EXPECT_EQ(scheduler.Start(1, ManyChildren(100000, finished, log)), 0u);
     EXPECT_EQ(finished, 100000);
     EXPECT_EQ(log, (Log{"all children done"}));
 }
 
-Routine NeverStarted(std::shared_ptr<int> held, Log& log)
-{
+Routine NeverStarted(std::shared_ptr<int> held, Log& log) {
     log.push_back("never");
     co_return;
 }
 
-TEST_F(NestedRoutineTest, RoutineDestroyedUnstartedReleasesItsParameters)
-{
+TEST_F(NestedRoutineTest, RoutineDestroyedUnstartedReleasesItsParameters) {
     auto held = std::make_shared<int>(0);
     {
         Routine routine = NeverStarted(held, log);
@@ -228,5 +207,5 @@ TEST_F(NestedRoutineTest, RoutineDestroyedUnstartedReleasesItsParameters)
     EXPECT_TRUE(log.empty());
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -52,7 +52,8 @@ std::optional<PngImage> PngImage::Decode(std::span<const uint8_t> bytes, std::st
         return std::nullopt;
     }
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
         if (error) *error = std::string("is not a readable PNG image (") + stbi_failure_reason() + ")";
         return std::nullopt;

@@ -68,8 +68,10 @@ void SlicedSprite::BuildGeometry(const SpriteCollection::SpriteDefinition& sprit
     const float w = std::abs(size.x), h = std::abs(size.y);
     const float pixel = GetCollection() ? GetCollection()->GetPixelScale() : 1.0f;
     const Vector4 border = GetBorder();
-    const auto [left, right] = FitBorders(border.x * pixel * std::abs(GetScale().x), border.y * pixel * std::abs(GetScale().x), w);
-    const auto [top, bottom] = FitBorders(border.z * pixel * std::abs(GetScale().y), border.w * pixel * std::abs(GetScale().y), h);
+    const auto [left, right] =
+        FitBorders(border.x * pixel * std::abs(GetScale().x), border.y * pixel * std::abs(GetScale().x), w);
+    const auto [top, bottom] =
+        FitBorders(border.z * pixel * std::abs(GetScale().y), border.w * pixel * std::abs(GetScale().y), h);
 
     const std::array<float, 4> xs{-w * 0.5f, -w * 0.5f + left, w * 0.5f - right, w * 0.5f};
     const std::array<float, 4> ys{-h * 0.5f, -h * 0.5f + bottom, h * 0.5f - top, h * 0.5f};

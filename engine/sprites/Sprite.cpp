@@ -55,7 +55,8 @@ void Sprite::Awake() {
 
 void Sprite::OnDestroy() {
     if (Mesh* own = m_mesh.Get()) {
-        if (MeshFilter* filter = m_meshFilter.Get(); filter && filter->GetSharedMesh() == own) filter->SetSharedMesh(nullptr);
+        if (MeshFilter* filter = m_meshFilter.Get(); filter && filter->GetSharedMesh() == own)
+            filter->SetSharedMesh(nullptr);
         Runtime::Current().DestroyImmediate(own);
     }
     m_mesh.Reset();
@@ -68,8 +69,7 @@ bool Sprite::SetSprite(const std::string& name) { return SetSprite(m_collection,
 bool Sprite::SetSprite(SpriteCollection* collection, const std::string& name) {
     if (name.empty() && collection == m_collection) return false;
     if (!collection || collection->GetSpriteIdByName(name) < 0) {
-        if (!name.empty())
-            Log::Warning("Sprite \"" + name + "\" is not in " + NameOf(collection), TryGetGameObject());
+        if (!name.empty()) Log::Warning("Sprite \"" + name + "\" is not in " + NameOf(collection), TryGetGameObject());
         return false;
     }
     if (collection == m_collection && name == m_spriteName) return true;
@@ -166,8 +166,8 @@ void Sprite::Build() {
         mesh->SetTriangles(triangles);
     }
     mesh->RecalculateBounds();
-    if (Renderer* renderer = m_renderer.Get(); renderer && renderer->GetSharedMaterial() != GetDrawMaterial() &&
-                                               !renderer->HasMaterialInstance())
+    if (Renderer* renderer = m_renderer.Get();
+        renderer && renderer->GetSharedMaterial() != GetDrawMaterial() && !renderer->HasMaterialInstance())
         renderer->SetSharedMaterial(GetDrawMaterial());
     if (m_boxColliderFromBounds) FitCollider();
 }

@@ -31,8 +31,15 @@ public:
     // Which point of the drawn rectangle sits on the object: row = anchor / 3 (0 upper, 1 middle,
     // 2 lower), column = anchor % 3 (0 left, 1 centre, 2 right), as the text meshes count them.
     enum Anchor : int32_t {
-        UpperLeft = 0, UpperCenter = 1, UpperRight = 2, MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-        LowerLeft = 6, LowerCenter = 7, LowerRight = 8
+        UpperLeft = 0,
+        UpperCenter = 1,
+        UpperRight = 2,
+        MiddleLeft = 3,
+        MiddleCenter = 4,
+        MiddleRight = 5,
+        LowerLeft = 6,
+        LowerCenter = 7,
+        LowerRight = 8
     };
 
     void VisitFields(FieldVisitor& v) override;

@@ -44,7 +44,8 @@ void SpriteCollection::OnLoaded() {
         std::optional<PngImage> image;
         if (library) image = PngImage::Load(library->GetRoot() / sprite.m_image, &error);
         if (!image) {
-            Log::Error(GetContentPath() + ": sprite \"" + sprite.m_name + "\": image \"" + sprite.m_image + "\" " + error);
+            Log::Error(GetContentPath() + ": sprite \"" + sprite.m_name + "\": image \"" + sprite.m_image + "\" " +
+                       error);
             image = PngImage::FromPixels(0, 0, {});
         }
         images.push_back(std::move(*image));
@@ -94,14 +95,16 @@ void SpriteCollection::Build(std::vector<SpriteDefinition> sprites, const std::v
         const Placement at = placements[i];
         for (int32_t row = 0; row < image.GetHeight(); ++row) {
             const size_t from = static_cast<size_t>(row) * static_cast<size_t>(image.GetWidth()) * 4;
-            const size_t to = (static_cast<size_t>(at.y + row) * static_cast<size_t>(width) + static_cast<size_t>(at.x)) * 4;
+            const size_t to =
+                (static_cast<size_t>(at.y + row) * static_cast<size_t>(width) + static_cast<size_t>(at.x)) * 4;
             std::memcpy(&m_atlasPixels[to], &image.GetPixels()[from], static_cast<size_t>(image.GetWidth()) * 4);
         }
         sprite.size = {static_cast<float>(image.GetWidth()), static_cast<float>(image.GetHeight())};
         const float w = static_cast<float>(width), h = static_cast<float>(height);
         // Pixel rows run top down; texture coordinates bottom up.
-        sprite.uv = Rect::MinMaxRect(static_cast<float>(at.x) / w, 1.0f - static_cast<float>(at.y + image.GetHeight()) / h,
-                                     static_cast<float>(at.x + image.GetWidth()) / w, 1.0f - static_cast<float>(at.y) / h);
+        sprite.uv =
+            Rect::MinMaxRect(static_cast<float>(at.x) / w, 1.0f - static_cast<float>(at.y + image.GetHeight()) / h,
+                             static_cast<float>(at.x + image.GetWidth()) / w, 1.0f - static_cast<float>(at.y) / h);
     }
 
     m_atlas = std::make_unique<Texture>();

@@ -33,8 +33,8 @@ public:
         float m_borderBottom = 0.0f;
 
         // Known once the collection is built.
-        Vector2 size;      // pixels
-        Rect uv;           // region of the atlas, 0..1 with the origin at the bottom left
+        Vector2 size;  // pixels
+        Rect uv;       // region of the atlas, 0..1 with the origin at the bottom left
         void VisitFields(FieldVisitor& v);
         // (left, right, top, bottom)
         Vector4 GetBorder() const { return {m_borderLeft, m_borderRight, m_borderTop, m_borderBottom}; }

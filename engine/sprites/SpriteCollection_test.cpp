@@ -52,7 +52,8 @@ TEST(PngImageTest, DecodesTheShippedButtonFaceAndRefusesOtherBytes) {
 
 TEST(SpriteCollectionTest, PacksImagesIntoDisjointAtlasRegions) {
     engine::SpriteCollection collection;
-    collection.Build({Named("wide"), Named("tall"), Named("small")}, {Solid(300, 20, 10), Solid(40, 200, 20), Solid(8, 8, 30)});
+    collection.Build({Named("wide"), Named("tall"), Named("small")},
+                     {Solid(300, 20, 10), Solid(40, 200, 20), Solid(8, 8, 30)});
     ASSERT_NE(collection.GetAtlasTexture(), nullptr);
     const int32_t w = collection.GetAtlasTexture()->GetWidth(), h = collection.GetAtlasTexture()->GetHeight();
     EXPECT_EQ(w, 512);
@@ -79,7 +80,9 @@ TEST(SpriteCollectionTest, PacksImagesIntoDisjointAtlasRegions) {
     const auto* small = collection.FindSprite("small");
     const int32_t x = static_cast<int32_t>(small->uv.XMin() * static_cast<float>(w) + 0.5f);
     const int32_t y = static_cast<int32_t>((1.0f - small->uv.YMax()) * static_cast<float>(h) + 0.5f);
-    EXPECT_EQ(collection.GetAtlasPixels()[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4], 30);
+    EXPECT_EQ(
+        collection.GetAtlasPixels()[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4],
+        30);
 }
 
 TEST(SpriteCollectionTest, TheShippedInterfaceCollectionLoadsEveryImage) {
@@ -116,7 +119,8 @@ TEST(SpriteCollectionTest, AMissingImageIsAnErrorAndKeepsAnEmptySprite) {
     runtime.SetContent(&content);
     auto* collection = content.Load<engine::SpriteCollection>("sprites/Broken.json");
     ASSERT_NE(collection, nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "sprites/Broken.json: sprite \"gone\": image \"sprites/gone.png\" cannot be read"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "sprites/Broken.json: sprite \"gone\": image \"sprites/gone.png\" cannot be read"));
     ASSERT_NE(collection->FindSprite("gone"), nullptr);
     EXPECT_EQ(collection->FindSprite("gone")->size, engine::Vector2());
     fs::remove_all(root);

@@ -149,7 +149,8 @@ TEST_F(SpriteTest, RendererBoundsEncloseEveryDrawingChildAndStartAtTheObject) {
     EXPECT_EQ(bounds.Max(), engine::Vector3(-500 + 140, 70, 0));
     // Inactive children and drawing nothing do not count; without renderers it is the position.
     b->GetGameObject().SetActive(false);
-    EXPECT_EQ(engine::RendererBounds::GetRendererBoundsOfObjectAndAllChildren(*root).Max(), engine::Vector3(-480, 5, 0));
+    EXPECT_EQ(engine::RendererBounds::GetRendererBoundsOfObjectAndAllChildren(*root).Max(),
+              engine::Vector3(-480, 5, 0));
     engine::GameObject* bare = runtime.CreateGameObject("Bare");
     bare->GetTransform().SetPosition({3, 4, 5});
     const engine::Bounds empty = engine::RendererBounds::GetRendererBoundsOfObjectAndAllChildren(*bare);

@@ -112,7 +112,8 @@ bool FontBaker::Coverage(const Request& request, std::vector<char16_t>& codes, s
     codes = request.codes;
     std::sort(codes.begin(), codes.end());
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    std::erase_if(codes, [&](char16_t code) { return code == 0 || code == 10 || FT_Get_Char_Index(face.get(), code) == 0; });
+    std::erase_if(codes,
+                  [&](char16_t code) { return code == 0 || code == 10 || FT_Get_Char_Index(face.get(), code) == 0; });
     for (const auto& [code, source] : request.remaps) {
         if (code == 0 || code == 10) continue;
         std::erase(codes, code);

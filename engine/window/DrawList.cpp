@@ -165,8 +165,8 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
     const Transform& cameraTransform = camera.GetTransform();
     // Strips turn towards the eye; an orthographic camera's eye is infinitely far behind it.
     const Vector3 cameraForward = cameraTransform.GetRotation() * Vector3::Forward;
-    const Vector3 cameraPosition = camera.IsOrthographic() ? cameraTransform.GetPosition() - cameraForward * 1e6f
-                                                           : cameraTransform.GetPosition();
+    const Vector3 cameraPosition =
+        camera.IsOrthographic() ? cameraTransform.GetPosition() - cameraForward * 1e6f : cameraTransform.GetPosition();
     const Vector3 cameraRight = cameraTransform.GetRotation() * Vector3::Right;
     const Vector3 cameraUp = cameraTransform.GetRotation() * Vector3::Up;
     const int32_t mask = camera.GetCullingMask();

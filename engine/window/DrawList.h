@@ -62,7 +62,7 @@ struct DrawMaterial {
     Color emission{0, 0, 0, 0};
     Color flash{0, 0, 0, 0};
     bool flashEquipmentOnly = false;
-    Color rim{0, 0, 0, 0};                // black when unset: no rim
+    Color rim{0, 0, 0, 0};                 // black when unset: no rim
     Color highlight{0.5f, 0.5f, 0.5f, 1};  // 0.5 grey: the lit side as the lights make it
     Color shadow{1, 1, 1, 1};              // white: the dark side as the lights make it
 
@@ -81,9 +81,9 @@ struct DrawItem {
     // Bone matrices (world) of a skinned mesh, whose vertices they place in world space; empty
     // for rigid geometry.
     std::vector<Matrix4x4> skin;
-    bool lit = false;     // the mesh has normals
-    bool opaque = false;  // drawn in the depth-writing pass
-    float depth = 0.0f;   // along the camera's forward axis
+    bool lit = false;       // the mesh has normals
+    bool opaque = false;    // drawn in the depth-writing pass
+    float depth = 0.0f;     // along the camera's forward axis
     size_t sceneOrder = 0;  // the object's place in scene order
 };
 

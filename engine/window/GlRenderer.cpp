@@ -784,8 +784,7 @@ bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int32_t& width, int32_t&
     width = screen.x;
     height = screen.y;
     std::vector<uint8_t> bottomFirst(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -808,8 +807,7 @@ bool GlRenderer::ReadPixels(const RenderTexture& texture, std::vector<uint8_t>& 
     width = it->second.width;
     height = it->second.height;
     std::vector<uint8_t> bottomFirst(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_COLOR_ATTACHMENT0);

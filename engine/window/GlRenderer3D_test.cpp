@@ -178,7 +178,8 @@ TEST_F(Windowed3D, BackFacesOfLitMeshesAreCulledButUnlitOnesShowBothSides) {
         mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}});
         if (withNormals) mesh->SetNormals(std::vector<Vector3>(4, {0, 0, facingCamera ? -1.0f : 1.0f}));
         mesh->SetColors(std::vector<Color32>(4, {0, 255, 0, 255}));
-        mesh->SetTriangles(facingCamera ? std::vector<int32_t>{0, 2, 1, 2, 3, 1} : std::vector<int32_t>{0, 1, 2, 2, 1, 3});
+        mesh->SetTriangles(facingCamera ? std::vector<int32_t>{0, 2, 1, 2, 3, 1}
+                                        : std::vector<int32_t>{0, 1, 2, 2, 1, 3});
         mesh->RecalculateBounds();
         return mesh;
     };
@@ -435,7 +436,8 @@ std::unique_ptr<Texture> TwoColours(Rgb left, Rgb right) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
             const Rgb c = x < 2 ? left : right;
-            pixels.insert(pixels.end(), {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b), 255});
+            pixels.insert(pixels.end(),
+                          {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b), 255});
         }
     EXPECT_TRUE(texture->SetPixels(4, 4, pixels));
     return texture;

@@ -26,60 +26,99 @@ constexpr float kStickDeadZone = 0.2f;
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     switch (key) {
-        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_SPACE:
+            return KeyCode::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return KeyCode::None;
     }
 }
 
 std::optional<GamepadButton> ToGamepadButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::South;
-        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::East;
-        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::West;
-        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::North;
-        case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
-        case SDL_CONTROLLER_BUTTON_GUIDE: return GamepadButton::Guide;
-        case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DPadDown;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DPadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DPadRight;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_A:
+            return GamepadButton::South;
+        case SDL_CONTROLLER_BUTTON_B:
+            return GamepadButton::East;
+        case SDL_CONTROLLER_BUTTON_X:
+            return GamepadButton::West;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return GamepadButton::North;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return GamepadButton::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return GamepadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_START:
+            return GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return GamepadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return GamepadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return GamepadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return GamepadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return GamepadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return GamepadButton::DPadRight;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<GamepadAxis> ToGamepadAxis(Uint8 axis) {
     switch (axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
-        case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
-        case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
-        case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::TriggerLeft;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::TriggerRight;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return GamepadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return GamepadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return GamepadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return GamepadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return GamepadAxis::TriggerLeft;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return GamepadAxis::TriggerRight;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -97,14 +136,18 @@ ControllerType FamilyOf(SDL_GameController* controller) {
     switch (SDL_GameControllerGetType(controller)) {
         case SDL_CONTROLLER_TYPE_PS3:
         case SDL_CONTROLLER_TYPE_PS4:
-        case SDL_CONTROLLER_TYPE_PS5: return ControllerType::DualShock4;
+        case SDL_CONTROLLER_TYPE_PS5:
+            return ControllerType::DualShock4;
         case SDL_CONTROLLER_TYPE_XBOX360:
-        case SDL_CONTROLLER_TYPE_XBOXONE: return ControllerType::Xbox;
+        case SDL_CONTROLLER_TYPE_XBOXONE:
+            return ControllerType::Xbox;
         case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
         case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
         case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
-        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return ControllerType::SwitchPro;
-        default: return ControllerType::Generic;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
+            return ControllerType::SwitchPro;
+        default:
+            return ControllerType::Generic;
     }
 }
 
@@ -175,27 +218,35 @@ void SdlInputSource::Impl::Handle(const SDL_Event& e, InputFrameBuilder& builder
             closeRequested = true;
             if (Runtime* runtime = Runtime::TryCurrent()) runtime->RequestQuit();
             break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e.window, builder); break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e.window, builder);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleKey(e.key, builder); break;
-        case SDL_TEXTINPUT: builder.TypeText(ToUtf32(e.text.text)); break;
+        case SDL_KEYUP:
+            HandleKey(e.key, builder);
+            break;
+        case SDL_TEXTINPUT:
+            builder.TypeText(ToUtf32(e.text.text));
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             if (SDL_GetRelativeMouseMode())
                 builder.MouseMotion({static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)});
             else
-                builder.MouseMoveTo(window.WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                builder.MouseMoveTo(
+                    window.WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
-                               : e.button.button == SDL_BUTTON_RIGHT ? 1
+            const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                               : e.button.button == SDL_BUTTON_RIGHT  ? 1
                                : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                       : -1;
             if (button < 0) break;
             if (!SDL_GetRelativeMouseMode())
-                builder.MouseMoveTo(window.WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                builder.MouseMoveTo(
+                    window.WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             builder.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
@@ -207,9 +258,15 @@ void SdlInputSource::Impl::Handle(const SDL_Event& e, InputFrameBuilder& builder
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(e.tfinger, builder); break;
-        case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which, builder); break;
+        case SDL_FINGERUP:
+            HandleFinger(e.tfinger, builder);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(e.cdevice.which, builder);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const auto button = ToGamepadButton(e.cbutton.button);
@@ -231,7 +288,8 @@ void SdlInputSource::Impl::Handle(const SDL_Event& e, InputFrameBuilder& builder
             builder.GamepadAxisValue(*axis, value);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -240,7 +298,9 @@ void SdlInputSource::Impl::HandleWindowEvent(const SDL_WindowEvent& e, InputFram
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: window.Sync(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            window.Sync();
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             builder.ReleaseAll();
             fingers.clear();
@@ -251,7 +311,8 @@ void SdlInputSource::Impl::HandleWindowEvent(const SDL_WindowEvent& e, InputFram
             closeRequested = true;
             if (Runtime* runtime = Runtime::TryCurrent()) runtime->RequestQuit();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -33,13 +33,15 @@ std::optional<TexturePixels> TexturePixelSource::FindKnown(const Texture* textur
         if (owner.isFont) {
             const auto* font = static_cast<const Font*>(asset);
             if (font->GetAtlasTexture() != texture) continue;
-            const size_t expected = static_cast<size_t>(font->GetAtlasWidth()) * static_cast<size_t>(font->GetAtlasHeight());
+            const size_t expected =
+                static_cast<size_t>(font->GetAtlasWidth()) * static_cast<size_t>(font->GetAtlasHeight());
             if (expected == 0 || font->GetAtlasPixels().size() < expected) return std::nullopt;
             return TexturePixels{font->GetAtlasWidth(), font->GetAtlasHeight(), 1, font->GetAtlasPixels().data()};
         }
         const auto* collection = static_cast<const SpriteCollection*>(asset);
         if (collection->GetAtlasTexture() != texture) continue;
-        const size_t expected = static_cast<size_t>(texture->GetWidth()) * static_cast<size_t>(texture->GetHeight()) * 4;
+        const size_t expected =
+            static_cast<size_t>(texture->GetWidth()) * static_cast<size_t>(texture->GetHeight()) * 4;
         if (expected == 0 || collection->GetAtlasPixels().size() < expected) return std::nullopt;
         return TexturePixels{texture->GetWidth(), texture->GetHeight(), 4, collection->GetAtlasPixels().data()};
     }

@@ -52,8 +52,9 @@ TEST(TexturePixelSource, FindsTheAtlasPixelsOfTheFontsAndCollectionsItIsGiven) {
 TEST(TexturePixelSource, LoadsTheFontsAndCollectionsOfItsContentFolders) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "vx-texture-pixel-source";
     std::filesystem::remove_all(root);
-    FileIO::WriteAllText(root / "fonts" / "Small.json",
-                         R"({ "type": "Font", "fields": { "m_sourceFiles": ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"],
+    FileIO::WriteAllText(
+        root / "fonts" / "Small.json",
+        R"({ "type": "Font", "fields": { "m_sourceFiles": ["/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"],
                               "m_pixelSize": 16, "m_characterRanges": [ { "m_first": 65, "m_last": 70 } ] } })");
     FileIO::WriteAllText(root / "fonts" / "Other.json", R"({ "type": "Material", "fields": {} })");
     FileIO::WriteAllText(root / "sprites" / "Dots.json",

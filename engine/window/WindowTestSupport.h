@@ -16,9 +16,9 @@
 #include "engine/window/GlRenderer.h"
 #include "engine/window/Window.h"
 
-#define VX_SKIP_UNLESS_WINDOW_TESTS()                                                         \
-    do {                                                                                      \
-        if (!::engine::WindowTestsEnabled())                                                  \
+#define VX_SKIP_UNLESS_WINDOW_TESTS()                                                            \
+    do {                                                                                         \
+        if (!::engine::WindowTestsEnabled())                                                     \
             GTEST_SKIP() << "window tests run under Xvfb (VELTRANIX_WINDOW_TESTS=1, see ctest)"; \
     } while (false)
 
@@ -61,7 +61,8 @@ struct FramePixels {
 
     Rgb At(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return {-1, -1, -1};
-        const size_t i = (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        const size_t i =
+            (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }
     // Pixels of the rectangle [x0, x1) x [y0, y1) that differ from `colour` by more than `tolerance`

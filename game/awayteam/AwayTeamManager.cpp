@@ -28,6 +28,6 @@ WalkCollider* LevelWalkCollider() {
     AwayTeamManager* manager = AwayTeamManager::InstanceDontFetch();
     return manager ? manager->m_walkCollider.Get() : nullptr;
 }
-const bool s_queriesInstalled = (AwayTeamModeState::SetQuery(&IsAwayTeamOut),
-                                 AwayTeamLevelLink::SetWalkColliderQuery(&LevelWalkCollider), true);
+const bool s_queriesInstalled =
+    (AwayTeamModeState::SetQuery(&IsAwayTeamOut), AwayTeamLevelLink::SetWalkColliderQuery(&LevelWalkCollider), true);
 }  // namespace

@@ -41,7 +41,8 @@ std::string ResolveDefaultValue(const std::string& value) {
 void ShipUpgradeData::SetUpNewOrPatch() {
     const ShipUpgradeSpecification* layout = CurrentLayout();
     if (!layout) {
-        DebugLogWrapper::LogWarning("[SHIP] The current game mode gives the ship no slot layout: the ship stays as it is");
+        DebugLogWrapper::LogWarning(
+            "[SHIP] The current game mode gives the ship no slot layout: the ship stays as it is");
         return;
     }
     if (!m_shipName || m_shipName->empty()) m_shipName = NamedText(layout->GetRandomShipName());

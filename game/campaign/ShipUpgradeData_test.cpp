@@ -59,7 +59,9 @@ TEST_F(ShipUpgradeDataTest, ANewShipGetsANameTheDefaultItemsAndTheirExtraSetting
 
 TEST_F(ShipUpgradeDataTest, PatchingKeepsWhatIsSetAndFillsOnlyEmptySlots) {
     ShipUpgradeData ship;
-    Read(ship, R"({"m_shipUpgradeSlots":{"Hull":"ShipUpgrade_Hull_Mk3"},"m_shipUpgradeExtraData":{"BaseTexture":{"ColorSelection":"7"}},"m_shipName":"Mine"})");
+    Read(
+        ship,
+        R"({"m_shipUpgradeSlots":{"Hull":"ShipUpgrade_Hull_Mk3"},"m_shipUpgradeExtraData":{"BaseTexture":{"ColorSelection":"7"}},"m_shipName":"Mine"})");
     ship.SetUpNewOrPatch();
     EXPECT_EQ(*ship.GetShipName(), "Mine");
     EXPECT_EQ(ship.GetUpgrade("Hull"), "ShipUpgrade_Hull_Mk3");
@@ -102,7 +104,8 @@ TEST_F(ShipUpgradeDataTest, ANewLiveryDrawsArtAndTextGroupsFromTheModesShipLayou
             << "at least one art group, seed " << seed;
         EXPECT_EQ(ship.GetSlots().size(), layout->GetSlots().size()) << "groups fill the layout's slots";
     }
-    EXPECT_EQ(nose, (std::set<std::string>{"Livery_Art_None", "Livery_Art_Stripe", "Livery_Art_Star", "Livery_Art_Chevron"}));
+    EXPECT_EQ(nose,
+              (std::set<std::string>{"Livery_Art_None", "Livery_Art_Stripe", "Livery_Art_Star", "Livery_Art_Chevron"}));
     EXPECT_TRUE(flank.count("Livery_Art_Comet") && flank.count("Livery_Art_Chevron"));
     EXPECT_EQ(mainText, (std::set<std::string>{"Livery_Text_Plain", "Livery_Text_Stencil", "Livery_Text_Script"}));
 }

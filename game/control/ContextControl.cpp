@@ -17,15 +17,13 @@ void ContextControl::Awake() { QuickFindSingleton(this); }
 
 void ContextControl::RegisterInteractive(InteractiveItem& item) {
     for (const auto& known : m_interactives)
-        if (known.Get() == &item)
-            return;
+        if (known.Get() == &item) return;
     m_interactives.emplace_back(&item);
 }
 
 void ContextControl::RemoveInteractive(InteractiveItem& item) {
-    std::erase_if(m_interactives, [&](const engine::Handle<InteractiveItem>& known) {
-        return !known || known.Get() == &item;
-    });
+    std::erase_if(m_interactives,
+                  [&](const engine::Handle<InteractiveItem>& known) { return !known || known.Get() == &item; });
 }
 
 InteractiveItemUser* ContextControl::GetRelevantInteractionCrewCharacter(const InteractiveItem&) {
@@ -41,21 +39,20 @@ void ContextControl::SelectCharacter(InteractiveItemUser* character) {
         DeselectActiveCharacter();
         return;
     }
-    if (character == GetSelectedCharacter())
-        return;
+    if (character == GetSelectedCharacter()) return;
     m_currentlySelectedAvatar = character;
     OnSelectCharacter.Invoke(character);
 }
 
 void ContextControl::DeselectActiveCharacter() {
-    if (!m_currentlySelectedAvatar)
-        return;
+    if (!m_currentlySelectedAvatar) return;
     OnDeselectCharacter.Invoke();
     m_currentlySelectedAvatar = {};
     HidePathPreview();
 }
 
-void ContextControl::ShowSecondPath(InteractiveItemUser&, const engine::Vector3&, NavMeshArea*, const engine::Vector3&) {
+void ContextControl::ShowSecondPath(InteractiveItemUser&, const engine::Vector3&, NavMeshArea*,
+                                    const engine::Vector3&) {
     m_secondPathShown = true;
 }
 
@@ -65,7 +62,9 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_shipSpawner", m_shipSpawner);
 }
 
-PlayerShipSource* ContextControl::GetShipSpawner() const { return dynamic_cast<PlayerShipSource*>(m_shipSpawner.Get()); }
+PlayerShipSource* ContextControl::GetShipSpawner() const {
+    return dynamic_cast<PlayerShipSource*>(m_shipSpawner.Get());
+}
 
 engine::GameObject* ContextControl::GetPlayerShipSystemsObject() const {
     PlayerShipSource* spawner = GetShipSpawner();

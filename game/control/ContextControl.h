@@ -19,8 +19,10 @@
 
 #include "engine/render/Camera.h"
 
-class ContextControl : public OstervaineCommon::Singleton<ContextControl>, public MissionInputState,
-                       public MissionWorldView, public ShipInteractionHub {
+class ContextControl : public OstervaineCommon::Singleton<ContextControl>,
+                       public MissionInputState,
+                       public MissionWorldView,
+                       public ShipInteractionHub {
 public:
     ~ContextControl() override;
     // Registers itself, so that the interface's lookup without searching finds it.

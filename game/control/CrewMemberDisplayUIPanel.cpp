@@ -23,8 +23,7 @@ void CrewMemberDisplayUIPanel::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_defaultYelpEvent", m_defaultYelpEvent);
 }
 
-void CrewMemberDisplayUIPanel::StartVoice(const SpeechPrioritiser::SpeechRequestActive& line,
-                                          CrewMemberData* crewman) {
+void CrewMemberDisplayUIPanel::StartVoice(const SpeechPrioritiser::SpeechRequestActive& line, CrewMemberData* crewman) {
     Jabberer* voice = Jabberer::Instance();
     if (!voice) return;
     std::string jabber = m_defaultJabberEvent, yelp = m_defaultYelpEvent;

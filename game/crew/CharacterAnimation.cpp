@@ -44,15 +44,22 @@ void CharacterAnimation::OnDestroy() { m_stateBehaviour.Detach(); }
 
 void CharacterAnimation::ResetSetters() {
     // Every setter but the turn amount, which eases from where it was.
-    for (AnimatorBoolSetter* s :
-         {&m_isOnFire, &m_isWalking, &m_isZeroGravity, &m_isAtStation, &m_isCollapsed, &m_isFlippedAnimator,
-          &m_isAttackingMelee, &m_isFiring, &m_isFiringHolster, &m_isHoldingHolsterItemBool, &m_isRepairing,
-          &m_isRepairingFloor, &m_isHealing, &m_isUsingExtinguisher, &m_isSitting, &m_isChatting, &m_isListening,
-          &m_isSniffing, &m_isThrowingGrenade, &m_isAtStationSittingActive, &m_staggered})
+    for (AnimatorBoolSetter* s : {&m_isOnFire,          &m_isWalking,
+                                  &m_isZeroGravity,     &m_isAtStation,
+                                  &m_isCollapsed,       &m_isFlippedAnimator,
+                                  &m_isAttackingMelee,  &m_isFiring,
+                                  &m_isFiringHolster,   &m_isHoldingHolsterItemBool,
+                                  &m_isRepairing,       &m_isRepairingFloor,
+                                  &m_isHealing,         &m_isUsingExtinguisher,
+                                  &m_isSitting,         &m_isChatting,
+                                  &m_isListening,       &m_isSniffing,
+                                  &m_isThrowingGrenade, &m_isAtStationSittingActive,
+                                  &m_staggered})
         s->Reset();
     for (AnimatorFloatSetter* s : {&m_effort, &m_strafingLocalMovementX, &m_strafingLocalMovementZ, &m_walkSpeed})
         s->Reset();
-    for (AnimatorLayerWeightSetter* s : {&m_isStrafing, &m_isHoldingRifle, &m_isHoldingExtinguisher, &m_isHoldingHolsterItem})
+    for (AnimatorLayerWeightSetter* s :
+         {&m_isStrafing, &m_isHoldingRifle, &m_isHoldingExtinguisher, &m_isHoldingHolsterItem})
         s->Reset();
     m_customAnimationAnimation.Reset();
 }

@@ -8,8 +8,8 @@ void CharacterAnimationStateBehaviour::Attach(engine::Animator* animator, Charac
     if (!animator || !target) return;
     m_animator = animator;
     m_target = target;
-    m_enterId = animator->OnStateEnter.Subscribe(
-        [this](const engine::AnimatorStateInfo& state) { OnStateEnter(state); });
+    m_enterId =
+        animator->OnStateEnter.Subscribe([this](const engine::AnimatorStateInfo& state) { OnStateEnter(state); });
     m_exitId = animator->OnStateExit.Subscribe([this](const engine::AnimatorStateInfo& state) { OnStateExit(state); });
 }
 

@@ -40,13 +40,30 @@ protected:
         runtime.SetActiveScene(scene);
         runtime.CreateGameObject("Ticks", scene)->AddComponent<UpdateList>();
         using T = engine::AnimatorParameterType;
-        for (const char* name :
-             {"IsOnFire", "IsMoving", "ZeroG", "AtStation", "IsCollapsed", "MirrorTransition", "IsAttackingMelee",
-              "IsAttackingRifle", "IsAttackingPistol", "IsHoldingHolsterItem", "IsRepairing", "IsRepairingFloor",
-              "IsHealing", "IsUsingExtinguisher", "IsSitting", "IsChatting", "IsListening", "IsSniffing",
-              "IsThrowingGrenade", "AtStationActive", "IsStaggered"})
+        for (const char* name : {"IsOnFire",
+                                 "IsMoving",
+                                 "ZeroG",
+                                 "AtStation",
+                                 "IsCollapsed",
+                                 "MirrorTransition",
+                                 "IsAttackingMelee",
+                                 "IsAttackingRifle",
+                                 "IsAttackingPistol",
+                                 "IsHoldingHolsterItem",
+                                 "IsRepairing",
+                                 "IsRepairingFloor",
+                                 "IsHealing",
+                                 "IsUsingExtinguisher",
+                                 "IsSitting",
+                                 "IsChatting",
+                                 "IsListening",
+                                 "IsSniffing",
+                                 "IsThrowingGrenade",
+                                 "AtStationActive",
+                                 "IsStaggered"})
             machine.GetParameters().push_back({name, T::Bool});
-        for (const char* name : {"Effort", "TurnAmount", "VelocityX", "VelocityZ", "MoveSpeed", "RepairSpeedMultiplier"})
+        for (const char* name :
+             {"Effort", "TurnAmount", "VelocityX", "VelocityZ", "MoveSpeed", "RepairSpeedMultiplier"})
             machine.GetParameters().push_back({name, T::Float});
         for (const char* name : {"CustomAnimation", "MemorialHologramIndex"})
             machine.GetParameters().push_back({name, T::Int});
@@ -210,8 +227,10 @@ TEST_F(CharacterAnimationTest, TheTurnAmountSnapsToItsTargetOnTheFortyFourthTick
     for (int tick = 1; tick <= 60 && !reached; ++tick) {
         animation->SetTurnAmount(1.0f);
         Tick(1.0 / 30.0);
-        if (animator->GetFloat("TurnAmount") == 1.0f) reached = tick;
-        else EXPECT_LT(animator->GetFloat("TurnAmount"), 0.95f);
+        if (animator->GetFloat("TurnAmount") == 1.0f)
+            reached = tick;
+        else
+            EXPECT_LT(animator->GetFloat("TurnAmount"), 0.95f);
     }
     EXPECT_EQ(reached, 44);
     int back = 0;
@@ -283,7 +302,8 @@ TEST_F(CharacterAnimationTest, StateEnterAndExitReachTheSubscribersWithTheStateN
     for (const std::string& line : seen)
         if (line.find("Idle") != std::string::npos || line.find("Walk") != std::string::npos) ofBase.push_back(line);
     EXPECT_EQ(ofBase.size(), 4u);
-    for (const std::string& expected : base) EXPECT_NE(std::find(ofBase.begin(), ofBase.end(), expected), ofBase.end()) << expected;
+    for (const std::string& expected : base)
+        EXPECT_NE(std::find(ofBase.begin(), ofBase.end(), expected), ofBase.end()) << expected;
 }
 
 TEST_F(CharacterAnimationTest, TheSlowdownSetsThePlaybackSpeed) {

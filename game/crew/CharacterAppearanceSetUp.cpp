@@ -252,14 +252,22 @@ void CharacterAppearanceSetUp::SetItem(CharacterAppearanceTrait trait, Character
 CharacterAppearanceCatalogueItem* CharacterAppearanceSetUp::GetItem(CharacterAppearanceTrait trait) {
     UpdateCached();
     switch (trait) {
-        case CharacterAppearanceTrait::ModelType: return m_modelType;
-        case CharacterAppearanceTrait::SkinColour: return m_skinColour;
-        case CharacterAppearanceTrait::EyeVariant: return m_eyeVariant;
-        case CharacterAppearanceTrait::MouthVariant: return m_mouthVariant;
-        case CharacterAppearanceTrait::HairColour: return m_hairColourVariant;
-        case CharacterAppearanceTrait::FacialHairColour: return m_facialHairColourVariant;
-        case CharacterAppearanceTrait::HairMesh: return m_hairMeshVariant;
-        case CharacterAppearanceTrait::FacialHairMesh: return m_facialHairMeshVariant;
+        case CharacterAppearanceTrait::ModelType:
+            return m_modelType;
+        case CharacterAppearanceTrait::SkinColour:
+            return m_skinColour;
+        case CharacterAppearanceTrait::EyeVariant:
+            return m_eyeVariant;
+        case CharacterAppearanceTrait::MouthVariant:
+            return m_mouthVariant;
+        case CharacterAppearanceTrait::HairColour:
+            return m_hairColourVariant;
+        case CharacterAppearanceTrait::FacialHairColour:
+            return m_facialHairColourVariant;
+        case CharacterAppearanceTrait::HairMesh:
+            return m_hairMeshVariant;
+        case CharacterAppearanceTrait::FacialHairMesh:
+            return m_facialHairMeshVariant;
     }
     return nullptr;
 }

@@ -158,8 +158,10 @@ void CharacterAvatar::TraverseAirlock(ShipTraversableAirlock* airlock, Character
     InstructionRunner* runner = m_instructionRunner.Get();
     if (!runner) return;
     auto instruction = std::make_shared<CharacterInstructionTraverseAirlock>(this, airlock);
-    if (subActionOf) runner->QueueSubAction(std::move(instruction), subActionOf);
-    else runner->QueueAction(std::move(instruction), true);
+    if (subActionOf)
+        runner->QueueSubAction(std::move(instruction), subActionOf);
+    else
+        runner->QueueAction(std::move(instruction), true);
 }
 
 bool CharacterAvatar::CanSelect() const {
@@ -175,11 +177,16 @@ bool CharacterAvatar::CanSelect() const {
 
 bool CharacterAvatar::IsPartOfSelectGroup(SelectGroupType group) const {
     switch (group) {
-        case SelectGroupType::Group01: return m_selectGroupIndex == 0 || m_selectGroupIndex == 1;
-        case SelectGroupType::Group12: return m_selectGroupIndex == 1 || m_selectGroupIndex == 2;
-        case SelectGroupType::Group02: return m_selectGroupIndex == 0 || m_selectGroupIndex == 2;
-        case SelectGroupType::All: return true;
-        case SelectGroupType::NoneOrSingle: return false;
+        case SelectGroupType::Group01:
+            return m_selectGroupIndex == 0 || m_selectGroupIndex == 1;
+        case SelectGroupType::Group12:
+            return m_selectGroupIndex == 1 || m_selectGroupIndex == 2;
+        case SelectGroupType::Group02:
+            return m_selectGroupIndex == 0 || m_selectGroupIndex == 2;
+        case SelectGroupType::All:
+            return true;
+        case SelectGroupType::NoneOrSingle:
+            return false;
     }
     return false;
 }

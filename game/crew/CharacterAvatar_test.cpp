@@ -53,12 +53,12 @@ protected:
         item("GravBoots", "Boots", {{"m_providesGravity", true}, {"m_speedBoostValue", 0.25}});
         item("Toolkit", "HolsterItem", {{"m_repairSpeedBoost", 0.5}});
         item("Pistol", "HolsterItem", {{"m_radiationResistanceValue", 4}});
-        world.Gear().SetMasterList(world.Make<CrewEquipmentMasterList>(
-            "Gear", {{"m_clothingItems", {"Suit", "RepairSuit"}},
-                     {"m_headgearItems", {"SightHat"}},
-                     {"m_bootsItems", {"GravBoots"}},
-                     {"m_glovesItems", {"RepairGloves"}},
-                     {"m_holsterItems", {"Toolkit", "Pistol"}}}));
+        world.Gear().SetMasterList(
+            world.Make<CrewEquipmentMasterList>("Gear", {{"m_clothingItems", {"Suit", "RepairSuit"}},
+                                                         {"m_headgearItems", {"SightHat"}},
+                                                         {"m_bootsItems", {"GravBoots"}},
+                                                         {"m_glovesItems", {"RepairGloves"}},
+                                                         {"m_holsterItems", {"Toolkit", "Pistol"}}}));
     }
 
     struct Character {
@@ -86,13 +86,12 @@ protected:
     CrewMemberData& Record(const std::vector<std::string>& gear, int primaryXp = 0, int secondaryXp = -1) {
         nlohmann::json items = nlohmann::json::array();
         for (const std::string& id : gear) {
-            items.push_back({{"m_equipmentType", slots.at(id)},
-                             {"m_identifier", id},
-                             {"m_variantIndex", 0}});
+            items.push_back({{"m_equipmentType", slots.at(id)}, {"m_identifier", id}, {"m_variantIndex", 0}});
         }
         nlohmann::json record = {{"m_primaryRole", {{"m_roleType", "CrewRole_Engineer"}, {"m_xpPoints", primaryXp}}},
                                  {"m_equipmentSetUp", {{"m_allItems", items}}}};
-        if (secondaryXp >= 0) record["m_secondaryRole"] = {{"m_roleType", "CrewRole_Pilot"}, {"m_xpPoints", secondaryXp}};
+        if (secondaryXp >= 0)
+            record["m_secondaryRole"] = {{"m_roleType", "CrewRole_Pilot"}, {"m_xpPoints", secondaryXp}};
         records.push_back(std::make_unique<CrewMemberData>());
         JsonSaveReader(record.dump()).ReadRecord(*records.back());
         return *records.back();
@@ -152,8 +151,7 @@ TEST_P(DefensiveRadius, GrowsWithTheTimeSinceTheLastOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Times, DefensiveRadius,
                          ::testing::Values(RadiusCase{0.0f, 0.0f}, RadiusCase{1.99f, 0.0f}, RadiusCase{2.0f, 7.5f},
-                                           RadiusCase{4.99f, 7.5f}, RadiusCase{5.0f, 17.5f},
-                                           RadiusCase{10.0f, 27.5f}));
+                                           RadiusCase{4.99f, 7.5f}, RadiusCase{5.0f, 17.5f}, RadiusCase{10.0f, 27.5f}));
 
 TEST_F(CharacterAvatarTest, SelectGroupsByAwayTeamIndex) {
     Character c = MakeCharacter("Crew");

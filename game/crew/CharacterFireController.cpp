@@ -105,13 +105,15 @@ void CharacterFireController::TickFire(float dt) {
                 m_fireContactTimer += dt;
                 if (before < m_timeUntilIgniteCharacter && m_fireContactTimer >= m_timeUntilIgniteCharacter) Ignite();
             }
-            if (!m_isOnFire) OnTakeFireDamage.Invoke(m_fireDamagePerSecondNotOnFirePerFireIntensity * dt * m_burnWithIntensity);
+            if (!m_isOnFire)
+                OnTakeFireDamage.Invoke(m_fireDamagePerSecondNotOnFirePerFireIntensity * dt * m_burnWithIntensity);
             m_burnWithIntensity = 0.0f;
         } else {
             m_fireContactTimer = std::max(0.0f, m_fireContactTimer - dt);
             const float before = m_timeSinceTouchedFire;
             m_timeSinceTouchedFire += dt;
-            if (m_isOnFire && before < m_timeToSelfExtinguish && m_timeSinceTouchedFire >= m_timeToSelfExtinguish) GoOut();
+            if (m_isOnFire && before < m_timeToSelfExtinguish && m_timeSinceTouchedFire >= m_timeToSelfExtinguish)
+                GoOut();
         }
         if (m_isOnFire) {
             OnTakeFireDamage.Invoke(m_fireDamagePerSecond * dt);

@@ -103,7 +103,8 @@ TEST_P(CharacterFireAir, ABurningCharacterGoesOutInThinAirOrABreach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CharacterFireAir,
-                         ::testing::Values(AirCase{"full air", 1.0f, false, true}, AirCase{"three quarters", 0.75f, false, true},
+                         ::testing::Values(AirCase{"full air", 1.0f, false, true},
+                                           AirCase{"three quarters", 0.75f, false, true},
                                            AirCase{"below three quarters", 0.74f, false, false},
                                            AirCase{"breached", 1.0f, true, false}));
 

@@ -45,8 +45,7 @@ void CharacterHealthState::VisitFields(engine::FieldVisitor& v) {
 void CharacterHealthState::Awake() { Initialise(); }
 
 void CharacterHealthState::Initialise() {
-    if (m_initialized)
-        return;
+    if (m_initialized) return;
     m_initialized = true;
     m_currentHealth = m_startingHealth;
 }
@@ -72,16 +71,14 @@ void CharacterHealthState::RecordOnBoardAttack(const DamageInformation& info) {
     m_lastOnBoardAttacker = info.m_fromCharacter;
 }
 
-void CharacterHealthState::OnDamage(const DamageInformation& info, float amount, engine::Vector3, engine::Vector3, bool) {
-    if (info.m_damageTeam == DamageTeam::PlayerSource && info.m_damageType == DamageType::InitialDoSplash)
-        return;
+void CharacterHealthState::OnDamage(const DamageInformation& info, float amount, engine::Vector3, engine::Vector3,
+                                    bool) {
+    if (info.m_damageTeam == DamageTeam::PlayerSource && info.m_damageType == DamageType::InitialDoSplash) return;
     if (m_isInvincible) {
-        if (info.m_damageSource == DamageSource::InternalWeapon)
-            RecordOnBoardAttack(info);
+        if (info.m_damageSource == DamageSource::InternalWeapon) RecordOnBoardAttack(info);
         return;
     }
-    if (m_currentState != CharacterState::Normal)
-        return;
+    if (m_currentState != CharacterState::Normal) return;
     if (info.m_damageSource == DamageSource::ShipImpact) {
         // The zero-gravity push joins with the gravity generator.
         amount *= 0.25f;
@@ -95,8 +92,7 @@ void CharacterHealthState::OnDamage(const DamageInformation& info, float amount,
         else if (m_difficulty == SaveData::Difficulty::Casual)
             amount *= 0.5f;
     }
-    if (m_nearlyInvincible && m_startingHealth > 0.0f)
-        amount *= Clamp01(GetCurrentHealthTotal() / m_startingHealth);
+    if (m_nearlyInvincible && m_startingHealth > 0.0f) amount *= Clamp01(GetCurrentHealthTotal() / m_startingHealth);
     float defense = std::clamp(m_defenseStat / 100.0f, 0.0f, c_maxResist);
     m_currentHealth -= m_damageMultiplier * amount * (1.0f - defense);
     CheckForIncapacitated(&info);
@@ -112,18 +108,22 @@ void CharacterHealthState::TakeFireDamage(float amount) {
 }
 
 void CharacterHealthState::DoRadiationDamage(float amount) {
-    if (!m_initialized || m_currentState != CharacterState::Normal || m_nearlyInvincible)
-        return;
+    if (!m_initialized || m_currentState != CharacterState::Normal || m_nearlyInvincible) return;
     float factor = 1.0f;
     switch (m_difficulty) {
-        case SaveData::Difficulty::Classic: factor = 0.9f; break;
-        case SaveData::Difficulty::Casual: factor = 0.5f; break;
-        case SaveData::Difficulty::PanicStation: factor = 1.1f; break;
+        case SaveData::Difficulty::Classic:
+            factor = 0.9f;
+            break;
+        case SaveData::Difficulty::Casual:
+            factor = 0.5f;
+            break;
+        case SaveData::Difficulty::PanicStation:
+            factor = 1.1f;
+            break;
     }
     float resist = std::clamp(m_radiationResistStat / 100.0f, 0.0f, c_maxResist);
     float d = amount * factor * (1.0f - resist) * m_radiationDamageRateMax;
-    if (d <= 0.0f)
-        return;
+    if (d <= 0.0f) return;
     m_timeSinceRadiationDamage = 0.0f;
     m_currentRadiationDamage += d;
     m_frameRadiationDamage += d;
@@ -131,8 +131,7 @@ void CharacterHealthState::DoRadiationDamage(float amount) {
 }
 
 CharacterHealthState::OxygenReading CharacterHealthState::ReadOxygen() const {
-    if (m_oxygenProbe)
-        return m_oxygenProbe();
+    if (m_oxygenProbe) return m_oxygenProbe();
     OxygenReading reading;
     // Rooms carry no air model of their own yet: standing in one means breathing.
     reading.inRoom = m_movementController && m_movementController->GetRoomArea() != nullptr;
@@ -149,8 +148,7 @@ bool CharacterHealthState::ShouldDoOxygenDamage(float deltaTime, float& amount) 
     OxygenReading reading = ReadOxygen();
     if (reading.inRoom) {
         float oxygen = reading.oxygen;
-        if (reading.breached)
-            oxygen = std::min(oxygen, m_oxygenAvailableDuringPurge);
+        if (reading.breached) oxygen = std::min(oxygen, m_oxygenAvailableDuringPurge);
         lacking = oxygen < m_doOxygenDamageThreshold;
         if (lacking && m_doOxygenDamageThreshold > 0.0f)
             amount = std::pow(Clamp01((m_doOxygenDamageThreshold - oxygen) / m_doOxygenDamageThreshold), 2.5f);
@@ -164,8 +162,7 @@ bool CharacterHealthState::ShouldDoOxygenDamage(float deltaTime, float& amount) 
     }
     // The space suit check joins with the carryables.
     if (lacking) {
-        if (m_oxygenResistTimer >= m_oxygenResistStat)
-            return true;
+        if (m_oxygenResistTimer >= m_oxygenResistStat) return true;
         m_oxygenResistTimer = std::min(m_oxygenResistStat, m_oxygenResistTimer + deltaTime * amount);
         return false;
     }
@@ -176,22 +173,18 @@ bool CharacterHealthState::ShouldDoOxygenDamage(float deltaTime, float& amount) 
 void CharacterHealthState::DoHealthUpdate() { DoHealthUpdate(static_cast<float>(engine::Time::DeltaTime())); }
 
 void CharacterHealthState::DoHealthUpdate(float deltaTime) {
-    if (!m_initialized)
-        return;
+    if (!m_initialized) return;
     // Advanced here rather than inside the oxygen check, which a nearly invincible character
     // leaves early: its "recently attacked" would otherwise stay frozen at the last hit.
-    if (m_timeSinceOnBoardAttack < std::numeric_limits<float>::max())
-        m_timeSinceOnBoardAttack += deltaTime;
+    if (m_timeSinceOnBoardAttack < std::numeric_limits<float>::max()) m_timeSinceOnBoardAttack += deltaTime;
     float amount = 0.0f;
     if (m_currentState == CharacterState::Incapacitated) {
         if (m_timeSinceRevived > 0.5f) {
             m_currentIncapacitatedTimer += deltaTime;
             float length = m_awayTeamMode ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
-            if (m_currentIncapacitatedTimer > length)
-                GoDown(CharacterState::Dead, nullptr);
+            if (m_currentIncapacitatedTimer > length) GoDown(CharacterState::Dead, nullptr);
         }
-        if (m_currentState == CharacterState::Incapacitated)
-            ShouldDoOxygenDamage(deltaTime, amount);
+        if (m_currentState == CharacterState::Incapacitated) ShouldDoOxygenDamage(deltaTime, amount);
         m_timeSinceOnBoardAttack = std::numeric_limits<float>::max();
     }
     if (m_currentState == CharacterState::Dead) {
@@ -200,9 +193,15 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
         if (ShouldDoOxygenDamage(deltaTime, amount)) {
             float factor = 1.0f;
             switch (m_difficulty) {
-                case SaveData::Difficulty::Classic: factor = 0.9f; break;
-                case SaveData::Difficulty::Casual: factor = 0.6f; break;
-                case SaveData::Difficulty::PanicStation: factor = 1.1f; break;
+                case SaveData::Difficulty::Classic:
+                    factor = 0.9f;
+                    break;
+                case SaveData::Difficulty::Casual:
+                    factor = 0.6f;
+                    break;
+                case SaveData::Difficulty::PanicStation:
+                    factor = 1.1f;
+                    break;
             }
             m_currentLackOfOxygenDamage += factor * m_oxygenDamageRate * deltaTime * amount;
             CheckForIncapacitated(nullptr);
@@ -211,9 +210,9 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
         }
         if (m_currentState == CharacterState::Normal) {
             if (m_timeSinceRadiationDamage != 0.0f && m_currentRadiationDamage > 0.0f)
-                m_currentRadiationDamage = std::max(0.0f, m_currentRadiationDamage - m_radiationRestoreRate * deltaTime);
-            if (m_timeSinceRadiationDamage < std::numeric_limits<float>::max())
-                m_timeSinceRadiationDamage += deltaTime;
+                m_currentRadiationDamage =
+                    std::max(0.0f, m_currentRadiationDamage - m_radiationRestoreRate * deltaTime);
+            if (m_timeSinceRadiationDamage < std::numeric_limits<float>::max()) m_timeSinceRadiationDamage += deltaTime;
         }
     }
     m_timeSinceRevived += deltaTime;
@@ -222,10 +221,8 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
 void CharacterHealthState::GoDown(CharacterState state, const DamageInformation* info) {
     m_currentHealth = 0.0f;
     m_currentState = state;
-    if (state == CharacterState::Incapacitated)
-        m_currentIncapacitatedTimer = 0.0f;
-    if (m_transformToDisableWhileUndamagaeable)
-        m_transformToDisableWhileUndamagaeable->SetActive(false);
+    if (state == CharacterState::Incapacitated) m_currentIncapacitatedTimer = 0.0f;
+    if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(false);
     if (state == CharacterState::Dead)
         OnDead.Invoke(info);
     else
@@ -237,10 +234,8 @@ void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) 
         engine::Log::Error("CheckForIncapacitated called before initialized.", this);
         return;
     }
-    if (GetCurrentHealthTotal() > 0.0f || m_currentState == CharacterState::Dead)
-        return;
-    if (m_currentState == CharacterState::Incapacitated && !m_straightToDead && !m_oneShotStraightToDead)
-        return;
+    if (GetCurrentHealthTotal() > 0.0f || m_currentState == CharacterState::Dead) return;
+    if (m_currentState == CharacterState::Incapacitated && !m_straightToDead && !m_oneShotStraightToDead) return;
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
     if (m_straightToDead || m_oneShotStraightToDead) {
@@ -258,20 +253,17 @@ void CharacterHealthState::InstantIncapacitate(bool straightToDead) {
 }
 
 void CharacterHealthState::Revive(bool withDefib) {
-    if (m_currentState != CharacterState::Incapacitated)
-        return;
+    if (m_currentState != CharacterState::Incapacitated) return;
     m_currentState = CharacterState::Normal;
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
     m_currentHealth = m_startingHealth * (withDefib ? m_reviveHealthFactorDefib : m_reviveHealthFactor);
-    if (m_transformToDisableWhileUndamagaeable)
-        m_transformToDisableWhileUndamagaeable->SetActive(true);
+    if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(true);
     OnRevive.Invoke();
 }
 
 void CharacterHealthState::Heal(float amount) {
-    if (m_currentState != CharacterState::Normal)
-        return;
+    if (m_currentState != CharacterState::Normal) return;
     m_currentRadiationDamage = std::max(0.0f, m_currentRadiationDamage - amount);
     m_currentLackOfOxygenDamage = std::max(0.0f, m_currentLackOfOxygenDamage - amount);
     m_currentHealth = std::min(m_startingHealth, m_currentHealth + amount);
@@ -292,18 +284,17 @@ void CharacterHealthState::SetDefenseStats(float defense, float radiation, float
 }
 
 bool CharacterHealthState::ShouldShowOyxgenDamage() const {
-    return m_currentState == CharacterState::Normal && (m_oxygenResistTimer > 0.0f || m_currentLackOfOxygenDamage > 0.0f);
+    return m_currentState == CharacterState::Normal &&
+           (m_oxygenResistTimer > 0.0f || m_currentLackOfOxygenDamage > 0.0f);
 }
 
 float CharacterHealthState::GetOyxgenResistTimer() const {
-    if (m_oxygenResistStat == 0.0f)
-        return 0.0f;
+    if (m_oxygenResistStat == 0.0f) return 0.0f;
     return std::max(0.0f, m_oxygenResistStat - m_oxygenResistTimer);
 }
 
 float CharacterHealthState::GetOyxgenResistTimerNormalised() const {
-    if (m_oxygenResistStat == 0.0f)
-        return 0.0f;
+    if (m_oxygenResistStat == 0.0f) return 0.0f;
     return 1.0f - m_oxygenResistTimer / m_oxygenResistStat;
 }
 

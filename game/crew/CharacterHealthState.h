@@ -16,7 +16,9 @@
 
 class CharacterAvatar;
 class CharacterMovementController;
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 class CharacterHealthState : public engine::Component {
 public:
@@ -39,7 +41,8 @@ public:
     void DoHealthUpdate();
     void DoHealthUpdate(float deltaTime);
 
-    void OnDamage(const DamageInformation& info, float amount, engine::Vector3 position, engine::Vector3 normal, bool isDirect);
+    void OnDamage(const DamageInformation& info, float amount, engine::Vector3 position, engine::Vector3 normal,
+                  bool isDirect);
     void TakeFireDamage(float amount);
     void DoRadiationDamage(float amount);
     void CheckForIncapacitated(const DamageInformation* info);

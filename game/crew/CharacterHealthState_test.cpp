@@ -37,8 +37,7 @@ protected:
         health->OnDamage(info, amount, {}, {}, true);
     }
     void Tick(float seconds, float step = 0.1f) {
-        for (float t = 0.0f; t < seconds - 1e-4f; t += step)
-            health->DoHealthUpdate(step);
+        for (float t = 0.0f; t < seconds - 1e-4f; t += step) health->DoHealthUpdate(step);
     }
 
     engine::Runtime runtime;

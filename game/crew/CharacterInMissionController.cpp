@@ -32,23 +32,18 @@ void CharacterInMissionController::SetCarriedItem(CarryableItem* item) { m_carri
 Station* CharacterInMissionController::GetReturnToStation() const { return m_returnToStation.Get(); }
 
 void CharacterInMissionController::EnterStation(Station* station, bool immediate, InteractionPosition*) {
-    if (station == nullptr)
-        return;
+    if (station == nullptr) return;
     m_currentStation = station;
-    if (!immediate)
-        return;
+    if (!immediate) return;
     station->SetImmediateInStation(GetComponent<CharacterAvatar>());
     float scale = station->GetCrewMemberRootScale();
     GetTransform().SetLocalScale({scale, scale, scale});
 }
 
 void CharacterInMissionController::LeaveStation(Station* station, bool immediate, bool doReturnTo) {
-    if (station == nullptr || !station->CanLeaveStation())
-        return;
-    if (doReturnTo)
-        m_returnToStation = m_currentStation;
-    if (!immediate)
-        return;
+    if (station == nullptr || !station->CanLeaveStation()) return;
+    if (doReturnTo) m_returnToStation = m_currentStation;
+    if (!immediate) return;
     m_currentStation = nullptr;
     GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     station->FinishLeavingStation(GetComponent<CharacterAvatar>());

@@ -9,9 +9,10 @@
 #include "engine/core/Transform.h"
 #include "game/frame/PoolManager.h"
 
-CharacterInstructionDeadAndDestroy::CharacterInstructionDeadAndDestroy(CharacterAvatar* characterAvatar, float destroyTime,
-                                                                       bool preventCollapse, float deathFXDelay,
-                                                                       PoolTemplate deathFX, int32_t deathFXOR,
+CharacterInstructionDeadAndDestroy::CharacterInstructionDeadAndDestroy(CharacterAvatar* characterAvatar,
+                                                                       float destroyTime, bool preventCollapse,
+                                                                       float deathFXDelay, PoolTemplate deathFX,
+                                                                       int32_t deathFXOR,
                                                                        engine::Transform* effectReparentTransform)
     : CharacterInstructionBase(characterAvatar),
       m_destroyTime(destroyTime),

@@ -88,8 +88,8 @@ TEST_P(DeadAndDestroy, TheDeathEffectShowsOnceAfterItsDelayAndTheCharacterGoesAf
     engine::GameObject* effect = w.runtime.CreateGameObject("DeathFX");
     effect->SetActive(false);
     PoolTemplate fx(effect);
-    c.runner->QueueAction(std::make_shared<CharacterInstructionDeadAndDestroy>(c.avatar, d.destroyTime, false, d.fxDelay, fx,
-                                                                                 fx.GetInstanceID(), nullptr),
+    c.runner->QueueAction(std::make_shared<CharacterInstructionDeadAndDestroy>(
+                              c.avatar, d.destroyTime, false, d.fxDelay, fx, fx.GetInstanceID(), nullptr),
                           true);
     Frames(static_cast<int>(d.destroyTime * 10.0f) - 1);
     EXPECT_TRUE(Alive()) << d.name;
@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Timings, DeadAndDestroy,
                                            DeathCase{"delay past the destroy time", 1.0f, 2.0f, false}));
 
 TEST_F(CollapseTest, SwitchingTheRunnerOffRemovesADeadBoarderAtOnce) {
-    c.runner->QueueAction(std::make_shared<CharacterInstructionDeadAndDestroy>(c.avatar, 10.0f, true, 0.0f, PoolTemplate(), 0, nullptr),
-                          true);
+    c.runner->QueueAction(
+        std::make_shared<CharacterInstructionDeadAndDestroy>(c.avatar, 10.0f, true, 0.0f, PoolTemplate(), 0, nullptr),
+        true);
     Frames(2);
     ASSERT_TRUE(Alive());
     c.runner->SetEnabled(false);

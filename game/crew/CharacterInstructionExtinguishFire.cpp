@@ -27,7 +27,8 @@ CharacterInstructionExtinguishFire::CharacterInstructionExtinguishFire(Character
     : CharacterInstructionBase(characterAvatar), m_reactive(reactive), m_manager(manager) {}
 
 CharacterInstructionExtinguishFire::CharacterInstructionExtinguishFire(CharacterAvatar* characterAvatar,
-                                                                       IFire* initialTarget, OnBoardFireManager* manager)
+                                                                       IFire* initialTarget,
+                                                                       OnBoardFireManager* manager)
     : CharacterInstructionBase(characterAvatar), m_target(initialTarget), m_manager(manager) {}
 
 OnBoardFireManager* CharacterInstructionExtinguishFire::GetManager() const {
@@ -70,7 +71,8 @@ bool CharacterInstructionExtinguishFire::GetTarget() {
     std::vector<CharacterAvatar*> crew;
     if (manager) manager->GetCrew(crew);
     for (CharacterAvatar* member : crew) {
-        CharacterFireController* fire = member ? member->GetGameObject().GetComponent<CharacterFireController>() : nullptr;
+        CharacterFireController* fire =
+            member ? member->GetGameObject().GetComponent<CharacterFireController>() : nullptr;
         if (!fire || !fire->IsOnFire()) continue;
         const float d = (member->GetTransform().GetPosition() - here).Magnitude();
         if (!m_target || d < best) {
@@ -106,12 +108,14 @@ InstructionBaseRunResult CharacterInstructionExtinguishFire::Run() {
         const float d = flat.Magnitude();
         bool blocked = false;
         if (pc) {
-            const engine::Vector3 eye = PositionConverter::NavMeshToWorldPoint(pc->GetShipLocalPosition() + engine::Vector3(0, c_sightRayHeight, 0));
+            const engine::Vector3 eye = PositionConverter::NavMeshToWorldPoint(pc->GetShipLocalPosition() +
+                                                                               engine::Vector3(0, c_sightRayHeight, 0));
             const float length = (targetWorld - eye).Magnitude() - 0.5f;
             engine::RaycastHit hit;
             if (length > 0.0f)
-                blocked = engine::Physics::Raycast(engine::Ray(eye, targetWorld - eye), hit, length,
-                                                   engine::LayerMask::GetMask({OnBoardCombatShipTacticalGrid::c_internalCollidersLayer}));
+                blocked = engine::Physics::Raycast(
+                    engine::Ray(eye, targetWorld - eye), hit, length,
+                    engine::LayerMask::GetMask({OnBoardCombatShipTacticalGrid::c_internalCollidersLayer}));
         }
         if (d <= c_reachFactor * extinguisher->GetRange() && !blocked) {
             engine::Vector3 forward = pc ? pc->GetShipLocalFowardDirection() : engine::Vector3(0, 0, 1);

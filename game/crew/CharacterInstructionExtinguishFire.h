@@ -19,8 +19,10 @@ public:
     // How fast the fire-fighter turns to its target until the walking controller turns characters.
     static constexpr float c_turnDegreesPerSecond = 360.0f;
 
-    CharacterInstructionExtinguishFire(CharacterAvatar* characterAvatar, bool reactive, OnBoardFireManager* manager = nullptr);
-    CharacterInstructionExtinguishFire(CharacterAvatar* characterAvatar, IFire* initialTarget, OnBoardFireManager* manager = nullptr);
+    CharacterInstructionExtinguishFire(CharacterAvatar* characterAvatar, bool reactive,
+                                       OnBoardFireManager* manager = nullptr);
+    CharacterInstructionExtinguishFire(CharacterAvatar* characterAvatar, IFire* initialTarget,
+                                       OnBoardFireManager* manager = nullptr);
 
     bool CanCancel() override { return true; }
     void DoFinish() override { StopSpray(); }

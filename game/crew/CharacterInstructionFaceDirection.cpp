@@ -28,8 +28,10 @@ InstructionBaseRunResult CharacterInstructionFaceDirection::Run() {
     const float dt = static_cast<float>(engine::Time::DeltaTime());
     m_blendTimer += dt;
     auto flat = [](engine::Vector3 v) { return engine::Vector3{v.x, 0.0f, v.z}.Normalized(); };
-    const bool aligned = engine::Vector3::Dot(flat(converter->GetForwardInWorld()), flat(direction->GetForward())) > 0.995f;
-    if (!m_blendPosition) return aligned ? InstructionBaseRunResult::IsFinished : InstructionBaseRunResult::IsStillRunning;
+    const bool aligned =
+        engine::Vector3::Dot(flat(converter->GetForwardInWorld()), flat(direction->GetForward())) > 0.995f;
+    if (!m_blendPosition)
+        return aligned ? InstructionBaseRunResult::IsFinished : InstructionBaseRunResult::IsStillRunning;
     movement->BlendTo(m_blendTarget, engine::Mathf::Clamp01(dt * m_blendSpeed));
     const bool there = engine::Vector3::Distance(movement->GetShipLocalPosition(), m_blendTarget) <= 0.01f;
     return aligned && there ? InstructionBaseRunResult::IsFinished : InstructionBaseRunResult::IsStillRunning;

@@ -30,9 +30,8 @@ InstructionBaseRunResult CharacterInstructionIdleWalkToLocation::Run() {
     if (!movement) return InstructionBaseRunResult::IsFinished;
     CharacterMovementController::WalkPath& path =
         movement->GetWalkPath(m_navMeshLocation, m_targetNavMeshArea.Get(), m_cachedWalkPath);
-    const bool finished =
-        m_doSoftAvoid ? movement->WalkTowardsWithThresholdIsFinishedDoSoftAvoid(&path, 0.2f, this, true,
-                                                                                 avatar->GetSoftAvoider())
-                      : movement->WalkTowardsWithThresholdIsFinished(&path, 0.2f, this, true);
+    const bool finished = m_doSoftAvoid ? movement->WalkTowardsWithThresholdIsFinishedDoSoftAvoid(
+                                              &path, 0.2f, this, true, avatar->GetSoftAvoider())
+                                        : movement->WalkTowardsWithThresholdIsFinished(&path, 0.2f, this, true);
     return finished ? InstructionBaseRunResult::IsFinished : InstructionBaseRunResult::IsStillRunning;
 }

@@ -23,8 +23,8 @@ ShipTraversableAirlock* CharacterInstructionTraverseAirlock::GetAirlock() const 
 void CharacterInstructionTraverseAirlock::DoBegin() {
     const CharacterAvatar* avatar = GetAvatar();
     const CharacterMovementController* movement = avatar ? avatar->GetMovementController() : nullptr;
-    m_movingToOutside = movement && movement->GetCurrentMovementMode() ==
-                                        CharacterMovementController::MovementMode::DefaultOnboardShip;
+    m_movingToOutside =
+        movement && movement->GetCurrentMovementMode() == CharacterMovementController::MovementMode::DefaultOnboardShip;
 }
 
 InstructionBaseRunResult CharacterInstructionTraverseAirlock::Run() {
@@ -62,8 +62,10 @@ InstructionBaseRunResult CharacterInstructionTraverseAirlock::Run() {
     movement->LockMovement(nullptr, nullptr);
     if (CharacterAnimation* animation = avatar->GetAnimation())
         animation->DoTrigger(m_movingToOutside ? airlock->GetExitAirlockAnim() : airlock->GetEnterAirlockAnim());
-    if (m_movingToOutside) airlock->CycleFromInside();
-    else airlock->CycleFromOutside();
+    if (m_movingToOutside)
+        airlock->CycleFromInside();
+    else
+        airlock->CycleFromOutside();
     m_crossingTimer = 0.0f;
     m_waitingOnAnimation = true;
     return InstructionBaseRunResult::IsStillRunning;
@@ -79,8 +81,10 @@ void CharacterInstructionTraverseAirlock::FinishState() {
     // Areas first: the warp puts the surrogate on the far side's mesh.
     movement->SetNavMeshArea(area);
     if (exit) movement->WarpToPosition(PositionConverter::WorldToNavMeshPoint(exit->GetPosition()), *exit, true);
-    if (m_movingToOutside) movement->SetExternalLaddering();
-    else movement->UnlockMovementToDefault(false);
+    if (m_movingToOutside)
+        movement->SetExternalLaddering();
+    else
+        movement->UnlockMovementToDefault(false);
 }
 
 void CharacterInstructionTraverseAirlock::DoFinish() {

@@ -57,8 +57,8 @@ InstructionBaseRunResult CharacterInstructionWalkToLocationDogSniff::Run() {
             m_currentWalkSpeed = std::min(1.0f, m_currentWalkSpeed + dt);
         }
         const float w = m_currentWalkSpeed;
-        movement->SetSpeedMultipliers(engine::Mathf::Clamp(0.95f * w + 0.1f, 0.0f, 2.0f), ((w - 1.0f) * 0.5f + 1.0f) * 1.2f,
-                                      false);
+        movement->SetSpeedMultipliers(engine::Mathf::Clamp(0.95f * w + 0.1f, 0.0f, 2.0f),
+                                      ((w - 1.0f) * 0.5f + 1.0f) * 1.2f, false);
     } else {
         movement->SetSpeedMultipliers(1.05f, 1.2f, false);
     }

@@ -40,7 +40,8 @@ InstructionBaseRunResult CharacterInstructionWalkToLocationOptionalWarp::Run() {
     if (!movement) return InstructionBaseRunResult::IsFinished;
     CharacterMovementController::WalkPath& path =
         movement->GetWalkPath(m_navMeshLocation, m_targetNavMeshArea.Get(), m_cachedWalkPath);
-    if (movement->WalkTowardsWithThresholdIsFinished(&path, 0.2f, this, true)) return InstructionBaseRunResult::IsFinished;
+    if (movement->WalkTowardsWithThresholdIsFinished(&path, 0.2f, this, true))
+        return InstructionBaseRunResult::IsFinished;
     const engine::Transform* warp = m_warpPosition.Get();
     const engine::Camera* camera = m_mainCamera.Get();
     PositionConverter* converter = avatar->GetPositionConverter();
@@ -55,5 +56,6 @@ InstructionBaseRunResult CharacterInstructionWalkToLocationOptionalWarp::Run() {
 
 void CharacterInstructionWalkToLocationOptionalWarp::DoFinish() {
     if (CharacterAvatar* avatar = GetAvatar())
-        if (CharacterMovementController* movement = avatar->GetMovementController()) movement->BlendTo(m_navMeshLocation, 1.0f);
+        if (CharacterMovementController* movement = avatar->GetMovementController())
+            movement->BlendTo(m_navMeshLocation, 1.0f);
 }

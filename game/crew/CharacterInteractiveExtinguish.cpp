@@ -26,7 +26,8 @@ CharacterFireController* FireOf(CharacterAvatar* c) {
 }
 }  // namespace
 
-const InteractiveItem::InteractionOption* CharacterInteractiveExtinguish::GetInteraction(InteractiveItemUser* forCharacter) {
+const InteractiveItem::InteractionOption* CharacterInteractiveExtinguish::GetInteraction(
+    InteractiveItemUser* forCharacter) {
     CharacterFireController* fire = FireOf(m_characterSelf.Get());
     CharacterAvatar* asking = CharacterAvatar::From(forCharacter);
     if (!fire || !fire->IsOnFire() || !asking || !FireExtinguisher::GetCarried(*asking)) return nullptr;

@@ -119,8 +119,10 @@ Vector3 CharacterMovementController::GetShipLocalPosition() const {
 Vector3 CharacterMovementController::GetNavMeshAgentPosition() const { return GetShipLocalPosition(); }
 
 void CharacterMovementController::SetCharacterPosition(const Vector3& shipLocal) {
-    if (PositionConverter* converter = Converter()) converter->SetByShipLocalPosition(shipLocal);
-    else GetTransform().SetPosition(PositionConverter::NavMeshToWorldPoint(shipLocal));
+    if (PositionConverter* converter = Converter())
+        converter->SetByShipLocalPosition(shipLocal);
+    else
+        GetTransform().SetPosition(PositionConverter::NavMeshToWorldPoint(shipLocal));
 }
 
 engine::NavMeshAgent* CharacterMovementController::EnableAgentAtCharacter() {
@@ -195,7 +197,7 @@ Vector3 CharacterMovementController::GetWalkStartPosition(const Vector3& targ) c
 }
 
 CharacterMovementController::WalkPath& CharacterMovementController::GetWalkPath(const Vector3& navMeshTarget,
-                                                                                 WalkPath& path) {
+                                                                                WalkPath& path) {
     const Vector3 start = GetWalkStartPosition(navMeshTarget);
     // A path that was not found is asked again at once: a door unlocked meanwhile must not wait.
     const bool reusable =
@@ -216,8 +218,8 @@ CharacterMovementController::WalkPath& CharacterMovementController::GetWalkPath(
 }
 
 CharacterMovementController::WalkPath& CharacterMovementController::GetWalkPath(const Vector3& navMeshTarget,
-                                                                                 NavMeshArea* targetArea,
-                                                                                 WalkPath& path) {
+                                                                                NavMeshArea* targetArea,
+                                                                                WalkPath& path) {
     NavMeshArea* own = m_navMeshArea.Get();
     if (targetArea == own || !targetArea) return GetWalkPath(navMeshTarget, path);
     if (own && own->IsAwayTeamArea() && !m_battleStationMode) return GetWalkPath(navMeshTarget, path);
@@ -245,8 +247,10 @@ CharacterMovementController::WalkPath& CharacterMovementController::GetWalkPath(
         if (!exit) break;
         start = PositionConverter::WorldToNavMeshPoint(exit->GetPosition());
     }
-    if (from == targetArea) AddToPath(path, start, navMeshTarget, targetArea, nullptr);
-    else path.m_isValid = false;
+    if (from == targetArea)
+        AddToPath(path, start, navMeshTarget, targetArea, nullptr);
+    else
+        path.m_isValid = false;
     return path;
 }
 
@@ -410,7 +414,8 @@ void CharacterMovementController::WalkInDirection(bool useBackupFromPos, Vector3
             const Vector3 v = n * (m_walkSpeedBase * m);
             const Vector3& drift = m_nonWalkVelocityZeroGravity;
             if (animation)
-                animation->SetEffort((v - drift).Magnitude() + (1.0f - Vector3::Dot(v.Normalized(), drift.Normalized())));
+                animation->SetEffort((v - drift).Magnitude() +
+                                     (1.0f - Vector3::Dot(v.Normalized(), drift.Normalized())));
             f = 0.1f;
         }
         engine::NavMeshAgent* agent = EnableAgentAtCharacter();
@@ -420,8 +425,10 @@ void CharacterMovementController::WalkInDirection(bool useBackupFromPos, Vector3
         float j = 1.0f;
         if (m_isJuggernautMovement) {
             float state = m_juggernautMaxSpeed;
-            if (facing >= 0.99f) state += m_juggernautAccelerateRate * dt;
-            else state -= engine::Mathf::Clamp01(1.0f - facing) * m_juggernautDecelerateRate * dt;
+            if (facing >= 0.99f)
+                state += m_juggernautAccelerateRate * dt;
+            else
+                state -= engine::Mathf::Clamp01(1.0f - facing) * m_juggernautDecelerateRate * dt;
             m_juggernautMaxSpeed = engine::Mathf::Clamp01(state);
             j = m_juggernautMinVel + (m_juggernautMaxVel - m_juggernautMinVel) * m_juggernautMaxSpeed;
         }
@@ -437,8 +444,10 @@ void CharacterMovementController::WalkInDirection(bool useBackupFromPos, Vector3
             }
         }
         DisableAgent(agent);
-        if (m_setTurnAmount) RotateTowardsSetTurnAmount(faceDir, Horizontal(dir).Magnitude());
-        else RotateTowards(faceDir);
+        if (m_setTurnAmount)
+            RotateTowardsSetTurnAmount(faceDir, Horizontal(dir).Magnitude());
+        else
+            RotateTowards(faceDir);
         if (animation) animation->SetWalking(facing * m * softMultiplier);
         m_walkedThisFrame = true;
     } else if (m_movementMode == MovementMode::ExternalLaddering) {
@@ -476,7 +485,8 @@ void CharacterMovementController::StrafeWalkInDirection(Vector3 dir, Vector3 fac
     }
     engine::NavMeshAgent* agent = EnableAgentAtCharacter();
     if (agent)
-        agent->Move(Horizontal(dir).Normalized() * (dt * m_walkSpeedBase * m * Slowdown() * c * m_strafeWalkMultiplier));
+        agent->Move(Horizontal(dir).Normalized() *
+                    (dt * m_walkSpeedBase * m * Slowdown() * c * m_strafeWalkMultiplier));
     DisableAgent(agent);
     RotateTowards(faceDir);
     if (animation) {
@@ -523,8 +533,7 @@ bool CharacterMovementController::StrafeWalkRelativeToTarget(WalkPath* walkPath,
     return true;
 }
 
-bool CharacterMovementController::StrafeWalkRelativeToTarget(WalkPath* walkPath, float threshold,
-                                                             float rotateDegrees) {
+bool CharacterMovementController::StrafeWalkRelativeToTarget(WalkPath* walkPath, float threshold, float rotateDegrees) {
     if (!walkPath || walkPath->m_simpleWalkPath.empty()) return true;
     const Vector3 position = GetShipLocalPosition();
     const auto& points = walkPath->m_simpleWalkPath;
@@ -540,8 +549,8 @@ bool CharacterMovementController::StrafeWalkRelativeToTarget(WalkPath* walkPath,
         RotateTowards(face);
         return true;
     }
-    const Vector3 move = rotateDegrees == 180.0f ? face * -1.0f
-                                                 : engine::Quaternion::AngleAxis(rotateDegrees, Vector3::Up) * face;
+    const Vector3 move =
+        rotateDegrees == 180.0f ? face * -1.0f : engine::Quaternion::AngleAxis(rotateDegrees, Vector3::Up) * face;
     StrafeWalkInDirection(move, face);
     return false;
 }
@@ -679,14 +688,17 @@ void CharacterMovementController::OnTractorBeamRelease(bool isInShip) {
 
 void CharacterMovementController::WarpToPosition(bool flipRotation, const Vector3& position,
                                                  const engine::Quaternion& rotation, const Vector3& flipAroundAxis) {
-    WarpToPosition(position, flipRotation ? rotation * engine::Quaternion::AngleAxis(180.0f, flipAroundAxis) : rotation);
+    WarpToPosition(position,
+                   flipRotation ? rotation * engine::Quaternion::AngleAxis(180.0f, flipAroundAxis) : rotation);
 }
 
 void CharacterMovementController::WarpToPosition(const Vector3& position, const engine::Quaternion& rotation) {
     SetUp();
     SetCharacterPosition(position);
-    if (PositionConverter* converter = Converter()) converter->SetRotationWorld(rotation);
-    else GetTransform().SetRotation(rotation);
+    if (PositionConverter* converter = Converter())
+        converter->SetRotationWorld(rotation);
+    else
+        GetTransform().SetRotation(rotation);
     if (engine::NavMeshAgent* agent = GetAgent()) agent->Warp(GetShipLocalPosition());
     m_lastAgentCopy = GetShipLocalPosition();
 }
@@ -701,8 +713,10 @@ void CharacterMovementController::WarpToPosition(const Vector3& shipLocalPositio
 void CharacterMovementController::WarpNonNavMesh(const Vector3& shipLocalPosition, const engine::Quaternion& rotation) {
     SetUp();
     SetCharacterPosition(shipLocalPosition);
-    if (PositionConverter* converter = Converter()) converter->SetRotationWorld(rotation);
-    else GetTransform().SetRotation(rotation);
+    if (PositionConverter* converter = Converter())
+        converter->SetRotationWorld(rotation);
+    else
+        GetTransform().SetRotation(rotation);
     LockMovement(nullptr, nullptr);
 }
 
@@ -766,7 +780,8 @@ void CharacterMovementController::Update() {
         case MovementMode::ExternalLaddering:
             if (animation && !m_hasGravityBoots) animation->SetZeroGravity();
             break;
-        case MovementMode::EscapePod: break;
+        case MovementMode::EscapePod:
+            break;
         case MovementMode::ExternalLoose:
             withGravity = false;
             if (animation) animation->SetZeroGravity();

@@ -146,8 +146,7 @@ public:
 
     // Warps (ship-local positions; rotations are world rotations).
     void WarpToPosition(const engine::Vector3& position, const engine::Quaternion& rotation);
-    void WarpToPosition(const engine::Vector3& shipLocalPosition, const engine::Transform& rotation,
-                        bool flipRotation);
+    void WarpToPosition(const engine::Vector3& shipLocalPosition, const engine::Transform& rotation, bool flipRotation);
     // World rotation, with `flipRotation` turned 180 degrees about `flipAroundAxis` in its own frame.
     void WarpToPosition(bool flipRotation, const engine::Vector3& position, const engine::Quaternion& rotation,
                         const engine::Vector3& flipAroundAxis);

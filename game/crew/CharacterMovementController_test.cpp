@@ -154,7 +154,8 @@ TEST_F(MovementAboard, APathFromOneEngineToTheOtherHasThreeLegsThroughTwoAirlock
         if (node.m_airlock.Get()) airlocks.push_back(node.m_airlock.Get());
         if (areas.empty() || areas.back() != node.m_navMeshArea.Get()) areas.push_back(node.m_navMeshArea.Get());
     }
-    EXPECT_EQ(airlocks, (std::vector<const ShipTraversableAirlock*>{leftAirlock, interior->GetAirLockToArea(rightOutside)}));
+    EXPECT_EQ(airlocks,
+              (std::vector<const ShipTraversableAirlock*>{leftAirlock, interior->GetAirLockToArea(rightOutside)}));
     EXPECT_EQ(areas, (std::vector<const NavMeshArea*>{leftOutside, interior, rightOutside}));
     EXPECT_EQ(path.m_simpleWalkPath.size(), path.m_walkPathNodes.size());
     // The last node of each of the first two legs carries its airlock.
@@ -165,7 +166,8 @@ TEST_F(MovementAboard, APathFromOneEngineToTheOtherHasThreeLegsThroughTwoAirlock
 }
 
 TEST_F(MovementAboard, ALockedDoorCutsThePathAndUnlockingRestoresIt) {
-    auto* door = ship->GetTransform().Find("Doors/Door_BridgeCorridor")->GetGameObject().GetComponent<ShipOpenableDoor>();
+    auto* door =
+        ship->GetTransform().Find("Doors/Door_BridgeCorridor")->GetGameObject().GetComponent<ShipOpenableDoor>();
     const Vector3 engineering{0, 0, -5};
     door->SetLocked(true);
     CharacterMovementController::WalkPath path;
@@ -236,8 +238,8 @@ TEST_F(MovementAboard, ZeroGravityWalksAtATenthOfTheSpeedAndPushesTheDrift) {
     CharacterMovementController& movement = Movement(pilot);
     movement.WarpToPosition(Vector3{0, 0, 12}, engine::Quaternion::Identity);
     const Vector3 dir{1, 0, 0};
-    movement.WarpToPosition(Vector3{0, 0, 12}, PositionConverter::LocalRotationToWorldRotation(
-                                                    engine::Quaternion::Euler(0, 90, 0)));
+    movement.WarpToPosition(Vector3{0, 0, 12},
+                            PositionConverter::LocalRotationToWorldRotation(engine::Quaternion::Euler(0, 90, 0)));
     runtime.Step(kFrame);
     const float dt = static_cast<float>(engine::Time::DeltaTime());
     Vector3 before = Local(pilot);
@@ -286,8 +288,8 @@ TEST_F(MovementAboard, AnIncapacitatedCrewMemberFloatsOffTheHullEvenWithBoots) {
     movement.SetNavMeshArea(interior);
     movement.WarpToPosition(PositionConverter::WorldToNavMeshPoint(leftAirlock->GetInternalTransform()->GetPosition()),
                             engine::Quaternion::Identity);
-    pilot->GetInstructionRunner()->QueueAction(std::make_shared<CharacterInstructionTraverseAirlock>(pilot, leftAirlock),
-                                               true);
+    pilot->GetInstructionRunner()->QueueAction(
+        std::make_shared<CharacterInstructionTraverseAirlock>(pilot, leftAirlock), true);
     runtime.Step(kFrame);
     pilot->GetHealthState()->m_currentState = CharacterHealthState::CharacterState::Incapacitated;
     ASSERT_TRUE(RunUntilIdle({pilot}, 5));
@@ -437,8 +439,8 @@ TEST_F(MovementAboard, TheAirlocksUseCompletesOnceNobodyPassesAndSendsTheCharact
     leftAirlock->EndUse();
     EXPECT_TRUE(leftAirlock->PumpContract(contract, nullptr));
     leftAirlock->FinishContractInternal(contract, nullptr);
-    auto* crossing = dynamic_cast<CharacterInstructionTraverseAirlock*>(
-        pilot->GetInstructionRunner()->GetCurrentInstruction());
+    auto* crossing =
+        dynamic_cast<CharacterInstructionTraverseAirlock*>(pilot->GetInstructionRunner()->GetCurrentInstruction());
     ASSERT_NE(crossing, nullptr);
     EXPECT_EQ(crossing->GetAirlock(), leftAirlock);
 }
@@ -446,14 +448,15 @@ TEST_F(MovementAboard, TheAirlocksUseCompletesOnceNobodyPassesAndSendsTheCharact
 struct FacingCase {
     bool dog;
     bool juggernaut;
-    Vector3 dir;      // ship-local, the character facing +z
-    float expected;   // share of a full step
+    Vector3 dir;     // ship-local, the character facing +z
+    float expected;  // share of a full step
 };
 class FacingStep : public MovementAboard, public ::testing::WithParamInterface<FacingCase> {};
 
 TEST_P(FacingStep, AStepAdvancesByHowFarTheCharacterFacesItsWay) {
     CharacterMovementController& movement = Movement(pilot);
-    movement.WarpToPosition(Vector3{0, 0, 11}, PositionConverter::LocalRotationToWorldRotation(engine::Quaternion::Identity));
+    movement.WarpToPosition(Vector3{0, 0, 11},
+                            PositionConverter::LocalRotationToWorldRotation(engine::Quaternion::Identity));
     movement.m_isDog = GetParam().dog;
     movement.m_isJuggernautMovement = GetParam().juggernaut;
     runtime.Step(kFrame);
@@ -464,13 +467,14 @@ TEST_P(FacingStep, AStepAdvancesByHowFarTheCharacterFacesItsWay) {
     EXPECT_NEAR(Vector3::Distance(Local(pilot), before), GetParam().expected * full, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Facing, FacingStep,
-    ::testing::Values(FacingCase{false, false, {0, 0, 1}, 1.0f}, FacingCase{false, false, {0, 0, -1}, 0.0f},
-                      FacingCase{false, false, {1, 0, 0}, 0.0f}, FacingCase{true, false, {0, 0, -1}, 0.75f},
-                      FacingCase{false, false, Vector3{1, 0, 1}.Normalized(), 0.70710678f},
-                      // A juggernaut from rest moves at its minimum speed factor.
-                      FacingCase{false, true, {0, 0, 1}, 0.25f + 0.75f * 0.5f / 30.0f}));
+INSTANTIATE_TEST_SUITE_P(Facing, FacingStep,
+                         ::testing::Values(FacingCase{false, false, {0, 0, 1}, 1.0f},
+                                           FacingCase{false, false, {0, 0, -1}, 0.0f},
+                                           FacingCase{false, false, {1, 0, 0}, 0.0f},
+                                           FacingCase{true, false, {0, 0, -1}, 0.75f},
+                                           FacingCase{false, false, Vector3{1, 0, 1}.Normalized(), 0.70710678f},
+                                           // A juggernaut from rest moves at its minimum speed factor.
+                                           FacingCase{false, true, {0, 0, 1}, 0.25f + 0.75f * 0.5f / 30.0f}));
 
 // The last stretch of a soft walk slows: half speed at the threshold, full from a unit beyond it.
 class SoftStop : public MovementAboard, public ::testing::WithParamInterface<std::pair<float, float>> {};
@@ -488,8 +492,8 @@ TEST_P(SoftStop, TheLastStretchSlowsWithTheDistanceLeft) {
     }
     const float threshold = 0.1f;
     EXPECT_FALSE(movement.WalkTowardsWithThresholdIsFinished(&path, threshold, nullptr, true));
-    const float full = static_cast<float>(engine::Time::DeltaTime()) * movement.m_walkSpeedBase *
-                       movement.GetCurrentSpeedMultiplier();
+    const float full =
+        static_cast<float>(engine::Time::DeltaTime()) * movement.m_walkSpeedBase * movement.GetCurrentSpeedMultiplier();
     EXPECT_NEAR(Local(pilot).z - start.z, multiplier * full, 1e-4f);
 }
 
@@ -507,16 +511,16 @@ TEST_F(MovementAboard, StrafingWalksSidewaysAtHalfSpeedWhileFacingElsewhere) {
     ASSERT_TRUE(path.m_isValid);
     const Vector3 face{0, 0, 1};
     EXPECT_FALSE(movement.StrafeWalkRelativeToTarget(&path, 0.2f, face, true, nullptr));
-    const float full = static_cast<float>(engine::Time::DeltaTime()) * movement.m_walkSpeedBase *
-                       movement.GetCurrentSpeedMultiplier();
+    const float full =
+        static_cast<float>(engine::Time::DeltaTime()) * movement.m_walkSpeedBase * movement.GetCurrentSpeedMultiplier();
     EXPECT_NEAR(Local(pilot).x - start.x, full * movement.m_strafeWalkMultiplier, 1e-4f);
     EXPECT_GT(Vector3::Dot(pilot->GetPositionConverter()->GetShipLocalFowardDirection(), face), 0.999f)
         << "still facing its way";
     // As an instruction does: the path handed back each tick, its first node moved to the start.
     for (int i = 0; i < 200; ++i) {
         runtime.Step(kFrame);
-        if (movement.StrafeWalkRelativeToTarget(&movement.GetWalkPath(start + Vector3{2, 0, 0}, path), 0.2f, face,
-                                                true, nullptr))
+        if (movement.StrafeWalkRelativeToTarget(&movement.GetWalkPath(start + Vector3{2, 0, 0}, path), 0.2f, face, true,
+                                                nullptr))
             break;
     }
     EXPECT_LT(Flat(Local(pilot), start + Vector3{2, 0, 0}), 0.21f);
@@ -524,10 +528,14 @@ TEST_F(MovementAboard, StrafingWalksSidewaysAtHalfSpeedWhileFacingElsewhere) {
 
 TEST_F(MovementAboard, ACrossingDroppedUnfinishedFreesItsAirlock) {
     Walk(pilot, onLeftEngine, leftOutside);
-    ASSERT_FALSE(RunUntilIdle({pilot}, 30, [&] {
-        auto* head = dynamic_cast<CharacterInstructionTraverseAirlock*>(pilot->GetInstructionRunner()->GetCurrentInstruction());
-        if (head && head->IsWaitingOnAnimation()) pilot->GetInstructionRunner()->TotalBreakingReset();
-    }) && leftAirlock->m_cyclesFromInside == 0);
+    ASSERT_FALSE(RunUntilIdle({pilot}, 30,
+                              [&] {
+                                  auto* head = dynamic_cast<CharacterInstructionTraverseAirlock*>(
+                                      pilot->GetInstructionRunner()->GetCurrentInstruction());
+                                  if (head && head->IsWaitingOnAnimation())
+                                      pilot->GetInstructionRunner()->TotalBreakingReset();
+                              }) &&
+                 leftAirlock->m_cyclesFromInside == 0);
     EXPECT_EQ(leftAirlock->m_cyclesFromInside, 1);
     EXPECT_TRUE(pilot->GetInstructionRunner()->IsIdle());
     runtime.StepFrames(10, kFrame);

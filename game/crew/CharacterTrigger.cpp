@@ -31,7 +31,8 @@ void CharacterTrigger::OnTriggerEnter(engine::Collider& other) {
     for (CharacterTriggerable* t : triggerables) {
         t->TriggerWithCharacter(m_characterAvatar.Get());
         engine::Handle<CharacterTriggerable> handle(t);
-        if (std::find(m_currentTriggerables.begin(), m_currentTriggerables.end(), handle) == m_currentTriggerables.end())
+        if (std::find(m_currentTriggerables.begin(), m_currentTriggerables.end(), handle) ==
+            m_currentTriggerables.end())
             m_currentTriggerables.push_back(handle);
     }
 }

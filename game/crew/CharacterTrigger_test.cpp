@@ -165,11 +165,15 @@ protected:
     }
     std::vector<ShipRoomArea*> Rooms() const {
         std::vector<ShipRoomArea*> rooms;
-        for (const auto& h : engineer->GetComponent<CharacterMovementController>()->GetRoomAreas()) rooms.push_back(h.Get());
+        for (const auto& h : engineer->GetComponent<CharacterMovementController>()->GetRoomAreas())
+            rooms.push_back(h.Get());
         return rooms;
     }
     ShipOpenableDoor* Door(const char* name) {
-        return ship->GetTransform().Find(std::string("Doors/") + name)->GetGameObject().GetComponent<ShipOpenableDoor>();
+        return ship->GetTransform()
+            .Find(std::string("Doors/") + name)
+            ->GetGameObject()
+            .GetComponent<ShipOpenableDoor>();
     }
 
     engine::ContentLibrary content;

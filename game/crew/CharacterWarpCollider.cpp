@@ -9,7 +9,9 @@
 
 VX_REGISTER_COMPONENT(CharacterWarpCollider);
 
-void CharacterWarpCollider::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_warpToPosition", m_warpToPosition); }
+void CharacterWarpCollider::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_warpToPosition", m_warpToPosition);
+}
 
 void CharacterWarpCollider::OnTriggerEnter(engine::Collider& other) {
     CharacterTrigger* trigger = other.GetGameObject().GetComponent<CharacterTrigger>();

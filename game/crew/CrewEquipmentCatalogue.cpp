@@ -20,11 +20,16 @@ const CrewEquipmentCatalogue::Items& CrewEquipmentCatalogue::GetAllOfType(CrewEq
                                                                           bool filterVariants) const {
     if (!m_masterList) return c_noItems;
     switch (type) {
-        case CrewEquipmentType::Clothing: return m_masterList->Clothings();
-        case CrewEquipmentType::Headgear: return m_masterList->Headgears();
-        case CrewEquipmentType::Boots: return m_masterList->Boots();
-        case CrewEquipmentType::Gloves: return m_masterList->Gloves();
-        case CrewEquipmentType::HolsterItem: return m_masterList->Holsters();
+        case CrewEquipmentType::Clothing:
+            return m_masterList->Clothings();
+        case CrewEquipmentType::Headgear:
+            return m_masterList->Headgears();
+        case CrewEquipmentType::Boots:
+            return m_masterList->Boots();
+        case CrewEquipmentType::Gloves:
+            return m_masterList->Gloves();
+        case CrewEquipmentType::HolsterItem:
+            return m_masterList->Holsters();
     }
     return c_noItems;
 }

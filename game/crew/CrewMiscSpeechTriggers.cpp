@@ -72,9 +72,8 @@ void CrewMiscSpeechTriggers::Awake() {
     const std::vector<S> captain{S::Captain};
     const std::vector<S> security{S::Security};
     auto line = [&](T t, const std::vector<std::string>& roles, const std::vector<S>& stations,
-                    const SpeechRequestTemplate& speech, bool any) {
-        AddExternalTrigger(Ctr(t, roles, stations, speech, false, false, any));
-    };
+                    const SpeechRequestTemplate& speech,
+                    bool any) { AddExternalTrigger(Ctr(t, roles, stations, speech, false, false, any)); };
     auto byTriggerer = [&](T t, const SpeechRequestTemplate& speech) {
         AddExternalTrigger(Ctr(t, none, anywhere, speech, true, false, false));
     };
@@ -158,10 +157,10 @@ void CrewMiscSpeechTriggers::DoExternalTrigger(SpeechExternalTrigger trigger, Ch
     if (chosen.m_timeSinceTriggered <= c_quietSeconds) return;
     for (const auto& c : lines) c->m_timeSinceTriggered = 0.0f;
 
-    CharacterAvatar* speaker =
-        chosen.m_useTriggerer ? fromCrewmanOptional
-                              : GetCrewmanFor(chosen.m_allowedSkillTypes, chosen.m_allowedStations, fromCrewmanOptional,
-                                              chosen.m_allowAnyStation);
+    CharacterAvatar* speaker = chosen.m_useTriggerer
+                                   ? fromCrewmanOptional
+                                   : GetCrewmanFor(chosen.m_allowedSkillTypes, chosen.m_allowedStations,
+                                                   fromCrewmanOptional, chosen.m_allowAnyStation);
     SpeechPrioritiser* queue = SpeechPrioritiser::Instance();
     if (!speaker || !queue) return;
     queue->RequestNewSpeech(*chosen.m_speechToFire, speaker,
@@ -217,8 +216,8 @@ CharacterAvatar* CrewMiscSpeechTriggers::GetCrewmanFor(const SpeechTrigger& trig
         return GetCrewmanFor(trigger.m_allowedSkillTypes, trigger.m_allowedStations, avoidCrewman,
                              trigger.m_allowAnyStation);
     std::vector<CharacterAvatar*> eligible, others;
-    SplitCrew(trigger.m_allowedSkillTypes, trigger.m_allowedStations, avoidCrewman, trigger.m_allowAnyStation,
-              eligible, others);
+    SplitCrew(trigger.m_allowedSkillTypes, trigger.m_allowedStations, avoidCrewman, trigger.m_allowAnyStation, eligible,
+              others);
     CharacterAvatar* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto* list : {&eligible, &others})
@@ -238,7 +237,8 @@ CrewMiscSpeechTriggers::SpeechFuncReturn CrewMiscSpeechTriggers::CheckShieldPowe
     if (!reactor || reactor->GetAllSystems().size() < 3) return answer;
     const ReactorDrivenSystem* shields = reactor->GetAllSystems()[0].Get();
     const ReactorDrivenSystem* engines = reactor->GetAllSystems()[2].Get();
-    answer.m_shouldFire = shields && shields->GetCurrentFunctionalPowerUnits() == 0 && !(engines && engines->IsLocked());
+    answer.m_shouldFire =
+        shields && shields->GetCurrentFunctionalPowerUnits() == 0 && !(engines && engines->IsLocked());
     return answer;
 }
 

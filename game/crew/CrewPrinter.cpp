@@ -27,10 +27,14 @@ namespace {
 
 const char* RarityName(CrewMemberData::Rarity rarity) {
     switch (rarity) {
-        case CrewMemberData::Rarity::Normal: return "Normal";
-        case CrewMemberData::Rarity::Rare: return "Rare";
-        case CrewMemberData::Rarity::UltraRare: return "UltraRare";
-        case CrewMemberData::Rarity::Legendary: return "Legendary";
+        case CrewMemberData::Rarity::Normal:
+            return "Normal";
+        case CrewMemberData::Rarity::Rare:
+            return "Rare";
+        case CrewMemberData::Rarity::UltraRare:
+            return "UltraRare";
+        case CrewMemberData::Rarity::Legendary:
+            return "Legendary";
     }
     return "?";
 }

@@ -58,12 +58,14 @@ void FireExtinguisher::DropCarriedItem(CharacterAvatar& character) {
 
 void FireExtinguisher::OnPickUp(CharacterAvatar* character) {
     m_character = character;
-    if (CharacterFireController* fire = character ? character->GetGameObject().GetComponent<CharacterFireController>() : nullptr)
+    if (CharacterFireController* fire =
+            character ? character->GetGameObject().GetComponent<CharacterFireController>() : nullptr)
         fire->SetFireResistant(true);
 }
 
 void FireExtinguisher::OnDrop(CharacterAvatar* character) {
-    if (CharacterFireController* fire = character ? character->GetGameObject().GetComponent<CharacterFireController>() : nullptr)
+    if (CharacterFireController* fire =
+            character ? character->GetGameObject().GetComponent<CharacterFireController>() : nullptr)
         fire->SetFireResistant(false);
     SetFiring(false);
     m_character.Reset();
@@ -109,7 +111,8 @@ int FireExtinguisher::SprayAt(const std::vector<IFire*>& fires, float dt) {
         if (!fire || !Hits(fire->GetTransform().GetPosition())) continue;
         if (!fire->PartExtinguish(dt / m_fireExtinguishTime)) continue;
         ++putOut;
-        if (carrier && carrier->GetCrewMemberData()) carrier->GetCrewMemberData()->GetStats().GetFiresExtinguished().Increment();
+        if (carrier && carrier->GetCrewMemberData())
+            carrier->GetCrewMemberData()->GetStats().GetFiresExtinguished().Increment();
     }
     return putOut;
 }
@@ -118,7 +121,8 @@ void FireExtinguisher::TickSpray(float dt) {
     CharacterAvatar* carrier = m_character.Get();
     if (!carrier) return;
     std::vector<IFire*> fires;
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(carrier->GetTransform().GetPosition(), m_extinguishRange)) {
+    for (engine::Collider* collider :
+         engine::Physics::OverlapSphere(carrier->GetTransform().GetPosition(), m_extinguishRange)) {
         if (!collider) continue;
         if (IFire* fire = collider->GetGameObject().GetComponent<IFire>()) fires.push_back(fire);
     }

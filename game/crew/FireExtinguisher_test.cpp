@@ -51,10 +51,12 @@ TEST_P(FireExtinguisherAim, TheConeIsJudgedFlatAndTheCarriersFeetAreAlwaysHit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, FireExtinguisherAim,
-                         ::testing::Values(AimCase{"ahead", {0, 0, 1}, true}, AimCase{"ahead and far above", {0, 5, 1}, true},
+                         ::testing::Values(AimCase{"ahead", {0, 0, 1}, true},
+                                           AimCase{"ahead and far above", {0, 5, 1}, true},
                                            AimCase{"just inside the cone", {0.5f, 0, 1}, true},
                                            AimCase{"outside the cone", {1, 0, 1}, false},
-                                           AimCase{"behind", {0, 0, -1}, false}, AimCase{"at the feet, behind", {0, 0, -0.15f}, true},
+                                           AimCase{"behind", {0, 0, -1}, false},
+                                           AimCase{"at the feet, behind", {0, 0, -0.15f}, true},
                                            AimCase{"behind, at feet level but raised", {0, 0.3f, -0.05f}, false}));
 
 TEST_F(FireExtinguisherTest, DroppingItWhileSprayingStopsTheSprayAndTheResistance) {

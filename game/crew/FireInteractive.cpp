@@ -38,5 +38,6 @@ void FireInteractive::FinishContractInternal(InteractionContract& ic, Interactio
     CharacterAvatar* c = CharacterAvatar::From(ic.m_forCharacter.Get());
     InstructionRunner* runner = c ? c->GetInstructionRunner() : nullptr;
     if (!runner || !m_firePiece) return;
-    runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(c, static_cast<IFire*>(m_firePiece.Get())), false);
+    runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(c, static_cast<IFire*>(m_firePiece.Get())),
+                        false);
 }

@@ -59,16 +59,15 @@ TEST_P(JabberSequence, PlaysIntroYelpAndOutroInTheirPlaces) {
     for (const auto& event : audio.GetPostedEvents()) EXPECT_EQ(event.objectId, 0) << "global events";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, JabberSequence,
-    ::testing::Values(SequenceCase{5, false, "IN", "OUT", {"IN", "BASE", "BASE", "BASE", "OUT"}},
-                      SequenceCase{3, false, "", "", {"BASE", "BASE", "BASE"}},
-                      SequenceCase{4, true, "IN", "OUT", {"IN", "YELP", "YELP", "OUT"}},
-                      SequenceCase{3, true, "IN", "OUT", {"IN", "YELP", "OUT"}},
-                      SequenceCase{5, true, "IN", "", {"IN", "YELP", "BASE", "YELP", "BASE"}},
-                      SequenceCase{1, false, "IN", "OUT", {"IN"}},
-                      SequenceCase{1, false, "", "OUT", {"OUT"}},
-                      SequenceCase{0, false, "IN", "OUT", {}}));
+INSTANTIATE_TEST_SUITE_P(Sequences, JabberSequence,
+                         ::testing::Values(SequenceCase{5, false, "IN", "OUT", {"IN", "BASE", "BASE", "BASE", "OUT"}},
+                                           SequenceCase{3, false, "", "", {"BASE", "BASE", "BASE"}},
+                                           SequenceCase{4, true, "IN", "OUT", {"IN", "YELP", "YELP", "OUT"}},
+                                           SequenceCase{3, true, "IN", "OUT", {"IN", "YELP", "OUT"}},
+                                           SequenceCase{5, true, "IN", "", {"IN", "YELP", "BASE", "YELP", "BASE"}},
+                                           SequenceCase{1, false, "IN", "OUT", {"IN"}},
+                                           SequenceCase{1, false, "", "OUT", {"OUT"}},
+                                           SequenceCase{0, false, "IN", "OUT", {}}));
 
 TEST_F(JabbererTest, PacesInRealTimeAndStandsStillWhilePaused) {
     jabberer->StartJabber("BASE", "", "", nullptr, Fixed(10, 0.5f));

@@ -216,7 +216,8 @@ void OnBoardCombatShipTacticalGrid::UpdateOccupancy() {
 }
 
 void OnBoardCombatShipTacticalGrid::RegisterOccupant(OnBoardCombatShipTacticalGridOccupant* occupant) {
-    if (std::find(m_occupants.begin(), m_occupants.end(), occupant) == m_occupants.end()) m_occupants.push_back(occupant);
+    if (std::find(m_occupants.begin(), m_occupants.end(), occupant) == m_occupants.end())
+        m_occupants.push_back(occupant);
 }
 
 void OnBoardCombatShipTacticalGrid::UnregisterOccupant(OnBoardCombatShipTacticalGridOccupant* occupant) {
@@ -230,7 +231,8 @@ ShipGridSquare* OnBoardCombatShipTacticalGrid::GetSquareOf(const ITacticalGridTa
     return it == m_occupiedSquaresByTarget.end() ? nullptr : it->second;
 }
 
-bool OnBoardCombatShipTacticalGrid::IsSquareFull(const ShipGridSquare* square, const ITacticalGridTarget* toIgnore) const {
+bool OnBoardCombatShipTacticalGrid::IsSquareFull(const ShipGridSquare* square,
+                                                 const ITacticalGridTarget* toIgnore) const {
     auto it = m_occupiedCount.find(square);
     const int count = it == m_occupiedCount.end() ? 0 : it->second;
     if (count == 0) return false;
@@ -360,7 +362,9 @@ void OnBoardCombatShipTacticalGrid::RemoveAsAimFrom(int x, int z) {
     }
 }
 
-Vector3 OnBoardCombatShipTacticalGrid::ToWorld(const Vector3& local) const { return GetTransform().TransformPoint(local); }
+Vector3 OnBoardCombatShipTacticalGrid::ToWorld(const Vector3& local) const {
+    return GetTransform().TransformPoint(local);
+}
 
 Vector3 OnBoardCombatShipTacticalGrid::ToWorldDirection(const Vector3& local) const {
     return GetTransform().TransformPoint(local) - GetTransform().TransformPoint(Vector3{});
@@ -379,7 +383,8 @@ void OnBoardCombatShipTacticalGrid::RebuildGrid() {
     int row = 0;
     for (float z = m_gridStartPositionShipLocal.z; z < m_gridEndPositionShipLocal.z; z += m_gridSpaceSize, ++row) {
         int column = 0;
-        for (float x = m_gridStartPositionShipLocal.x; x < m_gridEndPositionShipLocal.x; x += m_gridSpaceSize, ++column) {
+        for (float x = m_gridStartPositionShipLocal.x; x < m_gridEndPositionShipLocal.x;
+             x += m_gridSpaceSize, ++column) {
             ShipGridSquare s;
             s.m_gridX = column;
             s.m_gridZ = row;
@@ -443,12 +448,13 @@ void OnBoardCombatShipTacticalGrid::RebuildVisOnly() {
                 if (tx < 0 || tz < 0 || tx > maxX || tz > maxZ) continue;
                 const ShipGridSquare* t = m_gridLookUp[tx][tz];
                 if (!t || !t->m_accessible) continue;
-                const Vector3 end = ToWorld(s.m_shipLocalCentrePosition +
-                                            Vector3{dx * m_gridSpaceSize, 0.0f, dz * m_gridSpaceSize});
+                const Vector3 end =
+                    ToWorld(s.m_shipLocalCentrePosition + Vector3{dx * m_gridSpaceSize, 0.0f, dz * m_gridSpaceSize});
                 const float length = Vector3::Distance(origin, end);
                 const Vector3 direction = length <= 1e-5f ? Vector3{} : (end - origin) / length;
                 bool clear = true;
-                for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(engine::Ray(origin, direction), length)) {
+                for (const engine::RaycastHit& hit :
+                     engine::Physics::RaycastAll(engine::Ray(origin, direction), length)) {
                     engine::Collider* c = hit.GetCollider();
                     if (!c || c->GetGameObject().GetLayer() != internalLayer) continue;
                     const std::string& name = c->GetGameObject().GetName();
@@ -541,7 +547,8 @@ bool OnBoardCombatShipTacticalGrid::LoadFrom(const OnBoardCombatShipTacticalGrid
     return true;
 }
 
-void OnBoardCombatShipTacticalGrid::SaveTo(OnBoardCombatShipTacticalGridData& data, engine::GameObject& shipRoot) const {
+void OnBoardCombatShipTacticalGrid::SaveTo(OnBoardCombatShipTacticalGridData& data,
+                                           engine::GameObject& shipRoot) const {
     data.m_gridSpaceSize = m_gridSpaceSize;
     data.m_gridStartPositionShipLocal = m_gridStartPositionShipLocal;
     data.m_gridEndPositionShipLocal = m_gridEndPositionShipLocal;
@@ -557,10 +564,13 @@ void OnBoardCombatShipTacticalGrid::SaveTo(OnBoardCombatShipTacticalGridData& da
         out.m_shipLocalCentrePosition = s.m_shipLocalCentrePosition;
         out.m_lineOfSightToThisPositions = Flatten(s.m_lineOfSightToThisPositions);
         out.m_goodCoverFromThisPositions = Flatten(s.m_goodCoverFromThisPositions);
-        if (const ShipRoomArea* room = s.m_relatedRoom.Get()) out.m_relatedRoom = PathBelow(room->GetGameObject(), shipRoot);
-        if (const ShipOpenableDoor* door = s.m_relatedDoor.Get()) out.m_relatedDoor = PathBelow(door->GetGameObject(), shipRoot);
+        if (const ShipRoomArea* room = s.m_relatedRoom.Get())
+            out.m_relatedRoom = PathBelow(room->GetGameObject(), shipRoot);
+        if (const ShipOpenableDoor* door = s.m_relatedDoor.Get())
+            out.m_relatedDoor = PathBelow(door->GetGameObject(), shipRoot);
         for (const auto& d : s.m_damageableColliders)
-            if (const engine::Component* c = d.Get()) out.m_damageableColliders.push_back(PathBelow(c->GetGameObject(), shipRoot));
+            if (const engine::Component* c = d.Get())
+                out.m_damageableColliders.push_back(PathBelow(c->GetGameObject(), shipRoot));
         out.m_notGoodToFireFrom = s.m_notGoodToFireFrom;
         data.m_grid.push_back(std::move(out));
     }

@@ -94,13 +94,17 @@ public:
     ShipGridSquare* GetGridSquare(const engine::Vector3& localPosition) const;
     ShipGridSquare* GetGridSquareEditor(int x, int z);
     ShipGridSquare* GetGridSquareEditor(const engine::Vector3& localPosition);
-    ShipGridSquare* GetAirlockWaitingSpace() const { return GetGridSquare(m_airlockWaitingSpace.x, m_airlockWaitingSpace.y); }
+    ShipGridSquare* GetAirlockWaitingSpace() const {
+        return GetGridSquare(m_airlockWaitingSpace.x, m_airlockWaitingSpace.y);
+    }
     // Half to even on both axes; the height is ignored.
     engine::Vector2Int ToGridPosition(const engine::Vector3& localPosition) const;
 
     // --- Occupancy (valid for the current frame) ---
     void UpdateOccupancy();
-    void SetTargetSource(std::function<void(std::vector<ITacticalGridTarget*>&)> source) { m_targetSource = std::move(source); }
+    void SetTargetSource(std::function<void(std::vector<ITacticalGridTarget*>&)> source) {
+        m_targetSource = std::move(source);
+    }
     void RegisterOccupant(OnBoardCombatShipTacticalGridOccupant* occupant);
     void UnregisterOccupant(OnBoardCombatShipTacticalGridOccupant* occupant);
     bool IsSquareFull(const ShipGridSquare* square, const ITacticalGridTarget* toIgnore) const;
@@ -112,7 +116,8 @@ public:
     // --- Square choice (squares occupied this frame are skipped) ---
     ShipGridSquare* GetFreeSquareRandom(const std::vector<engine::Vector2Int>& list,
                                         const std::function<bool(ShipGridSquare*)>& additionalTest = {}) const;
-    ShipGridSquare* GetFreeSquareNearest(const std::vector<engine::Vector2Int>& list, const engine::Vector3& localPosition) const;
+    ShipGridSquare* GetFreeSquareNearest(const std::vector<engine::Vector2Int>& list,
+                                         const engine::Vector3& localPosition) const;
     ShipGridSquare* GetFreeSquareNearestMatchRoom(const std::vector<engine::Vector2Int>& list,
                                                   const engine::Vector3& localPosition, const ShipRoomArea* room) const;
     // currentlyOnFire is indexed [x][z] over GetSize(); occupancy is not considered.
@@ -121,7 +126,8 @@ public:
     ShipGridSquare* FindRandomFreeAdjacent(const ShipGridSquare* start) const;
     // Where a carrier on `carrierSquare` drops an item: among the squares in that square's sight
     // list, the one nearest the carrier; the earliest listed wins a tie. None off the grid.
-    ShipGridSquare* GetDropSquare(const ShipGridSquare* carrierSquare, const engine::Vector3& carrierLocalPosition) const;
+    ShipGridSquare* GetDropSquare(const ShipGridSquare* carrierSquare,
+                                  const engine::Vector3& carrierLocalPosition) const;
 
     // --- Editor operations (the bake) ---
     void ToggleForceFireSquare(int x, int z);

@@ -35,7 +35,8 @@ protected:
         grid = g->AddComponent<OnBoardCombatShipTacticalGrid>();
         grid->m_gridSpaceSize = 1.0f;
     }
-    engine::GameObject* Box(const std::string& name, Vector3 centre, Vector3 size, int onLayer, engine::GameObject* parent = nullptr) {
+    engine::GameObject* Box(const std::string& name, Vector3 centre, Vector3 size, int onLayer,
+                            engine::GameObject* parent = nullptr) {
         engine::GameObject* o = runtime.CreateGameObject(name, nullptr, parent ? parent : root);
         o->SetLayer(onLayer);
         o->GetTransform().SetPosition(centre);
@@ -83,8 +84,7 @@ TEST_P(GridBakeFloor, StandsOnAFloorByNameOrByAQuarterHighPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridBakeFloor,
-                         ::testing::Values(FloorCase{"Floor_Thin", 0.1f, -1, true},
-                                           FloorCase{"Deck", 0.25f, -1, true},
+                         ::testing::Values(FloorCase{"Floor_Thin", 0.1f, -1, true}, FloorCase{"Deck", 0.25f, -1, true},
                                            FloorCase{"Deck", 0.24f, -1, false},
                                            FloorCase{"Deck", 0.25f, 0, true},  // any layer counts for the floor
                                            FloorCase{"FloorOnDefaultLayer", 0.1f, 0, true},
@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridBakeFloor,
 TEST_F(GridBake, AWallWithoutTheFourWordsOrNoRoomMakesASquareInaccessible) {
     Room({1, 1.5f, 0}, {3, 3, 1});  // squares 0..2 have a room, square 3 does not
     Box("Floor_All", {1.5f, -0.05f, 0}, {4, 0.1f, 1}, layer);
-    Box("Crate", {1, 0.8f, 0}, {0.3f, 0.3f, 0.3f}, layer);             // a wall on square 1
-    Box("Ceiling_Low", {2, 0.8f, 0}, {0.3f, 0.3f, 0.3f}, layer);       // allowed on square 2
-    Box("Crate_OtherLayer", {0, 0.8f, 0}, {0.3f, 0.3f, 0.3f}, 0);      // not interior: ignored
+    Box("Crate", {1, 0.8f, 0}, {0.3f, 0.3f, 0.3f}, layer);         // a wall on square 1
+    Box("Ceiling_Low", {2, 0.8f, 0}, {0.3f, 0.3f, 0.3f}, layer);   // allowed on square 2
+    Box("Crate_OtherLayer", {0, 0.8f, 0}, {0.3f, 0.3f, 0.3f}, 0);  // not interior: ignored
     Row(4);
     grid->RebuildGrid();
     ASSERT_EQ(grid->m_grid.size(), 4u);
@@ -154,7 +154,8 @@ TEST_F(GridBake, ListsTakeWholeBucketsFarthestFirstUntilPastTwelve) {
     // 2 at distance 1 come too; the square itself never does.
     const ShipGridSquare* corner = grid->GetGridSquare(0, 0);
     ASSERT_EQ(corner->m_lineOfSightToThisPositions.size(), 14u);
-    EXPECT_EQ(std::abs(corner->m_lineOfSightToThisPositions.front().x) + corner->m_lineOfSightToThisPositions.front().y, 4);
+    EXPECT_EQ(std::abs(corner->m_lineOfSightToThisPositions.front().x) + corner->m_lineOfSightToThisPositions.front().y,
+              4);
     EXPECT_EQ(std::count(corner->m_lineOfSightToThisPositions.begin(), corner->m_lineOfSightToThisPositions.end(),
                          Vector2Int{0, 0}),
               0);
@@ -162,7 +163,9 @@ TEST_F(GridBake, ListsTakeWholeBucketsFarthestFirstUntilPastTwelve) {
     // Removing a square as a place to aim from takes it out of every list and marks it.
     grid->RemoveAsAimFrom(4, 0);
     for (const ShipGridSquare& s : grid->m_grid)
-        EXPECT_EQ(std::count(s.m_lineOfSightToThisPositions.begin(), s.m_lineOfSightToThisPositions.end(), Vector2Int{4, 0}), 0);
+        EXPECT_EQ(
+            std::count(s.m_lineOfSightToThisPositions.begin(), s.m_lineOfSightToThisPositions.end(), Vector2Int{4, 0}),
+            0);
     EXPECT_TRUE(grid->GetGridSquare(4, 0)->m_notGoodToFireFrom);
 }
 
@@ -217,8 +220,8 @@ TEST_P(GridRounding, HalvesGoToTheEvenColumn) {
     EXPECT_EQ(s->m_gridX, GetParam().column);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, GridRounding,
-                         ::testing::Values(RoundCase{2.5f, 2}, RoundCase{3.5f, 4}, RoundCase{0.5f, 0}, RoundCase{1.5f, 2},
-                                           RoundCase{2.49f, 2}, RoundCase{-0.5f, 0}));
+                         ::testing::Values(RoundCase{2.5f, 2}, RoundCase{3.5f, 4}, RoundCase{0.5f, 0},
+                                           RoundCase{1.5f, 2}, RoundCase{2.49f, 2}, RoundCase{-0.5f, 0}));
 
 TEST_F(GridRuntime, LookupsOutsideTheGridAndInHolesGiveNone) {
     EXPECT_EQ(grid->GetSize(), (Vector2Int{5, 5}));

@@ -41,7 +41,8 @@ void OnBoardFireDamageCollider::OnTriggerExit(engine::Collider& other) {
 void OnBoardFireDamageCollider::AddCharacter(CharacterAvatar* character) { m_currentlyBurning.emplace_back(character); }
 
 void OnBoardFireDamageCollider::RemoveCharacter(CharacterAvatar* character) {
-    auto it = std::find(m_currentlyBurning.begin(), m_currentlyBurning.end(), engine::Handle<CharacterAvatar>(character));
+    auto it =
+        std::find(m_currentlyBurning.begin(), m_currentlyBurning.end(), engine::Handle<CharacterAvatar>(character));
     if (it != m_currentlyBurning.end()) m_currentlyBurning.erase(it);
 }
 
@@ -51,7 +52,8 @@ void OnBoardFireDamageCollider::DoPartExtinguish(float amount) {
 
 float OnBoardFireDamageCollider::GetFalloff(float distance) const {
     float f = 0.0f;
-    if (m_maxDistance != m_minDistance) f = std::max(0.0f, (distance - m_minDistance) / (m_maxDistance - m_minDistance));
+    if (m_maxDistance != m_minDistance)
+        f = std::max(0.0f, (distance - m_minDistance) / (m_maxDistance - m_minDistance));
     return f >= 1.0f ? 0.0f : 1.0f - f;
 }
 
@@ -66,7 +68,7 @@ void OnBoardFireDamageCollider::Tick() {
         const float falloff = GetFalloff((c->GetTransform().GetPosition() - centre).Magnitude());
         if (falloff > 0.0f) controller->TakeFireDamage(falloff * m_damageMultiplier * fire->GetIntensity());
     }
-    m_currentlyBurning.erase(std::remove_if(m_currentlyBurning.begin(), m_currentlyBurning.end(),
-                                            [](const auto& h) { return !h.Get(); }),
-                             m_currentlyBurning.end());
+    m_currentlyBurning.erase(
+        std::remove_if(m_currentlyBurning.begin(), m_currentlyBurning.end(), [](const auto& h) { return !h.Get(); }),
+        m_currentlyBurning.end());
 }

@@ -11,7 +11,9 @@
 class CharacterAvatar;
 class IFire;
 
-class OnBoardFireDamageCollider : public engine::Component, public engine::PhysicsListener, public UpdateList::ManualUpdateable {
+class OnBoardFireDamageCollider : public engine::Component,
+                                  public engine::PhysicsListener,
+                                  public UpdateList::ManualUpdateable {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnEnable() override;

@@ -147,7 +147,8 @@ OnBoardFirePiece* OnBoardFireManager::GetFireNearest(CharacterAvatar* character,
         OnBoardFirePiece* piece = h.Get();
         if (!piece) continue;
         FireInteractive* item = piece->GetInteractiveItem();
-        const engine::Vector3 world = item ? item->GetInteractionWorldPosition(character) : piece->GetTransform().GetPosition();
+        const engine::Vector3 world =
+            item ? item->GetInteractionWorldPosition(character) : piece->GetTransform().GetPosition();
         const float d = (PositionConverter::WorldToNavMeshPoint(world) - from).Magnitude();
         if (!nearest || d < best) {
             nearest = piece;
@@ -172,8 +173,10 @@ void OnBoardFireManager::RemoveFire(int x, int z) {
         // holding a member it no longer owns.
         engine::GameObject& object = piece->GetGameObject();
         PoolManager* pools = PoolManager::Instance();
-        if (pools && object.GetComponent<PooledObject>()) pools->ReturnToPool(&object);
-        else if (engine::Runtime* rt = engine::Runtime::TryCurrent()) rt->Destroy(&object);
+        if (pools && object.GetComponent<PooledObject>())
+            pools->ReturnToPool(&object);
+        else if (engine::Runtime* rt = engine::Runtime::TryCurrent())
+            rt->Destroy(&object);
         return;
     }
 }
@@ -192,7 +195,8 @@ void OnBoardFireManager::UpdateFires() {
         if (ShipGridSquare* s = piece->GetGridSquare())
             if (ShipRoomArea* room = s->m_relatedRoom.Get()) m_onFireRooms.insert(room);
     }
-    const float level = m_fireAudioMax > 0.0f ? std::clamp(blazing / m_fireAudioMax, 0.0f, 1.0f) : (blazing > 0 ? 1.0f : 0.0f);
+    const float level =
+        m_fireAudioMax > 0.0f ? std::clamp(blazing / m_fireAudioMax, 0.0f, 1.0f) : (blazing > 0 ? 1.0f : 0.0f);
     const engine::Object* voice = m_audioVoice ? static_cast<const engine::Object*>(m_audioVoice.Get()) : this;
     if (level > 0.0f && m_fireAudioCurrent == 0.0f) engine::Audio::PostEvent("FIRELOOP_START", voice);
     if (level == 0.0f && m_fireAudioCurrent > 0.0f) engine::Audio::PostEvent("FIRELOOP_STOP", voice);
@@ -211,8 +215,10 @@ void OnBoardFireManager::ClearAll() {
         piece->ReleaseDoor();
         piece->m_gridSquare = nullptr;
         engine::GameObject& object = piece->GetGameObject();
-        if (pools && object.GetComponent<PooledObject>()) pools->ReturnToPool(&object);
-        else if (engine::Runtime* rt = engine::Runtime::TryCurrent()) rt->Destroy(&object);
+        if (pools && object.GetComponent<PooledObject>())
+            pools->ReturnToPool(&object);
+        else if (engine::Runtime* rt = engine::Runtime::TryCurrent())
+            rt->Destroy(&object);
     }
     m_allFires.clear();
 }

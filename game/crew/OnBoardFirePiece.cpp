@@ -102,7 +102,8 @@ void OnBoardFirePiece::TickFire(float dt) {
         m_removalTimer += dt;
         if (m_removalTimer > c_removalTime) {
             ReleaseDoor();
-            if (OnBoardFireManager* manager = m_manager.Get()) manager->RemoveFire(m_gridSquare->m_gridX, m_gridSquare->m_gridZ);
+            if (OnBoardFireManager* manager = m_manager.Get())
+                manager->RemoveFire(m_gridSquare->m_gridX, m_gridSquare->m_gridZ);
         }
         return;
     }
@@ -123,7 +124,8 @@ void OnBoardFirePiece::TickFire(float dt) {
         if (OnBoardFireManager* manager = m_manager.Get()) {
             for (int32_t index : m_randomOrder) {
                 const engine::Vector2Int o = m_offsets[static_cast<size_t>(index)];
-                if (manager->SpawnFire(m_gridSquare->m_gridX + o.x, m_gridSquare->m_gridZ + o.y, m_fireLevel + 1)) break;
+                if (manager->SpawnFire(m_gridSquare->m_gridX + o.x, m_gridSquare->m_gridZ + o.y, m_fireLevel + 1))
+                    break;
             }
         }
         m_secondarySpawnTimer = 0.0f;
@@ -134,7 +136,8 @@ void OnBoardFirePiece::TickFire(float dt) {
     ShipRoomAtmosphere* air = room ? room->GetAtmosphere() : nullptr;
     const bool breached = air && air->IsBreached();
     if (breached) {
-        if (m_fireAmount > 0.0f && m_manager) m_manager->RaiseUserStatistic(OnBoardFireManager::c_statFiresExtinguishedViaDecompression);
+        if (m_fireAmount > 0.0f && m_manager)
+            m_manager->RaiseUserStatistic(OnBoardFireManager::c_statFiresExtinguishedViaDecompression);
         m_fireAmount = 0.0f;
     } else if (air) {
         m_fireAmount -= (1.0f - air->GetRoomOxygenNormalised()) * m_fireDecreaseOxygenSpeed * dt;

@@ -44,8 +44,8 @@ void SoftAvoider::AddSoftCollision(SoftAvoider* other) {
 }
 
 void SoftAvoider::RemoveSoftCollision(SoftAvoider* other) {
-    auto it = std::find(m_currentSoftCollisions.begin(), m_currentSoftCollisions.end(),
-                        engine::Handle<SoftAvoider>(other));
+    auto it =
+        std::find(m_currentSoftCollisions.begin(), m_currentSoftCollisions.end(), engine::Handle<SoftAvoider>(other));
     if (it != m_currentSoftCollisions.end()) m_currentSoftCollisions.erase(it);
 }
 

@@ -32,8 +32,9 @@ SpeechRequestActive::SpeechRequestActive(const SpeechRequestTemplate& speechTemp
     if (useText) {
         m_stringToDisplay = text->GetProcessed(*useText);
     } else if (named) {
-        m_stringToDisplay = text->GetProcessed({ProcessedString::Make(engine::Utf16::FromUtf8(named->GetFirstName())),
-                                                ProcessedString::Make(engine::Utf16::FromUtf8(named->GetSecondName()))});
+        m_stringToDisplay =
+            text->GetProcessed({ProcessedString::Make(engine::Utf16::FromUtf8(named->GetFirstName())),
+                                ProcessedString::Make(engine::Utf16::FromUtf8(named->GetSecondName()))});
     } else {
         m_stringToDisplay = text->GetProcessed();
     }
@@ -90,13 +91,13 @@ SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(
 }
 
 SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(const SpeechRequestTemplate& speechTemplate,
-                                                                         CharacterAvatar* speaker) {
+                                                                        CharacterAvatar* speaker) {
     return RequestNewSpeech(speechTemplate, speaker, nullptr, false, nullptr);
 }
 
 SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(const SpeechRequestTemplate& speechTemplate,
-                                                                         CharacterAvatar* speaker,
-                                                                         CharacterAvatar* insertName) {
+                                                                        CharacterAvatar* speaker,
+                                                                        CharacterAvatar* insertName) {
     return RequestNewSpeech(speechTemplate, speaker, insertName, false, nullptr);
 }
 
@@ -106,8 +107,8 @@ SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(
     return RequestNewSpeech(speechTemplate, speaker, nullptr, false, &insertText);
 }
 
-SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeechYelp(
-    const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker) {
+SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeechYelp(const SpeechRequestTemplate& speechTemplate,
+                                                                            CharacterAvatar* speaker) {
     static const std::vector<ProcessedStringPtr> none;
     return RequestNewSpeech(speechTemplate, speaker, nullptr, true, &none);
 }
@@ -135,16 +136,17 @@ void SpeechPrioritiser::Update() {
         auto found = m_currentlyActiveSpeech.find(r->m_crewman);
         return found != m_currentlyActiveSpeech.end() && found->second == r;
     };
-    m_currentSpeechRequests.erase(
-        std::remove_if(m_currentSpeechRequests.begin(), m_currentSpeechRequests.end(),
-                       [&](const SpeechRequestPtr& r) {
-                           return r->IsVisibleExpired() || (r->IsExpired() && !isSpeaking(r)) ||
-                                  !r->IsUserCapableOfSpeech(crew);
-                       }),
-        m_currentSpeechRequests.end());
+    m_currentSpeechRequests.erase(std::remove_if(m_currentSpeechRequests.begin(), m_currentSpeechRequests.end(),
+                                                 [&](const SpeechRequestPtr& r) {
+                                                     return r->IsVisibleExpired() ||
+                                                            (r->IsExpired() && !isSpeaking(r)) ||
+                                                            !r->IsUserCapableOfSpeech(crew);
+                                                 }),
+                                  m_currentSpeechRequests.end());
 
-    std::stable_sort(m_currentSpeechRequests.begin(), m_currentSpeechRequests.end(),
-                     [](const SpeechRequestPtr& a, const SpeechRequestPtr& b) { return a->m_priority < b->m_priority; });
+    std::stable_sort(
+        m_currentSpeechRequests.begin(), m_currentSpeechRequests.end(),
+        [](const SpeechRequestPtr& a, const SpeechRequestPtr& b) { return a->m_priority < b->m_priority; });
 
     int speaking = static_cast<int>(m_currentlyActiveSpeech.size());
     if (TopBarRequestQueue* topBar = TopBarRequestQueue::Find())

@@ -43,7 +43,8 @@ TEST(SpeechPrioritiser, AShownTopBarSpeechLineTakesOneVoice) {
         TopBarRequest::TopBarRequestType type;
         int speakers;
     };
-    for (Case k : {Case{TopBarRequest::TopBarRequestType::Speech, 1}, Case{TopBarRequest::TopBarRequestType::Alert, 2}}) {
+    for (Case k :
+         {Case{TopBarRequest::TopBarRequestType::Speech, 1}, Case{TopBarRequest::TopBarRequestType::Alert, 2}}) {
         SpeechTestWorld w;
         w.topBar->m_shown = TopBarLine(k.type);
         auto* a = w.AddCrew("Ann");
@@ -89,8 +90,8 @@ TEST(SpeechPrioritiser, OnlyLivingPlayerCrewSpeak) {
     w.Of(b).health = SpeechCrewServices::SpeakerHealth::Incapacitated;
     engine::GameObject* stranger = w.runtime.CreateGameObject("Boarder", w.scene);
     EXPECT_FALSE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, nullptr));
-    EXPECT_FALSE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged,
-                                                 stranger->AddComponent<CharacterAvatar>()));
+    EXPECT_FALSE(
+        w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, stranger->AddComponent<CharacterAvatar>()));
     w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a);
     w.prioritiser->RequestNewSpeech(StaticSpeechSets::FireSpotted, b);
     w.Run(0.1);

@@ -54,7 +54,9 @@ public:
         return m ? m->health : SpeakerHealth::Dead;
     }
     std::string GetPrimaryRoleType(const CharacterAvatar* a) const override { return Find(a) ? Find(a)->primary : ""; }
-    std::string GetSecondaryRoleType(const CharacterAvatar* a) const override { return Find(a) ? Find(a)->secondary : ""; }
+    std::string GetSecondaryRoleType(const CharacterAvatar* a) const override {
+        return Find(a) ? Find(a)->secondary : "";
+    }
     std::optional<ShipStations::StationType> GetCurrentStationType(const CharacterAvatar* a) const override {
         return Find(a) ? Find(a)->station : std::nullopt;
     }

@@ -7,40 +7,48 @@ SpeechRequestTemplate Line(std::vector<std::string> keys, int priority = 1, floa
 }
 }  // namespace
 
-const SpeechRequestTemplate StaticSpeechSets::FighterDestroyed = Line({"speech_fighter_destroyed_1", "speech_fighter_destroyed_2", "speech_fighter_destroyed_3"});
-const SpeechRequestTemplate StaticSpeechSets::FighterDestroyedAndroid = Line({"speech_fighter_destroyed_1android", "speech_fighter_destroyed_2", "speech_fighter_destroyed_3android"});
-const SpeechRequestTemplate StaticSpeechSets::FighterSpotted = Line({"speech_fighter_spotted_1", "speech_fighter_spotted_2", "speech_fighter_spotted_3"}, 1, 10.0f);
-const SpeechRequestTemplate StaticSpeechSets::FighterSpottedAndroid = Line({"speech_fighter_spotted_1android", "speech_fighter_spotted_2", "speech_fighter_spotted_3"}, 1, 10.0f);
+const SpeechRequestTemplate StaticSpeechSets::FighterDestroyed =
+    Line({"speech_fighter_destroyed_1", "speech_fighter_destroyed_2", "speech_fighter_destroyed_3"});
+const SpeechRequestTemplate StaticSpeechSets::FighterDestroyedAndroid =
+    Line({"speech_fighter_destroyed_1android", "speech_fighter_destroyed_2", "speech_fighter_destroyed_3android"});
+const SpeechRequestTemplate StaticSpeechSets::FighterSpotted =
+    Line({"speech_fighter_spotted_1", "speech_fighter_spotted_2", "speech_fighter_spotted_3"}, 1, 10.0f);
+const SpeechRequestTemplate StaticSpeechSets::FighterSpottedAndroid =
+    Line({"speech_fighter_spotted_1android", "speech_fighter_spotted_2", "speech_fighter_spotted_3"}, 1, 10.0f);
 const SpeechRequestTemplate StaticSpeechSets::OnReactorTakeDamage = Line({"speech_reactor_damage"}, 2500, 5.0f);
 const SpeechRequestTemplate StaticSpeechSets::ReactorSubcritical = Line({"speech_reactor_subcritical_1"});
 const SpeechRequestTemplate StaticSpeechSets::ReactorVerySubcritical = Line({"speech_reactor_very_subcritical_1"});
 const SpeechRequestTemplate StaticSpeechSets::ReactorCritical = Line({"speech_reactor_critical_1"});
 const SpeechRequestTemplate StaticSpeechSets::EnginesDamaged = Line({"speech_engines_damaged"});
-const SpeechRequestTemplate StaticSpeechSets::AsteroidWarning = Line({"speech_asteroid_warning_1", "speech_asteroid_warning_2"});
+const SpeechRequestTemplate StaticSpeechSets::AsteroidWarning =
+    Line({"speech_asteroid_warning_1", "speech_asteroid_warning_2"});
 const SpeechRequestTemplate StaticSpeechSets::TractorBeamAligned = Line({"speech_tractor_beam_aligned"});
 const SpeechRequestTemplate StaticSpeechSets::HyperspaceAligned = Line({"speech_hyperspace_aligned"});
 const SpeechRequestTemplate StaticSpeechSets::HyperspaceAlignedStrapIn = Line({"speech_hyperspace_aligned_strap_in"});
 const SpeechRequestTemplate StaticSpeechSets::AbandonShip = Line({"speech_abandon_ship"}, 1000, 10.0f);
 const SpeechRequestTemplate StaticSpeechSets::CancelAbandonShip = Line({"speech_cancel_abandon_ship"}, 1000, 10.0f);
 const SpeechRequestTemplate StaticSpeechSets::FinishedInMedbay = Line({"speech_medbay_complete"}, 1000, 10.0f);
-const SpeechRequestTemplate StaticSpeechSets::FinishedInMedbayWillReturn = Line({"speech_medbay_complete_return"}, 1000, 10.0f);
+const SpeechRequestTemplate StaticSpeechSets::FinishedInMedbayWillReturn =
+    Line({"speech_medbay_complete_return"}, 1000, 10.0f);
 const SpeechRequestTemplate StaticSpeechSets::FireSpotted = Line({"speech_crewman_fire_spotted"});
 const SpeechRequestTemplate StaticSpeechSets::CrewmanIncapacitatedSelf = Line({"speech_crewman_incapacitated_self"});
 // Yelps of pain go stale fast.
 const std::array<SpeechRequestTemplate, 4> StaticSpeechSets::CrewmanPain{
-    Line({"speech_crew_yelp_01"}, 1, 2.0f),
-    Line({"speech_crew_yelp_02"}, 1, 2.0f),
-    Line({"speech_crew_yelp_03"}, 1, 2.0f),
-    Line({"speech_crew_jettisoned_no_suit"}, 1, 2.0f)};
-const SpeechRequestTemplate StaticSpeechSets::EnemyBoarding = Line({"speech_boarders_boarding_1", "speech_boarders_boarding_2", "speech_boarders_boarding_3"});
+    Line({"speech_crew_yelp_01"}, 1, 2.0f), Line({"speech_crew_yelp_02"}, 1, 2.0f),
+    Line({"speech_crew_yelp_03"}, 1, 2.0f), Line({"speech_crew_jettisoned_no_suit"}, 1, 2.0f)};
+const SpeechRequestTemplate StaticSpeechSets::EnemyBoarding =
+    Line({"speech_boarders_boarding_1", "speech_boarders_boarding_2", "speech_boarders_boarding_3"});
 const SpeechRequestTemplate StaticSpeechSets::BoarderAttackingSystem = Line({"speech_boarders_attacking_system"});
 const SpeechRequestTemplate StaticSpeechSets::EngagingBoarder = Line({"speech_boarders_engaging"});
 const SpeechRequestTemplate StaticSpeechSets::EngagingBoarderAndroid = Line({"speech_boarders_engaging_android"});
-const SpeechRequestTemplate StaticSpeechSets::KilledBoarder = Line({"speech_boarders_killed_1", "speech_boarders_killed_2", "speech_boarders_killed_3"});
-const SpeechRequestTemplate StaticSpeechSets::KilledBoarderAndroid = Line({"speech_boarders_killed_1", "speech_boarders_killed_2android", "speech_boarders_killed_3android"});
+const SpeechRequestTemplate StaticSpeechSets::KilledBoarder =
+    Line({"speech_boarders_killed_1", "speech_boarders_killed_2", "speech_boarders_killed_3"});
+const SpeechRequestTemplate StaticSpeechSets::KilledBoarderAndroid =
+    Line({"speech_boarders_killed_1", "speech_boarders_killed_2android", "speech_boarders_killed_3android"});
 const SpeechRequestTemplate StaticSpeechSets::TractorBeamStart = Line({"speech_tractor_beam_start"});
 const SpeechRequestTemplate StaticSpeechSets::TractorBeamComplete = Line({"speech_tractor_beam_complete"});
-const SpeechRequestTemplate StaticSpeechSets::NavigationBeaconTagged = Line({"speech_navigation_tagged_1", "speech_navigation_tagged_2", "speech_navigation_tagged_3"});
+const SpeechRequestTemplate StaticSpeechSets::NavigationBeaconTagged =
+    Line({"speech_navigation_tagged_1", "speech_navigation_tagged_2", "speech_navigation_tagged_3"});
 const SpeechRequestTemplate StaticSpeechSets::NavigationBeaconCleared = Line({"speech_navigation_cleared"});
 const SpeechRequestTemplate StaticSpeechSets::UpperShieldsDown = Line({"speech_upper_shields_down"});
 const SpeechRequestTemplate StaticSpeechSets::UpperShieldsRecharged = Line({"speech_upper_shields_recharged"});
@@ -63,7 +71,8 @@ const SpeechRequestTemplate StaticSpeechSets::WeaponsNoPower = Line({"speech_low
 const SpeechRequestTemplate StaticSpeechSets::ShieldsNoPower = Line({"speech_low_power_shields"});
 const SpeechRequestTemplate StaticSpeechSets::StealthModeStart = Line({"speech_stealth_mode_engaged"});
 const SpeechRequestTemplate StaticSpeechSets::StealthModeAlmostOver = Line({"speech_stealth_mode_almost_over"});
-const SpeechRequestTemplate StaticSpeechSets::PurgeAtmosphereCrewInArea = Line({"speech_atmospheric_purge_crew_in_area"});
+const SpeechRequestTemplate StaticSpeechSets::PurgeAtmosphereCrewInArea =
+    Line({"speech_atmospheric_purge_crew_in_area"});
 const SpeechRequestTemplate StaticSpeechSets::PurgeAtmosphere = Line({"speech_atmospheric_purge"});
 const SpeechRequestTemplate StaticSpeechSets::SystemUnreliable = Line({"speech_unreliable_system"});
 const SpeechRequestTemplate StaticSpeechSets::SkillReady = Line({"speech_skill_recharged"});
@@ -79,7 +88,8 @@ const SpeechRequestTemplate StaticSpeechSets::CrewJettisonedWithSuit = Line({"sp
 const SpeechRequestTemplate StaticSpeechSets::AbilityFighterSupport = Line({"speech_ability_fighter_support"});
 const SpeechRequestTemplate StaticSpeechSets::AbilityCruiserSupport = Line({"speech_ability_cruiser_support"});
 const SpeechRequestTemplate StaticSpeechSets::FireAllExtinguished = Line({"speech_fire_all_extinguished"});
-const SpeechRequestTemplate StaticSpeechSets::InspirationalSpeech = Line({"speech_inspirational_1", "speech_inspirational_2", "speech_inspirational_3"});
+const SpeechRequestTemplate StaticSpeechSets::InspirationalSpeech =
+    Line({"speech_inspirational_1", "speech_inspirational_2", "speech_inspirational_3"});
 const SpeechRequestTemplate StaticSpeechSets::FastestRoute = Line({"speech_fastest_route"});
 const SpeechRequestTemplate StaticSpeechSets::SafestRoute = Line({"speech_safest_route"});
 const SpeechRequestTemplate StaticSpeechSets::OnlyRoute = Line({"speech_only_route"});
@@ -89,7 +99,8 @@ const SpeechRequestTemplate StaticSpeechSets::PowerPriorityDouble = Line({"speec
 const SpeechRequestTemplate StaticSpeechSets::PowerBalanced = Line({"speech_balanced_power"});
 const SpeechRequestTemplate StaticSpeechSets::PowerBalancedNoGravity = Line({"speech_balanced_power_gravity"});
 const SpeechRequestTemplate StaticSpeechSets::PowerNoneOnSystem = Line({"speech_divert_all_from_system"});
-const SpeechRequestTemplate StaticSpeechSets::PowerNoneOnSystemGravity = Line({"speech_divert_all_from_system_gravity"});
+const SpeechRequestTemplate StaticSpeechSets::PowerNoneOnSystemGravity =
+    Line({"speech_divert_all_from_system_gravity"});
 const SpeechRequestTemplate StaticSpeechSets::SelfDestructInitiated = Line({"speech_ability_self_destruct_initiated"});
 
 std::vector<const SpeechRequestTemplate*> StaticSpeechSets::All() {

@@ -2,9 +2,12 @@
 
 const char* AddressedLoadOperation::StatusName(Status status) {
     switch (status) {
-        case Status::None: return "None";
-        case Status::Succeeded: return "Succeeded";
-        case Status::Failed: return "Failed";
+        case Status::None:
+            return "None";
+        case Status::Succeeded:
+            return "Succeeded";
+        case Status::Failed:
+            return "Failed";
     }
     return "None";
 }

@@ -101,7 +101,8 @@ engine::Template* AddressedContentManager::GetPrefab(const AssetReference* refer
 }
 
 void AddressedContentManager::UnloadAsset(const AssetReference* reference) {
-    auto it = std::find_if(m_handles.begin(), m_handles.end(), [reference](const Entry& e) { return e.key == reference; });
+    auto it =
+        std::find_if(m_handles.begin(), m_handles.end(), [reference](const Entry& e) { return e.key == reference; });
     if (it == m_handles.end()) return;
     Release(*it);
     m_handles.erase(it);
@@ -156,8 +157,8 @@ engine::Template* AddressedContentManager::GetPermanentPrefab(const AssetReferen
     if (!entry || !entry->handle) return nullptr;
     if (entry->handle->GetStatus() == AddressedLoadOperation::Status::Succeeded && entry->handle->GetResult())
         return entry->handle->GetResult();
-    DebugLogWrapper::Log("Get Permanent Prefab Failed: " + entry->reference.GetAssetGUID() + " status: " +
-                             AddressedLoadOperation::StatusName(entry->handle->GetStatus()),
+    DebugLogWrapper::Log("Get Permanent Prefab Failed: " + entry->reference.GetAssetGUID() +
+                             " status: " + AddressedLoadOperation::StatusName(entry->handle->GetStatus()),
                          this);
     return nullptr;
 }

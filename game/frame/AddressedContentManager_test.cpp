@@ -68,7 +68,8 @@ TEST_F(AddressedContentManagerTest, RefusedQueueRequestsChangeNothing) {
     EXPECT_EQ(fixture.log.Count(engine::LogLevel::Error), 3u);
     EXPECT_EQ(manager->GetQueuedCount(), 1u);
     RunToEnd(manager->LoadQueueAssetsCoroutine());
-    EXPECT_EQ(fixture.Lines("Load Asset Async: "), (std::vector<std::string>{"Load Asset Async: [templates/addressed/A.json]"}));
+    EXPECT_EQ(fixture.Lines("Load Asset Async: "),
+              (std::vector<std::string>{"Load Asset Async: [templates/addressed/A.json]"}));
     EXPECT_EQ(Held(a), 1);
 }
 
@@ -79,8 +80,8 @@ TEST_F(AddressedContentManagerTest, SceneContentStaysUntilTheSceneAfterNextIsUp)
     RunToEnd(manager->LoadQueueAssetsCoroutine());
     EXPECT_EQ(fixture.Lines("Load Asset "),
               (std::vector<std::string>{"Load Asset Async: [templates/addressed/A.json]",
-                                        "Load Asset Async: [templates/addressed/B.json]",
-                                        "Load Asset Success: A", "Load Asset Success: B"}));
+                                        "Load Asset Async: [templates/addressed/B.json]", "Load Asset Success: A",
+                                        "Load Asset Success: B"}));
     EXPECT_EQ(Name(a), "A");
     EXPECT_EQ(Name(b), "B");
     EXPECT_TRUE(fixture.log.Contains("Get loaded prefab: [templates/addressed/A.json]"));
@@ -201,9 +202,10 @@ TEST_F(AddressedContentManagerTest, APermanentLoadThatFailedIsReportedWithItsSta
     // Asked again, it waits for the stored load instead of starting another.
     fixture.log.Clear();
     RunToEnd(manager->RegisterAndLoadAsset(&missing));
-    EXPECT_EQ(fixture.Lines("RegisterAndLoadAsset"),
-              (std::vector<std::string>{"RegisterAndLoadAsset: Asset already registered: templates/addressed/Missing.json",
-                                        "RegisterAndLoadAsset: Asset loaded: templates/addressed/Missing.json"}));
+    EXPECT_EQ(
+        fixture.Lines("RegisterAndLoadAsset"),
+        (std::vector<std::string>{"RegisterAndLoadAsset: Asset already registered: templates/addressed/Missing.json",
+                                  "RegisterAndLoadAsset: Asset loaded: templates/addressed/Missing.json"}));
     EXPECT_EQ(Held(missing), 1);
 }
 
@@ -267,9 +269,9 @@ TEST(AddressedContentSceneChangeTest, ContentLivesFromItsSceneChangeToTheChangeA
     runChange("InGameMission");
     EXPECT_EQ(manager->GetPrefab(&a), nullptr);
     EXPECT_NE(manager->GetPrefab(&c), nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"build InGameBase: A 1 B 1 C 0", "after InGameBase: A 1 B 1 C 0",
-                                                 "build InGameMission: A 1 B 1 C 1",
-                                                 "after InGameMission: A 0 B 0 C 1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"build InGameBase: A 1 B 1 C 0", "after InGameBase: A 1 B 1 C 0",
+                                        "build InGameMission: A 1 B 1 C 1", "after InGameMission: A 0 B 0 C 1"}));
     EXPECT_EQ(fixture.Lines("Release Asset: "),
               (std::vector<std::string>{"Release Asset: [templates/addressed/A.json]",
                                         "Release Asset: [templates/addressed/B.json]"}));

@@ -32,7 +32,7 @@ engine::Vector3 AimingUtils::GetWrapped(const engine::Vector3& angles) {
 }
 
 AimingUtils::InterceptRoots AimingUtils::GetInterceptRoots(const engine::Vector3& muzzle, const engine::Vector3& target,
-                                                         const engine::Vector3& targetVelocity, float bulletSpeed) {
+                                                           const engine::Vector3& targetVelocity, float bulletSpeed) {
     const engine::Vector3 toMuzzle = muzzle - target;
     const float d = toMuzzle.Magnitude();
     const float speed = targetVelocity.Magnitude();

@@ -10,11 +10,12 @@
 
 namespace {
 
-using OstervaineCommon::AimingUtils;
 using engine::Vector3;
+using OstervaineCommon::AimingUtils;
 
 TEST(AimingUtilsTest, AnglesWrapByOneStep) {
-    const std::vector<std::pair<float, float>> cases{{-190, 170}, {180, 180}, {-180, -180}, {181, -179}, {600, 240}, {0, 0}};
+    const std::vector<std::pair<float, float>> cases{{-190, 170}, {180, 180}, {-180, -180},
+                                                     {181, -179}, {600, 240}, {0, 0}};
     for (const auto& [in, out] : cases) EXPECT_FLOAT_EQ(AimingUtils::GetWrappedAngle(in), out) << in;
     EXPECT_EQ(AimingUtils::GetWrapped({350, -200, 90}), Vector3(-10, 160, 90));
 }
@@ -79,8 +80,9 @@ TEST(AimingUtilsTest, AimAheadWithEqualSpeedsAnswersAFinitePoint) {
                                     : AimingUtils::GetAimAheadTarget(muzzle, target, {-30, 0, 0}, 30, false);
         EXPECT_NEAR(head.x, 50, 1e-3) << second;
         // Crossing at the projectile's speed still closes in: a real meeting point.
-        const Vector3 crossing = second ? AimingUtils::GetAimAheadTarget(muzzle, target, {-20, 20, 0}, std::sqrt(800.0f), 0.0f, false)
-                                        : AimingUtils::GetAimAheadTarget(muzzle, target, {-20, 20, 0}, std::sqrt(800.0f), false);
+        const Vector3 crossing =
+            second ? AimingUtils::GetAimAheadTarget(muzzle, target, {-20, 20, 0}, std::sqrt(800.0f), 0.0f, false)
+                   : AimingUtils::GetAimAheadTarget(muzzle, target, {-20, 20, 0}, std::sqrt(800.0f), false);
         ExpectIntercept(muzzle, target, {-20, 20, 0}, std::sqrt(800.0f), crossing);
         // Running away as fast as the projectile: never caught, so aim at the target.
         const Vector3 away = second ? AimingUtils::GetAimAheadTarget(muzzle, target, {30, 0, 0}, 30, 0.0f, false)

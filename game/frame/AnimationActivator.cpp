@@ -43,8 +43,10 @@ void AnimationActivator::OnEnable() {
     std::vector<engine::Collider*> colliders;
     GetGameObject().GetComponentsInChildren<engine::Collider>(colliders, true);
     m_colliders.assign(colliders.begin(), colliders.end());
-    if (m_activateOnEnable) Show(std::nullopt, {});
-    else m_currentState = State::Idle;
+    if (m_activateOnEnable)
+        Show(std::nullopt, {});
+    else
+        m_currentState = State::Idle;
 }
 
 void AnimationActivator::OnDisable() {

@@ -24,7 +24,12 @@ namespace Common {
 class AnimationActivator final : public CustomActivator, public UpdateList::ManualUpdateable {
 public:
     enum class State : int32_t {
-        Unknown = 0, Idle = 1, Hidden = 2, ActivatingDelay = 3, ActivatingAnimation = 4, DeactivatingDelay = 5,
+        Unknown = 0,
+        Idle = 1,
+        Hidden = 2,
+        ActivatingDelay = 3,
+        ActivatingAnimation = 4,
+        DeactivatingDelay = 5,
         DeactivatingAnimation = 6
     };
     struct MinMax {

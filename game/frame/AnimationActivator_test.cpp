@@ -150,8 +150,10 @@ class ActivatorDelayTable : public AnimationActivatorTest, public ::testing::Wit
 TEST_P(ActivatorDelayTable, TheDelayDecidesWhereTheTransitionStarts) {
     const DelayCase& c = GetParam();
     AnimationActivator* activator = Make(false, false);
-    if (c.show) activator->Show(c.delay, {});
-    else activator->Hide(c.delay, {});
+    if (c.show)
+        activator->Show(c.delay, {});
+    else
+        activator->Hide(c.delay, {});
     EXPECT_EQ(activator->GetState(), c.atOnce);
     Step();
     EXPECT_EQ(activator->GetState(), c.afterOneTick);

@@ -51,8 +51,10 @@ void AssetBundleManager::VisitFields(engine::FieldVisitor& v) {
 void AssetBundleManager::Awake() {
     if (AssetPackManager::IsEnabled()) m_skipLoadingAssetBundles = true;
     if (m_manualLoad || LoadIsDone()) return;
-    if (SystemLoader* loader = SystemLoader::Instance()) loader->RegisterLoadableSystem(this);
-    else DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
+    if (SystemLoader* loader = SystemLoader::Instance())
+        loader->RegisterLoadableSystem(this);
+    else
+        DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
 }
 
 void AssetBundleManager::Start() {

@@ -76,7 +76,8 @@ TEST_F(AssetBundleManagerTest, LoadsTheConfiguredBundlesOneAtATimePassingOverAMi
 }
 
 TEST_F(AssetBundleManagerTest, WithNothingToLoadItCompletesOnItsFirstContinue) {
-    AssetBundleManager* manager = Manager({{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"none"}}}}}});
+    AssetBundleManager* manager =
+        Manager({{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"none"}}}}}});
     manager->StartLoad();
     EXPECT_FALSE(manager->IsLoadComplete());
     manager->ContinueLoad();
@@ -84,11 +85,13 @@ TEST_F(AssetBundleManagerTest, WithNothingToLoadItCompletesOnItsFirstContinue) {
 }
 
 TEST_F(AssetBundleManagerTest, CompletionIsRememberedForTheRunSoALaterCopyRegistersNothing) {
-    AssetBundleManager* first = Manager({{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_b"}}}}}});
+    AssetBundleManager* first =
+        Manager({{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_b"}}}}}});
     fixture.runtime.StepFrames(6, 1.0 / 30);
     ASSERT_TRUE(first->IsLoadComplete());
     fixture.log.Clear();
-    AssetBundleManager* again = Manager({{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_b"}}}}}});
+    AssetBundleManager* again =
+        Manager({{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_b"}}}}}});
     EXPECT_TRUE(again->IsLoadComplete());
     EXPECT_FALSE(fixture.log.Contains("Registering system"));
     // The bundles stay with the manager that loaded them.
@@ -101,14 +104,16 @@ TEST_F(AssetBundleManagerTest, ABundleThatIsThereButCannotBeReadIsLoggedAndPasse
         Manager({{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"broken", "bundle_b"}}}}}});
     fixture.runtime.StepFrames(8, 1.0 / 30);
     EXPECT_TRUE(manager->IsLoadComplete());
-    EXPECT_TRUE(fixture.log.Contains(engine::LogLevel::Error, "[AssetBundleManager] Could not load AssetBundle: " + Path("broken")));
+    EXPECT_TRUE(fixture.log.Contains(engine::LogLevel::Error,
+                                     "[AssetBundleManager] Could not load AssetBundle: " + Path("broken")));
     EXPECT_EQ(manager->GetAssetBundle("broken"), nullptr);
     EXPECT_NE(manager->GetAssetBundle("bundle_b"), nullptr);
 }
 
 TEST_F(AssetBundleManagerTest, ANameHeldTwiceKeepsTheFirstBundleWithAWarning) {
     AssetBundleManager* manager = Manager(
-        {{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_b"}}}, {{"m_builtInStreamingAssetBundles", {"bundle_b"}}}}}});
+        {{"m_platformSpecificBuiltIns",
+          {{{"m_builtInStreamingAssetBundles", {"bundle_b"}}}, {{"m_builtInStreamingAssetBundles", {"bundle_b"}}}}}});
     fixture.runtime.StepFrames(8, 1.0 / 30);
     EXPECT_TRUE(manager->IsLoadComplete());
     AssetBundle* first = manager->GetAssetBundle("bundle_b");
@@ -131,7 +136,9 @@ TEST_F(AssetBundleManagerTest, WithTheAssetPackSwitchOnItOnlyWarnsAndWaitsForThe
     fixture.runtime.BeginCreationBatch();
     auto* packs = fixture.Object("AssetPackManager")->AddComponent<AssetPackManager>();
     auto* manager = fixture.Object("AssetBundleManager")->AddComponent<AssetBundleManager>();
-    EXPECT_EQ(TestFields().Apply(*manager, {{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_a"}}}}}}), "");
+    EXPECT_EQ(TestFields().Apply(
+                  *manager, {{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_a"}}}}}}),
+              "");
     fixture.runtime.EndCreationBatch();
 
     EXPECT_EQ(manager->GetDependencies(), (std::vector<LoadableSystem*>{packs}));
@@ -162,7 +169,9 @@ TEST_F(AssetBundleManagerTest, ACatalogueLoaderFillsItsCatalogueFromABundleAfter
     fixture.runtime.BeginCreationBatch();
     auto* catalogue = fixture.Object("CatalogueLoader_Items")->AddComponent<CatalogueSystemLoader>();
     auto* manager = fixture.Object("AssetBundleManager")->AddComponent<AssetBundleManager>();
-    EXPECT_EQ(TestFields().Apply(*manager, {{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_a"}}}}}}), "");
+    EXPECT_EQ(TestFields().Apply(
+                  *manager, {{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_a"}}}}}}),
+              "");
     EXPECT_EQ(TestFields().Apply(*catalogue, {{"m_systemNameHint", "Items"}, {"m_assetBundle", "bundle_a"}}), "");
     fixture.runtime.EndCreationBatch();
     fixture.runtime.StepFrames(12, 1.0 / 30);

@@ -122,7 +122,8 @@ TEST_F(AssetBundleTest, AFilePackFindsItsAssetsByNameTheLaterOfTwoNamesWinning) 
     EXPECT_EQ(fixture.log.Count(engine::LogLevel::Error), 0u);
 
     EXPECT_EQ(pack->GetObjectRuntime<engine::TextAsset>("Item_One"), nullptr);
-    EXPECT_TRUE(fixture.log.Contains(engine::LogLevel::Error, "\"Item_One\" is a ContentDeliveryTestItem, not a TextAsset"));
+    EXPECT_TRUE(
+        fixture.log.Contains(engine::LogLevel::Error, "\"Item_One\" is a ContentDeliveryTestItem, not a TextAsset"));
 }
 
 // The game's own bundles and packs: every one reads, and every asset it lists loads cleanly.

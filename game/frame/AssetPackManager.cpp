@@ -29,8 +29,10 @@ void AssetPackManager::SetPackNames(std::vector<std::string> installTime, std::v
 
 void AssetPackManager::Awake() {
     if (!IsEnabled()) return;
-    if (SystemLoader* loader = SystemLoader::Instance()) loader->RegisterLoadableSystem(this);
-    else DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
+    if (SystemLoader* loader = SystemLoader::Instance())
+        loader->RegisterLoadableSystem(this);
+    else
+        DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
 }
 
 void AssetPackManager::StartLoad() {
@@ -68,9 +70,8 @@ engine::Routine AssetPackManager::RetrieveQueuedPacks() {
             co_await retrieved;
         }
         if (int32_t error = retrieval->GetError()) {
-            DebugLogWrapper::LogError(c_prefix + "Could not retrieve asset pack " + pack + ": error " +
-                                          std::to_string(error),
-                                      this);
+            DebugLogWrapper::LogError(
+                c_prefix + "Could not retrieve asset pack " + pack + ": error " + std::to_string(error), this);
         } else if (std::unique_ptr<AssetBundle> bundle = retrieval->TakeAssetBundle()) {
             if (AssetBundleManager* bundles = AssetBundleManager::Instance())
                 bundles->AddAssetBundle(pack, std::move(bundle));

@@ -33,7 +33,8 @@ public:
 
     class Retrieval : public AssetPackRetrieval {
     public:
-        Retrieval(std::string name, Pack pack) : m_name(std::move(name)), m_pack(pack), m_start(engine::Time::FrameCount()) {}
+        Retrieval(std::string name, Pack pack)
+            : m_name(std::move(name)), m_pack(pack), m_start(engine::Time::FrameCount()) {}
         bool IsDone() const override { return engine::Time::FrameCount() >= m_start + m_pack.frames; }
         int32_t GetError() const override { return m_pack.error; }
         std::unique_ptr<AssetBundle> TakeAssetBundle() override {
@@ -93,7 +94,9 @@ TEST_F(AssetPackManagerTest, WithTheSwitchOffNothingRegistersAndBundlesComeFromT
     fixture.runtime.BeginCreationBatch();
     fixture.Object("AssetPackManager")->AddComponent<AssetPackManager>();
     auto* manager = fixture.Object("AssetBundleManager")->AddComponent<AssetBundleManager>();
-    EXPECT_EQ(TestFields().Apply(*manager, {{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_b"}}}}}}), "");
+    EXPECT_EQ(TestFields().Apply(
+                  *manager, {{"m_platformSpecificBuiltIns", {{{"m_builtInStreamingAssetBundles", {"bundle_b"}}}}}}),
+              "");
     fixture.runtime.EndCreationBatch();
     EXPECT_EQ(fixture.Lines("[SYSTEM LOADER] Registering system: "),
               (std::vector<std::string>{"[SYSTEM LOADER] Registering system: Asset Bundle Loader"}));
@@ -147,7 +150,8 @@ TEST_F(AssetPackManagerTest, AFailedRetrievalIsAnErrorLineAndStartUpGoesOnWithou
     ASSERT_TRUE(packs->IsLoadComplete());
     EXPECT_EQ(store->retrieved, (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_EQ(fixture.log.Count(engine::LogLevel::Error), 1u);
-    EXPECT_TRUE(fixture.log.Contains(engine::LogLevel::Error, "[AssetPackManager] Could not retrieve asset pack two: error -7"));
+    EXPECT_TRUE(fixture.log.Contains(engine::LogLevel::Error,
+                                     "[AssetPackManager] Could not retrieve asset pack two: error -7"));
     EXPECT_EQ(fixture.Lines("[AssetBundleManager] Adding").size(), 2u);
     EXPECT_EQ(bundles->GetAssetBundle("two"), nullptr);
     EXPECT_TRUE(bundles->IsLoadComplete());

@@ -44,8 +44,10 @@ void AutoPoolBase::Awake() {
         return;
     }
     if (auto* all = AllAutoPools()) all->emplace_back(this);
-    if (SystemLoader* loader = SystemLoader::Instance()) loader->RegisterLoadableSystem(this);
-    else DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
+    if (SystemLoader* loader = SystemLoader::Instance())
+        loader->RegisterLoadableSystem(this);
+    else
+        DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
 }
 
 void AutoPoolBase::OnDestroy() {

@@ -25,8 +25,10 @@ void CatalogueSystemLoader::VisitFields(engine::FieldVisitor& v) {
 }
 
 void CatalogueSystemLoader::Awake() {
-    if (SystemLoader* loader = SystemLoader::Instance()) loader->RegisterLoadableSystem(this);
-    else DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
+    if (SystemLoader* loader = SystemLoader::Instance())
+        loader->RegisterLoadableSystem(this);
+    else
+        DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
 }
 
 std::vector<LoadableSystem*> CatalogueSystemLoader::GetDependencies() {
@@ -49,8 +51,10 @@ void CatalogueSystemLoader::StartLoad() {
 }
 
 void CatalogueSystemLoader::ContinueLoad() {
-    if (m_isAssetBundlePath) ContinueBundlePath();
-    else ContinueListPath();
+    if (m_isAssetBundlePath)
+        ContinueBundlePath();
+    else
+        ContinueListPath();
 }
 
 void CatalogueSystemLoader::ContinueBundlePath() {
@@ -63,8 +67,10 @@ void CatalogueSystemLoader::ContinueBundlePath() {
 void CatalogueSystemLoader::ContinueListPath() {
     int32_t count = static_cast<int32_t>(m_catalogueItemsToLoad.size());
     if (m_loadingIndex < count) {
-        if (CatalogueAsset* item = m_catalogueItemsToLoad[m_loadingIndex]) item->AddToCatalogue();
-        else DebugLogWrapper::LogError(GetName() + ": no item at index " + std::to_string(m_loadingIndex), this);
+        if (CatalogueAsset* item = m_catalogueItemsToLoad[m_loadingIndex])
+            item->AddToCatalogue();
+        else
+            DebugLogWrapper::LogError(GetName() + ": no item at index " + std::to_string(m_loadingIndex), this);
         ++m_loadingIndex;
     }
     if (m_loadingIndex >= count) m_isFinished = true;

@@ -71,7 +71,8 @@ protected:
 
     // Loaders built like scene objects: all exist, then their fields are set, then they are
     // awoken (and register) in order.
-    std::vector<CatalogueSystemLoader*> MakeLoaders(const std::vector<std::pair<std::string, nlohmann::json>>& described) {
+    std::vector<CatalogueSystemLoader*> MakeLoaders(
+        const std::vector<std::pair<std::string, nlohmann::json>>& described) {
         runtime.BeginCreationBatch();
         std::vector<CatalogueSystemLoader*> loaders;
         for (const auto& [name, values] : described) {
@@ -141,10 +142,12 @@ TEST_F(CatalogueSystemLoaderTest, ALoaderRunsAfterTheLoadersItReliesOnAndTheBund
     Item("Role");
     Item("Preset");
     // Roles registers second, but is needed first.
-    MakeLoaders({{"Presets", {{"m_systemNameHint", "Presets"},
-                              {"m_catalogueItemsToLoad", nlohmann::json::array({"Preset"})},
-                              {"m_reliesOnSystems", nlohmann::json::array({"Roles"})}}},
-                 {"Roles", {{"m_systemNameHint", "Roles"}, {"m_catalogueItemsToLoad", nlohmann::json::array({"Role"})}}}});
+    MakeLoaders(
+        {{"Presets",
+          {{"m_systemNameHint", "Presets"},
+           {"m_catalogueItemsToLoad", nlohmann::json::array({"Preset"})},
+           {"m_reliesOnSystems", nlohmann::json::array({"Roles"})}}},
+         {"Roles", {{"m_systemNameHint", "Roles"}, {"m_catalogueItemsToLoad", nlohmann::json::array({"Role"})}}}});
 
     Frames(3);
     EXPECT_TRUE(journal.empty());  // both wait for the bundle loader
@@ -164,9 +167,10 @@ TEST_F(CatalogueSystemLoaderTest, ABundleEntersAllItsCatalogueAssetsInOneFrameOn
     request->assets = {Item("First"), &notAnItem, Item("Second")};
     bundles->bundles["catalogues"] = request;
     Item("FromList");
-    CatalogueSystemLoader* loader = MakeLoader("Bundled", {{"m_systemNameHint", "Bundled"},
-                                                           {"m_assetBundle", "catalogues"},
-                                                           {"m_catalogueItemsToLoad", nlohmann::json::array({"FromList"})}});
+    CatalogueSystemLoader* loader =
+        MakeLoader("Bundled", {{"m_systemNameHint", "Bundled"},
+                               {"m_assetBundle", "catalogues"},
+                               {"m_catalogueItemsToLoad", nlohmann::json::array({"FromList"})}});
     Frames(4);
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(loader->IsLoadComplete());
@@ -179,9 +183,10 @@ TEST_F(CatalogueSystemLoaderTest, ABundleEntersAllItsCatalogueAssetsInOneFrameOn
 TEST_F(CatalogueSystemLoaderTest, AnUnknownBundleFallsBackToTheList) {
     runtime.CreateGameObject("Bundles", scene)->AddComponent<TestBundles>();
     Item("FromList");
-    CatalogueSystemLoader* loader = MakeLoader("Unknown", {{"m_systemNameHint", "Unknown"},
-                                                           {"m_assetBundle", "nowhere"},
-                                                           {"m_catalogueItemsToLoad", nlohmann::json::array({"FromList"})}});
+    CatalogueSystemLoader* loader =
+        MakeLoader("Unknown", {{"m_systemNameHint", "Unknown"},
+                               {"m_assetBundle", "nowhere"},
+                               {"m_catalogueItemsToLoad", nlohmann::json::array({"FromList"})}});
     Frames(3);
     EXPECT_EQ(journal, (std::vector<std::string>{"2 FromList"}));
     EXPECT_TRUE(loader->IsLoadComplete());

@@ -16,8 +16,7 @@ bool ColliderUtils::IsScreenPositionWithinColliderBounds(const engine::BoxCollid
     engine::Vector2 low{inf, inf};
     engine::Vector2 high{-inf, -inf};
     for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vector3 world{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
-                                    corner & 4 ? max.z : min.z};
+        const engine::Vector3 world{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
         const engine::Vector3 screen = uiCamera.WorldToScreenPoint(world);
         low = engine::Vector2::Min(low, engine::Vector2(screen));
         high = engine::Vector2::Max(high, engine::Vector2(screen));

@@ -37,17 +37,18 @@ TEST(ColorGradientTest, EmptyGradientIsOpaqueWhiteAndHdrChannelsSurvive) {
 
 TEST(ColorGradientTest, ReusableGradientsReadTheirRampFromContent) {
     ReusableGradientHDR hdr;
-    EXPECT_EQ(TestFields().Apply(hdr, {{"m_gradient",
-                                        {{"m_colorKeys",
-                                          {{{"m_color", {0, 0, 0, 1}}, {"m_time", 0}},
-                                           {{"m_color", {2, 4, 6, 1}}, {"m_time", 1}}}},
-                                         {"m_alphaKeys", {{{"m_alpha", 0.5}, {"m_time", 0}}}}}}}),
+    EXPECT_EQ(TestFields().Apply(
+                  hdr, {{"m_gradient",
+                         {{"m_colorKeys",
+                           {{{"m_color", {0, 0, 0, 1}}, {"m_time", 0}}, {{"m_color", {2, 4, 6, 1}}, {"m_time", 1}}}},
+                          {"m_alphaKeys", {{{"m_alpha", 0.5}, {"m_time", 0}}}}}}}),
               "");
     const ReusableGradient& shared = hdr;
     ExpectColor(shared.GetGradient().Evaluate(0.5f), Color(1, 2, 3, 0.5f));
 
     ReusableGradientStandard standard;
-    EXPECT_EQ(TestFields().Apply(standard, {{"m_gradient", {{"m_colorKeys", {{{"m_color", {0, 1, 0, 1}}, {"m_time", 0.5}}}}}}}),
+    EXPECT_EQ(TestFields().Apply(standard,
+                                 {{"m_gradient", {{"m_colorKeys", {{{"m_color", {0, 1, 0, 1}}, {"m_time", 0.5}}}}}}}),
               "");
     ExpectColor(static_cast<const ReusableGradient&>(standard).GetGradient().Evaluate(0.9f), Color(0, 1, 0, 1));
 }

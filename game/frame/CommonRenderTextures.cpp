@@ -19,11 +19,15 @@ void CommonRenderTextures::CachedTexture::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_height", m_height);
 }
 
-void CommonRenderTextures::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_renderTextures", m_renderTextures); }
+void CommonRenderTextures::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_renderTextures", m_renderTextures);
+}
 
 void CommonRenderTextures::Awake() {
-    if (SystemLoader* loader = SystemLoader::Instance()) loader->RegisterLoadableSystem(this);
-    else DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
+    if (SystemLoader* loader = SystemLoader::Instance())
+        loader->RegisterLoadableSystem(this);
+    else
+        DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
 }
 
 void CommonRenderTextures::StartLoad() {

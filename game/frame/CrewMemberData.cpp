@@ -27,12 +27,15 @@ template <class Record, class Make>
 void SaveOwnedRecord(SaveFieldVisitor& v, const char* name, std::unique_ptr<Record>& value, Make make) {
     if (v.IsReading()) {
         switch (v.Peek(name)) {
-            case SaveFieldVisitor::Presence::Missing: return;
+            case SaveFieldVisitor::Presence::Missing:
+                return;
             case SaveFieldVisitor::Presence::Null:
                 v.Null(name);
                 value = make();
                 return;
-            case SaveFieldVisitor::Presence::Present: value = make(); break;
+            case SaveFieldVisitor::Presence::Present:
+                value = make();
+                break;
         }
     }
     if (!value) value = make();

@@ -120,7 +120,8 @@ bool CurrentGameState::CreateNewSaveGameStandard() {
 
     save.ModifyCredits(mode->GetStartingCredits());
     save.ModifyResearch(mode->GetStartingResearch());
-    if (mode->GetUpgradeSpecificationExtra()) save.GetShipUpgradeData().ApplyOverlay(mode->GetUpgradeSpecificationExtra());
+    if (mode->GetUpgradeSpecificationExtra())
+        save.GetShipUpgradeData().ApplyOverlay(mode->GetUpgradeSpecificationExtra());
     for (TVStudioCatalogueItemBase* item : mode->GetStartingNewsItems())
         if (item) save.AddTVItem(*item, nullptr, std::nullopt, 2, true);
 

@@ -54,7 +54,9 @@ public:
 
     void SetCurrentMissionData(CampaignMissionDataBase* cmd, MissionDataBase* md, int32_t seed, bool simulate);
     // nullptr until a mission start recorded one.
-    const CurrentMissionInfo* GetCurrentMissionData() const { return m_currentMissionInfo ? &*m_currentMissionInfo : nullptr; }
+    const CurrentMissionInfo* GetCurrentMissionData() const {
+        return m_currentMissionInfo ? &*m_currentMissionInfo : nullptr;
+    }
     bool IsSimulating() const { return m_isSimulating; }
 
     // Creates a new campaign record in the campaign container of the current slot (one crew member

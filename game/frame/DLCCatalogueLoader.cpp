@@ -7,7 +7,9 @@
 
 VX_REGISTER_ASSET(DLCCatalogueLoader);
 
-void DLCCatalogueLoader::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_catalogueItems", m_catalogueItems); }
+void DLCCatalogueLoader::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_catalogueItems", m_catalogueItems);
+}
 
 bool DLCCatalogueLoader::LoadIsDone(int32_t loadIndex) {
     if (loadIndex < 0 || static_cast<size_t>(loadIndex) >= m_catalogueItems.size()) return true;

@@ -124,7 +124,8 @@ void DLCManager::ShowDLCLoadingPopup(bool show) {
     IPopupQueue* popups = FindPopupQueue();
     if (!popups || show == m_isShowingDLCLoadingPopup) return;
     if (show) {
-        m_loadingPopup = m_loadingDLCPopup ? popups->QueuePopup(*m_loadingDLCPopup) : engine::Handle<engine::GameObject>();
+        m_loadingPopup =
+            m_loadingDLCPopup ? popups->QueuePopup(*m_loadingDLCPopup) : engine::Handle<engine::GameObject>();
     } else {
         // Only the loading popup: whatever else became current meanwhile stays up.
         if (m_loadingPopup) popups->DismissPopup(m_loadingPopup);
@@ -162,7 +163,8 @@ void DLCManager::AcceptReload() {
         SaveTypeAccess* saves = SaveTypeAccess::Instance();
         if (SaveDataContainer* campaign = saves ? saves->GetCampaignData() : nullptr) campaign->Save();
     }
-    if (CurrentGameState* state = CurrentGameState::Instance()) state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
+    if (CurrentGameState* state = CurrentGameState::Instance())
+        state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
     if (GameSceneLoader* loader = GameSceneLoader::Instance()) loader->LoadToScene("MainMenu");
 }
 

@@ -35,8 +35,10 @@ public:
     // Another part of the game puts a popup in front of the queue.
     engine::Handle<engine::GameObject> Add(const std::string& name, bool atFront) {
         engine::Handle<engine::GameObject> popup(engine::Runtime::Current().CreateGameObject(name));
-        if (atFront) popups.push_front(popup);
-        else popups.push_back(popup);
+        if (atFront)
+            popups.push_front(popup);
+        else
+            popups.push_back(popup);
         return popup;
     }
     std::vector<std::string> Names() const {
@@ -88,21 +90,19 @@ TEST_F(DLCManagerTest, LoadsTheSearchedPacksInOrderWithTheirVersionTexts) {
     EXPECT_EQ(updates[2].substr(0, updates[2].find(' ')), "dlc_unset");
 
     const std::string streaming = ContentDeliveryTestContent::Streaming().generic_string();
-    EXPECT_EQ(fixture.Lines("[DLC MANAGER] "),
-              (std::vector<std::string>{"[DLC MANAGER] Looking for AB: " + streaming + "/dlc_three",
-                                        "[DLC MANAGER] Found AB: " + streaming + "/dlc_three",
-                                        "[DLC MANAGER] Loaded AB: " + streaming + "/dlc_three",
-                                        "[DLC MANAGER] Loaded: dlc_three",
-                                        "[DLC MANAGER] Looking for AB: " + streaming + "/not_installed",
-                                        "[DLC MANAGER] Looking for AB: " + streaming + "/dlc_five",
-                                        "[DLC MANAGER] Found AB: " + streaming + "/dlc_five",
-                                        "[DLC MANAGER] Loaded AB: " + streaming + "/dlc_five",
-                                        "[DLC MANAGER] Loaded: dlc_five",
-                                        "[DLC MANAGER] Looking for AB: " + streaming + "/dlc_unset",
-                                        "[DLC MANAGER] Found AB: " + streaming + "/dlc_unset",
-                                        "[DLC MANAGER] Loaded AB: " + streaming + "/dlc_unset",
-                                        "[DLC MANAGER] Loaded: dlc_unset",
-                                        "[DLC MANAGER] Content versions: [0:3][2:5][3:[UNSET]]"}));
+    EXPECT_EQ(
+        fixture.Lines("[DLC MANAGER] "),
+        (std::vector<std::string>{
+            "[DLC MANAGER] Looking for AB: " + streaming + "/dlc_three",
+            "[DLC MANAGER] Found AB: " + streaming + "/dlc_three",
+            "[DLC MANAGER] Loaded AB: " + streaming + "/dlc_three", "[DLC MANAGER] Loaded: dlc_three",
+            "[DLC MANAGER] Looking for AB: " + streaming + "/not_installed",
+            "[DLC MANAGER] Looking for AB: " + streaming + "/dlc_five",
+            "[DLC MANAGER] Found AB: " + streaming + "/dlc_five", "[DLC MANAGER] Loaded AB: " + streaming + "/dlc_five",
+            "[DLC MANAGER] Loaded: dlc_five", "[DLC MANAGER] Looking for AB: " + streaming + "/dlc_unset",
+            "[DLC MANAGER] Found AB: " + streaming + "/dlc_unset",
+            "[DLC MANAGER] Loaded AB: " + streaming + "/dlc_unset", "[DLC MANAGER] Loaded: dlc_unset",
+            "[DLC MANAGER] Content versions: [0:3][2:5][3:[UNSET]]"}));
     EXPECT_EQ(fixture.log.Count(engine::LogLevel::Error), 0u);
 }
 
@@ -118,9 +118,10 @@ TEST_F(DLCManagerTest, TwoPacksFirstAndSecondInTheSearchListGiveTheirVersionsInO
 TEST_F(DLCManagerTest, ACatalogueLoaderOfAPackEntersItsItemsInOrder) {
     manager->SetSearchForDLCPacks({"dlc_three"});
     RunUntilLoaded();
-    EXPECT_EQ(fixture.Lines("[DLC Catalogue Loader] "),
-              (std::vector<std::string>{"[DLC Catalogue Loader] Loading: Item_A", "[DLC Catalogue Loader] Loading: Item_B",
-                                        "[DLC Catalogue Loader] Loading: Item_C"}));
+    EXPECT_EQ(
+        fixture.Lines("[DLC Catalogue Loader] "),
+        (std::vector<std::string>{"[DLC Catalogue Loader] Loading: Item_A", "[DLC Catalogue Loader] Loading: Item_B",
+                                  "[DLC Catalogue Loader] Loading: Item_C"}));
     EXPECT_EQ(ContentDeliveryTestItem::Journal(), (std::vector<std::string>{"A", "B", "C"}));
 }
 

@@ -8,10 +8,21 @@
 class CharacterAvatar;
 
 enum class DamageType : int32_t { InitialDoSplash = 0, DirectOnly = 1 };
-enum class DamageSource : int32_t { ShipWeaponStandard = 0, InternalWeapon = 1, ShipImpact = 2, Fire = 3, ExplosiveBarrel = 4 };
+enum class DamageSource : int32_t {
+    ShipWeaponStandard = 0,
+    InternalWeapon = 1,
+    ShipImpact = 2,
+    Fire = 3,
+    ExplosiveBarrel = 4
+};
 enum class DamageTeam : int32_t { All = 0, PlayerSource = 1, EnemySource = 2 };
 enum class EffectHintType : int32_t {
-    NoEffect = 0, ProjectileType = 1, EnergyType = 2, PunchEffect = 3, ExplosiveType = 4, HeavyLaserType = 5
+    NoEffect = 0,
+    ProjectileType = 1,
+    EnergyType = 2,
+    PunchEffect = 3,
+    ExplosiveType = 4,
+    HeavyLaserType = 5
 };
 
 struct DamageInformation {

@@ -15,8 +15,8 @@ public:
 
     // What both delayed destructions do when their time is up: the effect (when asked for, and a
     // pool manager exists), then the deferred destruction of `self`'s object.
-    static void Expire(engine::Component& self, bool spawnEffect, const PoolTemplate& effect,
-                       int32_t effectInstanceId, float scaleModifier);
+    static void Expire(engine::Component& self, bool spawnEffect, const PoolTemplate& effect, int32_t effectInstanceId,
+                       float scaleModifier);
 
 private:
     float m_delay = 0.0f;

@@ -23,6 +23,5 @@ void DestroyAfterDelayRange::Start() {
 
 void DestroyAfterDelayRange::Update() {
     m_t += static_cast<float>(engine::Time::DeltaTime());
-    if (m_t >= m_delay)
-        DestroyAfterDelay::Expire(*this, m_spawnEffect, m_effect, m_effectInstanceId, m_scaleModifier);
+    if (m_t >= m_delay) DestroyAfterDelay::Expire(*this, m_spawnEffect, m_effect, m_effectInstanceId, m_scaleModifier);
 }

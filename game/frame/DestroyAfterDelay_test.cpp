@@ -43,10 +43,10 @@ TEST_F(DestroyAfterDelayTest, DelayZeroDestroysInTheFirstFrameLeavingThePooledEf
     AddPools();
     pools->PoolPrefab(spark, 1);
     engine::Handle<engine::GameObject> missile = &Make<DestroyAfterDelay>({{"m_delay", 0.0},
-                                                                          {"m_spawnEffect", true},
-                                                                          {"m_effect", {{"m_template", "spark"}}},
-                                                                          {"m_scaleModifier", 2.5}})
-                                                       ->GetGameObject();
+                                                                           {"m_spawnEffect", true},
+                                                                           {"m_effect", {{"m_template", "spark"}}},
+                                                                           {"m_scaleModifier", 2.5}})
+                                                      ->GetGameObject();
     fixture.runtime.Step(kFrame);
     EXPECT_FALSE(missile);
     EXPECT_EQ(pools->GetPoolCount(spark), 0) << "the free instance was taken";
@@ -108,7 +108,8 @@ TEST_F(DestroyAfterDelayTest, RangeDrawsItsDelayOnceBetweenItsLimits) {
     }
     EXPECT_EQ(frames, static_cast<int>(std::ceil(delay / kFrame - 1e-4)));
     ASSERT_EQ(pools->GetAllCount(spark), 1);
-    EXPECT_EQ(pools->GetScenePoolObject()->GetChild(0)->GetTransform().GetLocalScale(), engine::Vector3(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(pools->GetScenePoolObject()->GetChild(0)->GetTransform().GetLocalScale(),
+              engine::Vector3(0.5f, 0.5f, 0.5f));
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ void EnableHierarchyWithinDateRange::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_disableHierarchyWithinDates", m_disableHierarchyWithinDates);
 }
 
-
 void EnableHierarchyWithinDateRange::Set() {
     SwitchHierarchies(IsWithinRange(m_startDateInclusive, m_endDateInclusive, LocalClock::Now()),
                       m_enableHierarchyWithinDates.Get(), m_disableHierarchyWithinDates.Get());

@@ -34,7 +34,6 @@ public:
     // be null.
     static void SwitchHierarchies(bool withinDates, engine::GameObject* enable, engine::GameObject* disable);
 
-
 private:
     DateSimple m_startDateInclusive;
     DateSimple m_endDateInclusive;

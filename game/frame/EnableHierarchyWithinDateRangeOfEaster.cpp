@@ -13,7 +13,6 @@ void EnableHierarchyWithinDateRangeOfEaster::VisitFields(engine::FieldVisitor& v
     engine::Field(v, "m_disableHierarchyWithinDates", m_disableHierarchyWithinDates);
 }
 
-
 void EnableHierarchyWithinDateRangeOfEaster::Set() {
     EnableHierarchyWithinDateRange::SwitchHierarchies(IsWithinEasterWindow(m_daysEitherSide, LocalClock::Now()),
                                                       m_enableHierarchyWithinDates.Get(),

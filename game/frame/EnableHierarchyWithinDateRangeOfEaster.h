@@ -23,7 +23,6 @@ public:
     // after it, 00:00 (excluded).
     static bool IsWithinEasterWindow(int32_t daysEitherSide, LocalClock::TimePoint now);
 
-
 private:
     int32_t m_daysEitherSide = 5;
     engine::Handle<engine::GameObject> m_enableHierarchyWithinDates;

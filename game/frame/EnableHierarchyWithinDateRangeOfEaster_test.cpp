@@ -44,8 +44,8 @@ protected:
         EXPECT_EQ(TestFields()
                       .Name("eggs", eggs)
                       .Name("plain", plain)
-                      .Apply(*component, {{"m_enableHierarchyWithinDates", "eggs"},
-                                          {"m_disableHierarchyWithinDates", "plain"}}),
+                      .Apply(*component,
+                             {{"m_enableHierarchyWithinDates", "eggs"}, {"m_disableHierarchyWithinDates", "plain"}}),
                   "");
         runtime.EndCreationBatch();
         EXPECT_NE(eggs->GetActiveSelf(), plain->GetActiveSelf());

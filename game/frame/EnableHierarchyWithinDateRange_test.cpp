@@ -31,27 +31,26 @@ TEST_P(DateRangeCases, HoldsOnlyFromTheStartDayToTheEndOfTheEndDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     EnableHierarchyWithinDateRange, DateRangeCases,
-    ::testing::Values(
-        RangeCase{"MarchOnTheFifteenth", {3, 1}, {3, 31}, At(2025, 3, 15, 12), true},
-        // Before the start month the range is last year's, long over.
-        RangeCase{"MarchInFebruary", {3, 1}, {3, 31}, At(2025, 2, 10), false},
-        RangeCase{"MarchFirstMidnight", {3, 1}, {3, 31}, At(2025, 3, 1), true},
-        RangeCase{"MarchLastSecond", {3, 1}, {3, 31}, At(2025, 3, 31, 23, 59, 59), true},
-        RangeCase{"AprilFirstMidnight", {3, 1}, {3, 31}, At(2025, 4, 1), false},
-        RangeCase{"YearEndOnJanuaryThird", {12, 20}, {1, 5}, At(2026, 1, 3, 18), true},
-        RangeCase{"YearEndOnJanuarySixth", {12, 20}, {1, 5}, At(2026, 1, 6), false},
-        RangeCase{"YearEndOnJanuaryFifthLate", {12, 20}, {1, 5}, At(2026, 1, 5, 23, 59, 59), true},
-        RangeCase{"YearEndOnDecemberTwentieth", {12, 20}, {1, 5}, At(2025, 12, 20), true},
-        RangeCase{"YearEndOnDecemberNineteenth", {12, 20}, {1, 5}, At(2025, 12, 19, 23, 59, 59), false},
-        RangeCase{"YearEndOnNewYearsEve", {12, 20}, {1, 5}, At(2025, 12, 31, 23), true},
-        RangeCase{"YearEndInJuly", {12, 20}, {1, 5}, At(2025, 7, 1), false},
-        // 29 February outside a leap year stands for 28 February.
-        RangeCase{"LeapStartInCommonYear", {2, 29}, {3, 2}, At(2025, 2, 28), true},
-        RangeCase{"LeapStartDayBefore", {2, 29}, {3, 2}, At(2025, 2, 27, 23), false},
-        RangeCase{"LeapEndInCommonYear", {2, 20}, {2, 29}, At(2025, 2, 28, 23), true},
-        RangeCase{"LeapEndMarchFirst", {2, 20}, {2, 29}, At(2025, 3, 1), false},
-        RangeCase{"LeapStartInLeapYear", {2, 29}, {3, 2}, At(2024, 2, 28, 23), false},
-        RangeCase{"LeapDayInLeapYear", {2, 29}, {3, 2}, At(2024, 2, 29), true}),
+    ::testing::Values(RangeCase{"MarchOnTheFifteenth", {3, 1}, {3, 31}, At(2025, 3, 15, 12), true},
+                      // Before the start month the range is last year's, long over.
+                      RangeCase{"MarchInFebruary", {3, 1}, {3, 31}, At(2025, 2, 10), false},
+                      RangeCase{"MarchFirstMidnight", {3, 1}, {3, 31}, At(2025, 3, 1), true},
+                      RangeCase{"MarchLastSecond", {3, 1}, {3, 31}, At(2025, 3, 31, 23, 59, 59), true},
+                      RangeCase{"AprilFirstMidnight", {3, 1}, {3, 31}, At(2025, 4, 1), false},
+                      RangeCase{"YearEndOnJanuaryThird", {12, 20}, {1, 5}, At(2026, 1, 3, 18), true},
+                      RangeCase{"YearEndOnJanuarySixth", {12, 20}, {1, 5}, At(2026, 1, 6), false},
+                      RangeCase{"YearEndOnJanuaryFifthLate", {12, 20}, {1, 5}, At(2026, 1, 5, 23, 59, 59), true},
+                      RangeCase{"YearEndOnDecemberTwentieth", {12, 20}, {1, 5}, At(2025, 12, 20), true},
+                      RangeCase{"YearEndOnDecemberNineteenth", {12, 20}, {1, 5}, At(2025, 12, 19, 23, 59, 59), false},
+                      RangeCase{"YearEndOnNewYearsEve", {12, 20}, {1, 5}, At(2025, 12, 31, 23), true},
+                      RangeCase{"YearEndInJuly", {12, 20}, {1, 5}, At(2025, 7, 1), false},
+                      // 29 February outside a leap year stands for 28 February.
+                      RangeCase{"LeapStartInCommonYear", {2, 29}, {3, 2}, At(2025, 2, 28), true},
+                      RangeCase{"LeapStartDayBefore", {2, 29}, {3, 2}, At(2025, 2, 27, 23), false},
+                      RangeCase{"LeapEndInCommonYear", {2, 20}, {2, 29}, At(2025, 2, 28, 23), true},
+                      RangeCase{"LeapEndMarchFirst", {2, 20}, {2, 29}, At(2025, 3, 1), false},
+                      RangeCase{"LeapStartInLeapYear", {2, 29}, {3, 2}, At(2024, 2, 28, 23), false},
+                      RangeCase{"LeapDayInLeapYear", {2, 29}, {3, 2}, At(2024, 2, 29), true}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST(EnableHierarchyWithinDateRangeDates, DaysTheMonthLacksBecomeItsLastDay) {
@@ -145,9 +144,9 @@ TEST(LocalClockTest, ScopedSourcesNestAndTheMachineClockReturns) {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    const LocalClock::TimePoint expected = At(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                              static_cast<unsigned>(local.tm_mday), local.tm_hour, local.tm_min,
-                                              local.tm_sec);
+    const LocalClock::TimePoint expected =
+        At(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday),
+           local.tm_hour, local.tm_min, local.tm_sec);
     EXPECT_LE(std::chrono::abs(LocalClock::Now() - expected), seconds{5});
 }
 

@@ -13,8 +13,10 @@
 namespace detail {
 template <class T>
 bool IsEmptyEntry(const T& t) {
-    if constexpr (std::is_pointer_v<T>) return t == nullptr;
-    else return !t.IsAlive();
+    if constexpr (std::is_pointer_v<T>)
+        return t == nullptr;
+    else
+        return !t.IsAlive();
 }
 }  // namespace detail
 

@@ -38,8 +38,10 @@ void GameMode::VisitFields(engine::FieldVisitor& v) {
 }
 
 void GameMode::AddToCatalogue() {
-    if (CurrentGameState* state = CurrentGameState::Instance()) state->AddGameMode(this);
-    else DebugLogWrapper::LogError("No CurrentGameState to add game mode " + GetIdentifierName() + " to");
+    if (CurrentGameState* state = CurrentGameState::Instance())
+        state->AddGameMode(this);
+    else
+        DebugLogWrapper::LogError("No CurrentGameState to add game mode " + GetIdentifierName() + " to");
 }
 
 const std::vector<CrewRoleTypeDataBase*>& GameMode::GetRequiredRoles() const {

@@ -43,7 +43,8 @@ public:
 class GameModeTest : public ::testing::Test {
 protected:
     GameModeTest() {
-        state = runtime.CreateGameObject("SystemPrefab", runtime.CreateScene("InitialLoad"))->AddComponent<CurrentGameState>();
+        state = runtime.CreateGameObject("SystemPrefab", runtime.CreateScene("InitialLoad"))
+                    ->AddComponent<CurrentGameState>();
     }
 
     GameMode* Mode(const std::string& name, const nlohmann::json& values = nlohmann::json::object()) {
@@ -104,7 +105,9 @@ TEST_F(GameModeTest, AnUnknownModeNameAnswersNothingAndIsLogged) {
 
 TEST_F(GameModeTest, TheModeNamesComeFromTheScene) {
     TestFields sceneFields;
-    EXPECT_EQ(sceneFields.Apply(*state, {{"m_defaultGameModeName", "Main"}, {"m_gameModeDLC1", "One"}, {"m_gameModeDLC2", "Two"}}), "");
+    EXPECT_EQ(sceneFields.Apply(
+                  *state, {{"m_defaultGameModeName", "Main"}, {"m_gameModeDLC1", "One"}, {"m_gameModeDLC2", "Two"}}),
+              "");
     EXPECT_EQ(state->GetGameModeNameMainCampaign(), "Main");
     EXPECT_EQ(state->GetGameModeNameDLC01(), "One");
     EXPECT_EQ(state->GetGameModeNameDLC02(), "Two");
@@ -163,9 +166,9 @@ TEST_F(GameModeTest, ResearchMultiplierByTimesPlayed) {
         int timesPlayed;
         float expected;
     };
-    const Case cases[] = {{standard, 0, 1.0f}, {standard, 1, 0.5f}, {standard, 2, 0.25f}, {standard, 3, 0.1f},
-                          {standard, 4, 0.0f}, {standard, 7, 0.0f}, {custom, 1, 1.5f},    {custom, 9, 1.5f},
-                          {empty, 3, 1.0f}};
+    const Case cases[] = {{standard, 0, 1.0f}, {standard, 1, 0.5f}, {standard, 2, 0.25f},
+                          {standard, 3, 0.1f}, {standard, 4, 0.0f}, {standard, 7, 0.0f},
+                          {custom, 1, 1.5f},   {custom, 9, 1.5f},   {empty, 3, 1.0f}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(c.mode->GetResearchMultiplier(c.timesPlayed), c.expected)
             << c.mode->GetName() << " played " << c.timesPlayed;

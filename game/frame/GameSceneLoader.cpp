@@ -25,7 +25,9 @@ void CollectGarbage() {}
 
 }  // namespace
 
-void GameSceneLoader::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_loadingIndicator", m_loadingIndicator); }
+void GameSceneLoader::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_loadingIndicator", m_loadingIndicator);
+}
 
 void GameSceneLoader::LoadToScene(const std::string& sceneToLoad, Callback onComplete) {
     StartRoutine(LoadLevel(sceneToLoad, std::move(onComplete), 0.0f));
@@ -59,8 +61,7 @@ engine::Routine GameSceneLoader::LoadLevel(std::string levelName, Callback funct
         // finishes whatever the time scale.
         double waitUntil = engine::Time::RealtimeSinceStartup() +
                            4.0 * (m_loadingIndicator ? m_loadingIndicator->GetFadeLength() : 0.0f);
-        while (m_loadingIndicator && m_loadingIndicator->IsFading() &&
-               engine::Time::RealtimeSinceStartup() < waitUntil)
+        while (m_loadingIndicator && m_loadingIndicator->IsFading() && engine::Time::RealtimeSinceStartup() < waitUntil)
             co_await engine::NextFrame();
     }
     co_await engine::WaitRealSeconds(0.25);

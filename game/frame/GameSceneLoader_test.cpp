@@ -90,9 +90,9 @@ TEST_F(GameSceneLoaderTest, TwoLoadsAskedInOneFrameRunOneAfterTheOther) {
     EXPECT_TRUE(log.Contains("Set Loading! InGameBase"));
 
     RunUntilIdle();
-    EXPECT_EQ(journal, (std::vector<std::string>{"start event", "build MainMenu", "done MainMenu", "finish event",
-                                                 "start event", "build InGameBase", "done InGameBase",
-                                                 "finish event"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start event", "build MainMenu", "done MainMenu", "finish event", "start event",
+                                        "build InGameBase", "done InGameBase", "finish event"}));
     EXPECT_EQ(LoadedSceneNames(), (std::vector<std::string>{"InGameBase", "DontDestroyOnLoad"}));
     EXPECT_EQ(indicator->GetLoadCounter(), 0);
     EXPECT_FALSE(indicator->IsLoading());
@@ -100,10 +100,9 @@ TEST_F(GameSceneLoaderTest, TwoLoadsAskedInOneFrameRunOneAfterTheOther) {
     std::vector<std::string> flow;
     for (const std::string& m : log.Messages())
         if (m.rfind("[GAMEFLOW] ", 0) == 0) flow.push_back(m);
-    EXPECT_EQ(flow, (std::vector<std::string>{"[GAMEFLOW] LOADING TO SCENE MainMenu",
-                                              "[GAMEFLOW] START SCENE LOAD ASYNC... MainMenu",
-                                              "[GAMEFLOW] LOADING TO SCENE InGameBase",
-                                              "[GAMEFLOW] START SCENE LOAD ASYNC... InGameBase"}));
+    EXPECT_EQ(flow, (std::vector<std::string>{
+                        "[GAMEFLOW] LOADING TO SCENE MainMenu", "[GAMEFLOW] START SCENE LOAD ASYNC... MainMenu",
+                        "[GAMEFLOW] LOADING TO SCENE InGameBase", "[GAMEFLOW] START SCENE LOAD ASYNC... InGameBase"}));
 }
 
 TEST_F(GameSceneLoaderTest, ASceneChangeClearsTheCachesAndMovesTheContentAroundTheLoad) {
@@ -112,9 +111,9 @@ TEST_F(GameSceneLoaderTest, ASceneChangeClearsTheCachesAndMovesTheContentAroundT
     runtime.DontDestroyOnLoad(&services->GetGameObject());
     loader->LoadToScene("MainMenu");
     RunUntilIdle();
-    EXPECT_EQ(journal, (std::vector<std::string>{"start event", "clear textures", "clear pools", "load content",
-                                                 "content loaded", "build MainMenu", "release previous",
-                                                 "finish event"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start event", "clear textures", "clear pools", "load content",
+                                        "content loaded", "build MainMenu", "release previous", "finish event"}));
 }
 
 TEST_F(GameSceneLoaderTest, TheWaitsRunOnRealTime) {

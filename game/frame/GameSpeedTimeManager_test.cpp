@@ -60,8 +60,7 @@ TEST_P(GameSpeedWinnerCases, TheLowestTargetWinsAndMovesAtItsPace) {
 // From scale 1, one frame of 1/30 s moves a non-instant target by 3 x 1/30 = 0.1.
 INSTANTIATE_TEST_SUITE_P(
     Table, GameSpeedWinnerCases,
-    ::testing::Values(WinnerCase{"NoModifier", {}, 1.0f},
-                      WinnerCase{"InstantSlow", {{0.5f, true}}, 0.5f},
+    ::testing::Values(WinnerCase{"NoModifier", {}, 1.0f}, WinnerCase{"InstantSlow", {{0.5f, true}}, 0.5f},
                       WinnerCase{"GradualSlow", {{0.5f, false}}, 0.9f},
                       WinnerCase{"EqualTargetsFirstAddedWins", {{0.5f, false}, {0.5f, true}}, 0.9f},
                       WinnerCase{"EqualTargetsInstantFirst", {{0.5f, true}, {0.5f, false}}, 0.5f},

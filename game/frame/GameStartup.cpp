@@ -34,7 +34,10 @@ engine::Routine GameStartup::RunStartup() {
     engine::Time::SetTargetFrameRate(c_targetFrameRate);
     engine::Audio::SetGlobalParameter("TIME_SCALE", 1.0f);
 
-    if (CurrentGameState* state = CurrentGameState::Instance()) state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
-    if (GameSceneLoader* sceneLoader = GameSceneLoader::Instance()) sceneLoader->LoadToScene(m_postLoadSceneToLoad);
-    else DebugLogWrapper::LogError("[GAMEFLOW] No GameSceneLoader to load " + m_postLoadSceneToLoad + " with", this);
+    if (CurrentGameState* state = CurrentGameState::Instance())
+        state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
+    if (GameSceneLoader* sceneLoader = GameSceneLoader::Instance())
+        sceneLoader->LoadToScene(m_postLoadSceneToLoad);
+    else
+        DebugLogWrapper::LogError("[GAMEFLOW] No GameSceneLoader to load " + m_postLoadSceneToLoad + " with", this);
 }

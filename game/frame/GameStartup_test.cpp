@@ -49,7 +49,9 @@ TEST(GameStartupTest, WaitsForTheLoaderAndTheSplashThenLoadsTheMainMenu) {
     auto* startup = system->AddComponent<GameStartup>();
     auto* step = system->AddComponent<SwitchStep>();
     TestFields fields;
-    EXPECT_EQ(fields.Apply(*startup, {{"m_postLoadSceneToLoad", "MainMenu"}, {"m_postLoadSceneToLoadSkip", "InGameMission"}}), "");
+    EXPECT_EQ(
+        fields.Apply(*startup, {{"m_postLoadSceneToLoad", "MainMenu"}, {"m_postLoadSceneToLoadSkip", "InGameMission"}}),
+        "");
     runtime.EndCreationBatch();
     runtime.DontDestroyOnLoad(system);
     loader->RegisterLoadableSystem(step);
@@ -134,7 +136,8 @@ TEST(GameStartupTest, TheShippedStartUpSceneReachesTheMainMenu) {
     ASSERT_NE(state, nullptr);
     ASSERT_NE(state->GetCurrentGameMode(), nullptr);
     EXPECT_EQ(state->GetCurrentGameMode()->GetIdentifierName(), "GameMode_MainCampaign");
-    for (const char* mode : {"GameMode_MainCampaign", "GameMode_DLC1", "GameMode_DLC2"}) EXPECT_TRUE(state->HasGameMode(mode));
+    for (const char* mode : {"GameMode_MainCampaign", "GameMode_DLC1", "GameMode_DLC2"})
+        EXPECT_TRUE(state->HasGameMode(mode));
 
     // The main campaign's fixed missions lead back to the main mode.
     GameMode* main = state->GetMainGameMode();

@@ -11,12 +11,13 @@ namespace {
 class CirclePoints {
 public:
     CirclePoints(const engine::Vector3& position, const engine::Vector3& up, float radius)
-        : m_position(position), m_rotation(engine::Quaternion::FromToRotation(engine::Vector3::Up, up)),
+        : m_position(position),
+          m_rotation(engine::Quaternion::FromToRotation(engine::Vector3::Up, up)),
           m_radius(radius) {}
 
     engine::Vector3 At(float angleRad) const {
-        return m_position + m_rotation * engine::Vector3{m_radius * std::sin(angleRad), 0.0f,
-                                                         m_radius * std::cos(angleRad)};
+        return m_position +
+               m_rotation * engine::Vector3{m_radius * std::sin(angleRad), 0.0f, m_radius * std::cos(angleRad)};
     }
 
 private:
@@ -40,8 +41,7 @@ void GizmosExtra::DrawWireCircle(const engine::Vector3& position, const engine::
 void GizmosExtra::DrawWireArc(const engine::Vector3& position, const engine::Vector3& up, float startAngleRad,
                               float endAngleRad, float radius, int resolution, const LineSink& drawLine) {
     const float sweep = endAngleRad - startAngleRad;
-    const int segments =
-        engine::Mathf::CeilToInt(sweep / (2.0f * engine::Mathf::Pi) * static_cast<float>(resolution));
+    const int segments = engine::Mathf::CeilToInt(sweep / (2.0f * engine::Mathf::Pi) * static_cast<float>(resolution));
     if (segments <= 0) return;
     const CirclePoints circle(position, up, radius);
     const float step = sweep / static_cast<float>(segments);

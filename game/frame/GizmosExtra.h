@@ -12,8 +12,8 @@ public:
 
     // `resolution` segments round a circle of `radius` about `position`, in the plane whose
     // normal is `up`; nothing for a resolution of 0 or less.
-    static void DrawWireCircle(const engine::Vector3& position, const engine::Vector3& up, float radius,
-                               int resolution, const LineSink& drawLine);
+    static void DrawWireCircle(const engine::Vector3& position, const engine::Vector3& up, float radius, int resolution,
+                               const LineSink& drawLine);
     // The part of that circle from startAngleRad to endAngleRad, with as many segments as the same
     // share of a full circle would have (rounded up); nothing when that is 0 or less.
     static void DrawWireArc(const engine::Vector3& position, const engine::Vector3& up, float startAngleRad,

@@ -105,21 +105,39 @@ void InstructionRunner::OnDisable() {
 void InstructionRunner::JoinTickSet() {
     m_joinedStyle = m_runStyle;
     switch (m_runStyle) {
-        case RunStyle::OnUpdate: UpdateList::RegisterUpdate(this); break;
-        case RunStyle::FixedUpdate: UpdateList::RegisterFixedUpdate(this); break;
-        case RunStyle::LateUpdate: UpdateList::RegisterLateUpdate(this); break;
-        case RunStyle::FixedUpdateSyncOnly: UpdateList::RegisterFixedUpdateSyncOnly(this); break;
-        case RunStyle::Manual: break;
+        case RunStyle::OnUpdate:
+            UpdateList::RegisterUpdate(this);
+            break;
+        case RunStyle::FixedUpdate:
+            UpdateList::RegisterFixedUpdate(this);
+            break;
+        case RunStyle::LateUpdate:
+            UpdateList::RegisterLateUpdate(this);
+            break;
+        case RunStyle::FixedUpdateSyncOnly:
+            UpdateList::RegisterFixedUpdateSyncOnly(this);
+            break;
+        case RunStyle::Manual:
+            break;
     }
 }
 
 void InstructionRunner::LeaveTickSet() {
     switch (m_joinedStyle) {
-        case RunStyle::OnUpdate: UpdateList::DeregisterUpdate(this); break;
-        case RunStyle::FixedUpdate: UpdateList::DeregisterFixedUpdate(this); break;
-        case RunStyle::LateUpdate: UpdateList::DeregisterLateUpdate(this); break;
-        case RunStyle::FixedUpdateSyncOnly: UpdateList::DeregisterFixedUpdateSyncOnly(this); break;
-        case RunStyle::Manual: break;
+        case RunStyle::OnUpdate:
+            UpdateList::DeregisterUpdate(this);
+            break;
+        case RunStyle::FixedUpdate:
+            UpdateList::DeregisterFixedUpdate(this);
+            break;
+        case RunStyle::LateUpdate:
+            UpdateList::DeregisterLateUpdate(this);
+            break;
+        case RunStyle::FixedUpdateSyncOnly:
+            UpdateList::DeregisterFixedUpdateSyncOnly(this);
+            break;
+        case RunStyle::Manual:
+            break;
     }
     m_joinedStyle = RunStyle::Manual;
 }

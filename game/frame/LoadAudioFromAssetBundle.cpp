@@ -21,15 +21,14 @@ void LoadAudioFromAssetBundle::Start() {
     if (!m_autoSetUseABPath) return;
     AssetBundleManager* manager = AssetBundleManager::Instance();
     AssetBundle* bundle = manager ? manager->GetAssetBundle(m_assetBundle) : nullptr;
-    auto* pack = bundle ? dynamic_cast<AssetBundleFilePack*>(bundle->LoadAsset(m_assetBundle + "_filepack",
-                                                                                 typeid(AssetBundleFilePack)))
+    auto* pack = bundle ? dynamic_cast<AssetBundleFilePack*>(
+                              bundle->LoadAsset(m_assetBundle + "_filepack", typeid(AssetBundleFilePack)))
                         : nullptr;
     auto* clip = pack ? pack->GetObjectRuntime<engine::AudioClip>(m_clipNameAutoSet) : nullptr;
     if (!clip) {
         // The source keeps the clip the scene gave it.
-        DebugLogWrapper::LogWarning("[AUDIO] No clip " + m_clipNameAutoSet + " in the file pack of bundle " +
-                                        m_assetBundle,
-                                    this);
+        DebugLogWrapper::LogWarning(
+            "[AUDIO] No clip " + m_clipNameAutoSet + " in the file pack of bundle " + m_assetBundle, this);
         return;
     }
     if (engine::AudioClipSource* source = m_sourceAutoset.Get()) source->SetClip(clip);

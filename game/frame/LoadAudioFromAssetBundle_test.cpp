@@ -45,7 +45,8 @@ TEST_F(LoadAudioTest, TheClipComesFromTheBundlesFilePackAtStartWhenSwitchedOn) {
     EXPECT_EQ(on->GetClip()->GetEventName(), "Play_UI_Chime");
     EXPECT_EQ(off->GetClip(), nullptr);
     EXPECT_EQ(missing->GetClip(), nullptr);
-    EXPECT_TRUE(fixture.log.Contains(engine::LogLevel::Warning, "No clip Gong in the file pack of bundle bundle_audio"));
+    EXPECT_TRUE(
+        fixture.log.Contains(engine::LogLevel::Warning, "No clip Gong in the file pack of bundle bundle_audio"));
 }
 
 TEST_F(LoadAudioTest, TheClipOfAPackArrivesWhenThatPackIsLoaded) {

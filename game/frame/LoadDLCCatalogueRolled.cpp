@@ -21,8 +21,10 @@ void LoadDLCCatalogueRolled::VisitFields(engine::FieldVisitor& v) {
 }
 
 void LoadDLCCatalogueRolled::Awake() {
-    if (SystemLoader* loader = SystemLoader::Instance()) loader->RegisterLoadableSystem(this);
-    else DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
+    if (SystemLoader* loader = SystemLoader::Instance())
+        loader->RegisterLoadableSystem(this);
+    else
+        DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
 }
 
 std::vector<LoadableSystem*> LoadDLCCatalogueRolled::GetDependencies() {

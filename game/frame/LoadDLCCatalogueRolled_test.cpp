@@ -44,7 +44,8 @@ TEST_F(LoadDLCCatalogueRolledTest, TheScenesLoadersEnterOneItemPerFrame) {
 
 TEST_F(LoadDLCCatalogueRolledTest, ABundlesLoadersReplaceTheScenesOnceItsRequestIsDone) {
     auto* bundles = fixture.Object("AssetBundleManager")->AddComponent<AssetBundleManager>();
-    bundles->AddAssetBundle("dlc_three", AssetBundle::LoadFromFile(ContentDeliveryTestContent::Streaming() / "dlc_three"));
+    bundles->AddAssetBundle("dlc_three",
+                            AssetBundle::LoadFromFile(ContentDeliveryTestContent::Streaming() / "dlc_three"));
     auto* other = fixture.content.Load<DLCCatalogueLoader>("streaming/dlc_three/ThreeItems.json");
     fields.Name("scene", other);
     // The scene's list names the loader twice; the bundle holds it once.

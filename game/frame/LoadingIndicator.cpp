@@ -84,8 +84,10 @@ void LoadingIndicator::LateUpdate() {
 void LoadingIndicator::TrackSystemLoading() {
     SystemLoader* loader = SystemLoader::Instance();
     bool systemLoading = loader && !loader->IsLoadComplete();
-    if (!m_wasSystemLoading && systemLoading) SetLoading();
-    else if (m_wasSystemLoading && !systemLoading) DoneLoading();
+    if (!m_wasSystemLoading && systemLoading)
+        SetLoading();
+    else if (m_wasSystemLoading && !systemLoading)
+        DoneLoading();
     m_wasSystemLoading = systemLoading;
 }
 
@@ -96,8 +98,10 @@ void LoadingIndicator::AdvanceFade() {
     float t = engine::Mathf::Clamp01(duration > 0.0f ? m_elapsedTime / duration : 1.0f);
     float alpha = m_startAlpha + (m_endAlpha - m_startAlpha) * t;
     // In: the main fader first, then the others; out: the reverse.
-    if (m_isFadingFirstMat == m_isFadingIn) SetAlpha(m_faderRenderer.Get(), alpha);
-    else SetOtherFadersAlpha(alpha);
+    if (m_isFadingFirstMat == m_isFadingIn)
+        SetAlpha(m_faderRenderer.Get(), alpha);
+    else
+        SetOtherFadersAlpha(alpha);
     if (t < 1.0f) return;
     if (m_isFadingFirstMat) {
         m_isFadingFirstMat = false;

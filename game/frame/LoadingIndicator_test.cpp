@@ -29,8 +29,11 @@ protected:
 
         indicator = root->AddComponent<LoadingIndicator>();
         TestFields fields;
-        fields.Name("fader", mainFader).Name("other", otherFader).Name("hierarchy", hierarchy)
-            .Name("spinner", spinner).Name("saving", savingIcon);
+        fields.Name("fader", mainFader)
+            .Name("other", otherFader)
+            .Name("hierarchy", hierarchy)
+            .Name("spinner", spinner)
+            .Name("saving", savingIcon);
         EXPECT_EQ(fields.Apply(*indicator, {{"m_faderRenderer", "fader"},
                                             {"m_otherFaderRenderers", {"other"}},
                                             {"m_loadingEnabledHierarchy", "hierarchy"},
@@ -47,7 +50,9 @@ protected:
         return renderer;
     }
 
-    static float Alpha(engine::Renderer* renderer) { return renderer->GetMaterial()->GetColor(LoadingIndicator::Tint).a; }
+    static float Alpha(engine::Renderer* renderer) {
+        return renderer->GetMaterial()->GetColor(LoadingIndicator::Tint).a;
+    }
 
     void Frames(int n, double dt = 0.05) { runtime.StepFrames(n, dt); }
 

@@ -27,8 +27,6 @@ LocalClock::TimePoint LocalClock::Now() {
 
 void LocalClock::SetSource(Source source) { CurrentSource() = std::move(source); }
 
-LocalClock::ScopedSource::ScopedSource(Source source) : m_previous(CurrentSource()) {
-    SetSource(std::move(source));
-}
+LocalClock::ScopedSource::ScopedSource(Source source) : m_previous(CurrentSource()) { SetSource(std::move(source)); }
 
 LocalClock::ScopedSource::~ScopedSource() { SetSource(std::move(m_previous)); }

@@ -33,7 +33,8 @@ TEST(NewCampaignCommandTest, WritesTheStandardNewCampaignOfTheMainMode) {
 
     const std::string text = ReadAll(dir / "Veltranix_Main_0.dat");
     ASSERT_FALSE(text.empty());
-    nlohmann::json mode = nlohmann::json::parse(ReadAll(std::filesystem::path(VELTRANIX_CONTENT_DIR) / "gamemodes/GameMode_MainCampaign.json"))["fields"];
+    nlohmann::json mode = nlohmann::json::parse(
+        ReadAll(std::filesystem::path(VELTRANIX_CONTENT_DIR) / "gamemodes/GameMode_MainCampaign.json"))["fields"];
     nlohmann::json json = nlohmann::json::parse(text);
     EXPECT_EQ(json.size(), 44u + 3u);
     EXPECT_EQ(json["m_creditsCurrency"], mode.value("m_startingCredits", 0));

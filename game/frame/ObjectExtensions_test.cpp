@@ -19,7 +19,8 @@ TEST(ObjectExtensionsTest, SetLayerRecursivelyReachesEveryDescendantButNoSibling
     engine::GameObject* sibling = runtime.CreateGameObject("Sibling");
 
     ObjectExtensions::SetLayerRecursively(root, 5);
-    for (engine::GameObject* o : {root, child, grandchild, inactive, underInactive}) EXPECT_EQ(o->GetLayer(), 5) << o->GetName();
+    for (engine::GameObject* o : {root, child, grandchild, inactive, underInactive})
+        EXPECT_EQ(o->GetLayer(), 5) << o->GetName();
     EXPECT_EQ(sibling->GetLayer(), 0);
 
     ObjectExtensions::SetLayerRecursively(&child->GetTransform(), 9);

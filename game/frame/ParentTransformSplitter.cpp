@@ -19,7 +19,8 @@ void ParentTransformSplitter::CreateParents() {
     m_numberOfParents = std::max(m_numberOfParents, 1);
     engine::Runtime& runtime = engine::Runtime::Current();
     for (int32_t i = 0; i < m_numberOfParents; ++i)
-        m_parents.emplace_back(runtime.CreateGameObject("Parent (" + std::to_string(i) + ")", nullptr, &GetGameObject()));
+        m_parents.emplace_back(
+            runtime.CreateGameObject("Parent (" + std::to_string(i) + ")", nullptr, &GetGameObject()));
 }
 
 void ParentTransformSplitter::SetChild(engine::Transform* t) {

@@ -33,7 +33,8 @@ TEST_F(ParentTransformSplitterTest, ChildrenGoRoundTheParentNodesInTurn) {
         splitter->SetChild(children.back());
     }
     ASSERT_EQ(own.GetChildCount(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(own.GetChild(i)->GetGameObject().GetName(), "Parent (" + std::to_string(i) + ")");
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(own.GetChild(i)->GetGameObject().GetName(), "Parent (" + std::to_string(i) + ")");
     EXPECT_EQ(children[0]->GetParent(), own.GetChild(0));
     EXPECT_EQ(children[1]->GetParent(), own.GetChild(1));
     EXPECT_EQ(children[2]->GetParent(), own.GetChild(2));

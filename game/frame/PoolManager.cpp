@@ -203,10 +203,9 @@ void PoolManager::RevoveFromPool(int32_t prefabInstanceId, PooledObject* pooledO
 void PoolManager::RefreshPool(const PoolTemplate& prefab) {
     Pool* pool = GetPool(prefab.GetInstanceID());
     if (!pool) return;
-    pool->m_poolItemsAll.erase(
-        std::remove_if(pool->m_poolItemsAll.begin(), pool->m_poolItemsAll.end(),
-                       [](const engine::Handle<engine::GameObject>& h) { return !h.Get(); }),
-        pool->m_poolItemsAll.end());
+    pool->m_poolItemsAll.erase(std::remove_if(pool->m_poolItemsAll.begin(), pool->m_poolItemsAll.end(),
+                                              [](const engine::Handle<engine::GameObject>& h) { return !h.Get(); }),
+                               pool->m_poolItemsAll.end());
 }
 
 void PoolManager::ClearPool(int32_t prefabInstanceId) {

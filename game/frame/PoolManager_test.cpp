@@ -150,7 +150,8 @@ TEST_F(PoolManagerTest, AKeyOf0IsAnErrorAndTheTemplatesOwnPoolIsUsed) {
     pools->PoolPrefab(spark, 1);
     engine::GameObject* instance = pools->GetFromPool(spark, 0);
     ASSERT_NE(instance, nullptr);
-    EXPECT_TRUE(fixture.log.Contains(engine::LogLevel::Error, "[POOLING] Error - trying to pool with 0 prefabInstanceId!"));
+    EXPECT_TRUE(
+        fixture.log.Contains(engine::LogLevel::Error, "[POOLING] Error - trying to pool with 0 prefabInstanceId!"));
     EXPECT_EQ(pools->GetPoolCount(spark), 0);
     EXPECT_EQ(instance->GetParent()->GetName(), "LocalScenePool");
 }

@@ -37,8 +37,8 @@ engine::GameObject* PoolTemplate::InstantiateInactive(engine::GameObject* parent
     // Switched off inside the batch, so nothing of the copy wakes before it is handed out.
     engine::Runtime& runtime = engine::Runtime::Current();
     runtime.BeginCreationBatch();
-    engine::GameObject* copy = m_template ? content->Instantiate(*m_template, parent)
-                                          : content->Instantiate(*sceneObject, parent);
+    engine::GameObject* copy =
+        m_template ? content->Instantiate(*m_template, parent) : content->Instantiate(*sceneObject, parent);
     if (copy) copy->SetActive(false);
     runtime.EndCreationBatch();
     return copy;

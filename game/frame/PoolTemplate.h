@@ -18,7 +18,7 @@ class Template;
 class PoolTemplate {
 public:
     PoolTemplate() = default;
-    PoolTemplate(engine::Template* templateAsset) : m_template(templateAsset) {}  // NOLINT: implicit on purpose
+    PoolTemplate(engine::Template* templateAsset) : m_template(templateAsset) {}   // NOLINT: implicit on purpose
     PoolTemplate(engine::GameObject* sceneObject) : m_sceneObject(sceneObject) {}  // NOLINT: implicit on purpose
 
     void VisitFields(engine::FieldVisitor& v);

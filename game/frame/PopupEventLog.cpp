@@ -18,8 +18,8 @@ void PopupEventLog::Start() {
     if (!manager) return;
     m_manager = manager;
     m_shown = manager->PopupWasShown.Subscribe([](UIPopUp* p) { DebugLogWrapper::Log("[POPUP] Shown: " + NameOf(p)); });
-    m_dismissed =
-        manager->PopupWasDismissed.Subscribe([](UIPopUp* p) { DebugLogWrapper::Log("[POPUP] Dismissed: " + NameOf(p)); });
+    m_dismissed = manager->PopupWasDismissed.Subscribe(
+        [](UIPopUp* p) { DebugLogWrapper::Log("[POPUP] Dismissed: " + NameOf(p)); });
 }
 
 void PopupEventLog::OnDestroy() {

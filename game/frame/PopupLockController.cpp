@@ -38,13 +38,14 @@ void PopupLockController::LockInput(bool locked) {
     m_wasLocked = locked;
 }
 
-void PopupLockController::LockColliders(InputLockServices& locks, engine::GameObject& object, bool locked,
-                                        bool debug) {
+void PopupLockController::LockColliders(InputLockServices& locks, engine::GameObject& object, bool locked, bool debug) {
     std::vector<engine::Collider*> colliders;
     object.GetComponentsInChildren<engine::Collider>(colliders, true);
     for (engine::Collider* collider : colliders) {
-        if (locked) locks.DisableCollider(*collider, debug);
-        else locks.EnableCollider(*collider, debug);
+        if (locked)
+            locks.DisableCollider(*collider, debug);
+        else
+            locks.EnableCollider(*collider, debug);
     }
 }
 

@@ -15,8 +15,10 @@ void PopupLockLayerController::VisitFields(engine::FieldVisitor& v) {
 
 void PopupLockLayerController::ApplyLock(InputLockServices& locks, bool locked) {
     for (const std::string& layer : m_inputLayers) {
-        if (locked) locks.DisableLayerInput(layer);
-        else locks.EnableLayerInput(layer);
+        if (locked)
+            locks.DisableLayerInput(layer);
+        else
+            locks.EnableLayerInput(layer);
     }
 }
 

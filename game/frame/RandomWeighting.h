@@ -31,7 +31,7 @@ public:
 
     // Each weight multiplied by the bias `callBiases` answers for the element.
     template <class List, class Bias>
-        requires std::invocable<Bias&, decltype(*std::begin(std::declval<List&>()))>
+    requires std::invocable<Bias&, decltype(*std::begin(std::declval<List&>()))>
     static auto& GetRandomFromSet(List& list, Bias&& callBiases) {
         auto weightOf = [&](const auto& element) {
             return WeightOf(element) * static_cast<float>(callBiases(element));
@@ -73,8 +73,10 @@ public:
 private:
     template <class Element>
     static float WeightOf(const Element& element) {
-        if constexpr (std::is_pointer_v<Element>) return element->GetRandomWeighting();
-        else return element.GetRandomWeighting();
+        if constexpr (std::is_pointer_v<Element>)
+            return element->GetRandomWeighting();
+        else
+            return element.GetRandomWeighting();
     }
 };
 

@@ -23,10 +23,9 @@ auto Weight = [](const auto& e) { return e.GetRandomWeighting(); };
 
 TEST(RandomWeighting, TheFirstElementWhoseRunningSumReachesTheDrawIsPicked) {
     std::vector<Weighted> set{Weighted(1, 0), Weighted(0, 1), Weighted(3, 2)};
-    const std::pair<float, int> cases[] = {
-        {0.0f, 0}, {0.5f, 0}, {1.0f, 0}, {std::nextafter(1.0f, 2.0f), 2}, {4.0f, 2}, {4.5f, 2}};
-    for (const auto& [draw, id] : cases)
-        EXPECT_EQ(RandomWeighting::PickWithDraw(set, Weight, draw).id, id) << draw;
+    const std::pair<float, int> cases[] = {{0.0f, 0}, {0.5f, 0}, {1.0f, 0}, {std::nextafter(1.0f, 2.0f), 2},
+                                           {4.0f, 2}, {4.5f, 2}};
+    for (const auto& [draw, id] : cases) EXPECT_EQ(RandomWeighting::PickWithDraw(set, Weight, draw).id, id) << draw;
 
     std::vector<Weighted> zeros{Weighted(0, 0), Weighted(0, 1)};
     EXPECT_EQ(RandomWeighting::PickWithDraw(zeros, Weight, 0.0f).id, 0) << "all weights 0: the first";

@@ -77,7 +77,8 @@ protected:
     }
 
     static nlohmann::json Entry(const char* texture, const char* flag = "") {
-        return {{"m_texture", texture ? nlohmann::json(texture) : nlohmann::json(nullptr)}, {"m_buildFlagRequired", flag}};
+        return {{"m_texture", texture ? nlohmann::json(texture) : nlohmann::json(nullptr)},
+                {"m_buildFlagRequired", flag}};
     }
 
     // Steps until the splash object is gone; answers the logos shown, in order, with their scale.

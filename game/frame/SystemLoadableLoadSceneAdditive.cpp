@@ -17,8 +17,10 @@ void SystemLoadableLoadSceneAdditive::VisitFields(engine::FieldVisitor& v) {
 }
 
 void SystemLoadableLoadSceneAdditive::Awake() {
-    if (SystemLoader* loader = SystemLoader::Instance()) loader->RegisterLoadableSystem(this);
-    else DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
+    if (SystemLoader* loader = SystemLoader::Instance())
+        loader->RegisterLoadableSystem(this);
+    else
+        DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
 }
 
 std::vector<LoadableSystem*> SystemLoadableLoadSceneAdditive::GetDependencies() {

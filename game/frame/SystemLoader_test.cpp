@@ -141,7 +141,8 @@ TEST_F(SystemLoaderTest, StepsWhoseDependencyNeverCompletesAreSkippedAndReported
     EXPECT_EQ(journal, (std::vector<std::string>{"1 start Fine"}));
     EXPECT_TRUE(loader->IsLoadComplete());
     EXPECT_TRUE(log.Contains("[SYSTEM LOADER] Everything has finished loading!"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SYSTEM LOADER] Never started Orphan: its dependency Missing never completes"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[SYSTEM LOADER] Never started Orphan: its dependency Missing never completes"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Never started X: its dependency Y"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Never started Y: its dependency X"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);

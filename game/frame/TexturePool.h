@@ -98,8 +98,10 @@ public:
 
     // Cleans up first, then makes the owner's entry. An owner that already has one keeps it (the
     // texture offered is released), so that no entry is ever left behind unreachable.
-    ActiveTexturePtr AssociateRenderTexture(const TextureOwner& relatedObject, std::unique_ptr<engine::RenderTexture> texture);
-    ActiveTexturePtr AssociateRenderTexture(const TextureOwner& relatedObject, std::unique_ptr<engine::Texture> texture);
+    ActiveTexturePtr AssociateRenderTexture(const TextureOwner& relatedObject,
+                                            std::unique_ptr<engine::RenderTexture> texture);
+    ActiveTexturePtr AssociateRenderTexture(const TextureOwner& relatedObject,
+                                            std::unique_ptr<engine::Texture> texture);
     ActiveTexturePtr GetAssociatedTexture(const TextureOwner& relatedObject) const;
     engine::Texture* FindAssociatedTextureNotForRender(const TextureOwner& relatedObject) const;
     // One more user of the owner's texture, which it answers (nullptr without an entry).

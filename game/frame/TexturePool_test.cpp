@@ -53,7 +53,11 @@ TEST_F(TexturePoolTest, IdleTexturesAreDroppedOldestFirstOnlyAbove15) {
     const Case cases[] = {
         {"15 then a 16th removes nothing", 15, {}, {}, {}},
         {"20 with 3 used and 2 waiting drops the 5 oldest idle", 20, {1, 4, 7}, {0, 5}, {2, 3, 6, 8, 9}},
-        {"20 all used drops nothing", 20, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {}, {}},
+        {"20 all used drops nothing",
+         20,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+         {},
+         {}},
         {"17 idle drop the 2 oldest", 17, {}, {}, {0, 1}},
     };
     for (const Case& c : cases) {
@@ -76,9 +80,9 @@ TEST_F(TexturePoolTest, IdleTexturesAreDroppedOldestFirstOnlyAbove15) {
             if (!c.removed.count(i)) expected.insert(i);
         EXPECT_EQ(Held(c.entries + 1), expected);
         EXPECT_EQ(pool->GetTextureCount(), expected.size());
-        EXPECT_EQ(log.Messages(), (std::vector<std::string>{"[TexturePool] Pre clear: " + std::to_string(c.entries),
-                                                            "[TexturePool] Post clear: " +
-                                                                std::to_string(c.entries - c.removed.size())}));
+        EXPECT_EQ(log.Messages(), (std::vector<std::string>{
+                                      "[TexturePool] Pre clear: " + std::to_string(c.entries),
+                                      "[TexturePool] Post clear: " + std::to_string(c.entries - c.removed.size())}));
     }
 }
 

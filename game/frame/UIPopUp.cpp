@@ -32,7 +32,8 @@ void UIPopUp::Start() {
         if (UIPopUp* popup = self.Get()) popup->DismissPopup();
     };
     if (UISelectable* s = m_dismissPopupSelectable.Get()) m_dismissSubscription = s->OnClick.Subscribe(dismiss);
-    if (UISelectable* s = m_dismissPopupTapOutsideToExit.Get()) m_tapOutsideSubscription = s->OnClick.Subscribe(dismiss);
+    if (UISelectable* s = m_dismissPopupTapOutsideToExit.Get())
+        m_tapOutsideSubscription = s->OnClick.Subscribe(dismiss);
 }
 
 void UIPopUp::OnDestroy() {

@@ -44,8 +44,10 @@ UIPopUp* UIPopupManager::Queue(engine::Template* popupTemplate, engine::GameObje
     Entry entry = CreatePopupEntry(popupTemplate, templateObject, std::move(data));
     UIPopUp* popup = entry.first.Get();
     if (!popup) return nullptr;
-    if (front) m_popupQueue.push_front(std::move(entry));
-    else m_popupQueue.push_back(std::move(entry));
+    if (front)
+        m_popupQueue.push_front(std::move(entry));
+    else
+        m_popupQueue.push_back(std::move(entry));
     engine::Handle<UIPopUp> copy(popup);
     ShowNextPopup();
     return copy.Get();

@@ -59,8 +59,8 @@ private:
     // The copy (inactive, parked) and its request; an empty handle when nothing could be made.
     Entry CreatePopupEntry(engine::Template* popupTemplate, engine::GameObject* templateObject,
                            std::shared_ptr<UIPopupData> data);
-    UIPopUp* Queue(engine::Template* popupTemplate, engine::GameObject* templateObject, std::shared_ptr<UIPopupData> data,
-                   bool front);
+    UIPopUp* Queue(engine::Template* popupTemplate, engine::GameObject* templateObject,
+                   std::shared_ptr<UIPopupData> data, bool front);
     void ShowNextPopup();
     void OnDismissCurrentPopup(UIPopUp* popup);
 

@@ -122,8 +122,8 @@ TEST_F(PopupTest, WithoutAnActivatorShownComesBeforeStart) {
     EXPECT_FALSE(a->GetActiveSelf());
     EXPECT_TRUE(copy->GetGameObject().GetActiveSelf());
     EXPECT_EQ(copy->GetData()->PrefabObject.Get(), a);
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"A.Setup", "A.Show", "A.ShownCallback", "A.StartCallback",
-                                                  "manager.Shown A"}));
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{"A.Setup", "A.Show", "A.ShownCallback", "A.StartCallback", "manager.Shown A"}));
     EXPECT_EQ(manager->ActivePopup(), copy);
 }
 
@@ -139,8 +139,8 @@ TEST_F(PopupTest, TheSecondPopupWaitsAndShowsInsideTheFirstsDismissal) {
     manager->DismissCurrentPopup();
     // The dismissed popup's own callback comes after the next popup's setup, show and report.
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"A.WillBeDismissedCallback", "manager.Dismissed A", "B.Setup",
-                                                  "B.Show", "B.ShownCallback", "B.StartCallback", "manager.Shown B",
-                                                  "A.DismissedCallback"}));
+                                                   "B.Show", "B.ShownCallback", "B.StartCallback", "manager.Shown B",
+                                                   "A.DismissedCallback"}));
     EXPECT_EQ(manager->ActivePopup(), second);
     // The dismissed copy is gone at the end of the frame, not before.
     EXPECT_NE(first, nullptr);
@@ -190,7 +190,7 @@ TEST_F(PopupTest, WithAnActivatorShownComesWhenTheAnimationEndsAndTheQueueWaitsF
     EXPECT_EQ(manager->ActivePopup()->GetGameObject().GetName(), "A");
     Step(8);
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"manager.Dismissed A", "B.Setup", "B.Show", "B.ShownCallback",
-                                                  "B.StartCallback", "manager.Shown B", "A.DismissedCallback"}));
+                                                   "B.StartCallback", "manager.Shown B", "A.DismissedCallback"}));
 }
 
 TEST_F(PopupTest, ATemplateWithoutAPopupIsIgnored) {
@@ -227,14 +227,16 @@ TEST_F(PopupTest, AConfirmationDismissesBeforeItsHandlerRuns) {
     engine::GameObject* question = MakeTemplate<UIConfirmationPopup>("Question");
     engine::GameObject* next = MakeTemplate("Next");
     auto data = std::make_shared<UIConfirmationPopupData>(
-        [](UIPopUp*) { Note("confirmed, current " + UIPopupManager::Instance()->ActivePopup()->GetGameObject().GetName()); },
+        [](UIPopUp*) {
+            Note("confirmed, current " + UIPopupManager::Instance()->ActivePopup()->GetGameObject().GetName());
+        },
         [](UIPopUp*) { Note("cancelled"); });
     auto* popup = static_cast<UIConfirmationPopup*>(manager->DisplayPopup(*question, data));
     manager->DisplayPopup(*next);
     TakeLog();
     popup->DoConfirm();
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"manager.Dismissed Question", "Next.Setup", "Next.Show",
-                                                  "manager.Shown Next", "confirmed, current Next"}));
+                                                   "manager.Shown Next", "confirmed, current Next"}));
 }
 
 TEST_F(PopupTest, LockControllersHoldOneRequestPerColliderAndLayer) {

@@ -21,7 +21,7 @@ std::vector<UpdateList::UpdateListSet*>& LiveSets() {
 // so changes apply to the next pass. A member destroyed during the pass blanks its copied entry.
 struct PassInProgress {
     UpdateList::UpdateListSet* set = nullptr;
-    int count = 0;  // members when the pass began
+    int count = 0;                                     // members when the pass began
     UpdateList::ManualUpdateable** entries = nullptr;  // the copy, once made
     uint32_t* slotOf = nullptr;                        // each copied entry's slot
     int copied = 0;

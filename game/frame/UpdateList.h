@@ -62,11 +62,17 @@ public:
     static void RegisterUpdate(ManualUpdateable* mu) { RegisterUpdate(*s_sets().m_updateList, mu); }
     static void DeregisterUpdate(ManualUpdateable* mu) { DeregisterUpdate(*s_sets().m_updateList, mu); }
     static void RegisterFixedEarlyUpdate(ManualUpdateable* mu) { RegisterUpdate(*s_sets().m_fixedUpdateEarlyList, mu); }
-    static void DeregisterFixedEarlyUpdate(ManualUpdateable* mu) { DeregisterUpdate(*s_sets().m_fixedUpdateEarlyList, mu); }
+    static void DeregisterFixedEarlyUpdate(ManualUpdateable* mu) {
+        DeregisterUpdate(*s_sets().m_fixedUpdateEarlyList, mu);
+    }
     static void RegisterFixedUpdate(ManualUpdateable* mu) { RegisterUpdate(*s_sets().m_fixedUpdateList, mu); }
     static void DeregisterFixedUpdate(ManualUpdateable* mu) { DeregisterUpdate(*s_sets().m_fixedUpdateList, mu); }
-    static void RegisterFixedUpdateSyncOnly(ManualUpdateable* mu) { RegisterUpdate(*s_sets().m_fixedUpdateListOnlyIfUpdated, mu); }
-    static void DeregisterFixedUpdateSyncOnly(ManualUpdateable* mu) { DeregisterUpdate(*s_sets().m_fixedUpdateListOnlyIfUpdated, mu); }
+    static void RegisterFixedUpdateSyncOnly(ManualUpdateable* mu) {
+        RegisterUpdate(*s_sets().m_fixedUpdateListOnlyIfUpdated, mu);
+    }
+    static void DeregisterFixedUpdateSyncOnly(ManualUpdateable* mu) {
+        DeregisterUpdate(*s_sets().m_fixedUpdateListOnlyIfUpdated, mu);
+    }
     static void RegisterLateUpdate(ManualUpdateable* mu) { RegisterUpdate(*s_sets().m_lateUpdateList, mu); }
     static void DeregisterLateUpdate(ManualUpdateable* mu) { DeregisterUpdate(*s_sets().m_lateUpdateList, mu); }
     static void RegisterLateLateUpdate(ManualUpdateable* mu) { RegisterUpdate(*s_sets().m_lateLateUpdateList, mu); }

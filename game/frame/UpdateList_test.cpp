@@ -72,9 +72,9 @@ TEST(UpdateListSetTest, ChangesDuringAPassApplyToTheNextPass) {
     UpdateList::UpdateListSet set;
     Member a('A'), b('B'), c('C'), late('L');
     a.onTick = [&] {
-        set.Remove(&a);      // leaves itself
-        set.Remove(&c);      // and a member not yet ticked
-        set.Add(&late);      // joins: first ticked next pass
+        set.Remove(&a);  // leaves itself
+        set.Remove(&c);  // and a member not yet ticked
+        set.Add(&late);  // joins: first ticked next pass
     };
     set.Add(&a);
     set.Add(&b);

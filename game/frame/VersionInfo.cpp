@@ -54,9 +54,8 @@ int ParseInt32(const std::string& text) {
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
     std::string trimmed = text.substr(begin, end - begin);
     size_t digits = (!trimmed.empty() && (trimmed[0] == '+' || trimmed[0] == '-')) ? 1 : 0;
-    if (digits >= trimmed.size() ||
-        !std::all_of(trimmed.begin() + static_cast<std::ptrdiff_t>(digits), trimmed.end(),
-                     [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits >= trimmed.size() || !std::all_of(trimmed.begin() + static_cast<std::ptrdiff_t>(digits), trimmed.end(),
+                                                 [](char c) { return c >= '0' && c <= '9'; }))
         throw std::invalid_argument("Input string was not in a correct format: '" + text + "'");
     long long value = 0;
     for (size_t i = digits; i < trimmed.size(); ++i) {
@@ -82,9 +81,12 @@ std::string FormatVersion(const std::string& format, const std::string& arg0, co
             if (close == std::string::npos) throw std::invalid_argument("Input string was not in a correct format.");
             std::string index = format.substr(i + 1, close - i - 1);
             index = index.substr(0, index.find_first_of(",:"));
-            if (index == "0") out += arg0;
-            else if (index == "1") out += arg1;
-            else throw std::invalid_argument("Index (zero based) must be less than the size of the argument list.");
+            if (index == "0")
+                out += arg0;
+            else if (index == "1")
+                out += arg1;
+            else
+                throw std::invalid_argument("Index (zero based) must be less than the size of the argument list.");
             i = close;
         } else {
             out += c;

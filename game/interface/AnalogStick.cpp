@@ -112,7 +112,8 @@ void AnalogStick::ContinueDrag(engine::Vector2 screenPosition) {
     const bool hasTravel = m_maxDistance > 0.0f;
     const engine::Vector2 push =
         hasTravel ? engine::Vector2::ClampMagnitude({local.x, local.y}, m_maxDistance) : engine::Vector2::Zero;
-    if (engine::Transform* handle = m_handle.Get()) handle->SetLocalPosition({push.x, push.y, handle->GetLocalPosition().z});
+    if (engine::Transform* handle = m_handle.Get())
+        handle->SetLocalPosition({push.x, push.y, handle->GetLocalPosition().z});
     m_axisOutput = hasTravel ? push / m_maxDistance : engine::Vector2::Zero;
     OnInputAxis.Invoke(m_axisOutput.x * m_outputSensitivity, m_axisOutput.y * m_outputSensitivity);
     UpdateVisuals(m_axisOutput);

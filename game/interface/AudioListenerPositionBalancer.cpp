@@ -41,8 +41,10 @@ void AudioListenerPositionBalancer::SetUp(engine::Transform* transformToCopy, co
 void AudioListenerPositionBalancer::LateUpdate() {
     const engine::Transform* camera = m_transformToCopy.Get();
     if (!camera) return;
-    if (AwayTeamModeState::IsAwayTeamMode()) PlaceOverAwayTeam(*camera);
-    else PlaceAboard(*camera);
+    if (AwayTeamModeState::IsAwayTeamMode())
+        PlaceOverAwayTeam(*camera);
+    else
+        PlaceAboard(*camera);
     GetTransform().SetRotation(camera->GetRotation());
 }
 

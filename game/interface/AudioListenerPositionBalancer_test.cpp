@@ -54,10 +54,10 @@ TEST_F(AudioListenerPositionBalancerTest, AboardTheListenerSitsOutFromTheShipTow
         engine::Vector3 listener;
     };
     const std::vector<Case> cases{
-        {{5, 0, 0}, {5, 0, 0}},        // camera on the ship: the listener stays on the ship
-        {{5, 30, -40}, {5, 12, -16}},  // 50 away: curve(1) = 1, and 20 out
-        {{5, 15, -20}, {5, 6, -8}},    // 25 away: curve(0.5) x 20 = 10 out
-        {{5, 0, 500}, {5, 0, 20}},     // beyond the inner distance: clamped to the end of the curve
+        {{5, 0, 0}, {5, 0, 0}},          // camera on the ship: the listener stays on the ship
+        {{5, 30, -40}, {5, 12, -16}},    // 50 away: curve(1) = 1, and 20 out
+        {{5, 15, -20}, {5, 6, -8}},      // 25 away: curve(0.5) x 20 = 10 out
+        {{5, 0, 500}, {5, 0, 20}},       // beyond the inner distance: clamped to the end of the curve
         {{5.000001f, 0, 0}, {5, 0, 0}},  // within 0.00001 of the ship: no direction
     };
     for (const Case& c : cases) {

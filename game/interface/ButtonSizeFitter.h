@@ -22,7 +22,8 @@ public:
     // A sliced sprite face at the size (any other face is left alone).
     static void FitFace(engine::Component* face, engine::Vector2 size, Changed& changed);
     // The hover hierarchy's sliced frame at the size less the padding.
-    static void FitHoverFrame(engine::GameObject* hover, engine::Vector2 size, engine::Vector2 padding, Changed& changed);
+    static void FitHoverFrame(engine::GameObject* hover, engine::Vector2 size, engine::Vector2 padding,
+                              Changed& changed);
     // A multi-font text mesh wrapping at the width less the padding.
     static void FitTextWrap(engine::Component* text, float width, float padding, Changed& changed);
 };

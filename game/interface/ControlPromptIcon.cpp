@@ -7,14 +7,36 @@
 VX_REGISTER_COMPONENT(ControlPromptIcon);
 
 namespace {
-constexpr std::array<std::string_view, ControlPromptIcon::kButtonCount> kButtonNames{
-    "PLATFORM_BumperL", "PLATFORM_BumperR", "PLATFORM_ButtonBack", "PLATFORM_ButtonConfirm", "PLATFORM_ButtonL",
-    "PLATFORM_ButtonSelect", "PLATFORM_ButtonStart", "PLATFORM_ButtonUp", "PLATFORM_DPad", "PLATFORM_DPad_Down",
-    "PLATFORM_DPad_Left", "PLATFORM_DPad_LeftRight", "PLATFORM_DPad_Right", "PLATFORM_DPad_Up",
-    "PLATFORM_DPad_UpDown", "PLATFORM_StickL", "PLATFORM_StickR", "PLATFORM_TriggerL", "PLATFORM_TriggerR",
-    "MOUSE_ClickLeft", "MOUSE_ClickRight", "MOUSE_Mouse", "MOUSE_MouseWheelClick", "MOUSE_MouseWheelScroll",
-    "PLATFORM_StickL_LeftRight", "PLATFORM_StickR_LeftRight", "PLATFORM_StickL_UpDown", "PLATFORM_StickR_UpDown",
-    "PLATFORM_StickL_Click", "PLATFORM_StickR_Click"};
+constexpr std::array<std::string_view, ControlPromptIcon::kButtonCount> kButtonNames{"PLATFORM_BumperL",
+                                                                                     "PLATFORM_BumperR",
+                                                                                     "PLATFORM_ButtonBack",
+                                                                                     "PLATFORM_ButtonConfirm",
+                                                                                     "PLATFORM_ButtonL",
+                                                                                     "PLATFORM_ButtonSelect",
+                                                                                     "PLATFORM_ButtonStart",
+                                                                                     "PLATFORM_ButtonUp",
+                                                                                     "PLATFORM_DPad",
+                                                                                     "PLATFORM_DPad_Down",
+                                                                                     "PLATFORM_DPad_Left",
+                                                                                     "PLATFORM_DPad_LeftRight",
+                                                                                     "PLATFORM_DPad_Right",
+                                                                                     "PLATFORM_DPad_Up",
+                                                                                     "PLATFORM_DPad_UpDown",
+                                                                                     "PLATFORM_StickL",
+                                                                                     "PLATFORM_StickR",
+                                                                                     "PLATFORM_TriggerL",
+                                                                                     "PLATFORM_TriggerR",
+                                                                                     "MOUSE_ClickLeft",
+                                                                                     "MOUSE_ClickRight",
+                                                                                     "MOUSE_Mouse",
+                                                                                     "MOUSE_MouseWheelClick",
+                                                                                     "MOUSE_MouseWheelScroll",
+                                                                                     "PLATFORM_StickL_LeftRight",
+                                                                                     "PLATFORM_StickR_LeftRight",
+                                                                                     "PLATFORM_StickL_UpDown",
+                                                                                     "PLATFORM_StickR_UpDown",
+                                                                                     "PLATFORM_StickL_Click",
+                                                                                     "PLATFORM_StickR_Click"};
 
 constexpr std::array<const char*, ControlPromptIcon::kButtonCount> kButtonNamesForContent = [] {
     std::array<const char*, ControlPromptIcon::kButtonCount> names{};

@@ -19,14 +19,36 @@ class Sprite;
 class ControlPromptIcon : public engine::Component {
 public:
     enum class ControllerSpriteButton : int32_t {
-        PLATFORM_BumperL = 0, PLATFORM_BumperR = 1, PLATFORM_ButtonBack = 2, PLATFORM_ButtonConfirm = 3,
-        PLATFORM_ButtonL = 4, PLATFORM_ButtonSelect = 5, PLATFORM_ButtonStart = 6, PLATFORM_ButtonUp = 7,
-        PLATFORM_DPad = 8, PLATFORM_DPad_Down = 9, PLATFORM_DPad_Left = 10, PLATFORM_DPad_LeftRight = 11,
-        PLATFORM_DPad_Right = 12, PLATFORM_DPad_Up = 13, PLATFORM_DPad_UpDown = 14, PLATFORM_StickL = 15,
-        PLATFORM_StickR = 16, PLATFORM_TriggerL = 17, PLATFORM_TriggerR = 18, MOUSE_ClickLeft = 19,
-        MOUSE_ClickRight = 20, MOUSE_Mouse = 21, MOUSE_MouseWheelClick = 22, MOUSE_MouseWheelScroll = 23,
-        PLATFORM_StickL_LeftRight = 24, PLATFORM_StickR_LeftRight = 25, PLATFORM_StickL_UpDown = 26,
-        PLATFORM_StickR_UpDown = 27, PLATFORM_StickL_Click = 28, PLATFORM_StickR_Click = 29
+        PLATFORM_BumperL = 0,
+        PLATFORM_BumperR = 1,
+        PLATFORM_ButtonBack = 2,
+        PLATFORM_ButtonConfirm = 3,
+        PLATFORM_ButtonL = 4,
+        PLATFORM_ButtonSelect = 5,
+        PLATFORM_ButtonStart = 6,
+        PLATFORM_ButtonUp = 7,
+        PLATFORM_DPad = 8,
+        PLATFORM_DPad_Down = 9,
+        PLATFORM_DPad_Left = 10,
+        PLATFORM_DPad_LeftRight = 11,
+        PLATFORM_DPad_Right = 12,
+        PLATFORM_DPad_Up = 13,
+        PLATFORM_DPad_UpDown = 14,
+        PLATFORM_StickL = 15,
+        PLATFORM_StickR = 16,
+        PLATFORM_TriggerL = 17,
+        PLATFORM_TriggerR = 18,
+        MOUSE_ClickLeft = 19,
+        MOUSE_ClickRight = 20,
+        MOUSE_Mouse = 21,
+        MOUSE_MouseWheelClick = 22,
+        MOUSE_MouseWheelScroll = 23,
+        PLATFORM_StickL_LeftRight = 24,
+        PLATFORM_StickR_LeftRight = 25,
+        PLATFORM_StickL_UpDown = 26,
+        PLATFORM_StickR_UpDown = 27,
+        PLATFORM_StickL_Click = 28,
+        PLATFORM_StickR_Click = 29
     };
     static constexpr int kButtonCount = 30;
 
@@ -40,7 +62,8 @@ public:
     void SetControllerSprite(engine::Sprite* sprite);
 
     static std::string_view GetButtonName(ControllerSpriteButton button);
-    static std::string GetSpriteName(ControllerSpriteButton button, ControlPromptDisplayHelpers::ControllerMapSpriteType type);
+    static std::string GetSpriteName(ControllerSpriteButton button,
+                                     ControlPromptDisplayHelpers::ControllerMapSpriteType type);
 
 private:
     void Refresh();

@@ -25,15 +25,17 @@ ControllerRumble::Mix ControllerRumble::RumbleMixer::GetMix() const {
     const float fade = m_fadeDelay > 0.0f ? engine::Mathf::Clamp01(1.0f - m_currentTimer / m_fadeDelay) : 0.0f;
     const float level = m_maxAmplitude * fade;
     switch (m_pitch) {
-        case Pitch::LowPitch: return {0.25f * level, level};
-        case Pitch::HighPitch: return {level, 0.25f * level};
-        case Pitch::Combined: break;
+        case Pitch::LowPitch:
+            return {0.25f * level, level};
+        case Pitch::HighPitch:
+            return {level, 0.25f * level};
+        case Pitch::Combined:
+            break;
     }
     return {0.75f * level, 0.75f * level};
 }
 
-ControllerRumble::ControllerRumble()
-    : m_allRumbleMixers{&m_getHitMixer, &m_shockMixer, &m_stampMixer, &m_longShock} {}
+ControllerRumble::ControllerRumble() : m_allRumbleMixers{&m_getHitMixer, &m_shockMixer, &m_stampMixer, &m_longShock} {}
 
 void ControllerRumble::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_platformMultiplierSwitch", m_platformMultiplierSwitch);

@@ -34,8 +34,7 @@ const Mixer kHit{0.5f, 0.15f, Pitch::HighPitch};
 INSTANTIATE_TEST_SUITE_P(
     Mixes, RumbleMixerTest,
     ::testing::Values(MixCase{"HitAtOnce", kHit, 0.0f, 0.5f, 0.125f},
-                      MixCase{"HitHalfway", kHit, 0.075f, 0.25f, 0.0625f},
-                      MixCase{"HitFaded", kHit, 0.15f, 0.0f, 0.0f},
+                      MixCase{"HitHalfway", kHit, 0.075f, 0.25f, 0.0625f}, MixCase{"HitFaded", kHit, 0.15f, 0.0f, 0.0f},
                       MixCase{"HitLongAfter", kHit, 3.0f, 0.0f, 0.0f},
                       MixCase{"ShockCombined", Mixer{0.75f, 0.25f, Pitch::Combined}, 0.0f, 0.5625f, 0.5625f},
                       MixCase{"LowPitch", Mixer{0.4f, 1.0f, Pitch::LowPitch}, 0.5f, 0.05f, 0.2f},

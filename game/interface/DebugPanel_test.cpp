@@ -20,9 +20,10 @@ protected:
         EXPECT_EQ(fields.Apply(*info, {{"m_doNotReleaseFlags", {"DEVELOPMENT"}}}), "");
         info->InitFromText("13100\n0.1.0\n" + flags);
         build->SetActive(true);
-        button = MakeButton<StandardButton>("DebugButton", {700, 500}, {80, 40}, [this](StandardButton& b, engine::GameObject& o) {
-            b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
-        });
+        button = MakeButton<StandardButton>("DebugButton", {700, 500}, {80, 40},
+                                            [this](StandardButton& b, engine::GameObject& o) {
+                                                b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
+                                            });
         contents = runtime.CreateGameObject("DebugContents");
         engine::GameObject* object = runtime.CreateGameObject("DebugPanel");
         object->SetActive(false);

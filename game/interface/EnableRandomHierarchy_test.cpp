@@ -77,9 +77,9 @@ TEST_F(EnableRandomHierarchyTest, AnEmptyListDrawsNothingAndAGonePickActivatesNo
         engine::GameObject* b = runtime.CreateGameObject("B", nullptr, root);
         a->SetActive(false);
         b->SetActive(false);
-        root->AddComponent<EnableRandomHierarchy>()->SetAlternatives(
-            {engine::Handle<engine::GameObject>(gone), engine::Handle<engine::GameObject>(a),
-             engine::Handle<engine::GameObject>(b)});
+        root->AddComponent<EnableRandomHierarchy>()->SetAlternatives({engine::Handle<engine::GameObject>(gone),
+                                                                      engine::Handle<engine::GameObject>(a),
+                                                                      engine::Handle<engine::GameObject>(b)});
         runtime.DestroyImmediate(gone);
         runtime.Step(1.0 / 30);
         const int outcome = a->GetActiveSelf() ? 1 : b->GetActiveSelf() ? 2 : -1;

@@ -81,7 +81,8 @@ void GamepadEventGenerator::LateUpdate() {
 }
 
 bool GamepadEventGenerator::AdvanceRepeat(float& holdTime, int32_t& repeats) const {
-    const float interval = std::max(m_repeatTimeInitial - m_repeatTimeDecrease * static_cast<float>(repeats), m_repeatTimeMin);
+    const float interval =
+        std::max(m_repeatTimeInitial - m_repeatTimeDecrease * static_cast<float>(repeats), m_repeatTimeMin);
     holdTime += static_cast<float>(engine::Time::UnscaledDeltaTime());
     if (holdTime <= interval) return false;
     ++repeats;

@@ -73,8 +73,10 @@ protected:
         std::vector<double> times;
         for (const auto& e : events) {
             const bool repeat = [&] {
-                if constexpr (std::is_same_v<typename Events::value_type, Capture::Button>) return e.event.m_repeat;
-                else return e.event.m_axisValueRepeat;
+                if constexpr (std::is_same_v<typename Events::value_type, Capture::Button>)
+                    return e.event.m_repeat;
+                else
+                    return e.event.m_axisValueRepeat;
             }();
             if (repeat) times.push_back((e.frame - events.front().frame) * kFrame);
         }

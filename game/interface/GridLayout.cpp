@@ -33,8 +33,10 @@ void GridLayout::PositionChild(engine::GameObject& child) {
     const float b = collider ? collider->GetSize().y : 0.0f;
     const float p = m_padding;
     float x = static_cast<float>(column) * (a + p);
-    if (m_horizontalAlignment == HorizontalAlignment::Right) x -= (a + p) * static_cast<float>(columns);
-    else if (m_horizontalAlignment == HorizontalAlignment::Centre) x -= (a + p) * static_cast<float>(columns) * 0.5f;
+    if (m_horizontalAlignment == HorizontalAlignment::Right)
+        x -= (a + p) * static_cast<float>(columns);
+    else if (m_horizontalAlignment == HorizontalAlignment::Centre)
+        x -= (a + p) * static_cast<float>(columns) * 0.5f;
     child.GetTransform().SetLocalPosition({x, -(b + p) * static_cast<float>(row), 0});
     m_height = (b + p) * static_cast<float>(row + 1);
 }

@@ -16,11 +16,14 @@ void InteractionBlocker::OnEnable() {
 }
 
 void InteractionBlocker::OnDisable() {
-    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate()) manager->Unregister(*this);
+    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate())
+        manager->Unregister(*this);
     UISelectable::OnDisable();
 }
 
-int32_t InteractionBlocker::GetTouchPriority() const { return static_cast<int32_t>(TouchPrioLevel::InteractionBlocker); }
+int32_t InteractionBlocker::GetTouchPriority() const {
+    return static_cast<int32_t>(TouchPrioLevel::InteractionBlocker);
+}
 
 bool InteractionBlocker::OnTouch(const engine::Touch& touch) {
     const UIInteractionStack* stack = UIInteractionStack::Instance();

@@ -37,14 +37,29 @@ public:
         if (log) log->push_back(GetGameObject().GetName() + "." + call);
     }
     void HoldDown() override { Note("HoldDown"); }
-    void Drag(const InteractionData& d) override { Note("Drag"); UISelectable::Drag(d); }
+    void Drag(const InteractionData& d) override {
+        Note("Drag");
+        UISelectable::Drag(d);
+    }
     void OffDrag(const InteractionData&) override { Note("OffDrag"); }
     void PressDown() override { Note("PressDown"); }
     void PressUp() override { Note("PressUp"); }
-    void Release() override { Note("Release"); UISelectable::Release(); }
-    void HoverOver() override { Note("HoverOver"); UISelectable::HoverOver(); }
-    void Hovering() override { Note("Hovering"); UISelectable::Hovering(); }
-    void HoverOff() override { Note("HoverOff"); UISelectable::HoverOff(); }
+    void Release() override {
+        Note("Release");
+        UISelectable::Release();
+    }
+    void HoverOver() override {
+        Note("HoverOver");
+        UISelectable::HoverOver();
+    }
+    void Hovering() override {
+        Note("Hovering");
+        UISelectable::Hovering();
+    }
+    void HoverOff() override {
+        Note("HoverOff");
+        UISelectable::HoverOff();
+    }
 };
 
 // A filter that logs what it hears as "name.Event" and answers as told.

@@ -104,7 +104,8 @@ void LayoutGrid::RepositionChildren() {
     for (size_t c = 0; c < node.GetChildCount(); ++c) {
         engine::Transform* child = node.GetChild(c);
         if (m_onlyEnabled && !child->GetGameObject().IsActiveInHierarchy()) continue;
-        const engine::Bounds bounds = engine::RendererBounds::GetRendererBoundsOfObjectAndAllChildren(child->GetGameObject());
+        const engine::Bounds bounds =
+            engine::RendererBounds::GetRendererBoundsOfObjectAndAllChildren(child->GetGameObject());
         const float half = fixedX ? m_fixedSpacingX * 0.5f : bounds.extents.x;
         child->SetLocalPosition({x + half, y, child->GetLocalPosition().z});
         if (column < m_numberOfColumns - 1) {
@@ -121,8 +122,9 @@ void LayoutGrid::RepositionChildren() {
         laidOut.push_back(child);
     }
 
-    const float width = fixedX ? m_fixedSpacingX * static_cast<float>(std::min(placed, std::max(m_numberOfColumns, 1)))
-                               : engine::RendererBounds::GetRendererBoundsOfObjectAndAllChildren(GetGameObject()).Size().x;
+    const float width = fixedX
+                            ? m_fixedSpacingX * static_cast<float>(std::min(placed, std::max(m_numberOfColumns, 1)))
+                            : engine::RendererBounds::GetRendererBoundsOfObjectAndAllChildren(GetGameObject()).Size().x;
     if (m_horizontalAlignment != HorizontalAlignment::Left) {
         const float shift = m_horizontalAlignment == HorizontalAlignment::Centre ? width * 0.5f : width;
         for (engine::Transform* child : laidOut) {
@@ -199,7 +201,8 @@ engine::Vector3 LayoutGrid::RoundPosition(const engine::Vector3& position) {
 
 void LayoutGrid::ClearChildren() {
     engine::Transform& node = GetTransform();
-    for (size_t c = 0; c < node.GetChildCount(); ++c) engine::Runtime::Current().Destroy(&node.GetChild(c)->GetGameObject());
+    for (size_t c = 0; c < node.GetChildCount(); ++c)
+        engine::Runtime::Current().Destroy(&node.GetChild(c)->GetGameObject());
 }
 
 void LayoutGrid::ClearChildrenImmediate() {

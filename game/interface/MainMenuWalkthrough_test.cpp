@@ -66,16 +66,16 @@ TEST(MainMenuWalkthroughTest, TouchAndGamepadPressThroughTheMainMenu) {
     for (const engine::LogLine& line : log.GetLines()) {
         if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
         // The menu's own popups (a content load may show its loading popup before the menu is up).
-        const bool menuPopup = line.message.rfind("[POPUP] ", 0) == 0 &&
-                               line.message.find(": StandardPopup") != std::string::npos;
+        const bool menuPopup =
+            line.message.rfind("[POPUP] ", 0) == 0 && line.message.find(": StandardPopup") != std::string::npos;
         if (line.message.rfind("[UI] ", 0) == 0 || menuPopup) flow.push_back(line.message);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(flow, (std::vector<std::string>{
-                        "[UI] Screen: Home", "[UI] Screen: Options", "[UI] Screen: Home", "[UI] Screen: Credits",
-                        "[UI] Screen: Home", "[POPUP] Shown: StandardPopup", "[UI] Popup answer: cancel",
-                        "[POPUP] Dismissed: StandardPopup", "[POPUP] Shown: StandardPopup",
-                        "[UI] Popup answer: confirm", "[POPUP] Dismissed: StandardPopup"}));
+    EXPECT_EQ(flow, (std::vector<std::string>{"[UI] Screen: Home", "[UI] Screen: Options", "[UI] Screen: Home",
+                                              "[UI] Screen: Credits", "[UI] Screen: Home",
+                                              "[POPUP] Shown: StandardPopup", "[UI] Popup answer: cancel",
+                                              "[POPUP] Dismissed: StandardPopup", "[POPUP] Shown: StandardPopup",
+                                              "[UI] Popup answer: confirm", "[POPUP] Dismissed: StandardPopup"}));
     EXPECT_TRUE(runtime.IsQuitRequested()) << "confirming the quit question ends the game";
     EXPECT_LT(frame, 900);
     EXPECT_TRUE(titleDrawn);

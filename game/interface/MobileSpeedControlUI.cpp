@@ -51,8 +51,10 @@ void MobileSpeedControlUI::Subscribe(bool on) {
     const auto wire = [this, on](const engine::Handle<TwoStateButton>& button, void (MobileSpeedControlUI::*fn)()) {
         TwoStateButton* b = button.Get();
         if (!b) return;
-        if (on) b->OnClick.Subscribe(this, fn);
-        else b->OnClick.Unsubscribe(this, fn);
+        if (on)
+            b->OnClick.Subscribe(this, fn);
+        else
+            b->OnClick.Unsubscribe(this, fn);
     };
     wire(m_slowTimeButton, &MobileSpeedControlUI::OnSlowTimeClick);
     wire(m_fastForwardButton, &MobileSpeedControlUI::OnFastForwardClick);

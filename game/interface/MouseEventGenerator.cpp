@@ -44,11 +44,17 @@ void MouseEventGenerator::LateUpdate() {
         event.m_screenPosition = touch.position;
         // A finger resting in place is held, not released.
         switch (touch.phase) {
-            case engine::TouchPhase::Began: event.m_eventType = TouchEventType::PressDown; break;
+            case engine::TouchPhase::Began:
+                event.m_eventType = TouchEventType::PressDown;
+                break;
             case engine::TouchPhase::Moved:
-            case engine::TouchPhase::Stationary: event.m_eventType = TouchEventType::Held; break;
+            case engine::TouchPhase::Stationary:
+                event.m_eventType = TouchEventType::Held;
+                break;
             case engine::TouchPhase::Ended:
-            case engine::TouchPhase::Canceled: event.m_eventType = TouchEventType::Release; break;
+            case engine::TouchPhase::Canceled:
+                event.m_eventType = TouchEventType::Release;
+                break;
         }
         stack->SendTouchEvent(event);
     }

@@ -114,8 +114,8 @@ TEST_F(DesktopMouseTest, AClickReachesTheTouchRoadOnce) {
 TEST_F(DesktopMouseTest, WithTheGeneratorOnTheSameClickReachesOnlyThePointerRoad) {
     generator->SetEnabled(true);
     Click();
-    EXPECT_EQ(TakeLog(), (Log{"Button.HoverOver", "Button.PressDown", "Button.HoverOff", "Button.PressUp",
-                              "Button.HoverOver"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"Button.HoverOver", "Button.PressDown", "Button.HoverOff", "Button.PressUp", "Button.HoverOver"}));
     EXPECT_EQ(capture->touches, 0);
     generator->SetEnabled(false);
     Click();

@@ -13,9 +13,10 @@ class OnScreenDeselectCrewTest : public WidgetFixture {
 protected:
     void SetUp() override {
         hub.emplace();
-        button = MakeButton<TwoStateButton>("Deselect", {300, 300}, {100, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
-            b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
-        });
+        button = MakeButton<TwoStateButton>(
+            "Deselect", {300, 300}, {100, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
+                b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
+            });
         engine::GameObject* owner = runtime.CreateGameObject("Binding");
         owner->SetActive(false);
         binding = owner->AddComponent<OnScreenDeselectCrew>();

@@ -111,8 +111,10 @@ TEST_F(PulseAlphaAnimationTest, OnlyAnUnscaledPulseGoesOnWhileTheGameIsPaused) {
         runtime.Step(0.1);
         const float before = sprite->GetColor().a;
         for (int i = 0; i < 5; ++i) runtime.Step(0.1);
-        if (unscaled) EXPECT_NE(sprite->GetColor().a, before);
-        else EXPECT_EQ(sprite->GetColor().a, before);
+        if (unscaled)
+            EXPECT_NE(sprite->GetColor().a, before);
+        else
+            EXPECT_EQ(sprite->GetColor().a, before);
         engine::Time::SetTimeScale(1.0);
         runtime.DestroyImmediate(&pulse->GetGameObject());
     }

@@ -9,9 +9,9 @@
 VX_REGISTER_COMPONENT(RadialFillSprite);
 
 const std::vector<int32_t>& RadialFillSprite::Indices() {
-    static const std::vector<int32_t> indices{0,  4,  1,  1,  4,  5,  1,  1,  1,  2,  2,  2,  2,  6,  3,  3,  6,  7,
-                                              4,  4,  4,  5,  5,  5,  6,  6,  6,  7,  7,  7,  8,  12, 9,  9,  12, 13,
-                                              9,  9,  9,  10, 10, 10, 10, 14, 11, 11, 14, 15, 5,  5,  5,  5,  5,  5};
+    static const std::vector<int32_t> indices{0, 4, 1, 1,  4,  5,  1,  1,  1,  2,  2,  2,  2, 6,  3, 3, 6,  7,
+                                              4, 4, 4, 5,  5,  5,  6,  6,  6,  7,  7,  7,  8, 12, 9, 9, 12, 13,
+                                              9, 9, 9, 10, 10, 10, 10, 14, 11, 11, 14, 15, 5, 5,  5, 5, 5,  5};
     return indices;
 }
 
@@ -61,7 +61,8 @@ void RadialFillSprite::BuildGeometry(const engine::SpriteCollection::SpriteDefin
 
     const double a = static_cast<double>(value) * 2.0 * std::numbers::pi;
     const float sx = SignOf(std::sin(a)) * static_cast<float>(std::min(std::abs(std::tan(a)), 1.0));
-    const float sy = SignOf(std::cos(a)) * static_cast<float>(std::min(std::abs(std::tan(a + std::numbers::pi / 2)), 1.0));
+    const float sy =
+        SignOf(std::cos(a)) * static_cast<float>(std::min(std::abs(std::tan(a + std::numbers::pi / 2)), 1.0));
     const engine::Vector3 centre((v[5].x + v[10].x) * 0.5f, (v[5].y + v[10].y) * 0.5f, v[5].z);
     const float width = std::abs(v[3].x - v[0].x);
     const float height = std::abs(v[12].y - v[0].y);

@@ -75,9 +75,10 @@ TEST_F(RadialFillSpriteTest, TheSweptSectorIsRemovedClockwiseFromTheTopMiddle) {
         float value;
         double drawn, tr, br, bl, tl;
     };
-    for (const Case c : {Case{0.0f, 1.0, 1, 1, 1, 1}, Case{0.125f, 0.875, 0.5, 1, 1, 1}, Case{0.25f, 0.75, 0, 1, 1, 1},
-                         Case{0.375f, 0.625, 0, 0.5, 1, 1}, Case{0.5f, 0.5, 0, 0, 1, 1}, Case{0.625f, 0.375, 0, 0, 0.5, 1},
-                         Case{0.75f, 0.25, 0, 0, 0, 1}, Case{0.875f, 0.125, 0, 0, 0, 0.5}, Case{1.0f, 0.0, 0, 0, 0, 0}}) {
+    for (const Case c :
+         {Case{0.0f, 1.0, 1, 1, 1, 1}, Case{0.125f, 0.875, 0.5, 1, 1, 1}, Case{0.25f, 0.75, 0, 1, 1, 1},
+          Case{0.375f, 0.625, 0, 0.5, 1, 1}, Case{0.5f, 0.5, 0, 0, 1, 1}, Case{0.625f, 0.375, 0, 0, 0.5, 1},
+          Case{0.75f, 0.25, 0, 0, 0, 1}, Case{0.875f, 0.125, 0, 0, 0, 0.5}, Case{1.0f, 0.0, 0, 0, 0, 0}}) {
         sprite->SetValue(c.value);
         EXPECT_NEAR(DrawnShare(), c.drawn, 1e-5) << "value " << c.value;
         EXPECT_NEAR(QuarterShare(kTR), c.tr, 1e-5) << "top right at " << c.value;

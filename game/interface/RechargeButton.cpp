@@ -76,8 +76,8 @@ void RechargeButton::SetParts(const Parts& parts) {
     m_chargeUpBar = parts.chargeUpBar;
 }
 
-void RechargeButton::SetSprites(std::string standard, std::string down, std::string disabled, std::string cancelStandard,
-                                std::string cancelDown, std::string cancelDisabled) {
+void RechargeButton::SetSprites(std::string standard, std::string down, std::string disabled,
+                                std::string cancelStandard, std::string cancelDown, std::string cancelDisabled) {
     m_spriteStandard = std::move(standard);
     m_spriteDown = std::move(down);
     m_spriteDisabled = std::move(disabled);
@@ -119,7 +119,8 @@ void RechargeButton::OnEnable() {
 
 void RechargeButton::OnDisable() {
     UISelectable::OnDisable();
-    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate()) manager->Unregister(*this);
+    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate())
+        manager->Unregister(*this);
 }
 
 void RechargeButton::OnDestroy() {
@@ -171,7 +172,8 @@ void RechargeButton::SetFillSpriteSize(float fraction) {
     if (!(fraction == fraction)) fraction = 0.0f;
     engine::SlicedSprite* fill = m_fillSprite.Get();
     if (!fill) return;
-    const engine::Vector2 full = m_useManualFillSpriteSize ? m_manualFillSpriteMaxSize : m_size - m_fillSizePaddingTotal;
+    const engine::Vector2 full =
+        m_useManualFillSpriteSize ? m_manualFillSpriteMaxSize : m_size - m_fillSizePaddingTotal;
     fill->SetDimensions({fraction * full.x, full.y});
     const float t = engine::Mathf::Clamp01(m_fillTintRamp.Evaluate(fraction));
     fill->SetColor(m_fillTintStart + (m_fillTintEnd - m_fillTintStart) * t);
@@ -185,7 +187,8 @@ void RechargeButton::SetFillSpriteSize(float fraction) {
 // --- States --------------------------------------------------------------------------------------
 
 void RechargeButton::SetState(State state, bool interactionEnabled) {
-    if (interactionEnabled == m_isDisplayingEnabled && interactionEnabled == m_interactionFlag && state == m_currentState)
+    if (interactionEnabled == m_isDisplayingEnabled && interactionEnabled == m_interactionFlag &&
+        state == m_currentState)
         return;
     m_currentState = state;
     if (interactionEnabled != m_interactionFlag) SetInteractionEnabled(interactionEnabled);

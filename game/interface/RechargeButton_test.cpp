@@ -122,9 +122,12 @@ class RechargeButtonStates : public RechargeButtonTest, public ::testing::WithPa
 TEST_P(RechargeButtonStates, ShowTheirLooksCollidersAndWhetherATapClicks) {
     const StateCase& c = GetParam();
     RechargeButton* button = Make(c.cancellable);
-    if (c.call == 0) button->SetFullyCharged(c.flag);
-    else if (c.call == 1) button->SetRunProgress(c.progress, c.flag);
-    else button->SetRechargeProgress(c.progress);
+    if (c.call == 0)
+        button->SetFullyCharged(c.flag);
+    else if (c.call == 1)
+        button->SetRunProgress(c.progress, c.flag);
+    else
+        button->SetRechargeProgress(c.progress);
 
     EXPECT_EQ(button->GetCurrentState(), c.state);
     EXPECT_EQ(button->IsInteractionEnabled(), c.interaction);
@@ -145,21 +148,35 @@ TEST_P(RechargeButtonStates, ShowTheirLooksCollidersAndWhetherATapClicks) {
 // touches its cancel part, which keeps the face it was built with ("std").
 INSTANTIATE_TEST_SUITE_P(
     Table, RechargeButtonStates,
-    ::testing::Values(
-        StateCase{"ChargedEnabled", true, 0, 0, true, RechargeButton::State::FullyCharged, true, "std", kStandard, {}, true,
-                  100, false, true, false, "thumb", true},
-        StateCase{"ChargedDisabled", true, 0, 0, false, RechargeButton::State::FullyCharged, false, "off", kDisabled,
-                  kDisabledOffset, false, 100, false, true, false, "thumb", false},
-        StateCase{"RunningCancellable", true, 1, 0.25f, true, RechargeButton::State::Running, true, "down", kStandard,
-                  kDownOffset, true, 25, true, false, true, "hl", true},
-        StateCase{"RunningNotNowCancellable", true, 1, 0.25f, false, RechargeButton::State::Running, false, "down",
-                  kStandard, kDownOffset, true, 25, true, false, true, "thumb", false},
-        StateCase{"RunningPlain", false, 1, 1.5f, true, RechargeButton::State::Running, false, "down", kStandard,
-                  kDownOffset, true, 100, true, false, true, "std", false},
-        StateCase{"Recharging", true, 2, 0.5f, false, RechargeButton::State::Recharging, false, "off", kDisabled,
-                  kDownOffset, true, 50, false, true, false, "thumb", false},
-        StateCase{"RechargingPlain", false, 2, 0.5f, false, RechargeButton::State::Recharging, false, "off", kDisabled,
-                  kDownOffset, true, 50, false, true, true, "std", false}),
+    ::testing::Values(StateCase{"ChargedEnabled",
+                                true,
+                                0,
+                                0,
+                                true,
+                                RechargeButton::State::FullyCharged,
+                                true,
+                                "std",
+                                kStandard,
+                                {},
+                                true,
+                                100,
+                                false,
+                                true,
+                                false,
+                                "thumb",
+                                true},
+                      StateCase{"ChargedDisabled", true, 0, 0, false, RechargeButton::State::FullyCharged, false, "off",
+                                kDisabled, kDisabledOffset, false, 100, false, true, false, "thumb", false},
+                      StateCase{"RunningCancellable", true, 1, 0.25f, true, RechargeButton::State::Running, true,
+                                "down", kStandard, kDownOffset, true, 25, true, false, true, "hl", true},
+                      StateCase{"RunningNotNowCancellable", true, 1, 0.25f, false, RechargeButton::State::Running,
+                                false, "down", kStandard, kDownOffset, true, 25, true, false, true, "thumb", false},
+                      StateCase{"RunningPlain", false, 1, 1.5f, true, RechargeButton::State::Running, false, "down",
+                                kStandard, kDownOffset, true, 100, true, false, true, "std", false},
+                      StateCase{"Recharging", true, 2, 0.5f, false, RechargeButton::State::Recharging, false, "off",
+                                kDisabled, kDownOffset, true, 50, false, true, false, "thumb", false},
+                      StateCase{"RechargingPlain", false, 2, 0.5f, false, RechargeButton::State::Recharging, false,
+                                "off", kDisabled, kDownOffset, true, 50, false, true, true, "std", false}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RechargeButtonTest, ARunningButtonThatCannotBeCancelledCannotBeTouchedAndHoversAsStandard) {
@@ -271,13 +288,13 @@ TEST_F(RechargeButtonTest, TurningInteractionOffRebuildsTheLook) {
 
 TEST_F(RechargeButtonTest, TheDefaultLabelFollowsLanguageChangesUntilTheButtonIsGone) {
     UseLanguages({{"SKILL_HEAL", {u"Heal", u"Iyasu"}}});
-    RechargeButton* button = MakeButton<RechargeButton>("Skill", {200, 200}, {120, 40},
-                                                        [&](RechargeButton& b, engine::GameObject& o) {
-                                                            RechargeButton::Parts parts;
-                                                            parts.label = label = AddLabel(o);
-                                                            b.SetParts(parts);
-                                                            b.SetDefaultText("SKILL_HEAL");
-                                                        });
+    RechargeButton* button =
+        MakeButton<RechargeButton>("Skill", {200, 200}, {120, 40}, [&](RechargeButton& b, engine::GameObject& o) {
+            RechargeButton::Parts parts;
+            parts.label = label = AddLabel(o);
+            b.SetParts(parts);
+            b.SetDefaultText("SKILL_HEAL");
+        });
     EXPECT_EQ(label->shown, u"Heal");
     SwitchTo(true);
     EXPECT_EQ(label->shown, u"Iyasu");

@@ -6,7 +6,9 @@
 
 VX_REGISTER_COMPONENT(RepositionLayoutGridOnEnable);
 
-void RepositionLayoutGridOnEnable::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_layoutGrid", m_layoutGrid); }
+void RepositionLayoutGridOnEnable::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_layoutGrid", m_layoutGrid);
+}
 
 void RepositionLayoutGridOnEnable::Reposition() {
     if (LayoutGrid* grid = m_layoutGrid.Get()) grid->RepositionChildren();

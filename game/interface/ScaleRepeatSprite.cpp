@@ -19,6 +19,5 @@ void ScaleRepeatSprite::Update() {
     engine::Material* material = renderer ? renderer->GetSharedMaterial() : nullptr;
     if (!material) return;
     const engine::Vector3& scale = GetTransform().GetLocalScale();
-    material->SetMainTextureScale(
-        {scale.x / std::max(m_repeatSize.x, 1.0f), scale.y / std::max(m_repeatSize.y, 1.0f)});
+    material->SetMainTextureScale({scale.x / std::max(m_repeatSize.x, 1.0f), scale.y / std::max(m_repeatSize.y, 1.0f)});
 }

@@ -20,8 +20,8 @@ TEST(ScaleRepeatSprite, TheSharedMaterialRepeatsTheTextureByTheNodeScaleOverTheR
         engine::Vector3 scale;
         engine::Vector2 repeatSize, expected;
     };
-    for (const Case c : {Case{{3, 1, 1}, {1, 1}, {3, 1}}, Case{{3, 2, 1}, {0.25f, 0.5f}, {3, 2}},
-                         Case{{6, 4, 1}, {2, 4}, {3, 1}}}) {
+    for (const Case c :
+         {Case{{3, 1, 1}, {1, 1}, {3, 1}}, Case{{3, 2, 1}, {0.25f, 0.5f}, {3, 2}}, Case{{6, 4, 1}, {2, 4}, {3, 1}}}) {
         o->GetTransform().SetLocalScale(c.scale);
         repeat->SetRepeatSize(c.repeatSize);
         runtime.Step(1.0 / 30);

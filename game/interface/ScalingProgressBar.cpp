@@ -23,7 +23,9 @@ void ScalingProgressBar::SetValue(float value) {
     const float shown = m_maxScale * (m_clamp ? engine::Mathf::Clamp01(value) : value);
     engine::Transform& transform = GetTransform();
     engine::Vector3 scale = transform.GetLocalScale();
-    if (m_yAxis) scale.y = shown;
-    else scale.x = shown;
+    if (m_yAxis)
+        scale.y = shown;
+    else
+        scale.x = shown;
     transform.SetLocalScale(scale);
 }

@@ -40,7 +40,8 @@ void ScalingProgressBarHealthDamage::SetValue(float target) {
     }
     if (m_target > target) {
         // A drop during a running delay extends it only to half the pre-delay.
-        if (m_currentDelay <= m_preDelay * 0.5f) m_currentDelay = m_currentDelay <= 0.0f ? m_preDelay : m_preDelay * 0.5f;
+        if (m_currentDelay <= m_preDelay * 0.5f)
+            m_currentDelay = m_currentDelay <= 0.0f ? m_preDelay : m_preDelay * 0.5f;
         if (target <= 0.0f) {
             m_currentDelay = 0.0f;
             m_targetAllowed = 0.0f;

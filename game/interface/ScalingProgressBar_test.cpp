@@ -30,12 +30,13 @@ TEST_F(ScalingProgressBarTest, ScalesOneAxisByTheValueClampedWhenAsked) {
         float value, expected;
     };
     for (const Case c : {Case{false, true, 0.5f, 1.0f}, Case{false, true, 1.5f, 2.0f}, Case{false, true, -0.5f, 0.0f},
-                         Case{false, false, 1.5f, 3.0f}, Case{false, false, -0.5f, -1.0f}, Case{true, true, 0.25f, 0.5f},
-                         Case{true, false, 1.5f, 3.0f}}) {
+                         Case{false, false, 1.5f, 3.0f}, Case{false, false, -0.5f, -1.0f},
+                         Case{true, true, 0.25f, 0.5f}, Case{true, false, 1.5f, 3.0f}}) {
         ScalingProgressBar* bar = MakeBar(c.yAxis, 2.0f, c.clamp);
         bar->SetValue(c.value);
         const engine::Vector3 scale = bar->GetTransform().GetLocalScale();
-        const engine::Vector3 expected = c.yAxis ? engine::Vector3(2, c.expected, 4) : engine::Vector3(c.expected, 3, 4);
+        const engine::Vector3 expected =
+            c.yAxis ? engine::Vector3(2, c.expected, 4) : engine::Vector3(c.expected, 3, 4);
         EXPECT_EQ(scale, expected) << "value " << c.value << (c.yAxis ? " on y" : " on x")
                                    << (c.clamp ? " clamped" : " unclamped");
         // The value kept is the one given, not the clamped one.

@@ -53,7 +53,8 @@ void ScrollableArea::OnEnable() {
 }
 
 void ScrollableArea::OnDisable() {
-    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate()) manager->Unregister(*this);
+    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate())
+        manager->Unregister(*this);
     UISelectable::OnDisable();
 }
 
@@ -90,8 +91,10 @@ void ScrollableArea::RefreshBounds() {
 void ScrollableArea::UpdateThumbVisibility() {
     ScrollableThumb* thumb = m_thumb.Get();
     if (!thumb) return;
-    if (!m_interactionFlag) thumb->GetGameObject().SetActive(false);
-    else if (m_hideThumbOnZeroHeight) thumb->GetGameObject().SetActive(m_scrollLength > 0.0f);
+    if (!m_interactionFlag)
+        thumb->GetGameObject().SetActive(false);
+    else if (m_hideThumbOnZeroHeight)
+        thumb->GetGameObject().SetActive(m_scrollLength > 0.0f);
 }
 
 void ScrollableArea::ResetForRepopulate() {
@@ -172,7 +175,8 @@ bool ScrollableArea::OnTouch(const engine::Touch& touch) {
     UIInteractionCamera* camera = stack ? stack->GetCameraFor(*this) : nullptr;
     if (!camera) return false;
     engine::RaycastHit hit;
-    const bool any = camera->Raycast(touch.position, engine::LayerMask::kDefaultRaycastLayers, hit) && hit.GetCollider();
+    const bool any =
+        camera->Raycast(touch.position, engine::LayerMask::kDefaultRaycastLayers, hit) && hit.GetCollider();
     const InteractionData data({0, 0}, any ? hit.point : engine::Vector3(), camera, {0, 0});
     const bool hits = any && &hit.GetCollider()->GetGameObject() == &GetGameObject();
     // Only a press that began on the window drags it from here (entries hand their own drags
@@ -205,7 +209,8 @@ bool ScrollableArea::OnTouch(const engine::Touch& touch) {
             Release();
             m_windowFingerId = -1;
             break;
-        case engine::TouchPhase::Stationary: break;
+        case engine::TouchPhase::Stationary:
+            break;
     }
     return true;
 }
@@ -226,7 +231,8 @@ bool ScrollableArea::ReadMemberTouch(UISelectable& member, ScrollableArea* area,
         return false;
     }
     engine::RaycastHit hit;
-    const bool any = camera->Raycast(touch.position, engine::LayerMask::kDefaultRaycastLayers, hit) && hit.GetCollider();
+    const bool any =
+        camera->Raycast(touch.position, engine::LayerMask::kDefaultRaycastLayers, hit) && hit.GetCollider();
     const bool hits = any && &hit.GetCollider()->GetGameObject() == &member.GetGameObject();
     const InteractionData data({0, 0}, any ? hit.point : engine::Vector3(), camera, {0, 0});
     engine::Handle<UISelectable> self(&member);
@@ -243,8 +249,10 @@ bool ScrollableArea::ReadMemberTouch(UISelectable& member, ScrollableArea* area,
             if (ScrollableArea* a = list.Get()) a->Drag(data);
             break;
         case engine::TouchPhase::Ended:
-            if (hits) member.PressUp(data);
-            else member.Release();
+            if (hits)
+                member.PressUp(data);
+            else
+                member.Release();
             if (self) setDown(false);
             if (ScrollableArea* a = list.Get()) {
                 a->PressUp(data);
@@ -258,7 +266,8 @@ bool ScrollableArea::ReadMemberTouch(UISelectable& member, ScrollableArea* area,
             if (ScrollableArea* a = list.Get()) a->Release();
             break;
         case engine::TouchPhase::Began:
-        case engine::TouchPhase::Stationary: break;
+        case engine::TouchPhase::Stationary:
+            break;
     }
     return hits;
 }

@@ -21,9 +21,9 @@ class ScrollableThumb;
 
 class ScrollableArea : public UISelectable {
 public:
+    using UISelectable::HoverOver;
     using UISelectable::PressDown;
     using UISelectable::PressUp;
-    using UISelectable::HoverOver;
     using UISelectable::Release;
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;

@@ -35,7 +35,7 @@ UIInteractionFilter::EventResponse ScrollableAreaScrollWithInput::SendAxisEvent(
     ScrollableArea* area = m_scrollableArea.Get();
     if (!area || event.m_axis != UIInteractionStack::StandardAxis::RightStick || event.m_axisValue.y == 0.0f)
         return EventResponse::PassEventThrough;
-    area->SetScrollByExact(area->GetCurrentScroll() +
-                           event.m_axisValue.y * m_axisSpeedMultiplier * static_cast<float>(engine::Time::UnscaledDeltaTime()));
+    area->SetScrollByExact(area->GetCurrentScroll() + event.m_axisValue.y * m_axisSpeedMultiplier *
+                                                          static_cast<float>(engine::Time::UnscaledDeltaTime()));
     return EventResponse::BlockEventPass;
 }

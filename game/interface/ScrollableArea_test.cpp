@@ -181,8 +181,13 @@ TEST_F(ScrollableAreaTest, DraggingTheThumbHalfItsTravelScrollsHalfTheList) {
     const float travel = 300.0f - knob;
     // The track's collider covers it all, top at y = 450.
     const int32_t finger = NextFinger();
-    script.TouchDown(finger, {600, 440}).Wait(1).TouchMove(finger, {600, 440 - travel / 4}).Wait(1).TouchMove(
-        finger, {600, 440 - travel / 2}).Wait(1).TouchUp(finger);
+    script.TouchDown(finger, {600, 440})
+        .Wait(1)
+        .TouchMove(finger, {600, 440 - travel / 4})
+        .Wait(1)
+        .TouchMove(finger, {600, 440 - travel / 2})
+        .Wait(1)
+        .TouchUp(finger);
     Step(5);
     EXPECT_NEAR(area->GetCurrentScroll(), 220.0f, 0.5f);
     EXPECT_FALSE(thumb->IsDown());
@@ -238,11 +243,11 @@ TEST_F(ScrollableAreaTest, TheWheelScrollsOnlyOverTheWindowAndTheRightStickOnlyV
 
 TEST_F(ScrollableAreaTest, AStandardEntryCountsOnlyWhereItShowsInsideTheWindow) {
     Build(2);
-    auto* entry = MakeButton<StandardButtonScrollableArea>("Outside", {400, 600}, {280, 50},
-                                                           [this](StandardButtonScrollableArea& b, engine::GameObject& o) {
-                                                               b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
-                                                               b.SetScrollArea(area);
-                                                           });
+    auto* entry = MakeButton<StandardButtonScrollableArea>(
+        "Outside", {400, 600}, {280, 50}, [this](StandardButtonScrollableArea& b, engine::GameObject& o) {
+            b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
+            b.SetScrollArea(area);
+        });
     engine::SlicedSprite* face = nullptr;
     for (size_t i = 0; i < entry->GetGameObject().GetChildCount() && !face; ++i)
         face = entry->GetGameObject().GetChild(i)->GetComponent<engine::SlicedSprite>();

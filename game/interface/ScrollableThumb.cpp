@@ -61,8 +61,10 @@ void ScrollableThumb::SetThumbSize(float scrollLength, float windowSize) {
     float height = m_maxHeight;
     if (scrollLength != 0.0f) {
         height = windowSize / (scrollLength + windowSize) * m_maxHeight;
-        if (height < m_minThumbHeight) height = m_minThumbHeight;
-        else if (height > m_maxHeight) height = m_maxHeight;
+        if (height < m_minThumbHeight)
+            height = m_minThumbHeight;
+        else if (height > m_maxHeight)
+            height = m_maxHeight;
     }
     if (engine::SlicedSprite* sprite = m_thumbSprite.Get()) sprite->SetDimensions({sprite->GetDimensions().x, height});
     m_currentHeight = height;
@@ -87,7 +89,8 @@ void ScrollableThumb::SetThumbPosition(float t) {
     p.y = -(m_maxHeight - m_currentHeight) * t;
     thumb->SetLocalPosition(p);
     if (!m_maxHeightThumb)
-        if (engine::BoxCollider* collider = m_thumbCollider.Get()) collider->SetCenter({0, p.y - m_currentHeight * 0.5f, 0});
+        if (engine::BoxCollider* collider = m_thumbCollider.Get())
+            collider->SetCenter({0, p.y - m_currentHeight * 0.5f, 0});
 }
 
 void ScrollableThumb::DragStep(const InteractionData& data) {
@@ -120,7 +123,8 @@ void ScrollableThumb::ProcessInput() {
     UIInteractionCamera* camera = stack ? stack->GetCameraFor(*this) : nullptr;
     if (!camera) return;
     engine::RaycastHit hit;
-    const bool any = camera->Raycast(touch.position, engine::LayerMask::kDefaultRaycastLayers, hit) && hit.GetCollider();
+    const bool any =
+        camera->Raycast(touch.position, engine::LayerMask::kDefaultRaycastLayers, hit) && hit.GetCollider();
     const bool hits = any && &hit.GetCollider()->GetGameObject() == &GetGameObject();
     const InteractionData data({0, 0}, any ? hit.point : engine::Vector3(), camera, {0, 0});
     engine::Handle<ScrollableThumb> self(this);

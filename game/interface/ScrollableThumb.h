@@ -18,9 +18,9 @@ class ScrollableArea;
 
 class ScrollableThumb : public UISelectable {
 public:
+    using UISelectable::HoverOver;
     using UISelectable::PressDown;
     using UISelectable::PressUp;
-    using UISelectable::HoverOver;
     using UISelectable::Release;
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;

@@ -14,6 +14,7 @@ void ScrollableUISelectable::VisitFields(engine::FieldVisitor& v) {
 
 void ScrollableUISelectable::ProcessInput() {
     if (engine::Input::GetTouchCount() == 0 || !m_scrollArea) return;
-    ScrollableArea::ReadMemberTouch(*this, m_scrollArea.Get(), engine::Input::GetTouch(0), [this] { return m_isDown; },
-                                    [this](bool down) { m_isDown = down; });
+    ScrollableArea::ReadMemberTouch(
+        *this, m_scrollArea.Get(), engine::Input::GetTouch(0), [this] { return m_isDown; },
+        [this](bool down) { m_isDown = down; });
 }

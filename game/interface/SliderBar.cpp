@@ -79,7 +79,8 @@ void SliderBar::OnEnable() {
 }
 
 void SliderBar::OnDisable() {
-    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate()) manager->Unregister(*this);
+    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate())
+        manager->Unregister(*this);
     if (m_doAudio && !m_endAudio.empty()) engine::Audio::PostEvent(m_endAudio, &GetGameObject());
     TakeControllerFilterOff();
     UISelectable::OnDisable();
@@ -124,17 +125,26 @@ bool SliderBar::OnTouch(const engine::Touch& touch) {
     const auto* collider = GetGameObject().GetComponent<engine::BoxCollider>();
     if (m_thumbPosition && collider && collider->IsEnabled() && collider->GetBounds().Contains(world)) {
         switch (touch.phase) {
-            case engine::TouchPhase::Began: PressDown(data); break;
-            case engine::TouchPhase::Moved: OffDrag(data); break;
+            case engine::TouchPhase::Began:
+                PressDown(data);
+                break;
+            case engine::TouchPhase::Moved:
+                OffDrag(data);
+                break;
             case engine::TouchPhase::Ended:
-            case engine::TouchPhase::Canceled: PressUp(data); break;
-            case engine::TouchPhase::Stationary: break;
+            case engine::TouchPhase::Canceled:
+                PressUp(data);
+                break;
+            case engine::TouchPhase::Stationary:
+                break;
         }
         return true;
     }
     if (m_isOnPressedDown) {
-        if (touch.phase == engine::TouchPhase::Moved) OffDrag(data);
-        else if (touch.HasEnded()) PressUp(data);
+        if (touch.phase == engine::TouchPhase::Moved)
+            OffDrag(data);
+        else if (touch.HasEnded())
+            PressUp(data);
     }
     return false;
 }

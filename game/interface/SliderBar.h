@@ -25,9 +25,9 @@ class UIInteractionFilter;
 
 class SliderBar : public UISelectable {
 public:
+    using UISelectable::HoverOver;
     using UISelectable::PressDown;
     using UISelectable::PressUp;
-    using UISelectable::HoverOver;
     using UISelectable::Release;
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;

@@ -23,11 +23,12 @@ UIInteractionFilter::EventResponse SliderBarInteraction::SendAxisEvent(AxisInput
     if (!slider) return EventResponse::BlockEventPass;
     const float horizontal = event.m_axisValue.x;
     if (event.m_axis == StandardAxis::LeftStickAnalogOnly && std::abs(horizontal) > 0.85f) {
-        slider->SetValue(slider->GetValue() + horizontal * static_cast<float>(engine::Time::UnscaledDeltaTime()) * 3.0f *
-                                                  slider->GetThumbMoveAmount());
+        slider->SetValue(slider->GetValue() + horizontal * static_cast<float>(engine::Time::UnscaledDeltaTime()) *
+                                                  3.0f * slider->GetThumbMoveAmount());
     } else if (event.m_axis == StandardAxis::LeftStickDigitalOnly && std::abs(horizontal) > 0.85f &&
                event.m_axisValueRepeat) {
-        slider->SetValue(slider->GetValue() + slider->GetThumbMoveAmount() * static_cast<float>(event.m_axisValueDigital.x));
+        slider->SetValue(slider->GetValue() +
+                         slider->GetThumbMoveAmount() * static_cast<float>(event.m_axisValueDigital.x));
     }
     return EventResponse::BlockEventPass;
 }

@@ -13,17 +13,20 @@ class SliderBarTest : public WidgetFixture {
 protected:
     void SetUp() override {
         root = runtime.CreateGameObject("Options");
-        slider = MakeButton<SliderBar>("Volume", {400, 300}, {210, 40}, [this](SliderBar& s, engine::GameObject& o) {
-            face = AddFace(o);
-            engine::GameObject* fill = runtime.CreateGameObject("Fill", nullptr, &o);
-            engine::GameObject* thumb = runtime.CreateGameObject("Thumb", nullptr, &o);
-            thumb->AddComponent<engine::Sprite>()->SetSprite(&collection, "thumb");
-            interaction = o.AddComponent<SliderBarInteraction>();
-            interaction->SetSlider(&s);
-            s.SetUp(face, {210, 40}, fill, thumb, interaction);
-            s.SetFaces("std", "down", "off", "hover");
-            s.SetAudio("SLIDER_START", "SLIDER_END");
-        }, -1, root);
+        slider = MakeButton<SliderBar>(
+            "Volume", {400, 300}, {210, 40},
+            [this](SliderBar& s, engine::GameObject& o) {
+                face = AddFace(o);
+                engine::GameObject* fill = runtime.CreateGameObject("Fill", nullptr, &o);
+                engine::GameObject* thumb = runtime.CreateGameObject("Thumb", nullptr, &o);
+                thumb->AddComponent<engine::Sprite>()->SetSprite(&collection, "thumb");
+                interaction = o.AddComponent<SliderBarInteraction>();
+                interaction->SetSlider(&s);
+                s.SetUp(face, {210, 40}, fill, thumb, interaction);
+                s.SetFaces("std", "down", "off", "hover");
+                s.SetAudio("SLIDER_START", "SLIDER_END");
+            },
+            -1, root);
         slider->OnValueChanged.Subscribe([this] { ++changes; });
         Sounds();
     }
@@ -45,7 +48,8 @@ TEST_F(SliderBarTest, TheValueComesFromWhereTheFingerIsOnTheBar) {
     // The thumb's half width (32) keeps it inside the bar.
     EXPECT_FLOAT_EQ(slider->GetThumbPosMin(), 32 - 105);
     EXPECT_FLOAT_EQ(slider->GetThumbPosMax(), 105 - 32);
-    const std::vector<std::pair<float, float>> cases{{400, 0.5f}, {400 + 210 / 2.1f, 1.0f}, {505, 1.0f}, {300, 0.0f}, {350, 0.25f}};
+    const std::vector<std::pair<float, float>> cases{
+        {400, 0.5f}, {400 + 210 / 2.1f, 1.0f}, {505, 1.0f}, {300, 0.0f}, {350, 0.25f}};
     for (const auto& [x, value] : cases) {
         Press(x);
         EXPECT_NEAR(slider->GetValue(), value, 1e-4) << x;

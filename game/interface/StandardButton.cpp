@@ -84,7 +84,8 @@ void StandardButton::OnEnable() {
 
 void StandardButton::OnDisable() {
     UISelectable::OnDisable();
-    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate()) manager->Unregister(*this);
+    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate())
+        manager->Unregister(*this);
     m_isTouchedDown = false;
 }
 
@@ -181,7 +182,8 @@ void StandardButton::PressDown() {
 
 void StandardButton::PressUp() {
     ShowLook(m_textColorStandard, m_additionalSpritesColorStandard, m_spriteStandard, false);
-    if (!m_audioEventOnSuccessfulClick.empty()) engine::Audio::PostEvent(m_audioEventOnSuccessfulClick, &GetGameObject());
+    if (!m_audioEventOnSuccessfulClick.empty())
+        engine::Audio::PostEvent(m_audioEventOnSuccessfulClick, &GetGameObject());
     OnClick.Invoke();
 }
 
@@ -191,8 +193,10 @@ void StandardButton::Release() {
 
 void StandardButton::OnInteractionEnabledChange(bool enabled) {
     m_isTouchedDown = false;
-    if (enabled) ShowLook(m_textColorStandard, m_additionalSpritesColorStandard, m_spriteStandard, false);
-    else ShowLook(m_textColorDisabled, m_additionalSpritesColorDisabled, m_spriteDisabled, false);
+    if (enabled)
+        ShowLook(m_textColorStandard, m_additionalSpritesColorStandard, m_spriteStandard, false);
+    else
+        ShowLook(m_textColorDisabled, m_additionalSpritesColorDisabled, m_spriteDisabled, false);
 }
 
 void StandardButton::SetSize(engine::Vector2 size) {

@@ -31,9 +31,9 @@ class TextSetter;
 
 class StandardButton : public UISelectable {
 public:
+    using UISelectable::HoverOver;
     using UISelectable::PressDown;
     using UISelectable::PressUp;
-    using UISelectable::HoverOver;
     using UISelectable::Release;
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -66,7 +66,8 @@ public:
     bool IsPressedByTouch() const { return m_isTouchedDown; }
 
     // Scene values, for code-built screens and tests.
-    void SetLooks(engine::Sprite* face, TextSetter* label, std::string standard, std::string down, std::string disabled);
+    void SetLooks(engine::Sprite* face, TextSetter* label, std::string standard, std::string down,
+                  std::string disabled);
     void SetSounds(std::string down, std::string click) {
         m_audioEventOnDownPress = std::move(down);
         m_audioEventOnSuccessfulClick = std::move(click);

@@ -11,9 +11,9 @@ class ScrollableArea;
 
 class StandardButtonScrollableArea : public StandardButton {
 public:
+    using StandardButton::HoverOver;
     using StandardButton::PressDown;
     using StandardButton::PressUp;
-    using StandardButton::HoverOver;
     using StandardButton::Release;
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override {}

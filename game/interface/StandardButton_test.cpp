@@ -22,13 +22,14 @@ public:
 class StandardButtonTest : public WidgetFixture {
 protected:
     void SetUp() override {
-        button = MakeButton<StandardButton>("Button", {200, 200}, {120, 40}, [this](StandardButton& b, engine::GameObject& o) {
-            face = AddFace(o);
-            label = AddLabel(o);
-            extra = AddLabel(o, "Extra");
-            b.SetLooks(face, label, "std", "down", "off");
-            b.SetSounds("BUTTON_DOWN", "BUTTON_CLICK");
-        });
+        button = MakeButton<StandardButton>("Button", {200, 200}, {120, 40},
+                                            [this](StandardButton& b, engine::GameObject& o) {
+                                                face = AddFace(o);
+                                                label = AddLabel(o);
+                                                extra = AddLabel(o, "Extra");
+                                                b.SetLooks(face, label, "std", "down", "off");
+                                                b.SetSounds("BUTTON_DOWN", "BUTTON_CLICK");
+                                            });
         button->OnClick.Subscribe([this] { ++clicks; });
         Sounds();
     }
@@ -123,10 +124,11 @@ TEST_F(StandardButtonTest, UpdateSizeFitsEverythingOnceAndThenChangesNothing) {
 
 TEST_F(StandardButtonTest, TheDefaultTextFollowsLanguageChangesEvenAfterSetText) {
     UseLanguages({{"menu_play", {u"Play", u"プレイ"}}});
-    auto* named = MakeButton<StandardButton>("Named", {500, 200}, {120, 40}, [this](StandardButton& b, engine::GameObject& o) {
-        b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
-        b.SetDefaultText("menu_play");
-    });
+    auto* named =
+        MakeButton<StandardButton>("Named", {500, 200}, {120, 40}, [this](StandardButton& b, engine::GameObject& o) {
+            b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
+            b.SetDefaultText("menu_play");
+        });
     auto* text = static_cast<RecordingText*>(named->GetTextSetter());
     EXPECT_EQ(text->shown, u"Play");
     SwitchTo(true);

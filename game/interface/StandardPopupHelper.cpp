@@ -31,7 +31,8 @@ UIPopUp* Queue(engine::Template* popupTemplate, std::function<void(StandardConfi
     }
     auto data = std::make_shared<UIPopupData>();
     data->PopupStartCallback = [setUp = std::move(setUp)](UIPopUp* popup) {
-        if (auto* confirm = popup ? popup->GetGameObject().GetComponent<StandardConfirmPopup>() : nullptr) setUp(*confirm);
+        if (auto* confirm = popup ? popup->GetGameObject().GetComponent<StandardConfirmPopup>() : nullptr)
+            setUp(*confirm);
     };
     return manager->DisplayPopup(*popupTemplate, std::move(data));
 }
@@ -47,5 +48,6 @@ UIPopUp* StandardPopupHelper::ShowStandardPopup(ProcessedStringPtr title, Proces
 
 UIPopUp* StandardPopupHelper::ShowStandardPopupOKOnly(ProcessedStringPtr title, ProcessedStringPtr message,
                                                       ProcessedStringPtr confirm, Action onYes) {
-    return Queue(m_standardPopupOKOnly, [=](StandardConfirmPopup& popup) { popup.SetUp(onYes, title, message, confirm); });
+    return Queue(m_standardPopupOKOnly,
+                 [=](StandardConfirmPopup& popup) { popup.SetUp(onYes, title, message, confirm); });
 }

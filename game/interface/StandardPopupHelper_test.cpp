@@ -37,7 +37,8 @@ protected:
         const auto* mesh = t ? t->GetGameObject().GetComponent<MultiFontTextMesh>() : nullptr;
         return mesh ? mesh->GetBasicString() : u"(none)";
     }
-    UIPopUp* Ask(std::function<void()> yes, std::function<void()> no, bool yesIsDefault, const char16_t* title = u"Title") {
+    UIPopUp* Ask(std::function<void()> yes, std::function<void()> no, bool yesIsDefault,
+                 const char16_t* title = u"Title") {
         return helper->ShowStandardPopup(Text(title), Text(u"Message"), Text(u"Yes"), Text(u"No"), std::move(yes),
                                          std::move(no), yesIsDefault);
     }

@@ -55,9 +55,9 @@ void StandardPopupLink::Ask() {
     OstervaineCommon::UIPopUp* popup =
         m_cancelKey.empty()
             ? helper->ShowStandardPopupOKOnly(TextFor(m_titleKey), TextFor(m_messageKey), TextFor(m_confirmKey), onYes)
-            : helper->ShowStandardPopup(TextFor(m_titleKey), TextFor(m_messageKey), TextFor(m_confirmKey),
-                                        TextFor(m_cancelKey), onYes,
-                                        [] { DebugLogWrapper::Log("[UI] Popup answer: cancel"); }, m_yesIsDefault);
+            : helper->ShowStandardPopup(
+                  TextFor(m_titleKey), TextFor(m_messageKey), TextFor(m_confirmKey), TextFor(m_cancelKey), onYes,
+                  [] { DebugLogWrapper::Log("[UI] Popup answer: cancel"); }, m_yesIsDefault);
     if (popup && m_quitOnConfirm)
         popup->OnPopupDismissed.Subscribe([confirmed](OstervaineCommon::UIPopUp*) {
             if (!*confirmed) return;

@@ -23,9 +23,16 @@ void StretchSpriteToFillScreen::Update() {
     const float height = extents.height + m_extraBorder.y;
     const engine::Vector2 current = sprite->GetDimensions();
     switch (m_side) {
-        case Side::Width: sprite->SetDimensions({width, current.y}); break;
-        case Side::Height: sprite->SetDimensions({current.x, height}); break;
-        case Side::Both: sprite->SetDimensions({width, height}); break;
-        case Side::None: break;
+        case Side::Width:
+            sprite->SetDimensions({width, current.y});
+            break;
+        case Side::Height:
+            sprite->SetDimensions({current.x, height});
+            break;
+        case Side::Both:
+            sprite->SetDimensions({width, height});
+            break;
+        case Side::None:
+            break;
     }
 }

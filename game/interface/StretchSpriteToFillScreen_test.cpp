@@ -54,9 +54,9 @@ protected:
 
 struct FitCase {
     Side side;
-    engine::Vector2 sprite;           // dimensions after a frame, from (100, 50)
-    engine::Vector3 scale;            // local scale after a frame, from (2, 3, 7)
-    engine::Vector3 matchedScale;     // the same with both axes matched
+    engine::Vector2 sprite;        // dimensions after a frame, from (100, 50)
+    engine::Vector3 scale;         // local scale after a frame, from (2, 3, 7)
+    engine::Vector3 matchedScale;  // the same with both axes matched
 };
 
 const std::vector<FitCase> c_fitCases{

@@ -15,13 +15,16 @@ void SwitchControlMethod::VisitFields(engine::FieldVisitor& v) {
 
 void SwitchControlMethod::Awake() {
     GetGameObject().SetActive(false);
-    if (UISelectable* b = m_switchToGamepadButton.Get()) b->OnClick.Subscribe(this, &SwitchControlMethod::SwitchToGamepad);
+    if (UISelectable* b = m_switchToGamepadButton.Get())
+        b->OnClick.Subscribe(this, &SwitchControlMethod::SwitchToGamepad);
     if (UISelectable* b = m_switchToMouseButton.Get()) b->OnClick.Subscribe(this, &SwitchControlMethod::SwitchToMouse);
 }
 
 void SwitchControlMethod::OnDestroy() {
-    if (UISelectable* b = m_switchToGamepadButton.Get()) b->OnClick.Unsubscribe(this, &SwitchControlMethod::SwitchToGamepad);
-    if (UISelectable* b = m_switchToMouseButton.Get()) b->OnClick.Unsubscribe(this, &SwitchControlMethod::SwitchToMouse);
+    if (UISelectable* b = m_switchToGamepadButton.Get())
+        b->OnClick.Unsubscribe(this, &SwitchControlMethod::SwitchToGamepad);
+    if (UISelectable* b = m_switchToMouseButton.Get())
+        b->OnClick.Unsubscribe(this, &SwitchControlMethod::SwitchToMouse);
 }
 
 void SwitchControlMethod::SwitchToGamepad() {

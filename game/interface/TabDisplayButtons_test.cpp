@@ -17,12 +17,11 @@ protected:
         std::vector<engine::GameObject*> displays;
         for (int i = 0; i < 4; ++i) {
             const std::string n = std::to_string(i);
-            buttons.push_back(MakeButton<TwoStateButton>("Tab" + n, {100.0f + 150 * i, 500}, {120, 40},
-                                                         [this](TwoStateButton& b, engine::GameObject& o) {
-                                                             face.push_back(AddFace(o));
-                                                             b.SetLooks(face.back(), AddLabel(o), "std", "hl", "down",
-                                                                        "downhl", "off");
-                                                         }));
+            buttons.push_back(MakeButton<TwoStateButton>(
+                "Tab" + n, {100.0f + 150 * i, 500}, {120, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
+                    face.push_back(AddFace(o));
+                    b.SetLooks(face.back(), AddLabel(o), "std", "hl", "down", "downhl", "off");
+                }));
             buttons.back()->OnClick.Subscribe([this, i] { clicks.push_back(i); });
             displays.push_back(runtime.CreateGameObject("Page" + n, nullptr, stripObject));
         }
@@ -68,16 +67,19 @@ TEST_F(TabDisplayButtonsTest, EnablingShowsTheDefaultTabAndAClickSwitches) {
 TEST_F(TabDisplayButtonsTest, TheNextTabButtonSkipsInactiveButtonsAndIsConsumedAtTheEnd) {
     buttons[2]->GetGameObject().SetActive(false);
     EXPECT_EQ(strip->GetButtonRight(), buttons[3]);
-    EXPECT_EQ(Send(PressedButton::RightBumper, ButtonPressType::PressDown), UIInteractionStack::EventResponse::BlockEventPass);
+    EXPECT_EQ(Send(PressedButton::RightBumper, ButtonPressType::PressDown),
+              UIInteractionStack::EventResponse::BlockEventPass);
     EXPECT_TRUE(buttons[3]->IsDown());
     Send(PressedButton::RightBumper, ButtonPressType::Release);
     EXPECT_EQ(clicks, (std::vector<int>{3}));
     EXPECT_EQ(strip->GetCurrentIndex(), 3);
     EXPECT_EQ(strip->GetButtonRight(), nullptr);
-    EXPECT_EQ(Send(PressedButton::RightBumper, ButtonPressType::PressDown), UIInteractionStack::EventResponse::BlockEventPass);
+    EXPECT_EQ(Send(PressedButton::RightBumper, ButtonPressType::PressDown),
+              UIInteractionStack::EventResponse::BlockEventPass);
     Send(PressedButton::RightBumper, ButtonPressType::Release);
     EXPECT_EQ(strip->GetCurrentIndex(), 3);
-    EXPECT_EQ(Send(PressedButton::ConfirmButton, ButtonPressType::PressDown), UIInteractionStack::EventResponse::PassEventThrough);
+    EXPECT_EQ(Send(PressedButton::ConfirmButton, ButtonPressType::PressDown),
+              UIInteractionStack::EventResponse::PassEventThrough);
 }
 
 TEST_F(TabDisplayButtonsTest, PressingTheOtherSideBeforeReleasingLetsTheFirstGoWithoutAClick) {

@@ -39,13 +39,12 @@ TEST_P(TabletInteriorCameraAdjusterTest, TabletsInterpolateBetweenTheirTwoValues
 }
 
 // 2048 x 1536 is 1.3333: t = 0.0033 / 0.27 = 0.0123 of the way from the 4:3 value to the 16:10 one.
-INSTANTIATE_TEST_SUITE_P(
-    Screens, TabletInteriorCameraAdjusterTest,
-    ::testing::Values(ScreenCase{"Tablet2048x1536", 2048, 1536, true, 69.8765f},
-                      ScreenCase{"Tablet1920x1200", 1920, 1200, true, k1610},
-                      ScreenCase{"Phone1920x1080", 1920, 1080, false, kDefault},
-                      ScreenCase{"Phone2436x1125", 2436, 1125, false, kDefault},
-                      ScreenCase{"Square1000x1000", 1000, 1000, true, k43}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, TabletInteriorCameraAdjusterTest,
+                         ::testing::Values(ScreenCase{"Tablet2048x1536", 2048, 1536, true, 69.8765f},
+                                           ScreenCase{"Tablet1920x1200", 1920, 1200, true, k1610},
+                                           ScreenCase{"Phone1920x1080", 1920, 1080, false, kDefault},
+                                           ScreenCase{"Phone2436x1125", 2436, 1125, false, kDefault},
+                                           ScreenCase{"Square1000x1000", 1000, 1000, true, k43}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -60,8 +60,10 @@ void TaggingModeMobileUI::Subscribe(bool on) {
         }
     }
     if (TwoStateButton* b = m_priorityTargetButton.Get()) {
-        if (on) b->OnClick.Subscribe(this, &TaggingModeMobileUI::OnPriorityTargetButtonClick);
-        else b->OnClick.Unsubscribe(this, &TaggingModeMobileUI::OnPriorityTargetButtonClick);
+        if (on)
+            b->OnClick.Subscribe(this, &TaggingModeMobileUI::OnPriorityTargetButtonClick);
+        else
+            b->OnClick.Unsubscribe(this, &TaggingModeMobileUI::OnPriorityTargetButtonClick);
     }
 }
 

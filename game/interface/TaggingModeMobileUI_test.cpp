@@ -45,7 +45,9 @@ protected:
         Step();
     }
 
-    TwoStateButton* MakeButton(const std::string& name, engine::Vector2 at) { return Make<TwoStateButton>(name, at, ui); }
+    TwoStateButton* MakeButton(const std::string& name, engine::Vector2 at) {
+        return Make<TwoStateButton>(name, at, ui);
+    }
 
     // A tap whose lift comes `gap` seconds of real time after the previous frame.
     void Tap(engine::Vector2 at, double gap) {
@@ -163,8 +165,8 @@ TEST_F(TaggingModeMobileUITest, TheButtonsShowOnlyInTaggingModeAndDriveTheWaypoi
     waypointButton->DoOnHold();
     waypointButton->DoOnHold();
     waypointButton->OnRelease.Invoke();
-    EXPECT_EQ(waypoints.calls, (std::vector<std::string>{"Cancel", "CreateOrUpdate", "Tick", "Tick",
-                                                         "CancelIfIncomplete"}));
+    EXPECT_EQ(waypoints.calls,
+              (std::vector<std::string>{"Cancel", "CreateOrUpdate", "Tick", "Tick", "CancelIfIncomplete"}));
     priorityButton->DoOnClick();
     EXPECT_EQ(tags.priorityTriggers, 1);
 

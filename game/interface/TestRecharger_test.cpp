@@ -10,13 +10,13 @@ class TestRechargerTest : public WidgetFixture {};
 
 TEST_F(TestRechargerTest, AClickRunsTheButtonThroughARechargeFromZeroToOne) {
     engine::SlicedSprite* fill = nullptr;
-    RechargeButton* button = MakeButton<RechargeButton>("Skill", {200, 200}, {120, 40},
-                                                        [&](RechargeButton& b, engine::GameObject& o) {
-                                                            RechargeButton::Parts parts;
-                                                            parts.fill = fill = AddFace(o, "Fill");
-                                                            b.SetParts(parts);
-                                                            b.SetFillSize({100, 20}, {0, 0});
-                                                        });
+    RechargeButton* button =
+        MakeButton<RechargeButton>("Skill", {200, 200}, {120, 40}, [&](RechargeButton& b, engine::GameObject& o) {
+            RechargeButton::Parts parts;
+            parts.fill = fill = AddFace(o, "Fill");
+            b.SetParts(parts);
+            b.SetFillSize({100, 20}, {0, 0});
+        });
     auto* recharger = runtime.CreateGameObject("Bench")->AddComponent<TestRecharger>();
     recharger->SetButton(button);
     recharger->SetTimeToRecharge(0.5f);

@@ -19,8 +19,10 @@ UIInteractionFilter::EventResponse TextEditKeyboardInputMask::SendMouseEvent(Mou
 
 UIInteractionFilter::EventResponse TextEditKeyboardInputMask::SendButtonEvent(ButtonInputEvent& event) {
     if (event.m_actionType == ButtonPressType::Release) {
-        if (event.m_buttonPressed == PressedButton::ConfirmButton) OnTypingFinished.Invoke(false);
-        else if (event.m_buttonPressed == PressedButton::BackButton) OnTypingFinished.Invoke(true);
+        if (event.m_buttonPressed == PressedButton::ConfirmButton)
+            OnTypingFinished.Invoke(false);
+        else if (event.m_buttonPressed == PressedButton::BackButton)
+            OnTypingFinished.Invoke(true);
     }
     return EventResponse::BlockEventPass;
 }

@@ -15,7 +15,8 @@ class TextEditKeyboardInputMaskTest : public InterfaceFixture {
 protected:
     void SetUp() override {
         mask = MakeFilter<TextEditKeyboardInputMask>("Mask");
-        mask->OnKeyPress.Subscribe([this](char16_t c) { heard.push_back("key:" + std::string(1, static_cast<char>(c))); });
+        mask->OnKeyPress.Subscribe(
+            [this](char16_t c) { heard.push_back("key:" + std::string(1, static_cast<char>(c))); });
         mask->OnTypingFinished.Subscribe([this](bool cancelled) { heard.push_back(cancelled ? "cancel" : "accept"); });
     }
     std::vector<std::string> Take() {

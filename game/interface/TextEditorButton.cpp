@@ -166,8 +166,10 @@ void TextEditorButton::FinishTyping(bool cancelled) {
         std::exchange(m_keyboard, nullptr)->Close();
     }
     SetHighlighted(false);
-    if (cancelled) SetText(std::u16string(m_previousText));
-    else OnTextIsChanged.Invoke(m_currentString);
+    if (cancelled)
+        SetText(std::u16string(m_previousText));
+    else
+        OnTextIsChanged.Invoke(m_currentString);
     if (!self) return;
     SetMaskOnStacks(false);
     if (engine::Transform* cursor = m_cursorPosition.Get()) cursor->GetGameObject().SetActive(false);

@@ -32,8 +32,8 @@ struct EditorFonts {
     }
     ~EditorFonts() { ProcessedString::SetReferenceFontGroup(nullptr); }
 
-    std::unique_ptr<engine::Font> latin = LocalisationTestWorld::MakeFont(
-        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/{}");
+    std::unique_ptr<engine::Font> latin =
+        LocalisationTestWorld::MakeFont(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/{}");
     engine::Material material;
     FontGroup group;
 };
@@ -54,20 +54,22 @@ protected:
         catalogue->AddLanguageData(chunk.get());
 
         mask = runtime.CreateGameObject("Mask")->AddComponent<TextEditKeyboardInputMask>();
-        editor = MakeButton<TextEditorButton>("Editor", {400, 300}, {200, 40}, [this](TextEditorButton& b, engine::GameObject& o) {
-            b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
-            engine::GameObject* textObject = runtime.CreateGameObject("Text", nullptr, &o);
-            textObject->GetTransform().SetLocalPosition({-50, 0, 0});
-            textObject->AddComponent<engine::Renderer>();
-            text = textObject->AddComponent<MultiFontTextMesh>();
-            text->SetFont(&group);
-            cursor = runtime.CreateGameObject("Cursor", nullptr, &o);
-            cursor->SetActive(false);
-            counter = AddLabel(o, "Counter");
-            b.SetParts(text, &cursor->GetTransform(), mask, counter, "editor_counter");
-        });
+        editor = MakeButton<TextEditorButton>(
+            "Editor", {400, 300}, {200, 40}, [this](TextEditorButton& b, engine::GameObject& o) {
+                b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
+                engine::GameObject* textObject = runtime.CreateGameObject("Text", nullptr, &o);
+                textObject->GetTransform().SetLocalPosition({-50, 0, 0});
+                textObject->AddComponent<engine::Renderer>();
+                text = textObject->AddComponent<MultiFontTextMesh>();
+                text->SetFont(&group);
+                cursor = runtime.CreateGameObject("Cursor", nullptr, &o);
+                cursor->SetActive(false);
+                counter = AddLabel(o, "Counter");
+                b.SetParts(text, &cursor->GetTransform(), mask, counter, "editor_counter");
+            });
         editorObject = &editor->GetGameObject();
-        editor->OnTextIsChanged.Subscribe([this](std::u16string accepted) { this->accepted.push_back(std::move(accepted)); });
+        editor->OnTextIsChanged.Subscribe(
+            [this](std::u16string accepted) { this->accepted.push_back(std::move(accepted)); });
         editor->SetText(u"Ann");
     }
 
@@ -144,9 +146,9 @@ TEST_F(TextEditorButtonTest, KeyPressesAreLimitedGlyphCheckedAndDeletable) {
     const Case cases[] = {
         {TextEditorButton::kBackspace, u""},  // on an empty text: nothing
         {u'a', u"a"},
-        {u'\u00e9', u"a"},                    // no font has it
+        {u'\u00e9', u"a"},  // no font has it
         {u'\u3042', u"a"},
-        {u' ', u"a "},                        // a space without a glyph still goes in
+        {u' ', u"a "},  // a space without a glyph still goes in
         {u'7', u"a 7"},
         {TextEditorButton::kBackspace, u"a "},
     };
@@ -205,7 +207,8 @@ TEST_F(TextEditorButtonTest, AcceptingFiresOnceWhateverAcceptsIt) {
         {"both mouse buttons in one event",
          [this] { SendMouse(MouseButtonType::ReleasedThisFrame, MouseButtonType::ReleasedThisFrame); }},
         {"right mouse button", [this] { SendMouse(MouseButtonType::NotPressed, MouseButtonType::ReleasedThisFrame); }},
-        {"confirm then back", [this] {
+        {"confirm then back",
+         [this] {
              Release(PressedButton::ConfirmButton);
              Release(PressedButton::BackButton);
          }},

@@ -11,8 +11,8 @@ void TopBarSpeaker::VisitFields(engine::FieldVisitor& v) {
 std::shared_ptr<TopBarRequest> TopBarRequest::Speech(ProcessedStringPtr text, const TopBarSpeaker& speaker,
                                                      std::string jabberIntro, std::string jabberMain,
                                                      std::string jabberEnd, const JabberSpeechSetting& setting,
-                                                     bool manuallyExpire, bool useContinueButton,
-                                                     float preShowTime, bool cutscene) {
+                                                     bool manuallyExpire, bool useContinueButton, float preShowTime,
+                                                     bool cutscene) {
     auto request = std::make_shared<TopBarRequest>();
     request->m_requestType = TopBarRequestType::Speech;
     request->m_text = text ? std::move(text) : ProcessedString::Empty();

@@ -26,10 +26,9 @@ public:
     enum class TopBarRequestType { Speech = 0, Alert = 1, Normal = 2, Briefing = 3 };
 
     static std::shared_ptr<TopBarRequest> Speech(ProcessedStringPtr text, const TopBarSpeaker& speaker,
-                                                 std::string jabberIntro, std::string jabberMain,
-                                                 std::string jabberEnd, const JabberSpeechSetting& setting,
-                                                 bool manuallyExpire, bool useContinueButton, float preShowTime,
-                                                 bool cutscene);
+                                                 std::string jabberIntro, std::string jabberMain, std::string jabberEnd,
+                                                 const JabberSpeechSetting& setting, bool manuallyExpire,
+                                                 bool useContinueButton, float preShowTime, bool cutscene);
 
     TopBarRequestType m_requestType = TopBarRequestType::Normal;
     ProcessedStringPtr m_text;

@@ -35,13 +35,13 @@ void TouchOutsideToClose::Update() {
     if (engine::Input::GetTouchCount() == 0) return;
     const engine::Touch& touch = engine::Input::GetTouch(0);
     if (touch.phase != engine::TouchPhase::Ended) return;
-    const bool inside = (m_hasScreenAreaToIgnore && IsTouchInsideUIElement(m_screenAreaToIgnore, touch.position)) ||
-                        (m_spriteCustomizerAreaToIgnore &&
-                         IsTouchInsideSprite(m_spriteCustomizerAreaToIgnore.Get(), touch.position));
+    const bool inside =
+        (m_hasScreenAreaToIgnore && IsTouchInsideUIElement(m_screenAreaToIgnore, touch.position)) ||
+        (m_spriteCustomizerAreaToIgnore && IsTouchInsideSprite(m_spriteCustomizerAreaToIgnore.Get(), touch.position));
     if (inside) return;
-    DebugLogWrapper::Log("[UI] Touch outside to close at " + std::to_string(touch.position.x) + ", " +
-                             std::to_string(touch.position.y),
-                         this);
+    DebugLogWrapper::Log(
+        "[UI] Touch outside to close at " + std::to_string(touch.position.x) + ", " + std::to_string(touch.position.y),
+        this);
     if (StandardButton* button = m_standardButton.Get()) {
         button->PressDown();
         button->PressUp();

@@ -11,9 +11,10 @@ class TouchOutsideToCloseTest : public WidgetFixture {
 protected:
     void SetUp() override {
         camera->GetGameObject().SetTag("MainCamera");  // the sprite is seen through the main camera
-        close = MakeButton<StandardButton>("Close", {700, 100}, {60, 40}, [this](StandardButton& b, engine::GameObject& o) {
-            b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
-        });
+        close =
+            MakeButton<StandardButton>("Close", {700, 100}, {60, 40}, [this](StandardButton& b, engine::GameObject& o) {
+                b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
+            });
         close->OnClick.Subscribe([this] { ++clicks; });
         engine::GameObject* panel = runtime.CreateGameObject("Panel");
         panel->GetTransform().SetPosition({600, 400, 0});

@@ -33,7 +33,8 @@ TouchPrioritizationManager* TouchPrioritizationManager::Instance() {
     InstanceState& s = runtime->GetServices().Get<InstanceState>();
     if (TouchPrioritizationManager* current = s.instance.Get()) return current;
     TouchPrioritizationManager* found = runtime->FindObjectOfType<TouchPrioritizationManager>();
-    if (!found) found = runtime->CreateGameObject("TouchPrioritizationManager")->AddComponent<TouchPrioritizationManager>();
+    if (!found)
+        found = runtime->CreateGameObject("TouchPrioritizationManager")->AddComponent<TouchPrioritizationManager>();
     s.instance = found;
     return found;
 }
@@ -69,7 +70,8 @@ void TouchPrioritizationManager::Unregister(UISelectable& touchable) {
 }
 
 void TouchPrioritizationManager::LateUpdate() {
-    if (const LoadingIndicator* loading = LoadingIndicator::InstanceDontFetch(); loading && loading->IsLoading()) return;
+    if (const LoadingIndicator* loading = LoadingIndicator::InstanceDontFetch(); loading && loading->IsLoading())
+        return;
     if (engine::Input::GetTouchCount() == 0) return;
     OfferTouch();
 }

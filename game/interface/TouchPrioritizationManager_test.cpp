@@ -143,7 +143,7 @@ TEST_F(PrioritiserTest, ADestroyedTouchableIsDroppedByTheNextWalk) {
     Add("Stays", 0, -5);
     gone->GetGameObject().SetActive(false);  // unregisters
     gone->GetGameObject().SetActive(true);
-    runtime.DestroyImmediate(gone);          // destroyed without its object: the component's disable unregisters
+    runtime.DestroyImmediate(gone);  // destroyed without its object: the component's disable unregisters
     EXPECT_EQ(manager->GetTouchableCount(), 1u);
 
     // A touchable that is simply gone, without unregistering, is dropped when the walk reaches it.

@@ -50,11 +50,11 @@ TEST_F(EdgeMarkerTest, OffScreenPointsPinTheEdgeMarkerToTheInsetBorder) {
         engine::Vector3 edge;
     };
     const std::vector<Case> cases{
-        {0, 5000, 10, {0, 508, 0}},          // straight above the centre
+        {0, 5000, 10, {0, 508, 0}},  // straight above the centre
         {0, -5000, 10, {0, -508, 0}},
-        {5000, 0, 10, {928, 0, 0}},          // right, at the centre's height
-        {-929, 0, 10, {-928, 0, 0}},         // just past the left inset
-        {1856, 1016, 10, {928, 508, 0}},     // on the diagonal of the inset box: its corner
+        {5000, 0, 10, {928, 0, 0}},       // right, at the centre's height
+        {-929, 0, 10, {-928, 0, 0}},      // just past the left inset
+        {1856, 1016, 10, {928, 508, 0}},  // on the diagonal of the inset box: its corner
         {1856, 508, 10, {928, 254, 0}},
         {-1856, -1016, 10, {-928, -508, 0}},
         // Behind the camera the same projection points the other way.
@@ -79,8 +79,8 @@ TEST_F(EdgeMarkerTest, InsideTheInsetBoxTheNormalMarkerShowsAndTheEdgeMarkerStay
     };
     // The box's own border counts as inside; behind the camera counts as on screen when it
     // projects inside.
-    for (const Case c : {Case{0, 0, 10}, Case{927, 507, 10}, Case{-928, -508, 10}, Case{0, 0, -10},
-                         Case{400, -300, -5}}) {
+    for (const Case c :
+         {Case{0, 0, 10}, Case{927, 507, 10}, Case{-928, -508, 10}, Case{0, 0, -10}, Case{400, -300, -5}}) {
         ShowAt(c.x, c.y, c.depth);
         EXPECT_FALSE(OffScreen()) << c.x << ", " << c.y << ", " << c.depth;
         EXPECT_TRUE(normal->GetGameObject().GetActiveSelf());

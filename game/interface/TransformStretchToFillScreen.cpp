@@ -24,9 +24,16 @@ void TransformStretchToFillScreen::Update() {
     const float height = extents.height + m_extraBorder.y;
     const engine::Vector3 current = target->GetLocalScale();
     switch (m_side) {
-        case Side::Width: target->SetLocalScale({width, m_matchScaleBothAxis ? width : current.y, 1.0f}); break;
-        case Side::Height: target->SetLocalScale({m_matchScaleBothAxis ? height : current.x, height, 1.0f}); break;
-        case Side::Both: target->SetLocalScale({width, height, 1.0f}); break;
-        case Side::None: break;
+        case Side::Width:
+            target->SetLocalScale({width, m_matchScaleBothAxis ? width : current.y, 1.0f});
+            break;
+        case Side::Height:
+            target->SetLocalScale({m_matchScaleBothAxis ? height : current.x, height, 1.0f});
+            break;
+        case Side::Both:
+            target->SetLocalScale({width, height, 1.0f});
+            break;
+        case Side::None:
+            break;
     }
 }

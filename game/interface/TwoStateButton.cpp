@@ -89,7 +89,8 @@ void TwoStateButton::OnEnable() {
 
 void TwoStateButton::OnDisable() {
     UISelectable::OnDisable();
-    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate()) manager->Unregister(*this);
+    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate())
+        manager->Unregister(*this);
 }
 
 void TwoStateButton::OnDestroy() {
@@ -132,7 +133,8 @@ void TwoStateButton::PressUp() {
     ShowTextColor(m_textColorStandard);
     ShowFace(RestingFace());
     SetBump(false);
-    if (!m_audioEventOnSuccessfulClick.empty()) engine::Audio::PostEvent(m_audioEventOnSuccessfulClick, &GetGameObject());
+    if (!m_audioEventOnSuccessfulClick.empty())
+        engine::Audio::PostEvent(m_audioEventOnSuccessfulClick, &GetGameObject());
     OnClick.Invoke();
 }
 
@@ -154,8 +156,10 @@ void TwoStateButton::OnInteractionEnabledChange(bool enabled) {
 
 void TwoStateButton::SetHighlighted(bool highlighted) {
     if (highlighted != m_isHighlighted && m_interactionFlag) {
-        if (m_isDown) ShowFace(highlighted ? m_spriteDownHighlight : m_spriteDown);
-        else ShowFace(highlighted ? m_spriteHighlight : m_spriteStandard);
+        if (m_isDown)
+            ShowFace(highlighted ? m_spriteDownHighlight : m_spriteDown);
+        else
+            ShowFace(highlighted ? m_spriteHighlight : m_spriteStandard);
         ShowTextColor(highlighted ? m_textColorHighlight : m_textColorStandard);
     }
     m_isHighlighted = highlighted;
@@ -193,8 +197,10 @@ std::vector<engine::Component*> TwoStateButton::UpdateSize() {
                                    m_size.y + m_boxColliderPaddingUp + m_boxColliderPaddingDown,
                                    std::max(collider->GetSize().z, 1.0f));
         const engine::Vector3 centre((m_boxColliderPaddingRight - m_boxColliderPaddingLeft) * 0.5f,
-                                     (m_boxColliderPaddingUp - m_boxColliderPaddingDown) * 0.5f, collider->GetCenter().z);
-        if ((collider->GetSize() - size).SqrMagnitude() >= 1e-10f || (collider->GetCenter() - centre).SqrMagnitude() >= 1e-10f) {
+                                     (m_boxColliderPaddingUp - m_boxColliderPaddingDown) * 0.5f,
+                                     collider->GetCenter().z);
+        if ((collider->GetSize() - size).SqrMagnitude() >= 1e-10f ||
+            (collider->GetCenter() - centre).SqrMagnitude() >= 1e-10f) {
             collider->SetSize(size);
             collider->SetCenter(centre);
             changed.push_back(collider);

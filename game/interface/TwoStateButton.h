@@ -26,9 +26,9 @@ class TextSetter;
 
 class TwoStateButton : public UISelectable {
 public:
+    using UISelectable::HoverOver;
     using UISelectable::PressDown;
     using UISelectable::PressUp;
-    using UISelectable::HoverOver;
     using UISelectable::Release;
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -60,8 +60,8 @@ public:
     std::vector<engine::Component*> UpdateSize();
 
     // Scene values, for code-built screens and tests.
-    void SetLooks(engine::Sprite* face, TextSetter* label, std::string standard, std::string highlight, std::string down,
-                  std::string downHighlight, std::string disabled);
+    void SetLooks(engine::Sprite* face, TextSetter* label, std::string standard, std::string highlight,
+                  std::string down, std::string downHighlight, std::string disabled);
     void SetTextColors(engine::Color standard, engine::Color down, engine::Color highlight, engine::Color disabled);
     void SetDefaultText(std::string key) {
         m_defaultNamedText = std::move(key);

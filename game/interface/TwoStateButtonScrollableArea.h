@@ -12,9 +12,9 @@ class ScrollableArea;
 
 class TwoStateButtonScrollableArea : public TwoStateButton {
 public:
+    using TwoStateButton::HoverOver;
     using TwoStateButton::PressDown;
     using TwoStateButton::PressUp;
-    using TwoStateButton::HoverOver;
     using TwoStateButton::Release;
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override { TakeInteractionFlag(); }

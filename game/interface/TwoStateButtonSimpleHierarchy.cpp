@@ -28,7 +28,8 @@ void TwoStateButtonSimpleHierarchy::PressDown() {
 
 void TwoStateButtonSimpleHierarchy::PressUp() {
     m_isDown = false;
-    if (!m_audioEventOnSuccessfulClick.empty()) engine::Audio::PostEvent(m_audioEventOnSuccessfulClick, &GetGameObject());
+    if (!m_audioEventOnSuccessfulClick.empty())
+        engine::Audio::PostEvent(m_audioEventOnSuccessfulClick, &GetGameObject());
     OnClick.Invoke();
 }
 

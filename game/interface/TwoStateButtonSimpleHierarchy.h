@@ -14,9 +14,9 @@ class GameObject;
 
 class TwoStateButtonSimpleHierarchy : public UISelectable {
 public:
+    using UISelectable::HoverOver;
     using UISelectable::PressDown;
     using UISelectable::PressUp;
-    using UISelectable::HoverOver;
     using UISelectable::Release;
     void VisitFields(engine::FieldVisitor& v) override;
 

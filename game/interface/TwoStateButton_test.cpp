@@ -12,14 +12,17 @@ namespace {
 class TwoStateButtonTest : public WidgetFixture {
 protected:
     void SetUp() override {
-        button = MakeButton<TwoStateButton>("Tab", {200, 200}, {120, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
-            face = AddFace(o);
-            label = AddLabel(o);
-            b.SetLooks(face, label, "std", "hl", "down", "downhl", "off");
-            b.SetTextColors({1, 1, 1, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0.5f, 0.5f, 0.5f, 1});
-            TestFields fields;
-            EXPECT_EQ(fields.Apply(b, {{"m_audioEventOnDownPress", "TAB_DOWN"}, {"m_audioEventOnSuccessfulClick", "TAB_CLICK"}}), "");
-        });
+        button =
+            MakeButton<TwoStateButton>("Tab", {200, 200}, {120, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
+                face = AddFace(o);
+                label = AddLabel(o);
+                b.SetLooks(face, label, "std", "hl", "down", "downhl", "off");
+                b.SetTextColors({1, 1, 1, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0.5f, 0.5f, 0.5f, 1});
+                TestFields fields;
+                EXPECT_EQ(fields.Apply(b, {{"m_audioEventOnDownPress", "TAB_DOWN"},
+                                           {"m_audioEventOnSuccessfulClick", "TAB_CLICK"}}),
+                          "");
+            });
         button->OnClick.Subscribe([this] { ++clicks; });
         button->OnRelease.Subscribe([this] { ++releases; });
         Sounds();
@@ -47,9 +50,10 @@ TEST_F(TwoStateButtonTest, ATapThatReachesItByBothRoadsIsHandledOnce) {
 }
 
 TEST_F(TwoStateButtonTest, ATapWithoutReleaseListenersClicksOnce) {
-    auto* plain = MakeButton<TwoStateButton>("Plain", {500, 200}, {120, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
-        b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
-    });
+    auto* plain =
+        MakeButton<TwoStateButton>("Plain", {500, 200}, {120, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
+            b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
+        });
     int plainClicks = 0;
     plain->OnClick.Subscribe([&] { ++plainClicks; });
     Tap({500, 200});
@@ -104,14 +108,16 @@ TEST_F(TwoStateButtonTest, APressLiftedOffTheButtonGivesUpItsDownLook) {
 
 TEST_F(TwoStateButtonTest, SetTextStopsTheDefaultTextWhereAStandardButtonGoesBack) {
     UseLanguages({{"tab_crew", {u"Crew", u"クルー"}}});
-    auto* twoState = MakeButton<TwoStateButton>("Named", {500, 200}, {120, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
-        b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
-        b.SetDefaultText("tab_crew");
-    });
-    auto* standard = MakeButton<StandardButton>("Standard", {500, 400}, {120, 40}, [this](StandardButton& b, engine::GameObject& o) {
-        b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
-        b.SetDefaultText("tab_crew");
-    });
+    auto* twoState =
+        MakeButton<TwoStateButton>("Named", {500, 200}, {120, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
+            b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
+            b.SetDefaultText("tab_crew");
+        });
+    auto* standard =
+        MakeButton<StandardButton>("Standard", {500, 400}, {120, 40}, [this](StandardButton& b, engine::GameObject& o) {
+            b.SetLooks(AddFace(o), AddLabel(o), "std", "down", "off");
+            b.SetDefaultText("tab_crew");
+        });
     auto* twoText = static_cast<RecordingText*>(twoState->GetTextSetter());
     auto* standardText = static_cast<RecordingText*>(standard->GetTextSetter());
     SwitchTo(true);

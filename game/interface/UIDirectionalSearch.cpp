@@ -69,7 +69,8 @@ UISelectable* UIDirectionalSearch::Find(UIInteractionFilterMask& mask, UISelecta
 }
 
 UISelectable* UIDirectionalSearch::ThresholdWalk(const std::vector<Candidate>& sorted, UISelectable& from,
-                                                 engine::Vector3 reference, engine::Vector2 direction, bool useExclusion) {
+                                                 engine::Vector3 reference, engine::Vector2 direction,
+                                                 bool useExclusion) {
     UISelectable* pick = &from;
     float threshold = 0.75f;
     for (const Candidate& c : sorted) {

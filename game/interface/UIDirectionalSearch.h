@@ -49,8 +49,8 @@ private:
         engine::Vector3 screen;
         float distance;
     };
-    static UISelectable* ThresholdWalk(const std::vector<Candidate>& sorted, UISelectable& from, engine::Vector3 reference,
-                                       engine::Vector2 direction, bool useExclusion);
-    static UISelectable* NearerFirstWalk(const std::vector<Candidate>& sorted, UISelectable& from, engine::Vector3 reference,
-                                         engine::Vector2 direction, bool useExclusion);
+    static UISelectable* ThresholdWalk(const std::vector<Candidate>& sorted, UISelectable& from,
+                                       engine::Vector3 reference, engine::Vector2 direction, bool useExclusion);
+    static UISelectable* NearerFirstWalk(const std::vector<Candidate>& sorted, UISelectable& from,
+                                         engine::Vector3 reference, engine::Vector2 direction, bool useExclusion);
 };

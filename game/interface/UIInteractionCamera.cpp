@@ -28,5 +28,6 @@ void UIInteractionCamera::SetCamera(engine::Camera* camera) { m_camera = camera;
 bool UIInteractionCamera::Raycast(engine::Vector2 screenPosition, int32_t layerMask, engine::RaycastHit& hit) const {
     const engine::Camera* camera = m_camera.Get();
     if (!camera) return false;
-    return engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit, engine::Physics::kInfinity, layerMask);
+    return engine::Physics::Raycast(camera->ScreenPointToRay(screenPosition), hit, engine::Physics::kInfinity,
+                                    layerMask);
 }

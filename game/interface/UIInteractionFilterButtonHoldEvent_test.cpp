@@ -61,7 +61,7 @@ TEST_F(HoldTest, EveryWayOfLosingTheInputReleasesOnceAndOnlyWhatIsHeld) {
         Pad(ButtonPressType::PressDown);
         Pad(ButtonPressType::PressDown);  // a repeated press is not a second one
         Pad(ButtonPressType::Held);
-        if (round == 0) stack->ChangeStack(false);      // leaves the mouse stack: it is on both, told nothing
+        if (round == 0) stack->ChangeStack(false);  // leaves the mouse stack: it is on both, told nothing
         if (round == 0) stack->ChangeStack(true);
         if (round == 0) hold->OnLeaveInputStack();
         if (round == 1) hold->SendHighlightBlock();

@@ -11,7 +11,8 @@ void UIInteractionFilterButtonPressForUISelectable::VisitFields(engine::FieldVis
     engine::Field(v, "m_linkedSelectable", m_linkedSelectable);
 }
 
-UIInteractionFilter::EventResponse UIInteractionFilterButtonPressForUISelectable::SendButtonEvent(ButtonInputEvent& event) {
+UIInteractionFilter::EventResponse UIInteractionFilterButtonPressForUISelectable::SendButtonEvent(
+    ButtonInputEvent& event) {
     UISelectable* selectable = m_linkedSelectable.Get();
     if (event.m_buttonPressed != m_buttonToMonitor || !selectable) return EventResponse::PassEventThrough;
     if (event.m_actionType == UIInteractionStack::ButtonPressType::PressDown) {

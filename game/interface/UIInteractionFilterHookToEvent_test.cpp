@@ -21,8 +21,8 @@ protected:
     }
     // A click whose pointer moves `perFrame` units in each of the press, held and release frames.
     void Click(float perFrame, bool alternate = false) {
-        for (MouseButtonType b : {MouseButtonType::PressedDownThisFrame, MouseButtonType::Held,
-                                  MouseButtonType::ReleasedThisFrame}) {
+        for (MouseButtonType b :
+             {MouseButtonType::PressedDownThisFrame, MouseButtonType::Held, MouseButtonType::ReleasedThisFrame}) {
             UIInteractionStack::MouseStatusEvent e;
             e.m_leftMouseButton = b;
             e.m_delta = {perFrame * 0.6f, perFrame * 0.8f};

@@ -23,9 +23,9 @@ std::optional<UIInteractionFilterMask::PointInteraction> UIInteractionFilterMask
         UIInteractionCamera* uiCamera = cameraHandle.Get();
         engine::Camera* camera = uiCamera ? uiCamera->GetCamera() : nullptr;
         if (!camera) continue;
-        const int count = engine::Physics::RaycastNonAlloc(camera->ScreenPointToRay(screenPosition),
-                                                           std::span(c_raycastHits), engine::Physics::kInfinity,
-                                                           uiCamera->GetLayerMask());
+        const int count =
+            engine::Physics::RaycastNonAlloc(camera->ScreenPointToRay(screenPosition), std::span(c_raycastHits),
+                                             engine::Physics::kInfinity, uiCamera->GetLayerMask());
         const engine::RaycastHit* best = nullptr;
         UISelectable* bestSelectable = nullptr;
         for (int i = 0; i < count; ++i) {

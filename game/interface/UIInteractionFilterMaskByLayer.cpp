@@ -7,7 +7,9 @@
 
 VX_REGISTER_COMPONENT(UIInteractionFilterMaskByLayer);
 
-void UIInteractionFilterMaskByLayer::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_layerMask", m_layerMask); }
+void UIInteractionFilterMaskByLayer::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_layerMask", m_layerMask);
+}
 
 bool UIInteractionFilterMaskByLayer::MatchesFilter(const UISelectable& selectable) {
     return engine::LayerMask::Contains(m_layerMask, selectable.GetGameObject().GetLayer());

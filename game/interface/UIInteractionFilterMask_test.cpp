@@ -60,8 +60,8 @@ TEST_F(MaskTest, PointInteractionReportsTheTextureCoordinateOfAMesh) {
     engine::GameObject* o = runtime.CreateGameObject("Screen");
     o->SetLayer(ui);
     o->GetTransform().SetPosition({400, 300, 0});
-    o->AddComponent<engine::MeshCollider>()->SetMesh(
-        {{-100, -100, 0}, {-100, 100, 0}, {100, 100, 0}, {100, -100, 0}}, {0, 1, 2, 0, 2, 3}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    o->AddComponent<engine::MeshCollider>()->SetMesh({{-100, -100, 0}, {-100, 100, 0}, {100, 100, 0}, {100, -100, 0}},
+                                                     {0, 1, 2, 0, 2, 3}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     auto* s = o->AddComponent<RecordingSelectable>();
     s->SetInteractionEnabled(true);
     engine::Physics::SyncTransforms();

@@ -24,8 +24,9 @@ void UIInteractionFilterStandardController::FindBestHover() {
 }
 
 void UIInteractionFilterStandardController::DirectionalSearch(engine::Vector2 direction) {
-    const UIDirectionalSearch::Step step = UIDirectionalSearch::FromHover(
-        m_hoveredItem, m_filterMask.Get(), direction, {true, true, m_prioritiseNearer}, true, [this] { FindBestHover(); });
+    const UIDirectionalSearch::Step step =
+        UIDirectionalSearch::FromHover(m_hoveredItem, m_filterMask.Get(), direction, {true, true, m_prioritiseNearer},
+                                       true, [this] { FindBestHover(); });
     if (!step.from || step.to == step.from) return;
     step.from->HoverOff();
     m_hoveredItem = step.to;
@@ -65,8 +66,10 @@ void UIInteractionFilterStandardController::RestoreRemembered() {
 UIInteractionFilter::EventResponse UIInteractionFilterStandardController::SendHighlightPass() {
     if (m_currentHighlightPass) return EventResponse::BlockEventPass;
     m_currentHighlightPass = true;
-    if (m_lastInteractedItem.Get()) RestoreRemembered();
-    else FindBestHover();
+    if (m_lastInteractedItem.Get())
+        RestoreRemembered();
+    else
+        FindBestHover();
     return EventResponse::BlockEventPass;
 }
 
@@ -93,6 +96,8 @@ void UIInteractionFilterStandardController::OnLeaveInputStack() {
 
 void UIInteractionFilterStandardController::OnEnterInputStack() {
     if (!m_currentHighlightPass) return;
-    if (m_lastInteractedItem.Get()) RestoreRemembered();
-    else FindBestHover();
+    if (m_lastInteractedItem.Get())
+        RestoreRemembered();
+    else
+        FindBestHover();
 }

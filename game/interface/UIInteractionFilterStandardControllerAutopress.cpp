@@ -30,7 +30,8 @@ void UIInteractionFilterStandardControllerAutopress::DirectionalSearch(engine::V
     if (UISelectable* s = m_hoveredItem.Get()) s->HoverOver();
 }
 
-UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerAutopress::SendAxisEvent(AxisInputEvent& event) {
+UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerAutopress::SendAxisEvent(
+    AxisInputEvent& event) {
     if (event.m_axis != UIInteractionStack::StandardAxis::LeftStick) return EventResponse::PassEventThrough;
     if (UISelectable* hovered = m_hoveredItem.Get(); hovered && !hovered->IsInteractionEnabled()) FindBestHover();
     const float length = event.m_axisValue.Magnitude();
@@ -45,6 +46,8 @@ void UIInteractionFilterStandardControllerAutopress::OnLeaveInputStack() {
 }
 
 void UIInteractionFilterStandardControllerAutopress::OnEnterInputStack() {
-    if (UISelectable* hovered = m_hoveredItem.Get()) hovered->HoverOver();
-    else FindBestHover();
+    if (UISelectable* hovered = m_hoveredItem.Get())
+        hovered->HoverOver();
+    else
+        FindBestHover();
 }

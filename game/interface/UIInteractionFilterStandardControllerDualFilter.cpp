@@ -76,7 +76,8 @@ void UIInteractionFilterStandardControllerDualFilter::DirectionalSearch(engine::
     Arrive(target);
 }
 
-UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerDualFilter::SendAxisEvent(AxisInputEvent& event) {
+UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerDualFilter::SendAxisEvent(
+    AxisInputEvent& event) {
     if (event.m_axis != UIInteractionStack::StandardAxis::LeftStick) return EventResponse::PassEventThrough;
     if (UISelectable* down = m_downItem.Get(); down && !down->IsInteractionEnabled()) m_downItem.Reset();
     if (UISelectable* hovered = m_hoveredItem.Get(); hovered && !hovered->IsInteractionEnabled()) FindBestHover();
@@ -88,14 +89,16 @@ UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerDualFilt
     return EventResponse::BlockEventPass;
 }
 
-UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerDualFilter::SendButtonEvent(ButtonInputEvent& event) {
+UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerDualFilter::SendButtonEvent(
+    ButtonInputEvent& event) {
     if (event.m_buttonPressed == PressedButton::BackButton) return EventResponse::BlockEventFinishFrame;
     if (event.m_buttonPressed != PressedButton::ConfirmButton) return EventResponse::PassEventThrough;
     UIControllerConfirmPress::Apply(event.m_actionType, m_hoveredItem, m_downItem);
     return EventResponse::BlockEventFinishFrame;
 }
 
-UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerDualFilter::SendTouchEvent(TouchStatusEvent& event) {
+UIInteractionFilter::EventResponse UIInteractionFilterStandardControllerDualFilter::SendTouchEvent(
+    TouchStatusEvent& event) {
     // A touch presses once, when it goes down; a finger left on the screen presses nothing more.
     if (event.m_eventType != TouchStatusEvent::TouchEventType::PressDown) return EventResponse::PassEventThrough;
     if (std::fabs(event.m_screenPosition.x) <= 0.00001f && std::fabs(event.m_screenPosition.y) <= 0.00001f)
@@ -129,8 +132,10 @@ void UIInteractionFilterStandardControllerDualFilter::OnEnterInputStack() {
 }
 
 void UIInteractionFilterStandardControllerDualFilter::ResetToHovered(UISelectable& selectable) {
-    if (UIInteractionFilterMask* a = m_filterMaskA.Get(); a && a->MatchesFilter(selectable)) m_currentFilterMask = a;
-    else if (UIInteractionFilterMask* b = m_filterMaskB.Get(); b && b->MatchesFilter(selectable)) m_currentFilterMask = b;
+    if (UIInteractionFilterMask* a = m_filterMaskA.Get(); a && a->MatchesFilter(selectable))
+        m_currentFilterMask = a;
+    else if (UIInteractionFilterMask* b = m_filterMaskB.Get(); b && b->MatchesFilter(selectable))
+        m_currentFilterMask = b;
     if (UISelectable* hovered = m_hoveredItem.Get()) hovered->HoverOff();
     m_downItem.Reset();
     Arrive(&selectable);

@@ -124,7 +124,8 @@ TEST_F(NavigationTest, ConfirmPressesTheHighlightedItemBackIsConsumedStartPasses
         e.m_actionType = type;
         stack->SendButtonEvent(e);
     }
-    EXPECT_EQ(TakeLog(), (Log{"Centre.HoverOff", "Centre.PressDown", "Centre.HoverOver", "Centre.PressUp", "Below.Button"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"Centre.HoverOff", "Centre.PressDown", "Centre.HoverOver", "Centre.PressUp", "Below.Button"}));
 }
 
 TEST_F(NavigationTest, TheHighlightReturnsWhereItWasAfterAFilterAboveLetsGo) {

@@ -21,11 +21,14 @@ void UIInteractionFilterStandardMouse::VisitFields(engine::FieldVisitor& v) {
 namespace {
 MouseButtonType ButtonForTouch(engine::TouchPhase phase) {
     switch (phase) {
-        case engine::TouchPhase::Began: return MouseButtonType::PressedDownThisFrame;
+        case engine::TouchPhase::Began:
+            return MouseButtonType::PressedDownThisFrame;
         case engine::TouchPhase::Moved:
-        case engine::TouchPhase::Stationary: return MouseButtonType::Held;
+        case engine::TouchPhase::Stationary:
+            return MouseButtonType::Held;
         case engine::TouchPhase::Ended:
-        case engine::TouchPhase::Canceled: return MouseButtonType::ReleasedThisFrame;
+        case engine::TouchPhase::Canceled:
+            return MouseButtonType::ReleasedThisFrame;
     }
     return MouseButtonType::NotPressed;
 }
@@ -71,8 +74,10 @@ UIInteractionFilter::EventResponse UIInteractionFilterStandardMouse::SendMouseEv
         if (down) {
             m_currentlyDownSelectable.Reset();
             // A fresh press while one is still down only ends the old one.
-            if (button == MouseButtonType::ReleasedThisFrame && target == down) down->PressUp(data);
-            else down->Release();
+            if (button == MouseButtonType::ReleasedThisFrame && target == down)
+                down->PressUp(data);
+            else
+                down->Release();
         } else if (button == MouseButtonType::PressedDownThisFrame && target) {
             m_currentlyDownSelectable = target;
             target->PressDown(data);
@@ -90,7 +95,8 @@ UIInteractionFilter::EventResponse UIInteractionFilterStandardMouse::SendMouseEv
         }
     }
 
-    if (m_blockMouseActionsAlways || (m_blockMouseActionsOnlyOnPointing && target)) return EventResponse::BlockEventPass;
+    if (m_blockMouseActionsAlways || (m_blockMouseActionsOnlyOnPointing && target))
+        return EventResponse::BlockEventPass;
     return EventResponse::PassEventThrough;
 }
 

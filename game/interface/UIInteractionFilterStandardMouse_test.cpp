@@ -127,8 +127,8 @@ TEST_F(StandardMouseTest, AFilterAboveTakingOverEndsThePressAndTheHover) {
 TEST_F(StandardMouseTest, NothingUnderThePointerCallsNothing) {
     UIInteractionStack::MouseStatusEvent e;
     e.m_screenPosition = {400, 500};
-    for (MouseButtonType t : {MouseButtonType::PressedDownThisFrame, MouseButtonType::Held,
-                              MouseButtonType::ReleasedThisFrame}) {
+    for (MouseButtonType t :
+         {MouseButtonType::PressedDownThisFrame, MouseButtonType::Held, MouseButtonType::ReleasedThisFrame}) {
         e.m_leftMouseButton = t;
         stack->SendMouseEvent(e);
     }

@@ -74,11 +74,17 @@ void UIInteractionStack::Update() {
     event.m_screenPosition = touch.position;
     // A finger that stays down is held, not released again every frame.
     switch (touch.phase) {
-        case engine::TouchPhase::Began: event.m_eventType = TouchStatusEvent::TouchEventType::PressDown; break;
+        case engine::TouchPhase::Began:
+            event.m_eventType = TouchStatusEvent::TouchEventType::PressDown;
+            break;
         case engine::TouchPhase::Moved:
-        case engine::TouchPhase::Stationary: event.m_eventType = TouchStatusEvent::TouchEventType::Held; break;
+        case engine::TouchPhase::Stationary:
+            event.m_eventType = TouchStatusEvent::TouchEventType::Held;
+            break;
         case engine::TouchPhase::Ended:
-        case engine::TouchPhase::Canceled: event.m_eventType = TouchStatusEvent::TouchEventType::Release; break;
+        case engine::TouchPhase::Canceled:
+            event.m_eventType = TouchStatusEvent::TouchEventType::Release;
+            break;
     }
     SendTouchEvent(event);
 }
@@ -109,7 +115,8 @@ void UIInteractionStack::CleanStack() {
 }
 
 void UIInteractionStack::ChangeStack(bool toMouse) {
-    UIInteractionStackList* wanted = toMouse ? &m_currentInteractionFiltersMouse : &m_currentInteractionFiltersController;
+    UIInteractionStackList* wanted =
+        toMouse ? &m_currentInteractionFiltersMouse : &m_currentInteractionFiltersController;
     if (wanted == m_currentStack) return;
     UIInteractionStackList* old = m_currentStack;
     m_currentStack = wanted;
@@ -211,9 +218,12 @@ bool UIInteractionStack::IsMouseVisible() {
         UIInteractionFilter* filter = stack.GetByIndex(i);
         if (!filter) continue;
         switch (filter->IsMouseVisible()) {
-            case MouseVisibility::HiddenAndBlock: return false;
-            case MouseVisibility::VisibleAndBlock: return true;
-            case MouseVisibility::Visible: break;
+            case MouseVisibility::HiddenAndBlock:
+                return false;
+            case MouseVisibility::VisibleAndBlock:
+                return true;
+            case MouseVisibility::Visible:
+                break;
         }
     }
     return true;
@@ -229,7 +239,8 @@ void UIInteractionStack::RemoveCamera(UIInteractionCamera& camera) {
 
 UIInteractionCamera* UIInteractionStack::GetCameraFor(int layer) const {
     for (const auto& handle : m_uiInteractionCameras)
-        if (UIInteractionCamera* camera = handle.Get(); camera && engine::LayerMask::Contains(camera->GetLayerMask(), layer))
+        if (UIInteractionCamera* camera = handle.Get();
+            camera && engine::LayerMask::Contains(camera->GetLayerMask(), layer))
             return camera;
     return nullptr;
 }

@@ -31,16 +31,45 @@ public:
     enum class MouseButtonType : int32_t { NotPressed = 0, ReleasedThisFrame = 1, PressedDownThisFrame = 2, Held = 3 };
     enum class ButtonPressType : int32_t { PressDown = 0, Release = 1, Held = 2 };
     enum class StandardAxis : int32_t {
-        LeftStick = 0, RightStick = 1, LeftStickDigitalOnly = 2, LeftStickAnalogOnly = 3, Accelerometer = 4
+        LeftStick = 0,
+        RightStick = 1,
+        LeftStickDigitalOnly = 2,
+        LeftStickAnalogOnly = 3,
+        Accelerometer = 4
     };
     static constexpr int kStandardAxisCount = 5;
     enum class PressedButton : int32_t {
-        ConfirmButton = 0, BackButton = 1, TopActionButton = 2, SideActionButton = 3, LeftBumper = 4,
-        RightBumper = 5, LeftTriggerDigital = 6, RightTriggerDigital = 7, ClickLeftStick = 8, ClickRightStick = 9,
-        StartButton = 10, SelectButton = 11, KeyboardUpOrW = 12, KeyboardDownOrS = 13, KeyboardLeftOrA = 14,
-        KeyboardRightOrD = 15, KeyboardSpace = 16, KeyboardCtrl = 17, KeyboardTab = 18, KeyboardLeftShift = 19,
-        KeyboardH = 20, Keyboard1 = 21, Keyboard2 = 22, Keyboard3 = 23, Keyboard4 = 24, Keyboard5 = 25,
-        Keyboard6 = 26, KeyboardZ = 27, Keyboard7 = 28, KeyboardE = 29, KeyboardC = 30
+        ConfirmButton = 0,
+        BackButton = 1,
+        TopActionButton = 2,
+        SideActionButton = 3,
+        LeftBumper = 4,
+        RightBumper = 5,
+        LeftTriggerDigital = 6,
+        RightTriggerDigital = 7,
+        ClickLeftStick = 8,
+        ClickRightStick = 9,
+        StartButton = 10,
+        SelectButton = 11,
+        KeyboardUpOrW = 12,
+        KeyboardDownOrS = 13,
+        KeyboardLeftOrA = 14,
+        KeyboardRightOrD = 15,
+        KeyboardSpace = 16,
+        KeyboardCtrl = 17,
+        KeyboardTab = 18,
+        KeyboardLeftShift = 19,
+        KeyboardH = 20,
+        Keyboard1 = 21,
+        Keyboard2 = 22,
+        Keyboard3 = 23,
+        Keyboard4 = 24,
+        Keyboard5 = 25,
+        Keyboard6 = 26,
+        KeyboardZ = 27,
+        Keyboard7 = 28,
+        KeyboardE = 29,
+        KeyboardC = 30
     };
     static constexpr int kPressedButtonCount = 31;
 

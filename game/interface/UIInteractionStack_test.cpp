@@ -155,7 +155,7 @@ TEST_F(StackTest, SwitchingStacksTellsOnlyTheFiltersThatMove) {
     stack->ChangeStack(false);
     EXPECT_TRUE(stack->IsControllerStack());
     EXPECT_EQ(TakeLog(), (Log{"MouseOnly.Leave", "PadOnly.Enter"}));
-    stack->RemoveUIInteractionFilterMouse(*mouseOnly);  // not current
+    stack->RemoveUIInteractionFilterMouse(*mouseOnly);       // not current
     stack->RemoveUIInteractionFilterController(*mouseOnly);  // current, never added: still told
     EXPECT_EQ(TakeLog(), (Log{"MouseOnly.Leave"}));
 }
@@ -175,8 +175,7 @@ TEST_F(StackTest, SwitchingStacksTellsEveryFilterThoughHandlersChangeTheStack) {
     };
     TakeLog();
     stack->ChangeStack(false);
-    EXPECT_EQ(TakeLog(),
-              (Log{"First.Enter", "Second.Enter", "Second.Leave", "Fourth.Leave", "Third.Enter"}));
+    EXPECT_EQ(TakeLog(), (Log{"First.Enter", "Second.Enter", "Second.Leave", "Fourth.Leave", "Third.Enter"}));
 }
 
 TEST_F(StackTest, FiltersThatAreGoneAreDroppedOrSkipped) {
@@ -209,7 +208,8 @@ TEST_F(StackTest, CursorVisibilityComesFromTheHighestFilterWithAnOpinion) {
 
 TEST_F(StackTest, CamerasAreFoundByLayerInRegistrationOrder) {
     UIInteractionCamera* first = MakeCamera("First", engine::LayerMask::FromLayer(ui));
-    UIInteractionCamera* second = MakeCamera("Second", engine::LayerMask::FromLayer(ui) | engine::LayerMask::FromLayer(popUp));
+    UIInteractionCamera* second =
+        MakeCamera("Second", engine::LayerMask::FromLayer(ui) | engine::LayerMask::FromLayer(popUp));
     EXPECT_EQ(stack->GetCameraFor(ui), first);
     EXPECT_EQ(stack->GetCameraFor(popUp), second);
     EXPECT_EQ(stack->GetCameraFor(systemUi), nullptr);
@@ -224,14 +224,14 @@ TEST_F(StackTest, TheFramesTouchIsPressedHeldThenReleased) {
     script.TouchDown(0, {10, 10}).Wait(1).TouchMove(0, {20, 10}).Wait(1).Wait(1).TouchUp(0);
     Step(5);
     EXPECT_EQ(filter->touches, (std::vector<TouchEventType>{TouchEventType::PressDown, TouchEventType::Held,
-                                                             TouchEventType::Held, TouchEventType::Release}));
+                                                            TouchEventType::Held, TouchEventType::Release}));
 }
 
 TEST_F(StackTest, TheStackKeepsCollidersWhereTheyAreDrawn) {
     MakeCamera("Camera", engine::LayerMask::FromLayer(ui));
     auto* s = Make("Item", {100, 100}, ui);
     engine::Time::SetFixedDeltaTime(100.0);  // no fixed step syncs the world in this test
-    Step();  // the sync routine starts
+    Step();                                  // the sync routine starts
     s->GetTransform().SetPosition({500, 100, 0});
     Step();
     engine::RaycastHit hit;

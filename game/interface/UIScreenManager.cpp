@@ -55,5 +55,6 @@ bool UIScreenManager::IsScreenActive(const std::string& screenName) const {
 void UIScreenManager::ShowNoScreen() {
     const std::vector<engine::Handle<UIScreen>> screens = m_displayableScreens;
     for (const auto& handle : screens)
-        if (UIScreen* screen = handle.Get()) Common::ActivationExtensions::CustomActivate(screen->GetGameObject(), false);
+        if (UIScreen* screen = handle.Get())
+            Common::ActivationExtensions::CustomActivate(screen->GetGameObject(), false);
 }

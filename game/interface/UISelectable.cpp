@@ -16,7 +16,9 @@ VX_REGISTER_COMPONENT(UISelectable);
 
 UISelectable::InteractionData::InteractionData(engine::Vector2 screenOffset, engine::Vector3 worldHit,
                                                UIInteractionCamera* camera, engine::Vector2 texCoord)
-    : m_screenOffsetPosition(screenOffset), m_worldRaycastHitPosition(worldHit), m_relatedCamera(camera),
+    : m_screenOffsetPosition(screenOffset),
+      m_worldRaycastHitPosition(worldHit),
+      m_relatedCamera(camera),
       m_texCoord(texCoord) {}
 
 void UISelectable::VisitFields(engine::FieldVisitor& v) {
@@ -70,7 +72,8 @@ UISelectable* UISelectable::GetHint(engine::Vector2 normDir) const {
 }
 
 void UISelectable::ProcessInput() {
-    if (const LoadingIndicator* loading = LoadingIndicator::InstanceDontFetch(); loading && loading->IsLoading()) return;
+    if (const LoadingIndicator* loading = LoadingIndicator::InstanceDontFetch(); loading && loading->IsLoading())
+        return;
     if (!IsInteractionEnabled()) return;
     const int count = engine::Input::GetTouchCount();
     if (count == 0) return;
@@ -123,8 +126,10 @@ bool UISelectable::HandleTouch(const engine::Touch& touch) {
                 const bool click = m_isTouchedDown && hits && touch.fingerId == m_touchDownFingerId;
                 m_isTouchedDown = false;
                 if (click) {
-                    if (!OnHold.Empty() || !OnRelease.Empty()) Release();
-                    else PressUp();
+                    if (!OnHold.Empty() || !OnRelease.Empty())
+                        Release();
+                    else
+                        PressUp();
                 }
                 break;
             }
@@ -133,8 +138,10 @@ bool UISelectable::HandleTouch(const engine::Touch& touch) {
                     m_isTouchedDown = true;
                     m_touchDownFingerId = touch.fingerId;
                     // For hold-style selectables the press itself is the click.
-                    if (!OnHold.Empty()) OnClick.Invoke();
-                    else PressDown();
+                    if (!OnHold.Empty())
+                        OnClick.Invoke();
+                    else
+                        PressDown();
                 }
                 break;
         }

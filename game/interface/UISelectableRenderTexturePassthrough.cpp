@@ -39,8 +39,10 @@ void UISelectableRenderTexturePassthrough::ForceUpdateAspectRatio() {
     if (screen.y <= 0) return;
     const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     engine::Vector2 adjusted = m_customMultiplier;
-    if (m_referenceAspectRatio < aspect) adjusted.x *= (aspect / m_referenceAspectRatio) * m_aspectRatioMultiplier.x;
-    else adjusted.y *= (m_referenceAspectRatio / aspect) * m_aspectRatioMultiplier.y;
+    if (m_referenceAspectRatio < aspect)
+        adjusted.x *= (aspect / m_referenceAspectRatio) * m_aspectRatioMultiplier.x;
+    else
+        adjusted.y *= (m_referenceAspectRatio / aspect) * m_aspectRatioMultiplier.y;
     DebugLogWrapper::Log(engine::CompositeFormatter::FormatUtf8(
         engine::CultureInfo::Invariant(), "Updated aspect ratio scaling: {0}, Adjusted Multiplier: ({1:F2}, {2:F2})",
         {aspect, adjusted.x, adjusted.y}));

@@ -48,8 +48,8 @@ protected:
 TEST_F(PassthroughTest, HoverMovesFromOneInnerSelectableToTheNext) {
     HoverAt(-0.25f, 0.25f);  // (200, 450) inside: A
     HoverAt(-0.24f, 0.26f);
-    HoverAt(0.0f, 0.25f);    // B
-    HoverAt(0.4f, -0.4f);    // nothing there
+    HoverAt(0.0f, 0.25f);  // B
+    HoverAt(0.4f, -0.4f);  // nothing there
     HoverAt(0.4f, -0.3f);
     EXPECT_EQ(TakeLog(), (Log{"A.HoverOver", "A.Hovering", "A.HoverOff", "B.HoverOver", "B.HoverOff"}));
     EXPECT_EQ(surface->GetCurrentlyHoveredSelectable(), nullptr);
@@ -63,9 +63,9 @@ TEST_F(PassthroughTest, TheMappingPlacesTheSurfacePointInTheInnerScreen) {
     };
     const Case cases[] = {
         {{1, 1}, {0, 0}, {-0.25f, 0.25f}, "A"},
-        {{1, 1}, {0.25f, 0}, {-0.25f, 0.25f}, "B"},          // u shifted by a quarter of the texture
-        {{0.5f, 0.5f}, {0.25f, 0.5f}, {-0.5f, 0.0f}, "A"},    // u = 0.25, v = 0.75
-        {{2, 1}, {0, 0}, {-0.25f, 0.25f}, "B"},               // u = 0.5
+        {{1, 1}, {0.25f, 0}, {-0.25f, 0.25f}, "B"},         // u shifted by a quarter of the texture
+        {{0.5f, 0.5f}, {0.25f, 0.5f}, {-0.5f, 0.0f}, "A"},  // u = 0.25, v = 0.75
+        {{2, 1}, {0, 0}, {-0.25f, 0.25f}, "B"},             // u = 0.5
         {{1, 1}, {0, 0}, {-0.25f, -0.25f}, nullptr},
     };
     for (const Case& c : cases) {
@@ -73,7 +73,8 @@ TEST_F(PassthroughTest, TheMappingPlacesTheSurfacePointInTheInnerScreen) {
         HoverAt(c.point.x, c.point.y);
         const UISelectable* hovered = surface->GetCurrentlyHoveredSelectable();
         EXPECT_EQ(hovered ? hovered->GetGameObject().GetName() : std::string("none"), c.expected ? c.expected : "none")
-            << "multiplier " << c.multiplier.x << "," << c.multiplier.y << " offset " << c.offset.x << "," << c.offset.y;
+            << "multiplier " << c.multiplier.x << "," << c.multiplier.y << " offset " << c.offset.x << ","
+            << c.offset.y;
         HoverAt(0.4f, -0.4f);  // clear it for the next case
     }
 }
@@ -97,14 +98,16 @@ TEST_F(PassthroughTest, AScreenSizeChangeLogsTheAdjustedMultiplierOnce) {
     Step(2);
     ASSERT_EQ(capture.Messages().size(), 1u);
     // 800 x 600 is narrower than 16:9: y grows by (16/9) / (4/3).
-    EXPECT_NE(capture.Messages()[0].find("Adjusted Multiplier: (1.00, 1.33)"), std::string::npos) << capture.Messages()[0];
+    EXPECT_NE(capture.Messages()[0].find("Adjusted Multiplier: (1.00, 1.33)"), std::string::npos)
+        << capture.Messages()[0];
     EXPECT_EQ(capture.Messages()[0].rfind("Updated aspect ratio scaling: 1.3", 0), 0u) << capture.Messages()[0];
     capture.Clear();
     engine::Camera::SetScreenSize(2560, 1080);
     surface->SetAspectRatioMultiplier({1.5f, 1});
     Step();
     ASSERT_EQ(capture.Messages().size(), 1u);
-    EXPECT_NE(capture.Messages()[0].find("Adjusted Multiplier: (2.00, 1.00)"), std::string::npos) << capture.Messages()[0];
+    EXPECT_NE(capture.Messages()[0].find("Adjusted Multiplier: (2.00, 1.00)"), std::string::npos)
+        << capture.Messages()[0];
 }
 
 }  // namespace

@@ -28,7 +28,13 @@ TEST_F(SelectableTouchTest, AHoldStyleSelectableClicksOnThePressAndReleasesOnThe
     int clicks = 0;
     button->OnClick.Subscribe([&] { ++clicks; });
     button->OnHold.Subscribe([] {});
-    script.TouchDown(0, {200, 200}).Wait(1).TouchMove(0, {600, 500}).Wait(1).TouchMove(0, {200, 200}).Wait(1).TouchUp(0);
+    script.TouchDown(0, {200, 200})
+        .Wait(1)
+        .TouchMove(0, {600, 500})
+        .Wait(1)
+        .TouchMove(0, {200, 200})
+        .Wait(1)
+        .TouchUp(0);
     Step(4);
     EXPECT_EQ(clicks, 1);
     // Held even while off the selectable; released, not pressed up, over it.
@@ -99,7 +105,7 @@ TEST_F(SelectableTouchTest, ASelectableThatHidesItselfRefusesTheTouch) {
 
 TEST_F(SelectableTouchTest, OneTouchIsHandledOncePerFrame) {
     script.TouchDown(0, {200, 200});
-    Step();  // the selectable read it in its late step
+    Step();                                                    // the selectable read it in its late step
     EXPECT_TRUE(button->OnTouch(engine::Input::GetTouch(0)));  // and a second road brings it again
     EXPECT_EQ(TakeLog(), (Log{"Button.PressDown"}));
 }

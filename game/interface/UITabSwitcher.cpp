@@ -54,8 +54,8 @@ void UITabSwitcher::UpdateTabInteractions() {
     for (size_t i = 0; i < m_tabs.size(); ++i) {
         TwoStateButton* button = m_tabs[i].button.Get();
         if (!button) continue;
-        const bool locked = std::find(m_lockedTabIndices.begin(), m_lockedTabIndices.end(),
-                                      static_cast<int32_t>(i)) != m_lockedTabIndices.end();
+        const bool locked = std::find(m_lockedTabIndices.begin(), m_lockedTabIndices.end(), static_cast<int32_t>(i)) !=
+                            m_lockedTabIndices.end();
         if (UISelectable* selectable = button->GetGameObject().GetComponent<UISelectable>())
             selectable->SetInteractionEnabled(!locked);
     }

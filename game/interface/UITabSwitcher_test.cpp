@@ -16,10 +16,10 @@ protected:
         std::vector<UITabSwitcher::Tab> tabs;
         for (int i = 0; i < 3; ++i) {
             const std::string name = "Tab" + std::to_string(i);
-            buttons[i] = MakeButton<TwoStateButton>(name, {150.0f + 200.0f * i, 500}, {120, 40},
-                                                    [this](TwoStateButton& b, engine::GameObject& o) {
-                                                        b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
-                                                    });
+            buttons[i] = MakeButton<TwoStateButton>(
+                name, {150.0f + 200.0f * i, 500}, {120, 40}, [this](TwoStateButton& b, engine::GameObject& o) {
+                    b.SetLooks(AddFace(o), AddLabel(o), "std", "hl", "down", "downhl", "off");
+                });
             panels[i] = runtime.CreateGameObject("Panel" + std::to_string(i));
             tabs.push_back({buttons[i], &panels[i]->GetTransform()});
         }

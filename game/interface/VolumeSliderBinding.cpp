@@ -15,7 +15,8 @@ void VolumeSliderBinding::VisitFields(engine::FieldVisitor& v) {
 void VolumeSliderBinding::OnEnable() {
     SliderBar* slider = m_slider.Get();
     if (!slider) return;
-    if (const engine::AudioLayer* audio = engine::AudioLayer::Current()) slider->SetValue(audio->GetBusVolume(m_busName));
+    if (const engine::AudioLayer* audio = engine::AudioLayer::Current())
+        slider->SetValue(audio->GetBusVolume(m_busName));
     engine::Handle<VolumeSliderBinding> self(this);
     m_subscription = slider->OnValueChanged.Subscribe([self] {
         const VolumeSliderBinding* binding = self.Get();

@@ -72,7 +72,9 @@ protected:
         catalogue->SetLanguage("en", &english);
         catalogue->AddLanguageData(chunk.get());
     }
-    void SwitchTo(bool toJapanese) { catalogue->SetLanguage(toJapanese ? "ja" : "en", toJapanese ? &japanese : &english); }
+    void SwitchTo(bool toJapanese) {
+        catalogue->SetLanguage(toJapanese ? "ja" : "en", toJapanese ? &japanese : &english);
+    }
 
     // A child with a sliced face showing "std".
     engine::SlicedSprite* AddFace(engine::GameObject& owner, const std::string& name = "Face") {

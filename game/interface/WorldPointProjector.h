@@ -14,8 +14,8 @@ class Transform;
 class WorldPointProjector {
 public:
     struct Projection {
-        engine::Vector3 interfacePoint;   // in the interface camera's world space
-        float depth = 0.0f;               // along the main camera's forward, negative behind it
+        engine::Vector3 interfacePoint;             // in the interface camera's world space
+        float depth = 0.0f;                         // along the main camera's forward, negative behind it
         engine::Camera* interfaceCamera = nullptr;  // for the duration of the call
     };
 

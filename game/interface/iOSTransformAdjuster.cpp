@@ -18,9 +18,12 @@ void iOSTransformAdjuster::ChangePosition() {
     engine::Transform* target = m_target.Get();
     if (!target || safeArea.x <= 0.0f) return;
     float shift = 0.0f;
-    if (m_anchorPosition == AnchorPosition::Left) shift = safeArea.x + c_insetMargin;
-    else if (m_anchorPosition == AnchorPosition::Right) shift = -(safeArea.x + c_insetMargin);
-    else return;
+    if (m_anchorPosition == AnchorPosition::Left)
+        shift = safeArea.x + c_insetMargin;
+    else if (m_anchorPosition == AnchorPosition::Right)
+        shift = -(safeArea.x + c_insetMargin);
+    else
+        return;
     engine::Vector3 position = target->GetPosition();
     position.x += shift;
     target->SetPosition(position);

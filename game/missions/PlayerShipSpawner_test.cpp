@@ -52,7 +52,8 @@ TEST(PlayerShipSpawner, TheShipSceneLoadsAndRunsForSecondsWithoutAnErrorLine) {
     EXPECT_EQ(PositionConverter::GetCurrentShip(), &ship->GetTransform());
     ShipRoomLookup* rooms = ship->GetShipRoomLookup();
     EXPECT_EQ(rooms->GetRoomContainingPosition(PositionConverter::NavMeshToWorldPoint({0, 1, 12})), rooms->GetBridge());
-    EXPECT_EQ(rooms->GetRoomContainingPosition(PositionConverter::NavMeshToWorldPoint({5, 1, -4})), rooms->GetCargoBay());
+    EXPECT_EQ(rooms->GetRoomContainingPosition(PositionConverter::NavMeshToWorldPoint({5, 1, -4})),
+              rooms->GetCargoBay());
 }
 
 }  // namespace

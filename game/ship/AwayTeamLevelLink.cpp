@@ -3,7 +3,7 @@
 namespace {
 AwayTeamLevelLink::WalkColliderQuery s_query = nullptr;
 AwayTeamLevelLink::LevelTransformQuery s_levelQuery = nullptr;
-}
+}  // namespace
 
 WalkCollider* AwayTeamLevelLink::GetLevelWalkCollider() { return s_query ? s_query() : nullptr; }
 

@@ -8,7 +8,10 @@ BreachPoint::BreachPoint(ShipRoomArea* sourceRoom, engine::Transform* breachTran
     : m_breachTransform(breachTransform), m_drainRate(drainRate), m_sourceRoom(sourceRoom) {}
 
 BreachPoint::BreachPoint(ShipRoomArea* sourceRoom, engine::Transform* first, engine::Transform* second, float drainRate)
-    : m_breachTransform(first), m_breachTransformSecondary(second), m_drainRate(drainRate), m_sourceRoom(sourceRoom),
+    : m_breachTransform(first),
+      m_breachTransformSecondary(second),
+      m_drainRate(drainRate),
+      m_sourceRoom(sourceRoom),
       m_hasMultiplePoints(true) {}
 
 engine::Vector3 BreachPoint::GetPointFor(const engine::Vector3& position) const {

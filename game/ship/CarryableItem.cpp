@@ -153,7 +153,8 @@ void CarryableItem::SetCarriedState(CarryableItemCarrier& carrier) {
         GetTransform().SetParent(hand, false);
         GetTransform().SetLocalPosition({});
         const engine::Transform* grip = m_handOffsetTransform.Get();
-        GetTransform().SetLocalRotation(grip ? engine::Quaternion::Inverse(grip->GetLocalRotation()) : engine::Quaternion::Identity);
+        GetTransform().SetLocalRotation(grip ? engine::Quaternion::Inverse(grip->GetLocalRotation())
+                                             : engine::Quaternion::Identity);
     }
     m_currentCarryingHand = m_carryingHand;
     if (engine::Transform* visual = GetVisual()) {
@@ -171,7 +172,8 @@ void CarryableItem::PutOnRack(EquipmentRackSlot* slot) {
         GetTransform().SetParent(slot->m_position.Get(), false);
         GetTransform().SetLocalPosition({});
         const engine::Transform* attach = m_rackAttackTransform.Get();
-        GetTransform().SetLocalRotation(attach ? engine::Quaternion::Inverse(attach->GetLocalRotation()) : engine::Quaternion::Identity);
+        GetTransform().SetLocalRotation(attach ? engine::Quaternion::Inverse(attach->GetLocalRotation())
+                                               : engine::Quaternion::Identity);
     }
     if (engine::Transform* visual = GetVisual()) {
         const engine::Transform* attach = m_rackAttackTransform.Get();
@@ -346,13 +348,15 @@ void CarryableItem::Animate(float dt) {
         const float s = 3 * u * u - 2 * u * u * u;
         const float x = m_originalLocalPosition.x * (1 - s);
         const float z = m_originalLocalPosition.z * (1 - s);
-        if (engine::GameObject* marker = m_itemDroppedOnBoardHierarchy.Get()) marker->GetTransform().SetLocalPosition({x, 0.01f, z});
+        if (engine::GameObject* marker = m_itemDroppedOnBoardHierarchy.Get())
+            marker->GetTransform().SetLocalPosition({x, 0.01f, z});
         if (!visual) return;
-        const float y = m_originalLocalPosition.y + (m_normalHeight - m_originalLocalPosition.y) * engine::Mathf::Clamp01(1 - c);
+        const float y =
+            m_originalLocalPosition.y + (m_normalHeight - m_originalLocalPosition.y) * engine::Mathf::Clamp01(1 - c);
         visual->SetLocalPosition({x, y, z});
         const float turn = m_rotationCompleteAt * m_dropBounceTime;
-        visual->SetLocalRotation(engine::Quaternion::Lerp(m_originalLocalRotation, engine::Quaternion::Euler(m_dropRotationEuler),
-                                                          turn > 0.0f ? m_t / turn : 1.0f));
+        visual->SetLocalRotation(engine::Quaternion::Lerp(
+            m_originalLocalRotation, engine::Quaternion::Euler(m_dropRotationEuler), turn > 0.0f ? m_t / turn : 1.0f));
         return;
     }
     m_t += dt;
@@ -393,11 +397,20 @@ void CarryableItem::OnDestroy() {
 void CarryableItem::SetPointableName(int index) {
     const char* word = nullptr;
     switch (m_category) {
-        case CarryableItemCategory::ProjectileWeapon: word = "PHASERIFLE"; break;
-        case CarryableItemCategory::FireExtinguisher: word = "EXTINGUISHER"; break;
-        case CarryableItemCategory::MedicalKit: word = "MEDICALKIT"; break;
-        case CarryableItemCategory::SpaceSuit: word = "SPACESUIT"; break;
-        default: return;
+        case CarryableItemCategory::ProjectileWeapon:
+            word = "PHASERIFLE";
+            break;
+        case CarryableItemCategory::FireExtinguisher:
+            word = "EXTINGUISHER";
+            break;
+        case CarryableItemCategory::MedicalKit:
+            word = "MEDICALKIT";
+            break;
+        case CarryableItemCategory::SpaceSuit:
+            word = "SPACESUIT";
+            break;
+        default:
+            return;
     }
     if (auto* pointable = dynamic_cast<NamedPointable*>(m_namedPointable.Get()))
         pointable->SetName(word + std::to_string(index));
@@ -405,7 +418,9 @@ void CarryableItem::SetPointableName(int index) {
 
 // --- Sensing -----------------------------------------------------------------------------------
 
-void CarryableItemTrigger::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_carriableItem", m_carriableItem); }
+void CarryableItemTrigger::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_carriableItem", m_carriableItem);
+}
 
 void CarryableItemTrigger::Awake() {
     if (!m_carriableItem) m_carriableItem = GetGameObject().GetComponentInParent<CarryableItem>();

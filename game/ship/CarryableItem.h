@@ -53,7 +53,12 @@ public:
 class CarryableItem : public InteractiveItem {
 public:
     enum class CarryableItemCategory : int32_t {
-        ProjectileWeapon = 0, FireExtinguisher = 1, MedicalKit = 2, SpaceSuit = 3, AwayTeamGizmo = 4, AwayTeamArtifact = 5
+        ProjectileWeapon = 0,
+        FireExtinguisher = 1,
+        MedicalKit = 2,
+        SpaceSuit = 3,
+        AwayTeamGizmo = 4,
+        AwayTeamArtifact = 5
     };
     enum class CarryableState : int32_t { LooseItem = 0, OnRack = 1, Carried = 2 };
     using CarryingHand = CarryableItemCarrier::CarryingHand;

@@ -150,7 +150,8 @@ TEST_P(CarrySwap, PickingUpFromARackWhileCarryingSwapsOnlyWhenTheRackTakesTheCat
     }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, CarrySwap,
-                         ::testing::Values(SwapCase{"Open", false, false}, SwapCase{"LockedToExtinguishers", true, true},
+                         ::testing::Values(SwapCase{"Open", false, false},
+                                           SwapCase{"LockedToExtinguishers", true, true},
                                            SwapCase{"LockedToRifles", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -334,7 +335,8 @@ TEST(CarryAboard, SuctionFollowsThePathCornersTowardsTheBreach) {
     copy->SetActive(true);
     auto* ship = copy->GetComponent<ShipSystems>();
     PositionConverter::SetShipSystems(ship);
-    auto* innerDoor = copy->GetTransform().Find("Doors/Door_CargoBay")->GetGameObject().GetComponent<ShipOpenableDoor>();
+    auto* innerDoor =
+        copy->GetTransform().Find("Doors/Door_CargoBay")->GetGameObject().GetComponent<ShipOpenableDoor>();
     innerDoor->RequestOpen();
     innerDoor->Tick();
     ship->GetCargoBayDoor()->RequestOpen();

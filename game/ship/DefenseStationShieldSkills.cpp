@@ -12,7 +12,8 @@ bool DefenseStationShieldSkills::IsGeneratorDestroyed() const {
 bool DefenseStationShieldSkills::CanStartReplenishShields() const {
     if (IsGeneratorDestroyed()) return false;
     for (const auto& handle : m_shields) {
-        if (const ShipShieldDamageable* shield = handle.Get(); shield && shield->GetNormalisedHealth() < 1.0f) return true;
+        if (const ShipShieldDamageable* shield = handle.Get(); shield && shield->GetNormalisedHealth() < 1.0f)
+            return true;
     }
     return false;
 }

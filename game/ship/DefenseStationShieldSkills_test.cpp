@@ -33,7 +33,9 @@ protected:
         runtime.GetTime().deltaTime = 0.1f;
         runtime.Step(0.1f);
     }
-    void Hit(ShipShieldDamageable* shield, float amount) { shield->OnDamageTaken(ShipDamageInfo{}, amount, {}, {}, true); }
+    void Hit(ShipShieldDamageable* shield, float amount) {
+        shield->OnDamageTaken(ShipDamageInfo{}, amount, {}, {}, true);
+    }
 
     engine::Runtime runtime;
     ShipInteriorTestServices services;

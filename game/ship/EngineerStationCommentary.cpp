@@ -20,8 +20,10 @@ EngineerPowerSpeech EngineerStationCommentary::GetEngineeringStationSpeech(const
     std::vector<int> atMax;
     int other = -1;
     for (int i = 0; i < 3; ++i) {
-        if (units[i] == max) atMax.push_back(i);
-        else other = i;
+        if (units[i] == max)
+            atMax.push_back(i);
+        else
+            other = i;
     }
     if (atMax.size() == 1) {
         speech.m_line = EngineerPowerLine::PowerPrioritySingle;

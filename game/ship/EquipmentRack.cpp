@@ -31,7 +31,8 @@ void EquipmentRack::Awake() {
 }
 
 void EquipmentRack::SetNamedPointable(int index) {
-    if (auto* pointable = dynamic_cast<NamedPointable*>(m_namedPointable.Get())) pointable->SetName(GetPointableName(index));
+    if (auto* pointable = dynamic_cast<NamedPointable*>(m_namedPointable.Get()))
+        pointable->SetName(GetPointableName(index));
 }
 
 int EquipmentRack::GetFreeSlots() const {

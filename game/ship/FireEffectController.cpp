@@ -34,7 +34,8 @@ void FireEffectController::SetState(State state) {
             Stop(m_smoulderEffect);
             Play(m_bigFireEffect);
             Stop(m_putOutEffect);
-            engine::Audio::PostEvent("FIRE_START", m_audioVoice ? static_cast<const engine::Object*>(m_audioVoice.Get()) : this);
+            engine::Audio::PostEvent("FIRE_START",
+                                     m_audioVoice ? static_cast<const engine::Object*>(m_audioVoice.Get()) : this);
             break;
         case State::Extinguished:
             Stop(m_smoulderEffect);

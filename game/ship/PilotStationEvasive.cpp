@@ -46,5 +46,6 @@ void DefenseStationStealth::CancelStealthMode() {
 
 bool DefenseStationStealth::ShouldCancel(bool officerSeated, bool disabledByHack) const {
     if (!m_running) return false;
-    return !officerSeated || disabledByHack || !m_flight || m_flight->GetCurrentShipState() != CurrentShipState::Stealth;
+    return !officerSeated || disabledByHack || !m_flight ||
+           m_flight->GetCurrentShipState() != CurrentShipState::Stealth;
 }

@@ -16,8 +16,8 @@ public:
 
     float m_inspirationalSpeechTimer = 0.0f;
 
-    std::function<void()> m_say;                      // the pilot's inspirational line
-    std::function<int()> m_drawZeroOrOne;             // uniform pick of 0 or 1
-    std::function<bool()> m_rechargeRandomSkill;      // another primary station's recharging skill
-    std::function<bool()> m_healRandomCrewMember;     // a hurt crew member other than the pilot
+    std::function<void()> m_say;                   // the pilot's inspirational line
+    std::function<int()> m_drawZeroOrOne;          // uniform pick of 0 or 1
+    std::function<bool()> m_rechargeRandomSkill;   // another primary station's recharging skill
+    std::function<bool()> m_healRandomCrewMember;  // a hurt crew member other than the pilot
 };

@@ -34,9 +34,12 @@ PilotStationModes::PilotingMode PilotStationModes::GetPilotingMode(bool pilotSea
     if (!pilotSeated || !m_navigation) return PilotingMode::None;
     if (m_navigation->HasCurrentlyTaggedNavigationOption()) return PilotingMode::Waypoint;
     switch (m_navigation->GetIdleMode()) {
-        case ShipIdleMode::Defensive: return PilotingMode::Defensive;
-        case ShipIdleMode::Aggressive: return PilotingMode::Aggressive;
-        default: return PilotingMode::Standard;
+        case ShipIdleMode::Defensive:
+            return PilotingMode::Defensive;
+        case ShipIdleMode::Aggressive:
+            return PilotingMode::Aggressive;
+        default:
+            return PilotingMode::Standard;
     }
 }
 

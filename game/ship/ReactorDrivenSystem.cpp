@@ -47,8 +47,9 @@ ShipReactorPowerUnit* ReactorDrivenSystem::AddShipReactorPowerUnit(ShipReactorPo
 }
 
 ShipReactorPowerUnit* ReactorDrivenSystem::RemoveShipReactorPowerUnit() {
-    auto pick = std::find_if(m_currentlyAllocatedUnits.begin(), m_currentlyAllocatedUnits.end(),
-                             [](const ShipReactorPowerUnit* u) { return u->IsCurrentlyActive() && u->IsAdditionalBoostUnit(); });
+    auto pick = std::find_if(
+        m_currentlyAllocatedUnits.begin(), m_currentlyAllocatedUnits.end(),
+        [](const ShipReactorPowerUnit* u) { return u->IsCurrentlyActive() && u->IsAdditionalBoostUnit(); });
     if (pick == m_currentlyAllocatedUnits.end())
         pick = std::find_if(m_currentlyAllocatedUnits.begin(), m_currentlyAllocatedUnits.end(),
                             [](const ShipReactorPowerUnit* u) { return u->IsCurrentlyActive(); });
@@ -79,9 +80,9 @@ ShipReactorPowerUnit* ReactorDrivenSystem::RemoveShipReactorBoostUnit() {
 void ReactorDrivenSystem::SetLocked(bool locked) {
     m_isLocked = locked;
     if (!locked) return;
-    m_numUnitsPreLock = static_cast<int>(
-        std::count_if(m_currentlyAllocatedUnits.begin(), m_currentlyAllocatedUnits.end(),
-                      [](const ShipReactorPowerUnit* u) { return u->IsCurrentlyActive() && !u->IsAdditionalBoostUnit(); }));
+    m_numUnitsPreLock = static_cast<int>(std::count_if(
+        m_currentlyAllocatedUnits.begin(), m_currentlyAllocatedUnits.end(),
+        [](const ShipReactorPowerUnit* u) { return u->IsCurrentlyActive() && !u->IsAdditionalBoostUnit(); }));
 }
 
 bool ReactorDrivenSystem::CanAllocateFull() const {
@@ -108,7 +109,8 @@ void ReactorDrivenSystem::ReturnFullUnborrow() {
     if (reactor) {
         for (size_t i = 0; i < m_returnableSystems.size(); ++i) reactor->DecreasePowerToSystem(this);
         for (size_t i = 0; i < m_returnableSystems.size(); ++i)
-            if (ReactorDrivenSystem* lender = m_returnableSystems[i].Get()) reactor->IncreasePowerToSystem(lender, false);
+            if (ReactorDrivenSystem* lender = m_returnableSystems[i].Get())
+                reactor->IncreasePowerToSystem(lender, false);
     }
     m_returnableSystems.clear();
 }
@@ -117,8 +119,8 @@ bool ReactorDrivenSystem::IsFullReallocateIfPossible() {
     const int functional = GetCurrentFunctionalPowerUnits();
     if (functional == m_maxPowerUnits) return true;
     ShipReactor* reactor = m_reactor.Get();
-    if (!reactor ||
-        !reactor->EnsureNumberOfActiveUnitsFree(m_maxPowerUnits - functional, m_allocateCanSteal, m_returnableSystems, this))
+    if (!reactor || !reactor->EnsureNumberOfActiveUnitsFree(m_maxPowerUnits - functional, m_allocateCanSteal,
+                                                            m_returnableSystems, this))
         return false;
     if (m_maxPowerUnits > 0) {
         for (int i = 0; i < m_maxPowerUnits; ++i) reactor->DecreasePowerToSystem(this);
@@ -128,7 +130,8 @@ bool ReactorDrivenSystem::IsFullReallocateIfPossible() {
     int surplus = static_cast<int>(m_returnableSystems.size()) + m_numUnitsPreLock - m_maxPowerUnits;
     while (surplus > 0) {
         if (!m_returnableSystems.empty()) {
-            if (ReactorDrivenSystem* lender = m_returnableSystems.front().Get()) reactor->IncreasePowerToSystem(lender, false);
+            if (ReactorDrivenSystem* lender = m_returnableSystems.front().Get())
+                reactor->IncreasePowerToSystem(lender, false);
             m_returnableSystems.erase(m_returnableSystems.begin());
         }
         --surplus;

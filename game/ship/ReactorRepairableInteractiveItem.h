@@ -29,7 +29,6 @@ public:
     bool IsContractStillValid(const InteractionContract& ic) const override;
     void CancelContract(InteractionContract& ic) override;
 
-
     engine::Handle<ShipSystemHealthReactor> m_healthSystem;
     engine::Handle<ShipReactor> m_shipReactor;
     std::string m_repairSkill;  // names the skill; the repair speed does not depend on it

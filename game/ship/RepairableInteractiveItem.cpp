@@ -75,7 +75,8 @@ void RepairableInteractiveItem::FinishContractInternal(InteractionContract& ic, 
         overlay->SetEnabled(false);
     }
     if (ShipSystemHealth* health = m_healthSystem.Get()) health->Repair();
-    if (AchievementSystem::UserStat* repairs = AchievementSystem::GetUserStat("NumberOfRepairs")) repairs->ModifyValue(1);
+    if (AchievementSystem::UserStat* repairs = AchievementSystem::GetUserStat("NumberOfRepairs"))
+        repairs->ModifyValue(1);
     if (InteractiveItemRepairer* repairer = Repairer(ic)) repairer->HoldProjectileWeaponForRepair(false);
 }
 

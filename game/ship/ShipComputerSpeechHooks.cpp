@@ -57,11 +57,13 @@ void ShipComputerSpeechHooks::VisitFields(engine::FieldVisitor& v) {
 }
 
 void ShipComputerSpeechHooks::Register(ShipComputerSpeech& speech, float delay) {
-    if (TopBarRequestQueue* queue = TopBarRequestQueue::Find()) queue->RegisterRequest(speech.GetRequest(m_speaker, delay));
+    if (TopBarRequestQueue* queue = TopBarRequestQueue::Find())
+        queue->RegisterRequest(speech.GetRequest(m_speaker, delay));
 }
 
 void ShipComputerSpeechHooks::Withdraw(ShipComputerSpeech& speech, float delay) {
-    if (TopBarRequestQueue* queue = TopBarRequestQueue::Find()) queue->RemoveRequest(speech.GetRequest(m_speaker, delay));
+    if (TopBarRequestQueue* queue = TopBarRequestQueue::Find())
+        queue->RemoveRequest(speech.GetRequest(m_speaker, delay));
 }
 
 void ShipComputerSpeechHooks::DoRequest(ShipComputerSpeech& speech) {
@@ -71,8 +73,8 @@ void ShipComputerSpeechHooks::DoRequest(ShipComputerSpeech& speech) {
 void ShipComputerSpeechHooks::DoCustomRequest(ProcessedStringPtr text, float delay) {
     if (!m_speechHooksActive) return;
     if (TopBarRequestQueue* queue = TopBarRequestQueue::Find())
-        queue->RegisterRequest(TopBarRequest::Speech(std::move(text), m_speaker, "", c_jabberEvent, "",
-                                                     ComputerVoice(), false, false, delay, false));
+        queue->RegisterRequest(TopBarRequest::Speech(std::move(text), m_speaker, "", c_jabberEvent, "", ComputerVoice(),
+                                                     false, false, delay, false));
 }
 
 void ShipComputerSpeechHooks::SetComputerSpeechActive(bool active) {

@@ -17,7 +17,14 @@ class FieldVisitor;
 // team's on-board targets. Flight and the crew's target registry answer it.
 class ShipComputerWatch {
 public:
-    enum class HyperspaceState { Off = 0, ChargeRequested = 1, Charging = 2, Charged = 3, JumpRequested = 4, Jumping = 5 };
+    enum class HyperspaceState {
+        Off = 0,
+        ChargeRequested = 1,
+        Charging = 2,
+        Charged = 3,
+        JumpRequested = 4,
+        Jumping = 5
+    };
 
     virtual ~ShipComputerWatch() = default;
     virtual HyperspaceState GetPlayerHyperspaceState() const = 0;

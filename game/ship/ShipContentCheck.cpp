@@ -29,18 +29,22 @@ namespace {
 std::string NameOf(const engine::Component* c) { return c ? c->GetTransform().GetPath() : std::string("(none)"); }
 
 void CheckRooms(const ShipRoomLookup& lookup, std::vector<std::string>& problems) {
-    const std::array<std::pair<const char*, ShipRoomArea*>, 5> named{{{"m_bridge", lookup.GetBridge()},
-                                                                      {"m_engineering", lookup.GetEngineering()},
-                                                                      {"m_accessCorridors", lookup.GetAccessCorridors()},
-                                                                      {"m_escapePodBay", lookup.GetEscapePodBay()},
-                                                                      {"m_cargoBay", lookup.GetCargoBay()}}};
+    const std::array<std::pair<const char*, ShipRoomArea*>, 5> named{
+        {{"m_bridge", lookup.GetBridge()},
+         {"m_engineering", lookup.GetEngineering()},
+         {"m_accessCorridors", lookup.GetAccessCorridors()},
+         {"m_escapePodBay", lookup.GetEscapePodBay()},
+         {"m_cargoBay", lookup.GetCargoBay()}}};
     std::set<const ShipRoomArea*> listed;
     for (const auto& h : lookup.GetAllRooms()) {
-        if (!h) problems.push_back("room lookup: an empty entry in m_allRooms");
-        else listed.insert(h.Get());
+        if (!h)
+            problems.push_back("room lookup: an empty entry in m_allRooms");
+        else
+            listed.insert(h.Get());
     }
     for (const auto& [field, room] : named)
-        if (!room || !listed.count(room)) problems.push_back(std::string("room lookup: ") + field + " is not one of m_allRooms");
+        if (!room || !listed.count(room))
+            problems.push_back(std::string("room lookup: ") + field + " is not one of m_allRooms");
 
     for (const ShipRoomArea* room : listed) {
         const std::string name = NameOf(room);
@@ -56,8 +60,8 @@ void CheckRooms(const ShipRoomLookup& lookup, std::vector<std::string>& problems
                             [](const auto& d) { return !d; }))
                 problems.push_back(name + ": the connection to " + NameOf(other) + " has no door or an empty one");
             const auto& back = other->GetConnectedRooms();
-            auto reverse = std::find_if(back.begin(), back.end(),
-                                        [&](const auto& c) { return c.GetConnectedToRoom() == room; });
+            auto reverse =
+                std::find_if(back.begin(), back.end(), [&](const auto& c) { return c.GetConnectedToRoom() == room; });
             if (reverse == back.end())
                 problems.push_back(NameOf(other) + ": does not list " + name + " back");
             else if (reverse->GetAllDoors() != connection.GetAllDoors())
@@ -147,8 +151,10 @@ void CheckAreas(const ShipSystems& ship, std::vector<std::string>& problems) {
         add(airlock->GetExternalNavMeshArea());
     }
     for (const auto& floor : ship.GetWalkColliders()) {
-        if (!floor || !floor->GetNavMeshArea()) problems.push_back("ship: a walk collider without its area");
-        else add(floor->GetNavMeshArea());
+        if (!floor || !floor->GetNavMeshArea())
+            problems.push_back("ship: a walk collider without its area");
+        else
+            add(floor->GetNavMeshArea());
     }
     for (const NavMeshArea* from : areas)
         for (const NavMeshArea* to : areas) {
@@ -209,9 +215,10 @@ void CheckPaths(const ShipSystems& ship, const std::vector<const NavMeshArea*>& 
                 surface->CalculatePath(points[i].position, points[j].position, engine::Navigation::kAllAreas, path);
                 // The mesh snaps both ends; a walk that ends farther off than the point's nearness
                 // never arrives.
-                const bool arrives = path.IsComplete() && !path.corners.empty() &&
-                                     engine::Vector3::Distance(path.corners.front(), points[i].position) <= points[i].nearness &&
-                                     engine::Vector3::Distance(path.corners.back(), points[j].position) <= points[j].nearness;
+                const bool arrives =
+                    path.IsComplete() && !path.corners.empty() &&
+                    engine::Vector3::Distance(path.corners.front(), points[i].position) <= points[i].nearness &&
+                    engine::Vector3::Distance(path.corners.back(), points[j].position) <= points[j].nearness;
                 if (!arrives)
                     problems.push_back(NameOf(area) + ": no complete path from " + points[i].name + " to " +
                                        points[j].name);
@@ -226,7 +233,8 @@ std::vector<std::string> ShipContentCheck::Check(const ShipSystems& ship) {
     if (!ship.GetShipRoomLookup()) problems.push_back("ship: no m_roomLookup");
     if (!ship.GetShipStations()) problems.push_back("ship: no m_stations");
     if (!ship.GetCargoBayDoor()) problems.push_back("ship: no m_externalDoor");
-    if (!ship.GetLeftEngine() || !ship.GetRightEngine()) problems.push_back("ship: m_enginesHealth needs the left and right engine");
+    if (!ship.GetLeftEngine() || !ship.GetRightEngine())
+        problems.push_back("ship: m_enginesHealth needs the left and right engine");
     if (!ship.GetLeftEngineNavMesh() || !ship.GetRightEngineNavMesh())
         problems.push_back("ship: no walkable area outside an engine");
     if (ship.GetAirlocks().empty()) problems.push_back("ship: no airlocks");

@@ -88,21 +88,24 @@ INSTANTIATE_TEST_SUITE_P(
                      StationOf(s, ShipStations::StationType::Medical)->GetTransform().SetPosition({40, 0, 0});
                  },
                  "stands in no room"},
-        Breakage{"NamedRoomNotListed",
-                 [](ShipSystems& s) { s.GetShipRoomLookup()->m_allRooms.pop_back(); },
+        Breakage{"NamedRoomNotListed", [](ShipSystems& s) { s.GetShipRoomLookup()->m_allRooms.pop_back(); },
                  "m_engineering is not one of m_allRooms"},
         Breakage{"BridgeDoorLockedShut",
                  [](ShipSystems& s) {
-                     s.GetTransform().Find("Doors/Door_BridgeCorridor")->GetGameObject().GetComponent<ShipOpenableDoor>()->SetLocked(true);
+                     s.GetTransform()
+                         .Find("Doors/Door_BridgeCorridor")
+                         ->GetGameObject()
+                         .GetComponent<ShipOpenableDoor>()
+                         ->SetLocked(true);
                  },
-                 "no complete path from PlayerShip01/Stations/Captain/InteractionPosition to PlayerShip01/Stations/Engineering"},
+                 "no complete path from PlayerShip01/Stations/Captain/InteractionPosition to "
+                 "PlayerShip01/Stations/Engineering"},
         Breakage{"StationOffTheFloor",
                  [](ShipSystems& s) {
                      StationOf(s, ShipStations::StationType::WeaponLeft)->GetTransform().SetPosition({-8.4f, 0, 3.6f});
                  },
                  "no complete path from PlayerShip01/Stations/WeaponLeft/InteractionPosition"},
-        Breakage{"DoorThatNeverDrains",
-                 [](ShipSystems& s) { s.GetCargoBayDoor()->m_totalShipDrainTime = 0; },
+        Breakage{"DoorThatNeverDrains", [](ShipSystems& s) { s.GetCargoBayDoor()->m_totalShipDrainTime = 0; },
                  "m_totalShipDrainTime must be above 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -79,7 +79,8 @@ bool ShipEnvironmentalControlSystem::IsOxygenSystemDown() const {
     return m_oxygenSystemDisabled && m_oxygenSystemDisabled();
 }
 
-float ShipEnvironmentalControlSystem::LeakWalk(ShipRoomArea& room, const std::shared_ptr<BreachPoint>& breach, float dt) {
+float ShipEnvironmentalControlSystem::LeakWalk(ShipRoomArea& room, const std::shared_ptr<BreachPoint>& breach,
+                                               float dt) {
     if (m_visitedRooms.count(&room)) return 0.0f;
     m_visitedRooms.insert(&room);
     ShipRoomAtmosphere* air = room.GetAtmosphere();
@@ -130,11 +131,13 @@ void ShipEnvironmentalControlSystem::UpdateAir(float dt) {
         ShipRoomAtmosphere* air = room ? room->GetAtmosphere() : nullptr;
         if (!air || air->IsBreached()) continue;
         if (down && m_totalShipDrainOxygenSystemDestroyedTime > 0.0f)
-            air->SetCurrentRoomVolume(std::max(
-                air->GetCurrentRoomVolume() - air->GetMaximumRoomVolume() / m_totalShipDrainOxygenSystemDestroyedTime * dt,
-                0.0f));
+            air->SetCurrentRoomVolume(
+                std::max(air->GetCurrentRoomVolume() -
+                             air->GetMaximumRoomVolume() / m_totalShipDrainOxygenSystemDestroyedTime * dt,
+                         0.0f));
         else if (!down)
-            air->SetCurrentRoomVolume(std::min(air->GetCurrentRoomVolume() + m_replenishRate * dt, air->GetMaximumRoomVolume()));
+            air->SetCurrentRoomVolume(
+                std::min(air->GetCurrentRoomVolume() + m_replenishRate * dt, air->GetMaximumRoomVolume()));
         for (const auto& d : room->GetExternalDoors())
             if (ShipExternalDoor* door = d.Get()) door->SetBreachEffectEnabled(false);
         for (const auto& connection : room->GetConnectedRooms())

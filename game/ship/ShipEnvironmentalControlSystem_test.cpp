@@ -295,7 +295,8 @@ TEST(AirAboard, ABreachDrainsRoomsAndTheAirRefillsAfterTheDoorCloses) {
     auto* ship = copy->GetComponent<ShipSystems>();
     ShipRoomLookup* rooms = ship->GetShipRoomLookup();
     ShipExternalDoor* cargoDoor = ship->GetCargoBayDoor();
-    auto* innerDoor = copy->GetTransform().Find("Doors/Door_CargoBay")->GetGameObject().GetComponent<ShipOpenableDoor>();
+    auto* innerDoor =
+        copy->GetTransform().Find("Doors/Door_CargoBay")->GetGameObject().GetComponent<ShipOpenableDoor>();
     ASSERT_NE(innerDoor, nullptr);
 
     runtime.StepFrames(5, 0.02);

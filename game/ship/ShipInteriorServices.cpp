@@ -41,9 +41,14 @@ void ShipInteriorServices::RaiseSpeechTrigger(ShipSpeechTrigger trigger, const s
 void ShipInteriorServices::ShipComputerSpeech(const std::string& line) {
     ShipComputerSpeechHooks* computer = ShipComputerSpeechHooks::Instance();
     if (!computer) return;
-    if (line == "SubCritical") computer->DoSubCritical();
-    else if (line == "Critical") computer->DoCritical();
-    else if (line == "ShieldSystem") computer->DoShieldSystem();
-    else if (line == "OxygenSystem") computer->DoOyxgenSystem();
-    else if (line == "GravitySystem") computer->DoGravitySystem();
+    if (line == "SubCritical")
+        computer->DoSubCritical();
+    else if (line == "Critical")
+        computer->DoCritical();
+    else if (line == "ShieldSystem")
+        computer->DoShieldSystem();
+    else if (line == "OxygenSystem")
+        computer->DoOyxgenSystem();
+    else if (line == "GravitySystem")
+        computer->DoGravitySystem();
 }

@@ -28,12 +28,12 @@ enum class ShipSpeechTrigger : int {
 // The looks a system's damage flash can take.
 enum class SystemFlash {
     Hit,
-    Normal,            // back to the undamaged look
-    LowHealth,         // system low-health look, not critical
-    LowHealthCritical, // system low-health look, critical
+    Normal,             // back to the undamaged look
+    LowHealth,          // system low-health look, not critical
+    LowHealthCritical,  // system low-health look, critical
     Destroyed,
-    Irradiated,        // started or refreshed every frame while a beam disables the system
-    ResetIrradiated,   // let the irradiated look fade
+    Irradiated,       // started or refreshed every frame while a beam disables the system
+    ResetIrradiated,  // let the irradiated look fade
 };
 
 // What an equipped upgrade gives the part that reads its slot; unset values leave the authored ones.

@@ -104,7 +104,8 @@ bool ShipLooseItem::Step() {
     surface->CalculatePath(start, target, -1, path);
     for (const Vector3& corner : path.corners) {
         if (Vector3::Distance(corner, start) <= 0.2f) continue;
-        body->AddForce(PositionConverter::NavMeshDirectionToWorldDirection((corner - start).Normalized()) * m_vacuumForce);
+        body->AddForce(PositionConverter::NavMeshDirectionToWorldDirection((corner - start).Normalized()) *
+                       m_vacuumForce);
         return true;
     }
     return false;

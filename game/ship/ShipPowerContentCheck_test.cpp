@@ -56,8 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "needs shields, weapons and engines"},
         PowerBreakage{"RepairPointForNothing",
                       [](ShipSystems& s) {
-                          s.GetTransform().Find("Systems/Repairs/OxygenRepair")->GetGameObject()
-                              .GetComponent<RepairableInteractiveItem>()->m_healthSystem.Reset();
+                          s.GetTransform()
+                              .Find("Systems/Repairs/OxygenRepair")
+                              ->GetGameObject()
+                              .GetComponent<RepairableInteractiveItem>()
+                              ->m_healthSystem.Reset();
                       },
                       "OxygenRepair: no m_healthSystem"}),
     [](const auto& info) { return std::string(info.param.name); });

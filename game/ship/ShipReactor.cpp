@@ -132,7 +132,8 @@ bool Contains(const std::vector<ShipReactorPowerUnit*>& list, const ShipReactorP
 }
 }  // namespace
 
-bool ShipReactor::CanEnsureNumberOfActiveUnitsFree(int count, bool canSteal, const ReactorDrivenSystem* forSystem) const {
+bool ShipReactor::CanEnsureNumberOfActiveUnitsFree(int count, bool canSteal,
+                                                   const ReactorDrivenSystem* forSystem) const {
     std::vector<ShipReactorPowerUnit*> picked;
     for (int n = 0; n < count; ++n) {
         ShipReactorPowerUnit* candidate = nullptr;
@@ -140,8 +141,7 @@ bool ShipReactor::CanEnsureNumberOfActiveUnitsFree(int count, bool canSteal, con
             ShipReactorPowerUnit* unit = it->get();
             if (!unit->IsRegisteredToSystem() && unit->IsCurrentlyActive() && !Contains(picked, unit)) candidate = unit;
         }
-        if (!candidate && canSteal)
-            Steal(const_cast<ReactorDrivenSystem*>(forSystem), 1, picked, candidate);
+        if (!candidate && canSteal) Steal(const_cast<ReactorDrivenSystem*>(forSystem), 1, picked, candidate);
         if (!candidate) return false;
         picked.push_back(candidate);
     }
@@ -174,8 +174,9 @@ bool ShipReactor::EnsureNumberOfActiveUnitsFree(int count, bool canSteal,
 }
 
 int ShipReactor::GetActiveUnitCount() const {
-    return static_cast<int>(std::count_if(m_allPowerUnits.begin(), m_allPowerUnits.end(),
-                                          [](const std::unique_ptr<ShipReactorPowerUnit>& u) { return u->IsCurrentlyActive(); }));
+    return static_cast<int>(
+        std::count_if(m_allPowerUnits.begin(), m_allPowerUnits.end(),
+                      [](const std::unique_ptr<ShipReactorPowerUnit>& u) { return u->IsCurrentlyActive(); }));
 }
 
 // Single precision, halves to the even neighbour: 2.5 gives 2, 3.5 gives 4.
@@ -196,8 +197,9 @@ void ShipReactor::Tick() {
 
     if (engine::Component* radiation = m_reactorRadiationSource.Get()) {
         const ShipSystemHealthReactor* health = m_shipReactorHealth.Get();
-        const bool unstable = health && (health->GetCurrentState() == ShipSystemHealthReactor::CurrentState::SubCritical ||
-                                         health->GetCurrentState() == ShipSystemHealthReactor::CurrentState::Critical);
+        const bool unstable =
+            health && (health->GetCurrentState() == ShipSystemHealthReactor::CurrentState::SubCritical ||
+                       health->GetCurrentState() == ShipSystemHealthReactor::CurrentState::Critical);
         radiation->SetEnabled(unstable || m_overdriveRunning);
     }
 

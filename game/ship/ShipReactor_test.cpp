@@ -202,7 +202,8 @@ TEST_F(ReactorFixture, TheHyperdriveLockSequence) {
     engines->AllocateFullWithBorrowing();
     using Units = std::vector<ShipReactorPowerUnit*>;
     EXPECT_EQ(systems[0]->GetCurrentUnits(), (Units{u(3), u(6)}));
-    EXPECT_EQ(engines->GetCurrentUnits(), (Units{u(5), u(2), u(0)})) << "emptied, then refilled from the back of the free list";
+    EXPECT_EQ(engines->GetCurrentUnits(), (Units{u(5), u(2), u(0)}))
+        << "emptied, then refilled from the back of the free list";
 
     EXPECT_FALSE(reactor->IncreasePowerToSystem(systems[1], true) && engines->GetCurrentAllocatedUnits() < 3)
         << "the engineer cannot take from the locked engines";

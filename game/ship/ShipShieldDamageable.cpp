@@ -55,7 +55,7 @@ void ShipShieldDamageable::CacheColliders() {
 
 void ShipShieldDamageable::Start() {
     CacheColliders();
-    m_timeSinceHit = GetRechargeDelay();  // ready to recharge at once
+    m_timeSinceHit = GetRechargeDelay();        // ready to recharge at once
     if (m_renderer) m_renderer->GetMaterial();  // the section's own copy from now on
     SetColliderStatus(true);
 
@@ -89,7 +89,9 @@ float ShipShieldDamageable::GetRechargeDelay() const {
     const ShipShieldRechargeSettingBase* policy = m_rechargeInfo.Get();
     float delay = policy ? policy->GetDelayAfterHit() : 0.0f;
     if (m_upgradeSystem)
-        delay *= ShipInteriorServices::Get().GetEquippedUpgrade(m_upgradeSystem.Get()).m_shieldRechargeDelayModifier.value_or(1.0f);
+        delay *= ShipInteriorServices::Get()
+                     .GetEquippedUpgrade(m_upgradeSystem.Get())
+                     .m_shieldRechargeDelayModifier.value_or(1.0f);
     return delay;
 }
 
@@ -97,7 +99,9 @@ float ShipShieldDamageable::GetRechargeDelayZeroHP() const {
     const ShipShieldRechargeSettingBase* policy = m_rechargeInfo.Get();
     float delay = policy ? policy->GetDelayAfterZeroHealth() : 0.0f;
     if (m_upgradeSystem)
-        delay *= ShipInteriorServices::Get().GetEquippedUpgrade(m_upgradeSystem.Get()).m_shieldRechargeDelayModifier.value_or(1.0f);
+        delay *= ShipInteriorServices::Get()
+                     .GetEquippedUpgrade(m_upgradeSystem.Get())
+                     .m_shieldRechargeDelayModifier.value_or(1.0f);
     return delay;
 }
 
@@ -154,11 +158,13 @@ void ShipShieldDamageable::OnDamageTaken(const ShipDamageInfo& di, float amount,
     const float h = GetNormalisedHealth();
     if (m_resistAsteroidDamage && di.m_isShipImpact) amount *= 0.5f * h * h;
     if (di.m_isShipImpact) amount *= m_asteroidHitDamageMultiplier;
-    if (m_gunshipHack && m_timeSinceStart < 25.0f) amount *= std::clamp(m_timeSinceStart / 25.0f, 0.0f, 1.0f) * 0.7f + 0.05f;
+    if (m_gunshipHack && m_timeSinceStart < 25.0f)
+        amount *= std::clamp(m_timeSinceStart / 25.0f, 0.0f, 1.0f) * 0.7f + 0.05f;
     if (!(amount > 0.0f) || !isDirect) return;
     if (m_nearlyInvincible) amount *= std::clamp(h, 0.0f, 1.0f) * 0.9f + 0.1f;
     // The impact effect by hint is combat's pooled effect; combat plays it from the same hit.
-    if (!di.m_suppressHitAudio && !m_hitAudioEvent.empty()) engine::Audio::PostEvent(m_hitAudioEvent, m_audioVoice.Get());
+    if (!di.m_suppressHitAudio && !m_hitAudioEvent.empty())
+        engine::Audio::PostEvent(m_hitAudioEvent, m_audioVoice.Get());
 
     const bool losesHealth = m_invincibleIfGeneratorActive ? GetRechargeRate() == 0.0f : !m_isOverdriveActive;
     if (losesHealth) m_health -= amount * di.m_shieldMultiplier;
@@ -224,7 +230,8 @@ void ShipShieldDamageable::Tick() {
         if (engine::Renderer* renderer = m_renderer.Get()) {
             if (engine::Material* material = renderer->GetMaterial()) {
                 engine::Color colour(0, 0, 0, 1);
-                if (value != 0.0f && m_shieldColourGradient) colour = m_shieldColourGradient->GetGradient().Evaluate(value);
+                if (value != 0.0f && m_shieldColourGradient)
+                    colour = m_shieldColourGradient->GetGradient().Evaluate(value);
                 material->SetColor("_Color", colour);
             }
         }

@@ -31,7 +31,9 @@ void ShipShieldRechargeReactorPower::OnDestroy() {
         generator->OnDestroy.Unsubscribe(this, &ShipShieldRechargeReactorPower::OnGeneratorDestroyed);
 }
 
-void ShipShieldRechargeReactorPower::OnGeneratorDestroyed() { ShipInteriorServices::Get().ShipComputerSpeech("ShieldSystem"); }
+void ShipShieldRechargeReactorPower::OnGeneratorDestroyed() {
+    ShipInteriorServices::Get().ShipComputerSpeech("ShieldSystem");
+}
 
 ShipSystemHealth* ShipShieldRechargeReactorPower::GetSystemHealth() const { return m_systemHealth.Get(); }
 

@@ -71,8 +71,8 @@ void ShipShieldSpeechHandler::Start() {
 }
 
 int ShipShieldSpeechHandler::CountAt(float health) const {
-    return static_cast<int>(
-        std::count_if(m_speech.begin(), m_speech.end(), [&](const ShieldSpeech& s) { return s.GetHealth() == health; }));
+    return static_cast<int>(std::count_if(m_speech.begin(), m_speech.end(),
+                                          [&](const ShieldSpeech& s) { return s.GetHealth() == health; }));
 }
 
 void ShipShieldSpeechHandler::Update() {
@@ -98,7 +98,8 @@ void ShipShieldSpeechHandler::Update() {
     m_timeSinceShieldsOutAnnounce += dt;
     m_timeSinceShieldsRechargeAnnounce += dt;
 
-    if (m_timeSinceShieldsOutAnnounce > m_minTimeSinceShieldsOutAnnounce && m_shieldQueueGroupOut.UpdateShouldFire(dt)) {
+    if (m_timeSinceShieldsOutAnnounce > m_minTimeSinceShieldsOutAnnounce &&
+        m_shieldQueueGroupOut.UpdateShouldFire(dt)) {
         const int down = CountAt(0.0f);
         const auto& group = m_shieldQueueGroupOut.m_affectedShields;
         if (down > 1 || group.size() != 1)
@@ -107,7 +108,8 @@ void ShipShieldSpeechHandler::Update() {
             group.front().DoOutSpeech();
         m_timeSinceShieldsOutAnnounce = 0.0f;
     }
-    if (m_timeSinceShieldsLowAnnounce > m_minTimeSinceShieldsLowAnnounce && m_shieldQueueGroupLow.UpdateShouldFire(dt)) {
+    if (m_timeSinceShieldsLowAnnounce > m_minTimeSinceShieldsLowAnnounce &&
+        m_shieldQueueGroupLow.UpdateShouldFire(dt)) {
         const auto& group = m_shieldQueueGroupLow.m_affectedShields;
         if (group.size() == 1)
             group.front().DoLowSpeech();

@@ -30,40 +30,33 @@ void ShipStations::VisitFields(engine::FieldVisitor& v) {
 }
 
 void ShipStations::Start() {
-    if (m_listsBuilt)
-        return;
+    if (m_listsBuilt) return;
     m_listsBuilt = true;
-    if (m_passengerSeatHierarchy)
-        m_passengerSeatHierarchy->SetActive(false);
-    for (const auto& station : {m_commsStation, m_defenceStation, m_engineerStation, m_frontWeaponStation,
-                                m_leftWeaponStation, m_rightWeaponStation, m_rearWeaponStation, m_pilotStation,
-                                m_tractorBeamStation, m_medicalStation}) {
-        if (station)
-            m_allPrimaryStations.push_back(station);
+    if (m_passengerSeatHierarchy) m_passengerSeatHierarchy->SetActive(false);
+    for (const auto& station :
+         {m_commsStation, m_defenceStation, m_engineerStation, m_frontWeaponStation, m_leftWeaponStation,
+          m_rightWeaponStation, m_rearWeaponStation, m_pilotStation, m_tractorBeamStation, m_medicalStation}) {
+        if (station) m_allPrimaryStations.push_back(station);
     }
     m_allStationsExceptPassenger.insert(m_allStationsExceptPassenger.end(), m_allPrimaryStations.begin(),
                                         m_allPrimaryStations.end());
 }
 
 void ShipStations::RegisterEscapePod(Station* pod) {
-    if (pod == nullptr)
-        return;
+    if (pod == nullptr) return;
     m_escapePods.emplace_back(pod);
     m_allStationsExceptPassenger.emplace_back(pod);
 }
 
 Station* ShipStations::TryFindVacantStationForCrewMember(const CrewMemberData& cmd, bool checkNoActiveContracts) const {
     const CrewMemberRoleData* role = cmd.GetRolePrimary();
-    if (role == nullptr)
-        return nullptr;
+    if (role == nullptr) return nullptr;
     for (const auto& handle : m_allPrimaryStations) {
         Station* station = handle.Get();
         if (station == nullptr || station->GetOccupiedBy() != nullptr || station->GetAssociatedRoleType() == nullptr)
             continue;
-        if (station->GetAssociatedRoleType()->GetIdentifierName() != role->GetRoleType())
-            continue;
-        if (checkNoActiveContracts && station->GetNumCurrentContracts() != 0)
-            continue;
+        if (station->GetAssociatedRoleType()->GetIdentifierName() != role->GetRoleType()) continue;
+        if (checkNoActiveContracts && station->GetNumCurrentContracts() != 0) continue;
         return station;
     }
     return nullptr;
@@ -71,30 +64,41 @@ Station* ShipStations::TryFindVacantStationForCrewMember(const CrewMemberData& c
 
 Station* ShipStations::GetStandaloneStation(StationType st) const {
     switch (st) {
-        case StationType::Captain: return m_pilotStation.Get();
-        case StationType::Security: return m_defenceStation.Get();
-        case StationType::Comms: return m_commsStation.Get();
-        case StationType::Medical: return m_medicalStation.Get();
-        case StationType::Engineering: return m_engineerStation.Get();
-        case StationType::WeaponFront: return m_frontWeaponStation.Get();
-        case StationType::WeaponRear: return m_rearWeaponStation.Get();
-        case StationType::WeaponLeft: return m_leftWeaponStation.Get();
-        case StationType::WeaponRight: return m_rightWeaponStation.Get();
-        case StationType::CargoBay: return m_tractorBeamStation.Get();
-        default: break;
+        case StationType::Captain:
+            return m_pilotStation.Get();
+        case StationType::Security:
+            return m_defenceStation.Get();
+        case StationType::Comms:
+            return m_commsStation.Get();
+        case StationType::Medical:
+            return m_medicalStation.Get();
+        case StationType::Engineering:
+            return m_engineerStation.Get();
+        case StationType::WeaponFront:
+            return m_frontWeaponStation.Get();
+        case StationType::WeaponRear:
+            return m_rearWeaponStation.Get();
+        case StationType::WeaponLeft:
+            return m_leftWeaponStation.Get();
+        case StationType::WeaponRight:
+            return m_rightWeaponStation.Get();
+        case StationType::CargoBay:
+            return m_tractorBeamStation.Get();
+        default:
+            break;
     }
     auto index = static_cast<size_t>(st);
     const auto& names = engine::EnumNames<StationType>::names;
     std::string name = index < names.size() ? names[index] : std::to_string(static_cast<int>(st));
-    DebugLogWrapper::LogError("[ShipStations] " + name +
-                           " is not a standalone station type, iterate through all instances of this station instead.",
-                       this);
+    DebugLogWrapper::LogError(
+        "[ShipStations] " + name +
+            " is not a standalone station type, iterate through all instances of this station instead.",
+        this);
     return nullptr;
 }
 
 void ShipStations::SetPassengerSeatEnabled(bool enabled) {
-    if (m_passengerSeatHierarchy)
-        m_passengerSeatHierarchy->SetActive(enabled);
+    if (m_passengerSeatHierarchy) m_passengerSeatHierarchy->SetActive(enabled);
 }
 
 Station* ShipStations::GetPilotStation() const { return m_pilotStation.Get(); }

@@ -14,7 +14,9 @@
 
 class CrewMemberData;
 class Station;
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 class ShipStations : public engine::Component {
 public:
@@ -72,6 +74,6 @@ private:
 template <>
 struct engine::EnumNames<ShipStations::StationType> {
     static constexpr std::array<const char*, 14> names{
-        "Captain",     "Security",    "Comms",      "Medical",     "Engineering",   "WeaponFront", "WeaponRear",
-        "WeaponLeft", "WeaponRight", "CargoBay",   "PassengerSeat", "EscapePod",   "AwayTeam",    "AwayTeamLocker"};
+        "Captain",    "Security",    "Comms",    "Medical",       "Engineering", "WeaponFront", "WeaponRear",
+        "WeaponLeft", "WeaponRight", "CargoBay", "PassengerSeat", "EscapePod",   "AwayTeam",    "AwayTeamLocker"};
 };

@@ -64,8 +64,9 @@ void ShipSystemHealth::RecalculateUnreliableTime() {
         m_timeUntilUnreliableStart = c_never;
         return;
     }
-    m_timeUntilUnreliableStart = engine::SharedRandom::Range(0.0f, m_reliabilityTimeDuration / (1.0f - m_reliabilityFactor)) +
-                                 1.5f * m_timeFromUnreliableToBreak;
+    m_timeUntilUnreliableStart =
+        engine::SharedRandom::Range(0.0f, m_reliabilityTimeDuration / (1.0f - m_reliabilityFactor)) +
+        1.5f * m_timeFromUnreliableToBreak;
 }
 
 void ShipSystemHealth::PlayRandomShake() {

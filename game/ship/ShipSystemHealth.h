@@ -41,8 +41,8 @@ public:
     void Repair();
     void SetHealthNormalised(float value);
     // A hit from one of the system's damage receivers.
-    void OnDamage(const ShipDamageInfo& di, float amount, const engine::Vector3& position, const engine::Vector3& normal,
-                  bool isDirect);
+    void OnDamage(const ShipDamageInfo& di, float amount, const engine::Vector3& position,
+                  const engine::Vector3& normal, bool isDirect);
     void SetRepairedThisFrame() {
         m_timeSinceRepair = 0.0f;
         m_repairedThisFrame = true;

@@ -17,7 +17,8 @@ namespace {
 float FrameTime() { return static_cast<float>(engine::Time::DeltaTime()); }
 
 void Award(const char* token) {
-    if (AchievementSystem::Achievement* achievement = AchievementSystem::GetAchievement(token)) AchievementSystem::AwardAchievement(achievement);
+    if (AchievementSystem::Achievement* achievement = AchievementSystem::GetAchievement(token))
+        AchievementSystem::AwardAchievement(achievement);
 }
 }  // namespace
 
@@ -76,14 +77,20 @@ float ShipSystemHealthReactor::GetOverallNormalised() const {
 
 float ShipSystemHealthReactor::GetCurrentCountdownNormalised() const {
     switch (m_currentState) {
-        case CurrentState::SubCritical: return std::clamp(m_currentCountdown / m_subcriticalTime, 0.0f, 1.0f);
-        case CurrentState::Critical: return m_currentCountdown / m_criticalTime;
-        case CurrentState::Normal: return 1.0f;
-        default: return 0.0f;
+        case CurrentState::SubCritical:
+            return std::clamp(m_currentCountdown / m_subcriticalTime, 0.0f, 1.0f);
+        case CurrentState::Critical:
+            return m_currentCountdown / m_criticalTime;
+        case CurrentState::Normal:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 
-void ShipSystemHealthReactor::PostAudio(const std::string& event) const { engine::Audio::PostEvent(event, m_audioVoice.Get()); }
+void ShipSystemHealthReactor::PostAudio(const std::string& event) const {
+    engine::Audio::PostEvent(event, m_audioVoice.Get());
+}
 
 void ShipSystemHealthReactor::RumbleAtReactor() const {
     ShipInteriorServices::Get().PositionalRumble(GetTransform().GetPosition(), 100.0f, 12.0f, 4.0f, 1.0f);
@@ -115,7 +122,8 @@ void ShipSystemHealthReactor::OnDamage(const ShipDamageInfo& di, float amount) {
     }
     if (GetOverallNormalised() < 0.9f) {
         services.RaiseSpeechTrigger(ShipSpeechTrigger::OnReactorTakeDamage, "");
-        if (di.m_fromCharacter) services.RaiseSpeechTrigger(ShipSpeechTrigger::EnemyBoarderAttackingSystem, m_systemName);
+        if (di.m_fromCharacter)
+            services.RaiseSpeechTrigger(ShipSpeechTrigger::EnemyBoarderAttackingSystem, m_systemName);
     }
 }
 
@@ -171,10 +179,17 @@ void ShipSystemHealthReactor::ActivateSelfDestruct() {
 
 void ShipSystemHealthReactor::ForceDestroy() {
     switch (m_currentState) {
-        case CurrentState::Normal: GoSubCritical(); break;
-        case CurrentState::SubCritical: GoCritical(); break;
-        case CurrentState::Critical: FullReactorExplode(); break;
-        case CurrentState::Destroyed: break;
+        case CurrentState::Normal:
+            GoSubCritical();
+            break;
+        case CurrentState::SubCritical:
+            GoCritical();
+            break;
+        case CurrentState::Critical:
+            FullReactorExplode();
+            break;
+        case CurrentState::Destroyed:
+            break;
     }
 }
 
@@ -232,12 +247,13 @@ void ShipSystemHealthReactor::Tick() {
             }
             musicTarget = 0.0f;
             break;
-        case CurrentState::Destroyed: musicTarget = 0.0f; break;
+        case CurrentState::Destroyed:
+            musicTarget = 0.0f;
+            break;
     }
     if (!m_repairedThisFrame && m_subcriticalRepairProgress > 0.0f)
         m_subcriticalRepairProgress = std::max(0.0f, m_subcriticalRepairProgress - dt);
-    m_musicSubcriticalReactorProgress +=
-        (musicTarget - m_musicSubcriticalReactorProgress) * std::clamp(dt, 0.0f, 1.0f);
+    m_musicSubcriticalReactorProgress += (musicTarget - m_musicSubcriticalReactorProgress) * std::clamp(dt, 0.0f, 1.0f);
     engine::Audio::SetGlobalParameter("REACTOR_SUBCRITICAL_PROGRESS", m_musicSubcriticalReactorProgress);
     m_repairedThisFrame = false;
 }

@@ -31,7 +31,9 @@ public:
 
     CurrentState GetCurrentState() const { return m_currentState; }
     bool IsDestroyed() const { return m_currentState == CurrentState::Destroyed; }
-    bool CanBeRepaired() const { return m_currentState == CurrentState::Normal || m_currentState == CurrentState::SubCritical; }
+    bool CanBeRepaired() const {
+        return m_currentState == CurrentState::Normal || m_currentState == CurrentState::SubCritical;
+    }
     bool IsFullyRepaired() const;
     float GetCurrentCountdownNormalised() const;
     float GetCurrentCountdownExact() const { return m_currentCountdown; }
@@ -40,7 +42,9 @@ public:
     int GetFullHealthBarSections() const { return m_remainingSections; }
     float GetNumSectionsRemainingNormalised() const;
     float GetOverallNormalised() const;
-    float GetSubcriticalRepairProgressNormalised() const { return m_subcriticalRepairProgress / m_subcriticalRepairTime; }
+    float GetSubcriticalRepairProgressNormalised() const {
+        return m_subcriticalRepairProgress / m_subcriticalRepairTime;
+    }
 
     void GoSubCritical();
     void GoCritical();

@@ -40,6 +40,8 @@ void ShipSystemOverlayWithProgress::SetNotProgressing() {
 void ShipSystemOverlayWithProgress::Tick() {
     const bool shown = ShipInteriorServices::Get().ShouldShowSystemUIOverlays();
     if (SetActiveWrapper* root = m_enabledHierarchy.Get()) root->SetActiveFast(m_isEnabled && shown);
-    if (SetActiveWrapper* alert = m_normalHierarchy.Get()) alert->SetActiveFast(shown && m_isEnabled && m_showAlert && m_isNormal);
-    if (SetActiveWrapper* progress = m_isBeingRepairedHierarchy.Get()) progress->SetActiveFast(shown && m_isEnabled && !m_isNormal);
+    if (SetActiveWrapper* alert = m_normalHierarchy.Get())
+        alert->SetActiveFast(shown && m_isEnabled && m_showAlert && m_isNormal);
+    if (SetActiveWrapper* progress = m_isBeingRepairedHierarchy.Get())
+        progress->SetActiveFast(shown && m_isEnabled && !m_isNormal);
 }

@@ -94,7 +94,7 @@ ShipShieldDamageable* ShipSystems::GetShieldSection(int index) const {
 
 engine::Component* ShipSystems::GetHullSection(int index) const {
     return index >= 0 && static_cast<size_t>(index) < m_allHullSections.size() ? m_allHullSections[index].Get()
-                                                                                 : nullptr;
+                                                                               : nullptr;
 }
 
 ShipSystemHealth* ShipSystems::GetLeftEngine() const {

@@ -12,13 +12,11 @@ VX_REGISTER_COMPONENT(SkillEffectEnablerParticleSystem);
 void SkillEffectEnablerHierarchy::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_hierarchy", m_hierarchy); }
 
 void SkillEffectEnablerHierarchy::Awake() {
-    if (!m_hierarchy)
-        DebugLogWrapper::LogError("[SkillEffectEnablerHierarchy] Hierarchy not hooked up", this);
+    if (!m_hierarchy) DebugLogWrapper::LogError("[SkillEffectEnablerHierarchy] Hierarchy not hooked up", this);
 }
 
 void SkillEffectEnablerHierarchy::SetSkillEnabled(bool enabled) {
-    if (m_hierarchy)
-        m_hierarchy->SetActive(enabled);
+    if (m_hierarchy) m_hierarchy->SetActive(enabled);
 }
 
 void SkillEffectEnablerParticleSystem::VisitFields(engine::FieldVisitor& v) {
@@ -35,6 +33,5 @@ void SkillEffectEnablerParticleSystem::Awake() {
 
 void SkillEffectEnablerParticleSystem::SetSkillEnabled(bool enabled) {
     for (const auto& particles : m_particles)
-        if (particles)
-            particles->SetEmissionEnabled(enabled);
+        if (particles) particles->SetEmissionEnabled(enabled);
 }

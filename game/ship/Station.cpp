@@ -38,15 +38,13 @@ void Station::VisitFields(engine::FieldVisitor& v) {
 }
 
 const InteractiveItem::InteractionOption* Station::GetInteraction(InteractiveItemUser*) {
-    if (m_occupiedBy || m_isLocked)
-        return nullptr;
+    if (m_occupiedBy || m_isLocked) return nullptr;
     return &m_option;
 }
 
 void Station::FinishContractInternal(InteractionContract& ic, InteractionPosition* ip) {
     InteractiveItemUser* user = ic.m_forCharacter.Get();
-    if (user == nullptr)
-        return;
+    if (user == nullptr) return;
     m_occupiedBy = user;
     m_characterIsFullySeated = false;
     user->EnterStation(this, false, ip);
@@ -61,8 +59,7 @@ void Station::SetImmediateInStation(InteractiveItemUser* av) {
 }
 
 void Station::SetFullyInStation(InteractiveItemUser* ca) {
-    if (ca == nullptr || ca != m_occupiedBy.Get())
-        return;
+    if (ca == nullptr || ca != m_occupiedBy.Get()) return;
     m_characterIsFullySeated = true;
     OnFinishEnterStation.Invoke();
 }
@@ -72,26 +69,22 @@ bool Station::IsFullyInStation(InteractiveItemUser* ca) const {
 }
 
 void Station::StartLeavingStation(InteractiveItemUser* ca) {
-    if (ca == nullptr || ca != m_occupiedBy.Get())
-        return;
+    if (ca == nullptr || ca != m_occupiedBy.Get()) return;
     OnStartExitStation.Invoke();
     m_characterIsFullySeated = false;
 }
 
 void Station::StartLeavingAnimation(InteractiveItemUser* ca) {
-    if (ca == nullptr || ca != m_occupiedBy.Get())
-        return;
+    if (ca == nullptr || ca != m_occupiedBy.Get()) return;
     OnAnimationExitStation.Invoke();
 }
 
 void Station::FinishLeavingStation(InteractiveItemUser* ca) {
-    if (ca == nullptr || ca != m_occupiedBy.Get())
-        return;
+    if (ca == nullptr || ca != m_occupiedBy.Get()) return;
     OnFinishExitStation.Invoke();
     m_isSkillActive = false;
     for (const auto& effect : m_skillEffects)
-        if (effect)
-            effect->SetSkillEnabled(false);
+        if (effect) effect->SetSkillEnabled(false);
     m_occupiedBy = nullptr;
     m_characterIsFullySeated = false;
 }
@@ -99,20 +92,16 @@ void Station::FinishLeavingStation(InteractiveItemUser* ca) {
 InteractiveItemUser* Station::GetOccupiedBy() const { return m_characterIsFullySeated ? m_occupiedBy.Get() : nullptr; }
 
 void Station::SetSkillHighlighted(bool active) {
-    if (GetOccupiedBy() == nullptr || active == m_isSkillActive)
-        return;
+    if (GetOccupiedBy() == nullptr || active == m_isSkillActive) return;
     m_isSkillActive = active;
     for (const auto& effect : m_skillEffects)
-        if (effect)
-            effect->SetSkillEnabled(active);
+        if (effect) effect->SetSkillEnabled(active);
 }
 
 void Station::SetDisabledByHack() {
     // A station a hack cannot touch says nothing: the power-down sound would lie on every call.
-    if (!m_canBeDisabledByHack)
-        return;
-    if (!IsDisabledByHack())
-        engine::Audio::PostEvent("STATION_POWER_DOWN", this);
+    if (!m_canBeDisabledByHack) return;
+    if (!IsDisabledByHack()) engine::Audio::PostEvent("STATION_POWER_DOWN", this);
     m_hackTime = m_hackDuration;
 }
 
@@ -125,15 +114,12 @@ void Station::UpdateHackTimer(float deltaTime) {
         counting = true;
     }
     // The hack particles join with the station's effects.
-    if (counting != m_isHackEffectShowing)
-        m_isHackEffectShowing = counting;
+    if (counting != m_isHackEffectShowing) m_isHackEffectShowing = counting;
 }
 
 std::string Station::GetUIPanelReference() const {
-    if (!m_panelOverride.empty())
-        return m_panelOverride;
-    if (IsDisabledByHack())
-        return m_stationUIPanelReferenceDisabledHacked;
+    if (!m_panelOverride.empty()) return m_panelOverride;
+    if (IsDisabledByHack()) return m_stationUIPanelReferenceDisabledHacked;
     return m_stationUIPanelReference;
 }
 

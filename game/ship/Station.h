@@ -14,7 +14,9 @@
 class CrewRoleTypeDataBase;
 class ShipRoomArea;
 class SkillEffectEnabler;
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 class Station : public InteractiveItem {
 public:

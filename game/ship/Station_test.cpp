@@ -101,7 +101,8 @@ TEST_F(StationTest, OccupantIsAnsweredOnlyFromTheEndOfTheSitDownUntilItLeaves) {
     station->FinishLeavingStation(a);
     EXPECT_EQ(station->GetReservedBy(), nullptr);
     EXPECT_NE(station->GetInteraction(b), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"StartEnter", "FinishEnter", "StartExit", "AnimationExit", "FinishExit"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"StartEnter", "FinishEnter", "StartExit", "AnimationExit", "FinishExit"}));
 }
 
 TEST_F(StationTest, ImmediateSeatRaisesBothEnterEventsAndLockHidesTheOption) {
@@ -194,7 +195,8 @@ TEST_F(StationTest, AnEffectWithNothingHookedUpSaysSo) {
     runtime.CreateGameObject("Bare", scene)->AddComponent<SkillEffectEnablerHierarchy>();
     runtime.CreateGameObject("BareParticles", scene)->AddComponent<SkillEffectEnablerParticleSystem>();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SkillEffectEnablerHierarchy] Hierarchy not hooked up"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SkillEffectEnablerParticleSystem] Particle System not hooked up"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "[SkillEffectEnablerParticleSystem] Particle System not hooked up"));
 }
 
 TEST(ShippedStations, TheRegistryNamesEveryStandaloneStationAndTheCrewStartsAtTheRoleStations) {

@@ -3,8 +3,7 @@
 // The hold of a reactor-driven system at full power joins with the reactor.
 
 void SystemTimedSkill::StartSkill(float runTimer, float rechargeTimer, const CrewSkillAbilityBool* startingSkill) {
-    if (m_skillState != SkillState::Ready)
-        return;
+    if (m_skillState != SkillState::Ready) return;
     m_skillStartedFrom = startingSkill;
     m_isInfinite = runTimer < 0.0f;
     m_runTimer = m_runTimerMax = runTimer;
@@ -15,16 +14,14 @@ void SystemTimedSkill::StartSkill(float runTimer, float rechargeTimer, const Cre
 }
 
 void SystemTimedSkill::CancelSkill() {
-    if (m_skillState != SkillState::Running)
-        return;
+    if (m_skillState != SkillState::Running) return;
     m_skillState = SkillState::Recharging;
     m_runTimer = 0.0f;
     OnCancel.Invoke();
 }
 
 void SystemTimedSkill::SkipRecharge() {
-    if (m_skillState != SkillState::Recharging)
-        return;
+    if (m_skillState != SkillState::Recharging) return;
     m_rechargeTimer = 0.0f;
     m_skillState = SkillState::Ready;
     OnRecharge.Invoke(m_skillStartedFrom);
@@ -32,11 +29,9 @@ void SystemTimedSkill::SkipRecharge() {
 
 void SystemTimedSkill::Update(float deltaTime) {
     if (m_skillState == SkillState::Running) {
-        if (m_isInfinite)
-            return;
+        if (m_isInfinite) return;
         // A start with no run time at all ends on its first update instead of running forever.
-        if (m_runTimer > 0.0f)
-            m_runTimer -= deltaTime;
+        if (m_runTimer > 0.0f) m_runTimer -= deltaTime;
         if (m_runTimer <= 0.0f) {
             m_skillState = SkillState::Recharging;
             m_runTimer = 0.0f;
@@ -53,8 +48,7 @@ void SystemTimedSkill::Update(float deltaTime) {
 }
 
 float SystemTimedSkill::GetRunTimerNormalised() const {
-    if (m_isInfinite)
-        return 1.0f;
+    if (m_isInfinite) return 1.0f;
     return m_runTimerMax > 0.0f ? m_runTimer / m_runTimerMax : 0.0f;
 }
 

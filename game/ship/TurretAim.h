@@ -10,8 +10,8 @@ public:
     // What the station knows about this fixed step; set before each UpdateAim.
     struct Step {
         float m_deltaTime = 0.0f;
-        bool m_seated = false;            // a fully seated gunner
-        bool m_focusRunning = false;      // the station's focus skill is running
+        bool m_seated = false;        // a fully seated gunner
+        bool m_focusRunning = false;  // the station's focus skill is running
         float m_weaponAimMultiplier = 1.0f;
     };
 

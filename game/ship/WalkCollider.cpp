@@ -40,7 +40,8 @@ void WalkCollider::OnEnable() {
 }
 
 void WalkCollider::OnDisable() {
-    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate()) manager->Unregister(*this);
+    if (TouchPrioritizationManager* manager = TouchPrioritizationManager::InstanceDontCreate())
+        manager->Unregister(*this);
     UISelectable::OnDisable();
 }
 

@@ -30,7 +30,8 @@ protected:
         Step(3);
     }
     // A plain collider of some layer under the finger, in front of the deck.
-    engine::GameObject* Panel(const std::string& name, int layer, engine::Vector2 at, engine::GameObject* parent = nullptr) {
+    engine::GameObject* Panel(const std::string& name, int layer, engine::Vector2 at,
+                              engine::GameObject* parent = nullptr) {
         engine::GameObject* o = runtime.CreateGameObject(name, nullptr, parent);
         o->SetLayer(layer);
         o->GetTransform().SetPosition({at.x, at.y, 10});

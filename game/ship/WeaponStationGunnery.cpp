@@ -111,14 +111,15 @@ void WeaponStationGunnery::FixedStep(float dt, bool seated, float gunnerAim, con
             const bool aimAhead = m_shipTurret && m_shipTurret->GetAimAheadFrame();
             const float speed = m_shipTurret ? m_shipTurret->GetWeaponVelocity() : 0.0f;
             Vector3 aimPoint = OstervaineCommon::AimingUtils::GetAimAheadTarget(
-                muzzle, target->m_position + target->m_forward * 0.75f, target->m_predictVelocity - m_playerShipVelocity,
-                speed, aimAhead);
+                muzzle, target->m_position + target->m_forward * 0.75f,
+                target->m_predictVelocity - m_playerShipVelocity, speed, aimAhead);
             const float badShare =
                 (m_badAimTimeMinSkill + (m_badAimTimeMaxSkill - m_badAimTimeMinSkill) * Mathf::Clamp01(aim)) *
                 aimMultiplier;
             if (wobble * 0.5f + 0.5f < badShare) {
                 const float t = m_aimPhaseT;
-                aimPoint = aimPoint + Vector3(std::sin(t), std::cos(t), std::sin(0.25f * t) + std::cos(0.7f * t)) * 5.0f;
+                aimPoint =
+                    aimPoint + Vector3(std::sin(t), std::cos(t), std::sin(0.25f * t) + std::cos(0.7f * t)) * 5.0f;
             }
 
             const Vector3 toAim = aimPoint - muzzle;

@@ -25,8 +25,8 @@ public:
     virtual void SetRadiationDamageEnabled(bool enabled) {}
     virtual void PlaySpark(int particleCount) {}
     // Something on the friendly-fire layers lies along the ray.
-    virtual bool IsFriendlyFireBlocked(const engine::Vector3& origin, const engine::Vector3& direction,
-                                       float distance, int layerMask) const;
+    virtual bool IsFriendlyFireBlocked(const engine::Vector3& origin, const engine::Vector3& direction, float distance,
+                                       int layerMask) const;
 };
 
 struct GunneryTarget {

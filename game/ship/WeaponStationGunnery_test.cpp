@@ -54,7 +54,8 @@ protected:
     static GunneryTarget At(float distance, float yawDegrees = 0.0f) {
         const float r = yawDegrees * 0.017453292f;
         return GunneryTarget{Vector3(std::sin(r), 0.0f, std::cos(r)) * distance - Vector3(0.0f, 0.0f, 0.75f),
-                            Vector3(0.0f, 0.0f, 1.0f), {}};
+                             Vector3(0.0f, 0.0f, 1.0f),
+                             {}};
     }
     bool Step(const GunneryTarget* target, bool stealth = false) {
         m_gunnery.FixedStep(kDt, true, 1.0f, target, stealth, m_skills);

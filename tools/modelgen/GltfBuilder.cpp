@@ -44,8 +44,10 @@ int GltfBuilder::AddNode(const std::string& name, int parent, Vec3 translation, 
     const int index = static_cast<int>(m_model.nodes.size());
     m_model.nodes.push_back(n);
     m_parents.push_back(parent);
-    if (parent < 0) m_model.scenes[0].nodes.push_back(index);
-    else m_model.nodes[static_cast<size_t>(parent)].children.push_back(index);
+    if (parent < 0)
+        m_model.scenes[0].nodes.push_back(index);
+    else
+        m_model.nodes[static_cast<size_t>(parent)].children.push_back(index);
     return index;
 }
 
@@ -109,9 +111,9 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Box>& boxes,
     std::vector<float> positions, normals, weights;
     std::vector<uint16_t> indices, joints;
     // Per face: the normal and two in-plane axes, corners wound counter-clockwise seen from outside.
-    static const int faces[6][3][3] = {
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
-        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
+    static const int faces[6][3][3] = {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                                       {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                                       {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}}};
     for (const Box& box : boxes) {
         for (const auto& face : faces) {
             const uint16_t base = static_cast<uint16_t>(positions.size() / 3);
@@ -119,7 +121,8 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Box>& boxes,
             for (const auto& corner : corners) {
                 for (int c = 0; c < 3; ++c) {
                     const double offset = face[0][c] + corner[0] * face[1][c] + corner[1] * face[2][c];
-                    positions.push_back(static_cast<float>(Round(box.center[static_cast<size_t>(c)] + offset * box.size[static_cast<size_t>(c)] / 2)));
+                    positions.push_back(static_cast<float>(
+                        Round(box.center[static_cast<size_t>(c)] + offset * box.size[static_cast<size_t>(c)] / 2)));
                     normals.push_back(static_cast<float>(face[0][c]));
                 }
                 if (skinned) {
@@ -154,7 +157,8 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Box>& boxes,
         a.type = TINYGLTF_TYPE_VEC4;
         m_model.accessors.push_back(a);
         p.attributes["JOINTS_0"] = static_cast<int>(m_model.accessors.size()) - 1;
-        p.attributes["WEIGHTS_0"] = AddAccessor(weights, TINYGLTF_TYPE_VEC4, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+        p.attributes["WEIGHTS_0"] =
+            AddAccessor(weights, TINYGLTF_TYPE_VEC4, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
     }
     p.indices = AddIndexAccessor(indices);
     tinygltf::Mesh mesh;
@@ -184,8 +188,22 @@ int GltfBuilder::AddSkin(const std::string& name, const std::vector<int>& joints
     std::vector<float> matrices;
     for (int joint : joints) {
         const Vec3 t = WorldTranslation(joint);
-        const float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, static_cast<float>(Round(-t[0])),
-                             static_cast<float>(Round(-t[1])), static_cast<float>(Round(-t[2])), 1};
+        const float m[16] = {1,
+                             0,
+                             0,
+                             0,
+                             0,
+                             1,
+                             0,
+                             0,
+                             0,
+                             0,
+                             1,
+                             0,
+                             static_cast<float>(Round(-t[0])),
+                             static_cast<float>(Round(-t[1])),
+                             static_cast<float>(Round(-t[2])),
+                             1};
         matrices.insert(matrices.end(), m, m + 16);
     }
     tinygltf::Skin skin;

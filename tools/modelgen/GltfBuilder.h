@@ -44,8 +44,8 @@ public:
     struct Track {
         int node;
         std::vector<double> times;
-        std::vector<Quat> rotations;      // empty: no rotation channel
-        std::vector<Vec3> translations;   // empty: no translation channel
+        std::vector<Quat> rotations;     // empty: no rotation channel
+        std::vector<Vec3> translations;  // empty: no translation channel
     };
     void AddAnimation(const std::string& name, const std::vector<Track>& tracks, bool loop, double length,
                       const std::vector<ClipEvent>& events = {});

@@ -33,18 +33,24 @@ std::string Door() {
     int frame = b.AddMaterial("DoorFrame", {0.3, 0.32, 0.35, 1});
     int panel = b.AddMaterial("DoorPanel", {0.7, 0.55, 0.2, 1});
     int root = b.AddNode("Door", -1);
-    b.SetNodeMesh(root, b.AddMesh("DoorFrame", {{{0.9, 1.25, 0}, {0.2, 2.5, 0.3}}, {{-0.9, 1.25, 0}, {0.2, 2.5, 0.3}},
-                                                {{0, 2.4, 0}, {2, 0.2, 0.3}}},
-                                  frame, false));
+    b.SetNodeMesh(
+        root,
+        b.AddMesh("DoorFrame",
+                  {{{0.9, 1.25, 0}, {0.2, 2.5, 0.3}}, {{-0.9, 1.25, 0}, {0.2, 2.5, 0.3}}, {{0, 2.4, 0}, {2, 0.2, 0.3}}},
+                  frame, false));
     int left = b.AddNode("PanelLeft", root, {0.4, 0, 0});
     int right = b.AddNode("PanelRight", root, {-0.4, 0, 0});
     int panelMesh = b.AddMesh("DoorPanel", {{{0, 1.15, 0}, {0.8, 2.3, 0.1}}}, panel, false);
     b.SetNodeMesh(left, panelMesh);
     b.SetNodeMesh(right, panelMesh);
-    b.AddAnimation("Open", {{left, {0, 0.5}, {}, {{0.4, 0, 0}, {1.15, 0, 0}}}, {right, {0, 0.5}, {}, {{-0.4, 0, 0}, {-1.15, 0, 0}}}},
-                   false, 0.5);
-    b.AddAnimation("Close", {{left, {0, 0.5}, {}, {{1.15, 0, 0}, {0.4, 0, 0}}}, {right, {0, 0.5}, {}, {{-1.15, 0, 0}, {-0.4, 0, 0}}}},
-                   false, 0.5);
+    b.AddAnimation(
+        "Open",
+        {{left, {0, 0.5}, {}, {{0.4, 0, 0}, {1.15, 0, 0}}}, {right, {0, 0.5}, {}, {{-0.4, 0, 0}, {-1.15, 0, 0}}}},
+        false, 0.5);
+    b.AddAnimation(
+        "Close",
+        {{left, {0, 0.5}, {}, {{1.15, 0, 0}, {0.4, 0, 0}}}, {right, {0, 0.5}, {}, {{-1.15, 0, 0}, {-0.4, 0, 0}}}},
+        false, 0.5);
     return b.Write();
 }
 
@@ -103,7 +109,7 @@ struct Swing {
 
 struct ClipRecipe {
     ClipRecipe(const char* n, double len, bool l, std::vector<Swing> s, double bob = 0, double drop = 0,
-             std::vector<ClipEvent> e = {})
+               std::vector<ClipEvent> e = {})
         : name(n), length(len), loop(l), swings(std::move(s)), hipsBob(bob), hipsDrop(drop), events(std::move(e)) {}
     const char* name;
     double length;
@@ -127,10 +133,14 @@ void AddClip(GltfBuilder& b, const Rig& rig, const ClipRecipe& recipe) {
             // Several swings on one bone apply in listing order (first one innermost).
             Quat q{0, 0, 0, 1};
             for (const Swing* s : swings) {
-                const double angle = s->offset + s->amplitude * std::sin(2 * 3.14159265358979323846 * s->cycles * t / recipe.length + s->phase);
+                const double angle =
+                    s->offset +
+                    s->amplitude * std::sin(2 * 3.14159265358979323846 * s->cycles * t / recipe.length + s->phase);
                 const Quat r = AxisAngle(s->axis, angle);
-                q = {r[3] * q[0] + r[0] * q[3] + r[1] * q[2] - r[2] * q[1], r[3] * q[1] + r[1] * q[3] + r[2] * q[0] - r[0] * q[2],
-                     r[3] * q[2] + r[2] * q[3] + r[0] * q[1] - r[1] * q[0], r[3] * q[3] - r[0] * q[0] - r[1] * q[1] - r[2] * q[2]};
+                q = {r[3] * q[0] + r[0] * q[3] + r[1] * q[2] - r[2] * q[1],
+                     r[3] * q[1] + r[1] * q[3] + r[2] * q[0] - r[0] * q[2],
+                     r[3] * q[2] + r[2] * q[3] + r[0] * q[1] - r[1] * q[0],
+                     r[3] * q[3] - r[0] * q[0] - r[1] * q[1] - r[2] * q[2]};
             }
             track.rotations.push_back({Round(q[0]), Round(q[1]), Round(q[2]), Round(q[3])});
         }
@@ -185,8 +195,10 @@ std::string Crew() {
     }
     // One box per bone, in the rest pose's model space.
     std::vector<Box> boxes{
-        {{0, 1.05, 0}, {0.34, 0.2, 0.2}, jointIndex["Hips"]},        {{0, 1.25, 0}, {0.32, 0.22, 0.2}, jointIndex["Spine"]},
-        {{0, 1.5, 0}, {0.4, 0.3, 0.24}, jointIndex["Chest"]},        {{0, 1.65, 0}, {0.1, 0.1, 0.1}, jointIndex["Neck"]},
+        {{0, 1.05, 0}, {0.34, 0.2, 0.2}, jointIndex["Hips"]},
+        {{0, 1.25, 0}, {0.32, 0.22, 0.2}, jointIndex["Spine"]},
+        {{0, 1.5, 0}, {0.4, 0.3, 0.24}, jointIndex["Chest"]},
+        {{0, 1.65, 0}, {0.1, 0.1, 0.1}, jointIndex["Neck"]},
         {{0, 1.82, 0.01}, {0.22, 0.26, 0.24}, jointIndex["Head"]},
     };
     for (int side = 0; side < 2; ++side) {
@@ -206,51 +218,151 @@ std::string Crew() {
     const Vec3 X{1, 0, 0}, Y{0, 1, 0}, Z{0, 0, 1};
     const double pi = 3.14159265358979323846;
     auto walkCycle = [&](double legs, double arms) {
-        return std::vector<Swing>{{"UpperLeg_L", X, 0, legs, 0},   {"UpperLeg_R", X, 0, legs, pi},
-                                  {"LowerLeg_L", X, legs / 2, legs / 2, pi / 2}, {"LowerLeg_R", X, legs / 2, legs / 2, -pi / 2},
-                                  {"UpperArm_L", X, 0, arms, pi},  {"UpperArm_R", X, 0, arms, 0}};
+        return std::vector<Swing>{{"UpperLeg_L", X, 0, legs, 0},
+                                  {"UpperLeg_R", X, 0, legs, pi},
+                                  {"LowerLeg_L", X, legs / 2, legs / 2, pi / 2},
+                                  {"LowerLeg_R", X, legs / 2, legs / 2, -pi / 2},
+                                  {"UpperArm_L", X, 0, arms, pi},
+                                  {"UpperArm_R", X, 0, arms, 0}};
     };
     const std::vector<ClipRecipe> clips{
-        {"Idle", 2.0, true, {{"Chest", X, 0, 2}, {"Head", Y, 0, 4, 0, 0.5}, {"UpperArm_L", Z, 4, 1}, {"UpperArm_R", Z, -4, 1}}},
+        {"Idle",
+         2.0,
+         true,
+         {{"Chest", X, 0, 2}, {"Head", Y, 0, 4, 0, 0.5}, {"UpperArm_L", Z, 4, 1}, {"UpperArm_R", Z, -4, 1}}},
         {"Walk", 1.0, true, walkCycle(25, 20), 0.04},
         {"Run", 0.6, true, walkCycle(45, 40), 0.08},
         {"Strafe", 1.0, true, {{"UpperLeg_L", Z, 0, 15}, {"UpperLeg_R", Z, 0, 15, pi}}, 0.03},
-        {"ZeroG", 3.0, true, {{"UpperArm_L", Z, 40, 10}, {"UpperArm_R", Z, -40, 10}, {"UpperLeg_L", X, -10, 8, pi}, {"UpperLeg_R", X, 10, 8}}},
-        {"OnFire", 0.8, true, {{"UpperArm_L", Z, 80, 30, 0, 2}, {"UpperArm_R", Z, -80, 30, pi, 2}, {"Head", Y, 0, 30, 0, 2}}, 0.05},
+        {"ZeroG",
+         3.0,
+         true,
+         {{"UpperArm_L", Z, 40, 10},
+          {"UpperArm_R", Z, -40, 10},
+          {"UpperLeg_L", X, -10, 8, pi},
+          {"UpperLeg_R", X, 10, 8}}},
+        {"OnFire",
+         0.8,
+         true,
+         {{"UpperArm_L", Z, 80, 30, 0, 2}, {"UpperArm_R", Z, -80, 30, pi, 2}, {"Head", Y, 0, 30, 0, 2}},
+         0.05},
         // Slumped on the floor: knees bent under, upper body fallen forward.
-        {"Collapsed", 1.0, false, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0},
-                                   {"LowerLeg_R", X, 90, 0}, {"Spine", X, 50, 0}, {"Head", X, 20, 0}}, 0, 0.5},
+        {"Collapsed",
+         1.0,
+         false,
+         {{"UpperLeg_L", X, -90, 0},
+          {"UpperLeg_R", X, -90, 0},
+          {"LowerLeg_L", X, 90, 0},
+          {"LowerLeg_R", X, 90, 0},
+          {"Spine", X, 50, 0},
+          {"Head", X, 20, 0}},
+         0,
+         0.5},
         {"Staggered", 0.8, false, {{"Spine", X, -15, 10, 0, 0.5}, {"Head", X, -10, 10, 0, 0.5}}},
-        {"Repair", 1.2, true, {{"UpperArm_L", X, -60, 10, 0, 2}, {"UpperArm_R", X, -60, 10, pi, 2}, {"Spine", X, 15, 0}}},
-        {"RepairFloor", 1.2, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 110, 0},
-                                    {"LowerLeg_R", X, 110, 0}, {"UpperArm_L", X, -40, 10, 0, 2}, {"UpperArm_R", X, -40, 10, pi, 2}},
-         0, 0.45},
+        {"Repair",
+         1.2,
+         true,
+         {{"UpperArm_L", X, -60, 10, 0, 2}, {"UpperArm_R", X, -60, 10, pi, 2}, {"Spine", X, 15, 0}}},
+        {"RepairFloor",
+         1.2,
+         true,
+         {{"UpperLeg_L", X, -90, 0},
+          {"UpperLeg_R", X, -90, 0},
+          {"LowerLeg_L", X, 110, 0},
+          {"LowerLeg_R", X, 110, 0},
+          {"UpperArm_L", X, -40, 10, 0, 2},
+          {"UpperArm_R", X, -40, 10, pi, 2}},
+         0,
+         0.45},
         {"Heal", 1.5, true, {{"UpperArm_L", X, -50, 5}, {"UpperArm_R", X, -50, 5, pi}, {"Head", X, 20, 0}}},
         {"UseExtinguisher", 1.0, true, {{"UpperArm_R", X, -70, 5, 0, 2}, {"UpperArm_L", X, -50, 5, 0, 2}}},
-        {"Sit", 1.0, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0}, {"LowerLeg_R", X, 90, 0}}, 0, 0.45},
-        {"AtStation", 1.0, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0}, {"LowerLeg_R", X, 90, 0},
-                                  {"UpperArm_L", X, -30, 0}, {"UpperArm_R", X, -30, 0}}, 0, 0.45},
-        {"AtStationActive", 0.5, true, {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0}, {"LowerLeg_R", X, 90, 0},
-                                        {"UpperArm_L", X, -45, 8, 0, 2}, {"UpperArm_R", X, -45, 8, pi, 2}}, 0, 0.45},
-        {"EnterStation", 0.8, false, {{"UpperLeg_L", X, -45, 45, -pi / 2, 0.5}, {"UpperLeg_R", X, -45, 45, -pi / 2, 0.5}}, 0, 0.2},
-        {"ExitStation", 0.8, false, {{"UpperLeg_L", X, -45, 45, pi / 2, 0.5}, {"UpperLeg_R", X, -45, 45, pi / 2, 0.5}}, 0, 0.2},
+        {"Sit",
+         1.0,
+         true,
+         {{"UpperLeg_L", X, -90, 0}, {"UpperLeg_R", X, -90, 0}, {"LowerLeg_L", X, 90, 0}, {"LowerLeg_R", X, 90, 0}},
+         0,
+         0.45},
+        {"AtStation",
+         1.0,
+         true,
+         {{"UpperLeg_L", X, -90, 0},
+          {"UpperLeg_R", X, -90, 0},
+          {"LowerLeg_L", X, 90, 0},
+          {"LowerLeg_R", X, 90, 0},
+          {"UpperArm_L", X, -30, 0},
+          {"UpperArm_R", X, -30, 0}},
+         0,
+         0.45},
+        {"AtStationActive",
+         0.5,
+         true,
+         {{"UpperLeg_L", X, -90, 0},
+          {"UpperLeg_R", X, -90, 0},
+          {"LowerLeg_L", X, 90, 0},
+          {"LowerLeg_R", X, 90, 0},
+          {"UpperArm_L", X, -45, 8, 0, 2},
+          {"UpperArm_R", X, -45, 8, pi, 2}},
+         0,
+         0.45},
+        {"EnterStation",
+         0.8,
+         false,
+         {{"UpperLeg_L", X, -45, 45, -pi / 2, 0.5}, {"UpperLeg_R", X, -45, 45, -pi / 2, 0.5}},
+         0,
+         0.2},
+        {"ExitStation",
+         0.8,
+         false,
+         {{"UpperLeg_L", X, -45, 45, pi / 2, 0.5}, {"UpperLeg_R", X, -45, 45, pi / 2, 0.5}},
+         0,
+         0.2},
         {"Chat", 2.0, true, {{"UpperArm_R", X, -30, 20, 0, 2}, {"Head", Y, 0, 10}}},
         {"Listen", 2.0, true, {{"Head", X, 5, 5, 0, 2}}},
         {"TableStand", 1.5, false, {{"UpperArm_L", X, -40, 0}, {"UpperArm_R", X, -40, 0}}},
         {"Warp", 1.0, false, {{"UpperArm_L", Z, 60, 0}, {"UpperArm_R", Z, -60, 0}}},
         {"EnterShipAirlockL", 1.5, false, walkCycle(25, 20), 0.04},
         {"ExitShipAirlockL", 1.5, false, walkCycle(25, 20), 0.04},
-        {"Melee01", 0.7, false, {{"UpperArm_R", X, -45, 45, -pi / 2}, {"Chest", Y, 0, 20}}, 0, 0,
+        {"Melee01",
+         0.7,
+         false,
+         {{"UpperArm_R", X, -45, 45, -pi / 2}, {"Chest", Y, 0, 20}},
+         0,
+         0,
          {{0.1, "MeleeAttackStart"}, {0.35, "MeleeAttackHit"}}},
-        {"FireRifle", 0.6, false, {{"UpperArm_R", X, -80, 5, 0, 2}, {"UpperArm_L", X, -70, 0}}, 0, 0, {{0.2, "DoRifleAttackFire"}}},
-        {"HoldRifleFire", 0.6, false, {{"UpperArm_R", X, -85, 5, 0, 2}, {"UpperArm_L", X, -75, 0}}, 0, 0, {{0.2, "DoRifleAttackFire"}}},
-        {"HoldRifleFireZeroG", 0.6, false, {{"UpperArm_R", X, -85, 5, 0, 2}, {"UpperArm_L", X, -75, 0}, {"UpperLeg_L", X, -10, 0}},
-         0, 0, {{0.2, "DoRifleAttackFire"}}},
+        {"FireRifle",
+         0.6,
+         false,
+         {{"UpperArm_R", X, -80, 5, 0, 2}, {"UpperArm_L", X, -70, 0}},
+         0,
+         0,
+         {{0.2, "DoRifleAttackFire"}}},
+        {"HoldRifleFire",
+         0.6,
+         false,
+         {{"UpperArm_R", X, -85, 5, 0, 2}, {"UpperArm_L", X, -75, 0}},
+         0,
+         0,
+         {{0.2, "DoRifleAttackFire"}}},
+        {"HoldRifleFireZeroG",
+         0.6,
+         false,
+         {{"UpperArm_R", X, -85, 5, 0, 2}, {"UpperArm_L", X, -75, 0}, {"UpperLeg_L", X, -10, 0}},
+         0,
+         0,
+         {{0.2, "DoRifleAttackFire"}}},
         {"HolsterItemFire", 0.6, false, {{"UpperArm_R", X, -90, 5, 0, 2}}, 0, 0, {{0.2, "DoPistolAttackFire"}}},
-        {"HolsterItemFireZeroG", 0.6, false, {{"UpperArm_R", X, -90, 5, 0, 2}, {"UpperLeg_L", X, -10, 0}}, 0, 0, {{0.2, "DoPistolAttackFire"}}},
+        {"HolsterItemFireZeroG",
+         0.6,
+         false,
+         {{"UpperArm_R", X, -90, 5, 0, 2}, {"UpperLeg_L", X, -10, 0}},
+         0,
+         0,
+         {{0.2, "DoPistolAttackFire"}}},
         {"ThrowingGrenade", 1.0, false, {{"UpperArm_R", X, -60, 90, pi / 2, 0.5}}},
         // Upper-body poses for the holding layers.
-        {"HoldRifle", 1.0, true, {{"UpperArm_R", X, -40, 0}, {"LowerArm_R", X, -50, 0}, {"UpperArm_L", X, -50, 0}, {"LowerArm_L", X, -40, 0}}},
+        {"HoldRifle",
+         1.0,
+         true,
+         {{"UpperArm_R", X, -40, 0}, {"LowerArm_R", X, -50, 0}, {"UpperArm_L", X, -50, 0}, {"LowerArm_L", X, -40, 0}}},
         {"HoldExtinguisher", 1.0, true, {{"UpperArm_R", X, -30, 0}, {"LowerArm_R", X, -60, 0}}},
         {"HoldPistol", 1.0, true, {{"UpperArm_R", X, -20, 0}, {"LowerArm_R", X, -70, 0}}},
     };
@@ -261,8 +373,9 @@ std::string Crew() {
 }  // namespace
 
 std::vector<GeneratedFile> PlaceholderModels::Build() {
-    return {{"FloorTile.gltf", FloorTile()}, {"Wall.gltf", Wall()},           {"Door.gltf", Door()},
-            {"StationConsole.gltf", StationConsole()}, {"Crew.gltf", Crew()}, {"Extinguisher.gltf", Extinguisher()},
+    return {{"FloorTile.gltf", FloorTile()}, {"Wall.gltf", Wall()},
+            {"Door.gltf", Door()},           {"StationConsole.gltf", StationConsole()},
+            {"Crew.gltf", Crew()},           {"Extinguisher.gltf", Extinguisher()},
             {"Crate.gltf", Crate()}};
 }
 

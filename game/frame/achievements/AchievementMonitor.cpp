@@ -10,8 +10,10 @@
 VX_REGISTER_COMPONENT(AchievementMonitor);
 
 void AchievementMonitor::Awake() {
-    if (SystemLoader* loader = SystemLoader::Instance()) loader->RegisterLoadableSystem(this);
-    else DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
+    if (SystemLoader* loader = SystemLoader::Instance())
+        loader->RegisterLoadableSystem(this);
+    else
+        DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
 }
 
 void AchievementMonitor::OnDestroy() { StopFollowingStats(); }
@@ -106,8 +108,7 @@ void AchievementMonitor::DoAchievementCheck(const AchievementCheck& check) {
 
 uint32_t AchievementMonitor::GetProgressPercent(int32_t value, int32_t threshold) {
     if (value <= 0 || threshold <= 0) return 0;
-    return static_cast<uint32_t>(
-        engine::Mathf::RoundToIntHalfEven(static_cast<double>(value) / threshold * 100.0));
+    return static_cast<uint32_t>(engine::Mathf::RoundToIntHalfEven(static_cast<double>(value) / threshold * 100.0));
 }
 
 void AchievementMonitor::StopFollowingStats() {

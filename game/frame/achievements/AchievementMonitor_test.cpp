@@ -23,8 +23,8 @@ TEST(AchievementMonitorProgress, PercentRoundsHalfToEven) {
         int32_t value, threshold;
         uint32_t expected;
     };
-    const Case cases[] = {{24, 25, 96}, {1, 8, 12}, {3, 8, 38}, {49, 50, 98}, {1, 3, 33},
-                          {0, 25, 0},   {-3, 25, 0}, {5, 0, 0}};
+    const Case cases[] = {{24, 25, 96}, {1, 8, 12}, {3, 8, 38},  {49, 50, 98},
+                          {1, 3, 33},   {0, 25, 0}, {-3, 25, 0}, {5, 0, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(AchievementMonitor::GetProgressPercent(c.value, c.threshold), c.expected)
             << c.value << "/" << c.threshold;
@@ -57,16 +57,12 @@ TEST_F(AchievementMonitorTest, EachThresholdAwardsAtItsCount) {
         int32_t count;
         const char* achievement;
     };
-    const Case cases[] = {{"FightersDestroyed", 50, "Fighters50"},
-                          {"FightersDestroyed", 100, "Fighters100"},
-                          {"FightersDestroyed", 250, "Fighters250"},
-                          {"BoardersKilled", 10, "Boarders10"},
-                          {"BoardersKilled", 50, "Boarders50"},
-                          {"FiresExtinguished", 25, "Fires25"},
-                          {"FiresExtinguished", 50, "Fires50"},
-                          {"FiresExtinguishedViaDecompression", 50, "FiresDecompression100"},
-                          {"NumberOfRepairs", 100, "Repairs100"},
-                          {"MostMissionsSurvived", 30, "BattleHardened"}};
+    const Case cases[] = {
+        {"FightersDestroyed", 50, "Fighters50"},   {"FightersDestroyed", 100, "Fighters100"},
+        {"FightersDestroyed", 250, "Fighters250"}, {"BoardersKilled", 10, "Boarders10"},
+        {"BoardersKilled", 50, "Boarders50"},      {"FiresExtinguished", 25, "Fires25"},
+        {"FiresExtinguished", 50, "Fires50"},      {"FiresExtinguishedViaDecompression", 50, "FiresDecompression100"},
+        {"NumberOfRepairs", 100, "Repairs100"},    {"MostMissionsSurvived", 30, "BattleHardened"}};
     w.StartUp();
     ASSERT_EQ(w.systemData->New(), SystemDataContainer::SaveError::NoError);
     for (const Case& c : cases) {

@@ -37,8 +37,8 @@ void AchievementSystem::UserStat::VisitFields(engine::FieldVisitor& v) {
 void AchievementSystem::UserStat::ModifyValue(int32_t mod) {
     if (m_detached) return;
     int64_t sum = static_cast<int64_t>(m_intValue) + mod;
-    m_intValue = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                          std::numeric_limits<int32_t>::max()));
+    m_intValue = static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     StoreAndAnnounce();
 }
 
@@ -74,8 +74,10 @@ void AchievementSystem::VisitFields(engine::FieldVisitor& v) {
 }
 
 void AchievementSystem::Awake() {
-    if (SystemLoader* loader = SystemLoader::Instance()) loader->RegisterLoadableSystem(this);
-    else DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
+    if (SystemLoader* loader = SystemLoader::Instance())
+        loader->RegisterLoadableSystem(this);
+    else
+        DebugLogWrapper::LogError("[SYSTEM LOADER] No system loader to register " + GetName() + " with", this);
 }
 
 void AchievementSystem::OnDestroy() { StopFollowingSystemData(); }

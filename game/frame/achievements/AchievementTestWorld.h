@@ -71,18 +71,21 @@ inline const FakeDebriefing*& CurrentDebriefing() {
 }
 
 inline std::vector<std::string> SceneStatIds() {
-    return {"FightersDestroyed", "BoardersKilled",       "FiresExtinguished", "FiresExtinguishedViaDecompression",
+    return {"FightersDestroyed", "BoardersKilled",      "FiresExtinguished", "FiresExtinguishedViaDecompression",
             "NumberOfRepairs",   "MostMissionsSurvived"};
 }
 
 inline std::vector<std::string> SceneAchievementIds() {
-    return {"Fighters25",     "Fighters50",          "Fighters100",        "Fighters250",     "Boarders10",
-            "Boarders50",     "Fires25",             "Fires50",            "FiresDecompression100",
-            "Repairs100",     "BattleHardened",      "ReturnedWithLowCrew", "Mastery",        "DoubleMastery",
-            "Scavenger",      "UsedEscapePod",       "CompletePhase1",     "CompletePhase2",  "CompleteGame",
-            "CrewMemberPurged", "CrewMemberPurgedThenSaved", "BackFromTheBrink", "CriticalReaction", "EscapeArtist",
-            "Spaghettification", "Champions1",       "Champions4",         "Champions8",      "Brastovane",
-            "ACloseEncounter"};
+    return {"Fighters25",        "Fighters50",       "Fighters100",
+            "Fighters250",       "Boarders10",       "Boarders50",
+            "Fires25",           "Fires50",          "FiresDecompression100",
+            "Repairs100",        "BattleHardened",   "ReturnedWithLowCrew",
+            "Mastery",           "DoubleMastery",    "Scavenger",
+            "UsedEscapePod",     "CompletePhase1",   "CompletePhase2",
+            "CompleteGame",      "CrewMemberPurged", "CrewMemberPurgedThenSaved",
+            "BackFromTheBrink",  "CriticalReaction", "EscapeArtist",
+            "Spaghettification", "Champions1",       "Champions4",
+            "Champions8",        "Brastovane",       "ACloseEncounter"};
 }
 
 class AchievementTestWorld {

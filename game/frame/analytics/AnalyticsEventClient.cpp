@@ -18,9 +18,9 @@ VX_REGISTER_COMPONENT(AnalyticsEventClient);
 
 namespace {
 
-constexpr Actions kAllActions[] = {Actions::ApplicationOpened,    Actions::ApplicationBackgrounded,
-                                   Actions::ApplicationClosed,    Actions::ApplicationInstalled,
-                                   Actions::GameCompleted,        Actions::Debugging};
+constexpr Actions kAllActions[] = {Actions::ApplicationOpened, Actions::ApplicationBackgrounded,
+                                   Actions::ApplicationClosed, Actions::ApplicationInstalled,
+                                   Actions::GameCompleted,     Actions::Debugging};
 constexpr MetaDataKeyNames kAllKeys[] = {MetaDataKeyNames::GameName,          MetaDataKeyNames::Version,
                                          MetaDataKeyNames::Timestamp,         MetaDataKeyNames::FromBackground,
                                          MetaDataKeyNames::TimestampOverride, MetaDataKeyNames::PageOrScreen};
@@ -40,7 +40,8 @@ std::shared_ptr<const nlohmann::json> Copy(const nlohmann::json* value) {
 
 }  // namespace
 
-AnalyticsEventClient::AnalyticsEventClient() : globalMetaData(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
+AnalyticsEventClient::AnalyticsEventClient()
+    : globalMetaData(std::make_unique<nlohmann::json>(nlohmann::json::object())) {}
 AnalyticsEventClient::~AnalyticsEventClient() = default;
 
 void AnalyticsEventClient::VisitFields(engine::FieldVisitor& v) {

@@ -40,15 +40,19 @@ TEST(AnalyticsTime, TimesAreUtcInTheEventFormat) {
 
 TEST_F(AnalyticsEventClientTest, TheTablesHoldTheWireNamesAndCanBeReplaced) {
     StartRun();
-    const std::pair<Actions, const char*> actions[] = {
-        {Actions::ApplicationOpened, "Application Opened"},   {Actions::ApplicationBackgrounded, "Application Backgrounded"},
-        {Actions::ApplicationClosed, "Application Closed"},   {Actions::ApplicationInstalled, "Application Installed"},
-        {Actions::GameCompleted, "Game Completed"},           {Actions::Debugging, "Debugging"}};
+    const std::pair<Actions, const char*> actions[] = {{Actions::ApplicationOpened, "Application Opened"},
+                                                       {Actions::ApplicationBackgrounded, "Application Backgrounded"},
+                                                       {Actions::ApplicationClosed, "Application Closed"},
+                                                       {Actions::ApplicationInstalled, "Application Installed"},
+                                                       {Actions::GameCompleted, "Game Completed"},
+                                                       {Actions::Debugging, "Debugging"}};
     for (auto [action, name] : actions) EXPECT_EQ(Client().ActionKeys().at(action), name);
-    const std::pair<MetaDataKeyNames, const char*> keys[] = {
-        {MetaDataKeyNames::GameName, "gameName"},           {MetaDataKeyNames::Version, "version"},
-        {MetaDataKeyNames::Timestamp, "timestamp"},         {MetaDataKeyNames::FromBackground, "fromBackground"},
-        {MetaDataKeyNames::TimestampOverride, "timestampOverride"}, {MetaDataKeyNames::PageOrScreen, "pageOrScreenName"}};
+    const std::pair<MetaDataKeyNames, const char*> keys[] = {{MetaDataKeyNames::GameName, "gameName"},
+                                                             {MetaDataKeyNames::Version, "version"},
+                                                             {MetaDataKeyNames::Timestamp, "timestamp"},
+                                                             {MetaDataKeyNames::FromBackground, "fromBackground"},
+                                                             {MetaDataKeyNames::TimestampOverride, "timestampOverride"},
+                                                             {MetaDataKeyNames::PageOrScreen, "pageOrScreenName"}};
     for (auto [key, name] : keys) EXPECT_EQ(Client().MetaDataKeys().at(key), name);
 
     Step();
@@ -68,10 +72,10 @@ TEST_F(AnalyticsEventClientTest, GlobalMetaDataKeepsItsFirstValueAndNeverBeatsTh
     EXPECT_EQ(Client().ApplyGlobalMetaData(nullptr),
               (json{{"pageOrScreenName", "menu"}, {"version", 7}, {"timestamp", "2024-03-05T17:04:09Z"}}));
     const json traits = {{"version", "1.0"}, {"timestamp", "1999-01-01T00:00:00Z"}, {"extra", true}};
-    EXPECT_EQ(Client().ApplyGlobalMetaData(&traits), (json{{"pageOrScreenName", "menu"},
-                                                           {"version", "1.0"},
-                                                           {"extra", true},
-                                                           {"timestamp", "2024-03-05T17:04:09Z"}}))
+    EXPECT_EQ(
+        Client().ApplyGlobalMetaData(&traits),
+        (json{
+            {"pageOrScreenName", "menu"}, {"version", "1.0"}, {"extra", true}, {"timestamp", "2024-03-05T17:04:09Z"}}))
         << "the timestamp is reserved for the client";
 }
 

@@ -26,9 +26,7 @@ std::string Key(MetaDataKeyNames key) {
 
 }  // namespace
 
-void AnalyticsLogger::Awake() {
-    m_isDuplicate = !KeepFirstNeverDestroyed(this);
-}
+void AnalyticsLogger::Awake() { m_isDuplicate = !KeepFirstNeverDestroyed(this); }
 
 void AnalyticsLogger::Start() {
     if (m_isDuplicate) return;
@@ -113,7 +111,8 @@ nlohmann::json AnalyticsLogger::CreateProperties(const nlohmann::json* extraProp
     if (!extraProperties || !extraProperties->is_object()) return properties;
     for (const auto& [key, value] : extraProperties->items()) {
         if (auto old = properties.find(key); old != properties.end()) {
-            DebugLogWrapper::Log("Attempting to overwrite existing key-value: " + key + " | value = " + ValueText(*old));
+            DebugLogWrapper::Log("Attempting to overwrite existing key-value: " + key +
+                                 " | value = " + ValueText(*old));
             properties.erase(old);
         }
         DebugLogWrapper::Log("Adding property to analytics: key = " + key + " | value = " + ValueText(value));

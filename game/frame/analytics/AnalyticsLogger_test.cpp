@@ -58,7 +58,8 @@ TEST_F(AnalyticsLoggerTest, PauseThenQuitSendsBackgroundedThenClosedAndNothingAt
     SetTime(2024, 3, 5, 18, 0, 0);
     runtime->SendApplicationPause(true);
     ASSERT_EQ(Names(), (NameList{"Application Backgrounded"}));
-    EXPECT_EQ(Properties(0), (json{{"gameName", "Veltranix"}, {"version", "1.0"}, {"timestamp", "2024-03-05T18:00:00Z"}}));
+    EXPECT_EQ(Properties(0),
+              (json{{"gameName", "Veltranix"}, {"version", "1.0"}, {"timestamp", "2024-03-05T18:00:00Z"}}));
     EXPECT_EQ(StoredValue(AnalyticsLogger::DIRTY_EXIT_TIME_KEY), "2024-03-05T18:00:00Z");
 
     SetTime(2024, 3, 5, 18, 30, 5);
@@ -111,7 +112,8 @@ TEST_F(AnalyticsLoggerTest, AKillInTheBackgroundIsReportedAtTheNextStartWithTheP
     ASSERT_EQ(Names(), (NameList{"Application Closed"})) << "at once, in the start-up frame";
     EXPECT_EQ(Properties(0)["timestampOverride"], "2024-03-05T19:15:42Z");
     EXPECT_EQ(Properties(0)["timestamp"], "2024-03-06T08:00:00Z");
-    EXPECT_TRUE(log.Contains("APP FORCE-CLOSED CHECK - YES! Was force closed at 2024-03-05T19:15:42Z; sending analytics"));
+    EXPECT_TRUE(
+        log.Contains("APP FORCE-CLOSED CHECK - YES! Was force closed at 2024-03-05T19:15:42Z; sending analytics"));
     EXPECT_FALSE(Stored(AnalyticsLogger::DIRTY_EXIT_TIME_KEY));
 
     Step();
@@ -195,7 +197,8 @@ TEST_F(AnalyticsLoggerTest, WithAnalyticsDisabledEveryTrackOnlyLogs) {
     EXPECT_FALSE(AnalyticsEventClient::Instance()->HasPlatformClient());
     EXPECT_TRUE(log.Contains("AnalyticsEventClient - Analytics disabled; Track only attempted: Application Opened"));
     EXPECT_TRUE(log.Contains("AnalyticsEventClient - Analytics disabled; Track only attempted: Application Installed"));
-    EXPECT_TRUE(log.Contains("AnalyticsEventClient - Analytics disabled; Track only attempted: Application Backgrounded"));
+    EXPECT_TRUE(
+        log.Contains("AnalyticsEventClient - Analytics disabled; Track only attempted: Application Backgrounded"));
     EXPECT_TRUE(log.Contains("AnalyticsEventClient - Analytics disabled; Track only attempted: Application Closed"));
     EXPECT_TRUE(AnalyticsEventClient::GlobalContextData().empty());
     EXPECT_EQ(StoredValue(AnalyticsLogger::APP_VERSION_INSTALLED_KEY), "1.0") << "the lifecycle still runs";

@@ -12,18 +12,15 @@ AnalyticsTime::Clock& Override() {
 
 }  // namespace
 
-std::string AnalyticsTime::Now() {
-    return Format(Override() ? Override()() : std::chrono::system_clock::now());
-}
+std::string AnalyticsTime::Now() { return Format(Override() ? Override()() : std::chrono::system_clock::now()); }
 
 std::string AnalyticsTime::Format(std::chrono::system_clock::time_point when) {
-    const std::time_t seconds =
-        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(when));
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(when));
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec);
     return text;
 }
 

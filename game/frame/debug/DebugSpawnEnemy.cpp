@@ -6,4 +6,6 @@
 
 VX_REGISTER_COMPONENT(DebugSpawnEnemy);
 
-void DebugSpawnEnemy::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_enemyShipTemplates", m_enemyShipTemplates); }
+void DebugSpawnEnemy::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_enemyShipTemplates", m_enemyShipTemplates);
+}

@@ -14,8 +14,8 @@ TEST(TestJabberingTest, FirstLineOnTheFirstFrameThenOneEveryDelay) {
     const engine::ComponentTypeInfo* type = engine::TypeRegistry::FindComponent("TestJabbering");
     ASSERT_NE(type, nullptr);
     runtime.BeginCreationBatch();
-    auto* jabbering = static_cast<TestJabbering*>(
-        runtime.CreateGameObject("Jabber")->AddComponentInstance(type->create()));
+    auto* jabbering =
+        static_cast<TestJabbering*>(runtime.CreateGameObject("Jabber")->AddComponentInstance(type->create()));
     EXPECT_EQ(TestFields().Apply(*jabbering, {{"m_jabberDelay", 0.45}, {"m_jabberEventName", "VOX_GIBBERISH"}}), "");
     runtime.EndCreationBatch();
 

@@ -28,14 +28,20 @@ void TrimBlanks(std::u16string& text) {
 
 std::string BrastovaneCrewmemberData::GetImportRoleIdentifier(SpecialisationSkill skill) {
     switch (skill) {
-        case SpecialisationSkill::Piloting: return "CrewRole_Captain";
-        case SpecialisationSkill::Gunning: return "CrewRole_Combat";
+        case SpecialisationSkill::Piloting:
+            return "CrewRole_Captain";
+        case SpecialisationSkill::Gunning:
+            return "CrewRole_Combat";
         case SpecialisationSkill::Navigator:
-        case SpecialisationSkill::RadioOp: return "CrewRole_Comms";
-        case SpecialisationSkill::Engineer: return "CrewRole_Engineer";
-        case SpecialisationSkill::BombAiming: return "CrewRole_SecurityOfficer";
+        case SpecialisationSkill::RadioOp:
+            return "CrewRole_Comms";
+        case SpecialisationSkill::Engineer:
+            return "CrewRole_Engineer";
+        case SpecialisationSkill::BombAiming:
+            return "CrewRole_SecurityOfficer";
         case SpecialisationSkill::FirstAid:
-        case SpecialisationSkill::FireFighting: break;
+        case SpecialisationSkill::FireFighting:
+            break;
     }
     return {};
 }

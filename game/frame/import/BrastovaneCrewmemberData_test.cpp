@@ -17,9 +17,15 @@ BrastovaneCrewmemberData Read(const std::string& json) {
 
 TEST(BrastovaneCrewmemberDataTest, PrimarySkillsBecomeTheirRoles) {
     const std::pair<int32_t, const char*> table[] = {
-        {0, "CrewRole_Captain"}, {1, "CrewRole_Combat"},   {2, "CrewRole_Comms"},
-        {3, "CrewRole_Comms"},   {4, "CrewRole_Engineer"}, {5, "CrewRole_SecurityOfficer"},
-        {6, ""},                 {7, ""},                  {42, ""},
+        {0, "CrewRole_Captain"},
+        {1, "CrewRole_Combat"},
+        {2, "CrewRole_Comms"},
+        {3, "CrewRole_Comms"},
+        {4, "CrewRole_Engineer"},
+        {5, "CrewRole_SecurityOfficer"},
+        {6, ""},
+        {7, ""},
+        {42, ""},
         {-1, ""},
     };
     for (const auto& [skill, role] : table) {
@@ -36,14 +42,14 @@ TEST(BrastovaneCrewmemberDataTest, NamesLoseControlCharactersAndAreCappedAtTheEd
     const std::pair<const char*, const char*> table[] = {
         {"Ada\n", "Ada"},
         {"Ko\r\nle", "Kole"},
-        {" Jo\tn\aas\xe2\x80\xa8 ", "Jonas"},              // tab, bell, line separator, outer blanks
-        {"Kai\x1b[31m", "Kai[31m"},                          // the escape goes, its text stays
-        {"Maximiliana-Theodora", "Maximiliana-Theo"},        // 20 -> 16
-        {"Sixteen-Letters!", "Sixteen-Letters!"},            // exactly the limit
-        {"Fifteen letters  x", "Fifteen letters"},           // cut, then the blank it ends on trimmed
+        {" Jo\tn\aas\xe2\x80\xa8 ", "Jonas"},          // tab, bell, line separator, outer blanks
+        {"Kai\x1b[31m", "Kai[31m"},                    // the escape goes, its text stays
+        {"Maximiliana-Theodora", "Maximiliana-Theo"},  // 20 -> 16
+        {"Sixteen-Letters!", "Sixteen-Letters!"},      // exactly the limit
+        {"Fifteen letters  x", "Fifteen letters"},     // cut, then the blank it ends on trimmed
         {"\xc3\x85strand--\xf0\x9f\x9a\x80\xf0\x9f\x9a\x80\xf0\x9f\x9a\x80\xf0\x9f\x9a\x80",
          "\xc3\x85strand--\xf0\x9f\x9a\x80\xf0\x9f\x9a\x80\xf0\x9f\x9a\x80"},  // no half character kept
-        {"\x7f\xc2\x85", ""},                                 // DEL and a C1 control only
+        {"\x7f\xc2\x85", ""},                                                  // DEL and a C1 control only
         {"   ", ""},
     };
     for (const auto& [raw, clean] : table) EXPECT_EQ(BrastovaneCrewmemberData::CleanName(raw), clean) << raw;

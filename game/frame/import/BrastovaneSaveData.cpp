@@ -95,12 +95,14 @@ void BrastovaneSaveData::VisitRecordFields(SaveFieldVisitor& v) {
         return;
     }
     switch (v.Peek(c_timeSpanKey)) {
-        case SaveFieldVisitor::Presence::Missing: return;
+        case SaveFieldVisitor::Presence::Missing:
+            return;
         case SaveFieldVisitor::Presence::Null:
             v.Null(c_timeSpanKey);
             m_saveTimeSpan = TimePlayed(0);
             return;
-        case SaveFieldVisitor::Presence::Present: break;
+        case SaveFieldVisitor::Presence::Present:
+            break;
     }
     std::string text;
     v.Value(c_timeSpanKey, text);

@@ -33,9 +33,9 @@ TEST(BrastovaneSaveDataTest, DurationsReadInTheEarlierGamesForm) {
 }
 
 TEST(BrastovaneSaveDataTest, OtherTextsAreNoDurations) {
-    for (const char* text : {"", "yesterday", "24:00:00", "00:60:00", "00:00:60", "00:00", "1.2.03:00:00",
-                             "00:00:00.", "00:00:00.12345678", "00:00:00 ", " 00:00:00", "123:00:00",
-                             "10675199.00:00:00", "--00:00:01", "+00:00:01", "00:00:0x"}) {
+    for (const char* text : {"", "yesterday", "24:00:00", "00:60:00", "00:00:60", "00:00", "1.2.03:00:00", "00:00:00.",
+                             "00:00:00.12345678", "00:00:00 ", " 00:00:00", "123:00:00", "10675199.00:00:00",
+                             "--00:00:01", "+00:00:01", "00:00:0x"}) {
         EXPECT_FALSE(BrastovaneSaveData::ParseTimeSpan(text)) << '"' << text << '"';
     }
 }

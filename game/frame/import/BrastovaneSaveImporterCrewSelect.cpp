@@ -53,12 +53,11 @@ void BrastovaneSaveImporterCrewSelect::Load() {
         if (result != BrastovaneSaveImporter::LoadError::NoError || !importer->GetData()) {
             // A player without the earlier game has none of these files: only other failures are news.
             if (result != BrastovaneSaveImporter::LoadError::FileNotFound)
-                DebugLogWrapper::LogWarning("[IMPORT] Skipping " + importer->GetFilename() + ": " +
-                                                BrastovaneSaveImporter::ToString(result) +
-                                                (importer->GetLastLoadProblem().empty()
-                                                     ? std::string()
-                                                     : " (" + importer->GetLastLoadProblem() + ")"),
-                                            &GetGameObject());
+                DebugLogWrapper::LogWarning(
+                    "[IMPORT] Skipping " + importer->GetFilename() + ": " + BrastovaneSaveImporter::ToString(result) +
+                        (importer->GetLastLoadProblem().empty() ? std::string()
+                                                                : " (" + importer->GetLastLoadProblem() + ")"),
+                    &GetGameObject());
             if (runtime) runtime->Destroy(importer);
             continue;
         }

@@ -113,8 +113,8 @@ TEST_F(BrastovaneImportTest, TheLongerPlayedSlotListsItsCrewFirst) {
     Put("short_played.dat", "KX_SaveSlotV2_0.dat");
     Put("long_played.dat", "KX_SaveSlotV2_1.dat");
     select->Load();
-    EXPECT_EQ(Files(select->GetValidSaves()), (std::vector<std::string>{"../Brastovane/KX_SaveSlotV2_1.dat",
-                                                                        "../Brastovane/KX_SaveSlotV2_0.dat"}));
+    EXPECT_EQ(Files(select->GetValidSaves()),
+              (std::vector<std::string>{"../Brastovane/KX_SaveSlotV2_1.dat", "../Brastovane/KX_SaveSlotV2_0.dat"}));
     EXPECT_EQ(Names(select->GetImportCrew()),
               (std::vector<std::string>{"Ada Kole", "Bram Voss", "Cole Marsh", "Dov Rennick"}));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
@@ -210,8 +210,9 @@ TEST_F(BrastovaneImportTest, CrewmenWithoutANameOrARoleAreSkippedAndOthersMended
     EXPECT_EQ(crew[0]->GetRolePrimary()->GetRoleType(), "CrewRole_Captain") << "no skill is piloting";
     EXPECT_EQ(crew[1]->GetRolePrimary()->GetRoleType(), "CrewRole_Comms");
     EXPECT_EQ(crew[1]->GetAppearance().GetModelTypeItem(), "Imported:0:0:0");
-    EXPECT_EQ(crew[3]->GetHashName(), "Kai[31m\xc3\x85strand--\xf0\x9f\x9a\x80\xf0\x9f\x9a\x80\xf0\x9f\x9a\x80"
-                                      "CrewRole_Combat");
+    EXPECT_EQ(crew[3]->GetHashName(),
+              "Kai[31m\xc3\x85strand--\xf0\x9f\x9a\x80\xf0\x9f\x9a\x80\xf0\x9f\x9a\x80"
+              "CrewRole_Combat");
 
     for (const char* line :
          {"\" Nameless\" of ../Brastovane/KX_SaveSlotV2_0.dat cannot be imported: it has no full name",
@@ -244,7 +245,8 @@ TEST_F(BrastovaneImportTest, UnreadableFilesAreSkippedAndLeftAsTheyWere) {
                                                                 std::to_string(slot) + ".dat: FileCorrupt"))
             << slot;
     // Each says why, as the system file does: the field and the reason.
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "KX_SaveSlotV2_1.dat: FileCorrupt (m_firstName: expected a string"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "KX_SaveSlotV2_1.dat: FileCorrupt (m_firstName: expected a string"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "KX_SaveSlotV2_2.dat: FileCorrupt (m_saveTimeSpan"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "KX_SaveSlotV2_3.dat: FileCorrupt (it holds no data)"));
     EXPECT_EQ(ReadEarlier("KX_SaveSlotV2_0.dat"), corrupt);

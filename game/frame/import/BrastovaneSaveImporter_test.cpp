@@ -10,8 +10,8 @@ TEST(BrastovaneSaveImporterTest, SlotNumbersNameTheFilesOfTheirFamily) {
         const char* name;
     };
     const Case table[] = {
-        {0, 0, 0, "../Brastovane/KX_SaveSlotV2_0.dat"},   {5, 0, 5, "../Brastovane/KX_SaveSlotV2_5.dat"},
-        {6, 1, 0, "../Brastovane/KX_SaveSlotN44_0.dat"},  {11, 1, 5, "../Brastovane/KX_SaveSlotN44_5.dat"},
+        {0, 0, 0, "../Brastovane/KX_SaveSlotV2_0.dat"},  {5, 0, 5, "../Brastovane/KX_SaveSlotV2_5.dat"},
+        {6, 1, 0, "../Brastovane/KX_SaveSlotN44_0.dat"}, {11, 1, 5, "../Brastovane/KX_SaveSlotN44_5.dat"},
         {-1, 0, 0, "../Brastovane/KX_SaveSlotV2_0.dat"},  // no such slot: the first file, never "_-1"
     };
     for (const Case& c : table) {

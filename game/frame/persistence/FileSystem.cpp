@@ -27,8 +27,7 @@ void FileSystem::Awake() {
                                   &GetGameObject());
         return;
     }
-    chosen->SetHooks([] { OnSaveStart().Invoke(); }, [] { OnSaveFinish().Invoke(); },
-                     [] { OnSaveReset().Invoke(); });
+    chosen->SetHooks([] { OnSaveStart().Invoke(); }, [] { OnSaveFinish().Invoke(); }, [] { OnSaveReset().Invoke(); });
     chosen->SetUp();
     DebugLogWrapper::Log("[FILESYSTEM] Initialising from file system: " + chosen->GetGameObject().GetName() + "(" +
                              chosen->GetFullClassName() + ")",

@@ -48,9 +48,9 @@ TEST(FileSystemChoice, TheLastSupportedBackendInTheListWins) {
         engine::LogCapture log;
         FileSystem* facade = world.MakeFileSystem<FileSystem_Null, FileSystem_PC>();
         ASSERT_NE(dynamic_cast<FileSystem_PC*>(facade->GetChosenFileSystem()), nullptr);
-        EXPECT_TRUE(log.Contains(
-            engine::LogLevel::Info,
-            "[FILESYSTEM] Initialising from file system: FileSystems(OstervaineCommon::FileSystem_PC)"));
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Info,
+                         "[FILESYSTEM] Initialising from file system: FileSystems(OstervaineCommon::FileSystem_PC)"));
         FileSystem::WriteAllText("a.txt", "stored");
         EXPECT_EQ(world.ReadFile("a.txt"), "stored");
     }

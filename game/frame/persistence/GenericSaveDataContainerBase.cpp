@@ -25,20 +25,28 @@ void GenericSaveDataContainerBase::LogError(const std::string& message) const {
 
 const char* GenericSaveDataContainerBase::ToString(LoadError error) {
     switch (error) {
-        case LoadError::NoError: return "NoError";
-        case LoadError::FileNotFound: return "FileNotFound";
-        case LoadError::FileCorrupt: return "FileCorrupt";
-        case LoadError::FileIsTooNew: return "FileIsTooNew";
-        case LoadError::FileIsOldDevBuild: return "FileIsOldDevBuild";
+        case LoadError::NoError:
+            return "NoError";
+        case LoadError::FileNotFound:
+            return "FileNotFound";
+        case LoadError::FileCorrupt:
+            return "FileCorrupt";
+        case LoadError::FileIsTooNew:
+            return "FileIsTooNew";
+        case LoadError::FileIsOldDevBuild:
+            return "FileIsOldDevBuild";
     }
     return "?";
 }
 
 const char* GenericSaveDataContainerBase::ToString(SaveError error) {
     switch (error) {
-        case SaveError::NoError: return "NoError";
-        case SaveError::NothingToSave: return "NothingToSave";
-        case SaveError::SerializationError: return "SerializationError";
+        case SaveError::NoError:
+            return "NoError";
+        case SaveError::NothingToSave:
+            return "NothingToSave";
+        case SaveError::SerializationError:
+            return "SerializationError";
     }
     return "?";
 }
@@ -217,8 +225,10 @@ GenericSaveDataContainerBase::LoadError GenericSaveDataContainerBase::LoadWithBa
         return result;
     }
     if (result == LoadError::FileCorrupt) {
-        if (keepCorruptAside) KeepCorruptFileAside(filename, m_lastLoadProblem);
-        else LogWarning(filename + " is corrupt (" + m_lastLoadProblem + ")");
+        if (keepCorruptAside)
+            KeepCorruptFileAside(filename, m_lastLoadProblem);
+        else
+            LogWarning(filename + " is corrupt (" + m_lastLoadProblem + ")");
     } else if (result != LoadError::FileNotFound) {
         return result;
     }
@@ -227,8 +237,7 @@ GenericSaveDataContainerBase::LoadError GenericSaveDataContainerBase::LoadWithBa
     bool hasBackup = false;
     try {
         hasBackup = FileSystem::Exists(backup);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (!hasBackup) {
         if (result == LoadError::FileCorrupt) LogWarning("There is no " + backup + " to load instead");
         return result == LoadError::FileCorrupt && corruptWithoutBackupIsMissing ? LoadError::FileNotFound : result;

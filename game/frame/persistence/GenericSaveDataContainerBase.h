@@ -77,7 +77,7 @@ private:
     void WriteRecord(const std::string& toFilename);
     void KeepCorruptFileAside(const std::string& filename, const std::string& reason);
     static std::string FreeCorruptName(const std::string& filename);  // empty when all are taken
-    void LogInfo(const std::string& message) const;  // "[SAVE] " lines about this container
+    void LogInfo(const std::string& message) const;                   // "[SAVE] " lines about this container
     void LogWarning(const std::string& message) const;
     void LogError(const std::string& message) const;
 

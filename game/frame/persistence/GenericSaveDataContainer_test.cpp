@@ -23,9 +23,12 @@ const char* FileOf(Kind kind) { return kind == Kind::System ? "Veltranix_System.
 GenericSaveDataContainerBase* MakeContainer(PersistenceTestWorld& world, Kind kind) {
     engine::GameObject* object = world.runtime.CreateGameObject("Saves");
     switch (kind) {
-        case Kind::System: return object->AddComponent<SystemDataContainer>();
-        case Kind::Campaign: return object->AddComponent<SaveDataContainer>();
-        case Kind::Preview: return object->AddComponent<SaveDataPreviewContainer>();
+        case Kind::System:
+            return object->AddComponent<SystemDataContainer>();
+        case Kind::Campaign:
+            return object->AddComponent<SaveDataContainer>();
+        case Kind::Preview:
+            return object->AddComponent<SaveDataPreviewContainer>();
     }
     return nullptr;
 }
@@ -60,25 +63,24 @@ TEST_P(ContainerVersionTable, LoadAnswersByTheFilesVersion) {
     EXPECT_EQ(VersionOf(container), c.fileVersion > INT32_MAX ? 0 : c.fileVersion) << "the record is kept either way";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, ContainerVersionTable,
-    ::testing::Values(VersionCase{Kind::System, -1, LoadError::FileIsOldDevBuild},
-                      VersionCase{Kind::System, 0, LoadError::NoError},
-                      VersionCase{Kind::System, 10127, LoadError::NoError},
-                      VersionCase{Kind::System, 13100, LoadError::NoError},
-                      VersionCase{Kind::System, 13101, LoadError::FileIsTooNew},
-                      VersionCase{Kind::System, 2147483647, LoadError::FileIsTooNew},
-                      VersionCase{Kind::System, 1LL << 40, LoadError::NoError},
-                      VersionCase{Kind::Campaign, 7211, LoadError::FileIsOldDevBuild},
-                      VersionCase{Kind::Campaign, 8926, LoadError::FileIsOldDevBuild},
-                      VersionCase{Kind::Campaign, 8927, LoadError::NoError},
-                      VersionCase{Kind::Campaign, 13100, LoadError::NoError},
-                      VersionCase{Kind::Campaign, 13101, LoadError::FileIsTooNew},
-                      VersionCase{Kind::Campaign, 1LL << 40, LoadError::FileIsOldDevBuild},
-                      VersionCase{Kind::Preview, 7210, LoadError::FileIsOldDevBuild},
-                      VersionCase{Kind::Preview, 7211, LoadError::NoError},
-                      VersionCase{Kind::Preview, 13100, LoadError::NoError},
-                      VersionCase{Kind::Preview, 13101, LoadError::FileIsTooNew}));
+INSTANTIATE_TEST_SUITE_P(Versions, ContainerVersionTable,
+                         ::testing::Values(VersionCase{Kind::System, -1, LoadError::FileIsOldDevBuild},
+                                           VersionCase{Kind::System, 0, LoadError::NoError},
+                                           VersionCase{Kind::System, 10127, LoadError::NoError},
+                                           VersionCase{Kind::System, 13100, LoadError::NoError},
+                                           VersionCase{Kind::System, 13101, LoadError::FileIsTooNew},
+                                           VersionCase{Kind::System, 2147483647, LoadError::FileIsTooNew},
+                                           VersionCase{Kind::System, 1LL << 40, LoadError::NoError},
+                                           VersionCase{Kind::Campaign, 7211, LoadError::FileIsOldDevBuild},
+                                           VersionCase{Kind::Campaign, 8926, LoadError::FileIsOldDevBuild},
+                                           VersionCase{Kind::Campaign, 8927, LoadError::NoError},
+                                           VersionCase{Kind::Campaign, 13100, LoadError::NoError},
+                                           VersionCase{Kind::Campaign, 13101, LoadError::FileIsTooNew},
+                                           VersionCase{Kind::Campaign, 1LL << 40, LoadError::FileIsOldDevBuild},
+                                           VersionCase{Kind::Preview, 7210, LoadError::FileIsOldDevBuild},
+                                           VersionCase{Kind::Preview, 7211, LoadError::NoError},
+                                           VersionCase{Kind::Preview, 13100, LoadError::NoError},
+                                           VersionCase{Kind::Preview, 13101, LoadError::FileIsTooNew}));
 
 struct TextCase {
     const char* what;
@@ -101,8 +103,10 @@ TEST_P(ContainerFileText, UnreadableFilesAreCodesAndLeaveTheRecordAsSaid) {
     std::filesystem::remove(world.PathOf("Veltranix_Main_0.dat"));
     if (c.text) world.WriteFile("Veltranix_Main_0.dat", c.text);
     EXPECT_EQ(container->Load(), c.expected) << c.what;
-    if (c.keepsOldRecord) EXPECT_EQ(container->GetData(), before) << c.what;
-    else EXPECT_EQ(container->GetData(), nullptr) << c.what;
+    if (c.keepsOldRecord)
+        EXPECT_EQ(container->GetData(), before) << c.what;
+    else
+        EXPECT_EQ(container->GetData(), nullptr) << c.what;
     EXPECT_TRUE(container->IsLoaded()) << "a failed load leaves the flag as it was";
 }
 
@@ -155,7 +159,8 @@ TEST(GenericSaveDataContainer, AFileWrittenBackAfterLoadingIsByteIdentical) {
     auto* preview = world.runtime.CreateGameObject("Saves")->AddComponent<SaveDataPreviewContainer>();
     std::string fixture;
     {
-        std::ifstream in(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game" / "frame" / "persistence" / "testdata" / "SaveDataPreview_13100.json",
+        std::ifstream in(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game" / "frame" / "persistence" / "testdata" /
+                             "SaveDataPreview_13100.json",
                          std::ios::binary);
         fixture.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }

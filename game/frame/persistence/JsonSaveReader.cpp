@@ -29,14 +29,20 @@ struct Node {
 
 const char* TypeName(const Node& node) {
     switch (node.type) {
-        case Node::Type::Null: return "null";
-        case Node::Type::Boolean: return "boolean";
+        case Node::Type::Null:
+            return "null";
+        case Node::Type::Boolean:
+            return "boolean";
         case Node::Type::Integer:
         case Node::Type::Unsigned:
-        case Node::Type::Real: return "number";
-        case Node::Type::String: return "string";
-        case Node::Type::Object: return "object";
-        case Node::Type::Array: return "array";
+        case Node::Type::Real:
+            return "number";
+        case Node::Type::String:
+            return "string";
+        case Node::Type::Object:
+            return "object";
+        case Node::Type::Array:
+            return "array";
     }
     return "?";
 }
@@ -154,8 +160,8 @@ struct Frame {
     enum class Kind { Object, Array, Map };
     uint32_t node;
     Kind kind;
-    bool isElement;   // the structure is an element of its parent, which moves on once it ends
-    uint32_t cursor;  // objects: where the next lookup starts; arrays and maps: the current element
+    bool isElement;              // the structure is an element of its parent, which moves on once it ends
+    uint32_t cursor;             // objects: where the next lookup starts; arrays and maps: the current element
     uint32_t lastFound = kNone;  // objects: the member found last (a Peek is followed by its read)
 };
 
@@ -190,7 +196,8 @@ Integer ToInteger(const char* name, const Node& node) {
                 node.real < static_cast<double>(Limits::max()) + 1.0)
                 return static_cast<Integer>(node.real);
             break;
-        default: Mismatch(name, "an integer", node);
+        default:
+            Mismatch(name, "an integer", node);
     }
     throw SaveFormatError(Describe(name) + ": the number is out of range");
 }
@@ -273,9 +280,12 @@ struct JsonSaveReader::Impl {
 
     double ToReal(const char* name, const Node& node) const {
         switch (node.type) {
-            case Node::Type::Integer: return static_cast<double>(node.integer);
-            case Node::Type::Unsigned: return static_cast<double>(node.unsignedInteger);
-            case Node::Type::Real: return node.real;
+            case Node::Type::Integer:
+                return static_cast<double>(node.integer);
+            case Node::Type::Unsigned:
+                return static_cast<double>(node.unsignedInteger);
+            case Node::Type::Real:
+                return node.real;
             case Node::Type::String: {
                 std::string_view text = document.StringOf(node);
                 if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
@@ -283,7 +293,8 @@ struct JsonSaveReader::Impl {
                 if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         Mismatch(name, "a number", node);
     }
@@ -376,9 +387,12 @@ void JsonSaveReader::Value(const char* name, double& v) {
 void JsonSaveReader::Value(const char* name, std::string& v) {
     const Node* node = m_impl->Find(name);
     if (!node) return;
-    if (node->type == Node::Type::Null) v.clear();
-    else if (node->type == Node::Type::String) v.assign(m_impl->document.StringOf(*node));
-    else Mismatch(name, "a string", *node);
+    if (node->type == Node::Type::Null)
+        v.clear();
+    else if (node->type == Node::Type::String)
+        v.assign(m_impl->document.StringOf(*node));
+    else
+        Mismatch(name, "a string", *node);
     m_impl->Consumed(name);
 }
 

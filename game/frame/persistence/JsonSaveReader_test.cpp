@@ -19,7 +19,8 @@ namespace {
 using save_test::AllKinds;
 
 std::string Fixture(const char* name) {
-    std::ifstream in(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game" / "frame" / "persistence" / "testdata" / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game" / "frame" / "persistence" / "testdata" / name,
+                     std::ios::binary);
     EXPECT_TRUE(in) << name;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -121,12 +122,24 @@ TEST(JsonSaveReader, NullEmptiesWhatCanBeEmptyAndNothingElse) {
 
 TEST(JsonSaveReader, ValuesOfTheWrongKindMakeTheFileUnreadable) {
     const char* cases[] = {
-        R"({"m_int":"3"})",           R"({"m_int":1.5})",           R"({"m_int":2147483648})",
-        R"({"m_int":-2147483649})",   R"({"m_word":-1})",           R"({"m_flag":1})",
-        R"({"m_text":3})",            R"({"m_float":"fast"})",      R"({"m_when":"yesterday"})",
-        R"({"m_ints":{}})",           R"({"m_inners":[3]})",        R"({"m_maybeInner":[]})",
-        R"({"m_counts":[]})",         R"({"m_layout":{"one":1}})",  R"({"m_mode":"Third"})",
-        R"([1,2])",                   R"(3)",                       R"({)",
+        R"({"m_int":"3"})",
+        R"({"m_int":1.5})",
+        R"({"m_int":2147483648})",
+        R"({"m_int":-2147483649})",
+        R"({"m_word":-1})",
+        R"({"m_flag":1})",
+        R"({"m_text":3})",
+        R"({"m_float":"fast"})",
+        R"({"m_when":"yesterday"})",
+        R"({"m_ints":{}})",
+        R"({"m_inners":[3]})",
+        R"({"m_maybeInner":[]})",
+        R"({"m_counts":[]})",
+        R"({"m_layout":{"one":1}})",
+        R"({"m_mode":"Third"})",
+        R"([1,2])",
+        R"(3)",
+        R"({)",
         R"({"m_int":1} trailing)",
     };
     for (const char* text : cases) {

@@ -39,13 +39,27 @@ void AppendEscaped(std::string& out, const std::string& text) {
         out.append(text, runStart, i - runStart);
         runStart = i + 1;
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 out += "\\u00";
                 out += hex[c >> 4];
@@ -80,8 +94,10 @@ void JsonSaveWriter::Prefix(const char* name) {
 
 void JsonSaveWriter::AppendString(const std::string& text) {
     m_out += '"';
-    if (engine::FileIO::IsValidUtf8(text)) AppendEscaped(m_out, text);
-    else AppendEscaped(m_out, engine::FileIO::ToValidUtf8(text));
+    if (engine::FileIO::IsValidUtf8(text))
+        AppendEscaped(m_out, text);
+    else
+        AppendEscaped(m_out, engine::FileIO::ToValidUtf8(text));
     m_out += '"';
 }
 

@@ -49,9 +49,14 @@ TEST(JsonSaveWriter, MapsAreObjectsKeyedByTextWithIntegerKeysInDecimal) {
 
 TEST(JsonSaveWriter, FloatsAreWrittenAsFloatsInTheirShortestForm) {
     const std::pair<float, const char*> cases[] = {
-        {0.1f, "0.1"},           {1.0f, "1"},     {-2.5f, "-2.5"},
-        {0.9f, "0.9"},           {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"},
-        {-0.0f, "-0.0"},         {16777216.0f, "16777216"},
+        {0.1f, "0.1"},
+        {1.0f, "1"},
+        {-2.5f, "-2.5"},
+        {0.9f, "0.9"},
+        {1e-7f, "1e-07"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {-0.0f, "-0.0"},
+        {16777216.0f, "16777216"},
         {std::numeric_limits<float>::quiet_NaN(), "\"NaN\""},
         {std::numeric_limits<float>::infinity(), "\"Infinity\""},
         {-std::numeric_limits<float>::infinity(), "\"-Infinity\""},
@@ -70,7 +75,10 @@ TEST(JsonSaveWriter, StringsAreEscapedAndAlwaysValidUtf8) {
         {"q\"b\\s/", "\"q\\\"b\\\\s/\""},
         {"\t\n\r\b\f\x01\x1f", "\"\\t\\n\\r\\b\\f\\u0001\\u001f\""},
         {"caf\xC3\xA9 \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xF0\x9F\x98\x80\""},
-        {"bad\xFF" "end", "\"bad\xEF\xBF\xBD" "end\""},
+        {"bad\xFF"
+         "end",
+         "\"bad\xEF\xBF\xBD"
+         "end\""},
     };
     for (const auto& [value, json] : cases) {
         OneString record{value};

@@ -27,9 +27,9 @@ TEST(OfflineDataBlock, EntriesAreWrittenInListOrderInTheFixedFormat) {
     OfflineDataBlock block(0);
     block.SetFile("ab", Bytes({1, 2, 3}));
     block.SetFile("c", {});
-    EXPECT_EQ(block.GetSerialised(), Bytes({2, 0, 0, 0,                            // entry count
-                                            2, 'a', 'b', 3, 0, 0, 0, 1, 2, 3,    // "ab", 3 bytes
-                                            1, 'c', 0, 0, 0, 0}));               // "c", no bytes
+    EXPECT_EQ(block.GetSerialised(), Bytes({2, 0,   0,   0,                    // entry count
+                                            2, 'a', 'b', 3, 0, 0, 0, 1, 2, 3,  // "ab", 3 bytes
+                                            1, 'c', 0,   0, 0, 0}));           // "c", no bytes
 
     OfflineDataBlock padded(kPad);
     padded.SetFile("ab", Bytes({1, 2, 3}));
@@ -41,9 +41,11 @@ TEST(OfflineDataBlock, EntriesAreWrittenInListOrderInTheFixedFormat) {
 }
 
 TEST(OfflineDataBlock, NameLengthsAreSevenBitGroupsLeastSignificantFirst) {
-    const std::pair<size_t, std::vector<uint8_t>> cases[] = {
-        {0, Bytes({0x00})}, {127, Bytes({0x7F})}, {128, Bytes({0x80, 0x01})}, {300, Bytes({0xAC, 0x02})},
-        {16384, Bytes({0x80, 0x80, 0x01})}};
+    const std::pair<size_t, std::vector<uint8_t>> cases[] = {{0, Bytes({0x00})},
+                                                             {127, Bytes({0x7F})},
+                                                             {128, Bytes({0x80, 0x01})},
+                                                             {300, Bytes({0xAC, 0x02})},
+                                                             {16384, Bytes({0x80, 0x80, 0x01})}};
     for (const auto& [length, prefix] : cases) {
         std::vector<uint8_t> out;
         OfflineDataBlock::AppendString(out, std::string(length, 'x'));

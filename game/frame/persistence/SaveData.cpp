@@ -60,8 +60,10 @@ void OrderedCountMapField(SaveFieldVisitor& v, const char* name, std::vector<std
             int32_t count = 0;
             SaveField(v, nullptr, count);
             auto existing = std::find_if(read.begin(), read.end(), [&](const auto& e) { return e.first == key; });
-            if (existing != read.end()) existing->second = count;
-            else read.emplace_back(std::move(key), count);
+            if (existing != read.end())
+                existing->second = count;
+            else
+                read.emplace_back(std::move(key), count);
         }
         map = std::move(read);
     } else {

@@ -16,7 +16,8 @@ using LoadError = SaveDataContainer::LoadError;
 using SaveError = SaveDataContainer::SaveError;
 
 std::string Fixture(const char* name) {
-    std::ifstream in(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game" / "frame" / "persistence" / "testdata" / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game" / "frame" / "persistence" / "testdata" / name,
+                     std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -30,8 +30,8 @@ const std::string& SaveDataPreview::GetInfoText() {
     const auto when = std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(ticks * 100)));
     const std::string saved = engine::Utf16::ToUtf8(culture.FormatDate(when, u"G"));
-    m_infoText = NamedTextSource::Text(
-        "system_save_data_info", {std::to_string(GetStats().GetMissionsSuccessful().Get()), credits, saved});
+    m_infoText = NamedTextSource::Text("system_save_data_info",
+                                       {std::to_string(GetStats().GetMissionsSuccessful().Get()), credits, saved});
     return *m_infoText;
 }
 

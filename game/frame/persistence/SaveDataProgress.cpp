@@ -55,8 +55,8 @@ CrewMemberData* SaveData::AddCrewMember(std::unique_ptr<CrewMemberData> cmd) {
 
 std::unique_ptr<CrewMemberData> SaveData::RemoveCrewMember(const CrewMemberData* cmd) {
     std::unique_ptr<CrewMemberData> removed;
-    auto it = std::find_if(m_allCrewMembers.begin(), m_allCrewMembers.end(),
-                           [&](const auto& m) { return m.get() == cmd; });
+    auto it =
+        std::find_if(m_allCrewMembers.begin(), m_allCrewMembers.end(), [&](const auto& m) { return m.get() == cmd; });
     if (it != m_allCrewMembers.end()) {
         removed = std::move(*it);
         m_allCrewMembers.erase(it);
@@ -201,8 +201,10 @@ void SaveData::UpdateSerialisedTVItems() {
 
 void SaveData::RemoveExpiredTVItems() {
     for (size_t i = 0; i < m_currentTVItems.size() && m_currentTVItems.size() >= 2;) {
-        if (m_currentTVItems[i].m_expiry <= 0) m_currentTVItems.erase(m_currentTVItems.begin() + i);
-        else ++i;
+        if (m_currentTVItems[i].m_expiry <= 0)
+            m_currentTVItems.erase(m_currentTVItems.begin() + i);
+        else
+            ++i;
     }
 }
 
@@ -317,8 +319,10 @@ void SaveData::UpdateTimesSinceSelected(const std::string& reference, bool selec
 void SaveData::AddInitialShipName(const std::string& p) {
     auto it = std::find_if(m_previousInitialShipNames.begin(), m_previousInitialShipNames.end(),
                            [&](const auto& e) { return e.first == p; });
-    if (it != m_previousInitialShipNames.end()) ++it->second;
-    else m_previousInitialShipNames.emplace_back(p, 1);
+    if (it != m_previousInitialShipNames.end())
+        ++it->second;
+    else
+        m_previousInitialShipNames.emplace_back(p, 1);
     // The name used first is forgotten, never the one just counted.
     if (m_previousInitialShipNames.size() >= c_maxInitialShipNames)
         m_previousInitialShipNames.erase(m_previousInitialShipNames.begin());

@@ -18,7 +18,8 @@ std::vector<std::string> FirstNames(CrewList& crew) {
 
 std::vector<std::string> NewsIdentifiers(SaveData& save) {
     std::vector<std::string> ids;
-    for (auto& item : save.GetTVItems()) ids.push_back(item.m_catalogueItemIdentifier + ":" + std::to_string(item.m_expiry));
+    for (auto& item : save.GetTVItems())
+        ids.push_back(item.m_catalogueItemIdentifier + ":" + std::to_string(item.m_expiry));
     return ids;
 }
 
@@ -156,11 +157,17 @@ struct HistoryCase {
 TEST(SaveDataProgressTest, HistoryOffsetWeighsRecentResults) {
     const std::vector<HistoryCase> cases{
         {"empty", {}, 0},
-        {"five clean wins clamp to 1", {{true, false, 0}, {true, false, 0}, {true, false, 0}, {true, false, 0}, {true, false, 0}}, 1},
+        {"five clean wins clamp to 1",
+         {{true, false, 0}, {true, false, 0}, {true, false, 0}, {true, false, 0}, {true, false, 0}},
+         1},
         {"one loss with ship and 4 dead", {{false, true, 4}}, -1},
         {"one clean win", {{true, false, 0}}, 0},
-        {"five disasters clamp to -2", {{false, true, 6}, {false, true, 6}, {false, true, 6}, {false, true, 6}, {false, true, 6}}, -2},
-        {"oldest of six is dropped", {{false, true, 9}, {true, false, 0}, {true, false, 0}, {true, false, 0}, {true, false, 0}, {true, false, 0}}, 1},
+        {"five disasters clamp to -2",
+         {{false, true, 6}, {false, true, 6}, {false, true, 6}, {false, true, 6}, {false, true, 6}},
+         -2},
+        {"oldest of six is dropped",
+         {{false, true, 9}, {true, false, 0}, {true, false, 0}, {true, false, 0}, {true, false, 0}, {true, false, 0}},
+         1},
     };
     for (const HistoryCase& c : cases) {
         SaveData save;

@@ -3,8 +3,7 @@
 CrewList CopyCrewList(const CrewList& crew) {
     CrewList copies;
     copies.reserve(crew.size());
-    for (const auto& member : crew)
-        copies.push_back(member ? std::make_unique<CrewMemberData>(*member) : nullptr);
+    for (const auto& member : crew) copies.push_back(member ? std::make_unique<CrewMemberData>(*member) : nullptr);
     return copies;
 }
 

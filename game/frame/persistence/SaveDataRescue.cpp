@@ -22,8 +22,8 @@ int32_t TotalXP(const CrewMemberData& member) {
     int64_t total = 0;
     if (member.GetRolePrimary()) total += member.GetRolePrimary()->GetXP();
     if (member.GetRoleSecondary()) total += member.GetRoleSecondary()->GetXP();
-    return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 constexpr int32_t c_maxLegendaryLevel0Based = 11;
@@ -40,9 +40,8 @@ CrewMemberData* SaveData::AddToRescuedList(std::unique_ptr<CrewMemberData> cmd) 
         using Rarity = CrewMemberData::Rarity;
         auto victim = m_rescuedCrew.end();
         for (Rarity rarity : {Rarity::Normal, Rarity::Rare, Rarity::UltraRare, Rarity::Legendary}) {
-            victim = std::find_if(m_rescuedCrew.begin(), m_rescuedCrew.end(), [&](const auto& m) {
-                return m.get() != added && m && m->GetRarity() == rarity;
-            });
+            victim = std::find_if(m_rescuedCrew.begin(), m_rescuedCrew.end(),
+                                  [&](const auto& m) { return m.get() != added && m && m->GetRarity() == rarity; });
             if (victim != m_rescuedCrew.end()) break;
         }
         if (victim == m_rescuedCrew.end()) victim = m_rescuedCrew.begin();
@@ -133,7 +132,8 @@ int32_t SaveData::GetAndUseRandomSeed(int32_t maxValue, int32_t batch) {
         for (int j = 0; j < 64; ++j)
             if ((words[i] & (uint64_t{1} << j)) == 0) candidates.push_back(static_cast<int32_t>(i * 64 + j));
     if (candidates.empty()) return -1;
-    int32_t pick = candidates[static_cast<size_t>(engine::SharedRandom::Range(0, static_cast<int32_t>(candidates.size())))];
+    int32_t pick =
+        candidates[static_cast<size_t>(engine::SharedRandom::Range(0, static_cast<int32_t>(candidates.size())))];
     words[static_cast<size_t>(pick) / 64] |= uint64_t{1} << (pick % 64);
     return pick;
 }

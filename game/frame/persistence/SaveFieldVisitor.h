@@ -129,20 +129,25 @@ void SaveField(SaveFieldVisitor& v, const char* name, T& value) {
     using Presence = SaveFieldVisitor::Presence;
     if constexpr (save_detail::IsOptional<T>::value || save_detail::IsUniquePtr<T>::value) {
         if (!v.IsReading()) {
-            if (value) SaveField(v, name, *value);
-            else v.Null(name);
+            if (value)
+                SaveField(v, name, *value);
+            else
+                v.Null(name);
             return;
         }
         switch (v.Peek(name)) {
-            case Presence::Missing: return;
+            case Presence::Missing:
+                return;
             case Presence::Null:
                 v.Null(name);
                 value.reset();
                 return;
             case Presence::Present:
                 if (!value) {
-                    if constexpr (save_detail::IsOptional<T>::value) value.emplace();
-                    else value = std::make_unique<typename T::element_type>();
+                    if constexpr (save_detail::IsOptional<T>::value)
+                        value.emplace();
+                    else
+                        value = std::make_unique<typename T::element_type>();
                 }
                 SaveField(v, name, *value);
                 return;

@@ -60,9 +60,8 @@ void SaveTypeAccess::LoadSystemData() {
             return;
         case LoadError::FileCorrupt:
             if (container->IsLastLoadStorageError()) {
-                DebugLogWrapper::LogError("[SAVE] " + file +
-                                              " cannot be read: this run uses new system data and saves none of it",
-                                          context);
+                DebugLogWrapper::LogError(
+                    "[SAVE] " + file + " cannot be read: this run uses new system data and saves none of it", context);
                 container->NewUnsaved();
                 return;
             }

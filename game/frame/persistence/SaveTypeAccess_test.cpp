@@ -97,7 +97,8 @@ TEST_F(SaveTypeAccessTest, AnUnreadableSystemFileIsLeftAloneAndReported) {
     PersistenceTestWorld(folder, false).WriteFile(kFile, file);
     PersistenceTestWorld(folder, false).WriteFile(std::string(kFile) + ".backup", backup);
     StartUp start(folder, true);
-    EXPECT_TRUE(start.log.Contains(engine::LogLevel::Error, "[SAVE] Veltranix_System.dat cannot be read (permission denied)"));
+    EXPECT_TRUE(
+        start.log.Contains(engine::LogLevel::Error, "[SAVE] Veltranix_System.dat cannot be read (permission denied)"));
     EXPECT_FALSE(start.log.Contains("Loaded Veltranix_System.dat.backup"));
     SystemDataContainer* container = start.access->GetSystemData();
     ASSERT_TRUE(container->IsLoaded()) << "the run goes on with new data";

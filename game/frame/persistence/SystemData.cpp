@@ -105,10 +105,9 @@ float SystemData::GetSensitivityTargetingNormalised() const {
     return ControllerIsActive() ? m_sensitivityTargetingController : m_sensitivityTargeting;
 }
 float SystemData::GetSensitivityTargetingActual() const {
-    return ControllerIsActive()
-               ? Actual(m_sensitivityTargetingController, c_minTaggingSensitivityController,
-                        c_maxTaggingSensitivityController)
-               : Actual(m_sensitivityTargeting, c_minTaggingSensitivity, c_maxTaggingSensitivity);
+    return ControllerIsActive() ? Actual(m_sensitivityTargetingController, c_minTaggingSensitivityController,
+                                         c_maxTaggingSensitivityController)
+                                : Actual(m_sensitivityTargeting, c_minTaggingSensitivity, c_maxTaggingSensitivity);
 }
 void SystemData::SetSensitivityTargeting(float amt) {
     SetSensitivity(m_sensitivityTargeting, m_sensitivityTargetingController, amt);
@@ -118,10 +117,9 @@ float SystemData::GetSensitivityCameraNormalised() const {
     return ControllerIsActive() ? m_sensitivityCameraController : m_sensitivityCamera;
 }
 float SystemData::GetSensitivityCameraActual() const {
-    return ControllerIsActive()
-               ? Actual(m_sensitivityCameraController, c_minOrbitCamSensitivityController,
-                        c_maxOrbitCamSensitivityController)
-               : Actual(m_sensitivityCamera, c_minOrbitCamSensitivity, c_maxOrbitCamSensitivity);
+    return ControllerIsActive() ? Actual(m_sensitivityCameraController, c_minOrbitCamSensitivityController,
+                                         c_maxOrbitCamSensitivityController)
+                                : Actual(m_sensitivityCamera, c_minOrbitCamSensitivity, c_maxOrbitCamSensitivity);
 }
 void SystemData::SetSensitivityCamera(float amt) {
     SetSensitivity(m_sensitivityCamera, m_sensitivityCameraController, amt);

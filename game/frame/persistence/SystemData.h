@@ -42,9 +42,15 @@ public:
 
     // --- Options ----------------------------------------------------------------------------------
     bool GetInvert() const { return m_invertY; }
-    void SetInvert(bool invert) { m_invertY = invert; SetDirty(); }
+    void SetInvert(bool invert) {
+        m_invertY = invert;
+        SetDirty();
+    }
     bool GetMusic() const { return !m_muteMusic; }
-    void SetMusic(bool musicOn) { m_muteMusic = !musicOn; SetDirty(); }
+    void SetMusic(bool musicOn) {
+        m_muteMusic = !musicOn;
+        SetDirty();
+    }
     float GetMusicVolume() const { return m_musicVolume; }
     float GetSFXVolume() const { return m_sfxVolume; }
     float GetCrewSFXVolume() const { return m_sfxCrewVolume; }
@@ -52,24 +58,51 @@ public:
     void SetSFXVolume(float vol) { SetIfChanged(m_sfxVolume, vol); }
     void SetCrewSFXVolume(float vol) { SetIfChanged(m_sfxCrewVolume, vol); }
     bool AllowVibration() const { return !m_noVibration; }
-    void SetAllowVibration(bool allow) { m_noVibration = !allow; SetDirty(); }
+    void SetAllowVibration(bool allow) {
+        m_noVibration = !allow;
+        SetDirty();
+    }
     bool BlockHints() const { return m_blockHints; }
-    void SetHintsAllowed(bool allowed) { m_blockHints = !allowed; SetDirty(); }
+    void SetHintsAllowed(bool allowed) {
+        m_blockHints = !allowed;
+        SetDirty();
+    }
     bool UseGyroAim() const { return m_useGyroAim; }
-    void SetGyroAim(bool allowed) { m_useGyroAim = allowed; SetDirty(); }
+    void SetGyroAim(bool allowed) {
+        m_useGyroAim = allowed;
+        SetDirty();
+    }
     bool GetInvertYMotionAiming() const { return m_useInvertYGyroAim; }
-    void SetInvertYMotionAiming(bool inv) { m_useInvertYGyroAim = inv; SetDirty(); }
+    void SetInvertYMotionAiming(bool inv) {
+        m_useInvertYGyroAim = inv;
+        SetDirty();
+    }
     bool GetHorizontalZoomedFlip() const { return m_horizontalInvertInBomber; }
     float GetInsideBomberHorizontalMultiplier() const { return m_horizontalInvertInBomber ? 1.0f : -1.0f; }
-    void SetHorizontalZoomedFlip(bool hzoomFlip) { m_horizontalInvertInBomber = hzoomFlip; SetDirty(); }
+    void SetHorizontalZoomedFlip(bool hzoomFlip) {
+        m_horizontalInvertInBomber = hzoomFlip;
+        SetDirty();
+    }
     bool GetKeyboardOnlyWaypoint() const { return m_keyboardOnlyWaypoint; }
-    void SetKeyboardOnlyWaypoint(bool kOnly) { m_keyboardOnlyWaypoint = kOnly; SetDirty(); }
+    void SetKeyboardOnlyWaypoint(bool kOnly) {
+        m_keyboardOnlyWaypoint = kOnly;
+        SetDirty();
+    }
     bool AllowCameraShake() const { return m_cameraShake; }
-    void ToggleCameraShake() { m_cameraShake = !m_cameraShake; SetDirty(); }
+    void ToggleCameraShake() {
+        m_cameraShake = !m_cameraShake;
+        SetDirty();
+    }
     bool GetSmallUI() const { return m_useSmallUI; }
-    void SetSmallUI(bool smallUI) { m_useSmallUI = smallUI; SetDirty(); }
+    void SetSmallUI(bool smallUI) {
+        m_useSmallUI = smallUI;
+        SetDirty();
+    }
     bool UseAltMouseClicks() const { return m_useAltMouseClicks; }
-    void SetUseAltMouseClicks(bool altMouseclicks) { m_useAltMouseClicks = altMouseclicks; SetDirty(); }
+    void SetUseAltMouseClicks(bool altMouseclicks) {
+        m_useAltMouseClicks = altMouseclicks;
+        SetDirty();
+    }
 
     // --- Sensitivities of the active control method (the controller while its stack is current)
     float GetSensitivityTargetingNormalised() const;
@@ -84,7 +117,10 @@ public:
 
     // --- Achievement statistics -------------------------------------------------------------------
     int32_t GetStatFor(const std::string& key) const;
-    void SetStatFor(const std::string& key, int32_t val) { m_nonSteamStats[key] = val; SetDirty(); }
+    void SetStatFor(const std::string& key, int32_t val) {
+        m_nonSteamStats[key] = val;
+        SetDirty();
+    }
 
     // --- Completion and statue --------------------------------------------------------------------
     void SetLastPlayedCrew(const CrewList& crew, const ShipUpgradeData& ship);
@@ -96,9 +132,15 @@ public:
     const ShipUpgradeData* GetStatueShip() const;
     void SetDefeatedDLC01Champions(const std::vector<std::string>& champs);
     std::vector<std::string>& GetDefeatedDLC01Champions() { return m_defeatedDLC01Champions; }
-    void SetLastPlayedDLC(const std::string& dlcPack) { m_getLastPlayedDLC = dlcPack; SetDirty(); }
+    void SetLastPlayedDLC(const std::string& dlcPack) {
+        m_getLastPlayedDLC = dlcPack;
+        SetDirty();
+    }
     const std::optional<std::string>& GetLastPlayedDLC() const { return m_getLastPlayedDLC; }
-    void SetChallengeAlertComplete() { m_hasAlertedChallenge = true; SetDirty(); }
+    void SetChallengeAlertComplete() {
+        m_hasAlertedChallenge = true;
+        SetDirty();
+    }
     bool HasAlertedChallenge() const { return m_hasAlertedChallenge; }
 
 protected:

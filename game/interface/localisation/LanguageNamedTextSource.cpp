@@ -10,7 +10,8 @@
 
 VX_REGISTER_COMPONENT(LanguageNamedTextSource);
 
-std::string LanguageNamedTextSource::GetNamedText(const std::string& key, const std::vector<std::string>& substitutions) {
+std::string LanguageNamedTextSource::GetNamedText(const std::string& key,
+                                                  const std::vector<std::string>& substitutions) {
     LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
     if (!catalogue) return key;
     PreProcessedStringPtr text = catalogue->GetNamedText(key);

@@ -2,7 +2,8 @@
 
 namespace {
 bool NeedsQuotes(const std::string& field) {
-    return field.find_first_of(",\"\r\n") != std::string::npos || (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+    return field.find_first_of(",\"\r\n") != std::string::npos ||
+           (!field.empty() && (field.front() == ' ' || field.back() == ' '));
 }
 }  // namespace
 
@@ -29,7 +30,7 @@ std::string LanguageSpreadsheet::Write(const std::vector<Row>& rows) {
 }
 
 std::optional<std::vector<LanguageSpreadsheet::Row>> LanguageSpreadsheet::Read(const std::string& text,
-                                                                              std::string* error) {
+                                                                               std::string* error) {
     std::vector<Row> rows;
     Row row;
     std::string field;
@@ -84,7 +85,8 @@ std::optional<std::vector<LanguageSpreadsheet::Row>> LanguageSpreadsheet::Read(c
                 endRow();
                 ++line;
                 break;
-            default: field += c;
+            default:
+                field += c;
         }
     }
     if (quoted) return fail("a quoted field is not closed");

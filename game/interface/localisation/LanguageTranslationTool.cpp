@@ -81,7 +81,7 @@ bool WriteFile(const fs::path& path, const std::string& text) {
 }
 
 const ProcessedLanguageData::RawText* FindRaw(const ProcessedLanguageData::ProcessedLanguage* language,
-                                             const std::string& key) {
+                                              const std::string& key) {
     if (!language) return nullptr;
     for (const auto& raw : language->GetRawTexts())
         if (raw.m_key == key) return &raw;
@@ -93,7 +93,7 @@ const ProcessedLanguageData::RawText* FindRaw(const ProcessedLanguageData::Proce
 std::string Serialise(const Json& file) {
     std::ostringstream out;
     std::function<void(const Json&, int, const std::string&)> emit = [&](const Json& value, int depth,
-                                                                          const std::string& key) {
+                                                                         const std::string& key) {
         const std::string pad(static_cast<size_t>(depth + 1), ' ');
         const std::string closePad(static_cast<size_t>(depth), ' ');
         if (value.is_object() && !value.empty()) {
@@ -109,8 +109,10 @@ std::string Serialise(const Json& file) {
             out << "[\n";
             for (size_t i = 0; i < value.size(); ++i) {
                 out << pad;
-                if (key == "m_texts") out << value[i].dump();
-                else emit(value[i], depth + 1, "");
+                if (key == "m_texts")
+                    out << value[i].dump();
+                else
+                    emit(value[i], depth + 1, "");
                 out << (i + 1 < value.size() ? ",\n" : "\n");
             }
             out << closePad << "]";
@@ -175,10 +177,12 @@ int LanguageTranslationTool::Export(const fs::path& contentDir, const fs::path& 
         for (const auto& raw : base->GetRawTexts()) {
             const auto* own = FindRaw(texts, raw.m_key);
             auto note = notes.find(raw.m_key);
-            rows.push_back({raw.m_key, raw.m_text, own ? own->m_text : "", note != notes.end() ? note->second->m_notes : "",
+            rows.push_back({raw.m_key, raw.m_text, own ? own->m_text : "",
+                            note != notes.end() ? note->second->m_notes : "",
                             std::to_string(own ? own->m_version : 0)});
         }
-        const fs::path file = folder / settings.GetFileName(loaded.chunk->GetIdentifierName(), language.m_languageToken);
+        const fs::path file =
+            folder / settings.GetFileName(loaded.chunk->GetIdentifierName(), language.m_languageToken);
         if (!WriteFile(file, LanguageSpreadsheet::Write(rows))) {
             out << "Export: cannot write " << file.string() << "\n";
             return 1;
@@ -261,7 +265,8 @@ int LanguageTranslationTool::Import(const fs::path& contentDir, const fs::path& 
                     continue;
                 }
                 item.CleanUpFormattingBeforeSave();
-                if (!items.emplace(item.key, item).second) problems.push_back(where + ": key \"" + item.key + "\" again");
+                if (!items.emplace(item.key, item).second)
+                    problems.push_back(where + ": key \"" + item.key + "\" again");
             }
             // The language's texts in the base language's key order; a key left empty keeps its text.
             std::vector<RawLanguageData::RawLanguageString> incoming;
@@ -281,8 +286,10 @@ int LanguageTranslationTool::Import(const fs::path& contentDir, const fs::path& 
                 s.m_languageKey = raw.m_key;
                 auto item = items.find(raw.m_key);
                 const auto* own = FindRaw(held, raw.m_key);
-                if (item != items.end() && !item->second.value.empty()) s.m_containedText = item->second.value;
-                else if (own) s.m_containedText = own->m_text;
+                if (item != items.end() && !item->second.value.empty())
+                    s.m_containedText = item->second.value;
+                else if (own)
+                    s.m_containedText = own->m_text;
                 else {
                     problems.push_back(token + " " + raw.m_key + ": no text");
                     continue;
@@ -294,14 +301,15 @@ int LanguageTranslationTool::Import(const fs::path& contentDir, const fs::path& 
             record.UpdateStrings(incoming);
             Json texts = Json::array();
             for (const auto& s : record.GetAllStrings()) {
-                auto parsed = std::make_shared<PreProcessedString>(s.m_languageKey, engine::Utf16::FromUtf8(s.m_containedText),
-                                                                   settings.m_substitutions, s.m_version,
-                                                                   language.m_defaultFontIndex, chunk.GetFontGroup(),
-                                                                   language.m_lineBreakStyle);
-                if (parsed->HasFormatError()) problems.push_back(token + " " + s.m_languageKey + ": a malformed placeholder");
+                auto parsed = std::make_shared<PreProcessedString>(
+                    s.m_languageKey, engine::Utf16::FromUtf8(s.m_containedText), settings.m_substitutions, s.m_version,
+                    language.m_defaultFontIndex, chunk.GetFontGroup(), language.m_lineBreakStyle);
+                if (parsed->HasFormatError())
+                    problems.push_back(token + " " + s.m_languageKey + ": a malformed placeholder");
                 else if (!parsed->IsSubstitutionEquivalent(*reference.at(s.m_languageKey)))
                     problems.push_back(token + " " + s.m_languageKey + ": other placeholders than the base language");
-                texts.push_back(Json{{"m_key", s.m_languageKey}, {"m_text", s.m_containedText}, {"m_version", s.m_version}});
+                texts.push_back(
+                    Json{{"m_key", s.m_languageKey}, {"m_text", s.m_containedText}, {"m_version", s.m_version}});
             }
             bool placed = false;
             for (Json& entry : file["fields"]["m_allLanguages"])
