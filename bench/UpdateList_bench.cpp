@@ -15,7 +15,9 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
-// Counts heap allocations so the pass can show it allocates nothing.
+// Counts heap allocations so the pass can show it allocates nothing. The replacement pair is
+// malloc/free on both sides; g++ cannot see that through inlining and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

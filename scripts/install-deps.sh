@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build pkgconf g++ ccache mold python3
-  clang libclang-rt-14-dev llvm
+  clang clang-format libclang-rt-14-dev llvm
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libalglib-dev librecast-dev libbullet-dev libstb-dev
   libfreetype-dev fonts-dejavu-core libicu-dev libtbb-dev

@@ -224,14 +224,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NotJson", "this is not json", ""},
         BrokenCase{"IndexPastVertices",
                    "{" VX_ASSET VX_TRIANGLE_BUFFER "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":"
-                                                   "3,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]},"
+                   "3,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]},"
                    "{\"bufferView\":1,\"componentType\":5123,\"count\":3,\"type\":\"SCALAR\"}],"
                    "\"meshes\":[{\"name\":\"Tri\",\"primitives\":[{\"attributes\":{\"POSITION\":0},\"indices\":1}]}],"
                    "\"nodes\":[{\"mesh\":0}],\"scenes\":[{\"nodes\":[0]}]}",
                    "index 3 beyond its 3 vertices"},
         BrokenCase{"AccessorPastBuffer",
                    "{" VX_ASSET VX_TRIANGLE_BUFFER "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":"
-                                                   "30,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]}],"
+                   "30,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]}],"
                    "\"meshes\":[{\"primitives\":[{\"attributes\":{\"POSITION\":0}}]}],\"nodes\":[{\"mesh\":0}]}",
                    "reads past the end"},
         BrokenCase{"BufferOutsideTheFolder",

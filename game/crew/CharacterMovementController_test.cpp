@@ -357,7 +357,6 @@ TEST_F(MovementAboard, TheTractorBeamBringsALooseCharacterBackOnItsFeetAboard) {
 }
 
 TEST_F(MovementAboard, AWalkerPushedOffTheMeshIsPutBackOnItsNearestPoint) {
-    CharacterMovementController& movement = Movement(pilot);
     // The bridge floor ends at x = 3.8 less the agent's radius; half a unit beyond it is off the mesh.
     pilot->GetPositionConverter()->SetByShipLocalPosition(Vector3{4.0f, 0, 12});
     runtime.Step(kFrame);

@@ -26,7 +26,7 @@ protected:
         system->AddComponent<SystemLoader>();
         pool = system->AddComponent<TexturePool>();
         textures = system->AddComponent<CommonRenderTextures>();
-        textures->SetTable({{"ShipPreview", 512, 256}, {"Portrait", 128, 128}});
+        textures->SetTable({{"ShipPreview", 512, 256, {}}, {"Portrait", 128, 128, {}}});
     }
 
     engine::LogCapture log;

@@ -148,9 +148,11 @@ TEST_F(TexturePoolTest, AnOwnerAssociatedAgainKeepsItsOneEntry) {
     for (size_t i = 21; i <= 25; ++i) Associate(i);
     EXPECT_EQ(pool->GetAssociatedTexture(owners[0]), nullptr);
     EXPECT_EQ(pool->GetTextureCount(), 16u);
-    for (size_t i = 0; i <= 25; ++i)
-        if (TexturePool::ActiveTexturePtr entry = pool->GetAssociatedTexture(owners[i]))
+    for (size_t i = 0; i <= 25; ++i) {
+        if (TexturePool::ActiveTexturePtr entry = pool->GetAssociatedTexture(owners[i])) {
             EXPECT_EQ(entry->GetReference(), owners[i].GetId());
+        }
+    }
 }
 
 // An owner freed without letting go leaves its entry behind; a new owner built in the very same

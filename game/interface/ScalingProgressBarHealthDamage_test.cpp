@@ -93,7 +93,9 @@ TEST_F(HealthDamageBarTest, RepeatedDropsHoldTheDelayedBarBackForThreeSecondsAtM
         health -= 0.01f;
         bar->SetValue(health);
         Run(0.05f);
-        if (step < 58) EXPECT_EQ(Delayed(), 1.0f) << "still held back at " << (step + 1) * 0.05 << " s";
+        if (step < 58) {
+            EXPECT_EQ(Delayed(), 1.0f) << "still held back at " << (step + 1) * 0.05 << " s";
+        }
         lastHeldValue = Delayed();
     }
     EXPECT_LT(lastHeldValue, 1.0f);

@@ -34,7 +34,9 @@ TEST(BrastovaneCrewmemberDataTest, PrimarySkillsBecomeTheirRoles) {
                             std::to_string(skill) + "}}");
         std::string reason;
         EXPECT_EQ(crewman.CanBeImported(&reason), *role != '\0') << skill;
-        if (*role == '\0') EXPECT_NE(reason.find("has no crew role"), std::string::npos) << reason;
+        if (*role == '\0') {
+            EXPECT_NE(reason.find("has no crew role"), std::string::npos) << reason;
+        }
     }
 }
 
