@@ -9,7 +9,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/math/SharedRandom.h"
 #include "game/campaign/ShipUpgradeSpecification.h"
-#include "game/frame/persistence/SaveDataTestWorld.h"
+#include "game/frame/testing/SaveDataTestWorld.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/campaign/ShipUpgradeData.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/GameplayStatistics.h"
 #include "game/frame/persistence/GenericDataSaveable.h"
 #include "game/frame/persistence/SaveDataRecords.h"

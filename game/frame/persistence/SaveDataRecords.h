@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/campaign/ShipUpgradeData.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveFieldVisitor.h"
 
 using CrewList = std::vector<std::unique_ptr<CrewMemberData>>;
