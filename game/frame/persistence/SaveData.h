@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/campaign/ShipUpgradeData.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/GameplayStatistics.h"
 #include "game/frame/persistence/GenericDataSaveable.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/campaign/ShipUpgradeData.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveFieldVisitor.h"
 

@@ -1,4 +1,4 @@
-#include "game/campaign/ShipUpgradeSpecification.h"
+#include "game/frame/startup/ShipUpgradeSpecification.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/campaign/ShipUpgradeData.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/math/SharedRandom.h"
-#include "game/campaign/ShipUpgradeSpecification.h"
+#include "game/frame/startup/ShipUpgradeSpecification.h"
 #include "game/frame/testing/SaveDataTestWorld.h"
 
 namespace {

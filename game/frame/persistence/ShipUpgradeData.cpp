@@ -1,15 +1,14 @@
-#include "game/campaign/ShipUpgradeData.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 
 #include <algorithm>
 
 #include "engine/math/SharedRandom.h"
-#include "engine/text/Utf16.h"
-#include "game/campaign/ShipUpgradeSpecification.h"
+#include "game/frame/startup/ShipUpgradeSpecification.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/frame/util/Roman.h"
-#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/frame/core/NamedTextSource.h"
 #include "game/frame/persistence/SaveData.h"
 
 namespace {
@@ -19,11 +18,7 @@ const ShipUpgradeSpecification* CurrentLayout() {
     return mode ? dynamic_cast<const ShipUpgradeSpecification*>(mode->GetUpgradeSpecification()) : nullptr;
 }
 
-std::string NamedText(const std::string& key) {
-    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
-    PreProcessedStringPtr text = catalogue ? catalogue->GetNamedText(key) : nullptr;
-    return text ? engine::Utf16::ToUtf8(text->GetOriginalText()) : key;
-}
+std::string NamedText(const std::string& key) { return NamedTextSource::Text(key); }
 
 // "!a_b_c" stands for one of "b" and "c", drawn; any other value is itself.
 std::string ResolveDefaultValue(const std::string& value) {
