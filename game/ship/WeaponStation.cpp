@@ -237,6 +237,7 @@ void WeaponStation::DoFixedStep(float dt) {
                         Running(m_boostSkillRecharge) || Running(m_backupPowerRecharge));
     PrepareGunnery();
     InteractiveItemUser* gunner = GetOccupiedBy();
+    m_gunnery.m_gunnerInSeat = gunner != nullptr;
 
     if (m_isNoFireZoneTest) {
         // Sweeps the turret so the no-fire zone can be seen; nothing else runs.

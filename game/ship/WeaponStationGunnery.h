@@ -91,6 +91,8 @@ public:
     float m_reconsiderTargetTimer = 0.0f;
     float m_fireAfterTime = -1.0f;
     float m_sparkingCounter = 0.0f;
+    // A gunner sits at the station even when it does not gun (a hack disables it).
+    bool m_gunnerInSeat = false;
     // Random 0..1 source for the overdrive timings; replaceable for repeatable tests.
     std::function<float()> m_random;
 

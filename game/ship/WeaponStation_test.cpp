@@ -248,6 +248,22 @@ TEST_F(WeaponStationTest, AnEmptyTurretReturnsToRestCancellingItsSkillsAndTheGun
     EXPECT_NEAR(station->GetGunnery().m_aim.m_angleY, 0.0f, 1e-3f);
 }
 
+TEST_F(WeaponStationTest, AHackSilencesTheGunAndCancelsItsSkillsWhileTheGunnerStays) {
+    station->m_canBeDisabledByHack = true;
+    world.Seat(station);
+    Target(250.0f, 30.0f);
+    Steps(60);
+    ASSERT_TRUE(turret->m_firing);
+    ASSERT_TRUE(Start(station->GetFocusSkillRecharge(), 10.0f, 30.0f));
+    station->SetDisabledByHack();
+    Steps(1);
+    EXPECT_FALSE(turret->m_firing);
+    EXPECT_EQ(station->GetFocusSkillRecharge().GetCurrentState(), State::Recharging);
+    // The turret goes back to rest.
+    Steps(30 * 5);
+    EXPECT_LT(std::fabs(station->GetGunnery().m_aim.m_angleX), 5.0f);
+}
+
 TEST_F(WeaponStationTest, AnUnreachableAimMakesTheFinderReconsiderAfterASecond) {
     world.Seat(station);
     Target(250.0f, 150.0f);  // beyond the yaw limits
