@@ -238,6 +238,7 @@ void WeaponStation::DoFixedStep(float dt) {
     PrepareGunnery();
     InteractiveItemUser* gunner = GetOccupiedBy();
     m_gunnery.m_gunnerInSeat = gunner != nullptr;
+    m_gunnery.m_gunner = gunner;
 
     if (m_isNoFireZoneTest) {
         // Sweeps the turret so the no-fire zone can be seen; nothing else runs.

@@ -167,7 +167,7 @@ void WeaponStationGunnery::FixedStep(float dt, bool seated, float gunnerAim, con
     if (m_shipTurret) {
         m_shipTurret->m_focusSpeedMultiplier = 1.0f;
         m_shipTurret->m_damageMultiplier = m_damageMultiplier;
-        m_shipTurret->SetIsFiring(m_firing);
+        m_shipTurret->SetIsFiring(m_firing, seated ? m_gunner : nullptr);
         m_shipTurret->m_powerScale = Mathf::Clamp01((GetEffectivenessMultiplier(skills) - 1.0f) / 0.8f);
     }
 

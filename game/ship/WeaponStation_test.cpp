@@ -28,7 +28,11 @@ public:
     bool GetAimAheadFrame() const override { return false; }
     float GetWeaponAimMultiplier() const override { return 1.0f; }
     float GetWeaponVelocity() const override { return 0.0f; }
-    void SetIsFiring(bool firing) override { m_firing = firing; }
+    void SetIsFiring(bool firing, InteractiveItemUser* gunner) override {
+        m_firing = firing;
+        m_gunner = gunner;
+    }
+    InteractiveItemUser* m_gunner = nullptr;
     bool m_energy = false;
     bool m_firing = false;
 };
@@ -164,6 +168,7 @@ TEST_F(WeaponStationTest, AimsButNeverFiresInStealthOrThroughSomethingFriendly) 
     world.flight->m_state = CurrentShipState::NormalFlight;
     Steps(1);
     EXPECT_TRUE(turret->m_firing);
+    EXPECT_EQ(turret->m_gunner, station->GetOccupiedBy());
 
     // Something on the friendly-fire layer 20 m ahead blocks; behind the ray's start it does not.
     engine::GameObject* block = world.runtime.CreateGameObject("Friendly", world.scene);
