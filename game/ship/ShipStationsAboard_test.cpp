@@ -5,7 +5,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/DefenseStation.h"
 #include "game/ship/EngineerStation.h"
 #include "game/ship/IShipTurretWeapon.h"

@@ -13,7 +13,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/frame/ComparableAsset.h"
+#include "game/frame/content/ComparableAsset.h"
 #include "game/ship/IPlayerShipFlight.h"
 #include "game/ship/IShipTurretWeapon.h"
 #include "game/ship/PositionConverter.h"
