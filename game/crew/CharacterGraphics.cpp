@@ -161,8 +161,9 @@ engine::Material* CharacterGraphics::GetMaterial() {
 }
 
 void CharacterGraphics::SetFromMemberData(CrewMemberData& record) {
-    SetFromAppearanceSetUp(CharacterAppearanceSetUp::From(record.GetAppearance()));
+    // Gear first: choosing the model afterwards shows each gear piece and the hair as they end up.
     SetFromEquipment(CrewEquipmentSetUp::From(record.GetEquipment()));
+    SetFromAppearanceSetUp(CharacterAppearanceSetUp::From(record.GetAppearance()));
 }
 
 void CharacterGraphics::SetFromAppearanceSetUp(CharacterAppearanceSetUp* appearance) {

@@ -47,7 +47,7 @@ public:
     // The room lighting, after each frame.
     void Tick() override;
 
-    // Dresses the character as the record says: its looks, then its gear.
+    // Dresses the character as the record says: its gear, then its looks (the hub's set-up order).
     void SetFromMemberData(CrewMemberData& record);
     void SetFromAppearanceSetUp(CharacterAppearanceSetUp* appearance);
     void SetFromEquipment(CrewEquipmentSetUp* equipment);

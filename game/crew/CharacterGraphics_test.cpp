@@ -76,6 +76,22 @@ TEST_F(CharacterGraphicsTest, TwoRecordsDressTheirOwnCopiesDifferently) {
     EXPECT_EQ(Slot(gearB, 3), Tex("BootsNavy"));
 }
 
+TEST_F(CharacterGraphicsTest, TheHubDressesItsGraphicsFromTheRecordItIsGiven) {
+    Rig rig = w.MakeRig("Hub");
+    auto* avatar = rig.root->AddComponent<CharacterAvatar>();
+    avatar->m_characterGraphics = rig.graphics;
+    CrewMemberData& record = w.Record(CharacterGraphicsWorld::Looks("Female", "Dark", 1, "Short", "Yellow", "Shaven"),
+                                      {{"Shirt", 1}, {"Helmet", 0}});
+    avatar->SetUpFromMemberData(record);
+    EXPECT_EQ(avatar->GetGraphics(), rig.graphics);
+    EXPECT_EQ(rig.graphics->GetAppearanceSetup(), CharacterAppearanceSetUp::From(record.GetAppearance()));
+    EXPECT_EQ(Slot(rig.graphics->GetBodyMaterial(), 1), Tex("SkinDarkLine"));
+    EXPECT_EQ(Slot(rig.graphics->GetBodyMaterial(), 0), Tex("ShirtOrange"));
+    EXPECT_TRUE(Shown(rig.female));
+    EXPECT_TRUE(Shown(rig.headgear));
+    EXPECT_FALSE(Shown(rig.hair));  // under the helmet
+}
+
 TEST_F(CharacterGraphicsTest, WithoutGearRenderersOnlyTheClothingShows) {
     Rig rig = w.MakeRig("NoGear", false);
     rig.graphics->SetFromMemberData(
