@@ -1,5 +1,6 @@
 #include "game/crew/CharacterInMissionController.h"
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -75,7 +76,8 @@ void CharacterInMissionController::OnDestroy() {
 void CharacterInMissionController::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
 
 void CharacterInMissionController::Tick(float deltaTime) {
-    m_timeSinceLastAttackedOnBoardTarget += deltaTime;
+    if (m_timeSinceLastAttackedOnBoardTarget < std::numeric_limits<float>::max())
+        m_timeSinceLastAttackedOnBoardTarget += deltaTime;
     CharacterAvatar* avatar = GetAvatar();
     if (!avatar) return;
     if (const CharacterMovementController* movement = avatar->GetMovementController();
@@ -285,15 +287,26 @@ CarryableItem* CharacterInMissionController::GetCurrentCarriedItem() const { ret
 void CharacterInMissionController::SetCarriedItem(CarryableItem* item) { m_currentlyCarriedItem = item; }
 
 void CharacterInMissionController::PickUpItem(CarryableItem* item) {
-    DropItem();
+    if (item != GetCurrentCarriedItem()) DropItem();
     m_currentlyCarriedItem = item;
 }
+
+namespace {
+// The character's hands, whichever component is them: the drop lands where they can see.
+CarryableItemCarrier* HandsOf(const CharacterAvatar* avatar) {
+    if (!avatar) return nullptr;
+    for (const auto& component : avatar->GetGameObject().GetComponents())
+        if (auto* hands = dynamic_cast<CarryableItemCarrier*>(component.get())) return hands;
+    return nullptr;
+}
+}  // namespace
 
 void CharacterInMissionController::DropItem() {
     CarryableItem* item = m_currentlyCarriedItem.Get();
     if (!item) return;
+    // Forgotten first: a drop handler may destroy the item or hand over another.
     m_currentlyCarriedItem.Reset();
-    item->Drop(dynamic_cast<CarryableItemCarrier*>(GetAvatar()));
+    item->Drop(HandsOf(GetAvatar()));
 }
 
 // Progress and flags

@@ -58,6 +58,17 @@ public:
     int m_finishes = 0;
 };
 
+// Hands that only say where they are.
+class TestHands : public engine::Component, public CarryableItemCarrier {
+public:
+    CarryableItem* GetCarriedItem() const override { return nullptr; }
+    void DropItem() override {}
+    void PickUpItem(CarryableItem*) override {}
+    engine::Transform* GetHoldItemTransform(CarryingHand) const override { return &GetTransform(); }
+    Vector3 GetShipLocalPosition() const override { return GetTransform().GetPosition(); }
+    bool FindDropSquareCentre(Vector3&) const override { return false; }
+};
+
 class StuckStation : public Station {
 public:
     bool CanLeaveStation() const override { return false; }
@@ -209,9 +220,13 @@ TEST_F(InMissionTest, AStationThatCannotBeLeftRefusesWalksButAnInteractionIsQueu
 
 TEST_F(InMissionTest, FallingAtAStationLeavesItRememberedDropsTheItemAndLiesDown) {
     crew.controller->EnterStation(station, true, nullptr);
+    TestHands* hands = crew.avatar->GetGameObject().AddComponent<TestHands>();
     CarryableItem* rifle = GiveItem(crew);
     int drops = 0;
-    rifle->OnDrop.Subscribe([&](CarryableItemCarrier*) { ++drops; });
+    rifle->OnDrop.Subscribe([&](CarryableItemCarrier* by) {
+        ++drops;
+        EXPECT_EQ(by, hands) << "it falls from the character's hands";
+    });
     crew.health->InstantIncapacitate(false);
     EXPECT_EQ(crew.controller->GetReturnToStation(), station);
     EXPECT_EQ(crew.controller->GetCurrentCarriedItem(), nullptr);
