@@ -418,7 +418,12 @@ TEST_F(OrdersAboard, OrderedThroughTwoDoorsTheCrewMemberSitsDownAndIsTheOccupant
         EXPECT_EQ(engineering->GetOccupiedBy(), nullptr) << "not the occupant before the animation's end";
     });
     bool bridgeDoorOpened = false, engineeringDoorOpened = false, sawSitDown = false;
+    CharacterHealthState* health = pilot->GetHealthState();
     auto watch = [&] {
+        // The ship's air is full everywhere on the way: no lack, whichever room it is in.
+        health->DoHealthUpdate();
+        EXPECT_NE(pilot->GetMovementController()->GetRoomArea(), nullptr);
+        EXPECT_EQ(health->m_oxygenResistTimer, 0.0f);
         bridgeDoorOpened = bridgeDoorOpened || Door("Door_BridgeCorridor")->IsOpen();
         engineeringDoorOpened = engineeringDoorOpened || Door("Door_Engineering")->IsOpen();
         sawSitDown = sawSitDown || animator->GetCurrentStateName() == "EnterStation";
