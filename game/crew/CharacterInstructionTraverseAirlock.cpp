@@ -8,7 +8,7 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInstructionAnimationNonInterruptable.h"
 #include "game/crew/CharacterMovementController.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipTraversableAirlock.h"
 

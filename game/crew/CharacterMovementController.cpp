@@ -26,7 +26,7 @@
 #include "game/crew/StaticSpeechSets.h"
 #include "game/frame/achievements/AchievementSystem.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/CarryableItem.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/NavMeshArea.h"
