@@ -28,6 +28,7 @@
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/CarryableItem.h"
+#include "game/ship/IEscapePod.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/NavMeshArea.h"
 #include "game/ship/PositionConverter.h"
@@ -973,9 +974,14 @@ ShipRoomArea* CharacterMovementController::GetRoomArea() const {
 }
 
 bool CharacterMovementController::IsOnBoardShip() const {
-    if (m_movementMode == MovementMode::ExternalLaddering || m_movementMode == MovementMode::DefaultOnboardShip ||
-        m_movementMode == MovementMode::Locked)
+    if (m_movementMode == MovementMode::ExternalLaddering || m_movementMode == MovementMode::DefaultOnboardShip)
         return true;
+    if (m_movementMode == MovementMode::Locked) {
+        // Seated in a pod that has been launched, it has left the ship.
+        const CharacterAvatar* avatar = m_avatar.Get();
+        const auto* pod = avatar ? dynamic_cast<const IEscapePod*>(avatar->GetCurrentStation()) : nullptr;
+        if (!pod || pod->GetState() != IEscapePod::State::Launched) return true;
+    }
     return GetRoomArea() != nullptr;
 }
 

@@ -40,6 +40,7 @@
 #include "game/frame/startup/VersionInfo.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/ship/CarryableItem.h"
+#include "game/ship/IEscapePod.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomAtmosphere.h"
 #include "game/ship/ShipRoomLookup.h"
@@ -888,6 +889,30 @@ TEST_F(MovementAboard, DisembarkingPutsTheCharacterAtTheStationOffTheShip) {
               CharacterMovementController::MovementMode::ExternalLandableStation);
     EXPECT_EQ(pilot->GetTransform().GetParent(), &station->GetTransform());
     EXPECT_EQ(pilot->GetTransform().GetPosition(), (Vector3{500, 3, 40}));
+}
+
+}  // namespace
+
+namespace {
+
+class LaunchablePod : public Station, public IEscapePod {
+public:
+    State GetState() const override { return state; }
+    void EjectPod() override {}
+    void CancelEjection() override {}
+    State state = State::Normal;
+};
+
+TEST_F(MovementAboard, ACharacterInALaunchedPodHasLeftTheShip) {
+    auto* pod = runtime.CreateGameObject("Pod", nullptr, &ship->GetGameObject())->AddComponent<LaunchablePod>();
+    CharacterMovementController& movement = Movement(pilot);
+    pilot->GetInMissionController()->SetCurrentStation(pod);
+    movement.LockMovement(nullptr, nullptr);
+    EXPECT_TRUE(movement.IsOnBoardShip()) << "seated in the pod aboard";
+    pod->state = IEscapePod::State::Launched;
+    movement.ClearRoomAreas();
+    movement.SetInitialRoom(nullptr);
+    EXPECT_FALSE(movement.IsOnBoardShip());
 }
 
 }  // namespace
