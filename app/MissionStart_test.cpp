@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <map>
+#include <system_error>
+
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -32,7 +35,8 @@ namespace {
 class MissionStart : public ::testing::Test {
 protected:
     MissionStart() {
-        dataDir = std::filesystem::temp_directory_path() / "veltranix-mission-start-test";
+        // One folder per process: ctest runs the cases side by side.
+        dataDir = std::filesystem::temp_directory_path() / ("veltranix-mission-start-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         engine::Application::SetPersistentDataPath(dataDir);
         engine::Application::SetHeadless(true);
@@ -41,7 +45,11 @@ protected:
         // The start-up scene comes in with the first frame.
         runtime.Step(1.0 / 30);
     }
-    ~MissionStart() override { runtime.SendApplicationQuit(); }
+    ~MissionStart() override {
+        runtime.SendApplicationQuit();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
 
     // Steps until the mission's crew is aboard; false after a minute of game time.
     bool RunUntilCrewAboard() {

@@ -72,10 +72,6 @@ void ContextControl::Update() {
                     AddCrewSelectable(*selectable);
     std::erase_if(m_crewSelectables, [](const engine::Handle<CharacterSelectable>& h) { return !h; });
 
-    // A selected character that may not be selected any more (incapacitated, in a pod) is let go.
-    if (const CharacterAvatar* avatar = CharacterAvatar::From(GetSelectedCharacter()); avatar && !avatar->CanSelect())
-        DeselectActiveCharacter();
-
     const bool free = IsSelectedFree();
     InteractiveItemUser* selected = GetSelectedCharacter();
     // Items may leave the list while switched (a disabled item removes itself): walk a copy.
