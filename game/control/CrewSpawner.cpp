@@ -110,6 +110,9 @@ void CrewSpawner::SeatAtStartingStations(const ShipStations& stations) {
                 continue;
             if (station->GetAssociatedRoleType()->GetIdentifierName() != data->GetRolePrimary()->GetRoleType())
                 continue;
+            // A seated crew member sits where the station is, wherever it was spawned.
+            crew->GetGameObject().GetTransform().SetPositionAndRotation(station->GetTransform().GetPosition(),
+                                                                        station->GetTransform().GetRotation());
             controller->EnterStation(station, true, nullptr);
             break;
         }

@@ -30,8 +30,8 @@ public:
     void AddSpawnedCrew(CharacterAvatar* avatar);
     bool IsCrewMember(const CharacterAvatar* avatar) const;
     CharacterAvatar* GetCrewFor(const CrewMemberData* data) const;
-    // Seats each crew member at once at the first free starting station whose role is its own
-    // primary role; the others stay where they stand.
+    // Seats each crew member at once, where the station is, at the first free starting station
+    // whose role is its own primary role; the others stay where they stand.
     void SeatAtStartingStations(const ShipStations& stations);
     const std::vector<engine::Handle<CharacterAvatar>>& GetSpawnedCrew() const { return m_spawnedCrew; }
 

@@ -37,6 +37,7 @@ protected:
         EXPECT_EQ(fields.Apply(captainRole, {{"m_roleIdentifier", "CrewRole_Captain"}}), "");
         EXPECT_EQ(fields.Apply(engineerRole, {{"m_roleIdentifier", "CrewRole_Engineer"}}), "");
         pilot = Seat("Pilot", captainRole);
+        pilot->GetTransform().SetPosition({7.0f, 0.0f, 2.0f});
         engineering = Seat("Engineering", engineerRole);
     }
     Station* Seat(const std::string& name, CrewRoleTypeData& role) {
@@ -122,6 +123,7 @@ TEST_F(CrewSpawnerTest, SpawnsOneCharacterPerRecordAtItsPointAndSeatsItByRole) {
     EXPECT_NEAR(combat->GetGameObject().GetTransform().GetPosition().z, 4.0f, 1e-4f);
     EXPECT_EQ(pilot->GetOccupiedBy(), captain);
     EXPECT_EQ(engineering->GetOccupiedBy(), engineer);
+    EXPECT_NEAR(captain->GetGameObject().GetTransform().GetPosition().x, 7.0f, 1e-4f) << "sits at the station";
 }
 
 TEST_F(CrewSpawnerTest, WithoutATemplateNothingIsSpawnedAndTheReasonLogged) {
