@@ -2,7 +2,10 @@
 // into the mission scene with the ship, and the crew of a fresh campaign save aboard.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <system_error>
 
@@ -16,6 +19,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "game/control/ContextControl.h"
 #include "game/control/CrewSpawner.h"
@@ -81,6 +87,8 @@ protected:
     engine::AudioLayer audio;
     engine::Runtime runtime;
     engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
+    engine::InputScript script;
+    engine::InputSystem input{runtime, &script};
 };
 
 struct Road {
@@ -136,6 +144,46 @@ TEST_F(MissionStart, AnUnknownOrUnsafeNameIsRefusedWithItsReason) {
     ASSERT_TRUE(unsafe);
     EXPECT_NE(unsafe->find("not a mission name"), std::string::npos) << *unsafe;
     EXPECT_FALSE(GameStartup::Instance()->IsSkipMissionSet());
+}
+
+// The shipped input script of the headless run: the captain is ordered off the pilot station, then
+// the crew member without a station is ordered to it, walks there through the doors and sits.
+TEST_F(MissionStart, TheScriptedTapsSeatTheCrewMemberWithoutAStationAtThePilotStation) {
+    std::ifstream file(std::string(VELTRANIX_CONTENT_DIR) + "/input/MissionPilotOrder.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_EQ(script.Parse(text.str()), std::nullopt);
+    ASSERT_EQ(RequestMission(content, "", 0), std::nullopt);
+    ASSERT_TRUE(RunUntilCrewAboard());
+    const CrewSpawner* crew = ContextControl::Instance()->GetCrewSpawner();
+    CharacterAvatar* captain = nullptr;
+    CharacterAvatar* combat = nullptr;
+    for (const auto& avatar : crew->GetSpawnedCrew()) {
+        const std::string role = avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType();
+        if (role == "CrewRole_Captain") captain = avatar.Get();
+        if (role == "CrewRole_Combat") combat = avatar.Get();
+    }
+    ASSERT_TRUE(captain && combat);
+    Station* pilot = StationOf("Captain");
+    ASSERT_EQ(pilot->GetOccupiedBy(), captain);
+
+    bool combatSelected = false;
+    bool throughBridgeDoor = false;  // the bridge door spans x -0.75..0.75 at z 8
+    auto step = [&] {
+        runtime.Step(1.0 / 30);
+        combatSelected = combatSelected || ContextControl::Instance()->IsSelectedCrewCharacter(combat);
+        const engine::Vector3 at = combat->GetGameObject().GetTransform().GetPosition();
+        throughBridgeDoor = throughBridgeDoor || (std::abs(at.x) < 0.75f && std::abs(at.z - 8.0f) < 0.3f);
+    };
+    while (!script.IsFinished()) step();
+    // The walk from the medical bay and the sit-down take well under 15 s.
+    for (int frame = 0; frame < 450 && pilot->GetOccupiedBy() != combat; ++frame) step();
+    EXPECT_TRUE(combatSelected);
+    EXPECT_TRUE(throughBridgeDoor);
+    EXPECT_EQ(captain->GetCurrentStation(), nullptr) << "the captain left the seat";
+    EXPECT_EQ(pilot->GetOccupiedBy(), combat);
+    EXPECT_EQ(combat->GetCurrentStation(), pilot);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/control/CrewSpawner.h"
@@ -32,7 +33,7 @@ void ContextControl::Start() {
         ship->GetComponentsInChildren(floors, true);
         for (WalkCollider* floor : floors) AddWalkCollider(*floor);
     }
-    HidePathPreview();
+    if (!m_pathPreview) HidePathPreview();
 }
 
 void ContextControl::AddWalkCollider(WalkCollider& floor) {
@@ -83,6 +84,11 @@ void ContextControl::Update() {
         else
             item->SetNotInteractive();
     }
+    if (m_pathPreview && m_pathPreview->flash) {
+        m_confirmFlashTimer += static_cast<float>(engine::Time::DeltaTime());
+        if (m_confirmFlashTimer >= c_confirmFlashSeconds) HidePathPreview();
+    }
+
     std::erase_if(m_walkColliders, [](const engine::Handle<WalkCollider>& h) { return !h; });
     for (const auto& floor : m_walkColliders) floor->SetCanWalk(free);
 }
@@ -109,19 +115,18 @@ void ContextControl::ClickInteractive(InteractiveItem* item) {
     CharacterInMissionController* controller = avatar->GetInMissionController();
     if (option == nullptr || controller == nullptr) return;
     InteractiveItem::ContractPtr contract = item->CreateContract(avatar, *option);
-    (void)contract;  // ORDERS-PENDING controller->GiveInteractionOrder(contract);
+    if (contract) controller->GiveInteractionOrder(contract);
 }
 
 void ContextControl::ClickWalk(const engine::Vector3& worldPoint, NavMeshArea* area) {
     CharacterAvatar* avatar = CharacterAvatar::From(GetSelectedCharacter());
     CharacterInMissionController* controller = avatar ? avatar->GetInMissionController() : nullptr;
-    (void)controller;
-    (void)worldPoint;
-    (void)area;  // ORDERS-PENDING controller->GiveWalkOrder(worldPoint, area);
+    if (controller) controller->GiveWalkOrder(worldPoint, area);
 }
 
 void ContextControl::DoShowPath(const PathRequest& request) {
     m_pathPreview = request;
+    m_confirmFlashTimer = 0.0f;
     engine::LineRenderer* line = m_pathPreviewLine.Get();
     if (line == nullptr) return;
     CharacterAvatar* avatar =

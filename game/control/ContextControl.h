@@ -118,5 +118,8 @@ private:
     std::vector<engine::Handle<WalkCollider>> m_walkColliders;
     std::vector<engine::Handle<CharacterSelectable>> m_crewSelectables;
     std::optional<PathRequest> m_pathPreview;
+    // A confirmed order's preview flashes for this long, then hides.
+    static constexpr float c_confirmFlashSeconds = 1.0f;
+    float m_confirmFlashTimer = 0.0f;
     bool m_secondPathShown = false;
 };

@@ -89,6 +89,22 @@ TEST(ContextControl, AsTheShipsHubItKeepsTheItemsOfTheMissionAndTheSelection) {
 }  // namespace
 
 namespace {
+
+TEST(ContextControl, AConfirmedPathFlashesForASecondWhileAPreviewStays) {
+    engine::Runtime runtime;
+    auto* hub = runtime.CreateGameObject("Hub")->AddComponent<ContextControl>();
+    hub->DoShowPath({});
+    runtime.StepFrames(45, 1.0 / 30);
+    EXPECT_TRUE(hub->GetPathPreview().has_value()) << "a hover preview stays while the finger rests";
+    ShipInteractionHub::PathRequest confirmed;
+    confirmed.flash = true;
+    hub->DoShowPath(confirmed);
+    runtime.StepFrames(25, 1.0 / 30);
+    EXPECT_TRUE(hub->GetPathPreview().has_value());
+    runtime.StepFrames(10, 1.0 / 30);
+    EXPECT_FALSE(hub->GetPathPreview().has_value());
+}
+
 namespace outlines_test {
 
 // Two crew members with outlines, in normal health, and the hub.
