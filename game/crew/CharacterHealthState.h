@@ -126,6 +126,9 @@ public:
     bool m_oneShotStraightToDead = false;
 
 private:
+    // The scene's references, else the hub's parts on the same object.
+    CharacterAvatar* Avatar() const;
+    CharacterMovementController* Movement() const;
     bool ShouldDoOxygenDamage(float deltaTime, float& amount);
     OxygenReading ReadOxygen() const;
     void RecordOnBoardAttack(const DamageInformation& info);

@@ -17,6 +17,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/SoftAvoider.h"
 #include "game/interface/AwayTeamModeState.h"
 #include "game/ship/InteractionPosition.h"
@@ -194,6 +195,14 @@ Vector3 CharacterMovementController::GetWalkStartPosition(const Vector3& targ) c
                     station->GetInteractionStartPosition(PositionConverter::NavMeshToWorldPoint(targ)))
                 return PositionConverter::WorldToNavMeshPoint(ip->GetTransform().GetPosition());
     return GetShipLocalPosition();
+}
+
+Vector3 CharacterMovementController::SnapToGridSquare(const Vector3& navMeshTarget, const NavMeshArea* targetArea) {
+    if (targetArea && (targetArea->IsExternalToShip() || targetArea->IsBattleStation() || targetArea->IsAwayTeamArea()))
+        return navMeshTarget;
+    const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
+    const ShipGridSquare* square = grid ? grid->GetGridSquare(navMeshTarget) : nullptr;
+    return square ? square->m_shipLocalCentrePosition : navMeshTarget;
 }
 
 CharacterMovementController::WalkPath& CharacterMovementController::GetWalkPath(const Vector3& navMeshTarget,

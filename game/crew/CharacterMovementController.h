@@ -91,6 +91,9 @@ public:
     void AddToPath(WalkPath& path, const engine::Vector3& startTarget, const engine::Vector3& endTarget,
                    NavMeshArea* nma, ShipTraversableAirlock* endAirlock);
     engine::Vector3 GetWalkStartPosition(const engine::Vector3& target) const;
+    // Walk orders aboard end on the centre of the tactical-grid square under the point; outside
+    // the ship, at a battle station, on an away-team level or off the grid the point stays.
+    static engine::Vector3 SnapToGridSquare(const engine::Vector3& navMeshTarget, const NavMeshArea* targetArea);
 
     // Walking steps, one per tick; true when finished.
     bool WalkTowardsWithThresholdIsFinished(WalkPath* walkPath, float threshold,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -19,12 +20,15 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
 #include "engine/render/Camera.h"
+#include "game/crew/CharacterInstructionAnimationNonInterruptable.h"
 #include "game/crew/CharacterInstructionFaceDirection.h"
 #include "game/crew/CharacterInstructionIdleWalkToLocation.h"
 #include "game/crew/CharacterInstructionTraverseAirlock.h"
 #include "game/crew/CharacterInstructionWalkToLocationDogSniff.h"
 #include "game/crew/CharacterInstructionWalkToLocationOptionalWarp.h"
 #include "game/crew/CharacterInstructionWalkToLocation.h"
+#include "game/crew/CharacterInstructionWalkToTransform.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/frame/InstructionRunner.h"
 #include "game/interface/AwayTeamModeState.h"
 #include "game/ship/NavMeshArea.h"
@@ -72,6 +76,8 @@ protected:
         gravity->Step(0.0f);
     }
     Vector3 Local(CharacterAvatar* c) { return Movement(c).GetShipLocalPosition(); }
+    // Walk orders aboard end on the centre of the grid square under the point.
+    Vector3 Snapped(const Vector3& p) const { return CharacterMovementController::SnapToGridSquare(p, interior); }
     void Walk(CharacterAvatar* c, Vector3 target, NavMeshArea* area) {
         c->GetInstructionRunner()->QueueAction(
             std::make_shared<CharacterInstructionWalkToLocation>(c, target, area, false), true);
@@ -110,7 +116,9 @@ TEST_F(MovementAboard, ACrewMemberWalksFromTheBridgeOntoTheLeftEngineAndBackThro
     std::vector<CharacterMovementController::MovementMode> modes{movement.GetCurrentMovementMode()};
     auto watch = [&] {
         if (InstructionBase* head = pilot->GetInstructionRunner()->GetCurrentInstruction()) {
-            const std::string name = dynamic_cast<CharacterInstructionTraverseAirlock*>(head) ? "cross" : "walk";
+            const bool crossing = dynamic_cast<CharacterInstructionTraverseAirlock*>(head) ||
+                                  dynamic_cast<CharacterInstructionAnimationNonInterruptable*>(head);
+            const std::string name = crossing ? "cross" : "walk";
             if (heads.empty() || heads.back() != name) heads.push_back(name);
         }
         if (modes.back() != movement.GetCurrentMovementMode()) modes.push_back(movement.GetCurrentMovementMode());
@@ -127,7 +135,7 @@ TEST_F(MovementAboard, ACrewMemberWalksFromTheBridgeOntoTheLeftEngineAndBackThro
 
     Walk(pilot, bridge, interior);
     ASSERT_TRUE(RunUntilIdle({pilot}, 60, watch));
-    EXPECT_LT(Flat(Local(pilot), bridge), 0.25f);
+    EXPECT_LT(Flat(Local(pilot), Snapped(bridge)), 0.25f);
     EXPECT_EQ(movement.GetNavMeshArea(), interior);
     EXPECT_EQ(movement.GetCurrentMovementMode(), CharacterMovementController::MovementMode::DefaultOnboardShip);
 
@@ -182,7 +190,7 @@ TEST_F(MovementAboard, ALockedDoorCutsThePathAndUnlockingRestoresIt) {
     EXPECT_TRUE(path.m_isValid);
     Walk(pilot, engineering, interior);
     ASSERT_TRUE(RunUntilIdle({pilot}, 30));
-    EXPECT_LT(Flat(Local(pilot), engineering), 0.25f);
+    EXPECT_LT(Flat(Local(pilot), Snapped(engineering)), 0.25f);
 }
 
 TEST_F(MovementAboard, TwoCharactersQueueAtTheAirlockWithItsBusyTime) {
@@ -191,9 +199,9 @@ TEST_F(MovementAboard, TwoCharactersQueueAtTheAirlockWithItsBusyTime) {
     bool crossing[2] = {false, false};
     auto watch = [&] {
         for (int i = 0; i < 2; ++i) {
-            auto* head = dynamic_cast<CharacterInstructionTraverseAirlock*>(
-                cs[i]->GetInstructionRunner()->GetCurrentInstruction());
-            const bool now = head && head->IsWaitingOnAnimation();
+            // The crossing animation runs ahead of its traverse instruction.
+            const bool now = dynamic_cast<CharacterInstructionAnimationNonInterruptable*>(
+                                 cs[i]->GetInstructionRunner()->GetCurrentInstruction()) != nullptr;
             if (now && !crossing[i]) crossings[i].push_back({engine::Time::GameTime(), 0.0});
             if (!now && crossing[i]) crossings[i].back().second = engine::Time::GameTime();
             crossing[i] = now;
@@ -353,7 +361,7 @@ TEST_F(MovementAboard, TheTractorBeamBringsALooseCharacterBackOnItsFeetAboard) {
     EXPECT_LT(Flat(Local(pilot), Vector3{1, 0, 11}), 1e-3f);
     Walk(pilot, bridge, interior);
     ASSERT_TRUE(RunUntilIdle({pilot}, 10));
-    EXPECT_LT(Flat(Local(pilot), bridge), 0.25f) << "walks on from where it was put";
+    EXPECT_LT(Flat(Local(pilot), Snapped(bridge)), 0.25f) << "walks on from where it was put";
 }
 
 TEST_F(MovementAboard, AWalkerPushedOffTheMeshIsPutBackOnItsNearestPoint) {
@@ -424,7 +432,7 @@ TEST_F(MovementAboard, TheOptionalWarpNeverJumpsOnScreenAndJumpsOnceOffIt) {
     EXPECT_TRUE(walk->HasWarped());
     EXPECT_LT(Flat(Local(pilot), Vector3{0, 0, -5}), 0.2f);
     ASSERT_TRUE(RunUntilIdle({pilot}, 10));
-    EXPECT_LT(Vector3::Distance(Local(pilot), Vector3{0, 0, -9}), 0.05f) << "put exactly on the target";
+    EXPECT_LT(Vector3::Distance(Local(pilot), Snapped(Vector3{0, 0, -9})), 0.05f) << "put exactly on the target";
 }
 
 TEST_F(MovementAboard, TheAirlocksUseCompletesOnceNobodyPassesAndSendsTheCharacterThrough) {
@@ -529,9 +537,8 @@ TEST_F(MovementAboard, ACrossingDroppedUnfinishedFreesItsAirlock) {
     Walk(pilot, onLeftEngine, leftOutside);
     ASSERT_FALSE(RunUntilIdle({pilot}, 30,
                               [&] {
-                                  auto* head = dynamic_cast<CharacterInstructionTraverseAirlock*>(
-                                      pilot->GetInstructionRunner()->GetCurrentInstruction());
-                                  if (head && head->IsWaitingOnAnimation())
+                                  // Mid-crossing: the airlock has cycled, the animation runs on.
+                                  if (leftAirlock->m_cyclesFromInside == 1)
                                       pilot->GetInstructionRunner()->TotalBreakingReset();
                               }) &&
                  leftAirlock->m_cyclesFromInside == 0);
@@ -563,5 +570,102 @@ TEST_P(SpeedTable, StatFactorsGiveTheAboardAndAwayMultipliers) {
 INSTANTIATE_TEST_SUITE_P(Stats, SpeedTable,
                          ::testing::Values(SpeedCase{1.0f, 1.05f, 1.2f}, SpeedCase{0.5f, 0.575f, 0.9f},
                                            SpeedCase{2.1f, 2.0f, 1.86f}, SpeedCase{0.0f, 0.1f, 0.6f}));
+
+}  // namespace
+
+namespace {
+
+ShipGridSquare* SquareAt(const Vector3& p) { return OnBoardCombatShipTacticalGrid::Instance()->GetGridSquare(p); }
+
+// A walk order aboard ends on the centre of the grid square under the point; outside the ship
+// the point is kept. The same for the plain, the optional-warp and the dog's walk.
+TEST_F(MovementAboard, WalkTargetsAboardSnapToTheirGridSquareAndOutsideStayExact) {
+    const Vector3 inside{0.3f, 0, -4.7f};
+    const Vector3 outside = onLeftEngine + Vector3{0.3f, 0, 0.3f};
+    ASSERT_NE(SquareAt(inside), nullptr);
+    const Vector3 centre = SquareAt(inside)->m_shipLocalCentrePosition;
+    ASSERT_GT(Flat(centre, inside), 0.3f);
+    const std::vector<std::pair<std::string, std::function<Vector3(const Vector3&, NavMeshArea*)>>> kinds{
+        {"walk",
+         [&](const Vector3& p, NavMeshArea* a) {
+             return CharacterInstructionWalkToLocation(pilot, p, a, false).GetNavMeshLocation();
+         }},
+        {"optional warp",
+         [&](const Vector3& p, NavMeshArea* a) {
+             return CharacterInstructionWalkToLocationOptionalWarp(pilot, p, a, nullptr, nullptr).GetNavMeshLocation();
+         }},
+        {"dog",
+         [&](const Vector3& p, NavMeshArea* a) {
+             return CharacterInstructionWalkToLocationDogSniff(pilot, p, a, false, true).GetNavMeshLocation();
+         }},
+    };
+    for (const auto& [name, make] : kinds) {
+        EXPECT_EQ(make(inside, interior), centre) << name;
+        EXPECT_EQ(make(outside, leftOutside), outside) << name;
+    }
+
+    Walk(pilot, inside, interior);
+    ASSERT_TRUE(RunUntilIdle({pilot}, 30));
+    EXPECT_LE(Flat(Local(pilot), centre), 0.2f + 1e-3f);
+    EXPECT_GT(Flat(Local(pilot), inside), 0.2f) << "the tapped point itself is not the goal";
+}
+
+TEST_F(MovementAboard, WalkingToATransformsSquareEasesToAStopHalfAUnitShort) {
+    engine::GameObject* mark = runtime.CreateGameObject("Mark", pilot->GetGameObject().GetScene());
+    mark->GetTransform().SetPosition(PositionConverter::NavMeshToWorldPoint(Vector3{0.2f, 0, -5}));
+    const Vector3 centre = SquareAt(Vector3{0.2f, 0, -5})->m_shipLocalCentrePosition;
+    auto walk = std::make_shared<CharacterInstructionWalkToTransform>(
+        pilot, &mark->GetTransform(), CharacterInstructionWalkToTransform::Mode::ToNearestGridSquare);
+    EXPECT_EQ(walk->GetWalkTarget(), centre);
+    pilot->GetInstructionRunner()->QueueAction(walk, true);
+    std::vector<float> steps;
+    Vector3 last = Local(pilot);
+    ASSERT_TRUE(RunUntilIdle({pilot}, 30, [&] {
+        steps.push_back(Flat(Local(pilot), last));
+        last = Local(pilot);
+    }));
+    const float arrived = Flat(Local(pilot), centre);
+    EXPECT_LE(arrived, CharacterInstructionWalkToTransform::c_threshold + 1e-3f);
+    EXPECT_GT(arrived, 0.4f) << "it stops at the threshold, not on the centre";
+    while (!steps.empty() && steps.back() < 1e-5f) steps.pop_back();
+    ASSERT_GT(steps.size(), 10u);
+    const float cruising = *std::max_element(steps.begin(), steps.end());
+    EXPECT_LT(steps.back(), 0.6f * cruising) << "the last stretch slows down";
+}
+
+TEST_F(MovementAboard, WalkingToSeeATransformTakesTheNearestFreeSquareWithASightLineToIt) {
+    engine::GameObject* mark = runtime.CreateGameObject("Mark", pilot->GetGameObject().GetScene());
+    mark->GetTransform().SetPosition(PositionConverter::NavMeshToWorldPoint(Vector3{0, 0, -5}));
+    const ShipGridSquare* watched = SquareAt(Vector3{0, 0, -5});
+    const auto& seeing = watched->m_lineOfSightToThisPositions;
+    ASSERT_GT(seeing.size(), 2u);
+    auto walk = std::make_shared<CharacterInstructionWalkToTransform>(
+        pilot, &mark->GetTransform(), CharacterInstructionWalkToTransform::Mode::ToVisibleGridSquare);
+    auto chosen = [&] {
+        const ShipGridSquare* s = SquareAt(walk->GetWalkTarget());
+        EXPECT_NE(std::find(seeing.begin(), seeing.end(), s->GetPos()), seeing.end()) << "it sees the square";
+        for (const engine::Vector2Int& p : seeing) {
+            const ShipGridSquare* other = OnBoardCombatShipTacticalGrid::Instance()->GetGridSquare(p.x, p.y);
+            if (other && !OnBoardCombatShipTacticalGrid::Instance()->IsOccupied(other)) {
+                EXPECT_GE(Vector3::Distance(other->m_shipLocalCentrePosition, Local(pilot)),
+                          Vector3::Distance(s->m_shipLocalCentrePosition, Local(pilot)) - 1e-5f);
+            }
+        }
+        return s;
+    };
+    const ShipGridSquare* first = chosen();
+    // Someone standing there sends the walk to the next nearest.
+    engine::GameObject* crate = runtime.CreateGameObject("Crate", pilot->GetGameObject().GetScene());
+    crate->GetTransform().SetPosition(PositionConverter::NavMeshToWorldPoint(first->m_shipLocalCentrePosition));
+    crate->AddComponent<OnBoardCombatShipTacticalGridOccupant>();
+    runtime.Step(kFrame);
+    const ShipGridSquare* second = chosen();
+    EXPECT_NE(second, first);
+    pilot->GetInstructionRunner()->QueueAction(walk, true);
+    ASSERT_TRUE(RunUntilIdle({pilot}, 30));
+    // It stops by the square it last chose, which it still chooses from where it stands.
+    EXPECT_LE(Flat(Local(pilot), chosen()->m_shipLocalCentrePosition),
+              CharacterInstructionWalkToTransform::c_threshold + 1e-3f);
+}
 
 }  // namespace
