@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
+#include "game/frame/FlashManagerFlashSetting.h"
 
 VX_REGISTER_COMPONENT(FlashManager);
 
@@ -29,6 +30,11 @@ FlashManager::FlashPtr FlashManager::AddOrUpdateFlash(float duration, float freq
     if (!IsActive(flash)) m_activeFlashes.push_back(flash);
     Apply();
     return flash;
+}
+
+FlashManager::FlashPtr FlashManager::AddOrUpdateFlash(const FlashManagerFlashSetting& setting, FlashPtr existing) {
+    return AddOrUpdateFlash(setting.m_duration, setting.m_frequency, setting.m_fade, setting.m_levels, setting.m_phase,
+                            setting.m_colour, std::move(existing));
 }
 
 void FlashManager::RemoveFlash(const FlashPtr& flash) {

@@ -16,6 +16,8 @@ namespace engine {
 class Renderer;
 }
 
+class FlashManagerFlashSetting;
+
 class FlashManager : public engine::Component {
 public:
     struct ActiveFlash {
@@ -38,6 +40,7 @@ public:
     // dropped); answers the flash.
     FlashPtr AddOrUpdateFlash(float duration, float frequency, float fade, int32_t levels, float phase,
                               const engine::Color& colour, FlashPtr existing = nullptr);
+    FlashPtr AddOrUpdateFlash(const FlashManagerFlashSetting& setting, FlashPtr existing = nullptr);
     // At once; nothing for a flash that is not active.
     void RemoveFlash(const FlashPtr& flash);
     // An endless flash becomes one that fades out over `duration`.
