@@ -98,14 +98,22 @@ void ContextControl::RegisterInteractive(InteractiveItem& item) {
         if (known.Get() == &item) return;
     m_interactives.emplace_back(&item);
     engine::Handle<ContextControl> self(this);
-    item.OnClick.Subscribe([self](InteractiveItem* clicked) {
+    const engine::SubscriptionId id = item.OnClick.Subscribe([self](InteractiveItem* clicked) {
         if (self) self->ClickInteractive(clicked);
     });
+    m_clickSubscriptions.emplace_back(engine::Handle<InteractiveItem>(&item), id);
 }
 
 void ContextControl::RemoveInteractive(InteractiveItem& item) {
     std::erase_if(m_interactives,
                   [&](const engine::Handle<InteractiveItem>& known) { return !known || known.Get() == &item; });
+    // An item registers again each time it is enabled: one subscription at a time, or one tap
+    // would order it twice.
+    std::erase_if(m_clickSubscriptions, [&](const auto& entry) {
+        if (entry.first && entry.first.Get() != &item) return false;
+        if (entry.first) item.OnClick.Unsubscribe(entry.second);
+        return true;
+    });
 }
 
 void ContextControl::ClickInteractive(InteractiveItem* item) {

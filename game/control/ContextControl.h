@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -115,6 +116,7 @@ private:
     // A selected crew member not held by a station it may not leave.
     bool IsSelectedFree() const;
 
+    std::vector<std::pair<engine::Handle<InteractiveItem>, engine::SubscriptionId>> m_clickSubscriptions;
     std::vector<engine::Handle<WalkCollider>> m_walkColliders;
     std::vector<engine::Handle<CharacterSelectable>> m_crewSelectables;
     std::optional<PathRequest> m_pathPreview;

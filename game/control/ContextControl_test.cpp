@@ -65,7 +65,9 @@ TEST(ContextControl, AsTheShipsHubItKeepsTheItemsOfTheMissionAndTheSelection) {
     EXPECT_EQ(hub->GetInteractives()[0].Get(), item);
     item->SetEnabled(false);
     EXPECT_TRUE(hub->GetInteractives().empty());
+    EXPECT_TRUE(item->OnClick.Empty()) << "the hub no longer hears the item's taps";
     item->SetEnabled(true);
+    EXPECT_FALSE(item->OnClick.Empty());
 
     auto* crew = runtime.CreateGameObject("Crew", scene)->AddComponent<ship_test::TestUser>();
     int selected = 0, deselected = 0;
