@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/ship/CarryableItem.h"
@@ -53,6 +54,7 @@ void CharacterHealthState::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_oxygenAvailableDuringPurge", m_oxygenAvailableDuringPurge);
     engine::Field(v, "m_blockLowHealthFlash", m_blockLowHealthFlash);
     engine::Field(v, "m_isInvincible", m_isInvincible);
+    engine::Field(v, "m_characterShadowOptional", m_characterShadowOptional);
     engine::Field(v, "m_reduceAwayTeamExplosionDamage", m_reduceAwayTeamExplosionDamage);
 }
 
@@ -264,10 +266,13 @@ void CharacterHealthState::GoDown(CharacterState state, const DamageInformation*
     m_currentState = state;
     if (state == CharacterState::Incapacitated) m_currentIncapacitatedTimer = 0.0f;
     if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(false);
-    if (state == CharacterState::Dead)
+    if (CharacterMovementController* movement = Movement()) movement->DetachIfOutside(true);
+    if (state == CharacterState::Dead) {
+        if (engine::GameObject* shadow = m_characterShadowOptional.Get()) shadow->SetActive(false);
         OnDead.Invoke(info);
-    else
+    } else {
         OnIncapacitated.Invoke(info);
+    }
 }
 
 void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) {
@@ -279,6 +284,8 @@ void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) 
     if (m_currentState == CharacterState::Incapacitated && !m_straightToDead && !m_oneShotStraightToDead) return;
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
+    // Whoever goes down stops burning at once.
+    if (CharacterFireController* fire = GetComponent<CharacterFireController>()) fire->DoExtinguishImmediate();
     if (m_straightToDead || m_oneShotStraightToDead) {
         m_oneShotStraightToDead = false;
         GoDown(CharacterState::Dead, info);

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/ship/CarryableItem.h"
@@ -300,6 +301,17 @@ TEST_F(HealthAirTest, ASpaceSuitOrAMedicalSeatKeepsTheAirComing) {
     controller->EnterStation(medical, true, nullptr);
     Tick(0.5f);
     EXPECT_NEAR(health->m_oxygenResistTimer, 0.0f, 1e-3);
+}
+
+TEST_F(HealthAirTest, GoingDownPutsOutTheCharactersFireAndLetsGoOfTheHull) {
+    CharacterFireController* fire = health->GetGameObject().AddComponent<CharacterFireController>();
+    fire->m_isOnFire = true;
+    movement->SetExternalLaddering();
+    Hit(500.0f);
+    EXPECT_EQ(health->GetCurrentState(), State::Incapacitated);
+    EXPECT_FALSE(fire->IsOnFire());
+    EXPECT_EQ(movement->GetCurrentMovementMode(), CharacterMovementController::MovementMode::ExternalLoose)
+        << "even magnetic boots let go of the fallen";
 }
 
 TEST_F(HealthAirTest, AShipImpactPushesTheCharacterAwayOnlyWithoutGravity) {

@@ -1,5 +1,6 @@
 #include "game/crew/CharacterInMissionController.h"
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterInstructionAnimationNonInterruptable.h"
 #include "game/crew/CharacterInstructionDead.h"
 #include "game/crew/CharacterInstructionIncapacitated.h"
 #include "game/crew/CharacterInstructionInteractWithItem.h"
@@ -21,6 +23,7 @@
 #include "game/crew/StaticSpeechSets.h"
 #include "game/frame/InstructionRunner.h"
 #include "game/ship/CarryableItem.h"
+#include "game/ship/InteractionPosition.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/Station.h"
 
@@ -73,7 +76,8 @@ void CharacterInMissionController::OnDestroy() {
 void CharacterInMissionController::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
 
 void CharacterInMissionController::Tick(float deltaTime) {
-    m_timeSinceLastAttackedOnBoardTarget += deltaTime;
+    if (m_timeSinceLastAttackedOnBoardTarget < std::numeric_limits<float>::max())
+        m_timeSinceLastAttackedOnBoardTarget += deltaTime;
     CharacterAvatar* avatar = GetAvatar();
     if (!avatar) return;
     if (const CharacterMovementController* movement = avatar->GetMovementController();
@@ -160,6 +164,14 @@ void LockToStation(CharacterMovementController* movement, Station& station) {
 }
 
 void SetUniformScale(engine::Transform& transform, float scale) { transform.SetLocalScale({scale, scale, scale}); }
+
+engine::Vector3 WorldPositionOf(const CharacterAvatar& character) {
+    if (const PositionConverter* converter = character.GetPositionConverter()) return converter->GetWorldPosition();
+    return character.GetTransform().GetPosition();
+}
+
+constexpr float c_seatLerpTime = 0.25f;
+constexpr float c_scaleLerpTime = 1.0f;
 }  // namespace
 
 void CharacterInMissionController::EnterStation(Station* station, bool immediate, InteractionPosition* ip) {
@@ -170,18 +182,46 @@ void CharacterInMissionController::EnterStation(Station* station, bool immediate
     m_enteredWhileReravidsNearby = false;
     if (!station->IsStandingStation()) DropItem();
     m_currentStation = station;
-    CharacterMovementController* movement = avatar->GetMovementController();
-    CharacterAnimation* animation = avatar->GetAnimation();
+    const std::string trigger = station->GetEnterStationTrigger();
     if (immediate) {
         station->SetImmediateInStation(avatar);
-        if (animation && !station->GetEnterStationTrigger().empty())
-            animation->DoTrigger(station->GetEnterStationTrigger());
-        LockToStation(movement, *station);
+        if (CharacterAnimation* animation = avatar->GetAnimation(); animation && !trigger.empty())
+            animation->DoTrigger(trigger);
+        LockToStation(avatar->GetMovementController(), *station);
         SetUniformScale(GetTransform(), station->GetCrewMemberRootScale());
         return;
     }
-    // The sit-down animation seats it (the station learns it is fully in when that ends).
-    (void)ip;
+    // Sits down on the spot, blending onto the seat's standing point; only once the animation has
+    // played is it on the seat and the station's occupant.
+    const bool mirror = ip && ip->GetMirrorAnimations();
+    InteractionPosition* seat = station->GetInteractionStartPosition(WorldPositionOf(*avatar));
+    engine::Handle<Station> target(station);
+    auto sitDown = std::make_shared<CharacterInstructionAnimationNonInterruptable>(
+        avatar,
+        [target, avatar = engine::Handle<CharacterAvatar>(avatar)] {
+            Station* s = target.Get();
+            CharacterAvatar* a = avatar.Get();
+            if (!s || !a) return;
+            LockToStation(a->GetMovementController(), *s);
+            SetUniformScale(a->GetTransform(), s->GetCrewMemberRootScale());
+            s->SetFullyInStation(a);
+        },
+        [mirror](CharacterAvatar* a) {
+            if (CharacterAnimation* animation = a->GetAnimation()) {
+                if (mirror) animation->SetFlipped();
+                animation->SetAtStation();
+            }
+        },
+        nullptr,
+        [trigger](CharacterAvatar* a) {
+            if (CharacterMovementController* movement = a->GetMovementController())
+                movement->LockMovement(nullptr, nullptr);
+            if (CharacterAnimation* animation = a->GetAnimation(); animation && !trigger.empty())
+                animation->DoTrigger(trigger);
+        },
+        trigger, seat ? &seat->GetTransform() : nullptr, c_seatLerpTime, station->GetCrewMemberRootScale(),
+        c_scaleLerpTime);
+    Queue(std::move(sitDown));
 }
 
 void CharacterInMissionController::LeaveStation(Station* station, bool immediate, bool doReturnTo) {
@@ -189,37 +229,55 @@ void CharacterInMissionController::LeaveStation(Station* station, bool immediate
     if (!station || !avatar || !station->CanLeaveStation() || m_isLeavingStation) return;
     if (doReturnTo) m_returnToStation = m_currentStation;
     SetShadowVisible(true);
-    CharacterMovementController* movement = avatar->GetMovementController();
     if (immediate) {
         m_currentStation.Reset();
-        if (movement) movement->UnlockMovementToDefault(false);
+        if (CharacterMovementController* movement = avatar->GetMovementController())
+            movement->UnlockMovementToDefault(false);
         SetUniformScale(GetTransform(), 1.0f);
         station->FinishLeavingStation(avatar);
         return;
     }
     m_isLeavingStation = true;
     m_currentStation.Reset();
+    InteractionPosition* exitAt = station->GetInteractionStartPositionRandom();
+    const bool mirror = exitAt && exitAt->GetMirrorAnimations();
+    const std::string trigger = station->GetExitStationTrigger();
     engine::Handle<Station> target(station);
     engine::Handle<CharacterInMissionController> self(this);
+    engine::Handle<InteractionPosition> standAt(exitAt);
+    // Neither can be cancelled, so queueing the second (cancelling others) keeps the first.
     Queue(std::make_shared<CharacterInstructionWaitForStationReady>(avatar, station, [target, self] {
         Station* s = target.Get();
         CharacterInMissionController* c = self.Get();
         if (s && c) s->StartLeavingStation(c->GetAvatar());
     }));
-    Queue(std::make_shared<CharacterInstructionWaitForStationReady>(avatar, station, [target, self] {
-        Station* s = target.Get();
-        CharacterInMissionController* c = self.Get();
-        if (!c) return;
-        CharacterAvatar* a = c->GetAvatar();
-        if (CharacterMovementController* m = a ? a->GetMovementController() : nullptr)
-            m->UnlockMovementToDefault(false);
-        SetUniformScale(c->GetTransform(), 1.0f);
-        c->m_isLeavingStation = false;
-        if (s) {
-            s->StartLeavingAnimation(a);
-            s->FinishLeavingStation(a);
-        }
-    }));
+    Queue(std::make_shared<CharacterInstructionAnimationNonInterruptable>(
+        avatar,
+        [target, self, standAt] {
+            CharacterInMissionController* c = self.Get();
+            CharacterAvatar* a = c ? c->GetAvatar() : nullptr;
+            if (!a) return;
+            if (CharacterMovementController* movement = a->GetMovementController()) {
+                if (const InteractionPosition* at = standAt.Get())
+                    movement->WarpToPosition(true,
+                                             PositionConverter::WorldToNavMeshPoint(at->GetTransform().GetPosition()),
+                                             at->GetTransform().GetRotation(), engine::Vector3::Up);
+                movement->UnlockMovementToDefault(false);
+            }
+            SetUniformScale(c->GetTransform(), 1.0f);
+            c->m_isLeavingStation = false;
+            if (Station* s = target.Get()) s->FinishLeavingStation(a);
+        },
+        [mirror](CharacterAvatar* a) {
+            if (CharacterAnimation* animation = a->GetAnimation(); animation && mirror) animation->SetFlipped();
+        },
+        nullptr,
+        [trigger, target](CharacterAvatar* a) {
+            if (CharacterAnimation* animation = a->GetAnimation(); animation && !trigger.empty())
+                animation->DoTrigger(trigger);
+            if (Station* s = target.Get()) s->StartLeavingAnimation(a);
+        },
+        trigger, nullptr, 0.0f, 1.0f, c_scaleLerpTime));
 }
 
 // Carried item
@@ -229,15 +287,26 @@ CarryableItem* CharacterInMissionController::GetCurrentCarriedItem() const { ret
 void CharacterInMissionController::SetCarriedItem(CarryableItem* item) { m_currentlyCarriedItem = item; }
 
 void CharacterInMissionController::PickUpItem(CarryableItem* item) {
-    DropItem();
+    if (item != GetCurrentCarriedItem()) DropItem();
     m_currentlyCarriedItem = item;
 }
+
+namespace {
+// The character's hands, whichever component is them: the drop lands where they can see.
+CarryableItemCarrier* HandsOf(const CharacterAvatar* avatar) {
+    if (!avatar) return nullptr;
+    for (const auto& component : avatar->GetGameObject().GetComponents())
+        if (auto* hands = dynamic_cast<CarryableItemCarrier*>(component.get())) return hands;
+    return nullptr;
+}
+}  // namespace
 
 void CharacterInMissionController::DropItem() {
     CarryableItem* item = m_currentlyCarriedItem.Get();
     if (!item) return;
+    // Forgotten first: a drop handler may destroy the item or hand over another.
     m_currentlyCarriedItem.Reset();
-    item->Drop(dynamic_cast<CarryableItemCarrier*>(GetAvatar()));
+    item->Drop(HandsOf(GetAvatar()));
 }
 
 // Progress and flags

@@ -13,6 +13,7 @@
 // A walk order: GiveWalkOrder(worldTarget, area).
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -118,7 +119,8 @@ public:
     bool m_markedAsSpeaking = false;
     bool m_enteredWhileReravidsNearby = false;
     bool m_isLeavingStation = false;
-    float m_timeSinceLastAttackedOnBoardTarget = 0.0f;
+    // The largest float until it first attacks.
+    float m_timeSinceLastAttackedOnBoardTarget = std::numeric_limits<float>::max();
 
 private:
     void OnIncapacitated(const DamageInformation* info);

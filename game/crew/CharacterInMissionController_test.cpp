@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterInstructionAnimationNonInterruptable.h"
 #include "game/crew/CharacterInstructionDead.h"
 #include "game/crew/CharacterInstructionIncapacitated.h"
 #include "game/crew/CharacterInstructionInteractWithItem.h"
@@ -23,6 +28,9 @@
 #include "game/ship/CarryableItem.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/ShipInteractionTestHub.h"
+#include "game/ship/ShipOpenableDoor.h"
+#include "game/ship/ShipStations.h"
+#include "game/ship/ShipSystems.h"
 #include "game/ship/Station.h"
 
 namespace {
@@ -48,6 +56,17 @@ public:
     int m_starts = 0;
     int m_pumps = 0;
     int m_finishes = 0;
+};
+
+// Hands that only say where they are.
+class TestHands : public engine::Component, public CarryableItemCarrier {
+public:
+    CarryableItem* GetCarriedItem() const override { return nullptr; }
+    void DropItem() override {}
+    void PickUpItem(CarryableItem*) override {}
+    engine::Transform* GetHoldItemTransform(CarryingHand) const override { return &GetTransform(); }
+    Vector3 GetShipLocalPosition() const override { return GetTransform().GetPosition(); }
+    bool FindDropSquareCentre(Vector3&) const override { return false; }
 };
 
 class StuckStation : public Station {
@@ -129,6 +148,7 @@ protected:
         if (dynamic_cast<CharacterInstructionWalkToLocation*>(instruction)) return "walk";
         if (dynamic_cast<CharacterInstructionIncapacitated*>(instruction)) return "incapacitated";
         if (dynamic_cast<CharacterInstructionDead*>(instruction)) return "dead";
+        if (dynamic_cast<CharacterInstructionAnimationNonInterruptable*>(instruction)) return "animation";
         return "other";
     }
 
@@ -180,11 +200,7 @@ TEST_F(InMissionTest, AnOrderToASeatedCrewMemberLeavesTheStationFirstAndDropsThe
     EXPECT_TRUE(crew.controller->IsLeavingStation());
     EXPECT_EQ(station->GetReservedBy(), crew.avatar) << "the seat is held until the exit has played";
 
-    const std::vector<std::string> heads = Heads(crew, 6);
-    ASSERT_FALSE(heads.empty());
-    EXPECT_EQ(heads.front(), "wait");
-    EXPECT_EQ(heads.back(), "interact");
-    EXPECT_EQ(std::count(heads.begin(), heads.end(), "walk"), 0);
+    EXPECT_EQ(Heads(crew, 6), (std::vector<std::string>{"wait", "animation", "interact"}));
     EXPECT_EQ(station->GetReservedBy(), nullptr);
     EXPECT_FALSE(crew.controller->IsLeavingStation());
     EXPECT_EQ(crew.controller->GetReturnToStation(), nullptr) << "an order forgets the station to go back to";
@@ -204,9 +220,13 @@ TEST_F(InMissionTest, AStationThatCannotBeLeftRefusesWalksButAnInteractionIsQueu
 
 TEST_F(InMissionTest, FallingAtAStationLeavesItRememberedDropsTheItemAndLiesDown) {
     crew.controller->EnterStation(station, true, nullptr);
+    TestHands* hands = crew.avatar->GetGameObject().AddComponent<TestHands>();
     CarryableItem* rifle = GiveItem(crew);
     int drops = 0;
-    rifle->OnDrop.Subscribe([&](CarryableItemCarrier*) { ++drops; });
+    rifle->OnDrop.Subscribe([&](CarryableItemCarrier* by) {
+        ++drops;
+        EXPECT_EQ(by, hands) << "it falls from the character's hands";
+    });
     crew.health->InstantIncapacitate(false);
     EXPECT_EQ(crew.controller->GetReturnToStation(), station);
     EXPECT_EQ(crew.controller->GetCurrentCarriedItem(), nullptr);
@@ -340,6 +360,124 @@ TEST_F(InteractTest, ANewOrderCancelsTheUseOnTheItem) {
     EXPECT_EQ(item->GetNumCurrentContracts(), 0);
     EXPECT_FALSE(crew.controller->IsActionInProgress());
     EXPECT_EQ(Name(crew.runner->GetCurrentInstruction()), "walk");
+}
+
+// The shipped interior: the pilot on the bridge, the engineer in the corridor, every station
+// with its sit-down and stand-up animations.
+class OrdersAboard : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 30;
+
+    OrdersAboard() : content(VELTRANIX_CONTENT_DIR) {
+        runtime.SetContent(&content);
+        runtime.LoadScene("PlayerShipInterior");
+        runtime.StepFrames(2, kFrame);
+        ship = engine::GameObject::Find("PlayerShip01")->GetComponent<ShipSystems>();
+        pilot = engine::GameObject::Find("Pilot")->GetComponent<CharacterAvatar>();
+        for (const char* name : {"Pilot", "Engineer"})
+            engine::GameObject::Find(name)->GetComponent<CharacterAvatar>()->GetMovementController()->AttachToShip();
+        stations = ship->GetShipStations();
+    }
+
+    ShipOpenableDoor* Door(const std::string& name) {
+        return ship->GetTransform().Find("Doors/" + name)->GetGameObject().GetComponent<ShipOpenableDoor>();
+    }
+    void Order(Station* station) {
+        const InteractiveItem::InteractionOption* option = station->GetInteraction(pilot);
+        ASSERT_NE(option, nullptr);
+        pilot->GetInMissionController()->GiveInteractionOrder(station->CreateContract(pilot, *option));
+    }
+    // Steps until `done` holds; false when that takes longer than `seconds`.
+    bool RunUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
+        for (int frame = 0; frame < seconds / kFrame; ++frame) {
+            if (done()) return true;
+            runtime.Step(kFrame);
+            if (each) each();
+        }
+        return done();
+    }
+
+    engine::ContentLibrary content;
+    engine::Runtime runtime;
+    ShipSystems* ship = nullptr;
+    CharacterAvatar* pilot = nullptr;
+    ShipStations* stations = nullptr;
+};
+
+TEST_F(OrdersAboard, OrderedThroughTwoDoorsTheCrewMemberSitsDownAndIsTheOccupantFromTheAnimationsEnd) {
+    Station* engineering = stations->GetEngineerStation();
+    ASSERT_NE(engineering, nullptr);
+    CharacterInMissionController* controller = pilot->GetInMissionController();
+    CharacterAnimation* animation = pilot->GetAnimation();
+    engine::Animator* animator = animation->GetAnimator();
+
+    int sitDownsEnded = 0;
+    animation->OnExitState.Subscribe([&](const engine::AnimatorStateInfo& state) {
+        if (state.m_name != "EnterStation") return;
+        ++sitDownsEnded;
+        EXPECT_EQ(engineering->GetOccupiedBy(), nullptr) << "not the occupant before the animation's end";
+    });
+    bool bridgeDoorOpened = false, engineeringDoorOpened = false, sawSitDown = false;
+    CharacterHealthState* health = pilot->GetHealthState();
+    auto watch = [&] {
+        // The ship's air is full everywhere on the way: no lack, whichever room it is in.
+        health->DoHealthUpdate();
+        EXPECT_NE(pilot->GetMovementController()->GetRoomArea(), nullptr);
+        EXPECT_EQ(health->m_oxygenResistTimer, 0.0f);
+        bridgeDoorOpened = bridgeDoorOpened || Door("Door_BridgeCorridor")->IsOpen();
+        engineeringDoorOpened = engineeringDoorOpened || Door("Door_Engineering")->IsOpen();
+        sawSitDown = sawSitDown || animator->GetCurrentStateName() == "EnterStation";
+        if (engineering->GetReservedBy() == pilot && sitDownsEnded == 0) {
+            EXPECT_EQ(engineering->GetOccupiedBy(), nullptr);
+            EXPECT_EQ(controller->GetCurrentStation(), engineering) << "current from the contract's finish";
+            EXPECT_EQ(controller->GetCurrentStationFullySeated(), nullptr);
+        }
+    };
+    Order(engineering);
+    ASSERT_TRUE(RunUntil([&] { return engineering->GetOccupiedBy() == pilot; }, 60, watch));
+    EXPECT_TRUE(bridgeDoorOpened);
+    EXPECT_TRUE(engineeringDoorOpened);
+    EXPECT_TRUE(sawSitDown);
+    EXPECT_EQ(sitDownsEnded, 1);
+    EXPECT_EQ(controller->GetCurrentStationFullySeated(), engineering);
+    EXPECT_EQ(pilot->GetMovementController()->GetCurrentMovementMode(),
+              CharacterMovementController::MovementMode::Locked);
+    EXPECT_LT(engine::Vector3::Distance(pilot->GetTransform().GetPosition(), engineering->GetTransform().GetPosition()),
+              1e-3f);
+}
+
+TEST_F(OrdersAboard, ASecondOrderWhileSeatedStandsUpFirstThenWalksToTheOtherStation) {
+    Station* engineering = stations->GetEngineerStation();
+    Station* captain = stations->GetPilotStation();
+    Order(engineering);
+    ASSERT_TRUE(RunUntil([&] { return engineering->GetOccupiedBy() == pilot; }, 60));
+
+    std::vector<std::string> heads;
+    bool stoodUp = false;
+    pilot->GetAnimation()->OnExitState.Subscribe([&](const engine::AnimatorStateInfo& state) {
+        if (state.m_name == "ExitStation") stoodUp = true;
+    });
+    auto watch = [&] {
+        if (InstructionBase* head = pilot->GetInstructionRunner()->GetCurrentInstruction()) {
+            std::string name = dynamic_cast<CharacterInstructionWaitForStationReady*>(head)         ? "wait"
+                               : dynamic_cast<CharacterInstructionAnimationNonInterruptable*>(head) ? "animation"
+                               : dynamic_cast<CharacterInstructionInteractWithItem*>(head)          ? "interact"
+                                                                                                    : "other";
+            if (heads.empty() || heads.back() != name) heads.push_back(name);
+        }
+        if (!stoodUp) {
+            EXPECT_EQ(engineering->GetReservedBy(), pilot) << "the seat is held until it has stood up";
+        }
+    };
+    Order(captain);
+    EXPECT_TRUE(RunUntil([&] { return engineering->GetOccupiedBy() == nullptr; }, 0.2, watch))
+        << "no longer fully seated as soon as the leave begins";
+    ASSERT_TRUE(RunUntil([&] { return captain->GetOccupiedBy() == pilot; }, 60, watch));
+    EXPECT_TRUE(stoodUp);
+    EXPECT_EQ(engineering->GetReservedBy(), nullptr);
+    EXPECT_EQ(heads, (std::vector<std::string>{"wait", "animation", "interact", "animation"}))
+        << "stand up, walk and use, sit down";
+    EXPECT_FLOAT_EQ(pilot->GetTransform().GetLocalScale().x, captain->GetCrewMemberRootScale());
 }
 
 }  // namespace

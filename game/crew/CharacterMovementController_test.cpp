@@ -28,7 +28,22 @@
 #include "game/crew/CharacterInstructionWalkToLocationOptionalWarp.h"
 #include "game/crew/CharacterInstructionWalkToLocation.h"
 #include "game/crew/CharacterInstructionWalkToTransform.h"
+#include "game/crew/CharacterAnimation.h"
+#include "game/crew/CharacterInMissionController.h"
+#include "game/crew/CharacterMovementServices.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/SpeechTestWorld.h"
+#include "game/crew/StaticSpeechSets.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/frame/achievements/AchievementSystem.h"
+#include "game/frame/SystemLoader.h"
+#include "game/frame/VersionInfo.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/ship/CarryableItem.h"
+#include "game/ship/ShipRoomArea.h"
+#include "game/ship/ShipRoomAtmosphere.h"
+#include "game/ship/ShipRoomLookup.h"
+#include "game/ship/Station.h"
 #include "game/frame/InstructionRunner.h"
 #include "game/interface/AwayTeamModeState.h"
 #include "game/ship/NavMeshArea.h"
@@ -666,6 +681,213 @@ TEST_F(MovementAboard, WalkingToSeeATransformTakesTheNearestFreeSquareWithASight
     // It stops by the square it last chose, which it still chooses from where it stands.
     EXPECT_LE(Flat(Local(pilot), chosen()->m_shipLocalCentrePosition),
               CharacterInstructionWalkToTransform::c_threshold + 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// Flight and missions as a mission would answer them.
+class FakeMovementServices : public CharacterMovementServices {
+public:
+    FakeMovementServices() { previous = CharacterMovementServices::Install(this); }
+    ~FakeMovementServices() override { CharacterMovementServices::Install(previous); }
+    Vector3 GetPlayerShipVelocity() const override { return velocity; }
+    bool GetNearestAreaCentralPoint(const Vector3&, Vector3& point) const override {
+        point = centre;
+        return hasCentre;
+    }
+    engine::Transform* GetAreaSpawningHierarchy() const override { return space; }
+
+    Vector3 velocity;
+    Vector3 centre;
+    bool hasCentre = false;
+    engine::Transform* space = nullptr;
+    CharacterMovementServices* previous = nullptr;
+};
+
+class RecordingAchievements : public AchievementSystem {
+public:
+    void PlatformAwardAchievement(Achievement& ach) override { awarded.push_back(ach.m_internalRef); }
+    std::vector<std::string> awarded;
+};
+
+// The shipped interior with a mission's services around the crew: flight and the area, the
+// campaign's statistics, achievements and the crew's speech.
+class MovementOffShip : public MovementAboard {
+protected:
+    MovementOffShip() {
+        engine::GameObject* system = runtime.CreateGameObject("System");
+        system->AddComponent<VersionInfo>()->InitFromText("13100\n0.1.0\nDESKTOP");
+        system->AddComponent<SystemLoader>();
+        campaign = system->AddComponent<SaveDataContainer>();
+        auto* access = system->AddComponent<SaveTypeAccess>();
+        access->SetContainers(system->AddComponent<SystemDataContainer>(), campaign);
+        access->SetEnabled(false);
+        EXPECT_EQ(campaign->NewUnwritten(), SaveDataContainer::SaveError::NoError);
+        achievements = system->AddComponent<RecordingAchievements>();
+        std::vector<AchievementSystem::Achievement> list(2);
+        list[0].m_internalRef = "CrewMemberPurged";
+        list[1].m_internalRef = "CrewMemberPurgedThenSaved";
+        achievements->SetLists({}, std::move(list));
+        speechCrew = system->AddComponent<FakeSpeechCrew>();
+        auto member = std::make_unique<FakeSpeechCrew::Member>();
+        member->record = std::make_unique<CrewMemberData>();
+        speechCrew->m_order.emplace_back(pilot, std::move(member));
+        speech = system->AddComponent<SpeechPrioritiser>();
+        space = runtime.CreateGameObject("Space");
+        services.space = &space->GetTransform();
+    }
+    GameplayStatistics& Stats() { return campaign->GetData()->GetStats(); }
+    bool Said(const SpeechRequestTemplate& line) const {
+        for (const auto& request : speech->GetCurrentSpeechRequests())
+            if (request->IsEquivalent(line, speechCrew->Find(pilot)->record.get())) return true;
+        return false;
+    }
+
+    FakeMovementServices services;
+    SaveDataContainer* campaign = nullptr;
+    RecordingAchievements* achievements = nullptr;
+    FakeSpeechCrew* speechCrew = nullptr;
+    SpeechPrioritiser* speech = nullptr;
+    engine::GameObject* space = nullptr;
+};
+
+TEST_F(MovementOffShip, AWalkerThrownOutOfABreachedDoorKeepsTheShipsWayAndIsCounted) {
+    CharacterMovementController& movement = Movement(pilot);
+    services.velocity = Vector3{30, 0, 0};
+    auto* door = runtime.CreateGameObject("Door")->AddComponent<ShipExternalDoor>();
+    door->m_isOpenWithBreach = true;
+    movement.m_nonWalkVelocityVacuum = Vector3{0, 0, 1};
+    movement.ExternalDoorCollision(door);
+    movement.VelocityMove();
+    EXPECT_EQ(movement.GetCurrentMovementMode(), CharacterMovementController::MovementMode::ExternalLoose);
+    EXPECT_EQ(pilot->GetTransform().GetParent(), &space->GetTransform()) << "it belongs to the area now";
+    const Vector3 kick =
+        PositionConverter::NavMeshDirectionToWorldDirection(Vector3{0, 0, 1}).Normalized() * movement.m_kickSpeed;
+    EXPECT_LT(Vector3::Distance(movement.m_externalLooseVelocity, services.velocity + kick), 1e-4f);
+    EXPECT_EQ(Stats().GetCrewJettisoned().Get(), 1);
+    EXPECT_EQ(achievements->awarded, std::vector<std::string>{"CrewMemberPurged"});
+    EXPECT_TRUE(Said(StaticSpeechSets::CrewJettisonedNoSuit));
+    EXPECT_FALSE(Said(StaticSpeechSets::CrewJettisonedWithSuit));
+
+    // The tractor beam lets go of it in space: it drifts on with the ship.
+    movement.OnTractorBeamRelease(false);
+    EXPECT_EQ(movement.m_externalLooseVelocity, services.velocity);
+    // And brings it back aboard.
+    pilot->GetTransform().SetPosition(ship->GetTransform().TransformPoint(Vector3{1, 0, 11}));
+    movement.OnTractorBeamRelease(true);
+    EXPECT_EQ(Stats().GetCrewRecovered().Get(), 1);
+    EXPECT_EQ(achievements->awarded, (std::vector<std::string>{"CrewMemberPurged", "CrewMemberPurgedThenSaved"}));
+}
+
+TEST_F(MovementOffShip, ACrewMemberCarryingASpaceSuitYelpsTheSuitedLine) {
+    auto* suit = runtime.CreateGameObject("Suit")->AddComponent<CarryableItem>();
+    suit->m_category = CarryableItem::CarryableItemCategory::SpaceSuit;
+    pilot->GetInMissionController()->SetCarriedItem(suit);
+    Movement(pilot).ForceDetach();
+    EXPECT_TRUE(Said(StaticSpeechSets::CrewJettisonedWithSuit));
+    EXPECT_FALSE(Said(StaticSpeechSets::CrewJettisonedNoSuit));
+    EXPECT_EQ(Stats().GetCrewJettisoned().Get(), 0) << "only a breach counts as jettisoned";
+}
+
+TEST_F(MovementOffShip, ALooseCharacterEnabledFarFromTheAreaComesBackToItsEdgeAtRest) {
+    CharacterMovementController& movement = Movement(pilot);
+    movement.ForceDetach();
+    services.hasCentre = true;
+    services.centre = Vector3{100, 0, 0};
+    pilot->GetTransform().SetPosition(Vector3{100, 0, 2000});
+    movement.m_externalLooseVelocity = Vector3{5, 0, 0};
+    pilot->GetGameObject().SetActive(false);
+    pilot->GetGameObject().SetActive(true);
+    EXPECT_EQ(movement.m_externalLooseVelocity, Vector3{});
+    EXPECT_LT(Vector3::Distance(pilot->GetTransform().GetPosition(), Vector3{100, 0, 1750}), 1e-2f);
+    // Within reach it stays where it is.
+    pilot->GetTransform().SetPosition(Vector3{100, 0, 1000});
+    pilot->GetGameObject().SetActive(false);
+    pilot->GetGameObject().SetActive(true);
+    EXPECT_EQ(pilot->GetTransform().GetPosition(), (Vector3{100, 0, 1000}));
+}
+
+TEST_F(MovementAboard, AWalkerInAPurgingRoomIsDraggedAlongThePathToTheBreach) {
+    auto* innerDoor =
+        ship->GetTransform().Find("Doors/Door_CargoBay")->GetGameObject().GetComponent<ShipOpenableDoor>();
+    innerDoor->RequestOpen();
+    ship->GetCargoBayDoor()->RequestOpen();
+    runtime.StepFrames(3, kFrame);
+    ShipRoomArea* corridors = ship->GetShipRoomLookup()->GetAccessCorridors();
+    ASSERT_TRUE(corridors->GetAtmosphere()->IsPurgingObjects());
+    CharacterMovementController& movement = Movement(engineer);
+    movement.WarpToPosition(Vector3{0, 0, -8}, engine::Quaternion::Identity);
+    movement.ClearRoomAreas();
+    movement.EnterArea(corridors);
+    movement.m_nonWalkVelocityVacuum = Vector3{};
+    movement.Update();
+    const Vector3 pull = movement.m_nonWalkVelocityVacuum;
+    EXPECT_GT(pull.Magnitude(), 0.0f);
+    // The doorway at (1.5, -3.5) lies ahead and a little to starboard; the breach beyond it would
+    // pull mostly to starboard.
+    EXPECT_GT(pull.z, pull.x);
+    EXPECT_GT(pull.x, 0.0f);
+    EXPECT_TRUE(engineer->GetAnimation()->m_isOnFire.m_currentValue) << "it flails";
+}
+
+TEST_F(MovementAboard, AtAStationWithARoomOverrideTheCharacterIsInThatRoom) {
+    ShipRoomArea* corridors = ship->GetShipRoomLookup()->GetAccessCorridors();
+    auto* station = runtime.CreateGameObject("Seat", nullptr, &ship->GetGameObject())->AddComponent<Station>();
+    station->m_roomOverride = corridors;
+    CharacterMovementController& movement = Movement(pilot);
+    movement.ClearRoomAreas();
+    movement.SetInitialRoom(nullptr);
+    pilot->GetInMissionController()->SetCurrentStation(station);
+    movement.LockMovement(nullptr, nullptr);
+    EXPECT_EQ(movement.GetRoomArea(), corridors);
+    pilot->GetInMissionController()->SetCurrentStation(nullptr);
+    EXPECT_EQ(movement.GetRoomArea(), nullptr) << "locked elsewhere it is in no room";
+}
+
+TEST_F(MovementAboard, TheBootsEffectShowsWhileTheBootsHoldAHealthyCharacter) {
+    CharacterMovementController& movement = Movement(pilot);
+    auto* effect =
+        runtime.CreateGameObject("Boots", nullptr, &pilot->GetGameObject())->AddComponent<engine::ParticleSystem>();
+    movement.m_gravityBootsInUseParticleSystem = effect;
+    movement.m_hasGravityBootsParticleEffect = true;
+    effect->SetEmissionEnabled(false);  // as the controller's start leaves it
+    movement.SetSpeedMultiplier(1.0f, true);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool shows;
+    };
+    const std::vector<Case> cases{
+        {"aboard with the ship's gravity", [] {}, false},
+        {"aboard without it", [&] { GravityOff(); }, true},
+        {"incapacitated",
+         [&] { pilot->GetHealthState()->m_currentState = CharacterHealthState::CharacterState::Incapacitated; }, false},
+        {"on the hull",
+         [&] {
+             pilot->GetHealthState()->m_currentState = CharacterHealthState::CharacterState::Normal;
+             movement.SetExternalLaddering();
+         },
+         true},
+        {"on the hull without boots", [&] { movement.SetSpeedMultiplier(1.0f, false); }, false},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        movement.SetGravityBootsEffect();
+        EXPECT_EQ(movement.IsGravityBootsEffectShowing(), c.shows) << c.what;
+        EXPECT_EQ(effect->IsEmissionEnabled(), c.shows) << c.what;
+    }
+}
+
+TEST_F(MovementAboard, DisembarkingPutsTheCharacterAtTheStationOffTheShip) {
+    engine::GameObject* station = runtime.CreateGameObject("LandedStation");
+    station->GetTransform().SetPosition(Vector3{500, 3, 40});
+    Movement(pilot).DisembarkShip(&station->GetTransform());
+    EXPECT_EQ(Movement(pilot).GetCurrentMovementMode(),
+              CharacterMovementController::MovementMode::ExternalLandableStation);
+    EXPECT_EQ(pilot->GetTransform().GetParent(), &station->GetTransform());
+    EXPECT_EQ(pilot->GetTransform().GetPosition(), (Vector3{500, 3, 40}));
 }
 
 }  // namespace
