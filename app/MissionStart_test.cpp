@@ -147,8 +147,8 @@ TEST_F(MissionStart, AnUnknownOrUnsafeNameIsRefusedWithItsReason) {
 }
 
 // The shipped input script of the headless run: the captain is ordered off the pilot station, then
-// the crew member without a station is ordered to it and walks there through the doors.
-TEST_F(MissionStart, TheScriptedTapsSendTheCrewMemberWithoutAStationToThePilotStation) {
+// the crew member without a station is ordered to it, walks there through the doors and sits.
+TEST_F(MissionStart, TheScriptedTapsSeatTheCrewMemberWithoutAStationAtThePilotStation) {
     std::ifstream file(std::string(VELTRANIX_CONTENT_DIR) + "/input/MissionPilotOrder.txt");
     std::stringstream text;
     text << file.rdbuf();
@@ -176,12 +176,18 @@ TEST_F(MissionStart, TheScriptedTapsSendTheCrewMemberWithoutAStationToThePilotSt
         throughBridgeDoor = throughBridgeDoor || (std::abs(at.x) < 0.75f && std::abs(at.z - 8.0f) < 0.3f);
     };
     while (!script.IsFinished()) step();
-    // The walk from the medical bay takes well under 15 s; the contract finishes on arrival.
-    for (int frame = 0; frame < 450 && pilot->GetReservedBy() != combat; ++frame) step();
+    // The walk from the medical bay takes well under 15 s; the contract finishes on arrival, and
+    // the station answers the occupant from the sit-down animation's end on.
+    bool reservedBeforeSeated = false;
+    for (int frame = 0; frame < 450 && pilot->GetOccupiedBy() != combat; ++frame) {
+        step();
+        reservedBeforeSeated = reservedBeforeSeated || (pilot->GetReservedBy() == combat && !pilot->GetOccupiedBy());
+    }
     EXPECT_TRUE(combatSelected);
     EXPECT_TRUE(throughBridgeDoor);
     EXPECT_EQ(captain->GetCurrentStation(), nullptr) << "the captain left the seat";
-    EXPECT_EQ(pilot->GetReservedBy(), combat);
+    EXPECT_TRUE(reservedBeforeSeated) << "seated only once the animation has played";
+    EXPECT_EQ(pilot->GetOccupiedBy(), combat);
     EXPECT_EQ(combat->GetCurrentStation(), pilot);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
