@@ -385,6 +385,8 @@ def build():
         stations.append(obj(kind, (x, 0, z), [
             {"type": "Station", "fields": {
                 "m_stationType": kind,
+                "m_enterStationTrigger": "EnterStation",
+                "m_exitStationTrigger": "ExitStation",
                 "m_associatedRoleType": STATION_ROLES.get(kind),
                 "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
                 "m_containerAreaOverride": ref(interior, "NavMeshArea"),
