@@ -40,6 +40,8 @@ public:
     engine::Handle<Station> m_currentStation;
     engine::Handle<CarryableItem> m_carriedItem;
     engine::Handle<Station> m_returnToStation;
+    // Told to abandon ship: the default behaviours walk it to an escape pod while this is set.
+    bool m_shouldEvacuate = false;
     // 0..1.
     float m_currentProgress = 0.0f;
     bool m_isActionInProgress = false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/crew/CharacterInstructionBase.h"
+#include "game/crew/CharacterMovementController.h"
 
 class IFire;
 class OnBoardFireManager;
@@ -16,6 +17,7 @@ public:
     static constexpr float c_reachFactor = 0.65f;
     static constexpr float c_aimDot = 0.95f;
     static constexpr float c_reactiveContactTime = 0.2f;
+    static constexpr float c_walkThreshold = 0.2f;
     // How fast the fire-fighter turns to its target until the walking controller turns characters.
     static constexpr float c_turnDegreesPerSecond = 360.0f;
 
@@ -45,4 +47,5 @@ private:
     void StopSpray();
     OnBoardFireManager* GetManager() const;
     mutable engine::Handle<OnBoardFireManager> m_manager;
+    CharacterMovementController::WalkPath m_walkPath;
 };

@@ -63,6 +63,12 @@ public:
     // Where the mission's spawned crew come from (the mission hub sets it).
     void SetCrewSource(std::function<void(std::vector<CharacterAvatar*>&)> source) { m_crewSource = std::move(source); }
     void GetCrew(std::vector<CharacterAvatar*>& out) const;
+    // Whether a room is being purged (the purge system answers; no room is without one). Fire
+    // in a purging room is left to the purge.
+    void SetRoomPurgingQuery(std::function<bool(const ShipRoomArea*)> query) { m_roomPurgingQuery = std::move(query); }
+    bool IsRoomBeingPurged(const ShipRoomArea* room) const {
+        return room && m_roomPurgingQuery && m_roomPurgingQuery(room);
+    }
     // Raises a user statistic; by default through the achievement system.
     void RaiseUserStatistic(const std::string& token);
     std::function<void(const std::string&)> m_userStatisticSink;
@@ -91,6 +97,7 @@ private:
     bool InGrid(int x, int z) const { return x >= 0 && z >= 0 && x < m_size.x && z < m_size.y; }
     void ClearAll();
     std::function<void(std::vector<CharacterAvatar*>&)> m_crewSource;
+    std::function<bool(const ShipRoomArea*)> m_roomPurgingQuery;
     float m_balanceDifficulty = 0.0f;
     bool m_initialised = false;
 };

@@ -69,6 +69,7 @@ STATIONS = {
 # The grid covers the interior; square (0, 0) sits at the start corner. Its squares are baked
 # into TACTICAL_GRID_PATH by "gridbake".
 TACTICAL_GRID_PATH = "grids/PlayerShip01_TacticalGrid.json"
+FIRE_TEMPLATE_PATH = "templates/fire/OnBoardFirePiece.json"
 TACTICAL_GRID = {
     "m_gridSpaceSize": 0.8,
     "m_gridStartPositionShipLocal": [-7.2, 0.0, -15.6],
@@ -445,6 +446,9 @@ def build():
         "EnvironmentalControls": {"m_systemHealth": ref("Systems/OxygenSystem", "ShipSystemHealth")},
         "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
                              "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
+        # Fires burn on the tactical grid's squares, each a copy of the fire template from its pool.
+        "FireManager": {"m_onBoardGrid": ref("TacticalGrid", "OnBoardCombatShipTacticalGrid"),
+                        "m_fireFX": {"m_template": FIRE_TEMPLATE_PATH}},
     }
     children.append(obj("Systems", children=[obj(n, components=[dict({"type": t}, **(
                                                  {"fields": system_fields[n]} if n in system_fields else {}))])
