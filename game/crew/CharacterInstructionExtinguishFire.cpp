@@ -89,6 +89,14 @@ bool CharacterInstructionExtinguishFire::GetTarget() {
     if (m_reactive) {
         CharacterFireController* own = self->GetGameObject().GetComponent<CharacterFireController>();
         if (own && own->GetTimeSinceLastTouchedFire() > c_reactiveContactTime) m_target.Reset();
+        return false;
+    }
+    // Fires far off (or none) after some spraying: a broken conduit nearer than them, which would
+    // only start more, is repaired first.
+    if (m_hasExtinguishedThisTime && (!m_target || best > c_repairDetourDistance) && manager &&
+        manager->OfferRepairDetour(self, m_target ? best : std::numeric_limits<float>::max(), this)) {
+        if (FireExtinguisher* e = FireExtinguisher::GetCarried(*self)) e->SetFiring(false);
+        return true;
     }
     return false;
 }

@@ -274,3 +274,54 @@ TEST_F(FireFightingAboard, SprayingWithoutGravityPushesTheFireFighterBackwards) 
 }
 
 }  // namespace
+
+namespace {
+
+// A conduit repair as the detour queues it: one tick of work.
+class Repair : public CharacterInstructionBase {
+public:
+    using CharacterInstructionBase::CharacterInstructionBase;
+    InstructionBaseRunResult Run() override {
+        ++runs;
+        return InstructionBaseRunResult::IsFinished;
+    }
+    int runs = 0;
+};
+
+TEST_F(ExtinguishScene, AFireFighterWhoseFiresAreFarOffRepairsABrokenConduitFirstThenResumes) {
+    ASSERT_TRUE(w.manager->SpawnFire(0, 2, -1));
+    FireTestWorld::Character& c = w.MakeCharacter("Crew", {0, 0, -10.0f});  // 12 from the fire
+    w.Give(c, w.MakeExtinguisher());
+    std::vector<float> offers;
+    auto repair = std::make_shared<Repair>(c.avatar);
+    w.manager->SetRepairDetour([&](CharacterAvatar* who, float best, CharacterInstructionBase* before) {
+        offers.push_back(best);
+        who->GetInstructionRunner()->QueueSubAction(repair, before);
+        return true;
+    });
+    auto order = std::make_shared<CharacterInstructionExtinguishFire>(c.avatar, false, w.manager);
+    EXPECT_FALSE(order->GetTarget()) << "not before it has sprayed";
+    EXPECT_TRUE(offers.empty());
+
+    c.runner->QueueAction(order, true);
+    order->m_hasExtinguishedThisTime = true;
+    c.runner->Tick();  // chooses its target, and the repair ahead of it
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_NEAR(offers[0], 12.0f, 1e-3f);
+    EXPECT_EQ(order->GetCurrentTarget(), static_cast<IFire*>(w.Fire(0, 2)));
+    c.runner->Tick();
+    EXPECT_EQ(repair->runs, 1);
+    EXPECT_EQ(c.runner->GetCurrentInstruction(), order.get()) << "back to the fire";
+
+    // Near fires, or a reactive order, never detour.
+    offers.clear();
+    c.avatar->GetTransform().SetPosition({0, 0, 1.0f});
+    EXPECT_FALSE(order->GetTarget());
+    CharacterInstructionExtinguishFire reactive(c.avatar, true, w.manager);
+    reactive.m_hasExtinguishedThisTime = true;
+    c.avatar->GetTransform().SetPosition({0, 0, -10.0f});
+    EXPECT_FALSE(reactive.GetTarget());
+    EXPECT_TRUE(offers.empty());
+}
+
+}  // namespace
