@@ -180,8 +180,6 @@ protected:
         ship = engine::GameObject::Find("PlayerShip01")->GetComponent<ShipSystems>();
         engineer = engine::GameObject::Find("Engineer")->GetComponent<CharacterAvatar>();
         engineer->GetMovementController()->AttachToShip();
-        CharacterFireController* fire = engineer->GetGameObject().AddComponent<CharacterFireController>();
-        fire->m_character = engineer;
         manager = OnBoardFireManager::FromShip(ship);
         manager->m_userStatisticSink = [this](const std::string& token) { ++userStats[token]; };
         manager->SetCrewSource([this](std::vector<CharacterAvatar*>& out) { out.push_back(engineer); });
