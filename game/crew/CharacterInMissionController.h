@@ -36,10 +36,14 @@ public:
     // land, whoever hands the character an item sets it here.
     CarryableItem* GetCarriedItem() const;
     void SetCarriedItem(CarryableItem* item);
+    // Evacuation was asked for; the idle brains act on it, and gear and racks offer nothing meanwhile.
+    void SetShouldEvacuate(bool evacuate) { m_shouldEvacuate = evacuate; }
+    bool GetShouldEvacuate() const { return m_shouldEvacuate; }
 
     engine::Handle<Station> m_currentStation;
     engine::Handle<CarryableItem> m_carriedItem;
     engine::Handle<Station> m_returnToStation;
+    bool m_shouldEvacuate = false;
     // 0..1.
     float m_currentProgress = 0.0f;
     bool m_isActionInProgress = false;
