@@ -31,18 +31,19 @@ public:
     // occupant. The animated leave joins with the station instructions.
     void LeaveStation(Station* station, bool immediate, bool doReturnTo);
     Station* GetReturnToStation() const;
-
-    // The item in hand, or none. Picking up and dropping belong to the carryables; until they
-    // land, whoever hands the character an item sets it here.
-    CarryableItem* GetCarriedItem() const;
-    void SetCarriedItem(CarryableItem* item);
-    // Evacuation was asked for; the idle brains act on it, and gear and racks offer nothing meanwhile.
+    // Gear and racks offer nothing to a crew member told to abandon ship.
     void SetShouldEvacuate(bool evacuate) { m_shouldEvacuate = evacuate; }
     bool GetShouldEvacuate() const { return m_shouldEvacuate; }
+
+    // The item in hand, or none. The character's hands (CharacterItemCarrier) keep it here as
+    // they pick up and drop.
+    CarryableItem* GetCarriedItem() const;
+    void SetCarriedItem(CarryableItem* item);
 
     engine::Handle<Station> m_currentStation;
     engine::Handle<CarryableItem> m_carriedItem;
     engine::Handle<Station> m_returnToStation;
+    // Told to abandon ship: the default behaviours walk it to an escape pod while this is set.
     bool m_shouldEvacuate = false;
     // 0..1.
     float m_currentProgress = 0.0f;

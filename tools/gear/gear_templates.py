@@ -26,6 +26,10 @@ GEAR = {
 CATEGORIES = {"ProjectileWeapon": 0, "FireExtinguisher": 1, "MedicalKit": 2, "SpaceSuit": 3}
 HANDS = {"Right": 0, "Left": 1}
 MEDICAL_KIT_CHARGES = 2
+# The extinguisher's spray.
+EXTINGUISHER = {"m_extinguishRange": 1.75, "m_fireExtinguishTime": 1.5, "m_coneAngleDeg": 30,
+                "m_extinguishAtCharacterBaseRadius": 0.2, "m_kickStrength": 0.5,
+                "m_audioEventStart": "EXTINGUISHER_START", "m_audioEventStop": "EXTINGUISHER_STOP"}
 # Loose motion: resting height of the visual, its floating band without gravity, the suction speed
 # towards a breach, and the drop bounce (height from 1 = where it was let go to 0 = resting).
 NORMAL_HEIGHT = 0.0
@@ -102,9 +106,12 @@ def gear(name):
         components.append({"type": "MedicalKit", "fields": {"m_item": ref("", "CarryableItem"),
                                                             "m_charges": MEDICAL_KIT_CHARGES}})
     if category == "FireExtinguisher":
-        components.append({"type": "FireExtinguisher", "fields": {"m_carryable": ref("", "CarryableItem"),
-                                                                  "m_nozzlePosition": ref("Visual/Nozzle")}})
-        visual_children.append(obj("Nozzle", (0, 0.52, 0.2)))
+        components.append({"type": "FireExtinguisher", "fields": dict({
+            "m_carryable": ref("", "CarryableItem"),
+            "m_particleSystem": ref("Visual/Nozzle/Spray", "ParticleSystem"),
+            "m_nozzlePosition": ref("Visual/Nozzle")}, **EXTINGUISHER)})
+        visual_children.append(obj("Nozzle", (0, 0.5, 0.15), children=[
+            obj("Spray", components=[{"type": "ParticleSystem"}])]))
     model_scale = list(scale) if scale != (1, 1, 1) else None
     children = [
         obj("Visual", children=[obj("Model", components=[{"type": "ModelPlacement", "fields": {
