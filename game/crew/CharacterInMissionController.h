@@ -31,9 +31,12 @@ public:
     // occupant. The animated leave joins with the station instructions.
     void LeaveStation(Station* station, bool immediate, bool doReturnTo);
     Station* GetReturnToStation() const;
+    // Gear and racks offer nothing to a crew member told to abandon ship.
+    void SetShouldEvacuate(bool evacuate) { m_shouldEvacuate = evacuate; }
+    bool GetShouldEvacuate() const { return m_shouldEvacuate; }
 
-    // The item in hand, or none. Picking up and dropping belong to the carryables; until they
-    // land, whoever hands the character an item sets it here.
+    // The item in hand, or none. The character's hands (CharacterItemCarrier) keep it here as
+    // they pick up and drop.
     CarryableItem* GetCarriedItem() const;
     void SetCarriedItem(CarryableItem* item);
 

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/crew/CharacterInteractiveExtinguish.h"
+#include "game/crew/CharacterItemCarrier.h"
 #include "game/crew/FireTestWorld.h"
 #include "game/frame/UpdateList.h"
 #include "game/ship/ShipGravityGenerator.h"
@@ -188,8 +189,10 @@ protected:
             content.Instantiate(*content.Load<engine::Template>("templates/gear/FireExtinguisher.json"));
         item->SetActive(true);
         extinguisher = item->GetComponent<FireExtinguisher>();
-        engineer->GetInMissionController()->SetCarriedItem(extinguisher->m_carryable.Get());
-        extinguisher->OnPickUp(engineer);
+        extinguisher->m_carryable->PickUp(*engineer->GetItemCarrier());
+    }
+    CharacterFireController* EngineerFire() const {
+        return engineer->GetGameObject().GetComponent<CharacterFireController>();
     }
 
     engine::Vector3 Local() const { return engineer->GetMovementController()->GetShipLocalPosition(); }
@@ -320,6 +323,33 @@ TEST_F(ExtinguishScene, AFireFighterWhoseFiresAreFarOffRepairsABrokenConduitFirs
     c.avatar->GetTransform().SetPosition({0, 0, -10.0f});
     EXPECT_FALSE(reactive.GetTarget());
     EXPECT_TRUE(offers.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FireFightingAboard, PickingUpTheExtinguisherGivesFireResistanceAndIgnitingAnotherCarrierDropsTheItem) {
+    ASSERT_NE(EngineerFire(), nullptr);
+    EXPECT_TRUE(EngineerFire()->IsFireResistant());
+    EXPECT_EQ(extinguisher->GetCarrier(), engineer);
+    engineer->GetItemCarrier()->DropItem();
+    EXPECT_FALSE(EngineerFire()->IsFireResistant());
+    EXPECT_EQ(extinguisher->GetCarrier(), nullptr);
+
+    // A medical kit does not protect: five seconds in the fire set the engineer alight, and the
+    // kit falls from his hand.
+    engine::GameObject* kit = content.Instantiate(*content.Load<engine::Template>("templates/gear/MedicalKit.json"));
+    kit->SetActive(true);
+    kit->GetComponent<CarryableItem>()->PickUp(*engineer->GetItemCarrier());
+    ASSERT_NE(engineer->GetInMissionController()->GetCarriedItem(), nullptr);
+    for (int frame = 0; frame < 6 * 30 && !EngineerFire()->IsOnFire(); ++frame) {
+        EngineerFire()->TakeFireDamage(1.0f);
+        runtime.Step(kFrame);
+    }
+    EXPECT_TRUE(EngineerFire()->IsOnFire());
+    EXPECT_EQ(engineer->GetInMissionController()->GetCarriedItem(), nullptr);
+    EXPECT_EQ(kit->GetComponent<CarryableItem>()->GetState(), CarryableItem::CarryableState::LooseItem);
 }
 
 }  // namespace
