@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/crew/CharacterInstructionDoRunAwayFromFire.h"
 #include "game/crew/CharacterInteractiveExtinguish.h"
 #include "game/crew/CharacterItemCarrier.h"
 #include "game/crew/FireTestWorld.h"
@@ -350,6 +351,29 @@ TEST_F(FireFightingAboard, PickingUpTheExtinguisherGivesFireResistanceAndIgnitin
     EXPECT_TRUE(EngineerFire()->IsOnFire());
     EXPECT_EQ(engineer->GetInMissionController()->GetCarriedItem(), nullptr);
     EXPECT_EQ(kit->GetComponent<CarryableItem>()->GetState(), CarryableItem::CarryableState::LooseItem);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FireFightingAboard, ABurningEngineerWithoutAnExtinguisherRunsFromTheFireUntilHeIsOut) {
+    engineer->GetItemCarrier()->DropItem();
+    ShipGridSquare* square = SquareAway(0.7f, 1.0f);
+    ASSERT_NE(square, nullptr);
+    ASSERT_TRUE(manager->SpawnFire(square->m_gridX, square->m_gridZ, -1));
+    EngineerFire()->m_isOnFire = true;
+    EngineerFire()->m_fireIntensity = 1.0f;
+    const engine::Vector3 start = Local();
+    auto run = std::make_shared<CharacterInstructionDoRunAwayFromFire>(engineer, manager);
+    engineer->GetInstructionRunner()->QueueAction(run, true);
+    runtime.StepFrames(3 * 30, kFrame);
+    ShipGridSquare* target = run->GetTargetSquare();
+    ASSERT_NE(target, nullptr);
+    EXPECT_GT(engine::Vector3::Distance(Local(), start), 1.0f) << "on the run";
+    EngineerFire()->DoExtinguishImmediate();
+    runtime.StepFrames(2, kFrame);
+    EXPECT_TRUE(engineer->GetInstructionRunner()->IsIdle());
 }
 
 }  // namespace
