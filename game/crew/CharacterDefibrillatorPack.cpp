@@ -6,7 +6,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CrewEquipmentHolsterItemDefibrillator.h"
 #include "game/crew/CrewEquipmentSetUp.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 
 VX_REGISTER_COMPONENT(CharacterDefibrillatorPack);
 

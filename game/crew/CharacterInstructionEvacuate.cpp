@@ -9,7 +9,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterInstructionLaunchEscapePod.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/ship/IEscapePod.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipStations.h"

@@ -6,7 +6,7 @@
 
 #include "game/crew/CharacterInstructionLaunchEscapePod.h"
 #include "game/crew/FireTestWorld.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/IEscapePod.h"
 #include "game/ship/ShipStations.h"
 #include "game/ship/ShipSystems.h"

@@ -14,7 +14,7 @@
 #include "game/crew/CharacterInteractiveExtinguish.h"
 #include "game/crew/CharacterItemCarrier.h"
 #include "game/crew/FireTestWorld.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/ShipGravityGenerator.h"
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipSystems.h"

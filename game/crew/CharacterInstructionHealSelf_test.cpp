@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/crew/FireTestWorld.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 using fire_test::FireTestWorld;
 

@@ -14,7 +14,7 @@
 #include "game/crew/CharacterDefibrillatorPack.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterMovementController.h"
-#include "game/interface/TrackUIElementToWorldObject.h"
+#include "game/interface/tracking/TrackUIElementToWorldObject.h"
 #include "game/ship/ShipSystemOverlayWithProgress.h"
 
 VX_REGISTER_COMPONENT(CharacterInteractiveRevive);

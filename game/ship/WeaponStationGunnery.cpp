@@ -7,7 +7,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/frame/AimingUtils.h"
+#include "game/frame/util/AimingUtils.h"
 #include "game/ship/IShipTurretWeapon.h"
 
 using engine::Mathf;
