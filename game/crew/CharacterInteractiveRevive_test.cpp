@@ -91,8 +91,12 @@ TEST_F(ReviveTest, TheReviveIsOfferedOnlyToAKitCarrierAndOnlyWhileTheCharacterIs
     EXPECT_EQ(item->GetInteraction(reviver.avatar), nullptr) << "no kit in hand";
     GiveKit(reviver);
     EXPECT_NE(item->GetInteraction(reviver.avatar), nullptr);
-    downed.health->Revive(false);
-    EXPECT_EQ(item->GetInteraction(reviver.avatar), nullptr) << "already revived";
+    InteractiveItem::ContractPtr contract = Begin();
+    ASSERT_NE(contract, nullptr);
+    downed.health->m_currentState = State::Dead;
+    EXPECT_FALSE(item->IsContractStillValid(*contract)) << "died during the work";
+    downed.health->m_currentState = State::Normal;
+    EXPECT_EQ(item->GetInteraction(reviver.avatar), nullptr) << "already up";
 }
 
 TEST_F(ReviveTest, WorkHoldsTheDeathCountDownAndShowsProgress) {
