@@ -26,6 +26,7 @@
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/frame/startup/VersionInfo.h"
 #include "game/interface/localisation/LanguageTranslationTool.h"
+#include "game/ship/CarryableItemContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
 
 namespace {
@@ -34,7 +35,10 @@ int CheckContent(const std::string& contentDir) {
     engine::ContentLibrary content(contentDir);
     std::vector<std::string> problems = content.CheckAll();
     // The ships are built for their own checks only once they load cleanly.
-    if (problems.empty()) problems = ShipContentCheck::CheckShipTemplates(content);
+    if (problems.empty()) {
+        problems = ShipContentCheck::CheckShipTemplates(content);
+        for (std::string& p : CarryableItemContentCheck::CheckGearTemplates(content)) problems.push_back(std::move(p));
+    }
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     std::printf("Content check: %zu problem(s) in %s\n", problems.size(), contentDir.c_str());
     return problems.empty() ? 0 : 1;

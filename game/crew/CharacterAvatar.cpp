@@ -9,7 +9,9 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterInstructionTraverseAirlock.h"
+#include "game/crew/CharacterItemCarrier.h"
 #include "game/crew/CharacterMovementController.h"
+#include "game/crew/CharacterRepairer.h"
 #include "game/crew/CharacterTrigger.h"
 #include "game/crew/CrewEquipmentSetUp.h"
 #include "game/crew/CrewRoleCatalogue.h"
@@ -23,7 +25,8 @@
 
 VX_REGISTER_COMPONENT(CharacterAvatar);
 
-CharacterAvatar::CharacterAvatar() : m_abilitySlowdown(std::make_unique<AbilitySlowdown>()) {}
+CharacterAvatar::CharacterAvatar()
+    : m_abilitySlowdown(std::make_unique<AbilitySlowdown>()), m_repairer(std::make_unique<CharacterRepairer>(*this)) {}
 CharacterAvatar::~CharacterAvatar() = default;
 
 void CharacterAvatar::VisitFields(engine::FieldVisitor& v) {
@@ -40,6 +43,7 @@ void CharacterAvatar::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_isPlayerControlled", m_isPlayerControlled);
     engine::Field(v, "m_characterTrigger", m_characterTrigger);
     engine::Field(v, "m_characterGraphics", m_characterGraphics);
+    engine::Field(v, "m_itemCarrier", m_itemCarrier);
 }
 
 void CharacterAvatar::Awake() {
@@ -58,6 +62,15 @@ void CharacterAvatar::EnterStation(Station* station, bool immediate, Interaction
     if (CharacterInMissionController* controller = GetInMissionController())
         controller->EnterStation(station, immediate, ip);
 }
+InteractiveItemRepairer* CharacterAvatar::GetRepairer() { return m_repairer.get(); }
+
+CarryableItemCarrier* CharacterAvatar::GetCarrier() { return GetItemCarrier(); }
+
+CharacterItemCarrier* CharacterAvatar::GetItemCarrier() const {
+    if (!m_itemCarrier) m_itemCarrier = GetComponent<CharacterItemCarrier>();
+    return m_itemCarrier.Get();
+}
+
 CharacterHealthState* CharacterAvatar::GetHealthState() const { return m_healthState.Get(); }
 PositionConverter* CharacterAvatar::GetPositionConverter() const { return m_positionConverter.Get(); }
 InteractiveItem* CharacterAvatar::GetHealInteraction() const { return m_healInteractive.Get(); }

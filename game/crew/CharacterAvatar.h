@@ -16,7 +16,9 @@ class CharacterGraphics;
 class CharacterHealthState;
 class CharacterInMissionController;
 class CharacterInstructionBase;
+class CharacterItemCarrier;
 class CharacterMovementController;
+class CharacterRepairer;
 class CharacterTrigger;
 class CrewMemberData;
 class CrewSkillAbilityFloat;
@@ -62,6 +64,11 @@ public:
     void ClearActionProgress() override;
     // A station's finished contract seats the character through its in-mission controller.
     void EnterStation(Station* station, bool immediate, InteractionPosition* ip) override;
+    // Repairs and gear go through the hub's repairer and the character's hands.
+    InteractiveItemRepairer* GetRepairer() override;
+    CarryableItemCarrier* GetCarrier() override;
+    // The hands, from the scene data or else found beside the hub; none on characters without any.
+    CharacterItemCarrier* GetItemCarrier() const;
     // The hub behind a user the ship hands back; none for anything else.
     static CharacterAvatar* From(InteractiveItemUser* user) { return dynamic_cast<CharacterAvatar*>(user); }
 
@@ -106,6 +113,8 @@ public:
     engine::Handle<CharacterTrigger> m_characterTrigger;
     engine::Handle<CharacterGraphics> m_characterGraphics;
     std::unique_ptr<AbilitySlowdown> m_abilitySlowdown;
+    std::unique_ptr<CharacterRepairer> m_repairer;
+    mutable engine::Handle<CharacterItemCarrier> m_itemCarrier;
     float m_repairSpeedBoostTotal = 1.0f;
     float m_accuracyBoostTotal = 1.0f;
     bool m_useRepairHolster = false;

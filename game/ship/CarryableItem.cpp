@@ -85,13 +85,29 @@ void CarryableItem::FixedUpdate() { TickMotion(static_cast<float>(engine::Time::
 
 const InteractiveItem::InteractionOption* CarryableItem::GetInteraction(InteractiveItemUser* forCharacter) {
     if (m_currentState == CarryableState::Carried || m_detachedFromShip) return nullptr;
-    if (auto* carrier = dynamic_cast<CarryableItemCarrier*>(forCharacter); carrier && carrier->IsToldToEvacuate())
+    if (CarryableItemCarrier* carrier = forCharacter ? forCharacter->GetCarrier() : nullptr;
+        carrier && carrier->IsToldToEvacuate())
         return nullptr;
     return &m_getInteraction;
 }
 
+const EquipmentRack* CarryableItem::HoldingRack() const {
+    return m_currentState == CarryableState::OnRack && m_currentSlot ? m_currentSlot->m_parentRack : nullptr;
+}
+
+std::vector<engine::Handle<InteractionPosition>> CarryableItem::GetAllInteractionStartPositions() const {
+    if (const EquipmentRack* rack = HoldingRack()) return rack->GetAllInteractionStartPositions();
+    return InteractiveItem::GetAllInteractionStartPositions();
+}
+
+InteractionPosition* CarryableItem::GetInteractionStartPosition() const {
+    if (const EquipmentRack* rack = HoldingRack()) return rack->GetInteractionStartPosition();
+    return InteractiveItem::GetInteractionStartPosition();
+}
+
 void CarryableItem::FinishContractInternal(InteractionContract& ic, InteractionPosition*) {
-    if (auto* carrier = dynamic_cast<CarryableItemCarrier*>(ic.m_forCharacter.Get())) PickUp(*carrier);
+    InteractiveItemUser* user = ic.m_forCharacter.Get();
+    if (CarryableItemCarrier* carrier = user ? user->GetCarrier() : nullptr) PickUp(*carrier);
 }
 
 // --- State changes -----------------------------------------------------------------------------
@@ -146,17 +162,26 @@ void CarryableItem::EmptySlot() {
     if (slot->m_parentRack) slot->m_parentRack->UpdateRackSlots();
 }
 
-void CarryableItem::SetCarriedState(CarryableItemCarrier& carrier) {
-    SetPhysicsEnabled(false);
-    EmptySlot();
-    if (engine::Transform* hand = carrier.GetHoldItemTransform(m_carryingHand)) {
-        GetTransform().SetParent(hand, false);
+void CarryableItem::ParentToHand(const CarryableItemCarrier& carrier, CarryingHand hand) {
+    if (engine::Transform* holder = carrier.GetHoldItemTransform(hand)) {
+        GetTransform().SetParent(holder, false);
         GetTransform().SetLocalPosition({});
         const engine::Transform* grip = m_handOffsetTransform.Get();
         GetTransform().SetLocalRotation(grip ? engine::Quaternion::Inverse(grip->GetLocalRotation())
                                              : engine::Quaternion::Identity);
     }
-    m_currentCarryingHand = m_carryingHand;
+    m_currentCarryingHand = hand;
+}
+
+void CarryableItem::SetHandOverride(const CarryableItemCarrier& carrier, CarryingHand hand) {
+    if (m_currentState != CarryableState::Carried || hand == m_currentCarryingHand) return;
+    ParentToHand(carrier, hand);
+}
+
+void CarryableItem::SetCarriedState(CarryableItemCarrier& carrier) {
+    SetPhysicsEnabled(false);
+    EmptySlot();
+    ParentToHand(carrier, m_carryingHand);
     if (engine::Transform* visual = GetVisual()) {
         const engine::Transform* grip = m_handOffsetTransform.Get();
         visual->SetLocalPosition(grip ? grip->GetLocalPosition() * -1.0f : Vector3{});

@@ -71,12 +71,20 @@ public:
     const InteractionOption* GetInteraction(InteractiveItemUser* forCharacter) override;
     void FinishContractInternal(InteractionContract& ic, InteractionPosition* ip) override;
     bool PreferredByEmptyHanded() const override { return true; }
+    // On a rack the rack's standing points count, otherwise the item's own.
+    std::vector<engine::Handle<InteractionPosition>> GetAllInteractionStartPositions() const override;
+    InteractionPosition* GetInteractionStartPosition() const override;
+    using InteractiveItem::GetInteractionStartPosition;
 
     // The pick-up, as the contract's finish runs it; ForcePickUp skips the rack swap.
     void PickUp(CarryableItemCarrier& carrier);
     void ForcePickUp(CarryableItemCarrier& carrier);
     void PutOnRack(EquipmentRackSlot* slot);
     void Drop(CarryableItemCarrier* carrier);
+    // While carried: into the other hand for the length of a repair, and back to the default hand.
+    void SetHandOverride(const CarryableItemCarrier& carrier, CarryingHand hand);
+    void SetHandToDefault(const CarryableItemCarrier& carrier) { SetHandOverride(carrier, m_carryingHand); }
+    CarryingHand GetCurrentCarryingHand() const { return m_currentCarryingHand; }
     void AttachToShip();
     void DetachFromShip();
 
@@ -153,6 +161,8 @@ private:
     void SetPhysicsEnabled(bool enabled);
     void SetSoftColliderEnabled(bool enabled);
     void SetCarriedState(CarryableItemCarrier& carrier);
+    void ParentToHand(const CarryableItemCarrier& carrier, CarryingHand hand);
+    const EquipmentRack* HoldingRack() const;
     void EmptySlot();
     // Re-parents the item while its visual keeps its world pose, then records the drop start.
     void ParentKeepingVisual(engine::Transform* parent, const engine::Vector3& localPosition);

@@ -46,7 +46,7 @@ bool EquipmentRack::CanStoreItemType(const CarryableItem& item) const {
 }
 
 const InteractiveItem::InteractionOption* EquipmentRack::GetInteraction(InteractiveItemUser* forCharacter) {
-    auto* carrier = dynamic_cast<CarryableItemCarrier*>(forCharacter);
+    CarryableItemCarrier* carrier = forCharacter ? forCharacter->GetCarrier() : nullptr;
     const CarryableItem* carried = carrier ? carrier->GetCarriedItem() : nullptr;
     if (!carried || GetFreeSlots() == 0 || carrier->IsToldToEvacuate() || !CanStoreItemType(*carried)) return nullptr;
     // Two crew members never walk to the last free slot.
@@ -54,7 +54,8 @@ const InteractiveItem::InteractionOption* EquipmentRack::GetInteraction(Interact
 }
 
 void EquipmentRack::StartContractInternal(InteractionContract& ic, InteractionPosition*) {
-    auto* carrier = dynamic_cast<CarryableItemCarrier*>(ic.m_forCharacter.Get());
+    InteractiveItemUser* user = ic.m_forCharacter.Get();
+    CarryableItemCarrier* carrier = user ? user->GetCarrier() : nullptr;
     if (carrier && carrier->GetCarriedItem() && GetFreeSlots() > 0) StoreItemOnRack(carrier->GetCarriedItem(), carrier);
 }
 

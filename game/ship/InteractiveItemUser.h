@@ -5,7 +5,9 @@
 
 #include "engine/core/Component.h"
 
+class CarryableItemCarrier;
 class InteractionPosition;
+class InteractiveItemRepairer;
 class PositionConverter;
 class ShipTraversableAirlock;
 class Station;
@@ -24,4 +26,10 @@ public:
     // A station's contract finished: the character takes its seat (animated unless immediate).
     // Users that never sit ignore it.
     virtual void EnterStation(Station* station, bool immediate, InteractionPosition* ip) {}
+    // The character's repairing side (speed, pose, hands); none repairs at speed 1 unanimated. A
+    // user that is a repairer itself answers itself.
+    virtual InteractiveItemRepairer* GetRepairer();
+    // The character's hands for gear; none carries nothing. A user that is a carrier itself
+    // answers itself.
+    virtual CarryableItemCarrier* GetCarrier();
 };

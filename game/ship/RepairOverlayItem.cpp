@@ -39,5 +39,6 @@ void RepairOverlayItem::OnDestroy() {
 }
 
 InteractiveItemRepairer* RepairOverlayItem::Repairer(const InteractionContract& ic) {
-    return dynamic_cast<InteractiveItemRepairer*>(ic.m_forCharacter.Get());
+    InteractiveItemUser* user = ic.m_forCharacter.Get();
+    return user ? user->GetRepairer() : nullptr;
 }

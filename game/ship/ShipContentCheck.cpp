@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "game/ship/CarryableItemContentCheck.h"
 #include "game/ship/EquipmentRack.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/ShipPowerContentCheck.h"
@@ -179,9 +180,12 @@ std::vector<StandingPoint> StandingPointsIn(const ShipSystems& ship, const NavMe
     std::vector<StandingPoint> points;
     std::vector<Station*> stations;
     ship.GetGameObject().GetComponentsInChildren(stations, true);
-    for (const Station* station : stations) {
-        if (station->GetContainerArea() != area) continue;
-        for (const auto& position : station->GetAllInteractionStartPositions())
+    std::vector<const InteractiveItem*> items(stations.begin(), stations.end());
+    for (const auto& rack : ship.GetAllRacks())
+        if (rack) items.push_back(rack.Get());
+    for (const InteractiveItem* item : items) {
+        if (item->GetContainerArea() != area) continue;
+        for (const auto& position : item->GetAllInteractionStartPositions())
             if (position)
                 points.push_back({NameOf(position.Get()), frame.InverseTransformPoint(position->GetPosition()),
                                   position->m_nearnessThreshold});
@@ -239,8 +243,13 @@ std::vector<std::string> ShipContentCheck::Check(const ShipSystems& ship) {
         problems.push_back("ship: no walkable area outside an engine");
     if (ship.GetAirlocks().empty()) problems.push_back("ship: no airlocks");
     if (ship.GetWalkColliders().empty()) problems.push_back("ship: no walk colliders");
-    for (const auto& rack : ship.GetAllRacks())
-        if (!rack) problems.push_back("ship: an empty entry in m_allRacks");
+    for (const auto& rack : ship.GetAllRacks()) {
+        if (!rack) {
+            problems.push_back("ship: an empty entry in m_allRacks");
+            continue;
+        }
+        for (std::string& p : CarryableItemContentCheck::CheckRack(*rack)) problems.push_back(std::move(p));
+    }
     if (const ShipRoomLookup* lookup = ship.GetShipRoomLookup()) CheckRooms(*lookup, problems);
     CheckStations(ship, ship.GetShipRoomLookup(), problems);
     CheckAreas(ship, problems);

@@ -1,9 +1,9 @@
 // The game's own checks of a player ship's scene data, beyond what loading checks: the registry
 // wired, rooms joined both ways through real doors, each standalone station present once with a
-// standing point inside a room, and a route through the airlock tables from every walkable area
-// to every other, and on each area's navigation mesh a complete path between every two standing
-// points (stations, airlock sides) in it. Run by --check-content over every template in
-// "templates/ship".
+// standing point inside a room, each rack with its slots and standing point, a route through the
+// airlock tables from every walkable area to every other, and on each area's navigation mesh a
+// complete path between every two standing points (stations, racks, airlock sides) in it. Run by
+// --check-content over every template in "templates/ship".
 #pragma once
 
 #include <string>

@@ -8,9 +8,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/ship/ReactorDrivenSystem.h"
+#include "game/ship/ReactorSkillPartners.h"
 #include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipSystemHealth.h"
+#include "game/ship/ShipStations.h"
 #include "game/ship/ShipSystemHealthReactor.h"
+#include "game/ship/ShipSystems.h"
+#include "game/ship/Station.h"
 
 VX_REGISTER_COMPONENT(ShipReactor);
 
@@ -28,11 +32,95 @@ void ShipReactor::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_powerUnitsWithoutUpgrade", m_powerUnitsWithoutUpgrade);
     engine::Field(v, "m_enginePower", m_enginePower);
     engine::Field(v, "m_reactorEMPEffect", m_reactorEMPEffect);
+    engine::Field(v, "m_emp", m_emp);
+    engine::Field(v, "m_engineerStation", m_engineerStation);
+    engine::Field(v, "m_defenceStation", m_defenceStation);
 }
 
 void ShipReactor::Start() {
     ShipUpgradeStats upgrade = ShipInteriorServices::Get().GetEquippedUpgrade(m_systemReference.Get());
     SetUpPowerUnits(upgrade.m_reactorPowerUnits.value_or(m_powerUnitsWithoutUpgrade));
+    WireSkills();
+}
+
+void ShipReactor::WireSkills() {
+    m_empSkill.OnStart.Subscribe(this, &ShipReactor::ActivateEMP);
+    m_empSkill.OnCancel.Subscribe(this, &ShipReactor::CancelEMP);
+    m_boostSkill.OnStart.Subscribe([this] { StartBoost(); });
+    m_boostSkill.OnFinish.Subscribe(this, &ShipReactor::StopBoost);
+    m_boostSkill.OnCancel.Subscribe(this, &ShipReactor::StopBoost);
+    m_overdriveSkill.OnStart.Subscribe(this, &ShipReactor::StartOverdrive);
+    m_overdriveSkill.OnFinish.Subscribe(this, &ShipReactor::StopOverdrive);
+    m_overdriveSkill.OnCancel.Subscribe(this, &ShipReactor::StopOverdrive);
+    for (SystemTimedSkill* skill : {&m_empSkill, &m_boostSkill, &m_overdriveSkill})
+        skill->OnRecharge.Subscribe(this, &ShipReactor::DoRechargeSpeech);
+}
+
+Station* ShipReactor::GetEngineerStation() const {
+    if (!m_engineerStation)
+        if (const ShipSystems* ship = GetGameObject().GetComponentInParent<ShipSystems>())
+            if (const ShipStations* stations = ship->GetShipStations())
+                m_engineerStation = stations->GetEngineerStation();
+    return m_engineerStation.Get();
+}
+
+Station* ShipReactor::GetDefenceStation() const {
+    if (!m_defenceStation)
+        if (const ShipSystems* ship = GetGameObject().GetComponentInParent<ShipSystems>())
+            if (const ShipStations* stations = ship->GetShipStations())
+                m_defenceStation = stations->GetSecurityStation();
+    return m_defenceStation.Get();
+}
+
+ReactorEngineerStation* ShipReactor::EngineerLink() const {
+    return dynamic_cast<ReactorEngineerStation*>(GetEngineerStation());
+}
+
+ReactorEMPDevice* ShipReactor::EMPDevice() const { return dynamic_cast<ReactorEMPDevice*>(m_emp.Get()); }
+
+void ShipReactor::StartBoost() {
+    const ReactorEngineerStation* engineer = EngineerLink();
+    StartBoost(engineer ? engineer->GetCurrentBoostLevel() : ReactorEngineerStation::c_baseBoostLevel);
+}
+
+void ShipReactor::ActivateEMP() {
+    if (ReactorEMPDevice* emp = EMPDevice()) emp->ActivateEMP();
+}
+
+void ShipReactor::CancelEMP() {
+    if (ReactorEMPDevice* emp = EMPDevice()) emp->CancelEMP();
+}
+
+void ShipReactor::DoRechargeSpeech(const CrewSkillAbilityBool* ability) {
+    if (ReactorEngineerStation* engineer = EngineerLink()) engineer->DoRechargeSpeech(ability);
+}
+
+namespace {
+
+bool SkillRunning(const SystemTimedSkill& skill) {
+    return skill.GetCurrentState() == SystemTimedSkill::SkillState::Running;
+}
+
+// A station nobody sits at, or one a hack has shut down, cannot keep its skills going.
+bool CannotWork(const Station* station) { return !station || !station->GetOccupiedBy() || station->IsDisabledByHack(); }
+
+}  // namespace
+
+void ShipReactor::TickSkills() {
+    Station* engineer = GetEngineerStation();
+    if (CannotWork(engineer)) {
+        if (SkillRunning(m_boostSkill)) m_boostSkill.CancelSkill();
+        if (SkillRunning(m_overdriveSkill)) m_overdriveSkill.CancelSkill();
+    }
+    if (CannotWork(GetDefenceStation()) && SkillRunning(m_empSkill)) {
+        const ReactorEMPDevice* emp = EMPDevice();
+        if (!emp || emp->CanCancelEMP()) m_empSkill.CancelSkill();
+    }
+    if (engineer) engineer->SetSkillHighlighted(SkillRunning(m_boostSkill) || SkillRunning(m_overdriveSkill));
+    const float dt = static_cast<float>(engine::Time::DeltaTime());
+    m_boostSkill.Update(dt);
+    m_overdriveSkill.Update(dt);
+    m_empSkill.Update(dt);
 }
 
 void ShipReactor::OnEnable() { UpdateList::RegisterUpdate(this); }
@@ -202,6 +290,7 @@ void ShipReactor::Tick() {
                        health->GetCurrentState() == ShipSystemHealthReactor::CurrentState::Critical);
         radiation->SetEnabled(unstable || m_overdriveRunning);
     }
+    TickSkills();
 
     if (m_knockedOutFromEMPTimer > 0.0f) {
         m_knockedOutFromEMPTimer -= static_cast<float>(engine::Time::DeltaTime());

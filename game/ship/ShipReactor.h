@@ -13,13 +13,18 @@
 #include "engine/core/Handle.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/ShipReactorPowerUnit.h"
+#include "game/ship/SystemTimedSkill.h"
 
 namespace engine {
 class ParticleSystem;
 }
+class CrewSkillAbilityBool;
 class ReactorDrivenSystem;
+class ReactorEMPDevice;
+class ReactorEngineerStation;
 class ShipSystemHealth;
 class ShipSystemHealthReactor;
+class Station;
 
 class ShipReactor : public engine::Component, public UpdateList::ManualUpdateable {
 public:
@@ -31,7 +36,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    // Each frame: active-unit target, radiation, knock-out timer.
+    // Each frame: active-unit target, radiation, the skills (cancelled when their station is empty
+    // or hacked, then updated), knock-out timer.
     void Tick() override;
 
     // The initial deal: unit k starts its search for a system with room at system k mod S.
@@ -56,6 +62,18 @@ public:
     void StopBoost();
     void StartOverdrive();
     void StopOverdrive();
+    // The skills' handlers: the boost at the engineer station's level, the EMP device, and the
+    // engineer's line when a skill is ready again.
+    void StartBoost();
+    void ActivateEMP();
+    void CancelEMP();
+    void DoRechargeSpeech(const CrewSkillAbilityBool* ability);
+    SystemTimedSkill& GetOverdriveSkill() { return m_overdriveSkill; }
+    SystemTimedSkill& GetBoostSkill() { return m_boostSkill; }
+    SystemTimedSkill& GetEMPSkill() { return m_empSkill; }
+    // From the scene data, or else the ship's engineer and security stations.
+    Station* GetEngineerStation() const;
+    Station* GetDefenceStation() const;
     bool IsOverdriveRunning() const { return m_overdriveRunning; }
     void SetShouldKnockOutFromEMP(float seconds);
     void SetShouldKnockOutAll(bool knockOut);
@@ -88,6 +106,13 @@ public:
     int m_currentBoostLevel = 0;
     float m_knockedOutFromEMPTimer = 0.0f;
     float m_empTimerMax = 0.0f;
+    SystemTimedSkill m_overdriveSkill;
+    SystemTimedSkill m_boostSkill;
+    SystemTimedSkill m_empSkill;
+    // The EMP device (a ReactorEMPDevice).
+    engine::Handle<engine::Component> m_emp;
+    mutable engine::Handle<Station> m_engineerStation;
+    mutable engine::Handle<Station> m_defenceStation;
 
 private:
     bool Steal(ReactorDrivenSystem* target, int minimumFunctional, const std::vector<ShipReactorPowerUnit*>& skip,
@@ -95,6 +120,10 @@ private:
     void FreeUnit(ShipReactorPowerUnit* unit) { m_freePowerUnits.push_back(unit); }
     void RemoveFromFreeList(ShipReactorPowerUnit* unit);
     void DeleteUnit(ShipReactorPowerUnit* unit);
+    void WireSkills();
+    void TickSkills();
+    ReactorEngineerStation* EngineerLink() const;
+    ReactorEMPDevice* EMPDevice() const;
 
     bool m_overdriveRunning = false;
 };

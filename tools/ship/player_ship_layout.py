@@ -69,6 +69,7 @@ STATIONS = {
 # The grid covers the interior; square (0, 0) sits at the start corner. Its squares are baked
 # into TACTICAL_GRID_PATH by "gridbake".
 TACTICAL_GRID_PATH = "grids/PlayerShip01_TacticalGrid.json"
+FIRE_TEMPLATE_PATH = "templates/fire/OnBoardFirePiece.json"
 TACTICAL_GRID = {
     "m_gridSpaceSize": 0.8,
     "m_gridStartPositionShipLocal": [-7.2, 0.0, -15.6],
@@ -151,7 +152,13 @@ def station_children(kind):
             obj("FireSpawn", (0, 0, 0.5))]
 
 
-RACKS = [("CargoBay", 3.0, -7.2), ("EscapePodBay", -3.0, 7.2)]
+# Equipment racks against a wall: (room, x, z, yaw turning the rack's front (+z) into the room).
+RACKS = [("CargoBay", 3.0, -7.2, 0.0), ("EscapePodBay", -3.0, 7.2, 180.0)]
+# In the rack's own space: the slots side by side at hand height, where the crew member stands to
+# use it, and the height of its touch target (which moves aside over a lone item, by m_moveBy).
+RACK_SLOTS = [(-0.375, 1.0, 0.1), (0.375, 1.0, 0.1)]
+RACK_STANDING_POINT = (0.0, 0.0, 0.9)
+RACK_TOUCH_HEIGHT = 0.9
 CARGO_DOOR = ("CargoBay", 9.5, -3.5)  # the external door in the cargo bay's starboard hull
 CARGO_DOOR_WIDTH = 3.0
 
@@ -278,7 +285,7 @@ def visuals():
     for lock, (_, inner, _) in AIRLOCKS.items():
         x = ROOMS["Engineering"][0] if inner[0] < 0 else ROOMS["Engineering"][1]
         out.append(model(lock, "models/Door.gltf", (x, 0, inner[2]), 90, (0.8, 1, 1.5), AIRLOCK_TINT))
-    for i, (room, x, z) in enumerate(RACKS):
+    for i, (room, x, z, yaw) in enumerate(RACKS):
         out.append(model("Rack%d" % i, "models/Crate.gltf", (x, 0, z)))
     return out
 
@@ -466,10 +473,20 @@ def build():
     children.append(obj("Stations", components=[{"type": "ShipStations", "fields": registry}], children=stations))
 
     racks = []
-    for i, (room, x, z) in enumerate(RACKS):
+    for i, (room, x, z, yaw) in enumerate(RACKS):
+        base = "Racks/Rack%d" % i
+        slots = [obj("Slot%d" % n, position) for n, position in enumerate(RACK_SLOTS)]
         racks.append(obj("Rack%d" % i, (x, 0, z), [
-            {"type": "EquipmentRack", "fields": {"m_namedPointable": ref("Racks/Rack%d" % i, "HintArrowNamedPointable")}},
-            {"type": "HintArrowNamedPointable"}]))
+            {"type": "EquipmentRack", "fields": {
+                "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
+                "m_containerAreaOverride": ref(interior, "NavMeshArea"),
+                "m_equipmentPositions": [ref("%s/Slot%d" % (base, n)) for n in range(len(RACK_SLOTS))],
+                "m_namedPointable": ref(base, "HintArrowNamedPointable"),
+                "m_yOffset": RACK_TOUCH_HEIGHT,
+                "m_touchTarget": ref(base + "/TouchTarget")}},
+            {"type": "HintArrowNamedPointable"}], slots + [
+            obj("InteractionPosition", RACK_STANDING_POINT, [{"type": "InteractionPosition"}]),
+            obj("TouchTarget", (0, RACK_TOUCH_HEIGHT, 0))], rotation=(0, yaw, 0) if yaw else None))
     children.append(obj("Racks", children=racks))
 
     # Collision geometry in the grid bake's names: floors (also the walkable input of each area's
@@ -515,6 +532,9 @@ def build():
         "EnvironmentalControls": {"m_systemHealth": ref("Systems/OxygenSystem", "ShipSystemHealth")},
         "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
                              "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
+        # Fires burn on the tactical grid's squares, each a copy of the fire template from its pool.
+        "FireManager": {"m_onBoardGrid": ref("TacticalGrid", "OnBoardCombatShipTacticalGrid"),
+                        "m_fireFX": {"m_template": FIRE_TEMPLATE_PATH}},
     }
     children.append(obj("Systems", children=[obj(n, components=[dict({"type": t}, **(
                                                  {"fields": system_fields[n]} if n in system_fields else {}))])
