@@ -102,8 +102,8 @@ protected:
         Tap(avatar->GetGameObject().GetTransform().GetPosition());
         ASSERT_TRUE(ContextControl::Instance()->IsSelectedCrewCharacter(avatar));
     }
-    // A tap on the item's touch target, from the touch target's click on. The fire squares and the
-    // repair points carry no touch target of their own in the ship's content yet.
+    // A tap on the item's touch target, from the touch target's click on: the ship's repair points
+    // carry no touch target of their own in its content yet.
     void TapItem(InteractiveItem& item) {
         item.OnSelectableClick();
         Seconds(0.2f);
@@ -127,7 +127,7 @@ protected:
 };
 
 // A fire started in the medical bay: the crew member there, handed an extinguisher, is tapped and
-// then the fire is tapped (see TapItem); it walks there and puts it out, and the fire is counted once.
+// then the fire is tapped; it walks there and puts it out, and the fire is counted once.
 TEST_F(MissionEvents, ACrewMemberOrderedByTapsPutsOutAFireStartedInItsRoom) {
     PlayMission();
     OnBoardFireManager* fires = OnBoardFireManager::FromShip(ship);
@@ -165,7 +165,8 @@ TEST_F(MissionEvents, ACrewMemberOrderedByTapsPutsOutAFireStartedInItsRoom) {
     EXPECT_EQ(fires->GetNumFiresCurrently(), 1);
 
     TapCrew(free);
-    TapItem(*piece->m_fireInteractive);
+    // The fire's touch target, half a metre above the floor.
+    Tap(piece->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 0.5f, 0});
     for (int frame = 0; frame < 30 * 20 && fires->GetNumFiresCurrently() > 0; ++frame) runtime.Step(kFrame);
     EXPECT_EQ(fires->GetNumFiresCurrently(), 0);
     // Whatever is left of the put-out fire clears; nothing counts twice meanwhile.
