@@ -3,6 +3,7 @@
 // and refills them once the door shuts, a destroyed system repaired by an ordered crew member.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -25,6 +26,7 @@
 #include "game/control/ContextControl.h"
 #include "game/control/CrewSpawner.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterInstructionExtinguishFire.h"
 #include "game/crew/CharacterItemCarrier.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/FireExtinguisher.h"
@@ -129,7 +131,7 @@ protected:
 // A fire started in the medical bay: the crew member there, handed an extinguisher, is tapped and
 // then the fire is tapped; it walks there and puts it out, and the fire is counted once.
 TEST_F(MissionEvents, ACrewMemberOrderedByTapsPutsOutAFireStartedInItsRoom) {
-    PlayMission();
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
     OnBoardFireManager* fires = OnBoardFireManager::FromShip(ship);
     ASSERT_NE(fires, nullptr);
     engine::GameObject* gear =
@@ -164,11 +166,21 @@ TEST_F(MissionEvents, ACrewMemberOrderedByTapsPutsOutAFireStartedInItsRoom) {
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(fires->GetNumFiresCurrently(), 1);
 
-    TapCrew(free);
+    ASSERT_NO_FATAL_FAILURE(TapCrew(free));
     // The fire's touch target, half a metre above the floor.
     Tap(piece->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 0.5f, 0});
-    for (int frame = 0; frame < 30 * 20 && fires->GetNumFiresCurrently() > 0; ++frame) runtime.Step(kFrame);
+    auto fromFire = [&] {
+        return engine::Vector3::Distance(free->GetMovementController()->GetShipLocalPosition(),
+                                         square->m_shipLocalCentrePosition);
+    };
+    float closest = fromFire();
+    for (int frame = 0; frame < 30 * 20 && fires->GetNumFiresCurrently() > 0; ++frame) {
+        runtime.Step(kFrame);
+        closest = std::min(closest, fromFire());
+    }
     EXPECT_EQ(fires->GetNumFiresCurrently(), 0);
+    EXPECT_LT(closest, CharacterInstructionExtinguishFire::c_reachFactor * extinguisher->GetRange() + 0.1f)
+        << "walked up to it";
     // Whatever is left of the put-out fire clears; nothing counts twice meanwhile.
     Seconds(3.0f);
     EXPECT_EQ(outbreaks, 1);
@@ -181,7 +193,7 @@ TEST_F(MissionEvents, ACrewMemberOrderedByTapsPutsOutAFireStartedInItsRoom) {
 // The cargo-bay door opened with the doors to its neighbours held open: the air leaks out of the
 // cargo bay and of the rooms behind the open doors; once the door shuts, the air comes back.
 TEST_F(MissionEvents, ACargoBayBreachDrainsTheRoomsAlongTheLeakAndTheAirRefillsOnceItCloses) {
-    PlayMission();
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
     ShipExternalDoor* door = ship->GetCargoBayDoor();
     ASSERT_NE(door, nullptr);
     ShipRoomArea* cargo = door->GetRoom();
@@ -249,7 +261,7 @@ TEST_F(MissionEvents, ACargoBayBreachDrainsTheRoomsAlongTheLeakAndTheAirRefillsO
 // The oxygen system destroyed: the crew member without a station is tapped, then the system's
 // repair point (see TapItem); it walks there, works through the repair and the system is whole.
 TEST_F(MissionEvents, ADestroyedSystemIsRepairedByTheCrewMemberOrderedToIt) {
-    PlayMission();
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
     ShipSystemHealth* oxygen = ship->GetOxygenSystem();
     ASSERT_NE(oxygen, nullptr);
     std::vector<RepairableInteractiveItem*> items;
@@ -264,7 +276,7 @@ TEST_F(MissionEvents, ADestroyedSystemIsRepairedByTheCrewMemberOrderedToIt) {
     runtime.Step(kFrame);
     ASSERT_TRUE(oxygen->IsDestroyed());
     EXPECT_TRUE(ship->GetEnvironmentControls()->IsOxygenSystemDown());
-    TapCrew(free);
+    ASSERT_NO_FATAL_FAILURE(TapCrew(free));
     TapItem(*point);
     int repairFrames = 0;
     for (int frame = 0; frame < 30 * 40 && oxygen->IsDestroyed(); ++frame) {
