@@ -5,10 +5,11 @@
 
 #include <memory>
 
+#include "engine/core/Component.h"
 #include "game/combat/WeaponDefinition.h"
 #include "game/ship/IShipTurretWeapon.h"
 
-class ShipTurretWeapon : public IShipTurretWeapon {
+class ShipTurretWeapon : public engine::Component, public IShipTurretWeapon {
 public:
     bool CurrentWeaponRequiresPower() const override;
     bool GetAimAheadFrame() const override;

@@ -98,6 +98,14 @@ void Station::SetSkillHighlighted(bool active) {
         if (effect) effect->SetSkillEnabled(active);
 }
 
+void Station::DoRechargeSpeech(const CrewSkillAbilityBool* abilityData) {
+    InteractiveItemUser* occupant = GetOccupiedBy();
+    if (occupant == nullptr || abilityData == nullptr) return;
+    StationCrewServices& crew = GetCrewServices();
+    if (!crew.HasSkill(occupant, abilityData)) return;
+    crew.Say(occupant, StationSpeechLine::SkillReady, {crew.GetAbilityTitle(abilityData)});
+}
+
 void Station::SetDisabledByHack() {
     // A station a hack cannot touch says nothing: the power-down sound would lie on every call.
     if (!m_canBeDisabledByHack) return;
