@@ -19,6 +19,7 @@
 #include "game/ship/NavMeshArea.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipExternalDoor.h"
+#include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipGravityGenerator.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomAtmosphere.h"
@@ -70,6 +71,8 @@ void CarryableItem::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_softColliderHierarchy", m_softColliderHierarchy);
     engine::Field(v, "m_namedPointable", m_namedPointable);
     engine::Field(v, "m_carryingHand", m_carryingHand);
+    engine::Field(v, "m_balance", m_balance);
+    engine::Field(v, "m_useBalance", m_useBalance);
 }
 
 void CarryableItem::Awake() {
@@ -85,6 +88,7 @@ void CarryableItem::FixedUpdate() { TickMotion(static_cast<float>(engine::Time::
 
 const InteractiveItem::InteractionOption* CarryableItem::GetInteraction(InteractiveItemUser* forCharacter) {
     if (m_currentState == CarryableState::Carried || m_detachedFromShip) return nullptr;
+    if (ShipInteriorServices::Get().AreEquipmentRacksBlocked()) return nullptr;
     if (CarryableItemCarrier* carrier = forCharacter ? forCharacter->GetCarrier() : nullptr;
         carrier && carrier->IsToldToEvacuate())
         return nullptr;
@@ -250,7 +254,8 @@ void CarryableItem::Drop(CarryableItemCarrier* carrier) {
         if (carrier && carrier->IsExternalLaddering())
             if (engine::RigidBody* body = m_rigidBody.Get()) {
                 const ShipSystems* ship = CurrentShip(*this);
-                body->SetVelocity((ship ? ship->GetTransform().GetUp() : Vector3::Up) * 5.0f);
+                body->SetVelocity((ship ? ship->GetTransform().GetUp() : Vector3::Up) * 5.0f +
+                                  ShipInteriorServices::Get().GetShipVelocity());
             }
         OnDrop.Invoke(carrier);
         SetActive(m_turnOffHierarchyWhenCarried, true);
@@ -265,7 +270,12 @@ void CarryableItem::Drop(CarryableItemCarrier* carrier) {
     SetActive(m_turnOffHierarchyWhenCarried, true);
 }
 
+void CarryableItem::SetBalanceValue(float value) {
+    if (m_useBalance) ShipInteriorServices::Get().SetBalanceInfluencerValue(m_balance.Get(), value);
+}
+
 void CarryableItem::AttachToShip() {
+    SetBalanceValue(-1.0f);
     m_detachedFromShip = false;
     if (m_currentState != CarryableState::LooseItem) return;
     SetActive(m_itemDroppedOnBoardHierarchy, true);
@@ -276,11 +286,21 @@ void CarryableItem::AttachToShip() {
 
 void CarryableItem::DetachFromShip() {
     if (m_detachedFromShip) return;
+    SetBalanceValue(0.0f);
     m_detachedFromShip = true;
     if (m_currentState != CarryableState::LooseItem) return;
     SetActive(m_itemDroppedOnBoardHierarchy, false);
     // Space has no spawning hierarchy of its own yet: the item goes to the scene's root.
     GetTransform().SetParent(nullptr, true);
+}
+
+void CarryableItem::ForceAwayTeamDetach() {
+    if (m_detachedFromShip) return;
+    SetPhysicsEnabled(true);
+    m_detachedFromShip = true;
+    // It leaves the level the way the suction last carried it.
+    if (engine::RigidBody* body = m_rigidBody.Get()) body->SetVelocity(m_purgeTravelVel);
+    if (m_currentState == CarryableState::LooseItem) SetActive(m_itemDroppedOnBoardHierarchy, false);
 }
 
 ShipRoomArea* CarryableItem::GetRoomArea() const {

@@ -87,6 +87,8 @@ public:
     CarryingHand GetCurrentCarryingHand() const { return m_currentCarryingHand; }
     void AttachToShip();
     void DetachFromShip();
+    // The item's sensor entered an away-team level's outside: it goes, at its last suction speed.
+    void ForceAwayTeamDetach();
 
     // Rooms whose volumes the item is inside, in order of entry; the last entered counts.
     ShipRoomArea* GetRoomArea() const;
@@ -139,6 +141,9 @@ public:
     // The hint-arrow target: a component that can be renamed (a NamedPointable).
     engine::Handle<engine::Component> m_namedPointable;
     CarryingHand m_carryingHand = CarryingHand::Right;
+    // The dynamic difficulty's influencer: -1 while the item is aboard, 0 while it is lost outside.
+    engine::Handle<engine::Component> m_balance;
+    bool m_useBalance = false;
 
     float m_t = 0.0f;
     EquipmentRackSlot* m_currentSlot = nullptr;
@@ -163,6 +168,7 @@ private:
     void SetCarriedState(CarryableItemCarrier& carrier);
     void ParentToHand(const CarryableItemCarrier& carrier, CarryingHand hand);
     const EquipmentRack* HoldingRack() const;
+    void SetBalanceValue(float value);
     void EmptySlot();
     // Re-parents the item while its visual keeps its world pose, then records the drop start.
     void ParentKeepingVisual(engine::Transform* parent, const engine::Vector3& localPosition);

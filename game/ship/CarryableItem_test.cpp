@@ -11,11 +11,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/EquipmentRack.h"
+#include "game/ship/InteractiveItemUser.h"
 #include "game/ship/NamedPointable.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ShipExternalDoor.h"
 #include "game/ship/ShipGravityGenerator.h"
+#include "game/ship/ShipInteriorTestServices.h"
 #include "game/ship/ShipLooseItem.h"
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipRoomArea.h"
@@ -56,6 +58,16 @@ public:
     bool hasSquare = true;
     Vector3 square{2, 0, 3};
     bool laddering = false;
+};
+
+// A character as the ship's items see it, whose hands are the fake carrier.
+class CarrierUser : public InteractiveItemUser {
+public:
+    PositionConverter* GetPositionConverter() const override { return nullptr; }
+    Station* GetCurrentStation() const override { return nullptr; }
+    void ClearActionProgress() override {}
+    CarryableItemCarrier* GetCarrier() override { return hands; }
+    CarryableItemCarrier* hands = nullptr;
 };
 
 // A bare ship: its registry, a loose-items transform, a room and a gravity generator; items made
@@ -203,6 +215,72 @@ TEST_F(Carry, ADropWithNoSquareInSightFromAnOutsideLadderFliesOffAlongTheShipsUp
     carrier.DropItem();
     EXPECT_TRUE(item->IsDetatchedFromShip());
     EXPECT_NEAR(item->m_rigidBody->GetVelocity().y, 5.0f, 1e-4f);
+}
+
+TEST_F(Carry, AnOutsideLadderDropAlsoCarriesTheShipsOwnVelocity) {
+    ShipInteriorTestServices services;
+    services.shipVelocity = {3, 0, -2};
+    CarryableItem* item = Item(Category::SpaceSuit);
+    item->ForcePickUp(carrier);
+    carrier.hasSquare = false;
+    carrier.laddering = true;
+    carrier.DropItem();
+    const Vector3 v = item->m_rigidBody->GetVelocity();
+    EXPECT_NEAR(v.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(v.y, 5.0f, 1e-4f);
+    EXPECT_NEAR(v.z, -2.0f, 1e-4f);
+}
+
+TEST_F(Carry, WhileTheMissionBlocksRacksNoGearIsOfferedOrStored) {
+    ShipInteriorTestServices services;
+    services.racksBlocked = true;
+    EquipmentRack* rack = Rack(2);
+    CarryableItem* loose = Item(Category::MedicalKit);
+    EXPECT_EQ(loose->GetInteraction(nullptr), nullptr);
+    CarryableItem* rifle = Item(Category::ProjectileWeapon);
+    rifle->ForcePickUp(carrier);
+    auto user = runtime.CreateGameObject("Crew")->AddComponent<CarrierUser>();
+    user->hands = &carrier;
+    const auto* option = rack->GetInteraction(user);
+    ASSERT_NE(option, nullptr) << "the rack offers; the store itself is refused";
+    auto contract = rack->CreateContract(user, *option);
+    rack->StartContract(*contract, nullptr);
+    EXPECT_EQ(rack->GetFreeSlots(), 2);
+    EXPECT_EQ(carrier.carried, rifle);
+    services.racksBlocked = false;
+    EXPECT_NE(loose->GetInteraction(nullptr), nullptr);
+}
+
+TEST_F(Carry, TheDifficultyCountsGearAboardAsMinusOneAndLostGearAsZero) {
+    ShipInteriorTestServices services;
+    CarryableItem* item = Item(Category::ProjectileWeapon);
+    auto* influencer = runtime.CreateGameObject("Influencer")->AddComponent<engine::Component>();
+    item->m_balance = influencer;
+    item->ForcePickUp(carrier);
+    carrier.DropItem();
+    EXPECT_TRUE(services.influencerValues.empty()) << "only items that feed the difficulty";
+    item->m_useBalance = true;
+    item->ForcePickUp(carrier);
+    carrier.DropItem();
+    EXPECT_EQ(services.influencerValues[influencer], -1.0f);
+    item->DetachFromShip();
+    EXPECT_EQ(services.influencerValues[influencer], 0.0f);
+}
+
+TEST_F(Carry, GearForcedOffAnAwayTeamLevelLeavesAtItsLastSuctionSpeed) {
+    CarryableItem* item = Item(Category::AwayTeamArtifact);
+    item->ForcePickUp(carrier);
+    carrier.DropItem();
+    ASSERT_TRUE(item->m_itemDroppedOnBoardHierarchy->GetActiveSelf());
+    item->m_purgeTravelVel = {0, 0, 2};
+    item->ForceAwayTeamDetach();
+    EXPECT_TRUE(item->IsDetatchedFromShip());
+    EXPECT_TRUE(item->IsPhysicsEnabled());
+    EXPECT_EQ(item->m_rigidBody->GetVelocity(), (Vector3{0, 0, 2}));
+    EXPECT_FALSE(item->m_itemDroppedOnBoardHierarchy->GetActiveSelf());
+    item->m_rigidBody->SetVelocity({});
+    item->ForceAwayTeamDetach();  // already gone: nothing
+    EXPECT_EQ(item->m_rigidBody->GetVelocity(), (Vector3{}));
 }
 
 TEST_F(Carry, AnAwayTeamDropLandsWhereTheItemIsInTheLevelsOwnFrame) {
