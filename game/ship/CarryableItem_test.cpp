@@ -381,6 +381,23 @@ TEST_F(Carry, GravityLostAndRestoredFireOnceEachWhetherByHealthOrByPower) {
     EXPECT_EQ(restored, 1);
 }
 
+TEST_F(Carry, TheComputerAnnouncesTheGravityLossAndTheDriftWorksAgainstTheShipsMotion) {
+    ShipInteriorTestServices services;
+    auto* health = runtime.CreateGameObject("GravityHealth", nullptr, ship)->AddComponent<ShipSystemHealth>();
+    health->m_currentHealth = health->m_maxHealth;
+    gravity->m_shipSystemHealth = health;
+    gravity->Start();
+    health->ForceDestroy();
+    EXPECT_EQ(services.computerLines, std::vector<std::string>{"GravitySystem"});
+
+    gravity->Step(0.5f);
+    runtime.GetTime().deltaTime = 0.5;
+    services.shipVelocity = {10, 0, 0};
+    const Vector3 drift = gravity->GetGravityDriftForce();
+    EXPECT_EQ(drift, gravity->GetGravityDriftForce(0.5f, {10, 0, 0}));
+    EXPECT_NE(drift, gravity->GetGravityDriftForce(0.5f, {})) << "the ship's motion counts";
+}
+
 TEST_F(Carry, WhenGravityReturnsAFloatingItemSettlesFromWhereItFloated) {
     auto* health = runtime.CreateGameObject("GravityHealth", nullptr, ship)->AddComponent<ShipSystemHealth>();
     gravity->m_shipSystemHealth = health;
