@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "game/combat/WeaponDefinition.h"
 #include "game/ship/IShipTurretWeapon.h"
+#include "game/ship/InteractiveItemUser.h"
 
 class ShipTurretWeapon : public engine::Component, public IShipTurretWeapon {
 public:
@@ -15,11 +16,16 @@ public:
     bool GetAimAheadFrame() const override;
     float GetWeaponAimMultiplier() const override;
     float GetWeaponVelocity() const override;
-    void SetIsFiring(bool firing) override { m_isFiring = firing; }
+    void SetIsFiring(bool firing, InteractiveItemUser* gunner) override {
+        m_isFiring = firing;
+        m_gunner = gunner;
+    }
     bool IsFiring() const { return m_isFiring; }
+    InteractiveItemUser* GetGunner() const { return m_gunner.Get(); }
 
     std::shared_ptr<const WeaponDefinition> m_currentWeaponDefinition;
 
 private:
     bool m_isFiring = false;
+    engine::Handle<InteractiveItemUser> m_gunner;
 };

@@ -16,9 +16,9 @@
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewSkillAbilityFloat.h"
 #include "game/crew/SoftAvoider.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/InstructionRunner.h"
-#include "game/interface/UISelectable.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/interface/interaction/UISelectable.h"
 #include "game/ship/InteractiveItem.h"
 #include "game/ship/PositionConverter.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
-#include "game/frame/ComparableAsset.h"
+#include "game/frame/content/ComparableAsset.h"
 #include "game/ship/EngineerStationSelfDestruct.h"
 #include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ShipReactor.h"

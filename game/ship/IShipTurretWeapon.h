@@ -5,6 +5,8 @@
 
 #include "engine/math/Vector3.h"
 
+class InteractiveItemUser;
+
 class IShipTurretWeapon {
 public:
     virtual ~IShipTurretWeapon() = default;
@@ -17,7 +19,8 @@ public:
     virtual float GetWeaponAimMultiplier() const = 0;
     // Projectile speed; 0 for a beam or no weapon.
     virtual float GetWeaponVelocity() const = 0;
-    virtual void SetIsFiring(bool firing) = 0;
+    // The turret fires while set; the gunner (none from an empty seat) is credited with its hits.
+    virtual void SetIsFiring(bool firing, InteractiveItemUser* gunner) = 0;
 
     // Written by the station every fixed step.
     float m_targetDistance = 0.0f;

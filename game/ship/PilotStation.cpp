@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/ComparableAsset.h"
+#include "game/frame/content/ComparableAsset.h"
 #include "game/ship/IPlayerShipFlight.h"
 #include "game/ship/PilotStationEvasive.h"
 #include "game/ship/ShipStations.h"

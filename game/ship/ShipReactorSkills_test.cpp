@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/frame/ComparableAsset.h"
+#include "game/frame/content/ComparableAsset.h"
 #include "game/ship/DefenseStation.h"
 #include "game/ship/EngineerStation.h"
 #include "game/ship/ReactorDrivenSystem.h"

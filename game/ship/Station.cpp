@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/GameModeData.h"
+#include "game/frame/startup/GameModeData.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/SkillEffectEnabler.h"
 

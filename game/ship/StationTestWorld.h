@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "game/frame/ComparableAsset.h"
+#include "game/frame/content/ComparableAsset.h"
 #include "game/ship/IPlayerShipFlight.h"
 #include "game/ship/ShipInteractionTestHub.h"
 #include "game/ship/Station.h"

@@ -13,7 +13,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/frame/ComparableAsset.h"
+#include "game/frame/content/ComparableAsset.h"
 #include "game/ship/IPlayerShipFlight.h"
 #include "game/ship/IShipTurretWeapon.h"
 #include "game/ship/PositionConverter.h"
@@ -237,6 +237,8 @@ void WeaponStation::DoFixedStep(float dt) {
                         Running(m_boostSkillRecharge) || Running(m_backupPowerRecharge));
     PrepareGunnery();
     InteractiveItemUser* gunner = GetOccupiedBy();
+    m_gunnery.m_gunnerInSeat = gunner != nullptr;
+    m_gunnery.m_gunner = gunner;
 
     if (m_isNoFireZoneTest) {
         // Sweeps the turret so the no-fire zone can be seen; nothing else runs.

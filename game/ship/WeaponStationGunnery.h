@@ -91,6 +91,10 @@ public:
     float m_reconsiderTargetTimer = 0.0f;
     float m_fireAfterTime = -1.0f;
     float m_sparkingCounter = 0.0f;
+    // A gunner sits at the station even when it does not gun (a hack disables it).
+    bool m_gunnerInSeat = false;
+    // The gunner the turret credits while gunning; set by the station for the step.
+    InteractiveItemUser* m_gunner = nullptr;
     // Random 0..1 source for the overdrive timings; replaceable for repeatable tests.
     std::function<float()> m_random;
 
