@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Runtime.h"
+
 #include <vector>
 
 #include "game/frame/content/ComparableAsset.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/DefenseStation.h"
 #include "game/ship/EngineerStation.h"
 #include "game/ship/ReactorDrivenSystem.h"
@@ -135,5 +139,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReactorEMP,
                                            EMPCase{"OfficerLeaves", false, false, State::Recharging},
                                            EMPCase{"OfficerLeavesAfterItFired", false, true, State::Running}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The shipped ship: its engineer station tells the reactor the boost level of the engineer seated
+// there and calls the boost off when the engineer gets up; its defence station sees the EMP skill.
+TEST(ReactorSkillsAboard, TheShippedStationsWorkTheReactorsSkills) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    ShipInteriorTestServices services;
+    runtime.CreateGameObject("UpdateList")->AddComponent<UpdateList>();
+    auto* crew = runtime.CreateGameObject("Crew")->AddComponent<station_test::FakeCrew>();
+    engine::GameObject* copy = content.Instantiate(*content.Load<engine::Template>("templates/ship/PlayerShip01.json"));
+    copy->SetActive(true);
+    constexpr double dt = 1.0 / 30;
+    runtime.Step(dt);
+    ShipSystems* ship = copy->GetComponent<ShipSystems>();
+    ShipReactor* reactor = ship->m_reactor.Get();
+    auto* engineering = dynamic_cast<EngineerStation*>(ship->GetShipStations()->GetEngineerStation());
+    auto* defence = dynamic_cast<DefenseStation*>(ship->GetShipStations()->GetSecurityStation());
+    ASSERT_TRUE(reactor && engineering && defence && engineering->m_boost3);
+    ASSERT_TRUE(defence->m_isReactorEmpSkillRunning) << "wired when the reactor starts";
+
+    auto* engineer = runtime.CreateGameObject("Engineer")->AddComponent<ship_test::TestUser>();
+    crew->Give(engineer, *engineering->m_boost3);
+    engineering->SetImmediateInStation(engineer);
+    const size_t units = reactor->GetAllPowerUnits().size();
+    reactor->GetBoostSkill().StartSkill(30.0f, 10.0f, nullptr);
+    EXPECT_EQ(reactor->GetAllPowerUnits().size(), units + 4) << "the third boost ability gives level 4";
+    runtime.Step(dt);
+    EXPECT_EQ(reactor->GetBoostSkill().GetCurrentState(), State::Running);
+
+    engineering->FinishLeavingStation(engineer);
+    runtime.Step(dt);
+    EXPECT_EQ(reactor->GetBoostSkill().GetCurrentState(), State::Recharging);
+    EXPECT_EQ(reactor->GetAllPowerUnits().size(), units);
+}
 
 }  // namespace
