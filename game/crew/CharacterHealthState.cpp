@@ -9,8 +9,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterFireController.h"
+#include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
+#include "game/ship/CarryableItem.h"
+#include "game/ship/PositionConverter.h"
+#include "game/ship/ShipGravityGenerator.h"
+#include "game/ship/ShipRoomArea.h"
+#include "game/ship/ShipRoomAtmosphere.h"
 #include "game/ship/ShipStations.h"
+#include "game/ship/ShipSystems.h"
 #include "game/ship/Station.h"
 
 VX_REGISTER_COMPONENT(CharacterHealthState);
@@ -18,6 +26,13 @@ VX_REGISTER_COMPONENT(CharacterHealthState);
 namespace {
 float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 constexpr float c_maxResist = 0.9f;
+
+bool ShipGravityWasOffLastFrame() {
+    const engine::Transform* ship = PositionConverter::GetCurrentShip();
+    const ShipSystems* systems = ship ? ship->GetGameObject().GetComponent<ShipSystems>() : nullptr;
+    const ShipGravityGenerator* gravity = systems ? systems->GetGravityGenerator() : nullptr;
+    return gravity && !gravity->WasGravityOnLastFrame();
+}
 }  // namespace
 
 void CharacterHealthState::VisitFields(engine::FieldVisitor& v) {
@@ -39,10 +54,22 @@ void CharacterHealthState::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_oxygenAvailableDuringPurge", m_oxygenAvailableDuringPurge);
     engine::Field(v, "m_blockLowHealthFlash", m_blockLowHealthFlash);
     engine::Field(v, "m_isInvincible", m_isInvincible);
+    engine::Field(v, "m_characterShadowOptional", m_characterShadowOptional);
     engine::Field(v, "m_reduceAwayTeamExplosionDamage", m_reduceAwayTeamExplosionDamage);
 }
 
 void CharacterHealthState::Awake() { Initialise(); }
+
+CharacterAvatar* CharacterHealthState::Avatar() const {
+    if (CharacterAvatar* avatar = m_characterAvatar.Get()) return avatar;
+    return GetComponent<CharacterAvatar>();
+}
+
+CharacterMovementController* CharacterHealthState::Movement() const {
+    if (CharacterMovementController* movement = m_movementController.Get()) return movement;
+    const CharacterAvatar* avatar = Avatar();
+    return avatar ? avatar->GetMovementController() : nullptr;
+}
 
 void CharacterHealthState::Initialise() {
     if (m_initialized) return;
@@ -71,8 +98,8 @@ void CharacterHealthState::RecordOnBoardAttack(const DamageInformation& info) {
     m_lastOnBoardAttacker = info.m_fromCharacter;
 }
 
-void CharacterHealthState::OnDamage(const DamageInformation& info, float amount, engine::Vector3, engine::Vector3,
-                                    bool) {
+void CharacterHealthState::OnDamage(const DamageInformation& info, float amount, engine::Vector3 position,
+                                    engine::Vector3, bool) {
     if (info.m_damageTeam == DamageTeam::PlayerSource && info.m_damageType == DamageType::InitialDoSplash) return;
     if (m_isInvincible) {
         if (info.m_damageSource == DamageSource::InternalWeapon) RecordOnBoardAttack(info);
@@ -80,8 +107,12 @@ void CharacterHealthState::OnDamage(const DamageInformation& info, float amount,
     }
     if (m_currentState != CharacterState::Normal) return;
     if (info.m_damageSource == DamageSource::ShipImpact) {
-        // The zero-gravity push joins with the gravity generator.
         amount *= 0.25f;
+        if (CharacterMovementController* movement = Movement(); movement && ShipGravityWasOffLastFrame()) {
+            engine::Vector3 push = movement->GetShipLocalPosition() - PositionConverter::WorldToNavMeshPoint(position);
+            push = push.Magnitude() < 1e-5f ? engine::Vector3{} : push.Normalized() * m_asteroidKickStrength;
+            movement->AddMotionVelocityGravity(push);
+        }
     } else if (info.m_damageSource == DamageSource::InternalWeapon) {
         RecordOnBoardAttack(info);
         amount /= (1.0f + m_onboardDefensePercentage);
@@ -133,8 +164,15 @@ void CharacterHealthState::DoRadiationDamage(float amount) {
 CharacterHealthState::OxygenReading CharacterHealthState::ReadOxygen() const {
     if (m_oxygenProbe) return m_oxygenProbe();
     OxygenReading reading;
-    // Rooms carry no air model of their own yet: standing in one means breathing.
-    reading.inRoom = m_movementController && m_movementController->GetRoomArea() != nullptr;
+    const CharacterMovementController* movement = Movement();
+    const ShipRoomArea* room = movement ? movement->GetRoomArea() : nullptr;
+    if (!room) return reading;
+    reading.inRoom = true;
+    // A room without an air model of its own is simply breathable.
+    if (const ShipRoomAtmosphere* air = room->GetAtmosphere()) {
+        reading.oxygen = air->GetRoomOxygenNormalised();
+        reading.breached = air->IsBreached();
+    }
     return reading;
 }
 
@@ -153,14 +191,19 @@ bool CharacterHealthState::ShouldDoOxygenDamage(float deltaTime, float& amount) 
         if (lacking && m_doOxygenDamageThreshold > 0.0f)
             amount = std::pow(Clamp01((m_doOxygenDamageThreshold - oxygen) / m_doOxygenDamageThreshold), 2.5f);
     }
-    if (m_characterAvatar) {
-        if (Station* station = m_characterAvatar->GetCurrentStation()) {
+    const CharacterAvatar* avatar = Avatar();
+    if (avatar) {
+        if (Station* station = avatar->GetCurrentStation()) {
             auto type = station->GetStationType();
             if (type == ShipStations::StationType::Medical || type == ShipStations::StationType::EscapePod)
                 lacking = false;
         }
     }
-    // The space suit check joins with the carryables.
+    if (avatar)
+        if (const CharacterInMissionController* controller = avatar->GetInMissionController())
+            if (const CarryableItem* item = controller->GetCurrentCarriedItem();
+                item && item->GetItemCategory() == CarryableItem::CarryableItemCategory::SpaceSuit)
+                lacking = false;
     if (lacking) {
         if (m_oxygenResistTimer >= m_oxygenResistStat) return true;
         m_oxygenResistTimer = std::min(m_oxygenResistStat, m_oxygenResistTimer + deltaTime * amount);
@@ -223,10 +266,13 @@ void CharacterHealthState::GoDown(CharacterState state, const DamageInformation*
     m_currentState = state;
     if (state == CharacterState::Incapacitated) m_currentIncapacitatedTimer = 0.0f;
     if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(false);
-    if (state == CharacterState::Dead)
+    if (CharacterMovementController* movement = Movement()) movement->DetachIfOutside(true);
+    if (state == CharacterState::Dead) {
+        if (engine::GameObject* shadow = m_characterShadowOptional.Get()) shadow->SetActive(false);
         OnDead.Invoke(info);
-    else
+    } else {
         OnIncapacitated.Invoke(info);
+    }
 }
 
 void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) {
@@ -238,6 +284,8 @@ void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) 
     if (m_currentState == CharacterState::Incapacitated && !m_straightToDead && !m_oneShotStraightToDead) return;
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
+    // Whoever goes down stops burning at once.
+    if (CharacterFireController* fire = GetComponent<CharacterFireController>()) fire->DoExtinguishImmediate();
     if (m_straightToDead || m_oneShotStraightToDead) {
         m_oneShotStraightToDead = false;
         GoDown(CharacterState::Dead, info);

@@ -102,6 +102,8 @@ public:
     float m_oxygenAvailableDuringPurge = 0.0f;
     bool m_blockLowHealthFlash = false;
     bool m_isInvincible = false;
+    // Hidden at death; optional.
+    engine::Handle<engine::GameObject> m_characterShadowOptional;
     bool m_reduceAwayTeamExplosionDamage = false;
     float m_currentHealth = 0.0f;
     float m_currentRadiationDamage = 0.0f;
@@ -126,6 +128,9 @@ public:
     bool m_oneShotStraightToDead = false;
 
 private:
+    // The scene's references, else the hub's parts on the same object.
+    CharacterAvatar* Avatar() const;
+    CharacterMovementController* Movement() const;
     bool ShouldDoOxygenDamage(float deltaTime, float& amount);
     OxygenReading ReadOxygen() const;
     void RecordOnBoardAttack(const DamageInformation& info);

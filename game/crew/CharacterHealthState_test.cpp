@@ -7,6 +7,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterFireController.h"
+#include "game/crew/CharacterInMissionController.h"
+#include "game/crew/CharacterMovementController.h"
+#include "game/ship/CarryableItem.h"
+#include "game/ship/PositionConverter.h"
+#include "game/ship/ShipGravityGenerator.h"
+#include "game/ship/ShipInteractionTestHub.h"
+#include "game/ship/ShipRoomArea.h"
+#include "game/ship/ShipRoomAtmosphere.h"
+#include "game/ship/ShipSystems.h"
+#include "game/ship/Station.h"
 
 namespace {
 
@@ -208,6 +221,117 @@ TEST_F(HealthTest, CheckBeforeInitialisationLogsAnError) {
     engine::LogCapture capture;
     fresh->CheckForIncapacitated(nullptr);
     EXPECT_TRUE(capture.Contains("CheckForIncapacitated called before initialized."));
+}
+
+// A crew member standing in a room of the ship's own air model (no probe), its resistance 10 s,
+// so the resistance used up after a second is the lack of that second.
+class HealthAirTest : public HealthTest {
+protected:
+    HealthAirTest() {
+        health->SetOxygenProbe(nullptr);
+        health->SetDefenseStats(0, 0, 10.0f, 0);
+        engine::GameObject& crew = health->GetGameObject();
+        movement = crew.AddComponent<CharacterMovementController>();
+        controller = crew.AddComponent<CharacterInMissionController>();
+        avatar = crew.AddComponent<CharacterAvatar>();
+        avatar->m_characterMovement = movement;
+        avatar->m_inMissionController = controller;
+        engine::GameObject* roomObject = runtime.CreateGameObject("Bridge", scene);
+        room = roomObject->AddComponent<ShipRoomArea>();
+        air = roomObject->AddComponent<ShipRoomAtmosphere>();
+        room->m_atmosphere = air;
+        air->m_room = room;
+        air->EnsureVolume();
+        air->m_roomVolume = 100.0f;
+        air->SetCurrentRoomVolume(100.0f);
+    }
+    void SetOxygen(float normalised) { air->SetCurrentRoomVolume(100.0f * normalised); }
+
+    ship_test::TestHub hub;
+    CharacterMovementController* movement = nullptr;
+    CharacterInMissionController* controller = nullptr;
+    CharacterAvatar* avatar = nullptr;
+    ShipRoomArea* room = nullptr;
+    ShipRoomAtmosphere* air = nullptr;
+};
+
+struct AirCase {
+    const char* name;
+    bool inRoom;
+    float oxygen;
+    bool breached;
+    float oxygenDuringPurge;
+    float expectedLack;  // resistance used in one second
+};
+class HealthRoomAirTest : public HealthAirTest, public ::testing::WithParamInterface<AirCase> {};
+
+TEST_P(HealthRoomAirTest, TheRoomsOwnAirDecidesTheLack) {
+    const AirCase& c = GetParam();
+    if (c.inRoom) movement->EnterArea(room);
+    SetOxygen(c.oxygen);
+    if (c.breached) air->RegisterBreach(nullptr);
+    health->m_oxygenAvailableDuringPurge = c.oxygenDuringPurge;
+    Tick(1.0f);
+    EXPECT_NEAR(health->m_oxygenResistTimer, c.expectedLack, 1e-3) << c.name;
+    EXPECT_FLOAT_EQ(health->GetOxygenDamage(), 0.0f) << "the resistance holds for 10 s";
+}
+INSTANTIATE_TEST_SUITE_P(Rooms, HealthRoomAirTest,
+                         ::testing::Values(AirCase{"full room", true, 1.0f, false, 0.0f, 0.0f},
+                                           AirCase{"thin air lacks by the curve", true, 0.1f, false, 0.0f, 0.27885f},
+                                           AirCase{"a breach caps what is counted", true, 1.0f, true, 0.2f, 0.01789f},
+                                           AirCase{"a breach with enough left", true, 1.0f, true, 0.5f, 0.0f},
+                                           AirCase{"outside every room", false, 1.0f, false, 0.0f, 1.0f}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(HealthAirTest, ASpaceSuitOrAMedicalSeatKeepsTheAirComing) {
+    movement->EnterArea(room);
+    SetOxygen(0.0f);
+    Tick(1.0f);
+    ASSERT_NEAR(health->m_oxygenResistTimer, 1.0f, 1e-3);
+
+    CarryableItem* suit = runtime.CreateGameObject("Suit", scene)->AddComponent<CarryableItem>();
+    suit->m_category = CarryableItem::CarryableItemCategory::SpaceSuit;
+    controller->SetCarriedItem(suit);
+    Tick(0.5f);
+    EXPECT_NEAR(health->m_oxygenResistTimer, 0.5f, 1e-3) << "not lacking: the resistance comes back";
+    controller->SetCarriedItem(nullptr);
+
+    Station* medical = runtime.CreateGameObject("MedBay", scene)->AddComponent<Station>();
+    medical->m_stationType = ShipStations::StationType::Medical;
+    controller->EnterStation(medical, true, nullptr);
+    Tick(0.5f);
+    EXPECT_NEAR(health->m_oxygenResistTimer, 0.0f, 1e-3);
+}
+
+TEST_F(HealthAirTest, GoingDownPutsOutTheCharactersFireAndLetsGoOfTheHull) {
+    CharacterFireController* fire = health->GetGameObject().AddComponent<CharacterFireController>();
+    fire->m_isOnFire = true;
+    movement->SetExternalLaddering();
+    Hit(500.0f);
+    EXPECT_EQ(health->GetCurrentState(), State::Incapacitated);
+    EXPECT_FALSE(fire->IsOnFire());
+    EXPECT_EQ(movement->GetCurrentMovementMode(), CharacterMovementController::MovementMode::ExternalLoose)
+        << "even magnetic boots let go of the fallen";
+}
+
+TEST_F(HealthAirTest, AShipImpactPushesTheCharacterAwayOnlyWithoutGravity) {
+    engine::GameObject* shipObject = runtime.CreateGameObject("Ship", scene);
+    ShipSystems* ship = shipObject->AddComponent<ShipSystems>();
+    ShipGravityGenerator* gravity = shipObject->AddComponent<ShipGravityGenerator>();
+    ship->m_gravityGenerator = gravity;
+    PositionConverter::SetShipSystems(ship);
+    health->m_asteroidKickStrength = 2.0f;
+    DamageInformation impact;
+    impact.m_damageSource = DamageSource::ShipImpact;
+
+    health->OnDamage(impact, 4.0f, engine::Vector3{-3, 0, 0}, {}, true);
+    EXPECT_FLOAT_EQ(movement->GetNonWalkVelocity().Magnitude(), 0.0f) << "gravity holds the character";
+    gravity->m_hadGravity = false;
+    health->OnDamage(impact, 4.0f, engine::Vector3{-3, 0, 0}, {}, true);
+    EXPECT_NEAR(movement->GetNonWalkVelocity().x, 2.0f, 1e-4);
+    EXPECT_NEAR(movement->GetNonWalkVelocity().z, 0.0f, 1e-4);
+    EXPECT_FLOAT_EQ(health->GetCurrentHealthTotal(), 98.0f);
+    PositionConverter::SetShipSystems(nullptr);
 }
 
 }  // namespace

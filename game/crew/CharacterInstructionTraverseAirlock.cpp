@@ -1,12 +1,14 @@
 #include "game/crew/CharacterInstructionTraverseAirlock.h"
 
-#include "engine/core/Time.h"
+#include <memory>
+
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterInstructionAnimationNonInterruptable.h"
 #include "game/crew/CharacterMovementController.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipTraversableAirlock.h"
 
@@ -21,6 +23,9 @@ CharacterInstructionTraverseAirlock::~CharacterInstructionTraverseAirlock() {
 ShipTraversableAirlock* CharacterInstructionTraverseAirlock::GetAirlock() const { return m_airlock.Get(); }
 
 void CharacterInstructionTraverseAirlock::DoBegin() {
+    // Begun again once the crossing animation ahead of it is over: by then the character stands
+    // on the far side, so the way it goes stays as first seen.
+    if (m_waitingOnAnimation) return;
     const CharacterAvatar* avatar = GetAvatar();
     const CharacterMovementController* movement = avatar ? avatar->GetMovementController() : nullptr;
     m_movingToOutside =
@@ -31,57 +36,57 @@ InstructionBaseRunResult CharacterInstructionTraverseAirlock::Run() {
     CharacterAvatar* avatar = GetAvatar();
     ShipTraversableAirlock* airlock = m_airlock.Get();
     CharacterMovementController* movement = avatar ? avatar->GetMovementController() : nullptr;
-    if (!avatar || !movement) return InstructionBaseRunResult::IsFinished;
-    if (!airlock) {
-        // Gone mid-crossing: the character is let go on the side it stood.
-        if (m_waitingOnAnimation) movement->UnlockMovementToDefault(!m_movingToOutside);
-        m_waitingOnAnimation = false;
-        return InstructionBaseRunResult::IsFinished;
-    }
+    InstructionRunner* runner = avatar ? avatar->GetInstructionRunner() : nullptr;
+    if (!avatar || !movement || !runner) return InstructionBaseRunResult::IsFinished;
     if (m_waitingOnAnimation) {
-        // The crossing plays locked in place: a quarter-second blend onto the airlock's near side,
-        // then the rest of the animation.
-        const float dt = static_cast<float>(engine::Time::DeltaTime());
-        engine::Transform* side = m_movingToOutside ? airlock->GetInternalTransform() : airlock->GetExternalTransform();
-        if (side && m_crossingTimer < c_lerpTime) {
-            const engine::Vector3 from = movement->GetShipLocalPosition();
-            const engine::Vector3 to = PositionConverter::WorldToNavMeshPoint(side->GetPosition());
-            const float t = engine::Mathf::Clamp01(dt / std::max(c_lerpTime - m_crossingTimer, 1e-6f));
-            if (PositionConverter* converter = avatar->GetPositionConverter())
-                converter->SetByShipLocalPosition(engine::Vector3::Lerp(from, to, t));
-        }
-        m_crossingTimer += dt;
-        if (m_crossingTimer < c_crossingTime) return InstructionBaseRunResult::IsStillRunning;
-        FinishState();
+        // Gone mid-crossing: the character is let go on the side it stood.
+        if (!airlock) movement->UnlockMovementToDefault(!m_movingToOutside);
         m_waitingOnAnimation = false;
         return InstructionBaseRunResult::IsFinished;
     }
+    if (!airlock) return InstructionBaseRunResult::IsFinished;
     if (airlock->InUse()) return InstructionBaseRunResult::IsStillRunning;
     airlock->StartUse();
     m_started = true;
-    movement->LockMovement(nullptr, nullptr);
-    if (CharacterAnimation* animation = avatar->GetAnimation())
-        animation->DoTrigger(m_movingToOutside ? airlock->GetExitAirlockAnim() : airlock->GetEnterAirlockAnim());
-    if (m_movingToOutside)
-        airlock->CycleFromInside();
-    else
-        airlock->CycleFromOutside();
-    m_crossingTimer = 0.0f;
+
+    const bool outside = m_movingToOutside;
+    const std::string state = outside ? airlock->GetExitAirlockAnim() : airlock->GetEnterAirlockAnim();
+    engine::Handle<ShipTraversableAirlock> airlockHandle(airlock);
+    engine::Handle<CharacterAvatar> avatarHandle(avatar);
+    auto lockAndPlay = [state](CharacterAvatar* character) {
+        if (!character) return;
+        if (CharacterMovementController* m = character->GetMovementController()) m->LockMovement(nullptr, nullptr);
+        if (CharacterAnimation* animation = character->GetAnimation()) animation->DoTrigger(state);
+    };
+    auto cycle = [airlockHandle, outside] {
+        if (ShipTraversableAirlock* a = airlockHandle.Get()) {
+            if (outside)
+                a->CycleFromInside();
+            else
+                a->CycleFromOutside();
+        }
+    };
+    auto finish = [avatarHandle, airlockHandle, outside] {
+        FinishState(avatarHandle.Get(), airlockHandle.Get(), outside);
+    };
+    engine::Transform* nearSide = outside ? airlock->GetInternalTransform() : airlock->GetExternalTransform();
+    runner->QueueSubAction(std::make_shared<CharacterInstructionAnimationNonInterruptable>(
+                               avatar, finish, nullptr, cycle, lockAndPlay, state, nearSide, c_lerpTime, 1.0f, 1.0f),
+                           this);
     m_waitingOnAnimation = true;
     return InstructionBaseRunResult::IsStillRunning;
 }
 
-void CharacterInstructionTraverseAirlock::FinishState() {
-    CharacterAvatar* avatar = GetAvatar();
-    ShipTraversableAirlock* airlock = m_airlock.Get();
+void CharacterInstructionTraverseAirlock::FinishState(CharacterAvatar* avatar, ShipTraversableAirlock* airlock,
+                                                      bool movingToOutside) {
     CharacterMovementController* movement = avatar ? avatar->GetMovementController() : nullptr;
     if (!airlock || !movement) return;
-    engine::Transform* exit = m_movingToOutside ? airlock->GetExternalTransform() : airlock->GetInternalTransform();
-    NavMeshArea* area = m_movingToOutside ? airlock->GetExternalNavMeshArea() : airlock->GetInternalNavMeshArea();
+    engine::Transform* exit = movingToOutside ? airlock->GetExternalTransform() : airlock->GetInternalTransform();
+    NavMeshArea* area = movingToOutside ? airlock->GetExternalNavMeshArea() : airlock->GetInternalNavMeshArea();
     // Areas first: the warp puts the surrogate on the far side's mesh.
     movement->SetNavMeshArea(area);
     if (exit) movement->WarpToPosition(PositionConverter::WorldToNavMeshPoint(exit->GetPosition()), *exit, true);
-    if (m_movingToOutside)
+    if (movingToOutside)
         movement->SetExternalLaddering();
     else
         movement->UnlockMovementToDefault(false);

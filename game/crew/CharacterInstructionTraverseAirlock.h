@@ -1,7 +1,8 @@
 // Takes a character through an airlock to the walkable area on its other side. Waits while
-// another character is passing (or the airlock's busy time runs), then plays the crossing locked
-// in place beside the airlock and comes out on the far side's mesh: on the hull going out, walking
-// aboard coming in. A walk that reaches an airlock queues one of these ahead of itself.
+// another character is passing (or the airlock's busy time runs), then queues ahead of itself the
+// crossing animation, played locked in place beside the airlock, and comes out on the far side's
+// mesh as that animation ends: on the hull going out, walking aboard coming in. A walk that
+// reaches an airlock queues one of these ahead of itself.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -24,17 +25,16 @@ public:
     void DoFinish() override;
     InstructionBaseRunResult Run() override;
 
-    // The crossing animation's length and the blend onto the airlock's side at its start.
-    static constexpr float c_crossingTime = 1.0f;
+    // The blend onto the airlock's near side as the crossing starts.
     static constexpr float c_lerpTime = 0.25f;
 
 private:
-    void FinishState();
+    // Out on the far side as the crossing animation ends.
+    static void FinishState(CharacterAvatar* avatar, ShipTraversableAirlock* airlock, bool movingToOutside);
 
     engine::Handle<ShipTraversableAirlock> m_airlock;
     bool m_movingToOutside = false;
     bool m_waitingOnAnimation = false;
     bool m_started = false;
     bool m_ended = false;
-    float m_crossingTimer = 0.0f;
 };

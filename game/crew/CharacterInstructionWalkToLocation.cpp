@@ -1,13 +1,14 @@
 #include "game/crew/CharacterInstructionWalkToLocation.h"
 
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterMovementController.h"
 #include "game/ship/NavMeshArea.h"
 
 CharacterInstructionWalkToLocation::CharacterInstructionWalkToLocation(CharacterAvatar* avatar,
                                                                        const engine::Vector3& navMeshLocation,
                                                                        NavMeshArea* targetNavMeshArea, bool doSoftWalk)
     : CharacterInstructionBase(avatar),
-      m_navMeshLocation(navMeshLocation),
+      m_navMeshLocation(CharacterMovementController::SnapToGridSquare(navMeshLocation, targetNavMeshArea)),
       m_targetNavMeshArea(targetNavMeshArea),
       m_isSoft(doSoftWalk) {}
 

@@ -19,6 +19,8 @@ public:
     InstructionBaseRunResult Run() override;
     // The target lies outside the ship.
     bool DoesWalkExternal() const;
+    // The target after snapping (nav-mesh space).
+    const engine::Vector3& GetNavMeshLocation() const { return m_navMeshLocation; }
     const CharacterMovementController::WalkPath& GetCachedWalkPath() const { return m_cachedWalkPath; }
 
 private:

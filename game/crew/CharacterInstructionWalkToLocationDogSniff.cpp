@@ -9,13 +9,14 @@
 #include "engine/math/SharedRandom.h"
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterMovementController.h"
 #include "game/ship/NavMeshArea.h"
 
 CharacterInstructionWalkToLocationDogSniff::CharacterInstructionWalkToLocationDogSniff(
     CharacterAvatar* avatar, const engine::Vector3& navMeshLocation, NavMeshArea* targetNavMeshArea, bool doSoftWalk,
     bool shouldSniff)
     : CharacterInstructionBase(avatar),
-      m_navMeshLocation(navMeshLocation),
+      m_navMeshLocation(CharacterMovementController::SnapToGridSquare(navMeshLocation, targetNavMeshArea)),
       m_targetNavMeshArea(targetNavMeshArea),
       m_isSoft(doSoftWalk),
       m_shouldSniff(shouldSniff) {

@@ -17,6 +17,8 @@ public:
     bool CanCancel() override { return true; }
     InstructionBaseRunResult Run() override;
     bool DoesWalkExternal() const;
+    // The target after snapping (nav-mesh space).
+    const engine::Vector3& GetNavMeshLocation() const { return m_navMeshLocation; }
     bool IsSniffing() const { return m_isSniffing; }
     float GetCurrentWalkSpeed() const { return m_currentWalkSpeed; }
 

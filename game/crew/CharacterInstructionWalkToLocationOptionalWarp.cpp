@@ -9,13 +9,14 @@
 #include "game/crew/CharacterAnimation.h"
 #include "game/ship/NavMeshArea.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterMovementController.h"
 #include "game/ship/PositionConverter.h"
 
 CharacterInstructionWalkToLocationOptionalWarp::CharacterInstructionWalkToLocationOptionalWarp(
     CharacterAvatar* avatar, const engine::Vector3& navMeshLocation, NavMeshArea* targetNavMeshArea,
     engine::Transform* warpPosition, engine::Camera* mainCamera)
     : CharacterInstructionBase(avatar),
-      m_navMeshLocation(navMeshLocation),
+      m_navMeshLocation(CharacterMovementController::SnapToGridSquare(navMeshLocation, targetNavMeshArea)),
       m_targetNavMeshArea(targetNavMeshArea),
       m_warpPosition(warpPosition),
       m_mainCamera(mainCamera) {}

@@ -23,6 +23,8 @@ public:
     InstructionBaseRunResult Run() override;
     void DoFinish() override;
     bool HasWarped() const { return m_hasWarped; }
+    // The target after snapping (nav-mesh space).
+    const engine::Vector3& GetNavMeshLocation() const { return m_navMeshLocation; }
     // Within the camera's view cone (field of view plus 10 degrees) and not hidden behind a
     // player-team damage receiver.
     static bool IsVisible(const engine::Camera& camera, const engine::Vector3& worldPoint);

@@ -13,18 +13,29 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterInMissionController.h"
+#include "game/crew/CharacterMovementServices.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/SoftAvoider.h"
+#include "game/crew/SpeechPrioritiser.h"
+#include "game/crew/StaticSpeechSets.h"
+#include "game/frame/achievements/AchievementSystem.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/interface/mission/AwayTeamModeState.h"
+#include "game/ship/CarryableItem.h"
+#include "game/ship/IEscapePod.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/NavMeshArea.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipExternalDoor.h"
 #include "game/ship/ShipGravityGenerator.h"
 #include "game/ship/ShipRoomArea.h"
+#include "game/ship/ShipRoomAtmosphere.h"
 #include "game/ship/ShipSystems.h"
 #include "game/ship/ShipTraversableAirlock.h"
 #include "game/ship/Station.h"
@@ -45,6 +56,19 @@ double AudioClock() { return engine::Time::UnscaledTime(); }
 ShipSystems* CurrentShip() {
     engine::Transform* ship = PositionConverter::GetCurrentShip();
     return ship ? ship->GetGameObject().GetComponent<ShipSystems>() : nullptr;
+}
+// The campaign's running statistics; none outside a campaign.
+GameplayStatistics* CampaignStatistics() {
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    SaveData* data = campaign ? campaign->GetData() : nullptr;
+    return data ? &data->GetStats() : nullptr;
+}
+// Nothing without an achievement system (headless runs and tools have none).
+void Award(const std::string& token) {
+    if (!AchievementSystem::Instance()) return;
+    if (AchievementSystem::Achievement* achievement = AchievementSystem::GetAchievement(token))
+        AchievementSystem::AwardAchievement(achievement);
 }
 }  // namespace
 
@@ -76,12 +100,30 @@ void CharacterMovementController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_juggernautMinVel", m_juggernautMinVel);
     engine::Field(v, "m_juggernautMaxVel", m_juggernautMaxVel);
     engine::Field(v, "m_navMeshArea", m_navMeshArea);
+    engine::Field(v, "m_gravityBootsInUseParticleSystem", m_gravityBootsInUseParticleSystem);
+    engine::Field(v, "m_positionGravityEffect", m_positionGravityEffect);
+    engine::Field(v, "m_positionGravityEffectTransform", m_positionGravityEffectTransform);
+    engine::Field(v, "m_positionGravityEffectTransformCopyFrom", m_positionGravityEffectTransformCopyFrom);
 }
 
 void CharacterMovementController::Start() {
     if (!m_navMeshArea.Get() && !m_battleStationMode)
         if (ShipSystems* ship = CurrentShip()) m_navMeshArea = ship->GetDefaultNavMeshArea();
     SetUp();
+    m_hasGravityBootsParticleEffect = m_gravityBootsInUseParticleSystem.Get() != nullptr;
+    // Off until the boots first hold the character.
+    if (m_hasGravityBootsParticleEffect) m_gravityBootsInUseParticleSystem.Get()->SetEmissionEnabled(false);
+}
+
+// A character drifting in space comes back to a standstill, and within reach of the area.
+void CharacterMovementController::OnEnable() {
+    if (m_movementMode != MovementMode::ExternalLoose) return;
+    m_externalLooseVelocity = Vector3{};
+    const Vector3 position = GetTransform().GetPosition();
+    Vector3 centre;
+    if (!CharacterMovementServices::Get().GetNearestAreaCentralPoint(position, centre)) return;
+    if (Vector3::Distance(position, centre) > c_looseReturnDistance)
+        GetTransform().SetPosition(centre + (position - centre).Normalized() * c_looseReturnDistance);
 }
 
 void CharacterMovementController::OnDestroy() {
@@ -161,6 +203,18 @@ bool CharacterMovementController::IsHealthNormal() const {
     return !health || health->GetCurrentState() == CharacterHealthState::CharacterState::Normal;
 }
 
+bool CharacterMovementController::IsCrewMember() const {
+    const CharacterAvatar* avatar = m_avatar.Get();
+    return avatar && avatar->GetInMissionController();
+}
+
+void CharacterMovementController::PutOutFire() {
+    const CharacterAvatar* avatar = m_avatar.Get();
+    engine::GameObject& character = avatar ? avatar->GetGameObject() : GetGameObject();
+    if (CharacterFireController* fire = character.GetComponent<CharacterFireController>())
+        fire->DoExtinguishImmediate();
+}
+
 bool CharacterMovementController::IsDead() const {
     const CharacterAvatar* avatar = m_avatar.Get();
     const CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr;
@@ -194,6 +248,14 @@ Vector3 CharacterMovementController::GetWalkStartPosition(const Vector3& targ) c
                     station->GetInteractionStartPosition(PositionConverter::NavMeshToWorldPoint(targ)))
                 return PositionConverter::WorldToNavMeshPoint(ip->GetTransform().GetPosition());
     return GetShipLocalPosition();
+}
+
+Vector3 CharacterMovementController::SnapToGridSquare(const Vector3& navMeshTarget, const NavMeshArea* targetArea) {
+    if (targetArea && (targetArea->IsExternalToShip() || targetArea->IsBattleStation() || targetArea->IsAwayTeamArea()))
+        return navMeshTarget;
+    const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
+    const ShipGridSquare* square = grid ? grid->GetGridSquare(navMeshTarget) : nullptr;
+    return square ? square->m_shipLocalCentrePosition : navMeshTarget;
 }
 
 CharacterMovementController::WalkPath& CharacterMovementController::GetWalkPath(const Vector3& navMeshTarget,
@@ -609,17 +671,33 @@ void CharacterMovementController::AttachToShip() {
     if (ShipSystems* ship = CurrentShip()) m_navMeshArea = ship->GetDefaultNavMeshArea();
     // The agent spoke for the character before it left; aboard again it must be placed anew.
     m_lastAgentCopy = Vector3{1e30f, 1e30f, 1e30f};
+    if (IsCrewMember() && !IsDead()) Award("CrewMemberPurgedThenSaved");
 }
 
 void CharacterMovementController::DetachFromShip() {
+    PutOutFire();
     m_movementMode = MovementMode::ExternalLoose;
     if (engine::GameObject* shadow = m_characterShadow.Get()) shadow->SetActive(false);
     const Vector3 drift = GetNonWalkVelocity();
     const Vector3 kick = PositionConverter::NavMeshDirectionToWorldDirection(drift).Normalized() * m_kickSpeed;
-    if (!AwayTeamModeState::IsAwayTeamMode()) GetTransform().SetParent(nullptr, true);
-    // The ship's own velocity joins once flight reports it through the ship's systems.
-    m_externalLooseVelocity = kick;
+    if (AwayTeamModeState::IsAwayTeamMode()) {
+        m_externalLooseVelocity = kick;
+    } else {
+        // It now belongs to space and keeps the ship's way on it.
+        const CharacterMovementServices& services = CharacterMovementServices::Get();
+        GetTransform().SetParent(services.GetAreaSpawningHierarchy(), true);
+        m_externalLooseVelocity = services.GetPlayerShipVelocity() + kick;
+    }
     if (PositionConverter* converter = Converter()) converter->SetCanAssumeFastLocal(false);
+    if (IsCrewMember())
+        if (SpeechPrioritiser* speech = SpeechPrioritiser::Instance()) {
+            const CarryableItem* carried = m_avatar.Get()->GetInMissionController()->GetCarriedItem();
+            const bool suited =
+                carried && carried->GetItemCategory() == CarryableItem::CarryableItemCategory::SpaceSuit;
+            speech->RequestNewSpeechYelp(
+                suited ? StaticSpeechSets::CrewJettisonedWithSuit : StaticSpeechSets::CrewJettisonedNoSuit,
+                m_avatar.Get());
+        }
 }
 
 void CharacterMovementController::ForceDetach() {
@@ -632,7 +710,10 @@ void CharacterMovementController::DetachIfOutside(bool ignoreMagneticBoots) {
     DetachFromShip();
 }
 
-void CharacterMovementController::SetExternalLaddering() { m_movementMode = MovementMode::ExternalLaddering; }
+void CharacterMovementController::SetExternalLaddering() {
+    PutOutFire();
+    m_movementMode = MovementMode::ExternalLaddering;
+}
 
 void CharacterMovementController::LockMovement(engine::Transform* toTransform, engine::Transform* reparent) {
     m_nonWalkVelocityVacuum = Vector3{};
@@ -665,7 +746,9 @@ void CharacterMovementController::UnlockMovementToDefault(bool isLaddering) {
 
 void CharacterMovementController::UnlockMovementToDetached() {
     m_movementMode = MovementMode::ExternalLoose;
+    PutOutFire();
     if (engine::GameObject* shadow = m_characterShadow.Get()) shadow->SetActive(false);
+    GetTransform().SetParent(CharacterMovementServices::Get().GetAreaSpawningHierarchy(), true);
     if (PositionConverter* converter = Converter()) converter->SetCanAssumeFastLocal(false);
 }
 
@@ -678,12 +761,24 @@ void CharacterMovementController::SetEscapePod(engine::Transform* parentTransfor
 }
 
 void CharacterMovementController::OnTractorBeamRelease(bool isInShip) {
-    if (!isInShip) return;  // the ship's own velocity joins once flight reports it
+    if (!isInShip) {
+        m_externalLooseVelocity = CharacterMovementServices::Get().GetPlayerShipVelocity();
+        return;
+    }
     if (engine::GameObject* shadow = m_characterShadow.Get()) shadow->SetActive(true);
     AttachToShip();
     if (PositionConverter* converter = Converter())
         converter->SetCanAssumeFastLocal(PositionConverter::GetCurrentShip() != nullptr);
     WarpToPosition(GetShipLocalPosition(), GetTransform().GetRotation());
+    if (GameplayStatistics* statistics = CampaignStatistics()) statistics->GetCrewRecovered().Increment();
+}
+
+void CharacterMovementController::DisembarkShip(engine::Transform* landableStation) {
+    m_movementMode = MovementMode::ExternalLandableStation;
+    if (!landableStation) return;
+    GetTransform().SetParent(landableStation, true);
+    GetTransform().SetPosition(landableStation->GetPosition());
+    if (PositionConverter* converter = Converter()) converter->SetCanAssumeFastLocal(false);
 }
 
 void CharacterMovementController::WarpToPosition(bool flipRotation, const Vector3& position,
@@ -767,8 +862,59 @@ void CharacterMovementController::VelocityMove() {
         m_externalLooseVelocity -= m_externalLooseVelocity * dt;
     }
     if (m_movementMode == MovementMode::DefaultOnboardShip)
-        if (const ShipExternalDoor* door = m_externalDoorCollision.Get(); door && door->IsOpenWithBreach())
+        if (const ShipExternalDoor* door = m_externalDoorCollision.Get(); door && door->IsOpenWithBreach()) {
             DetachFromShip();
+            if (IsCrewMember()) {
+                Award("CrewMemberPurged");
+                if (GameplayStatistics* statistics = CampaignStatistics()) statistics->GetCrewJettisoned().Increment();
+            }
+        }
+}
+
+void CharacterMovementController::PullTowardsPurge(CharacterAnimation* animation) {
+    const ShipRoomArea* room = GetRoomArea();
+    const ShipRoomAtmosphere* air = room ? room->GetAtmosphere() : nullptr;
+    if (!air || !air->IsPurgingObjects()) return;
+    if (animation) animation->SetOnFire();
+    const Vector3 position = GetShipLocalPosition();
+    const Vector3 target = PositionConverter::WorldToNavMeshPoint(air->GetPullToPosition(GetTransform().GetPosition()));
+    // Built afresh each frame: the pull follows the breach and the doors as they change.
+    m_purgePath.Clear();
+    m_purgePath.m_updatedTime = -1.0e9;
+    const WalkPath& path = GetWalkPath(target, m_purgePath);
+    if (path.m_simpleWalkPath.empty()) return;
+    Vector3 towards = path.m_simpleWalkPath.front();
+    for (const Vector3& corner : path.m_simpleWalkPath)
+        if (Vector3::Distance(corner, position) > 0.2f) {
+            towards = corner;
+            break;
+        }
+    VacuumMove(towards - position);
+}
+
+void CharacterMovementController::SetGravityBootsEffect() {
+    engine::ParticleSystem* effect = m_gravityBootsInUseParticleSystem.Get();
+    if (!m_hasGravityBootsParticleEffect || !effect) return;
+    bool show = false;
+    if (IsHealthNormal()) {
+        if (m_movementMode == MovementMode::ExternalLaddering) {
+            show = m_hasGravityBoots;
+        } else if (m_movementMode == MovementMode::DefaultOnboardShip && !AwayTeamModeState::IsAwayTeamMode()) {
+            const ShipSystems* ship = CurrentShip();
+            const ShipGravityGenerator* generator = ship ? ship->GetGravityGenerator() : nullptr;
+            show = HasGravity() && generator && !generator->WasGravityOnLastFrame();
+        }
+    }
+    if (show != m_isGravityBootsParticleSystemShowing) {
+        m_isGravityBootsParticleSystemShowing = show;
+        effect->SetEmissionEnabled(show);
+    }
+    engine::Transform* placed = m_positionGravityEffectTransform.Get();
+    const engine::Transform* copyFrom = m_positionGravityEffectTransformCopyFrom.Get();
+    if (m_positionGravityEffect && placed && copyFrom) {
+        const Vector3 local = GetTransform().InverseTransformPoint(copyFrom->GetPosition());
+        placed->SetPosition(GetTransform().TransformPoint(Vector3{local.x, 0.1f, local.z}));
+    }
 }
 
 void CharacterMovementController::Update() {
@@ -791,6 +937,7 @@ void CharacterMovementController::Update() {
             if (!withGravity && animation) animation->SetZeroGravity();
             break;
     }
+    if (m_movementMode == MovementMode::DefaultOnboardShip) PullTowardsPurge(animation);
     VelocityMove();
     if (m_nonWalkVelocityVacuum.Magnitude() > m_maximumVelocity)
         m_nonWalkVelocityVacuum = m_nonWalkVelocityVacuum.Normalized() * m_maximumVelocity;
@@ -809,6 +956,7 @@ void CharacterMovementController::Update() {
     // character that walked once would never be anchored again.
     m_anchoringFactor = m_walkedThisFrame ? 0.0f : 0.4f;
     m_walkedThisFrame = false;
+    SetGravityBootsEffect();
 }
 
 // ---- rooms and doors ----
@@ -818,14 +966,22 @@ ShipRoomArea* CharacterMovementController::GetRoomArea() const {
     for (auto it = m_allShipRoomAreas.rbegin(); it != m_allShipRoomAreas.rend(); ++it)
         if (ShipRoomArea* room = it->Get()) return room;
     if (static_cast<int32_t>(m_movementMode) >= static_cast<int32_t>(MovementMode::ExternalLaddering)) return nullptr;
+    if (const CharacterAvatar* avatar = m_avatar.Get())
+        if (const Station* station = avatar->GetCurrentStation())
+            if (ShipRoomArea* room = station->m_roomOverride.Get()) return room;
     if (m_movementMode == MovementMode::Locked) return nullptr;
     return m_lastShipRoomArea.Get();
 }
 
 bool CharacterMovementController::IsOnBoardShip() const {
-    if (m_movementMode == MovementMode::ExternalLaddering || m_movementMode == MovementMode::DefaultOnboardShip ||
-        m_movementMode == MovementMode::Locked)
+    if (m_movementMode == MovementMode::ExternalLaddering || m_movementMode == MovementMode::DefaultOnboardShip)
         return true;
+    if (m_movementMode == MovementMode::Locked) {
+        // Seated in a pod that has been launched, it has left the ship.
+        const CharacterAvatar* avatar = m_avatar.Get();
+        const auto* pod = avatar ? dynamic_cast<const IEscapePod*>(avatar->GetCurrentStation()) : nullptr;
+        if (!pod || pod->GetState() != IEscapePod::State::Launched) return true;
+    }
     return GetRoomArea() != nullptr;
 }
 

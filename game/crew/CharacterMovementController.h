@@ -19,6 +19,7 @@
 namespace engine {
 class GameObject;
 class NavMeshAgent;
+class ParticleSystem;
 class Transform;
 }  // namespace engine
 class CharacterAnimation;
@@ -74,9 +75,13 @@ public:
     };
 
     static constexpr int32_t c_allAreas = 0x7FFFFFFF;
+    // A loose character enabled again farther than this from the area's nearest centre point is
+    // brought back to this distance.
+    static constexpr float c_looseReturnDistance = 1750.0f;
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -91,6 +96,9 @@ public:
     void AddToPath(WalkPath& path, const engine::Vector3& startTarget, const engine::Vector3& endTarget,
                    NavMeshArea* nma, ShipTraversableAirlock* endAirlock);
     engine::Vector3 GetWalkStartPosition(const engine::Vector3& target) const;
+    // Walk orders aboard end on the centre of the tactical-grid square under the point; outside
+    // the ship, at a battle station, on an away-team level or off the grid the point stays.
+    static engine::Vector3 SnapToGridSquare(const engine::Vector3& navMeshTarget, const NavMeshArea* targetArea);
 
     // Walking steps, one per tick; true when finished.
     bool WalkTowardsWithThresholdIsFinished(WalkPath* walkPath, float threshold,
@@ -139,6 +147,8 @@ public:
     // Seated in an escape pod: parented to the seat and placed on it.
     void SetEscapePod(engine::Transform* parentTransform);
     void SetAwayTeamCutsceneStart() { m_movementMode = MovementMode::ExternalLandableStation; }
+    // Off the ship at a landed station: parented to the station and placed at its position.
+    void DisembarkShip(engine::Transform* landableStation);
     // The tractor beam's grab stops a loose character; its release inside the ship puts it back
     // on its feet aboard, elsewhere it keeps drifting.
     void OnTractorBeamGrab() { m_externalLooseVelocity = engine::Vector3{}; }
@@ -161,6 +171,10 @@ public:
     float GetAnchoringFactor() const { return m_anchoringFactor; }
     bool WalkedThisFrame() const { return m_walkedThisFrame; }
     void VelocityMove();
+    // Shows the boots' effect while they hold a healthy character: on the hull, or aboard
+    // without the ship's gravity.
+    void SetGravityBootsEffect();
+    bool IsGravityBootsEffectShowing() const { return m_isGravityBootsParticleSystemShowing; }
 
     // The initial room until a room is entered, then the room entered last among those it is
     // still in, else (walking) the room it left last.
@@ -203,6 +217,12 @@ public:
     float m_juggernautMinVel = 0.25f;
     float m_juggernautMaxVel = 1.0f;
     float m_juggernautMaxSpeed = 0.0f;
+    engine::Handle<engine::ParticleSystem> m_gravityBootsInUseParticleSystem;
+    bool m_positionGravityEffect = false;
+    engine::Handle<engine::Transform> m_positionGravityEffectTransform;
+    engine::Handle<engine::Transform> m_positionGravityEffectTransformCopyFrom;
+    bool m_hasGravityBootsParticleEffect = false;
+    bool m_isGravityBootsParticleSystemShowing = false;
 
     // State.
     engine::Handle<engine::GameObject> m_navMeshSurrogate;
@@ -236,7 +256,12 @@ private:
     engine::NavMeshAgent* EnableAgentAtCharacter();
     void DisableAgent(engine::NavMeshAgent* agent);
     void QueueCrossing(ShipTraversableAirlock* airlock, CharacterInstructionBase* fromInstruction);
+    // A room being emptied through a breach drags a walker along the path to it.
+    void PullTowardsPurge(CharacterAnimation* animation);
+    void PutOutFire();
+    bool IsCrewMember() const;
 
     std::array<engine::Vector3, 512> c_cornersCache{};
+    WalkPath m_purgePath;
     engine::Vector3 m_lastAgentCopy;
 };

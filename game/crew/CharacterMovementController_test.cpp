@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -19,12 +20,31 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
 #include "engine/render/Camera.h"
+#include "game/crew/CharacterInstructionAnimationNonInterruptable.h"
 #include "game/crew/CharacterInstructionFaceDirection.h"
 #include "game/crew/CharacterInstructionIdleWalkToLocation.h"
 #include "game/crew/CharacterInstructionTraverseAirlock.h"
 #include "game/crew/CharacterInstructionWalkToLocationDogSniff.h"
 #include "game/crew/CharacterInstructionWalkToLocationOptionalWarp.h"
 #include "game/crew/CharacterInstructionWalkToLocation.h"
+#include "game/crew/CharacterInstructionWalkToTransform.h"
+#include "game/crew/CharacterAnimation.h"
+#include "game/crew/CharacterInMissionController.h"
+#include "game/crew/CharacterMovementServices.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/SpeechTestWorld.h"
+#include "game/crew/StaticSpeechSets.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/frame/achievements/AchievementSystem.h"
+#include "game/frame/startup/SystemLoader.h"
+#include "game/frame/startup/VersionInfo.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/ship/CarryableItem.h"
+#include "game/ship/IEscapePod.h"
+#include "game/ship/ShipRoomArea.h"
+#include "game/ship/ShipRoomAtmosphere.h"
+#include "game/ship/ShipRoomLookup.h"
+#include "game/ship/Station.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/NavMeshArea.h"
@@ -72,6 +92,8 @@ protected:
         gravity->Step(0.0f);
     }
     Vector3 Local(CharacterAvatar* c) { return Movement(c).GetShipLocalPosition(); }
+    // Walk orders aboard end on the centre of the grid square under the point.
+    Vector3 Snapped(const Vector3& p) const { return CharacterMovementController::SnapToGridSquare(p, interior); }
     void Walk(CharacterAvatar* c, Vector3 target, NavMeshArea* area) {
         c->GetInstructionRunner()->QueueAction(
             std::make_shared<CharacterInstructionWalkToLocation>(c, target, area, false), true);
@@ -110,7 +132,9 @@ TEST_F(MovementAboard, ACrewMemberWalksFromTheBridgeOntoTheLeftEngineAndBackThro
     std::vector<CharacterMovementController::MovementMode> modes{movement.GetCurrentMovementMode()};
     auto watch = [&] {
         if (InstructionBase* head = pilot->GetInstructionRunner()->GetCurrentInstruction()) {
-            const std::string name = dynamic_cast<CharacterInstructionTraverseAirlock*>(head) ? "cross" : "walk";
+            const bool crossing = dynamic_cast<CharacterInstructionTraverseAirlock*>(head) ||
+                                  dynamic_cast<CharacterInstructionAnimationNonInterruptable*>(head);
+            const std::string name = crossing ? "cross" : "walk";
             if (heads.empty() || heads.back() != name) heads.push_back(name);
         }
         if (modes.back() != movement.GetCurrentMovementMode()) modes.push_back(movement.GetCurrentMovementMode());
@@ -127,7 +151,7 @@ TEST_F(MovementAboard, ACrewMemberWalksFromTheBridgeOntoTheLeftEngineAndBackThro
 
     Walk(pilot, bridge, interior);
     ASSERT_TRUE(RunUntilIdle({pilot}, 60, watch));
-    EXPECT_LT(Flat(Local(pilot), bridge), 0.25f);
+    EXPECT_LT(Flat(Local(pilot), Snapped(bridge)), 0.25f);
     EXPECT_EQ(movement.GetNavMeshArea(), interior);
     EXPECT_EQ(movement.GetCurrentMovementMode(), CharacterMovementController::MovementMode::DefaultOnboardShip);
 
@@ -182,7 +206,7 @@ TEST_F(MovementAboard, ALockedDoorCutsThePathAndUnlockingRestoresIt) {
     EXPECT_TRUE(path.m_isValid);
     Walk(pilot, engineering, interior);
     ASSERT_TRUE(RunUntilIdle({pilot}, 30));
-    EXPECT_LT(Flat(Local(pilot), engineering), 0.25f);
+    EXPECT_LT(Flat(Local(pilot), Snapped(engineering)), 0.25f);
 }
 
 TEST_F(MovementAboard, TwoCharactersQueueAtTheAirlockWithItsBusyTime) {
@@ -191,9 +215,9 @@ TEST_F(MovementAboard, TwoCharactersQueueAtTheAirlockWithItsBusyTime) {
     bool crossing[2] = {false, false};
     auto watch = [&] {
         for (int i = 0; i < 2; ++i) {
-            auto* head = dynamic_cast<CharacterInstructionTraverseAirlock*>(
-                cs[i]->GetInstructionRunner()->GetCurrentInstruction());
-            const bool now = head && head->IsWaitingOnAnimation();
+            // The crossing animation runs ahead of its traverse instruction.
+            const bool now = dynamic_cast<CharacterInstructionAnimationNonInterruptable*>(
+                                 cs[i]->GetInstructionRunner()->GetCurrentInstruction()) != nullptr;
             if (now && !crossing[i]) crossings[i].push_back({engine::Time::GameTime(), 0.0});
             if (!now && crossing[i]) crossings[i].back().second = engine::Time::GameTime();
             crossing[i] = now;
@@ -353,7 +377,7 @@ TEST_F(MovementAboard, TheTractorBeamBringsALooseCharacterBackOnItsFeetAboard) {
     EXPECT_LT(Flat(Local(pilot), Vector3{1, 0, 11}), 1e-3f);
     Walk(pilot, bridge, interior);
     ASSERT_TRUE(RunUntilIdle({pilot}, 10));
-    EXPECT_LT(Flat(Local(pilot), bridge), 0.25f) << "walks on from where it was put";
+    EXPECT_LT(Flat(Local(pilot), Snapped(bridge)), 0.25f) << "walks on from where it was put";
 }
 
 TEST_F(MovementAboard, AWalkerPushedOffTheMeshIsPutBackOnItsNearestPoint) {
@@ -424,7 +448,7 @@ TEST_F(MovementAboard, TheOptionalWarpNeverJumpsOnScreenAndJumpsOnceOffIt) {
     EXPECT_TRUE(walk->HasWarped());
     EXPECT_LT(Flat(Local(pilot), Vector3{0, 0, -5}), 0.2f);
     ASSERT_TRUE(RunUntilIdle({pilot}, 10));
-    EXPECT_LT(Vector3::Distance(Local(pilot), Vector3{0, 0, -9}), 0.05f) << "put exactly on the target";
+    EXPECT_LT(Vector3::Distance(Local(pilot), Snapped(Vector3{0, 0, -9})), 0.05f) << "put exactly on the target";
 }
 
 TEST_F(MovementAboard, TheAirlocksUseCompletesOnceNobodyPassesAndSendsTheCharacterThrough) {
@@ -529,9 +553,8 @@ TEST_F(MovementAboard, ACrossingDroppedUnfinishedFreesItsAirlock) {
     Walk(pilot, onLeftEngine, leftOutside);
     ASSERT_FALSE(RunUntilIdle({pilot}, 30,
                               [&] {
-                                  auto* head = dynamic_cast<CharacterInstructionTraverseAirlock*>(
-                                      pilot->GetInstructionRunner()->GetCurrentInstruction());
-                                  if (head && head->IsWaitingOnAnimation())
+                                  // Mid-crossing: the airlock has cycled, the animation runs on.
+                                  if (leftAirlock->m_cyclesFromInside == 1)
                                       pilot->GetInstructionRunner()->TotalBreakingReset();
                               }) &&
                  leftAirlock->m_cyclesFromInside == 0);
@@ -563,5 +586,333 @@ TEST_P(SpeedTable, StatFactorsGiveTheAboardAndAwayMultipliers) {
 INSTANTIATE_TEST_SUITE_P(Stats, SpeedTable,
                          ::testing::Values(SpeedCase{1.0f, 1.05f, 1.2f}, SpeedCase{0.5f, 0.575f, 0.9f},
                                            SpeedCase{2.1f, 2.0f, 1.86f}, SpeedCase{0.0f, 0.1f, 0.6f}));
+
+}  // namespace
+
+namespace {
+
+ShipGridSquare* SquareAt(const Vector3& p) { return OnBoardCombatShipTacticalGrid::Instance()->GetGridSquare(p); }
+
+// A walk order aboard ends on the centre of the grid square under the point; outside the ship
+// the point is kept. The same for the plain, the optional-warp and the dog's walk.
+TEST_F(MovementAboard, WalkTargetsAboardSnapToTheirGridSquareAndOutsideStayExact) {
+    const Vector3 inside{0.3f, 0, -4.7f};
+    const Vector3 outside = onLeftEngine + Vector3{0.3f, 0, 0.3f};
+    ASSERT_NE(SquareAt(inside), nullptr);
+    const Vector3 centre = SquareAt(inside)->m_shipLocalCentrePosition;
+    ASSERT_GT(Flat(centre, inside), 0.3f);
+    const std::vector<std::pair<std::string, std::function<Vector3(const Vector3&, NavMeshArea*)>>> kinds{
+        {"walk",
+         [&](const Vector3& p, NavMeshArea* a) {
+             return CharacterInstructionWalkToLocation(pilot, p, a, false).GetNavMeshLocation();
+         }},
+        {"optional warp",
+         [&](const Vector3& p, NavMeshArea* a) {
+             return CharacterInstructionWalkToLocationOptionalWarp(pilot, p, a, nullptr, nullptr).GetNavMeshLocation();
+         }},
+        {"dog",
+         [&](const Vector3& p, NavMeshArea* a) {
+             return CharacterInstructionWalkToLocationDogSniff(pilot, p, a, false, true).GetNavMeshLocation();
+         }},
+    };
+    for (const auto& [name, make] : kinds) {
+        EXPECT_EQ(make(inside, interior), centre) << name;
+        EXPECT_EQ(make(outside, leftOutside), outside) << name;
+    }
+
+    Walk(pilot, inside, interior);
+    ASSERT_TRUE(RunUntilIdle({pilot}, 30));
+    EXPECT_LE(Flat(Local(pilot), centre), 0.2f + 1e-3f);
+    EXPECT_GT(Flat(Local(pilot), inside), 0.2f) << "the tapped point itself is not the goal";
+}
+
+TEST_F(MovementAboard, WalkingToATransformsSquareEasesToAStopHalfAUnitShort) {
+    engine::GameObject* mark = runtime.CreateGameObject("Mark", pilot->GetGameObject().GetScene());
+    mark->GetTransform().SetPosition(PositionConverter::NavMeshToWorldPoint(Vector3{0.2f, 0, -5}));
+    const Vector3 centre = SquareAt(Vector3{0.2f, 0, -5})->m_shipLocalCentrePosition;
+    auto walk = std::make_shared<CharacterInstructionWalkToTransform>(
+        pilot, &mark->GetTransform(), CharacterInstructionWalkToTransform::Mode::ToNearestGridSquare);
+    EXPECT_EQ(walk->GetWalkTarget(), centre);
+    pilot->GetInstructionRunner()->QueueAction(walk, true);
+    std::vector<float> steps;
+    Vector3 last = Local(pilot);
+    ASSERT_TRUE(RunUntilIdle({pilot}, 30, [&] {
+        steps.push_back(Flat(Local(pilot), last));
+        last = Local(pilot);
+    }));
+    const float arrived = Flat(Local(pilot), centre);
+    EXPECT_LE(arrived, CharacterInstructionWalkToTransform::c_threshold + 1e-3f);
+    EXPECT_GT(arrived, 0.4f) << "it stops at the threshold, not on the centre";
+    while (!steps.empty() && steps.back() < 1e-5f) steps.pop_back();
+    ASSERT_GT(steps.size(), 10u);
+    const float cruising = *std::max_element(steps.begin(), steps.end());
+    EXPECT_LT(steps.back(), 0.6f * cruising) << "the last stretch slows down";
+}
+
+TEST_F(MovementAboard, WalkingToSeeATransformTakesTheNearestFreeSquareWithASightLineToIt) {
+    engine::GameObject* mark = runtime.CreateGameObject("Mark", pilot->GetGameObject().GetScene());
+    mark->GetTransform().SetPosition(PositionConverter::NavMeshToWorldPoint(Vector3{0, 0, -5}));
+    const ShipGridSquare* watched = SquareAt(Vector3{0, 0, -5});
+    const auto& seeing = watched->m_lineOfSightToThisPositions;
+    ASSERT_GT(seeing.size(), 2u);
+    auto walk = std::make_shared<CharacterInstructionWalkToTransform>(
+        pilot, &mark->GetTransform(), CharacterInstructionWalkToTransform::Mode::ToVisibleGridSquare);
+    auto chosen = [&] {
+        const ShipGridSquare* s = SquareAt(walk->GetWalkTarget());
+        EXPECT_NE(std::find(seeing.begin(), seeing.end(), s->GetPos()), seeing.end()) << "it sees the square";
+        for (const engine::Vector2Int& p : seeing) {
+            const ShipGridSquare* other = OnBoardCombatShipTacticalGrid::Instance()->GetGridSquare(p.x, p.y);
+            if (other && !OnBoardCombatShipTacticalGrid::Instance()->IsOccupied(other)) {
+                EXPECT_GE(Vector3::Distance(other->m_shipLocalCentrePosition, Local(pilot)),
+                          Vector3::Distance(s->m_shipLocalCentrePosition, Local(pilot)) - 1e-5f);
+            }
+        }
+        return s;
+    };
+    const ShipGridSquare* first = chosen();
+    // Someone standing there sends the walk to the next nearest.
+    engine::GameObject* crate = runtime.CreateGameObject("Crate", pilot->GetGameObject().GetScene());
+    crate->GetTransform().SetPosition(PositionConverter::NavMeshToWorldPoint(first->m_shipLocalCentrePosition));
+    crate->AddComponent<OnBoardCombatShipTacticalGridOccupant>();
+    runtime.Step(kFrame);
+    const ShipGridSquare* second = chosen();
+    EXPECT_NE(second, first);
+    pilot->GetInstructionRunner()->QueueAction(walk, true);
+    ASSERT_TRUE(RunUntilIdle({pilot}, 30));
+    // It stops by the square it last chose, which it still chooses from where it stands.
+    EXPECT_LE(Flat(Local(pilot), chosen()->m_shipLocalCentrePosition),
+              CharacterInstructionWalkToTransform::c_threshold + 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// Flight and missions as a mission would answer them.
+class FakeMovementServices : public CharacterMovementServices {
+public:
+    FakeMovementServices() { previous = CharacterMovementServices::Install(this); }
+    ~FakeMovementServices() override { CharacterMovementServices::Install(previous); }
+    Vector3 GetPlayerShipVelocity() const override { return velocity; }
+    bool GetNearestAreaCentralPoint(const Vector3&, Vector3& point) const override {
+        point = centre;
+        return hasCentre;
+    }
+    engine::Transform* GetAreaSpawningHierarchy() const override { return space; }
+
+    Vector3 velocity;
+    Vector3 centre;
+    bool hasCentre = false;
+    engine::Transform* space = nullptr;
+    CharacterMovementServices* previous = nullptr;
+};
+
+class RecordingAchievements : public AchievementSystem {
+public:
+    void PlatformAwardAchievement(Achievement& ach) override { awarded.push_back(ach.m_internalRef); }
+    std::vector<std::string> awarded;
+};
+
+// The shipped interior with a mission's services around the crew: flight and the area, the
+// campaign's statistics, achievements and the crew's speech.
+class MovementOffShip : public MovementAboard {
+protected:
+    MovementOffShip() {
+        engine::GameObject* system = runtime.CreateGameObject("System");
+        system->AddComponent<VersionInfo>()->InitFromText("13100\n0.1.0\nDESKTOP");
+        system->AddComponent<SystemLoader>();
+        campaign = system->AddComponent<SaveDataContainer>();
+        auto* access = system->AddComponent<SaveTypeAccess>();
+        access->SetContainers(system->AddComponent<SystemDataContainer>(), campaign);
+        access->SetEnabled(false);
+        EXPECT_EQ(campaign->NewUnwritten(), SaveDataContainer::SaveError::NoError);
+        achievements = system->AddComponent<RecordingAchievements>();
+        std::vector<AchievementSystem::Achievement> list(2);
+        list[0].m_internalRef = "CrewMemberPurged";
+        list[1].m_internalRef = "CrewMemberPurgedThenSaved";
+        achievements->SetLists({}, std::move(list));
+        speechCrew = system->AddComponent<FakeSpeechCrew>();
+        auto member = std::make_unique<FakeSpeechCrew::Member>();
+        member->record = std::make_unique<CrewMemberData>();
+        speechCrew->m_order.emplace_back(pilot, std::move(member));
+        speech = system->AddComponent<SpeechPrioritiser>();
+        space = runtime.CreateGameObject("Space");
+        services.space = &space->GetTransform();
+    }
+    GameplayStatistics& Stats() { return campaign->GetData()->GetStats(); }
+    bool Said(const SpeechRequestTemplate& line) const {
+        for (const auto& request : speech->GetCurrentSpeechRequests())
+            if (request->IsEquivalent(line, speechCrew->Find(pilot)->record.get())) return true;
+        return false;
+    }
+
+    FakeMovementServices services;
+    SaveDataContainer* campaign = nullptr;
+    RecordingAchievements* achievements = nullptr;
+    FakeSpeechCrew* speechCrew = nullptr;
+    SpeechPrioritiser* speech = nullptr;
+    engine::GameObject* space = nullptr;
+};
+
+TEST_F(MovementOffShip, AWalkerThrownOutOfABreachedDoorKeepsTheShipsWayAndIsCounted) {
+    CharacterMovementController& movement = Movement(pilot);
+    services.velocity = Vector3{30, 0, 0};
+    auto* door = runtime.CreateGameObject("Door")->AddComponent<ShipExternalDoor>();
+    door->m_isOpenWithBreach = true;
+    movement.m_nonWalkVelocityVacuum = Vector3{0, 0, 1};
+    movement.ExternalDoorCollision(door);
+    movement.VelocityMove();
+    EXPECT_EQ(movement.GetCurrentMovementMode(), CharacterMovementController::MovementMode::ExternalLoose);
+    EXPECT_EQ(pilot->GetTransform().GetParent(), &space->GetTransform()) << "it belongs to the area now";
+    const Vector3 kick =
+        PositionConverter::NavMeshDirectionToWorldDirection(Vector3{0, 0, 1}).Normalized() * movement.m_kickSpeed;
+    EXPECT_LT(Vector3::Distance(movement.m_externalLooseVelocity, services.velocity + kick), 1e-4f);
+    EXPECT_EQ(Stats().GetCrewJettisoned().Get(), 1);
+    EXPECT_EQ(achievements->awarded, std::vector<std::string>{"CrewMemberPurged"});
+    EXPECT_TRUE(Said(StaticSpeechSets::CrewJettisonedNoSuit));
+    EXPECT_FALSE(Said(StaticSpeechSets::CrewJettisonedWithSuit));
+
+    // The tractor beam lets go of it in space: it drifts on with the ship.
+    movement.OnTractorBeamRelease(false);
+    EXPECT_EQ(movement.m_externalLooseVelocity, services.velocity);
+    // And brings it back aboard.
+    pilot->GetTransform().SetPosition(ship->GetTransform().TransformPoint(Vector3{1, 0, 11}));
+    movement.OnTractorBeamRelease(true);
+    EXPECT_EQ(Stats().GetCrewRecovered().Get(), 1);
+    EXPECT_EQ(achievements->awarded, (std::vector<std::string>{"CrewMemberPurged", "CrewMemberPurgedThenSaved"}));
+}
+
+TEST_F(MovementOffShip, ACrewMemberCarryingASpaceSuitYelpsTheSuitedLine) {
+    auto* suit = runtime.CreateGameObject("Suit")->AddComponent<CarryableItem>();
+    suit->m_category = CarryableItem::CarryableItemCategory::SpaceSuit;
+    pilot->GetInMissionController()->SetCarriedItem(suit);
+    Movement(pilot).ForceDetach();
+    EXPECT_TRUE(Said(StaticSpeechSets::CrewJettisonedWithSuit));
+    EXPECT_FALSE(Said(StaticSpeechSets::CrewJettisonedNoSuit));
+    EXPECT_EQ(Stats().GetCrewJettisoned().Get(), 0) << "only a breach counts as jettisoned";
+}
+
+TEST_F(MovementOffShip, ALooseCharacterEnabledFarFromTheAreaComesBackToItsEdgeAtRest) {
+    CharacterMovementController& movement = Movement(pilot);
+    movement.ForceDetach();
+    services.hasCentre = true;
+    services.centre = Vector3{100, 0, 0};
+    pilot->GetTransform().SetPosition(Vector3{100, 0, 2000});
+    movement.m_externalLooseVelocity = Vector3{5, 0, 0};
+    pilot->GetGameObject().SetActive(false);
+    pilot->GetGameObject().SetActive(true);
+    EXPECT_EQ(movement.m_externalLooseVelocity, Vector3{});
+    EXPECT_LT(Vector3::Distance(pilot->GetTransform().GetPosition(), Vector3{100, 0, 1750}), 1e-2f);
+    // Within reach it stays where it is.
+    pilot->GetTransform().SetPosition(Vector3{100, 0, 1000});
+    pilot->GetGameObject().SetActive(false);
+    pilot->GetGameObject().SetActive(true);
+    EXPECT_EQ(pilot->GetTransform().GetPosition(), (Vector3{100, 0, 1000}));
+}
+
+TEST_F(MovementAboard, AWalkerInAPurgingRoomIsDraggedAlongThePathToTheBreach) {
+    auto* innerDoor =
+        ship->GetTransform().Find("Doors/Door_CargoBay")->GetGameObject().GetComponent<ShipOpenableDoor>();
+    innerDoor->RequestOpen();
+    ship->GetCargoBayDoor()->RequestOpen();
+    runtime.StepFrames(3, kFrame);
+    ShipRoomArea* corridors = ship->GetShipRoomLookup()->GetAccessCorridors();
+    ASSERT_TRUE(corridors->GetAtmosphere()->IsPurgingObjects());
+    CharacterMovementController& movement = Movement(engineer);
+    movement.WarpToPosition(Vector3{0, 0, -8}, engine::Quaternion::Identity);
+    movement.ClearRoomAreas();
+    movement.EnterArea(corridors);
+    movement.m_nonWalkVelocityVacuum = Vector3{};
+    movement.Update();
+    const Vector3 pull = movement.m_nonWalkVelocityVacuum;
+    EXPECT_GT(pull.Magnitude(), 0.0f);
+    // The doorway at (1.5, -3.5) lies ahead and a little to starboard; the breach beyond it would
+    // pull mostly to starboard.
+    EXPECT_GT(pull.z, pull.x);
+    EXPECT_GT(pull.x, 0.0f);
+    EXPECT_TRUE(engineer->GetAnimation()->m_isOnFire.m_currentValue) << "it flails";
+}
+
+TEST_F(MovementAboard, AtAStationWithARoomOverrideTheCharacterIsInThatRoom) {
+    ShipRoomArea* corridors = ship->GetShipRoomLookup()->GetAccessCorridors();
+    auto* station = runtime.CreateGameObject("Seat", nullptr, &ship->GetGameObject())->AddComponent<Station>();
+    station->m_roomOverride = corridors;
+    CharacterMovementController& movement = Movement(pilot);
+    movement.ClearRoomAreas();
+    movement.SetInitialRoom(nullptr);
+    pilot->GetInMissionController()->SetCurrentStation(station);
+    movement.LockMovement(nullptr, nullptr);
+    EXPECT_EQ(movement.GetRoomArea(), corridors);
+    pilot->GetInMissionController()->SetCurrentStation(nullptr);
+    EXPECT_EQ(movement.GetRoomArea(), nullptr) << "locked elsewhere it is in no room";
+}
+
+TEST_F(MovementAboard, TheBootsEffectShowsWhileTheBootsHoldAHealthyCharacter) {
+    CharacterMovementController& movement = Movement(pilot);
+    auto* effect =
+        runtime.CreateGameObject("Boots", nullptr, &pilot->GetGameObject())->AddComponent<engine::ParticleSystem>();
+    movement.m_gravityBootsInUseParticleSystem = effect;
+    movement.m_hasGravityBootsParticleEffect = true;
+    effect->SetEmissionEnabled(false);  // as the controller's start leaves it
+    movement.SetSpeedMultiplier(1.0f, true);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool shows;
+    };
+    const std::vector<Case> cases{
+        {"aboard with the ship's gravity", [] {}, false},
+        {"aboard without it", [&] { GravityOff(); }, true},
+        {"incapacitated",
+         [&] { pilot->GetHealthState()->m_currentState = CharacterHealthState::CharacterState::Incapacitated; }, false},
+        {"on the hull",
+         [&] {
+             pilot->GetHealthState()->m_currentState = CharacterHealthState::CharacterState::Normal;
+             movement.SetExternalLaddering();
+         },
+         true},
+        {"on the hull without boots", [&] { movement.SetSpeedMultiplier(1.0f, false); }, false},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        movement.SetGravityBootsEffect();
+        EXPECT_EQ(movement.IsGravityBootsEffectShowing(), c.shows) << c.what;
+        EXPECT_EQ(effect->IsEmissionEnabled(), c.shows) << c.what;
+    }
+}
+
+TEST_F(MovementAboard, DisembarkingPutsTheCharacterAtTheStationOffTheShip) {
+    engine::GameObject* station = runtime.CreateGameObject("LandedStation");
+    station->GetTransform().SetPosition(Vector3{500, 3, 40});
+    Movement(pilot).DisembarkShip(&station->GetTransform());
+    EXPECT_EQ(Movement(pilot).GetCurrentMovementMode(),
+              CharacterMovementController::MovementMode::ExternalLandableStation);
+    EXPECT_EQ(pilot->GetTransform().GetParent(), &station->GetTransform());
+    EXPECT_EQ(pilot->GetTransform().GetPosition(), (Vector3{500, 3, 40}));
+}
+
+}  // namespace
+
+namespace {
+
+class LaunchablePod : public Station, public IEscapePod {
+public:
+    State GetState() const override { return state; }
+    void EjectPod() override {}
+    void CancelEjection() override {}
+    State state = State::Normal;
+};
+
+TEST_F(MovementAboard, ACharacterInALaunchedPodHasLeftTheShip) {
+    auto* pod = runtime.CreateGameObject("Pod", nullptr, &ship->GetGameObject())->AddComponent<LaunchablePod>();
+    CharacterMovementController& movement = Movement(pilot);
+    pilot->GetInMissionController()->SetCurrentStation(pod);
+    movement.LockMovement(nullptr, nullptr);
+    EXPECT_TRUE(movement.IsOnBoardShip()) << "seated in the pod aboard";
+    pod->state = IEscapePod::State::Launched;
+    movement.ClearRoomAreas();
+    movement.SetInitialRoom(nullptr);
+    EXPECT_FALSE(movement.IsOnBoardShip());
+}
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
+#include "game/ship/ReactorDrivenSystem.h"
+#include "game/ship/ShipInteriorTestServices.h"
+#include "game/ship/ShipReactor.h"
+
 namespace {
 
 using State = SystemTimedSkill::SkillState;
@@ -80,6 +85,71 @@ TEST_F(TimedSkillTest, TheOwnersStartConditionDecides) {
     EXPECT_FALSE(skill.CanStart());
     allowed = true;
     EXPECT_TRUE(skill.CanStart());
+}
+
+// Two systems of three over four units (dealt 2 and 2); the skill holds the first one full,
+// taking from the second.
+class ReactorHeldSkillTest : public TimedSkillTest {
+protected:
+    ReactorHeldSkillTest() {
+        reactor = runtime.CreateGameObject("Reactor")->AddComponent<ShipReactor>();
+        for (const char* name : {"Shields", "Engines"}) {
+            auto* system = runtime.CreateGameObject(name)->AddComponent<ReactorDrivenSystem>();
+            system->m_maxPowerUnits = 3;
+            systems.push_back(system);
+            reactor->m_allSystems.emplace_back(system);
+        }
+        reactor->SetUpPowerUnits(4);
+        systems[0]->m_allocateCanSteal = true;
+        skill.SetReactorDrivenSystem(systems[0], true);
+    }
+    std::vector<int> Functional() const {
+        return {systems[0]->GetCurrentFunctionalPowerUnits(), systems[1]->GetCurrentFunctionalPowerUnits()};
+    }
+
+    engine::Runtime runtime;
+    ShipInteriorTestServices services;
+    ShipReactor* reactor = nullptr;
+    std::vector<ReactorDrivenSystem*> systems;
+};
+
+TEST_F(ReactorHeldSkillTest, TheHeldSystemIsFullWhileRunningAndLendsBackWhenTheRunEnds) {
+    ASSERT_EQ(Functional(), (std::vector<int>{2, 2}));
+    ASSERT_TRUE(skill.CanStart());
+    skill.StartSkill(1.0f, 1.0f, ability);
+    EXPECT_EQ(Functional(), (std::vector<int>{3, 1}));
+    Run(0.5f);
+    EXPECT_TRUE(skill.IsReactorDrivenStateFull());
+    Run(0.6f);
+    EXPECT_EQ(skill.GetCurrentState(), State::Recharging);
+    EXPECT_EQ(Functional(), (std::vector<int>{2, 2}));
+}
+
+TEST_F(ReactorHeldSkillTest, LosingPowerCancelsOnTheNextUpdateAndRechargesInFull) {
+    skill.StartSkill(-1.0f, 2.0f, ability);
+    for (ShipReactorPowerUnit* unit : systems[0]->GetCurrentUnits()) unit->SetActive(false);
+    for (ShipReactorPowerUnit* unit : systems[1]->GetCurrentUnits()) unit->SetActive(false);
+    skill.Update(0.1f);
+    EXPECT_EQ(skill.GetCurrentState(), State::Recharging);
+    EXPECT_FALSE(skill.IsReactorDrivenStateFull());
+    EXPECT_FLOAT_EQ(skill.GetRechargeTimerNormalised(), 1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"Start", "Cancel"}));
+}
+
+TEST_F(ReactorHeldSkillTest, WithoutTheCancelFlagItRunsOnShortOfPower) {
+    skill.SetReactorDrivenSystem(systems[0], false);
+    skill.StartSkill(1.0f, 2.0f, ability);
+    for (ShipReactorPowerUnit* unit : reactor->GetFreePowerUnits()) unit->SetActive(false);
+    for (ShipReactorPowerUnit* unit : systems[1]->GetCurrentUnits()) unit->SetActive(false);
+    systems[0]->GetCurrentUnits().front()->SetActive(false);
+    skill.Update(0.1f);
+    EXPECT_EQ(skill.GetCurrentState(), State::Running);
+    EXPECT_FALSE(skill.IsReactorDrivenStateFull());
+}
+
+TEST_F(ReactorHeldSkillTest, ASystemThatCannotBeFilledKeepsTheSkillFromStarting) {
+    for (ShipReactorPowerUnit* unit : systems[1]->GetCurrentUnits()) unit->SetActive(false);
+    EXPECT_FALSE(skill.CanStart());
 }
 
 }  // namespace
