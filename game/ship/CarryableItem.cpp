@@ -13,6 +13,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/EquipmentRack.h"
 #include "game/ship/NamedPointable.h"
@@ -411,6 +413,37 @@ void CarryableItem::Animate(float dt) {
     const Vector3 p = visual->GetLocalPosition();
     visual->SetLocalPosition(p + (Vector3{0, h, 0} - p) * dt);
     visual->SetLocalRotation(visual->GetLocalRotation() * engine::Quaternion::Euler(8 * dt, 9.3f * dt, 13.4f * dt));
+}
+
+void CarryableItem::WriteColour(const char* property, const engine::Color& colour) {
+    std::vector<engine::Renderer*> renderers;
+    GetGameObject().GetComponentsInChildren(renderers, true);
+    for (engine::Renderer* renderer : renderers) {
+        // Added to what the renderer's block already holds (its model's tint).
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        block.SetColor(property, colour);
+        renderer->SetPropertyBlock(block);
+    }
+}
+
+void CarryableItem::UpdateLighting() {
+    const ShipRoomArea* room = GetRoomArea();
+    const engine::Color rim = room ? room->GetEmissiveLighting() : m_outsideRimColor;
+    const engine::Color highlight = room ? room->GetHighlightLighting() : m_outsideHighlightColor;
+    const engine::Color shadow = room ? room->GetShadowLighting() : m_outsideShadowColor;
+    if (rim != m_previousColorRim) {
+        WriteColour("_RimColorPRD", rim);
+        m_previousColorRim = rim;
+    }
+    if (highlight != m_previousColorHighlight) {
+        WriteColour("_HighlightColorPRD", highlight);
+        m_previousColorHighlight = highlight;
+    }
+    if (shadow != m_previousColorShadow) {
+        WriteColour("_ShadowColorPRD", shadow);
+        m_previousColorShadow = shadow;
+    }
 }
 
 void CarryableItem::RegisterSpawnedInMission() {

@@ -9,6 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/EquipmentRack.h"
 #include "game/ship/InteractiveItemUser.h"
@@ -22,6 +24,7 @@
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomAtmosphere.h"
+#include "game/ship/ShipRoomLighting.h"
 #include "game/ship/ShipRoomLookup.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystems.h"
@@ -300,6 +303,42 @@ TEST_F(Carry, AnAwayTeamDropLandsWhereTheItemIsInTheLevelsOwnFrame) {
     const Vector3 world = item->GetTransform().GetPosition();
     EXPECT_NEAR(world.x, 103.0f, 1e-3f);
     EXPECT_NEAR(world.z, 50.0f, 1e-3f);
+}
+
+TEST_F(Carry, GearTakesItsRoomsLightAndTheOutsideColoursOutOfEveryRoom) {
+    CarryableItem* item = Item(Category::MedicalKit);
+    auto* renderer =
+        runtime.CreateGameObject("Mesh", nullptr, &item->GetGameObject())->AddComponent<engine::Renderer>();
+    engine::MaterialPropertyBlock tinted;
+    tinted.SetColor("_Tint", {0.2f, 0.4f, 0.6f, 1});
+    renderer->SetPropertyBlock(tinted);
+    auto* light = room->GetGameObject().AddComponent<ShipRoomLighting>();
+    room->m_lighting = light;
+    light->m_currentCharacterRim = {1, 0, 0, 1};
+    light->m_currentHighlight = {0, 1, 0, 1};
+    light->m_currentShadow = {0, 0, 1, 1};
+    auto colour = [&](const char* name) { return renderer->GetPropertyBlock().GetColor(name); };
+
+    item->UpdateLighting();
+    EXPECT_EQ(colour("_RimColorPRD"), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(colour("_HighlightColorPRD"), (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(colour("_ShadowColorPRD"), (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(colour("_Tint"), (engine::Color{0.2f, 0.4f, 0.6f, 1})) << "the model's tint stays";
+
+    // Only what changed is written again: a rim set from elsewhere stays.
+    engine::MaterialPropertyBlock block = renderer->GetPropertyBlock();
+    block.SetColor("_RimColorPRD", {0.5f, 0.5f, 0.5f, 1});
+    renderer->SetPropertyBlock(block);
+    light->m_currentHighlight = {1, 1, 0, 1};
+    item->UpdateLighting();
+    EXPECT_EQ(colour("_HighlightColorPRD"), (engine::Color{1, 1, 0, 1}));
+    EXPECT_EQ(colour("_RimColorPRD"), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+
+    item->LeaveArea(room);
+    item->UpdateLighting();
+    EXPECT_EQ(colour("_RimColorPRD"), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(colour("_HighlightColorPRD"), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(colour("_ShadowColorPRD"), (engine::Color{0, 0.2f, 0.2f, 1}));
 }
 
 TEST_F(Carry, AnItemInTwoRoomsReportsTheOneEnteredLast) {
