@@ -40,6 +40,14 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
                 if (slot < 0) return "--new-campaign needs a slot number from 0, not '" + args[i] + "'";
                 out.newCampaignSlot = slot;
             }
+        } else if (a == "--mission") {
+            out.missionAsked = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                const std::string& name = args[++i];
+                if (!IsValidMissionName(name))
+                    return "--mission needs a mission name of letters, digits, '_' and '-', not '" + name + "'";
+                out.missionName = name;
+            }
         } else if (a == "--generate-crew" || a == "--seed") {
             auto v = value();
             if (!v) return "option " + a + " needs a value";
@@ -97,6 +105,16 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
     return std::nullopt;
 }
 
+bool GameOptions::IsValidMissionName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (const char c : name) {
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool GameOptions::WantsWindow(bool displayAvailable) const {
     switch (display) {
         case Display::Headless:
@@ -125,7 +143,10 @@ std::string GameOptions::Usage() {
            "  --check-content     load every scene, template and asset, report problems, exit\n"
            "  --new-campaign [N]  write a standard new campaign into save slot N (default 0) and exit\n"
            "  --generate-crew N   print N generated crew members (the same for the same --seed) and exit\n"
-           "  --seed S            the seed for --generate-crew (default 0)\n"
+           "  --mission [NAME]    start straight in a mission: a campaign mission (C01_M01) or a mission's\n"
+           "                      data (content/missions/MissionData_NAME.json); without NAME the\n"
+           "                      default test mission\n"
+           "  --seed S            the seed for --generate-crew and for a campaign --mission (default 0)\n"
            "  --export-texts DIR  write one CSV spreadsheet per language for translators into DIR, exit\n"
            "  --import-texts DIR  read the translated CSV files of DIR back into the language data, exit\n"
            "  --fail-on-error     exit 1 if anything was logged as an error\n"

@@ -20,6 +20,10 @@ struct GameOptions {
     int generateCrew = 0;      // print this many generated crew members and exit
     int newCampaignSlot = -1;  // >= 0: write a standard new campaign into this slot and exit
     int seed = 0;
+    // --mission: straight into a mission (a campaign mission, or a mission's data, by name); an
+    // empty name is the content's default test mission.
+    bool missionAsked = false;
+    std::string missionName;
     std::string exportTextsDir;  // write the translators' spreadsheets into this folder and exit
     std::string importTextsDir;  // read them back from this folder into the language data and exit
     bool checkContent = false;
@@ -32,6 +36,9 @@ struct GameOptions {
     // Parses argv; answers an error text for bad options.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, GameOptions& out);
     static std::string Usage();
+
+    // Letters, digits, '_' and '-' only: a mission name becomes part of a content path.
+    static bool IsValidMissionName(const std::string& name);
 
     // Whether to open a window, given whether a display is there.
     bool WantsWindow(bool displayAvailable) const;

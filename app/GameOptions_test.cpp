@@ -59,6 +59,10 @@ TEST(GameOptions, ContradictionsAndMissingValuesAreRefused) {
         {{"--frames", "0"}, "positive whole number"},
         {{"--scale"}, "needs a value"},
         {{"--fullscreen"}, "unknown option"},
+        // A mission name becomes part of a content path: nothing that could leave the folder.
+        {{"--mission", "../scenes/MainMenu"}, "mission name"},
+        {{"--mission", "a/b"}, "mission name"},
+        {{"--mission", "C01.M01"}, "mission name"},
     };
     for (const auto& [args, expected] : cases) {
         GameOptions options;
@@ -92,6 +96,26 @@ TEST(GameOptions, TheEarlierOptionsStillParse) {
     EXPECT_EQ(texts.exportTextsDir, "out");
     EXPECT_EQ(texts.importTextsDir, "in");
     EXPECT_TRUE(GameOptions::Parse({"--import-texts"}, texts));
+}
+
+TEST(GameOptions, AMissionIsAskedForWithOrWithoutAName) {
+    GameOptions named;
+    ASSERT_EQ(GameOptions::Parse({"--mission", "C01_M01", "--seed", "7", "--headless"}, named), std::nullopt);
+    EXPECT_TRUE(named.missionAsked);
+    EXPECT_EQ(named.missionName, "C01_M01");
+    EXPECT_EQ(named.seed, 7);
+    EXPECT_EQ(named.display, GameOptions::Display::Headless);
+
+    // Without a name the next option is not taken for one: the default test mission.
+    GameOptions unnamed;
+    ASSERT_EQ(GameOptions::Parse({"--mission", "--headless"}, unnamed), std::nullopt);
+    EXPECT_TRUE(unnamed.missionAsked);
+    EXPECT_EQ(unnamed.missionName, "");
+    EXPECT_EQ(unnamed.display, GameOptions::Display::Headless);
+
+    GameOptions last;
+    ASSERT_EQ(GameOptions::Parse({"--mission"}, last), std::nullopt);
+    EXPECT_TRUE(last.missionAsked);
 }
 
 }  // namespace

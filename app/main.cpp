@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameOptions.h"
+#include "MissionRequest.h"
 #include "WindowedGame.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -72,6 +73,16 @@ void LogBuild() {
                              " (" + std::to_string(version->GetVersionNumber()) + ")");
 }
 
+// False (with the reason printed) when --mission names no mission the game can start.
+bool AskForMission(const GameOptions& options, engine::ContentLibrary& content) {
+    if (!options.missionAsked) return true;
+    if (auto error = RequestMission(content, options.missionName, options.seed)) {
+        std::fprintf(stderr, "veltranix: %s\n", error->c_str());
+        return false;
+    }
+    return true;
+}
+
 int RunHeadless(const GameOptions& options) {
     engine::InputScript script;
     if (!LoadScript(options, script)) return 2;
@@ -90,6 +101,8 @@ int RunHeadless(const GameOptions& options) {
         int fps = runtime.GetTime().targetFrameRate;
         runtime.Step(1.0 / (fps > 0 ? fps : 30));
         if (frame == 0) LogBuild();
+        // The start-up scene is there from the first frame on; its loader takes many more.
+        if (frame == 0 && !AskForMission(options, content)) return 2;
     }
     runtime.SendApplicationQuit();
     std::printf("Stopped after %d frames (%.1f s of game time).\n", frame, runtime.GetTime().time);
@@ -122,9 +135,17 @@ std::optional<int> RunWindowed(const GameOptions& options, bool displayAvailable
     else
         std::printf("Running in a window; close it to stop.\n");
     std::fflush(stdout);
-    return game.Run(limit, options.screenshot, [](int frame) {
-        if (frame == 0) LogBuild();
+    bool missionRefused = false;
+    const int result = game.Run(limit, options.screenshot, [&](int frame) {
+        if (frame != 0) return;
+        LogBuild();
+        engine::ContentLibrary* content = engine::ContentLibrary::Current();
+        if (options.missionAsked && (content == nullptr || !AskForMission(options, *content))) {
+            missionRefused = true;
+            game.GetRuntime().RequestQuit();
+        }
     });
+    return missionRefused ? 2 : result;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -19,6 +20,14 @@
 
 #include "engine/render/Camera.h"
 
+namespace engine {
+class LineRenderer;
+}
+class CharacterAvatar;
+class CharacterSelectable;
+class CrewSpawner;
+class WalkCollider;
+
 class ContextControl : public OstervaineCommon::Singleton<ContextControl>,
                        public MissionInputState,
                        public MissionWorldView,
@@ -27,7 +36,10 @@ public:
     ~ContextControl() override;
     // Registers itself, so that the interface's lookup without searching finds it.
     void Awake() override;
+    void Start() override;
     void VisitFields(engine::FieldVisitor& v) override;
+    // Takes in newly spawned crew, then switches the touch targets for the selected crew member.
+    void Update() override;
 
     bool IsTaggingModeDrag() const override { return m_isInTaggingMode && m_isDragging; }
     bool HasSelectedCrewMember() const override { return static_cast<bool>(m_currentlySelectedAvatar); }
@@ -46,6 +58,7 @@ public:
     engine::GameObject* GetPlayerShipSystemsObject() const override;
     // The mission's player ship spawner; nullptr when none is wired.
     PlayerShipSource* GetShipSpawner() const;
+    CrewSpawner* GetCrewSpawner() const;
 
     engine::Camera* GetMainCamera() const override { return m_mainCamera.Get(); }
     engine::Camera* GetInterfaceCamera() const override { return m_main2DUICamera.Get(); }
@@ -57,10 +70,19 @@ public:
     InteractiveItemUser* GetRelevantInteractionCrewCharacter(const InteractiveItem& item) override;
     void SelectCharacter(InteractiveItemUser* character);
     InteractiveItemUser* GetSelectedCharacter() const;
+    bool IsSelectedCrewCharacter(const InteractiveItemUser* character) const override;
     void DeselectActiveCharacter() override;
-    // The preview as last asked for; drawing it joins with the path renderer.
-    void DoShowPath(const PathRequest& request) override { m_pathPreview = request; }
-    void HidePathPreview() override { m_pathPreview.reset(); }
+    // A tap on a usable item: the selected crew member is ordered to use it when it offers a use.
+    void ClickInteractive(InteractiveItem* item);
+    // A tap on a walk floor (a world point): the selected crew member walks there.
+    void ClickWalk(const engine::Vector3& worldPoint, NavMeshArea* area);
+    // Subscribes ClickWalk to the floor's taps (the ship's floors are taken in at start).
+    void AddWalkCollider(WalkCollider& floor);
+    // The click of a crew member's touch target selects it.
+    void AddCrewSelectable(CharacterSelectable& selectable);
+    // Draws the selected crew member's walk to the point, when a path line is set.
+    void DoShowPath(const PathRequest& request) override;
+    void HidePathPreview() override;
     void ShowSecondPath(InteractiveItemUser& character, const engine::Vector3& target, NavMeshArea* area,
                         const engine::Vector3& cursor) override;
     void HideSecondPathPreview() override { m_secondPathShown = false; }
@@ -85,8 +107,21 @@ public:
     // The player ship's spawner (a PlayerShipSource).
     engine::Handle<engine::Component> m_shipSpawner;
     std::vector<engine::Handle<InteractiveItem>> m_interactives;
+    engine::Handle<CrewSpawner> m_crewSpawner;
+    // Draws the path preview in world space; none draws nothing.
+    engine::Handle<engine::LineRenderer> m_pathPreviewLine;
 
 private:
+    void SetOutlineSelected(engine::Component* avatar, bool selected);
+    // A selected crew member not held by a station it may not leave.
+    bool IsSelectedFree() const;
+
+    std::vector<std::pair<engine::Handle<InteractiveItem>, engine::SubscriptionId>> m_clickSubscriptions;
+    std::vector<engine::Handle<WalkCollider>> m_walkColliders;
+    std::vector<engine::Handle<CharacterSelectable>> m_crewSelectables;
     std::optional<PathRequest> m_pathPreview;
+    // A confirmed order's preview flashes for this long, then hides.
+    static constexpr float c_confirmFlashSeconds = 1.0f;
+    float m_confirmFlashTimer = 0.0f;
     bool m_secondPathShown = false;
 };

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterOutlines.h"
+#include "game/frame/FlashManager.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/ship/InteractiveItem.h"
 #include "game/ship/ShipInteractionTestHub.h"
@@ -58,7 +65,9 @@ TEST(ContextControl, AsTheShipsHubItKeepsTheItemsOfTheMissionAndTheSelection) {
     EXPECT_EQ(hub->GetInteractives()[0].Get(), item);
     item->SetEnabled(false);
     EXPECT_TRUE(hub->GetInteractives().empty());
+    EXPECT_TRUE(item->OnClick.Empty()) << "the hub no longer hears the item's taps";
     item->SetEnabled(true);
+    EXPECT_FALSE(item->OnClick.Empty());
 
     auto* crew = runtime.CreateGameObject("Crew", scene)->AddComponent<ship_test::TestUser>();
     int selected = 0, deselected = 0;
@@ -79,4 +88,98 @@ TEST(ContextControl, AsTheShipsHubItKeepsTheItemsOfTheMissionAndTheSelection) {
     EXPECT_EQ(deselected, 1);
 }
 
+}  // namespace
+
+namespace {
+
+TEST(ContextControl, AConfirmedPathFlashesForASecondWhileAPreviewStays) {
+    engine::Runtime runtime;
+    auto* hub = runtime.CreateGameObject("Hub")->AddComponent<ContextControl>();
+    hub->DoShowPath({});
+    runtime.StepFrames(45, 1.0 / 30);
+    EXPECT_TRUE(hub->GetPathPreview().has_value()) << "a hover preview stays while the finger rests";
+    ShipInteractionHub::PathRequest confirmed;
+    confirmed.flash = true;
+    hub->DoShowPath(confirmed);
+    runtime.StepFrames(25, 1.0 / 30);
+    EXPECT_TRUE(hub->GetPathPreview().has_value());
+    runtime.StepFrames(10, 1.0 / 30);
+    EXPECT_FALSE(hub->GetPathPreview().has_value());
+}
+
+namespace outlines_test {
+
+// Two crew members with outlines, in normal health, and the hub.
+class HubOutlines : public ::testing::Test {
+protected:
+    HubOutlines() {
+        hub = runtime.CreateGameObject("Hub")->AddComponent<ContextControl>();
+        a = Crew("A");
+        b = Crew("B");
+    }
+    CharacterAvatar* Crew(const std::string& name) {
+        engine::GameObject* o = runtime.CreateGameObject(name);
+        auto* avatar = o->AddComponent<CharacterAvatar>();
+        auto* health = o->AddComponent<CharacterHealthState>();
+        auto* outlines = o->AddComponent<CharacterOutlines>();
+        avatar->m_healthState = health;
+        outlines->m_healthState = health;
+        outlines->m_outlineFlashManager = o->AddComponent<FlashManager>();
+        return avatar;
+    }
+    static CharacterOutlines& Outlines(CharacterAvatar* c) {
+        return *c->GetGameObject().GetComponent<CharacterOutlines>();
+    }
+    static FlashManager& Flashes(CharacterAvatar* c) { return *c->GetGameObject().GetComponent<FlashManager>(); }
+    // The outline is shown exactly while its steady white flash is on.
+    static bool Shown(CharacterAvatar* c) {
+        const bool shown = Outlines(c).IsOutlineShown();
+        EXPECT_EQ(Flashes(c).IsActive(Outlines(c).m_selectFlash), shown) << c->GetGameObject().GetName();
+        return shown;
+    }
+
+    engine::Runtime runtime;
+    ContextControl* hub = nullptr;
+    CharacterAvatar* a = nullptr;
+    CharacterAvatar* b = nullptr;
+};
+
+TEST_F(HubOutlines, TheOutlineFollowsTheSelectionAndIsASteadyWhiteEndlessFlash) {
+    hub->SelectCharacter(a);
+    runtime.StepFrames(1, 1.0 / 30);
+    EXPECT_TRUE(Shown(a));
+    EXPECT_FALSE(Shown(b));
+    const FlashManager::ActiveFlash& flash = *Outlines(a).m_selectFlash;
+    EXPECT_EQ(flash.m_duration, 0.0f);
+    EXPECT_EQ(flash.m_frequency, 0.0f);
+    EXPECT_EQ(Flashes(a).GetFlashAddition().r, 1.0f);
+    runtime.StepFrames(90, 1.0 / 30);
+    EXPECT_TRUE(Shown(a)) << "endless";
+
+    hub->SelectCharacter(b);
+    runtime.StepFrames(1, 1.0 / 30);
+    EXPECT_FALSE(Shown(a));
+    EXPECT_TRUE(Shown(b));
+    EXPECT_EQ(Flashes(a).GetActiveCount(), 0u);
+
+    hub->DeselectActiveCharacter();
+    runtime.StepFrames(1, 1.0 / 30);
+    EXPECT_FALSE(Shown(a));
+    EXPECT_FALSE(Shown(b));
+}
+
+TEST_F(HubOutlines, AnIncapacitatedSelectedCharacterLosesItsOutlineAndGetsItBackWhenRevived) {
+    hub->SelectCharacter(a);
+    runtime.StepFrames(1, 1.0 / 30);
+    ASSERT_TRUE(Shown(a));
+    a->GetHealthState()->InstantIncapacitate(false);
+    runtime.StepFrames(1, 1.0 / 30);
+    EXPECT_FALSE(Shown(a));
+    EXPECT_TRUE(hub->IsSelectedCrewCharacter(a)) << "the selection stays";
+    a->GetHealthState()->Revive(false);
+    runtime.StepFrames(1, 1.0 / 30);
+    EXPECT_TRUE(Shown(a));
+}
+
+}  // namespace outlines_test
 }  // namespace

@@ -1,5 +1,5 @@
-// The mission's player crew: the characters spawned for it, their health ticks, and their seats
-// at the ship's starting stations by role.
+// The mission's player crew: the characters spawned for it from the campaign save's crew records,
+// their health ticks, and their seats at the ship's starting stations by role.
 #pragma once
 
 #include <vector>
@@ -7,22 +7,36 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+namespace engine {
+class Template;
+class Transform;
+}  // namespace engine
 class CharacterAvatar;
 class CrewMemberData;
 class ShipStations;
 
 class CrewSpawner : public engine::Component {
 public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    // In a mission with a crew template: spawns the save's crew and seats it.
+    void Start() override;
     void Update() override;
 
+    // One character of the crew template per record, in the records' order, standing at the spawn
+    // point of its index (the spawner's own place once the points run out), then seated at the
+    // starting stations. Answers how many were spawned; an error without a template.
+    size_t SpawnCrew(const std::vector<CrewMemberData*>& records, const ShipStations* stations);
     // Takes a character spawned for the mission into the crew.
     void AddSpawnedCrew(CharacterAvatar* avatar);
     bool IsCrewMember(const CharacterAvatar* avatar) const;
     CharacterAvatar* GetCrewFor(const CrewMemberData* data) const;
-    // Seats each crew member at once at the first free starting station whose role is its own
-    // primary role; the others stay where they stand.
+    // Seats each crew member at once, where the station is, at the first free starting station
+    // whose role is its own primary role; the others stay where they stand.
     void SeatAtStartingStations(const ShipStations& stations);
     const std::vector<engine::Handle<CharacterAvatar>>& GetSpawnedCrew() const { return m_spawnedCrew; }
 
     std::vector<engine::Handle<CharacterAvatar>> m_spawnedCrew;
+    // Templates are assets: they live for the whole run.
+    engine::Template* m_crewTemplate = nullptr;
+    std::vector<engine::Handle<engine::Transform>> m_spawnPoints;
 };

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
@@ -34,6 +37,7 @@ protected:
         EXPECT_EQ(fields.Apply(captainRole, {{"m_roleIdentifier", "CrewRole_Captain"}}), "");
         EXPECT_EQ(fields.Apply(engineerRole, {{"m_roleIdentifier", "CrewRole_Engineer"}}), "");
         pilot = Seat("Pilot", captainRole);
+        pilot->GetTransform().SetPosition({7.0f, 0.0f, 2.0f});
         engineering = Seat("Engineering", engineerRole);
     }
     Station* Seat(const std::string& name, CrewRoleTypeData& role) {
@@ -87,6 +91,47 @@ TEST_F(CrewSpawnerTest, TheSpawnerTicksTheHealthOfItsCrew) {
     engineer->GetHealthState()->InstantIncapacitate(false);
     runtime.StepFrames(10, 0.02);
     EXPECT_EQ(engineer->GetHealthState()->GetCurrentState(), CharacterHealthState::CharacterState::Dead);
+}
+
+TEST_F(CrewSpawnerTest, SpawnsOneCharacterPerRecordAtItsPointAndSeatsItByRole) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    runtime.SetContent(&content);
+    spawner->m_crewTemplate = content.Load<engine::Template>("templates/crew/CrewMember.json");
+    ASSERT_NE(spawner->m_crewTemplate, nullptr);
+    for (float z : {4.0f, 5.0f}) {
+        engine::GameObject* point = runtime.CreateGameObject("Point", scene);
+        point->GetTransform().SetPosition({1.0f, 0.0f, z});
+        spawner->m_spawnPoints.emplace_back(&point->GetTransform());
+    }
+    std::vector<CrewMemberData*> saved;
+    for (const char* role : {"CrewRole_Combat", "CrewRole_Captain", "CrewRole_Engineer"}) {
+        records.push_back(std::make_unique<CrewMemberData>());
+        nlohmann::json record = {{"m_primaryRole", {{"m_roleType", role}, {"m_xpPoints", 0}}}};
+        JsonSaveReader(record.dump()).ReadRecord(*records.back());
+        saved.push_back(records.back().get());
+    }
+    saved.insert(saved.begin() + 1, nullptr);
+
+    ASSERT_EQ(spawner->SpawnCrew(saved, stations), 3u);
+    ASSERT_EQ(spawner->GetSpawnedCrew().size(), 3u);
+    CharacterAvatar* combat = spawner->GetCrewFor(saved[0]);
+    CharacterAvatar* captain = spawner->GetCrewFor(saved[2]);
+    CharacterAvatar* engineer = spawner->GetCrewFor(saved[3]);
+    ASSERT_TRUE(combat && captain && engineer);
+    EXPECT_EQ(combat->GetCrewMemberData(), saved[0]);
+    EXPECT_EQ(combat->GetCurrentStation(), nullptr);
+    EXPECT_NEAR(combat->GetGameObject().GetTransform().GetPosition().z, 4.0f, 1e-4f);
+    EXPECT_EQ(pilot->GetOccupiedBy(), captain);
+    EXPECT_EQ(engineering->GetOccupiedBy(), engineer);
+    EXPECT_NEAR(captain->GetGameObject().GetTransform().GetPosition().x, 7.0f, 1e-4f) << "sits at the station";
+}
+
+TEST_F(CrewSpawnerTest, WithoutATemplateNothingIsSpawnedAndTheReasonLogged) {
+    engine::LogCapture log;
+    records.push_back(std::make_unique<CrewMemberData>());
+    EXPECT_EQ(spawner->SpawnCrew({records.back().get()}, stations), 0u);
+    EXPECT_TRUE(spawner->GetSpawnedCrew().empty());
+    EXPECT_TRUE(log.Contains("[CREW SPAWNER] No crew template to spawn the crew from"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterFireController.h"
+#include "game/crew/CharacterMovementController.h"
 #include "game/crew/FireExtinguisher.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardFireManager.h"
@@ -50,11 +51,16 @@ void CharacterInstructionExtinguishFire::StopSpray() {
 bool CharacterInstructionExtinguishFire::IsTargetStillValid() const {
     IFire* target = m_target.Get();
     if (!target) return false;
-    // A burning character is valid wherever it stands; a square only on the grid. No room is
-    // purging until the purge system keeps its state.
-    if (dynamic_cast<CharacterFireController*>(target)) return true;
-    auto* piece = dynamic_cast<OnBoardFirePiece*>(target);
-    return !piece || (piece->GetGridSquare() && piece->GetGridSquare()->m_relatedRoom);
+    // Whatever burns must stand on a square of a room that is not being purged: the purge puts
+    // it out without anyone walking into the vented room.
+    OnBoardFireManager* manager = GetManager();
+    OnBoardCombatShipTacticalGrid* grid =
+        manager && manager->m_onBoardGrid ? manager->m_onBoardGrid.Get() : OnBoardCombatShipTacticalGrid::Instance();
+    if (!grid) return false;
+    ShipGridSquare* square =
+        grid->GetGridSquare(PositionConverter::WorldToNavMeshPoint(target->GetTransform().GetPosition()));
+    ShipRoomArea* room = square ? square->m_relatedRoom.Get() : nullptr;
+    return room && !(manager && manager->IsRoomBeingPurged(room));
 }
 
 bool CharacterInstructionExtinguishFire::GetTarget() {
@@ -83,6 +89,14 @@ bool CharacterInstructionExtinguishFire::GetTarget() {
     if (m_reactive) {
         CharacterFireController* own = self->GetGameObject().GetComponent<CharacterFireController>();
         if (own && own->GetTimeSinceLastTouchedFire() > c_reactiveContactTime) m_target.Reset();
+        return false;
+    }
+    // Fires far off (or none) after some spraying: a broken conduit nearer than them, which would
+    // only start more, is repaired first.
+    if (m_hasExtinguishedThisTime && (!m_target || best > c_repairDetourDistance) && manager &&
+        manager->OfferRepairDetour(self, m_target ? best : std::numeric_limits<float>::max(), this)) {
+        if (FireExtinguisher* e = FireExtinguisher::GetCarried(*self)) e->SetFiring(false);
+        return true;
     }
     return false;
 }
@@ -126,9 +140,12 @@ InstructionBaseRunResult CharacterInstructionExtinguishFire::Run() {
             } else {
                 spraying = true;
             }
+        } else if (CharacterMovementController* movement = self->GetMovementController()) {
+            // Out of reach or out of sight: closer, by the path to where the fire is.
+            CharacterMovementController::WalkPath& path =
+                movement->GetWalkPath(PositionConverter::WorldToNavMeshPoint(targetWorld), m_walkPath);
+            movement->WalkTowardsWithThresholdIsFinished(&path, c_walkThreshold, this, false);
         }
-        // Out of reach or out of sight it waits here: walking to fires joins with the walking
-        // controller.
     }
 
     if (!spraying || queuedRepair) {
@@ -144,6 +161,13 @@ InstructionBaseRunResult CharacterInstructionExtinguishFire::Run() {
     }
 
     m_isSpraying = true;
+    // Without gravity the spray pushes the fire-fighter backwards.
+    if (CharacterMovementController* movement = self->GetMovementController(); movement && !movement->HasGravity()) {
+        engine::Vector3 forward = self->GetPositionConverter()
+                                      ? self->GetPositionConverter()->GetShipLocalFowardDirection()
+                                      : engine::Vector3(0, 0, 1);
+        movement->AddMotionVelocityGravity(forward * -extinguisher->GetKickStrength());
+    }
     if (CharacterAnimation* animation = self->GetAnimation()) animation->SetIsUsingFireExtinguisher();
     extinguisher->SetFiring(true);
     m_currentSprayTime += dt;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/crew/CharacterInstructionBase.h"
+#include "game/crew/CharacterMovementController.h"
 
 class IFire;
 class OnBoardFireManager;
@@ -16,6 +17,9 @@ public:
     static constexpr float c_reachFactor = 0.65f;
     static constexpr float c_aimDot = 0.95f;
     static constexpr float c_reactiveContactTime = 0.2f;
+    static constexpr float c_walkThreshold = 0.2f;
+    // Fires farther than this leave time to repair a nearer broken power conduit first.
+    static constexpr float c_repairDetourDistance = 8.0f;
     // How fast the fire-fighter turns to its target until the walking controller turns characters.
     static constexpr float c_turnDegreesPerSecond = 360.0f;
 
@@ -30,7 +34,7 @@ public:
     InstructionBaseRunResult Run() override;
 
     bool IsTargetStillValid() const;
-    // Chooses the nearest burning thing; false (no repair detour is offered yet).
+    // Chooses the nearest burning thing; true when it queued a conduit repair ahead instead.
     bool GetTarget();
     IFire* GetCurrentTarget() const { return m_target.Get(); }
 
@@ -45,4 +49,5 @@ private:
     void StopSpray();
     OnBoardFireManager* GetManager() const;
     mutable engine::Handle<OnBoardFireManager> m_manager;
+    CharacterMovementController::WalkPath m_walkPath;
 };

@@ -15,6 +15,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterInMissionController.h"
+#include "game/crew/CharacterItemCarrier.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/ship/CarryableItem.h"
 #include "game/ship/IFire.h"
@@ -43,6 +44,30 @@ void FireExtinguisher::OnEnable() {
 
 void FireExtinguisher::OnDisable() { UpdateList::DeregisterUpdate(this); }
 
+void FireExtinguisher::Awake() {
+    m_subscribedTo = m_carryable;
+    if (CarryableItem* item = m_subscribedTo.Get()) {
+        item->OnPickUp.Subscribe(this, &FireExtinguisher::OnCarrierPickUp);
+        item->OnDrop.Subscribe(this, &FireExtinguisher::OnCarrierDrop);
+    }
+}
+
+void FireExtinguisher::OnDestroy() {
+    if (CarryableItem* item = m_subscribedTo.Get()) {
+        item->OnPickUp.Unsubscribe(this, &FireExtinguisher::OnCarrierPickUp);
+        item->OnDrop.Unsubscribe(this, &FireExtinguisher::OnCarrierDrop);
+    }
+}
+
+void FireExtinguisher::OnCarrierPickUp(CarryableItemCarrier* carrier) {
+    if (CharacterAvatar* character = CharacterItemCarrier::AvatarOf(carrier)) OnPickUp(character);
+}
+
+void FireExtinguisher::OnCarrierDrop(CarryableItemCarrier* carrier) {
+    CharacterAvatar* character = CharacterItemCarrier::AvatarOf(carrier);
+    OnDrop(character ? character : m_character.Get());
+}
+
 FireExtinguisher* FireExtinguisher::GetCarried(const CharacterAvatar& character) {
     CharacterInMissionController* controller = character.GetInMissionController();
     CarryableItem* item = controller ? controller->GetCarriedItem() : nullptr;
@@ -50,6 +75,11 @@ FireExtinguisher* FireExtinguisher::GetCarried(const CharacterAvatar& character)
 }
 
 void FireExtinguisher::DropCarriedItem(CharacterAvatar& character) {
+    // Through the character's hands when it has them: the item's own drop runs (and tells us).
+    if (CharacterItemCarrier* hands = character.GetItemCarrier()) {
+        hands->DropItem();
+        return;
+    }
     CharacterInMissionController* controller = character.GetInMissionController();
     if (!controller || !controller->GetCarriedItem()) return;
     if (FireExtinguisher* extinguisher = GetCarried(character)) extinguisher->OnDrop(&character);

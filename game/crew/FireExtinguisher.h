@@ -11,6 +11,7 @@
 #include "game/frame/core/UpdateList.h"
 
 class CarryableItem;
+class CarryableItemCarrier;
 class CharacterAvatar;
 class IFire;
 
@@ -24,6 +25,9 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
+    // Follows its item's pick-up and drop.
+    void Awake() override;
+    void OnDestroy() override;
     void Tick() override;
 
     // The extinguisher in the character's hand, or none.
@@ -62,4 +66,9 @@ public:
     std::string m_audioEventStop;
     engine::Handle<CharacterAvatar> m_character;
     bool m_isFiring = false;
+
+private:
+    void OnCarrierPickUp(CarryableItemCarrier* carrier);
+    void OnCarrierDrop(CarryableItemCarrier* carrier);
+    engine::Handle<CarryableItem> m_subscribedTo;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterMovementController.h"
 #include "game/crew/FireInteractive.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardFirePiece.h"
@@ -137,10 +138,12 @@ OnBoardFirePiece* OnBoardFireManager::GetFireAt(int x, int z) const {
 }
 
 OnBoardFirePiece* OnBoardFireManager::GetFireNearest(CharacterAvatar* character, bool ignorePurgingRooms) const {
-    (void)ignorePurgingRooms;  // no room is purging until the purge system keeps its state
     PositionConverter* pc = character ? character->GetPositionConverter() : nullptr;
     if (!pc) return nullptr;
     const engine::Vector3 from = pc->GetShipLocalPosition();
+    CharacterMovementController* movement = character->GetMovementController();
+    OnBoardCombatShipTacticalGrid* grid = m_onBoardGrid.Get();
+    CharacterMovementController::WalkPath path;
     OnBoardFirePiece* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (const auto& h : m_allFires) {
@@ -149,7 +152,17 @@ OnBoardFirePiece* OnBoardFireManager::GetFireNearest(CharacterAvatar* character,
         FireInteractive* item = piece->GetInteractiveItem();
         const engine::Vector3 world =
             item ? item->GetInteractionWorldPosition(character) : piece->GetTransform().GetPosition();
-        const float d = (PositionConverter::WorldToNavMeshPoint(world) - from).Magnitude();
+        const engine::Vector3 point = PositionConverter::WorldToNavMeshPoint(world);
+        if (ignorePurgingRooms && grid) {
+            ShipGridSquare* square = grid->GetGridSquare(point);
+            if (square && IsRoomBeingPurged(square->m_relatedRoom.Get())) continue;
+        }
+        float d = (point - from).Magnitude();
+        if (movement) {
+            path.Clear();
+            movement->GetWalkPath(point, item ? item->GetContainerArea() : nullptr, path);
+            if (path.m_isValid) d = path.GetPathLength();
+        }
         if (!nearest || d < best) {
             nearest = piece;
             best = d;

@@ -17,6 +17,7 @@
 #include "game/frame/pools/PoolTemplate.h"
 
 class CharacterAvatar;
+class CharacterInstructionBase;
 class OnBoardCombatShipTacticalGrid;
 class OnBoardFirePiece;
 class ShipRoomArea;
@@ -63,6 +64,22 @@ public:
     // Where the mission's spawned crew come from (the mission hub sets it).
     void SetCrewSource(std::function<void(std::vector<CharacterAvatar*>&)> source) { m_crewSource = std::move(source); }
     void GetCrew(std::vector<CharacterAvatar*>& out) const;
+    // Whether a room is being purged (the purge system answers; without it no room purges). Fire
+    // in a purging room is left to the purge.
+    void SetRoomPurgingQuery(std::function<bool(const ShipRoomArea*)> query) { m_roomPurgingQuery = std::move(query); }
+    bool IsRoomBeingPurged(const ShipRoomArea* room) const {
+        return room && m_roomPurgingQuery && m_roomPurgingQuery(room);
+    }
+    // A fire-fighter whose fires are far off (or out) may repair a broken power conduit first:
+    // the one who knows the conduits (the mission) finds the nearest destroyed one nearer than
+    // `bestDistance` whose repair is free and open to the character, and queues its repair just
+    // before `before`; true when it did. None set: no detour.
+    using RepairDetour =
+        std::function<bool(CharacterAvatar* character, float bestDistance, CharacterInstructionBase* before)>;
+    void SetRepairDetour(RepairDetour detour) { m_repairDetour = std::move(detour); }
+    bool OfferRepairDetour(CharacterAvatar* character, float bestDistance, CharacterInstructionBase* before) const {
+        return m_repairDetour && m_repairDetour(character, bestDistance, before);
+    }
     // Raises a user statistic; by default through the achievement system.
     void RaiseUserStatistic(const std::string& token);
     std::function<void(const std::string&)> m_userStatisticSink;
@@ -91,6 +108,8 @@ private:
     bool InGrid(int x, int z) const { return x >= 0 && z >= 0 && x < m_size.x && z < m_size.y; }
     void ClearAll();
     std::function<void(std::vector<CharacterAvatar*>&)> m_crewSource;
+    std::function<bool(const ShipRoomArea*)> m_roomPurgingQuery;
+    RepairDetour m_repairDetour;
     float m_balanceDifficulty = 0.0f;
     bool m_initialised = false;
 };

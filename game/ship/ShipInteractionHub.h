@@ -23,6 +23,7 @@ public:
     // The selected crew member, or with a group selection the selected member nearest the item.
     virtual InteractiveItemUser* GetRelevantInteractionCrewCharacter(const InteractiveItem& item) = 0;
     virtual bool HasSelectedCrewMember() const = 0;
+    virtual bool IsSelectedCrewCharacter(const InteractiveItemUser* character) const { return false; }
     // Raises the deselect event and clears the selection.
     virtual void DeselectActiveCharacter() = 0;
 

@@ -45,6 +45,9 @@ public:
         return m_selected.Get();
     }
     bool HasSelectedCrewMember() const override { return static_cast<bool>(m_selected); }
+    bool IsSelectedCrewCharacter(const InteractiveItemUser* character) const override {
+        return character != nullptr && character == m_selected.Get();
+    }
     void DeselectActiveCharacter() override {
         m_calls.push_back("Deselect");
         m_selected.Reset();

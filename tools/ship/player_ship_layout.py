@@ -69,6 +69,7 @@ STATIONS = {
 # The grid covers the interior; square (0, 0) sits at the start corner. Its squares are baked
 # into TACTICAL_GRID_PATH by "gridbake".
 TACTICAL_GRID_PATH = "grids/PlayerShip01_TacticalGrid.json"
+FIRE_TEMPLATE_PATH = "templates/fire/OnBoardFirePiece.json"
 TACTICAL_GRID = {
     "m_gridSpaceSize": 0.8,
     "m_gridStartPositionShipLocal": [-7.2, 0.0, -15.6],
@@ -440,23 +441,29 @@ def build():
         ]))
     children.append(obj("Airlocks", children=airlocks))
 
-    # Stations: where the crew member stands, and the panel it works at.
+    # Stations: where the crew member stands, and the panel it works at; a tap on the panel orders
+    # the selected crew member to the station.
     stations = []
     for kind, (room, x, z, yaw) in STATIONS.items():
         base = "Stations/" + kind
         component = STATION_COMPONENTS.get(kind, "Station")
         fields = {
             "m_stationType": kind,
+            "m_enterStationTrigger": "EnterStation",
+            "m_exitStationTrigger": "ExitStation",
             "m_associatedRoleType": STATION_ROLES.get(kind),
             "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
-            "m_containerAreaOverride": ref(interior, "NavMeshArea")}
+            "m_containerAreaOverride": ref(interior, "NavMeshArea"),
+            "m_selectableItem": ref(base + "/Panel", "InteractiveItemUISelectable")}
         fields.update(station_fields(kind, base))
         components = [{"type": component, "fields": fields}]
         if kind in WEAPON_STATIONS:
             components.append({"type": "ShipTurretWeapon"})
         stations.append(obj(kind, (x, 0, z), components, [
             obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
-            obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6))], layer=SHIP_LAYER),
+            obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6)), {
+                "type": "InteractiveItemUISelectable",
+                "fields": {"m_expectedCollider": ref(base + "/Panel", "BoxCollider")}}], layer=SHIP_LAYER),
             model("Console", "models/StationConsole.gltf", (0, 0, 0.8), 180, tint=CONSOLE_TINT),
         ] + station_children(kind), rotation=(0, yaw, 0)))
     registry = {field: ref("Stations/" + kind, STATION_COMPONENTS.get(kind, "Station"))
@@ -525,6 +532,9 @@ def build():
         "EnvironmentalControls": {"m_systemHealth": ref("Systems/OxygenSystem", "ShipSystemHealth")},
         "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
                              "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
+        # Fires burn on the tactical grid's squares, each a copy of the fire template from its pool.
+        "FireManager": {"m_onBoardGrid": ref("TacticalGrid", "OnBoardCombatShipTacticalGrid"),
+                        "m_fireFX": {"m_template": FIRE_TEMPLATE_PATH}},
     }
     children.append(obj("Systems", children=[obj(n, components=[dict({"type": t}, **(
                                                  {"fields": system_fields[n]} if n in system_fields else {}))])

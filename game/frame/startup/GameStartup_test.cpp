@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "engine/platform/Application.h"
 
@@ -20,6 +25,8 @@
 #include "game/frame/startup/SystemLoader.h"
 #include "game/frame/testing/TestFields.h"
 #include "game/frame/testing/TestScenes.h"
+#include "game/frame/startup/GameModeData.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 
 namespace {
 
@@ -147,6 +154,62 @@ TEST(GameStartupTest, TheShippedStartUpSceneReachesTheMainMenu) {
     state->SetGameMode("GameMode_DLC2");
     state->TrySetGameModeForMission(missions.front()->GetMissionData(0));
     EXPECT_EQ(state->GetCurrentGameMode(), main);
+}
+
+// The development road on the shipped start-up scene, for the cases the command line never takes.
+class SkipMissionRoad : public ::testing::Test {
+protected:
+    SkipMissionRoad() {
+        dataDir = std::filesystem::temp_directory_path() / ("veltranix-skip-mission-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        engine::Application::SetPersistentDataPath(dataDir);
+        runtime.SetContent(&content);
+        runtime.LoadScene("InitialLoad");
+        runtime.Step(1.0 / 30);
+    }
+    ~SkipMissionRoad() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    bool RunUntilMission() {
+        for (int frame = 0; frame < 30 * 60; ++frame) {
+            runtime.Step(1.0 / 30);
+            if (runtime.GetActiveScene() && runtime.GetActiveScene()->GetName() == "InGameMission") return true;
+        }
+        return false;
+    }
+
+    std::filesystem::path dataDir;
+    engine::LogCapture log;
+    engine::AudioLayer audio;
+    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
+    engine::Runtime runtime;
+};
+
+TEST_F(SkipMissionRoad, AMissingSaveSlotIsReportedAndTheMissionStillStarts) {
+    GameStartup::Instance()->SetSkipMission(static_cast<MissionDataBase*>(nullptr), 2, false, nullptr);
+    ASSERT_TRUE(RunUntilMission());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Save Data Corruption: FileNotFound"));
+    EXPECT_EQ(SaveTypeAccess::Instance()->GetCampaignData()->GetCurrentSlot(), 2);
+    EXPECT_FALSE(std::filesystem::exists(dataDir / SaveDataContainer::GetSlotFilename(2))) << "nothing was written";
+    EXPECT_EQ(CurrentGameState::Instance()->GetModeHint(), CurrentGameState::ModeHint::InMission);
+    const std::vector<std::string> events = audio.GetPostedEventNames();
+    EXPECT_NE(std::find(events.begin(), events.end(), "LOADING_DRONE_STOP"), events.end());
+}
+
+TEST_F(SkipMissionRoad, AMissionOutsideEveryCampaignIsPlayedWithoutItsCampaignMission) {
+    MissionDataBase loose;
+    GameStartup::Instance()->SetSkipMission(&loose, std::nullopt, false, nullptr);
+    ASSERT_TRUE(RunUntilMission());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "[SKIP MISSION] mission not found in campaign - debrief will not function!"));
+    const CurrentGameState::CurrentMissionInfo* info = CurrentGameState::Instance()->GetCurrentMissionData();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_missionData, &loose);
+    EXPECT_EQ(info->m_campaignMissionData, nullptr);
+    EXPECT_EQ(SaveTypeAccess::Instance()->GetCampaignData()->GetCurrentSlot(), GameStartup::c_skipMissionSlot);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / SaveDataContainer::GetSlotFilename(GameStartup::c_skipMissionSlot)))
+        << "a fresh standard save";
 }
 
 }  // namespace

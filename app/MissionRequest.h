@@ -1,0 +1,15 @@
+// The --mission road: finds the named mission in the content and asks the start-up for it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class ContentLibrary;
+}
+
+// Asks the start-up scene's GameStartup for the development road into the mission of that name:
+// a campaign mission ("campaigns/NAME.json", built for `seed`) or a mission's data
+// ("missions/MissionData_NAME.json"); an empty name is the default test mission. Answers why not,
+// for an invalid or unknown name or without a start-up.
+std::optional<std::string> RequestMission(engine::ContentLibrary& content, const std::string& name, int seed);
