@@ -1,9 +1,11 @@
 #include "game/crew/CharacterInMissionController.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ship/CarryableItem.h"
@@ -47,4 +49,13 @@ void CharacterInMissionController::LeaveStation(Station* station, bool immediate
     m_currentStation = nullptr;
     GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     station->FinishLeavingStation(GetComponent<CharacterAvatar>());
+}
+
+void CharacterInMissionController::NotifyDidAttackOnBoardTarget() {
+    m_lastOnBoardAttackGameTime = engine::Time::GameTime();
+}
+
+float CharacterInMissionController::GetTimeSinceAttackedOnBoardTarget() const {
+    if (m_lastOnBoardAttackGameTime < 0.0) return std::numeric_limits<float>::max();
+    return static_cast<float>(engine::Time::GameTime() - m_lastOnBoardAttackGameTime);
 }

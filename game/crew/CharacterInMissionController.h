@@ -37,6 +37,11 @@ public:
     CarryableItem* GetCarriedItem() const;
     void SetCarriedItem(CarryableItem* item);
 
+    // The field-of-view finders hear a character that has just attacked on board.
+    void NotifyDidAttackOnBoardTarget();
+    // Scaled seconds since then; the largest float when it never has.
+    float GetTimeSinceAttackedOnBoardTarget() const;
+
     engine::Handle<Station> m_currentStation;
     engine::Handle<CarryableItem> m_carriedItem;
     engine::Handle<Station> m_returnToStation;
@@ -44,4 +49,5 @@ public:
     float m_currentProgress = 0.0f;
     bool m_isActionInProgress = false;
     std::optional<std::string> m_progressIcon;
+    double m_lastOnBoardAttackGameTime = -1.0;  // negative: never
 };
