@@ -24,6 +24,8 @@ public:
     virtual float GetBoarderDamageMultiplier() const { return 1.0f; }
     // Boarder controllers: the weapon of a boarder's controller.
     virtual OnBoardProjectileLauncher* GetBoarderWeapon(CharacterAvatar* boarder) const { return nullptr; }
+    // Boarder controllers: the boarder can live outside the ship (an android on the hull).
+    virtual bool CanBoarderSurviveInSpace(CharacterAvatar* boarder) const { return false; }
     // Away-team missions: the level's transform, under which shots fly in away-team mode.
     virtual engine::Transform* GetAwayTeamLevelTransform() const { return nullptr; }
 

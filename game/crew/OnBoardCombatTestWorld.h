@@ -19,6 +19,7 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardTarget.h"
 #include "game/crew/OnBoardTargetFinder.h"
 #include "game/crew/OnBoardTargetManager.h"
@@ -97,6 +98,25 @@ public:
         return box;
     }
 
+    // A columns x rows grid of 1-unit squares, square (x, z) centred at (x, 0, z).
+    OnBoardCombatShipTacticalGrid* MakeGrid(int columns, int rows) {
+        grid = runtime.CreateGameObject("TacticalGrid", scene)->AddComponent<OnBoardCombatShipTacticalGrid>();
+        for (int x = 0; x < columns; ++x)
+            for (int z = 0; z < rows; ++z) {
+                ShipGridSquare s;
+                s.m_gridX = x;
+                s.m_gridZ = z;
+                s.m_shipLocalCentrePosition = {static_cast<float>(x), 0.0f, static_cast<float>(z)};
+                grid->m_grid.push_back(s);
+            }
+        grid->m_gridSpaceSize = 1.0f;
+        grid->m_gridEndPositionShipLocal = {columns - 0.5f, 0, rows - 0.5f};
+        grid->m_isInitialised = false;
+        grid->Initialise();
+        return grid;
+    }
+
+    OnBoardCombatShipTacticalGrid* grid = nullptr;
     engine::ContentLibrary content;
     engine::Runtime runtime;
     engine::Scene* scene = nullptr;
