@@ -18,7 +18,11 @@
 #include "game/crew/OnBoardProjectileType.h"
 #include "game/frame/DamageReceiver.h"
 #include "game/frame/PoolManager.h"
+#include "game/interface/AwayTeamModeState.h"
 #include "game/ship/CarryableItem.h"
+#include "game/ship/PositionConverter.h"
+#include "game/ship/ShipGravityGenerator.h"
+#include "game/ship/ShipSystems.h"
 
 using onboard_test::Fighter;
 using onboard_test::OnBoardCombatTestWorld;
@@ -123,8 +127,27 @@ protected:
         return o->AddComponent<RecordingReceiver>();
     }
 
+    // A carried rifle whose launcher fires 8-damage shots from a pool; the crew member's rifle
+    // attack is bound to the animator.
+    PoolManager* ArmWithRifle() {
+        PoolManager* pools = w.runtime.CreateGameObject("PoolManager", w.scene)->AddComponent<PoolManager>();
+        shotTemplate = w.runtime.CreateGameObject("Shot", w.scene);
+        shotTemplate->AddComponent<OnBoardProjectile>();
+        shotTemplate->SetActive(false);
+        type.m_prefab = PoolTemplate(shotTemplate);
+        type.m_damage = 8;
+        engine::GameObject* gun = w.runtime.CreateGameObject("Rifle", w.scene);
+        CarryableItem* item = gun->AddComponent<CarryableItem>();
+        gun->AddComponent<OnBoardProjectileLauncher>()->m_projectileType = &type;
+        crew.controller->SetCarriedItem(item);
+        crew.object->AddComponent<CharacterRifleAttack>()->m_characterAvatar = crew.avatar;
+        return pools;
+    }
+
     OnBoardCombatTestWorld w;
     Fighter& crew;
+    OnBoardProjectileType type;
+    engine::GameObject* shotTemplate = nullptr;
     engine::AnimationClip idle, punch, shot;
     engine::AnimationStateMachine machine;
     engine::Animator* animator = nullptr;
@@ -177,23 +200,7 @@ TEST_F(AttackTest, ARifleAttackWithoutACarriedWeaponPlaysButFiresNothing) {
 }
 
 TEST_F(AttackTest, ARifleAttackFiresTheCarriedWeaponsLauncher) {
-    PoolManager* pools = w.runtime.CreateGameObject("PoolManager", w.scene)->AddComponent<PoolManager>();
-    engine::GameObject* shotTemplate = w.runtime.CreateGameObject("Shot", w.scene);
-    shotTemplate->AddComponent<OnBoardProjectile>();
-    shotTemplate->SetActive(false);
-    OnBoardProjectileType type;
-    type.m_prefab = PoolTemplate(shotTemplate);
-    type.m_damage = 8;
-    engine::GameObject* gun = w.runtime.CreateGameObject("Rifle", w.scene);
-    CarryableItem* item = gun->AddComponent<CarryableItem>();
-    auto* launcher = gun->AddComponent<OnBoardProjectileLauncher>();
-    launcher->m_projectileType = &type;
-    crew.controller->SetCarriedItem(item);
-
-    auto* rifle = crew.object->AddComponent<CharacterRifleAttack>();
-    rifle->m_characterAvatar = crew.avatar;
-    rifle->SetEnabled(false);
-    rifle->SetEnabled(true);  // binds to the animator added after it
+    PoolManager* pools = ArmWithRifle();
     crew.runner->QueueAction(std::make_shared<CharacterInstructionDoRifleAttack>(crew.avatar, nullptr), false);
     EXPECT_GT(FramesUntilIdle(), 3);
     EXPECT_EQ(pools->GetAllCount(PoolTemplate(shotTemplate)), 1);
@@ -203,6 +210,32 @@ TEST_F(AttackTest, ARifleAttackFiresTheCarriedWeaponsLauncher) {
     EXPECT_EQ(shots[0]->m_team, Team::PlayerTeam);
     EXPECT_FLOAT_EQ(shots[0]->GetDamage(), 8.0f);
     EXPECT_EQ(shots[0]->m_fromCharacter, crew.avatar);
+}
+
+bool s_awayTeamOut = false;
+bool AwayTeamOut() { return s_awayTeamOut; }
+
+TEST_F(AttackTest, AShotInZeroGravityPushesTheShooterBackButNeverAwayFromTheShip) {
+    ArmWithRifle();
+    engine::GameObject* shipObject = w.runtime.CreateGameObject("Ship", w.scene);
+    auto* ship = shipObject->AddComponent<ShipSystems>();
+    auto* gravity = shipObject->AddComponent<ShipGravityGenerator>();
+    gravity->m_hadGravity = false;
+    ship->m_gravityGenerator = gravity;
+    PositionConverter::SetShipSystems(ship);
+    CharacterRifleAttack* rifle = crew.object->GetComponent<CharacterRifleAttack>();
+    rifle->m_zeroGKickStrength = 2.0f;
+
+    ASSERT_NE(rifle->DoRifleAttackFire(), nullptr);
+    EXPECT_NEAR(crew.avatar->GetMovementController()->GetNonWalkVelocity().z, -2.0f, 1e-5f);
+
+    s_awayTeamOut = true;
+    const AwayTeamModeState::Query previous = AwayTeamModeState::SetQuery(&AwayTeamOut);
+    ASSERT_NE(rifle->DoRifleAttackFire(), nullptr);
+    EXPECT_NEAR(crew.avatar->GetMovementController()->GetNonWalkVelocity().z, -2.0f, 1e-5f);
+    AwayTeamModeState::SetQuery(previous);
+    s_awayTeamOut = false;
+    PositionConverter::SetShipSystems(nullptr);
 }
 
 // Without a machine: the state events by hand.

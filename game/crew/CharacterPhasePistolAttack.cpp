@@ -50,6 +50,6 @@ OnBoardProjectile* CharacterPhasePistolAttack::DoPistolAttackFire() {
                                                  origin->GetForward(), OnBoardTarget::TargetTeam::PlayerTeam, character,
                                                  1.0f);
     engine::Audio::PostEvent("ONBOARD_PHASEPISTOL_SMALL01", m_voice.Get());
-    CharacterAttackKick::ApplyZeroGravityKick(character, m_zeroGKickStrength);
+    if (shot) CharacterAttackKick::ApplyZeroGravityKick(character, m_zeroGKickStrength);
     return shot;
 }

@@ -60,7 +60,7 @@ OnBoardProjectile* CharacterRifleAttack::DoRifleAttackFire() {
         const CarryableItem* item = controller ? controller->GetCarriedItem() : nullptr;
         OnBoardProjectileLauncher* launcher =
             item ? item->GetGameObject().GetComponentInChildren<OnBoardProjectileLauncher>() : nullptr;
-        if (!launcher) return nullptr;
+        if (!launcher) return nullptr;  // nothing fired, nothing to kick
         const OnBoardTargetFinder* finder = character->GetGameObject().GetComponent<OnBoardTargetFinder>();
         const OnBoardTarget* target = finder ? finder->GetCurrentTarget() : nullptr;
         bool aimed = false;
@@ -76,6 +76,6 @@ OnBoardProjectile* CharacterRifleAttack::DoRifleAttackFire() {
         }
         if (!aimed) shot = launcher->Fire(OnBoardTarget::TargetTeam::PlayerTeam, character, 1.0f);
     }
-    CharacterAttackKick::ApplyZeroGravityKick(character, m_zeroGKickStrength);
+    if (shot) CharacterAttackKick::ApplyZeroGravityKick(character, m_zeroGKickStrength);
     return shot;
 }

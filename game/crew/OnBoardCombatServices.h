@@ -1,15 +1,12 @@
-// What on-board combat asks of the subsystems above the crew (missions, away-team missions) and of
+// What on-board combat asks of the subsystems above the crew (missions) and of
 // the boarder brains, through one narrow interface. The mission installs its implementation for as
 // long as it runs; without one the answers are the quiet ones below (no boarder damage bonus, no
-// boarder weapon, no away-team level), which is what headless tests of the crew want.
+// boarder weapon, no boarder that lives outside), which is what headless tests of the crew want.
 #pragma once
 
 class CharacterAvatar;
 class OnBoardProjectileLauncher;
 class ShipSystems;
-namespace engine {
-class Transform;
-}
 
 class OnBoardCombatServices {
 public:
@@ -26,8 +23,6 @@ public:
     virtual OnBoardProjectileLauncher* GetBoarderWeapon(CharacterAvatar* boarder) const { return nullptr; }
     // Boarder controllers: the boarder can live outside the ship (an android on the hull).
     virtual bool CanBoarderSurviveInSpace(CharacterAvatar* boarder) const { return false; }
-    // Away-team missions: the level's transform, under which shots fly in away-team mode.
-    virtual engine::Transform* GetAwayTeamLevelTransform() const { return nullptr; }
 
     // The player ship the characters stand in (the one the position converter follows), or none.
     static ShipSystems* GetCurrentShip();

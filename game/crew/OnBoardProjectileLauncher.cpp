@@ -9,6 +9,7 @@
 #include "game/crew/OnBoardProjectileType.h"
 #include "game/frame/PoolManager.h"
 #include "game/interface/AwayTeamModeState.h"
+#include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipSystems.h"
 
@@ -52,7 +53,7 @@ OnBoardProjectile* OnBoardProjectileLauncher::Launch(const OnBoardProjectileType
     if (!object) return nullptr;
     engine::Transform* parent = nullptr;
     if (AwayTeamModeState::IsAwayTeamMode()) {
-        parent = OnBoardCombatServices::Get().GetAwayTeamLevelTransform();
+        parent = AwayTeamLevelLink::GetLevelTransform();
     } else if (ShipSystems* ship = OnBoardCombatServices::GetCurrentShip()) {
         parent = ship->GetLooseItemsTransform();
     }

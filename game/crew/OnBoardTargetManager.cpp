@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/OnBoardBombBotTarget.h"
 #include "game/crew/OnBoardBombTarget.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardSystemTarget.h"
 
 VX_REGISTER_COMPONENT(OnBoardTargetManager);
@@ -16,6 +17,15 @@ void RemoveFirst(std::vector<engine::Handle<T>>& list, T* item) {
     if (it != list.end()) list.erase(it);
 }
 }  // namespace
+
+void OnBoardTargetManager::Start() {
+    if (OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance()) {
+        const engine::Handle<OnBoardTargetManager> self = this;
+        grid->SetTargetSource([self](std::vector<ITacticalGridTarget*>& out) {
+            if (const OnBoardTargetManager* manager = self.Get()) manager->CollectGridTargets(out);
+        });
+    }
+}
 
 void OnBoardTargetManager::RegisterTarget(OnBoardTarget* target) {
     if (!target) return;

@@ -19,6 +19,9 @@ class OnBoardTargetManager : public OstervaineCommon::Singleton<OnBoardTargetMan
 public:
     using TargetList = std::vector<engine::Handle<OnBoardTarget>>;
 
+    // Hands the scene's tactical grid its occupants: the registered character targets.
+    void Start() override;
+
     // No check for duplicates; enemies to the enemy list, any other team to the player list.
     void RegisterTarget(OnBoardTarget* target);
     // The first occurrence only.

@@ -138,3 +138,16 @@ TEST(OnBoardSystemTarget, RegistersWhileItsSystemIsTargetableAndTargetabilityAls
     target->Tick();
     EXPECT_TRUE(w.manager->GetPlayerShipSystemTarget().empty());
 }
+
+TEST(OnBoardTargetManager, TheGridPlacesTheRegisteredCharacters) {
+    OnBoardCombatTestWorld w;
+    w.MakeGrid(4, 4);
+    Fighter& crew = w.Make("Crew", {2.4f, 0, 1.6f}, Team::PlayerTeam);
+    Fighter& down = w.Make("Down", {1, 0, 1}, Team::PlayerTeam);
+    down.health->InstantIncapacitate(false);
+    down.target->UpdateRegistration(0.1f);
+    w.manager->Start();
+    w.grid->UpdateOccupancy();
+    EXPECT_EQ(crew.target->GetCurrentGridSquare(), w.grid->GetGridSquare(2, 2));
+    EXPECT_EQ(down.target->GetCurrentGridSquare(), nullptr);
+}
