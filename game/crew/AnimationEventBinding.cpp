@@ -23,3 +23,5 @@ void AnimationEventBinding::Unbind() {
     m_subscriptions.clear();
     m_animator.Reset();
 }
+
+bool AnimationEventBinding::IsBound() const { return static_cast<bool>(m_animator); }

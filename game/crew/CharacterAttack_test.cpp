@@ -6,6 +6,8 @@
 #include "engine/animation/AnimationStateMachine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "game/crew/CharacterHackBeamAttack.h"
 #include "game/crew/CharacterInstructionDoGrenadeThrow.h"
 #include "game/crew/CharacterInstructionDoMeleeAttack.h"
 #include "game/crew/CharacterInstructionDoPhasePistolAttack.h"
@@ -303,6 +305,26 @@ TEST(AttackInstructions, AMirroredPunchAsksForTheFlippedPoseEveryTick) {
     crew.runner->DoUpdate();
     EXPECT_FALSE(crew.animation->m_isAttackingMelee.m_currentValue);  // started: no more trigger
     EXPECT_TRUE(crew.animation->m_isFlippedAnimator.m_currentValue);
+}
+
+TEST(CharacterHackBeamAttack, DrawsFromItsOriginToTheTargetWhileHacking) {
+    OnBoardCombatTestWorld w;
+    Fighter& boarder = w.Make("Boarder", {0, 0, 0}, Team::EnemyTeam);
+    auto* beamAttack = boarder.object->AddComponent<CharacterHackBeamAttack>();
+    engine::GameObject* beamObject = w.runtime.CreateGameObject("Beam", w.scene, boarder.object);
+    beamAttack->m_hackBeam = beamObject->AddComponent<engine::LineRenderer>();
+    beamObject->SetActive(false);
+    engine::GameObject* system = w.runtime.CreateGameObject("Oxygen", w.scene);
+    system->GetTransform().SetPosition({3, 1, 0});
+
+    beamAttack->StartHacking(&system->GetTransform());
+    beamAttack->Update();
+    EXPECT_TRUE(beamObject->GetActiveSelf());
+    EXPECT_EQ(beamAttack->m_hackBeam->GetPosition(1), (engine::Vector3{3, 1, 0}));
+    EXPECT_EQ(beamAttack->m_hackBeam->GetPosition(0), (engine::Vector3{0, 0, 0}));
+    beamAttack->StopHacking();
+    EXPECT_FALSE(beamObject->GetActiveSelf());
+    EXPECT_EQ(beamAttack->GetCurrentTarget(), nullptr);
 }
 
 }  // namespace

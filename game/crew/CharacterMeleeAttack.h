@@ -15,6 +15,9 @@ class CharacterAvatar;
 class CharacterMeleeAttack : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    void Start() override {
+        if (!m_events.IsBound()) OnEnable();
+    }
     void OnEnable() override;
     void OnDisable() override { m_events.Unbind(); }
 

@@ -35,6 +35,11 @@ void CharacterPhasePistolAttack::OnEnable() {
     m_events.Bind(GetGameObject(), {{"DoPistolAttackFire", [this] { DoPistolAttackFire(); }}});
 }
 
+void CharacterPhasePistolAttack::Start() {
+    ResolveDetails();
+    if (!m_events.IsBound()) OnEnable();
+}
+
 void CharacterPhasePistolAttack::ResolveDetails() {
     m_details = m_phasePistolDetails ? m_phasePistolDetails : GetHolsterPhasePistol(m_characterAvatar.Get());
 }

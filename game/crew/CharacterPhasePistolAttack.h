@@ -14,7 +14,7 @@ class OnBoardProjectile;
 class CharacterPhasePistolAttack : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
-    void Start() override { ResolveDetails(); }
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override { m_events.Unbind(); }
 

@@ -14,6 +14,9 @@ class OnBoardProjectile;
 class CharacterRifleAttack : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    void Start() override {
+        if (!m_events.IsBound()) OnEnable();
+    }
     void OnEnable() override;
     void OnDisable() override { m_events.Unbind(); }
 

@@ -4,6 +4,10 @@
 
 #include "game/crew/OnBoardCombatTestWorld.h"
 #include "game/crew/OnBoardTargetFinderFieldOfView.h"
+#include "game/interface/AwayTeamModeState.h"
+#include "game/ship/InteractionPosition.h"
+#include "game/ship/ShipStations.h"
+#include "game/ship/Station.h"
 
 using onboard_test::Fighter;
 using onboard_test::OnBoardCombatTestWorld;
@@ -189,5 +193,65 @@ TEST_F(FieldOfViewTest, RecordsOfADestroyedTargetAreNeverReached) {
     Fighter& newcomer = w.Make("Newcomer", {0, 0, 6}, Team::PlayerTeam);
     EXPECT_EQ(fov->GetTargetInfoFor(newcomer.target).m_timeSinceSeen, 999.0f);
 }
+
+}  // namespace
+
+namespace {
+
+TEST(OnBoardTargetFinder, ASeatedTargetIsSeenThroughItsStationUnlessTheStationHidesIt) {
+    OnBoardCombatTestWorld w;
+    Fighter& boarder = w.Make("Boarder", {0, 0, 0}, Team::EnemyTeam);
+    Fighter& crew = w.Make("Crew", {0, 0, 6}, Team::PlayerTeam);
+    w.Wall({0, 0.5f, 3}, {2, 4, 0.2f});  // hides the crew member, not the station's standing point
+    engine::GameObject* stationObject = w.runtime.CreateGameObject("Station", w.scene);
+    Station* station = stationObject->AddComponent<Station>();
+    engine::GameObject* stand = w.runtime.CreateGameObject("Stand", w.scene, stationObject);
+    stand->GetTransform().SetPosition({3, 0, 3});
+    station->m_interactionStartPositions.emplace_back(stand->AddComponent<InteractionPosition>());
+    crew.controller->SetCurrentStation(station);
+
+    boarder.finder->UpdateTarget(0.1f);
+    EXPECT_EQ(boarder.finder->GetCurrentTarget(), crew.target);
+    EXPECT_TRUE(boarder.finder->HasLineOfSight());
+
+    boarder.finder->SetIgnoreSeated(true);  // the choice skips the station line, the sight check does not
+    boarder.finder->SetCurrentTarget(nullptr);
+    boarder.finder->UpdateTarget(0.1f);
+    EXPECT_EQ(boarder.finder->GetCurrentTarget(), nullptr);
+    boarder.finder->SetIgnoreSeated(false);
+
+    station->m_stationType = ShipStations::StationType::EscapePod;
+    boarder.finder->SetCurrentTarget(nullptr);
+    boarder.finder->UpdateTarget(0.1f);
+    EXPECT_EQ(boarder.finder->GetCurrentTarget(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+bool s_awayTeamOut = false;
+bool AwayTeamOut() { return s_awayTeamOut; }
+
+// A post half a unit beside the line: a ray passes it, a thick cast does not.
+class ThickCast : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ThickCast, AwayFromTheShipAThickCastIsBlockedWhereARayPasses) {
+    const bool thick = GetParam();
+    OnBoardCombatTestWorld w;
+    Fighter& crew = w.Make("Crew", {0, 0, 0}, Team::PlayerTeam);
+    Fighter& enemy = w.Make("Enemy", {0, 0, 8}, Team::EnemyTeam);
+    w.Wall({0.6f, 0.5f, 4}, {0.2f, 4, 0.2f});
+    crew.finder->m_usePhatCast = thick;
+    s_awayTeamOut = true;
+    const AwayTeamModeState::Query previous = AwayTeamModeState::SetQuery(&AwayTeamOut);
+    crew.finder->UpdateTarget(0.1f);
+    AwayTeamModeState::SetQuery(previous);
+    s_awayTeamOut = false;
+    EXPECT_EQ(crew.finder->GetCurrentTarget(), thick ? nullptr : enemy.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(CastKind, ThickCast, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Thick" : "Ray"; });
 
 }  // namespace
