@@ -50,7 +50,8 @@ void OnBoardProjectile::SetUp(OnBoardTarget::TargetTeam forTeam, const OnBoardPr
     const engine::Vector3 world = PositionConverter::NavMeshDirectionToWorldDirection(localDirection);
     if (world.SqrMagnitude() > 0.0f)
         GetGameObject().GetTransform().SetRotation(engine::Quaternion::LookRotation(world, up));
-    if (!AwayTeamModeState::IsAwayTeamMode()) m_isFirstFrame = true;
+    // A pooled shot may come back with the flag of its last flight.
+    m_isFirstFrame = !AwayTeamModeState::IsAwayTeamMode();
 }
 
 void OnBoardProjectile::Tick() { Step(static_cast<float>(engine::Time::DeltaTime())); }

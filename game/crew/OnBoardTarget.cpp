@@ -42,13 +42,13 @@ void OnBoardTarget::UpdateRegistration(float deltaTime) {
 
 void OnBoardTarget::OnDisable() {
     if (!m_isRegistered) return;
-    if (OnBoardTargetManager* manager = OnBoardTargetManager::Instance()) manager->RemoveTarget(this);
+    if (OnBoardTargetManager* manager = OnBoardTargetManager::InstanceDontFetch()) manager->RemoveTarget(this);
     m_isRegistered = false;
 }
 
 void OnBoardTarget::OnDestroy() {
     if (!m_isRegistered) return;
-    if (OnBoardTargetManager* manager = OnBoardTargetManager::Instance()) manager->RemoveTarget(this);
+    if (OnBoardTargetManager* manager = OnBoardTargetManager::InstanceDontFetch()) manager->RemoveTarget(this);
 }
 
 engine::Vector3 OnBoardTarget::GetWorldPosition() const { return GetGameObject().GetTransform().GetPosition(); }

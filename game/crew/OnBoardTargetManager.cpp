@@ -18,8 +18,10 @@ void RemoveFirst(std::vector<engine::Handle<T>>& list, T* item) {
 }
 }  // namespace
 
-void OnBoardTargetManager::Start() {
-    if (OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance()) {
+void OnBoardTargetManager::HookGrid() {
+    OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
+    if (grid && !(m_hookedGrid == grid)) {
+        m_hookedGrid = grid;
         const engine::Handle<OnBoardTargetManager> self = this;
         grid->SetTargetSource([self](std::vector<ITacticalGridTarget*>& out) {
             if (const OnBoardTargetManager* manager = self.Get()) manager->CollectGridTargets(out);
@@ -29,6 +31,7 @@ void OnBoardTargetManager::Start() {
 
 void OnBoardTargetManager::RegisterTarget(OnBoardTarget* target) {
     if (!target) return;
+    HookGrid();
     (target->GetTeam() == OnBoardTarget::TargetTeam::EnemyTeam ? m_enemyTargets : m_playerTargets).emplace_back(target);
 }
 

@@ -14,13 +14,16 @@ class OnBoardSystemTarget;
 class OnBoardBombTarget;
 class OnBoardBombBotTarget;
 class ITacticalGridTarget;
+class OnBoardCombatShipTacticalGrid;
 
 class OnBoardTargetManager : public OstervaineCommon::Singleton<OnBoardTargetManager> {
 public:
     using TargetList = std::vector<engine::Handle<OnBoardTarget>>;
 
-    // Hands the scene's tactical grid its occupants: the registered character targets.
-    void Start() override;
+    // Hands the scene's tactical grid its occupants, the registered character targets: at start,
+    // and again at a registration when the ship and its grid came later.
+    void Start() override { HookGrid(); }
+    void HookGrid();
 
     // No check for duplicates; enemies to the enemy list, any other team to the player list.
     void RegisterTarget(OnBoardTarget* target);
@@ -54,4 +57,7 @@ public:
     std::vector<engine::Handle<OnBoardSystemTarget>> m_playerShipSystemTarget;
     std::vector<engine::Handle<OnBoardBombTarget>> m_playerShipBombableTargets;
     std::vector<engine::Handle<OnBoardBombBotTarget>> m_playerShipBombBotTargets;
+
+private:
+    engine::Handle<OnBoardCombatShipTacticalGrid> m_hookedGrid;
 };
