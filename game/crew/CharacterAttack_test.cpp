@@ -187,7 +187,7 @@ TEST_F(AttackTest, APunchFinishesOnLeavingItsStateAndHitsEveryReceiverAtTheFist)
     EXPECT_EQ(boarder->lastInfo.m_effectHintType, EffectHintType::PunchEffect);
     EXPECT_EQ(boarder->lastInfo.m_fromCharacter, crew.avatar);
     // Finishing tells the field-of-view finders the character attacked.
-    EXPECT_LT(crew.controller->GetTimeSinceAttackedOnBoardTarget(), 0.1f);
+    EXPECT_LT(crew.controller->GetTimeSinceLastAttackedOnBoardTarget(), 0.1f);
 }
 
 TEST_F(AttackTest, ARifleAttackWithoutACarriedWeaponPlaysButFiresNothing) {

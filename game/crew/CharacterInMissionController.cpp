@@ -55,7 +55,7 @@ void CharacterInMissionController::NotifyDidAttackOnBoardTarget() {
     m_lastOnBoardAttackGameTime = engine::Time::GameTime();
 }
 
-float CharacterInMissionController::GetTimeSinceAttackedOnBoardTarget() const {
+float CharacterInMissionController::GetTimeSinceLastAttackedOnBoardTarget() const {
     if (m_lastOnBoardAttackGameTime < 0.0) return std::numeric_limits<float>::max();
     return static_cast<float>(engine::Time::GameTime() - m_lastOnBoardAttackGameTime);
 }

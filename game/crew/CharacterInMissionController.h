@@ -40,7 +40,7 @@ public:
     // The field-of-view finders hear a character that has just attacked on board.
     void NotifyDidAttackOnBoardTarget();
     // Scaled seconds since then; the largest float when it never has.
-    float GetTimeSinceAttackedOnBoardTarget() const;
+    float GetTimeSinceLastAttackedOnBoardTarget() const;
 
     engine::Handle<Station> m_currentStation;
     engine::Handle<CarryableItem> m_carriedItem;

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SharedRandom.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/crew/CharacterAnimation.h"
@@ -47,6 +48,7 @@ class OnBoardCombatTestWorld {
 public:
     OnBoardCombatTestWorld() : content(VELTRANIX_CONTENT_DIR) {
         runtime.SetContent(&content);
+        engine::SharedRandom::InitState(1);
         scene = runtime.CreateScene("OnBoard");
         runtime.SetActiveScene(scene);
         manager = runtime.CreateGameObject("OnBoardTargetManager", scene)->AddComponent<OnBoardTargetManager>();

@@ -122,7 +122,7 @@ void OnBoardTargetFinderFieldOfView::UpdateTarget(float deltaTime) {
                 const CharacterAvatar* avatar = candidate->GetAvatar();
                 const CharacterInMissionController* controller = avatar ? avatar->GetInMissionController() : nullptr;
                 if (m_hearingRange > scaled && controller &&
-                    controller->GetTimeSinceAttackedOnBoardTarget() < c_recentAttack) {
+                    controller->GetTimeSinceLastAttackedOnBoardTarget() < c_recentAttack) {
                     info.m_awareOfTarget = true;
                     info.m_canSeeLOS = true;
                 }
