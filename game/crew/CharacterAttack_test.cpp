@@ -6,7 +6,10 @@
 #include "engine/animation/AnimationStateMachine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/audio/AudioLayer.h"
 #include "engine/render/LineRenderer.h"
+#include "game/crew/CharacterPhasePistolAttack.h"
+#include "game/crew/CrewEquipmentHolsterItemPhasePistol.h"
 #include "game/crew/CharacterHackBeamAttack.h"
 #include "game/crew/CharacterInstructionDoGrenadeThrow.h"
 #include "game/crew/CharacterInstructionDoMeleeAttack.h"
@@ -212,6 +215,24 @@ TEST_F(AttackTest, ARifleAttackFiresTheCarriedWeaponsLauncher) {
     EXPECT_EQ(shots[0]->m_team, Team::PlayerTeam);
     EXPECT_FLOAT_EQ(shots[0]->GetDamage(), 8.0f);
     EXPECT_EQ(shots[0]->m_fromCharacter, crew.avatar);
+}
+
+TEST_F(AttackTest, APistolShotFiresThePistolsProjectileForThePlayerTeamWithItsSound) {
+    engine::AudioLayer audio;
+    ArmWithRifle();  // for the pool and the shot template; the rifle plays no part
+    CrewEquipmentHolsterItemPhasePistol details;
+    details.m_projectileType = &type;
+    auto* pistol = crew.object->AddComponent<CharacterPhasePistolAttack>();
+    pistol->m_characterAvatar = crew.avatar;
+    EXPECT_EQ(pistol->DoPistolAttackFire(), nullptr);  // nothing holstered
+    EXPECT_TRUE(audio.GetPostedEventNames().empty());
+
+    pistol->m_phasePistolDetails = &details;
+    pistol->ResolveDetails();
+    OnBoardProjectile* shotFired = pistol->DoPistolAttackFire();
+    ASSERT_NE(shotFired, nullptr);
+    EXPECT_EQ(shotFired->m_team, Team::PlayerTeam);
+    EXPECT_EQ(audio.GetPostedEventNames(), (std::vector<std::string>{"ONBOARD_PHASEPISTOL_SMALL01"}));
 }
 
 bool s_awayTeamOut = false;

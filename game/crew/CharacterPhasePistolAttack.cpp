@@ -49,11 +49,10 @@ OnBoardProjectile* CharacterPhasePistolAttack::DoPistolAttackFire() {
     CharacterAvatar* character = m_characterAvatar.Get();
     const engine::Transform* origin = m_fireOriginTransform.Get();
     if (!origin) origin = &GetGameObject().GetTransform();
-    OnBoardProjectile* shot = nullptr;
-    if (m_details)
-        shot = OnBoardProjectileLauncher::Launch(m_details->GetProjectileType(), origin->GetPosition(),
-                                                 origin->GetForward(), OnBoardTarget::TargetTeam::PlayerTeam, character,
-                                                 1.0f);
+    if (!m_details) return nullptr;  // no pistol holstered: nothing to fire or hear
+    OnBoardProjectile* shot =
+        OnBoardProjectileLauncher::Launch(m_details->GetProjectileType(), origin->GetPosition(), origin->GetForward(),
+                                          OnBoardTarget::TargetTeam::PlayerTeam, character, 1.0f);
     engine::Audio::PostEvent("ONBOARD_PHASEPISTOL_SMALL01", m_voice.Get());
     if (shot) CharacterAttackKick::ApplyZeroGravityKick(character, m_zeroGKickStrength);
     return shot;
