@@ -24,7 +24,7 @@
 #include "engine/window/Window.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/frame/analytics/AnalyticsLogger.h"
-#include "game/interface/StandardButton.h"
+#include "game/interface/buttons/StandardButton.h"
 #include "game/interface/localisation/FontGroup.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"

@@ -21,9 +21,9 @@
 #include "engine/platform/Application.h"
 #include "engine/window/Window.h"
 #include "game/crew/CrewPrinter.h"
-#include "game/frame/DebugLogWrapper.h"
-#include "game/frame/NewCampaignCommand.h"
-#include "game/frame/VersionInfo.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/startup/NewCampaignCommand.h"
+#include "game/frame/startup/VersionInfo.h"
 #include "game/interface/localisation/LanguageTranslationTool.h"
 #include "game/ship/ShipContentCheck.h"
 

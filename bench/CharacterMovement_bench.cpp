@@ -18,7 +18,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterInstructionWalkToLocation.h"
 #include "game/crew/CharacterMovementController.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/ship/NavMeshArea.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipSystems.h"

@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
-#include "game/frame/VersionInfo.h"
+#include "game/frame/startup/VersionInfo.h"
 #include "game/frame/persistence/CrewmemberStatistics.h"
 #include "game/frame/persistence/FileSystem.h"
 #include "game/frame/persistence/FileSystem_Null.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace bench {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TickLoopReference.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzSupport.h"
-#include "game/frame/persistence/PersistenceTestWorld.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 
 namespace {

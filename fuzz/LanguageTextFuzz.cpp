@@ -9,7 +9,7 @@
 
 #include "engine/text/Utf16.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/interface/localisation/LocalisationTestWorld.h"
+#include "game/interface/testing/LocalisationTestWorld.h"
 #include "game/interface/localisation/PreProcessedString.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/AwayTeamLevelLink.h"
 
 VX_REGISTER_COMPONENT(AwayTeamManager);

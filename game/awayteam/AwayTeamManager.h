@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 #include "game/ship/WalkCollider.h"
 
 class AwayTeamManager : public OstervaineCommon::Singleton<AwayTeamManager> {

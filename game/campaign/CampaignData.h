@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/frame/GameModeData.h"
+#include "game/frame/startup/GameModeData.h"
 
 class CampaignMissionData;
 

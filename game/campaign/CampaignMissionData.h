@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/GameModeData.h"
+#include "game/frame/startup/GameModeData.h"
 
 class MissionData;
 

@@ -1,5 +1,9 @@
 #include "game/combat/ShipTurretWeapon.h"
 
+#include "engine/core/TypeRegistry.h"
+
+VX_REGISTER_COMPONENT(ShipTurretWeapon);
+
 bool ShipTurretWeapon::CurrentWeaponRequiresPower() const {
     return m_currentWeaponDefinition && m_currentWeaponDefinition->m_requiresPower;
 }

@@ -12,9 +12,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/control/PlayerShipSource.h"
-#include "game/frame/Singleton.h"
-#include "game/interface/MissionInputState.h"
-#include "game/interface/MissionWorldView.h"
+#include "game/frame/core/Singleton.h"
+#include "game/interface/mission/MissionInputState.h"
+#include "game/interface/mission/MissionWorldView.h"
 #include "game/ship/ShipInteractionHub.h"
 
 #include "engine/render/Camera.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "game/frame/CurrentGameState.h"
+#include "game/frame/startup/CurrentGameState.h"
 #include "game/ship/InteractiveItem.h"
 #include "game/ship/ShipInteractionTestHub.h"
 

@@ -9,7 +9,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/Jabberer.h"
 #include "game/crew/SpeechCrewServices.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 
 VX_REGISTER_COMPONENT(CrewMemberDisplayUIPanel);

@@ -4,9 +4,9 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/CrewMemberRoleData.h"
-#include "game/frame/GameModeData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
+#include "game/frame/startup/GameModeData.h"
 #include "game/ship/ShipStations.h"
 #include "game/ship/Station.h"
 

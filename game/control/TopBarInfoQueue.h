@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "game/frame/Singleton.h"
-#include "game/interface/TopBarRequest.h"
+#include "game/frame/core/Singleton.h"
+#include "game/interface/screens/TopBarRequest.h"
 
 class TopBarInfoQueue : public OstervaineCommon::Singleton<TopBarInfoQueue>, public TopBarRequestQueue {
 public:

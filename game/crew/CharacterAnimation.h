@@ -15,12 +15,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/crew/CharacterAnimationStateBehaviour.h"
-#include "game/frame/AnimatorBoolSetter.h"
-#include "game/frame/AnimatorFloatSetter.h"
-#include "game/frame/AnimatorFloatSetterSmoothing.h"
-#include "game/frame/AnimatorIntSetter.h"
-#include "game/frame/AnimatorLayerWeightSetter.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/activation/AnimatorBoolSetter.h"
+#include "game/frame/activation/AnimatorFloatSetter.h"
+#include "game/frame/activation/AnimatorFloatSetterSmoothing.h"
+#include "game/frame/activation/AnimatorIntSetter.h"
+#include "game/frame/activation/AnimatorLayerWeightSetter.h"
+#include "game/frame/core/UpdateList.h"
 
 class AbilitySlowdown;
 

@@ -12,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/crew/AbilitySlowdown.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace {
 

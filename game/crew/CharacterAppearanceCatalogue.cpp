@@ -4,7 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SeededRandom.h"
 #include "game/crew/CharacterAppearanceMasterList.h"
-#include "game/frame/CrewMemberDataAsset.h"
+#include "game/frame/crewdata/CrewMemberDataAsset.h"
 
 VX_REGISTER_COMPONENT(CharacterAppearanceCatalogue);
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/crew/CharacterAppearanceCatalogueItem.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 
 class CharacterAppearanceMasterList;
 class CrewMemberDataAsset;

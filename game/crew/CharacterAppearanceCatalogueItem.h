@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/CatalogueAsset.h"
-#include "game/frame/RandomWeighting.h"
+#include "game/frame/content/CatalogueAsset.h"
+#include "game/frame/util/RandomWeighting.h"
 
 class CharacterAppearanceCatalogueItem : public CatalogueAsset, public RandomWeighting::IRandomWeighting {
 public:

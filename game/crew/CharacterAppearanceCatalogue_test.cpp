@@ -6,7 +6,7 @@
 
 #include "engine/math/SeededRandom.h"
 #include "game/crew/CrewTestAppearance.h"
-#include "game/frame/CrewMemberDataAsset.h"
+#include "game/frame/crewdata/CrewMemberDataAsset.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "game/crew/CharacterAppearanceCatalogueItemModelType.h"
 #include "game/crew/CharacterAppearanceCatalogueItemMouthVariant.h"
 #include "game/crew/CharacterAppearanceCatalogueItemSkin.h"
-#include "game/frame/CrewMemberDataAsset.h"
-#include "game/frame/DebugLogWrapper.h"
-#include "game/frame/RandomWeighting.h"
+#include "game/frame/crewdata/CrewMemberDataAsset.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/util/RandomWeighting.h"
 #include "game/frame/import/BrastovaneCrewmemberData.h"
 
 namespace {

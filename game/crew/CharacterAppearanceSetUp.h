@@ -14,7 +14,7 @@
 #include <string>
 
 #include "game/crew/CharacterAppearanceCatalogueItem.h"
-#include "game/frame/CharacterAppearanceSetUpBase.h"
+#include "game/frame/crewdata/CharacterAppearanceSetUpBase.h"
 
 namespace engine {
 class SeededRandom;

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "game/crew/CrewTestAppearance.h"
-#include "game/frame/CrewMemberDataAsset.h"
+#include "game/frame/crewdata/CrewMemberDataAsset.h"
 #include "game/frame/import/BrastovaneCrewmemberData.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/JsonSaveWriter.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAnimation.h"
+#include "game/crew/CharacterGraphics.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterInstructionTraverseAirlock.h"
@@ -14,9 +15,9 @@
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewSkillAbilityFloat.h"
 #include "game/crew/SoftAvoider.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/InstructionRunner.h"
-#include "game/interface/UISelectable.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/interface/interaction/UISelectable.h"
 #include "game/ship/InteractiveItem.h"
 #include "game/ship/PositionConverter.h"
 
@@ -38,6 +39,7 @@ void CharacterAvatar::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_softAvoider", m_softAvoider);
     engine::Field(v, "m_isPlayerControlled", m_isPlayerControlled);
     engine::Field(v, "m_characterTrigger", m_characterTrigger);
+    engine::Field(v, "m_characterGraphics", m_characterGraphics);
 }
 
 void CharacterAvatar::Awake() {
@@ -61,6 +63,7 @@ PositionConverter* CharacterAvatar::GetPositionConverter() const { return m_posi
 InteractiveItem* CharacterAvatar::GetHealInteraction() const { return m_healInteractive.Get(); }
 SoftAvoider* CharacterAvatar::GetSoftAvoider() const { return m_softAvoider.Get(); }
 CharacterTrigger* CharacterAvatar::GetCharacterTrigger() const { return m_characterTrigger.Get(); }
+CharacterGraphics* CharacterAvatar::GetGraphics() const { return m_characterGraphics.Get(); }
 
 Station* CharacterAvatar::GetCurrentStation() const {
     CharacterInMissionController* controller = m_inMissionController.Get();
@@ -74,6 +77,7 @@ void CharacterAvatar::ClearActionProgress() {
 
 void CharacterAvatar::SetUpFromMemberData(CrewMemberData& memberData) {
     m_memberData = &memberData;
+    if (CharacterGraphics* graphics = m_characterGraphics.Get()) graphics->SetFromMemberData(memberData);
     CalculateStats();
 }
 

@@ -12,6 +12,7 @@
 #include "game/ship/InteractiveItemUser.h"
 
 class CharacterAnimation;
+class CharacterGraphics;
 class CharacterHealthState;
 class CharacterInMissionController;
 class CharacterInstructionBase;
@@ -48,6 +49,7 @@ public:
     SoftAvoider* GetSoftAvoider() const;
     bool IsPlayerControlled() const { return m_isPlayerControlled; }
     CharacterTrigger* GetCharacterTrigger() const;
+    CharacterGraphics* GetGraphics() const;
     AbilitySlowdown* GetAbilitySlowdown() const { return m_abilitySlowdown.get(); }
     float GetRepairSpeedBoost() const { return m_repairSpeedBoostTotal; }
     float GetAccuracyBoost() const { return m_accuracyBoostTotal; }
@@ -63,8 +65,8 @@ public:
     // The hub behind a user the ship hands back; none for anything else.
     static CharacterAvatar* From(InteractiveItemUser* user) { return dynamic_cast<CharacterAvatar*>(user); }
 
-    // Binds the record (which outlives the character: the crew roster owns it) and works out the
-    // stats from it. Dressing the character from the record joins when its graphics exist.
+    // Binds the record (which outlives the character: the crew roster owns it), dresses the
+    // character as it says (when it has graphics) and works out the stats from it.
     void SetUpFromMemberData(CrewMemberData& memberData);
     void SetUpForCrewMemberDataNoGear(CrewMemberData& memberData);
     void SetUpForCrewMemberDataNoGearNoAppearance(CrewMemberData& memberData);
@@ -102,6 +104,7 @@ public:
     engine::Handle<SoftAvoider> m_softAvoider;
     bool m_isPlayerControlled = false;
     engine::Handle<CharacterTrigger> m_characterTrigger;
+    engine::Handle<CharacterGraphics> m_characterGraphics;
     std::unique_ptr<AbilitySlowdown> m_abilitySlowdown;
     float m_repairSpeedBoostTotal = 1.0f;
     float m_accuracyBoostTotal = 1.0f;

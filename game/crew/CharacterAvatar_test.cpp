@@ -19,8 +19,8 @@
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/CrewEquipmentMasterList.h"
 #include "game/crew/CrewTestWorld.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/ship/ShipTraversableAirlock.h"
 

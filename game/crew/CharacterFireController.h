@@ -5,7 +5,7 @@
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/IFire.h"
 
 class CharacterAvatar;

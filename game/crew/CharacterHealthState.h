@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/frame/DamageInformation.h"
+#include "game/frame/core/DamageInformation.h"
 #include "game/frame/persistence/SaveData.h"
 
 class CharacterAvatar;

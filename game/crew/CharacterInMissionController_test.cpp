@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/crew/CharacterAvatar.h"
-#include "game/frame/CurrentGameState.h"
+#include "game/frame/startup/CurrentGameState.h"
 #include "game/ship/ShipInteractionTestHub.h"
 #include "game/ship/Station.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "game/frame/InstructionBase.h"
+#include "game/frame/core/InstructionBase.h"
 
 class CharacterAvatar;
 

@@ -7,7 +7,7 @@
 #include "game/crew/CharacterHealthState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/frame/PoolManager.h"
+#include "game/frame/pools/PoolManager.h"
 
 CharacterInstructionDeadAndDestroy::CharacterInstructionDeadAndDestroy(CharacterAvatar* characterAvatar,
                                                                        float destroyTime, bool preventCollapse,

@@ -6,7 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/crew/CharacterInstructionBase.h"
-#include "game/frame/PoolTemplate.h"
+#include "game/frame/pools/PoolTemplate.h"
 
 namespace engine {
 class Transform;

@@ -8,7 +8,7 @@
 #include "game/crew/CharacterInstructionDestroySelf.h"
 #include "game/crew/CharacterInstructionIncapacitated.h"
 #include "game/crew/FireTestWorld.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 using fire_test::FireTestWorld;
 using State = CharacterHealthState::CharacterState;

@@ -8,7 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/crew/CharacterInteractiveExtinguish.h"
 #include "game/crew/FireTestWorld.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 using fire_test::FireTestWorld;
 

@@ -9,7 +9,7 @@
 #include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterInstructionExtinguishFire.h"
 #include "game/crew/FireExtinguisher.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/core/InstructionRunner.h"
 
 VX_REGISTER_COMPONENT(CharacterInteractiveExtinguish);
 

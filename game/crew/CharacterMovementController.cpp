@@ -18,7 +18,7 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/SoftAvoider.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/NavMeshArea.h"
 #include "game/ship/PositionConverter.h"

@@ -17,8 +17,8 @@
 #include "game/crew/CrewNamesCatalogueItem.h"
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewRoleTypeData.h"
-#include "game/frame/CrewMemberDataLegendaryAppearance.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/crewdata/CrewMemberDataLegendaryAppearance.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 namespace {
 

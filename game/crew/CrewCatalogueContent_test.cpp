@@ -17,8 +17,8 @@
 #include "game/crew/CrewSkillAbilityBool.h"
 #include "game/crew/CrewSkillAbilityFloat.h"
 #include "game/crew/CrewTestWorld.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/CrewMemberDataAsset.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberDataAsset.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/JsonSaveWriter.h"
 

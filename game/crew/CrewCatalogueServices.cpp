@@ -10,7 +10,7 @@
 #include "game/crew/CrewNamesCatalogue.h"
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewRoleTypeData.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 VX_REGISTER_COMPONENT(CrewCatalogueServices);
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/frame/CrewMemberServices.h"
+#include "game/frame/crewdata/CrewMemberServices.h"
 
 class CrewCatalogueServices : public engine::Component, public CrewMemberServices {
 public:

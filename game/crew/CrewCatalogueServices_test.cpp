@@ -11,10 +11,10 @@
 #include "engine/core/Runtime.h"
 #include "game/crew/CharacterAppearanceSetUp.h"
 #include "game/crew/CrewEquipmentSetUp.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/CrewMemberServices.h"
-#include "game/frame/GameModeData.h"
-#include "game/frame/SystemLoader.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberServices.h"
+#include "game/frame/startup/GameModeData.h"
+#include "game/frame/startup/SystemLoader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/crew/CrewEquipmentCatalogueItem.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 
 class CrewEquipmentCataloguePreset;
 class CrewEquipmentMasterList;

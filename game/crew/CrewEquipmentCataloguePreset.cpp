@@ -7,7 +7,7 @@
 #include "engine/render/Texture.h"
 #include "game/crew/CrewEquipmentCatalogue.h"
 #include "game/crew/CrewEquipmentCatalogueItem.h"
-#include "game/frame/NamedTextSource.h"
+#include "game/frame/core/NamedTextSource.h"
 
 VX_REGISTER_ASSET(CrewEquipmentCataloguePreset);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/GameModeData.h"
+#include "game/frame/startup/GameModeData.h"
 
 namespace engine {
 class Texture;

@@ -2,7 +2,7 @@
 
 #include "engine/math/SharedRandom.h"
 #include "game/crew/CrewEquipmentCatalogue.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 CrewEquipmentSetUp::CrewEquipmentSetUp(const CrewEquipmentSetUp& copy) : CrewEquipmentSetUpBase(copy) {}
 

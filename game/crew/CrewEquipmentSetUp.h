@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/crew/CrewEquipmentCatalogueItem.h"
-#include "game/frame/CrewEquipmentSetUpBase.h"
+#include "game/frame/crewdata/CrewEquipmentSetUpBase.h"
 
 class CrewEquipmentSetUp : public CrewEquipmentSetUpBase {
 public:

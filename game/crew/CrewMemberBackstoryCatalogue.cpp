@@ -5,8 +5,8 @@
 #include "engine/math/SeededRandom.h"
 #include "engine/math/SharedRandom.h"
 #include "game/crew/CrewMemberBackstoryGroupType.h"
-#include "game/frame/NamedTextSource.h"
-#include "game/frame/RandomWeighting.h"
+#include "game/frame/core/NamedTextSource.h"
+#include "game/frame/util/RandomWeighting.h"
 
 VX_REGISTER_COMPONENT(CrewMemberBackstoryCatalogue);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 
 namespace engine {
 class SeededRandom;

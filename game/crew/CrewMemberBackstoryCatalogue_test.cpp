@@ -7,7 +7,7 @@
 #include "engine/math/SeededRandom.h"
 #include "game/crew/CrewMemberBackstoryGroupType.h"
 #include "game/crew/CrewTestWorld.h"
-#include "game/frame/CrewMemberTestServices.h"
+#include "game/frame/testing/CrewMemberTestServices.h"
 
 namespace {
 

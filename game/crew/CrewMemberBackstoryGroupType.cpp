@@ -8,7 +8,7 @@
 #include "engine/math/SeededRandom.h"
 #include "engine/math/SharedRandom.h"
 #include "game/crew/CrewMemberBackstoryCatalogue.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 VX_REGISTER_ASSET(CrewMemberBackstoryGroupType);
 

@@ -12,7 +12,7 @@
 #include "game/crew/SpeechCrewServices.h"
 #include "game/crew/SpeechPrioritiser.h"
 #include "game/crew/StaticSpeechSets.h"
-#include "game/interface/MissionInputState.h"
+#include "game/interface/mission/MissionInputState.h"
 #include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ShipReactor.h"
 #include "game/ship/ShipSystems.h"

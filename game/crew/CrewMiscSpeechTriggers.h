@@ -12,7 +12,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/crew/SpeechRequestTemplate.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 #include "game/ship/ShipStations.h"
 #include "game/ship/SpeechExternalTrigger.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SeededRandom.h"
 #include "engine/math/SharedRandom.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 VX_REGISTER_COMPONENT(CrewNamesCatalogue);
 

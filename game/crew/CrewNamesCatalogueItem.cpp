@@ -5,7 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CrewNamesCatalogue.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 VX_REGISTER_ASSET(CrewNamesCatalogueItem);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/CatalogueAsset.h"
+#include "game/frame/content/CatalogueAsset.h"
 
 namespace engine {
 class TextAsset;

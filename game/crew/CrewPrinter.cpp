@@ -20,8 +20,8 @@
 #include "game/crew/CrewMemberBackstoryGroupType.h"
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewRoleTypeData.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/NamedTextSource.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/core/NamedTextSource.h"
 
 namespace {
 

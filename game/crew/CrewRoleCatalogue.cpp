@@ -8,7 +8,7 @@
 #include "game/crew/CrewRoleTypeData.h"
 #include "game/crew/CrewSkillAbilityBool.h"
 #include "game/crew/CrewSkillAbilityFloat.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 
 VX_REGISTER_COMPONENT(CrewRoleCatalogue);
 

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/frame/ComparableAsset.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/content/ComparableAsset.h"
+#include "game/frame/core/Singleton.h"
 
 class CrewMemberData;
 class CrewMemberRoleData;

@@ -7,7 +7,7 @@
 #include "game/crew/CrewSkillAbilityBool.h"
 #include "game/crew/CrewSkillAbilityFloat.h"
 #include "game/crew/CrewTestWorld.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewSkillAbilityBool.h"
 #include "game/crew/CrewSkillAbilityFloat.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 VX_REGISTER_ASSET(CrewRoleTypeData);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/GameModeData.h"
+#include "game/frame/startup/GameModeData.h"
 
 class CrewSkillAbilityBool;
 class CrewSkillAbilityFloat;

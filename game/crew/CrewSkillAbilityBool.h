@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/frame/ComparableAsset.h"
+#include "game/frame/content/ComparableAsset.h"
 
 class CrewSkillAbilityBool : public ComparableAsset {
 public:

@@ -23,7 +23,7 @@
 #include "game/crew/CrewMemberBackstoryCatalogue.h"
 #include "game/crew/CrewNamesCatalogue.h"
 #include "game/crew/CrewRoleCatalogue.h"
-#include "game/frame/TestFields.h"
+#include "game/frame/testing/TestFields.h"
 
 class CrewTestWorld {
 public:

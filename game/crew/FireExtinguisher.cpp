@@ -15,7 +15,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterInMissionController.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/ship/CarryableItem.h"
 #include "game/ship/IFire.h"
 #include "game/ship/PositionConverter.h"

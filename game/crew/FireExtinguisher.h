@@ -8,7 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 class CarryableItem;
 class CharacterAvatar;

@@ -8,7 +8,7 @@
 #include "game/crew/CharacterInstructionExtinguishFire.h"
 #include "game/crew/FireExtinguisher.h"
 #include "game/crew/OnBoardFirePiece.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/core/InstructionRunner.h"
 
 VX_REGISTER_COMPONENT(FireInteractive);
 

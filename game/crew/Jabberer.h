@@ -9,8 +9,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "game/frame/Singleton.h"
-#include "game/interface/JabberSpeechSetting.h"
+#include "game/frame/core/Singleton.h"
+#include "game/interface/widgets/JabberSpeechSetting.h"
 
 class Jabberer : public OstervaineCommon::Singleton<Jabberer>, public JabberSettings {
 public:

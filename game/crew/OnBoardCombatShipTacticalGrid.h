@@ -13,7 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 
 class ShipOpenableDoor;
 class ShipRoomArea;

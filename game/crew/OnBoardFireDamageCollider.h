@@ -6,7 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/physics/PhysicsListener.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 class CharacterAvatar;
 class IFire;

@@ -14,7 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
-#include "game/frame/PoolTemplate.h"
+#include "game/frame/pools/PoolTemplate.h"
 
 class CharacterAvatar;
 class OnBoardCombatShipTacticalGrid;

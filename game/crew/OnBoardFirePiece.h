@@ -10,7 +10,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2Int.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/IFire.h"
 
 class FireEffectController;

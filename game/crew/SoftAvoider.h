@@ -9,7 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsListener.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 class SoftAvoider : public engine::Component, public engine::PhysicsListener, public UpdateList::ManualUpdateable {
 public:

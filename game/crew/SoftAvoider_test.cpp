@@ -4,7 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace {
 

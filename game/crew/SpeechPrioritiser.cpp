@@ -7,9 +7,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
 #include "game/crew/SpeechCrewServices.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/interface/MissionInputState.h"
-#include "game/interface/TopBarRequest.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/interface/mission/MissionInputState.h"
+#include "game/interface/screens/TopBarRequest.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 
 VX_REGISTER_COMPONENT(SpeechPrioritiser);

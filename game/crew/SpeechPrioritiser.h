@@ -14,7 +14,7 @@
 #include "engine/core/Handle.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/SpeechRequestTemplate.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 #include "game/interface/localisation/ProcessedString.h"
 
 class CrewMemberData;

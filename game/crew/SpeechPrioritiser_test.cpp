@@ -4,7 +4,7 @@
 
 #include "game/crew/SpeechTestWorld.h"
 #include "game/crew/StaticSpeechSets.h"
-#include "game/interface/MissionSeamFakes.h"
+#include "game/interface/testing/MissionSeamFakes.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/SpeechCrewServices.h"
 #include "game/crew/SpeechPrioritiser.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/interface/TopBarRequest.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/interface/screens/TopBarRequest.h"
 
 class FakeSpeechCrew : public engine::Component, public SpeechCrewServices {
 public:

@@ -1,5 +1,9 @@
 #include "game/flight/PlayerShipMotionControl.h"
 
+#include "engine/core/TypeRegistry.h"
+
+VX_REGISTER_COMPONENT(PlayerShipMotionControl);
+
 void PlayerShipMotionControl::StartEvasive() {
     if (m_currentShipState == CurrentShipState::NormalFlight) m_currentShipState = CurrentShipState::EvasiveMan;
 }

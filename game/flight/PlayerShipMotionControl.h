@@ -3,9 +3,10 @@
 // controller proper.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "game/ship/IPlayerShipFlight.h"
 
-class PlayerShipMotionControl : public IPlayerShipFlight {
+class PlayerShipMotionControl : public engine::Component, public IPlayerShipFlight {
 public:
     CurrentShipState GetCurrentShipState() const override { return m_currentShipState; }
     HyperspaceState GetHyperspaceState() const override { return m_hyperspaceState; }

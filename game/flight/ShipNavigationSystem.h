@@ -2,9 +2,10 @@
 // tagged. The queued instructions themselves come with the navigation proper.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "game/ship/IPlayerShipFlight.h"
 
-class ShipNavigationSystem : public IShipNavigation {
+class ShipNavigationSystem : public engine::Component, public IShipNavigation {
 public:
     ShipIdleMode GetIdleMode() const override { return m_currentIdleMode; }
     void SetIdleMode(ShipIdleMode mode) override { m_currentIdleMode = mode; }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/frame/SceneChangeServices.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/startup/SceneChangeServices.h"
+#include "game/frame/core/Singleton.h"
 
 class MixBusContext : public OstervaineCommon::Singleton<MixBusContext>, public ISfxMuting {
 public:

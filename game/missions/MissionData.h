@@ -2,6 +2,6 @@
 // data object), never by content.
 #pragma once
 
-#include "game/frame/GameModeData.h"
+#include "game/frame/startup/GameModeData.h"
 
 class MissionData : public MissionDataBase {};

@@ -2,6 +2,8 @@
 // implements it, so the ship never includes flight.
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 enum class CurrentShipState : int {
     Landed = 0,
     TakingOff = 1,
@@ -34,6 +36,8 @@ public:
     // The charge is dropped and the hyperspace state goes back to Off.
     virtual void CancelHyperSpace() = 0;
     bool IsStealthed() const { return GetCurrentShipState() == CurrentShipState::Stealth; }
+    // The ship's world velocity; the turrets lead their targets relative to it.
+    virtual engine::Vector3 GetVelocity() const { return {}; }
 };
 
 enum class ShipIdleMode : int {

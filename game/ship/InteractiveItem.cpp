@@ -11,7 +11,7 @@
 #include "engine/math/SharedRandom.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/InteractiveItemUISelectable.h"
 #include "game/ship/PositionConverter.h"

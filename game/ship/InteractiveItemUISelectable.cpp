@@ -5,9 +5,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/interface/TouchPrioritizationManager.h"
-#include "game/interface/UIInteractionCamera.h"
-#include "game/interface/UIOcclusionManager.h"
+#include "game/interface/interaction/TouchPrioritizationManager.h"
+#include "game/interface/interaction/UIInteractionCamera.h"
+#include "game/interface/interaction/UIOcclusionManager.h"
 #include "game/ship/ShipInteractionHub.h"
 
 VX_REGISTER_COMPONENT(InteractiveItemUISelectable);

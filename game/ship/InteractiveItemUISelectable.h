@@ -7,8 +7,8 @@
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
-#include "game/interface/UIInteractionStack.h"
-#include "game/interface/UISelectable.h"
+#include "game/interface/interaction/UIInteractionStack.h"
+#include "game/interface/interaction/UISelectable.h"
 
 namespace engine {
 class Collider;

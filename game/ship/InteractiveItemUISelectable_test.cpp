@@ -4,7 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
-#include "game/interface/InterfaceTestFixture.h"
+#include "game/interface/testing/InterfaceTestFixture.h"
 #include "game/ship/ShipInteractionTestHub.h"
 
 namespace interface_test {

@@ -14,7 +14,7 @@
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/frame/CurrentGameState.h"
+#include "game/frame/startup/CurrentGameState.h"
 #include "game/ship/InteractiveItemUISelectable.h"
 #include "game/ship/ShipInteractionTestHub.h"
 #include "game/ship/Station.h"

@@ -5,7 +5,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(PositionConverter);

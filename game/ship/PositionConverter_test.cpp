@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/ShipSystems.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/interface/TrackUIElementToWorldObject.h"
+#include "game/interface/tracking/TrackUIElementToWorldObject.h"
 #include "game/ship/InteractiveItemRepairer.h"
 #include "game/ship/ShipReactor.h"
 #include "game/ship/ShipSystemHealthReactor.h"

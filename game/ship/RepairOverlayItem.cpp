@@ -2,7 +2,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
-#include "game/interface/TrackUIElementToWorldObject.h"
+#include "game/interface/tracking/TrackUIElementToWorldObject.h"
 #include "game/ship/InteractiveItemRepairer.h"
 #include "game/ship/ShipSystemOverlayWithProgress.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/InteractiveItem.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/frame/achievements/AchievementSystem.h"
-#include "game/interface/TrackUIElementToWorldObject.h"
+#include "game/interface/tracking/TrackUIElementToWorldObject.h"
 #include "game/ship/InteractiveItemRepairer.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystemOverlayWithProgress.h"

@@ -3,8 +3,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/CurrentGameState.h"
-#include "game/frame/GameMode.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameMode.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 
 VX_REGISTER_COMPONENT(ShipComputerSpeechHooks);

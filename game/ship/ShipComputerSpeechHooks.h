@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/frame/Singleton.h"
-#include "game/interface/TopBarRequest.h"
+#include "game/frame/core/Singleton.h"
+#include "game/interface/screens/TopBarRequest.h"
 
 namespace engine {
 class FieldVisitor;

@@ -1,6 +1,6 @@
 #include "game/ship/ShipInteractionHub.h"
 
-#include "game/frame/CurrentGameState.h"
+#include "game/frame/startup/CurrentGameState.h"
 
 namespace {
 ShipInteractionHub::Finder& CurrentFinder() {

@@ -21,6 +21,7 @@ enum class ShipSpeechTrigger : int {
     ReactorSubcritical = 1,
     ReactorVerySubcritical = 2,
     ReactorCritical = 3,
+    EnginesDamaged = 4,
     EnemyBoarderAttackingSystem = 12,
     SystemUnreliable = 18,
 };

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/CharacterTriggerable.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ReactorRepairableInteractiveItem.h"
 #include "game/ship/RepairableInteractiveItem.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/ShipReactorPowerUnit.h"
 
 namespace engine {

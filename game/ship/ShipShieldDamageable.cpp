@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/frame/ReusableGradient.h"
+#include "game/frame/util/ReusableGradient.h"
 #include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipShieldRechargeSettingBase.h"
 #include "game/ship/ShipSystemHealth.h"

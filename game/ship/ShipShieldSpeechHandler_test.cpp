@@ -7,7 +7,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/ShipSystems.h"
 #include "engine/core/Runtime.h"
 #include "game/ship/ShipDamageInfo.h"

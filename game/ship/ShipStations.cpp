@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/CrewMemberRoleData.h"
-#include "game/frame/DebugLogWrapper.h"
-#include "game/frame/GameModeData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/startup/GameModeData.h"
 #include "game/ship/Station.h"
 
 VX_REGISTER_COMPONENT(ShipStations);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "game/interface/ShipStationType.h"
+#include "game/interface/mission/ShipStationType.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"

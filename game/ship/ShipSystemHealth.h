@@ -11,7 +11,7 @@
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/IShipSystemHealth.h"
 #include "game/ship/ShipDamageInfo.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/IShipSystemHealth.h"
 #include "game/ship/ShipDamageInfo.h"
 

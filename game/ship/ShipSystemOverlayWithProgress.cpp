@@ -4,8 +4,8 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/interface/RadialFillSprite.h"
-#include "game/interface/SetActiveWrapper.h"
+#include "game/interface/widgets/RadialFillSprite.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/ship/ShipInteriorServices.h"
 
 VX_REGISTER_COMPONENT(ShipSystemOverlayWithProgress);

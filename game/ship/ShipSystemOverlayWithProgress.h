@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 class RadialFillSprite;
 class SetActiveWrapper;

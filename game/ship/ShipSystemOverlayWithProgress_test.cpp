@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "game/interface/SetActiveWrapper.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/ship/ShipInteriorTestServices.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/CarryableItem.h"
 #include "game/ship/EngineBoardingConfig.h"

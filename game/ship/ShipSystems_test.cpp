@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/CarryableItem.h"
 #include "game/ship/EquipmentRack.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 VX_REGISTER_COMPONENT(SkillEffectEnablerHierarchy);
 VX_REGISTER_COMPONENT(SkillEffectEnablerParticleSystem);

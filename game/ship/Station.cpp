@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/GameModeData.h"
+#include "game/frame/startup/GameModeData.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/SkillEffectEnabler.h"
 
@@ -96,6 +96,14 @@ void Station::SetSkillHighlighted(bool active) {
     m_isSkillActive = active;
     for (const auto& effect : m_skillEffects)
         if (effect) effect->SetSkillEnabled(active);
+}
+
+void Station::DoRechargeSpeech(const CrewSkillAbilityBool* abilityData) {
+    InteractiveItemUser* occupant = GetOccupiedBy();
+    if (occupant == nullptr || abilityData == nullptr) return;
+    StationCrewServices& crew = GetCrewServices();
+    if (!crew.HasSkill(occupant, abilityData)) return;
+    crew.Say(occupant, StationSpeechLine::SkillReady, {crew.GetAbilityTitle(abilityData)});
 }
 
 void Station::SetDisabledByHack() {

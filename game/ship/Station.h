@@ -10,8 +10,10 @@
 #include "engine/core/Handle.h"
 #include "game/ship/InteractiveItem.h"
 #include "game/ship/ShipStations.h"
+#include "game/ship/StationCrewServices.h"
 
 class CrewRoleTypeDataBase;
+class CrewSkillAbilityBool;
 class ShipRoomArea;
 class SkillEffectEnabler;
 namespace engine {
@@ -48,6 +50,10 @@ public:
 
     // Switches the skill effects, only for a seated occupant and only on a change.
     void SetSkillHighlighted(bool active);
+    // A station skill is ready again: a seated occupant with the ability says so.
+    void DoRechargeSpeech(const CrewSkillAbilityBool* abilityData);
+    // What the station asks of the crew above the ship.
+    StationCrewServices& GetCrewServices() const { return m_crewServices.Get(); }
 
     void SetDisabledByHack();
     bool IsDisabledByHack() const { return m_canBeDisabledByHack && m_hackTime > 0.0f; }
@@ -99,4 +105,5 @@ public:
 
 private:
     InteractionOption m_option{true};
+    mutable StationCrewServicesRef m_crewServices;
 };

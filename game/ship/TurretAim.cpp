@@ -5,7 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/PerlinNoise.h"
-#include "game/frame/AimingUtils.h"
+#include "game/frame/util/AimingUtils.h"
 
 namespace {
 

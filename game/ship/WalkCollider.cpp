@@ -9,11 +9,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/interface/TouchPrioLevel.h"
-#include "game/interface/TouchPrioritizationManager.h"
-#include "game/interface/UIInteractionCamera.h"
-#include "game/interface/UIInteractionStack.h"
-#include "game/interface/UIOcclusionManager.h"
+#include "game/interface/interaction/TouchPrioLevel.h"
+#include "game/interface/interaction/TouchPrioritizationManager.h"
+#include "game/interface/interaction/UIInteractionCamera.h"
+#include "game/interface/interaction/UIInteractionStack.h"
+#include "game/interface/interaction/UIOcclusionManager.h"
 #include "game/ship/ShipInteractionHub.h"
 
 VX_REGISTER_COMPONENT(WalkCollider);

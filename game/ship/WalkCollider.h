@@ -8,8 +8,8 @@
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/interface/TouchWalkArea.h"
-#include "game/interface/UISelectable.h"
+#include "game/interface/input/TouchWalkArea.h"
+#include "game/interface/interaction/UISelectable.h"
 #include "game/ship/NavMeshArea.h"
 
 class WalkCollider : public UISelectable, public TouchWalkArea {

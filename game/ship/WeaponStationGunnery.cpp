@@ -7,7 +7,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/frame/AimingUtils.h"
+#include "game/frame/util/AimingUtils.h"
 #include "game/ship/IShipTurretWeapon.h"
 
 using engine::Mathf;
@@ -90,7 +90,8 @@ void WeaponStationGunnery::FixedStep(float dt, bool seated, float gunnerAim, con
     const bool energyWeapon = m_shipTurret && m_shipTurret->CurrentWeaponRequiresPower();
     const float aimMultiplier = m_shipTurret ? m_shipTurret->GetWeaponAimMultiplier() : 1.0f;
     m_aim.m_step.m_deltaTime = dt;
-    m_aim.m_step.m_seated = seated;
+    // A hacked station still has its gunner in the seat, who turns the turret home at full speed.
+    m_aim.m_step.m_seated = seated || m_gunnerInSeat;
     m_aim.m_step.m_focusRunning = skills.m_focusRunning;
     m_aim.m_step.m_weaponAimMultiplier = aimMultiplier;
     m_firing = false;
@@ -166,7 +167,7 @@ void WeaponStationGunnery::FixedStep(float dt, bool seated, float gunnerAim, con
     if (m_shipTurret) {
         m_shipTurret->m_focusSpeedMultiplier = 1.0f;
         m_shipTurret->m_damageMultiplier = m_damageMultiplier;
-        m_shipTurret->SetIsFiring(m_firing);
+        m_shipTurret->SetIsFiring(m_firing, seated ? m_gunner : nullptr);
         m_shipTurret->m_powerScale = Mathf::Clamp01((GetEffectivenessMultiplier(skills) - 1.0f) / 0.8f);
     }
 

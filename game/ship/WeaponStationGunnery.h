@@ -10,10 +10,8 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "game/ship/IShipTurretWeapon.h"
 #include "game/ship/TurretAim.h"
-
-class IShipTurretWeapon;
-class IShipTurretPowerProvider;
 
 // Where the station's overdrive side effects and friendly-fire check land (fire on board, the
 // station's radiation source, audio, particles, physics).
@@ -33,15 +31,6 @@ struct GunneryTarget {
     engine::Vector3 m_position;
     engine::Vector3 m_forward = engine::Vector3(0.0f, 0.0f, 1.0f);
     engine::Vector3 m_predictVelocity;
-};
-
-// What the automatic pod switch compares of the pod's two weapons.
-struct PodWeaponStats {
-    bool m_requiresPower = false;
-    float m_autoSwitchRangeLimitation = 0.0f;  // 0 = none
-    float m_damageMultiplierShield = 1.0f;
-    float m_damageMultiplierHull = 1.0f;
-    float m_damageMultiplierArmour = 1.0f;
 };
 
 class WeaponStationGunnery {
@@ -102,6 +91,10 @@ public:
     float m_reconsiderTargetTimer = 0.0f;
     float m_fireAfterTime = -1.0f;
     float m_sparkingCounter = 0.0f;
+    // A gunner sits at the station even when it does not gun (a hack disables it).
+    bool m_gunnerInSeat = false;
+    // The gunner the turret credits while gunning; set by the station for the step.
+    InteractiveItemUser* m_gunner = nullptr;
     // Random 0..1 source for the overdrive timings; replaceable for repeatable tests.
     std::function<float()> m_random;
 

@@ -19,7 +19,7 @@ public:
     bool GetAimAheadFrame() const override { return false; }
     float GetWeaponAimMultiplier() const override { return 1.0f; }
     float GetWeaponVelocity() const override { return 0.0f; }
-    void SetIsFiring(bool firing) override { m_firingSet = firing; }
+    void SetIsFiring(bool firing, InteractiveItemUser*) override { m_firingSet = firing; }
     bool m_energy = false;
     bool m_firingSet = false;
 };

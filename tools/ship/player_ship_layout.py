@@ -94,6 +94,63 @@ STATION_FIELDS = {
     "WeaponLeft": "m_leftWeaponStation", "WeaponRight": "m_rightWeaponStation",
 }
 
+# The stations with their own components (the others are plain stations for now).
+WEAPON_STATIONS = ["WeaponFront", "WeaponRear", "WeaponLeft", "WeaponRight"]
+STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStation", "Engineering": "EngineerStation"},
+                          **{kind: "WeaponStation" for kind in WEAPON_STATIONS})
+# A turret's travel in degrees (yaw either way, pitch down and up) and the share of time the best
+# gunner still aims badly.
+TURRET_YAW_LIMIT = 90.0
+TURRET_PITCH_LIMITS = (-30.0, 45.0)
+TURRET_BAD_AIM_AT_BEST = 0.05
+TURRET_MUZZLE = (0.0, 2.6, 1.6)  # station-local, on the hull above the console
+SKILLS = "crew/skills/"
+# Friendly ships and the player team's other damage receivers block a turret's fire.
+FRIENDLY_FIRE_MASK = 1 << 13  # "PlayerTeamDamageReceiver"
+
+
+def station_fields(kind, base):
+    """The references and tuning of a station component beyond the base station's."""
+    reactor = ref("Systems/Reactor", "ShipReactor")
+    flight = ref("Flight", "PlayerShipMotionControl")
+    if kind == "Captain":
+        return {"m_canBeDisabledByHack": True, "m_motionController": flight,
+                "m_navigationSystem": ref("Flight", "ShipNavigationSystem"),
+                "m_aggressiveCombat": SKILLS + "Skill_Pilot_AggressiveCombat.json",
+                "m_defensiveCombat": SKILLS + "Skill_Pilot_DefensiveCombat.json",
+                "m_shipStations": ref("Stations", "ShipStations")}
+    if kind == "Security":
+        return {"m_canBeDisabledByHack": True, "m_shipMotionControl": flight, "m_reactor": reactor,
+                "m_shipSystems": ref("", "ShipSystems"),
+                "m_shields": [ref("Systems/Shield%d" % i, "ShipShieldDamageable")
+                              for i in range(player_ship_systems.SHIELD_SECTIONS)],
+                "m_shieldGeneratorHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
+                "m_shieldRecharger": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower")}
+    if kind == "Engineering":
+        return {"m_canBeDisabledByHack": True, "m_reactor": reactor,
+                "m_boost2": SKILLS + "Skill_Engineer_Boost2.json", "m_boost3": SKILLS + "Skill_Engineer_Boost3.json"}
+    if kind in WEAPON_STATIONS:
+        return {"m_canBeDisabledByHack": True, "m_shipTurret": ref(base, "ShipTurretWeapon"),
+                "m_autoSwitchSkill": SKILLS + "Skill_Weapons_AutoSwitch.json",
+                "m_aimingSkill": SKILLS + "Skill_Grade_Aiming.json",
+                "m_maxRotationX": TURRET_YAW_LIMIT, "m_minRotationX": -TURRET_YAW_LIMIT,
+                "m_minRotationY": TURRET_PITCH_LIMITS[0], "m_maxRotationY": TURRET_PITCH_LIMITS[1],
+                "m_rotationNodeY": ref(base + "/TurretYaw"), "m_rotationNodeX": ref(base + "/TurretYaw/TurretPitch"),
+                "m_currentAimingDirectionNode": ref(base + "/TurretYaw/TurretPitch/Muzzle"),
+                "m_reactor": reactor, "m_shipMotionControl": flight,
+                "m_badAimTimeMaxSkill": TURRET_BAD_AIM_AT_BEST, "m_fireSpawnNode": ref(base + "/FireSpawn"),
+                "m_friendlyFireLayer": FRIENDLY_FIRE_MASK}
+    return {}
+
+
+def station_children(kind):
+    """The turret's yaw and pitch nodes with the muzzle, and where an overdriven gun starts a fire."""
+    if kind not in WEAPON_STATIONS:
+        return []
+    return [obj("TurretYaw", TURRET_MUZZLE, children=[obj("TurretPitch", children=[obj("Muzzle")])]),
+            obj("FireSpawn", (0, 0, 0.5))]
+
+
 RACKS = [("CargoBay", 3.0, -7.2), ("EscapePodBay", -3.0, 7.2)]
 CARGO_DOOR = ("CargoBay", 9.5, -3.5)  # the external door in the cargo bay's starboard hull
 CARGO_DOOR_WIDTH = 3.0
@@ -381,18 +438,25 @@ def build():
     stations = []
     for kind, (room, x, z, yaw) in STATIONS.items():
         base = "Stations/" + kind
-        stations.append(obj(kind, (x, 0, z), [
-            {"type": "Station", "fields": {
-                "m_stationType": kind,
-                "m_associatedRoleType": STATION_ROLES.get(kind),
-                "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
-                "m_containerAreaOverride": ref(interior, "NavMeshArea")}}], [
+        component = STATION_COMPONENTS.get(kind, "Station")
+        fields = {
+            "m_stationType": kind,
+            "m_associatedRoleType": STATION_ROLES.get(kind),
+            "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
+            "m_containerAreaOverride": ref(interior, "NavMeshArea")}
+        fields.update(station_fields(kind, base))
+        components = [{"type": component, "fields": fields}]
+        if kind in WEAPON_STATIONS:
+            components.append({"type": "ShipTurretWeapon"})
+        stations.append(obj(kind, (x, 0, z), components, [
             obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
             obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6))], layer=SHIP_LAYER),
             model("Console", "models/StationConsole.gltf", (0, 0, 0.8), 180, tint=CONSOLE_TINT),
-        ], rotation=(0, yaw, 0)))
-    registry = {field: ref("Stations/" + kind, "Station") for kind, field in STATION_FIELDS.items()}
-    registry["m_startingStations"] = [ref("Stations/" + kind, "Station") for kind in STATION_ROLES]
+        ] + station_children(kind), rotation=(0, yaw, 0)))
+    registry = {field: ref("Stations/" + kind, STATION_COMPONENTS.get(kind, "Station"))
+                for kind, field in STATION_FIELDS.items()}
+    registry["m_startingStations"] = [ref("Stations/" + kind, STATION_COMPONENTS.get(kind, "Station"))
+                                      for kind in STATION_ROLES]
     children.append(obj("Stations", components=[{"type": "ShipStations", "fields": registry}], children=stations))
 
     racks = []
@@ -453,6 +517,7 @@ def build():
                         + player_ship_systems.system_objects(ref, obj)))
     # The tactical grid: its squares are baked from the colliders above by the gridbake tool.
     children.append(obj("TacticalGrid", components=[{"type": "OnBoardCombatShipTacticalGrid", "fields": TACTICAL_GRID}]))
+    children.append(obj("Flight", components=[{"type": "PlayerShipMotionControl"}, {"type": "ShipNavigationSystem"}]))
     children.append(obj("Visuals", children=visuals()))
     children.append(obj("LooseItems"))
     away = [obj("EmbarkStart%d" % i, (-3.0 + 2 * i, 0, -6.0)) for i in range(4)]
@@ -474,6 +539,8 @@ def build():
         "m_roomLookup": ref("RoomLookup", "ShipRoomLookup"),
         "m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam"),
         "m_reactor": ref("Systems/Reactor", "ShipReactor"),
+        "m_shipNavigation": ref("Flight", "ShipNavigationSystem"),
+        "m_playerShipMotion": ref("Flight", "PlayerShipMotionControl"),
         "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
         "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
         "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),

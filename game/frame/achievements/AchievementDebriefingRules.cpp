@@ -1,6 +1,6 @@
 #include "game/frame/achievements/AchievementDebriefingRules.h"
 
-#include "game/frame/CrewMemberServices.h"
+#include "game/frame/crewdata/CrewMemberServices.h"
 #include "game/frame/achievements/AchievementDebriefingSource.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 

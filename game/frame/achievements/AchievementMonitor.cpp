@@ -2,8 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
-#include "game/frame/DebugLogWrapper.h"
-#include "game/frame/SystemLoader.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/startup/SystemLoader.h"
 #include "game/frame/achievements/AchievementDebriefingRules.h"
 #include "game/frame/achievements/AchievementMissionState.h"
 

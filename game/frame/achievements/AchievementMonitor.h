@@ -10,8 +10,8 @@
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
-#include "game/frame/LoadableSystem.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/startup/LoadableSystem.h"
+#include "game/frame/core/Singleton.h"
 #include "game/frame/achievements/AchievementSystem.h"
 
 class AchievementMonitor : public OstervaineCommon::Singleton<AchievementMonitor>, public LoadableSystem {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "game/frame/achievements/AchievementTestWorld.h"
-#include "game/frame/persistence/SaveDataTestWorld.h"
+#include "game/frame/testing/AchievementTestWorld.h"
+#include "game/frame/testing/SaveDataTestWorld.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/content/Asset.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/DebugLogWrapper.h"
-#include "game/frame/SystemLoader.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/startup/SystemLoader.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 
 VX_REGISTER_COMPONENT(AchievementSystem);

@@ -10,8 +10,8 @@
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
-#include "game/frame/LoadableSystem.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/startup/LoadableSystem.h"
+#include "game/frame/core/Singleton.h"
 
 namespace engine {
 class TextAsset;

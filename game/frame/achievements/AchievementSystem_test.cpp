@@ -6,7 +6,7 @@
 #include <fstream>
 #include <set>
 
-#include "game/frame/achievements/AchievementTestWorld.h"
+#include "game/frame/testing/AchievementTestWorld.h"
 
 namespace {
 

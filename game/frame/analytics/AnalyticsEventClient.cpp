@@ -9,7 +9,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Screen.h"
 #include "engine/routines/RoutineAwaitables.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/analytics/AnalyticsEventClientConfig.h"
 #include "game/frame/analytics/AnalyticsTime.h"
 #include "game/frame/analytics/ContextPlugin.h"

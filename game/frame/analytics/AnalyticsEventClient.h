@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/routines/Routine.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 #include "game/frame/analytics/Actions.h"
 #include "game/frame/analytics/MetaDataKeyNames.h"
 

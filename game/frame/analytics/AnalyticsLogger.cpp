@@ -4,7 +4,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/PlayerSettings.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/analytics/AnalyticsEventClient.h"
 #include "game/frame/analytics/AnalyticsTime.h"
 #include "game/frame/analytics/DemoHelpers.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 #include "game/frame/analytics/Actions.h"
 
 class AnalyticsLogger : public OstervaineCommon::Singleton<AnalyticsLogger> {

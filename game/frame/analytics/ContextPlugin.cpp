@@ -4,7 +4,7 @@
 
 #include "engine/culture/CultureInfo.h"
 #include "engine/platform/DeviceInfo.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/analytics/AnalyticsEventClient.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 

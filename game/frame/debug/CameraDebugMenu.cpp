@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/interface/UIInteractionCamera.h"
+#include "game/interface/interaction/UIInteractionCamera.h"
 
 VX_REGISTER_COMPONENT(CameraDebugMenu);
 

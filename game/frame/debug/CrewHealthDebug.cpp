@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/GameModeData.h"
+#include "game/frame/startup/GameModeData.h"
 
 VX_REGISTER_COMPONENT(CrewHealthDebug);
 

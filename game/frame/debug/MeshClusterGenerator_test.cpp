@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-#include "game/frame/TestFields.h"
+#include "game/frame/testing/TestFields.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/TestFields.h"
+#include "game/frame/testing/TestFields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/text/Utf16.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 namespace {
 

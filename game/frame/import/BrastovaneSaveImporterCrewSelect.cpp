@@ -6,9 +6,9 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/CrewMemberServices.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberServices.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 
 VX_REGISTER_COMPONENT(BrastovaneSaveImporterCrewSelect);

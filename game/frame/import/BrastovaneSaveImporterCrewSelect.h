@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 #include "game/frame/import/BrastovaneSaveImporter.h"
 
 class CrewMemberData;

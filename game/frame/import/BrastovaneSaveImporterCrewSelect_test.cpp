@@ -8,10 +8,10 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/CrewMemberTestServices.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/testing/CrewMemberTestServices.h"
 #include "game/frame/import/BrastovaneCrewmemberData.h"
-#include "game/frame/persistence/PersistenceTestWorld.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 
 namespace {

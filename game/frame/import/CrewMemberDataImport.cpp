@@ -1,5 +1,5 @@
 // The crew member record made from a crewman of the earlier game (declared in CrewMemberData.h).
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/import/BrastovaneCrewmemberData.h"
 
 CrewMemberData::CrewMemberData(const CrewRoleTypeDataBase& crdt, const BrastovaneCrewmemberData& import)

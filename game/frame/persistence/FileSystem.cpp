@@ -5,7 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 
 namespace OstervaineCommon {
 

@@ -6,7 +6,7 @@
 #include "game/frame/persistence/FileSystem_Null.h"
 #include "game/frame/persistence/FileSystem_PC.h"
 #include "game/frame/persistence/FileSystem_VirtualFS.h"
-#include "game/frame/persistence/PersistenceTestWorld.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
 
 namespace {
 

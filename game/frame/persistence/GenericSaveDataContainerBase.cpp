@@ -3,8 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "game/frame/DebugLogWrapper.h"
-#include "game/frame/VersionInfo.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/startup/VersionInfo.h"
 #include "game/frame/persistence/FileSystem.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/JsonSaveWriter.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/JsonSaveWriter.h"
-#include "game/frame/persistence/PersistenceTestWorld.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveDataPreviewContainer.h"
 #include "game/frame/persistence/SystemDataContainer.h"

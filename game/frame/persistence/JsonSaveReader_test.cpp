@@ -11,7 +11,7 @@
 #include "engine/math/SeededRandom.h"
 #include "game/frame/persistence/JsonSaveWriter.h"
 #include "game/frame/persistence/SaveDataPreview.h"
-#include "game/frame/persistence/SaveRecordTestTypes.h"
+#include "game/frame/testing/SaveRecordTestTypes.h"
 #include "game/frame/persistence/SystemData.h"
 
 namespace {

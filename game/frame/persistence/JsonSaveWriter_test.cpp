@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/frame/persistence/SaveRecordTestTypes.h"
+#include "game/frame/testing/SaveRecordTestTypes.h"
 
 namespace {
 

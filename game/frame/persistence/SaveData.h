@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/campaign/ShipUpgradeData.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/GameplayStatistics.h"
 #include "game/frame/persistence/GenericDataSaveable.h"
 #include "game/frame/persistence/SaveDataRecords.h"

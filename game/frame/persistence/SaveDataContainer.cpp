@@ -2,8 +2,8 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/CurrentGameState.h"
-#include "game/frame/GameMode.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameMode.h"
 
 VX_REGISTER_COMPONENT(SaveDataContainer);
 

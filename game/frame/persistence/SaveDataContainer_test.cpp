@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "game/frame/CurrentGameState.h"
-#include "game/frame/GameMode.h"
-#include "game/frame/TestFields.h"
-#include "game/frame/persistence/PersistenceTestWorld.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameMode.h"
+#include "game/frame/testing/TestFields.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/frame/persistence/SaveDataPreviewContainer.h"
 
 namespace {

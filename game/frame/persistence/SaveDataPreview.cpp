@@ -7,10 +7,10 @@
 #include "engine/culture/CompositeFormatter.h"
 #include "engine/culture/CultureInfo.h"
 #include "engine/text/Utf16.h"
-#include "game/frame/NamedTextSource.h"
+#include "game/frame/core/NamedTextSource.h"
 
-#include "game/frame/CurrentGameState.h"
-#include "game/frame/GameMode.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameMode.h"
 
 bool SaveDataPreview::IsGameComplete() const {
     CurrentGameState* state = CurrentGameState::Instance();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/campaign/ShipUpgradeData.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveFieldVisitor.h"
 
 using CrewList = std::vector<std::unique_ptr<CrewMemberData>>;

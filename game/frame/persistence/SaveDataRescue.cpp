@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "engine/math/SharedRandom.h"
-#include "game/frame/CrewMemberServices.h"
-#include "game/frame/CurrentGameState.h"
-#include "game/frame/GameMode.h"
-#include "game/frame/GameModeData.h"
+#include "game/frame/crewdata/CrewMemberServices.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameMode.h"
+#include "game/frame/startup/GameModeData.h"
 #include "game/frame/persistence/SaveData.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/math/SharedRandom.h"
 #include "game/frame/persistence/SaveData.h"
-#include "game/frame/persistence/SaveDataTestWorld.h"
+#include "game/frame/testing/SaveDataTestWorld.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frame/persistence/SaveDataTestWorld.h"
+#include "game/frame/testing/SaveDataTestWorld.h"
 
 namespace {
 

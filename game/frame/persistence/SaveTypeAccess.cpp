@@ -3,7 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/import/BrastovaneSaveImporterCrewSelect.h"
 #include "game/frame/persistence/FileSystem.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SystemDataContainer.h"
 

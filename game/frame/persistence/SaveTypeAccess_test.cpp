@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "game/frame/persistence/PersistenceTestWorld.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
 
 namespace {
 

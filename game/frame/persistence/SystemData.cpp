@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "game/frame/CurrentGameState.h"
-#include "game/frame/GameMode.h"
-#include "game/frame/DebugLogWrapper.h"
-#include "game/interface/UIInteractionStack.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameMode.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/interface/interaction/UIInteractionStack.h"
 
 namespace {
 // Files up to this version predate the current sensitivity scale.

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/campaign/ShipUpgradeData.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/GenericDataSaveable.h"
 #include "game/frame/persistence/SaveDataRecords.h"
 

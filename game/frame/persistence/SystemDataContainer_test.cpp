@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/frame/persistence/JsonSaveWriter.h"
-#include "game/frame/persistence/PersistenceTestWorld.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
 
 namespace {
 

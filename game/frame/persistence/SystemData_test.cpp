@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "engine/core/Runtime.h"
-#include "game/frame/persistence/SaveDataTestWorld.h"
-#include "game/interface/UIInteractionStack.h"
+#include "game/frame/testing/SaveDataTestWorld.h"
+#include "game/interface/interaction/UIInteractionStack.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture.h"
-#include "game/interface/localisation/LocalisationTestWorld.h"
+#include "game/interface/testing/LocalisationTestWorld.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/culture/DeviceLocale.h"
-#include "game/frame/DebugLogWrapper.h"
-#include "game/frame/SystemLoader.h"
-#include "game/frame/VersionInfo.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/startup/SystemLoader.h"
+#include "game/frame/startup/VersionInfo.h"
 #include "game/frame/persistence/FileSystem.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/LoadableSystem.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/startup/LoadableSystem.h"
+#include "game/frame/core/Singleton.h"
 #include "game/interface/localisation/LanguageSelection.h"
 
 class LanguageCatalogue;

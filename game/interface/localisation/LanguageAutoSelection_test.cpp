@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/culture/CultureInfo.h"
 #include "engine/culture/DeviceLocale.h"
-#include "game/frame/SystemLoader.h"
-#include "game/frame/persistence/PersistenceTestWorld.h"
+#include "game/frame/startup/SystemLoader.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/culture/CultureInfo.h"
 #include "engine/culture/DeviceLocale.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/localisation/ProcessedLanguageData.h"
 
 VX_REGISTER_COMPONENT(LanguageCatalogue);

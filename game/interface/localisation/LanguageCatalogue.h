@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 #include "game/interface/localisation/LanguageSelection.h"
 #include "game/interface/localisation/PreProcessedString.h"
 

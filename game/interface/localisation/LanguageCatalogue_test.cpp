@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/culture/CultureInfo.h"
-#include "game/interface/localisation/LocalisationTestWorld.h"
+#include "game/interface/testing/LocalisationTestWorld.h"
 
 namespace {
 

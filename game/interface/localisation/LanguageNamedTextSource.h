@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/frame/NamedTextSource.h"
+#include "game/frame/core/NamedTextSource.h"
 
 class LanguageNamedTextSource : public engine::Component, public NamedTextSource {
 public:

@@ -4,7 +4,7 @@
 
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/SaveDataPreview.h"
-#include "game/interface/localisation/LocalisationTestWorld.h"
+#include "game/interface/testing/LocalisationTestWorld.h"
 
 namespace {
 

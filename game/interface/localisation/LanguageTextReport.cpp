@@ -5,7 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/ProcessedLanguageData.h"
 

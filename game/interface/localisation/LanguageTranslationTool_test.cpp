@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/frame/persistence/PersistenceTestWorld.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/interface/localisation/LanguageSpreadsheet.h"
 #include "game/interface/localisation/RawLanguageData.h"
 #include "game/interface/localisation/TextItem.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/interface/localisation/LocalisationTestWorld.h"
+#include "game/interface/testing/LocalisationTestWorld.h"
 
 namespace {
 

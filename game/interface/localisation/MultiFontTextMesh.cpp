@@ -18,7 +18,7 @@
 #include "engine/sprites/SpriteCamera.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf16.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/localisation/FontGroup.h"
 #include "game/interface/localisation/FontPromptFamily.h"
 #include "game/interface/localisation/MultiFontTextGeometry.h"

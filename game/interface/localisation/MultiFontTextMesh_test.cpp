@@ -12,8 +12,8 @@
 #include "engine/render/Shader.h"
 #include "engine/sprites/SpriteCamera.h"
 #include "engine/text/Font.h"
-#include "game/interface/LayoutController.h"
-#include "game/interface/localisation/LocalisationTestWorld.h"
+#include "game/interface/layout/LayoutController.h"
+#include "game/interface/testing/LocalisationTestWorld.h"
 #include "game/interface/localisation/TextSetterLanguageTextControlPrompts.h"
 
 namespace {

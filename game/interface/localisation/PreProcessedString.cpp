@@ -5,7 +5,7 @@
 
 #include "engine/text/Font.h"
 #include "engine/text/Utf16.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/localisation/FontGlyphSubstitutionTable.h"
 #include "game/interface/localisation/FontGroup.h"
 #include "game/interface/localisation/ProcessedLanguageData.h"

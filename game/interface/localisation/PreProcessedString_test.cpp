@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Utf16.h"
-#include "game/interface/localisation/LocalisationTestWorld.h"
+#include "game/interface/testing/LocalisationTestWorld.h"
 
 namespace {
 

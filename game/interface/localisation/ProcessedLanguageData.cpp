@@ -3,7 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/localisation/FontGlyphSubstitutionTable.h"
 #include "game/interface/localisation/FontGroup.h"
 #include "game/interface/localisation/LanguageCatalogue.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/CatalogueAsset.h"
+#include "game/frame/content/CatalogueAsset.h"
 #include "game/interface/localisation/PreProcessedString.h"
 
 class FontGlyphSubstitutionTable;

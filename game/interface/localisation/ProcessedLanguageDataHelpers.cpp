@@ -7,8 +7,8 @@
 #include "engine/culture/CompositeFormatter.h"
 #include "engine/culture/CultureInfo.h"
 #include "engine/text/Utf16.h"
-#include "game/frame/DebugLogWrapper.h"
-#include "game/frame/Roman.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/util/Roman.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 
 VX_REGISTER_COMPONENT(ProcessedLanguageDataHelpers);

@@ -2,7 +2,7 @@
 
 #include "engine/text/Font.h"
 #include "engine/text/Utf16.h"
-#include "game/frame/DebugLogWrapper.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/localisation/FontGroup.h"
 
 namespace {

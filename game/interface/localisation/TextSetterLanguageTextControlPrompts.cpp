@@ -3,7 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/interface/LayoutController.h"
+#include "game/interface/layout/LayoutController.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/localisation/TextSetter.h"
 #include "game/interface/localisation/LanguageCatalogue.h"

@@ -1,8 +1,0 @@
-#include "game/frame/ContentBundleSource.h"
-
-#include "engine/core/Runtime.h"
-
-ContentBundleSource* ContentBundleSource::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<ContentBundleSource>() : nullptr;
-}

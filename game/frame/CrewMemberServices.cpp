@@ -1,8 +1,0 @@
-#include "game/frame/CrewMemberServices.h"
-
-#include "engine/core/Runtime.h"
-
-CrewMemberServices* CrewMemberServices::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<CrewMemberServices>() : nullptr;
-}

@@ -1,8 +1,0 @@
-#include "game/frame/DoNotDestroyOnLoad.h"
-
-#include "engine/core/Runtime.h"
-#include "engine/core/TypeRegistry.h"
-
-VX_REGISTER_COMPONENT(DoNotDestroyOnLoad);
-
-void DoNotDestroyOnLoad::Awake() { engine::Runtime::Current().DontDestroyOnLoad(&GetGameObject()); }

@@ -1,0 +1,33 @@
+#include "game/frame/activation/ActivationExtensions.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Common {
+
+void ActivationExtensions::CustomActivate(engine::GameObject& object, bool active, std::optional<float> delay,
+                                          ActivatorCallback callback) {
+    engine::Handle<CustomActivator> activator(object.GetComponent<CustomActivator>());
+    if (activator) {
+        if (active) {
+            object.SetActive(true);
+            // Enabling may have destroyed it; then the object is simply on.
+            if (CustomActivator* still = activator.Get()) {
+                still->Show(delay, std::move(callback));
+                return;
+            }
+        } else {
+            activator->Hide(delay, std::move(callback));
+            return;
+        }
+    } else {
+        object.SetActive(active);
+    }
+    if (callback) callback();
+}
+
+bool ActivationExtensions::IsActivated(const engine::GameObject& object) {
+    if (const CustomActivator* activator = object.GetComponent<CustomActivator>()) return activator->IsActive();
+    return object.IsActiveInHierarchy();
+}
+
+}  // namespace Common

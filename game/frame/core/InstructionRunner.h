@@ -1,0 +1,48 @@
+// A per-object queue of instructions of which only the head runs. Ticks in the tick set of its
+// run style (or by hand for Manual). Holds shared ownership of queued instructions so a caller may
+// drop its own reference; an instruction leaving the queue is simply released.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/frame/core/InstructionBase.h"
+#include "game/frame/core/UpdateList.h"
+
+class InstructionRunner : public engine::Component, public UpdateList::ManualUpdateable {
+public:
+    enum class RunStyle { OnUpdate = 0, Manual = 1, FixedUpdate = 2, LateUpdate = 3, FixedUpdateSyncOnly = 4 };
+
+    using InstructionPtr = std::shared_ptr<InstructionBase>;
+
+    void QueueAction(InstructionPtr newInstruction, bool cancelOthers);
+    void CancelAll();
+    void QueueSubAction(InstructionPtr newInstruction, const InstructionBase* relatedTo);
+    void TotalBreakingReset();
+    bool IsIdle() const { return m_currentInstructions.empty(); }
+    InstructionBase* GetCurrentInstruction() const;
+    InstructionBase* GetFinalInstruction() const;
+    std::string GetDebugInfo() const;
+
+    void Tick() override { DoUpdate(); }
+    void DoUpdate();
+
+    RunStyle GetRunStyle() const { return m_runStyle; }
+    void SetRunStyle(RunStyle style);  // takes effect from the next enable
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
+private:
+    void JoinTickSet();
+    void LeaveTickSet();
+    void RemoveFirst(const InstructionBase* instruction);
+
+    RunStyle m_runStyle = RunStyle::OnUpdate;
+    std::vector<InstructionPtr> m_currentInstructions;
+    InstructionPtr m_lastRunInstruction;
+    RunStyle m_joinedStyle = RunStyle::Manual;  // the set it is in, if any
+};

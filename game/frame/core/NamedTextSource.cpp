@@ -1,0 +1,18 @@
+#include "game/frame/core/NamedTextSource.h"
+
+#include "engine/core/Runtime.h"
+
+NamedTextSource* NamedTextSource::Find() {
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    return runtime ? runtime->FindObjectOfType<NamedTextSource>() : nullptr;
+}
+
+std::string NamedTextSource::Text(const std::string& key, const std::vector<std::string>& substitutions) {
+    NamedTextSource* source = Find();
+    return source ? source->GetNamedText(key, substitutions) : key;
+}
+
+std::string NamedTextSource::CultureName() {
+    NamedTextSource* source = Find();
+    return source ? source->GetCultureName() : std::string();
+}

@@ -1,0 +1,227 @@
+#include "game/frame/core/UpdateList.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "game/frame/util/FastUniqueList.h"
+
+namespace {
+
+std::string g_order;
+
+struct Member : UpdateList::ManualUpdateable {
+    explicit Member(char n) : name(n) {}
+    char name;
+    std::function<void()> onTick;
+    void Tick() override {
+        g_order += name;
+        if (onTick) onTick();
+    }
+};
+
+std::string Pass(UpdateList::UpdateListSet& set) {
+    g_order.clear();
+    set.DoUpdate();
+    return g_order;
+}
+
+TEST(UpdateListSetTest, FreedSlotsAreReusedLastFreedFirst) {
+    UpdateList::UpdateListSet set;
+    Member p('P'), q('Q'), r('R'), s('S'), t('T'), u('U');
+    set.Add(&p);
+    set.Add(&q);
+    set.Add(&r);
+    set.Remove(&q);
+    set.Add(&s);
+    EXPECT_EQ(Pass(set), "PSR");
+    set.Remove(&p);
+    set.Remove(&r);
+    set.Add(&t);
+    set.Add(&u);
+    EXPECT_EQ(Pass(set), "UST");
+    EXPECT_EQ(set.GetCount(), 3);
+}
+
+TEST(UpdateListSetTest, EmptiedSetStartsNumberingAgain) {
+    UpdateList::UpdateListSet set;
+    Member a('A'), b('B'), x('X'), y('Y');
+    set.Add(&a);
+    set.Add(&b);
+    set.Remove(&a);
+    set.Remove(&b);
+    set.Add(&x);
+    set.Add(&y);
+    EXPECT_EQ(Pass(set), "XY");
+}
+
+TEST(UpdateListSetTest, JoiningTwiceKeepsOneMembershipAndLeavingAStrangerDoesNothing) {
+    UpdateList::UpdateListSet set;
+    Member a('A'), b('B');
+    set.Add(&a);
+    set.Add(&a);
+    set.Remove(&b);
+    EXPECT_EQ(set.GetCount(), 1);
+    EXPECT_EQ(Pass(set), "A");
+}
+
+TEST(UpdateListSetTest, ChangesDuringAPassApplyToTheNextPass) {
+    UpdateList::UpdateListSet set;
+    Member a('A'), b('B'), c('C'), late('L');
+    a.onTick = [&] {
+        set.Remove(&a);  // leaves itself
+        set.Remove(&c);  // and a member not yet ticked
+        set.Add(&late);  // joins: first ticked next pass
+    };
+    set.Add(&a);
+    set.Add(&b);
+    set.Add(&c);
+    EXPECT_EQ(Pass(set), "ABC");
+    EXPECT_EQ(Pass(set), "BL");
+}
+
+TEST(UpdateListSetTest, AThrowingTickDoesNotStopThePass) {
+    UpdateList::UpdateListSet set;
+    Member a('A'), b('B');
+    a.onTick = [] { throw std::runtime_error("boom"); };
+    set.Add(&a);
+    set.Add(&b);
+    EXPECT_EQ(Pass(set), "AB");
+    EXPECT_TRUE(set.Contains(&a));
+}
+
+TEST(UpdateListSetTest, NullAndDestroyedMembersAreSkipped) {
+    UpdateList::UpdateListSet set;
+    Member a('A');
+    auto* doomed = new Member('D');
+    Member c('C');
+    a.onTick = [&] { delete doomed; };  // destroyed mid-pass after being copied
+    set.Add(&a);
+    set.Add(doomed);
+    set.Add(nullptr);
+    set.Add(&c);
+    EXPECT_EQ(Pass(set), "AC");
+    EXPECT_EQ(set.GetCount(), 3) << "the dead member left its set; the empty entry stays";
+}
+
+// Passes walk their set in place until it changes; a set that goes away during its own pass
+// leaves the pass its members still to come.
+TEST(UpdateListSetTest, ASetDestroyedDuringItsPassFinishesThePass) {
+    auto set = std::make_unique<UpdateList::UpdateListSet>();
+    Member a('A'), b('B'), c('C');
+    UpdateList::UpdateListSet* raw = set.get();
+    a.onTick = [&] { set.reset(); };
+    raw->Add(&a);
+    raw->Add(&b);
+    raw->Add(&c);
+    g_order.clear();
+    raw->DoUpdate();
+    EXPECT_EQ(g_order, "ABC");
+}
+
+TEST(UpdateListSetTest, LargeSetsUseAFreshArray) {
+    for (int n : {4095, 4096, 5000}) {
+        UpdateList::UpdateListSet set;
+        std::vector<std::unique_ptr<Member>> members;
+        for (int i = 0; i < n; ++i) {
+            members.push_back(std::make_unique<Member>('x'));
+            set.Add(members.back().get());
+        }
+        EXPECT_EQ(Pass(set).size(), static_cast<size_t>(n));
+    }
+}
+
+class TickSetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Scene* scene = runtime.CreateScene("S");
+        engine::GameObject* system = runtime.CreateGameObject("SystemPrefab", scene);
+        system->AddComponent<UpdateList>();
+        system->AddComponent<UpdateListRunLate>();
+        runtime.GetTime().fixedDeltaTime = 1.0 / 30.0;
+    }
+    void TearDown() override {
+        for (auto* m : {&frame, &early, &fixed, &sync, &late, &lateLate}) {
+            UpdateList::DeregisterUpdate(m);
+            UpdateList::DeregisterFixedEarlyUpdate(m);
+            UpdateList::DeregisterFixedUpdate(m);
+            UpdateList::DeregisterFixedUpdateSyncOnly(m);
+            UpdateList::DeregisterLateUpdate(m);
+            UpdateList::DeregisterLateLateUpdate(m);
+        }
+    }
+    engine::Runtime runtime;
+    Member frame{'U'}, early{'e'}, fixed{'f'}, sync{'s'}, late{'L'}, lateLate{'Z'};
+};
+
+TEST_F(TickSetsTest, EachSetIsDrivenInItsSlot) {
+    UpdateList::RegisterUpdate(&frame);
+    UpdateList::RegisterFixedEarlyUpdate(&early);
+    UpdateList::RegisterFixedUpdate(&fixed);
+    UpdateList::RegisterFixedUpdateSyncOnly(&sync);
+    UpdateList::RegisterLateUpdate(&late);
+    UpdateList::RegisterLateLateUpdate(&lateLate);
+    g_order.clear();
+    runtime.Step(1.0 / 60.0);  // no fixed step yet
+    EXPECT_EQ(g_order, "ULZ");
+    g_order.clear();
+    runtime.Step(1.0 / 60.0);
+    EXPECT_EQ(g_order, "efsULZ");
+}
+
+TEST_F(TickSetsTest, SyncOnlySetRunsOnceAfterAFramePass) {
+    UpdateList::RegisterFixedUpdate(&fixed);
+    UpdateList::RegisterFixedUpdateSyncOnly(&sync);
+    runtime.Step(1.0 / 60.0);
+    runtime.Step(1.0 / 120.0);  // two frame passes, still no fixed step
+    g_order.clear();
+    runtime.Step(2.0 / 30.0 - 1.0 / 60.0 - 1.0 / 120.0 + 1e-6);  // two fixed steps in one frame
+    EXPECT_EQ(g_order, "fsf");
+}
+
+TEST(FastUniqueListTest, KeepsElementsOnceAndInOrder) {
+    int a = 1, b = 2, c = 3;
+    FastUniqueList<int*> list;
+    list.Add(&a);
+    list.Add(&a);
+    list.Add(&b);
+    list.Add(&c);
+    EXPECT_EQ(list.Count(), 3);
+    list.Remove(&b);
+    EXPECT_FALSE(list.Contains(&b));
+    EXPECT_EQ(list.GetAtIndex(1), &c);
+    EXPECT_THROW(list.GetAtIndex(list.Count()), std::out_of_range);
+    try {
+        list.GetAtIndex(-1);
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Out of bounds");
+    }
+    list.RemoveAt(-1);
+    list.RemoveAt(5);
+    EXPECT_EQ(list.Count(), 2);
+    list.Sort([](int* x, int* y) { return *y - *x; });
+    EXPECT_EQ(list.GetAtIndex(0), &c);
+}
+
+TEST(FastUniqueListTest, RemoveNullsDropsEveryEmptyEntryEvenAdjacentOnes) {
+    engine::Runtime runtime;
+    engine::Scene* scene = runtime.CreateScene("S");
+    FastUniqueList<engine::Handle<engine::GameObject>> list;
+    std::vector<engine::GameObject*> objects;
+    for (int i = 0; i < 5; ++i) {
+        objects.push_back(runtime.CreateGameObject("o" + std::to_string(i), scene));
+        list.Add(objects.back());
+    }
+    runtime.DestroyImmediate(objects[1]);
+    runtime.DestroyImmediate(objects[2]);
+    runtime.DestroyImmediate(objects[4]);
+    list.RemoveNulls();
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetAtIndex(0)->GetName(), "o0");
+    EXPECT_EQ(list.GetAtIndex(1)->GetName(), "o3");
+}
+
+}  // namespace

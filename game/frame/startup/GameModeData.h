@@ -1,0 +1,66 @@
+// The design data of the higher subsystems that game modes and the current game state hold. The
+// frame knows these only through the bases below; each subsystem derives its own asset type from
+// its base (CampaignData from CampaignDataBase, and so on), and content names those types.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "game/frame/content/CatalogueAsset.h"
+
+// A mission's data (missions). The current game state compares missions by identity.
+class MissionDataBase : public engine::Asset {};
+
+// A generator of missions from a seed (missions): the same seed gives the same mission.
+class MissionDataTemplateBase : public engine::Asset {
+public:
+    virtual bool CanGenerate() const { return true; }
+    // A new mission built from `seed` alone.
+    virtual std::unique_ptr<MissionDataBase> Generate(int32_t seed) = 0;
+};
+
+// One campaign mission (campaign). Its identifier name is its unique reference, which saves and
+// other missions know it by.
+class CampaignMissionDataBase : public engine::Asset {
+public:
+    // Generated from a seed by a template rather than fixed.
+    virtual bool IsDynamic() const = 0;
+    // The fixed mission data, or what the template generates from `seed`.
+    virtual MissionDataBase* GetMissionData(int32_t seed) = 0;
+};
+
+// A campaign's missions (campaign).
+class CampaignDataBase : public engine::Asset {
+public:
+    // A new list of every campaign mission, in campaign order.
+    virtual std::vector<CampaignMissionDataBase*> GetAllMissionData() const = 0;
+};
+
+// The ship's upgrade slots with their default items (campaign).
+class ShipUpgradeSpecificationBase : public engine::Asset {};
+
+// Per-difficulty multipliers and tiers (campaign).
+class GameDifficultySettingsBase : public engine::Asset {};
+
+// A game mode's random events (missions).
+class MissionManagerEventListBase : public engine::Asset {};
+
+// A crew role type, a catalogue item (crew).
+class CrewRoleTypeDataBase : public CatalogueAsset {};
+
+// A gear preset, a catalogue item (crew).
+class CrewEquipmentCataloguePresetBase : public CatalogueAsset {
+public:
+    struct WornItem {
+        std::string identifier;  // the gear item's identifier name
+        int32_t variantIndex = 0;
+    };
+    // The items a starting crew member given this preset wears, in preset order.
+    virtual std::vector<WornItem> GetWornItems() const = 0;
+};
+
+// A news item, a catalogue item (campaign).
+class TVStudioCatalogueItemBase : public CatalogueAsset {};

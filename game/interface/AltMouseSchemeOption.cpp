@@ -1,8 +1,0 @@
-#include "game/interface/AltMouseSchemeOption.h"
-
-#include "game/frame/persistence/SaveTypeAccess.h"
-
-bool AltMouseSchemeOption::IsOn() {
-    const SystemData* data = SaveTypeAccess::CurrentSystemData();
-    return data && data->UseAltMouseClicks();
-}

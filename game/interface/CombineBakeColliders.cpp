@@ -1,5 +1,0 @@
-#include "game/interface/CombineBakeColliders.h"
-
-#include "engine/core/TypeRegistry.h"
-
-VX_REGISTER_COMPONENT(CombineBakeColliders);

@@ -1,5 +1,0 @@
-#include "game/interface/UIInteractionFilterTotalBlock.h"
-
-#include "engine/core/TypeRegistry.h"
-
-VX_REGISTER_COMPONENT(UIInteractionFilterTotalBlock);

@@ -1,5 +1,0 @@
-#include "game/interface/UISelectableExcludeDirectionalSearches.h"
-
-#include "engine/core/TypeRegistry.h"
-
-VX_REGISTER_COMPONENT(UISelectableExcludeDirectionalSearches);

@@ -1,0 +1,10 @@
+// What the ship sets on a radiation emitter of the combat side (a destroyed engine leaks one):
+// how strong it is and how far it reaches. The emitter component implements it.
+#pragma once
+
+class IShipRadiationSource {
+public:
+    virtual ~IShipRadiationSource() = default;
+    virtual void SetStrength(float strength) = 0;
+    virtual void SetRadius(float radius) = 0;
+};
