@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "game/frame/PoolTemplate.h"
+#include "game/frame/pools/PoolTemplate.h"
 
 class OnBoardGrenade;
 

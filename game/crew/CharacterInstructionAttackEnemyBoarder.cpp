@@ -18,9 +18,9 @@
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardTarget.h"
 #include "game/crew/OnBoardTargetFinder.h"
-#include "game/frame/CurrentGameState.h"
-#include "game/frame/GameMode.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameMode.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/ship/CarryableItem.h"
 #include "game/ship/PositionConverter.h"
 

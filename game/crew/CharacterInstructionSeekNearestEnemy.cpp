@@ -13,7 +13,7 @@
 #include "game/crew/OnBoardTarget.h"
 #include "game/crew/OnBoardTargetFinder.h"
 #include "game/crew/OnBoardTargetManager.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/ship/PositionConverter.h"
 
 CharacterInstructionSeekNearestEnemy::CharacterInstructionSeekNearestEnemy(CharacterAvatar* character)

@@ -6,7 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
-#include "game/frame/DamageReceiver.h"
+#include "game/frame/core/DamageReceiver.h"
 
 VX_REGISTER_COMPONENT(CharacterMeleeAttack);
 

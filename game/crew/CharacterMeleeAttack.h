@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "game/crew/AnimationEventBinding.h"
-#include "game/frame/DamageInformation.h"
+#include "game/frame/core/DamageInformation.h"
 
 class CharacterAvatar;
 

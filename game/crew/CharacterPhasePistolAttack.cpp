@@ -11,7 +11,7 @@
 #include "game/crew/CrewEquipmentHolsterItemPhasePistol.h"
 #include "game/crew/CrewEquipmentSetUp.h"
 #include "game/crew/OnBoardProjectileLauncher.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 
 VX_REGISTER_COMPONENT(CharacterPhasePistolAttack);
 

@@ -11,7 +11,7 @@
 #include "game/crew/OnBoardCombatServices.h"
 #include "game/crew/OnBoardProjectileLauncher.h"
 #include "game/crew/OnBoardTargetFinder.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/CarryableItem.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipGravityGenerator.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/frame/DamageInformation.h"
+#include "game/frame/core/DamageInformation.h"
 
 class IOnBoardGrenadeDetonation : public engine::Component {
 public:

@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/frame/PoolTemplate.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/pools/PoolTemplate.h"
+#include "game/frame/core/UpdateList.h"
 
 class CharacterAvatar;
 class IShipSystemHealth;

@@ -24,8 +24,8 @@
 #include "game/crew/OnBoardTarget.h"
 #include "game/crew/OnBoardTargetFinder.h"
 #include "game/crew/OnBoardTargetManager.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/ship/PositionConverter.h"
 
 namespace onboard_test {

@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsListener.h"
 #include "engine/physics/RigidBody.h"
-#include "game/frame/DamageInformation.h"
+#include "game/frame/core/DamageInformation.h"
 
 class IOnBoardGrenadeDetonation;
 class ShipLooseItem;

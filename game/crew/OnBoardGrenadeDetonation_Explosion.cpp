@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/DamageReceiver.h"
+#include "game/frame/core/DamageReceiver.h"
 
 VX_REGISTER_COMPONENT(OnBoardGrenadeDetonation_Explosion);
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 #include "game/crew/IOnBoardGrenadeDetonation.h"
-#include "game/frame/PoolTemplate.h"
+#include "game/frame/pools/PoolTemplate.h"
 
 class OnBoardFireManager;
 

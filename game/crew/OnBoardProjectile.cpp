@@ -11,9 +11,9 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/OnBoardCombatServices.h"
 #include "game/crew/OnBoardProjectileType.h"
-#include "game/frame/DamageReceiver.h"
-#include "game/frame/PoolManager.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/frame/core/DamageReceiver.h"
+#include "game/frame/pools/PoolManager.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipSystems.h"
 

@@ -13,7 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/crew/OnBoardTarget.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 class CharacterAvatar;
 class OnBoardProjectileType;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/content/Asset.h"
-#include "game/frame/PoolTemplate.h"
+#include "game/frame/pools/PoolTemplate.h"
 
 class OnBoardProjectileType : public engine::Asset {
 public:

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
 #include "game/crew/OnBoardProjectileType.h"
-#include "game/frame/DamageReceiver.h"
+#include "game/frame/core/DamageReceiver.h"
 
 using onboard_test::OnBoardCombatTestWorld;
 using Team = OnBoardTarget::TargetTeam;

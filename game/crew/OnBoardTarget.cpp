@@ -8,7 +8,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/OnBoardTargetManager.h"
-#include "game/frame/InstructionRunner.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/ship/PositionConverter.h"
 
 VX_REGISTER_COMPONENT(OnBoardTarget);

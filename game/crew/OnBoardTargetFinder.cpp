@@ -12,7 +12,7 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/OnBoardTargetManager.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/Station.h"
 

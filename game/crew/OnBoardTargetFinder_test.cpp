@@ -4,7 +4,7 @@
 
 #include "game/crew/OnBoardCombatTestWorld.h"
 #include "game/crew/OnBoardTargetFinderFieldOfView.h"
-#include "game/interface/AwayTeamModeState.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/ShipStations.h"
 #include "game/ship/Station.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/crew/OnBoardTarget.h"
-#include "game/frame/Singleton.h"
+#include "game/frame/core/Singleton.h"
 
 class OnBoardSystemTarget;
 class OnBoardBombTarget;

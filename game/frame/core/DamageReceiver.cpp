@@ -1,4 +1,4 @@
-#include "game/frame/DamageReceiver.h"
+#include "game/frame/core/DamageReceiver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "game/frame/DamageInformation.h"
+#include "game/frame/core/DamageInformation.h"
 
 namespace engine {
 class Collider;
