@@ -16,7 +16,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterGraphicsTestWorld.h"
 #include "game/crew/CharacterMovementController.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomLighting.h"
 

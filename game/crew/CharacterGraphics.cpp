@@ -17,7 +17,7 @@
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/CrewEquipmentCatalogueItem.h"
 #include "game/crew/CrewEquipmentSetUp.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/ship/ShipRoomArea.h"
 
 VX_REGISTER_COMPONENT(CharacterGraphics);

@@ -17,7 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/CarryableItem.h"
 
 namespace engine {

@@ -30,7 +30,7 @@
 #include "game/crew/CrewEquipmentCatalogueItem.h"
 #include "game/crew/CrewEquipmentSetUp.h"
 #include "game/crew/CrewTestWorld.h"
-#include "game/frame/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 
 namespace crew_test {

@@ -10,8 +10,8 @@
 #include "game/crew/CrewEquipmentHolsterItemPersonalCloak.h"
 #include "game/crew/CrewEquipmentSetUp.h"
 #include "game/crew/OnBoardTargetQueries.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/interface/SetActiveWrapper.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 
 VX_REGISTER_COMPONENT(CharacterPersonalCloak);
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace engine {
 class ClipPlayer;

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/crew/OnBoardTargetQueries.h"
 #include "game/crew/PersonalGearTestWorld.h"
-#include "game/interface/SetActiveWrapper.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 
 namespace {
 

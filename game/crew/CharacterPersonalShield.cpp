@@ -12,10 +12,10 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CrewEquipmentHolsterItemPersonalShield.h"
 #include "game/crew/CrewEquipmentSetUp.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/ReusableGradient.h"
-#include "game/interface/SetActiveWrapper.h"
-#include "game/frame/DamageInformation.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/util/ReusableGradient.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
+#include "game/frame/core/DamageInformation.h"
 
 VX_REGISTER_COMPONENT(CharacterPersonalShield);
 

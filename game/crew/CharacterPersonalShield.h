@@ -12,7 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace engine {
 class ClipPlayer;

@@ -8,8 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/crew/PersonalGearTestWorld.h"
-#include "game/frame/DamageInformation.h"
-#include "game/interface/SetActiveWrapper.h"
+#include "game/frame/core/DamageInformation.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/crew/CrewEquipmentHolsterItemPersonalCloak.h"
 #include "game/crew/CrewEquipmentHolsterItemPersonalShield.h"
 #include "game/crew/CrewTestWorld.h"
-#include "game/frame/CrewMemberData.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 
 namespace crew_test {

@@ -10,7 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/interface/UIInteractionFilter.h"
+#include "game/interface/filters/UIInteractionFilter.h"
 
 class ShipCCTVCameras : public UIInteractionFilter {
 public:

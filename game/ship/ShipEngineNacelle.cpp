@@ -5,7 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/ActivationExtensions.h"
+#include "game/frame/activation/ActivationExtensions.h"
 #include "game/ship/IShipRadiationSource.h"
 #include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipSystemHealth.h"

@@ -4,7 +4,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/interface/TrackUIElementToWorldObject.h"
+#include "game/interface/tracking/TrackUIElementToWorldObject.h"
 #include "game/ship/IShipTurretWeapon.h"
 #include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ShipShieldRechargeSettingBase.h"

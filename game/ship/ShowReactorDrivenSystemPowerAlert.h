@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/frame/UpdateList.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace engine {
 class Template;

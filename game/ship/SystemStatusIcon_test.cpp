@@ -128,7 +128,7 @@ public:
     bool GetAimAheadFrame() const override { return false; }
     float GetWeaponAimMultiplier() const override { return 1.0f; }
     float GetWeaponVelocity() const override { return 0.0f; }
-    void SetIsFiring(bool) override {}
+    void SetIsFiring(bool, InteractiveItemUser*) override {}
     bool requiresPower = true;
 };
 class FakeTurretPower : public IShipTurretPowerProvider {
