@@ -90,6 +90,8 @@ public:
     bool IsMarkedAsSpeaking() const { return m_markedAsSpeaking; }
     void SetShouldEvacuate(bool evacuate) { m_shouldEvacuate = evacuate; }
     bool GetShouldEvacuate() const { return m_shouldEvacuate; }
+    // The field-of-view finders hear a character that has just attacked on board; scaled seconds
+    // since then, the largest float when it never has.
     void NotifyDidAttackOnBoardTarget() { m_timeSinceLastAttackedOnBoardTarget = 0.0f; }
     float GetTimeSinceLastAttackedOnBoardTarget() const { return m_timeSinceLastAttackedOnBoardTarget; }
 

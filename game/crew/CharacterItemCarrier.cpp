@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterGraphics.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
@@ -50,20 +51,13 @@ CarryableItem* CharacterItemCarrier::GetCarriedItem() const {
     return controller ? controller->GetCarriedItem() : nullptr;
 }
 
+// The controller keeps the carried item; picking up and dropping are its own.
 void CharacterItemCarrier::DropItem() {
-    CharacterInMissionController* controller = Controller();
-    CarryableItem* item = controller ? controller->GetCarriedItem() : nullptr;
-    if (!item) return;
-    // Forgotten before the drop runs: a drop handler may destroy the item or hand over another.
-    controller->SetCarriedItem(nullptr);
-    item->Drop(this);
+    if (CharacterInMissionController* controller = Controller()) controller->DropItem();
 }
 
 void CharacterItemCarrier::PickUpItem(CarryableItem* item) {
-    CharacterInMissionController* controller = Controller();
-    if (!controller) return;
-    if (controller->GetCarriedItem() != item) DropItem();
-    controller->SetCarriedItem(item);
+    if (CharacterInMissionController* controller = Controller()) controller->PickUpItem(item);
 }
 
 engine::Transform* CharacterItemCarrier::FindHold(const std::string& node,
@@ -73,6 +67,9 @@ engine::Transform* CharacterItemCarrier::FindHold(const std::string& node,
 }
 
 engine::Transform* CharacterItemCarrier::GetHoldItemTransform(CarryingHand hand) const {
+    const CharacterAvatar* avatar = m_avatar.Get();
+    if (const CharacterGraphics* graphics = avatar ? avatar->GetGraphics() : nullptr)
+        if (engine::Transform* holder = graphics->GetHoldItemTransform(hand)) return holder;
     engine::Transform* holder = hand == CarryingHand::Left ? FindHold(m_holdItemLeftNode, m_holdItemLeft)
                                                            : FindHold(m_holdItemRightNode, m_holdItemRight);
     return holder ? holder : &GetTransform();

@@ -20,7 +20,8 @@ public:
     CarryableItem* GetCarriedItem() const override;
     void DropItem() override;
     void PickUpItem(CarryableItem* item) override;
-    // The hand's hold point; the character itself when its graphics give none.
+    // The hand's hold point: the graphics' own, else the rig's node of that hand, else the
+    // character itself.
     engine::Transform* GetHoldItemTransform(CarryingHand hand) const override;
     engine::Vector3 GetShipLocalPosition() const override;
     bool FindDropSquareCentre(engine::Vector3& shipLocalCentre) const override;
@@ -32,8 +33,8 @@ public:
     static CharacterAvatar* AvatarOf(CarryableItemCarrier* carrier);
 
     engine::Handle<CharacterAvatar> m_avatar;
-    // The hold points in the character's hands: nodes of its rig, found by name below the
-    // character once the rig is built (the rig is copied in when the graphics wake).
+    // The rig's hold nodes, found by name below the character once the rig is built (it is copied
+    // in when the graphics wake, so scene data cannot name them).
     std::string m_holdItemRightNode = "HoldItem_R";
     std::string m_holdItemLeftNode = "HoldItem_L";
 

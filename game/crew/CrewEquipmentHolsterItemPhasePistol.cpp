@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/crew/OnBoardProjectileType.h"
 
 VX_REGISTER_ASSET(CrewEquipmentHolsterItemPhasePistol);
 

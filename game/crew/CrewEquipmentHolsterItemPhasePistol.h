@@ -5,12 +5,13 @@
 
 #include "game/crew/CrewEquipmentHolsterItemDetails.h"
 
+class OnBoardProjectileType;
+
 class CrewEquipmentHolsterItemPhasePistol : public CrewEquipmentHolsterItemDetails {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     HolsterType GetHolsterItemType() const override { return HolsterType::PhasePistol; }
-    int32_t GetProjectileType() const { return m_projectileType; }
+    const OnBoardProjectileType* GetProjectileType() const { return m_projectileType; }
 
-private:
-    int32_t m_projectileType = 0;  // an OnBoardProjectileType value
+    const OnBoardProjectileType* m_projectileType = nullptr;
 };

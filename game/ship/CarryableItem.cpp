@@ -13,12 +13,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/EquipmentRack.h"
 #include "game/ship/NamedPointable.h"
 #include "game/ship/NavMeshArea.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipExternalDoor.h"
+#include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipGravityGenerator.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomAtmosphere.h"
@@ -70,6 +73,8 @@ void CarryableItem::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_softColliderHierarchy", m_softColliderHierarchy);
     engine::Field(v, "m_namedPointable", m_namedPointable);
     engine::Field(v, "m_carryingHand", m_carryingHand);
+    engine::Field(v, "m_balance", m_balance);
+    engine::Field(v, "m_useBalance", m_useBalance);
 }
 
 void CarryableItem::Awake() {
@@ -85,6 +90,7 @@ void CarryableItem::FixedUpdate() { TickMotion(static_cast<float>(engine::Time::
 
 const InteractiveItem::InteractionOption* CarryableItem::GetInteraction(InteractiveItemUser* forCharacter) {
     if (m_currentState == CarryableState::Carried || m_detachedFromShip) return nullptr;
+    if (ShipInteriorServices::Get().AreEquipmentRacksBlocked()) return nullptr;
     if (CarryableItemCarrier* carrier = forCharacter ? forCharacter->GetCarrier() : nullptr;
         carrier && carrier->IsToldToEvacuate())
         return nullptr;
@@ -250,7 +256,8 @@ void CarryableItem::Drop(CarryableItemCarrier* carrier) {
         if (carrier && carrier->IsExternalLaddering())
             if (engine::RigidBody* body = m_rigidBody.Get()) {
                 const ShipSystems* ship = CurrentShip(*this);
-                body->SetVelocity((ship ? ship->GetTransform().GetUp() : Vector3::Up) * 5.0f);
+                body->SetVelocity((ship ? ship->GetTransform().GetUp() : Vector3::Up) * 5.0f +
+                                  ShipInteriorServices::Get().GetShipVelocity());
             }
         OnDrop.Invoke(carrier);
         SetActive(m_turnOffHierarchyWhenCarried, true);
@@ -265,7 +272,12 @@ void CarryableItem::Drop(CarryableItemCarrier* carrier) {
     SetActive(m_turnOffHierarchyWhenCarried, true);
 }
 
+void CarryableItem::SetBalanceValue(float value) {
+    if (m_useBalance) ShipInteriorServices::Get().SetBalanceInfluencerValue(m_balance.Get(), value);
+}
+
 void CarryableItem::AttachToShip() {
+    SetBalanceValue(-1.0f);
     m_detachedFromShip = false;
     if (m_currentState != CarryableState::LooseItem) return;
     SetActive(m_itemDroppedOnBoardHierarchy, true);
@@ -276,11 +288,21 @@ void CarryableItem::AttachToShip() {
 
 void CarryableItem::DetachFromShip() {
     if (m_detachedFromShip) return;
+    SetBalanceValue(0.0f);
     m_detachedFromShip = true;
     if (m_currentState != CarryableState::LooseItem) return;
     SetActive(m_itemDroppedOnBoardHierarchy, false);
     // Space has no spawning hierarchy of its own yet: the item goes to the scene's root.
     GetTransform().SetParent(nullptr, true);
+}
+
+void CarryableItem::ForceAwayTeamDetach() {
+    if (m_detachedFromShip) return;
+    SetPhysicsEnabled(true);
+    m_detachedFromShip = true;
+    // It leaves the level the way the suction last carried it.
+    if (engine::RigidBody* body = m_rigidBody.Get()) body->SetVelocity(m_purgeTravelVel);
+    if (m_currentState == CarryableState::LooseItem) SetActive(m_itemDroppedOnBoardHierarchy, false);
 }
 
 ShipRoomArea* CarryableItem::GetRoomArea() const {
@@ -391,6 +413,37 @@ void CarryableItem::Animate(float dt) {
     const Vector3 p = visual->GetLocalPosition();
     visual->SetLocalPosition(p + (Vector3{0, h, 0} - p) * dt);
     visual->SetLocalRotation(visual->GetLocalRotation() * engine::Quaternion::Euler(8 * dt, 9.3f * dt, 13.4f * dt));
+}
+
+void CarryableItem::WriteColour(const char* property, const engine::Color& colour) {
+    std::vector<engine::Renderer*> renderers;
+    GetGameObject().GetComponentsInChildren(renderers, true);
+    for (engine::Renderer* renderer : renderers) {
+        // Added to what the renderer's block already holds (its model's tint).
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        block.SetColor(property, colour);
+        renderer->SetPropertyBlock(block);
+    }
+}
+
+void CarryableItem::UpdateLighting() {
+    const ShipRoomArea* room = GetRoomArea();
+    const engine::Color rim = room ? room->GetEmissiveLighting() : m_outsideRimColor;
+    const engine::Color highlight = room ? room->GetHighlightLighting() : m_outsideHighlightColor;
+    const engine::Color shadow = room ? room->GetShadowLighting() : m_outsideShadowColor;
+    if (rim != m_previousColorRim) {
+        WriteColour("_RimColorPRD", rim);
+        m_previousColorRim = rim;
+    }
+    if (highlight != m_previousColorHighlight) {
+        WriteColour("_HighlightColorPRD", highlight);
+        m_previousColorHighlight = highlight;
+    }
+    if (shadow != m_previousColorShadow) {
+        WriteColour("_ShadowColorPRD", shadow);
+        m_previousColorShadow = shadow;
+    }
 }
 
 void CarryableItem::RegisterSpawnedInMission() {

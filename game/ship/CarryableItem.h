@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
@@ -67,6 +68,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
     void FixedUpdate() override;
+    void LateUpdate() override { UpdateLighting(); }
 
     const InteractionOption* GetInteraction(InteractiveItemUser* forCharacter) override;
     void FinishContractInternal(InteractionContract& ic, InteractionPosition* ip) override;
@@ -87,6 +89,8 @@ public:
     CarryingHand GetCurrentCarryingHand() const { return m_currentCarryingHand; }
     void AttachToShip();
     void DetachFromShip();
+    // The item's sensor entered an away-team level's outside: it goes, at its last suction speed.
+    void ForceAwayTeamDetach();
 
     // Rooms whose volumes the item is inside, in order of entry; the last entered counts.
     ShipRoomArea* GetRoomArea() const;
@@ -97,6 +101,9 @@ public:
 
     // The fixed-step motion: door detach, drift, suction, gravity, drop and float animation.
     void TickMotion(float dt);
+    // After each frame: the item takes its room's light (the outside colours out of every room);
+    // only colours that changed are written to its renderers.
+    void UpdateLighting();
     // The gravity generator's restored event: the drop animation plays from the floating pose.
     void RestoreGravity();
     // Once per item: listed by the ship, told when gravity returns, named for the hint arrow.
@@ -139,6 +146,16 @@ public:
     // The hint-arrow target: a component that can be renamed (a NamedPointable).
     engine::Handle<engine::Component> m_namedPointable;
     CarryingHand m_carryingHand = CarryingHand::Right;
+    engine::Color m_outsideRimColor{1, 1, 1, 1};
+    engine::Color m_outsideHighlightColor{0.5f, 0.5f, 0.5f, 1};
+    engine::Color m_outsideShadowColor{0, 0.2f, 0.2f, 1};
+    // Last written; zero until the first write.
+    engine::Color m_previousColorRim{0, 0, 0, 0};
+    engine::Color m_previousColorHighlight{0, 0, 0, 0};
+    engine::Color m_previousColorShadow{0, 0, 0, 0};
+    // The dynamic difficulty's influencer: -1 while the item is aboard, 0 while it is lost outside.
+    engine::Handle<engine::Component> m_balance;
+    bool m_useBalance = false;
 
     float m_t = 0.0f;
     EquipmentRackSlot* m_currentSlot = nullptr;
@@ -163,6 +180,8 @@ private:
     void SetCarriedState(CarryableItemCarrier& carrier);
     void ParentToHand(const CarryableItemCarrier& carrier, CarryingHand hand);
     const EquipmentRack* HoldingRack() const;
+    void SetBalanceValue(float value);
+    void WriteColour(const char* property, const engine::Color& colour);
     void EmptySlot();
     // Re-parents the item while its visual keeps its world pose, then records the drop start.
     void ParentKeepingVisual(engine::Transform* parent, const engine::Vector3& localPosition);

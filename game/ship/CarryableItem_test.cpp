@@ -9,17 +9,22 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/EquipmentRack.h"
+#include "game/ship/InteractiveItemUser.h"
 #include "game/ship/NamedPointable.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ShipExternalDoor.h"
 #include "game/ship/ShipGravityGenerator.h"
+#include "game/ship/ShipInteriorTestServices.h"
 #include "game/ship/ShipLooseItem.h"
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomAtmosphere.h"
+#include "game/ship/ShipRoomLighting.h"
 #include "game/ship/ShipRoomLookup.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystems.h"
@@ -56,6 +61,16 @@ public:
     bool hasSquare = true;
     Vector3 square{2, 0, 3};
     bool laddering = false;
+};
+
+// A character as the ship's items see it, whose hands are the fake carrier.
+class CarrierUser : public InteractiveItemUser {
+public:
+    PositionConverter* GetPositionConverter() const override { return nullptr; }
+    Station* GetCurrentStation() const override { return nullptr; }
+    void ClearActionProgress() override {}
+    CarryableItemCarrier* GetCarrier() override { return hands; }
+    CarryableItemCarrier* hands = nullptr;
 };
 
 // A bare ship: its registry, a loose-items transform, a room and a gravity generator; items made
@@ -205,6 +220,72 @@ TEST_F(Carry, ADropWithNoSquareInSightFromAnOutsideLadderFliesOffAlongTheShipsUp
     EXPECT_NEAR(item->m_rigidBody->GetVelocity().y, 5.0f, 1e-4f);
 }
 
+TEST_F(Carry, AnOutsideLadderDropAlsoCarriesTheShipsOwnVelocity) {
+    ShipInteriorTestServices services;
+    services.shipVelocity = {3, 0, -2};
+    CarryableItem* item = Item(Category::SpaceSuit);
+    item->ForcePickUp(carrier);
+    carrier.hasSquare = false;
+    carrier.laddering = true;
+    carrier.DropItem();
+    const Vector3 v = item->m_rigidBody->GetVelocity();
+    EXPECT_NEAR(v.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(v.y, 5.0f, 1e-4f);
+    EXPECT_NEAR(v.z, -2.0f, 1e-4f);
+}
+
+TEST_F(Carry, WhileTheMissionBlocksRacksNoGearIsOfferedOrStored) {
+    ShipInteriorTestServices services;
+    services.racksBlocked = true;
+    EquipmentRack* rack = Rack(2);
+    CarryableItem* loose = Item(Category::MedicalKit);
+    EXPECT_EQ(loose->GetInteraction(nullptr), nullptr);
+    CarryableItem* rifle = Item(Category::ProjectileWeapon);
+    rifle->ForcePickUp(carrier);
+    auto user = runtime.CreateGameObject("Crew")->AddComponent<CarrierUser>();
+    user->hands = &carrier;
+    const auto* option = rack->GetInteraction(user);
+    ASSERT_NE(option, nullptr) << "the rack offers; the store itself is refused";
+    auto contract = rack->CreateContract(user, *option);
+    rack->StartContract(*contract, nullptr);
+    EXPECT_EQ(rack->GetFreeSlots(), 2);
+    EXPECT_EQ(carrier.carried, rifle);
+    services.racksBlocked = false;
+    EXPECT_NE(loose->GetInteraction(nullptr), nullptr);
+}
+
+TEST_F(Carry, TheDifficultyCountsGearAboardAsMinusOneAndLostGearAsZero) {
+    ShipInteriorTestServices services;
+    CarryableItem* item = Item(Category::ProjectileWeapon);
+    auto* influencer = runtime.CreateGameObject("Influencer")->AddComponent<engine::Component>();
+    item->m_balance = influencer;
+    item->ForcePickUp(carrier);
+    carrier.DropItem();
+    EXPECT_TRUE(services.influencerValues.empty()) << "only items that feed the difficulty";
+    item->m_useBalance = true;
+    item->ForcePickUp(carrier);
+    carrier.DropItem();
+    EXPECT_EQ(services.influencerValues[influencer], -1.0f);
+    item->DetachFromShip();
+    EXPECT_EQ(services.influencerValues[influencer], 0.0f);
+}
+
+TEST_F(Carry, GearForcedOffAnAwayTeamLevelLeavesAtItsLastSuctionSpeed) {
+    CarryableItem* item = Item(Category::AwayTeamArtifact);
+    item->ForcePickUp(carrier);
+    carrier.DropItem();
+    ASSERT_TRUE(item->m_itemDroppedOnBoardHierarchy->GetActiveSelf());
+    item->m_purgeTravelVel = {0, 0, 2};
+    item->ForceAwayTeamDetach();
+    EXPECT_TRUE(item->IsDetatchedFromShip());
+    EXPECT_TRUE(item->IsPhysicsEnabled());
+    EXPECT_EQ(item->m_rigidBody->GetVelocity(), (Vector3{0, 0, 2}));
+    EXPECT_FALSE(item->m_itemDroppedOnBoardHierarchy->GetActiveSelf());
+    item->m_rigidBody->SetVelocity({});
+    item->ForceAwayTeamDetach();  // already gone: nothing
+    EXPECT_EQ(item->m_rigidBody->GetVelocity(), (Vector3{}));
+}
+
 TEST_F(Carry, AnAwayTeamDropLandsWhereTheItemIsInTheLevelsOwnFrame) {
     static engine::Transform* level = nullptr;
     level = &runtime.CreateGameObject("Level")->GetTransform();
@@ -222,6 +303,42 @@ TEST_F(Carry, AnAwayTeamDropLandsWhereTheItemIsInTheLevelsOwnFrame) {
     const Vector3 world = item->GetTransform().GetPosition();
     EXPECT_NEAR(world.x, 103.0f, 1e-3f);
     EXPECT_NEAR(world.z, 50.0f, 1e-3f);
+}
+
+TEST_F(Carry, GearTakesItsRoomsLightAndTheOutsideColoursOutOfEveryRoom) {
+    CarryableItem* item = Item(Category::MedicalKit);
+    auto* renderer =
+        runtime.CreateGameObject("Mesh", nullptr, &item->GetGameObject())->AddComponent<engine::Renderer>();
+    engine::MaterialPropertyBlock tinted;
+    tinted.SetColor("_Tint", {0.2f, 0.4f, 0.6f, 1});
+    renderer->SetPropertyBlock(tinted);
+    auto* light = room->GetGameObject().AddComponent<ShipRoomLighting>();
+    room->m_lighting = light;
+    light->m_currentCharacterRim = {1, 0, 0, 1};
+    light->m_currentHighlight = {0, 1, 0, 1};
+    light->m_currentShadow = {0, 0, 1, 1};
+    auto colour = [&](const char* name) { return renderer->GetPropertyBlock().GetColor(name); };
+
+    item->UpdateLighting();
+    EXPECT_EQ(colour("_RimColorPRD"), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(colour("_HighlightColorPRD"), (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(colour("_ShadowColorPRD"), (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(colour("_Tint"), (engine::Color{0.2f, 0.4f, 0.6f, 1})) << "the model's tint stays";
+
+    // Only what changed is written again: a rim set from elsewhere stays.
+    engine::MaterialPropertyBlock block = renderer->GetPropertyBlock();
+    block.SetColor("_RimColorPRD", {0.5f, 0.5f, 0.5f, 1});
+    renderer->SetPropertyBlock(block);
+    light->m_currentHighlight = {1, 1, 0, 1};
+    item->UpdateLighting();
+    EXPECT_EQ(colour("_HighlightColorPRD"), (engine::Color{1, 1, 0, 1}));
+    EXPECT_EQ(colour("_RimColorPRD"), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+
+    item->LeaveArea(room);
+    item->UpdateLighting();
+    EXPECT_EQ(colour("_RimColorPRD"), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(colour("_HighlightColorPRD"), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(colour("_ShadowColorPRD"), (engine::Color{0, 0.2f, 0.2f, 1}));
 }
 
 TEST_F(Carry, AnItemInTwoRoomsReportsTheOneEnteredLast) {
@@ -301,6 +418,23 @@ TEST_F(Carry, GravityLostAndRestoredFireOnceEachWhetherByHealthOrByPower) {
     for (int i = 0; i < 3; ++i) gravity->Step(0.1f);
     EXPECT_EQ(lost, 2);
     EXPECT_EQ(restored, 1);
+}
+
+TEST_F(Carry, TheComputerAnnouncesTheGravityLossAndTheDriftWorksAgainstTheShipsMotion) {
+    ShipInteriorTestServices services;
+    auto* health = runtime.CreateGameObject("GravityHealth", nullptr, ship)->AddComponent<ShipSystemHealth>();
+    health->m_currentHealth = health->m_maxHealth;
+    gravity->m_shipSystemHealth = health;
+    gravity->Start();
+    health->ForceDestroy();
+    EXPECT_EQ(services.computerLines, std::vector<std::string>{"GravitySystem"});
+
+    gravity->Step(0.5f);
+    runtime.GetTime().deltaTime = 0.5;
+    services.shipVelocity = {10, 0, 0};
+    const Vector3 drift = gravity->GetGravityDriftForce();
+    EXPECT_EQ(drift, gravity->GetGravityDriftForce(0.5f, {10, 0, 0}));
+    EXPECT_NE(drift, gravity->GetGravityDriftForce(0.5f, {})) << "the ship's motion counts";
 }
 
 TEST_F(Carry, WhenGravityReturnsAFloatingItemSettlesFromWhereItFloated) {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ship/NamedPointable.h"
+#include "game/ship/ShipInteriorServices.h"
 
 VX_REGISTER_COMPONENT(EquipmentRack);
 
@@ -56,7 +57,9 @@ const InteractiveItem::InteractionOption* EquipmentRack::GetInteraction(Interact
 void EquipmentRack::StartContractInternal(InteractionContract& ic, InteractionPosition*) {
     InteractiveItemUser* user = ic.m_forCharacter.Get();
     CarryableItemCarrier* carrier = user ? user->GetCarrier() : nullptr;
-    if (carrier && carrier->GetCarriedItem() && GetFreeSlots() > 0) StoreItemOnRack(carrier->GetCarriedItem(), carrier);
+    if (carrier && carrier->GetCarriedItem() && GetFreeSlots() > 0 &&
+        !ShipInteriorServices::Get().AreEquipmentRacksBlocked())
+        StoreItemOnRack(carrier->GetCarriedItem(), carrier);
 }
 
 void EquipmentRack::StoreItemOnRack(CarryableItem* item, CarryableItemCarrier* carrier) {

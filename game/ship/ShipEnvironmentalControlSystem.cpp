@@ -13,6 +13,7 @@
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomAtmosphere.h"
+#include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipRoomLookup.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystems.h"
@@ -54,6 +55,9 @@ void ShipEnvironmentalControlSystem::Start() {
     if (lookup)
         for (const auto& room : lookup->GetAllRooms())
             if (room && room->GetAtmosphere()) room->GetAtmosphere()->EnsureVolume();
+    // The computer announces the loss; the line needs nothing of this component.
+    if (ShipSystemHealth* oxygen = GetOxygenSystemHealth())
+        oxygen->OnDestroy.Subscribe([] { ShipInteriorServices::Get().ShipComputerSpeech("OxygenSystem"); });
 }
 
 void ShipEnvironmentalControlSystem::Update() { UpdateAir(static_cast<float>(engine::Time::DeltaTime())); }
@@ -68,13 +72,15 @@ void ShipEnvironmentalControlSystem::ClearBreach(const engine::Transform* breach
     if (it != m_breachPoints.end()) m_breachPoints.erase(it);
 }
 
+ShipSystemHealth* ShipEnvironmentalControlSystem::GetOxygenSystemHealth() const {
+    if (ShipSystemHealth* health = m_systemHealth.Get()) return health;
+    const ShipSystems* ship = m_shipSystems.Get();
+    if (!ship) ship = GetGameObject().GetComponentInParent<ShipSystems>();
+    return ship ? ship->GetOxygenSystem() : nullptr;
+}
+
 bool ShipEnvironmentalControlSystem::IsOxygenSystemDown() const {
-    const ShipSystemHealth* health = m_systemHealth.Get();
-    if (!health) {
-        const ShipSystems* ship = m_shipSystems.Get();
-        if (!ship) ship = GetGameObject().GetComponentInParent<ShipSystems>();
-        health = ship ? ship->GetOxygenSystem() : nullptr;
-    }
+    const ShipSystemHealth* health = GetOxygenSystemHealth();
     if (health && health->IsDestroyed()) return true;
     return m_oxygenSystemDisabled && m_oxygenSystemDisabled();
 }

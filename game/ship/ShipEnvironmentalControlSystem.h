@@ -37,6 +37,8 @@ public:
     bool IsBreached() const { return !m_breachPoints.empty(); }
     const std::vector<std::shared_ptr<BreachPoint>>& GetBreachPoints() const { return m_breachPoints; }
 
+    // m_systemHealth, else the ship's oxygen system.
+    ShipSystemHealth* GetOxygenSystemHealth() const;
     // The oxygen system's health (m_systemHealth, else the ship's oxygen system) at or below 0, or
     // the system disabled. Disabling comes with the enemies' disable beams; until then it is
     // answered by this hook (none: never disabled).

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/ship/BreachPoint.h"
 #include "game/ship/ShipExternalDoor.h"
+#include "game/ship/ShipInteriorTestServices.h"
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomAtmosphere.h"
@@ -163,6 +164,19 @@ TEST_F(Air, WithTheOxygenSystemDownAFullRoomEmptiesInTwoMinutesAndABreachedOneOn
     oxygen->m_currentHealth = 1.0f;
     Run(1.0f, 0.5f);
     EXPECT_NEAR(At(1)->GetCurrentRoomVolume(), air->GetReplenishRate(), 1e-3f);
+}
+
+TEST(AirComputer, TheComputerAnnouncesTheOxygenSystemsLossOnce) {
+    engine::Runtime runtime;
+    ShipInteriorTestServices services;
+    auto* oxygen = runtime.CreateGameObject("OxygenSystem")->AddComponent<ShipSystemHealth>();
+    oxygen->m_currentHealth = oxygen->m_maxHealth;
+    auto* air = runtime.CreateGameObject("Air")->AddComponent<ShipEnvironmentalControlSystem>();
+    air->m_systemHealth = oxygen;
+    air->Start();
+    air->Start();
+    oxygen->ForceDestroy();
+    EXPECT_EQ(services.computerLines, std::vector<std::string>{"OxygenSystem"});
 }
 
 TEST_F(Air, ARoomBetweenTwoBreachesIsDrainedByBothAndListsBoth) {

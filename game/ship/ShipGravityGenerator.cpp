@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/ReactorDrivenSystem.h"
+#include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipSystemHealth.h"
 
 VX_REGISTER_COMPONENT(ShipGravityGenerator);
@@ -32,8 +33,8 @@ bool ShipGravityGenerator::WasGravityOnLastFrame() const {
 }
 
 engine::Vector3 ShipGravityGenerator::GetGravityDriftForce() const {
-    // The ship's velocity comes with its flight model; until then it counts as still.
-    return GetGravityDriftForce(static_cast<float>(engine::Time::DeltaTime()), {});
+    return GetGravityDriftForce(static_cast<float>(engine::Time::DeltaTime()),
+                                ShipInteriorServices::Get().GetShipVelocity());
 }
 
 engine::Vector3 ShipGravityGenerator::GetGravityDriftForce(float dt, const engine::Vector3& v) const {
@@ -44,6 +45,12 @@ engine::Vector3 ShipGravityGenerator::GetGravityDriftForce(float dt, const engin
     return {dt * (a * (std::sin(0.2f * t) + std::cos(0.07f * t)) - v.x * k),
             dt * (a * (std::sin(0.18f * t) + std::cos(0.06f * t)) - v.y * k),
             dt * (a * (std::sin(0.16f * t) + std::cos(0.09f * t)) - v.z * k)};
+}
+
+void ShipGravityGenerator::Start() {
+    // The computer announces the loss; the line needs nothing of this component.
+    if (ShipSystemHealth* health = m_shipSystemHealth.Get())
+        health->OnDestroy.Subscribe([] { ShipInteriorServices::Get().ShipComputerSpeech("GravitySystem"); });
 }
 
 void ShipGravityGenerator::Update() { Step(static_cast<float>(engine::Time::DeltaTime())); }

@@ -16,13 +16,16 @@ class ShipSystemHealth;
 class ShipGravityGenerator : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    // The ship computer speaks its gravity line when the generator's health is destroyed.
+    void Start() override;
     void Update() override;
 
     // Off when the health is at or below 0 or the system is disabled; else on with any
     // functional power unit. Without a power routing the health alone decides.
     bool IsGravityOn_SlowCheck() const;
     bool WasGravityOnLastFrame() const;
-    // Zero while gravity held last frame; else the drift pattern against the ship's motion.
+    // Zero while gravity held last frame; else the drift pattern against the ship's motion (the
+    // flight side's velocity).
     engine::Vector3 GetGravityDriftForce() const;
     engine::Vector3 GetGravityDriftForce(float dt, const engine::Vector3& shipVelocity) const;
     ShipSystemHealth* GetSystemHealth() const;

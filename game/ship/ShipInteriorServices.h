@@ -64,6 +64,10 @@ public:
     virtual bool AreUnreliableSystemsBlocked() const { return false; }
     // Missions: the current area holds a black hole.
     virtual bool IsInBlackHoleArea() const { return false; }
+    // Missions: the feature-block settings block equipment racks (and so all gear handling).
+    virtual bool AreEquipmentRacksBlocked() const { return false; }
+    // Flight: the player ship's world velocity.
+    virtual engine::Vector3 GetShipVelocity() const { return {}; }
     // Fire on board: burning fires aboard.
     virtual int GetOnBoardFireCount() const { return 0; }
     // Mission control: whether system overlays are shown at all.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,11 @@ public:
     bool IsShipLanded() const override { return landed; }
     bool AreUnreliableSystemsBlocked() const override { return unreliableBlocked; }
     bool IsInBlackHoleArea() const override { return blackHole; }
+    bool AreEquipmentRacksBlocked() const override { return racksBlocked; }
+    engine::Vector3 GetShipVelocity() const override { return shipVelocity; }
+    void SetBalanceInfluencerValue(const engine::Component* influencer, float value) override {
+        influencerValues[influencer] = value;
+    }
     int GetOnBoardFireCount() const override { return fires; }
     bool ShouldShowSystemUIOverlays() const override { return showOverlays; }
     ShipUpgradeStats GetEquippedUpgrade(const engine::Component*) const override { return upgrade; }
@@ -47,6 +53,9 @@ public:
     bool beamDisabled = false;
     bool unreliableBlocked = false;
     bool blackHole = false;
+    bool racksBlocked = false;
+    engine::Vector3 shipVelocity;
+    std::map<const engine::Component*, float> influencerValues;
     int fires = 0;
     bool showOverlays = true;
     ShipUpgradeStats upgrade;

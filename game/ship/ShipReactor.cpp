@@ -8,7 +8,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/ship/ReactorDrivenSystem.h"
-#include "game/ship/ReactorSkillPartners.h"
+#include "game/ship/DefenseStation.h"
+#include "game/ship/EngineerStation.h"
+#include "game/ship/ReactorEMPDevice.h"
 #include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipStations.h"
@@ -54,6 +56,11 @@ void ShipReactor::WireSkills() {
     m_overdriveSkill.OnCancel.Subscribe(this, &ShipReactor::StopOverdrive);
     for (SystemTimedSkill* skill : {&m_empSkill, &m_boostSkill, &m_overdriveSkill})
         skill->OnRecharge.Subscribe(this, &ShipReactor::DoRechargeSpeech);
+    // The defence station lights its effects while the EMP runs too.
+    if (auto* defence = dynamic_cast<DefenseStation*>(GetDefenceStation()))
+        defence->m_isReactorEmpSkillRunning = [reactor = engine::Handle<ShipReactor>(this)] {
+            return reactor && reactor->m_empSkill.GetCurrentState() == SystemTimedSkill::SkillState::Running;
+        };
 }
 
 Station* ShipReactor::GetEngineerStation() const {
@@ -72,15 +79,11 @@ Station* ShipReactor::GetDefenceStation() const {
     return m_defenceStation.Get();
 }
 
-ReactorEngineerStation* ShipReactor::EngineerLink() const {
-    return dynamic_cast<ReactorEngineerStation*>(GetEngineerStation());
-}
-
 ReactorEMPDevice* ShipReactor::EMPDevice() const { return dynamic_cast<ReactorEMPDevice*>(m_emp.Get()); }
 
 void ShipReactor::StartBoost() {
-    const ReactorEngineerStation* engineer = EngineerLink();
-    StartBoost(engineer ? engineer->GetCurrentBoostLevel() : ReactorEngineerStation::c_baseBoostLevel);
+    auto* engineer = dynamic_cast<EngineerStation*>(GetEngineerStation());
+    StartBoost(engineer ? engineer->GetCurrentBoostLevel() : c_baseBoostLevel);
 }
 
 void ShipReactor::ActivateEMP() {
@@ -92,7 +95,7 @@ void ShipReactor::CancelEMP() {
 }
 
 void ShipReactor::DoRechargeSpeech(const CrewSkillAbilityBool* ability) {
-    if (ReactorEngineerStation* engineer = EngineerLink()) engineer->DoRechargeSpeech(ability);
+    if (Station* engineer = GetEngineerStation()) engineer->DoRechargeSpeech(ability);
 }
 
 namespace {

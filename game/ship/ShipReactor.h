@@ -21,7 +21,6 @@ class ParticleSystem;
 class CrewSkillAbilityBool;
 class ReactorDrivenSystem;
 class ReactorEMPDevice;
-class ReactorEngineerStation;
 class ShipSystemHealth;
 class ShipSystemHealthReactor;
 class Station;
@@ -62,6 +61,8 @@ public:
     void StopBoost();
     void StartOverdrive();
     void StopOverdrive();
+    // The boost level when the engineer station cannot tell one.
+    static constexpr int c_baseBoostLevel = 2;
     // The skills' handlers: the boost at the engineer station's level, the EMP device, and the
     // engineer's line when a skill is ready again.
     void StartBoost();
@@ -122,7 +123,6 @@ private:
     void DeleteUnit(ShipReactorPowerUnit* unit);
     void WireSkills();
     void TickSkills();
-    ReactorEngineerStation* EngineerLink() const;
     ReactorEMPDevice* EMPDevice() const;
 
     bool m_overdriveRunning = false;

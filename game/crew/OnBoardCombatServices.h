@@ -1,0 +1,29 @@
+// What on-board combat asks of the subsystems above the crew (missions) and of
+// the boarder brains, through one narrow interface. The mission installs its implementation for as
+// long as it runs; without one the answers are the quiet ones below (no boarder damage bonus, no
+// boarder weapon, no boarder that lives outside), which is what headless tests of the crew want.
+#pragma once
+
+class CharacterAvatar;
+class OnBoardProjectileLauncher;
+class ShipSystems;
+
+class OnBoardCombatServices {
+public:
+    virtual ~OnBoardCombatServices() = default;
+
+    // The one installed, or the quiet default.
+    static OnBoardCombatServices& Get();
+    // Answers the one it replaces (nullptr for the default).
+    static OnBoardCombatServices* Install(OnBoardCombatServices* services);
+
+    // Missions: the multiplier on boarders' damage.
+    virtual float GetBoarderDamageMultiplier() const { return 1.0f; }
+    // Boarder controllers: the weapon of a boarder's controller.
+    virtual OnBoardProjectileLauncher* GetBoarderWeapon(CharacterAvatar* boarder) const { return nullptr; }
+    // Boarder controllers: the boarder can live outside the ship (an android on the hull).
+    virtual bool CanBoarderSurviveInSpace(CharacterAvatar* boarder) const { return false; }
+
+    // The player ship the characters stand in (the one the position converter follows), or none.
+    static ShipSystems* GetCurrentShip();
+};

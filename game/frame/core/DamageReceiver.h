@@ -1,0 +1,57 @@
+// What takes damage from a hit on a collider: the component on the collider's own object that
+// weapons hand their damage record to. The space-combat receivers (standard, engine, hull
+// sections) and the characters' own derive from it, so that on-board weapons of the crew layer
+// damage them without knowing them. Also the sphere search that spreads a record around a point.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "game/frame/core/DamageInformation.h"
+
+namespace engine {
+class Collider;
+}
+
+// Where a direct hit landed, for the receiver's decals and effects.
+struct DamageHitInfo {
+    bool m_hasUVs = false;
+    engine::Vector3 m_sourcePosition;
+    engine::Vector3 m_surfaceNormal;
+    engine::Vector2 m_uv;
+};
+
+class DamageReceiver : public engine::Component {
+public:
+    // The receiver on the collider's own object, or none.
+    static DamageReceiver* On(const engine::Collider& collider);
+
+    virtual void DoDirectDamage(const DamageHitInfo& hit, const DamageInformation& info) = 0;
+    // Splash that reached it: the amount is already scaled by distance and ratio.
+    virtual void DoPassThroughDamage(const DamageInformation& info, float amount) = 0;
+    // On the outside of a ship: on-board shots fly through it.
+    virtual bool IsExternalCollider() const { return false; }
+    virtual bool AcceptsDamage() const { return true; }
+};
+
+// The layers each source team's splash reaches; every layer until combat sets them.
+struct DamageLayers {
+    int32_t m_damageLayersAll = ~0;
+    int32_t m_damageLayersEnemySource = ~0;
+    int32_t m_damageLayersPlayerSource = ~0;
+    // How far the search radius grows from size x ratio toward the full size.
+    float m_damageSizeReductionRatio = 0.0f;
+
+    // The current runtime's (defaults without a runtime).
+    static DamageLayers& Get();
+    int32_t ForTeam(DamageTeam team) const;
+};
+
+namespace DamageSphere {
+// Every receiver on the layers within the splash size s of the centre (any distance with loose
+// distance set), once each, takes pass-through damage lerp(max, min, (d / s)^10) x ratio.
+void DoSphereDamageSecondary(const engine::Vector3& centre, const DamageInformation& info, float ratio,
+                             const DamageReceiver* ignore, int32_t layerMask);
+}  // namespace DamageSphere
