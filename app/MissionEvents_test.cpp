@@ -105,7 +105,7 @@ protected:
         ASSERT_TRUE(ContextControl::Instance()->IsSelectedCrewCharacter(avatar));
     }
     // A tap on the item's touch target, from the touch target's click on: the ship's repair points
-    // carry no touch target of their own in its content yet.
+    // carry no touch target in its content yet, so no screen point reaches them.
     void TapItem(InteractiveItem& item) {
         item.OnSelectableClick();
         Seconds(0.2f);
@@ -258,42 +258,52 @@ TEST_F(MissionEvents, ACargoBayBreachDrainsTheRoomsAlongTheLeakAndTheAirRefillsO
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-// The oxygen system destroyed: the crew member without a station is tapped, then the system's
-// repair point (see TapItem); it walks there, works through the repair and the system is whole.
-TEST_F(MissionEvents, ADestroyedSystemIsRepairedByTheCrewMemberOrderedToIt) {
+// A repair point's system destroyed: the crew member without a station is tapped, then the point
+// (see TapItem); it walks there, works through the repair and the system is whole again. The
+// oxygen system's point is in the medical bay beside it, the shield generator's in engineering.
+class MissionRepair : public MissionEvents, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MissionRepair, ADestroyedSystemIsRepairedByTheCrewMemberOrderedToIt) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
-    ShipSystemHealth* oxygen = ship->GetOxygenSystem();
-    ASSERT_NE(oxygen, nullptr);
     std::vector<RepairableInteractiveItem*> items;
     runtime.FindObjectsOfType(items);
     RepairableInteractiveItem* point = nullptr;
     for (RepairableInteractiveItem* item : items)
-        if (item->m_healthSystem.Get() == oxygen) point = item;
+        if (item->GetGameObject().GetName() == GetParam()) point = item;
     ASSERT_NE(point, nullptr);
+    ShipSystemHealth* system = point->m_healthSystem.Get();
+    ASSERT_NE(system, nullptr);
     EXPECT_EQ(point->GetInteraction(free), nullptr) << "nothing to repair yet";
+    const bool oxygen = system == ship->GetOxygenSystem();
 
-    oxygen->ForceDestroy();
+    system->ForceDestroy();
     runtime.Step(kFrame);
-    ASSERT_TRUE(oxygen->IsDestroyed());
-    EXPECT_TRUE(ship->GetEnvironmentControls()->IsOxygenSystemDown());
+    ASSERT_TRUE(system->IsDestroyed());
+    if (oxygen) {
+        EXPECT_TRUE(ship->GetEnvironmentControls()->IsOxygenSystemDown());
+    }
     ASSERT_NO_FATAL_FAILURE(TapCrew(free));
     TapItem(*point);
     int repairFrames = 0;
-    for (int frame = 0; frame < 30 * 40 && oxygen->IsDestroyed(); ++frame) {
+    for (int frame = 0; frame < 30 * 40 && system->IsDestroyed(); ++frame) {
         runtime.Step(kFrame);
         if (point->GetContractProgress() > 0.0f) ++repairFrames;
     }
-    EXPECT_FALSE(oxygen->IsDestroyed());
-    EXPECT_FLOAT_EQ(oxygen->m_currentHealth, oxygen->m_maxHealth);
-    EXPECT_FALSE(ship->GetEnvironmentControls()->IsOxygenSystemDown());
+    EXPECT_FALSE(system->IsDestroyed());
+    EXPECT_FLOAT_EQ(system->m_currentHealth, system->m_maxHealth);
+    if (oxygen) {
+        EXPECT_FALSE(ship->GetEnvironmentControls()->IsOxygenSystemDown());
+    }
     EXPECT_GT(repairFrames, 30) << "worked on it for a while rather than at once";
     EXPECT_LT(engine::Vector3::Distance(free->GetGameObject().GetTransform().GetPosition(),
                                         point->GetGameObject().GetTransform().GetPosition()),
-              2.0f)
-        << "repaired on the spot";
+              1.0f)
+        << "repaired where the point stands";
     Seconds(1.0f);
     EXPECT_EQ(point->GetInteraction(free), nullptr) << "nothing left to repair";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, MissionRepair, ::testing::Values("OxygenRepair", "ShieldGeneratorRepair"));
 
 }  // namespace
