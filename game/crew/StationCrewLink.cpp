@@ -61,6 +61,10 @@ const SpeechRequestTemplate& StationCrewLink::GetTemplate(StationSpeechLine line
             return StaticSpeechSets::OnlyRoute;
         case StationSpeechLine::ReachedDestination:
             return StaticSpeechSets::ReachedDestination;
+        case StationSpeechLine::FighterSpotted:
+            return StaticSpeechSets::FighterSpotted;
+        case StationSpeechLine::FighterSpottedAndroid:
+            return StaticSpeechSets::FighterSpottedAndroid;
         case StationSpeechLine::PowerBalanced:
             break;
     }

@@ -1,5 +1,7 @@
 #include "game/ship/CommsServices.h"
 
+#include <limits>
+
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
 #include "game/frame/persistence/SaveData.h"
@@ -20,6 +22,8 @@ void CommsServices::IncreaseHackCounter() {
     SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
     if (SaveData* save = campaign ? campaign->GetData() : nullptr) save->IncreaseHackCounter();
 }
+
+float CommsServices::TakeIncomingTime() { return std::numeric_limits<float>::max(); }
 
 CommsServices& CommsServices::Find() {
     engine::Runtime* runtime = engine::Runtime::TryCurrent();

@@ -73,6 +73,13 @@ public:
     // The first enemy target that is taggable and not yet tagged is tagged; false when none is.
     virtual bool TagFirstUntaggedEnemy() { return false; }
 
+    // The shortest time to an enemy spawn reported this frame (largest float when none), then reset.
+    virtual float TakeIncomingTime();
+    // Every enemy target's scanner mark goes off.
+    virtual void SetEnemyScannerMarksOff() {}
+    // The first downloadable campaign's game mode, where the spotted line is the android one.
+    virtual bool IsAndroidCampaign() const { return false; }
+
     // The ship's navigation is cleared and it flies along the direction for the time.
     virtual void FlyInDirection(const engine::Vector3& direction, float seconds) {}
     virtual engine::Vector3 GetShipPosition() const { return {}; }

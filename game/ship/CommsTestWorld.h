@@ -63,6 +63,12 @@ public:
     engine::Vector3 GetShipPosition() const override { return m_shipPosition; }
     void PostAudio(const std::string& name) override { m_audio.push_back(name); }
     void ComputerSay(const std::string& key, float delay) override { m_computer.emplace_back(key, delay); }
+    float TakeIncomingTime() override {
+        const float t = m_incomingTime;
+        m_incomingTime = 1e9f;
+        return t;
+    }
+    void SetEnemyScannerMarksOff() override { ++m_marksOff; }
 
     int AudioCount(const std::string& name) const {
         int n = 0;
@@ -89,6 +95,8 @@ public:
     engine::Vector3 m_shipPosition;
     std::vector<std::string> m_audio;
     std::vector<std::pair<std::string, float>> m_computer;
+    float m_incomingTime = 1e9f;
+    int m_marksOff = 0;
 };
 
 }  // namespace comms_test

@@ -37,6 +37,8 @@ enum class StationSpeechLine : int {
     SafestRoute,
     OnlyRoute,
     ReachedDestination,
+    FighterSpotted,
+    FighterSpottedAndroid,
 };
 
 // One entry of the mission's alert strip, owned by the station that shows it.
