@@ -83,6 +83,11 @@ public:
     // The ship's navigation is cleared and it flies along the direction for the time.
     virtual void FlyInDirection(const engine::Vector3& direction, float seconds) {}
     virtual engine::Vector3 GetShipPosition() const { return {}; }
+    virtual float GetShipMaxSpeed() const { return 0.0f; }
+    // The target manager's enemy ships, and the end of one: its AI instructions are cancelled and
+    // it is set Destroyed.
+    virtual std::vector<engine::Handle<engine::Component>> GetEnemyShips() const { return {}; }
+    virtual void DestroyEnemyShip(engine::Component* ship) {}
     // An audio event on the station's voice; a language key said by the ship's computer.
     virtual void PostAudio(const std::string& eventName) {}
     virtual void ComputerSay(const std::string& textKey, float delay) {}

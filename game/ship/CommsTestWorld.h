@@ -69,6 +69,9 @@ public:
         return t;
     }
     void SetEnemyScannerMarksOff() override { ++m_marksOff; }
+    float GetShipMaxSpeed() const override { return m_maxSpeed; }
+    std::vector<engine::Handle<engine::Component>> GetEnemyShips() const override { return m_enemies; }
+    void DestroyEnemyShip(engine::Component* ship) override { m_destroyed.push_back(ship); }
 
     int AudioCount(const std::string& name) const {
         int n = 0;
@@ -97,6 +100,9 @@ public:
     std::vector<std::pair<std::string, float>> m_computer;
     float m_incomingTime = 1e9f;
     int m_marksOff = 0;
+    float m_maxSpeed = 0.0f;
+    std::vector<engine::Handle<engine::Component>> m_enemies;
+    std::vector<engine::Component*> m_destroyed;
 };
 
 }  // namespace comms_test
