@@ -2,7 +2,9 @@
 
 #include "game/ship/CommsTestWorld.h"
 #include "game/ship/HackableMissionParts.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/ship/HackableObject.h"
+#include "game/ship/HackableParticleEffect.h"
 #include "game/ship/HackableSelfDestructCode.h"
 #include "game/ship/HackableTimerToSpawns.h"
 #include "game/ship/ShipInteriorTestServices.h"
@@ -116,6 +118,19 @@ TEST_F(HackableMissionObjectsTest, SelfDestructWithNoEnemiesOnlyShowsItsEffectsF
     code->Tick(0.125f);
     EXPECT_FALSE(code->AreEffectsOn());
     EXPECT_TRUE(comms->m_destroyed.empty());
+}
+
+TEST_F(HackableMissionObjectsTest, ParticleEffectsEmitOnlyWhileTheObjectIsHacked) {
+    auto* particles = world.Make<engine::ParticleSystem>("Sparks");
+    particles->SetEmissionEnabled(false);
+    auto* effect = navigation->GetGameObject().AddComponent<HackableParticleEffect>();
+    effect->m_hackableObject = hackable;
+    effect->m_particleSystems = {particles};
+    effect->Start();
+    hackable->AutoHack();
+    EXPECT_TRUE(particles->IsEmissionEnabled());
+    hackable->ResetHack();
+    EXPECT_FALSE(particles->IsEmissionEnabled());
 }
 
 }  // namespace
