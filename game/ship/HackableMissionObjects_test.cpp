@@ -4,6 +4,7 @@
 #include "game/ship/HackableMissionParts.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/ship/HackableObject.h"
+#include "game/ship/HackableObjectSetHackable.h"
 #include "game/ship/HackableParticleEffect.h"
 #include "game/ship/HackableSelfDestructCode.h"
 #include "game/ship/HackableTimerToSpawns.h"
@@ -131,6 +132,36 @@ TEST_F(HackableMissionObjectsTest, ParticleEffectsEmitOnlyWhileTheObjectIsHacked
     EXPECT_TRUE(particles->IsEmissionEnabled());
     hackable->ResetHack();
     EXPECT_FALSE(particles->IsEmissionEnabled());
+}
+
+class FakeTag : public engine::Component, public IHackTag {
+public:
+    bool IsFullyTagged() const override { return m_full; }
+    bool m_full = false;
+};
+
+TEST_F(HackableMissionObjectsTest, HackableOnlyAfterTheOtherTagAndNearTheShipUntilItsOwnTagIsFull) {
+    auto* other = world.Make<FakeTag>("OtherTag");
+    auto* own = world.Make<FakeTag>("OwnTag");
+    auto* setter = navigation->GetGameObject().AddComponent<HackableObjectSetHackable>();
+    setter->m_hackableObject = hackable;
+    setter->m_relyOnOtherTag = true;
+    setter->m_otherTag = other;
+    setter->m_useDistance = true;
+    setter->m_minDistance = 50.0f;
+    setter->m_taggableItem = own;
+    comms->m_shipPosition = {0.0f, 0.0f, 100.0f};  // 20 away
+    setter->Tick();
+    EXPECT_FALSE(hackable->GetIsHackable());
+    other->m_full = true;
+    setter->Tick();
+    EXPECT_TRUE(hackable->GetIsHackable());
+    comms->m_shipPosition = {};  // 120 away
+    setter->Tick();
+    EXPECT_FALSE(hackable->GetIsHackable());
+    own->m_full = true;
+    setter->Tick();
+    EXPECT_TRUE(hackable->GetIsHackable());
 }
 
 }  // namespace

@@ -16,3 +16,10 @@ public:
     virtual HackableObject* GetHackableObject() const = 0;
     virtual float GetHackDistance() const = 0;
 };
+
+// A tag as the hacking parts read it (the tagging side's taggable item offers it).
+class IHackTag {
+public:
+    virtual ~IHackTag() = default;
+    virtual bool IsFullyTagged() const = 0;
+};
