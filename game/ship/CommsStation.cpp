@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/frame/content/ComparableAsset.h"
 #include "game/ship/CommsServices.h"
@@ -201,6 +202,7 @@ void CommsStation::DoUpdate(float dt) {
 
     UpdateHack(dt);
     UpdateScanAlerts();
+    AimBeams();
 
     if (Running(m_scanSkillRecharge) && (!occupant || !m_scannableAvailable)) {
         m_scanSkillRecharge.CancelSkill();
@@ -230,6 +232,25 @@ void CommsStation::UpdateScanAlerts() {
             crew.RegisterActiveAlert(&m_scanReadyAlert);
         else
             crew.RemoveActiveAlert(&m_scanReadyAlert);
+    }
+}
+
+void CommsStation::AimBeams() {
+    const engine::Vector3 up = GetTransform().GetUp();
+    engine::GameObject* scanner = m_scannerHierarchy.Get();
+    if (scanner && m_scannableAvailable && (m_showingScanningAlert || m_showScanReadyAlert)) {
+        engine::Transform& beam = scanner->GetTransform();
+        const engine::Vector3 direction =
+            m_scannableAvailable->DirectScanBeamToAlignment()
+                ? (m_scannableAvailable->GetAlignToPosition() - m_scannableAvailable->GetNavigateTowardPosition())
+                      .Normalized()
+                : m_scannableAvailable->GetScanPosition() - beam.GetPosition();
+        if (direction.SqrMagnitude() > 0.0f) beam.SetRotation(engine::Quaternion::LookRotation(direction, up));
+    }
+    engine::GameObject* hacker = m_hackerHierarchy.Get();
+    if (hacker && m_isShowingHackBeam) {
+        if (const HackableObject* hackable = GetHackable())
+            hacker->GetTransform().LookAt(hackable->GetTransform().GetPosition(), up);
     }
 }
 

@@ -140,6 +140,7 @@ private:
     engine::Vector3 RandomOffset() const;
     void UpdateHack(float dt);
     void UpdateScanAlerts();
+    void AimBeams();
     void UpdateAutoTag(float dt);
     void OnScanStart();
     void OnScanCancelled();

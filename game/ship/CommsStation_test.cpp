@@ -33,6 +33,9 @@ protected:
         hackable->GetGameObject().GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
         world.crew->m_aimBoost = 1.0f;  // the hack-speed boost: speed 2
         officer = world.Seat(station, "Officer");
+        beam = world.runtime.CreateGameObject("HackBeam", world.scene);
+        beam->SetActive(false);
+        station->m_hackerHierarchy = beam;
     }
     // Steps of 1/8 s (exact in floats) until the status changes; the time it took.
     float RunUntilStatusChanges(float limit = 30.0f) {
@@ -62,6 +65,7 @@ protected:
     HackCodeSource* source = nullptr;
     HackableObject* hackable = nullptr;
     ship_test::TestUser* officer = nullptr;
+    engine::GameObject* beam = nullptr;
 };
 
 TEST_F(CommsStationTest, HackAtSpeedTwoConnectsSendsAndShowsTheResultInHalfTheBaseTimes) {
@@ -84,6 +88,8 @@ TEST_F(CommsStationTest, HackAtSpeedTwoConnectsSendsAndShowsTheResultInHalfTheBa
     station->DoUpdate(0.0f);
     EXPECT_FLOAT_EQ(station->GetHackTimer(), 4.0f);
     EXPECT_TRUE(station->IsShowingHackBeam());
+    EXPECT_TRUE(beam->IsActiveInHierarchy());
+    EXPECT_NEAR(beam->GetTransform().GetForward().z, 1.0f, 1e-4f);  // towards the object
     EXPECT_FLOAT_EQ(RunUntilStatusChanges(), 4.125f);
 
     EXPECT_EQ(station->GetHackStatus(), Status::ShowingResultEnd);
@@ -217,6 +223,21 @@ TEST_F(CommsStationTest, PerformanceAnalysisDoublesExperienceOnlyWhileItRuns) {
     EXPECT_FLOAT_EQ(comms->m_xpMultiplier, 2.0f);
     station->GetPerformanceAnalyseRecharge().CancelSkill();
     EXPECT_FLOAT_EQ(comms->m_xpMultiplier, 1.0f);
+}
+
+TEST_F(CommsStationTest, ADisablingHackCancelsTheSensorSkillsButNotARunningCallIn) {
+    station->m_canBeDisabledByHack = true;
+    station->SetHackable(hackable, false);
+    ASSERT_TRUE(Start(station->GetCallFightersRecharge(), 10.0f, 10.0f));
+    ASSERT_TRUE(Start(station->GetPerformanceAnalyseRecharge(), 10.0f, 10.0f));
+    ASSERT_TRUE(Start(station->GetAutoHackTimer(), 10.0f, 10.0f));
+    station->SetDisabledByHack();
+    station->DoUpdate(0.125f);
+    EXPECT_EQ(station->GetCallFightersRecharge().GetCurrentState(), State::Running);
+    EXPECT_NE(station->GetPerformanceAnalyseRecharge().GetCurrentState(), State::Running);
+    EXPECT_NE(station->GetAutoHackTimer().GetCurrentState(), State::Running);
+    EXPECT_FLOAT_EQ(comms->m_xpMultiplier, 1.0f);
+    EXPECT_FALSE(hackable->IsHacked());
 }
 
 TEST_F(CommsStationTest, AutoTagTagsAtOnceThenEveryFrequency) {
