@@ -142,6 +142,18 @@ void CommsStation::DoCallCruiser() {
     }
 }
 
+void CommsStation::SetScannable(ICommsScannable* scannable) {
+    m_scannableAvailable = scannable;
+    m_scannableComponent = dynamic_cast<engine::Component*>(scannable);
+    m_scannableIsComponent = m_scannableComponent.Get() != nullptr;
+}
+
+ICommsScannable* CommsStation::GetScannable() const {
+    // A scannable that is a scene component is only held while it lives.
+    if (m_scannableIsComponent && !m_scannableComponent.Get()) return nullptr;
+    return m_scannableAvailable;
+}
+
 void CommsStation::SetHierarchyActive(const engine::Handle<engine::GameObject>& hierarchy, bool active) {
     if (engine::GameObject* object = hierarchy.Get()) object->SetActive(active);
 }
@@ -149,7 +161,7 @@ void CommsStation::SetHierarchyActive(const engine::Handle<engine::GameObject>& 
 void CommsStation::OnScanStart() {
     SetHierarchyActive(m_scannerHierarchy, true);
     Comms().PostAudio("SCANNER_START");
-    if (m_scannableAvailable) m_scannableAvailable->StartScanning();
+    if (ICommsScannable* scannable = GetScannable()) scannable->StartScanning();
 }
 
 void CommsStation::OnScanCancelled() {
@@ -161,7 +173,7 @@ void CommsStation::OnScanEnd() {
     SetHierarchyActive(m_scannerHierarchy, false);
     CommsServices& comms = Comms();
     comms.PostAudio("SCANNER_STOP");
-    ICommsScannable* scannable = m_scannableAvailable;
+    ICommsScannable* scannable = GetScannable();
     if (!scannable) return;
     const engine::Vector3 direction =
         scannable->DirectScanBeamToAlignment()
@@ -204,7 +216,7 @@ void CommsStation::DoUpdate(float dt) {
     UpdateScanAlerts();
     AimBeams();
 
-    if (Running(m_scanSkillRecharge) && (!occupant || !m_scannableAvailable)) {
+    if (Running(m_scanSkillRecharge) && (!occupant || !GetScannable())) {
         m_scanSkillRecharge.CancelSkill();
         m_scanSkillRecharge.SkipRecharge();
     }
@@ -225,7 +237,7 @@ void CommsStation::UpdateScanAlerts() {
         else
             crew.RemoveActiveAlert(&m_scanningAlert);
     }
-    const bool ready = m_scannableAvailable && !scanning;
+    const bool ready = GetScannable() && !scanning;
     if (ready != m_showScanReadyAlert) {
         m_showScanReadyAlert = ready;
         if (ready)
@@ -238,13 +250,13 @@ void CommsStation::UpdateScanAlerts() {
 void CommsStation::AimBeams() {
     const engine::Vector3 up = GetTransform().GetUp();
     engine::GameObject* scanner = m_scannerHierarchy.Get();
-    if (scanner && m_scannableAvailable && (m_showingScanningAlert || m_showScanReadyAlert)) {
+    ICommsScannable* scannable = GetScannable();
+    if (scanner && scannable && (m_showingScanningAlert || m_showScanReadyAlert)) {
         engine::Transform& beam = scanner->GetTransform();
         const engine::Vector3 direction =
-            m_scannableAvailable->DirectScanBeamToAlignment()
-                ? (m_scannableAvailable->GetAlignToPosition() - m_scannableAvailable->GetNavigateTowardPosition())
-                      .Normalized()
-                : m_scannableAvailable->GetScanPosition() - beam.GetPosition();
+            scannable->DirectScanBeamToAlignment()
+                ? (scannable->GetAlignToPosition() - scannable->GetNavigateTowardPosition()).Normalized()
+                : scannable->GetScanPosition() - beam.GetPosition();
         if (direction.SqrMagnitude() > 0.0f) beam.SetRotation(engine::Quaternion::LookRotation(direction, up));
     }
     engine::GameObject* hacker = m_hackerHierarchy.Get();

@@ -53,8 +53,10 @@ public:
     void RechargeSkill() override;
 
     // Scanning.
-    void SetScannable(ICommsScannable* scannable) { m_scannableAvailable = scannable; }
-    bool CanScan() const { return m_scannableAvailable != nullptr; }
+    void SetScannable(ICommsScannable* scannable);
+    bool CanScan() const { return GetScannable() != nullptr; }
+    // The scannable set, none once a scannable component it was has gone.
+    ICommsScannable* GetScannable() const;
 
     // Hacking.
     void SetHackable(HackableObject* hackable, bool rechargeAutohackIfCancelled);
@@ -112,6 +114,8 @@ public:
     SystemTimedSkill m_scanSkillRecharge;
     SystemTimedSkill m_autoHackSkillRecharge;
     ICommsScannable* m_scannableAvailable = nullptr;
+    engine::Handle<engine::Component> m_scannableComponent;
+    bool m_scannableIsComponent = false;
     CommsStationRoutes m_routes;
     float m_autoTagTimer = 0.0f;
     StationAlert m_scanningAlert;

@@ -279,6 +279,18 @@ TEST_F(CommsStationTest, ScanAlertsFollowTheScannableAndTheScan) {
     EXPECT_FALSE(world.crew->m_alerts.count(&station->GetScanningAlert()));
 }
 
+class ScannableComponent : public engine::Component, public FakeScannable {};
+
+TEST_F(CommsStationTest, AScannableThatIsDestroyedIsNoLongerHeld) {
+    engine::GameObject* object = world.runtime.CreateGameObject("Beacon", world.scene);
+    station->SetScannable(object->AddComponent<ScannableComponent>());
+    EXPECT_TRUE(station->CanScan());
+    world.runtime.DestroyImmediate(object);
+    EXPECT_FALSE(station->CanScan());
+    station->DoUpdate(0.1f);
+    EXPECT_FALSE(world.crew->m_alerts.count(&station->GetScanReadyAlert()));
+}
+
 TEST_F(CommsStationTest, AnInterruptedScanCostsNoRecharge) {
     FakeScannable scannable;
     station->SetScannable(&scannable);
