@@ -49,6 +49,22 @@ const SpeechRequestTemplate& StationCrewLink::GetTemplate(StationSpeechLine line
             return StaticSpeechSets::PowerNoneOnSystem;
         case StationSpeechLine::SelfDestructInitiated:
             return StaticSpeechSets::SelfDestructInitiated;
+        case StationSpeechLine::AbilityFighterSupport:
+            return StaticSpeechSets::AbilityFighterSupport;
+        case StationSpeechLine::AbilityCruiserSupport:
+            return StaticSpeechSets::AbilityCruiserSupport;
+        case StationSpeechLine::FastestRoute:
+            return StaticSpeechSets::FastestRoute;
+        case StationSpeechLine::SafestRoute:
+            return StaticSpeechSets::SafestRoute;
+        case StationSpeechLine::OnlyRoute:
+            return StaticSpeechSets::OnlyRoute;
+        case StationSpeechLine::ReachedDestination:
+            return StaticSpeechSets::ReachedDestination;
+        case StationSpeechLine::FighterSpotted:
+            return StaticSpeechSets::FighterSpotted;
+        case StationSpeechLine::FighterSpottedAndroid:
+            return StaticSpeechSets::FighterSpottedAndroid;
         case StationSpeechLine::PowerBalanced:
             break;
     }

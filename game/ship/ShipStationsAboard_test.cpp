@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/frame/core/UpdateList.h"
+#include "game/ship/CommsStation.h"
 #include "game/ship/DefenseStation.h"
 #include "game/ship/EngineerStation.h"
 #include "game/ship/IShipTurretWeapon.h"
@@ -60,6 +61,10 @@ TEST_F(ShipStationsAboard, EachStandaloneCrewStationHasItsOwnComponent) {
     EXPECT_NE(dynamic_cast<PilotStation*>(stations->GetPilotStation()), nullptr);
     EXPECT_NE(dynamic_cast<DefenseStation*>(stations->GetSecurityStation()), nullptr);
     EXPECT_NE(dynamic_cast<EngineerStation*>(stations->GetEngineerStation()), nullptr);
+    auto* comms = dynamic_cast<CommsStation*>(stations->GetCommsStation());
+    ASSERT_NE(comms, nullptr);
+    EXPECT_NE(comms->m_hackSpeedSkill, nullptr);
+    EXPECT_TRUE(comms->m_canBeDisabledByHack);
     for (Station* s : {stations->GetFrontWeaponStation(), stations->GetRearWeaponStation(),
                        stations->GetLeftWeaponStation(), stations->GetRightWeaponStation()}) {
         auto* weapon = dynamic_cast<WeaponStation*>(s);

@@ -31,6 +31,14 @@ enum class StationSpeechLine : int {
     PowerBalancedNoGravity,
     PowerNoneOnSystem,
     SelfDestructInitiated,
+    AbilityFighterSupport,
+    AbilityCruiserSupport,
+    FastestRoute,
+    SafestRoute,
+    OnlyRoute,
+    ReachedDestination,
+    FighterSpotted,
+    FighterSpottedAndroid,
 };
 
 // One entry of the mission's alert strip, owned by the station that shows it.

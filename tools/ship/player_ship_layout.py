@@ -97,7 +97,8 @@ STATION_FIELDS = {
 
 # The stations with their own components (the others are plain stations for now).
 WEAPON_STATIONS = ["WeaponFront", "WeaponRear", "WeaponLeft", "WeaponRight"]
-STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStation", "Engineering": "EngineerStation"},
+STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStation", "Engineering": "EngineerStation",
+                           "Comms": "CommsStation"},
                           **{kind: "WeaponStation" for kind in WEAPON_STATIONS})
 # A turret's travel in degrees (yaw either way, pitch down and up) and the share of time the best
 # gunner still aims badly.
@@ -130,6 +131,9 @@ def station_fields(kind, base):
     if kind == "Engineering":
         return {"m_canBeDisabledByHack": True, "m_reactor": reactor,
                 "m_boost2": SKILLS + "Skill_Engineer_Boost2.json", "m_boost3": SKILLS + "Skill_Engineer_Boost3.json"}
+    if kind == "Comms":
+        return {"m_canBeDisabledByHack": True, "m_hackSpeedSkill": SKILLS + "Skill_Grade_HackSpeed.json",
+                "m_numToSpawn": 3, "m_friendlyFighterSpawnDistance": 150.0}
     if kind in WEAPON_STATIONS:
         return {"m_canBeDisabledByHack": True, "m_shipTurret": ref(base, "ShipTurretWeapon"),
                 "m_autoSwitchSkill": SKILLS + "Skill_Weapons_AutoSwitch.json",
