@@ -4,19 +4,6 @@
 #include "game/ship/ShipComputerSpeechHooks.h"
 #include "game/ship/SpeechExternalTrigger.h"
 
-namespace {
-ShipInteriorServices s_default;
-ShipInteriorServices* s_installed = nullptr;
-}  // namespace
-
-ShipInteriorServices& ShipInteriorServices::Get() { return s_installed ? *s_installed : s_default; }
-
-ShipInteriorServices* ShipInteriorServices::Install(ShipInteriorServices* services) {
-    ShipInteriorServices* previous = s_installed;
-    s_installed = services;
-    return previous;
-}
-
 // The ship's own triggers are values of the crew's speech events.
 static_assert(static_cast<int>(ShipSpeechTrigger::OnReactorTakeDamage) ==
               static_cast<int>(SpeechExternalTrigger::OnReactorTakeDamage));

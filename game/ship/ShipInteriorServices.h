@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/InstallableService.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -47,14 +48,9 @@ struct ShipUpgradeStats {
     std::optional<float> m_shieldRechargeDelayModifier;
 };
 
-class ShipInteriorServices {
+class ShipInteriorServices : public engine::InstallableService<ShipInteriorServices> {
 public:
     virtual ~ShipInteriorServices() = default;
-
-    // The one installed, or the quiet default.
-    static ShipInteriorServices& Get();
-    // Answers the one it replaces (nullptr for the default).
-    static ShipInteriorServices* Install(ShipInteriorServices* services);
 
     // Localisation: the display text of a language key.
     virtual std::string GetNamedText(const std::string& key) const { return key; }
