@@ -14,6 +14,7 @@
 #include "engine/model/Model.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/window/GlRenderer.h"
@@ -24,11 +25,14 @@
 #include "game/crew/CharacterGraphics.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/CrewEquipmentCatalogue.h"
+#include "game/crew/CrewEquipmentSetUp.h"
 #include "game/crew/CrewTestWorld.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberDataAsset.h"
+#include "game/frame/content/TexturePool.h"
 #include "game/frame/persistence/JsonSaveReader.h"
+#include "game/frontend/CharacterAvatarPhotoBooth.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomLighting.h"
 
@@ -72,7 +76,8 @@ protected:
     }
 
     // A save record holding the looks and gear of a shipped hand-made character.
-    CrewMemberData& RecordOf(const std::string& look) {
+    // Read into `into` when given (the same record with new looks), else into a new record.
+    CrewMemberData& RecordOf(const std::string& look, CrewMemberData* into = nullptr) {
         auto* data = w->library->Load<CrewMemberDataAsset>("crew/legendary/" + look + ".json");
         EXPECT_NE(data, nullptr) << look;
         nlohmann::json looks = {{"m_modelTypeItem", data->GetModelType()},
@@ -85,8 +90,9 @@ protected:
                                 {"m_hairMeshVariantItem", data->GetHairMeshItem()},
                                 {"m_facialHairMeshVariantItem", data->GetFacialHairMeshItem()}};
         nlohmann::json items = nlohmann::json::array();
-        auto gear = [&](const std::string& id, int variant) {
-            if (id.empty()) return;
+        // A record holds every slot: an empty one wears the slot's none item.
+        auto gear = [&](std::string id, int variant, const char* slot = nullptr) {
+            if (id.empty() && slot) id = std::string("CrewEquipment_") + slot + "_None";
             const CrewEquipmentCatalogueItem* item = w->Gear().GetByName(id);
             ASSERT_NE(item, nullptr) << id;
             items.push_back({{"m_equipmentType", static_cast<int>(item->GetCrewEquipmentType())},
@@ -94,18 +100,21 @@ protected:
                              {"m_variantIndex", variant}});
         };
         gear(data->GetClothing(), data->GetClothingVariantIndex());
-        gear(data->GetHeadGear(), data->GetHeadGearVariantIndex());
-        gear(data->GetGloves(), 0);
-        gear(data->GetHolster(), 0);
-        gear(data->GetBoots(), 0);
+        gear(data->GetHeadGear(), data->GetHeadGearVariantIndex(), "Headgear");
+        gear(data->GetGloves(), 0, "Gloves");
+        gear(data->GetHolster(), 0, "Holster");
+        gear(data->GetBoots(), 0, "Boots");
         nlohmann::json record = {{"m_appearanceSetUp", looks}, {"m_equipmentSetUp", {{"m_allItems", items}}}};
-        records.push_back(std::make_unique<CrewMemberData>());
-        JsonSaveReader(record.dump()).ReadRecord(*records.back());
-        return *records.back();
+        if (!into) {
+            records.push_back(std::make_unique<CrewMemberData>());
+            into = records.back().get();
+        }
+        JsonSaveReader(record.dump()).ReadRecord(*into);
+        return *into;
     }
 
     // A character of the generated parts, turned to face the camera, dressed from `record`.
-    engine::GameObject* Crew(const std::string& name, float x, CrewMemberData& record) {
+    engine::GameObject* Crew(const std::string& name, float x, CrewMemberData* record, int layer = 0) {
         engine::Runtime& rt = w->runtime;
         rt.BeginCreationBatch();
         engine::GameObject* root = rt.CreateGameObject(name, w->scene);
@@ -147,7 +156,12 @@ protected:
         g->m_avatar = avatar;
         rt.EndCreationBatch();
         movement->EnterArea(room);
-        g->SetFromMemberData(record);
+        if (record) g->SetFromMemberData(*record);
+        std::vector<engine::Transform*> all{&root->GetTransform()};
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i]->GetGameObject().SetLayer(layer);
+            for (size_t c = 0; c < all[i]->GetChildCount(); ++c) all.push_back(all[i]->GetChild(c));
+        }
         return root;
     }
 
@@ -181,8 +195,8 @@ protected:
 // Kiri: tan skin, platinum undercut, a white cap, a blue flight suit, no beard. Tobiah: fair
 // skin, bald with a full white beard, grey fatigues, insulated gloves and work boots.
 TEST_F(WindowedShippedCrewLooks, TwoShippedRecordsAreDressedDifferently) {
-    engine::GameObject* kiri = Crew("Kiri", -0.55f, RecordOf("Legendary_Kiri"));
-    engine::GameObject* tobiah = Crew("Tobiah", 0.55f, RecordOf("Legendary_OldTobiah"));
+    engine::GameObject* kiri = Crew("Kiri", -0.55f, &RecordOf("Legendary_Kiri"));
+    engine::GameObject* tobiah = Crew("Tobiah", 0.55f, &RecordOf("Legendary_OldTobiah"));
     const engine::FramePixels f = Draw("shipped-crew-two-records.png");
     const Rgb background{0, 0, 0};
     auto torso = [&](engine::GameObject* c) { return At(f, c, 0.1f, 1.2f); };
@@ -202,6 +216,87 @@ TEST_F(WindowedShippedCrewLooks, TwoShippedRecordsAreDressedDifferently) {
     EXPECT_TRUE(engine::Near(boots(kiri), shin(kiri), 6)) << "no boots, the suit's legs: " << boots(kiri);
     EXPECT_FALSE(engine::Near(hatBrim(kiri), background, 2)) << "the cap";
     EXPECT_TRUE(engine::Near(hatBrim(tobiah), background, 2)) << "bald, no hat: " << hatBrim(tobiah);
+}
+
+// The portrait booth dresses its own character from each record and draws it into the record's
+// texture; the portrait is there at once, filled a frame later, and redrawn after a change.
+TEST_F(WindowedShippedCrewLooks, PortraitsAreDrawnPerRecordAndRedrawnOnRefresh) {
+    constexpr int boothLayer = 20;
+    camera->SetCullingMask(~(1 << boothLayer));
+    engine::Runtime& rt = w->runtime;
+    auto* pool = rt.CreateGameObject("TexturePool", w->scene)->AddComponent<OstervaineCommon::TexturePool>();
+    engine::GameObject* sitter = Crew("Sitter", 100, nullptr, boothLayer);
+    engine::GameObject* boothObject = rt.CreateGameObject("PhotoBooth", w->scene);
+    boothObject->GetTransform().SetPosition({100, 1.72f, -1.0f});
+    auto* boothCamera = boothObject->AddComponent<engine::Camera>();
+    boothCamera->SetFieldOfView(35);
+    boothCamera->SetCullingMask(1 << boothLayer);
+    auto* booth = boothObject->AddComponent<CharacterAvatarPhotoBooth>();
+    booth->m_character = sitter->GetComponent<CharacterGraphics>();
+    booth->m_camera = boothCamera;
+
+    CrewMemberData& kiri = RecordOf("Legendary_Kiri");
+    CrewMemberData& tobiah = RecordOf("Legendary_OldTobiah");
+    engine::Texture* kiriPortrait = kiri.GetPortraitPictureTexture();
+    engine::Texture* tobiahPortrait = tobiah.GetPortraitPictureTexture();
+    ASSERT_NE(kiriPortrait, nullptr);
+    ASSERT_NE(tobiahPortrait, nullptr);
+    EXPECT_NE(kiriPortrait, tobiahPortrait);
+    EXPECT_EQ(kiriPortrait->GetWidth(), 128);
+    EXPECT_EQ(booth->GetQueueLength(), 2u);
+    auto entry = [&](CrewMemberData& r) { return pool->GetAssociatedTexture(r.GetPortraitOwner()); };
+    auto portrait = [&](CrewMemberData& r) {
+        engine::FramePixels p;
+        EXPECT_TRUE(renderer.ReadPixels(*entry(r)->GetRenderTexture(), p.rgba, p.width, p.height));
+        return p;
+    };
+    EXPECT_TRUE(entry(kiri)->IsQueuedForUpdate());
+    Draw("portrait-frame-1.png");
+    Draw("portrait-frame-2.png");
+    Draw("portrait-frame-3.png");
+    EXPECT_TRUE(entry(kiri)->IsReady());
+    EXPECT_TRUE(entry(tobiah)->IsReady());
+    EXPECT_FALSE(boothCamera->IsActiveAndEnabled()) << "nothing left to draw";
+
+    const engine::FramePixels a = portrait(kiri), b = portrait(tobiah);
+    if (const char* folder = std::getenv("VELTRANIX_TEST_SHOTS")) {
+        engine::PngWriter::Write(std::string(folder) + "/portrait-kiri.png", a.width, a.height, a.rgba);
+        engine::PngWriter::Write(std::string(folder) + "/portrait-tobiah.png", b.width, b.height, b.rgba);
+    }
+    const Rgb background = a.At(0, a.height - 1);  // the top left corner
+    EXPECT_GT(a.CountDifferent(0, 0, a.width, a.height, background), 2000) << "a face fills the portrait";
+    int differing = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (!engine::Near(a.At(x, y), b.At(x, y), 20)) ++differing;
+    EXPECT_GT(differing, 1500) << "two records, two faces";
+
+    // Kiri changes into Tobiah's fatigues and takes her cap off, the way the gear screen changes
+    // a record; her refreshed portrait shows it, in the same texture.
+    CrewEquipmentSetUp* gear = CrewEquipmentSetUp::From(kiri.GetEquipment());
+    ASSERT_TRUE(gear->SetItem("CrewEquipment_Clothing_Fatigues", 2));
+    ASSERT_TRUE(gear->SetItem("CrewEquipment_Headgear_None", 0));
+    kiri.RefreshPortrait();
+    EXPECT_TRUE(entry(kiri)->IsQueuedForUpdate());
+    Draw("portrait-refresh-1.png");
+    Draw("portrait-refresh-2.png");
+    EXPECT_TRUE(entry(kiri)->IsReady());
+    EXPECT_EQ(kiri.GetPortraitPictureTexture(), kiriPortrait);
+    const engine::FramePixels redrawn = portrait(kiri);
+    if (const char* folder = std::getenv("VELTRANIX_TEST_SHOTS"))
+        engine::PngWriter::Write(std::string(folder) + "/portrait-kiri-redrawn.png", redrawn.width, redrawn.height,
+                                 redrawn.rgba);
+    int changed = 0, shirtLikeTobiah = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (!engine::Near(a.At(x, y), redrawn.At(x, y), 20)) ++changed;
+    // The bottom rows' middle shows the clothing only (rows count from the bottom).
+    const int shirtRows = 10, x0 = a.width / 2 - 20, x1 = a.width / 2 + 20;
+    for (int y = 0; y < shirtRows; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (engine::Near(b.At(x, y), redrawn.At(x, y), 6)) ++shirtLikeTobiah;
+    EXPECT_GT(changed, 1500);
+    EXPECT_GT(shirtLikeTobiah, (x1 - x0) * shirtRows * 95 / 100);
 }
 
 }  // namespace
