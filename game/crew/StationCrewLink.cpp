@@ -4,6 +4,7 @@
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterMovementController.h"
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewSkillAbilityBool.h"
 #include "game/crew/CrewSkillAbilityFloat.h"
@@ -49,6 +50,14 @@ const SpeechRequestTemplate& StationCrewLink::GetTemplate(StationSpeechLine line
             return StaticSpeechSets::PowerNoneOnSystem;
         case StationSpeechLine::SelfDestructInitiated:
             return StaticSpeechSets::SelfDestructInitiated;
+        case StationSpeechLine::EscapePodStart:
+            return StaticSpeechSets::EscapePodStart;
+        case StationSpeechLine::EscapePodCancel:
+            return StaticSpeechSets::EscapePodCancel;
+        case StationSpeechLine::FinishedInMedbay:
+            return StaticSpeechSets::FinishedInMedbay;
+        case StationSpeechLine::FinishedInMedbayWillReturn:
+            return StaticSpeechSets::FinishedInMedbayWillReturn;
         case StationSpeechLine::PowerBalanced:
             break;
     }
@@ -129,6 +138,11 @@ float StationCrewLink::GetStartingHealth(const InteractiveItemUser* character) c
 
 void StationCrewLink::Heal(InteractiveItemUser* character, float amount) {
     if (CharacterHealthState* health = HealthOf(character)) health->Heal(amount);
+}
+
+void StationCrewLink::SetEscapePod(InteractiveItemUser* character, engine::Transform* attach) {
+    if (const CharacterAvatar* avatar = AsAvatar(character))
+        if (CharacterMovementController* movement = avatar->GetMovementController()) movement->SetEscapePod(attach);
 }
 
 void StationCrewLink::SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) {

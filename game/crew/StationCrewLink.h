@@ -31,6 +31,7 @@ public:
     float GetCurrentHealthTotal(const InteractiveItemUser* character) const override;
     float GetStartingHealth(const InteractiveItemUser* character) const override;
     void Heal(InteractiveItemUser* character, float amount) override;
+    void SetEscapePod(InteractiveItemUser* character, engine::Transform* attach) override;
 
     void SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) override;
 };

@@ -19,6 +19,7 @@ public:
     bool IsShipLanded() const override { return landed; }
     bool AreUnreliableSystemsBlocked() const override { return unreliableBlocked; }
     bool IsInBlackHoleArea() const override { return blackHole; }
+    bool DoesAreaBlockCallInSkills() const override { return blockCallIn; }
     int GetOnBoardFireCount() const override { return fires; }
     bool ShouldShowSystemUIOverlays() const override { return showOverlays; }
     ShipUpgradeStats GetEquippedUpgrade(const engine::Component*) const override { return upgrade; }
@@ -47,6 +48,7 @@ public:
     bool beamDisabled = false;
     bool unreliableBlocked = false;
     bool blackHole = false;
+    bool blockCallIn = false;
     int fires = 0;
     bool showOverlays = true;
     ShipUpgradeStats upgrade;
