@@ -4,6 +4,7 @@
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewSkillAbilityBool.h"
@@ -14,6 +15,7 @@
 #include "game/crew/StaticSpeechSets.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/PreProcessedString.h"
+#include "game/ship/Station.h"
 
 VX_REGISTER_COMPONENT(StationCrewLink);
 
@@ -143,6 +145,20 @@ void StationCrewLink::Heal(InteractiveItemUser* character, float amount) {
 void StationCrewLink::SetEscapePod(InteractiveItemUser* character, engine::Transform* attach) {
     if (const CharacterAvatar* avatar = AsAvatar(character))
         if (CharacterMovementController* movement = avatar->GetMovementController()) movement->SetEscapePod(attach);
+}
+
+void StationCrewLink::LeaveStation(InteractiveItemUser* character) {
+    const CharacterAvatar* avatar = AsAvatar(character);
+    CharacterInMissionController* controller = avatar ? avatar->GetInMissionController() : nullptr;
+    if (controller && character->GetCurrentStation())
+        controller->LeaveStation(character->GetCurrentStation(), false, false);
+}
+
+void StationCrewLink::OrderToStation(InteractiveItemUser* character, Station* station) {
+    CharacterAvatar* avatar = AsAvatar(character);
+    CharacterInMissionController* controller = avatar ? avatar->GetInMissionController() : nullptr;
+    const InteractiveItem::InteractionOption* option = station ? station->GetInteraction(character) : nullptr;
+    if (controller && option) controller->GiveInteractionOrder(station->CreateContract(character, *option));
 }
 
 void StationCrewLink::SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) {

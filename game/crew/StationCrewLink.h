@@ -32,6 +32,8 @@ public:
     float GetStartingHealth(const InteractiveItemUser* character) const override;
     void Heal(InteractiveItemUser* character, float amount) override;
     void SetEscapePod(InteractiveItemUser* character, engine::Transform* attach) override;
+    void LeaveStation(InteractiveItemUser* character) override;
+    void OrderToStation(InteractiveItemUser* character, Station* station) override;
 
     void SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) override;
 };

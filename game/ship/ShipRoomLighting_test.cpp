@@ -224,3 +224,34 @@ TEST_F(ShipAlarmRooms, WarningGivesWayToTheBreachAlarmInOneFrameAndStopsWhenAllI
 }
 
 }  // namespace
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Transform.h"
+#include "game/ship/ShipSystems.h"
+
+namespace {
+
+// The shipped ship: its rooms carry their configurations, and an alert on the bridge turns only
+// the bridge's light to the alert light.
+TEST(ShipRoomLightingAboard, AnAlertOnTheBridgeLightsOnlyTheBridge) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    engine::GameObject* ship = content.Instantiate(*content.Load<engine::Template>("templates/ship/PlayerShip01.json"));
+    ship->SetActive(true);
+    auto room = [&](const char* name) {
+        return ship->GetTransform().Find(std::string("Rooms/") + name)->GetGameObject().GetComponent<ShipRoomArea>();
+    };
+    ShipRoomArea* bridge = room("Bridge");
+    ShipRoomArea* engineering = room("Engineering");
+    runtime.StepFrames(2, 0.1);
+    const ShipRoomLightingConfiguration* normal = bridge->GetLighting()->GetCurrentLightingConfig();
+    ASSERT_NE(normal, nullptr);
+    bridge->SetAlert();
+    runtime.StepFrames(10, 0.1);
+    EXPECT_EQ(bridge->GetLighting()->GetCurrentLightingConfig(), bridge->GetLighting()->m_standardAlert);
+    EXPECT_GT(bridge->GetHighlightLighting().r, bridge->GetHighlightLighting().g);
+    EXPECT_EQ(engineering->GetLighting()->GetCurrentLightingConfig(), engineering->GetLighting()->m_defaultLighting);
+}
+
+}  // namespace

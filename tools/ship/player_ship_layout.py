@@ -96,7 +96,8 @@ STATION_FIELDS = {
 
 # The stations with their own components (the others are plain stations for now).
 WEAPON_STATIONS = ["WeaponFront", "WeaponRear", "WeaponLeft", "WeaponRight"]
-STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStation", "Engineering": "EngineerStation"},
+STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStation", "Engineering": "EngineerStation",
+                           "Medical": "MedicalBayStation", "CargoBay": "TractorBeamStation"},
                           **{kind: "WeaponStation" for kind in WEAPON_STATIONS})
 # A turret's travel in degrees (yaw either way, pitch down and up) and the share of time the best
 # gunner still aims badly.
@@ -126,6 +127,8 @@ def station_fields(kind, base):
                               for i in range(player_ship_systems.SHIELD_SECTIONS)],
                 "m_shieldGeneratorHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
                 "m_shieldRecharger": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower")}
+    if kind == "CargoBay":
+        return {"m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam")}
     if kind == "Engineering":
         return {"m_canBeDisabledByHack": True, "m_reactor": reactor,
                 "m_boost2": SKILLS + "Skill_Engineer_Boost2.json", "m_boost3": SKILLS + "Skill_Engineer_Boost3.json"}
@@ -170,6 +173,27 @@ CARGO_DOOR_TINT = (1.0, 0.25, 0.2, 1)
 AIRLOCK_TINT = (0.3, 0.95, 0.95, 1)
 DOOR_TINT = (1.9, 1.4, 0.4, 1)
 CONSOLE_TINT = (1.2, 1.3, 1.5, 1)
+
+
+# The room lights: one configuration asset per situation a room can be in.
+LIGHTING = "ship/lighting/RoomLighting_"
+ROOM_LIGHTING_CONFIGS = {
+    "m_defaultLighting": "Default", "m_stealthLighting": "Stealth", "m_standardAlert": "StandardAlert",
+    "m_lowOxygenAlert": "LowOxygen", "m_lowOxygenFatalAlert": "LowOxygenFatal",
+    "m_subCriticalAlert": "SubCritical", "m_subCriticalWithLowOxygenAlert": "SubCriticalLowOxygen",
+    "m_criticalAlert": "Critical",
+}
+# Purge groups: name and rooms; the defence panel addresses them by index.
+PURGE_GROUPS = [("CargoBay", ["CargoBay"]), ("MedicalBay", ["MedicalBay"]), ("EscapePodBay", ["EscapePodBay"])]
+
+
+def room_lighting_fields(name):
+    fields = {field: LIGHTING + config + ".json" for field, config in ROOM_LIGHTING_CONFIGS.items()}
+    fields.update({"m_shipRoomAtmosphere": ref("Rooms/" + name, "ShipRoomAtmosphere"),
+                   "m_reactor": ref("Systems/Reactor", "ShipReactor"),
+                   "m_relatedRoom": ref("Rooms/" + name, "ShipRoomArea"),
+                   "m_motionController": ref("Flight", "PlayerShipMotionControl")})
+    return fields
 
 
 def ref(path, component=None):
@@ -381,7 +405,7 @@ def build():
         rooms.append(obj(name, (cx, ROOM_HEIGHT / 2, cz), [
             box((0, 0, 0), (x1 - x0, ROOM_HEIGHT, z1 - z0), trigger=True),
             {"type": "ShipRoomArea", "fields": fields},
-            {"type": "ShipRoomLighting"},
+            {"type": "ShipRoomLighting", "fields": room_lighting_fields(name)},
             {"type": "ShipRoomAtmosphere"},
         ], [obj("RoomPosition", (0, -ROOM_HEIGHT / 2, 0))]))
     children.append(obj("Rooms", children=rooms))
@@ -506,13 +530,25 @@ def build():
         ("TractorBeam", "TractorBeam"), ("FireManager", "OnBoardFireManager"), ("CCTV", "ShipCCTVCameras"),
         ("OxygenSystem", "ShipSystemHealth"), ("LeftEngineHealth", "ShipSystemHealth"),
         ("RightEngineHealth", "ShipSystemHealth"), ("ShieldRecharger", "ShipShieldRechargeReactorPower"),
-        ("EngineBoarding", "EngineBoardingConfig"),
+        ("EngineBoarding", "EngineBoardingConfig"), ("Alarm", "ShipAlarm"), ("EMP", "EMPController"),
+        ("ReactorExplode", "PlayerShipReactorExplode"),
     ]
     shields = ["Shield%d" % i for i in range(4)]
     conduits = ["PowerConduit%d" % i for i in range(4)]
     # The air and the gravity read their own system's health (and the gravity its power).
     system_fields = {
         "EnvironmentalControls": {"m_systemHealth": ref("Systems/OxygenSystem", "ShipSystemHealth")},
+        "PurgeSystem": {"m_purgeCountdown": 5.0, "m_purgeDrainTime": 8.0,
+                        "m_purgeConfigs": [{"m_purgeConfigName": group,
+                                            "m_rooms": [ref("Rooms/" + r, "ShipRoomArea") for r in rooms]}
+                                           for group, rooms in PURGE_GROUPS],
+                        "m_shipMotionControl": ref("Flight", "PlayerShipMotionControl"),
+                        "m_reactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor")},
+        "Alarm": {"m_allRooms": [ref("Rooms/" + n, "ShipRoomArea") for n in ROOM_ORDER],
+                  "m_warningAlarm": {"m_alarmStart": "ALARM_WARNING_START", "m_alarmStop": "ALARM_WARNING_STOP"},
+                  "m_breachAlarm": {"m_alarmStart": "ALARM_BREACH_START", "m_alarmStop": "ALARM_BREACH_STOP"}},
+        "EMP": {"m_ship": ref("", "ShipSystems")},
+        "ReactorExplode": {},
         "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
                              "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
     }
