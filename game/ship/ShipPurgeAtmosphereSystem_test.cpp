@@ -194,3 +194,43 @@ TEST_F(ShipPurgeAtmosphere, CrewInTheGroupRaiseTheirOwnLine) {
 }
 
 }  // namespace
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/ship/ShipSystems.h"
+
+namespace {
+
+// The shipped ship's cargo-bay group: its door to the corridor is locked and the hull door opens
+// to space for the drain; afterwards both are back as they were.
+TEST(ShipPurgeAtmosphereAboard, TheCargoBayGroupSealsOpensAndRecloses) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    ShipInteriorTestServices services;
+    engine::GameObject* copy = content.Instantiate(*content.Load<engine::Template>("templates/ship/PlayerShip01.json"));
+    copy->SetActive(true);
+    ShipSystems* ship = copy->GetComponent<ShipSystems>();
+    ShipPurgeAtmosphereSystem* purge = ship->GetPurgeSystem();
+    ASSERT_NE(purge, nullptr);
+    ASSERT_FALSE(purge->GetPurgeConfigs().empty());
+    ASSERT_EQ(purge->GetPurgeConfigs()[0].m_purgeConfigName, "CargoBay");
+    auto* cargoDoor = copy->GetTransform().Find("Doors/Door_CargoBay")->GetGameObject().GetComponent<ShipOpenableDoor>();
+    ShipExternalDoor* hull = ship->GetCargoBayDoor();
+    // The ship starts landed; the purge needs it in flight.
+    purge->m_shipMotionControl = copy->AddComponent<station_test::FakeFlight>();
+    runtime.StepFrames(1, 0.1);
+    purge->PurgeRooms(0);
+    ASSERT_EQ(purge->GetState(), ShipPurgeAtmosphereSystem::PurgeState::CountingDown);
+    runtime.StepFrames(60, 0.1);
+    ASSERT_EQ(purge->GetState(), ShipPurgeAtmosphereSystem::PurgeState::Purging);
+    EXPECT_TRUE(cargoDoor->IsLocked());
+    EXPECT_TRUE(hull->IsOpen());
+    runtime.StepFrames(90, 0.1);
+    EXPECT_EQ(purge->GetState(), ShipPurgeAtmosphereSystem::PurgeState::Ready);
+    EXPECT_FALSE(cargoDoor->IsLocked());
+    EXPECT_FALSE(hull->IsOpen());
+}
+
+}  // namespace
