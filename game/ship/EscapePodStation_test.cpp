@@ -116,3 +116,35 @@ TEST_F(EscapePods, TheCountdownLaunchesAndTheOccupantCannotGetOut) {
 }
 
 }  // namespace
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Transform.h"
+#include "game/ship/ShipStations.h"
+#include "game/ship/ShipSystems.h"
+
+namespace {
+
+// The shipped ship's two pods register with the ship once each and launch through one hatch.
+TEST(EscapePodsAboard, BothPodsRegisterAndShareTheOuterHatch) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    station_test::World world;
+    world.runtime.SetContent(&content);
+    engine::GameObject* copy = content.Instantiate(*content.Load<engine::Template>("templates/ship/PlayerShip01.json"));
+    copy->SetActive(true);
+    world.runtime.StepFrames(1, 0.1);
+    const ShipStations* stations = copy->GetComponent<ShipSystems>()->GetShipStations();
+    ASSERT_EQ(stations->GetEscapePodStations().size(), 2u);
+    auto* outer =
+        copy->GetTransform().Find("EscapePodExternalHatch")->GetGameObject().GetComponent<EscapePodExternalHatch>();
+    for (const auto& handle : stations->GetEscapePodStations()) {
+        auto* pod = dynamic_cast<EscapePodStation*>(handle.Get());
+        ASSERT_NE(pod, nullptr);
+        world.Seat(pod, "Evacuee");
+        pod->EjectPod();
+    }
+    world.runtime.StepFrames(1, 0.1);
+    EXPECT_TRUE(outer->IsHatchOpen());
+    EXPECT_EQ(outer->m_allLaunches.size(), 2u);
+}
+
+}  // namespace

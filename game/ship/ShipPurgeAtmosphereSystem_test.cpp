@@ -216,7 +216,8 @@ TEST(ShipPurgeAtmosphereAboard, TheCargoBayGroupSealsOpensAndRecloses) {
     ASSERT_NE(purge, nullptr);
     ASSERT_FALSE(purge->GetPurgeConfigs().empty());
     ASSERT_EQ(purge->GetPurgeConfigs()[0].m_purgeConfigName, "CargoBay");
-    auto* cargoDoor = copy->GetTransform().Find("Doors/Door_CargoBay")->GetGameObject().GetComponent<ShipOpenableDoor>();
+    auto* cargoDoor =
+        copy->GetTransform().Find("Doors/Door_CargoBay")->GetGameObject().GetComponent<ShipOpenableDoor>();
     ShipExternalDoor* hull = ship->GetCargoBayDoor();
     // The ship starts landed; the purge needs it in flight.
     purge->m_shipMotionControl = copy->AddComponent<station_test::FakeFlight>();

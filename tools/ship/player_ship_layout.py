@@ -64,7 +64,11 @@ STATIONS = {
     "CargoBay": ("CargoBay", 5.0, -1.0, 0.0),
     "WeaponRight": ("CargoBay", 8.2, -6.2, 90.0),
     "WeaponLeft": ("EscapePodBay", -6.2, 3.6, -90.0),
+    # The escape pods share one outer hatch in the hull.
+    "EscapePod0": ("EscapePodBay", -6.2, 6.2, -90.0),
+    "EscapePod1": ("EscapePodBay", -4.2, 2.8, 180.0),
 }
+ESCAPE_PODS = ["EscapePod0", "EscapePod1"]
 
 # The grid covers the interior; square (0, 0) sits at the start corner. Its squares are baked
 # into TACTICAL_GRID_PATH by "gridbake".
@@ -97,7 +101,8 @@ STATION_FIELDS = {
 # The stations with their own components (the others are plain stations for now).
 WEAPON_STATIONS = ["WeaponFront", "WeaponRear", "WeaponLeft", "WeaponRight"]
 STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStation", "Engineering": "EngineerStation",
-                           "Medical": "MedicalBayStation", "CargoBay": "TractorBeamStation"},
+                           "Medical": "MedicalBayStation", "CargoBay": "TractorBeamStation",
+                           **{pod: "EscapePodStation" for pod in ESCAPE_PODS}},
                           **{kind: "WeaponStation" for kind in WEAPON_STATIONS})
 # A turret's travel in degrees (yaw either way, pitch down and up) and the share of time the best
 # gunner still aims badly.
@@ -127,6 +132,8 @@ def station_fields(kind, base):
                               for i in range(player_ship_systems.SHIELD_SECTIONS)],
                 "m_shieldGeneratorHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
                 "m_shieldRecharger": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower")}
+    if kind in ESCAPE_PODS:
+        return {"m_podHatch": ref(base + "/Hatch", "EscapePodHatch"), "m_shipMotionControl": flight}
     if kind == "CargoBay":
         return {"m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam")}
     if kind == "Engineering":
@@ -147,7 +154,11 @@ def station_fields(kind, base):
 
 
 def station_children(kind):
-    """The turret's yaw and pitch nodes with the muzzle, and where an overdriven gun starts a fire."""
+    """The turret's yaw and pitch nodes with the muzzle, and where an overdriven gun starts a fire;
+    a pod's inner hatch."""
+    if kind in ESCAPE_PODS:
+        return [obj("Hatch", components=[{"type": "EscapePodHatch", "fields": {
+            "m_externalHatch": ref("EscapePodExternalHatch", "EscapePodExternalHatch")}}])]
     if kind not in WEAPON_STATIONS:
         return []
     return [obj("TurretYaw", TURRET_MUZZLE, children=[obj("TurretPitch", children=[obj("Muzzle")])]),
@@ -465,7 +476,7 @@ def build():
         base = "Stations/" + kind
         component = STATION_COMPONENTS.get(kind, "Station")
         fields = {
-            "m_stationType": kind,
+            "m_stationType": "EscapePod" if kind in ESCAPE_PODS else kind,
             "m_enterStationTrigger": "EnterStation",
             "m_exitStationTrigger": "ExitStation",
             "m_associatedRoleType": STATION_ROLES.get(kind),
@@ -488,6 +499,7 @@ def build():
     registry["m_startingStations"] = [ref("Stations/" + kind, STATION_COMPONENTS.get(kind, "Station"))
                                       for kind in STATION_ROLES]
     children.append(obj("Stations", components=[{"type": "ShipStations", "fields": registry}], children=stations))
+    children.append(obj("EscapePodExternalHatch", (-7.5, 0, 6.4), [{"type": "EscapePodExternalHatch"}]))
 
     racks = []
     for i, (room, x, z) in enumerate(RACKS):
