@@ -94,6 +94,22 @@ TEST_F(EscapePods, AForbiddingAreaOrAnEmptyPodCallsItOffToo) {
     EXPECT_EQ(pods[1]->GetState(), State::Normal);
 }
 
+// While the away team is out, the ship's own crew cannot take the pods.
+TEST_F(EscapePods, TheShipsCrewCannotUseThePodsWhileTheAwayTeamIsOut) {
+    struct AwayCrew : station_test::FakeCrew {
+        bool IsShipCrewDuringAwayTeam(const InteractiveItemUser*) const override { return away; }
+        bool away = true;
+    };
+    world.crew->GetGameObject().SetActive(false);
+    auto* crew = world.Make<AwayCrew>("AwayCrew");
+    ship_test::TestUser* member = world.MakeCharacter("Member");
+    pods[0]->StartLeavingStation(occupants[0]);
+    pods[0]->FinishLeavingStation(occupants[0]);
+    EXPECT_EQ(pods[0]->GetInteraction(member), nullptr);
+    crew->away = false;
+    EXPECT_NE(pods[0]->GetInteraction(member), nullptr);
+}
+
 TEST_F(EscapePods, TheCountdownLaunchesAndTheOccupantCannotGetOut) {
     pods[0]->m_countdownTime = 1.0f;
     pods[0]->EjectPod();

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioLayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "game/frame/FlashManager.h"
 #include "game/ship/BreachPoint.h"
 #include "game/ship/ShipAlarm.h"
 #include "game/ship/ShipReactor.h"
@@ -156,6 +157,29 @@ TEST_F(ShipRoomLightingRoom, AnAlertBlendsToItsLightOverHalfASecondIntoTheMeshes
     runtime.StepFrames(5, 0.125);
     EXPECT_EQ(lighting->GetCurrentHighlight(), last) << "a steady light keeps the last blend frame";
     EXPECT_EQ(mesh->GetPropertyBlock().GetColor("_ShadowColorPRD"), last);
+}
+
+// A flashing object keeps its own block: the room's colours go into it beside its flash, and the
+// room's shared block is not given to it.
+TEST_F(ShipRoomLightingRoom, FlashingObjectsKeepTheirFlashAndTakeTheRoomsColours) {
+    engine::GameObject* flashing = runtime.CreateGameObject("Panel");
+    auto* flashed = flashing->AddComponent<engine::Renderer>();
+    auto* flash = flashing->AddComponent<FlashManager>();
+    flash->m_toFlash.emplace_back(flashed);
+    auto* wall = runtime.CreateGameObject("Wall")->AddComponent<engine::Renderer>();
+    lighting->m_meshes = {wall, flashed};
+    lighting->m_flashableObjects.emplace_back(flash);
+    runtime.StepFrames(1, 0.125);  // set-up
+    engine::MaterialPropertyBlock own;
+    own.SetColor("_FlashAddition", {0.5f, 0, 0, 1});
+    flashed->SetPropertyBlock(own);
+    room->SetAlert();
+    runtime.StepFrames(3, 0.125);
+    EXPECT_EQ(lighting->m_meshesWithoutFlashableObjects.size(), 1u);
+    EXPECT_EQ(flashed->GetPropertyBlock().GetColor("_FlashAddition"), engine::Color(0.5f, 0, 0, 1));
+    EXPECT_EQ(flashed->GetPropertyBlock().GetColor("_HighlightColorPRD"), lighting->GetCurrentHighlight());
+    EXPECT_EQ(wall->GetPropertyBlock().GetColor("_HighlightColorPRD"), lighting->GetCurrentHighlight());
+    EXPECT_FALSE(wall->GetPropertyBlock().GetColor("_FlashAddition") == engine::Color(0.5f, 0, 0, 1));
 }
 
 // pulseRate p: a triangle wave 0 -> p -> 0 repeating every 2p; a linear curve leaves it as it is.
