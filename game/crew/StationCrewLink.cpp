@@ -1,8 +1,11 @@
 #include "game/crew/StationCrewLink.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterGraphics.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
@@ -159,6 +162,12 @@ void StationCrewLink::OrderToStation(InteractiveItemUser* character, Station* st
     CharacterInMissionController* controller = avatar ? avatar->GetInMissionController() : nullptr;
     const InteractiveItem::InteractionOption* option = station ? station->GetInteraction(character) : nullptr;
     if (controller && option) controller->GiveInteractionOrder(station->CreateContract(character, *option));
+}
+
+void StationCrewLink::ReduceCharredLook(InteractiveItemUser* character, float amount) {
+    const CharacterAvatar* avatar = AsAvatar(character);
+    if (CharacterGraphics* graphics = avatar ? avatar->GetGraphics() : nullptr)
+        graphics->SetCharredAmount(std::clamp(graphics->GetCharredAmount() - amount, 0.0f, 1.0f));
 }
 
 void StationCrewLink::SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) {

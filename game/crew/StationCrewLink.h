@@ -34,6 +34,7 @@ public:
     void SetEscapePod(InteractiveItemUser* character, engine::Transform* attach) override;
     void LeaveStation(InteractiveItemUser* character) override;
     void OrderToStation(InteractiveItemUser* character, Station* station) override;
+    void ReduceCharredLook(InteractiveItemUser* character, float amount) override;
 
     void SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) override;
 };

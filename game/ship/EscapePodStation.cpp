@@ -106,8 +106,14 @@ void EscapePodStation::DoLaunch() {
 
 void EscapePodStation::OnEjectComplete() { m_currentState = State::Launched; }
 
+// Brought back aboard, the occupant is let go by the pod and gets out.
 void EscapePodStation::OnTractorBeamRelease(bool isInShip) {
     m_currentState = isInShip ? State::Retrieved : State::Launched;
+    if (!isInShip) return;
+    if (InteractiveItemUser* occupant = GetOccupiedBy()) {
+        GetCrewServices().SetEscapePod(occupant, nullptr);
+        GetCrewServices().LeaveStation(occupant);
+    }
 }
 
 void EscapePodStation::Update() {

@@ -110,6 +110,30 @@ TEST_F(EscapePods, TheShipsCrewCannotUseThePodsWhileTheAwayTeamIsOut) {
     EXPECT_NE(pods[0]->GetInteraction(member), nullptr);
 }
 
+// Brought back aboard by the beam, the pod lets its occupant go and the occupant gets out.
+TEST_F(EscapePods, ARetrievedPodLetsItsOccupantOut) {
+    struct RetrievingCrew : station_test::FakeCrew {
+        void SetEscapePod(InteractiveItemUser*, engine::Transform* attach) override { attached = attach != nullptr; }
+        void LeaveStation(InteractiveItemUser*) override { ++leaves; }
+        bool attached = false;
+        int leaves = 0;
+    };
+    world.crew->GetGameObject().SetActive(false);
+    auto* crew = world.Make<RetrievingCrew>("RetrievingCrew");
+    pods[0]->m_attachTransform = &pods[0]->GetTransform();
+    pods[0]->m_countdownTime = 0.1f;
+    pods[0]->EjectPod();
+    Step(1);
+    ASSERT_EQ(pods[0]->GetState(), State::Launching);
+    EXPECT_TRUE(crew->attached);
+    pods[0]->OnEjectComplete();
+    pods[0]->OnTractorBeamRelease(false);
+    EXPECT_EQ(crew->leaves, 0) << "still out in space";
+    pods[0]->OnTractorBeamRelease(true);
+    EXPECT_FALSE(crew->attached);
+    EXPECT_EQ(crew->leaves, 1);
+}
+
 TEST_F(EscapePods, TheCountdownLaunchesAndTheOccupantCannotGetOut) {
     pods[0]->m_countdownTime = 1.0f;
     pods[0]->EjectPod();

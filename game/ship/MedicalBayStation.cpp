@@ -16,6 +16,7 @@ MedicalBayStation::MedicalBayStation() { m_stationType = ShipStations::StationTy
 
 void MedicalBayStation::VisitFields(engine::FieldVisitor& v) {
     Station::VisitFields(v);
+    engine::Field(v, "m_antiCharTime", m_antiCharTime);
     engine::Field(v, "m_systemReference", m_systemReference);
     engine::Field(v, "m_balance", m_balance);
     engine::Field(v, "m_doorAnimator", m_doorAnimator);
@@ -34,6 +35,7 @@ void MedicalBayStation::Start() {
     m_capacity = upgrade.m_medBayCapacity.value_or(m_capacity);
     m_healRate = upgrade.m_medBaySpeed.value_or(m_healRate);
     m_remainingCapacity = m_capacity;
+    m_antiCharRate = m_antiCharTime > 0.0f ? 1.0f / m_antiCharTime : 0.0f;
     services.SetBalanceInfluencerValue(m_balance.Get(), -1.0f);
     SetDoorOpen(true);
     auto post = [this](const char* event) {
@@ -108,6 +110,7 @@ void MedicalBayStation::Update() {
         m_remainingCapacity -= amount;
         ShipInteriorServices::Get().SetBalanceInfluencerValue(m_balance.Get(), GetCapacityNormalised() * 2.0f - 1.0f);
         crew.Heal(occupant, amount);
+        crew.ReduceCharredLook(occupant, m_antiCharRate * static_cast<float>(engine::Time::DeltaTime()));
     }
 
     if (crew.GetCurrentHealthTotal(occupant) >= crew.GetStartingHealth(occupant) || m_remainingCapacity <= 0.0f) {

@@ -37,6 +37,9 @@ public:
     engine::Handle<engine::Animator> m_doorAnimator;
     // The object its sounds are posted on; the bay itself when none.
     engine::Handle<engine::GameObject> m_voice;
+    // Seconds to clear a fully charred look.
+    float m_antiCharTime = 3.0f;
+    float m_antiCharRate = 1.0f / 3.0f;
     float m_capacity = 500.0f;
     float m_healRate = 5.0f;
     float m_remainingCapacity = 500.0f;

@@ -13,6 +13,8 @@ public:
     void LeaveStation(InteractiveItemUser* c) override { ++m_leaves; }
     void OrderToStation(InteractiveItemUser* c, Station* s) override { m_orders.push_back(s); }
     void SetHealingFlash(InteractiveItemUser*, bool on) override { m_flash = on; }
+    void ReduceCharredLook(InteractiveItemUser*, float amount) override { m_uncharred += amount; }
+    float m_uncharred = 0.0f;
     int m_leaves = 0;
     std::vector<Station*> m_orders;
     bool m_flash = false;
@@ -62,6 +64,7 @@ TEST_F(MedicalBay, HealsFromItsCapacityThenSendsThePatientBack) {
     EXPECT_FLOAT_EQ(Healed(), 20.0f) << "10 a second for 2 s";
     EXPECT_FLOAT_EQ(bay->GetRemainingCapacity(), 80.0f);
     EXPECT_TRUE(crew->m_flash);
+    EXPECT_NEAR(crew->m_uncharred, 2.0f / 3.0f, 1e-5f) << "a full char clears in 3 s";
     EXPECT_TRUE(crew->m_orders.empty());
 
     crew->m_health[patient].current = 100.0f;

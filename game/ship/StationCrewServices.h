@@ -95,8 +95,9 @@ public:
     virtual void LeaveStation(InteractiveItemUser* character) {}
     // The character is ordered to use the station (a new contract there).
     virtual void OrderToStation(InteractiveItemUser* character, Station* station) {}
-    // The medical bay's healing glow on the character.
+    // The medical bay's healing glow on the character, and its charred look fading (kept in 0..1).
     virtual void SetHealingFlash(InteractiveItemUser* character, bool on) {}
+    virtual void ReduceCharredLook(InteractiveItemUser* character, float amount) {}
 
     // A level-0 fire on the ship's grid square holding the ship-local point.
     virtual void SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) {}
