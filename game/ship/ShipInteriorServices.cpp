@@ -1,6 +1,8 @@
 #include "game/ship/ShipInteriorServices.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/text/Utf16.h"
+#include "game/ship/PlayerShipReactorExplode.h"
 #include "game/ship/ShipComputerSpeechHooks.h"
 #include "game/ship/SpeechExternalTrigger.h"
 
@@ -38,4 +40,12 @@ void ShipInteriorServices::ShipComputerSpeech(const std::string& line) {
         computer->DoOyxgenSystem();
     else if (line == "GravitySystem")
         computer->DoGravitySystem();
+}
+
+void ShipInteriorServices::ExplodeReactor(std::function<void()> onFinished) {
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    if (PlayerShipReactorExplode* explode = runtime ? runtime->FindObjectOfType<PlayerShipReactorExplode>() : nullptr)
+        explode->Explode(std::move(onFinished));
+    else
+        onFinished();
 }
