@@ -19,6 +19,7 @@
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomLighting.h"
+#include "game/ship/ShipRoomLightingConfiguration.h"
 
 namespace {
 
@@ -143,6 +144,37 @@ TEST_F(WindowedCharacterGraphics, TheRoomTintsTheCrewAndCharringDarkensOnlyTheBu
     a.graphics->SetCharredAmount(0.0f);
     f = Draw("crew-healed.png");
     EXPECT_TRUE(engine::Near(Torso(f, a), plainA, 6)) << plainA << " -> " << Torso(f, a);
+}
+
+// The room's own lighting at work: raising the room's alert picks its alert light, which blends
+// in over half a second and tints the crew red.
+TEST_F(WindowedCharacterGraphics, AnAlertTurnsTheRoomLightsRed) {
+    auto light = [](engine::Color highlight) {
+        auto config = std::make_unique<ShipRoomLightingConfiguration>();
+        config->characterRim = ColorGradient({{{0, 0, 0, 1}, 0.0f}}, {});
+        config->highlights = ColorGradient({{highlight, 0.0f}}, {});
+        config->shadow = ColorGradient({{{1, 1, 1, 1}, 0.0f}}, {});
+        return config;
+    };
+    const auto normal = light({0.5f, 0.5f, 0.5f, 1}), alert = light({0.9f, 0.3f, 0.3f, 1});
+    lighting->m_defaultLighting = normal.get();
+    lighting->m_currentLighting = normal.get();
+    lighting->m_standardAlert = alert.get();
+    lighting->m_relatedRoom = room;
+    engine::FramePixels f = Draw("room-alert-off.png");
+    const Rgb plainFace = Face(f, a);
+
+    room->SetAlert();
+    for (int i = 0; i < 20; ++i) Draw("room-alert-blending.png");
+    f = Draw("room-alert-on.png");
+    EXPECT_EQ(lighting->GetCurrentLightingConfig(), alert.get());
+    EXPECT_GT(Face(f, a).r, plainFace.r + 10) << plainFace << " -> " << Face(f, a);
+    EXPECT_LT(Face(f, a).g, plainFace.g - 10) << plainFace << " -> " << Face(f, a);
+
+    room->RemoveAlert();
+    for (int i = 0; i < 20; ++i) Draw("room-alert-blending.png");
+    f = Draw("room-alert-over.png");
+    EXPECT_TRUE(engine::Near(Face(f, a), plainFace, 12)) << plainFace << " -> " << Face(f, a);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "engine/content/TemplateData.h"
 #include "engine/content/TypeNames.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Texture.h"
+#include "engine/sprites/PngImage.h"
 
 namespace engine {
 
@@ -49,6 +51,8 @@ AssetLoader::~AssetLoader() = default;
 bool AssetLoader::IsAssetPath(const std::string& path) {
     if (ContentFile::HasExtension(path, ".txt")) return true;
     if (ContentFile::HasExtension(path, ".gltf") || ContentFile::HasExtension(path, ".glb")) return true;
+    // Pictures elsewhere (sprite sheets) belong to the asset that reads them.
+    if (ContentFile::HasExtension(path, ".png")) return ContentFile::TopFolder(path) == "textures";
     return ContentFile::HasExtension(path, ".json") && ContentFile::TopFolder(path) != "scenes";
 }
 
@@ -104,6 +108,18 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
                 entry.asset = std::move(model);
             } else {
                 report.Error(error);
+            }
+        } else if (ContentFile::HasExtension(path, ".png")) {
+            std::string error;
+            if (auto image = PngImage::Load(m_root / path, &error)) {
+                auto texture = std::make_unique<Texture>();
+                texture->SetPixels(image->GetWidth(), image->GetHeight(), image->GetPixels());
+                texture->SetName(Stem(path));
+                texture->SetContentPath(path);
+                texture->OnLoaded();
+                entry.asset = std::move(texture);
+            } else {
+                report.Error(path, "", "", error);
             }
         } else if (ContentFile::TopFolder(path) == "templates") {
             entry.asset = LoadTemplate(path, report);

@@ -1,6 +1,6 @@
-// Loads design-data assets, text assets and templates from content files and owns them: each
-// path is loaded once (a broken file stays broken, without repeating its errors), and the same
-// path always answers the same object. Assets referring to assets load them first; a loop of
+// Loads design-data assets, text assets, models, textures (PNG pictures under textures/) and
+// templates from content files and owns them: each path is loaded once (a broken file stays
+// broken, without repeating its errors), and the same path always answers the same object. Assets referring to assets load them first; a loop of
 // such references is reported instead of followed.
 #pragma once
 

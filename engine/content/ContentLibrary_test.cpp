@@ -17,6 +17,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Texture.h"
+#include "engine/window/PngWriter.h"
 
 namespace content_test {
 
@@ -468,6 +470,34 @@ TEST_F(ContentLibraryTest, AssetLoadFailuresAreLoggedAndAnswerNull) {
                                "missing asset \"data/Missing.json\"",
                                "\"../outside.json\" is not an asset path",
                            }));
+}
+
+TEST(ContentTextureTest, PicturesUnderTexturesLoadAsTexturesWithTheirPixels) {
+    TempContent content;
+    const std::vector<uint8_t> pixels{255, 0, 0, 255, 0, 0, 255, 128, 10, 20, 30, 255,
+                                      1,   2, 3, 4,   5, 6, 7,   8,   9,  9,  9,  0};
+    ASSERT_TRUE(engine::PngWriter::Write(content.Root() / "textures/crew/Odd.png", 3, 2, pixels));
+    ASSERT_TRUE(engine::PngWriter::Write(content.Root() / "sprites/Sheet.png", 3, 2, pixels));
+    content.Write("textures/Broken.png", "not a picture");
+    engine::LogCapture log;
+    engine::ContentLibrary library(content.Root());
+
+    auto* texture = library.Load<engine::Texture>("textures/crew/Odd.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetName(), "Odd");
+    EXPECT_EQ(texture->GetWidth(), 3);
+    EXPECT_EQ(texture->GetHeight(), 2);
+    EXPECT_EQ(texture->GetPixels(), pixels);
+    EXPECT_EQ(library.Load<engine::Texture>("textures/crew/Odd.png"), texture);
+    EXPECT_EQ(Errors(log), std::vector<std::string>{});
+
+    EXPECT_EQ(library.Load<engine::Texture>("textures/Broken.png"), nullptr);
+    EXPECT_EQ(library.Load<engine::Texture>("sprites/Sheet.png"), nullptr) << "a sprite sheet is not an asset";
+    const std::vector<std::string> errors = Errors(log);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("textures/Broken.png"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("not a readable PNG"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[1], "\"sprites/Sheet.png\" is not an asset path");
 }
 
 TEST_F(ContentLibraryTest, AssetReferenceLoopIsReportedInsteadOfFollowed) {

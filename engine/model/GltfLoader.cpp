@@ -396,13 +396,15 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
                     return read.Fail(what + ": " + name + " has a different vertex count than POSITION");
                 return true;
             };
-            std::vector<float> normals, uv, weights;
+            std::vector<float> normals, uv, uv2, weights;
             if (!attribute("NORMAL", TINYGLTF_TYPE_VEC3, normals) || !attribute("TEXCOORD_0", TINYGLTF_TYPE_VEC2, uv) ||
+                !attribute("TEXCOORD_1", TINYGLTF_TYPE_VEC2, uv2) ||
                 !attribute("WEIGHTS_0", TINYGLTF_TYPE_VEC4, weights))
                 return false;
             for (size_t v = 0; v * 3 < normals.size(); ++v)
                 out.m_normals.push_back(ToGame(normals[v * 3], normals[v * 3 + 1], normals[v * 3 + 2]));
             for (size_t v = 0; v * 2 < uv.size(); ++v) out.m_uv.push_back({uv[v * 2], uv[v * 2 + 1]});
+            for (size_t v = 0; v * 2 < uv2.size(); ++v) out.m_uv2.push_back({uv2[v * 2], uv2[v * 2 + 1]});
             for (size_t v = 0; v * 4 < weights.size(); ++v)
                 out.m_weights.push_back({weights[v * 4], weights[v * 4 + 1], weights[v * 4 + 2], weights[v * 4 + 3]});
             if (auto joints = prim.attributes.find("JOINTS_0"); joints != prim.attributes.end()) {

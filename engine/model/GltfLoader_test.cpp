@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 
 #include "engine/animation/AnimationClip.h"
@@ -168,6 +170,27 @@ TEST(GltfLoaderTest, FrontFacesStayInFrontInTheGamesFrame) {
     ASSERT_TRUE(object->GetComponent<MeshFilter>());
     EXPECT_EQ(object->GetComponent<Renderer>()->GetSharedMaterial()->GetColor("_Color").r, 0.55f)
         << "the model's own material";
+}
+
+// The crew's parts carry a second texture coordinate set whose x names the texture slot each
+// face is drawn with; it survives the generator, the file and the loader.
+TEST(GltfLoaderTest, TheCrewPartsKeepTheirSecondTextureCoordinates) {
+    auto model = LoadShipped("CrewParts.gltf");
+    ASSERT_TRUE(model);
+    const std::map<std::string, std::set<int>> expected = {{"Body_Male", {0, 1, 2, 3}}, {"Hair_Short", {4}},
+                                                           {"Beard_Full", {5}},         {"Gear_Boots_Work", {3}},
+                                                           {"Gear_Gloves_Work", {1}},   {"Gear_Headgear_Cap", {0}}};
+    std::map<std::string, std::set<int>> found;
+    for (size_t m = 0; m < model->GetMeshes().size(); ++m) {
+        const Mesh* mesh = model->GetEngineMesh(m);
+        ASSERT_EQ(mesh->GetUV2().size(), mesh->GetVertices().size()) << mesh->GetName();
+        ASSERT_EQ(mesh->GetUV().size(), mesh->GetVertices().size()) << mesh->GetName();
+        for (const Vector2& uv2 : mesh->GetUV2()) found[mesh->GetName()].insert(static_cast<int>(uv2.x));
+    }
+    for (const auto& [name, slots] : expected) EXPECT_EQ(found[name], slots) << name;
+    // Models without a second set keep none.
+    auto crate = LoadShipped("Crate.gltf");
+    EXPECT_TRUE(crate->GetEngineMesh(0)->GetUV2().empty());
 }
 
 // A material's base colour texture comes along as a texture with its own pixels, read from an

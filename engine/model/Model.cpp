@@ -59,12 +59,13 @@ void Model::BuildEngineData() {
         mesh->SetName(source.m_name);
         // Primitives share one vertex list in the engine mesh; their indices move up accordingly.
         std::vector<Vector3> positions, normals;
-        std::vector<Vector2> uv;
+        std::vector<Vector2> uv, uv2;
         std::vector<BoneWeight> weights;
-        bool allNormals = true, allUv = true, allWeights = true;
+        bool allNormals = true, allUv = true, allUv2 = true, allWeights = true;
         for (const ModelPrimitive& p : source.m_primitives) {
             allNormals = allNormals && p.m_normals.size() == p.m_positions.size();
             allUv = allUv && p.m_uv.size() == p.m_positions.size();
+            allUv2 = allUv2 && p.m_uv2.size() == p.m_positions.size();
             allWeights =
                 allWeights && p.m_joints.size() == p.m_positions.size() && p.m_weights.size() == p.m_positions.size();
         }
@@ -75,6 +76,7 @@ void Model::BuildEngineData() {
             positions.insert(positions.end(), p.m_positions.begin(), p.m_positions.end());
             if (allNormals) normals.insert(normals.end(), p.m_normals.begin(), p.m_normals.end());
             if (allUv) uv.insert(uv.end(), p.m_uv.begin(), p.m_uv.end());
+            if (allUv2) uv2.insert(uv2.end(), p.m_uv2.begin(), p.m_uv2.end());
             if (allWeights)
                 for (size_t v = 0; v < p.m_positions.size(); ++v) {
                     BoneWeight w;
@@ -92,6 +94,7 @@ void Model::BuildEngineData() {
         else
             mesh->RecalculateNormals();
         if (allUv) mesh->SetUV(uv);
+        if (allUv2) mesh->SetUV2(uv2);
         if (allWeights && skinOf[m] >= 0) {
             mesh->SetBoneWeights(weights);
             mesh->SetBindposes(m_skins[static_cast<size_t>(skinOf[m])].m_inverseBindMatrices);

@@ -45,6 +45,7 @@ struct ModelPrimitive {
     std::vector<Vector3> m_positions;
     std::vector<Vector3> m_normals;
     std::vector<Vector2> m_uv;
+    std::vector<Vector2> m_uv2;  // TEXCOORD_1 (the character shader picks a part's texture by it)
     std::vector<std::array<uint16_t, 4>> m_joints;
     std::vector<Vector4> m_weights;
     std::vector<int32_t> m_indices;  // triangles

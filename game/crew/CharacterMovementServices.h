@@ -4,20 +4,16 @@
 // no centre and things leaving the ship go to the scene's root.
 #pragma once
 
+#include "engine/core/InstallableService.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class Transform;
 }
 
-class CharacterMovementServices {
+class CharacterMovementServices : public engine::InstallableService<CharacterMovementServices> {
 public:
     virtual ~CharacterMovementServices() = default;
-
-    // The one installed, or the quiet default.
-    static CharacterMovementServices& Get();
-    // Answers the one it replaces (nullptr for the default).
-    static CharacterMovementServices* Install(CharacterMovementServices* services);
 
     // Flight: the player ship's world velocity.
     virtual engine::Vector3 GetPlayerShipVelocity() const { return {}; }

@@ -29,6 +29,8 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root / "scenes");
         fs::create_directory_symlink(fs::path(VELTRANIX_CONTENT_DIR) / "crew", root / "crew");
+        // The catalogue items name their textures.
+        fs::create_directory_symlink(fs::path(VELTRANIX_CONTENT_DIR) / "textures", root / "textures");
         std::ifstream in(fs::path(VELTRANIX_SOURCE_DIR) / "game" / "crew" / "testdata" / "InitialLoadCrewEntries.json");
         nlohmann::json scene = {{"objects",
                                  {{{"name", "SystemPrefab"},

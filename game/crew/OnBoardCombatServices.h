@@ -4,18 +4,15 @@
 // boarder weapon, no boarder that lives outside), which is what headless tests of the crew want.
 #pragma once
 
+#include "engine/core/InstallableService.h"
+
 class CharacterAvatar;
 class OnBoardProjectileLauncher;
 class ShipSystems;
 
-class OnBoardCombatServices {
+class OnBoardCombatServices : public engine::InstallableService<OnBoardCombatServices> {
 public:
     virtual ~OnBoardCombatServices() = default;
-
-    // The one installed, or the quiet default.
-    static OnBoardCombatServices& Get();
-    // Answers the one it replaces (nullptr for the default).
-    static OnBoardCombatServices* Install(OnBoardCombatServices* services);
 
     // Missions: the multiplier on boarders' damage.
     virtual float GetBoarderDamageMultiplier() const { return 1.0f; }

@@ -1,9 +1,14 @@
 #include "game/crew/StationCrewLink.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterGraphics.h"
 #include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterInMissionController.h"
+#include "game/crew/CharacterMovementController.h"
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewSkillAbilityBool.h"
 #include "game/crew/CrewSkillAbilityFloat.h"
@@ -13,6 +18,7 @@
 #include "game/crew/StaticSpeechSets.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/PreProcessedString.h"
+#include "game/ship/Station.h"
 
 VX_REGISTER_COMPONENT(StationCrewLink);
 
@@ -65,6 +71,14 @@ const SpeechRequestTemplate& StationCrewLink::GetTemplate(StationSpeechLine line
             return StaticSpeechSets::FighterSpotted;
         case StationSpeechLine::FighterSpottedAndroid:
             return StaticSpeechSets::FighterSpottedAndroid;
+        case StationSpeechLine::EscapePodStart:
+            return StaticSpeechSets::EscapePodStart;
+        case StationSpeechLine::EscapePodCancel:
+            return StaticSpeechSets::EscapePodCancel;
+        case StationSpeechLine::FinishedInMedbay:
+            return StaticSpeechSets::FinishedInMedbay;
+        case StationSpeechLine::FinishedInMedbayWillReturn:
+            return StaticSpeechSets::FinishedInMedbayWillReturn;
         case StationSpeechLine::PowerBalanced:
             break;
     }
@@ -145,6 +159,31 @@ float StationCrewLink::GetStartingHealth(const InteractiveItemUser* character) c
 
 void StationCrewLink::Heal(InteractiveItemUser* character, float amount) {
     if (CharacterHealthState* health = HealthOf(character)) health->Heal(amount);
+}
+
+void StationCrewLink::SetEscapePod(InteractiveItemUser* character, engine::Transform* attach) {
+    if (const CharacterAvatar* avatar = AsAvatar(character))
+        if (CharacterMovementController* movement = avatar->GetMovementController()) movement->SetEscapePod(attach);
+}
+
+void StationCrewLink::LeaveStation(InteractiveItemUser* character) {
+    const CharacterAvatar* avatar = AsAvatar(character);
+    CharacterInMissionController* controller = avatar ? avatar->GetInMissionController() : nullptr;
+    if (controller && character->GetCurrentStation())
+        controller->LeaveStation(character->GetCurrentStation(), false, false);
+}
+
+void StationCrewLink::OrderToStation(InteractiveItemUser* character, Station* station) {
+    CharacterAvatar* avatar = AsAvatar(character);
+    CharacterInMissionController* controller = avatar ? avatar->GetInMissionController() : nullptr;
+    const InteractiveItem::InteractionOption* option = station ? station->GetInteraction(character) : nullptr;
+    if (controller && option) controller->GiveInteractionOrder(station->CreateContract(character, *option));
+}
+
+void StationCrewLink::ReduceCharredLook(InteractiveItemUser* character, float amount) {
+    const CharacterAvatar* avatar = AsAvatar(character);
+    if (CharacterGraphics* graphics = avatar ? avatar->GetGraphics() : nullptr)
+        graphics->SetCharredAmount(std::clamp(graphics->GetCharredAmount() - amount, 0.0f, 1.0f));
 }
 
 void StationCrewLink::SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) {

@@ -31,6 +31,10 @@ public:
     float GetCurrentHealthTotal(const InteractiveItemUser* character) const override;
     float GetStartingHealth(const InteractiveItemUser* character) const override;
     void Heal(InteractiveItemUser* character, float amount) override;
+    void SetEscapePod(InteractiveItemUser* character, engine::Transform* attach) override;
+    void LeaveStation(InteractiveItemUser* character) override;
+    void OrderToStation(InteractiveItemUser* character, Station* station) override;
+    void ReduceCharredLook(InteractiveItemUser* character, float amount) override;
 
     void SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) override;
 };

@@ -1,21 +1,10 @@
 #include "game/ship/ShipInteriorServices.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/text/Utf16.h"
+#include "game/ship/PlayerShipReactorExplode.h"
 #include "game/ship/ShipComputerSpeechHooks.h"
 #include "game/ship/SpeechExternalTrigger.h"
-
-namespace {
-ShipInteriorServices s_default;
-ShipInteriorServices* s_installed = nullptr;
-}  // namespace
-
-ShipInteriorServices& ShipInteriorServices::Get() { return s_installed ? *s_installed : s_default; }
-
-ShipInteriorServices* ShipInteriorServices::Install(ShipInteriorServices* services) {
-    ShipInteriorServices* previous = s_installed;
-    s_installed = services;
-    return previous;
-}
 
 // The ship's own triggers are values of the crew's speech events.
 static_assert(static_cast<int>(ShipSpeechTrigger::OnReactorTakeDamage) ==
@@ -51,4 +40,12 @@ void ShipInteriorServices::ShipComputerSpeech(const std::string& line) {
         computer->DoOyxgenSystem();
     else if (line == "GravitySystem")
         computer->DoGravitySystem();
+}
+
+void ShipInteriorServices::ExplodeReactor(std::function<void()> onFinished) {
+    engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    if (PlayerShipReactorExplode* explode = runtime ? runtime->FindObjectOfType<PlayerShipReactorExplode>() : nullptr)
+        explode->Explode(std::move(onFinished));
+    else
+        onFinished();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/InstallableService.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ enum class ShipSpeechTrigger : int {
     ReactorCritical = 3,
     EnginesDamaged = 4,
     EnemyBoarderAttackingSystem = 12,
+    PurgeAtmosphereCrewInArea = 16,
+    PurgeAtmosphere = 17,
     SystemUnreliable = 18,
 };
 
@@ -45,31 +48,35 @@ struct ShipUpgradeStats {
     std::optional<int> m_shieldHealth;
     std::optional<float> m_shieldRechargeEfficiency;
     std::optional<float> m_shieldRechargeDelayModifier;
+    std::optional<float> m_medBayCapacity;
+    std::optional<float> m_medBaySpeed;
 };
 
-class ShipInteriorServices {
+class ShipInteriorServices : public engine::InstallableService<ShipInteriorServices> {
 public:
     virtual ~ShipInteriorServices() = default;
 
-    // The one installed, or the quiet default.
-    static ShipInteriorServices& Get();
-    // Answers the one it replaces (nullptr for the default).
-    static ShipInteriorServices* Install(ShipInteriorServices* services);
-
+    // Mission control: one of the mission's spawned crew stands in the room (a ShipRoomArea).
+    virtual bool IsSpawnedCrewInRoom(const engine::Component* room) const { return false; }
     // Localisation: the display text of a language key.
     virtual std::string GetNamedText(const std::string& key) const { return key; }
     // Flight: the player ship is in its Landed state.
     virtual bool IsShipLanded() const { return false; }
     // Missions: the feature-block settings block unreliable systems.
     virtual bool AreUnreliableSystemsBlocked() const { return false; }
+    // Missions: the current area blocks call-in skills (escape pods cannot launch there).
+    virtual bool DoesAreaBlockCallInSkills() const { return false; }
     // Missions: the current area holds a black hole.
     virtual bool IsInBlackHoleArea() const { return false; }
     // Missions: the feature-block settings block equipment racks (and so all gear handling).
     virtual bool AreEquipmentRacksBlocked() const { return false; }
     // Flight: the player ship's world velocity.
     virtual engine::Vector3 GetShipVelocity() const { return {}; }
-    // Fire on board: burning fires aboard.
+    // Fire on board: burning fires aboard; whether a square of the ship's grid burns; a fire at
+    // spread level 0 on a square.
     virtual int GetOnBoardFireCount() const { return 0; }
+    virtual bool IsFireSquareBurning(const engine::Component* ship, int x, int z) const { return false; }
+    virtual void SpawnFireOnSquare(const engine::Component* ship, int x, int z) {}
     // Mission control: whether system overlays are shown at all.
     virtual bool ShouldShowSystemUIOverlays() const { return true; }
     // Campaign: the item equipped in an upgrade slot (a scene component), if any.
@@ -83,7 +90,13 @@ public:
     virtual bool IsObjectiveComplete(const engine::Component* objective) const { return false; }
     virtual bool IsDamageableHierarchyDestroyed(const engine::Component* hierarchy) const { return false; }
 
+    // Combat: the EMP disables every target ship of both teams, every mine in space (pushed from
+    // the source, the player ship moving at shipVelocity) and every on-board combatant.
+    virtual void DisableFromEMP(float seconds, const engine::Vector3& source, const engine::Vector3& shipVelocity) {}
+
     // Dynamic difficulty.
+    // The difficulty adjustment in 0..1; negative when there is none.
+    virtual float GetDifficultyAdjust01() const { return -1.0f; }
     virtual void AddBalanceInfluence(float difficulty, float weight, float lifetime, const std::string& name) {}
     virtual void SetBalanceInfluencerValue(const engine::Component* influencer, float value) {}
     // Crew speech and the ship computer's lines ("SubCritical", "Critical", "ShieldSystem",
@@ -94,12 +107,28 @@ public:
     // Presentation: flashes, rumble, music.
     virtual void Flash(const engine::Component* source, SystemFlash kind) {}
     virtual void KickHitRumble() {}
+    // Flight: a push on the player ship at a world point.
+    virtual void KickShip(const engine::Vector3& force, const engine::Vector3& at) {}
     virtual void KickLongShockRumble() {}
     virtual void PositionalRumble(const engine::Vector3& at, float maxDistance, float frequency, float amplitude,
                                   float fade) {}
     virtual void SetMusicTrigger(const std::string& trigger, bool raised) {}
     virtual void EndMusicSelection() {}
-    // The reactor explosion sequence; it calls onFinished when it is over. Without one the reactor
-    // is gone at once.
-    virtual void ExplodeReactor(std::function<void()> onFinished) { onFinished(); }
+    // The reactor explosion sequence; it calls onFinished when it is over. By default the scene's
+    // PlayerShipReactorExplode plays it; without one the reactor is gone at once.
+    virtual void ExplodeReactor(std::function<void()> onFinished);
+
+    // The ship's loss as mission control and presentation play it: the player loses control
+    // (selection, movement, panels, tagging, cameras blocked; nobody selected; cinematic mode; no
+    // system overlays), the ship camera changes mode (4 and 5: the exterior views), mission end
+    // detection pauses while the crew die, explosion effects and sphere damage go off, and hull
+    // sections (scene components of combat) take direct damage.
+    virtual void BeginShipLossPresentation() {}
+    virtual void SetShipCameraMode(int mode) {}
+    virtual void SetMissionEndPaused(bool paused) {}
+    // Every spawned crew member on board the ship dies at once; those away from it are spared.
+    virtual void StrikeDownCrewOnBoard() {}
+    virtual void SpawnExplosionEffect(bool huge, const engine::Vector3& worldPosition) {}
+    virtual void DoSphereDamage(const engine::Vector3& worldPosition, float splashSize, float damage) {}
+    virtual void DamageHullSection(const engine::Component* section, float damage) {}
 };

@@ -25,6 +25,7 @@ public:
     void SetBalanceInfluencerValue(const engine::Component* influencer, float value) override {
         influencerValues[influencer] = value;
     }
+    bool DoesAreaBlockCallInSkills() const override { return blockCallIn; }
     int GetOnBoardFireCount() const override { return fires; }
     bool ShouldShowSystemUIOverlays() const override { return showOverlays; }
     ShipUpgradeStats GetEquippedUpgrade(const engine::Component*) const override { return upgrade; }
@@ -56,6 +57,7 @@ public:
     bool racksBlocked = false;
     engine::Vector3 shipVelocity;
     std::map<const engine::Component*, float> influencerValues;
+    bool blockCallIn = false;
     int fires = 0;
     bool showOverlays = true;
     ShipUpgradeStats upgrade;

@@ -30,6 +30,7 @@ void ShipOpenableDoor::SetBreachEffectEnabled(bool enabled) {
 // The ship's navigation meshes stay in the ship's own frame, so the obstacle stands at the door's
 // pose in that frame, outside the moving ship.
 void ShipOpenableDoor::Awake() {
+    if (m_lockedClosed && m_lockRequests == 0) m_lockRequests = 1;
     engine::ContentLibrary* content = engine::ContentLibrary::Current();
     if (!m_obstaclePrefab || !content) return;
     engine::GameObject* obstacle = content->Instantiate(*m_obstaclePrefab, nullptr, GetGameObject().GetScene());
@@ -54,7 +55,11 @@ void ShipOpenableDoor::OnDestroy() {
 }
 
 void ShipOpenableDoor::SetLocked(bool locked) {
-    m_lockedClosed = locked;
+    if (locked)
+        ++m_lockRequests;
+    else if (m_lockRequests > 0)
+        --m_lockRequests;
+    m_lockedClosed = m_lockRequests > 0;
     ApplyObstacle();
 }
 

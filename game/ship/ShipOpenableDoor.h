@@ -1,7 +1,9 @@
 // An internal door between two rooms: open while anybody asks (characters standing in its trigger,
 // a fire on its square, the purge) unless it is locked shut. A locked door opens on the tick after
 // it is unlocked if requests remain. While locked, its obstacle closes the doorway for path
-// finding. Its animator follows the open state and its voice sounds each change.
+// finding. Locks are counted like the open requests: every caller that locks it unlocks it once,
+// so one owner's unlock cannot end another's lock. Its animator follows the open state and its
+// voice sounds each change.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -32,8 +34,10 @@ public:
         if (m_openRequests > 0) --m_openRequests;
     }
 
+    // Counted: SetLocked(true) adds a lock, SetLocked(false) removes one (never below 0).
     void SetLocked(bool locked);
     bool IsLocked() const { return m_lockedClosed; }
+    int GetLockRequests() const { return m_lockRequests; }
     bool IsOpen() const { return m_open; }
     int GetOpenRequests() const { return m_openRequests; }
     // The air rush while a breach draws air through the door; the air system sets it.
@@ -42,7 +46,9 @@ public:
 
     // Carries the navigation obstacle that closes the doorway while locked.
     engine::Template* m_obstaclePrefab = nullptr;
+    // Authored true: the scene holds one lock of its own.
     bool m_lockedClosed = false;
+    int m_lockRequests = 0;
     int m_openRequests = 0;
     bool m_open = false;
     engine::Handle<engine::GameObject> m_obstacle;

@@ -16,9 +16,11 @@ class ComparableAsset;
 class CrewSkillAbilityBool;
 class InteractiveItemUser;
 class ShipSystems;
+class Station;
 namespace engine {
 class Component;
-}
+class Transform;
+}  // namespace engine
 
 // The crew speech lines the stations have their occupant say.
 enum class StationSpeechLine : int {
@@ -39,6 +41,10 @@ enum class StationSpeechLine : int {
     ReachedDestination,
     FighterSpotted,
     FighterSpottedAndroid,
+    EscapePodStart,
+    EscapePodCancel,
+    FinishedInMedbay,
+    FinishedInMedbayWillReturn,
 };
 
 // One entry of the mission's alert strip, owned by the station that shows it.
@@ -85,6 +91,21 @@ public:
     virtual float GetCurrentHealthTotal(const InteractiveItemUser* character) const { return 0.0f; }
     virtual float GetStartingHealth(const InteractiveItemUser* character) const { return 0.0f; }
     virtual void Heal(InteractiveItemUser* character, float amount) {}
+
+    // Away-team mode is on and the character belongs to the ship's own crew.
+    virtual bool IsShipCrewDuringAwayTeam(const InteractiveItemUser* character) const { return false; }
+    // The character's movement is carried by an escape pod at the transform (none: released).
+    virtual void SetEscapePod(InteractiveItemUser* character, engine::Transform* attach) {}
+    // On-board enemies leave a character hidden in a pod or locker alone.
+    virtual void SetInEscapePod(InteractiveItemUser* character, bool inPod) {}
+
+    // The character gets up from its station (not at once, going back nowhere).
+    virtual void LeaveStation(InteractiveItemUser* character) {}
+    // The character is ordered to use the station (a new contract there).
+    virtual void OrderToStation(InteractiveItemUser* character, Station* station) {}
+    // The medical bay's healing glow on the character, and its charred look fading (kept in 0..1).
+    virtual void SetHealingFlash(InteractiveItemUser* character, bool on) {}
+    virtual void ReduceCharredLook(InteractiveItemUser* character, float amount) {}
 
     // A level-0 fire on the ship's grid square holding the ship-local point.
     virtual void SpawnFire(const ShipSystems* ship, const engine::Vector3& shipLocalPosition) {}

@@ -1,5 +1,6 @@
 #include "tools/modelgen/GltfBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -108,8 +109,10 @@ int GltfBuilder::AddIndexAccessor(const std::vector<uint16_t>& indices) {
 }
 
 int GltfBuilder::AddMesh(const std::string& name, const std::vector<Box>& boxes, int material, bool skinned) {
-    std::vector<float> positions, normals, weights;
+    std::vector<float> positions, normals, weights, uv, uv2;
     std::vector<uint16_t> indices, joints;
+    bool textured = false;
+    for (const Box& box : boxes) textured = textured || box.textureSlot >= 0;
     // Per face: the normal and two in-plane axes, corners wound counter-clockwise seen from outside.
     static const int faces[6][3][3] = {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
                                        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
@@ -125,6 +128,12 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Box>& boxes,
                         Round(box.center[static_cast<size_t>(c)] + offset * box.size[static_cast<size_t>(c)] / 2)));
                     normals.push_back(static_cast<float>(face[0][c]));
                 }
+                if (textured) {
+                    uv.push_back(static_cast<float>((corner[0] + 1) / 2));
+                    uv.push_back(static_cast<float>((1 - corner[1]) / 2));
+                    uv2.push_back(static_cast<float>(std::max(box.textureSlot, 0)));
+                    uv2.push_back(0.0f);
+                }
                 if (skinned) {
                     for (int k = 0; k < 4; ++k) joints.push_back(k == 0 ? static_cast<uint16_t>(box.joint) : 0);
                     for (int k = 0; k < 4; ++k) weights.push_back(k == 0 ? 1.0f : 0.0f);
@@ -139,6 +148,10 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Box>& boxes,
     p.material = material;
     p.attributes["POSITION"] = AddAccessor(positions, TINYGLTF_TYPE_VEC3, count, true, TINYGLTF_TARGET_ARRAY_BUFFER);
     p.attributes["NORMAL"] = AddAccessor(normals, TINYGLTF_TYPE_VEC3, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+    if (textured) {
+        p.attributes["TEXCOORD_0"] = AddAccessor(uv, TINYGLTF_TYPE_VEC2, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+        p.attributes["TEXCOORD_1"] = AddAccessor(uv2, TINYGLTF_TYPE_VEC2, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+    }
     if (skinned) {
         Align();
         tinygltf::BufferView view;

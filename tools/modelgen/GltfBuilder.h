@@ -33,6 +33,9 @@ public:
         Vec3 center;
         Vec3 size;
         int joint = -1;  // index into the skin's joint list
+        // A character part's texture slot. When a box of the mesh has one, every face gets texture
+        // coordinates over its whole area and a second set (slot, 0) that picks the slot.
+        int textureSlot = -1;
     };
     int AddMesh(const std::string& name, const std::vector<Box>& boxes, int material, bool skinned);
     void SetNodeMesh(int node, int mesh, int skin = -1);

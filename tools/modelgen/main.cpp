@@ -1,22 +1,28 @@
-// modelgen <folder>          writes the placeholder models into the folder
-// modelgen --check <folder>  answers 0 when the folder holds exactly what it would write
+// modelgen <content>          writes the placeholder models and the crew's parts into the content folder
+// modelgen --check <content>  answers 0 when the folder holds exactly what it would write
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "tools/modelgen/CrewParts.h"
 #include "tools/modelgen/PlaceholderModels.h"
 
 int main(int argc, char** argv) {
     const bool check = argc == 3 && std::string(argv[1]) == "--check";
     if (argc != 2 && !check) {
-        std::fprintf(stderr, "usage: modelgen [--check] <content/models folder>\n");
+        std::fprintf(stderr, "usage: modelgen [--check] <content folder>\n");
         return 2;
     }
     const std::filesystem::path folder = argv[argc - 1];
     int problems = 0;
-    for (const modelgen::GeneratedFile& file : modelgen::PlaceholderModels::Build()) {
+    std::vector<modelgen::GeneratedFile> files = modelgen::CrewParts::Build();
+    for (modelgen::GeneratedFile& file : modelgen::PlaceholderModels::Build())
+        files.push_back({"models/" + file.name, std::move(file.text)});
+    for (const modelgen::GeneratedFile& file : files) {
         const std::filesystem::path path = folder / file.name;
         if (check) {
             std::ifstream in(path, std::ios::binary);
@@ -29,7 +35,7 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(path.parent_path());
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << file.text;
         if (!out) {

@@ -64,7 +64,11 @@ STATIONS = {
     "CargoBay": ("CargoBay", 5.0, -1.0, 0.0),
     "WeaponRight": ("CargoBay", 8.2, -6.2, 90.0),
     "WeaponLeft": ("EscapePodBay", -6.2, 3.6, -90.0),
+    # The escape pods share one outer hatch in the hull.
+    "EscapePod0": ("EscapePodBay", -6.2, 6.2, -90.0),
+    "EscapePod1": ("EscapePodBay", -4.2, 2.8, 180.0),
 }
+ESCAPE_PODS = ["EscapePod0", "EscapePod1"]
 
 # The grid covers the interior; square (0, 0) sits at the start corner. Its squares are baked
 # into TACTICAL_GRID_PATH by "gridbake".
@@ -98,7 +102,8 @@ STATION_FIELDS = {
 # The stations with their own components (the others are plain stations for now).
 WEAPON_STATIONS = ["WeaponFront", "WeaponRear", "WeaponLeft", "WeaponRight"]
 STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStation", "Engineering": "EngineerStation",
-                           "Comms": "CommsStation"},
+                           "Comms": "CommsStation", "Medical": "MedicalBayStation", "CargoBay": "TractorBeamStation",
+                           **{pod: "EscapePodStation" for pod in ESCAPE_PODS}},
                           **{kind: "WeaponStation" for kind in WEAPON_STATIONS})
 # A turret's travel in degrees (yaw either way, pitch down and up) and the share of time the best
 # gunner still aims badly.
@@ -128,6 +133,10 @@ def station_fields(kind, base):
                               for i in range(player_ship_systems.SHIELD_SECTIONS)],
                 "m_shieldGeneratorHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
                 "m_shieldRecharger": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower")}
+    if kind in ESCAPE_PODS:
+        return {"m_podHatch": ref(base + "/Hatch", "EscapePodHatch"), "m_shipMotionControl": flight}
+    if kind == "CargoBay":
+        return {"m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam")}
     if kind == "Engineering":
         return {"m_canBeDisabledByHack": True, "m_reactor": reactor,
                 "m_boost2": SKILLS + "Skill_Engineer_Boost2.json", "m_boost3": SKILLS + "Skill_Engineer_Boost3.json"}
@@ -149,7 +158,11 @@ def station_fields(kind, base):
 
 
 def station_children(kind):
-    """The turret's yaw and pitch nodes with the muzzle, and where an overdriven gun starts a fire."""
+    """The turret's yaw and pitch nodes with the muzzle, and where an overdriven gun starts a fire;
+    a pod's inner hatch."""
+    if kind in ESCAPE_PODS:
+        return [obj("Hatch", components=[{"type": "EscapePodHatch", "fields": {
+            "m_externalHatch": ref("EscapePodExternalHatch", "EscapePodExternalHatch")}}])]
     if kind not in WEAPON_STATIONS:
         return []
     return [obj("TurretYaw", TURRET_MUZZLE, children=[obj("TurretPitch", children=[obj("Muzzle")])]),
@@ -181,6 +194,27 @@ CARGO_DOOR_TINT = (1.0, 0.25, 0.2, 1)
 AIRLOCK_TINT = (0.3, 0.95, 0.95, 1)
 DOOR_TINT = (1.9, 1.4, 0.4, 1)
 CONSOLE_TINT = (1.2, 1.3, 1.5, 1)
+
+
+# The room lights: one configuration asset per situation a room can be in.
+LIGHTING = "ship/lighting/RoomLighting_"
+ROOM_LIGHTING_CONFIGS = {
+    "m_defaultLighting": "Default", "m_stealthLighting": "Stealth", "m_standardAlert": "StandardAlert",
+    "m_lowOxygenAlert": "LowOxygen", "m_lowOxygenFatalAlert": "LowOxygenFatal",
+    "m_subCriticalAlert": "SubCritical", "m_subCriticalWithLowOxygenAlert": "SubCriticalLowOxygen",
+    "m_criticalAlert": "Critical",
+}
+# Purge groups: name and rooms; the defence panel addresses them by index.
+PURGE_GROUPS = [("CargoBay", ["CargoBay"]), ("MedicalBay", ["MedicalBay"]), ("EscapePodBay", ["EscapePodBay"])]
+
+
+def room_lighting_fields(name):
+    fields = {field: LIGHTING + config + ".json" for field, config in ROOM_LIGHTING_CONFIGS.items()}
+    fields.update({"m_shipRoomAtmosphere": ref("Rooms/" + name, "ShipRoomAtmosphere"),
+                   "m_reactor": ref("Systems/Reactor", "ShipReactor"),
+                   "m_relatedRoom": ref("Rooms/" + name, "ShipRoomArea"),
+                   "m_motionController": ref("Flight", "PlayerShipMotionControl")})
+    return fields
 
 
 def ref(path, component=None):
@@ -392,7 +426,7 @@ def build():
         rooms.append(obj(name, (cx, ROOM_HEIGHT / 2, cz), [
             box((0, 0, 0), (x1 - x0, ROOM_HEIGHT, z1 - z0), trigger=True),
             {"type": "ShipRoomArea", "fields": fields},
-            {"type": "ShipRoomLighting"},
+            {"type": "ShipRoomLighting", "fields": room_lighting_fields(name)},
             {"type": "ShipRoomAtmosphere"},
         ], [obj("RoomPosition", (0, -ROOM_HEIGHT / 2, 0))]))
     children.append(obj("Rooms", children=rooms))
@@ -452,7 +486,7 @@ def build():
         base = "Stations/" + kind
         component = STATION_COMPONENTS.get(kind, "Station")
         fields = {
-            "m_stationType": kind,
+            "m_stationType": "EscapePod" if kind in ESCAPE_PODS else kind,
             "m_enterStationTrigger": "EnterStation",
             "m_exitStationTrigger": "ExitStation",
             "m_associatedRoleType": STATION_ROLES.get(kind),
@@ -475,6 +509,7 @@ def build():
     registry["m_startingStations"] = [ref("Stations/" + kind, STATION_COMPONENTS.get(kind, "Station"))
                                       for kind in STATION_ROLES]
     children.append(obj("Stations", components=[{"type": "ShipStations", "fields": registry}], children=stations))
+    children.append(obj("EscapePodExternalHatch", (-7.5, 0, 6.4), [{"type": "EscapePodExternalHatch"}]))
 
     racks = []
     for i, (room, x, z, yaw) in enumerate(RACKS):
@@ -527,13 +562,25 @@ def build():
         ("TractorBeam", "TractorBeam"), ("FireManager", "OnBoardFireManager"), ("CCTV", "ShipCCTVCameras"),
         ("OxygenSystem", "ShipSystemHealth"), ("LeftEngineHealth", "ShipSystemHealth"),
         ("RightEngineHealth", "ShipSystemHealth"), ("ShieldRecharger", "ShipShieldRechargeReactorPower"),
-        ("EngineBoarding", "EngineBoardingConfig"),
+        ("EngineBoarding", "EngineBoardingConfig"), ("Alarm", "ShipAlarm"), ("EMP", "EMPController"),
+        ("ReactorExplode", "PlayerShipReactorExplode"),
     ]
     shields = ["Shield%d" % i for i in range(4)]
     conduits = ["PowerConduit%d" % i for i in range(4)]
     # The air and the gravity read their own system's health (and the gravity its power).
     system_fields = {
         "EnvironmentalControls": {"m_systemHealth": ref("Systems/OxygenSystem", "ShipSystemHealth")},
+        "PurgeSystem": {"m_purgeCountdown": 5.0, "m_purgeDrainTime": 8.0,
+                        "m_purgeConfigs": [{"m_purgeConfigName": group,
+                                            "m_rooms": [ref("Rooms/" + r, "ShipRoomArea") for r in rooms]}
+                                           for group, rooms in PURGE_GROUPS],
+                        "m_shipMotionControl": ref("Flight", "PlayerShipMotionControl"),
+                        "m_reactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor")},
+        "Alarm": {"m_allRooms": [ref("Rooms/" + n, "ShipRoomArea") for n in ROOM_ORDER],
+                  "m_warningAlarm": {"m_alarmStart": "ALARM_WARNING_START", "m_alarmStop": "ALARM_WARNING_STOP"},
+                  "m_breachAlarm": {"m_alarmStart": "ALARM_BREACH_START", "m_alarmStop": "ALARM_BREACH_STOP"}},
+        "EMP": {"m_ship": ref("", "ShipSystems")},
+        "ReactorExplode": {},
         "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
                              "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
         # Fires burn on the tactical grid's squares, each a copy of the fire template from its pool.

@@ -6,6 +6,7 @@
 #include "game/frame/crewdata/CrewMemberServices.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/core/NamedTextSource.h"
+#include "game/frame/content/TexturePool.h"
 
 namespace {
 

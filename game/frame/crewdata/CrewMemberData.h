@@ -24,6 +24,10 @@
 
 namespace engine {
 class SeededRandom;
+class Texture;
+}  // namespace engine
+namespace OstervaineCommon {
+class TextureOwner;
 }
 class BrastovaneCrewmemberData;
 class CrewMemberDataAsset;
@@ -103,6 +107,14 @@ public:
 
     void VisitSaveFields(SaveFieldVisitor& v);
 
+    // The portrait: the texture the texture pool holds for this record, asked of the photo booth
+    // first when there is none (nullptr without a booth). The texture is filled by a later frame.
+    engine::Texture* GetPortraitPictureTexture();
+    // Hands the record to the photo booth to be rendered again (after a change of looks or gear).
+    void RefreshPortrait();
+    // This record's identity in the texture pool; a snapshot copy is another owner.
+    const OstervaineCommon::TextureOwner& GetPortraitOwner();
+
     // --- Generation (CrewMemberDataGeneration.cpp) -----------------------------------------------
 
     // An ordinary recruit of a role (Rare when its base stats come out large), or an ultra-rare one.
@@ -159,4 +171,6 @@ private:
     std::optional<std::string> m_secondNameProcessed;
     std::optional<std::string> m_fullNameProcessed;
     std::optional<std::string> m_fullBio;
+    // Made on first need; a snapshot copy does not share it.
+    std::unique_ptr<OstervaineCommon::TextureOwner> m_portraitOwner;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/frame/persistence/ShipAndCrewPhotoUpdater.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
 
@@ -42,6 +43,8 @@ std::string SaveDataContainer::GetSlotFilename(int32_t index) {
 }
 
 SaveDataContainer::SaveError SaveDataContainer::Save() {
+    // The slot's photo follows the save it shows; the save does not wait for it.
+    if (ShipAndCrewPhotoUpdater* photo = ShipAndCrewPhotoUpdater::Instance()) photo->UpdateShipAndCrewPhoto();
     return GenericSaveDataContainerBase::Save(GetSlotFilename(m_currentSlotIndex), false);
 }
 

@@ -9,6 +9,7 @@
 #include "game/frame/testing/TestFields.h"
 #include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/frame/persistence/SaveDataPreviewContainer.h"
+#include "game/frame/persistence/ShipAndCrewPhotoUpdater.h"
 
 namespace {
 
@@ -63,6 +64,24 @@ TEST_F(SaveDataContainerTest, TheCurrentGameModeNamesTheSlotFiles) {
     EXPECT_TRUE(preview->GetData()->IsGameComplete());
     state->SetGameMode("GameMode_Unknown");
     EXPECT_FALSE(preview->GetData()->IsGameComplete()) << "no current mode";
+}
+
+class CountingPhotoUpdater final : public ShipAndCrewPhotoUpdater {
+public:
+    void UpdateShipAndCrewPhoto() override { ++requests; }
+    int requests = 0;
+};
+
+// Each campaign save asks for a new slot photo; a save goes ahead without a photo booth.
+TEST_F(SaveDataContainerTest, EachSaveAsksForANewSlotPhoto) {
+    ASSERT_EQ(campaign->New(), SaveError::NoError);
+    EXPECT_EQ(campaign->Save(), SaveError::NoError);
+    auto* photo = world.runtime.CreateGameObject("PhotoBooths")->AddComponent<CountingPhotoUpdater>();
+    EXPECT_EQ(campaign->Save(), SaveError::NoError);
+    EXPECT_EQ(campaign->Save(), SaveError::NoError);
+    EXPECT_EQ(photo->requests, 2);
+    EXPECT_EQ(campaign->Load(), LoadError::NoError);
+    EXPECT_EQ(photo->requests, 2) << "loading takes no photo";
 }
 
 TEST_F(SaveDataContainerTest, EachSlotHasItsOwnFile) {

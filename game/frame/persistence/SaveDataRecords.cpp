@@ -1,10 +1,30 @@
 #include "game/frame/persistence/SaveDataRecords.h"
 
+#include "game/frame/content/TexturePool.h"
+#include "game/frame/persistence/ShipAndCrewPhotoRenderer.h"
+
 CrewList CopyCrewList(const CrewList& crew) {
     CrewList copies;
     copies.reserve(crew.size());
     for (const auto& member : crew) copies.push_back(member ? std::make_unique<CrewMemberData>(*member) : nullptr);
     return copies;
+}
+
+SerialisedTVItem::SerialisedTVItem() = default;
+SerialisedTVItem::SerialisedTVItem(SerialisedTVItem&&) noexcept = default;
+SerialisedTVItem& SerialisedTVItem::operator=(SerialisedTVItem&&) noexcept = default;
+SerialisedTVItem::~SerialisedTVItem() = default;
+
+engine::Texture* SerialisedTVItem::GetShipAndCrewPhoto() {
+    using OstervaineCommon::TexturePool;
+    if (!m_fullCrewDataSubstitute) return nullptr;
+    TexturePool* pool = TexturePool::Instance();
+    if (!pool) return nullptr;
+    if (!m_photoOwner) m_photoOwner = std::make_unique<OstervaineCommon::TextureOwner>();
+    if (engine::Texture* photo = pool->FindAssociatedTextureNotForRender(*m_photoOwner)) return photo;
+    if (ShipAndCrewPhotoRenderer* booth = ShipAndCrewPhotoRenderer::Instance())
+        booth->UpdateFor(*m_fullCrewDataSubstitute, m_shipDataSubstitute, *m_photoOwner, 512, 256);
+    return pool->FindAssociatedTextureNotForRender(*m_photoOwner);
 }
 
 void SerialisedTVItem::VisitSaveFields(SaveFieldVisitor& v) {

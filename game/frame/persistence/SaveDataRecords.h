@@ -13,6 +13,13 @@
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveFieldVisitor.h"
 
+namespace engine {
+class Texture;
+}
+namespace OstervaineCommon {
+class TextureOwner;
+}
+
 using CrewList = std::vector<std::unique_ptr<CrewMemberData>>;
 
 // Deep copies of every member, in order.
@@ -20,9 +27,10 @@ CrewList CopyCrewList(const CrewList& crew);
 
 class SerialisedTVItem {
 public:
-    SerialisedTVItem() = default;
-    SerialisedTVItem(SerialisedTVItem&&) noexcept = default;
-    SerialisedTVItem& operator=(SerialisedTVItem&&) noexcept = default;
+    SerialisedTVItem();
+    SerialisedTVItem(SerialisedTVItem&&) noexcept;
+    SerialisedTVItem& operator=(SerialisedTVItem&&) noexcept;
+    ~SerialisedTVItem();
 
     std::string m_catalogueItemIdentifier;
     ShipUpgradeData m_shipDataSubstitute;
@@ -32,6 +40,14 @@ public:
     int32_t m_expiry = 0;
 
     void VisitSaveFields(SaveFieldVisitor& v);
+    // The photo of the stored crew and ship (nothing without a full crew): the texture pool's
+    // texture for this entry, asked of the photo booth at 512 by 256 first when there is none. It
+    // may still be rendering; nullptr without a booth.
+    engine::Texture* GetShipAndCrewPhoto();
+
+private:
+    // This entry's identity in the texture pool, made on first need.
+    std::unique_ptr<OstervaineCommon::TextureOwner> m_photoOwner;
 };
 
 class FirstCompletionDetails {

@@ -1,0 +1,190 @@
+#include "game/ship/EscapePodStation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioLayer.h"
+#include "game/ship/EscapePodExternalHatch.h"
+#include "game/ship/ShipInteriorTestServices.h"
+#include "game/ship/StationTestWorld.h"
+
+namespace {
+
+// Two pods behind one outer hatch; each pod's own inner hatch names the outer one.
+class EscapePods : public ::testing::Test {
+protected:
+    EscapePods() {
+        outer = world.Make<EscapePodExternalHatch>("OuterHatch");
+        for (int i = 0; i < 2; ++i) {
+            hatches[i] = world.Make<EscapePodHatch>("Hatch");
+            hatches[i]->m_externalHatch = outer;
+            pods[i] = world.Make<EscapePodStation>("Pod");
+            pods[i]->m_podHatch = hatches[i];
+            pods[i]->m_countdownTime = 100.0f;
+            pods[i]->m_shipMotionControl = world.flight;
+            occupants[i] = world.Seat(pods[i], "Evacuee");
+        }
+    }
+    void Step(int frames) { world.runtime.StepFrames(frames, 0.25); }
+    int Posted(const std::string& name) const {
+        int n = 0;
+        for (const std::string& e : audio.GetPostedEventNames()) n += e == name;
+        return n;
+    }
+
+    station_test::World world;
+    engine::AudioLayer audio;
+    ShipInteriorTestServices services;
+    EscapePodExternalHatch* outer = nullptr;
+    EscapePodHatch* hatches[2] = {};
+    EscapePodStation* pods[2] = {};
+    ship_test::TestUser* occupants[2] = {};
+};
+
+using State = IEscapePod::State;
+
+TEST_F(EscapePods, TwoLaunchesKeepTheOuterHatchOpenUntilSevenSecondsAfterTheLater) {
+    pods[0]->EjectPod();
+    Step(1);
+    EXPECT_TRUE(outer->IsHatchOpen());
+    Step(11);  // 3 s in
+    pods[1]->EjectPod();
+    Step(17);  // 7.25 s after the first, 4.25 s after the second
+    EXPECT_TRUE(outer->IsHatchOpen());
+    EXPECT_EQ(outer->m_allLaunches.size(), 1u) << "the first pod's launch ran out";
+    Step(11);  // 7 s after the second
+    EXPECT_TRUE(outer->IsHatchOpen()) << "a launch only ends once its timer is below zero";
+    Step(1);
+    EXPECT_FALSE(outer->IsHatchOpen());
+}
+
+TEST_F(EscapePods, CancellingBothClosesTheOuterHatchOnTheNextFrame) {
+    pods[0]->EjectPod();
+    pods[1]->EjectPod();
+    Step(2);
+    pods[0]->CancelEjection();
+    pods[1]->CancelEjection();
+    EXPECT_TRUE(outer->IsHatchOpen());
+    Step(1);
+    EXPECT_FALSE(outer->IsHatchOpen());
+    EXPECT_EQ(pods[0]->GetState(), State::Normal);
+}
+
+TEST_F(EscapePods, AnEjectionDuringAJumpIsCalledOffOnTheNextFrame) {
+    world.flight->m_hyperspace = HyperspaceState::Jumping;
+    pods[0]->EjectPod();
+    EXPECT_EQ(pods[0]->GetState(), State::PreppingLaunch);
+    EXPECT_EQ(world.crew->Count(StationSpeechLine::EscapePodStart), 1);
+    Step(1);
+    EXPECT_EQ(pods[0]->GetState(), State::Normal);
+    EXPECT_EQ(world.crew->Count(StationSpeechLine::EscapePodCancel), 1);
+    EXPECT_EQ(Posted("ESCAPEPOD_CHARGE_STOP"), 1);
+    EXPECT_EQ(pods[1]->GetState(), State::Normal);
+}
+
+TEST_F(EscapePods, AForbiddingAreaOrAnEmptyPodCallsItOffToo) {
+    services.blockCallIn = true;
+    pods[0]->EjectPod();
+    Step(1);
+    EXPECT_EQ(pods[0]->GetState(), State::Normal);
+    services.blockCallIn = false;
+    pods[1]->EjectPod();
+    pods[1]->StartLeavingStation(occupants[1]);
+    pods[1]->FinishLeavingStation(occupants[1]);
+    Step(1);
+    EXPECT_EQ(pods[1]->GetState(), State::Normal);
+}
+
+// While the away team is out, the ship's own crew cannot take the pods.
+TEST_F(EscapePods, TheShipsCrewCannotUseThePodsWhileTheAwayTeamIsOut) {
+    struct AwayCrew : station_test::FakeCrew {
+        bool IsShipCrewDuringAwayTeam(const InteractiveItemUser*) const override { return away; }
+        bool away = true;
+    };
+    world.crew->GetGameObject().SetActive(false);
+    auto* crew = world.Make<AwayCrew>("AwayCrew");
+    ship_test::TestUser* member = world.MakeCharacter("Member");
+    pods[0]->StartLeavingStation(occupants[0]);
+    pods[0]->FinishLeavingStation(occupants[0]);
+    EXPECT_EQ(pods[0]->GetInteraction(member), nullptr);
+    crew->away = false;
+    EXPECT_NE(pods[0]->GetInteraction(member), nullptr);
+}
+
+// Brought back aboard by the beam, the pod lets its occupant go and the occupant gets out.
+TEST_F(EscapePods, ARetrievedPodLetsItsOccupantOut) {
+    struct RetrievingCrew : station_test::FakeCrew {
+        void SetEscapePod(InteractiveItemUser*, engine::Transform* attach) override { attached = attach != nullptr; }
+        void LeaveStation(InteractiveItemUser*) override { ++leaves; }
+        bool attached = false;
+        int leaves = 0;
+    };
+    world.crew->GetGameObject().SetActive(false);
+    auto* crew = world.Make<RetrievingCrew>("RetrievingCrew");
+    pods[0]->m_attachTransform = &pods[0]->GetTransform();
+    pods[0]->m_countdownTime = 0.1f;
+    pods[0]->EjectPod();
+    Step(1);
+    ASSERT_EQ(pods[0]->GetState(), State::Launching);
+    EXPECT_TRUE(crew->attached);
+    pods[0]->OnEjectComplete();
+    pods[0]->OnTractorBeamRelease(false);
+    EXPECT_EQ(crew->leaves, 0) << "still out in space";
+    pods[0]->OnTractorBeamRelease(true);
+    EXPECT_FALSE(crew->attached);
+    EXPECT_EQ(crew->leaves, 1);
+}
+
+TEST_F(EscapePods, TheCountdownLaunchesAndTheOccupantCannotGetOut) {
+    pods[0]->m_countdownTime = 1.0f;
+    pods[0]->EjectPod();
+    EXPECT_TRUE(pods[0]->CanLeaveStation());
+    Step(3);
+    EXPECT_EQ(pods[0]->GetState(), State::PreppingLaunch);
+    Step(1);
+    EXPECT_EQ(pods[0]->GetState(), State::Launching);
+    EXPECT_EQ(Posted("ESCAPEPOD_LAUNCH"), 1);
+    EXPECT_FALSE(pods[0]->CanLeaveStation());
+    EXPECT_EQ(pods[0]->GetInteraction(occupants[1]), nullptr);
+    pods[0]->OnEjectComplete();
+    EXPECT_EQ(pods[0]->GetState(), State::Launched);
+    EXPECT_FALSE(pods[0]->CanLeaveStation());
+    pods[0]->OnTractorBeamRelease(false);
+    EXPECT_EQ(pods[0]->GetState(), State::Launched);
+    pods[0]->OnTractorBeamRelease(true);
+    EXPECT_EQ(pods[0]->GetState(), State::Retrieved);
+    EXPECT_TRUE(pods[0]->CanLeaveStation());
+}
+
+}  // namespace
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Transform.h"
+#include "game/ship/ShipStations.h"
+#include "game/ship/ShipSystems.h"
+
+namespace {
+
+// The shipped ship's two pods register with the ship once each and launch through one hatch.
+TEST(EscapePodsAboard, BothPodsRegisterAndShareTheOuterHatch) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    station_test::World world;
+    world.runtime.SetContent(&content);
+    engine::GameObject* copy = content.Instantiate(*content.Load<engine::Template>("templates/ship/PlayerShip01.json"));
+    copy->SetActive(true);
+    world.runtime.StepFrames(1, 0.1);
+    const ShipStations* stations = copy->GetComponent<ShipSystems>()->GetShipStations();
+    ASSERT_EQ(stations->GetEscapePodStations().size(), 2u);
+    auto* outer =
+        copy->GetTransform().Find("EscapePodExternalHatch")->GetGameObject().GetComponent<EscapePodExternalHatch>();
+    for (const auto& handle : stations->GetEscapePodStations()) {
+        auto* pod = dynamic_cast<EscapePodStation*>(handle.Get());
+        ASSERT_NE(pod, nullptr);
+        world.Seat(pod, "Evacuee");
+        pod->EjectPod();
+    }
+    world.runtime.StepFrames(1, 0.1);
+    EXPECT_TRUE(outer->IsHatchOpen());
+    EXPECT_EQ(outer->m_allLaunches.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "tools/modelgen/CrewParts.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "tools/modelgen/GltfBuilder.h"
+
+// The encoder's functions stay private to this file (the model library carries its own copy).
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace modelgen {
+namespace {
+
+using Box = GltfBuilder::Box;
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+void Append(void* context, void* data, int size) {
+    auto* out = static_cast<std::string*>(context);
+    out->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+// A 4 x 4 picture of one colour with a slightly darker bottom row, so a texture is told apart
+// from a flat material colour when looked at closely.
+std::string Picture(Rgb c) {
+    constexpr int size = 4;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int shade = y == size - 1 ? 85 : 100;
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(c.r * shade / 100), static_cast<uint8_t>(c.g * shade / 100),
+                                     static_cast<uint8_t>(c.b * shade / 100), 255});
+        }
+    std::string png;
+    stbi_write_png_to_func(Append, &png, size, size, 4, rgba.data(), size * 4);
+    return png;
+}
+
+// Every catalogue texture: the file stem and its colour.
+const std::vector<std::pair<std::string, Rgb>>& Textures() {
+    static const std::vector<std::pair<std::string, Rgb>> textures = {
+        // Skins, each with the variant drawn under hair that needs a hairline.
+        {"Skin_Porcelain", {250, 225, 210}},
+        {"Skin_Porcelain_Hairline", {235, 208, 192}},
+        {"Skin_Fair", {240, 205, 180}},
+        {"Skin_Fair_Hairline", {225, 190, 165}},
+        {"Skin_Light", {225, 185, 150}},
+        {"Skin_Light_Hairline", {210, 170, 138}},
+        {"Skin_Olive", {195, 155, 110}},
+        {"Skin_Olive_Hairline", {180, 142, 100}},
+        {"Skin_Tan", {180, 130, 90}},
+        {"Skin_Tan_Hairline", {165, 118, 82}},
+        {"Skin_Brown", {140, 95, 60}},
+        {"Skin_Brown_Hairline", {128, 86, 54}},
+        {"Skin_DeepBrown", {105, 65, 40}},
+        {"Skin_DeepBrown_Hairline", {95, 58, 36}},
+        {"Skin_Ebony", {70, 42, 28}},
+        {"Skin_Ebony_Hairline", {62, 37, 25}},
+        // Eye colours (the catalogue's colour variants, in order).
+        {"EyeColour_Blue", {40, 90, 230}},
+        {"EyeColour_Green", {40, 170, 60}},
+        {"EyeColour_Brown", {110, 60, 20}},
+        {"EyeColour_Grey", {130, 140, 150}},
+        {"Mouth_Frown", {150, 60, 60}},
+        {"Mouth_Full", {190, 70, 80}},
+        {"Mouth_Neutral", {170, 90, 90}},
+        {"Mouth_Painted", {210, 20, 60}},
+        {"Mouth_Scarred", {160, 110, 110}},
+        {"Mouth_Smile", {180, 80, 80}},
+        {"Mouth_Smirk", {165, 85, 85}},
+        {"Mouth_Thin", {155, 95, 95}},
+        {"HairColour_Auburn", {140, 50, 30}},
+        {"HairColour_Black", {25, 22, 20}},
+        {"HairColour_Blonde", {230, 200, 110}},
+        {"HairColour_Brown", {100, 65, 35}},
+        {"HairColour_DarkBrown", {60, 38, 22}},
+        {"HairColour_DyedBlue", {30, 80, 220}},
+        {"HairColour_DyedMagenta", {210, 30, 160}},
+        {"HairColour_DyedTeal", {20, 170, 160}},
+        {"HairColour_DyedViolet", {120, 50, 200}},
+        {"HairColour_Ginger", {215, 100, 30}},
+        {"HairColour_Grey", {150, 150, 150}},
+        {"HairColour_LightBrown", {160, 115, 70}},
+        {"HairColour_Platinum", {235, 230, 215}},
+        {"HairColour_White", {245, 245, 245}},
+        // Clothing: one texture, or one per colour variant.
+        {"Clothing_ArmouredVest", {80, 90, 70}},
+        {"Clothing_CombatPlate", {110, 115, 125}},
+        {"Clothing_Fatigues_0", {90, 110, 60}},
+        {"Clothing_Fatigues_1", {150, 130, 90}},
+        {"Clothing_Fatigues_2", {70, 75, 85}},
+        {"Clothing_FlightSuit_0", {200, 110, 30}},
+        {"Clothing_FlightSuit_1", {40, 70, 140}},
+        {"Clothing_FlightSuit_2", {160, 160, 165}},
+        {"Clothing_HazardSuit", {230, 200, 20}},
+        {"Clothing_Jumpsuit_0", {20, 140, 150}},
+        {"Clothing_Jumpsuit_1", {200, 60, 40}},
+        {"Clothing_Jumpsuit_2", {60, 60, 180}},
+        {"Clothing_Jumpsuit_3", {60, 150, 60}},
+        {"Clothing_RadSuit", {200, 220, 60}},
+        {"Clothing_RunnerSuit", {30, 30, 40}},
+        {"Headgear_Beanie_0", {170, 40, 40}},
+        {"Headgear_Beanie_1", {40, 40, 160}},
+        {"Headgear_Beanie_2", {50, 120, 50}},
+        {"Headgear_Beanie_3", {60, 60, 60}},
+        {"Headgear_Cap_0", {30, 50, 110}},
+        {"Headgear_Cap_1", {180, 30, 30}},
+        {"Headgear_Cap_2", {200, 200, 200}},
+        {"Headgear_CombatHelmet", {90, 100, 80}},
+        {"Headgear_LightHelmet", {220, 220, 230}},
+        {"Headgear_Rebreather", {70, 80, 90}},
+        {"Headgear_TargetingVisor", {200, 40, 30}},
+        {"Gloves_Insulated", {200, 120, 30}},
+        {"Gloves_Tactical", {40, 40, 45}},
+        {"Gloves_Work", {150, 110, 60}},
+        {"Holster_Defibrillator", {220, 40, 40}},
+        {"Holster_EngineeringTool", {230, 160, 20}},
+        {"Holster_PersonalCloak", {90, 40, 140}},
+        {"Holster_PersonalShield", {40, 160, 220}},
+        {"Holster_PhasePistol", {60, 60, 70}},
+        {"Boots_Armoured", {70, 75, 80}},
+        {"Boots_Mag", {110, 120, 140}},
+        {"Boots_Runner", {230, 230, 235}},
+        {"Boots_Standard", {50, 40, 35}},
+        {"Boots_Work_0", {120, 80, 40}},
+        {"Boots_Work_1", {40, 40, 40}},
+        {"SpaceSuit", {240, 240, 240}},
+    };
+    return textures;
+}
+
+// Flat boxes facing +z in the crew rig's rest pose (the feet at y = 0, the head at 1.75).
+Box Flat(double x, double y, double w, double h, int slot, double z = 0.12, double depth = 0.04) {
+    return {{x, y, z}, {w, h, depth}, -1, slot};
+}
+
+// A body: legs, torso and arms in the clothing, the head in skin with eyes and mouth on its front.
+std::vector<Box> Body(double width, double hips) {
+    return {Flat(0, 1.3, width, 0.7, 0),
+            Flat(-hips / 4, 0.5, hips / 2.2, 0.95, 0),
+            Flat(hips / 4, 0.5, hips / 2.2, 0.95, 0),
+            Flat(-width / 2 - 0.07, 1.3, 0.12, 0.65, 0),
+            Flat(width / 2 + 0.07, 1.3, 0.12, 0.65, 0),
+            Flat(0, 1.75, 0.26, 0.3, 1),
+            Flat(-0.06, 1.79, 0.05, 0.04, 2, 0.145, 0.01),
+            Flat(0.06, 1.79, 0.05, 0.04, 2, 0.145, 0.01),
+            Flat(0, 1.67, 0.1, 0.03, 3, 0.145, 0.01)};
+}
+
+std::string Model() {
+    GltfBuilder b;
+    const int material = b.AddMaterial("Character", {1, 1, 1, 1});
+    const int root = b.AddNode("CrewParts", -1);
+    auto part = [&](const std::string& name, const std::vector<Box>& boxes) {
+        b.SetNodeMesh(b.AddNode(name, root), b.AddMesh(name, boxes, material, false));
+    };
+    part("Body_Male", Body(0.42, 0.36));
+    part("Body_Female", Body(0.36, 0.38));
+    for (const char* gender : {"Male", "Female"}) {
+        std::vector<Box> plate = Body(gender[0] == 'M' ? 0.5 : 0.44, 0.42);
+        plate.push_back(Flat(0, 1.45, 0.5, 0.2, 0, 0.15));
+        part(std::string("Body_CombatPlate_") + gender, plate);
+        std::vector<Box> hazard = Body(gender[0] == 'M' ? 0.48 : 0.44, 0.44);
+        hazard.push_back(Flat(0, 1.75, 0.34, 0.38, 0, 0.1));
+        part(std::string("Body_HazardSuit_") + gender, hazard);
+    }
+    part("Body_SpaceSuit", {Flat(0, 1.3, 0.5, 0.75, 0), Flat(0, 0.5, 0.42, 0.95, 0), Flat(0, 1.78, 0.4, 0.4, 0)});
+    // Hair sits on top of and behind the head; each style has its own outline.
+    const std::vector<std::pair<const char*, std::vector<Box>>> hair = {
+        {"Hair_Afro", {Flat(0, 1.93, 0.46, 0.26, 4, 0.1)}},
+        {"Hair_Bob", {Flat(0, 1.86, 0.32, 0.14, 4), Flat(-0.15, 1.72, 0.06, 0.22, 4), Flat(0.15, 1.72, 0.06, 0.22, 4)}},
+        {"Hair_Braids",
+         {Flat(0, 1.89, 0.28, 0.08, 4), Flat(-0.16, 1.55, 0.05, 0.55, 4), Flat(0.16, 1.55, 0.05, 0.55, 4)}},
+        {"Hair_Buzz", {Flat(0, 1.89, 0.27, 0.04, 4)}},
+        {"Hair_LongWaves", {Flat(0, 1.87, 0.32, 0.1, 4), Flat(0, 1.55, 0.36, 0.5, 4, 0.08)}},
+        {"Hair_Mohawk", {Flat(0, 1.96, 0.06, 0.16, 4)}},
+        {"Hair_Pixie", {Flat(0, 1.88, 0.29, 0.08, 4), Flat(0.09, 1.83, 0.1, 0.05, 4)}},
+        {"Hair_Ponytail", {Flat(0, 1.88, 0.28, 0.08, 4), Flat(0.18, 1.7, 0.06, 0.3, 4, 0.08)}},
+        {"Hair_Quiff", {Flat(0, 1.88, 0.28, 0.08, 4), Flat(0.04, 1.95, 0.18, 0.08, 4)}},
+        {"Hair_Short", {Flat(0, 1.89, 0.3, 0.1, 4)}},
+        {"Hair_Topknot", {Flat(0, 1.88, 0.27, 0.06, 4), Flat(0, 1.97, 0.1, 0.1, 4)}},
+        {"Hair_Undercut", {Flat(0.03, 1.9, 0.22, 0.08, 4)}},
+        {"Beard_Full", {Flat(0, 1.63, 0.26, 0.1, 5, 0.15, 0.02)}},
+        {"Beard_Goatee", {Flat(0, 1.61, 0.08, 0.06, 5, 0.15, 0.02)}},
+        {"Beard_Moustache", {Flat(0, 1.7, 0.12, 0.025, 5, 0.155, 0.01)}},
+        {"Beard_Sideburns", {Flat(-0.12, 1.72, 0.03, 0.1, 5, 0.15, 0.02), Flat(0.12, 1.72, 0.03, 0.1, 5, 0.15, 0.02)}},
+        {"Beard_Stubble", {Flat(0, 1.63, 0.22, 0.06, 5, 0.146, 0.01)}},
+    };
+    for (const auto& [name, boxes] : hair) part(name, boxes);
+    // Gear: headgear above the head (slot 0), gloves on the hands (1), the holster at the hip (2)
+    // and boots on the feet (3).
+    for (const char* name : {"Beanie", "Cap", "CombatHelmet", "LightHelmet", "Rebreather", "TargetingVisor"}) {
+        const std::string n(name);
+        std::vector<Box> boxes{Flat(0, 1.92, n == "Cap" ? 0.34 : 0.3, 0.12, 0, 0.14)};
+        if (n == "CombatHelmet" || n == "LightHelmet") boxes.push_back(Flat(0, 1.76, 0.34, 0.36, 0, 0.1));
+        if (n == "Rebreather") boxes.push_back(Flat(0, 1.66, 0.16, 0.08, 0, 0.16));
+        if (n == "TargetingVisor") boxes.push_back(Flat(0, 1.8, 0.28, 0.06, 0, 0.16));
+        part("Gear_Headgear_" + n, boxes);
+    }
+    for (const char* name : {"Insulated", "Tactical", "Work"})
+        part(std::string("Gear_Gloves_") + name, {Flat(-0.3, 0.92, 0.12, 0.12, 1), Flat(0.3, 0.92, 0.12, 0.12, 1)});
+    for (const char* name : {"Defibrillator", "EngineeringTool", "PersonalCloak", "PersonalShield", "PhasePistol"})
+        part(std::string("Gear_Holster_") + name, {Flat(0.22, 1.0, 0.1, 0.16, 2, 0.16)});
+    for (const char* name : {"Armoured", "Mag", "Runner", "Standard", "Work"})
+        part(std::string("Gear_Boots_") + name,
+             {Flat(-0.09, 0.06, 0.16, 0.14, 3, 0.15), Flat(0.09, 0.06, 0.16, 0.14, 3, 0.15)});
+    return b.Write();
+}
+
+}  // namespace
+
+std::vector<GeneratedFile> CrewParts::Build() {
+    std::vector<GeneratedFile> files{{"models/CrewParts.gltf", Model()}};
+    for (const auto& [name, colour] : Textures()) files.push_back({"textures/crew/" + name + ".png", Picture(colour)});
+    return files;
+}
+
+}  // namespace modelgen
