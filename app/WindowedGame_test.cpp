@@ -1,4 +1,5 @@
 #include "WindowedGame.h"
+#include "WindowedTestMouse.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -159,22 +160,7 @@ protected:
     void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     // A left click at a screen pixel, as the window system reports one.
     void ClickAt(int x, int y, bool down) {
-        const engine::Vector2Int window = game->GetWindow().GetWindowSize();
-        const int wx = x * window.x / size.x, wy = (size.y - y) * window.y / size.y;
-        SDL_Event move{};
-        move.type = SDL_MOUSEMOTION;
-        move.motion.windowID = game->GetWindow().GetId();
-        move.motion.x = wx;
-        move.motion.y = wy;
-        Push(move);
-        SDL_Event click{};
-        click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        click.button.windowID = game->GetWindow().GetId();
-        click.button.button = SDL_BUTTON_LEFT;
-        click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        click.button.x = wx;
-        click.button.y = wy;
-        Push(click);
+        ASSERT_TRUE(PushLeftMouseButton(*game, {static_cast<float>(x), static_cast<float>(y)}, down));
     }
 
     std::unique_ptr<::WindowedGame> game;
@@ -334,27 +320,7 @@ protected:
         game->Present();
         return Load(folder / name);
     }
-    void Click(const engine::Vector2& at, bool down) {
-        const engine::Vector2 window = {static_cast<float>(game->GetWindow().GetWindowSize().x),
-                                        static_cast<float>(game->GetWindow().GetWindowSize().y)};
-        const engine::Vector2Int screen = engine::Screen::GetSize();
-        const int wx = static_cast<int>(at.x * window.x / screen.x);
-        const int wy = static_cast<int>((screen.y - at.y) * window.y / screen.y);
-        SDL_Event move{};
-        move.type = SDL_MOUSEMOTION;
-        move.motion.windowID = game->GetWindow().GetId();
-        move.motion.x = wx;
-        move.motion.y = wy;
-        ASSERT_EQ(SDL_PushEvent(&move), 1);
-        SDL_Event click{};
-        click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        click.button.windowID = game->GetWindow().GetId();
-        click.button.button = SDL_BUTTON_LEFT;
-        click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        click.button.x = wx;
-        click.button.y = wy;
-        ASSERT_EQ(SDL_PushEvent(&click), 1);
-    }
+    void Click(const engine::Vector2& at, bool down) { ASSERT_TRUE(PushLeftMouseButton(*game, at, down)); }
 
     std::filesystem::path folder;
     std::unique_ptr<::WindowedGame> game;

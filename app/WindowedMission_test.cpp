@@ -15,6 +15,7 @@
 
 #include "MissionRequest.h"
 #include "WindowedGame.h"
+#include "WindowedTestMouse.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -94,26 +95,7 @@ protected:
         const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
         return {p[i], p[i + 1], p[i + 2]};
     }
-    void Click(engine::Vector2 at, bool down) {
-        const engine::Vector2Int window = game->GetWindow().GetWindowSize();
-        const engine::Vector2Int screen = engine::Screen::GetSize();
-        const int wx = static_cast<int>(at.x * window.x / screen.x);
-        const int wy = static_cast<int>((screen.y - at.y) * window.y / screen.y);
-        SDL_Event move{};
-        move.type = SDL_MOUSEMOTION;
-        move.motion.windowID = game->GetWindow().GetId();
-        move.motion.x = wx;
-        move.motion.y = wy;
-        ASSERT_EQ(SDL_PushEvent(&move), 1);
-        SDL_Event click{};
-        click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        click.button.windowID = game->GetWindow().GetId();
-        click.button.button = SDL_BUTTON_LEFT;
-        click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        click.button.x = wx;
-        click.button.y = wy;
-        ASSERT_EQ(SDL_PushEvent(&click), 1);
-    }
+    void Click(engine::Vector2 at, bool down) { ASSERT_TRUE(PushLeftMouseButton(*game, at, down)); }
     void ClickAt(engine::Vector2 at) {
         Click(at, true);
         Frames(2);

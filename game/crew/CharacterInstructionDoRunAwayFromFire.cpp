@@ -21,11 +21,7 @@ CharacterInstructionDoRunAwayFromFire::CharacterInstructionDoRunAwayFromFire(Cha
 
 OnBoardFireManager* CharacterInstructionDoRunAwayFromFire::GetManager() const {
     if (OnBoardFireManager* m = m_manager.Get()) return m;
-    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) {
-        std::vector<OnBoardFireManager*> found;
-        rt->FindObjectsOfType(found);
-        if (!found.empty()) m_manager = found.front();
-    }
+    m_manager = OnBoardFireManager::FindAboard();
     return m_manager.Get();
 }
 

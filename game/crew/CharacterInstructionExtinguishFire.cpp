@@ -34,12 +34,7 @@ CharacterInstructionExtinguishFire::CharacterInstructionExtinguishFire(Character
 
 OnBoardFireManager* CharacterInstructionExtinguishFire::GetManager() const {
     if (OnBoardFireManager* m = m_manager.Get()) return m;
-    // One fire manager per ship and one ship aboard at a time.
-    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) {
-        std::vector<OnBoardFireManager*> found;
-        rt->FindObjectsOfType(found);
-        if (!found.empty()) m_manager = found.front();
-    }
+    m_manager = OnBoardFireManager::FindAboard();
     return m_manager.Get();
 }
 

@@ -36,6 +36,14 @@ OnBoardFireManager* OnBoardFireManager::FromShip(const ShipSystems* ship) {
     return ship ? dynamic_cast<OnBoardFireManager*>(ship->GetFireManager()) : nullptr;
 }
 
+OnBoardFireManager* OnBoardFireManager::FindAboard() {
+    engine::Runtime* rt = engine::Runtime::TryCurrent();
+    if (!rt) return nullptr;
+    std::vector<OnBoardFireManager*> found;
+    rt->FindObjectsOfType(found);
+    return found.empty() ? nullptr : found.front();
+}
+
 void OnBoardFireManager::Initialise() {
     if (m_initialised) return;
     OnBoardCombatShipTacticalGrid* grid = m_onBoardGrid.Get();

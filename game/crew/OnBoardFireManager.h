@@ -36,6 +36,8 @@ public:
 
     // The ship's fire manager, from its parts registry.
     static OnBoardFireManager* FromShip(const ShipSystems* ship);
+    // The one aboard (one fire manager per ship, one ship aboard at a time), or nullptr.
+    static OnBoardFireManager* FindAboard();
 
     void Initialise();
     // One frame's bookkeeping: counts, burning rooms, fire-loop sound and balance value.

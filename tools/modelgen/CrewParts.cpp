@@ -4,18 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/window/PngWriter.h"
 #include "tools/modelgen/GltfBuilder.h"
-
-// The encoder's functions stay private to this file (the model library carries its own copy).
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#define STBI_WRITE_NO_STDIO
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace modelgen {
 namespace {
@@ -25,11 +15,6 @@ using Box = GltfBuilder::Box;
 struct Rgb {
     uint8_t r, g, b;
 };
-
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<std::string*>(context);
-    out->append(static_cast<const char*>(data), static_cast<size_t>(size));
-}
 
 // A 4 x 4 picture of one colour with a slightly darker bottom row, so a texture is told apart
 // from a flat material colour when looked at closely.
@@ -42,9 +27,8 @@ std::string Picture(Rgb c) {
             rgba.insert(rgba.end(), {static_cast<uint8_t>(c.r * shade / 100), static_cast<uint8_t>(c.g * shade / 100),
                                      static_cast<uint8_t>(c.b * shade / 100), 255});
         }
-    std::string png;
-    stbi_write_png_to_func(Append, &png, size, size, 4, rgba.data(), size * 4);
-    return png;
+    const std::vector<uint8_t> png = engine::PngWriter::Encode(size, size, rgba).value();
+    return std::string(png.begin(), png.end());
 }
 
 // Every catalogue texture: the file stem and its colour.
