@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/crew/AndroidBombInteractive.h"
 #include "game/crew/CharacterInstructionEnemyAndroidBoarderAttackSearch.h"
@@ -331,10 +332,15 @@ TEST_F(BombTest, AnUndisarmedBombDestroysItsSystemAndSplashesThoseNear) {
 }
 
 TEST_F(EnemyBoarderTest, ABombBotWithoutASiteFallsBackToTheAttackSearch) {
+    engine::LogCapture log;
     Fighter& bot = Android("BombBot", {0, 0, 0}, Type::BombBot);
     Controller(bot)->Tick(0.1f);
     EXPECT_NE(dynamic_cast<CharacterInstructionEnemyAndroidBoarderAttackSearch*>(bot.runner->GetCurrentInstruction()),
               nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    bot.runner->CancelAll();
+    Controller(bot)->Tick(0.1f);  // said once
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
 }
 
 TEST_F(EnemyBoarderTest, ABombBotTakesAFreeSiteCountsDownAndBlowsUpWhatIsNear) {
