@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class EngineBoardingConfig;
+class ShipRoomArea;
 
 class EnemyBoarderServices {
 public:
@@ -22,6 +24,8 @@ public:
     virtual bool IsPlayerShipJumping() const { return false; }
     // The current ship's boarding points by default.
     virtual EngineBoardingConfig* GetEngineBoardingConfig() const;
+    // The rooms boarders roam; the current ship's by default.
+    virtual std::vector<ShipRoomArea*> GetShipRooms() const;
     // A campaign on the gentlest difficulty spares the reactor from bombs.
     virtual bool IsCasualCampaign() const { return false; }
     // Experience and statistics of a boarder's death.
