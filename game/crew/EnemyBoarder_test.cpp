@@ -13,6 +13,7 @@
 #include "game/crew/CharacterInstructionEnemyAndroidBoarderSabotage.h"
 #include "game/crew/CharacterInstructionEnemyAndroidBombBotSelfDestruct.h"
 #include "game/crew/CharacterInstructionEnemyAndroidPlantBomb.h"
+#include "game/crew/CharacterInstructionEnemyJetpackMoveLockedToShip.h"
 #include "game/crew/CharacterInstructionEnemyJetpackToShip.h"
 #include "game/crew/EnemyAndroidBoarderController.h"
 #include "game/crew/EnemyAndroidBombBotAnimationTriggers.h"
@@ -374,5 +375,39 @@ TEST_F(EnemyBoarderTest, ABombBotTakesAFreeSiteCountsDownAndBlowsUpWhatIsNear) {
     w.runtime.Step(0.0);
     EXPECT_FALSE(handle);
 }
+
+}  // namespace
+
+namespace {
+
+// (template, type) of every android boarder.
+class AndroidTemplateTest : public ::testing::TestWithParam<std::tuple<const char*, Type>> {};
+
+TEST_P(AndroidTemplateTest, TheTemplateCarriesAWiredBrainThatFliesToTheShip) {
+    const auto [path, type] = GetParam();
+    OnBoardCombatTestWorld w;
+    const engine::Template* t = w.content.Load<engine::Template>(path);
+    ASSERT_NE(t, nullptr);
+    engine::GameObject* android = w.content.Instantiate(*t);
+    ASSERT_NE(android, nullptr);
+    auto* controller = android->GetComponent<EnemyAndroidBoarderController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->m_type, type);
+    EXPECT_NE(controller->GetVoiceAudio(), nullptr);
+    ASSERT_NE(controller->m_jetpackParticleFxNode.Get(), nullptr);
+    EXPECT_FALSE(controller->m_jetpackParticleFxNode->GetActiveSelf());
+    EXPECT_EQ(type == Type::BombBot, controller->m_bombBotAnimTriggers.Get() != nullptr);
+    EXPECT_NE(android->GetComponent<DamageReceiver>(), nullptr);
+    controller->JetpackToEngine(1.0f);
+    CharacterAvatar* avatar = android->GetComponent<CharacterAvatar>();
+    EXPECT_NE(dynamic_cast<CharacterInstructionEnemyJetpackMoveLockedToShip*>(
+                  avatar->GetInstructionRunner()->GetCurrentInstruction()),
+              nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boarders, AndroidTemplateTest,
+                         ::testing::Values(std::make_tuple("templates/boarders/AndroidBoarder.json", Type::Default),
+                                           std::make_tuple("templates/boarders/AndroidBomber.json", Type::Bomber),
+                                           std::make_tuple("templates/boarders/AndroidBombBot.json", Type::BombBot)));
 
 }  // namespace
