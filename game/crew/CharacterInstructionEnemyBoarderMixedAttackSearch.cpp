@@ -11,7 +11,7 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInstructionEnemyBoarderAttackSystem.h"
 #include "game/crew/CharacterInstructionEnemyBoarderAttackTarget.h"
-#include "game/crew/EnemyBoarderServices.h"
+#include "game/crew/EnemyBoarderRoomRoaming.h"
 #include "game/crew/EnemyBoarderVoiceAudio.h"
 #include "game/crew/OnBoardSystemTarget.h"
 #include "game/crew/OnBoardTarget.h"
@@ -57,27 +57,6 @@ OnBoardSystemTarget* CharacterInstructionEnemyBoarderMixedAttackSearch::NearestS
     return best;
 }
 
-void CharacterInstructionEnemyBoarderMixedAttackSearch::ChooseRoom() {
-    std::vector<ShipRoomArea*> rooms = EnemyBoarderServices::Get().GetShipRooms();
-    auto unexplored = [this](std::vector<ShipRoomArea*> all) {
-        all.erase(std::remove_if(all.begin(), all.end(),
-                                 [this](ShipRoomArea* r) {
-                                     return std::any_of(m_exploredRooms.begin(), m_exploredRooms.end(),
-                                                        [r](const auto& h) { return h.Get() == r; });
-                                 }),
-                  all.end());
-        return all;
-    };
-    std::vector<ShipRoomArea*> offered = unexplored(rooms);
-    if (offered.empty()) {
-        // Every room seen: start over with all of them.
-        m_exploredRooms.clear();
-        offered = rooms;
-    }
-    if (offered.empty()) return;
-    m_targetRoomArea = offered[engine::SharedRandom::Range(0, static_cast<int>(offered.size()))];
-}
-
 InstructionBaseRunResult CharacterInstructionEnemyBoarderMixedAttackSearch::Run() {
     return Run(static_cast<float>(engine::Time::DeltaTime()));
 }
@@ -93,10 +72,8 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderMixedAttackSearch::Run(
         m_countdownTime = 0.0f;
         m_targetRoomArea = nullptr;
     }
-    if (!m_targetRoomArea) ChooseRoom();
-    if (current && std::none_of(m_exploredRooms.begin(), m_exploredRooms.end(),
-                                [current](const auto& h) { return h.Get() == current; }))
-        m_exploredRooms.emplace_back(current);
+    if (!m_targetRoomArea) m_targetRoomArea = EnemyBoarderRoomRoaming::ChooseRoom(m_exploredRooms);
+    EnemyBoarderRoomRoaming::MarkExplored(m_exploredRooms, current);
 
     m_countdownTime -= deltaTime;
     if (m_timeSinceDamageTaken < std::numeric_limits<float>::max()) m_timeSinceDamageTaken += deltaTime;

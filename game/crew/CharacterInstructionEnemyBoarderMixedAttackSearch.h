@@ -43,6 +43,5 @@ public:
 
 private:
     void Decide(CharacterAvatar& avatar);
-    void ChooseRoom();
     CharacterMovementController::WalkPath m_walkPath;
 };

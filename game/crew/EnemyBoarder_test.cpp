@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/crew/AndroidBombInteractive.h"
+#include "game/crew/CharacterInstructionDeadAndDestroy.h"
 #include "game/crew/CharacterInstructionEnemyAndroidBoarderAttackSearch.h"
 #include "game/crew/CharacterInstructionEnemyAndroidBoarderSabotage.h"
 #include "game/crew/CharacterInstructionEnemyAndroidBombBotSelfDestruct.h"
@@ -409,5 +410,54 @@ INSTANTIATE_TEST_SUITE_P(Boarders, AndroidTemplateTest,
                          ::testing::Values(std::make_tuple("templates/boarders/AndroidBoarder.json", Type::Default),
                                            std::make_tuple("templates/boarders/AndroidBomber.json", Type::Bomber),
                                            std::make_tuple("templates/boarders/AndroidBombBot.json", Type::BombBot)));
+
+}  // namespace
+
+namespace {
+
+class RewardServices : public EnemyBoarderServices {
+public:
+    void ModifyCurrentXP(int amount) override { xp += amount; }
+    void AddUserStatistic(const std::string& name, int amount) override {
+        if (name == "BoardersKilled") killed += amount;
+    }
+    int xp = 0;
+    int killed = 0;
+};
+
+class BoarderDeathTest : public ::testing::Test {
+protected:
+    BoarderDeathTest() { previous = EnemyBoarderServices::Install(&services); }
+    ~BoarderDeathTest() override { EnemyBoarderServices::Install(previous); }
+    EnemyAndroidBoarderController* Android(int xp) {
+        Fighter& f = w.Make("Android", {0, 0, 0}, Team::EnemyTeam);
+        auto* controller = f.object->AddComponent<EnemyAndroidBoarderController>();
+        controller->m_xpGainedOnDeath = xp;
+        fighter = &f;
+        return controller;
+    }
+    OnBoardCombatTestWorld w;
+    RewardServices services;
+    EnemyBoarderServices* previous = nullptr;
+    Fighter* fighter = nullptr;
+};
+
+TEST_F(BoarderDeathTest, EveryKillCountsAndEarnsItsExperienceAndTheDeathInstructionTakesOver) {
+    EnemyAndroidBoarderController* controller = Android(25);
+    fighter->health->InstantIncapacitate(true);  // no damage record
+    EXPECT_EQ(services.killed, 1);
+    EXPECT_EQ(services.xp, 25);
+    EXPECT_TRUE(controller->m_isDead);
+    EXPECT_NE(dynamic_cast<CharacterInstructionDeadAndDestroy*>(fighter->runner->GetCurrentInstruction()), nullptr);
+    controller->Tick(0.1f);  // a dead android queues nothing more
+    EXPECT_NE(dynamic_cast<CharacterInstructionDeadAndDestroy*>(fighter->runner->GetCurrentInstruction()), nullptr);
+}
+
+TEST_F(BoarderDeathTest, ABoarderWorthNoExperienceAddsNone) {
+    Android(0);
+    fighter->health->InstantIncapacitate(true);
+    EXPECT_EQ(services.killed, 1);
+    EXPECT_EQ(services.xp, 0);
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/crew/CharacterInstructionEnemyBoarderAttackSystem.h"
 #include "game/crew/CharacterInstructionEnemyBoarderAttackTarget.h"
 #include "game/crew/CharacterInstructionEnemyBoarderMixedAttackSearch.h"
+#include "game/crew/CharacterInstructionEnemyBoarderSearch.h"
 #include "game/crew/EnemyBoarderServices.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
 #include "game/crew/OnBoardSystemTarget.h"
@@ -123,6 +124,31 @@ TEST_F(PhasmidTest, APhasmidBlownOutOfTheShipDiesAtOnce) {
     auto* dead = dynamic_cast<CharacterInstructionDeadAndDestroy*>(phasmid.runner->GetCurrentInstruction());
     ASSERT_NE(dead, nullptr);
     EXPECT_FLOAT_EQ(dead->m_destroyTime, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhasmidTest, TheSearchEndsOnSightOrTimeAndHandsOverToAFight) {
+    Fighter& boarder = Place("Boarder", 2, 1, Team::EnemyTeam);
+    System({4, 0, 4});
+    auto search = std::make_shared<CharacterInstructionEnemyBoarderSearch>(boarder.avatar, 1.0f, nullptr);
+    search->DoBegin();
+    EXPECT_EQ(search->Run(0.6f), InstructionBaseRunResult::IsStillRunning);
+    EXPECT_EQ(search->Run(0.6f), InstructionBaseRunResult::IsFinished);  // nobody seen in time
+    search->DoFinish();
+    EXPECT_NE(dynamic_cast<CharacterInstructionEnemyBoarderAttackSystem*>(boarder.runner->GetCurrentInstruction()),
+              nullptr);
+
+    Place("Crew", 2, 4, Team::PlayerTeam);
+    search = std::make_shared<CharacterInstructionEnemyBoarderSearch>(boarder.avatar, 60.0f, nullptr);
+    search->DoBegin();
+    EXPECT_EQ(search->Run(0.1f), InstructionBaseRunResult::IsFinished);
+    search->DoFinish();
+    auto* attack = dynamic_cast<CharacterInstructionEnemyBoarderAttackTarget*>(boarder.runner->GetCurrentInstruction());
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->m_maxAttacks, 0);
 }
 
 }  // namespace
