@@ -6,7 +6,11 @@
 
 #include "game/crew/CharacterInstructionAttackEnemyBoarder.h"
 #include "game/crew/CharacterInstructionBase.h"
+#include "game/crew/CharacterInstructionInteractWithItem.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/ship/InteractionPosition.h"
+#include "game/ship/Station.h"
 
 using onboard_test::Fighter;
 using onboard_test::OnBoardCombatTestWorld;
@@ -32,6 +36,16 @@ protected:
         Fighter& f = w.Make(name, {static_cast<float>(x), 0, static_cast<float>(z)}, team);
         f.target->SetGridSquare(w.grid->GetGridSquare(x, z));
         return f;
+    }
+    Station* MakeStation(engine::Vector3 at) {
+        w.runtime.CreateGameObject("GameState", w.scene)->AddComponent<CurrentGameState>();
+        engine::GameObject* o = w.runtime.CreateGameObject("Pilot", w.scene);
+        o->GetTransform().SetPosition(at);
+        engine::GameObject* p = w.runtime.CreateGameObject("PilotPosition", w.scene);
+        p->GetTransform().SetParent(&o->GetTransform(), false);
+        auto* station = o->AddComponent<Station>();
+        station->m_interactionStartPositions.push_back(p->AddComponent<InteractionPosition>());
+        return station;
     }
     OnBoardCombatTestWorld w;
     Fighter* crew = nullptr;
@@ -65,6 +79,30 @@ TEST_F(CrewDefaultBehaviourTest, ToldToEvacuateWithNoFreePodItStopsTryingAndCarr
 TEST_F(CrewDefaultBehaviourTest, WithNobodyInSightAnIdleCrewMemberQueuesNothing) {
     brain->Tick(0.1f);
     EXPECT_TRUE(crew->runner->IsIdle());
+}
+
+TEST_F(CrewDefaultBehaviourTest, ShotWhileSeatedItStandsUpRemembersTheSeatAndGoesBackOnceNobodyIsInSight) {
+    Station* station = MakeStation({2, 0, 0});
+    crew->controller->EnterStation(station, true, nullptr);
+    brain->Tick(0.1f);
+    EXPECT_TRUE(crew->runner->IsIdle()) << "seated and unbothered: it stays";
+
+    DamageInformation shot;
+    shot.m_damageSource = DamageSource::InternalWeapon;
+    crew->health->OnDamage(shot, 1.0f, {}, {}, true);
+    brain->Tick(0.1f);
+    EXPECT_EQ(crew->controller->GetReturnToStation(), station);
+
+    // Once it is up (the leave done) and sees nobody, the brain sends it back.
+    crew->controller->LeaveStation(station, true, true);
+    crew->runner->CancelAll();
+    for (int i = 0; i < 5 && !crew->runner->IsIdle(); ++i) crew->runner->DoUpdate();
+    ASSERT_EQ(crew->controller->GetCurrentStation(), nullptr);
+    crew->health->m_timeSinceOnBoardAttack = 10.0f;
+    brain->Tick(0.1f);
+    auto* back = dynamic_cast<CharacterInstructionInteractWithItem*>(crew->runner->GetCurrentInstruction());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetContract()->m_forItem.Get(), station);
 }
 
 }  // namespace
