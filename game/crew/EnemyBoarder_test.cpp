@@ -16,6 +16,7 @@
 #include "game/crew/CharacterInstructionEnemyAndroidPlantBomb.h"
 #include "game/crew/CharacterInstructionEnemyJetpackMoveLockedToShip.h"
 #include "game/crew/CharacterInstructionEnemyJetpackToShip.h"
+#include "game/crew/CharacterInstructionEnemyJetpackToward.h"
 #include "game/crew/EnemyAndroidBoarderController.h"
 #include "game/crew/EnemyAndroidBombBotAnimationTriggers.h"
 #include "game/crew/EnemyBoarderServices.h"
@@ -220,6 +221,31 @@ TEST_F(EnemyBoarderTest, TwoAndroidsNeverShareABoardingPointAndTheClimbTakesTenS
     EXPECT_TRUE(config->m_engineConfigs[0].IsReserved());
     b.DoCancel();
     EXPECT_FALSE(config->m_engineConfigs[0].IsReserved());
+}
+
+TEST_F(EnemyBoarderTest, ABombBotThatDriftsBackOutFreesItsPointAndLandsFeetFirstWhenItComesIn) {
+    BoardingPoint({0, 0, 10});
+    Fighter& bot = Android("BombBot", {0, 0, 25}, Type::BombBot);
+    CharacterInstructionEnemyJetpackToward toward(bot.avatar, nullptr, {0, 1, 0});
+    toward.DoBegin();
+    toward.Run(0.05f);
+    ASSERT_NE(toward.m_boardingConfig, nullptr);
+    EXPECT_TRUE(config->m_engineConfigs[0].IsReserved());
+
+    bot.object->GetTransform().SetPosition({0, 0, 45});  // knocked back out of reach
+    toward.Run(0.05f);
+    EXPECT_EQ(toward.m_boardingConfig, nullptr);
+    EXPECT_FALSE(config->m_engineConfigs[0].IsReserved());
+    EXPECT_FALSE(toward.m_landing);
+
+    InstructionBaseRunResult result = InstructionBaseRunResult::IsStillRunning;
+    int ticks = 0;
+    for (; ticks < 2000 && result == InstructionBaseRunResult::IsStillRunning; ++ticks) result = toward.Run(0.05f);
+    ASSERT_EQ(result, InstructionBaseRunResult::IsFinished);
+    toward.DoFinish();
+    EXPECT_FALSE(config->m_engineConfigs[0].IsReserved());
+    EXPECT_LT((bot.object->GetTransform().GetPosition() - engine::Vector3(0, 0, 10)).Magnitude(), 1e-3f);
+    EXPECT_TRUE(bot.avatar->GetMovementController()->IsOnBoardShip());
 }
 
 TEST_F(EnemyBoarderTest, TheBobIsFlatForAClimbOfNoLength) {
