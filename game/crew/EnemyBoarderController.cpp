@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterHackBeamAttack.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CrewMiscSpeechTriggers.h"
 #include "game/crew/EnemyBoarderServices.h"
@@ -16,6 +17,7 @@ void EnemyBoarderController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_voiceAudio", m_voiceAudio);
     engine::Field(v, "m_softCollider", m_softCollider);
     engine::Field(v, "m_weapon", m_weapon);
+    engine::Field(v, "m_hackBeamAttack", m_hackBeamAttack);
 }
 
 CharacterAvatar* EnemyBoarderController::GetAvatar() const {
@@ -25,6 +27,7 @@ CharacterAvatar* EnemyBoarderController::GetAvatar() const {
 
 OnBoardProjectileLauncher* EnemyBoarderController::GetWeapon() const { return m_weapon.Get(); }
 EnemyBoarderVoiceAudio* EnemyBoarderController::GetVoiceAudio() const { return m_voiceAudio.Get(); }
+CharacterHackBeamAttack* EnemyBoarderController::GetHackBeam() const { return m_hackBeamAttack.Get(); }
 
 EnemyBoarderController* EnemyBoarderController::Of(const CharacterAvatar* avatar) {
     return avatar ? avatar->GetGameObject().GetComponent<EnemyBoarderController>() : nullptr;

@@ -9,6 +9,7 @@
 #include "game/frame/core/DamageInformation.h"
 
 class CharacterAvatar;
+class CharacterHackBeamAttack;
 class EnemyBoarderVoiceAudio;
 class InstructionBase;
 class OnBoardProjectileLauncher;
@@ -34,6 +35,7 @@ public:
     engine::Component* GetSoftCollider() const { return m_softCollider.Get(); }
     OnBoardProjectileLauncher* GetWeapon() const;
     EnemyBoarderVoiceAudio* GetVoiceAudio() const;
+    CharacterHackBeamAttack* GetHackBeam() const;
     CharacterAvatar* GetAvatar() const;
     void SetStartWait(float startBehaviourDelay) { m_startWait = startBehaviourDelay; }
     void SetSoftColliderOn(bool on);
@@ -46,6 +48,7 @@ public:
     engine::Handle<EnemyBoarderVoiceAudio> m_voiceAudio;
     engine::Handle<engine::Component> m_softCollider;
     engine::Handle<OnBoardProjectileLauncher> m_weapon;
+    engine::Handle<CharacterHackBeamAttack> m_hackBeamAttack;
     float m_startWait = 0.0f;
 
 private:

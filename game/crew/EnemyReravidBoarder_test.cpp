@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/crew/CharacterInstructionDeadAndDestroy.h"
+#include "game/crew/CharacterInstructionEnemyBoarderDisableSystem.h"
 #include "game/crew/CharacterInstructionEnemyBoarderAttackSystem.h"
 #include "game/crew/CharacterInstructionEnemyBoarderAttackTarget.h"
 #include "game/crew/CharacterInstructionEnemyBoarderMixedAttackSearch.h"
@@ -149,6 +150,24 @@ TEST_F(PhasmidTest, TheSearchEndsOnSightOrTimeAndHandsOverToAFight) {
     auto* attack = dynamic_cast<CharacterInstructionEnemyBoarderAttackTarget*>(boarder.runner->GetCurrentInstruction());
     ASSERT_NE(attack, nullptr);
     EXPECT_EQ(attack->m_maxAttacks, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhasmidTest, AHackerHoldsTheNearestHackableSystemDisabledUntilItStops) {
+    Fighter& boarder = Place("Boarder", 2, 1, Team::EnemyTeam);
+    OnBoardSystemTarget* far = System({5, 0, 5});
+    OnBoardSystemTarget* near = System({2, 0, 3});
+    near->m_canHack = false;
+    w.grid->GetGridSquare(5, 5)->m_lineOfSightToThisPositions = {{4, 4}};
+    CharacterInstructionEnemyBoarderDisableSystem hack(boarder.avatar);
+    ASSERT_EQ(hack.m_currentTarget.Get(), far);
+    hack.Run();  // no walk mesh here: it is at once where it can hack from
+    EXPECT_TRUE(far->GetSystemHealth()->IsDisabled());
+    hack.DoCancel();
+    EXPECT_FALSE(far->GetSystemHealth()->IsDisabled());
 }
 
 }  // namespace
