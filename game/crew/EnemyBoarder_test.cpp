@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/crew/AndroidBombInteractive.h"
 #include "game/crew/CharacterInstructionDeadAndDestroy.h"
+#include "game/crew/CharacterInstructionDoMeleeAttack.h"
+#include "game/crew/CharacterInstructionEnemyAndroidMeleeAttackTarget.h"
 #include "game/crew/CharacterInstructionEnemyAndroidBoarderAttackSearch.h"
 #include "game/crew/CharacterInstructionEnemyAndroidBoarderSabotage.h"
 #include "game/crew/CharacterInstructionEnemyAndroidBombBotSelfDestruct.h"
@@ -246,6 +248,30 @@ TEST_F(EnemyBoarderTest, ABombBotThatDriftsBackOutFreesItsPointAndLandsFeetFirst
     EXPECT_FALSE(config->m_engineConfigs[0].IsReserved());
     EXPECT_LT((bot.object->GetTransform().GetPosition() - engine::Vector3(0, 0, 10)).Magnitude(), 1e-3f);
     EXPECT_TRUE(bot.avatar->GetMovementController()->IsOnBoardShip());
+}
+
+TEST_F(EnemyBoarderTest, AnAndroidWithinReachAndFacingItsTargetPunchesWithAlternatingHands) {
+    w.MakeGrid(5, 5);
+    Fighter& android = Android("Brawler", {2, 0, 1}, Type::Default);
+    android.target->SetGridSquare(w.grid->GetGridSquare(2, 1));
+    Fighter& crew = w.Make("Crew", {2, 0, 1.8f}, Team::PlayerTeam);  // straight ahead, within reach
+    crew.target->SetGridSquare(w.grid->GetGridSquare(2, 2));
+    w.grid->GetGridSquare(2, 2)->m_lineOfSightToThisPositions = {{1, 1}};
+    auto melee = std::make_shared<CharacterInstructionEnemyAndroidMeleeAttackTarget>(android.avatar, crew.target);
+    const bool first = melee->m_mirrorPunchAttack;
+    android.runner->QueueAction(melee, false);
+    melee->Run(0.1f);
+    auto* punch = dynamic_cast<CharacterInstructionDoMeleeAttack*>(android.runner->GetCurrentInstruction());
+    ASSERT_NE(punch, nullptr);
+    EXPECT_EQ(punch->m_mirrorPunch, first);
+    EXPECT_EQ(melee->m_mirrorPunchAttack, !first);
+
+    Fighter& far = Android("Far", {0, 0, 0}, Type::Default);  // out of reach: no punch
+    far.target->SetGridSquare(w.grid->GetGridSquare(0, 0));
+    auto reaching = std::make_shared<CharacterInstructionEnemyAndroidMeleeAttackTarget>(far.avatar, crew.target);
+    far.runner->QueueAction(reaching, false);
+    reaching->Run(0.1f);
+    EXPECT_EQ(far.runner->GetCurrentInstruction(), reaching.get());
 }
 
 TEST_F(EnemyBoarderTest, TheBobIsFlatForAClimbOfNoLength) {
