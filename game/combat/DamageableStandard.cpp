@@ -3,6 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/ship/ShipDamageInfo.h"
 #include "game/ship/ShipSystemHealth.h"
@@ -69,8 +70,15 @@ void DamageableStandard::ForwardToHealth(const DamageInformation& info, float am
     }
 }
 
+bool DamageableStandard::IsOwnShot(const DamageInformation& info) const {
+    // A shot starts a little behind its muzzle, so its first step can cross its own shooter.
+    const CharacterHealthState* health = m_characterHealth.Get();
+    if (!health || !info.m_fromCharacter || info.m_damageSource != DamageSource::InternalWeapon) return false;
+    return info.m_fromCharacter == health->GetGameObject().GetComponent<CharacterAvatar>();
+}
+
 void DamageableStandard::DoDirectDamage(const DamageHitInfo& hit, const DamageInformation& info) {
-    if (!m_acceptsDamage) return;
+    if (!m_acceptsDamage || IsOwnShot(info)) return;
     const engine::Handle<DamageableStandard> self(this);
     DoDamage.Invoke(info, info.m_maxDamage, hit.m_sourcePosition, hit.m_surfaceNormal, true);
     if (!self) return;  // a handler destroyed the receiver

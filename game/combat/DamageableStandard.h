@@ -29,6 +29,7 @@ public:
     engine::Handle<ShipSystemHealth> m_systemHealth;
 
 private:
+    bool IsOwnShot(const DamageInformation& info) const;
     void ForwardToHealth(const DamageInformation& info, float amount, engine::Vector3 position, engine::Vector3 normal,
                          bool isDirect);
     engine::SubscriptionId m_healthSubscription = 0;

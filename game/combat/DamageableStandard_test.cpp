@@ -59,6 +59,20 @@ TEST_F(DamageableStandardTest, AnOnBoardShotHurtsTheCharacterItHits) {
     EXPECT_EQ(boarder.health->GetMostRecentDamageInfo().m_damageSource, DamageSource::InternalWeapon);
 }
 
+TEST_F(DamageableStandardTest, ACharacterIsNeverHitByItsOwnShot) {
+    Fighter& shooter = w.Make("Shooter", {0, 0, 0}, Team::EnemyTeam);
+    Fighter& other = w.Make("Other", {0, 0, 2}, Team::EnemyTeam);
+    auto* own = shooter.object->AddComponent<DamageableStandard>();
+    DamageInformation shot = Hit(10.0f);
+    shot.m_damageSource = DamageSource::InternalWeapon;
+    shot.m_fromCharacter = shooter.avatar;
+    const float before = shooter.health->GetCurrentHealthTotal();
+    own->DoDirectDamage(DamageHitInfo{}, shot);
+    EXPECT_FLOAT_EQ(shooter.health->GetCurrentHealthTotal(), before);
+    other.object->AddComponent<DamageableStandard>()->DoDirectDamage(DamageHitInfo{}, shot);
+    EXPECT_FLOAT_EQ(other.health->GetCurrentHealthTotal(), before - 10.0f);
+}
+
 TEST_F(DamageableStandardTest, ASystemTakesTheHitThroughItsOwnColliderAndRaisesTheEvent) {
     ShipSystemHealth* health = System("Oxygen", {0, 0, 0});
     auto* standard = health->GetGameObject().GetComponent<DamageableStandard>();
