@@ -28,6 +28,7 @@
 #include "game/frame/core/DamageReceiver.h"
 #include "game/ship/EngineBoardingConfig.h"
 #include "game/ship/ShipSystemHealth.h"
+#include "game/ship/ShipSystemHealthReactor.h"
 
 using onboard_test::Fighter;
 using onboard_test::OnBoardCombatTestWorld;
@@ -511,5 +512,41 @@ TEST_F(BoarderDeathTest, ABoarderWorthNoExperienceAddsNone) {
     EXPECT_EQ(services.killed, 1);
     EXPECT_EQ(services.xp, 0);
 }
+
+}  // namespace
+
+namespace {
+
+class CasualServices : public EnemyBoarderServices {
+public:
+    bool IsCasualCampaign() const override { return casual; }
+    bool casual = false;
+};
+
+// A bomb at the reactor: on the gentlest campaign it spares the reactor, else it goes sub-critical.
+class ReactorBombTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ReactorBombTest, ABombAtTheReactorPushesItSubCriticalExceptOnCasual) {
+    CasualServices services;
+    services.casual = GetParam();
+    EnemyBoarderServices* previous = EnemyBoarderServices::Install(&services);
+    {
+        OnBoardCombatTestWorld w;
+        engine::GameObject* core = w.runtime.CreateGameObject("Reactor", w.scene);
+        auto* reactor = core->AddComponent<ShipSystemHealthReactor>();
+        engine::GameObject* siteObject = w.runtime.CreateGameObject("BombSite", w.scene);
+        auto* site = siteObject->AddComponent<OnBoardBombTarget>();
+        site->m_systemHealthOptional = reactor;
+        auto* bomb = w.runtime.CreateGameObject("Bomb", w.scene)->AddComponent<AndroidBombInteractive>();
+        bomb->m_detonationTime = 1.0f;
+        bomb->SetTarget(site);
+        bomb->Start();
+        for (int i = 0; i < 11; ++i) bomb->Tick(0.1f);
+        EXPECT_EQ(reactor->GetCurrentState() == ShipSystemHealthReactor::CurrentState::SubCritical, !GetParam());
+    }
+    EnemyBoarderServices::Install(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaigns, ReactorBombTest, ::testing::Bool());
 
 }  // namespace
