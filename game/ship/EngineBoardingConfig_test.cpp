@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/ship/NavMeshArea.h"
+#include "game/ship/ShipSystems.h"
 
 namespace {
 
@@ -47,6 +50,28 @@ TEST_F(EngineBoardingConfigTest, WithEveryPointReservedThereIsNoTarget) {
     EXPECT_EQ(config->GetClosestTarget({0, 0, 0}), nullptr);
     config->m_engineConfigs[0].SetReserved(false);
     EXPECT_EQ(config->GetClosestTarget({0, 0, 0}), &config->m_engineConfigs[0]);
+}
+
+TEST(EngineBoardingShipped, ThePlayerShipHasAFreePointOnEachEngineOnItsOutsideArea) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    auto* shipTemplate = content.Load<engine::Template>("templates/ship/PlayerShip01.json");
+    ASSERT_NE(shipTemplate, nullptr);
+    engine::GameObject* ship = content.Instantiate(*shipTemplate);
+    ship->SetActive(true);
+    EngineBoardingConfig* config = ship->GetComponent<ShipSystems>()->GetEngineBoardingConfig();
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->m_engineConfigs.size(), 2u);
+    for (const EngineBoardingConfig::EngineConfig& point : config->m_engineConfigs) {
+        ASSERT_NE(point.GetBoardingTransform(), nullptr);
+        ASSERT_NE(point.GetNavMeshArea(), nullptr);
+        EXPECT_TRUE(point.GetNavMeshArea()->IsExternalToShip());
+        EXPECT_FALSE(point.IsReserved());
+        // Approached from astern.
+        EXPECT_LT(point.GetOffsetWorldPosition().z, point.GetBoardingTransform()->GetPosition().z);
+    }
+    EXPECT_GT(config->GetCloseToShipDistance(), 0.0f);
 }
 
 }  // namespace

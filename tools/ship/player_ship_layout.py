@@ -46,6 +46,11 @@ ENGINES = {
     "LeftEngineOutside": (-14.0, -10.0, -18.0, -8.0, 0.5),
     "RightEngineOutside": (10.0, 14.0, -18.0, -8.0, 0.5),
 }
+# Engine boarding points: inset from each engine floor's aft edge, approached from the offset
+# astern of it; boarders claim a point once this close to the ship.
+BOARDING_INSET = 1.0
+BOARDING_OFFSET = (0.0, 0.0, -4.0)
+BOARDING_CLOSE_TO_SHIP = 40.0
 # name: (outside area, internal standing point, external standing point)
 AIRLOCKS = {
     "LeftAirlock": ("LeftEngineOutside", (-5.2, 0.0, -13.0), (-11.0, 0.5, -13.0)),
@@ -541,6 +546,16 @@ def build():
                                              for n, t in systems if n not in player_ship_systems.REPLACED]
                         + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]
                         + player_ship_systems.system_objects(ref, obj)))
+    # Boarders arriving by jetpack come in from astern to a point on each engine's outside floor.
+    boarding = next(o for o in children[-1]["children"] if o["name"] == "EngineBoarding")
+    boarding["children"] = [obj("BoardingPoint_" + area, (rect_centre(x0, x1, z0, z1)[0], y, z0 + BOARDING_INSET))
+                            for area, (x0, x1, z0, z1, y) in ENGINES.items()]
+    boarding["components"][0]["fields"] = {
+        "m_closeToShipDistance": BOARDING_CLOSE_TO_SHIP,
+        "m_engineConfigs": [{"m_offset": list(BOARDING_OFFSET), "m_closeToOffset": 1.0,
+                             "m_boardingPosition": ref("Systems/EngineBoarding/BoardingPoint_" + area),
+                             "m_navMeshArea": ref("NavAreas/" + area, "NavMeshArea")} for area in ENGINES],
+    }
     # The tactical grid: its squares are baked from the colliders above by the gridbake tool.
     children.append(obj("TacticalGrid", components=[{"type": "OnBoardCombatShipTacticalGrid", "fields": TACTICAL_GRID}]))
     children.append(obj("Flight", components=[{"type": "PlayerShipMotionControl"}, {"type": "ShipNavigationSystem"}]))
