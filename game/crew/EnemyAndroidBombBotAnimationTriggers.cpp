@@ -10,6 +10,28 @@ VX_REGISTER_COMPONENT(EnemyAndroidBombBotAnimationTriggers);
 void EnemyAndroidBombBotAnimationTriggers::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_animator", m_animator);
     engine::Field(v, "m_healthState", m_healthState);
+    engine::Field(v, "m_invincibleStateName", m_invincibleStateName);
+}
+
+void EnemyAndroidBombBotAnimationTriggers::OnEnable() {
+    engine::Animator* animator = m_animator.Get();
+    if (!animator) return;
+    m_listening = animator;
+    m_eventId =
+        animator->SubscribeEvent("TriggerExplosion", [this](const engine::AnimationEvent&) { TriggerExplosion(); });
+    m_enterId = animator->OnStateEnter.Subscribe([this](const engine::AnimatorStateInfo& state) {
+        if (state.m_name == m_invincibleStateName) SetInvincible();
+    });
+}
+
+void EnemyAndroidBombBotAnimationTriggers::OnDisable() {
+    if (engine::Animator* animator = m_listening.Get()) {
+        animator->UnsubscribeEvent("TriggerExplosion", m_eventId);
+        animator->OnStateEnter.Unsubscribe(m_enterId);
+    }
+    m_listening.Reset();
+    m_eventId = 0;
+    m_enterId = 0;
 }
 
 void EnemyAndroidBombBotAnimationTriggers::BeginDetonation() {

@@ -2,6 +2,9 @@
 // and stops the count-down, scales its speed and reports the explosion point once reached.
 #pragma once
 
+#include <string>
+
+#include "engine/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -13,6 +16,9 @@ class CharacterHealthState;
 class EnemyAndroidBombBotAnimationTriggers : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    // Listens to the animator while enabled: its "TriggerExplosion" event and its invincible state.
+    void OnEnable() override;
+    void OnDisable() override;
 
     void BeginDetonation();
     void CancelDetonate();
@@ -33,9 +39,14 @@ public:
     engine::Handle<engine::Animator> m_animator;
     engine::Handle<CharacterHealthState> m_healthState;
     bool m_explosionTriggered = false;
+    // The count-down state in which the bot can no longer be stopped (nearly invincible).
+    std::string m_invincibleStateName = "CountDownFinal";
 
 private:
     bool m_isCountingDown = false;
     float m_countDownElapsed = 0.0f;
+    engine::Handle<engine::Animator> m_listening;
+    engine::SubscriptionId m_eventId = 0;
+    engine::SubscriptionId m_enterId = 0;
     float m_timescale = 1.0f;
 };

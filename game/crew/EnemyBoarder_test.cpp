@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/crew/AndroidBombInteractive.h"
@@ -548,5 +549,37 @@ TEST_P(ReactorBombTest, ABombAtTheReactorPushesItSubCriticalExceptOnCasual) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaigns, ReactorBombTest, ::testing::Bool());
+
+}  // namespace
+
+namespace {
+
+TEST(BombBotAnimationTriggers, TheCountDownClockReportsTheExplosionAndTheFinalStateMakesTheBotNearlyInvincible) {
+    OnBoardCombatTestWorld w;
+    Fighter& bot = w.Make("BombBot", {0, 0, 0}, Team::EnemyTeam);
+    auto* animator = bot.object->AddComponent<engine::Animator>();
+    w.runtime.BeginCreationBatch();
+    auto* triggers = bot.object->AddComponent<EnemyAndroidBombBotAnimationTriggers>();
+    triggers->m_animator = animator;
+    triggers->m_healthState = bot.health;
+    w.runtime.EndCreationBatch();
+
+    triggers->AdvanceCountDown(20.0f);
+    EXPECT_FALSE(triggers->ShouldExplode()) << "not counting yet";
+    triggers->BeginDetonation();
+    triggers->ScaleTimescale(2.0f);
+    triggers->AdvanceCountDown(4.9f);
+    EXPECT_FALSE(triggers->ShouldExplode());
+    triggers->AdvanceCountDown(0.2f);
+    EXPECT_TRUE(triggers->ShouldExplode());
+
+    engine::AnimatorStateInfo state;
+    state.m_name = "Idle";
+    animator->OnStateEnter.Invoke(state);
+    EXPECT_FALSE(bot.health->m_nearlyInvincible);
+    state.m_name = triggers->m_invincibleStateName;
+    animator->OnStateEnter.Invoke(state);
+    EXPECT_TRUE(bot.health->m_nearlyInvincible);
+}
 
 }  // namespace
