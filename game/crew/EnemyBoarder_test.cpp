@@ -2,6 +2,7 @@
 // position the origin, and walks arrive at once, which leaves the choices and timings to observe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <tuple>
@@ -26,6 +27,7 @@
 #include "game/crew/OnBoardBombBotTarget.h"
 #include "game/crew/OnBoardBombTarget.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
+#include "game/crew/OnBoardSystemTarget.h"
 #include "game/frame/core/DamageReceiver.h"
 #include "game/ship/EngineBoardingConfig.h"
 #include "game/ship/ShipSystemHealth.h"
@@ -580,6 +582,38 @@ TEST(BombBotAnimationTriggers, TheCountDownClockReportsTheExplosionAndTheFinalSt
     state.m_name = triggers->m_invincibleStateName;
     animator->OnStateEnter.Invoke(state);
     EXPECT_TRUE(bot.health->m_nearlyInvincible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoarderTargetsShipped, ThePlayerShipOffersBoardersItsSystemsBombSitesAndBombBotSites) {
+    OnBoardCombatTestWorld w;
+    auto* shipTemplate = w.content.Load<engine::Template>("templates/ship/PlayerShip01.json");
+    ASSERT_NE(shipTemplate, nullptr);
+    engine::GameObject* ship = w.content.Instantiate(*shipTemplate);
+    ship->SetActive(true);
+    w.runtime.Step(0.0);  // the systems start at full health
+    std::vector<OnBoardSystemTarget*> systemTargets;
+    ship->GetComponentsInChildren(systemTargets);
+    for (OnBoardSystemTarget* t : systemTargets) t->Tick();
+    std::vector<OnBoardBombTarget*> bombSites;
+    ship->GetComponentsInChildren(bombSites);
+    for (OnBoardBombTarget* t : bombSites) t->Tick();
+
+    const auto& systems = w.manager->GetPlayerShipSystemTarget();
+    EXPECT_EQ(systems.size(), 4u);
+    EXPECT_EQ(std::count_if(systems.begin(), systems.end(), [](const auto& t) { return t->IsReactor(); }), 1);
+    for (const auto& t : systems) EXPECT_NE(t->GetRoom(), nullptr);
+    EXPECT_EQ(w.manager->GetPlayerShipBombTargets().size(), 4u);
+    for (const auto& site : w.manager->GetPlayerShipBombTargets()) {
+        ASSERT_NE(site->GetRandomValidBombPrefab(), nullptr);
+        EXPECT_TRUE(site->GetRandomValidBombPrefab()->IsSet());
+    }
+    EXPECT_EQ(w.manager->GetPlayerShipBombBotTargets().size(), 2u);
+    EXPECT_NE(CharacterInstructionEnemyAndroidBoarderSabotage::ChooseBombSite(), nullptr);
+    EXPECT_NE(CharacterInstructionEnemyAndroidBombBotSelfDestruct::ChooseSite(), nullptr);
 }
 
 }  // namespace
