@@ -46,6 +46,23 @@ ENGINES = {
     "LeftEngineOutside": (-14.0, -10.0, -18.0, -8.0, 0.5),
     "RightEngineOutside": (10.0, 14.0, -18.0, -8.0, 0.5),
 }
+# Boarder targets: name: (system object, its health component, room, point, name key, is the reactor)
+BOARDER_TARGETS = {
+    "Oxygen": ("OxygenSystem", "ShipSystemHealth", "MedicalBay", (3.0, 0.0, 3.0), "SYSTEM_NAME_OXYGEN", False),
+    "Gravity": ("GravityGeneratorHealth", "ShipSystemHealth", "EscapePodBay", (-4.5, 0.0, 3.0), "SYSTEM_NAME_GRAVITY",
+                False),
+    "ShieldGenerator": ("ShieldGenerator", "ShipSystemHealth", "Engineering", (3.0, 0.0, -11.5),
+                        "SYSTEM_NAME_SHIELDS", False),
+    "Reactor": ("Reactor", "ShipSystemHealthReactor", "Engineering", (-3.0, 0.0, -12.0), "SYSTEM_NAME_REACTOR", True),
+}
+BOMB_SITE_SIDE = 0.8  # a bomb site sits this far along x from its system's point
+BOMB_BOT_ROOMS = ["Bridge", "CargoBay"]
+BOMB_TEMPLATE_PATH = "templates/boarders/AndroidBomb.json"
+# Engine boarding points: inset from each engine floor's aft edge, approached from the offset
+# astern of it; boarders claim a point once this close to the ship.
+BOARDING_INSET = 1.0
+BOARDING_OFFSET = (0.0, 0.0, -4.0)
+BOARDING_CLOSE_TO_SHIP = 40.0
 # name: (outside area, internal standing point, external standing point)
 AIRLOCKS = {
     "LeftAirlock": ("LeftEngineOutside", (-5.2, 0.0, -13.0), (-11.0, 0.5, -13.0)),
@@ -592,6 +609,34 @@ def build():
                                              for n, t in systems if n not in player_ship_systems.REPLACED]
                         + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]
                         + player_ship_systems.system_objects(ref, obj)))
+    # Boarders arriving by jetpack come in from astern to a point on each engine's outside floor.
+    boarding = next(o for o in children[-1]["children"] if o["name"] == "EngineBoarding")
+    boarding["children"] = [obj("BoardingPoint_" + area, (rect_centre(x0, x1, z0, z1)[0], y, z0 + BOARDING_INSET))
+                            for area, (x0, x1, z0, z1, y) in ENGINES.items()]
+    boarding["components"][0]["fields"] = {
+        "m_closeToShipDistance": BOARDING_CLOSE_TO_SHIP,
+        "m_engineConfigs": [{"m_offset": list(BOARDING_OFFSET), "m_closeToOffset": 1.0,
+                             "m_boardingPosition": ref("Systems/EngineBoarding/BoardingPoint_" + area),
+                             "m_navMeshArea": ref("NavAreas/" + area, "NavMeshArea")} for area in ENGINES],
+    }
+    # What boarders go for aboard: the interior systems (at their repair points), a bomb site beside
+    # each, and bomb-bot sites in the larger rooms.
+    targets = []
+    for name, (system, component, room, at, key, is_reactor) in BOARDER_TARGETS.items():
+        targets.append(obj("Target_" + name, at, components=[{"type": "OnBoardSystemTarget", "fields": {
+            "m_systemHealth": ref("Systems/" + system, component), "m_relatedRoom": ref("Rooms/" + room, "ShipRoomArea"),
+            "m_isReactor": is_reactor, "m_systemName": key}}]))
+        targets.append(obj("BombSite_" + name, (at[0] + BOMB_SITE_SIDE, at[1], at[2]), components=[
+            {"type": "OnBoardBombTarget", "fields": {
+                "m_systemHealthOptional": ref("Systems/" + system, component),
+                "m_navMeshArea": ref(interior, "NavMeshArea"), "m_systemName": key,
+                "m_validBombPrefabs": [{"m_template": BOMB_TEMPLATE_PATH}]}}]))
+    for room in BOMB_BOT_ROOMS:
+        x0, x1, z0, z1, _ = ROOMS[room]
+        cx, cz = rect_centre(x0, x1, z0, z1)
+        targets.append(obj("BombBotSite_" + room, (cx, 0.0, cz), components=[
+            {"type": "OnBoardBombBotTarget", "fields": {"m_navMeshArea": ref(interior, "NavMeshArea")}}]))
+    children[-1]["children"].append(obj("BoarderTargets", children=targets))
     # The tactical grid: its squares are baked from the colliders above by the gridbake tool.
     children.append(obj("TacticalGrid", components=[{"type": "OnBoardCombatShipTacticalGrid", "fields": TACTICAL_GRID}]))
     children.append(obj("Flight", components=[{"type": "PlayerShipMotionControl"}, {"type": "ShipNavigationSystem"}]))

@@ -33,23 +33,59 @@ int32_t DamageLayers::ForTeam(DamageTeam team) const {
     }
 }
 
+namespace {
+
+// Handles: a receiver may destroy another's object as it takes its share.
+struct SphereHit {
+    engine::Handle<DamageReceiver> receiver;
+    engine::Vector3 colliderCentre;
+    float distance;
+};
+
+// Every receiver the search reaches, once each, in the order found.
+std::vector<SphereHit> FindReceivers(const engine::Vector3& centre, const DamageInformation& info, float ratio,
+                                     const DamageReceiver* ignore, int32_t layerMask) {
+    const float s = info.m_splashSize;
+    const float reduction = engine::Mathf::Clamp01(DamageLayers::Get().m_damageSizeReductionRatio);
+    const float radius = s * ratio + (s - s * ratio) * reduction;
+    std::vector<SphereHit> hits;
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius, layerMask)) {
+        DamageReceiver* receiver = collider ? DamageReceiver::On(*collider) : nullptr;
+        if (!receiver || receiver == ignore || !receiver->AcceptsDamage()) continue;
+        if (std::any_of(hits.begin(), hits.end(), [receiver](const SphereHit& h) { return h.receiver == receiver; }))
+            continue;
+        const float d = std::sqrt(collider->GetBounds().SqrDistance(centre));
+        if (!info.m_looseDistance && !(d < s)) continue;
+        hits.push_back({receiver, collider->GetBounds().center, d});
+    }
+    return hits;
+}
+
+}  // namespace
+
 namespace DamageSphere {
 
 void DoSphereDamageSecondary(const engine::Vector3& centre, const DamageInformation& info, float ratio,
                              const DamageReceiver* ignore, int32_t layerMask) {
     const float s = info.m_splashSize;
-    const float reduction = engine::Mathf::Clamp01(DamageLayers::Get().m_damageSizeReductionRatio);
-    const float radius = s * ratio + (s - s * ratio) * reduction;
-    std::vector<DamageReceiver*> done;
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius, layerMask)) {
-        DamageReceiver* receiver = collider ? DamageReceiver::On(*collider) : nullptr;
-        if (!receiver || receiver == ignore || !receiver->AcceptsDamage()) continue;
-        if (std::find(done.begin(), done.end(), receiver) != done.end()) continue;
-        const float d = std::sqrt(collider->GetBounds().SqrDistance(centre));
-        if (!info.m_looseDistance && !(d < s)) continue;
-        done.push_back(receiver);
-        const float t = s > 0.0f ? engine::Mathf::Clamp01(std::pow(d / s, 10.0f)) : 1.0f;
+    for (const SphereHit& h : FindReceivers(centre, info, ratio, ignore, layerMask)) {
+        DamageReceiver* receiver = h.receiver.Get();
+        if (!receiver) continue;
+        const float t = s > 0.0f ? engine::Mathf::Clamp01(std::pow(h.distance / s, 10.0f)) : 1.0f;
         receiver->DoPassThroughDamage(info, engine::Mathf::Lerp(info.m_maxDamage, info.m_minDamage, t) * ratio);
+    }
+}
+
+void DoSphereDamagePrimary(const engine::Vector3& centre, const DamageInformation& info, float ratio,
+                           const DamageReceiver* ignore, int32_t layerMask) {
+    for (const SphereHit& h : FindReceivers(centre, info, ratio, ignore, layerMask)) {
+        DamageReceiver* receiver = h.receiver.Get();
+        if (!receiver) continue;
+        DamageHitInfo hit;
+        hit.m_sourcePosition = centre;
+        const engine::Vector3 toCentre = centre - h.colliderCentre;
+        hit.m_surfaceNormal = toCentre.Magnitude() > 0.00001f ? toCentre.Normalized() : engine::Vector3{};
+        receiver->DoDirectDamage(hit, info);
     }
 }
 

@@ -54,4 +54,7 @@ namespace DamageSphere {
 // distance set), once each, takes pass-through damage lerp(max, min, (d / s)^10) x ratio.
 void DoSphereDamageSecondary(const engine::Vector3& centre, const DamageInformation& info, float ratio,
                              const DamageReceiver* ignore, int32_t layerMask);
+// The same search; each receiver takes a direct hit from the centre instead.
+void DoSphereDamagePrimary(const engine::Vector3& centre, const DamageInformation& info, float ratio,
+                           const DamageReceiver* ignore, int32_t layerMask);
 }  // namespace DamageSphere

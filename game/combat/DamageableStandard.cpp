@@ -1,0 +1,95 @@
+#include "game/combat/DamageableStandard.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterHealthState.h"
+#include "game/ship/ShipDamageInfo.h"
+#include "game/ship/ShipSystemHealth.h"
+
+VX_REGISTER_COMPONENT(DamageableStandard);
+
+namespace {
+
+ShipDamageInfo ToShipDamage(const DamageInformation& info) {
+    ShipDamageInfo di;
+    di.m_fromCharacter = info.m_fromCharacter != nullptr;
+    di.m_isShipImpact = info.m_damageSource == DamageSource::ShipImpact;
+    di.m_suppressHitAudio = info.m_suppressHitAudio;
+    di.m_shieldMultiplier = info.m_shieldMultiplier;
+    switch (info.m_effectHintType) {
+        case EffectHintType::ProjectileType:
+            di.m_effectHint = ShipDamageInfo::EffectHint::ProjectileType;
+            break;
+        case EffectHintType::ExplosiveType:
+            di.m_effectHint = ShipDamageInfo::EffectHint::ExplosiveType;
+            break;
+        case EffectHintType::EnergyType:
+            di.m_effectHint = ShipDamageInfo::EffectHint::EnergyType;
+            break;
+        case EffectHintType::HeavyLaserType:
+            di.m_effectHint = ShipDamageInfo::EffectHint::HeavyLaserType;
+            break;
+        default:
+            di.m_effectHint = ShipDamageInfo::EffectHint::NoEffect;
+            break;
+    }
+    return di;
+}
+
+}  // namespace
+
+void DamageableStandard::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_damageAbsorbFactor", m_damageAbsorbFactor);
+    engine::Field(v, "m_acceptsDamage", m_acceptsDamage);
+    engine::Field(v, "m_characterHealth", m_characterHealth);
+    engine::Field(v, "m_systemHealth", m_systemHealth);
+}
+
+void DamageableStandard::Awake() {
+    if (!m_characterHealth && !m_systemHealth) {
+        m_characterHealth = GetGameObject().GetComponent<CharacterHealthState>();
+        if (!m_characterHealth) m_systemHealth = GetGameObject().GetComponent<ShipSystemHealth>();
+    }
+    m_healthSubscription = DoDamage.Subscribe(this, &DamageableStandard::ForwardToHealth);
+}
+
+void DamageableStandard::OnDestroy() {
+    DoDamage.Unsubscribe(m_healthSubscription);
+    m_healthSubscription = 0;
+}
+
+void DamageableStandard::ForwardToHealth(const DamageInformation& info, float amount, engine::Vector3 position,
+                                         engine::Vector3 normal, bool isDirect) {
+    // The health is looked up per hit: either may be set or replaced after the receiver woke.
+    if (CharacterHealthState* health = m_characterHealth.Get()) {
+        health->OnDamage(info, amount, position, normal, isDirect);
+    } else if (ShipSystemHealth* system = m_systemHealth.Get()) {
+        system->OnDamage(ToShipDamage(info), amount, position, normal, isDirect);
+    }
+}
+
+bool DamageableStandard::IsOwnShot(const DamageInformation& info) const {
+    // A shot starts a little behind its muzzle, so its first step can cross its own shooter.
+    const CharacterHealthState* health = m_characterHealth.Get();
+    if (!health || !info.m_fromCharacter || info.m_damageSource != DamageSource::InternalWeapon) return false;
+    return info.m_fromCharacter == health->GetGameObject().GetComponent<CharacterAvatar>();
+}
+
+void DamageableStandard::DoDirectDamage(const DamageHitInfo& hit, const DamageInformation& info) {
+    if (!m_acceptsDamage || IsOwnShot(info)) return;
+    const engine::Handle<DamageableStandard> self(this);
+    DoDamage.Invoke(info, info.m_maxDamage, hit.m_sourcePosition, hit.m_surfaceNormal, true);
+    if (!self) return;  // a handler destroyed the receiver
+    if (info.m_damageType != DamageType::InitialDoSplash) return;
+    const float ratio = 1.0f - m_damageAbsorbFactor;
+    if (ratio <= 0.0f) return;
+    DamageSphere::DoSphereDamageSecondary(hit.m_sourcePosition, info, ratio, this,
+                                          DamageLayers::Get().ForTeam(info.m_damageTeam));
+}
+
+void DamageableStandard::DoPassThroughDamage(const DamageInformation& info, float amount) {
+    if (!m_acceptsDamage) return;
+    DoDamage.Invoke(info, amount, engine::Vector3{}, engine::Vector3{}, false);
+}

@@ -1,0 +1,65 @@
+#include "game/crew/CharacterInstructionEnemyAndroidMeleeAttackTarget.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/SharedRandom.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterInstructionDoMeleeAttack.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/OnBoardTarget.h"
+#include "game/crew/OnBoardTargetFinder.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/ship/PositionConverter.h"
+
+CharacterInstructionEnemyAndroidMeleeAttackTarget::CharacterInstructionEnemyAndroidMeleeAttackTarget(
+    CharacterAvatar* character, OnBoardTarget* targetOverride)
+    : CharacterInstructionBase(character),
+      m_mirrorPunchAttack(engine::SharedRandom::Range(0, 2) == 1),
+      m_targetOverride(targetOverride) {}
+
+InstructionBaseRunResult CharacterInstructionEnemyAndroidMeleeAttackTarget::Run() {
+    return Run(static_cast<float>(engine::Time::DeltaTime()));
+}
+
+InstructionBaseRunResult CharacterInstructionEnemyAndroidMeleeAttackTarget::Run(float deltaTime) {
+    CharacterAvatar* avatar = GetAvatar();
+    if (!avatar) return InstructionBaseRunResult::IsFinished;
+    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    if (finder) finder->UpdateTarget(deltaTime);
+    OnBoardTarget* target = m_targetOverride ? m_targetOverride.Get() : (finder ? finder->GetCurrentTarget() : nullptr);
+    if (!target) return InstructionBaseRunResult::IsFinished;
+
+    const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
+    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    const PositionConverter* pc = avatar->GetPositionConverter();
+    const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
+    ShipGridSquare* targetSquare = target->GetCurrentGridSquare();
+    if (grid && targetSquare &&
+        (!m_thisTargetShipGridSquare || grid->IsSquareFull(m_thisTargetShipGridSquare, self) ||
+         targetSquare != m_previousTargetShipGridSquare))
+        m_thisTargetShipGridSquare = grid->GetFreeSquareNearest(targetSquare->m_lineOfSightToThisPositions, position);
+    m_previousTargetShipGridSquare = targetSquare;
+    if (!m_thisTargetShipGridSquare) {
+        if (grid && targetSquare)
+            m_thisTargetShipGridSquare =
+                grid->GetFreeSquareNearest(targetSquare->m_goodCoverFromThisPositions, position);
+        return InstructionBaseRunResult::IsStillRunning;
+    }
+    engine::Vector3 toTarget = target->GetShipLocalPosition() - position;
+    const float distance = toTarget.Magnitude();
+    if (CharacterMovementController* movement = avatar->GetMovementController())
+        movement->StrafeWalkRelativeToTarget(
+            &movement->GetWalkPath(m_thisTargetShipGridSquare->m_shipLocalCentrePosition, m_walkPath), 0.2f, toTarget,
+            false, this);
+    toTarget = distance > 0.00001f ? toTarget / distance : engine::Vector3{};
+    const float facing = pc ? engine::Vector3::Dot(toTarget, pc->GetShipLocalFowardDirection()) : 0.0f;
+    if (distance < c_reach && facing > 0.5f)
+        if (InstructionRunner* runner = avatar->GetInstructionRunner()) {
+            runner->QueueSubAction(
+                std::make_shared<CharacterInstructionDoMeleeAttack>(avatar, nullptr, m_mirrorPunchAttack), this);
+            m_mirrorPunchAttack = !m_mirrorPunchAttack;
+        }
+    return InstructionBaseRunResult::IsStillRunning;
+}

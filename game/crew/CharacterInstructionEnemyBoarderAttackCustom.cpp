@@ -1,0 +1,50 @@
+#include "game/crew/CharacterInstructionEnemyBoarderAttackCustom.h"
+
+#include "engine/core/GameObject.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterHealthState.h"
+#include "game/crew/EnemyBoarderController.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/OnBoardTarget.h"
+#include "game/ship/PositionConverter.h"
+
+CharacterInstructionEnemyBoarderAttackCustom::CharacterInstructionEnemyBoarderAttackCustom(CharacterAvatar* character,
+                                                                                           OnBoardTarget* target)
+    : CharacterInstructionBase(character), m_target(target) {}
+
+InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackCustom::Run() {
+    CharacterAvatar* avatar = GetAvatar();
+    OnBoardTarget* target = m_target.Get();
+    if (!avatar || !target || (m_maxAttacks > 0 && m_currentAttacks >= m_maxAttacks))
+        return InstructionBaseRunResult::IsFinished;
+    const CharacterHealthState* health = target->GetHealthState();
+    if (health && health->GetCurrentState() != CharacterHealthState::CharacterState::Normal)
+        return InstructionBaseRunResult::IsFinished;
+
+    const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
+    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    const PositionConverter* pc = avatar->GetPositionConverter();
+    const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
+    ShipGridSquare* targetSquare = target->GetCurrentGridSquare();
+    if (grid && targetSquare &&
+        (!m_thisTargetShipGridSquare || grid->IsSquareFull(m_thisTargetShipGridSquare, self) ||
+         targetSquare != m_previousTargetShipGridSquare))
+        m_thisTargetShipGridSquare = grid->GetFreeSquareNearest(targetSquare->m_lineOfSightToThisPositions, position);
+    m_previousTargetShipGridSquare = targetSquare;
+    if (!m_thisTargetShipGridSquare) {
+        if (grid && targetSquare)
+            m_thisTargetShipGridSquare =
+                grid->GetFreeSquareNearest(targetSquare->m_goodCoverFromThisPositions, position);
+        return InstructionBaseRunResult::IsStillRunning;
+    }
+    CharacterMovementController* movement = avatar->GetMovementController();
+    const bool arrived =
+        movement && movement->StrafeWalkRelativeToTarget(
+                        &movement->GetWalkPath(m_thisTargetShipGridSquare->m_shipLocalCentrePosition, m_walkPath), 0.2f,
+                        target->GetShipLocalPosition() - position, false, this);
+    if (arrived) {
+        ++m_currentAttacks;
+        if (EnemyBoarderController* controller = EnemyBoarderController::Of(avatar)) controller->QueueAttack(this);
+    }
+    return InstructionBaseRunResult::IsStillRunning;
+}

@@ -1,0 +1,60 @@
+#include "game/crew/CharacterInstructionEnemyBoarderAttackTarget.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/EnemyBoarderController.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/OnBoardTarget.h"
+#include "game/crew/OnBoardTargetFinder.h"
+#include "game/ship/PositionConverter.h"
+
+CharacterInstructionEnemyBoarderAttackTarget::CharacterInstructionEnemyBoarderAttackTarget(CharacterAvatar* character,
+                                                                                           int maxAttacks)
+    : CharacterInstructionBase(character), m_maxAttacks(maxAttacks) {}
+
+InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackTarget::Run() {
+    return Run(static_cast<float>(engine::Time::DeltaTime()));
+}
+
+InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackTarget::Run(float deltaTime) {
+    CharacterAvatar* avatar = GetAvatar();
+    if (!avatar) return InstructionBaseRunResult::IsFinished;
+    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    if (!finder) return InstructionBaseRunResult::IsFinished;
+    finder->UpdateTarget(deltaTime);
+    if (m_maxAttacks > 0 && m_currentAttacks >= m_maxAttacks) return InstructionBaseRunResult::IsFinished;
+    OnBoardTarget* target = finder->GetCurrentTarget();
+    if (!target) return InstructionBaseRunResult::IsFinished;
+
+    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
+    const PositionConverter* pc = avatar->GetPositionConverter();
+    const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
+    ShipGridSquare* targetSquare = target->GetCurrentGridSquare();
+    if (grid && targetSquare &&
+        (!m_thisTargetShipGridSquare || grid->IsSquareFull(m_thisTargetShipGridSquare, self) ||
+         targetSquare != m_previousTargetShipGridSquare || !(m_previousTarget == target)))
+        m_thisTargetShipGridSquare = grid->GetFreeSquareNearest(targetSquare->m_lineOfSightToThisPositions, position);
+    m_previousTargetShipGridSquare = targetSquare;
+    m_previousTarget = target;
+
+    if (!m_thisTargetShipGridSquare) {
+        // Every firing square taken: wait in cover.
+        if (grid && targetSquare)
+            m_thisTargetShipGridSquare =
+                grid->GetFreeSquareNearest(targetSquare->m_goodCoverFromThisPositions, position);
+        return InstructionBaseRunResult::IsStillRunning;
+    }
+    CharacterMovementController* movement = avatar->GetMovementController();
+    const engine::Vector3 face = target->GetShipLocalPosition() - position;
+    const bool arrived =
+        movement && movement->StrafeWalkRelativeToTarget(
+                        &movement->GetWalkPath(m_thisTargetShipGridSquare->m_shipLocalCentrePosition, m_walkPath), 0.2f,
+                        face, false, this);
+    if (arrived && finder->HasLineOfSight()) {
+        ++m_currentAttacks;
+        if (EnemyBoarderController* controller = EnemyBoarderController::Of(avatar)) controller->QueueAttack(this);
+    }
+    return InstructionBaseRunResult::IsStillRunning;
+}

@@ -1,0 +1,117 @@
+#include "game/crew/CrewmemberDefaultBehaviour.h"
+
+#include <memory>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/crew/CharacterAnimation.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterFireController.h"
+#include "game/crew/CharacterHealthState.h"
+#include "game/crew/CharacterInMissionController.h"
+#include "game/crew/CharacterInstructionAttackEnemyBoarder.h"
+#include "game/crew/CharacterInstructionDoRunAwayFromFire.h"
+#include "game/crew/CharacterInstructionEvacuate.h"
+#include "game/crew/CharacterInstructionExtinguishFire.h"
+#include "game/crew/CharacterInstructionLaunchEscapePod.h"
+#include "game/crew/CharacterMovementController.h"
+#include "game/crew/OnBoardTargetFinder.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/ship/CarryableItem.h"
+#include "game/ship/IEscapePod.h"
+#include "game/ship/Station.h"
+
+VX_REGISTER_COMPONENT(CrewmemberDefaultBehaviour);
+
+namespace {
+
+bool CarriesExtinguisher(const CharacterInMissionController& controller) {
+    const CarryableItem* item = controller.GetCarriedItem();
+    return item && item->GetItemCategory() == CarryableItem::CarryableItemCategory::FireExtinguisher;
+}
+
+}  // namespace
+
+void CrewmemberDefaultBehaviour::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_avatar", m_avatar); }
+
+CharacterAvatar* CrewmemberDefaultBehaviour::Avatar() const {
+    if (CharacterAvatar* a = m_avatar.Get()) return a;
+    return GetGameObject().GetComponent<CharacterAvatar>();
+}
+
+void CrewmemberDefaultBehaviour::Tick() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
+
+bool CrewmemberDefaultBehaviour::Evacuate(CharacterAvatar& avatar) {
+    CharacterInMissionController* controller = avatar.GetInMissionController();
+    InstructionRunner* runner = avatar.GetInstructionRunner();
+    Station* seat = controller->GetCurrentStation();
+    if (const auto* pod = dynamic_cast<const IEscapePod*>(seat); pod && pod->GetState() == IEscapePod::State::Normal) {
+        runner->QueueAction(std::make_shared<CharacterInstructionLaunchEscapePod>(&avatar, seat, true, nullptr), true);
+        return true;
+    }
+    if (Station* free = CharacterInstructionEvacuate::GetFreeEscapePod(&avatar)) {
+        if (seat) controller->LeaveStation(seat, false, false);
+        runner->QueueAction(std::make_shared<CharacterInstructionEvacuate>(&avatar, free), true);
+        return true;
+    }
+    controller->SetShouldEvacuate(false);
+    return false;
+}
+
+void CrewmemberDefaultBehaviour::Tick(float deltaTime) {
+    CharacterAvatar* avatar = Avatar();
+    if (!avatar) return;
+    CharacterInMissionController* controller = avatar->GetInMissionController();
+    InstructionRunner* runner = avatar->GetInstructionRunner();
+    CharacterMovementController* movement = avatar->GetMovementController();
+    if (!controller || !runner || !movement) return;
+    avatar->UpdateTimeSinceOrderGiven(deltaTime);
+    if (!runner->IsIdle()) return;
+
+    const bool queuedEvacuation = controller->GetShouldEvacuate() && Evacuate(*avatar);
+    const auto mode = movement->GetCurrentMovementMode();
+    CharacterAnimation* animation = avatar->GetAnimation();
+    if (mode == CharacterMovementController::MovementMode::DefaultOnboardShip ||
+        mode == CharacterMovementController::MovementMode::Locked) {
+        OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+        if (finder) finder->UpdateTarget(deltaTime);
+        if (!queuedEvacuation) {
+            if (controller->GetCurrentStation()) {
+                if (animation) animation->SetAtStation();
+            } else if (finder && finder->GetCurrentTarget()) {
+                runner->QueueAction(std::make_shared<CharacterInstructionAttackEnemyBoarder>(avatar, true), true);
+            } else {
+                controller->TryReturnToStation();
+            }
+        }
+    } else if (mode == CharacterMovementController::MovementMode::EscapePod) {
+        if (animation) animation->SetAtStation();
+    }
+    if (!controller->GetShouldEvacuate()) React(*avatar);
+}
+
+void CrewmemberDefaultBehaviour::React(CharacterAvatar& avatar) {
+    CharacterInMissionController* controller = avatar.GetInMissionController();
+    InstructionRunner* runner = avatar.GetInstructionRunner();
+    const CharacterFireController* fire = avatar.GetGameObject().GetComponent<CharacterFireController>();
+    const bool extinguisher = CarriesExtinguisher(*controller);
+    if (fire && fire->GetTimeSinceLastTouchedFire() < c_reactionWindow && extinguisher) {
+        runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(&avatar, true), true);
+        return;
+    }
+    if (fire && fire->IsOnFire()) {
+        if (extinguisher)
+            runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(&avatar, true), true);
+        else
+            runner->QueueAction(std::make_shared<CharacterInstructionDoRunAwayFromFire>(&avatar), true);
+        return;
+    }
+    const CharacterHealthState* health = avatar.GetHealthState();
+    Station* seat = controller->GetCurrentStation();
+    // Shot while seated: stand up (remembering the seat) so the next ticks fight back and return.
+    if (health && health->GetTimeSinceOnBoardAttack() < c_reactionWindow && seat &&
+        !controller->EnteredWhileReravidsNearby())
+        controller->LeaveStation(seat, false, true);
+}

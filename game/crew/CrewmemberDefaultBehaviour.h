@@ -1,0 +1,29 @@
+// A crew member's idle brain: whenever nothing is queued it decides what comes next (evacuate when
+// told to, sit at its station, fight a boarder it sees, go back to its station) and reacts to
+// fire and to being shot while seated. The player's orders fill the queue and silence it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/frame/core/UpdateList.h"
+
+class CharacterAvatar;
+
+class CrewmemberDefaultBehaviour : public engine::Component, public UpdateList::ManualUpdateable {
+public:
+    static constexpr float c_reactionWindow = 0.2f;
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void OnEnable() override { UpdateList::RegisterUpdate(this); }
+    void OnDisable() override { UpdateList::DeregisterUpdate(this); }
+    void Tick() override;
+    void Tick(float deltaTime);
+
+    engine::Handle<CharacterAvatar> m_avatar;
+
+private:
+    CharacterAvatar* Avatar() const;
+    // True when it queued an evacuation.
+    bool Evacuate(CharacterAvatar& avatar);
+    void React(CharacterAvatar& avatar);
+};

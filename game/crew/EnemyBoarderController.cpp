@@ -1,0 +1,74 @@
+#include "game/crew/EnemyBoarderController.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterHackBeamAttack.h"
+#include "game/crew/CharacterHealthState.h"
+#include "game/crew/CrewMiscSpeechTriggers.h"
+#include "game/crew/EnemyBoarderServices.h"
+#include "game/crew/EnemyBoarderVoiceAudio.h"
+#include "game/crew/OnBoardProjectileLauncher.h"
+
+void EnemyBoarderController::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_avatar", m_avatar);
+    engine::Field(v, "m_xpGainedOnDeath", m_xpGainedOnDeath);
+    engine::Field(v, "m_voiceAudio", m_voiceAudio);
+    engine::Field(v, "m_softCollider", m_softCollider);
+    engine::Field(v, "m_weapon", m_weapon);
+    engine::Field(v, "m_hackBeamAttack", m_hackBeamAttack);
+}
+
+CharacterAvatar* EnemyBoarderController::GetAvatar() const {
+    if (CharacterAvatar* a = m_avatar.Get()) return a;
+    return GetGameObject().GetComponent<CharacterAvatar>();
+}
+
+OnBoardProjectileLauncher* EnemyBoarderController::GetWeapon() const { return m_weapon.Get(); }
+EnemyBoarderVoiceAudio* EnemyBoarderController::GetVoiceAudio() const { return m_voiceAudio.Get(); }
+CharacterHackBeamAttack* EnemyBoarderController::GetHackBeam() const { return m_hackBeamAttack.Get(); }
+
+EnemyBoarderController* EnemyBoarderController::Of(const CharacterAvatar* avatar) {
+    return avatar ? avatar->GetGameObject().GetComponent<EnemyBoarderController>() : nullptr;
+}
+
+void EnemyBoarderController::Awake() {
+    CharacterAvatar* avatar = GetAvatar();
+    CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr;
+    if (!health) health = GetGameObject().GetComponent<CharacterHealthState>();
+    if (health) m_deadSubscription = health->OnDead.Subscribe(this, &EnemyBoarderController::DoDead);
+}
+
+void EnemyBoarderController::OnDestroy() {
+    CharacterAvatar* avatar = GetAvatar();
+    CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr;
+    if (!health) health = GetGameObject().GetComponent<CharacterHealthState>();
+    if (health) health->OnDead.Unsubscribe(m_deadSubscription);
+    m_deadSubscription = 0;
+}
+
+void EnemyBoarderController::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
+
+void EnemyBoarderController::Tick(float deltaTime) {
+    CharacterAvatar* avatar = GetAvatar();
+    if (CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr) health->DoHealthUpdate(deltaTime);
+    DoBehaviourUpdate(deltaTime);
+}
+
+void EnemyBoarderController::SetSoftColliderOn(bool on) {
+    if (engine::Component* c = m_softCollider.Get()) c->SetEnabled(on);
+}
+
+void EnemyBoarderController::DoDead(const DamageInformation* info) {
+    EnemyBoarderServices& services = EnemyBoarderServices::Get();
+    if (EnemyBoarderVoiceAudio* voice = m_voiceAudio.Get()) voice->DoDefeatAudio();
+    if (m_xpGainedOnDeath != 0) services.ModifyCurrentXP(m_xpGainedOnDeath);
+    if (info && info->m_fromCharacter)
+        if (CrewMiscSpeechTriggers* speech = CrewMiscSpeechTriggers::Instance())
+            speech->DoExternalTrigger(IsAndroidSpeech() ? SpeechExternalTrigger::EnemyBoarderKilledAndroid
+                                                        : SpeechExternalTrigger::EnemyBoarderKilled,
+                                      info->m_fromCharacter, nullptr);
+    services.AddUserStatistic("BoardersKilled", 1);
+    HandleDeath(info);
+}

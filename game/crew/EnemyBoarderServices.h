@@ -1,0 +1,34 @@
+// What the boarder brains ask of the player ship's flight and of the mission (subsystems above the
+// crew), through one narrow interface. The mission installs its implementation while it runs; the
+// quiet default answers a ship that never evades, hides or jumps, which suits headless tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class EngineBoardingConfig;
+class ShipRoomArea;
+
+class EnemyBoarderServices {
+public:
+    virtual ~EnemyBoarderServices() = default;
+
+    static EnemyBoarderServices& Get();
+    // Answers the one it replaces (nullptr for the default).
+    static EnemyBoarderServices* Install(EnemyBoarderServices* services);
+
+    virtual float GetPlayerShipMaxSpeed() const { return 10.0f; }
+    // The ship performs an effective evasive manoeuvre.
+    virtual bool IsPlayerShipEvading() const { return false; }
+    virtual bool IsPlayerShipStealthed() const { return false; }
+    virtual bool IsPlayerShipJumping() const { return false; }
+    // The current ship's boarding points by default.
+    virtual EngineBoardingConfig* GetEngineBoardingConfig() const;
+    // The rooms boarders roam; the current ship's by default.
+    virtual std::vector<ShipRoomArea*> GetShipRooms() const;
+    // A campaign on the gentlest difficulty spares the reactor from bombs.
+    virtual bool IsCasualCampaign() const { return false; }
+    // Experience and statistics of a boarder's death.
+    virtual void ModifyCurrentXP(int amount) {}
+    virtual void AddUserStatistic(const std::string& name, int amount) {}
+};
