@@ -527,11 +527,17 @@ void MedicalKit::VisitFields(engine::FieldVisitor& v) {
 
 void MedicalKit::Awake() {
     if (!m_item) m_item = GetComponent<CarryableItem>();
-    if (CarryableItem* item = m_item.Get()) item->OnPickUp.Subscribe(this, &MedicalKit::OnPickup);
+    if (CarryableItem* item = m_item.Get()) {
+        item->OnPickUp.Subscribe(this, &MedicalKit::OnPickup);
+        item->OnDrop.Subscribe(this, &MedicalKit::OnDropped);
+    }
 }
 
 void MedicalKit::OnDestroy() {
-    if (CarryableItem* item = m_item.Get()) item->OnPickUp.Unsubscribe(this, &MedicalKit::OnPickup);
+    if (CarryableItem* item = m_item.Get()) {
+        item->OnPickUp.Unsubscribe(this, &MedicalKit::OnPickup);
+        item->OnDrop.Unsubscribe(this, &MedicalKit::OnDropped);
+    }
 }
 
 void MedicalKit::UseCharge() {

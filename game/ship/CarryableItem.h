@@ -219,4 +219,6 @@ public:
 
 private:
     void OnPickup(CarryableItemCarrier* carrier) { m_carriedBy = carrier; }
+    // A dropped kit is nobody's: its carrier may be gone by the time the last charge is used.
+    void OnDropped(CarryableItemCarrier*) { m_carriedBy = nullptr; }
 };

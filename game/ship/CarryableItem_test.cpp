@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -386,6 +388,19 @@ TEST_F(Carry, AMedicalKitLastsItsChargesThenIsDroppedAndDestroyed) {
     engine::Handle<CarryableItem> handle(item);
     kit->UseCharge();
     EXPECT_EQ(carrier.carried, nullptr);
+    runtime.Step(0.02);
+    EXPECT_FALSE(handle.IsAlive());
+}
+
+TEST_F(Carry, AKitDroppedByACarrierThatIsGoneSpendsItsLastChargeWithoutReachingIt) {
+    CarryableItem* kitItem = Item(Category::MedicalKit);
+    auto* kit = kitItem->GetGameObject().AddComponent<MedicalKit>();
+    auto gone = std::make_unique<FakeCarrier>();
+    kitItem->ForcePickUp(*gone);
+    gone->DropItem();
+    gone.reset();      // the one who dropped it has left the mission
+    kit->UseCharge();  // the sanitizer build catches any reach into the carrier that is gone
+    engine::Handle<CarryableItem> handle(kitItem);
     runtime.Step(0.02);
     EXPECT_FALSE(handle.IsAlive());
 }
