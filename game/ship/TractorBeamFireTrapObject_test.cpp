@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/ship/TractorBeamGrabbableObject.h"
+#include "game/ship/TractorBeamRadiationTrapObject.h"
 #include "game/ship/TractorBeamServices.h"
 
 namespace {
@@ -91,6 +92,34 @@ TEST_F(FireTrap, CountsOnlyAboardAndResumesFromWhereItWasGrabbedOut) {
     EXPECT_EQ(fires.fires, 1);
     Step(84);
     EXPECT_EQ(fires.fires, 2);
+}
+
+// The radiation trap shares the count-down; opening shows the source and nothing further follows.
+TEST(RadiationTrap, OpensOnlyAfterItsTimeAboardAndShowsTheRadiation) {
+    engine::Runtime runtime;
+    engine::AudioLayer audio;
+    engine::Scene* scene = runtime.CreateScene("Mission");
+    runtime.SetActiveScene(scene);
+    engine::GameObject* ship = runtime.CreateGameObject("Ship", scene);
+    engine::GameObject* crate = runtime.CreateGameObject("Crate", scene);
+    engine::GameObject* radiation = runtime.CreateGameObject("Radiation", scene);
+    radiation->SetActive(false);
+    auto* object = crate->AddComponent<TractorBeamGrabbableObject>();
+    auto* trap = crate->AddComponent<TractorBeamRadiationTrapObject>();
+    trap->m_tractorBeamObject = object;
+    trap->m_radiationHierarchy = radiation;
+    trap->m_minTime = trap->m_maxTime = 2.0f;
+    runtime.StepFrames(1, 0.25);
+    object->SetGrabbed(&ship->GetTransform());
+    object->SetReleased(&ship->GetTransform(), true);
+    runtime.StepFrames(4, 0.25);  // 1 s aboard
+    object->SetGrabbed(&ship->GetTransform());
+    runtime.StepFrames(20, 0.25);
+    EXPECT_FALSE(trap->HasOpened());
+    object->SetReleased(&ship->GetTransform(), true);
+    runtime.StepFrames(5, 0.25);
+    EXPECT_TRUE(trap->HasOpened());
+    EXPECT_TRUE(radiation->IsActiveInHierarchy());
 }
 
 }  // namespace
