@@ -317,3 +317,55 @@ TEST(TractorBeamGrabbable, TheReleaseEventSeesTheOldOnBoardFlagAndAnUngrabbableO
 }
 
 }  // namespace
+
+#include "engine/content/ContentLibrary.h"
+#include "game/ship/ShipSystems.h"
+
+namespace {
+
+// The shipped ship's beam brings a crate in through the cargo-bay door and pushes it back out.
+TEST(TractorBeamAboard, TheShippedBeamPullsACrateOntoTheBayRestAndEjectsIt) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    engine::Scene* scene = runtime.CreateScene("Mission");
+    runtime.SetActiveScene(scene);
+    runtime.CreateGameObject("System", scene)->AddComponent<UpdateList>();
+    engine::GameObject* copy = content.Instantiate(*content.Load<engine::Template>("templates/ship/PlayerShip01.json"));
+    copy->SetActive(true);
+    auto* crate = runtime.CreateGameObject("Crate", scene)->AddComponent<TractorBeamGrabbableObject>();
+    crate->m_isBlockingItem = true;
+    crate->GetTransform().SetPosition({40, 0, -3.5f});
+    runtime.StepFrames(1, 0.1);
+    TractorBeam* beam = copy->GetComponent<ShipSystems>()->GetTractorBeam();
+    ASSERT_NE(beam, nullptr);
+    ASSERT_NE(beam->GetInternalDoor(), nullptr);
+    ASSERT_NE(beam->GetExternalDoor(), nullptr);
+    int finishes = 0;
+    beam->OnTractorBeamFinish.Subscribe([&] { ++finishes; });
+    beam->SetTarget(crate);
+    ASSERT_TRUE(beam->CanGrab());
+    beam->GrabObject();
+    bool doorSeenOpen = false;
+    for (int i = 0; i < 600 && finishes == 0; ++i) {
+        runtime.StepFrames(1, 0.1);
+        doorSeenOpen = doorSeenOpen || beam->GetExternalDoor()->IsOpen();
+    }
+    ASSERT_EQ(finishes, 1);
+    EXPECT_TRUE(doorSeenOpen);
+    EXPECT_EQ(beam->GetBlockingItem(), crate);
+    EXPECT_LT(
+        engine::Vector3::Distance(crate->GetTransform().GetPosition(), beam->GetMainObjectTransform()->GetPosition()),
+        1e-3f);
+    EXPECT_TRUE(crate->GetTransform().IsChildOf(&copy->GetTransform()));
+    beam->EjectObject();
+    for (int i = 0; i < 600 && finishes == 1; ++i) runtime.StepFrames(1, 0.1);
+    EXPECT_EQ(finishes, 2);
+    EXPECT_FALSE(beam->HasBlockingItem());
+    EXPECT_FALSE(crate->GetTransform().IsChildOf(&copy->GetTransform()));
+    runtime.StepFrames(1, 0.1);
+    EXPECT_FALSE(beam->GetExternalDoor()->IsOpen());
+    EXPECT_FALSE(beam->GetInternalDoor()->IsLocked());
+}
+
+}  // namespace
