@@ -5,6 +5,10 @@
 
 #include "engine/core/InstallableService.h"
 
+namespace engine {
+class Transform;
+}
+
 class CharacterEmbarkServices {
 public:
     virtual ~CharacterEmbarkServices() = default;
@@ -12,6 +16,8 @@ public:
     virtual void SetEmbarkStaging(bool staged) {}
     // Puts the ship camera back on the interior view.
     virtual void SetInteriorCamera() {}
+    // The landing place the ship is landed at (where disembarking passengers go), or nullptr.
+    virtual engine::Transform* GetLandedAtStation() const { return nullptr; }
 
     static CharacterEmbarkServices& Get() { return engine::InstallableService<CharacterEmbarkServices>::Get(); }
     static CharacterEmbarkServices* Install(CharacterEmbarkServices* s) {
