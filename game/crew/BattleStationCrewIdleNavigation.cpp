@@ -35,3 +35,17 @@ BattleStationCongregationArea* BattleStationCrewIdleNavigation::GetValidCongrega
     if (valid.empty()) return nullptr;
     return valid[static_cast<size_t>(engine::SharedRandom::Range(0, static_cast<int32_t>(valid.size())))];
 }
+
+BattleStationCongregationArea* BattleStationCrewIdleNavigation::GetAnyFreeConcgregationArea(bool sittingOnly) const {
+    std::vector<BattleStationCongregationArea*> valid;
+    for (const auto& handle : m_congregationAreas) {
+        BattleStationCongregationArea* area = handle.Get();
+        if (!area || !area->HasSlotAvailable() || area->m_totalCongregationTime >= 20.0f) continue;
+        if (sittingOnly &&
+            area->GetAnimationStyle() != BattleStationCongregationArea::SlotPositionAnimationStyle::Seated)
+            continue;
+        valid.push_back(area);
+    }
+    if (valid.empty()) return nullptr;
+    return valid[static_cast<size_t>(engine::SharedRandom::Range(0, static_cast<int32_t>(valid.size())))];
+}

@@ -21,6 +21,8 @@ public:
     void ReturnWalkNode(const engine::Vector3& node) { m_availableWalkNodes.push_back(node); }
     // A random spot with a free slot, under 20 s of gathering and the position within its pull.
     BattleStationCongregationArea* GetValidCongregationArea(const engine::Vector3& worldPosition) const;
+    // A random spot with a free slot and under 20 s of gathering; with sittingOnly only seated ones.
+    BattleStationCongregationArea* GetAnyFreeConcgregationArea(bool sittingOnly) const;
 
     std::vector<engine::Vector3> m_walkNodes;
     std::vector<engine::Handle<BattleStationCongregationArea>> m_congregationAreas;
