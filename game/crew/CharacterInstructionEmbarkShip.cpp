@@ -9,10 +9,13 @@
 #include "game/crew/CharacterEmbarkServices.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInstructioEnterFromDocked.h"
+#include "game/crew/CharacterInstructionInteractWithItem.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipExternalDoor.h"
+#include "game/ship/ShipStations.h"
+#include "game/ship/Station.h"
 #include "game/ship/ShipSystems.h"
 
 CharacterInstructionEmbarkShip::CharacterInstructionEmbarkShip(CharacterAvatar* avatar, int index, bool findSeat,
@@ -85,6 +88,19 @@ InstructionBaseRunResult CharacterInstructionEmbarkShip::Run() {
                     PositionConverter::WorldRotationToLocalRotation(end->GetRotation()), startRotation, 0.0f, 0.0f),
                 this);
     }
+    // Then to the first free passenger seat that will take it; with none free it stays where it arrives.
+    if (m_findSeat)
+        if (ShipStations* stations = ship->GetShipStations())
+            for (const auto& handle : stations->GetPassengerSeatStations()) {
+                Station* seat = handle.Get();
+                const InteractiveItem::InteractionOption* option = seat ? seat->GetInteraction(self) : nullptr;
+                if (!option || !seat->GetCurrentContracts().empty()) continue;
+                if (InstructionRunner* runner = self->GetInstructionRunner())
+                    runner->QueueSubAction(std::make_shared<CharacterInstructionInteractWithItem>(
+                                               self, seat->CreateContract(self, *option)),
+                                           this);
+                break;
+            }
     m_hasQueuedSubAction = true;
     return InstructionBaseRunResult::IsStillRunning;
 }

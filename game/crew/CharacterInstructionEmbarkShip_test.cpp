@@ -9,6 +9,8 @@
 #include "game/crew/FireTestWorld.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/ShipExternalDoor.h"
+#include "game/ship/LockerStation.h"
+#include "game/ship/ShipStations.h"
 #include "game/ship/ShipSystems.h"
 
 using fire_test::FireTestWorld;
@@ -94,6 +96,22 @@ TEST_F(EmbarkShip, ACancelBeforeTheFirstTickChangesNothingAndOneAfterUndoesItAll
     c.runner->CancelAll();
     ExpectNothingHeld();
     EXPECT_EQ(staging.interiorCameras, 1);
+}
+
+TEST_F(EmbarkShip, ItTakesTheFirstFreePassengerSeatAfterWalkingIn) {
+    auto* stations = w.runtime.CreateGameObject("Stations", nullptr, w.ship)->AddComponent<ShipStations>();
+    auto* seat = w.runtime.CreateGameObject("Seat", nullptr, w.ship)->AddComponent<PassengerSeatStation>();
+    stations->m_passengerStations.emplace_back(seat);
+    ship->m_stations = stations;
+    c.runner->QueueAction(std::make_shared<CharacterInstructionEmbarkShip>(c.avatar, 0, true, ship), false);
+    c.runner->Tick();
+    EXPECT_EQ(seat->GetCurrentContracts().size(), 1u);
+
+    // The seat is spoken for: the next passenger walks in and stays.
+    FireTestWorld::Character& second = w.MakeCharacter("Second", {0, 0, 0});
+    second.runner->QueueAction(std::make_shared<CharacterInstructionEmbarkShip>(second.avatar, 1, true, ship), false);
+    second.runner->Tick();
+    EXPECT_EQ(seat->GetCurrentContracts().size(), 1u);
 }
 
 }  // namespace
