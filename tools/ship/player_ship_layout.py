@@ -194,6 +194,11 @@ RACK_SLOTS = [(-0.375, 1.0, 0.1), (0.375, 1.0, 0.1)]
 RACK_STANDING_POINT = (0.0, 0.0, 0.9)
 RACK_TOUCH_HEIGHT = 0.9
 CARGO_DOOR = ("CargoBay", 9.5, -3.5)  # the external door in the cargo bay's starboard hull
+# Tractor-beam points, ship-local: outside the cargo-bay door, the bay's resting points, the eject point.
+TRACTOR_EXTERNAL = (13.0, 0.0, -3.5)
+TRACTOR_MAIN_REST = (6.0, 0.0, -3.5)
+TRACTOR_SMALL_RESTS = [(6.0, 0.0, -6.5), (6.0, 0.0, -0.5), (4.0, 0.0, -6.5)]
+TRACTOR_EJECT = (30.0, 0.0, -3.5)
 CARGO_DOOR_WIDTH = 3.0
 
 # Looks: floor tints per room (seen from above they tell the rooms apart).
@@ -597,6 +602,16 @@ def build():
                   "m_warningAlarm": {"m_alarmStart": "ALARM_WARNING_START", "m_alarmStop": "ALARM_WARNING_STOP"},
                   "m_breachAlarm": {"m_alarmStart": "ALARM_BREACH_START", "m_alarmStop": "ALARM_BREACH_STOP"}},
         "EMP": {"m_ship": ref("", "ShipSystems")},
+        # Objects come in through the cargo-bay door (starboard, +x) and rest in the bay.
+        "TractorBeam": {"m_pullTowardsMainTransform": ref("TractorBeamPoints/External"),
+                        "m_pullTowardsFinalTransform": ref("TractorBeamPoints/MainRest"),
+                        "m_pullTowardsSmallTransforms": [ref("TractorBeamPoints/SmallRest%d" % i)
+                                                         for i in range(len(TRACTOR_SMALL_RESTS))],
+                        "m_internalDoor": ref("Doors/Door_CargoBay", "ShipOpenableDoor"),
+                        "m_cargoBayDoor": ref("CargoBayDoor", "ShipExternalDoor"),
+                        "m_shipHierarchyTransform": ref(""),
+                        "m_ejectPos": ref("TractorBeamPoints/Eject"),
+                        "m_cargoBayRoom": ref("Rooms/CargoBay", "ShipRoomArea")},
         "ReactorExplode": {},
         "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
                              "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
@@ -604,6 +619,10 @@ def build():
         "FireManager": {"m_onBoardGrid": ref("TacticalGrid", "OnBoardCombatShipTacticalGrid"),
                         "m_fireFX": {"m_template": FIRE_TEMPLATE_PATH}},
     }
+    # The main resting point faces back out of the door, so an object arriving from outside is in front of it.
+    children.append(obj("TractorBeamPoints", children=[
+        obj("External", TRACTOR_EXTERNAL), obj("MainRest", TRACTOR_MAIN_REST, rotation=(0, -90, 0)),
+        obj("Eject", TRACTOR_EJECT)] + [obj("SmallRest%d" % i, p) for i, p in enumerate(TRACTOR_SMALL_RESTS)]))
     children.append(obj("Systems", children=[obj(n, components=[dict({"type": t}, **(
                                                  {"fields": system_fields[n]} if n in system_fields else {}))])
                                              for n, t in systems if n not in player_ship_systems.REPLACED]

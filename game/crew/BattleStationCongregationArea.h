@@ -1,0 +1,52 @@
+// A gathering spot at the home base (a table, a sofa, a standing group): slots idle characters
+// book and stand or sit at, who is talking, and when the gathering has gone on long enough.
+// Only what the gathering instruction needs so far; the base's idle navigation hands these out.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Transform;
+}
+
+class BattleStationCongregationArea : public engine::Component {
+public:
+    enum class SlotPositionAnimationStyle { Standing = 0, Seated = 1 };
+
+    struct SlotInformation {
+        bool m_isBooked = false;
+        bool m_isBookedByPotentialLeaver = false;
+        int m_index = 0;
+        engine::Handle<engine::Transform> m_transform;
+        SlotPositionAnimationStyle m_animation = SlotPositionAnimationStyle::Standing;
+    };
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void Update() override;
+
+    bool HasSlotAvailable() const;
+    // The first free slot, booked; nullptr when all are taken. Resets the time since someone joined.
+    SlotInformation* BookSlot(bool canLeave);
+    void ReturnSlot(SlotInformation* slot);
+    void SetIsCongregating(bool congregating);
+    int GetTalkingIndex() const;
+    bool ShouldEndCongregate() const { return m_timeSinceLastJoined > 10.0f && m_totalCongregationTime > 25.0f; }
+    SlotPositionAnimationStyle GetAnimationStyle() const { return m_animationStyle; }
+    int GetNumberActive() const { return m_numActuallyCongregating; }
+
+    std::vector<engine::Handle<engine::Transform>> m_slotPositions;
+    SlotPositionAnimationStyle m_animationStyle = SlotPositionAnimationStyle::Standing;
+    float m_attractSize = 5.0f;
+    std::vector<SlotInformation> m_currentSlotStates;
+    float m_totalCongregationTime = 0.0f;
+    float m_timeSinceLastJoined = 0.0f;
+    int m_numActuallyCongregating = 0;
+    int m_talkIndex = 0;
+
+private:
+    void BuildSlots();
+};
