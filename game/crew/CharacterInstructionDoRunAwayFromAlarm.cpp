@@ -18,11 +18,7 @@ CharacterInstructionDoRunAwayFromAlarm::CharacterInstructionDoRunAwayFromAlarm(C
 
 ShipRoomLookup* CharacterInstructionDoRunAwayFromAlarm::GetRooms() const {
     if (ShipRoomLookup* r = m_rooms.Get()) return r;
-    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) {
-        std::vector<ShipRoomLookup*> found;
-        rt->FindObjectsOfType(found);
-        if (!found.empty()) m_rooms = found.front();
-    }
+    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) m_rooms = rt->FindObjectOfType<ShipRoomLookup>();
     return m_rooms.Get();
 }
 

@@ -24,11 +24,7 @@ CharacterInstructionEmbarkShip::CharacterInstructionEmbarkShip(CharacterAvatar* 
 
 ShipSystems* CharacterInstructionEmbarkShip::GetShip() const {
     if (ShipSystems* s = m_ship.Get()) return s;
-    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) {
-        std::vector<ShipSystems*> found;
-        rt->FindObjectsOfType(found);
-        if (!found.empty()) m_ship = found.front();
-    }
+    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) m_ship = rt->FindObjectOfType<ShipSystems>();
     return m_ship.Get();
 }
 

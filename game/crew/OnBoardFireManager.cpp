@@ -39,9 +39,7 @@ OnBoardFireManager* OnBoardFireManager::FromShip(const ShipSystems* ship) {
 OnBoardFireManager* OnBoardFireManager::FindAboard() {
     engine::Runtime* rt = engine::Runtime::TryCurrent();
     if (!rt) return nullptr;
-    std::vector<OnBoardFireManager*> found;
-    rt->FindObjectsOfType(found);
-    return found.empty() ? nullptr : found.front();
+    return rt->FindObjectOfType<OnBoardFireManager>();
 }
 
 void OnBoardFireManager::Initialise() {
