@@ -5,22 +5,24 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ship/ReactorEMPDevice.h"
 
 namespace engine {
 class GameObject;
 }
 class ShipSystems;
 
-class EMPController : public engine::Component {
+class EMPController : public engine::Component, public ReactorEMPDevice {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Update() override;
 
     // Nothing while it runs.
-    void ActivateEMP();
+    void ActivateEMP() override;
     // Only during the countdown.
-    void CancelEMP();
+    void CancelEMP() override;
     bool CanCancel() const { return m_canCancel; }
+    bool CanCancelEMP() const override { return m_canCancel; }
     bool IsRunning() const { return m_running; }
 
     engine::Handle<ShipSystems> m_ship;

@@ -8,6 +8,7 @@
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/CommsStation.h"
 #include "game/ship/DefenseStation.h"
+#include "game/ship/EMPController.h"
 #include "game/ship/EngineerStation.h"
 #include "game/ship/IShipTurretWeapon.h"
 #include "game/ship/PilotStation.h"
@@ -103,6 +104,20 @@ TEST_F(ShipStationsAboard, TheEngineerStationStartsTheShipsReactorSelfDestruct) 
     EXPECT_EQ(ship->GetShipReactor()->GetHealthStatus()->GetCurrentState(),
               ShipSystemHealthReactor::CurrentState::Critical);
     EXPECT_EQ(crew->Count(StationSpeechLine::SelfDestructInitiated), 1);
+}
+
+TEST_F(ShipStationsAboard, TheReactorsEMPSkillRunsTheShipsEMPDeviceAndItsCancelCallsItOff) {
+    Seat(stations->GetSecurityStation());
+    auto* emp = ship->GetGameObject().GetComponentInChildren<EMPController>();
+    ASSERT_NE(emp, nullptr);
+    SystemTimedSkill& skill = ship->GetShipReactor()->GetEMPSkill();
+    skill.StartSkill(10.0f, 5.0f, nullptr);
+    runtime.Step(dt);
+    EXPECT_TRUE(emp->IsRunning());
+    EXPECT_TRUE(emp->CanCancelEMP()) << "still counting down";
+    skill.CancelSkill();
+    runtime.Step(dt);
+    EXPECT_FALSE(emp->IsRunning());
 }
 
 TEST_F(ShipStationsAboard, APilotsInspirationRechargesASkillOfAnotherStationAboard) {

@@ -62,7 +62,8 @@ def system_objects(ref, obj):
             "m_allSystems": [ref("Systems/Power/" + p[0], "ReactorDrivenSystem") for p in POWERED],
             "m_systemHealthOptional": [ref("Systems/" + h, "ShipSystemHealth") if h else None for h in POWERED_HEALTH],
             "m_powerUnitsWithoutUpgrade": REACTOR_UNITS,
-            "m_enginePower": ref("Systems/Power/EnginePower", "ReactorDrivenSystem")}},
+            "m_enginePower": ref("Systems/Power/EnginePower", "ReactorDrivenSystem"),
+            "m_emp": ref("Systems/EMP", "EMPController")}},
         {"type": "ShipSystemHealthReactor", "fields": {
             "m_numHealthSections": 3, "m_totalHealthWithoutUpgrade": REACTOR_HEALTH,
             "m_systemNameLanguageKey": "SYSTEM_NAME_REACTOR"}}]))
