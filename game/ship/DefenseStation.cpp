@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ship/IPlayerShipFlight.h"
+#include "game/ship/IShipRadiationSource.h"
 #include "game/ship/IShipTurretWeapon.h"
 #include "game/ship/ShipReactor.h"
 #include "game/ship/ShipShieldDamageable.h"
@@ -80,7 +81,7 @@ DefenseStationShieldSkills DefenseStation::ShieldSkills() const {
     skills.m_shieldRecharger = m_shieldRecharger;
     engine::Handle<engine::Component> source = m_radiationSource;
     skills.m_setRadiationDamageEnabled = [source](bool on) {
-        if (auto* radiation = dynamic_cast<IRadiationSource*>(source.Get())) radiation->SetDamageEnabled(on);
+        if (auto* radiation = dynamic_cast<IShipRadiationSource*>(source.Get())) radiation->SetDamageEnabled(on);
     };
     return skills;
 }

@@ -15,7 +15,7 @@
 #include "game/ship/SystemTimedSkill.h"
 
 class IPlayerShipFlight;
-class IRadiationSource;
+class IShipRadiationSource;
 class ShipReactor;
 class ShipShieldDamageable;
 class ShipShieldRechargeReactorPower;

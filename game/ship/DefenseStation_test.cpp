@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "game/ship/IShipRadiationSource.h"
 #include "game/ship/IShipTurretWeapon.h"
 #include "game/ship/ShipInteriorTestServices.h"
 #include "game/ship/ShipShieldDamageable.h"
@@ -15,9 +16,11 @@ namespace {
 
 using State = SystemTimedSkill::SkillState;
 
-class FakeRadiation : public engine::Component, public IRadiationSource {
+class FakeRadiation : public engine::Component, public IShipRadiationSource {
 public:
     void SetDamageEnabled(bool enabled) override { m_enabled = enabled; }
+    void SetStrength(float) override {}
+    void SetRadius(float) override {}
     bool m_enabled = false;
 };
 

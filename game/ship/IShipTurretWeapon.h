@@ -86,10 +86,3 @@ public:
     virtual bool GetWeaponStats(int slot, PodWeaponStats& out) const = 0;
     virtual void SwitchWeapon() = 0;
 };
-
-// Radiation around a station: harmful to characters in its radius while enabled.
-class IRadiationSource {
-public:
-    virtual ~IRadiationSource() = default;
-    virtual void SetDamageEnabled(bool enabled) = 0;
-};

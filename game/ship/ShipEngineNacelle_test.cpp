@@ -12,6 +12,7 @@ namespace {
 
 class RecordedRadiation : public engine::Component, public IShipRadiationSource {
 public:
+    void SetDamageEnabled(bool) override {}
     void SetStrength(float s) override { strength = s; }
     void SetRadius(float r) override { radius = r; }
     float strength = -1.0f, radius = -1.0f;

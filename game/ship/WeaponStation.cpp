@@ -15,6 +15,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/frame/content/ComparableAsset.h"
 #include "game/ship/IPlayerShipFlight.h"
+#include "game/ship/IShipRadiationSource.h"
 #include "game/ship/IShipTurretWeapon.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ReactorDrivenSystem.h"
@@ -302,7 +303,7 @@ void WeaponStation::Effects::SpawnFire(const engine::Vector3& worldPosition, int
 }
 
 void WeaponStation::Effects::SetRadiationDamageEnabled(bool enabled) {
-    if (auto* radiation = dynamic_cast<IRadiationSource*>(m_station.m_radiationSource.Get()))
+    if (auto* radiation = dynamic_cast<IShipRadiationSource*>(m_station.m_radiationSource.Get()))
         radiation->SetDamageEnabled(enabled);
 }
 

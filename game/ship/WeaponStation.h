@@ -15,7 +15,7 @@
 
 class ComparableAsset;
 class IPlayerShipFlight;
-class IRadiationSource;
+class IShipRadiationSource;
 class IShipTurretTargetFinder;
 class IWeaponPodSelection;
 class ShipReactor;

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "game/ship/IShipRadiationSource.h"
 #include "game/ship/IShipTurretWeapon.h"
 #include "game/ship/ReactorDrivenSystem.h"
 #include "game/ship/ShipInteriorTestServices.h"
@@ -80,9 +81,11 @@ public:
     bool m_powered = false;
 };
 
-class FakeRadiation : public engine::Component, public IRadiationSource {
+class FakeRadiation : public engine::Component, public IShipRadiationSource {
 public:
     void SetDamageEnabled(bool enabled) override { m_enabled = enabled; }
+    void SetStrength(float) override {}
+    void SetRadius(float) override {}
     bool m_enabled = false;
 };
 
