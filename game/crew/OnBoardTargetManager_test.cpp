@@ -5,6 +5,7 @@
 #include "game/crew/OnBoardBombTarget.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
 #include "game/crew/OnBoardSystemTarget.h"
+#include "game/crew/OnBoardTargetQueries.h"
 #include "game/ship/IShipSystemHealth.h"
 
 using onboard_test::Fighter;
@@ -150,4 +151,20 @@ TEST(OnBoardTargetManager, TheGridPlacesTheRegisteredCharacters) {
     w.grid->UpdateOccupancy();
     EXPECT_EQ(crew.target->GetCurrentGridSquare(), w.grid->GetGridSquare(2, 2));
     EXPECT_EQ(down.target->GetCurrentGridSquare(), nullptr);
+}
+
+TEST(OnBoardTargetQueries, TheRegistryAnswersWhetherAnEnemyTargetsACharacterAndHidesIt) {
+    OnBoardCombatTestWorld world;
+    Fighter& crew = world.Make("Crew", {0, 0, 0}, Team::PlayerTeam);
+    Fighter& mate = world.Make("Mate", {2, 0, 0}, Team::PlayerTeam);
+    Fighter& boarder = world.Make("Boarder", {0, 0, 5}, Team::EnemyTeam);
+    const OnBoardTargetQueries& queries = OnBoardTargetQueries::Get();
+    EXPECT_FALSE(queries.IsTargetedByEnemy(*crew.avatar));
+    boarder.finder->SetCurrentTarget(crew.target);
+    mate.finder->SetCurrentTarget(boarder.target);
+    EXPECT_TRUE(queries.IsTargetedByEnemy(*crew.avatar));
+    EXPECT_FALSE(queries.IsTargetedByEnemy(*mate.avatar)) << "only an enemy's aim counts";
+    EXPECT_TRUE(queries.IsTargetedByEnemy(*boarder.avatar)) << "the other team is the crew's";
+    OnBoardTargetQueries::Get().SetStealthed(*crew.avatar, true);
+    EXPECT_TRUE(crew.target->IsStealthed());
 }

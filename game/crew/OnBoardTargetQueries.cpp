@@ -2,24 +2,35 @@
 
 #include <limits>
 
-namespace {
-OnBoardTargetQueries*& Installed() {
-    static OnBoardTargetQueries* installed = nullptr;
-    return installed;
-}
-}  // namespace
+#include "engine/core/GameObject.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterInMissionController.h"
+#include "game/crew/OnBoardTarget.h"
+#include "game/crew/OnBoardTargetFinder.h"
+#include "game/crew/OnBoardTargetManager.h"
 
-OnBoardTargetQueries& OnBoardTargetQueries::Get() {
-    static OnBoardTargetQueries quiet;
-    return Installed() ? *Installed() : quiet;
+bool OnBoardTargetQueries::IsTargetedByEnemy(const CharacterAvatar& character) const {
+    const OnBoardTargetManager* registry = OnBoardTargetManager::Instance();
+    const OnBoardTarget* mine = character.GetGameObject().GetComponent<OnBoardTarget>();
+    if (!registry || !mine) return false;
+    const OnBoardTarget::TargetTeam others = mine->GetTeam() == OnBoardTarget::TargetTeam::EnemyTeam
+                                                 ? OnBoardTarget::TargetTeam::PlayerTeam
+                                                 : OnBoardTarget::TargetTeam::EnemyTeam;
+    for (const engine::Handle<OnBoardTarget>& entry : registry->GetTargetsFor(others)) {
+        const OnBoardTarget* other = entry.Get();
+        const OnBoardTargetFinder* finder =
+            other ? other->GetGameObject().GetComponent<OnBoardTargetFinder>() : nullptr;
+        if (finder && finder->GetCurrentTarget() == mine) return true;
+    }
+    return false;
 }
 
-OnBoardTargetQueries* OnBoardTargetQueries::Install(OnBoardTargetQueries* queries) {
-    OnBoardTargetQueries* previous = Installed();
-    Installed() = queries;
-    return previous;
+void OnBoardTargetQueries::SetStealthed(CharacterAvatar& character, bool stealthed) {
+    if (OnBoardTarget* target = character.GetGameObject().GetComponent<OnBoardTarget>())
+        target->SetStealthed(stealthed);
 }
 
-float OnBoardTargetQueries::GetTimeSinceLastAttackedOnBoardTarget(const CharacterAvatar&) const {
-    return std::numeric_limits<float>::max();
+float OnBoardTargetQueries::GetTimeSinceLastAttackedOnBoardTarget(const CharacterAvatar& character) const {
+    const CharacterInMissionController* controller = character.GetInMissionController();
+    return controller ? controller->GetTimeSinceLastAttackedOnBoardTarget() : std::numeric_limits<float>::max();
 }
