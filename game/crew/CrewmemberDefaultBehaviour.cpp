@@ -12,15 +12,23 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterInstructionAttackEnemyBoarder.h"
+#include "game/crew/CharacterInstructionDoIdleAvoid.h"
+#include "game/crew/CharacterInstructionDoIdleCentre.h"
 #include "game/crew/CharacterInstructionDoRunAwayFromFire.h"
 #include "game/crew/CharacterInstructionEvacuate.h"
 #include "game/crew/CharacterInstructionExtinguishFire.h"
 #include "game/crew/CharacterInstructionLaunchEscapePod.h"
 #include "game/crew/CharacterMovementController.h"
+#include "game/crew/OnBoardCombatServices.h"
+#include "game/crew/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/OnBoardTarget.h"
 #include "game/crew/OnBoardTargetFinder.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/CarryableItem.h"
 #include "game/ship/IEscapePod.h"
+#include "game/ship/PositionConverter.h"
+#include "game/ship/ShipPurgeAtmosphereSystem.h"
+#include "game/ship/ShipSystems.h"
 #include "game/ship/Station.h"
 
 VX_REGISTER_COMPONENT(CrewmemberDefaultBehaviour);
@@ -30,6 +38,13 @@ namespace {
 bool CarriesExtinguisher(const CharacterInMissionController& controller) {
     const CarryableItem* item = controller.GetCarriedItem();
     return item && item->GetItemCategory() == CarryableItem::CarryableItemCategory::FireExtinguisher;
+}
+
+bool IsRoomBeingPurged(const CharacterAvatar& avatar) {
+    const ShipSystems* ship = OnBoardCombatServices::GetCurrentShip();
+    const ShipPurgeAtmosphereSystem* purge = ship ? ship->GetPurgeSystem() : nullptr;
+    const CharacterMovementController* movement = avatar.GetMovementController();
+    return purge && movement && purge->IsPurgingRoom(movement->GetRoomArea(), true);
 }
 
 }  // namespace
@@ -83,13 +98,33 @@ void CrewmemberDefaultBehaviour::Tick(float deltaTime) {
             } else if (finder && finder->GetCurrentTarget()) {
                 runner->QueueAction(std::make_shared<CharacterInstructionAttackEnemyBoarder>(avatar, true), true);
             } else {
-                controller->TryReturnToStation();
+                const bool returning = controller->TryReturnToStation();
+                StandClear(*avatar, returning);
             }
         }
     } else if (mode == CharacterMovementController::MovementMode::EscapePod) {
         if (animation) animation->SetAtStation();
     }
     if (!controller->GetShouldEvacuate()) React(*avatar);
+}
+
+void CrewmemberDefaultBehaviour::StandClear(CharacterAvatar& avatar, bool returning) {
+    OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
+    const OnBoardTarget* self = avatar.GetGameObject().GetComponent<OnBoardTarget>();
+    ShipGridSquare* square = self ? self->GetCurrentGridSquare() : nullptr;
+    if (!grid || !square) return;
+    InstructionRunner* runner = avatar.GetInstructionRunner();
+    if (grid->IsSquareFull(square, self) && grid->SquareHasDoubleIdle(square)) {
+        runner->QueueAction(std::make_shared<CharacterInstructionDoIdleAvoid>(&avatar, grid), true);
+        return;
+    }
+    const PositionConverter* pc = avatar.GetPositionConverter();
+    if (returning || !square->m_accessible || !pc) return;
+    // Height is not the grid's business: only the floor distance to the centre counts.
+    engine::Vector3 offset = pc->GetShipLocalPosition() - square->m_shipLocalCentrePosition;
+    offset.y = 0.0f;
+    if (offset.Magnitude() > c_centreDistance)
+        runner->QueueAction(std::make_shared<CharacterInstructionDoIdleCentre>(&avatar, grid), true);
 }
 
 void CrewmemberDefaultBehaviour::React(CharacterAvatar& avatar) {
@@ -112,6 +147,6 @@ void CrewmemberDefaultBehaviour::React(CharacterAvatar& avatar) {
     Station* seat = controller->GetCurrentStation();
     // Shot while seated: stand up (remembering the seat) so the next ticks fight back and return.
     if (health && health->GetTimeSinceOnBoardAttack() < c_reactionWindow && seat &&
-        !controller->EnteredWhileReravidsNearby())
+        !controller->EnteredWhileReravidsNearby() && !IsRoomBeingPurged(avatar))
         controller->LeaveStation(seat, false, true);
 }

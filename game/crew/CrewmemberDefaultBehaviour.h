@@ -1,5 +1,5 @@
 // A crew member's idle brain: whenever nothing is queued it decides what comes next (evacuate when
-// told to, sit at its station, fight a boarder it sees, go back to its station) and reacts to
+// told to, sit at its station, fight a boarder it sees, go back to its station, stand clear of others) and reacts to
 // fire and to being shot while seated. The player's orders fill the queue and silence it.
 #pragma once
 
@@ -12,6 +12,7 @@ class CharacterAvatar;
 class CrewmemberDefaultBehaviour : public engine::Component, public UpdateList::ManualUpdateable {
 public:
     static constexpr float c_reactionWindow = 0.2f;
+    static constexpr float c_centreDistance = 0.4f;
 
     void VisitFields(engine::FieldVisitor& v) override;
     void OnEnable() override { UpdateList::RegisterUpdate(this); }
@@ -25,5 +26,7 @@ private:
     CharacterAvatar* Avatar() const;
     // True when it queued an evacuation.
     bool Evacuate(CharacterAvatar& avatar);
+    // Steps off a crowded square, or onto the centre of its own when it wandered off it.
+    void StandClear(CharacterAvatar& avatar, bool returning);
     void React(CharacterAvatar& avatar);
 };

@@ -6,10 +6,20 @@
 
 #include "game/crew/CharacterInstructionAttackEnemyBoarder.h"
 #include "game/crew/CharacterInstructionBase.h"
+#include "game/crew/CharacterInstructionDoIdleAvoid.h"
+#include "game/crew/CharacterInstructionDoIdleCentre.h"
+#include "game/crew/CharacterInstructionDoRunAwayFromFire.h"
+#include "game/crew/CharacterInstructionExtinguishFire.h"
 #include "game/crew/CharacterInstructionInteractWithItem.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
+#include "game/crew/CharacterFireController.h"
 #include "game/frame/startup/CurrentGameState.h"
+#include "game/ship/CarryableItem.h"
 #include "game/ship/InteractionPosition.h"
+#include "game/ship/PositionConverter.h"
+#include "game/ship/ShipPurgeAtmosphereSystem.h"
+#include "game/ship/ShipRoomArea.h"
+#include "game/ship/ShipSystems.h"
 #include "game/ship/Station.h"
 
 using onboard_test::Fighter;
@@ -46,6 +56,11 @@ protected:
         auto* station = o->AddComponent<Station>();
         station->m_interactionStartPositions.push_back(p->AddComponent<InteractionPosition>());
         return station;
+    }
+    void Shoot() {
+        DamageInformation shot;
+        shot.m_damageSource = DamageSource::InternalWeapon;
+        crew->health->OnDamage(shot, 1.0f, {}, {}, true);
     }
     OnBoardCombatTestWorld w;
     Fighter* crew = nullptr;
@@ -103,6 +118,93 @@ TEST_F(CrewDefaultBehaviourTest, ShotWhileSeatedItStandsUpRemembersTheSeatAndGoe
     auto* back = dynamic_cast<CharacterInstructionInteractWithItem*>(crew->runner->GetCurrentInstruction());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetContract()->m_forItem.Get(), station);
+}
+
+TEST_F(CrewDefaultBehaviourTest, SharingASquareWithAnotherIdleCharacterItStepsAside) {
+    Fighter& other = Place("Other", 2, 0, Team::PlayerTeam);
+    w.grid->UpdateOccupancy();
+    brain->Tick(0.1f);
+    EXPECT_NE(dynamic_cast<CharacterInstructionDoIdleAvoid*>(crew->runner->GetCurrentInstruction()), nullptr);
+
+    // The other one busy: the square is full but not doubly idle, and it stays put.
+    crew->runner->CancelAll();
+    other.runner->QueueAction(std::make_shared<Busy>(other.avatar), false);
+    w.grid->UpdateOccupancy();
+    brain->Tick(0.1f);
+    EXPECT_TRUE(crew->runner->IsIdle());
+}
+
+TEST_F(CrewDefaultBehaviourTest, OffItsSquaresCentreBeyondTheToleranceItStepsBack) {
+    const struct {
+        float x;
+        bool centres;
+    } cases[] = {{2.3f, false}, {2.45f, true}, {1.55f, true}};
+    for (const auto& c : cases) {
+        crew->runner->CancelAll();
+        crew->object->GetTransform().SetPosition({c.x, 0, 0});
+        w.grid->UpdateOccupancy();
+        brain->Tick(0.1f);
+        EXPECT_EQ(dynamic_cast<CharacterInstructionDoIdleCentre*>(crew->runner->GetCurrentInstruction()) != nullptr,
+                  c.centres)
+            << "at x " << c.x;
+    }
+}
+
+TEST_F(CrewDefaultBehaviourTest, OnAnInaccessibleSquareItDoesNotTryToCentre) {
+    w.grid->GetGridSquare(2, 0)->m_accessible = false;
+    crew->object->GetTransform().SetPosition({2.45f, 0, 0});
+    w.grid->UpdateOccupancy();
+    brain->Tick(0.1f);
+    EXPECT_TRUE(crew->runner->IsIdle());
+}
+
+TEST_F(CrewDefaultBehaviourTest, SeatedWithEnemiesNearbyOrInARoomBeingPurgedItStaysSeatedWhenShot) {
+    Station* station = MakeStation({2, 0, 0});
+    crew->controller->EnterStation(station, true, nullptr);
+
+    crew->controller->m_enteredWhileReravidsNearby = true;
+    Shoot();
+    brain->Tick(0.1f);
+    EXPECT_EQ(crew->controller->GetReturnToStation(), nullptr) << "sat down among enemies";
+    crew->controller->m_enteredWhileReravidsNearby = false;
+
+    engine::GameObject* shipObject = w.runtime.CreateGameObject("Ship", w.scene);
+    auto* ship = shipObject->AddComponent<ShipSystems>();
+    auto* purge = shipObject->AddComponent<ShipPurgeAtmosphereSystem>();
+    auto* room = w.runtime.CreateGameObject("Room", w.scene)->AddComponent<ShipRoomArea>();
+    ShipPurgeAtmosphereSystem::PurgeAtmosphereConfig group;
+    group.m_rooms.emplace_back(room);
+    purge->m_purgeConfigs.push_back(group);
+    purge->m_currentPurgeConfig = 0;
+    purge->m_currentState = ShipPurgeAtmosphereSystem::PurgeState::CountingDown;
+    ship->m_purgeSystem = purge;
+    PositionConverter::SetShipSystems(ship);
+    crew->avatar->GetMovementController()->SetInitialRoom(room);
+    Shoot();
+    brain->Tick(0.1f);
+    EXPECT_EQ(crew->controller->GetReturnToStation(), nullptr) << "its room is about to be purged";
+
+    purge->m_currentState = ShipPurgeAtmosphereSystem::PurgeState::Ready;
+    Shoot();
+    brain->Tick(0.1f);
+    EXPECT_EQ(crew->controller->GetReturnToStation(), station);
+    PositionConverter::SetShipSystems(nullptr);
+}
+
+TEST_F(CrewDefaultBehaviourTest, BurningItPutsItselfOutWithAnExtinguisherAndRunsWithout) {
+    auto* fire = crew->object->AddComponent<CharacterFireController>();
+    fire->m_character = crew->avatar;
+    fire->m_isOnFire = true;
+    fire->m_timeSinceTouchedFire = 10.0f;
+    brain->Tick(0.1f);
+    EXPECT_NE(dynamic_cast<CharacterInstructionDoRunAwayFromFire*>(crew->runner->GetCurrentInstruction()), nullptr);
+
+    crew->runner->CancelAll();
+    auto* extinguisher = w.runtime.CreateGameObject("FireExtinguisher", w.scene)->AddComponent<CarryableItem>();
+    extinguisher->m_category = CarryableItem::CarryableItemCategory::FireExtinguisher;
+    crew->controller->SetCarriedItem(extinguisher);
+    brain->Tick(0.1f);
+    EXPECT_NE(dynamic_cast<CharacterInstructionExtinguishFire*>(crew->runner->GetCurrentInstruction()), nullptr);
 }
 
 }  // namespace
