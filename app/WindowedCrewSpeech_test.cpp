@@ -37,7 +37,7 @@ class WindowedCrewSpeech : public ::testing::Test {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        folder = std::filesystem::temp_directory_path() / "vx-windowed-speech";
+        folder = engine::TestShotsFolder("vx-windowed-speech");
         std::string error;
         game = StartWindowedShipGame(folder, &error);
         ASSERT_TRUE(game) << error;

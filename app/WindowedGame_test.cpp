@@ -177,7 +177,7 @@ TEST_F(WindowedGame, ItsTextsAndMeshesAreDrawnWhereTheyStandAndAClickChangesTheS
     BuildScene();
     Frame();
     const FramePixels before = Frame();
-    const std::filesystem::path shots = std::filesystem::temp_directory_path() / "vx-windowed-game-test";
+    const std::filesystem::path shots = engine::TestShotsFolder("vx-windowed-game-test");
     std::filesystem::remove_all(shots);
     std::string error;
     ASSERT_TRUE(game->WriteScreenshot(shots / "before.png", &error)) << error;
@@ -272,7 +272,7 @@ class WindowedMainMenu : public ::testing::Test {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        folder = std::filesystem::temp_directory_path() / "vx-windowed-main-menu";
+        folder = engine::TestShotsFolder("vx-windowed-main-menu");
         std::filesystem::remove_all(folder);
         engine::Application::SetPersistentDataPath(folder / "data");
         WindowedGameSettings settings;

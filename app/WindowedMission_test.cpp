@@ -47,7 +47,7 @@ class WindowedMission : public ::testing::Test {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        folder = std::filesystem::temp_directory_path() / "vx-windowed-mission";
+        folder = engine::TestShotsFolder("vx-windowed-mission");
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder / "data");
         WindowedGameSettings settings;

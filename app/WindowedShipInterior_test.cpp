@@ -27,7 +27,7 @@ class WindowedShipInterior : public ::testing::Test {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        folder = std::filesystem::temp_directory_path() / "vx-windowed-ship";
+        folder = engine::TestShotsFolder("vx-windowed-ship");
         std::string error;
         game = StartWindowedShipGame(folder, &error);
         ASSERT_TRUE(game) << error;

@@ -6,6 +6,7 @@
 
 #include "engine/platform/FileIO.h"
 #include "engine/sprites/PngImage.h"
+#include "engine/window/WindowTestSupport.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ std::vector<uint8_t> Gradient(int w, int h) {
 }
 
 TEST(PngWriter, WhatItWritesDecodesToTheSamePixels) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vx-png-writer-test";
+    const std::filesystem::path folder = engine::TestShotsFolder("vx-png-writer-test");
     std::filesystem::remove_all(folder);
     const std::vector<uint8_t> rgba = Gradient(37, 19);
     std::string error;
@@ -35,7 +36,7 @@ TEST(PngWriter, BadPicturesAndUnwritablePlacesFailWithAReason) {
     EXPECT_FALSE(PngWriter::Encode(4, 4, std::vector<uint8_t>(4 * 4 * 3), &error)) << "three bytes a pixel";
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(PngWriter::Encode(0, 4, {}, &error));
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vx-png-writer-dir";
+    const std::filesystem::path folder = engine::TestShotsFolder("vx-png-writer-dir");
     std::filesystem::create_directories(folder);
     error.clear();
     EXPECT_FALSE(PngWriter::Write(folder, 2, 2, Gradient(2, 2), &error)) << "a folder is in the way";

@@ -14,6 +14,7 @@
 #include "engine/sprites/SpriteCollection.h"
 #include "engine/text/Font.h"
 #include "engine/window/PngWriter.h"
+#include "engine/window/WindowTestSupport.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,7 @@ TEST(TexturePixelSource, FindsTheAtlasPixelsOfTheFontsAndCollectionsItIsGiven) {
 }
 
 TEST(TexturePixelSource, LoadsTheFontsAndCollectionsOfItsContentFolders) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "vx-texture-pixel-source";
+    const std::filesystem::path root = engine::TestShotsFolder("vx-texture-pixel-source");
     std::filesystem::remove_all(root);
     FileIO::WriteAllText(
         root / "fonts" / "Small.json",

@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/math/Color.h"
 #include "engine/window/GlRenderer.h"
@@ -23,6 +26,12 @@
     } while (false)
 
 namespace engine {
+
+// A folder of the temp folder for a window test's data and shots, one per test process, so runs
+// side by side (two checkouts, two presets) never write over each other's files.
+inline std::filesystem::path TestShotsFolder(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
 
 inline bool WindowTestsEnabled() {
     const char* value = std::getenv("VELTRANIX_WINDOW_TESTS");
