@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/SharedRandom.h"
-#include "game/frame/startup/ShipUpgradeSpecification.h"
+#include "game/frame/startup/ShipUpgradeLayout.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/startup/GameMode.h"
@@ -12,10 +12,10 @@
 #include "game/frame/persistence/SaveData.h"
 
 namespace {
-const ShipUpgradeSpecification* CurrentLayout() {
+const ShipUpgradeLayout* CurrentLayout() {
     CurrentGameState* state = CurrentGameState::Instance();
     GameMode* mode = state ? state->GetCurrentGameMode() : nullptr;
-    return mode ? dynamic_cast<const ShipUpgradeSpecification*>(mode->GetUpgradeSpecification()) : nullptr;
+    return mode ? dynamic_cast<const ShipUpgradeLayout*>(mode->GetUpgradeLayout()) : nullptr;
 }
 
 std::string NamedText(const std::string& key) { return NamedTextSource::Text(key); }
@@ -34,7 +34,7 @@ std::string ResolveDefaultValue(const std::string& value) {
 }  // namespace
 
 void ShipUpgradeData::SetUpNewOrPatch() {
-    const ShipUpgradeSpecification* layout = CurrentLayout();
+    const ShipUpgradeLayout* layout = CurrentLayout();
     if (!layout) {
         DebugLogWrapper::LogWarning(
             "[SHIP] The current game mode gives the ship no slot layout: the ship stays as it is");
@@ -45,32 +45,32 @@ void ShipUpgradeData::SetUpNewOrPatch() {
         if (GetUpgrade(layout->GetSlots()[i].m_slotReferenceName).empty()) SetUpEmptySlot(*layout, i);
 }
 
-void ShipUpgradeData::SetUpEmptySlot(const ShipUpgradeSpecification& layout, size_t slotIndex) {
-    const ShipUpgradeSpecification::ShipSlotSpecification& slot = layout.GetSlots()[slotIndex];
+void ShipUpgradeData::SetUpEmptySlot(const ShipUpgradeLayout& layout, size_t slotIndex) {
+    const ShipUpgradeLayout::ShipSlotLayout& slot = layout.GetSlots()[slotIndex];
     SetUpgrade(slot.m_slotReferenceName, slot.GetDefaultItem(), slot.m_defaultFlipSlot);
     const std::vector<std::string>& keys = slot.m_defaultAdditionalKeys;
     for (size_t k = 0; k + 1 < keys.size(); k += 2)
         SetExtraInfo(slot.m_slotReferenceName, keys[k], ResolveDefaultValue(keys[k + 1]));
 }
 
-void ShipUpgradeData::ApplyOverlay(const ShipUpgradeSpecificationBase* sus) {
-    const auto* layout = dynamic_cast<const ShipUpgradeSpecification*>(sus);
+void ShipUpgradeData::ApplyOverlay(const ShipUpgradeLayoutBase* overlay) {
+    const auto* layout = dynamic_cast<const ShipUpgradeLayout*>(overlay);
     if (!layout) return;
-    for (const ShipUpgradeSpecification::ShipSlotSpecification& slot : layout->GetSlots())
+    for (const ShipUpgradeLayout::ShipSlotLayout& slot : layout->GetSlots())
         SetUpgrade(slot.m_slotReferenceName, slot.GetDefaultItem(), slot.m_defaultFlipSlot);
 }
 
 void ShipUpgradeData::SetNewLiverySettings(bool isNPC) {
-    const ShipUpgradeSpecification* layout = CurrentLayout();
+    const ShipUpgradeLayout* layout = CurrentLayout();
     if (!layout) return;
     DrawLiveryGroups(*layout, 1, 2, 3, false);
     DrawLiveryGroups(*layout, 0, 2, 2, true);
     // The colour group comes from the upgrade catalogue's master list, which is not built yet.
 }
 
-void ShipUpgradeData::DrawLiveryGroups(const ShipUpgradeSpecification& layout, int32_t min, int32_t max,
-                                       int32_t maxSubItems, bool text) {
-    for (const ShipUpgradeSpecification::RandomLiverySetGroup* group :
+void ShipUpgradeData::DrawLiveryGroups(const ShipUpgradeLayout& layout, int32_t min, int32_t max, int32_t maxSubItems,
+                                       bool text) {
+    for (const ShipUpgradeLayout::RandomLiverySetGroup* group :
          layout.GetLiverySetGroups(min, max, maxSubItems, text)) {
         const std::vector<std::string> items = group->GetItems();
         for (size_t i = 0; i < items.size() && i < group->m_slotReferences.size(); ++i)

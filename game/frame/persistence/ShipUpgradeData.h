@@ -14,8 +14,8 @@
 #include "game/frame/persistence/SaveFieldVisitor.h"
 
 class SaveData;
-class ShipUpgradeSpecification;
-class ShipUpgradeSpecificationBase;
+class ShipUpgradeLayout;
+class ShipUpgradeLayoutBase;
 
 class ShipUpgradeData {
 public:
@@ -30,12 +30,12 @@ public:
     ShipUpgradeData(ShipUpgradeData&&) noexcept = default;
     ShipUpgradeData& operator=(ShipUpgradeData&&) noexcept = default;
 
-    // Makes the data valid for the slots of the current game mode's ShipUpgradeSpecification:
+    // Makes the data valid for the slots of the current game mode's ShipUpgradeLayout:
     // a random name when it has none, the default item and extra settings in each empty slot.
     // What is set is kept (there is no item catalogue yet to tell unknown items from known ones).
     void SetUpNewOrPatch();
-    // Equips each slot of `sus` with the slot's default item.
-    void ApplyOverlay(const ShipUpgradeSpecificationBase* sus);
+    // Equips each slot of `overlay` with the slot's default item.
+    void ApplyOverlay(const ShipUpgradeLayoutBase* overlay);
     // Draws a random livery (art and text groups) from the current mode's ship layout; the campaign's
     // ship passes false.
     void SetNewLiverySettings(bool isNPC);
@@ -57,9 +57,8 @@ public:
     void VisitSaveFields(SaveFieldVisitor& v);
 
 private:
-    void SetUpEmptySlot(const ShipUpgradeSpecification& layout, size_t slotIndex);
-    void DrawLiveryGroups(const ShipUpgradeSpecification& layout, int32_t min, int32_t max, int32_t maxSubItems,
-                          bool text);
+    void SetUpEmptySlot(const ShipUpgradeLayout& layout, size_t slotIndex);
+    void DrawLiveryGroups(const ShipUpgradeLayout& layout, int32_t min, int32_t max, int32_t maxSubItems, bool text);
 
     SlotMap m_shipUpgradeSlots;
     ExtraDataMap m_shipUpgradeExtraData;

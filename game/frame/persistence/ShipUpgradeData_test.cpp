@@ -8,7 +8,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/math/SharedRandom.h"
-#include "game/frame/startup/ShipUpgradeSpecification.h"
+#include "game/frame/startup/ShipUpgradeLayout.h"
 #include "game/frame/testing/SaveDataTestWorld.h"
 
 namespace {
@@ -21,18 +21,18 @@ class ShipUpgradeDataTest : public ::testing::Test {
 protected:
     ShipUpgradeDataTest() {
         world.runtime.SetContent(&content);
-        layout = content.Load<ShipUpgradeSpecification>("ships/ShipUpgrades_Main.json");
-        extra = content.Load<ShipUpgradeSpecification>("ships/ShipUpgrades_MainStartingExtra.json");
+        layout = content.Load<ShipUpgradeLayout>("ships/ShipUpgrades_Main.json");
+        extra = content.Load<ShipUpgradeLayout>("ships/ShipUpgrades_MainStartingExtra.json");
         EXPECT_NE(layout, nullptr);
         EXPECT_NE(extra, nullptr);
         world.fields.Name("layout", layout);
-        EXPECT_EQ(world.fields.Apply(*world.mode, {{"m_shipUpgradeSpecification", "layout"}}), "");
+        EXPECT_EQ(world.fields.Apply(*world.mode, {{"m_shipUpgradeLayout", "layout"}}), "");
     }
 
     engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
     save_test::CampaignWorld world;
-    ShipUpgradeSpecification* layout = nullptr;
-    ShipUpgradeSpecification* extra = nullptr;
+    ShipUpgradeLayout* layout = nullptr;
+    ShipUpgradeLayout* extra = nullptr;
 };
 
 TEST_F(ShipUpgradeDataTest, ANewShipGetsANameTheDefaultItemsAndTheirExtraSettings) {
@@ -110,9 +110,9 @@ TEST_F(ShipUpgradeDataTest, ANewLiveryDrawsArtAndTextGroupsFromTheModesShipLayou
     EXPECT_EQ(mainText, (std::set<std::string>{"Livery_Text_Plain", "Livery_Text_Stencil", "Livery_Text_Script"}));
 }
 
-TEST(ShipUpgradeSpecificationTest, LiveryGroupsNeverShareASlotOrExceedTheSlotLimit) {
+TEST(ShipUpgradeLayoutTest, LiveryGroupsNeverShareASlotOrExceedTheSlotLimit) {
     engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
-    auto* layout = content.Load<ShipUpgradeSpecification>("ships/ShipUpgrades_Main.json");
+    auto* layout = content.Load<ShipUpgradeLayout>("ships/ShipUpgrades_Main.json");
     ASSERT_NE(layout, nullptr);
     for (int seed = 0; seed < 200; ++seed) {
         engine::SharedRandom::InitState(seed);

@@ -120,8 +120,7 @@ bool CurrentGameState::CreateNewSaveGameStandard() {
 
     save.ModifyCredits(mode->GetStartingCredits());
     save.ModifyResearch(mode->GetStartingResearch());
-    if (mode->GetUpgradeSpecificationExtra())
-        save.GetShipUpgradeData().ApplyOverlay(mode->GetUpgradeSpecificationExtra());
+    if (mode->GetUpgradeLayoutExtra()) save.GetShipUpgradeData().ApplyOverlay(mode->GetUpgradeLayoutExtra());
     for (TVStudioCatalogueItemBase* item : mode->GetStartingNewsItems())
         if (item) save.AddTVItem(*item, nullptr, std::nullopt, 2, true);
 

@@ -18,7 +18,7 @@ void GameMode::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_startingResearch", m_startingResearch);
     engine::Field(v, "m_campaignData", m_campaignData);
     engine::Field(v, "m_shipPrefab", m_shipPrefab);
-    engine::Field(v, "m_shipUpgradeSpecification", m_shipUpgradeSpecification);
+    engine::Field(v, "m_shipUpgradeLayout", m_shipUpgradeLayout);
     engine::Field(v, "m_difficultySettings", m_difficultySettings);
     engine::Field(v, "m_startingNewsItems", m_startingNewsItems);
     engine::Field(v, "m_startingCrewLevel0Based", m_startingCrewLevel0Based);
@@ -69,10 +69,10 @@ const GameMode* GameMode::GetOtherMainMode() const {
     return main && !AreEqual(main, this) ? main : nullptr;
 }
 
-ShipUpgradeSpecificationBase* GameMode::GetUpgradeSpecification() const {
-    if (m_shipUpgradeSpecification) return m_shipUpgradeSpecification;
+ShipUpgradeLayoutBase* GameMode::GetUpgradeLayout() const {
+    if (m_shipUpgradeLayout) return m_shipUpgradeLayout;
     const GameMode* main = GetOtherMainMode();
-    return main ? main->m_shipUpgradeSpecification : nullptr;
+    return main ? main->m_shipUpgradeLayout : nullptr;
 }
 
 engine::Template* GameMode::GetShipPrefab() const {

@@ -34,7 +34,7 @@ public:
     // that index, the last one beyond the table, 1 for an empty table.
     float GetResearchMultiplier(int32_t timesPlayed) const;
     // This mode's value, or the main mode's when this one has none.
-    ShipUpgradeSpecificationBase* GetUpgradeSpecification() const;
+    ShipUpgradeLayoutBase* GetUpgradeLayout() const;
     engine::Template* GetShipPrefab() const;
 
     CampaignDataBase* GetCampaignData() const { return m_campaignData; }
@@ -44,7 +44,7 @@ public:
     int32_t GetStartingCrewLevel0Based() const { return m_startingCrewLevel0Based; }
     const std::vector<TVStudioCatalogueItemBase*>& GetStartingNewsItems() const { return m_startingNewsItems; }
     GameDifficultySettingsBase* GetDifficultySettings() const { return m_difficultySettings; }
-    ShipUpgradeSpecificationBase* GetUpgradeSpecificationExtra() const { return m_startingShipUpgradeExtra; }
+    ShipUpgradeLayoutBase* GetUpgradeLayoutExtra() const { return m_startingShipUpgradeExtra; }
     const std::string& GetSaveGameFormat() const { return m_saveGameFormat; }
     int32_t GetStartScreenIndex() const { return m_startScreenIndex; }
     // Flags of SpaceDebris::SpaceDebrisCategory.
@@ -66,11 +66,11 @@ private:
     int32_t m_startingResearch = 0;
     CampaignDataBase* m_campaignData = nullptr;
     engine::Template* m_shipPrefab = nullptr;
-    ShipUpgradeSpecificationBase* m_shipUpgradeSpecification = nullptr;
+    ShipUpgradeLayoutBase* m_shipUpgradeLayout = nullptr;
     GameDifficultySettingsBase* m_difficultySettings = nullptr;
     std::vector<TVStudioCatalogueItemBase*> m_startingNewsItems;
     int32_t m_startingCrewLevel0Based = 0;
-    ShipUpgradeSpecificationBase* m_startingShipUpgradeExtra = nullptr;
+    ShipUpgradeLayoutBase* m_startingShipUpgradeExtra = nullptr;
     std::vector<CrewEquipmentCataloguePresetBase*> m_startingCrewPresets;
     std::vector<float> m_researchRewardMultiplier{1.0f, 0.5f, 0.25f, 0.1f, 0.0f};
     std::string m_saveGameFormat = "Veltranix_Main_{0}.dat";

@@ -40,7 +40,7 @@ public:
 };
 
 // The ship's upgrade slots with their default items (campaign).
-class ShipUpgradeSpecificationBase : public engine::Asset {};
+class ShipUpgradeLayoutBase : public engine::Asset {};
 
 // Per-difficulty multipliers and tiers (campaign).
 class GameDifficultySettingsBase : public engine::Asset {};

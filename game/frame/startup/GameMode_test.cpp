@@ -32,7 +32,7 @@ public:
     std::vector<CampaignMissionDataBase*> GetAllMissionData() const override { return missions; }
 };
 
-class TestShipUpgrades : public ShipUpgradeSpecificationBase {};
+class TestShipUpgrades : public ShipUpgradeLayoutBase {};
 
 class TestRole : public CrewRoleTypeDataBase {
 public:
@@ -179,17 +179,17 @@ TEST_F(GameModeTest, ADownloadableModeWithoutItsOwnShipUsesTheMainModes) {
     engine::Template mainShip;
     fields.Name("mainUpgrades", &mainUpgrades).Name("ownUpgrades", &ownUpgrades).Name("mainShip", &mainShip);
     GameMode* dlc1 = Mode("GameMode_DLC1");
-    GameMode* dlc2 = Mode("GameMode_DLC2", {{"m_shipUpgradeSpecification", "ownUpgrades"}});
-    EXPECT_EQ(dlc1->GetUpgradeSpecification(), nullptr);  // no main mode known yet
+    GameMode* dlc2 = Mode("GameMode_DLC2", {{"m_shipUpgradeLayout", "ownUpgrades"}});
+    EXPECT_EQ(dlc1->GetUpgradeLayout(), nullptr);  // no main mode known yet
 
     GameMode* main =
-        Mode("GameMode_MainCampaign", {{"m_shipUpgradeSpecification", "mainUpgrades"}, {"m_shipPrefab", "mainShip"}});
+        Mode("GameMode_MainCampaign", {{"m_shipUpgradeLayout", "mainUpgrades"}, {"m_shipPrefab", "mainShip"}});
     for (GameMode* m : {main, dlc1, dlc2}) state->AddGameMode(m);
-    EXPECT_EQ(dlc1->GetUpgradeSpecification(), &mainUpgrades);
+    EXPECT_EQ(dlc1->GetUpgradeLayout(), &mainUpgrades);
     EXPECT_EQ(dlc1->GetShipPrefab(), &mainShip);
-    EXPECT_EQ(dlc2->GetUpgradeSpecification(), &ownUpgrades);
+    EXPECT_EQ(dlc2->GetUpgradeLayout(), &ownUpgrades);
     EXPECT_EQ(dlc2->GetShipPrefab(), &mainShip);
-    EXPECT_EQ(main->GetUpgradeSpecification(), &mainUpgrades);
+    EXPECT_EQ(main->GetUpgradeLayout(), &mainUpgrades);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 

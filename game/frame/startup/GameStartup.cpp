@@ -26,7 +26,7 @@ void GameStartup::VisitFields(engine::FieldVisitor& v) {
 void GameStartup::Start() { StartRoutine(RunStartup()); }
 
 void GameStartup::SetSkipMission(MissionDataBase* mission, std::optional<int32_t> saveSlot, bool useSaveBalance,
-                                 ShipUpgradeSpecificationBase* upgradeOverlay) {
+                                 ShipUpgradeLayoutBase* upgradeOverlay) {
     m_skipMissionSet = true;
     m_skipMission = mission;
     m_skipMissionCampaign = nullptr;

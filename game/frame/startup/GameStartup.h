@@ -14,7 +14,7 @@
 
 class CampaignMissionDataBase;
 class MissionDataBase;
-class ShipUpgradeSpecificationBase;
+class ShipUpgradeLayoutBase;
 
 class GameStartup : public OstervaineCommon::Singleton<GameStartup> {
 public:
@@ -28,7 +28,7 @@ public:
 
     // The development road into a fixed mission; no mission means the default test mission.
     void SetSkipMission(MissionDataBase* mission, std::optional<int32_t> saveSlot, bool useSaveBalance,
-                        ShipUpgradeSpecificationBase* upgradeOverlay);
+                        ShipUpgradeLayoutBase* upgradeOverlay);
     // The development road into a campaign mission, built for `seed`.
     void SetSkipMission(CampaignMissionDataBase* cmd, std::optional<int32_t> champion, int32_t seed,
                         std::optional<int32_t> saveSlot, bool useSaveBalance);
@@ -51,5 +51,5 @@ private:
     CampaignMissionDataBase* m_skipMissionCampaign = nullptr;
     std::optional<int32_t> m_skipChampion;
     int32_t m_seed = 0;
-    ShipUpgradeSpecificationBase* m_upgradeOverlay = nullptr;
+    ShipUpgradeLayoutBase* m_upgradeOverlay = nullptr;
 };

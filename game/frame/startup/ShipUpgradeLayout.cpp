@@ -1,4 +1,4 @@
-#include "game/frame/startup/ShipUpgradeSpecification.h"
+#include "game/frame/startup/ShipUpgradeLayout.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
 
-VX_REGISTER_ASSET(ShipUpgradeSpecification);
+VX_REGISTER_ASSET(ShipUpgradeLayout);
 
 namespace {
 // A uniform index below `count` (which must be above 0) from the shared source.
@@ -20,7 +20,7 @@ std::string ReplaceFirstPlaceholder(const std::string& format, const std::string
 }
 }  // namespace
 
-void ShipUpgradeSpecification::ShipSlotSpecification::VisitFields(engine::FieldVisitor& v) {
+void ShipUpgradeLayout::ShipSlotLayout::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_slotReferenceName", m_slotReferenceName);
     engine::Field(v, "m_defaultItemName", m_defaultItemName);
     engine::Field(v, "m_randomItemNames", m_randomItemNames);
@@ -28,18 +28,18 @@ void ShipUpgradeSpecification::ShipSlotSpecification::VisitFields(engine::FieldV
     engine::Field(v, "m_defaultFlipSlot", m_defaultFlipSlot);
 }
 
-std::string ShipUpgradeSpecification::ShipSlotSpecification::GetDefaultItem() const {
+std::string ShipUpgradeLayout::ShipSlotLayout::GetDefaultItem() const {
     if (!m_randomItemNames.empty()) return m_randomItemNames[DrawIndex(m_randomItemNames.size())];
     return m_defaultItemName;
 }
 
-void ShipUpgradeSpecification::RandomLiverySetGroup::VisitFields(engine::FieldVisitor& v) {
+void ShipUpgradeLayout::RandomLiverySetGroup::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_slotReferences", m_slotReferences);
     engine::Field(v, "m_randomItemsMustMatchNames", m_randomItemsMustMatchNames);
     engine::Field(v, "m_randomItemsNonMatchingNames", m_randomItemsNonMatchingNames);
 }
 
-std::vector<std::string> ShipUpgradeSpecification::RandomLiverySetGroup::GetItems() const {
+std::vector<std::string> ShipUpgradeLayout::RandomLiverySetGroup::GetItems() const {
     std::vector<std::string> items(m_slotReferences.size());
     const size_t matching = m_randomItemsMustMatchNames.size();
     const size_t all = matching + m_randomItemsNonMatchingNames.size();
@@ -56,7 +56,7 @@ std::vector<std::string> ShipUpgradeSpecification::RandomLiverySetGroup::GetItem
     return items;
 }
 
-void ShipUpgradeSpecification::VisitFields(engine::FieldVisitor& v) {
+void ShipUpgradeLayout::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_shipUpgradeSlots", m_shipUpgradeSlots);
     engine::Field(v, "m_playerShipNameFormat", m_playerShipNameFormat);
     engine::Field(v, "m_maxShipNames", m_maxShipNames);
@@ -64,19 +64,21 @@ void ShipUpgradeSpecification::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_liverySetGroupsText", m_liverySetGroupsText);
 }
 
-bool ShipUpgradeSpecification::IsFlipSlot(const std::string& slotReference) const {
-    for (const ShipSlotSpecification& slot : m_shipUpgradeSlots)
+bool ShipUpgradeLayout::IsFlipSlot(const std::string& slotReference) const {
+    for (const ShipSlotLayout& slot : m_shipUpgradeSlots)
         if (slot.m_slotReferenceName == slotReference) return slot.m_defaultFlipSlot;
     return false;
 }
 
-std::string ShipUpgradeSpecification::GetRandomShipName() const {
+std::string ShipUpgradeLayout::GetRandomShipName() const {
     const int32_t index = m_maxShipNames > 0 ? engine::SharedRandom::Range(0, m_maxShipNames) : 0;
     return ReplaceFirstPlaceholder(m_playerShipNameFormat, std::to_string(index));
 }
 
-std::vector<const ShipUpgradeSpecification::RandomLiverySetGroup*> ShipUpgradeSpecification::GetLiverySetGroups(
-    int32_t min, int32_t max, int32_t maxSubItems, bool text) const {
+std::vector<const ShipUpgradeLayout::RandomLiverySetGroup*> ShipUpgradeLayout::GetLiverySetGroups(int32_t min,
+                                                                                                  int32_t max,
+                                                                                                  int32_t maxSubItems,
+                                                                                                  bool text) const {
     std::vector<const RandomLiverySetGroup*> result;
     const int32_t count = engine::SharedRandom::Range(min, max + 1);
     if (count <= 0) return result;

@@ -13,9 +13,9 @@ namespace engine {
 class FieldVisitor;
 }
 
-class ShipUpgradeSpecification : public ShipUpgradeSpecificationBase {
+class ShipUpgradeLayout : public ShipUpgradeLayoutBase {
 public:
-    struct ShipSlotSpecification {
+    struct ShipSlotLayout {
         std::string m_slotReferenceName;
         std::string m_defaultItemName;
         std::vector<std::string> m_randomItemNames;
@@ -39,7 +39,7 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
 
-    const std::vector<ShipSlotSpecification>& GetSlots() const { return m_shipUpgradeSlots; }
+    const std::vector<ShipSlotLayout>& GetSlots() const { return m_shipUpgradeSlots; }
     bool IsFlipSlot(const std::string& slotReference) const;
     // A language key: the name format with a random index below m_maxShipNames.
     std::string GetRandomShipName() const;
@@ -48,7 +48,7 @@ public:
                                                                 bool text) const;
 
 private:
-    std::vector<ShipSlotSpecification> m_shipUpgradeSlots;
+    std::vector<ShipSlotLayout> m_shipUpgradeSlots;
     std::string m_playerShipNameFormat = "playership_default_name_{0}";
     int32_t m_maxShipNames = 16;
     std::vector<RandomLiverySetGroup> m_liverySetGroups;
