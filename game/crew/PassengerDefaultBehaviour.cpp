@@ -141,13 +141,17 @@ void PassengerDefaultBehaviour::FindSeat(CharacterAvatar& avatar) {
         if (TryUse(avatar, handle.Get())) return;
 }
 
+OnBoardFireManager* PassengerDefaultBehaviour::FireManager() {
+    if (!m_fireManager) m_fireManager = OnBoardFireManager::FindAboard();
+    return m_fireManager.Get();
+}
+
 void PassengerDefaultBehaviour::React(CharacterAvatar& avatar) {
     InstructionRunner* runner = avatar.GetInstructionRunner();
     const CharacterMovementController* movement = avatar.GetMovementController();
     ShipRoomArea* room = movement->GetRoomArea();
     const CharacterFireController* fire = avatar.GetGameObject().GetComponent<CharacterFireController>();
-    const OnBoardFireManager* fires =
-        room && !room->IsCorridor() ? engine::Runtime::Current().FindObjectOfType<OnBoardFireManager>() : nullptr;
+    const OnBoardFireManager* fires = room && !room->IsCorridor() ? FireManager() : nullptr;
     if ((fire && fire->IsOnFire()) || (fires && fires->IsRoomOnFire(room))) {
         if (!AwayTeamModeState::IsAwayTeamMode())
             runner->QueueAction(std::make_shared<CharacterInstructionDoRunAwayFromFire>(&avatar), true);

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 
 class CharacterAvatar;
+class OnBoardFireManager;
 namespace engine {
 class Animator;
 }
@@ -30,4 +31,8 @@ private:
     bool SeekHealing(CharacterAvatar& avatar);
     void FindSeat(CharacterAvatar& avatar);
     void React(CharacterAvatar& avatar);
+    // The ship's fire manager, found once rather than by a scene scan every frame.
+    OnBoardFireManager* FireManager();
+
+    engine::Handle<OnBoardFireManager> m_fireManager;
 };
