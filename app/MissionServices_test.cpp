@@ -42,6 +42,7 @@
 #include "game/crew/OnBoardCombatServices.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardFireManager.h"
+#include "game/crew/OnBoardTarget.h"
 #include "game/crew/PassengerDefaultBehaviour.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/frame/achievements/AchievementSystem.h"
@@ -62,7 +63,9 @@
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystems.h"
 #include "game/ship/Station.h"
+#include "game/ship/EMPController.h"
 #include "game/ship/TractorBeamEscapePod.h"
+#include "game/ship/TractorBeamEscapePodSurprise.h"
 #include "game/ship/TractorBeamFireTrapObject.h"
 #include "game/ship/TractorBeamGrabbableObject.h"
 #include "game/ship/TractorBeamServices.h"
@@ -461,6 +464,46 @@ TEST_F(MissionServices, AnEscapePodsPassengerIsSpawnedSeatedAndBroughtAboard) {
     EXPECT_EQ(passenger->GetMovementController()->GetNavMeshArea(), ship->GetDefaultNavMeshArea());
     EXPECT_EQ(pod->GetRescuesRegistered(), 1);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A surprise pod opened aboard lets its boarder out where its node stands in the ship, held back
+// for its first seconds; the ship's EMP device then knocks out everyone fighting on board.
+TEST_F(MissionServices, ASurprisePodsBoarderComesAboardAndTheEMPKnocksOutTheCombatants) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    const ShipGridSquare* square = SquareInFreeRoom();
+    ASSERT_NE(square, nullptr);
+    engine::GameObject* podObject = runtime.CreateGameObject("SurprisePod", ship->GetGameObject().GetScene());
+    engine::GameObject* node = runtime.CreateGameObject("BoarderNode", ship->GetGameObject().GetScene());
+    node->GetTransform().SetPosition(ship->GetTransform().TransformPoint(square->m_shipLocalCentrePosition));
+    auto* grabbable = podObject->AddComponent<TractorBeamGrabbableObject>();
+    auto* pod = podObject->AddComponent<TractorBeamEscapePodSurprise>();
+    pod->m_boarderTemplates = {content.Load<engine::Template>("templates/boarders/AndroidBoarder.json")};
+    pod->m_alignmentNode = {&node->GetTransform()};
+    pod->m_grabbableObject = grabbable;
+    pod->m_minDelay = pod->m_maxDelay = 0.1f;
+    runtime.Step(kFrame);
+    grabbable->OnTractorBeamRelease.Invoke(true);
+    Seconds(0.5f);
+    ASSERT_TRUE(pod->HasReleased());
+    auto* boarder = dynamic_cast<CharacterAvatar*>(pod->GetPassengerInstance());
+    ASSERT_NE(boarder, nullptr);
+    EXPECT_TRUE(boarder->GetTransform().IsChildOf(&ship->GetTransform()));
+    EXPECT_LT(engine::Vector3::Distance(boarder->GetMovementController()->GetShipLocalPosition(),
+                                        square->m_shipLocalCentrePosition),
+              1.0f);
+    EXPECT_EQ(boarder->GetMovementController()->GetNavMeshArea(), ship->GetDefaultNavMeshArea());
+    EXPECT_TRUE(boarder->GetMovementController()->IsOnBoardShip());
+
+    std::vector<EMPController*> emps;
+    ship->GetGameObject().GetComponentsInChildren(emps, true);
+    ASSERT_FALSE(emps.empty());
+    emps.front()->ActivateEMP();
+    for (int frame = 0; frame < 30 * 30 && emps.front()->CanCancel(); ++frame) runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    OnBoardTarget* boarderTarget = boarder->GetGameObject().GetComponent<OnBoardTarget>();
+    ASSERT_NE(boarderTarget, nullptr);
+    EXPECT_TRUE(boarderTarget->IsHitByEMP());
+    EXPECT_TRUE(free->GetGameObject().GetComponent<OnBoardTarget>()->IsHitByEMP());
 }
 
 }  // namespace

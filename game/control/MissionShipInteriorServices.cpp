@@ -8,6 +8,8 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/OnBoardFireManager.h"
+#include "game/crew/OnBoardTarget.h"
+#include "game/crew/OnBoardTargetManager.h"
 #include "game/frame/core/DamageReceiver.h"
 #include "game/frame/core/NamedTextSource.h"
 #include "game/ship/ShipRoomArea.h"
@@ -54,6 +56,14 @@ void MissionShipInteriorServices::SpawnFireOnSquare(const engine::Component* shi
 bool MissionShipInteriorServices::ShouldShowSystemUIOverlays() const {
     const ContextControl* hub = ContextControl::Instance();
     return !hub || hub->m_shouldShowSystemUIOverlays;
+}
+
+void MissionShipInteriorServices::DisableFromEMP(float seconds, const engine::Vector3& source,
+                                                 const engine::Vector3& shipVelocity) {
+    const OnBoardTargetManager* targets = OnBoardTargetManager::Instance();
+    if (!targets) return;
+    for (const auto& target : targets->GetAllTargets())
+        if (OnBoardTarget* t = target.Get()) t->NotifyEMP(seconds);
 }
 
 void MissionShipInteriorServices::BeginShipLossPresentation() {

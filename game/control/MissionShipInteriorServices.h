@@ -1,8 +1,8 @@
 // The running mission's answers to what the ship's systems ask above them: its crew in a room, the
 // language's texts, fire on board from the ship's fire manager, whether system overlays show, and
 // the ship's loss as the hub plays it (controls taken, crew aboard struck down, the explosion's
-// damage). What only flight, missions, the campaign or presentation can answer keeps the quiet
-// default.
+// damage), and the EMP reaching the on-board combatants. What only flight, missions, the campaign,
+// space combat or presentation can answer keeps the quiet default.
 #pragma once
 
 #include "game/control/MissionInstalledService.h"
@@ -18,6 +18,9 @@ public:
     void SpawnFireOnSquare(const engine::Component* ship, int x, int z) override;
 
     bool ShouldShowSystemUIOverlays() const override;
+
+    // Every on-board combatant is knocked out; the ships and mines in space are combat's.
+    void DisableFromEMP(float seconds, const engine::Vector3& source, const engine::Vector3& shipVelocity) override;
 
     void BeginShipLossPresentation() override;
     void StrikeDownCrewOnBoard() override;

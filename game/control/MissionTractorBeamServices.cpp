@@ -3,6 +3,7 @@
 #include <iterator>
 #include <memory>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,6 +15,7 @@
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewRoleTypeData.h"
+#include "game/crew/EnemyBoarderController.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardFireManager.h"
 #include "game/frame/crewdata/CrewMemberData.h"
@@ -81,4 +83,23 @@ bool MissionTractorBeamServices::IsLegendaryOrUltraRare(const engine::Component*
     const CrewMemberData* record = avatar ? avatar->GetCrewMemberData() : nullptr;
     return record && (record->GetRarity() == CrewMemberData::Rarity::UltraRare ||
                       record->GetRarity() == CrewMemberData::Rarity::Legendary);
+}
+
+engine::Component* MissionTractorBeamServices::SpawnBoarder(engine::Template* boarder,
+                                                            engine::Transform* alignmentNode) {
+    ShipSystems* ship = MissionSceneParts::Ship();
+    engine::ContentLibrary* content = engine::ContentLibrary::Current();
+    if (!boarder || !alignmentNode || !ship || !content) return nullptr;
+    engine::GameObject* copy = content->Instantiate(*boarder, &ship->GetGameObject());
+    CharacterAvatar* avatar = copy ? copy->GetComponent<CharacterAvatar>() : nullptr;
+    CharacterMovementController* movement = avatar ? avatar->GetMovementController() : nullptr;
+    if (!movement) return avatar;
+    movement->SetNavMeshArea(ship->GetDefaultNavMeshArea());
+    movement->LockMovement(nullptr, nullptr);
+    movement->WarpToPosition(ship->GetTransform().InverseTransformPoint(alignmentNode->GetPosition()),
+                             alignmentNode->GetRotation());
+    movement->UnlockMovementToDefault(false);
+    if (EnemyBoarderController* controller = EnemyBoarderController::Of(avatar))
+        controller->SetStartWait(c_boarderStartWait);
+    return avatar;
 }

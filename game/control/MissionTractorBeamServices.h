@@ -1,8 +1,8 @@
 // The running mission's answers to what the tractor beam's objects ask above the ship: fires a
 // trap starts on the ship's grid, and escape-pod passengers spawned, seated, brought aboard and
-// checked for rarity through the mission's crew spawner. The cargo-bay slot, the area's hierarchy,
-// camera focus, rescue objectives, surprise boarders and mission events keep the quiet default
-// until flight, the missions and presentation answer them.
+// checked for rarity through the mission's crew spawner, and a surprise pod's boarders placed
+// aboard. The cargo-bay slot, the area's hierarchy, camera focus, rescue objectives and mission
+// events keep the quiet default until flight, the missions and presentation answer them.
 #pragma once
 
 #include "game/control/MissionInstalledService.h"
@@ -18,4 +18,8 @@ public:
                                          engine::Component* seat, bool dynamic) override;
     void BringPassengerAboard(engine::Component* passenger) override;
     bool IsLegendaryOrUltraRare(const engine::Component* passenger) const override;
+    // Created under the player ship, warped to the node aboard and held back for its first seconds.
+    engine::Component* SpawnBoarder(engine::Template* boarder, engine::Transform* alignmentNode) override;
+
+    static constexpr float c_boarderStartWait = 2.0f;
 };
