@@ -27,6 +27,7 @@
 #include "game/ship/ShipRoomAtmosphere.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystems.h"
+#include "game/ship/TractorBeamServices.h"
 
 VX_REGISTER_COMPONENT(CarryableItem);
 VX_REGISTER_COMPONENT(MedicalKit);
@@ -270,6 +271,21 @@ void CarryableItem::Drop(CarryableItemCarrier* carrier) {
     RecordDropStart();
     OnDrop.Invoke(carrier);
     SetActive(m_turnOffHierarchyWhenCarried, true);
+}
+
+void CarryableItem::SetInstantDropped() {
+    SetPhysicsEnabled(true);
+    m_currentState = CarryableState::LooseItem;
+    AttachToShip();
+    m_t = 0.0f;
+    const ShipSystems* ship = CurrentShip(*this);
+    const Vector3 shipLocal =
+        ship ? ship->GetTransform().InverseTransformPoint(GetTransform().GetPosition()) : GetTransform().GetPosition();
+    // Off the grid it stays over the point it was set down at.
+    Vector3 centre = shipLocal;
+    TractorBeamServices::Get().GetGridSquareCentre(shipLocal, centre);
+    ParentKeepingVisual(ship ? ship->GetLooseItemsTransform() : nullptr, {centre.x, 0.0f, centre.z});
+    RecordDropStart();
 }
 
 void CarryableItem::SetBalanceValue(float value) {

@@ -83,6 +83,9 @@ public:
     void ForcePickUp(CarryableItemCarrier& carrier);
     void PutOnRack(EquipmentRackSlot* slot);
     void Drop(CarryableItemCarrier* carrier);
+    // Delivered aboard by a tractor-beam pod: loose, attached to the ship and set down on the grid
+    // square under where it stands, with no carrier and no drop event.
+    void SetInstantDropped();
     // While carried: into the other hand for the length of a repair, and back to the default hand.
     void SetHandOverride(const CarryableItemCarrier& carrier, CarryingHand hand);
     void SetHandToDefault(const CarryableItemCarrier& carrier) { SetHandOverride(carrier, m_carryingHand); }

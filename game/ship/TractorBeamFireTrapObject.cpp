@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/SharedRandom.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/ship/TractorBeamGrabbableObject.h"
 #include "game/ship/TractorBeamServices.h"
 
@@ -20,8 +21,10 @@ void TractorBeamFireTrapObject::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_flashManager", m_flashManager);
     engine::Field(v, "m_minTime", m_minTime);
     engine::Field(v, "m_maxTime", m_maxTime);
+    engine::Field(v, "m_sparkSystems", m_sparkSystems);
     engine::Field(v, "m_tractorBeamObject", m_tractorBeamObject);
     engine::Field(v, "m_animator", m_animator);
+    engine::Field(v, "m_speechAction", m_speechAction);
     engine::Field(v, "m_audioVoice", m_audioVoice);
     engine::Field(v, "m_startBeepingEvent", m_startBeepingEvent);
     engine::Field(v, "m_stopBeepingEvent", m_stopBeepingEvent);
@@ -93,6 +96,7 @@ void TractorBeamFireTrapObject::Open() {
     if (engine::Animator* animator = m_animator.Get()) animator->SetBool("IsOpen", true);
     Post(m_stopBeepingEvent);
     Post(m_openEvent);
+    if (engine::Component* speech = m_speechAction.Get()) TractorBeamServices::Get().PerformMissionEvent(speech);
 }
 
 void TractorBeamFireTrapObject::UpdateOpen(float dt) {
@@ -103,6 +107,8 @@ void TractorBeamFireTrapObject::UpdateOpen(float dt) {
         m_fireBigCounter = SharedRandom::Range(30.0f, 45.0f);
         if (started) {
             m_sparksCounter = SharedRandom::Range(1.0f, 5.0f);
+            for (const auto& sparks : m_sparkSystems)
+                if (engine::ParticleSystem* system = sparks.Get()) system->Emit(SharedRandom::Range(6, 8));
             Post(m_sparkEvent);
         }
         return;
@@ -110,6 +116,10 @@ void TractorBeamFireTrapObject::UpdateOpen(float dt) {
     m_sparksCounter -= dt;
     if (m_sparksCounter < 0.0f) {
         m_sparksCounter = SharedRandom::Range(1.0f, 5.0f);
+        if (!m_sparkSystems.empty()) {
+            const auto pick = static_cast<size_t>(SharedRandom::Range(0, static_cast<int32_t>(m_sparkSystems.size())));
+            if (engine::ParticleSystem* system = m_sparkSystems[pick].Get()) system->Emit(SharedRandom::Range(8, 12));
+        }
         Post(m_sparkEvent);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class ParticleSystem;
 }  // namespace engine
 class TractorBeamGrabbableObject;
 
@@ -32,9 +34,13 @@ public:
     engine::Handle<FlashManager> m_flashManager;
     float m_minTime = 30.0f;
     float m_maxTime = 60.0f;
+    // Burst out of the open crate: all of them with each new fire, one at a time between.
+    std::vector<engine::Handle<engine::ParticleSystem>> m_sparkSystems;
     engine::Handle<TractorBeamGrabbableObject> m_tractorBeamObject;
     // Takes the bool "IsOpen".
     engine::Handle<engine::Animator> m_animator;
+    // A mission event (a line said) performed as it opens; may be absent.
+    engine::Handle<engine::Component> m_speechAction;
     // The object its sounds are posted on; the trap itself when none.
     engine::Handle<engine::GameObject> m_audioVoice;
     std::string m_startBeepingEvent;

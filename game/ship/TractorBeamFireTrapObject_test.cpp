@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioLayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/ship/TractorBeamGrabbableObject.h"
 #include "game/ship/TractorBeamRadiationTrapObject.h"
 #include "game/ship/TractorBeamServices.h"
@@ -23,7 +25,9 @@ public:
         ++fires;
         return true;
     }
+    void PerformMissionEvent(engine::Component* action) override { performed.push_back(action); }
     int fires = 0;
+    std::vector<engine::Component*> performed;
 
 private:
     TractorBeamServices* m_previous;
@@ -92,6 +96,54 @@ TEST_F(FireTrap, CountsOnlyAboardAndResumesFromWhereItWasGrabbedOut) {
     EXPECT_EQ(fires.fires, 1);
     Step(84);
     EXPECT_EQ(fires.fires, 2);
+}
+
+// Sparks fly from the open crate: every system at once with each new fire, one chosen system
+// between fires; the trap's line is said as it opens.
+TEST_F(FireTrap, SparksBurstFromEverySystemWithAFireAndFromOneBetween) {
+    std::vector<engine::ParticleSystem*> sparks;
+    for (int i = 0; i < 3; ++i) {
+        auto* system =
+            runtime.CreateGameObject("Sparks", nullptr, &trap->GetGameObject())->AddComponent<engine::ParticleSystem>();
+        system->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+        system->SetStartLifetime(1000.0f, 1000.0f);
+        sparks.push_back(system);
+        trap->m_sparkSystems.emplace_back(system);
+    }
+    trap->m_sparkEvent = "TRAP_SPARK";
+    trap->m_speechAction = object;  // any component stands in for the mission event
+    BringIn();
+    trap->m_counter = 0.1f;
+    Step(1);
+    ASSERT_TRUE(trap->HasOpened());
+    EXPECT_EQ(fires.performed, std::vector<engine::Component*>{object});
+    Step(1);
+    ASSERT_EQ(fires.fires, 1);
+    std::vector<size_t> counts;
+    for (engine::ParticleSystem* system : sparks) {
+        EXPECT_GE(system->GetParticleCount(), 6u);
+        EXPECT_LE(system->GetParticleCount(), 7u);
+        counts.push_back(system->GetParticleCount());
+    }
+    EXPECT_EQ(Posted("TRAP_SPARK"), 1);
+    // The next burst comes 1 to 5 s later, from one system only.
+    int frames = 0;
+    while (Posted("TRAP_SPARK") == 1 && frames < 30) {
+        Step(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 4);
+    EXPECT_LE(frames, 21);
+    EXPECT_EQ(fires.fires, 1);
+    int burst = 0;
+    for (size_t i = 0; i < sparks.size(); ++i) {
+        const size_t added = sparks[i]->GetParticleCount() - counts[i];
+        if (added == 0) continue;
+        ++burst;
+        EXPECT_GE(added, 8u);
+        EXPECT_LE(added, 11u);
+    }
+    EXPECT_EQ(burst, 1);
 }
 
 // The radiation trap shares the count-down; opening shows the source and nothing further follows.

@@ -1,0 +1,47 @@
+#include "game/crew/CharacterInstructionDoReravidIdle.h"
+
+#include <memory>
+
+#include "engine/core/Time.h"
+#include "engine/math/SharedRandom.h"
+#include "game/crew/BattleStationCrewIdleNavigation.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterInstructionWalkToLocation.h"
+#include "game/crew/EnemyBoarderVoiceAudio.h"
+#include "game/frame/core/InstructionRunner.h"
+
+using engine::SharedRandom;
+
+CharacterInstructionDoReravidIdle::CharacterInstructionDoReravidIdle(CharacterAvatar* avatar,
+                                                                     BattleStationCrewIdleNavigation* idleInfo,
+                                                                     NavMeshArea* navMeshArea,
+                                                                     EnemyBoarderVoiceAudio* voiceAudio)
+    : CharacterInstructionBase(avatar), m_idleInfo(idleInfo), m_navMeshArea(navMeshArea), m_voiceAudio(voiceAudio) {}
+
+void CharacterInstructionDoReravidIdle::GiveBackNode() {
+    if (!m_currentWalkNode) return;
+    if (BattleStationCrewIdleNavigation* idle = m_idleInfo.Get()) idle->ReturnWalkNode(*m_currentWalkNode);
+    m_currentWalkNode.reset();
+}
+
+InstructionBaseRunResult CharacterInstructionDoReravidIdle::Run() {
+    m_delayTime -= static_cast<float>(engine::Time::DeltaTime());
+    if (m_isPaused) {
+        if (SharedRandom::Value() > 0.75f)
+            if (EnemyBoarderVoiceAudio* voice = m_voiceAudio.Get()) voice->DoIdleAudio();
+        m_isPaused = false;
+    }
+    if (m_delayTime >= 0.0f) return InstructionBaseRunResult::IsStillRunning;
+    CharacterAvatar* self = GetAvatar();
+    BattleStationCrewIdleNavigation* idle = m_idleInfo.Get();
+    InstructionRunner* runner = self ? self->GetInstructionRunner() : nullptr;
+    if (!idle || !runner) return InstructionBaseRunResult::IsStillRunning;
+    GiveBackNode();
+    // With no free node nothing is queued and the next tick tries again.
+    if (!(m_currentWalkNode = idle->GetAvailableWalkNode())) return InstructionBaseRunResult::IsStillRunning;
+    runner->QueueSubAction(
+        std::make_shared<CharacterInstructionWalkToLocation>(self, *m_currentWalkNode, m_navMeshArea, false), this);
+    m_delayTime = SharedRandom::Range(1.5f, 2.5f);
+    m_isPaused = true;
+    return InstructionBaseRunResult::IsStillRunning;
+}
