@@ -67,6 +67,8 @@
 #include "game/ship/TractorBeamEscapePod.h"
 #include "game/ship/TractorBeamEscapePodSurprise.h"
 #include "game/ship/TractorBeamFireTrapObject.h"
+#include "game/ship/TractorBeamPodCarryableItems.h"
+#include "game/ship/CarryableItem.h"
 #include "game/ship/TractorBeamGrabbableObject.h"
 #include "game/ship/TractorBeamServices.h"
 
@@ -121,15 +123,23 @@ protected:
             if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
         return errors;
     }
-    // A square of the free crew member's room that may burn, away from any door.
+    // A square of the free crew member's room that may burn, with its eight neighbours too (a
+    // fire started within a square of it stays in the room), away from any door.
     const ShipGridSquare* SquareInFreeRoom() const {
         const OnBoardCombatShipTacticalGrid* grid = fires->m_onBoardGrid.Get();
         const ShipGridSquare* here = grid->GetGridSquare(free->GetMovementController()->GetShipLocalPosition());
         if (!here) return nullptr;
-        for (const ShipGridSquare& s : grid->m_grid)
-            if (s.m_accessible && s.IsFireAccessible() && !s.m_relatedDoor &&
-                s.m_relatedRoom.Get() == here->m_relatedRoom.Get())
-                return &s;
+        auto burns = [&](const ShipGridSquare* s) {
+            return s && s->m_accessible && s->IsFireAccessible() && !s->m_relatedDoor &&
+                   s->m_relatedRoom.Get() == here->m_relatedRoom.Get();
+        };
+        for (const ShipGridSquare& s : grid->m_grid) {
+            bool inside = true;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dz = -1; dz <= 1; ++dz)
+                    inside = inside && burns(grid->GetGridSquare(s.m_gridX + dx, s.m_gridZ + dz));
+            if (inside) return &s;
+        }
         return nullptr;
     }
     // The shipped conduits are not wired to anything yet: this one is given the oxygen system's
@@ -303,6 +313,33 @@ TEST_F(MissionServices, AFireTrapAboardStartsItsFireOnTheShipsGrid) {
     for (int frame = 0; frame < 30 * 3 && fires->GetNumFiresCurrently() == 0; ++frame) runtime.Step(kFrame);
     EXPECT_TRUE(trap->HasOpened());
     EXPECT_EQ(fires->GetNumFiresCurrently(), 1);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A supply pod opened aboard sets its gear down on the centre of the ship's grid square under it.
+TEST_F(MissionServices, ASupplyPodsGearIsSetDownOnTheShipsGrid) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    const ShipGridSquare* square = SquareInFreeRoom();
+    ASSERT_NE(square, nullptr);
+    engine::GameObject* podObject = runtime.CreateGameObject("SupplyPod", ship->GetGameObject().GetScene());
+    engine::GameObject* node = runtime.CreateGameObject("GearNode", ship->GetGameObject().GetScene());
+    node->GetTransform().SetPosition(
+        ship->GetTransform().TransformPoint(square->m_shipLocalCentrePosition + engine::Vector3{0.3f, 0.4f, -0.2f}));
+    auto* grabbable = podObject->AddComponent<TractorBeamGrabbableObject>();
+    auto* pod = podObject->AddComponent<TractorBeamPodCarryableItems>();
+    pod->m_grabbableObject = grabbable;
+    pod->m_carryableItemsToSpawn = {content.Load<engine::Template>("templates/gear/MedicalKit.json")};
+    pod->m_alignmentNode = {&node->GetTransform()};
+    runtime.Step(kFrame);
+    const size_t before = ship->GetAllCarriables().size();
+    grabbable->OnTractorBeamRelease.Invoke(true);
+    runtime.Step(kFrame);
+    ASSERT_EQ(ship->GetAllCarriables().size(), before + 1);
+    const CarryableItem* item = ship->GetAllCarriables().back().Get();
+    ASSERT_NE(item, nullptr);
+    const engine::Vector3 at = ship->GetTransform().InverseTransformPoint(item->GetTransform().GetPosition());
+    EXPECT_NEAR(at.x, square->m_shipLocalCentrePosition.x, 1e-3f);
+    EXPECT_NEAR(at.z, square->m_shipLocalCentrePosition.z, 1e-3f);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -24,6 +24,25 @@
 
 VX_REGISTER_COMPONENT(MissionTractorBeamServices);
 
+namespace {
+// The ship's tactical grid, which the fire manager holds.
+const OnBoardCombatShipTacticalGrid* ShipGrid() {
+    OnBoardFireManager* fires = MissionSceneParts::Fires();
+    if (!fires) return nullptr;
+    fires->Initialise();
+    return fires->m_onBoardGrid.Get();
+}
+}  // namespace
+
+bool MissionTractorBeamServices::GetGridSquareCentre(const engine::Vector3& shipLocalPosition,
+                                                     engine::Vector3& centre) const {
+    const OnBoardCombatShipTacticalGrid* grid = ShipGrid();
+    const ShipGridSquare* square = grid ? grid->GetGridSquare(shipLocalPosition) : nullptr;
+    if (!square) return false;
+    centre = square->m_shipLocalCentrePosition;
+    return true;
+}
+
 bool MissionTractorBeamServices::StartFireAt(const engine::Vector3& worldPosition) {
     ShipSystems* ship = MissionSceneParts::Ship();
     OnBoardFireManager* fires = OnBoardFireManager::FromShip(ship);
