@@ -22,6 +22,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "game/control/ContextControl.h"
+#include "game/control/MissionCCTVHost.h"
 #include "game/control/CrewSpawner.h"
 #include "game/control/MissionEmbarkServices.h"
 #include "game/control/MissionEnemyBoarderServices.h"
@@ -440,7 +441,8 @@ TEST_F(MissionServices, AFireFighterWithNoFireNearRepairsTheNearestBrokenConduit
 }
 
 // Embarking stages the mission: controls blocked, the interface hidden and the cargo-bay security
-// camera on and locked; every request is withdrawn again afterwards.
+// camera on and locked (the mission hosts the cameras, so the view blocks controls too); every
+// request is withdrawn again afterwards.
 TEST_F(MissionServices, EmbarkingStagesTheHubAndTheCargoBayCamera) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     ContextControl* hub = ContextControl::Instance();
@@ -450,8 +452,10 @@ TEST_F(MissionServices, EmbarkingStagesTheHubAndTheCargoBayCamera) {
     for (int i = 0; i < 5; ++i)
         cameras->m_cctvCameras.emplace_back(
             runtime.CreateGameObject("Camera" + std::to_string(i), ship->GetGameObject().GetScene()));
+    ASSERT_EQ(runtime.FindObjectOfType<MissionCCTVHost>()->GetHosted(), cameras);
     CharacterEmbarkServices::Get().SetEmbarkStaging(true);
-    EXPECT_EQ(hub->GetGameControlBlockRequests(), 1);
+    // One block from the staging, one from the camera view it turned on.
+    EXPECT_EQ(hub->GetGameControlBlockRequests(), 2);
     EXPECT_EQ(hub->GetHideUIRequests(), 1);
     EXPECT_TRUE(cameras->IsLocked());
     EXPECT_EQ(cameras->GetState(), ShipCCTVCameras::State::ManuallyActivated);
