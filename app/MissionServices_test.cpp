@@ -53,6 +53,7 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/ship/IFire.h"
+#include "game/ship/PlayerShipReactorExplode.h"
 #include "game/ship/PowerConduitInteractive.h"
 #include "game/ship/RepairableInteractiveItem.h"
 #include "game/ship/ShipInteriorServices.h"
@@ -289,14 +290,24 @@ TEST_F(MissionServices, TheShipAsksTheMissionAboutItsCrewTextsAndOverlays) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-// The ship's loss strikes down every crew member aboard at once.
-TEST_F(MissionServices, TheShipsLossStrikesDownTheCrewAboard) {
+// The reactor's explosion plays the ship's loss through the mission: the controls go, the system
+// overlays hide, every crew member aboard dies at once and the ship is gone at the end.
+TEST_F(MissionServices, TheReactorsExplosionPlaysTheShipsLossThroughTheMission) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
-    ShipInteriorServices::Get().StrikeDownCrewOnBoard();
-    runtime.Step(kFrame);
+    std::vector<PlayerShipReactorExplode*> explosions;
+    ship->GetGameObject().GetComponentsInChildren(explosions, true);
+    ASSERT_EQ(explosions.size(), 1u);
+    bool finished = false;
+    explosions.front()->Explode([&] { finished = true; });
+    EXPECT_FALSE(ShipInteriorServices::Get().ShouldShowSystemUIOverlays());
+    EXPECT_TRUE(ContextControl::Instance()->IsInCinematicMode());
+    for (int frame = 0; frame < 30 * 5 && !finished; ++frame) runtime.Step(kFrame);
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(ship->GetGameObject().GetActiveSelf());
     for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
         EXPECT_EQ(avatar->GetHealthState()->GetCurrentState(), CharacterHealthState::CharacterState::Dead)
             << avatar->GetGameObject().GetName();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // A fire trap brought aboard opens and starts its fire on the ship's grid through the tractor
