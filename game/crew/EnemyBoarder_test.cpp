@@ -30,7 +30,9 @@
 #include "game/crew/OnBoardCombatTestWorld.h"
 #include "game/crew/OnBoardSystemTarget.h"
 #include "game/frame/core/DamageReceiver.h"
+#include "game/frame/pools/PoolManager.h"
 #include "game/ship/EngineBoardingConfig.h"
+#include "game/ship/ShipSystemOverlayWithProgress.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystemHealthReactor.h"
 
@@ -414,6 +416,48 @@ TEST_F(BombTest, ACancelledDisarmLosesItsWorkAndTheCountDownStopsOnlyWhileSomeon
     EXPECT_FALSE(handle);
     EXPECT_FALSE(system->IsDestroyed());
     EXPECT_TRUE(site->IsTargetable());
+}
+
+TEST_F(EnemyBoarderTest, TheShippedBombShowsItsDisarmOverItAndLeavesItsEffectWhereItWasDisarmed) {
+    w.runtime.CreateGameObject("PoolManager", w.scene)->AddComponent<PoolManager>();
+    engine::GameObject* effectTemplate = w.runtime.CreateGameObject("DisarmEffect", w.scene);
+    effectTemplate->SetActive(false);
+    auto* shipped = w.content.Load<engine::Template>("templates/boarders/AndroidBomb.json");
+    ASSERT_NE(shipped, nullptr);
+    engine::GameObject* o = w.content.Instantiate(*shipped, nullptr, w.scene);
+    o->GetTransform().SetPosition({2, 0, 3});
+    auto* bomb = o->GetComponent<AndroidBombInteractive>();
+    bomb->m_disarmEffect = effectTemplate;
+    o->SetActive(true);
+    bomb->Start();
+    ShipSystemOverlayWithProgress* overlay = bomb->GetDisarmOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->IsOverlayEnabled());
+    const engine::Handle<engine::GameObject> overlayObject(&overlay->GetGameObject());
+
+    Fighter& crew = w.Make("Engineer", {1, 0, 3}, Team::PlayerTeam);
+    auto contract = bomb->CreateContract(crew.avatar, *bomb->GetInteraction(crew.avatar));
+    bomb->StartContract(*contract, nullptr);
+    EXPECT_TRUE(overlay->IsOverlayEnabled());
+    bomb->PumpContract(1.0f);
+    EXPECT_FALSE(overlay->IsNormal()) << "it shows the progress";
+    bomb->CancelContract(*contract);
+    EXPECT_TRUE(overlay->IsNormal());
+
+    contract = bomb->CreateContract(crew.avatar, *bomb->GetInteraction(crew.avatar));
+    bomb->StartContract(*contract, nullptr);
+    while (!bomb->PumpContract(0.5f)) {}
+    bomb->FinishContract(*contract, nullptr);
+    std::vector<engine::Transform*> all;
+    w.runtime.FindObjectsOfType(all);
+    std::vector<engine::GameObject*> effects;
+    for (engine::Transform* t : all)
+        if (engine::GameObject* e = &t->GetGameObject(); e != effectTemplate && e->GetName() == "DisarmEffect")
+            effects.push_back(e);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->GetTransform().GetPosition(), engine::Vector3(2, 0, 3));
+    w.runtime.Step(0.0);
+    EXPECT_FALSE(overlayObject) << "the overlay goes with the bomb";
 }
 
 TEST_F(BombTest, AnUndisarmedBombDestroysItsSystemAndSplashesThoseNear) {
