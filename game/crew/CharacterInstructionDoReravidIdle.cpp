@@ -16,16 +16,11 @@ CharacterInstructionDoReravidIdle::CharacterInstructionDoReravidIdle(CharacterAv
                                                                      BattleStationCrewIdleNavigation* idleInfo,
                                                                      NavMeshArea* navMeshArea,
                                                                      EnemyBoarderVoiceAudio* voiceAudio)
-    : CharacterInstructionBase(avatar), m_idleInfo(idleInfo), m_navMeshArea(navMeshArea), m_voiceAudio(voiceAudio) {}
-
-void CharacterInstructionDoReravidIdle::GiveBackNode() {
-    if (!m_currentWalkNode) return;
-    if (BattleStationCrewIdleNavigation* idle = m_idleInfo.Get()) idle->ReturnWalkNode(*m_currentWalkNode);
-    m_currentWalkNode.reset();
-}
+    : CharacterInstructionHomeBaseRoam(avatar, idleInfo, navMeshArea), m_voiceAudio(voiceAudio) {}
 
 InstructionBaseRunResult CharacterInstructionDoReravidIdle::Run() {
     m_delayTime -= static_cast<float>(engine::Time::DeltaTime());
+    // m_isPaused: a walk was queued, and this run comes as it has ended.
     if (m_isPaused) {
         if (SharedRandom::Value() > 0.75f)
             if (EnemyBoarderVoiceAudio* voice = m_voiceAudio.Get()) voice->DoIdleAudio();
@@ -33,12 +28,10 @@ InstructionBaseRunResult CharacterInstructionDoReravidIdle::Run() {
     }
     if (m_delayTime >= 0.0f) return InstructionBaseRunResult::IsStillRunning;
     CharacterAvatar* self = GetAvatar();
-    BattleStationCrewIdleNavigation* idle = m_idleInfo.Get();
     InstructionRunner* runner = self ? self->GetInstructionRunner() : nullptr;
-    if (!idle || !runner) return InstructionBaseRunResult::IsStillRunning;
-    GiveBackNode();
-    // With no free node nothing is queued and the next tick tries again.
-    if (!(m_currentWalkNode = idle->GetAvailableWalkNode())) return InstructionBaseRunResult::IsStillRunning;
+    if (!m_idleInfo || !runner) return InstructionBaseRunResult::IsStillRunning;
+    // With no free node nothing is queued, no pause is drawn and the next tick tries again.
+    if (!TakeNextNode()) return InstructionBaseRunResult::IsStillRunning;
     runner->QueueSubAction(
         std::make_shared<CharacterInstructionWalkToLocation>(self, *m_currentWalkNode, m_navMeshArea, false), this);
     m_delayTime = SharedRandom::Range(1.5f, 2.5f);

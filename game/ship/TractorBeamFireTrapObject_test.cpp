@@ -150,6 +150,7 @@ TEST_F(FireTrap, SparksBurstFromEverySystemWithAFireAndFromOneBetween) {
 TEST(RadiationTrap, OpensOnlyAfterItsTimeAboardAndShowsTheRadiation) {
     engine::Runtime runtime;
     engine::AudioLayer audio;
+    CountingFires services;
     engine::Scene* scene = runtime.CreateScene("Mission");
     runtime.SetActiveScene(scene);
     engine::GameObject* ship = runtime.CreateGameObject("Ship", scene);
@@ -160,6 +161,7 @@ TEST(RadiationTrap, OpensOnlyAfterItsTimeAboardAndShowsTheRadiation) {
     auto* trap = crate->AddComponent<TractorBeamRadiationTrapObject>();
     trap->m_tractorBeamObject = object;
     trap->m_radiationHierarchy = radiation;
+    trap->m_speechAction = object;  // any component stands in for the mission event
     trap->m_minTime = trap->m_maxTime = 2.0f;
     runtime.StepFrames(1, 0.25);
     object->SetGrabbed(&ship->GetTransform());
@@ -172,6 +174,9 @@ TEST(RadiationTrap, OpensOnlyAfterItsTimeAboardAndShowsTheRadiation) {
     runtime.StepFrames(5, 0.25);
     EXPECT_TRUE(trap->HasOpened());
     EXPECT_TRUE(radiation->IsActiveInHierarchy());
+    EXPECT_EQ(services.performed, std::vector<engine::Component*>{object}) << "its line, as the fire trap's";
+    runtime.StepFrames(20, 0.25);
+    EXPECT_EQ(services.fires, 0) << "nothing further";
 }
 
 }  // namespace
