@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/crew/AndroidBombInteractive.h"
 #include "game/crew/CharacterInstructionDeadAndDestroy.h"
 #include "game/crew/CharacterInstructionDoMeleeAttack.h"
@@ -243,12 +244,16 @@ TEST_F(EnemyBoarderTest, ABombBotThatDriftsBackOutFreesItsPointAndLandsFeetFirst
     BoardingPoint({0, 0, 10});
     Fighter& bot = Android("BombBot", {0, 0, 25}, Type::BombBot);
     auto* exhaust = bot.object->AddComponent<RecordingExhaust>();
+    engine::GameObject* sphere = w.runtime.CreateGameObject("SoftCollider", nullptr, bot.object);
+    Controller(bot)->m_softCollider = sphere->AddComponent<engine::SphereCollider>();
+    sphere->SetActive(false);
     CharacterInstructionEnemyJetpackToward toward(bot.avatar, nullptr, exhaust, {0, 1, 0});
     toward.DoBegin();
     EXPECT_EQ(exhaust->amounts, std::vector<float>{1.0f}) << "full burn from the start";
     toward.Run(0.05f);
     ASSERT_NE(toward.m_boardingConfig, nullptr);
     EXPECT_TRUE(config->m_engineConfigs[0].IsReserved());
+    EXPECT_TRUE(sphere->GetActiveSelf()) << "kept clear of others on its way to the point";
 
     bot.object->GetTransform().SetPosition({0, 0, 45});  // knocked back out of reach
     toward.Run(0.05f);
@@ -275,6 +280,7 @@ TEST_F(EnemyBoarderTest, ABombBotThatDriftsBackOutFreesItsPointAndLandsFeetFirst
     }
     ASSERT_EQ(result, InstructionBaseRunResult::IsFinished);
     EXPECT_TRUE(throttled);
+    EXPECT_FALSE(sphere->GetActiveSelf()) << "none while it lands";
     toward.DoFinish();
     EXPECT_FALSE(config->m_engineConfigs[0].IsReserved());
     EXPECT_LT((bot.object->GetTransform().GetPosition() - engine::Vector3(0, 0, 10)).Magnitude(), 1e-3f);
