@@ -64,9 +64,18 @@ public:
     float GetPlayerShipMaxSpeed() const override { return maxSpeed; }
     bool IsPlayerShipEvading() const override { return evading; }
     EngineBoardingConfig* GetEngineBoardingConfig() const override { return config; }
+    // Stands for the pooled explosion: an object at the point, counted.
+    engine::GameObject* DoBombBotBoom(const engine::Vector3& position, engine::Transform* parent) override {
+        engine::GameObject* boom = engine::Runtime::Current().CreateGameObject("Boom");
+        boom->GetTransform().SetParent(parent, true);
+        boom->GetTransform().SetPosition(position);
+        booms.push_back(boom);
+        return boom;
+    }
     float maxSpeed = 10.0f;
     bool evading = false;
     EngineBoardingConfig* config = nullptr;
+    std::vector<engine::GameObject*> booms;
 };
 
 class EnemyBoarderTest : public ::testing::Test {
@@ -473,6 +482,10 @@ TEST_F(BombTest, AnUndisarmedBombDestroysItsSystemAndSplashesThoseNear) {
     Wait(0.3f);
     EXPECT_TRUE(system->IsDestroyed());
     EXPECT_FLOAT_EQ(near->taken, 40.0f);
+    // Its blast looks a quarter of its reach on every axis.
+    ASSERT_EQ(services.booms.size(), 1u);
+    EXPECT_EQ(services.booms[0]->GetTransform().GetPosition(), bomb->GetTransform().GetPosition());
+    EXPECT_EQ(services.booms[0]->GetTransform().GetLocalScale(), engine::Vector3(0.75f, 0.75f, 0.75f));
     w.runtime.Step(0.0);
     EXPECT_FALSE(handle);
     EXPECT_EQ(site->m_bombAtSite.Get(), nullptr);
@@ -517,6 +530,9 @@ TEST_F(EnemyBoarderTest, ABombBotTakesAFreeSiteCountsDownAndBlowsUpWhatIsNear) {
     EXPECT_FLOAT_EQ(near->taken, 0.0f);
     selfDestruct->Run(0.2f);
     EXPECT_FLOAT_EQ(near->taken, CharacterInstructionEnemyAndroidBombBotSelfDestruct::c_maxDamage);
+    ASSERT_EQ(services.booms.size(), 1u);
+    EXPECT_EQ(services.booms[0]->GetTransform().GetPosition(), bot.object->GetTransform().GetPosition());
+    EXPECT_EQ(services.booms[0]->GetTransform().GetLocalScale(), engine::Vector3::One);
     EXPECT_EQ(site->GetBombBotAssigned(), nullptr);
     w.runtime.Step(0.0);
     EXPECT_FALSE(handle);
