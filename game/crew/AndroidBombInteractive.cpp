@@ -174,8 +174,11 @@ void AndroidBombInteractive::Explode() {
     info.m_splashSize = m_explodeRange;
     info.m_maxDamage = m_maxDamage;
     info.m_minDamage = m_minDamage;
-    DamageSphere::DoSphereDamageSecondary(GetGameObject().GetTransform().GetPosition(), info, 1.0f, nullptr,
-                                          DamageLayers::Get().ForTeam(DamageTeam::All));
+    const engine::Vector3 at = GetGameObject().GetTransform().GetPosition();
+    DamageSphere::DoSphereDamageSecondary(at, info, 1.0f, nullptr, DamageLayers::Get().ForTeam(DamageTeam::All));
+    // The blast's look grows with its reach.
+    if (engine::GameObject* boom = EnemyBoarderServices::Get().DoBombBotBoom(at, PositionConverter::GetCurrentShip()))
+        boom->GetTransform().SetLocalScale(engine::Vector3::One * (m_explodeRange * 0.25f));
     DestroyBomb();
 }
 

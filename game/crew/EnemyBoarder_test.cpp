@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/crew/AndroidBombInteractive.h"
 #include "game/crew/CharacterInstructionDeadAndDestroy.h"
 #include "game/crew/CharacterInstructionDoMeleeAttack.h"
@@ -63,9 +64,18 @@ public:
     float GetPlayerShipMaxSpeed() const override { return maxSpeed; }
     bool IsPlayerShipEvading() const override { return evading; }
     EngineBoardingConfig* GetEngineBoardingConfig() const override { return config; }
+    // Stands for the pooled explosion: an object at the point, counted.
+    engine::GameObject* DoBombBotBoom(const engine::Vector3& position, engine::Transform* parent) override {
+        engine::GameObject* boom = engine::Runtime::Current().CreateGameObject("Boom");
+        boom->GetTransform().SetParent(parent, true);
+        boom->GetTransform().SetPosition(position);
+        booms.push_back(boom);
+        return boom;
+    }
     float maxSpeed = 10.0f;
     bool evading = false;
     EngineBoardingConfig* config = nullptr;
+    std::vector<engine::GameObject*> booms;
 };
 
 class EnemyBoarderTest : public ::testing::Test {
@@ -243,12 +253,16 @@ TEST_F(EnemyBoarderTest, ABombBotThatDriftsBackOutFreesItsPointAndLandsFeetFirst
     BoardingPoint({0, 0, 10});
     Fighter& bot = Android("BombBot", {0, 0, 25}, Type::BombBot);
     auto* exhaust = bot.object->AddComponent<RecordingExhaust>();
+    engine::GameObject* sphere = w.runtime.CreateGameObject("SoftCollider", nullptr, bot.object);
+    Controller(bot)->m_softCollider = sphere->AddComponent<engine::SphereCollider>();
+    sphere->SetActive(false);
     CharacterInstructionEnemyJetpackToward toward(bot.avatar, nullptr, exhaust, {0, 1, 0});
     toward.DoBegin();
     EXPECT_EQ(exhaust->amounts, std::vector<float>{1.0f}) << "full burn from the start";
     toward.Run(0.05f);
     ASSERT_NE(toward.m_boardingConfig, nullptr);
     EXPECT_TRUE(config->m_engineConfigs[0].IsReserved());
+    EXPECT_TRUE(sphere->GetActiveSelf()) << "kept clear of others on its way to the point";
 
     bot.object->GetTransform().SetPosition({0, 0, 45});  // knocked back out of reach
     toward.Run(0.05f);
@@ -275,6 +289,7 @@ TEST_F(EnemyBoarderTest, ABombBotThatDriftsBackOutFreesItsPointAndLandsFeetFirst
     }
     ASSERT_EQ(result, InstructionBaseRunResult::IsFinished);
     EXPECT_TRUE(throttled);
+    EXPECT_FALSE(sphere->GetActiveSelf()) << "none while it lands";
     toward.DoFinish();
     EXPECT_FALSE(config->m_engineConfigs[0].IsReserved());
     EXPECT_LT((bot.object->GetTransform().GetPosition() - engine::Vector3(0, 0, 10)).Magnitude(), 1e-3f);
@@ -467,6 +482,10 @@ TEST_F(BombTest, AnUndisarmedBombDestroysItsSystemAndSplashesThoseNear) {
     Wait(0.3f);
     EXPECT_TRUE(system->IsDestroyed());
     EXPECT_FLOAT_EQ(near->taken, 40.0f);
+    // Its blast looks a quarter of its reach on every axis.
+    ASSERT_EQ(services.booms.size(), 1u);
+    EXPECT_EQ(services.booms[0]->GetTransform().GetPosition(), bomb->GetTransform().GetPosition());
+    EXPECT_EQ(services.booms[0]->GetTransform().GetLocalScale(), engine::Vector3(0.75f, 0.75f, 0.75f));
     w.runtime.Step(0.0);
     EXPECT_FALSE(handle);
     EXPECT_EQ(site->m_bombAtSite.Get(), nullptr);
@@ -511,6 +530,9 @@ TEST_F(EnemyBoarderTest, ABombBotTakesAFreeSiteCountsDownAndBlowsUpWhatIsNear) {
     EXPECT_FLOAT_EQ(near->taken, 0.0f);
     selfDestruct->Run(0.2f);
     EXPECT_FLOAT_EQ(near->taken, CharacterInstructionEnemyAndroidBombBotSelfDestruct::c_maxDamage);
+    ASSERT_EQ(services.booms.size(), 1u);
+    EXPECT_EQ(services.booms[0]->GetTransform().GetPosition(), bot.object->GetTransform().GetPosition());
+    EXPECT_EQ(services.booms[0]->GetTransform().GetLocalScale(), engine::Vector3::One);
     EXPECT_EQ(site->GetBombBotAssigned(), nullptr);
     w.runtime.Step(0.0);
     EXPECT_FALSE(handle);
