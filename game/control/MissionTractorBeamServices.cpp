@@ -44,14 +44,11 @@ bool MissionTractorBeamServices::GetGridSquareCentre(const engine::Vector3& ship
 }
 
 bool MissionTractorBeamServices::StartFireAt(const engine::Vector3& worldPosition) {
-    ShipSystems* ship = MissionSceneParts::Ship();
-    OnBoardFireManager* fires = OnBoardFireManager::FromShip(ship);
-    if (!fires) return false;
-    fires->Initialise();
-    const OnBoardCombatShipTacticalGrid* grid = fires->m_onBoardGrid.Get();
+    const ShipSystems* ship = MissionSceneParts::Ship();
+    const OnBoardCombatShipTacticalGrid* grid = ShipGrid();
     const ShipGridSquare* square =
         grid ? grid->GetGridSquare(ship->GetTransform().InverseTransformPoint(worldPosition)) : nullptr;
-    return square && fires->SpawnFire(square->m_gridX, square->m_gridZ, 0);
+    return square && MissionSceneParts::Fires()->SpawnFire(square->m_gridX, square->m_gridZ, 0);
 }
 
 namespace {
