@@ -30,17 +30,20 @@
 #include "game/control/MissionOnBoardCombatServices.h"
 #include "game/control/MissionShipInteriorServices.h"
 #include "game/control/MissionTractorBeamServices.h"
+#include "game/crew/AndroidBombInteractive.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterEmbarkServices.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInstructionExtinguishFire.h"
 #include "game/crew/CharacterInstructionInteractWithItem.h"
 #include "game/crew/CharacterMovementController.h"
+#include "game/crew/CharacterRifleAttack.h"
 #include "game/crew/EnemyBoarderController.h"
 #include "game/crew/EnemyBoarderServices.h"
 #include "game/crew/FireExtinguisher.h"
 #include "game/crew/FireInteractive.h"
 #include "game/crew/OnBoardCombatServices.h"
+#include "game/crew/OnBoardBombTarget.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/OnBoardFireManager.h"
 #include "game/crew/OnBoardTarget.h"
@@ -63,6 +66,7 @@
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipStations.h"
 #include "game/ship/ShipSystemHealth.h"
+#include "game/ship/ShipSystemHealthReactor.h"
 #include "game/ship/ShipSystems.h"
 #include "game/ship/Station.h"
 #include "game/ship/EMPController.h"
@@ -356,8 +360,8 @@ TEST_F(MissionServices, ASupplyPodsGearIsSetDownOnTheShipsGrid) {
 }
 
 // A boarder killed in the mission earns the mission its experience and raises the campaign's
-// statistic; Casual is read from the campaign save.
-TEST_F(MissionServices, ABoardersDeathEarnsExperienceAndCountsAndCasualComesFromTheSave) {
+// statistic; its rifle reaches its controller's weapon.
+TEST_F(MissionServices, ABoardersDeathEarnsExperienceAndCountsAndItsRifleUsesItsControllersWeapon) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* boarders = runtime.FindObjectOfType<MissionEnemyBoarderServices>();
     ASSERT_NE(boarders, nullptr);
@@ -369,8 +373,15 @@ TEST_F(MissionServices, ABoardersDeathEarnsExperienceAndCountsAndCasualComesFrom
     ASSERT_NE(controller, nullptr);
     CharacterAvatar* avatar = android->GetComponent<CharacterAvatar>();
     ASSERT_NE(avatar, nullptr);
-    // The boarder brains' questions reach its controller.
+    // The boarder brains' questions reach its controller: a rifle attack holding no weapon of its
+    // own fires the controller's.
     EXPECT_EQ(OnBoardCombatServices::Get().GetBoarderWeapon(avatar), controller->GetWeapon());
+    ASSERT_NE(controller->GetWeapon(), nullptr);
+    auto* rifle = android->GetComponent<CharacterRifleAttack>();
+    ASSERT_NE(rifle, nullptr);
+    rifle->m_hasDirectWeaponReference = false;
+    rifle->m_weapon = nullptr;
+    EXPECT_NE(rifle->DoRifleAttackFire(), nullptr);
     EXPECT_TRUE(OnBoardCombatServices::Get().CanBoarderSurviveInSpace(avatar)) << "an android lives on the hull";
     EXPECT_FALSE(OnBoardCombatServices::Get().CanBoarderSurviveInSpace(free));
 
@@ -380,14 +391,43 @@ TEST_F(MissionServices, ABoardersDeathEarnsExperienceAndCountsAndCasualComesFrom
     EXPECT_GT(boarders->GetMissionXP(), 0);
     EXPECT_EQ(AchievementSystem::GetUserStat("BoardersKilled")->GetValue(), killedBefore + 1);
 
-    SaveData* save = SaveTypeAccess::Instance()->GetCampaignData()->GetData();
-    ASSERT_NE(save, nullptr);
-    save->SetDifficulty(SaveData::Difficulty::Classic);
-    EXPECT_FALSE(EnemyBoarderServices::Get().IsCasualCampaign());
-    save->SetDifficulty(SaveData::Difficulty::Casual);
-    EXPECT_TRUE(EnemyBoarderServices::Get().IsCasualCampaign());
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
+
+// A bomb planted at the shipped reactor's bomb site pushes it sub-critical, except when the
+// campaign save the mission runs on is played on Casual.
+class MissionReactorBomb : public MissionServices, public ::testing::WithParamInterface<SaveData::Difficulty> {};
+
+TEST_P(MissionReactorBomb, SparesTheReactorOnlyOnCasual) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    SaveData* save = SaveTypeAccess::Instance()->GetCampaignData()->GetData();
+    ASSERT_NE(save, nullptr);
+    save->SetDifficulty(GetParam());
+    const bool casual = GetParam() == SaveData::Difficulty::Casual;
+    EXPECT_EQ(EnemyBoarderServices::Get().IsCasualCampaign(), casual);
+
+    std::vector<OnBoardBombTarget*> sites;
+    ship->GetGameObject().GetComponentsInChildren(sites, true);
+    OnBoardBombTarget* site = nullptr;
+    for (OnBoardBombTarget* s : sites)
+        if (dynamic_cast<ShipSystemHealthReactor*>(s->GetSystemHealthAffected())) site = s;
+    ASSERT_NE(site, nullptr);
+    auto* reactor = dynamic_cast<ShipSystemHealthReactor*>(site->GetSystemHealthAffected());
+    engine::GameObject* bombObject = content.Instantiate(
+        *content.Load<engine::Template>("templates/boarders/AndroidBomb.json"), &ship->GetGameObject());
+    bombObject->SetActive(true);
+    auto* bomb = bombObject->GetComponent<AndroidBombInteractive>();
+    ASSERT_NE(bomb, nullptr);
+    bomb->m_detonationTime = 1.0f;
+    bomb->SetTarget(site);
+    runtime.Step(kFrame);
+    for (int i = 0; i < 11; ++i) bomb->Tick(0.1f);
+    EXPECT_EQ(reactor->GetCurrentState() == ShipSystemHealthReactor::CurrentState::SubCritical, !casual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, MissionReactorBomb,
+                         ::testing::Values(SaveData::Difficulty::Classic, SaveData::Difficulty::Casual,
+                                           SaveData::Difficulty::PanicStation));
 
 // The fire manager is linked to the mission: the nearest crew member spots an outbreak, a room
 // being purged is left to the purge, and a fire-fighter with no fire near repairs a broken conduit.
