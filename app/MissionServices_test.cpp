@@ -29,6 +29,7 @@
 #include "game/control/MissionFireLinks.h"
 #include "game/control/MissionOnBoardCombatServices.h"
 #include "game/control/MissionShipInteriorServices.h"
+#include "game/control/MissionSpeechCrew.h"
 #include "game/control/MissionTractorBeamServices.h"
 #include "game/crew/AndroidBombInteractive.h"
 #include "game/crew/CharacterAvatar.h"
@@ -48,6 +49,7 @@
 #include "game/crew/OnBoardFireManager.h"
 #include "game/crew/OnBoardTarget.h"
 #include "game/crew/PassengerDefaultBehaviour.h"
+#include "game/crew/SpeechPrioritiser.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/frame/achievements/AchievementSystem.h"
 #include "game/frame/core/InstructionRunner.h"
@@ -69,11 +71,13 @@
 #include "game/ship/ShipSystemHealthReactor.h"
 #include "game/ship/ShipSystems.h"
 #include "game/ship/Station.h"
+#include "game/ship/StationCrewServices.h"
 #include "game/ship/EMPController.h"
 #include "game/ship/TractorBeamEscapePod.h"
 #include "game/ship/TractorBeamEscapePodSurprise.h"
 #include "game/ship/TractorBeamFireTrapObject.h"
 #include "game/ship/TractorBeamPodCarryableItems.h"
+#include "game/interface/localisation/ProcessedString.h"
 #include "game/ship/CarryableItem.h"
 #include "game/ship/TractorBeamGrabbableObject.h"
 #include "game/ship/TractorBeamServices.h"
@@ -489,6 +493,24 @@ TEST_F(MissionServices, AFireFighterWithNoFireNearRepairsTheNearestBrokenConduit
     free->GetInstructionRunner()->QueueAction(second, true);
     EXPECT_FALSE(fires->OfferRepairDetour(free, 0.01f, second.get()));
     EXPECT_TRUE(fires->OfferRepairDetour(free, 1000.0f, second.get()));
+}
+
+// The stations and crew speech know the mission's crew: a station's line is said by its crew member.
+TEST_F(MissionServices, TheStationsAndCrewSpeechKnowTheMissionsCrew) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    const auto& crew = ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew();
+    ASSERT_NE(runtime.FindObjectOfType<MissionSpeechCrew>(), nullptr);
+    StationCrewServices& stations = StationCrewServices::Find();
+    EXPECT_EQ(stations.GetSpawnedCrew().size(), crew.size());
+    // The line names the skill that is ready.
+    stations.Say(free, StationSpeechLine::SkillReady, {ProcessedString::Make(u"Evasive")});
+    bool spoke = false;
+    for (int frame = 0; frame < 30 * 3 && !spoke; ++frame) {
+        runtime.Step(kFrame);
+        spoke = SpeechPrioritiser::Instance()->GetCurrentSpeechFor(free->GetCrewMemberData()) != nullptr;
+    }
+    EXPECT_TRUE(spoke);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // Embarking stages the mission: controls blocked, the interface hidden and the cargo-bay security
