@@ -51,6 +51,7 @@ void EscapePodStation::Post(const char* event) {
 void EscapePodStation::Start() {
     Station::Start();
     if (TractorBeamGrabbableObject* grabbable = m_podTractorBeamable.Get(); grabbable && !m_subscribed) {
+        grabbable->OnTractorBeamGrab.Subscribe(this, &EscapePodStation::OnTractorBeamGrab);
         grabbable->OnTractorBeamRelease.Subscribe(this, &EscapePodStation::OnTractorBeamRelease);
         m_subscribed = true;
     }
@@ -116,8 +117,10 @@ void EscapePodStation::DoLaunch() {
 }
 
 void EscapePodStation::OnDestroy() {
-    if (TractorBeamGrabbableObject* grabbable = m_podTractorBeamable.Get(); grabbable && m_subscribed)
+    if (TractorBeamGrabbableObject* grabbable = m_podTractorBeamable.Get(); grabbable && m_subscribed) {
+        grabbable->OnTractorBeamGrab.Unsubscribe(this, &EscapePodStation::OnTractorBeamGrab);
         grabbable->OnTractorBeamRelease.Unsubscribe(this, &EscapePodStation::OnTractorBeamRelease);
+    }
     m_subscribed = false;
     Station::OnDestroy();
 }
@@ -148,6 +151,14 @@ void EscapePodStation::OnEjectComplete() {
     }
 }
 
+void EscapePodStation::OnTractorBeamGrab() {
+    engine::RigidBody* body = m_podRigidbody.Get();
+    if (!body || m_isRetrievedInMission) return;
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+    body->SetIsKinematic(true);
+}
+
 // Brought back aboard, the occupant is let go by the pod and gets out. Let go in space, the pod
 // drifts again, and is worth grabbing only with someone inside.
 void EscapePodStation::OnTractorBeamRelease(bool isInShip) {
@@ -168,7 +179,8 @@ void EscapePodStation::OnTractorBeamRelease(bool isInShip) {
 void EscapePodStation::Update() {
     if (m_currentState == State::Launched && !m_isRetrievedInMission) {
         if (engine::RigidBody* body = m_podRigidbody.Get()) {
-            const float keep = 1.0f - m_velocityDamp * static_cast<float>(engine::Time::DeltaTime());
+            // A long frame stops the pod; it never turns it round.
+            const float keep = std::max(0.0f, 1.0f - m_velocityDamp * static_cast<float>(engine::Time::DeltaTime()));
             body->SetVelocity(body->GetVelocity() * keep);
             body->SetAngularVelocity(body->GetAngularVelocity() * keep);
         }

@@ -36,6 +36,8 @@ public:
     void DoLaunch();
     // The end of the eject animation: the pod is pushed off into space, to drift until grabbed.
     void OnEjectComplete();
+    // The tractor beam took hold of the pod: the beam moves it now, not its drift.
+    void OnTractorBeamGrab();
     // The tractor beam let go of the pod, inside the ship or out in space.
     void OnTractorBeamRelease(bool isInShip);
     float GetTimeRemaining() const { return m_timeToLaunch; }

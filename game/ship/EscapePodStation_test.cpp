@@ -176,10 +176,13 @@ TEST_F(EscapePods, ALaunchedPodDriftsOffAndIsGrabbableOnlyWithSomeoneInside) {
 
     // Grabbed and let go again in space with its occupant: still worth fetching.
     grabbable->SetGrabbed(&ship->GetTransform());
+    EXPECT_TRUE(body->IsKinematic()) << "the beam moves it, not its drift";
+    EXPECT_EQ(body->GetVelocity(), (engine::Vector3{}));
     grabbable->SetGrabbable(true, false);
     grabbable->SetReleased(nullptr, false);
     EXPECT_TRUE(grabbable->IsGrabbable());
     EXPECT_EQ(pod->GetState(), State::Launched);
+    EXPECT_FALSE(body->IsKinematic()) << "adrift again";
     // Brought in: the pod rests aboard.
     grabbable->SetGrabbed(&ship->GetTransform());
     grabbable->SetReleased(&ship->GetTransform(), true);

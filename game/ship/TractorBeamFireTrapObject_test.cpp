@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioLayer.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -177,6 +178,34 @@ TEST(RadiationTrap, OpensOnlyAfterItsTimeAboardAndShowsTheRadiation) {
     EXPECT_EQ(services.performed, std::vector<engine::Component*>{object}) << "its line, as the fire trap's";
     runtime.StepFrames(20, 0.25);
     EXPECT_EQ(services.fires, 0) << "nothing further";
+}
+
+// The shipped fire-trap crate: brought aboard it opens within its minute, and its sparks fly with
+// the first fire.
+TEST(FireTrapAboard, TheShippedCrateOpensAboardAndSparksFlyWithItsFirstFire) {
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    engine::AudioLayer audio;
+    CountingFires fires;
+    runtime.SetActiveScene(runtime.CreateScene("Mission"));
+    engine::GameObject* ship = runtime.CreateGameObject("Ship");
+    engine::GameObject* crate =
+        content.Instantiate(*content.Load<engine::Template>("templates/tractorbeam/FireTrapCrate.json"));
+    ASSERT_NE(crate, nullptr);
+    crate->SetActive(true);
+    auto* trap = crate->GetComponent<TractorBeamFireTrapObject>();
+    auto* object = crate->GetComponent<TractorBeamGrabbableObject>();
+    ASSERT_EQ(trap->m_sparkSystems.size(), 3u);
+    runtime.StepFrames(1, 0.5);
+    EXPECT_TRUE(object->IsGrabbable()) << "floating in space, waiting for the beam";
+    object->SetGrabbed(&ship->GetTransform());
+    object->SetReleased(&ship->GetTransform(), true);
+    for (int i = 0; i < 130 && !trap->HasOpened(); ++i) runtime.StepFrames(1, 0.5);
+    ASSERT_TRUE(trap->HasOpened());
+    for (int i = 0; i < 5 && fires.fires == 0; ++i) runtime.StepFrames(1, 0.02);
+    ASSERT_EQ(fires.fires, 1);
+    for (const auto& sparks : trap->m_sparkSystems) EXPECT_GE(sparks->GetParticleCount(), 6u);
 }
 
 }  // namespace

@@ -55,20 +55,15 @@ TEST(ItemPodAboard, APodBroughtInSetsItsGearDownOnSquaresStillPartOfTheShip) {
     auto* ship = copy->GetComponent<ShipSystems>();
     PositionConverter::SetShipSystems(ship);
 
-    engine::GameObject* podObject = runtime.CreateGameObject("SupplyPod", scene);
+    // The shipped supply pod: a medical kit and an extinguisher.
+    engine::GameObject* podObject =
+        content.Instantiate(*content.Load<engine::Template>("templates/tractorbeam/SupplyPod.json"));
+    ASSERT_NE(podObject, nullptr);
     podObject->GetTransform().SetPosition({40, 0, -3.5f});
-    auto* grabbable = podObject->AddComponent<TractorBeamGrabbableObject>();
-    auto* pod = podObject->AddComponent<TractorBeamPodCarryableItems>();
-    pod->m_grabbableObject = grabbable;
-    pod->m_releaseAudioEvent = "SUPPLY_POD_OPEN";
-    auto* extinguisher = content.Load<engine::Template>("templates/gear/FireExtinguisher.json");
-    ASSERT_NE(extinguisher, nullptr);
-    for (float x : {-0.7f, 0.8f}) {
-        engine::GameObject* node = runtime.CreateGameObject("Node", scene, podObject);
-        node->GetTransform().SetLocalPosition({x, 0.3f, 0.2f});
-        pod->m_carryableItemsToSpawn.push_back(extinguisher);
-        pod->m_alignmentNode.emplace_back(&node->GetTransform());
-    }
+    podObject->SetActive(true);
+    auto* grabbable = podObject->GetComponent<TractorBeamGrabbableObject>();
+    auto* pod = podObject->GetComponent<TractorBeamPodCarryableItems>();
+    ASSERT_EQ(pod->m_carryableItemsToSpawn.size(), 2u);
     runtime.StepFrames(1, 0.1);
     const size_t carriedBefore = ship->GetAllCarriables().size();
 
@@ -121,6 +116,8 @@ TEST(ItemPodAboard, APodBroughtInSetsItsGearDownOnSquaresStillPartOfTheShip) {
     grabbable->SetGrabbed(&shipT);
     grabbable->SetReleased(beam->GetMainObjectTransform(), true);
     EXPECT_EQ(ship->GetAllCarriables().size(), carriedBefore + 2);
+    EXPECT_EQ(all[carriedBefore]->GetItemCategory(), CarryableItem::CarryableItemCategory::MedicalKit);
+    EXPECT_EQ(all[carriedBefore + 1]->GetItemCategory(), CarryableItem::CarryableItemCategory::FireExtinguisher);
     int opened = 0;
     for (const std::string& e : audio.GetPostedEventNames()) opened += e == "SUPPLY_POD_OPEN";
     EXPECT_EQ(opened, 1);
