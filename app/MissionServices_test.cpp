@@ -513,6 +513,32 @@ TEST_F(MissionServices, TheStationsAndCrewSpeechKnowTheMissionsCrew) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The shipped surprise pod, brought aboard, lets both its phasmids out on the ship's deck.
+TEST_F(MissionServices, TheShippedSurprisePodLetsItsPhasmidsOutAboard) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    const ShipGridSquare* square = SquareInFreeRoom();
+    ASSERT_NE(square, nullptr);
+    engine::GameObject* podObject =
+        content.Instantiate(*content.Load<engine::Template>("templates/tractorbeam/SurprisePod.json"), nullptr,
+                            ship->GetGameObject().GetScene());
+    ASSERT_NE(podObject, nullptr);
+    podObject->GetTransform().SetPosition(ship->GetTransform().TransformPoint(square->m_shipLocalCentrePosition));
+    podObject->SetActive(true);
+    auto* pod = podObject->GetComponent<TractorBeamEscapePodSurprise>();
+    ASSERT_NE(pod, nullptr);
+    runtime.Step(kFrame);
+    const size_t before = Count<EnemyBoarderController>();
+    podObject->GetComponent<TractorBeamGrabbableObject>()->OnTractorBeamRelease.Invoke(true);
+    for (int frame = 0; frame < 30 * 31 && !pod->HasReleased(); ++frame) runtime.Step(kFrame);
+    ASSERT_TRUE(pod->HasReleased());
+    runtime.Step(kFrame);
+    EXPECT_EQ(Count<EnemyBoarderController>(), before + 2);
+    auto* last = dynamic_cast<CharacterAvatar*>(pod->GetPassengerInstance());
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->GetTransform().IsChildOf(&ship->GetTransform()));
+    EXPECT_EQ(last->GetMovementController()->GetNavMeshArea(), ship->GetDefaultNavMeshArea());
+}
+
 // Embarking stages the mission: controls blocked, the interface hidden and the cargo-bay security
 // camera on and locked (the mission hosts the cameras, so the view blocks controls too); every
 // request is withdrawn again afterwards.
