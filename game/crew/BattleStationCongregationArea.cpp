@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/SharedRandom.h"
 
 VX_REGISTER_COMPONENT(BattleStationCongregationArea);
 
@@ -13,6 +14,8 @@ struct engine::EnumNames<BattleStationCongregationArea::SlotPositionAnimationSty
 };
 
 void BattleStationCongregationArea::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_numberOfSlots", m_numberOfSlots);
+    engine::Field(v, "m_containsNPC", m_containsNPC);
     engine::Field(v, "m_slotPositions", m_slotPositions);
     engine::Field(v, "m_animationStyle", m_animationStyle);
     engine::Field(v, "m_attractSize", m_attractSize);
@@ -33,10 +36,23 @@ void BattleStationCongregationArea::BuildSlots() {
 }
 
 void BattleStationCongregationArea::Update() {
-    if (m_numActuallyCongregating == 0) return;
     const float dt = static_cast<float>(engine::Time::DeltaTime());
     m_totalCongregationTime += dt;
     m_timeSinceLastJoined += dt;
+    m_talkCountdown -= dt;
+    // With one or none gathered the countdown stays spent, so a second arrival gets a speaker at once.
+    if (m_talkCountdown <= 0.0f && m_numActuallyCongregating > 1) {
+        m_talkIndex = engine::SharedRandom::Range(0, m_numActuallyCongregating);
+        m_talkCountdown = engine::SharedRandom::Range(4.0f, 9.0f);
+    }
+    // Only those who may leave make a gathering age: one of sitters who never get up never ends.
+    bool potentialLeaver = false;
+    for (const SlotInformation& slot : m_currentSlotStates)
+        potentialLeaver = potentialLeaver || (slot.m_isBooked && slot.m_isBookedByPotentialLeaver);
+    if (!potentialLeaver) {
+        m_totalCongregationTime = 0.0f;
+        m_timeSinceLastJoined = 0.0f;
+    }
 }
 
 bool BattleStationCongregationArea::HasSlotAvailable() const {
@@ -60,11 +76,6 @@ BattleStationCongregationArea::SlotInformation* BattleStationCongregationArea::B
 void BattleStationCongregationArea::ReturnSlot(SlotInformation* slot) {
     if (!slot) return;
     slot->m_isBooked = false;
-    slot->m_isBookedByPotentialLeaver = false;
-    // The last one out ends the gathering: the next group starts afresh.
-    bool anyBooked = false;
-    for (const SlotInformation& s : m_currentSlotStates) anyBooked = anyBooked || s.m_isBooked;
-    if (!anyBooked) m_totalCongregationTime = 0.0f;
 }
 
 void BattleStationCongregationArea::SetIsCongregating(bool congregating) {
@@ -73,5 +84,5 @@ void BattleStationCongregationArea::SetIsCongregating(bool congregating) {
 }
 
 int BattleStationCongregationArea::GetTalkingIndex() const {
-    return m_numActuallyCongregating > 0 ? m_talkIndex % m_numActuallyCongregating : 0;
+    return m_numActuallyCongregating > 0 ? m_talkIndex % m_numActuallyCongregating : m_talkIndex;
 }

@@ -1,6 +1,6 @@
 // A gathering spot at the home base (a table, a sofa, a standing group): slots idle characters
-// book and stand or sit at, who is talking, and when the gathering has gone on long enough.
-// Only what the gathering instruction needs so far; the base's idle navigation hands these out.
+// book and stand or sit at, who is talking (a new speaker every 4 to 9 s while several gather),
+// and when the gathering has gone on long enough. The base's idle navigation hands these out.
 #pragma once
 
 #include <vector>
@@ -29,6 +29,8 @@ public:
     void Update() override;
 
     bool HasSlotAvailable() const;
+    // Under 20 s of gathering: newcomers may still be drawn in.
+    bool CanJoinCongregate() const { return m_totalCongregationTime < 20.0f; }
     // The first free slot, booked; nullptr when all are taken. Resets the time since someone joined.
     SlotInformation* BookSlot(bool canLeave);
     void ReturnSlot(SlotInformation* slot);
@@ -37,7 +39,11 @@ public:
     bool ShouldEndCongregate() const { return m_timeSinceLastJoined > 10.0f && m_totalCongregationTime > 25.0f; }
     SlotPositionAnimationStyle GetAnimationStyle() const { return m_animationStyle; }
     int GetNumberActive() const { return m_numActuallyCongregating; }
+    const std::vector<engine::Handle<engine::Transform>>& GetAllNodes() const { return m_slotPositions; }
+    float GetAttractRadius() const { return m_attractSize; }
 
+    int m_numberOfSlots = 0;
+    bool m_containsNPC = false;
     std::vector<engine::Handle<engine::Transform>> m_slotPositions;
     SlotPositionAnimationStyle m_animationStyle = SlotPositionAnimationStyle::Standing;
     float m_attractSize = 5.0f;
@@ -46,6 +52,7 @@ public:
     float m_timeSinceLastJoined = 0.0f;
     int m_numActuallyCongregating = 0;
     int m_talkIndex = 0;
+    float m_talkCountdown = 0.0f;
 
 private:
     void BuildSlots();

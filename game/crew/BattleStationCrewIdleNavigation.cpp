@@ -27,8 +27,8 @@ BattleStationCongregationArea* BattleStationCrewIdleNavigation::GetValidCongrega
     std::vector<BattleStationCongregationArea*> valid;
     for (const auto& handle : m_congregationAreas) {
         BattleStationCongregationArea* area = handle.Get();
-        if (!area || !area->HasSlotAvailable() || area->m_totalCongregationTime >= 20.0f) continue;
-        if (engine::Vector3::Distance(area->GetTransform().GetPosition(), worldPosition) > area->m_attractSize)
+        if (!area || !area->HasSlotAvailable() || !area->CanJoinCongregate()) continue;
+        if (!(area->GetAttractRadius() > engine::Vector3::Distance(area->GetTransform().GetPosition(), worldPosition)))
             continue;
         valid.push_back(area);
     }
@@ -36,16 +36,19 @@ BattleStationCongregationArea* BattleStationCrewIdleNavigation::GetValidCongrega
     return valid[static_cast<size_t>(engine::SharedRandom::Range(0, static_cast<int32_t>(valid.size())))];
 }
 
-BattleStationCongregationArea* BattleStationCrewIdleNavigation::GetAnyFreeConcgregationArea(bool sittingOnly) const {
+BattleStationCongregationArea* BattleStationCrewIdleNavigation::GetAnyFreeConcgregationArea(bool) const {
     std::vector<BattleStationCongregationArea*> valid;
     for (const auto& handle : m_congregationAreas) {
         BattleStationCongregationArea* area = handle.Get();
-        if (!area || !area->HasSlotAvailable() || area->m_totalCongregationTime >= 20.0f) continue;
-        if (sittingOnly &&
-            area->GetAnimationStyle() != BattleStationCongregationArea::SlotPositionAnimationStyle::Seated)
-            continue;
+        if (!area || !area->HasSlotAvailable() || !area->CanJoinCongregate()) continue;
+        if (area->GetAnimationStyle() != BattleStationCongregationArea::SlotPositionAnimationStyle::Seated) continue;
         valid.push_back(area);
     }
     if (valid.empty()) return nullptr;
     return valid[static_cast<size_t>(engine::SharedRandom::Range(0, static_cast<int32_t>(valid.size())))];
+}
+
+std::optional<engine::Vector3> BattleStationCrewIdleNavigation::GetRandomWalkTarget() const {
+    if (m_walkNodes.empty()) return std::nullopt;
+    return m_walkNodes[static_cast<size_t>(engine::SharedRandom::Range(0, static_cast<int32_t>(m_walkNodes.size())))];
 }

@@ -2,30 +2,11 @@
 // on arrival now and then. It holds one node at a time.
 #pragma once
 
-#include <optional>
+#include "game/crew/CharacterInstructionHomeBaseRoam.h"
 
-#include "engine/core/Handle.h"
-#include "engine/math/Vector3.h"
-#include "game/crew/CharacterInstructionBase.h"
-
-class BattleStationCrewIdleNavigation;
-class NavMeshArea;
-
-class CharacterInstructionDoDogIdle : public CharacterInstructionBase {
+class CharacterInstructionDoDogIdle : public CharacterInstructionHomeBaseRoam {
 public:
-    CharacterInstructionDoDogIdle(CharacterAvatar* avatar, BattleStationCrewIdleNavigation* idleInfo,
-                                  NavMeshArea* navMeshArea);
+    using CharacterInstructionHomeBaseRoam::CharacterInstructionHomeBaseRoam;
 
-    bool CanCancel() override { return true; }
-    void DoCancel() override { GiveBackNode(); }
     InstructionBaseRunResult Run() override;
-
-    engine::Handle<BattleStationCrewIdleNavigation> m_idleInfo;
-    NavMeshArea* m_navMeshArea = nullptr;
-    float m_delayTime = 0.0f;
-    std::optional<engine::Vector3> m_currentWalkNode;
-    bool m_isPaused = false;
-
-private:
-    void GiveBackNode();
 };

@@ -39,6 +39,7 @@
 #include "game/ship/ShipSystems.h"
 #include "game/ship/ShipTraversableAirlock.h"
 #include "game/ship/Station.h"
+#include "game/ship/TractorBeamGrabbableObject.h"
 
 VX_REGISTER_COMPONENT(CharacterMovementController);
 
@@ -92,6 +93,7 @@ void CharacterMovementController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_battleStationMode", m_battleStationMode);
     engine::Field(v, "m_kickSpeed", m_kickSpeed);
     engine::Field(v, "m_characterShadow", m_characterShadow);
+    engine::Field(v, "m_tractorBeamObject", m_tractorBeamObject);
     engine::Field(v, "m_setTurnAmount", m_setTurnAmount);
     engine::Field(v, "m_isDog", m_isDog);
     engine::Field(v, "m_isJuggernautMovement", m_isJuggernautMovement);
@@ -107,6 +109,10 @@ void CharacterMovementController::VisitFields(engine::FieldVisitor& v) {
 }
 
 void CharacterMovementController::Start() {
+    if (TractorBeamGrabbableObject* grabbable = m_tractorBeamObject.Get()) {
+        grabbable->OnTractorBeamGrab.Subscribe(this, &CharacterMovementController::OnTractorBeamGrab);
+        grabbable->OnTractorBeamRelease.Subscribe(this, &CharacterMovementController::OnTractorBeamRelease);
+    }
     if (!m_navMeshArea.Get() && !m_battleStationMode)
         if (ShipSystems* ship = CurrentShip()) m_navMeshArea = ship->GetDefaultNavMeshArea();
     SetUp();
@@ -127,6 +133,10 @@ void CharacterMovementController::OnEnable() {
 }
 
 void CharacterMovementController::OnDestroy() {
+    if (TractorBeamGrabbableObject* grabbable = m_tractorBeamObject.Get()) {
+        grabbable->OnTractorBeamGrab.Unsubscribe(this, &CharacterMovementController::OnTractorBeamGrab);
+        grabbable->OnTractorBeamRelease.Unsubscribe(this, &CharacterMovementController::OnTractorBeamRelease);
+    }
     if (engine::GameObject* surrogate = m_navMeshSurrogate.Get())
         if (engine::Runtime* runtime = engine::Runtime::TryCurrent()) runtime->Destroy(surrogate);
 }

@@ -31,6 +31,7 @@ class ShipExternalDoor;
 class ShipRoomArea;
 class ShipTraversableAirlock;
 class SoftAvoider;
+class TractorBeamGrabbableObject;
 
 class CharacterMovementController : public engine::Component {
 public:
@@ -209,6 +210,9 @@ public:
     bool m_battleStationMode = false;
     float m_kickSpeed = 2.0f;
     engine::Handle<engine::GameObject> m_characterShadow;
+    // What the tractor beam grabs while the character floats in space; its grab and release
+    // events reach the two handlers above.
+    engine::Handle<TractorBeamGrabbableObject> m_tractorBeamObject;
     bool m_setTurnAmount = false;
     bool m_isDog = false;
     bool m_isJuggernautMovement = false;

@@ -916,3 +916,43 @@ TEST_F(MovementAboard, ACharacterInALaunchedPodHasLeftTheShip) {
 }
 
 }  // namespace
+
+#include "game/crew/FireTestWorld.h"
+#include "game/ship/TractorBeamGrabbableObject.h"
+
+namespace {
+
+class ShipVelocity : public CharacterMovementServices {
+public:
+    ShipVelocity() : m_previous(Install(this)) {}
+    ~ShipVelocity() override { Install(m_previous); }
+    engine::Vector3 GetPlayerShipVelocity() const override { return {0, 0, 4}; }
+
+private:
+    CharacterMovementServices* m_previous;
+};
+
+// The character's own grabbable tells its movement when the beam takes hold and lets go.
+TEST(MovementTractorBeam, TheGrabbableEventsStopTheDriftAndBringTheCharacterAboard) {
+    fire_test::FireTestWorld w;
+    ShipVelocity velocity;
+    fire_test::FireTestWorld::Character& c = w.MakeCharacter("Lost", {1, 0, 1});
+    auto* grabbable = w.runtime.CreateGameObject("Grabbable", nullptr, &c.avatar->GetGameObject())
+                          ->AddComponent<TractorBeamGrabbableObject>();
+    c.movement->m_tractorBeamObject = grabbable;
+    w.runtime.StepFrames(1, 0.1);
+    c.movement->ForceDetach();
+    c.movement->m_externalLooseVelocity = {2, 0, 0};
+
+    grabbable->SetGrabbed(&w.ship->GetTransform());
+    EXPECT_EQ(c.movement->m_externalLooseVelocity, (engine::Vector3{}));
+    grabbable->SetReleased(nullptr, false);
+    EXPECT_EQ(c.movement->m_externalLooseVelocity, (engine::Vector3{0, 0, 4})) << "let go in space: the ship's drift";
+    EXPECT_EQ(c.movement->GetCurrentMovementMode(), CharacterMovementController::MovementMode::ExternalLoose);
+
+    grabbable->SetGrabbed(&w.ship->GetTransform());
+    grabbable->SetReleased(&w.ship->GetTransform(), true);
+    EXPECT_EQ(c.movement->GetCurrentMovementMode(), CharacterMovementController::MovementMode::DefaultOnboardShip);
+}
+
+}  // namespace

@@ -27,6 +27,8 @@
 #include "game/ship/ShipRoomAtmosphere.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystems.h"
+#include "game/ship/TractorBeamGrabbableObject.h"
+#include "game/ship/TractorBeamServices.h"
 
 VX_REGISTER_COMPONENT(CarryableItem);
 VX_REGISTER_COMPONENT(MedicalKit);
@@ -71,6 +73,7 @@ void CarryableItem::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_rotationCompleteAt", m_rotationCompleteAt);
     engine::Field(v, "m_dropBounceTime", m_dropBounceTime);
     engine::Field(v, "m_softColliderHierarchy", m_softColliderHierarchy);
+    engine::Field(v, "m_tractorBeamObject", m_tractorBeamObject);
     engine::Field(v, "m_namedPointable", m_namedPointable);
     engine::Field(v, "m_carryingHand", m_carryingHand);
     engine::Field(v, "m_balance", m_balance);
@@ -84,6 +87,28 @@ void CarryableItem::Awake() {
     m_physicsCurrentlyEnabled = false;
     SetPhysicsEnabled(true);
     m_currentCarryingHand = m_carryingHand;
+    if (TractorBeamGrabbableObject* grabbable = m_tractorBeamObject.Get(); grabbable && !m_tractorBeamSubscribed) {
+        grabbable->OnTractorBeamGrab.Subscribe(this, &CarryableItem::OnTractorBeamGrab);
+        grabbable->OnTractorBeamRelease.Subscribe(this, &CarryableItem::OnTractorBeamRelease);
+        m_tractorBeamSubscribed = true;
+    }
+}
+
+void CarryableItem::OnTractorBeamGrab() {
+    if (engine::RigidBody* body = m_rigidBody.Get()) body->SetVelocity({});
+    SetPhysicsEnabled(false);
+    SetSoftColliderEnabled(false);
+}
+
+void CarryableItem::OnTractorBeamRelease(bool isInShip) {
+    if (isInShip) {
+        SetBalanceValue(-1.0f);
+        AttachToShip();
+        SetPhysicsEnabled(true);
+        return;
+    }
+    SetBalanceValue(0.0f);
+    if (engine::RigidBody* body = m_rigidBody.Get()) body->SetVelocity(ShipInteriorServices::Get().GetShipVelocity());
 }
 
 void CarryableItem::FixedUpdate() { TickMotion(static_cast<float>(engine::Time::DeltaTime())); }
@@ -272,6 +297,21 @@ void CarryableItem::Drop(CarryableItemCarrier* carrier) {
     SetActive(m_turnOffHierarchyWhenCarried, true);
 }
 
+void CarryableItem::SetInstantDropped() {
+    SetPhysicsEnabled(true);
+    m_currentState = CarryableState::LooseItem;
+    AttachToShip();
+    m_t = 0.0f;
+    const ShipSystems* ship = CurrentShip(*this);
+    const Vector3 shipLocal =
+        ship ? ship->GetTransform().InverseTransformPoint(GetTransform().GetPosition()) : GetTransform().GetPosition();
+    // Off the grid it stays over the point it was set down at.
+    Vector3 centre = shipLocal;
+    TractorBeamServices::Get().GetGridSquareCentre(shipLocal, centre);
+    ParentKeepingVisual(ship ? ship->GetLooseItemsTransform() : nullptr, {centre.x, 0.0f, centre.z});
+    RecordDropStart();
+}
+
 void CarryableItem::SetBalanceValue(float value) {
     if (m_useBalance) ShipInteriorServices::Get().SetBalanceInfluencerValue(m_balance.Get(), value);
 }
@@ -284,6 +324,7 @@ void CarryableItem::AttachToShip() {
     if (const ShipSystems* ship = CurrentShip(*this))
         if (engine::Transform* loose = ship->GetLooseItemsTransform()) GetTransform().SetParent(loose, true);
     if (engine::RigidBody* body = m_rigidBody.Get()) body->SetVelocity({});
+    if (TractorBeamGrabbableObject* grabbable = m_tractorBeamObject.Get()) grabbable->SetGrabbable(false, false);
 }
 
 void CarryableItem::DetachFromShip() {
@@ -292,8 +333,13 @@ void CarryableItem::DetachFromShip() {
     m_detachedFromShip = true;
     if (m_currentState != CarryableState::LooseItem) return;
     SetActive(m_itemDroppedOnBoardHierarchy, false);
-    // Space has no spawning hierarchy of its own yet: the item goes to the scene's root.
-    GetTransform().SetParent(nullptr, true);
+    TractorBeamServices& space = TractorBeamServices::Get();
+    GetTransform().SetParent(space.GetSpaceHierarchy(), true);
+    // Out there the tractor beam can fetch it back.
+    if (TractorBeamGrabbableObject* grabbable = m_tractorBeamObject.Get()) {
+        grabbable->SetGrabbable(true, true);
+        space.RecordMissionArea(grabbable);
+    }
 }
 
 void CarryableItem::ForceAwayTeamDetach() {
@@ -468,6 +514,11 @@ void CarryableItem::DeregisterFromShipSystems() {
 }
 
 void CarryableItem::OnDestroy() {
+    if (TractorBeamGrabbableObject* grabbable = m_tractorBeamObject.Get(); grabbable && m_tractorBeamSubscribed) {
+        grabbable->OnTractorBeamGrab.Unsubscribe(this, &CarryableItem::OnTractorBeamGrab);
+        grabbable->OnTractorBeamRelease.Unsubscribe(this, &CarryableItem::OnTractorBeamRelease);
+    }
+    m_tractorBeamSubscribed = false;
     DeregisterFromShipSystems();
     InteractiveItem::OnDestroy();
 }

@@ -24,6 +24,7 @@ class EquipmentRackSlot;
 class ShipExternalDoor;
 class ShipRoomArea;
 class ShipSystems;
+class TractorBeamGrabbableObject;
 
 namespace engine {
 class RigidBody;
@@ -83,6 +84,9 @@ public:
     void ForcePickUp(CarryableItemCarrier& carrier);
     void PutOnRack(EquipmentRackSlot* slot);
     void Drop(CarryableItemCarrier* carrier);
+    // Delivered aboard by a tractor-beam pod: loose, attached to the ship and set down on the grid
+    // square under where it stands, with no carrier and no drop event.
+    void SetInstantDropped();
     // While carried: into the other hand for the length of a repair, and back to the default hand.
     void SetHandOverride(const CarryableItemCarrier& carrier, CarryingHand hand);
     void SetHandToDefault(const CarryableItemCarrier& carrier) { SetHandOverride(carrier, m_carryingHand); }
@@ -143,6 +147,8 @@ public:
     float m_rotationCompleteAt = 0.5f;
     float m_dropBounceTime = 0.5f;
     engine::Handle<engine::GameObject> m_softColliderHierarchy;
+    // Lost in space, the tractor beam fetches the item back through this.
+    engine::Handle<TractorBeamGrabbableObject> m_tractorBeamObject;
     // The hint-arrow target: a component that can be renamed (a NamedPointable).
     engine::Handle<engine::Component> m_namedPointable;
     CarryingHand m_carryingHand = CarryingHand::Right;
@@ -177,6 +183,9 @@ public:
 private:
     void SetPhysicsEnabled(bool enabled);
     void SetSoftColliderEnabled(bool enabled);
+    void OnTractorBeamGrab();
+    void OnTractorBeamRelease(bool isInShip);
+    bool m_tractorBeamSubscribed = false;
     void SetCarriedState(CarryableItemCarrier& carrier);
     void ParentToHand(const CarryableItemCarrier& carrier, CarryingHand hand);
     const EquipmentRack* HoldingRack() const;

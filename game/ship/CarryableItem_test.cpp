@@ -30,6 +30,7 @@
 #include "game/ship/ShipRoomLookup.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystems.h"
+#include "game/ship/TractorBeamGrabbableObject.h"
 
 using engine::Vector3;
 using Category = CarryableItem::CarryableItemCategory;
@@ -210,6 +211,37 @@ TEST_F(Carry, ADropLandsOnTheCarriersSquareInShipSpaceOrDetachesOutsideEveryRoom
     EXPECT_NE(item->GetTransform().GetParent(), systems->GetLooseItemsTransform());
     EXPECT_FALSE(item->m_itemDroppedOnBoardHierarchy->GetActiveSelf());
     EXPECT_EQ(item->GetInteraction(nullptr), nullptr);  // drifting in space, not for picking up
+}
+
+// Gear lost in space can be fetched back by the tractor beam: grabbable only while it drifts, held
+// still in the beam, and the ship's own loose gear again once released aboard.
+TEST_F(Carry, GearLostInSpaceIsGrabbableAndBroughtBackAboardByTheBeam) {
+    engine::GameObject* o = runtime.CreateGameObject("Item", nullptr, ship);
+    o->SetActive(false);
+    auto* body = o->AddComponent<engine::RigidBody>();
+    body->SetUseGravity(false);
+    auto* grabbable = o->AddComponent<TractorBeamGrabbableObject>();
+    grabbable->m_startGrabbable = false;
+    auto* item = o->AddComponent<CarryableItem>();
+    item->m_tractorBeamObject = grabbable;
+    o->SetActive(true);
+    runtime.StepFrames(1, 0.02);
+    EXPECT_FALSE(grabbable->IsGrabbable());
+
+    item->ForcePickUp(carrier);
+    carrier.DropItem();  // in no room: it detaches
+    ASSERT_TRUE(item->IsDetatchedFromShip());
+    EXPECT_TRUE(grabbable->IsGrabbable());
+    body->SetVelocity({3, 0, 0});
+
+    grabbable->SetGrabbed(&ship->GetTransform());
+    EXPECT_FALSE(item->IsPhysicsEnabled()) << "held in the beam";
+    EXPECT_EQ(body->GetVelocity(), (Vector3{}));
+    grabbable->SetReleased(&ship->GetTransform(), true);
+    EXPECT_FALSE(item->IsDetatchedFromShip());
+    EXPECT_TRUE(item->IsPhysicsEnabled());
+    EXPECT_EQ(item->GetTransform().GetParent(), systems->GetLooseItemsTransform());
+    EXPECT_FALSE(grabbable->IsGrabbable()) << "aboard, nothing to grab";
 }
 
 TEST_F(Carry, ADropWithNoSquareInSightFromAnOutsideLadderFliesOffAlongTheShipsUp) {

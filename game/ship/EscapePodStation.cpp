@@ -7,12 +7,17 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/RigidBody.h"
+#include "game/ship/AwayTeamLevelLink.h"
 #include "game/ship/EscapePodExternalHatch.h"
 #include "game/ship/IPlayerShipFlight.h"
 #include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipStations.h"
 #include "game/ship/ShipSystems.h"
+#include "game/ship/TractorBeamGrabbableObject.h"
+#include "game/ship/TractorBeamServices.h"
 
 VX_REGISTER_COMPONENT(EscapePodStation);
 
@@ -22,6 +27,8 @@ void EscapePodStation::VisitFields(engine::FieldVisitor& v) {
     Station::VisitFields(v);
     engine::Field(v, "m_animator", m_animator);
     engine::Field(v, "m_countdownTime", m_countdownTime);
+    engine::Field(v, "m_podRigidbody", m_podRigidbody);
+    engine::Field(v, "m_podTractorBeamable", m_podTractorBeamable);
     engine::Field(v, "m_pushAwayVelocity", m_pushAwayVelocity);
     engine::Field(v, "m_velocityDamp", m_velocityDamp);
     engine::Field(v, "m_attachTransform", m_attachTransform);
@@ -43,6 +50,11 @@ void EscapePodStation::Post(const char* event) {
 // A pod is registered once, however often the ship's upgrades are laid out again.
 void EscapePodStation::Start() {
     Station::Start();
+    if (TractorBeamGrabbableObject* grabbable = m_podTractorBeamable.Get(); grabbable && !m_subscribed) {
+        grabbable->OnTractorBeamGrab.Subscribe(this, &EscapePodStation::OnTractorBeamGrab);
+        grabbable->OnTractorBeamRelease.Subscribe(this, &EscapePodStation::OnTractorBeamRelease);
+        m_subscribed = true;
+    }
     if (m_isRetrievedInMission) {
         SetOpen(false);
         m_currentState = State::Launched;
@@ -104,12 +116,60 @@ void EscapePodStation::DoLaunch() {
     Post("ESCAPEPOD_LAUNCH");
 }
 
-void EscapePodStation::OnEjectComplete() { m_currentState = State::Launched; }
+void EscapePodStation::OnDestroy() {
+    if (TractorBeamGrabbableObject* grabbable = m_podTractorBeamable.Get(); grabbable && m_subscribed) {
+        grabbable->OnTractorBeamGrab.Unsubscribe(this, &EscapePodStation::OnTractorBeamGrab);
+        grabbable->OnTractorBeamRelease.Unsubscribe(this, &EscapePodStation::OnTractorBeamRelease);
+    }
+    m_subscribed = false;
+    Station::OnDestroy();
+}
 
-// Brought back aboard, the occupant is let go by the pod and gets out.
+engine::Transform* EscapePodStation::GetEscapePodTransform() const {
+    const engine::RigidBody* body = m_podRigidbody.Get();
+    return body ? &body->GetTransform() : &GetTransform();
+}
+
+void EscapePodStation::OnEjectComplete() {
+    m_currentState = State::Launched;
+    engine::RigidBody* body = m_podRigidbody.Get();
+    // On an away-team level the pod simply leaves the scene.
+    if (AwayTeamLevelLink::GetLevelTransform()) {
+        if (body) body->GetGameObject().SetActive(false);
+        return;
+    }
+    TractorBeamServices& space = TractorBeamServices::Get();
+    engine::Transform* pod = GetEscapePodTransform();
+    pod->SetParent(space.GetSpaceHierarchy(), true);
+    if (body) {
+        body->SetIsKinematic(false);
+        body->SetVelocity(pod->GetUp() * m_pushAwayVelocity + ShipInteriorServices::Get().GetShipVelocity());
+    }
+    if (TractorBeamGrabbableObject* grabbable = m_podTractorBeamable.Get()) {
+        grabbable->SetGrabbable(true, true);
+        space.RecordMissionArea(grabbable);
+    }
+}
+
+void EscapePodStation::OnTractorBeamGrab() {
+    engine::RigidBody* body = m_podRigidbody.Get();
+    if (!body || m_isRetrievedInMission) return;
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+    body->SetIsKinematic(true);
+}
+
+// Brought back aboard, the occupant is let go by the pod and gets out. Let go in space, the pod
+// drifts again, and is worth grabbing only with someone inside.
 void EscapePodStation::OnTractorBeamRelease(bool isInShip) {
     m_currentState = isInShip ? State::Retrieved : State::Launched;
-    if (!isInShip) return;
+    if (engine::RigidBody* body = m_podRigidbody.Get(); body && !m_isRetrievedInMission) body->SetIsKinematic(isInShip);
+    if (!isInShip) {
+        if (!GetOccupiedBy())
+            if (TractorBeamGrabbableObject* grabbable = m_podTractorBeamable.Get())
+                grabbable->SetGrabbable(false, false);
+        return;
+    }
     if (InteractiveItemUser* occupant = GetOccupiedBy()) {
         GetCrewServices().SetEscapePod(occupant, nullptr);
         GetCrewServices().LeaveStation(occupant);
@@ -117,6 +177,15 @@ void EscapePodStation::OnTractorBeamRelease(bool isInShip) {
 }
 
 void EscapePodStation::Update() {
+    if (m_currentState == State::Launched && !m_isRetrievedInMission) {
+        if (engine::RigidBody* body = m_podRigidbody.Get()) {
+            // A long frame stops the pod; it never turns it round.
+            const float keep = std::max(0.0f, 1.0f - m_velocityDamp * static_cast<float>(engine::Time::DeltaTime()));
+            body->SetVelocity(body->GetVelocity() * keep);
+            body->SetAngularVelocity(body->GetAngularVelocity() * keep);
+        }
+        return;
+    }
     if (m_currentState != State::PreppingLaunch) return;
     const auto* flight = dynamic_cast<const IPlayerShipFlight*>(m_shipMotionControl.Get());
     if (!GetOccupiedBy() || (flight && flight->GetHyperspaceState() == HyperspaceState::Jumping) ||

@@ -11,9 +11,11 @@
 namespace engine {
 class Animator;
 class GameObject;
+class RigidBody;
 class Transform;
 }  // namespace engine
 class EscapePodHatch;
+class TractorBeamGrabbableObject;
 
 class EscapePodStation : public Station, public IEscapePod {
 public:
@@ -23,6 +25,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     const InteractionOption* GetInteraction(InteractiveItemUser* forCharacter) override;
     bool CanLeaveStation() const override;
@@ -31,17 +34,23 @@ public:
     void EjectPod() override;
     void CancelEjection() override;
     void DoLaunch();
-    // The end of the eject animation.
+    // The end of the eject animation: the pod is pushed off into space, to drift until grabbed.
     void OnEjectComplete();
+    // The tractor beam took hold of the pod: the beam moves it now, not its drift.
+    void OnTractorBeamGrab();
     // The tractor beam let go of the pod, inside the ship or out in space.
     void OnTractorBeamRelease(bool isInShip);
     float GetTimeRemaining() const { return m_timeToLaunch; }
     bool IsUnretrievable() const { return m_unretrievable; }
     void SetUnretrievable(bool unretrievable) { m_unretrievable = unretrievable; }
+    // The body that drifts off (the pod's own transform without one).
+    engine::Transform* GetEscapePodTransform() const;
 
     // Takes the bool "IsOpen" and the trigger "DoEject".
     engine::Handle<engine::Animator> m_animator;
     float m_countdownTime = 5.0f;
+    engine::Handle<engine::RigidBody> m_podRigidbody;
+    engine::Handle<TractorBeamGrabbableObject> m_podTractorBeamable;
     float m_pushAwayVelocity = 2.0f;
     float m_velocityDamp = 0.1f;
     engine::Handle<engine::Transform> m_attachTransform;
@@ -59,4 +68,5 @@ public:
 private:
     void SetOpen(bool open);
     void Post(const char* event);
+    bool m_subscribed = false;
 };

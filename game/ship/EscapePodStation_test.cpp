@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioLayer.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/RigidBody.h"
 #include "game/ship/EscapePodExternalHatch.h"
 #include "game/ship/ShipInteriorTestServices.h"
 #include "game/ship/StationTestWorld.h"
+#include "game/ship/TractorBeamGrabbableObject.h"
 
 namespace {
 
@@ -132,6 +135,73 @@ TEST_F(EscapePods, ARetrievedPodLetsItsOccupantOut) {
     pods[0]->OnTractorBeamRelease(true);
     EXPECT_FALSE(crew->attached);
     EXPECT_EQ(crew->leaves, 1);
+}
+
+// Pushed off the ship at the end of its launch, the pod drifts in space, slowing, until the beam
+// takes it; let go out there again it can be grabbed only with someone inside, and aboard it rests.
+TEST_F(EscapePods, ALaunchedPodDriftsOffAndIsGrabbableOnlyWithSomeoneInside) {
+    engine::GameObject* ship = world.runtime.CreateGameObject("Ship", world.scene);
+    engine::GameObject* bays[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        pods[i]->GetTransform().SetParent(&ship->GetTransform(), false);
+        bays[i] = world.runtime.CreateGameObject("PodBody", world.scene, &pods[i]->GetGameObject());
+        auto* body = bays[i]->AddComponent<engine::RigidBody>();
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
+        auto* grabbable = bays[i]->AddComponent<TractorBeamGrabbableObject>();
+        grabbable->m_startGrabbable = false;
+        pods[i]->m_podRigidbody = body;
+        pods[i]->m_podTractorBeamable = grabbable;
+        pods[i]->m_pushAwayVelocity = 2.0f;
+        pods[i]->m_velocityDamp = 0.5f;
+        pods[i]->m_countdownTime = 0.1f;
+    }
+    Step(1);
+    EscapePodStation* pod = pods[0];
+    auto* grabbable = pod->m_podTractorBeamable.Get();
+    auto* body = pod->m_podRigidbody.Get();
+    EXPECT_FALSE(grabbable->IsGrabbable()) << "aboard, nothing to grab";
+    pod->EjectPod();
+    Step(1);
+    ASSERT_EQ(pod->GetState(), State::Launching);
+    pod->OnEjectComplete();
+    EXPECT_EQ(pod->GetState(), State::Launched);
+    EXPECT_EQ(pod->GetEscapePodTransform(), &bays[0]->GetTransform());
+    EXPECT_FALSE(bays[0]->GetTransform().IsChildOf(&ship->GetTransform())) << "out in space";
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_NEAR((body->GetVelocity() - engine::Vector3{0, 2, 0}).Magnitude(), 0.0f, 1e-4f) << "pushed off along its up";
+    EXPECT_TRUE(grabbable->IsGrabbable());
+    Step(4);  // each quarter second keeps 1 - 0.5 x 0.25 of the speed
+    EXPECT_NEAR(body->GetVelocity().Magnitude(), 2.0f * 0.875f * 0.875f * 0.875f * 0.875f, 1e-3f);
+
+    // Grabbed and let go again in space with its occupant: still worth fetching.
+    grabbable->SetGrabbed(&ship->GetTransform());
+    EXPECT_TRUE(body->IsKinematic()) << "the beam moves it, not its drift";
+    EXPECT_EQ(body->GetVelocity(), (engine::Vector3{}));
+    grabbable->SetGrabbable(true, false);
+    grabbable->SetReleased(nullptr, false);
+    EXPECT_TRUE(grabbable->IsGrabbable());
+    EXPECT_EQ(pod->GetState(), State::Launched);
+    EXPECT_FALSE(body->IsKinematic()) << "adrift again";
+    // Brought in: the pod rests aboard.
+    grabbable->SetGrabbed(&ship->GetTransform());
+    grabbable->SetReleased(&ship->GetTransform(), true);
+    EXPECT_EQ(pod->GetState(), State::Retrieved);
+    EXPECT_TRUE(body->IsKinematic());
+
+    // An empty pod let go in space is left there.
+    EscapePodStation* empty = pods[1];
+    empty->StartLeavingStation(occupants[1]);
+    ASSERT_EQ(empty->GetOccupiedBy(), nullptr);
+    empty->EjectPod();
+    empty->DoLaunch();
+    empty->OnEjectComplete();
+    auto* emptyGrabbable = empty->m_podTractorBeamable.Get();
+    emptyGrabbable->SetGrabbed(&ship->GetTransform());
+    emptyGrabbable->SetGrabbable(true, false);
+    emptyGrabbable->SetReleased(nullptr, false);
+    EXPECT_FALSE(emptyGrabbable->IsGrabbable());
+    EXPECT_EQ(empty->GetState(), State::Launched);
 }
 
 TEST_F(EscapePods, TheCountdownLaunchesAndTheOccupantCannotGetOut) {

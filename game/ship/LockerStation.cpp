@@ -46,3 +46,12 @@ void TractorBeamStation::VisitFields(engine::FieldVisitor& v) {
 }
 
 TractorBeam* TractorBeamStation::GetTractorBeam() const { return m_tractorBeam.Get(); }
+
+void TractorBeamStation::Update() {
+    TractorBeam* beam = m_tractorBeam.Get();
+    if (!beam || !beam->IsTractorBeamActive()) return;
+    if (InteractiveItemUser* occupant = GetOccupiedBy())
+        GetCrewServices().SetAtStationSittingActive(occupant);
+    else
+        beam->Cancel();
+}

@@ -35,6 +35,8 @@ class TractorBeamStation : public Station {
 public:
     TractorBeamStation();
     void VisitFields(engine::FieldVisitor& v) override;
+    // The beam works only while someone sits here: getting up stops it.
+    void Update() override;
 
     TractorBeam* GetTractorBeam() const;
     // The flight side's alignment target (a scene component), set and cleared by its instructions.

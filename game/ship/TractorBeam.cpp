@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/frame/SimpleBeamDisplay.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/ShipExternalDoor.h"
 #include "game/ship/ShipInteriorServices.h"
@@ -43,6 +44,7 @@ void TractorBeam::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_cargoBayDoor", m_cargoBayDoor);
     engine::Field(v, "m_shipHierarchyTransform", m_shipHierarchyTransform);
     engine::Field(v, "m_ejectPos", m_ejectPos);
+    engine::Field(v, "m_tractorBeamDisplay", m_tractorBeamDisplay);
     engine::Field(v, "m_cargoBayRoom", m_cargoBayRoom);
     engine::Field(v, "m_audioVoice", m_audioVoice);
     engine::Field(v, "m_instructionRunner", m_instructionRunner);
@@ -132,7 +134,15 @@ void TractorBeam::SetTractorBeamWorldSpace(const engine::Vector3& world) {
     m_tractorBeamLocalPosition = GetTransform().InverseTransformPoint(world);
 }
 
-void TractorBeam::ShowBeam() { m_beamShown = true; }
-void TractorBeam::HideBeam() { m_beamShown = false; }
+void TractorBeam::ShowBeam() {
+    m_beamShown = true;
+    if (SimpleBeamDisplay* display = m_tractorBeamDisplay.Get())
+        display->SetUp(GetTransform().GetPosition(), GetTractorBeamWorldSpace(), 1.0f);
+}
+
+void TractorBeam::HideBeam() {
+    m_beamShown = false;
+    if (SimpleBeamDisplay* display = m_tractorBeamDisplay.Get()) display->Hide();
+}
 
 void TractorBeam::Post(const char* event) const { engine::Audio::PostEvent(event, GetVoice()); }

@@ -17,6 +17,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class InstructionRunner;
+class SimpleBeamDisplay;
 class ShipExternalDoor;
 class ShipOpenableDoor;
 class ShipRoomArea;
@@ -71,7 +72,7 @@ public:
     void ResetTractorBeamPosition() { m_tractorBeamLocalPosition = engine::Vector3{}; }
     void ShowBeam();
     void HideBeam();
-    // The beam visual is drawn from the beam's origin to the tip while shown.
+    // The beam visual is drawn from the beam's origin (its own transform) to the tip while shown.
     bool IsBeamShown() const { return m_beamShown; }
     void Post(const char* event) const;
 
@@ -82,6 +83,7 @@ public:
     engine::Handle<ShipExternalDoor> m_cargoBayDoor;
     engine::Handle<engine::Transform> m_shipHierarchyTransform;
     engine::Handle<engine::Transform> m_ejectPos;
+    engine::Handle<SimpleBeamDisplay> m_tractorBeamDisplay;
     engine::Handle<ShipRoomArea> m_cargoBayRoom;
     // The object its sounds are posted on; the beam itself when none.
     engine::Handle<engine::GameObject> m_audioVoice;

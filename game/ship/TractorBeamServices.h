@@ -26,6 +26,11 @@ public:
     virtual void SetEjectionCameraFocus(bool focused) {}
     // A fire on the ship's tactical-grid square under this world point; answers whether one started.
     virtual bool StartFireAt(const engine::Vector3& worldPosition) { return false; }
+    // The ship-local centre of the tactical-grid square holding a ship-local point (where a pod's
+    // gear is set down); false, leaving `centre` alone, off the grid.
+    virtual bool GetGridSquareCentre(const engine::Vector3& shipLocalPosition, engine::Vector3& centre) const {
+        return false;
+    }
 
     // Escape pods. The passenger is spawned above the ship, seated in the pod's seat at the node;
     // nullptr when nobody can be spawned.

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/frame/SimpleBeamDisplay.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/ShipExternalDoor.h"
 #include "game/ship/ShipInteriorTestServices.h"
@@ -158,6 +159,56 @@ TEST_F(TractorBeamTest, ABlockingItemIsRefusedWhileAnotherSitsInTheCargoBayButAS
     EXPECT_FALSE(beam->CanGrab());
     beam->SetTarget(Floating({0, 0, 20}, false));
     EXPECT_TRUE(beam->CanGrab());
+}
+
+// The beam is drawn from its origin out to the tip that reaches for the object and follows it in,
+// and is hidden once the object rests in the bay.
+TEST_F(TractorBeamTest, TheBeamIsDrawnFromItsOriginToTheTipOnlyWhileItWorks) {
+    beam->GetTransform().SetPosition({0, 1, 8});
+    engine::GameObject* displayObject = runtime.CreateGameObject("BeamDisplay", scene, ship);
+    engine::GameObject* visual = runtime.CreateGameObject("BeamMesh", scene, displayObject);
+    auto* display = displayObject->AddComponent<SimpleBeamDisplay>();
+    display->m_beamHierarchy = visual;
+    beam->m_tractorBeamDisplay = display;
+    runtime.StepFrames(1, kDt);
+    EXPECT_FALSE(visual->GetActiveSelf()) << "hidden from the start";
+
+    TractorBeamGrabbableObject* crate = Floating({0, 1, 30}, true);
+    beam->SetTarget(crate);
+    beam->GrabObject();
+    bool reachedOut = false;
+    for (int i = 0; i < 600 && finishes == 0; ++i) {
+        Step();
+        if (!beam->IsBeamShown()) continue;
+        ASSERT_TRUE(visual->GetActiveSelf());
+        const Vector3 origin{0, 1, 8};
+        const Vector3 tip = beam->GetTractorBeamWorldSpace();
+        EXPECT_TRUE(Near(displayObject->GetTransform().GetPosition(), origin));
+        EXPECT_NEAR(displayObject->GetTransform().GetLocalScale().z, Vector3::Distance(origin, tip), 1e-3f);
+        EXPECT_FLOAT_EQ(displayObject->GetTransform().GetLocalScale().x, 1.0f);
+        if (Vector3::Distance(origin, tip) > 1e-3f) {
+            const Vector3 along = displayObject->GetTransform().GetForward();
+            EXPECT_NEAR(Vector3::Dot(along, (tip - origin).Normalized()), 1.0f, 1e-3f) << "turned along the beam";
+        }
+        reachedOut = reachedOut || Vector3::Distance(origin, tip) > 15.0f;
+    }
+    ASSERT_EQ(finishes, 1);
+    EXPECT_TRUE(reachedOut);
+    EXPECT_FALSE(visual->GetActiveSelf());
+    EXPECT_FALSE(display->IsShown());
+}
+
+TEST(TractorBeamTargetName, TheDisplayNameIsLookedUpOnceAndCanBeReplaced) {
+    engine::Runtime runtime;
+    runtime.SetActiveScene(runtime.CreateScene("Mission"));
+    auto* crate = runtime.CreateGameObject("Crate")->AddComponent<TractorBeamGrabbableObject>();
+    crate->m_objectName = "TRACTOR_OBJECT_CRATE";
+    const ProcessedStringPtr first = crate->GetObjectName();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(crate->GetObjectName(), first);
+    const ProcessedStringPtr renamed = ProcessedString::Make(u"Lost cargo", 0);
+    crate->SetObjectName(renamed);
+    EXPECT_EQ(crate->GetObjectName(), renamed);
 }
 
 // Cancelled at a given point of the grab: the object floats free in space, grabbable again, and
@@ -319,7 +370,10 @@ TEST(TractorBeamGrabbable, TheReleaseEventSeesTheOldOnBoardFlagAndAnUngrabbableO
 }  // namespace
 
 #include "engine/content/ContentLibrary.h"
+#include "game/ship/ShipInteractionTestHub.h"
+#include "game/ship/ShipStations.h"
 #include "game/ship/ShipSystems.h"
+#include "game/ship/Station.h"
 
 namespace {
 
@@ -337,6 +391,10 @@ TEST(TractorBeamAboard, TheShippedBeamPullsACrateOntoTheBayRestAndEjectsIt) {
     crate->m_isBlockingItem = true;
     crate->GetTransform().SetPosition({40, 0, -3.5f});
     runtime.StepFrames(1, 0.1);
+    // The beam works only while someone sits at its station.
+    ship_test::TestHub hub;
+    copy->GetComponent<ShipSystems>()->GetShipStations()->GetTractorBeamStation()->SetImmediateInStation(
+        runtime.CreateGameObject("Operator", scene)->AddComponent<ship_test::TestUser>());
     TractorBeam* beam = copy->GetComponent<ShipSystems>()->GetTractorBeam();
     ASSERT_NE(beam, nullptr);
     ASSERT_NE(beam->GetInternalDoor(), nullptr);

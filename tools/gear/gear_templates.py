@@ -97,9 +97,12 @@ def gear(name):
             "m_rotationCompleteAt": ROTATION_COMPLETE_AT,
             "m_dropBounceTime": DROP_BOUNCE_TIME,
             "m_softColliderHierarchy": ref("SoftCollider"),
+            "m_tractorBeamObject": ref("", "TractorBeamGrabbableObject"),
             "m_namedPointable": ref("", "HintArrowNamedPointable"),
             "m_carryingHand": HANDS[hand]}},
         {"type": "HintArrowNamedPointable"},
+        # Lost in space, the tractor beam can fetch it back; aboard there is nothing to grab.
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_startGrabbable": False}},
     ]
     visual_children = [obj("Grip", grip), obj("RackAttach", attach)]
     if category == "MedicalKit":

@@ -199,6 +199,9 @@ TRACTOR_EXTERNAL = (13.0, 0.0, -3.5)
 TRACTOR_MAIN_REST = (6.0, 0.0, -3.5)
 TRACTOR_SMALL_RESTS = [(6.0, 0.0, -6.5), (6.0, 0.0, -0.5), (4.0, 0.0, -6.5)]
 TRACTOR_EJECT = (30.0, 0.0, -3.5)
+# The beam's emitter, high on the bay's side of the cargo-bay door: the beam is drawn from here.
+TRACTOR_EMITTER = (9.0, 2.5, -3.5)
+TRACTOR_BEAM_TINT = (0.4, 1.6, 1.9, 1)
 CARGO_DOOR_WIDTH = 3.0
 
 # Looks: floor tints per room (seen from above they tell the rooms apart).
@@ -628,6 +631,14 @@ def build():
                                              for n, t in systems if n not in player_ship_systems.REPLACED]
                         + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]
                         + player_ship_systems.system_objects(ref, obj)))
+    # The beam's display is stretched along +z from the emitter; its mesh (a wall panel turned and
+    # squeezed) spans z 0..1, 0.15 m thick.
+    beam = next(o for o in children[-1]["children"] if o["name"] == "TractorBeam")
+    beam["position"] = list(TRACTOR_EMITTER)
+    beam_mesh = model("BeamMesh", "models/Wall.gltf", (0, -0.075, 0.5), 90, (0.5, 0.06, 0.75), TRACTOR_BEAM_TINT)
+    beam["children"] = [obj("BeamDisplay", components=[{"type": "SimpleBeamDisplay", "fields": {
+        "m_beamHierarchy": ref("Systems/TractorBeam/BeamDisplay/BeamMesh")}}], children=[beam_mesh])]
+    beam["components"][0]["fields"]["m_tractorBeamDisplay"] = ref("Systems/TractorBeam/BeamDisplay", "SimpleBeamDisplay")
     # Boarders arriving by jetpack come in from astern to a point on each engine's outside floor.
     boarding = next(o for o in children[-1]["children"] if o["name"] == "EngineBoarding")
     boarding["children"] = [obj("BoardingPoint_" + area, (rect_centre(x0, x1, z0, z1)[0], y, z0 + BOARDING_INSET))
