@@ -7,6 +7,7 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/ship/ShipDamageInfo.h"
 #include "game/ship/ShipSystemHealth.h"
+#include "game/ship/ShipSystemHealthReactor.h"
 
 VX_REGISTER_COMPONENT(DamageableStandard);
 
@@ -45,12 +46,15 @@ void DamageableStandard::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_acceptsDamage", m_acceptsDamage);
     engine::Field(v, "m_characterHealth", m_characterHealth);
     engine::Field(v, "m_systemHealth", m_systemHealth);
+    engine::Field(v, "m_reactorHealth", m_reactorHealth);
 }
 
 void DamageableStandard::Awake() {
-    if (!m_characterHealth && !m_systemHealth) {
+    if (!m_characterHealth && !m_systemHealth && !m_reactorHealth) {
         m_characterHealth = GetGameObject().GetComponent<CharacterHealthState>();
         if (!m_characterHealth) m_systemHealth = GetGameObject().GetComponent<ShipSystemHealth>();
+        if (!m_characterHealth && !m_systemHealth)
+            m_reactorHealth = GetGameObject().GetComponent<ShipSystemHealthReactor>();
     }
     m_healthSubscription = DoDamage.Subscribe(this, &DamageableStandard::ForwardToHealth);
 }
@@ -67,6 +71,8 @@ void DamageableStandard::ForwardToHealth(const DamageInformation& info, float am
         health->OnDamage(info, amount, position, normal, isDirect);
     } else if (ShipSystemHealth* system = m_systemHealth.Get()) {
         system->OnDamage(ToShipDamage(info), amount, position, normal, isDirect);
+    } else if (ShipSystemHealthReactor* reactor = m_reactorHealth.Get()) {
+        reactor->OnDamage(ToShipDamage(info), amount);
     }
 }
 

@@ -1,6 +1,7 @@
 // The standard damage receiver: raises DoDamage for every hit and, for splash records, passes the
-// share it does not absorb on to its neighbours. It feeds a character's or a ship system's health
-// when one is set (or sits on the same object), so the crew and the ship never see combat's types.
+// share it does not absorb on to its neighbours. It feeds a character's, a ship system's or the
+// reactor's health when one is set (or sits on the same object), so the crew and the ship never
+// see combat's types.
 #pragma once
 
 #include "engine/Event.h"
@@ -9,6 +10,7 @@
 
 class CharacterHealthState;
 class ShipSystemHealth;
+class ShipSystemHealthReactor;
 
 class DamageableStandard : public DamageReceiver {
 public:
@@ -27,6 +29,7 @@ public:
     bool m_acceptsDamage = true;
     engine::Handle<CharacterHealthState> m_characterHealth;
     engine::Handle<ShipSystemHealth> m_systemHealth;
+    engine::Handle<ShipSystemHealthReactor> m_reactorHealth;
 
 private:
     bool IsOwnShot(const DamageInformation& info) const;

@@ -1,5 +1,6 @@
 #include "game/crew/AndroidBombInteractive.h"
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -14,20 +15,28 @@
 #include "game/crew/EnemyBoarderServices.h"
 #include "game/crew/OnBoardBombTarget.h"
 #include "game/frame/core/DamageReceiver.h"
+#include "game/frame/pools/PoolManager.h"
+#include "game/interface/tracking/TrackUIElementToWorldObject.h"
 #include "game/ship/IShipSystemHealth.h"
+#include "game/ship/PositionConverter.h"
 #include "game/ship/ShipSystemHealthReactor.h"
+#include "game/ship/ShipSystemOverlayWithProgress.h"
 
 VX_REGISTER_COMPONENT(AndroidBombInteractive);
 
 void AndroidBombInteractive::VisitFields(engine::FieldVisitor& v) {
     InteractiveItem::VisitFields(v);
+    engine::Field(v, "m_disarmOverlayPrefab", m_disarmOverlayPrefab);
     engine::Field(v, "m_disarmTimeStandardSeconds", m_disarmTimeStandardSeconds);
     engine::Field(v, "m_detonationTime", m_detonationTime);
     engine::Field(v, "m_animationTriggers", m_animationTriggers);
     engine::Field(v, "m_explodeRange", m_explodeRange);
     engine::Field(v, "m_maxDamage", m_maxDamage);
     engine::Field(v, "m_minDamage", m_minDamage);
+    engine::Field(v, "m_disarmEffect", m_disarmEffect);
 }
+
+ShipSystemOverlayWithProgress* AndroidBombInteractive::GetDisarmOverlay() const { return m_disarmOverlay.Get(); }
 
 float AndroidBombInteractive::CountDownSpeed() const {
     // A bomb set to go off at once explodes at the first tick.
@@ -42,15 +51,29 @@ void AndroidBombInteractive::SetCountDownSpeed(float speed) {
 void AndroidBombInteractive::Start() {
     if (m_started) return;
     m_started = true;
+    if (engine::ContentLibrary* content = engine::ContentLibrary::Current(); content && m_disarmOverlayPrefab)
+        if (engine::GameObject* overlay =
+                content->Instantiate(*m_disarmOverlayPrefab, nullptr, GetGameObject().GetScene())) {
+            m_overlayObject = overlay;
+            overlay->SetActive(true);
+            if (auto* status = overlay->GetComponent<ShipSystemOverlayWithProgress>()) {
+                m_disarmOverlay = status;
+                status->SetEnabled(false);
+            }
+            if (auto* track = overlay->GetComponent<TrackUIElementToWorldObject>()) track->SetUp(&GetTransform());
+        }
     UpdateList::RegisterUpdate(this);
     if (EnemyAndroidBombBotAnimationTriggers* triggers = m_animationTriggers.Get()) triggers->BeginDetonation();
     SetCountDownSpeed(m_isDisarming ? 0.0f : CountDownSpeed());
+    m_orDisarmEffect = m_disarmEffect.GetInstanceID();
 }
 
 void AndroidBombInteractive::OnDestroy() {
     if (OnBoardBombTarget* target = m_target.Get(); target && target->m_bombAtSite == this)
         target->SetBombAtSite(nullptr);
     UpdateList::DeregisterUpdate(this);
+    if (engine::GameObject* overlay = m_overlayObject.Get())
+        if (engine::Runtime* rt = engine::Runtime::TryCurrent()) rt->Destroy(overlay);
     InteractiveItem::OnDestroy();
 }
 
@@ -74,6 +97,8 @@ void AndroidBombInteractive::StartContractInternal(InteractionContract& ic, Inte
     if (CharacterAnimation* animation = avatar ? avatar->GetAnimation() : nullptr)
         animation->SetRepairSpeedMultiplier(m_currentContractSpeedMultiplier + 1.0f);
     SetCountDownSpeed(0.0f);
+    // Shown from the first disarm on, so the crew see the work done and lost.
+    if (ShipSystemOverlayWithProgress* overlay = m_disarmOverlay.Get()) overlay->SetEnabled(true);
 }
 
 bool AndroidBombInteractive::PumpContract(InteractionContract&, InteractionPosition*) {
@@ -87,13 +112,27 @@ bool AndroidBombInteractive::PumpContract(float deltaTime) {
             movement->SetAnchoringFactorForFrame(0.8f);
     }
     m_disarmTime += deltaTime * m_currentContractSpeedMultiplier;
+    if (ShipSystemOverlayWithProgress* overlay = m_disarmOverlay.Get()) overlay->SetProgress(GetContractProgress());
     return m_disarmTime > m_disarmTimeStandardSeconds;
 }
 
 void AndroidBombInteractive::FinishContractInternal(InteractionContract&, InteractionPosition*) {
     m_isDisarming = false;
     m_isBeingDisarmedBy = nullptr;
+    ShowDisarmEffect();
     DestroyBomb();
+}
+
+void AndroidBombInteractive::ShowDisarmEffect() const {
+    PoolManager* pools = PoolManager::Instance();
+    if (!pools || !m_disarmEffect.IsSet()) return;
+    const int32_t id = m_orDisarmEffect != 0 ? m_orDisarmEffect : m_disarmEffect.GetInstanceID();
+    engine::GameObject* effect = pools->GetFromPoolNoReparent(m_disarmEffect, id);
+    if (!effect) return;
+    engine::Transform& t = effect->GetTransform();
+    t.SetParent(PositionConverter::GetCurrentShip(), true);
+    t.SetPosition(GetTransform().GetPosition());
+    t.SetLocalRotation(engine::Quaternion::Identity);
 }
 
 void AndroidBombInteractive::CancelContract(InteractionContract& ic) {
@@ -101,6 +140,7 @@ void AndroidBombInteractive::CancelContract(InteractionContract& ic) {
     m_isBeingDisarmedBy = nullptr;
     m_isDisarming = false;
     m_disarmTime = 0.0f;  // the work is lost
+    if (ShipSystemOverlayWithProgress* overlay = m_disarmOverlay.Get()) overlay->SetNotProgressing();
     SetCountDownSpeed(CountDownSpeed());
 }
 
@@ -134,8 +174,11 @@ void AndroidBombInteractive::Explode() {
     info.m_splashSize = m_explodeRange;
     info.m_maxDamage = m_maxDamage;
     info.m_minDamage = m_minDamage;
-    DamageSphere::DoSphereDamageSecondary(GetGameObject().GetTransform().GetPosition(), info, 1.0f, nullptr,
-                                          DamageLayers::Get().ForTeam(DamageTeam::All));
+    const engine::Vector3 at = GetGameObject().GetTransform().GetPosition();
+    DamageSphere::DoSphereDamageSecondary(at, info, 1.0f, nullptr, DamageLayers::Get().ForTeam(DamageTeam::All));
+    // The blast's look grows with its reach.
+    if (engine::GameObject* boom = EnemyBoarderServices::Get().DoBombBotBoom(at, PositionConverter::GetCurrentShip()))
+        boom->GetTransform().SetLocalScale(engine::Vector3::One * (m_explodeRange * 0.25f));
     DestroyBomb();
 }
 

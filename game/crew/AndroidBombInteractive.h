@@ -5,11 +5,16 @@
 
 #include "engine/core/Handle.h"
 #include "game/frame/core/UpdateList.h"
+#include "game/frame/pools/PoolTemplate.h"
 #include "game/ship/InteractiveItem.h"
 
+namespace engine {
+class Template;
+}
 class CharacterAvatar;
 class EnemyAndroidBombBotAnimationTriggers;
 class OnBoardBombTarget;
+class ShipSystemOverlayWithProgress;
 
 class AndroidBombInteractive : public InteractiveItem, public UpdateList::ManualUpdateable {
 public:
@@ -29,6 +34,7 @@ public:
     float GetDisarmTime() const { return m_disarmTime; }
     // Seconds of count-down left at the current pace (the animation's clock when it has none).
     float GetCountDownElapsed() const { return m_countDownElapsed; }
+    ShipSystemOverlayWithProgress* GetDisarmOverlay() const;
 
     const InteractionOption* GetInteraction(InteractiveItemUser* forCharacter) override { return &m_repairInteraction; }
     bool IsContractStillValid(const InteractionContract&) const override { return true; }
@@ -43,27 +49,34 @@ public:
     void FinishContractInternal(InteractionContract& ic, InteractionPosition* ip) override;
     void CancelContract(InteractionContract& ic) override;
 
+    // The progress overlay over the bomb, made from this template when the bomb starts.
+    engine::Template* m_disarmOverlayPrefab = nullptr;
     float m_disarmTimeStandardSeconds = 5.0f;
     float m_detonationTime = 30.0f;
     engine::Handle<EnemyAndroidBombBotAnimationTriggers> m_animationTriggers;
     float m_explodeRange = 4.0f;
     float m_maxDamage = 100.0f;
     float m_minDamage = 0.0f;
+    PoolTemplate m_disarmEffect;
+    int32_t m_orDisarmEffect = 0;
     bool m_isDisarming = false;
     float m_disarmTime = 0.0f;
     float m_currentContractSpeedMultiplier = 1.0f;
     engine::Handle<OnBoardBombTarget> m_target;
     engine::Handle<CharacterAvatar> m_isBeingDisarmedBy;
     InteractionOption m_repairInteraction{false};
+    engine::Handle<ShipSystemOverlayWithProgress> m_disarmOverlay;
 
 private:
     float CountDownSpeed() const;
     void SetCountDownSpeed(float speed);
     void Explode();
     void DestroyBomb();
+    void ShowDisarmEffect() const;
 
     float m_countDownSpeed = 0.0f;
     float m_countDownElapsed = 0.0f;
     bool m_started = false;
     bool m_exploded = false;
+    engine::Handle<engine::GameObject> m_overlayObject;
 };

@@ -9,9 +9,11 @@
 #include "engine/math/SharedRandom.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/EnemyAndroidBombBotAnimationTriggers.h"
+#include "game/crew/EnemyBoarderServices.h"
 #include "game/crew/OnBoardBombBotTarget.h"
 #include "game/crew/OnBoardTargetManager.h"
 #include "game/frame/core/DamageReceiver.h"
+#include "game/ship/PositionConverter.h"
 
 CharacterInstructionEnemyAndroidBombBotSelfDestruct::CharacterInstructionEnemyAndroidBombBotSelfDestruct(
     CharacterAvatar* character, EnemyAndroidBombBotAnimationTriggers* triggers, EnemyBoarderVoiceAudio*)
@@ -87,6 +89,9 @@ void CharacterInstructionEnemyAndroidBombBotSelfDestruct::Explode() {
     // The bot's own receiver is spared: it is about to go anyway.
     DamageSphere::DoSphereDamagePrimary(bot.GetTransform().GetPosition(), info, 1.0f,
                                         bot.GetComponent<DamageReceiver>(), DamageLayers::Get().m_damageLayersAll);
+    if (engine::GameObject* boom = EnemyBoarderServices::Get().DoBombBotBoom(bot.GetTransform().GetPosition(),
+                                                                             PositionConverter::GetCurrentShip()))
+        boom->GetTransform().SetLocalScale(engine::Vector3::One);
     FreeSite();
     m_target = nullptr;
     if (engine::Runtime* rt = engine::Runtime::TryCurrent()) rt->Destroy(&bot);

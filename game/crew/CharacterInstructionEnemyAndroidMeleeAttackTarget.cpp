@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/SharedRandom.h"
+#include "game/crew/BoarderEngagement.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterInstructionDoMeleeAttack.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
@@ -31,22 +32,10 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidMeleeAttackTarget::Run(
     OnBoardTarget* target = m_targetOverride ? m_targetOverride.Get() : (finder ? finder->GetCurrentTarget() : nullptr);
     if (!target) return InstructionBaseRunResult::IsFinished;
 
-    const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
-    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    if (!BoarderEngagement::ChooseSquare(*avatar, *target, m_thisTargetShipGridSquare, m_previousTargetShipGridSquare))
+        return InstructionBaseRunResult::IsStillRunning;
     const PositionConverter* pc = avatar->GetPositionConverter();
     const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
-    ShipGridSquare* targetSquare = target->GetCurrentGridSquare();
-    if (grid && targetSquare &&
-        (!m_thisTargetShipGridSquare || grid->IsSquareFull(m_thisTargetShipGridSquare, self) ||
-         targetSquare != m_previousTargetShipGridSquare))
-        m_thisTargetShipGridSquare = grid->GetFreeSquareNearest(targetSquare->m_lineOfSightToThisPositions, position);
-    m_previousTargetShipGridSquare = targetSquare;
-    if (!m_thisTargetShipGridSquare) {
-        if (grid && targetSquare)
-            m_thisTargetShipGridSquare =
-                grid->GetFreeSquareNearest(targetSquare->m_goodCoverFromThisPositions, position);
-        return InstructionBaseRunResult::IsStillRunning;
-    }
     engine::Vector3 toTarget = target->GetShipLocalPosition() - position;
     const float distance = toTarget.Magnitude();
     if (CharacterMovementController* movement = avatar->GetMovementController())

@@ -1,6 +1,7 @@
 #include "game/crew/CharacterInstructionEnemyBoarderAttackCustom.h"
 
 #include "engine/core/GameObject.h"
+#include "game/crew/BoarderEngagement.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/EnemyBoarderController.h"
@@ -21,22 +22,10 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackCustom::Run() {
     if (health && health->GetCurrentState() != CharacterHealthState::CharacterState::Normal)
         return InstructionBaseRunResult::IsFinished;
 
-    const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
-    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    if (!BoarderEngagement::ChooseSquare(*avatar, *target, m_thisTargetShipGridSquare, m_previousTargetShipGridSquare))
+        return InstructionBaseRunResult::IsStillRunning;
     const PositionConverter* pc = avatar->GetPositionConverter();
     const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
-    ShipGridSquare* targetSquare = target->GetCurrentGridSquare();
-    if (grid && targetSquare &&
-        (!m_thisTargetShipGridSquare || grid->IsSquareFull(m_thisTargetShipGridSquare, self) ||
-         targetSquare != m_previousTargetShipGridSquare))
-        m_thisTargetShipGridSquare = grid->GetFreeSquareNearest(targetSquare->m_lineOfSightToThisPositions, position);
-    m_previousTargetShipGridSquare = targetSquare;
-    if (!m_thisTargetShipGridSquare) {
-        if (grid && targetSquare)
-            m_thisTargetShipGridSquare =
-                grid->GetFreeSquareNearest(targetSquare->m_goodCoverFromThisPositions, position);
-        return InstructionBaseRunResult::IsStillRunning;
-    }
     CharacterMovementController* movement = avatar->GetMovementController();
     const bool arrived =
         movement && movement->StrafeWalkRelativeToTarget(

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/crew/BoarderEngagement.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/EnemyBoarderController.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
@@ -27,25 +28,13 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackTarget::Run(float
     OnBoardTarget* target = finder->GetCurrentTarget();
     if (!target) return InstructionBaseRunResult::IsFinished;
 
-    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
-    const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
+    const bool targetChanged = !(m_previousTarget == target);
+    m_previousTarget = target;
+    if (!BoarderEngagement::ChooseSquare(*avatar, *target, m_thisTargetShipGridSquare, m_previousTargetShipGridSquare,
+                                         targetChanged))
+        return InstructionBaseRunResult::IsStillRunning;
     const PositionConverter* pc = avatar->GetPositionConverter();
     const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
-    ShipGridSquare* targetSquare = target->GetCurrentGridSquare();
-    if (grid && targetSquare &&
-        (!m_thisTargetShipGridSquare || grid->IsSquareFull(m_thisTargetShipGridSquare, self) ||
-         targetSquare != m_previousTargetShipGridSquare || !(m_previousTarget == target)))
-        m_thisTargetShipGridSquare = grid->GetFreeSquareNearest(targetSquare->m_lineOfSightToThisPositions, position);
-    m_previousTargetShipGridSquare = targetSquare;
-    m_previousTarget = target;
-
-    if (!m_thisTargetShipGridSquare) {
-        // Every firing square taken: wait in cover.
-        if (grid && targetSquare)
-            m_thisTargetShipGridSquare =
-                grid->GetFreeSquareNearest(targetSquare->m_goodCoverFromThisPositions, position);
-        return InstructionBaseRunResult::IsStillRunning;
-    }
     CharacterMovementController* movement = avatar->GetMovementController();
     const engine::Vector3 face = target->GetShipLocalPosition() - position;
     const bool arrived =

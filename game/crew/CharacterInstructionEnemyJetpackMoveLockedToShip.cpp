@@ -25,6 +25,10 @@ void ShowFlame(engine::GameObject* flame, bool show) {
     if (flame) flame->SetActive(show);
 }
 
+void SetExhaust(IEffectEngineExhaust* exhaust, float amount) {
+    if (exhaust) exhaust->SetAmount(amount);
+}
+
 }  // namespace JetpackSteering
 
 namespace {
@@ -45,11 +49,12 @@ CharacterInstructionEnemyJetpackMoveLockedToShip::CharacterInstructionEnemyJetpa
 
 CharacterInstructionEnemyJetpackMoveLockedToShip::CharacterInstructionEnemyJetpackMoveLockedToShip(
     CharacterAvatar* character, engine::Vector3 jetpackDir, engine::Vector3 direction, float duration, float startDelay,
-    engine::GameObject* flame, bool shouldUnlock, bool followJetpackDir)
+    engine::GameObject* flame, bool shouldUnlock, bool followJetpackDir, IEffectEngineExhaust* exhaust)
     : CharacterInstructionEnemyJetpackMoveLockedToShip(character, direction, duration, startDelay, flame,
                                                        shouldUnlock) {
     m_followJetpackDir = followJetpackDir;
     m_jetpackDir = jetpackDir;
+    m_exhaustEffect = exhaust;
 }
 
 InstructionBaseRunResult CharacterInstructionEnemyJetpackMoveLockedToShip::Run() {
@@ -68,6 +73,7 @@ InstructionBaseRunResult CharacterInstructionEnemyJetpackMoveLockedToShip::Run(f
     if (!m_didStartMoving) {
         m_didStartMoving = true;
         JetpackSteering::ShowFlame(m_jetpackParticleFxNode.Get(), true);
+        JetpackSteering::SetExhaust(m_exhaustEffect.Get(), 1.0f);
         if (movement) movement->LockMovement(nullptr, PositionConverter::GetCurrentShip());
     }
     if (m_followJetpackDir) {
@@ -90,4 +96,5 @@ void CharacterInstructionEnemyJetpackMoveLockedToShip::End() {
         if (CharacterMovementController* movement = avatar->GetMovementController())
             movement->UnlockMovementToDetached();
     JetpackSteering::ShowFlame(m_jetpackParticleFxNode.Get(), false);
+    JetpackSteering::SetExhaust(m_exhaustEffect.Get(), 0.0f);
 }

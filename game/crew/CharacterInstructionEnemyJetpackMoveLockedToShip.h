@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/crew/CharacterInstructionBase.h"
+#include "game/crew/IEffectEngineExhaust.h"
 
 namespace engine {
 class GameObject;
@@ -16,6 +17,7 @@ namespace JetpackSteering {
 engine::Quaternion TurnTowards(const engine::Quaternion& current, const engine::Quaternion& wanted,
                                float degreesPerSecond, float deltaTime);
 void ShowFlame(engine::GameObject* flame, bool show);
+void SetExhaust(IEffectEngineExhaust* exhaust, float amount);
 }  // namespace JetpackSteering
 
 class CharacterInstructionEnemyJetpackMoveLockedToShip : public CharacterInstructionBase {
@@ -29,7 +31,7 @@ public:
     CharacterInstructionEnemyJetpackMoveLockedToShip(CharacterAvatar* character, engine::Vector3 jetpackDir,
                                                      engine::Vector3 direction, float duration, float startDelay,
                                                      engine::GameObject* flame, bool shouldUnlock,
-                                                     bool followJetpackDir);
+                                                     bool followJetpackDir, IEffectEngineExhaust* exhaust = nullptr);
 
     bool CanCancel() override { return true; }
     void DoCancel() override { End(); }
@@ -46,6 +48,7 @@ public:
     engine::Handle<engine::GameObject> m_jetpackParticleFxNode;
     bool m_followJetpackDir = false;
     engine::Vector3 m_jetpackDir;
+    engine::Handle<IEffectEngineExhaust> m_exhaustEffect;
 
 private:
     void End();

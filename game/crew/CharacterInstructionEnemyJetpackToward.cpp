@@ -44,11 +44,16 @@ void TurnJetpackToward(engine::Transform& transform, const engine::Vector3& jetp
 
 CharacterInstructionEnemyJetpackToward::CharacterInstructionEnemyJetpackToward(CharacterAvatar* character,
                                                                                engine::GameObject* flame,
+                                                                               IEffectEngineExhaust* exhaust,
                                                                                engine::Vector3 jetpackDir)
-    : CharacterInstructionBase(character), m_jetpackParticleFxNode(flame), m_jetpackDir(jetpackDir) {}
+    : CharacterInstructionBase(character),
+      m_jetpackParticleFxNode(flame),
+      m_exhaustEffect(exhaust),
+      m_jetpackDir(jetpackDir) {}
 
 void CharacterInstructionEnemyJetpackToward::DoBegin() {
     JetpackSteering::ShowFlame(m_jetpackParticleFxNode.Get(), true);
+    JetpackSteering::SetExhaust(m_exhaustEffect.Get(), 1.0f);
 }
 
 void CharacterInstructionEnemyJetpackToward::Release() {
@@ -127,6 +132,7 @@ InstructionBaseRunResult CharacterInstructionEnemyJetpackToward::Run(float delta
     const float distance = v.Magnitude();
 
     if (!m_landing) {
+        JetpackSteering::SetExhaust(m_exhaustEffect.Get(), 1.0f);
         TurnJetpackToward(transform, m_jetpackDir, v, c_rotateSpeed, deltaTime);
         const float speed = EnemyAndroidBoarderController::GetJetpackSpeed(distance < config->GetCloseToShipDistance());
         transform.SetPosition(transform.GetPosition() + (transform.GetRotation() * m_jetpackDir) * speed * deltaTime);
@@ -139,6 +145,7 @@ InstructionBaseRunResult CharacterInstructionEnemyJetpackToward::Run(float delta
     }
     SetBoarding(avatar, true);
     const float amount = std::min(distance / 15.0f, 1.0f);
+    JetpackSteering::SetExhaust(m_exhaustEffect.Get(), amount);
     const float t = engine::Mathf::Clamp01(1.0f - amount);
     const engine::Transform* ship = PositionConverter::GetCurrentShip();
     const engine::Vector3 shipUp = ship ? ship->GetUp() : engine::Vector3(0, 1, 0);

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "game/crew/CharacterInstructionBase.h"
+#include "game/crew/IEffectEngineExhaust.h"
 #include "game/ship/EngineBoardingConfig.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ public:
     static constexpr float c_landingRotateSpeed = 225.0f;
 
     CharacterInstructionEnemyJetpackToward(CharacterAvatar* character, engine::GameObject* flame,
-                                           engine::Vector3 jetpackDir);
+                                           IEffectEngineExhaust* exhaust, engine::Vector3 jetpackDir);
 
     bool CanCancel() override { return true; }
     void DoBegin() override;
@@ -29,6 +30,7 @@ public:
 
     EngineBoardingConfig::EngineConfig* m_boardingConfig = nullptr;
     engine::Handle<engine::GameObject> m_jetpackParticleFxNode;
+    engine::Handle<IEffectEngineExhaust> m_exhaustEffect;
     engine::Vector3 m_jetpackDir;
     bool m_landing = false;
     float m_timeClose = 0.0f;

@@ -20,6 +20,7 @@
 #include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementServices.h"
+#include "game/crew/EnemyBoarderController.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/SoftAvoider.h"
 #include "game/crew/SpeechPrioritiser.h"
@@ -708,6 +709,8 @@ void CharacterMovementController::DetachFromShip() {
                 suited ? StaticSpeechSets::CrewJettisonedWithSuit : StaticSpeechSets::CrewJettisonedNoSuit,
                 m_avatar.Get());
         }
+    if (EnemyBoarderController::Of(m_avatar.Get()))
+        if (GameplayStatistics* statistics = CampaignStatistics()) statistics->GetEnemiesJettisoned().Increment();
 }
 
 void CharacterMovementController::ForceDetach() {

@@ -792,6 +792,22 @@ TEST_F(MovementOffShip, ACrewMemberCarryingASpaceSuitYelpsTheSuitedLine) {
     EXPECT_EQ(Stats().GetCrewJettisoned().Get(), 0) << "only a breach counts as jettisoned";
 }
 
+TEST_F(MovementOffShip, ABoarderThrownOffTheShipCountsAsAnEnemyJettisoned) {
+    auto* shipped = content.Load<engine::Template>("templates/boarders/AndroidBoarder.json");
+    ASSERT_NE(shipped, nullptr);
+    engine::GameObject* boarder = content.Instantiate(*shipped);
+    boarder->GetTransform().SetPosition(ship->GetTransform().TransformPoint(Vector3{0, 0, 0}));
+    boarder->SetActive(true);
+    CharacterMovementController& movement = *boarder->GetComponent<CharacterAvatar>()->GetMovementController();
+    movement.AttachToShip();
+    movement.ForceDetach();
+    EXPECT_EQ(Stats().GetEnemiesJettisoned().Get(), 1);
+    EXPECT_EQ(Stats().GetCrewJettisoned().Get(), 0);
+    movement.ForceDetach();  // already loose: nothing more
+    Movement(pilot).ForceDetach();
+    EXPECT_EQ(Stats().GetEnemiesJettisoned().Get(), 1) << "crew are not enemies";
+}
+
 TEST_F(MovementOffShip, ALooseCharacterEnabledFarFromTheAreaComesBackToItsEdgeAtRest) {
     CharacterMovementController& movement = Movement(pilot);
     movement.ForceDetach();

@@ -15,9 +15,8 @@
 #include "game/crew/CharacterInstructionDoIdleAvoid.h"
 #include "game/crew/CharacterInstructionDoIdleCentre.h"
 #include "game/crew/CharacterInstructionDoRunAwayFromFire.h"
-#include "game/crew/CharacterInstructionEvacuate.h"
+#include "game/crew/IdleEvacuation.h"
 #include "game/crew/CharacterInstructionExtinguishFire.h"
-#include "game/crew/CharacterInstructionLaunchEscapePod.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/OnBoardCombatServices.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
@@ -59,20 +58,8 @@ CharacterAvatar* CrewmemberDefaultBehaviour::Avatar() const {
 void CrewmemberDefaultBehaviour::Tick() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
 
 bool CrewmemberDefaultBehaviour::Evacuate(CharacterAvatar& avatar) {
-    CharacterInMissionController* controller = avatar.GetInMissionController();
-    InstructionRunner* runner = avatar.GetInstructionRunner();
-    Station* seat = controller->GetCurrentStation();
-    if (const auto* pod = dynamic_cast<const IEscapePod*>(seat); pod && pod->GetState() == IEscapePod::State::Normal) {
-        runner->QueueAction(std::make_shared<CharacterInstructionLaunchEscapePod>(&avatar, seat, true, nullptr), true);
-        return true;
-    }
-    if (Station* free = CharacterInstructionEvacuate::GetFreeEscapePod(&avatar)) {
-        if (seat) controller->LeaveStation(seat, false, false);
-        runner->QueueAction(std::make_shared<CharacterInstructionEvacuate>(&avatar, free), true);
-        return true;
-    }
-    controller->SetShouldEvacuate(false);
-    return false;
+    const auto* pod = dynamic_cast<const IEscapePod*>(avatar.GetInMissionController()->GetCurrentStation());
+    return IdleEvacuation::Queue(avatar, pod && pod->GetState() == IEscapePod::State::Normal);
 }
 
 void CrewmemberDefaultBehaviour::Tick(float deltaTime) {

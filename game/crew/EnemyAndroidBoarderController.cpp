@@ -41,6 +41,7 @@ void EnemyAndroidBoarderController::VisitFields(engine::FieldVisitor& v) {
     EnemyBoarderController::VisitFields(v);
     engine::Field(v, "m_type", m_type);
     engine::Field(v, "m_jetpackParticleFxNode", m_jetpackParticleFxNode);
+    engine::Field(v, "m_exhaustFx", m_exhaustFx);
     engine::Field(v, "m_bombBotAnimTriggers", m_bombBotAnimTriggers);
     engine::Field(v, "m_deathDestroyDelay", m_deathDestroyDelay);
     engine::Field(v, "m_deathFXDelay", m_deathFXDelay);
@@ -85,9 +86,10 @@ void EnemyAndroidBoarderController::JetpackToEngine(float startDelay) {
     const engine::Vector3 up(0, 1, 0);
     if (m_type == AndroidBoarderType::BombBot) {
         runner->QueueAction(std::make_shared<CharacterInstructionEnemyJetpackMoveLockedToShip>(
-                                avatar, up, forward, 3.0f, startDelay, flame, false, true),
+                                avatar, up, forward, 3.0f, startDelay, flame, false, true, m_exhaustFx.Get()),
                             true);
-        runner->QueueAction(std::make_shared<CharacterInstructionEnemyJetpackToward>(avatar, flame, up), false);
+        runner->QueueAction(
+            std::make_shared<CharacterInstructionEnemyJetpackToward>(avatar, flame, m_exhaustFx.Get(), up), false);
     } else {
         runner->QueueAction(std::make_shared<CharacterInstructionEnemyJetpackMoveLockedToShip>(
                                 avatar, forward, 3.0f, startDelay, flame, false),
@@ -142,7 +144,7 @@ void EnemyAndroidBoarderController::DoBehaviourUpdate(float deltaTime) {
             if (animation) animation->SetZeroGravity();
         } else if (m_type == AndroidBoarderType::BombBot) {
             runner->QueueAction(std::make_shared<CharacterInstructionEnemyJetpackToward>(
-                                    avatar, m_jetpackParticleFxNode.Get(), engine::Vector3(0, 1, 0)),
+                                    avatar, m_jetpackParticleFxNode.Get(), m_exhaustFx.Get(), engine::Vector3(0, 1, 0)),
                                 false);
         } else {
             runner->QueueAction(

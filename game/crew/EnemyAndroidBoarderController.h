@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 }
 class EnemyAndroidBombBotAnimationTriggers;
+class IEffectEngineExhaust;
 class EnemyBoarderVoiceAudio;
 
 class EnemyAndroidBoarderController : public EnemyBoarderController {
@@ -35,6 +36,7 @@ public:
 
     AndroidBoarderType m_type = AndroidBoarderType::Default;
     engine::Handle<engine::GameObject> m_jetpackParticleFxNode;
+    engine::Handle<IEffectEngineExhaust> m_exhaustFx;
     engine::Handle<EnemyAndroidBombBotAnimationTriggers> m_bombBotAnimTriggers;
     float m_deathDestroyDelay = 5.0f;
     float m_deathFXDelay = 0.0f;

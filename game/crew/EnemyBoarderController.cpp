@@ -9,10 +9,14 @@
 #include "game/crew/CrewMiscSpeechTriggers.h"
 #include "game/crew/EnemyBoarderServices.h"
 #include "game/crew/EnemyBoarderVoiceAudio.h"
+#include "game/crew/IInMissionXPGainedOverlay.h"
 #include "game/crew/OnBoardProjectileLauncher.h"
+#include "game/frame/pools/PoolManager.h"
+#include "game/ship/PositionConverter.h"
 
 void EnemyBoarderController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_avatar", m_avatar);
+    engine::Field(v, "m_xpGainOverlay", m_xpGainOverlay);
     engine::Field(v, "m_xpGainedOnDeath", m_xpGainedOnDeath);
     engine::Field(v, "m_voiceAudio", m_voiceAudio);
     engine::Field(v, "m_softCollider", m_softCollider);
@@ -38,6 +42,7 @@ void EnemyBoarderController::Awake() {
     CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr;
     if (!health) health = GetGameObject().GetComponent<CharacterHealthState>();
     if (health) m_deadSubscription = health->OnDead.Subscribe(this, &EnemyBoarderController::DoDead);
+    m_orXpGainOverlay = m_xpGainOverlay.GetInstanceID();
 }
 
 void EnemyBoarderController::OnDestroy() {
@@ -57,13 +62,30 @@ void EnemyBoarderController::Tick(float deltaTime) {
 }
 
 void EnemyBoarderController::SetSoftColliderOn(bool on) {
-    if (engine::Component* c = m_softCollider.Get()) c->SetEnabled(on);
+    // The avoidance sphere is shown or hidden with its object; an unchanged state is left alone.
+    engine::Component* c = m_softCollider.Get();
+    if (c && c->GetGameObject().GetActiveSelf() != on) c->GetGameObject().SetActive(on);
+}
+
+void EnemyBoarderController::ShowExperienceLabel() const {
+    PoolManager* pools = PoolManager::Instance();
+    if (!pools || !m_xpGainOverlay.IsSet()) return;
+    const int32_t id = m_orXpGainOverlay != 0 ? m_orXpGainOverlay : m_xpGainOverlay.GetInstanceID();
+    engine::GameObject* label = pools->GetFromPoolNoReparent(m_xpGainOverlay, id);
+    IInMissionXPGainedOverlay* overlay = label ? label->GetComponent<IInMissionXPGainedOverlay>() : nullptr;
+    if (!overlay) return;
+    // It stays over the point where the boarder fell as the ship moves on.
+    const engine::Vector3 where = PositionConverter::WorldToNavMeshPoint(GetGameObject().GetTransform().GetPosition());
+    overlay->Setup(m_xpGainedOnDeath, where, PositionConverter::GetCurrentShip());
 }
 
 void EnemyBoarderController::DoDead(const DamageInformation* info) {
     EnemyBoarderServices& services = EnemyBoarderServices::Get();
     if (EnemyBoarderVoiceAudio* voice = m_voiceAudio.Get()) voice->DoDefeatAudio();
-    if (m_xpGainedOnDeath != 0) services.ModifyCurrentXP(m_xpGainedOnDeath);
+    if (m_xpGainedOnDeath != 0) {
+        ShowExperienceLabel();
+        services.ModifyCurrentXP(m_xpGainedOnDeath);
+    }
     if (info && info->m_fromCharacter)
         if (CrewMiscSpeechTriggers* speech = CrewMiscSpeechTriggers::Instance())
             speech->DoExternalTrigger(IsAndroidSpeech() ? SpeechExternalTrigger::EnemyBoarderKilledAndroid

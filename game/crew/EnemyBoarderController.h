@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/frame/core/DamageInformation.h"
+#include "game/frame/pools/PoolTemplate.h"
 
 class CharacterAvatar;
 class CharacterHackBeamAttack;
@@ -44,6 +45,8 @@ public:
     static EnemyBoarderController* Of(const CharacterAvatar* avatar);
 
     engine::Handle<CharacterAvatar> m_avatar;
+    // The floating experience label shown at death (an in-mission experience overlay).
+    PoolTemplate m_xpGainOverlay;
     int m_xpGainedOnDeath = 0;
     engine::Handle<EnemyBoarderVoiceAudio> m_voiceAudio;
     engine::Handle<engine::Component> m_softCollider;
@@ -52,5 +55,7 @@ public:
     float m_startWait = 0.0f;
 
 private:
+    void ShowExperienceLabel() const;
     engine::SubscriptionId m_deadSubscription = 0;
+    int32_t m_orXpGainOverlay = 0;
 };

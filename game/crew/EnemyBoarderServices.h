@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 class EngineBoardingConfig;
 class ShipRoomArea;
 
@@ -31,4 +37,9 @@ public:
     // Experience and statistics of a boarder's death.
     virtual void ModifyCurrentXP(int amount) {}
     virtual void AddUserStatistic(const std::string& name, int amount) {}
+    // The shared bomb-bot explosion effect from its pool, under the parent at the world point with
+    // no turn of its own; none without the mission's effects.
+    virtual engine::GameObject* DoBombBotBoom(const engine::Vector3& position, engine::Transform* parent) {
+        return nullptr;
+    }
 };

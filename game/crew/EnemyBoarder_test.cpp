@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/crew/AndroidBombInteractive.h"
 #include "game/crew/CharacterInstructionDeadAndDestroy.h"
 #include "game/crew/CharacterInstructionDoMeleeAttack.h"
@@ -24,12 +25,15 @@
 #include "game/crew/EnemyAndroidBoarderController.h"
 #include "game/crew/EnemyAndroidBombBotAnimationTriggers.h"
 #include "game/crew/EnemyBoarderServices.h"
+#include "game/crew/IEffectEngineExhaust.h"
 #include "game/crew/OnBoardBombBotTarget.h"
 #include "game/crew/OnBoardBombTarget.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
 #include "game/crew/OnBoardSystemTarget.h"
 #include "game/frame/core/DamageReceiver.h"
+#include "game/frame/pools/PoolManager.h"
 #include "game/ship/EngineBoardingConfig.h"
+#include "game/ship/ShipSystemOverlayWithProgress.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystemHealthReactor.h"
 
@@ -48,14 +52,30 @@ public:
     float taken = 0.0f;
 };
 
+// Stands for the presentation's exhaust effect: remembers every amount it is given.
+class RecordingExhaust : public IEffectEngineExhaust {
+public:
+    void SetAmount(float amount) override { amounts.push_back(amount); }
+    std::vector<float> amounts;
+};
+
 class FakeBoarderServices : public EnemyBoarderServices {
 public:
     float GetPlayerShipMaxSpeed() const override { return maxSpeed; }
     bool IsPlayerShipEvading() const override { return evading; }
     EngineBoardingConfig* GetEngineBoardingConfig() const override { return config; }
+    // Stands for the pooled explosion: an object at the point, counted.
+    engine::GameObject* DoBombBotBoom(const engine::Vector3& position, engine::Transform* parent) override {
+        engine::GameObject* boom = engine::Runtime::Current().CreateGameObject("Boom");
+        boom->GetTransform().SetParent(parent, true);
+        boom->GetTransform().SetPosition(position);
+        booms.push_back(boom);
+        return boom;
+    }
     float maxSpeed = 10.0f;
     bool evading = false;
     EngineBoardingConfig* config = nullptr;
+    std::vector<engine::GameObject*> booms;
 };
 
 class EnemyBoarderTest : public ::testing::Test {
@@ -232,11 +252,17 @@ TEST_F(EnemyBoarderTest, TwoAndroidsNeverShareABoardingPointAndTheClimbTakesTenS
 TEST_F(EnemyBoarderTest, ABombBotThatDriftsBackOutFreesItsPointAndLandsFeetFirstWhenItComesIn) {
     BoardingPoint({0, 0, 10});
     Fighter& bot = Android("BombBot", {0, 0, 25}, Type::BombBot);
-    CharacterInstructionEnemyJetpackToward toward(bot.avatar, nullptr, {0, 1, 0});
+    auto* exhaust = bot.object->AddComponent<RecordingExhaust>();
+    engine::GameObject* sphere = w.runtime.CreateGameObject("SoftCollider", nullptr, bot.object);
+    Controller(bot)->m_softCollider = sphere->AddComponent<engine::SphereCollider>();
+    sphere->SetActive(false);
+    CharacterInstructionEnemyJetpackToward toward(bot.avatar, nullptr, exhaust, {0, 1, 0});
     toward.DoBegin();
+    EXPECT_EQ(exhaust->amounts, std::vector<float>{1.0f}) << "full burn from the start";
     toward.Run(0.05f);
     ASSERT_NE(toward.m_boardingConfig, nullptr);
     EXPECT_TRUE(config->m_engineConfigs[0].IsReserved());
+    EXPECT_TRUE(sphere->GetActiveSelf()) << "kept clear of others on its way to the point";
 
     bot.object->GetTransform().SetPosition({0, 0, 45});  // knocked back out of reach
     toward.Run(0.05f);
@@ -246,12 +272,42 @@ TEST_F(EnemyBoarderTest, ABombBotThatDriftsBackOutFreesItsPointAndLandsFeetFirst
 
     InstructionBaseRunResult result = InstructionBaseRunResult::IsStillRunning;
     int ticks = 0;
-    for (; ticks < 2000 && result == InstructionBaseRunResult::IsStillRunning; ++ticks) result = toward.Run(0.05f);
+    bool throttled = false;
+    for (; ticks < 2000 && result == InstructionBaseRunResult::IsStillRunning; ++ticks) {
+        const float distance = (engine::Vector3(0, 0, 10) - bot.object->GetTransform().GetPosition()).Magnitude();
+        const bool landing = toward.m_landing;
+        exhaust->amounts.clear();
+        result = toward.Run(0.05f);
+        ASSERT_FALSE(exhaust->amounts.empty());
+        // Landing, the burn eases off with the distance left (15 units and more: full).
+        if (landing) {
+            EXPECT_FLOAT_EQ(exhaust->amounts.back(), std::min(distance / 15.0f, 1.0f));
+        } else if (!toward.m_landing) {
+            EXPECT_FLOAT_EQ(exhaust->amounts.back(), 1.0f);
+        }
+        if (landing && distance < 7.5f) throttled = true;
+    }
     ASSERT_EQ(result, InstructionBaseRunResult::IsFinished);
+    EXPECT_TRUE(throttled);
+    EXPECT_FALSE(sphere->GetActiveSelf()) << "none while it lands";
     toward.DoFinish();
     EXPECT_FALSE(config->m_engineConfigs[0].IsReserved());
     EXPECT_LT((bot.object->GetTransform().GetPosition() - engine::Vector3(0, 0, 10)).Magnitude(), 1e-3f);
     EXPECT_TRUE(bot.avatar->GetMovementController()->IsOnBoardShip());
+}
+
+TEST_F(EnemyBoarderTest, ALockedBurnLightsTheExhaustOnlyOnceItsDelayIsOverAndPutsItOutAtTheEnd) {
+    Fighter& bot = Android("BombBot", {0, 0, 25}, Type::BombBot);
+    auto* exhaust = bot.object->AddComponent<RecordingExhaust>();
+    CharacterInstructionEnemyJetpackMoveLockedToShip burn(bot.avatar, {0, 1, 0}, {0, 0, 1}, 3.0f, 1.0f, nullptr, false,
+                                                          true, exhaust);
+    burn.Run(0.5f);
+    EXPECT_TRUE(exhaust->amounts.empty());
+    burn.Run(0.6f);
+    EXPECT_EQ(exhaust->amounts, std::vector<float>{1.0f});
+    while (burn.Run(0.5f) == InstructionBaseRunResult::IsStillRunning) {}
+    burn.DoFinish();
+    EXPECT_EQ(exhaust->amounts, (std::vector<float>{1.0f, 0.0f}));
 }
 
 TEST_F(EnemyBoarderTest, AnAndroidWithinReachAndFacingItsTargetPunchesWithAlternatingHands) {
@@ -377,6 +433,48 @@ TEST_F(BombTest, ACancelledDisarmLosesItsWorkAndTheCountDownStopsOnlyWhileSomeon
     EXPECT_TRUE(site->IsTargetable());
 }
 
+TEST_F(EnemyBoarderTest, TheShippedBombShowsItsDisarmOverItAndLeavesItsEffectWhereItWasDisarmed) {
+    w.runtime.CreateGameObject("PoolManager", w.scene)->AddComponent<PoolManager>();
+    engine::GameObject* effectTemplate = w.runtime.CreateGameObject("DisarmEffect", w.scene);
+    effectTemplate->SetActive(false);
+    auto* shipped = w.content.Load<engine::Template>("templates/boarders/AndroidBomb.json");
+    ASSERT_NE(shipped, nullptr);
+    engine::GameObject* o = w.content.Instantiate(*shipped, nullptr, w.scene);
+    o->GetTransform().SetPosition({2, 0, 3});
+    auto* bomb = o->GetComponent<AndroidBombInteractive>();
+    bomb->m_disarmEffect = effectTemplate;
+    o->SetActive(true);
+    bomb->Start();
+    ShipSystemOverlayWithProgress* overlay = bomb->GetDisarmOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->IsOverlayEnabled());
+    const engine::Handle<engine::GameObject> overlayObject(&overlay->GetGameObject());
+
+    Fighter& crew = w.Make("Engineer", {1, 0, 3}, Team::PlayerTeam);
+    auto contract = bomb->CreateContract(crew.avatar, *bomb->GetInteraction(crew.avatar));
+    bomb->StartContract(*contract, nullptr);
+    EXPECT_TRUE(overlay->IsOverlayEnabled());
+    bomb->PumpContract(1.0f);
+    EXPECT_FALSE(overlay->IsNormal()) << "it shows the progress";
+    bomb->CancelContract(*contract);
+    EXPECT_TRUE(overlay->IsNormal());
+
+    contract = bomb->CreateContract(crew.avatar, *bomb->GetInteraction(crew.avatar));
+    bomb->StartContract(*contract, nullptr);
+    while (!bomb->PumpContract(0.5f)) {}
+    bomb->FinishContract(*contract, nullptr);
+    std::vector<engine::Transform*> all;
+    w.runtime.FindObjectsOfType(all);
+    std::vector<engine::GameObject*> effects;
+    for (engine::Transform* t : all)
+        if (engine::GameObject* e = &t->GetGameObject(); e != effectTemplate && e->GetName() == "DisarmEffect")
+            effects.push_back(e);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->GetTransform().GetPosition(), engine::Vector3(2, 0, 3));
+    w.runtime.Step(0.0);
+    EXPECT_FALSE(overlayObject) << "the overlay goes with the bomb";
+}
+
 TEST_F(BombTest, AnUndisarmedBombDestroysItsSystemAndSplashesThoseNear) {
     RecordingReceiver* near = Receiver({1, 0, 0});
     Wait(19.8f);
@@ -384,6 +482,10 @@ TEST_F(BombTest, AnUndisarmedBombDestroysItsSystemAndSplashesThoseNear) {
     Wait(0.3f);
     EXPECT_TRUE(system->IsDestroyed());
     EXPECT_FLOAT_EQ(near->taken, 40.0f);
+    // Its blast looks a quarter of its reach on every axis.
+    ASSERT_EQ(services.booms.size(), 1u);
+    EXPECT_EQ(services.booms[0]->GetTransform().GetPosition(), bomb->GetTransform().GetPosition());
+    EXPECT_EQ(services.booms[0]->GetTransform().GetLocalScale(), engine::Vector3(0.75f, 0.75f, 0.75f));
     w.runtime.Step(0.0);
     EXPECT_FALSE(handle);
     EXPECT_EQ(site->m_bombAtSite.Get(), nullptr);
@@ -428,6 +530,9 @@ TEST_F(EnemyBoarderTest, ABombBotTakesAFreeSiteCountsDownAndBlowsUpWhatIsNear) {
     EXPECT_FLOAT_EQ(near->taken, 0.0f);
     selfDestruct->Run(0.2f);
     EXPECT_FLOAT_EQ(near->taken, CharacterInstructionEnemyAndroidBombBotSelfDestruct::c_maxDamage);
+    ASSERT_EQ(services.booms.size(), 1u);
+    EXPECT_EQ(services.booms[0]->GetTransform().GetPosition(), bot.object->GetTransform().GetPosition());
+    EXPECT_EQ(services.booms[0]->GetTransform().GetLocalScale(), engine::Vector3::One);
     EXPECT_EQ(site->GetBombBotAssigned(), nullptr);
     w.runtime.Step(0.0);
     EXPECT_FALSE(handle);

@@ -15,9 +15,8 @@
 #include "game/crew/CharacterInstructionDoRunAwayFromAlarm.h"
 #include "game/crew/CharacterInstructionDoRunAwayFromEnemy.h"
 #include "game/crew/CharacterInstructionDoRunAwayFromFire.h"
-#include "game/crew/CharacterInstructionEvacuate.h"
+#include "game/crew/IdleEvacuation.h"
 #include "game/crew/CharacterInstructionInteractWithItem.h"
-#include "game/crew/CharacterInstructionLaunchEscapePod.h"
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/OnBoardCombatServices.h"
 #include "game/crew/OnBoardFireManager.h"
@@ -70,21 +69,9 @@ void PassengerDefaultBehaviour::Start() {
 }
 
 bool PassengerDefaultBehaviour::Evacuate(CharacterAvatar& avatar) {
-    CharacterInMissionController* controller = avatar.GetInMissionController();
-    InstructionRunner* runner = avatar.GetInstructionRunner();
-    Station* seat = controller->GetCurrentStation();
     // Unlike crew, a passenger in a pod launches it whatever state it is in.
-    if (IsType(seat, StationType::EscapePod)) {
-        runner->QueueAction(std::make_shared<CharacterInstructionLaunchEscapePod>(&avatar, seat, true, nullptr), true);
-        return true;
-    }
-    if (Station* free = CharacterInstructionEvacuate::GetFreeEscapePod(&avatar)) {
-        if (seat) controller->LeaveStation(seat, false, false);
-        runner->QueueAction(std::make_shared<CharacterInstructionEvacuate>(&avatar, free), true);
-        return true;
-    }
-    controller->SetShouldEvacuate(false);
-    return false;
+    return IdleEvacuation::Queue(avatar,
+                                 IsType(avatar.GetInMissionController()->GetCurrentStation(), StationType::EscapePod));
 }
 
 void PassengerDefaultBehaviour::Tick() {

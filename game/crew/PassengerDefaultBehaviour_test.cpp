@@ -4,10 +4,18 @@
 
 #include <memory>
 
+#include "engine/animation/AnimationStateMachine.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "game/crew/CharacterInstructionDoRunAwayFromAlarm.h"
+#include "game/crew/CharacterInstructionDoRunAwayFromEnemy.h"
 #include "game/crew/CharacterInstructionDoRunAwayFromFire.h"
 #include "game/crew/CharacterInstructionInteractWithItem.h"
 #include "game/crew/FireTestWorld.h"
+#include "game/crew/OnBoardTarget.h"
+#include "game/crew/OnBoardTargetFinder.h"
+#include "game/crew/OnBoardTargetManager.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/ship/InteractionPosition.h"
 #include "game/ship/PositionConverter.h"
@@ -49,6 +57,20 @@ protected:
         station->m_interactionStartPositions.push_back(p->AddComponent<InteractionPosition>());
         return station;
     }
+    // A boarder standing at `at`, and the passenger's eyes for it (walls on layer 8 hide it).
+    OnBoardTarget* Enemy(const Passenger& p, engine::Vector3 at) {
+        if (!targets) targets = w.runtime.CreateGameObject("Targets")->AddComponent<OnBoardTargetManager>();
+        FireTestWorld::Character& e = w.MakeCharacter("Boarder", at);
+        auto* target = e.avatar->GetGameObject().AddComponent<OnBoardTarget>();
+        target->m_team = OnBoardTarget::TargetTeam::EnemyTeam;
+        target->m_avatar = e.avatar;
+        target->m_healthState = e.health;
+        target->UpdateRegistration(0.0f);
+        auto* eyes = p.c->avatar->GetGameObject().AddComponent<OnBoardTargetFinder>();
+        eyes->m_searchForTeam = OnBoardTarget::TargetTeam::EnemyTeam;
+        eyes->m_visibilityLayer = 1 << 8;
+        return target;
+    }
     static InteractiveItem* HeadingFor(const Passenger& p) {
         auto* use = dynamic_cast<CharacterInstructionInteractWithItem*>(p.c->runner->GetCurrentInstruction());
         return use && use->GetContract() ? use->GetContract()->m_forItem.Get() : nullptr;
@@ -57,6 +79,7 @@ protected:
     FireTestWorld w;
     ShipSystems* ship = nullptr;
     ShipStations* stations = nullptr;
+    OnBoardTargetManager* targets = nullptr;
 };
 
 TEST_F(PassengerBehaviourTest, AHurtPassengerWalksToTheMedicalBayOnlyWhenNobodyElseUsesIt) {
@@ -126,6 +149,51 @@ TEST_F(PassengerBehaviourTest, ItFleesFireOnItselfAndAlarmsInItsRoom) {
     w.room->RemoveAlert();
     p.brain->Tick();
     EXPECT_TRUE(p.c->runner->IsIdle());
+}
+
+TEST_F(PassengerBehaviourTest, AnEnemyBehindAWallIsNoReasonToRunButOneInViewComesBeforeHealing) {
+    Station* bay = MakeStation("MedicalBay", ShipStations::StationType::Medical, {3, 0, 3});
+    stations->m_medicalStation = bay;
+    Passenger p = MakePassenger("Passenger", 50.0f);
+    engine::GameObject* wall = w.runtime.CreateGameObject("Wall");
+    wall->SetLayer(8);
+    wall->GetTransform().SetPosition({2.5f, 1, 1});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({0.2f, 4, 4});
+    engine::Physics::SyncTransforms();
+    OnBoardTarget* enemy = Enemy(p, {4, 0, 1});
+    p.brain->Tick();
+    EXPECT_EQ(HeadingFor(p), bay);
+
+    p.c->runner->CancelAll();
+    w.runtime.DestroyImmediate(wall);
+    engine::Physics::SyncTransforms();
+    p.brain->Tick();
+    auto* run = dynamic_cast<CharacterInstructionDoRunAwayFromEnemy*>(p.c->runner->GetCurrentInstruction());
+    ASSERT_NE(run, nullptr) << "it runs rather than walking to the bay";
+    EXPECT_EQ(run->m_enemy.Get(), enemy);
+}
+
+TEST_F(PassengerBehaviourTest, AFireInItsRoomSendsItRunningButNotAFireInACorridor) {
+    Passenger p = MakePassenger("Passenger", 100.0f);
+    ASSERT_TRUE(w.manager->SpawnFire(3, 3, 1));
+    w.Tick(0.1f);
+    p.brain->Tick();
+    EXPECT_NE(dynamic_cast<CharacterInstructionDoRunAwayFromFire*>(p.c->runner->GetCurrentInstruction()), nullptr);
+
+    // Corridors are for passing through: fire there is no reason to run.
+    p.c->runner->CancelAll();
+    w.room->m_isCorridor = true;
+    p.brain->Tick();
+    EXPECT_TRUE(p.c->runner->IsIdle());
+}
+
+TEST_F(PassengerBehaviourTest, ItMarksItsAnimationAsAPassengerAtStart) {
+    Passenger p = MakePassenger("Passenger", 100.0f);
+    auto* animator = p.c->avatar->GetGameObject().AddComponent<engine::Animator>();
+    animator->SetStateMachine(w.content.Load<engine::AnimationStateMachine>("animation/CrewAnimation.json"));
+    p.brain->m_animator = animator;
+    p.brain->Start();
+    EXPECT_TRUE(animator->GetBool("IsPassenger"));
 }
 
 TEST_F(PassengerBehaviourTest, ToldToEvacuateWithNoFreePodItStopsTryingAndCarriesOnInTheSameTick) {

@@ -131,6 +131,15 @@ TURRET_MUZZLE = (0.0, 2.6, 1.6)  # station-local, on the hull above the console
 SKILLS = "crew/skills/"
 # Friendly ships and the player team's other damage receivers block a turret's fire.
 FRIENDLY_FIRE_MASK = 1 << 13  # "PlayerTeamDamageReceiver"
+# On board each side's receivers have a layer of their own ("PlayerTeamOnBoardDamageReceiver":
+# crew, passengers, the ship's systems; "EnemyTeamOnBoardDamageReceiver": boarders), so that a
+# team's splash never reaches its own side; the player's damage never reaches the player's hull.
+ONBOARD_ENEMY_TEAM_LAYER = 16
+DAMAGE_LAYERS = {
+    "m_damageLayersAll": -1,
+    "m_damageLayersEnemySource": ~(1 << ONBOARD_ENEMY_TEAM_LAYER),
+    "m_damageLayersPlayerSource": ~((1 << player_ship_systems.ONBOARD_PLAYER_TEAM_LAYER) | FRIENDLY_FIRE_MASK),
+}
 
 
 def station_fields(kind, base):
@@ -588,7 +597,7 @@ def build():
         ("OxygenSystem", "ShipSystemHealth"), ("LeftEngineHealth", "ShipSystemHealth"),
         ("RightEngineHealth", "ShipSystemHealth"), ("ShieldRecharger", "ShipShieldRechargeReactorPower"),
         ("EngineBoarding", "EngineBoardingConfig"), ("Alarm", "ShipAlarm"), ("EMP", "EMPController"),
-        ("ReactorExplode", "PlayerShipReactorExplode"),
+        ("ReactorExplode", "PlayerShipReactorExplode"), ("DamageUtils", "DamageUtils"),
     ]
     shields = ["Shield%d" % i for i in range(4)]
     conduits = ["PowerConduit%d" % i for i in range(4)]
@@ -616,6 +625,7 @@ def build():
                         "m_ejectPos": ref("TractorBeamPoints/Eject"),
                         "m_cargoBayRoom": ref("Rooms/CargoBay", "ShipRoomArea")},
         "ReactorExplode": {},
+        "DamageUtils": DAMAGE_LAYERS,
         "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
                              "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
         # Fires burn on the tactical grid's squares, each a copy of the fire template from its pool.

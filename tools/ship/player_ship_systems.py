@@ -41,6 +41,35 @@ REPAIRS = {
 REACTOR_REPAIR = ("Interior", (-3.0, 0.0, -12.0))
 OVERLAY = "templates/overlays/SystemStatusOverlay.json"
 
+# On-board weapons reach the interior systems through a trigger box at the system's repair point,
+# on the layer of the player team's on-board receivers (boarders' shots and splash hit it, the
+# crew's pass through). The engines sit outside: space combat's engine receivers hurt them.
+ONBOARD_PLAYER_TEAM_LAYER = 15  # "PlayerTeamOnBoardDamageReceiver"
+SYSTEM_COLLIDER_SIZE = (1.0, 2.0, 1.0)
+
+
+def system_collider_points():
+    """The interior systems that on-board weapons can hit, with where their collider stands."""
+    points = {system: at for system, area, at, _, _ in REPAIRS.values() if area == "Interior"}
+    points["Reactor"] = REACTOR_REPAIR[1]
+    return points
+
+
+def damage_receiver(ref, obj, name, health_field):
+    """The system's standard receiver feeding its health, and the child collider that forwards to it."""
+    at = system_collider_points().get(name)
+    if at is None:
+        return [], []
+    base = "Systems/" + name
+    health = "ShipSystemHealthReactor" if health_field == "m_reactorHealth" else "ShipSystemHealth"
+    standard = {"type": "DamageableStandard", "fields": {health_field: ref(base, health)}}
+    collider = obj("DamageCollider", at, [
+        {"type": "BoxCollider", "fields": {"m_center": [0, SYSTEM_COLLIDER_SIZE[1] / 2, 0],
+                                           "m_size": list(SYSTEM_COLLIDER_SIZE), "m_isTrigger": True}},
+        {"type": "DamageableCollider", "fields": {"m_damageable": ref(base, "DamageableStandard")}}],
+        layer=ONBOARD_PLAYER_TEAM_LAYER)
+    return [standard], [collider]
+
 
 def system_objects(ref, obj):
     """The objects under Systems this module owns, and the names of those ShipSystems refers to."""
@@ -52,11 +81,13 @@ def system_objects(ref, obj):
     objects.append(obj("Power", children=power))
 
     for name, (health, reliable, key) in HEALTHS.items():
+        receiver, collider = damage_receiver(ref, obj, name, "m_systemHealth")
         objects.append(obj(name, components=[{"type": "ShipSystemHealth", "fields": {
             "m_maxHealth": health, "m_doReliability": reliable, "m_systemNameLanguageKey": key,
-            "m_doBalanceReactionInfluence": True}}]))
+            "m_doBalanceReactionInfluence": True}}] + receiver, children=collider))
 
-    objects.append(obj("Reactor", components=[
+    receiver, collider = damage_receiver(ref, obj, "Reactor", "m_reactorHealth")
+    objects.append(obj("Reactor", children=collider, components=[
         {"type": "ShipReactor", "fields": {
             "m_shipReactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor"),
             "m_allSystems": [ref("Systems/Power/" + p[0], "ReactorDrivenSystem") for p in POWERED],
@@ -66,7 +97,7 @@ def system_objects(ref, obj):
             "m_emp": ref("Systems/EMP", "EMPController")}},
         {"type": "ShipSystemHealthReactor", "fields": {
             "m_numHealthSections": 3, "m_totalHealthWithoutUpgrade": REACTOR_HEALTH,
-            "m_systemNameLanguageKey": "SYSTEM_NAME_REACTOR"}}]))
+            "m_systemNameLanguageKey": "SYSTEM_NAME_REACTOR"}}] + receiver))
 
     objects.append(obj("ShieldRecharger", components=[{"type": "ShipShieldRechargeReactorPower", "fields": {
         "m_reactorSystem": ref("Systems/Power/ShieldPower", "ReactorDrivenSystem"),
