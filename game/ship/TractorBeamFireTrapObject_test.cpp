@@ -201,7 +201,7 @@ TEST(FireTrapAboard, TheShippedCrateOpensAboardAndSparksFlyWithItsFirstFire) {
     EXPECT_TRUE(object->IsGrabbable()) << "floating in space, waiting for the beam";
     object->SetGrabbed(&ship->GetTransform());
     object->SetReleased(&ship->GetTransform(), true);
-    for (int i = 0; i < 130 && !trap->HasOpened(); ++i) runtime.StepFrames(1, 0.5);
+    for (int i = 0; i < 300 && !trap->HasOpened(); ++i) runtime.StepFrames(1, 0.25);  // 75 s, past its 60 s at most
     ASSERT_TRUE(trap->HasOpened());
     for (int i = 0; i < 5 && fires.fires == 0; ++i) runtime.StepFrames(1, 0.02);
     ASSERT_EQ(fires.fires, 1);
