@@ -14,7 +14,10 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameMode.h"
 #include "game/frame/testing/PersistenceTestWorld.h"
+#include "game/frame/testing/TestFields.h"
 #include "game/frontend/PhotoBoothManager.h"
 
 namespace {
@@ -222,6 +225,24 @@ TEST_F(PhotoBoothManagerTest, ABoothThatGoesAwayEndsTheWait) {
     manager->Update();
     EXPECT_FALSE(manager->IsProcessing());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "went away"));
+}
+
+// The main campaign's photos carry the slot alone; another mode's carry its identifier first, so
+// its slot 0 never writes over the main campaign's.
+TEST_F(PhotoBoothManagerTest, TheGameModeAndSlotNameThePhotoFile) {
+    auto* state = files.runtime.CreateGameObject("State")->AddComponent<CurrentGameState>();
+    TestFields fields;
+    ASSERT_EQ(fields.Apply(*state, {{"m_defaultGameModeName", "GameMode_MainCampaign"}}), "");
+    GameMode main, dlc;
+    main.SetName("GameMode_MainCampaign");
+    dlc.SetName("GameMode_DLC1");
+    state->AddGameMode(&main);
+    state->AddGameMode(&dlc);
+    EXPECT_EQ(manager->GetShipAndCrewPhotoName(0), "Veltranix_ShipAndCrewPhoto_0.png") << "no mode chosen yet";
+    state->SetGameMode("GameMode_MainCampaign");
+    EXPECT_EQ(manager->GetShipAndCrewPhotoName(2), "Veltranix_ShipAndCrewPhoto_2.png");
+    state->SetGameMode("GameMode_DLC1");
+    EXPECT_EQ(manager->GetShipAndCrewPhotoName(0), "Veltranix_ShipAndCrewPhoto_GameMode_DLC10.png");
 }
 
 }  // namespace
