@@ -1,10 +1,14 @@
 // Photos of a crew with their ship drawn in a window by the ship-and-crew booth: the booth's
 // figures, dressed from each request's crew, stand before the ship model on the booth's layer.
 // A photo of a crew differs from one of nobody, and two crews give two photos. The pictures are
-// kept in VELTRANIX_TEST_SHOTS when it names a folder.
+// kept in VELTRANIX_TEST_SHOTS when it names a folder. A campaign save's slot photo file holds
+// exactly the pixels the booth drew.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +25,13 @@
 #include "engine/window/WindowTestSupport.h"
 #include "game/crew/CharacterGraphicsTestWorld.h"
 #include "game/frame/content/TexturePool.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/SystemDataContainer.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/frame/testing/PersistenceTestWorld.h"
+#include "game/frontend/PhotoBoothManager.h"
 #include "game/frontend/ShipAndCrewPhotoBooth.h"
 
 namespace {
@@ -151,6 +161,58 @@ TEST_F(WindowedShipAndCrewPhoto, APhotoShowsTheCrewBeforeTheShipAndTwoCrewsDiffe
         for (int x = b.width * 55 / 100; x < b.width * 80 / 100; ++x)
             if (!engine::Near(b.At(x, y), none.At(x, y), 20)) ++rightPlace;
     EXPECT_LT(rightPlace, 200) << "no one in the second place";
+}
+
+TEST_F(WindowedShipAndCrewPhoto, ACampaignSaveWritesTheDrawnPictureAsItsSlotPhoto) {
+    engine::Runtime& rt = w->world.runtime;
+    const std::filesystem::path folder = PersistenceTestWorld::MakeEmptyFolder();
+    const std::filesystem::path previous = engine::Application::GetPersistentDataPath();
+    engine::Application::SetPersistentDataPath(folder);
+    rt.CreateGameObject("Build", w->world.scene)
+        ->AddComponent<VersionInfo>()
+        ->InitFromText(std::to_string(PersistenceTestWorld::kBuildVersion) + "\n0.1.0\nDESKTOP");
+    rt.BeginCreationBatch();
+    engine::GameObject* storage = rt.CreateGameObject("FileSystems", w->world.scene);
+    std::vector<engine::Handle<OstervaineCommon::FileSystemBase>> backends{
+        storage->AddComponent<OstervaineCommon::FileSystem_Null>(),
+        storage->AddComponent<OstervaineCommon::FileSystem_PC>()};
+    storage->AddComponent<OstervaineCommon::FileSystem>()->SetFileSystems(backends);
+    rt.EndCreationBatch();
+    engine::GameObject* saves = rt.CreateGameObject("Saves", w->world.scene);
+    auto* campaign = saves->AddComponent<SaveDataContainer>();
+    saves->AddComponent<SaveTypeAccess>()->SetContainers(saves->AddComponent<SystemDataContainer>(), campaign);
+    auto* manager = rt.CreateGameObject("PhotoBoothManager", w->world.scene)->AddComponent<PhotoBoothManager>();
+    manager->m_shipCrewPhotoBooth = booth;
+
+    ASSERT_EQ(campaign->New(), SaveDataContainer::SaveError::NoError);
+    CrewList crew = Crew({{CharacterGraphicsWorld::Looks("Female", "Dark", 1, "Bald", "Yellow", "Shaven"),
+                           {{"Shirt", 1}, {"Helmet", 0}, {"Gloves", 0}, {"Holster", 0}, {"Boots", 0}}}});
+    campaign->GetData()->GetAllCrew() = std::move(crew);
+    ASSERT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
+    ASSERT_TRUE(manager->IsProcessing());
+    auto entry = pool->GetTextures().back();
+    // Frame by frame until the booth drew it; the picture as drawn is what the file must hold.
+    engine::FramePixels drawn;
+    for (int i = 0; i < 4 && !entry->GetRenderTexture()->GetReadPixels(); ++i) Frame();
+    ASSERT_TRUE(renderer.ReadPixels(*entry->GetRenderTexture(), drawn.rgba, drawn.width, drawn.height));
+    EXPECT_EQ(drawn.width, 256);
+    EXPECT_GT(drawn.CountDifferent(0, 0, drawn.width, drawn.height, {0, 0, 0}), 3000) << "crew and ship show";
+    for (int i = 0; i < 3 && manager->IsProcessing(); ++i) Frame();
+    EXPECT_FALSE(manager->IsProcessing());
+
+    const std::filesystem::path file = folder / "Veltranix_ShipAndCrewPhoto_0.png";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto expected = engine::PngWriter::Encode(drawn.width, drawn.height, drawn.rgba);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(written, *expected) << "the file is the drawn picture";
+    if (const char* shots = std::getenv("VELTRANIX_TEST_SHOTS"))
+        std::filesystem::copy_file(file, std::filesystem::path(shots) / file.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    engine::Application::SetPersistentDataPath(previous);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

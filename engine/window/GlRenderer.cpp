@@ -330,7 +330,8 @@ struct GlRenderer::Impl {
     // which is resolved into the colour texture after each camera.
     struct Target {
         Handle<RenderTexture> texture;
-        int32_t width = 0, height = 0, samples = 1;
+        // Samples drawn with, and those the texture asked for (more than a refusing device gave).
+        int32_t width = 0, height = 0, samples = 1, askedSamples = 1;
         GLuint framebuffer = 0, color = 0, depth = 0;
         GLuint msFramebuffer = 0, msColor = 0, msDepth = 0;
         GLuint DrawFramebuffer() const { return msFramebuffer ? msFramebuffer : framebuffer; }
@@ -465,14 +466,14 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     const int32_t samples = std::clamp(texture.GetAntiAliasing(), 1, maxSamples);
     auto it = targets.find(handle.GetKey());
     if (it != targets.end() && it->second.framebuffer && it->second.width == texture.GetWidth() &&
-        it->second.height == texture.GetHeight() && it->second.samples == samples)
+        it->second.height == texture.GetHeight() && it->second.askedSamples == samples)
         return &it->second;
     Target& target = targets[handle.GetKey()];
     ReleaseTarget(target);
     target.texture = handle;
     target.width = texture.GetWidth();
     target.height = texture.GetHeight();
-    target.samples = samples;
+    target.samples = target.askedSamples = samples;
     glGenTextures(1, &target.color);
     glBindTexture(GL_TEXTURE_2D, target.color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -14,6 +14,7 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/SystemDataContainer.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/frame/testing/PersistenceTestWorld.h"
@@ -131,6 +132,25 @@ TEST_F(ShipAndCrewPhotoBoothTest, ADroppedTextureIsSkippedAndSurplusMembersAreNo
     EXPECT_TRUE(pool->GetAssociatedTexture(kept)->IsReady());
 }
 
+// A news item's photo comes from the booth at 512 by 256, at once, and is filled a frame later;
+// the item may go while it waits.
+TEST_F(ShipAndCrewPhotoBoothTest, ANewsItemsPhotoIsDrawnFromItsStoredCrew) {
+    auto item = std::make_unique<SerialisedTVItem>();
+    item->m_fullCrewDataSubstitute = Crew({"Plate"});
+    engine::Texture* photo = item->GetShipAndCrewPhoto();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->GetWidth(), 512);
+    EXPECT_EQ(photo->GetHeight(), 256);
+    EXPECT_EQ(item->GetShipAndCrewPhoto(), photo) << "asked once";
+    EXPECT_EQ(booth->GetQueueLength(), 1u);
+    item.reset();
+    booth->Update();
+    EXPECT_EQ(Shirt(first), w.Named<engine::Texture>("PlateGrey"));
+    booth->Update();
+    ASSERT_EQ(pool->GetTextureCount(), 1u);
+    EXPECT_TRUE(pool->GetTextures()[0]->IsReady());
+}
+
 // The save-slot photo: a campaign save asks, the booth draws at 256 by 256, and the picture's
 // pixels become the slot's PNG file; a second save while it is made takes no photo of its own.
 class PhotoBoothManagerTest : public ::testing::Test {
@@ -141,7 +161,7 @@ protected:
         pool = rt.CreateGameObject("TexturePool")->AddComponent<TexturePool>();
         saves = rt.CreateGameObject("Saves");
         campaign = saves->AddComponent<SaveDataContainer>();
-        saves->AddComponent<SaveTypeAccess>()->SetContainers(nullptr, campaign);
+        saves->AddComponent<SaveTypeAccess>()->SetContainers(saves->AddComponent<SystemDataContainer>(), campaign);
         campaign->SetCurrentSlot(1);
         ASSERT_EQ(campaign->New(), SaveDataContainer::SaveError::NoError);
         campaign->GetData()->GetAllCrew().push_back(std::make_unique<CrewMemberData>());
