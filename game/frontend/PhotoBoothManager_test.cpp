@@ -14,6 +14,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "game/crew/CharacterFacialAnimController.h"
+#include "game/crew/CharacterGraphics.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewPortraitBooth.h"
 #include "game/frame/persistence/FileSystem.h"
@@ -50,6 +52,15 @@ TEST(PhotoBoothsAtStartUp, TheStartUpServicesHoldTheBoothsAndASaveAsksForItsPhot
         EXPECT_EQ(manager->m_shipCrewPhotoBooth.Get(), booth);
         auto* portraits = dynamic_cast<CharacterAvatarPhotoBooth*>(CrewPortraitBooth::Instance());
         ASSERT_NE(portraits, nullptr);
+        // The figures wear photo-booth faces, which never blink on their own.
+        ASSERT_NE(portraits->m_character.Get(), nullptr);
+        ASSERT_EQ(booth->m_crewFigures.size(), 5u);
+        for (CharacterGraphics* figure : {portraits->m_character.Get(), booth->m_crewFigures[4].Get()}) {
+            ASSERT_NE(figure, nullptr);
+            auto* face = figure->GetGameObject().GetComponent<CharacterFacialAnimController>();
+            ASSERT_NE(face, nullptr);
+            EXPECT_TRUE(face->m_isPhotobooth);
+        }
         for (engine::Camera* camera : {booth->m_camera.Get(), portraits->m_camera.Get()}) {
             ASSERT_NE(camera, nullptr);
             EXPECT_FALSE(camera->IsActiveAndEnabled());
