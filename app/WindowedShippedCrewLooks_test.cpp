@@ -251,6 +251,7 @@ TEST_F(WindowedShippedCrewLooks, PortraitsAreDrawnPerRecordAndRedrawnOnRefresh) 
         return p;
     };
     EXPECT_TRUE(entry(kiri)->IsQueuedForUpdate());
+    EXPECT_EQ(entry(kiri)->GetRenderTexture()->GetAntiAliasing(), 8);
     Draw("portrait-frame-1.png");
     Draw("portrait-frame-2.png");
     Draw("portrait-frame-3.png");

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -324,15 +325,21 @@ struct GlRenderer::Impl {
         TexturePixels uploaded;
         int64_t lastUsed = 0;
     };
-    // A render texture's storage on the device: colour texture, depth buffer, framebuffer.
+    // A render texture's storage on the device: colour texture, depth buffer, framebuffer. With
+    // anti-aliasing, cameras draw into the multisampled framebuffer (its own colour and depth),
+    // which is resolved into the colour texture after each camera.
     struct Target {
         Handle<RenderTexture> texture;
-        int32_t width = 0, height = 0;
+        // Samples drawn with, and those the texture asked for (more than a refusing device gave).
+        int32_t width = 0, height = 0, samples = 1, askedSamples = 1;
         GLuint framebuffer = 0, color = 0, depth = 0;
+        GLuint msFramebuffer = 0, msColor = 0, msDepth = 0;
+        GLuint DrawFramebuffer() const { return msFramebuffer ? msFramebuffer : framebuffer; }
     };
 
     bool ready = false;
     int gpuBones = kMaxGpuBones;
+    int32_t maxSamples = 1;
     Program surface, font;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0, noCoverage = 0;
@@ -356,6 +363,9 @@ struct GlRenderer::Impl {
     void Release();
     void ReleaseTarget(Target& target);
     Target* TargetFor(RenderTexture& texture);
+    bool MakeMultisampled(Target& target, const RenderTexture& texture);
+    void Resolve(const Target& target, RenderTexture& texture);
+    bool ReadTarget(const Target& target, std::vector<uint8_t>& rgba) const;
     GLuint TextureFor(const Texture* texture, GLuint fallback);
     void PurgeTextures();
     void DrawCamera(const Camera& camera, const Runtime& runtime);
@@ -366,7 +376,11 @@ void GlRenderer::Impl::ReleaseTarget(Target& target) {
     if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
     if (target.color) glDeleteTextures(1, &target.color);
     if (target.depth) glDeleteRenderbuffers(1, &target.depth);
+    if (target.msFramebuffer) glDeleteFramebuffers(1, &target.msFramebuffer);
+    if (target.msColor) glDeleteRenderbuffers(1, &target.msColor);
+    if (target.msDepth) glDeleteRenderbuffers(1, &target.msDepth);
     target.framebuffer = target.color = target.depth = 0;
+    target.msFramebuffer = target.msColor = target.msDepth = 0;
 }
 
 void GlRenderer::Impl::Release() {
@@ -400,6 +414,9 @@ bool GlRenderer::Initialise(std::string* error) {
     GLint uniforms = 0;
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_COMPONENTS, &uniforms);
     s.gpuBones = GpuBonesFor(uniforms);
+    GLint samples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    s.maxSamples = std::max<GLint>(samples, 1);
     auto surface = Link(kSurfaceShader, s.gpuBones, why);
     auto font = surface ? Link(kFontShader, s.gpuBones, why) : std::nullopt;
     if (!font) {
@@ -445,15 +462,18 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     const Handle<RenderTexture> handle(&texture);
     // Cameras draw into a released render texture by creating it again.
     if (!texture.IsCreated() && !texture.Create()) return nullptr;
+    // A device taking fewer samples than asked draws with as many as it takes.
+    const int32_t samples = std::clamp(texture.GetAntiAliasing(), 1, maxSamples);
     auto it = targets.find(handle.GetKey());
     if (it != targets.end() && it->second.framebuffer && it->second.width == texture.GetWidth() &&
-        it->second.height == texture.GetHeight())
+        it->second.height == texture.GetHeight() && it->second.askedSamples == samples)
         return &it->second;
     Target& target = targets[handle.GetKey()];
     ReleaseTarget(target);
     target.texture = handle;
     target.width = texture.GetWidth();
     target.height = texture.GetHeight();
+    target.samples = target.askedSamples = samples;
     glGenTextures(1, &target.color);
     glBindTexture(GL_TEXTURE_2D, target.color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -466,7 +486,13 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-    if (texture.GetDepth() > 0) {
+    // Multisampled, the depth lives with the samples; the resolved framebuffer needs none.
+    if (target.samples > 1 && !MakeMultisampled(target, texture)) {
+        Log::Warning("Render texture \"" + texture.GetName() + "\" draws without anti-aliasing on this device");
+        target.samples = 1;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (texture.GetDepth() > 0 && target.samples == 1) {
         glGenRenderbuffers(1, &target.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width, target.height);
@@ -479,6 +505,10 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
         glViewport(0, 0, target.width, target.height);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (target.msFramebuffer) {
+            glBindFramebuffer(GL_FRAMEBUFFER, target.msFramebuffer);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
@@ -492,6 +522,65 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     }
     targetByColor[Handle<Texture>(texture.GetColorTexture()).GetKey()] = handle.GetKey();
     return &target;
+}
+
+bool GlRenderer::Impl::MakeMultisampled(Target& target, const RenderTexture& texture) {
+    glGenRenderbuffers(1, &target.msColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples, GL_RGBA8, target.width, target.height);
+    glGenFramebuffers(1, &target.msFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.msFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.msColor);
+    if (texture.GetDepth() > 0) {
+        glGenRenderbuffers(1, &target.msDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.msDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples, GL_DEPTH_COMPONENT24, target.width,
+                                         target.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.msDepth);
+    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!complete) {
+        glDeleteFramebuffers(1, &target.msFramebuffer);
+        glDeleteRenderbuffers(1, &target.msColor);
+        if (target.msDepth) glDeleteRenderbuffers(1, &target.msDepth);
+        target.msFramebuffer = target.msColor = target.msDepth = 0;
+    }
+    return complete;
+}
+
+void GlRenderer::Impl::Resolve(const Target& target, RenderTexture& texture) {
+    if (target.msFramebuffer) {
+        // The blit is clipped by the scissor and masked like any drawing.
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.msFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    if (texture.IsReadPixelsRequested()) {
+        std::vector<uint8_t> rgba;
+        if (ReadTarget(target, rgba)) texture.SetReadPixels(std::move(rgba));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::Impl::ReadTarget(const Target& target, std::vector<uint8_t>& rgba) const {
+    std::vector<uint8_t> bottomFirst(static_cast<size_t>(target.width) * static_cast<size_t>(target.height) * 4);
+    while (glGetError() != GL_NO_ERROR) {}
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    if (glGetError() != GL_NO_ERROR) return false;
+    const size_t row = static_cast<size_t>(target.width) * 4;
+    rgba.resize(bottomFirst.size());
+    for (int32_t y = 0; y < target.height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(target.height - 1 - y) * row], &bottomFirst[static_cast<size_t>(y) * row],
+                    row);
+    return true;
 }
 
 GLuint GlRenderer::Impl::TextureFor(const Texture* texture, GLuint fallback) {
@@ -756,8 +845,9 @@ void GlRenderer::Render(const Runtime& runtime) {
         if (!texture) continue;
         const Impl::Target* target = s.TargetFor(*texture);
         if (!target) continue;
-        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target->DrawFramebuffer());
         s.DrawCamera(*camera, runtime);
+        s.Resolve(*target, *texture);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -806,20 +896,7 @@ bool GlRenderer::ReadPixels(const RenderTexture& texture, std::vector<uint8_t>& 
     if (it == m_impl->targets.end() || !it->second.framebuffer) return false;
     width = it->second.width;
     height = it->second.height;
-    std::vector<uint8_t> bottomFirst(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    while (glGetError() != GL_NO_ERROR) {}
-    glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    if (glGetError() != GL_NO_ERROR) return false;
-    const size_t row = static_cast<size_t>(width) * 4;
-    rgba.resize(bottomFirst.size());
-    for (int32_t y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(height - 1 - y) * row], &bottomFirst[static_cast<size_t>(y) * row], row);
-    return true;
+    return m_impl->ReadTarget(it->second, rgba);
 }
 
 }  // namespace engine

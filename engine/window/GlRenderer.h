@@ -1,6 +1,7 @@
 // Draws the render model with OpenGL 3.3. First every enabled camera with a target texture paints
 // into that render texture (a framebuffer with a depth buffer when the texture asks for depth
-// bits); then the window's framebuffer (sized as engine::Screen) is cleared to the background
+// bits; multisampled and resolved after each camera when it asks for anti-aliasing; its pixels
+// read back after the camera when it asks for them); then the window's framebuffer (sized as engine::Screen) is cleared to the background
 // colour and the screen's cameras paint their DrawLists into their viewports, cameras in drawing
 // order, each clearing as its clear flags say (by default only the depth, so the interface draws
 // over the 3D view).
