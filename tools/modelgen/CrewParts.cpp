@@ -134,10 +134,21 @@ const std::vector<std::pair<std::string, Rgb>>& Textures() {
     return textures;
 }
 
-// Flat boxes facing +z in the crew rig's rest pose (the feet at y = 0, the head at 1.75), each
-// following one bone of the rig rigidly.
-Box Flat(int joint, double x, double y, double w, double h, int slot, double z = 0.12, double depth = 0.04) {
-    return {{x, y, z}, {w, h, depth}, joint, slot};
+// Where the body's back is. A part worn over the body reaches a little further back, so no two
+// back faces share a plane.
+constexpr double c_bodyBack = -0.12;
+constexpr double c_wornBack = -0.13;
+constexpr double c_headgearBack = -0.14;
+
+// Boxes facing +z in the crew rig's rest pose (the feet at y = 0, the head at 1.75), each following
+// one bone of the rig rigidly. Seen from the front a box is a plate at z, `depth` thick; it reaches
+// back to `back`, so it has body when seen from above (the mission's camera looks down on the
+// crew). Face details thinner than 0.04 (eyes, mouths, beards) stay plates.
+Box Flat(int joint, double x, double y, double w, double h, int slot, double z = 0.12, double depth = 0.04,
+         double back = c_bodyBack) {
+    const double front = z + depth / 2;
+    const double rear = depth < 0.04 ? z - depth / 2 : std::min(back, z - depth / 2);
+    return {{x, y, (front + rear) / 2}, {w, h, front - rear}, joint, slot};
 }
 
 // A limb from `top` down to `bottom`, its upper half on the upper bone and its lower half on the
@@ -208,8 +219,9 @@ std::string Model() {
     part("Body_SpaceSuit", suit);
     // Hair sits on top of and behind the head; each style has its own outline. All of it, the
     // beards and the headgear follow the head.
+    double back = c_wornBack;
     auto h = [&](double x, double y, double w, double hh, int slot, double z = 0.12, double depth = 0.04) {
-        return Flat(head, x, y, w, hh, slot, z, depth);
+        return Flat(head, x, y, w, hh, slot, z, depth, back);
     };
     const std::vector<std::pair<const char*, std::vector<Box>>> hair = {
         {"Hair_Afro", {h(0, 1.93, 0.46, 0.26, 4, 0.1)}},
@@ -233,6 +245,7 @@ std::string Model() {
     for (const auto& [name, boxes] : hair) part(name, boxes);
     // Gear: headgear above the head (slot 0), gloves on the hands (1), the holster at the hip (2)
     // and boots on the feet (3).
+    back = c_headgearBack;
     for (const char* name : {"Beanie", "Cap", "CombatHelmet", "LightHelmet", "Rebreather", "TargetingVisor"}) {
         const std::string n(name);
         std::vector<Box> boxes{h(0, 1.92, n == "Cap" ? 0.34 : 0.3, 0.12, 0, 0.14)};
@@ -242,13 +255,15 @@ std::string Model() {
         part("Gear_Headgear_" + n, boxes);
     }
     for (const char* name : {"Insulated", "Tactical", "Work"})
-        part(std::string("Gear_Gloves_") + name, {Flat(rig.Joint("Hand_R"), -0.3, 0.92, 0.12, 0.12, 1),
-                                                  Flat(rig.Joint("Hand_L"), 0.3, 0.92, 0.12, 0.12, 1)});
+        part(std::string("Gear_Gloves_") + name,
+             {Flat(rig.Joint("Hand_R"), -0.3, 0.92, 0.12, 0.12, 1, 0.12, 0.04, c_wornBack),
+              Flat(rig.Joint("Hand_L"), 0.3, 0.92, 0.12, 0.12, 1, 0.12, 0.04, c_wornBack)});
     for (const char* name : {"Defibrillator", "EngineeringTool", "PersonalCloak", "PersonalShield", "PhasePistol"})
-        part(std::string("Gear_Holster_") + name, {Flat(hips, 0.22, 1.0, 0.1, 0.16, 2, 0.16)});
+        part(std::string("Gear_Holster_") + name, {Flat(hips, 0.22, 1.0, 0.1, 0.16, 2, 0.16, 0.04, c_wornBack)});
     for (const char* name : {"Armoured", "Mag", "Runner", "Standard", "Work"})
-        part(std::string("Gear_Boots_") + name, {Flat(rig.Joint("Foot_R"), -0.09, 0.06, 0.16, 0.14, 3, 0.15),
-                                                 Flat(rig.Joint("Foot_L"), 0.09, 0.06, 0.16, 0.14, 3, 0.15)});
+        part(std::string("Gear_Boots_") + name,
+             {Flat(rig.Joint("Foot_R"), -0.09, 0.06, 0.16, 0.14, 3, 0.15, 0.04, c_wornBack),
+              Flat(rig.Joint("Foot_L"), 0.09, 0.06, 0.16, 0.14, 3, 0.15, 0.04, c_wornBack)});
     return b.Write();
 }
 
