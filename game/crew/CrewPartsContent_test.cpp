@@ -295,6 +295,19 @@ TEST_F(ShippedCrewTemplateTest, TwoRecordsDressTwoCopiesAndThePartsFollowTheHead
     EXPECT_NE(k->GetBodyMaterial()->GetTexture("_Tex1"), t->GetBodyMaterial()->GetTexture("_Tex1"));
     EXPECT_EQ(k->m_headgearRenderer->GetSharedMaterial(), k->GetGearMaterial());
 
+    // Plate armour swaps the body meshes; taking it off gives back the template's own bodies.
+    const CrewEquipmentCatalogueItem* plate = w.Gear().GetByName("CrewEquipment_Clothing_CombatPlate");
+    const CrewEquipmentCatalogueItem* flightSuit = w.Gear().GetByName("CrewEquipment_Clothing_FlightSuit");
+    ASSERT_TRUE(plate && flightSuit && plate->OverrideBodyMesh());
+    auto body = [](engine::Handle<engine::GameObject>& model) {
+        return MeshOf(model->GetComponentInChildren<engine::SkinnedMeshRenderer>(true));
+    };
+    k->SetItem(plate, 0);
+    EXPECT_EQ(body(k->m_modelFemale), "Body_CombatPlate_Female");
+    k->SetItem(flightSuit, 1);
+    EXPECT_EQ(body(k->m_modelFemale), "Body_Female");
+    EXPECT_EQ(body(k->m_modelMale), "Body_Male");
+
     // Nodding Kiri's head moves her cap and hair with it, and leaves her holster where it was.
     engine::Transform* head = nullptr;
     for (const auto& bone : k->m_headgearRenderer->GetBones())
