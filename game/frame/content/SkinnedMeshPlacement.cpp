@@ -65,10 +65,12 @@ void SkinnedMeshPlacement::Awake() {
     }
     engine::GameObject* skeletonObject = m_skeleton.Get();
     if (!skeletonObject) return;  // drawn rigidly with its object
-    // The skeleton's copy may not exist yet when this wakes first.
-    if (auto* placement = skeletonObject->GetComponent<ModelPlacement>()) placement->Place();
+    // The skeleton's copy may not exist yet when this wakes first. Bones are looked for in the
+    // copy alone, so other children of the object (the parts themselves) cannot stand in for one.
+    auto* placement = skeletonObject->GetComponent<ModelPlacement>();
+    engine::GameObject* copy = placement ? placement->Place() : nullptr;
     std::map<std::string, engine::Transform*> byName;
-    Collect(skeletonObject->GetTransform(), byName);
+    Collect((copy ? copy : skeletonObject)->GetTransform(), byName);
     std::vector<engine::Handle<engine::Transform>> bones;
     for (const std::string& name : JointNames(*m_model, mesh)) {
         const auto found = byName.find(name);

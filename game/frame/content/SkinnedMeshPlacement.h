@@ -20,8 +20,9 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     // The mesh (and, with it, its skin's joint names) and the object whose ModelPlacement copies
-    // the skeleton. An empty mesh name keeps the renderer's mesh and only binds the bones (a
-    // renderer whose mesh is chosen later from the same model).
+    // the skeleton (without one, the bones are looked for among the object's descendants). An
+    // empty mesh name keeps the renderer's mesh and only binds the bones (a renderer whose mesh is
+    // chosen later from the same model).
     engine::Model* m_model = nullptr;
     std::string m_mesh;
     engine::Handle<engine::GameObject> m_skeleton;

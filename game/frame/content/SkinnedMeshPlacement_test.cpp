@@ -32,10 +32,11 @@ protected:
     }
 
     // A character whose part object is created (and so woken) before the skeleton's placement.
-    engine::SkinnedMeshRenderer* Character(const std::string& mesh, bool hideMeshes = true) {
+    engine::SkinnedMeshRenderer* Character(const std::string& mesh, bool hideMeshes = true,
+                                           const std::string& partName = "Part") {
         runtime.BeginCreationBatch();
         character = runtime.CreateGameObject("Character", scene);
-        engine::GameObject* part = runtime.CreateGameObject("Part", scene, character);
+        engine::GameObject* part = runtime.CreateGameObject(partName, scene, character);
         auto* renderer = part->AddComponent<engine::SkinnedMeshRenderer>();
         auto* placement = part->AddComponent<SkinnedMeshPlacement>();
         placement->m_model = parts;
@@ -99,6 +100,16 @@ TEST_F(SkinnedMeshPlacementTest, PartFollowsTheBonesOfTheSkeletonPlacedAfterIt) 
     }
     EXPECT_EQ(raised, static_cast<int>(rest.size()) / 2);
     EXPECT_EQ(still, static_cast<int>(rest.size()) / 2);
+}
+
+TEST_F(SkinnedMeshPlacementTest, APartNamedLikeABoneIsNotTakenForIt) {
+    engine::SkinnedMeshRenderer* part = Character("Hair_Short", true, "Head");
+    std::vector<engine::Transform*> heads;
+    for (const auto& bone : part->GetBones())
+        if (bone->GetGameObject().GetName() == "Head") heads.push_back(bone.Get());
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_NE(heads[0], &part->GetTransform());
+    EXPECT_EQ(heads[0]->GetParent()->GetGameObject().GetName(), "Neck");
 }
 
 TEST_F(SkinnedMeshPlacementTest, ShownModelKeepsItsOwnMeshes) {
