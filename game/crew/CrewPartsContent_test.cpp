@@ -308,6 +308,22 @@ TEST_F(ShippedCrewTemplateTest, TwoRecordsDressTwoCopiesAndThePartsFollowTheHead
     EXPECT_EQ(body(k->m_modelFemale), "Body_Female");
     EXPECT_EQ(body(k->m_modelMale), "Body_Male");
 
+    // The space suit hides the body, her gear and hair; taking it off shows them as they were.
+    k->SetSpacesuit(true);
+    EXPECT_TRUE(k->m_modelSpaceSuit->IsActiveInHierarchy());
+    EXPECT_FALSE(k->m_modelFemale->IsActiveInHierarchy());
+    for (engine::SkinnedMeshRenderer* r :
+         {k->m_headgearRenderer.Get(), k->m_holsterRenderer.Get(), k->m_hairMesh.Get()})
+        EXPECT_FALSE(Shown(r)) << r->GetGameObject().GetName();
+    EXPECT_EQ(k->GetMaterial(), k->GetSpaceSuitMaterial());
+    k->SetSpacesuit(false);
+    EXPECT_FALSE(k->m_modelSpaceSuit->IsActiveInHierarchy());
+    EXPECT_TRUE(k->m_modelFemale->IsActiveInHierarchy());
+    for (engine::SkinnedMeshRenderer* r :
+         {k->m_headgearRenderer.Get(), k->m_holsterRenderer.Get(), k->m_hairMesh.Get()})
+        EXPECT_TRUE(Shown(r)) << r->GetGameObject().GetName();
+    EXPECT_FALSE(Shown(k->m_bootsRenderer.Get()));
+
     // Nodding Kiri's head moves her cap and hair with it, and leaves her holster where it was.
     engine::Transform* head = nullptr;
     for (const auto& bone : k->m_headgearRenderer->GetBones())
