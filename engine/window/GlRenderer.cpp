@@ -366,7 +366,7 @@ struct GlRenderer::Impl {
 
     bool ready = false;
     int gpuBones = kMaxGpuBones;
-    Program surface, font, outline;
+    Program surface, font;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0, noCoverage = 0;
     Color background{0.03f, 0.04f, 0.08f, 1.0f};
@@ -384,6 +384,7 @@ struct GlRenderer::Impl {
     std::vector<uint32_t> indices;
     std::vector<Vector3> baked, bakedNormals;
     std::vector<Matrix4x4> bones;
+    Program outline;
     // The eye outlines step back from: a position (w 1), or a view direction (w 0) when orthographic.
     Vector4 outlineEye{0, 0, 0, 1};
 

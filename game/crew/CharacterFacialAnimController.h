@@ -48,11 +48,6 @@ public:
     void SetUseRealtimeWaitForSeconds(bool realtime) { m_useRealtimeWaitForSeconds = realtime; }
     void StartIdleBlinking();
 
-protected:
-    // Whether the face blinks by itself while active (photo booths do not).
-    virtual bool BlinksWhileIdle() const { return true; }
-
-public:
     bool m_useRealtimeWaitForSeconds = false;
     bool m_dead = false;
     std::string m_eyesTextureOffsetName = "_UVOffset1";
@@ -77,6 +72,8 @@ public:
 protected:
     // The material the offsets go to (nullptr: nowhere).
     virtual engine::Material* GetTargetMaterial() = 0;
+    // Whether the face blinks by itself while active (photo booths do not).
+    virtual bool BlinksWhileIdle() const { return true; }
 
 private:
     enum class Expression { Blink, LookLeft, LookRight, LookUp, Grimace, Frown, Scowl, Smile, EyesWide, Talk };
