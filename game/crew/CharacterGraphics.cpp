@@ -208,7 +208,7 @@ void CharacterGraphics::RefreshOutline(engine::Renderer* renderer) {
     std::vector<OutlineMesh*> outlines;
     renderer->GetGameObject().GetComponents<OutlineMesh>(outlines);
     for (OutlineMesh* outline : outlines)
-        if (outline->GetSource() == renderer) outline->UpdateMesh();
+        if (outline->GetRendererToClone() == renderer) outline->UpdateMesh();
 }
 
 void CharacterGraphics::ShowRenderer(engine::SkinnedMeshRenderer* renderer, bool show) {

@@ -316,7 +316,7 @@ TEST_F(CharacterGraphicsTest, OutlinesFollowEveryMeshChangeWhenTheCharacterHasTh
         body->UpdateMesh();
         gloves->UpdateMesh();
         auto mesh = [](OutlineMesh* o) {
-            return static_cast<engine::SkinnedMeshRenderer*>(o->GetOutlineRenderer())->GetSharedMesh();
+            return static_cast<engine::SkinnedMeshRenderer*>(o->GetClonedRenderer())->GetSharedMesh();
         };
         rig.graphics->SetFromMemberData(Plain());
         rig.graphics->SetItem(w.Named<CrewEquipmentCatalogueItem>("Plate"), 0);

@@ -1,5 +1,6 @@
 #include "game/frame/FlashManagerOutline.h"
 
+#include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
@@ -7,14 +8,17 @@
 
 VX_REGISTER_COMPONENT(FlashManagerOutline);
 
+void FlashManagerOutline::VisitFields(engine::FieldVisitor& v) {
+    FlashManager::VisitFields(v);
+    engine::Field(v, "m_outlinesToFlash", m_outlinesToFlash);
+}
+
 void FlashManagerOutline::GetTargets(std::vector<engine::Renderer*>& out) {
-    if (!m_toFlash.empty()) {
-        FlashManager::GetTargets(out);
-        return;
-    }
-    // Looked up each time: outlines are made when their renderer first shows a mesh.
     std::vector<OutlineMesh*> outlines;
-    GetGameObject().GetComponentsInChildren(outlines, true);
+    for (const auto& handle : m_outlinesToFlash)
+        if (OutlineMesh* outline = handle.Get()) outlines.push_back(outline);
+    // Looked up each time when not named: a model's outlines may be added after it is made.
+    if (m_outlinesToFlash.empty()) GetGameObject().GetComponentsInChildren(outlines, true);
     for (OutlineMesh* outline : outlines)
-        if (engine::Renderer* renderer = outline->GetOutlineRenderer()) out.push_back(renderer);
+        if (engine::Renderer* clone = outline->GetClonedRenderer()) out.push_back(clone);
 }

@@ -1,5 +1,7 @@
 #include "game/frame/OutlineMesh.h"
 
+#include <algorithm>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,57 +16,64 @@ OutlineMesh::OutlineMesh() = default;
 OutlineMesh::~OutlineMesh() = default;
 
 void OutlineMesh::VisitFields(engine::FieldVisitor& v) {
-    engine::Field(v, "m_renderer", m_renderer);
+    engine::Field(v, "m_outlineMaterial", m_outlineMaterial);
+    engine::Field(v, "m_rendererToClone", m_rendererToClone);
     engine::Field(v, "m_outlineWidth", m_outlineWidth);
 }
 
-engine::Renderer* OutlineMesh::GetSource() const {
-    if (engine::Renderer* renderer = m_renderer.Get()) return renderer;
+engine::Renderer* OutlineMesh::GetRendererToClone() const {
+    if (engine::Renderer* renderer = m_rendererToClone.Get()) return renderer;
     return GetGameObject().GetComponent<engine::Renderer>();
+}
+
+engine::Renderer* OutlineMesh::GetClonedRenderer() {
+    Init();
+    return m_clonedRenderer.Get();
 }
 
 void OutlineMesh::Start() { UpdateMesh(); }
 
 void OutlineMesh::OnDestroy() {
-    // The copy must not draw without its material (a renderer whose material is gone draws
+    // The clone must not draw without its material (a renderer whose material is gone draws
     // plainly), not even until its object is gone at the end of the frame.
-    if (engine::Renderer* copy = m_outline.Get()) copy->SetEnabled(false);
-    if (engine::GameObject* object = m_outlineObject.Get())
+    if (engine::Renderer* clone = m_clonedRenderer.Get()) clone->SetEnabled(false);
+    if (engine::GameObject* object = m_clonedObject.Get())
         if (engine::Runtime* runtime = engine::Runtime::TryCurrent()) runtime->Destroy(object);
-    m_outlineObject.Reset();
-    m_outline.Reset();
+    m_clonedObject.Reset();
+    m_clonedRenderer.Reset();
 }
 
-void OutlineMesh::Initialise() {
-    engine::Renderer* source = GetSource();
-    if (m_outline || !source) return;
+void OutlineMesh::Init() {
+    if (m_isInitialised) return;
+    engine::Renderer* source = GetRendererToClone();
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    if (!runtime) return;
+    if (!source || !runtime) return;
+    m_isInitialised = true;
     engine::GameObject& owner = source->GetGameObject();
-    engine::GameObject* object = runtime->CreateGameObject(owner.GetName() + " Outline", owner.GetScene(), &owner);
+    engine::GameObject* object = runtime->CreateGameObject("OutlineClone", owner.GetScene(), &owner);
     object->SetLayer(owner.GetLayer());
-    m_material = std::make_unique<engine::Material>();
+    const engine::Material* given = m_outlineMaterial.Get();
+    m_material = given ? given->CreateInstance() : std::make_unique<engine::Material>();
     m_material->SetName("Outline");
     m_material->SetFloat("_OutlineWidth", m_outlineWidth);
-    engine::Renderer* copy = nullptr;
+    engine::Renderer* clone = nullptr;
     if (dynamic_cast<engine::SkinnedMeshRenderer*>(source)) {
-        copy = object->AddComponent<engine::SkinnedMeshRenderer>();
+        clone = object->AddComponent<engine::SkinnedMeshRenderer>();
     } else {
         object->AddComponent<engine::MeshFilter>();
-        copy = object->AddComponent<engine::Renderer>();
+        clone = object->AddComponent<engine::Renderer>();
     }
-    copy->SetSharedMaterial(m_material.get());
-    m_outlineObject = object;
-    m_outline = copy;
+    m_clonedObject = object;
+    m_clonedRenderer = clone;
 }
 
 void OutlineMesh::UpdateMesh() {
-    Initialise();
-    engine::Renderer* source = GetSource();
-    engine::Renderer* copy = m_outline.Get();
-    if (!source || !copy) return;
+    Init();
+    engine::Renderer* source = GetRendererToClone();
+    engine::Renderer* clone = m_clonedRenderer.Get();
+    if (!source || !clone) return;
     if (const auto* skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(source)) {
-        auto* outline = dynamic_cast<engine::SkinnedMeshRenderer*>(copy);
+        auto* outline = dynamic_cast<engine::SkinnedMeshRenderer*>(clone);
         if (!outline) return;
         outline->SetRootBone(skinned->GetRootBone());
         outline->SetLocalBounds(skinned->GetLocalBounds());
@@ -72,8 +81,12 @@ void OutlineMesh::UpdateMesh() {
         outline->SetSharedMesh(skinned->GetSharedMesh());
     } else {
         const auto* from = source->GetGameObject().GetComponent<engine::MeshFilter>();
-        if (auto* to = copy->GetGameObject().GetComponent<engine::MeshFilter>())
+        if (auto* to = clone->GetGameObject().GetComponent<engine::MeshFilter>())
             to->SetSharedMesh(from ? from->GetSharedMesh() : nullptr);
     }
-    copy->SetEnabled(source->IsEnabled());
+    // One material in every slot, so each sub-mesh is outlined and one colour recolours them all.
+    const size_t slots = static_cast<size_t>(std::max(source->GetMaterialCount(), 1));
+    if (static_cast<size_t>(clone->GetMaterialCount()) != slots)
+        clone->SetSharedMaterials(std::vector<engine::Material*>(slots, m_material.get()));
+    clone->SetEnabled(source->IsEnabled());
 }

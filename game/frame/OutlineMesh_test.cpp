@@ -48,10 +48,13 @@ TEST_F(OutlineMeshTest, ASkinnedCopyFollowsItsRendererWhenToldAndOnlyTheOutlineF
     skinned->SetSharedMesh(&small);
     skinned->SetBones({&bone->GetTransform()});
     skinned->SetRootBone(&bone->GetTransform());
+    engine::Material look;
+    look.SetColor("_Tint", {0.5f, 0.5f, 0.5f, 1});
     auto* outline = body->AddComponent<OutlineMesh>();
+    outline->m_outlineMaterial = &look;
     runtime.Step(0.1);  // made when it starts
 
-    auto* copy = dynamic_cast<engine::SkinnedMeshRenderer*>(outline->GetOutlineRenderer());
+    auto* copy = dynamic_cast<engine::SkinnedMeshRenderer*>(outline->GetClonedRenderer());
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, skinned);
     EXPECT_EQ(copy->GetTransform().GetParent(), &body->GetTransform());  // shows and hides with it
@@ -60,13 +63,24 @@ TEST_F(OutlineMeshTest, ASkinnedCopyFollowsItsRendererWhenToldAndOnlyTheOutlineF
     EXPECT_EQ(copy->GetRootBone(), &bone->GetTransform());
     ASSERT_EQ(copy->GetBones().size(), 1u);
     EXPECT_EQ(copy->GetBones()[0].Get(), &bone->GetTransform());
-    EXPECT_GT(copy->GetSharedMaterial()->GetFloat("_OutlineWidth"), 0.0f);
+    engine::Material* own = copy->GetSharedMaterial();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &look);  // a copy of the template's
+    EXPECT_EQ(own->GetColor("_Tint"), engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_FLOAT_EQ(own->GetFloat("_OutlineWidth"), 0.04f);
+    EXPECT_FALSE(look.HasFloat(engine::Material::PropertyToID("_OutlineWidth")));
+
+    // A second material on the renderer (a hat's overlay): the clone outlines every slot.
+    engine::Material first, second;
+    skinned->SetSharedMaterials({&first, &second});
+    outline->UpdateMesh();
+    EXPECT_EQ(copy->GetSharedMaterials(), (std::vector<engine::Material*>{own, own}));
 
     skinned->SetSharedMesh(&big);
     EXPECT_EQ(copy->GetSharedMesh(), &small);
     outline->UpdateMesh();
     EXPECT_EQ(copy->GetSharedMesh(), &big);
-    EXPECT_EQ(outline->GetOutlineRenderer(), copy) << "made once";
+    EXPECT_EQ(outline->GetClonedRenderer(), copy) << "made once";
 
     FlashManager::FlashPtr flash = flashes->AddOrUpdateFlash(0, 0, 0, 1, 0, {1, 1, 1, 1});
     EXPECT_EQ(OutlineColour(copy), engine::Color(1, 1, 1, 1));
@@ -83,7 +97,7 @@ TEST_F(OutlineMeshTest, APlainCopyFollowsTheMeshFilterAndGoesWithItsOutline) {
     prop->AddComponent<engine::Renderer>();
     auto* outline = prop->AddComponent<OutlineMesh>();
     outline->UpdateMesh();  // made on first use
-    engine::Renderer* copy = outline->GetOutlineRenderer();
+    engine::Renderer* copy = outline->GetClonedRenderer();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(dynamic_cast<engine::SkinnedMeshRenderer*>(copy), nullptr);
     EXPECT_EQ(copy->GetGameObject().GetComponent<engine::MeshFilter>()->GetSharedMesh(), &small);
