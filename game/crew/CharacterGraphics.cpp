@@ -50,6 +50,12 @@ std::unique_ptr<engine::Material> CopyInto(const CharacterGraphics::RendererList
     return copy;
 }
 
+// A template cannot name meshes: the default body meshes are what the body models show before
+// the first dressing.
+void KeepDefaultMesh(engine::Mesh*& mesh, engine::GameObject* model) {
+    if (engine::SkinnedMeshRenderer* renderer = mesh ? nullptr : ModelRenderer(model)) mesh = renderer->GetSharedMesh();
+}
+
 void SetActive(engine::GameObject* object, bool active) {
     if (object && object->GetActiveSelf() != active) object->SetActive(active);
 }
@@ -129,6 +135,8 @@ engine::Mesh* CharacterGraphics::FindMesh(const std::string& name) const {
 
 void CharacterGraphics::SetMaterial() {
     if (m_hasSetMaterial) return;
+    KeepDefaultMesh(m_defaultMeshMale, m_modelMale.Get());
+    KeepDefaultMesh(m_defaultMeshFemale, m_modelFemale.Get());
     m_ownBody = CopyInto(m_renderer);
     m_instancedMaterial = m_ownBody.get();
     if (!m_rendererSpaceSuit.empty()) {
@@ -219,6 +227,8 @@ void CharacterGraphics::SetModel() {
     engine::GameObject* male = m_modelMale.Get();
     engine::GameObject* female = m_modelFemale.Get();
     engine::GameObject* suit = m_modelSpaceSuit.Get();
+    KeepDefaultMesh(m_defaultMeshMale, male);
+    KeepDefaultMesh(m_defaultMeshFemale, female);
     if (m_inSpaceSuit && suit) {
         SetActive(suit, true);
         SetActive(male, false);
