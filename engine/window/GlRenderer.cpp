@@ -45,11 +45,26 @@ uniform mat4 u_model;
 uniform mat4 u_normalMatrix;
 uniform int u_skinned;
 uniform mat4 u_bones[BONES];
+uniform float u_outlineWidth;
+uniform vec3 u_outlineCentre;
+uniform int u_outlineNormals;
+uniform vec4 u_outlineEye;
 out vec2 v_uv;
 out vec2 v_uv2;
 out vec4 v_color;
 out vec3 v_normal;
 out vec3 v_world;
+// An outline grows away from its mesh's centre (and along its normals), then steps back from the
+// eye by twice that, so the mesh itself covers it everywhere but around its silhouette.
+vec3 OutlineGrow(vec3 p, vec3 n) {
+    vec3 away = p - u_outlineCentre;
+    vec3 push = length(away) > 1e-5 ? normalize(away) : vec3(0.0);
+    if (u_outlineNormals != 0 && length(n) > 1e-5) push += normalize(n);
+    p += push * u_outlineWidth;
+    vec3 view = u_outlineEye.w > 0.5 ? p - u_outlineEye.xyz : u_outlineEye.xyz;
+    if (length(view) > 1e-5) p += normalize(view) * (2.0 * u_outlineWidth);
+    return p;
+}
 void main() {
     vec4 world;
     vec3 normal;
@@ -64,6 +79,7 @@ void main() {
         world = u_model * vec4(a_position, 1.0);
         normal = mat3(u_normalMatrix) * a_normal;
     }
+    if (u_outlineWidth > 0.0) world.xyz = OutlineGrow(world.xyz, normal);
     v_uv = a_uv;
     v_uv2 = a_uv2;
     v_color = a_color;
@@ -150,6 +166,18 @@ void main() {
 }
 )";
 
+// Outlines are one flat colour.
+const char* const kOutlineShader = R"(#version 330 core
+in vec2 v_uv;
+in vec2 v_uv2;
+in vec4 v_color;
+in vec3 v_normal;
+in vec3 v_world;
+uniform vec4 u_tint;
+out vec4 o_color;
+void main() { o_color = vec4(u_tint.rgb, clamp(u_tint.a, 0.0, 1.0)); }
+)";
+
 // GLSL 3.30 indexes sampler arrays by constants only, hence the chain.
 const char* const kFontShader = R"(#version 330 core
 in vec2 v_uv;
@@ -203,6 +231,7 @@ struct Program {
     GLint tint = -1, mode = -1, lit = -1, mainScaleOffset = -1, uvOffset1 = -1, uvOffset2 = -1, texIndexOffset = -1;
     GLint ambient = -1, lightCount = -1, lightDirection = -1, lightColor = -1, cameraPosition = -1;
     GLint emission = -1, flash = -1, flashEquipmentOnly = -1, rim = -1, highlight = -1, shadow = -1;
+    GLint outlineWidth = -1, outlineCentre = -1, outlineNormals = -1, outlineEye = -1;
 };
 
 // Texture units: the main texture on 0, the character textures on 1..6, font atlases on 0..5.
@@ -273,6 +302,10 @@ std::optional<Program> Link(const char* fragmentSource, int bones, std::string& 
     p.rim = at("u_rim");
     p.highlight = at("u_highlight");
     p.shadow = at("u_shadow");
+    p.outlineWidth = at("u_outlineWidth");
+    p.outlineCentre = at("u_outlineCentre");
+    p.outlineNormals = at("u_outlineNormals");
+    p.outlineEye = at("u_outlineEye");
     glUseProgram(p.id);
     if (GLint main = at("u_main"); main >= 0) glUniform1i(main, 0);
     for (int slot = 0; slot < DrawMaterial::kFontSlots; ++slot) {
@@ -358,6 +391,9 @@ struct GlRenderer::Impl {
     std::vector<uint32_t> indices;
     std::vector<Vector3> baked, bakedNormals;
     std::vector<Matrix4x4> bones;
+    Program outline;
+    // The eye outlines step back from: a position (w 1), or a view direction (w 0) when orthographic.
+    Vector4 outlineEye{0, 0, 0, 1};
 
     ~Impl() { Release(); }
     void Release();
@@ -370,6 +406,8 @@ struct GlRenderer::Impl {
     void PurgeTextures();
     void DrawCamera(const Camera& camera, const Runtime& runtime);
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
+    void DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin,
+                     bool hasNormals);
 };
 
 void GlRenderer::Impl::ReleaseTarget(Target& target) {
@@ -390,7 +428,7 @@ void GlRenderer::Impl::Release() {
     for (auto& [key, target] : targets) ReleaseTarget(target);
     targets.clear();
     targetByColor.clear();
-    for (Program* p : {&surface, &font})
+    for (Program* p : {&surface, &font, &outline})
         if (p->id) glDeleteProgram(p->id);
     glDeleteTextures(1, &white);
     glDeleteTextures(1, &noCoverage);
@@ -419,13 +457,16 @@ bool GlRenderer::Initialise(std::string* error) {
     s.maxSamples = std::max<GLint>(samples, 1);
     auto surface = Link(kSurfaceShader, s.gpuBones, why);
     auto font = surface ? Link(kFontShader, s.gpuBones, why) : std::nullopt;
-    if (!font) {
+    auto outline = font ? Link(kOutlineShader, s.gpuBones, why) : std::nullopt;
+    if (!outline) {
         if (surface) glDeleteProgram(surface->id);
+        if (font) glDeleteProgram(font->id);
         if (error) *error = why;
         return false;
     }
     s.surface = *surface;
     s.font = *font;
+    s.outline = *outline;
 
     glGenVertexArrays(1, &s.vao);
     glBindVertexArray(s.vao);
@@ -710,6 +751,11 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         }
     }
 
+    if (item.outline) {
+        DrawOutline(item, viewProjection, model, gpuSkin, hasNormals);
+        return;
+    }
+
     const DrawMaterial& material = item.material;
     const Program* program = &surface;
     int mode = 0;
@@ -794,6 +840,34 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     ++drawCount;
 }
 
+// The outline pass: the mesh grown in the outline colour, blended, hiding nothing.
+void GlRenderer::Impl::DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model,
+                                   bool gpuSkin, bool hasNormals) {
+    const Program& p = outline;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, model.m);
+    const Matrix4x4 normalMatrix = model.Inverse().Transpose();
+    glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
+    glUniform1i(p.skinned, gpuSkin ? 1 : 0);
+    if (gpuSkin && p.bones >= 0)
+        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
+    const Color& c = item.material.outlineColor;
+    glUniform4f(p.tint, c.r, c.g, c.b, c.a);
+    glUniform1f(p.outlineWidth, item.material.outlineWidth);
+    glUniform3f(p.outlineCentre, item.centre.x, item.centre.y, item.centre.z);
+    glUniform1i(p.outlineNormals, hasNormals ? 1 : 0);
+    glUniform4f(p.outlineEye, outlineEye.x, outlineEye.y, outlineEye.z, outlineEye.w);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCount;
+}
+
 void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime) {
     const Rect r = camera.GetPixelRect();
     const int x = static_cast<int>(std::lround(r.x));
@@ -817,6 +891,9 @@ void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime) 
     list.Gather(camera, runtime);
     const Matrix4x4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
     const Vector3 position = camera.GetTransform().GetPosition();
+    const Vector3 forward = camera.GetTransform().GetRotation() * Vector3::Forward;
+    outlineEye = camera.IsOrthographic() ? Vector4(forward.x, forward.y, forward.z, 0)
+                                         : Vector4(position.x, position.y, position.z, 1);
     for (const DrawItem& item : list.GetItems()) Draw(item, viewProjection, position);
 }
 
