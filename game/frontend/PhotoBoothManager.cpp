@@ -5,6 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/Application.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/window/PngWriter.h"
 #include "game/frame/persistence/FileSystem.h"
@@ -45,7 +46,8 @@ std::string PhotoBoothManager::GetShipAndCrewPhotoName(int32_t slot) const {
 }
 
 void PhotoBoothManager::UpdateShipAndCrewPhoto() {
-    if (m_entry) return;
+    // Nothing draws in a headless game, so a photo asked for there could only be given up.
+    if (m_entry || engine::Application::IsHeadless()) return;
     ShipAndCrewPhotoBooth* booth = m_shipCrewPhotoBooth.Get();
     SaveTypeAccess* access = SaveTypeAccess::Instance();
     SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;

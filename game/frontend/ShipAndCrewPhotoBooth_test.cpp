@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -156,6 +157,7 @@ TEST_F(ShipAndCrewPhotoBoothTest, ANewsItemsPhotoIsDrawnFromItsStoredCrew) {
 class PhotoBoothManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Application::SetHeadless(false);  // the tests draw for the booth, as a window would
         files.MakeFolderFileSystem();
         engine::Runtime& rt = files.runtime;
         pool = rt.CreateGameObject("TexturePool")->AddComponent<TexturePool>();
@@ -172,6 +174,7 @@ protected:
         manager = o->AddComponent<PhotoBoothManager>();
         manager->m_shipCrewPhotoBooth = booth;
     }
+    void TearDown() override { engine::Application::SetHeadless(true); }
     void Frame() {
         booth->Update();
         manager->Update();
@@ -236,6 +239,17 @@ TEST_F(PhotoBoothManagerTest, APhotoWhosePixelsNeverComeIsGivenUpAndTheNextSaveT
     Drawn(*pool->GetTextures()[0]->GetRenderTexture());
     Frame();
     EXPECT_TRUE(files.Has("Veltranix_ShipAndCrewPhoto_1.png"));
+}
+
+TEST_F(PhotoBoothManagerTest, AHeadlessGameAsksForNoPhotoAndWarnsOfNone) {
+    engine::LogCapture log;
+    engine::Application::SetHeadless(true);
+    manager->UpdateShipAndCrewPhoto();
+    EXPECT_FALSE(manager->IsProcessing());
+    EXPECT_EQ(booth->GetQueueLength(), 0u);
+    for (int i = 0; i <= PhotoBoothManager::c_maxFramesForPixels; ++i) Frame();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "was not made"));
+    EXPECT_EQ(pool->GetTextureCount(), 0u);
 }
 
 TEST_F(PhotoBoothManagerTest, ABoothThatGoesAwayEndsTheWait) {
