@@ -2,7 +2,6 @@
 // drawn in the window, and a campaign save writes a slot photo showing its crew. The pictures are
 // kept in VELTRANIX_TEST_SHOTS when it names a folder.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,11 +18,10 @@
 #include "engine/window/PngWriter.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/crew/CrewEquipmentCatalogue.h"
+#include "game/crew/ShippedCrewRecords.h"
 #include "game/frame/content/TexturePool.h"
 #include "game/frame/crewdata/CrewMemberData.h"
-#include "game/frame/crewdata/CrewMemberDataAsset.h"
 #include "game/frame/persistence/FileSystem.h"
-#include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
@@ -60,34 +58,8 @@ protected:
     }
     // A record holding the looks and gear of a shipped hand-made character.
     std::unique_ptr<CrewMemberData> RecordOf(const std::string& look) {
-        auto* data = game->GetRuntime().GetContent()->Load<CrewMemberDataAsset>("crew/legendary/" + look + ".json");
-        EXPECT_NE(data, nullptr) << look;
-        nlohmann::json looks = {{"m_modelTypeItem", data->GetModelType()},
-                                {"m_skinColourItem", data->GetSkinColourItem()},
-                                {"m_eyeVariantItem", data->GetEyeVariantItem()},
-                                {"m_eyeVariantColourIndex", data->GetEyeColourIndex()},
-                                {"m_mouthVariantItem", data->GetMouthVariantItem()},
-                                {"m_hairColourVariantItem", data->GetHairColourItem()},
-                                {"m_facialHairColourVariantItem", data->GetFacialHairColourItem()},
-                                {"m_hairMeshVariantItem", data->GetHairMeshItem()},
-                                {"m_facialHairMeshVariantItem", data->GetFacialHairMeshItem()}};
-        nlohmann::json items = nlohmann::json::array();
-        auto gear = [&](std::string id, int variant, const char* slot = nullptr) {
-            if (id.empty() && slot) id = std::string("CrewEquipment_") + slot + "_None";
-            const CrewEquipmentCatalogueItem* item = CrewEquipmentCatalogue::Instance()->GetByName(id);
-            ASSERT_NE(item, nullptr) << id;
-            items.push_back({{"m_equipmentType", static_cast<int>(item->GetCrewEquipmentType())},
-                             {"m_identifier", id},
-                             {"m_variantIndex", variant}});
-        };
-        gear(data->GetClothing(), data->GetClothingVariantIndex());
-        gear(data->GetHeadGear(), data->GetHeadGearVariantIndex(), "Headgear");
-        gear(data->GetGloves(), 0, "Gloves");
-        gear(data->GetHolster(), 0, "Holster");
-        gear(data->GetBoots(), 0, "Boots");
-        nlohmann::json record = {{"m_appearanceSetUp", looks}, {"m_equipmentSetUp", {{"m_allItems", items}}}};
         auto out = std::make_unique<CrewMemberData>();
-        JsonSaveReader(record.dump()).ReadRecord(*out);
+        ReadShippedLook(*game->GetRuntime().GetContent(), look, *out);
         return out;
     }
     void Keep(const FramePixels& p, const char* name) const {
