@@ -2,7 +2,6 @@
 // catalogue textures, drawn in a window. Two different records must look different where their
 // looks differ. The frames are kept in VELTRANIX_TEST_SHOTS when it names a folder.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <memory>
@@ -27,11 +26,10 @@
 #include "game/crew/CrewEquipmentCatalogue.h"
 #include "game/crew/CrewEquipmentSetUp.h"
 #include "game/crew/CrewTestWorld.h"
+#include "game/crew/ShippedCrewRecords.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/frame/crewdata/CrewMemberData.h"
-#include "game/frame/crewdata/CrewMemberDataAsset.h"
 #include "game/frame/content/TexturePool.h"
-#include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frontend/CharacterAvatarPhotoBooth.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomLighting.h"
@@ -78,38 +76,11 @@ protected:
     // A save record holding the looks and gear of a shipped hand-made character.
     // Read into `into` when given (the same record with new looks), else into a new record.
     CrewMemberData& RecordOf(const std::string& look, CrewMemberData* into = nullptr) {
-        auto* data = w->library->Load<CrewMemberDataAsset>("crew/legendary/" + look + ".json");
-        EXPECT_NE(data, nullptr) << look;
-        nlohmann::json looks = {{"m_modelTypeItem", data->GetModelType()},
-                                {"m_skinColourItem", data->GetSkinColourItem()},
-                                {"m_eyeVariantItem", data->GetEyeVariantItem()},
-                                {"m_eyeVariantColourIndex", data->GetEyeColourIndex()},
-                                {"m_mouthVariantItem", data->GetMouthVariantItem()},
-                                {"m_hairColourVariantItem", data->GetHairColourItem()},
-                                {"m_facialHairColourVariantItem", data->GetFacialHairColourItem()},
-                                {"m_hairMeshVariantItem", data->GetHairMeshItem()},
-                                {"m_facialHairMeshVariantItem", data->GetFacialHairMeshItem()}};
-        nlohmann::json items = nlohmann::json::array();
-        // A record holds every slot: an empty one wears the slot's none item.
-        auto gear = [&](std::string id, int variant, const char* slot = nullptr) {
-            if (id.empty() && slot) id = std::string("CrewEquipment_") + slot + "_None";
-            const CrewEquipmentCatalogueItem* item = w->Gear().GetByName(id);
-            ASSERT_NE(item, nullptr) << id;
-            items.push_back({{"m_equipmentType", static_cast<int>(item->GetCrewEquipmentType())},
-                             {"m_identifier", id},
-                             {"m_variantIndex", variant}});
-        };
-        gear(data->GetClothing(), data->GetClothingVariantIndex());
-        gear(data->GetHeadGear(), data->GetHeadGearVariantIndex(), "Headgear");
-        gear(data->GetGloves(), 0, "Gloves");
-        gear(data->GetHolster(), 0, "Holster");
-        gear(data->GetBoots(), 0, "Boots");
-        nlohmann::json record = {{"m_appearanceSetUp", looks}, {"m_equipmentSetUp", {{"m_allItems", items}}}};
         if (!into) {
             records.push_back(std::make_unique<CrewMemberData>());
             into = records.back().get();
         }
-        JsonSaveReader(record.dump()).ReadRecord(*into);
+        ReadShippedLook(*w->library, look, *into);
         return *into;
     }
 
@@ -251,6 +222,7 @@ TEST_F(WindowedShippedCrewLooks, PortraitsAreDrawnPerRecordAndRedrawnOnRefresh) 
         return p;
     };
     EXPECT_TRUE(entry(kiri)->IsQueuedForUpdate());
+    EXPECT_EQ(entry(kiri)->GetRenderTexture()->GetAntiAliasing(), 8);
     Draw("portrait-frame-1.png");
     Draw("portrait-frame-2.png");
     Draw("portrait-frame-3.png");

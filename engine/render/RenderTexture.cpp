@@ -23,4 +23,22 @@ bool RenderTexture::Create() {
 
 void RenderTexture::Release() { m_created = false; }
 
+void RenderTexture::SetAntiAliasing(int32_t samples) {
+    m_antiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 1;
+}
+
+void RenderTexture::RequestReadPixels() {
+    m_readRequested = true;
+    m_hasReadPixels = false;
+    m_readPixels.clear();
+}
+
+void RenderTexture::SetReadPixels(std::vector<uint8_t> rgba) {
+    // A picture of another size than the texture's is no answer.
+    if (rgba.size() != static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4) return;
+    m_readPixels = std::move(rgba);
+    m_hasReadPixels = true;
+    m_readRequested = false;
+}
+
 }  // namespace engine

@@ -3,10 +3,16 @@
 // and released explicitly. Headless there is no device: the storage is its colour buffer, a
 // texture of the same size that materials sample; that texture object stays valid for the life of
 // the render texture, also while its storage is released.
+//
+// Anti-aliasing draws with several samples per pixel and resolves them into the colour buffer
+// after each camera; a device that takes fewer samples draws with as many as it takes. A read-back
+// request has the renderer copy the next picture drawn into it to memory, for pictures the game
+// keeps (photos written to files).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -38,6 +44,17 @@ public:
     void SetFilterMode(FilterMode mode) { m_filterMode = mode; }
     TextureWrapMode GetWrapMode() const { return m_wrapMode; }
     void SetWrapMode(TextureWrapMode mode) { m_wrapMode = mode; }
+    // Samples per pixel: 1 (none), 2, 4 or 8; other values take the nearest of these below.
+    int32_t GetAntiAliasing() const { return m_antiAliasing; }
+    void SetAntiAliasing(int32_t samples);
+
+    // Asks for the pixels of the next picture drawn into the texture; a request drops the pixels
+    // read before. The renderer answers through SetReadPixels.
+    void RequestReadPixels();
+    bool IsReadPixelsRequested() const { return m_readRequested; }
+    // RGBA with its alpha, the top row first, width * height * 4 bytes; nullptr until read.
+    const std::vector<uint8_t>* GetReadPixels() const { return m_hasReadPixels ? &m_readPixels : nullptr; }
+    void SetReadPixels(std::vector<uint8_t> rgba);
 
     // Makes the storage on the device; true once it exists (also when it already did).
     bool Create();
@@ -57,7 +74,11 @@ private:
     bool m_autoGenerateMips = true;
     FilterMode m_filterMode = FilterMode::Bilinear;
     TextureWrapMode m_wrapMode = TextureWrapMode::Repeat;
+    int32_t m_antiAliasing = 1;
     bool m_created = false;
+    bool m_readRequested = false;
+    bool m_hasReadPixels = false;
+    std::vector<uint8_t> m_readPixels;
     std::unique_ptr<Texture> m_colorTexture;
 };
 

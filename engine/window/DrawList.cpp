@@ -37,6 +37,8 @@ struct PropertyIds {
     int32_t uvOffset1 = Material::PropertyToID("_UVOffset1");
     int32_t uvOffset2 = Material::PropertyToID("_UVOffset2");
     int32_t texIndexOffset = Material::PropertyToID("_TexIndexOffset");
+    int32_t outlineWidth = Material::PropertyToID("_OutlineWidth");
+    int32_t outlineColor = Material::PropertyToID("_OutlineColor");
     std::array<int32_t, DrawMaterial::kFontSlots> fonts{};
     std::array<int32_t, DrawMaterial::kTextureSlots> textures{};
     PropertyIds() {
@@ -140,6 +142,9 @@ DrawMaterial DrawMaterial::From(const Material* material, const MaterialProperty
     out.rim = r.Either(ids.rimPrd, ids.rim, none);
     out.highlight = r.Either(ids.highlightPrd, ids.highlight, out.highlight);
     out.shadow = r.Either(ids.shadowPrd, ids.shadow, out.shadow);
+    const float width = r.FloatOf(ids.outlineWidth);
+    out.outlineWidth = std::isfinite(width) && width > 0.0f ? width : 0.0f;
+    out.outlineColor = r.ColorOr(ids.outlineColor, none);
 
     if (anyFont)
         out.kind = Kind::Font;
@@ -232,8 +237,12 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
                 item.subMesh = std::min(index, subMeshes - 1);
                 if (mesh.GetTriangles(item.subMesh).empty()) continue;
                 item.material = DrawMaterial::From(materials[slot], block);
-                item.opaque =
-                    item.lit && item.material.tint.a >= 1.0f && item.material.kind != DrawMaterial::Kind::Font;
+                // An outline shows only while something colours it.
+                item.outline = item.material.outlineWidth > 0.0f;
+                if (item.outline && item.material.outlineColor.a <= 0.0f) continue;
+                item.opaque = !item.outline && item.lit && item.material.tint.a >= 1.0f &&
+                              item.material.kind != DrawMaterial::Kind::Font;
+                item.centre = centre;
                 m_items.push_back(item);
             }
         }
@@ -241,9 +250,11 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
     // Depths are compared in steps of 1/1024 unit, so rounding in a turned camera's matrix does
     // not reorder things that stand at the same distance.
     auto step = [](float depth) { return std::llround(static_cast<double>(depth) * 1024.0); };
-    std::stable_sort(m_items.begin(), m_items.end(), [&step](const DrawItem& a, const DrawItem& b) {
-        if (a.opaque != b.opaque) return a.opaque;
-        if (a.opaque) return a.sceneOrder < b.sceneOrder;
+    // Outlines go between the passes: behind the opaque meshes they surround, under the blended.
+    auto pass = [](const DrawItem& item) { return item.opaque ? 0 : item.outline ? 1 : 2; };
+    std::stable_sort(m_items.begin(), m_items.end(), [&step, &pass](const DrawItem& a, const DrawItem& b) {
+        if (pass(a) != pass(b)) return pass(a) < pass(b);
+        if (pass(a) < 2) return a.sceneOrder < b.sceneOrder;
         const long long da = step(a.depth), db = step(b.depth);
         if (da != db) return da > db;
         return a.sceneOrder < b.sceneOrder;

@@ -6,13 +6,14 @@
 // own (slot i draws sub-mesh i; slots past the last sub-mesh draw the last one again); lines and
 // particles draw with their first material only.
 //
-// Two passes. Opaque items (lit meshes, i.e. with normals, whose colour is fully opaque) come first,
+// Two passes, with outlines between them. Opaque items (lit meshes, i.e. with normals, whose colour is fully opaque) come first,
 // in scene order: they are depth-tested, write depth and have their back faces culled, so
 // occlusion is right whatever the order. Then everything else, blended and painted back to front:
 // farther from the camera (the bounds centre along the camera's forward axis, to 1/1024 unit)
 // first; at the same distance, objects in scene order (scenes in load order, parents before their
 // children, siblings in order), then material slots in order, so an interface element's children
 // paint over it. Blended items are depth-tested against the opaque ones but write no depth.
+// Outline items (see DrawMaterial) come after the opaque ones in scene order; a clear one is left out.
 #pragma once
 
 #include <array>
@@ -24,6 +25,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
 namespace engine {
@@ -65,6 +67,10 @@ struct DrawMaterial {
     Color rim{0, 0, 0, 0};                 // black when unset: no rim
     Color highlight{0.5f, 0.5f, 0.5f, 1};  // 0.5 grey: the lit side as the lights make it
     Color shadow{1, 1, 1, 1};              // white: the dark side as the lights make it
+    // An outline material ("_OutlineWidth" above 0, world units) draws its mesh grown by that
+    // width and set back behind it, in "_OutlineColor" (set by the outline flashes; clear: none).
+    float outlineWidth = 0.0f;
+    Color outlineColor{0, 0, 0, 0};
 
     // A renderer without a material draws its vertex colours.
     static DrawMaterial From(const Material* material, const MaterialPropertyBlock* block = nullptr);
@@ -85,6 +91,8 @@ struct DrawItem {
     bool opaque = false;    // drawn in the depth-writing pass
     float depth = 0.0f;     // along the camera's forward axis
     size_t sceneOrder = 0;  // the object's place in scene order
+    Vector3 centre;         // the bounds centre, world space
+    bool outline = false;   // drawn in the outline pass, between the opaque and the blended
 };
 
 class DrawList {

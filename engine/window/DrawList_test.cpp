@@ -138,6 +138,41 @@ TEST_F(DrawListTest, OpaqueLitItemsComeFirstAndEachMaterialSlotIsAnItem) {
     (void)flat;
 }
 
+// An outline draws between the opaque and the blended pass, and only while it has a colour.
+TEST_F(DrawListTest, OutlinesDrawBetweenThePassesOnlyWhileColoured) {
+    camera->GetTransform().SetPosition({0, 0, -10});
+    Mesh lit;
+    lit.SetVertices({{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}});
+    lit.SetNormals(std::vector<Vector3>(3, {0, 0, -1}));
+    lit.SetTriangles({0, 2, 1});
+    lit.RecalculateBounds();
+    Material outline;
+    outline.SetFloat("_OutlineWidth", 0.1f);
+    Drawn("Blended far", {0, 0, 30});
+    GameObject* solid = Drawn("Solid", {2, 0, 0});
+    solid->GetComponent<MeshFilter>()->SetSharedMesh(&lit);
+    GameObject* ring = Drawn("Outline", {2, 0, 0}, solid);
+    ring->GetComponent<MeshFilter>()->SetSharedMesh(&lit);
+    auto* renderer = ring->GetComponent<Renderer>();
+    renderer->SetSharedMaterial(&outline);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Solid", "Blended far"})) << "clear: not drawn";
+
+    MaterialPropertyBlock block;
+    block.SetColor("_OutlineColor", Color(1, 1, 1, 1));
+    renderer->SetPropertyBlock(block);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Solid", "Outline", "Blended far"}));
+    const DrawItem& item = list.GetItems()[1];
+    EXPECT_TRUE(item.outline);
+    EXPECT_FALSE(item.opaque);
+    EXPECT_FLOAT_EQ(item.material.outlineWidth, 0.1f);
+    EXPECT_EQ(item.material.outlineColor, Color(1, 1, 1, 1));
+    EXPECT_FLOAT_EQ(item.centre.x, 2.0f);  // world space
+
+    block.SetColor("_OutlineColor", Color(0, 0, 0, 0));
+    renderer->SetPropertyBlock(block);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Solid", "Blended far"}));
+}
+
 TEST_F(DrawListTest, SkinnedLineAndParticleRenderersMakeTheirOwnGeometry) {
     camera->GetTransform().SetPosition({0, 0, -10});
     GameObject* body = runtime.CreateGameObject("Body");

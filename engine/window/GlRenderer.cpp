@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -44,11 +45,26 @@ uniform mat4 u_model;
 uniform mat4 u_normalMatrix;
 uniform int u_skinned;
 uniform mat4 u_bones[BONES];
+uniform float u_outlineWidth;
+uniform vec3 u_outlineCentre;
+uniform int u_outlineNormals;
+uniform vec4 u_outlineEye;
 out vec2 v_uv;
 out vec2 v_uv2;
 out vec4 v_color;
 out vec3 v_normal;
 out vec3 v_world;
+// An outline grows away from its mesh's centre (and along its normals), then steps back from the
+// eye by twice that, so the mesh itself covers it everywhere but around its silhouette.
+vec3 OutlineGrow(vec3 p, vec3 n) {
+    vec3 away = p - u_outlineCentre;
+    vec3 push = length(away) > 1e-5 ? normalize(away) : vec3(0.0);
+    if (u_outlineNormals != 0 && length(n) > 1e-5) push += normalize(n);
+    p += push * u_outlineWidth;
+    vec3 view = u_outlineEye.w > 0.5 ? p - u_outlineEye.xyz : u_outlineEye.xyz;
+    if (length(view) > 1e-5) p += normalize(view) * (2.0 * u_outlineWidth);
+    return p;
+}
 void main() {
     vec4 world;
     vec3 normal;
@@ -63,6 +79,7 @@ void main() {
         world = u_model * vec4(a_position, 1.0);
         normal = mat3(u_normalMatrix) * a_normal;
     }
+    if (u_outlineWidth > 0.0) world.xyz = OutlineGrow(world.xyz, normal);
     v_uv = a_uv;
     v_uv2 = a_uv2;
     v_color = a_color;
@@ -149,6 +166,18 @@ void main() {
 }
 )";
 
+// Outlines are one flat colour.
+const char* const kOutlineShader = R"(#version 330 core
+in vec2 v_uv;
+in vec2 v_uv2;
+in vec4 v_color;
+in vec3 v_normal;
+in vec3 v_world;
+uniform vec4 u_tint;
+out vec4 o_color;
+void main() { o_color = vec4(u_tint.rgb, clamp(u_tint.a, 0.0, 1.0)); }
+)";
+
 // GLSL 3.30 indexes sampler arrays by constants only, hence the chain.
 const char* const kFontShader = R"(#version 330 core
 in vec2 v_uv;
@@ -202,6 +231,7 @@ struct Program {
     GLint tint = -1, mode = -1, lit = -1, mainScaleOffset = -1, uvOffset1 = -1, uvOffset2 = -1, texIndexOffset = -1;
     GLint ambient = -1, lightCount = -1, lightDirection = -1, lightColor = -1, cameraPosition = -1;
     GLint emission = -1, flash = -1, flashEquipmentOnly = -1, rim = -1, highlight = -1, shadow = -1;
+    GLint outlineWidth = -1, outlineCentre = -1, outlineNormals = -1, outlineEye = -1;
 };
 
 // Texture units: the main texture on 0, the character textures on 1..6, font atlases on 0..5.
@@ -272,6 +302,10 @@ std::optional<Program> Link(const char* fragmentSource, int bones, std::string& 
     p.rim = at("u_rim");
     p.highlight = at("u_highlight");
     p.shadow = at("u_shadow");
+    p.outlineWidth = at("u_outlineWidth");
+    p.outlineCentre = at("u_outlineCentre");
+    p.outlineNormals = at("u_outlineNormals");
+    p.outlineEye = at("u_outlineEye");
     glUseProgram(p.id);
     if (GLint main = at("u_main"); main >= 0) glUniform1i(main, 0);
     for (int slot = 0; slot < DrawMaterial::kFontSlots; ++slot) {
@@ -324,15 +358,21 @@ struct GlRenderer::Impl {
         TexturePixels uploaded;
         int64_t lastUsed = 0;
     };
-    // A render texture's storage on the device: colour texture, depth buffer, framebuffer.
+    // A render texture's storage on the device: colour texture, depth buffer, framebuffer. With
+    // anti-aliasing, cameras draw into the multisampled framebuffer (its own colour and depth),
+    // which is resolved into the colour texture after each camera.
     struct Target {
         Handle<RenderTexture> texture;
-        int32_t width = 0, height = 0;
+        // Samples drawn with, and those the texture asked for (more than a refusing device gave).
+        int32_t width = 0, height = 0, samples = 1, askedSamples = 1;
         GLuint framebuffer = 0, color = 0, depth = 0;
+        GLuint msFramebuffer = 0, msColor = 0, msDepth = 0;
+        GLuint DrawFramebuffer() const { return msFramebuffer ? msFramebuffer : framebuffer; }
     };
 
     bool ready = false;
     int gpuBones = kMaxGpuBones;
+    int32_t maxSamples = 1;
     Program surface, font;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint white = 0, noCoverage = 0;
@@ -351,22 +391,34 @@ struct GlRenderer::Impl {
     std::vector<uint32_t> indices;
     std::vector<Vector3> baked, bakedNormals;
     std::vector<Matrix4x4> bones;
+    Program outline;
+    // The eye outlines step back from: a position (w 1), or a view direction (w 0) when orthographic.
+    Vector4 outlineEye{0, 0, 0, 1};
 
     ~Impl() { Release(); }
     void Release();
     void ReleaseTarget(Target& target);
     Target* TargetFor(RenderTexture& texture);
+    bool MakeMultisampled(Target& target, const RenderTexture& texture);
+    void Resolve(const Target& target, RenderTexture& texture);
+    bool ReadTarget(const Target& target, std::vector<uint8_t>& rgba) const;
     GLuint TextureFor(const Texture* texture, GLuint fallback);
     void PurgeTextures();
     void DrawCamera(const Camera& camera, const Runtime& runtime);
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
+    void DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin,
+                     bool hasNormals);
 };
 
 void GlRenderer::Impl::ReleaseTarget(Target& target) {
     if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
     if (target.color) glDeleteTextures(1, &target.color);
     if (target.depth) glDeleteRenderbuffers(1, &target.depth);
+    if (target.msFramebuffer) glDeleteFramebuffers(1, &target.msFramebuffer);
+    if (target.msColor) glDeleteRenderbuffers(1, &target.msColor);
+    if (target.msDepth) glDeleteRenderbuffers(1, &target.msDepth);
     target.framebuffer = target.color = target.depth = 0;
+    target.msFramebuffer = target.msColor = target.msDepth = 0;
 }
 
 void GlRenderer::Impl::Release() {
@@ -376,7 +428,7 @@ void GlRenderer::Impl::Release() {
     for (auto& [key, target] : targets) ReleaseTarget(target);
     targets.clear();
     targetByColor.clear();
-    for (Program* p : {&surface, &font})
+    for (Program* p : {&surface, &font, &outline})
         if (p->id) glDeleteProgram(p->id);
     glDeleteTextures(1, &white);
     glDeleteTextures(1, &noCoverage);
@@ -400,15 +452,21 @@ bool GlRenderer::Initialise(std::string* error) {
     GLint uniforms = 0;
     glGetIntegerv(GL_MAX_VERTEX_UNIFORM_COMPONENTS, &uniforms);
     s.gpuBones = GpuBonesFor(uniforms);
+    GLint samples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &samples);
+    s.maxSamples = std::max<GLint>(samples, 1);
     auto surface = Link(kSurfaceShader, s.gpuBones, why);
     auto font = surface ? Link(kFontShader, s.gpuBones, why) : std::nullopt;
-    if (!font) {
+    auto outline = font ? Link(kOutlineShader, s.gpuBones, why) : std::nullopt;
+    if (!outline) {
         if (surface) glDeleteProgram(surface->id);
+        if (font) glDeleteProgram(font->id);
         if (error) *error = why;
         return false;
     }
     s.surface = *surface;
     s.font = *font;
+    s.outline = *outline;
 
     glGenVertexArrays(1, &s.vao);
     glBindVertexArray(s.vao);
@@ -445,15 +503,18 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     const Handle<RenderTexture> handle(&texture);
     // Cameras draw into a released render texture by creating it again.
     if (!texture.IsCreated() && !texture.Create()) return nullptr;
+    // A device taking fewer samples than asked draws with as many as it takes.
+    const int32_t samples = std::clamp(texture.GetAntiAliasing(), 1, maxSamples);
     auto it = targets.find(handle.GetKey());
     if (it != targets.end() && it->second.framebuffer && it->second.width == texture.GetWidth() &&
-        it->second.height == texture.GetHeight())
+        it->second.height == texture.GetHeight() && it->second.askedSamples == samples)
         return &it->second;
     Target& target = targets[handle.GetKey()];
     ReleaseTarget(target);
     target.texture = handle;
     target.width = texture.GetWidth();
     target.height = texture.GetHeight();
+    target.samples = target.askedSamples = samples;
     glGenTextures(1, &target.color);
     glBindTexture(GL_TEXTURE_2D, target.color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -466,7 +527,13 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     glGenFramebuffers(1, &target.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
-    if (texture.GetDepth() > 0) {
+    // Multisampled, the depth lives with the samples; the resolved framebuffer needs none.
+    if (target.samples > 1 && !MakeMultisampled(target, texture)) {
+        Log::Warning("Render texture \"" + texture.GetName() + "\" draws without anti-aliasing on this device");
+        target.samples = 1;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (texture.GetDepth() > 0 && target.samples == 1) {
         glGenRenderbuffers(1, &target.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.width, target.height);
@@ -479,6 +546,10 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
         glViewport(0, 0, target.width, target.height);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (target.msFramebuffer) {
+            glBindFramebuffer(GL_FRAMEBUFFER, target.msFramebuffer);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
@@ -492,6 +563,65 @@ GlRenderer::Impl::Target* GlRenderer::Impl::TargetFor(RenderTexture& texture) {
     }
     targetByColor[Handle<Texture>(texture.GetColorTexture()).GetKey()] = handle.GetKey();
     return &target;
+}
+
+bool GlRenderer::Impl::MakeMultisampled(Target& target, const RenderTexture& texture) {
+    glGenRenderbuffers(1, &target.msColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples, GL_RGBA8, target.width, target.height);
+    glGenFramebuffers(1, &target.msFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.msFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.msColor);
+    if (texture.GetDepth() > 0) {
+        glGenRenderbuffers(1, &target.msDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.msDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.samples, GL_DEPTH_COMPONENT24, target.width,
+                                         target.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.msDepth);
+    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!complete) {
+        glDeleteFramebuffers(1, &target.msFramebuffer);
+        glDeleteRenderbuffers(1, &target.msColor);
+        if (target.msDepth) glDeleteRenderbuffers(1, &target.msDepth);
+        target.msFramebuffer = target.msColor = target.msDepth = 0;
+    }
+    return complete;
+}
+
+void GlRenderer::Impl::Resolve(const Target& target, RenderTexture& texture) {
+    if (target.msFramebuffer) {
+        // The blit is clipped by the scissor and masked like any drawing.
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.msFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    if (texture.IsReadPixelsRequested()) {
+        std::vector<uint8_t> rgba;
+        if (ReadTarget(target, rgba)) texture.SetReadPixels(std::move(rgba));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::Impl::ReadTarget(const Target& target, std::vector<uint8_t>& rgba) const {
+    std::vector<uint8_t> bottomFirst(static_cast<size_t>(target.width) * static_cast<size_t>(target.height) * 4);
+    while (glGetError() != GL_NO_ERROR) {}
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    if (glGetError() != GL_NO_ERROR) return false;
+    const size_t row = static_cast<size_t>(target.width) * 4;
+    rgba.resize(bottomFirst.size());
+    for (int32_t y = 0; y < target.height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(target.height - 1 - y) * row], &bottomFirst[static_cast<size_t>(y) * row],
+                    row);
+    return true;
 }
 
 GLuint GlRenderer::Impl::TextureFor(const Texture* texture, GLuint fallback) {
@@ -621,6 +751,11 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         }
     }
 
+    if (item.outline) {
+        DrawOutline(item, viewProjection, model, gpuSkin, hasNormals);
+        return;
+    }
+
     const DrawMaterial& material = item.material;
     const Program* program = &surface;
     int mode = 0;
@@ -705,6 +840,34 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     ++drawCount;
 }
 
+// The outline pass: the mesh grown in the outline colour, blended, hiding nothing.
+void GlRenderer::Impl::DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model,
+                                   bool gpuSkin, bool hasNormals) {
+    const Program& p = outline;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, model.m);
+    const Matrix4x4 normalMatrix = model.Inverse().Transpose();
+    glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
+    glUniform1i(p.skinned, gpuSkin ? 1 : 0);
+    if (gpuSkin && p.bones >= 0)
+        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
+    const Color& c = item.material.outlineColor;
+    glUniform4f(p.tint, c.r, c.g, c.b, c.a);
+    glUniform1f(p.outlineWidth, item.material.outlineWidth);
+    glUniform3f(p.outlineCentre, item.centre.x, item.centre.y, item.centre.z);
+    glUniform1i(p.outlineNormals, hasNormals ? 1 : 0);
+    glUniform4f(p.outlineEye, outlineEye.x, outlineEye.y, outlineEye.z, outlineEye.w);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCount;
+}
+
 void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime) {
     const Rect r = camera.GetPixelRect();
     const int x = static_cast<int>(std::lround(r.x));
@@ -728,6 +891,9 @@ void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime) 
     list.Gather(camera, runtime);
     const Matrix4x4 viewProjection = camera.GetProjectionMatrix() * camera.GetWorldToCameraMatrix();
     const Vector3 position = camera.GetTransform().GetPosition();
+    const Vector3 forward = camera.GetTransform().GetRotation() * Vector3::Forward;
+    outlineEye = camera.IsOrthographic() ? Vector4(forward.x, forward.y, forward.z, 0)
+                                         : Vector4(position.x, position.y, position.z, 1);
     for (const DrawItem& item : list.GetItems()) Draw(item, viewProjection, position);
 }
 
@@ -756,8 +922,9 @@ void GlRenderer::Render(const Runtime& runtime) {
         if (!texture) continue;
         const Impl::Target* target = s.TargetFor(*texture);
         if (!target) continue;
-        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target->DrawFramebuffer());
         s.DrawCamera(*camera, runtime);
+        s.Resolve(*target, *texture);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -806,20 +973,7 @@ bool GlRenderer::ReadPixels(const RenderTexture& texture, std::vector<uint8_t>& 
     if (it == m_impl->targets.end() || !it->second.framebuffer) return false;
     width = it->second.width;
     height = it->second.height;
-    std::vector<uint8_t> bottomFirst(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    while (glGetError() != GL_NO_ERROR) {}
-    glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomFirst.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    if (glGetError() != GL_NO_ERROR) return false;
-    const size_t row = static_cast<size_t>(width) * 4;
-    rgba.resize(bottomFirst.size());
-    for (int32_t y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(height - 1 - y) * row], &bottomFirst[static_cast<size_t>(y) * row], row);
-    return true;
+    return m_impl->ReadTarget(it->second, rgba);
 }
 
 }  // namespace engine

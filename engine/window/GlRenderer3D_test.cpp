@@ -375,6 +375,62 @@ TEST_F(Windowed3D, ACameraDrawsIntoItsRenderTextureWhichMaterialsThenShow) {
     EXPECT_TRUE(renderer.ReadPixels(portrait, texels, w, h));
 }
 
+// A slanted edge drawn into two textures, with and without anti-aliasing: only the multisampled
+// one has pixels between the shape's colour and the background, and those lie along the edge. A
+// texture asking for its pixels gets the resolved picture.
+TEST_F(Windowed3D, AntiAliasedRenderTexturesBlendSlantedEdgesAndPlainOnesDoNot) {
+    RenderTexture plain(64, 64, 16), smooth(64, 64, 16);
+    smooth.SetAntiAliasing(8);
+    EXPECT_EQ(smooth.GetAntiAliasing(), 8);
+    smooth.RequestReadPixels();
+    auto shoot = [&](RenderTexture& into, float x) {
+        GameObject* o = runtime->CreateGameObject("Booth camera");
+        o->GetTransform().SetPosition({x, 0, -10});
+        auto* c = o->AddComponent<Camera>();
+        c->SetTargetTexture(&into);
+        c->SetClearFlags(CameraClearFlags::SolidColor);
+        c->SetBackgroundColor(Color(0, 0, 0, 1));
+        // An unlit triangle with a long slanted side across the picture.
+        auto mesh = std::make_unique<Mesh>();
+        mesh->SetVertices({{-4, -4, 0}, {-4, 4, 0}, {4, -2, 0}});
+        mesh->SetColors(std::vector<Color32>(3, {255, 255, 255, 255}));
+        mesh->SetTriangles({0, 1, 2});
+        mesh->RecalculateBounds();
+        Drawn("Slant", std::move(mesh), {x, 0, 0});
+    };
+    shoot(plain, 100);
+    shoot(smooth, 200);
+    camera->SetEnabled(false);
+    Draw();
+
+    auto read = [&](const RenderTexture& t) {
+        FramePixels p;
+        EXPECT_TRUE(renderer.ReadPixels(t, p.rgba, p.width, p.height));
+        return p;
+    };
+    auto between = [](const FramePixels& p) {
+        int count = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const int v = p.At(x, y).r;
+                if (v > 8 && v < 247) ++count;
+            }
+        return count;
+    };
+    const FramePixels a = read(plain), b = read(smooth);
+    const int white = a.CountDifferent(0, 0, a.width, a.height, {0, 0, 0});
+    EXPECT_GT(white, 600) << "the triangle shows";
+    EXPECT_EQ(between(a), 0);
+    EXPECT_GT(between(b), 30) << "blended pixels along the slanted side";
+    EXPECT_NEAR(b.CountDifferent(0, 0, b.width, b.height, {0, 0, 0}, 127), white, 40) << "the same shape";
+
+    const std::vector<uint8_t>* kept = smooth.GetReadPixels();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, b.rgba);
+    EXPECT_FALSE(smooth.IsReadPixelsRequested());
+    EXPECT_EQ(plain.GetReadPixels(), nullptr) << "nobody asked";
+}
+
 TEST_F(Windowed3D, ARenderTextureTheDeviceCannotTakeIsReportedOnceAndTheScreenStillDraws) {
     RenderTexture huge(1 << 20, 4, 0);
     huge.SetName("Huge");

@@ -22,8 +22,9 @@ public:
     void DoPassThroughDamage(const DamageInformation& info, float amount) override;
     bool AcceptsDamage() const override { return m_acceptsDamage; }
 
-    // (record, amount, source position, surface normal, is direct)
-    engine::Event<const DamageInformation&, float, engine::Vector3, engine::Vector3, bool> DoDamage;
+    DamageEvent* GetDamageEvent() override { return &DoDamage; }
+
+    DamageEvent DoDamage;
 
     float m_damageAbsorbFactor = 1.0f;
     bool m_acceptsDamage = true;

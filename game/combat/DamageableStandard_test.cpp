@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "game/combat/DamageableCollider.h"
+#include "game/crew/CharacterPersonalShield.h"
+#include "game/crew/PersonalGearTestWorld.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
 #include "game/crew/OnBoardProjectile.h"
 #include "game/crew/OnBoardProjectileType.h"
@@ -119,6 +123,54 @@ TEST_F(DamageableStandardTest, AReceiverThatRefusesDamageLeavesItsHealthAlone) {
     health->GetGameObject().GetComponent<DamageableStandard>()->m_acceptsDamage = false;
     health->GetGameObject().GetComponent<DamageableStandard>()->DoDirectDamage(DamageHitInfo{}, Hit(30.0f));
     EXPECT_FLOAT_EQ(health->m_currentHealth, 100.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A personal shield's bubble takes its hits through a standard receiver of its own.
+class ShieldReceiverTest : public crew_test::PersonalGearTest {
+protected:
+    ShieldReceiverTest() {
+        wearer = Wearer("Shield");
+        bubble = world.runtime.CreateGameObject("Bubble", world.scene);
+        bubble->AddComponent<engine::SphereCollider>();
+        receiver = bubble->AddComponent<DamageableStandard>();
+        shield = wearer->GetGameObject().AddComponent<CharacterPersonalShield>();
+        shield->m_avatar = wearer;
+        shield->m_damageable = receiver;
+        Seconds(dt);
+    }
+    CharacterAvatar* wearer = nullptr;
+    engine::GameObject* bubble = nullptr;
+    DamageableStandard* receiver = nullptr;
+    CharacterPersonalShield* shield = nullptr;
+};
+
+TEST_F(ShieldReceiverTest, AHitOnTheBubbleLowersTheShieldWhichRechargesAfterItsDelay) {
+    ASSERT_TRUE(shield->HasShield());
+    const float wearerHealth = wearer->GetHealthState()->GetCurrentHealthTotal();
+    receiver->DoDirectDamage(DamageHitInfo{}, Hit(40.0f));
+    EXPECT_FLOAT_EQ(shield->GetNormalisedHealth(), 0.6f);
+    receiver->DoPassThroughDamage(Hit(40.0f), 40.0f);  // splash never touches it
+    EXPECT_FLOAT_EQ(shield->GetNormalisedHealth(), 0.6f);
+    EXPECT_FLOAT_EQ(wearer->GetHealthState()->GetCurrentHealthTotal(), wearerHealth);  // the bubble took it
+
+    Seconds(1.9f);
+    EXPECT_FLOAT_EQ(shield->GetNormalisedHealth(), 0.6f);
+    Seconds(0.5f);
+    EXPECT_GT(shield->GetNormalisedHealth(), 0.6f);
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(shield->GetNormalisedHealth(), 1.0f);
+}
+
+TEST_F(ShieldReceiverTest, AReceiverThatOutlivesItsShieldHitsNothing) {
+    EXPECT_EQ(receiver->DoDamage.Count(), 2u);  // its own health forwarding and the shield
+    world.runtime.Destroy(shield);
+    Seconds(dt);
+    EXPECT_EQ(receiver->DoDamage.Count(), 1u);
+    receiver->DoDirectDamage(DamageHitInfo{}, Hit(40.0f));
 }
 
 }  // namespace

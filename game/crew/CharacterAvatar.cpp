@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAnimation.h"
+#include "game/crew/CharacterAppearanceSetUp.h"
 #include "game/crew/CharacterGraphics.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
@@ -95,8 +96,22 @@ void CharacterAvatar::SetUpFromMemberData(CrewMemberData& memberData) {
 }
 
 void CharacterAvatar::SetUpForCrewMemberDataNoGear(CrewMemberData& memberData) {
-    // The looks are the graphics' part; the stats count the record's real gear either way.
     m_memberData = &memberData;
+    if (CharacterGraphics* graphics = m_characterGraphics.Get()) {
+        // A gear set of our own with only the clothing: the record keeps its gear untouched.
+        auto shown = std::make_unique<CrewEquipmentSetUp>();
+        using Type = CrewEquipmentCatalogueItem::CrewEquipmentType;
+        CrewEquipmentSetUp* worn = CrewEquipmentSetUp::From(memberData.GetEquipment());
+        if (CrewEquipmentCatalogueItem* clothing = worn ? worn->GetItem(Type::Clothing) : nullptr)
+            shown->SetItem(clothing, worn->GetVariantIndex(Type::Clothing));
+        for (const char* none : {"CrewEquipment_Boots_None", "CrewEquipment_Headgear_None", "CrewEquipment_Gloves_None",
+                                 "CrewEquipment_Holster_None"})
+            shown->SetItem(std::string(none), 0);
+        graphics->SetFromEquipment(shown.get());
+        m_gearShownWithoutGear = std::move(shown);
+        graphics->SetFromAppearanceSetUp(CharacterAppearanceSetUp::From(memberData.GetAppearance()));
+    }
+    // The stats count the record's real gear.
     CalculateStats();
 }
 

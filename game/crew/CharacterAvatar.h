@@ -20,6 +20,7 @@ class CharacterItemCarrier;
 class CharacterMovementController;
 class CharacterRepairer;
 class CharacterTrigger;
+class CrewEquipmentSetUp;
 class CrewMemberData;
 class CrewSkillAbilityFloat;
 class InstructionRunner;
@@ -114,6 +115,8 @@ public:
     engine::Handle<CharacterGraphics> m_characterGraphics;
     std::unique_ptr<AbilitySlowdown> m_abilitySlowdown;
     std::unique_ptr<CharacterRepairer> m_repairer;
+    // The clothing-only gear shown by SetUpForCrewMemberDataNoGear; the graphics point at it.
+    std::unique_ptr<CrewEquipmentSetUp> m_gearShownWithoutGear;
     mutable engine::Handle<CharacterItemCarrier> m_itemCarrier;
     float m_repairSpeedBoostTotal = 1.0f;
     float m_accuracyBoostTotal = 1.0f;

@@ -48,6 +48,16 @@ void CharacterFacialAnimControllerBase::SetDead() {
     SetEyesTextureOffsetToIndex(m_eyesBlinkIndex);
 }
 
+void CharacterFacialAnimControllerBase::Revive() {
+    // Clearing the flag alone would leave a revived character's eyes shut until its next expression.
+    const bool wasDead = m_dead;
+    m_dead = false;
+    if (!wasDead) return;
+    StopAllRoutines();
+    SetEyesTextureOffsetToIndex(m_eyesDefaultIndex);
+    if (IsActiveAndEnabled() && BlinksWhileIdle()) StartIdleBlinking();
+}
+
 void CharacterFacialAnimControllerBase::StartIdleBlinking() { StartRoutine(PlayBaseBlink()); }
 
 engine::Routine CharacterFacialAnimControllerBase::Wait(float seconds) {

@@ -40,8 +40,10 @@ public:
     void SetMouthTextureOffsetToIndex(const engine::Vector4& index);
     // Closed eyes for good: every routine stops.
     void SetDead();
-    // The flag alone (revival clears it).
+    // The flag alone.
     void SetDead(bool dead) { m_dead = dead; }
+    // Back from the dead: the flag clears and the eyes open; an active face blinks again.
+    void Revive();
     bool IsDead() const { return m_dead; }
     void SetUseRealtimeWaitForSeconds(bool realtime) { m_useRealtimeWaitForSeconds = realtime; }
     void StartIdleBlinking();
@@ -70,6 +72,8 @@ public:
 protected:
     // The material the offsets go to (nullptr: nowhere).
     virtual engine::Material* GetTargetMaterial() = 0;
+    // Whether the face blinks by itself while active (photo booths do not).
+    virtual bool BlinksWhileIdle() const { return true; }
 
 private:
     enum class Expression { Blink, LookLeft, LookRight, LookUp, Grimace, Frown, Scowl, Smile, EyesWide, Talk };
@@ -99,6 +103,7 @@ public:
 
 protected:
     engine::Material* GetTargetMaterial() override;
+    bool BlinksWhileIdle() const override { return !m_isPhotobooth; }
 };
 
 // The face of a character whose face is one renderer of its own: it colours its own copy of that

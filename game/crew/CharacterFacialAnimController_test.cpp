@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/crew/CharacterGraphicsTestWorld.h"
+#include "game/crew/CharacterHealthState.h"
 
 namespace {
 
@@ -185,6 +186,31 @@ TEST_F(FaceTest, AnNpcFaceColoursItsOwnCopyAndStaysStillAfterBeingHidden) {
         Frames(1);
         EXPECT_EQ(own->GetVector("_UVOffset1"), npcFace->m_eyesDefaultIndex);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The health state closes the eyes of a character that goes down and opens them on revival.
+TEST_F(FaceTest, GoingDownClosesTheEyesAndRevivalOpensThemAgain) {
+    auto* health = rig.root->AddComponent<CharacterHealthState>();
+    health->InstantIncapacitate(false);
+    EXPECT_TRUE(face->IsDead());
+    EXPECT_EQ(ClosedFrames(8.0f), static_cast<int>(8.0f / dt));  // shut, no idle blinking
+
+    health->Revive(false);
+    EXPECT_FALSE(face->IsDead());
+    EXPECT_EQ(Eyes(), face->m_eyesDefaultIndex);
+    const int closed = ClosedFrames(12.0f);
+    EXPECT_GT(closed, 0);  // blinking again
+    EXPECT_LT(closed, static_cast<int>(12.0f / dt) / 2);
+
+    health->InstantIncapacitate(true);
+    EXPECT_EQ(health->GetCurrentState(), CharacterHealthState::CharacterState::Dead);
+    EXPECT_EQ(ClosedFrames(8.0f), static_cast<int>(8.0f / dt));
+    health->Revive(false);  // the dead stay dead
+    EXPECT_TRUE(face->IsDead());
 }
 
 }  // namespace

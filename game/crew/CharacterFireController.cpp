@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterGraphics.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
@@ -125,6 +126,8 @@ void CharacterFireController::TickFire(float dt) {
         }
     }
     if (m_fireNode && m_firePositionTrack) m_fireNode->SetPosition(m_firePositionTrack->GetPosition());
-    m_charring += m_isOnFire ? dt / m_timeToFullyCharred : -dt / m_timeToClearCharring;
-    m_charring = std::clamp(m_charring, 0.0f, 1.0f);
+    // The burn shows on the character's looks, which the medical bay clears too.
+    if (CharacterGraphics* graphics = c ? c->GetGraphics() : nullptr)
+        graphics->SetCharredAmount(graphics->GetCharredAmount() +
+                                   (m_isOnFire ? dt / m_timeToFullyCharred : -dt / m_timeToClearCharring));
 }

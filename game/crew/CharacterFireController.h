@@ -34,7 +34,6 @@ public:
     void TakeFireDamage(float intensity);
     float GetTimeSinceLastTouchedFire() const { return m_timeSinceTouchedFire; }
     float GetFireContactTime() const { return m_fireContactTimer; }
-    float GetCharring() const { return m_charring; }
     void SetFireResistant(bool resistant) { m_isFireResistant = resistant; }
     bool IsFireResistant() const { return m_isFireResistant; }
     void SetBeingExtinguished(bool extinguishing) { m_isExtinguishing = extinguishing; }
@@ -67,6 +66,4 @@ private:
     void GoOut();
     void Ignite();
     bool IsSeatedInEscapePod() const;
-    // The character graphics' charred amount joins with the graphics; kept here meanwhile.
-    float m_charring = 0.0f;
 };

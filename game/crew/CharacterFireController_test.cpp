@@ -45,7 +45,7 @@ TEST_F(CharacterFireTest, FiveSecondsOfContactSetsTheCharacterAlightAndItDropsWh
     const float before = c.damageTaken;
     Away(1.0f);
     EXPECT_NEAR(c.damageTaken - before, 5.0f, 1e-4f);
-    EXPECT_GT(c.fire->GetCharring(), 0.0f);
+    EXPECT_NEAR(c.graphics->GetCharredAmount(), 1.25f / 5.0f, 1e-4f);  // on the looks, a fifth a second alight
 }
 
 TEST_F(CharacterFireTest, ContactTimeDecaysAwayFromFireAndCarriesOverOnReturn) {
@@ -115,7 +115,7 @@ TEST_F(CharacterFireTest, AFireLeftAloneGoesOutFifteenSecondsAfterTheLastContact
     Away(0.25f);
     EXPECT_FALSE(c.fire->IsOnFire());
     Away(3.0f);
-    EXPECT_FLOAT_EQ(c.fire->GetCharring(), 0.0f);
+    EXPECT_FLOAT_EQ(c.graphics->GetCharredAmount(), 0.0f);
 }
 
 struct FalloffCase {

@@ -17,6 +17,7 @@
 #include "game/crew/CharacterMovementController.h"
 #include "game/crew/CrewEquipmentCatalogueItem.h"
 #include "game/crew/CrewEquipmentSetUp.h"
+#include "game/frame/OutlineMesh.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/ship/ShipRoomArea.h"
 
@@ -47,6 +48,12 @@ std::unique_ptr<engine::Material> CopyInto(const CharacterGraphics::RendererList
         renderer->SetSharedMaterials(slots);
     }
     return copy;
+}
+
+// A template cannot name meshes: the default body meshes are what the body models show before
+// the first dressing.
+void KeepDefaultMesh(engine::Mesh*& mesh, engine::GameObject* model) {
+    if (engine::SkinnedMeshRenderer* renderer = mesh ? nullptr : ModelRenderer(model)) mesh = renderer->GetSharedMesh();
 }
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -128,6 +135,8 @@ engine::Mesh* CharacterGraphics::FindMesh(const std::string& name) const {
 
 void CharacterGraphics::SetMaterial() {
     if (m_hasSetMaterial) return;
+    KeepDefaultMesh(m_defaultMeshMale, m_modelMale.Get());
+    KeepDefaultMesh(m_defaultMeshFemale, m_modelFemale.Get());
     m_ownBody = CopyInto(m_renderer);
     m_instancedMaterial = m_ownBody.get();
     if (!m_rendererSpaceSuit.empty()) {
@@ -196,7 +205,18 @@ void CharacterGraphics::SetFromEquipment(CrewEquipmentSetUp* equipment) {
 }
 
 void CharacterGraphics::SetModelMesh(engine::GameObject* model, engine::Mesh* mesh) {
-    if (engine::SkinnedMeshRenderer* renderer = ModelRenderer(model)) renderer->SetSharedMesh(mesh);
+    if (engine::SkinnedMeshRenderer* renderer = ModelRenderer(model)) {
+        renderer->SetSharedMesh(mesh);
+        RefreshOutline(renderer);
+    }
+}
+
+void CharacterGraphics::RefreshOutline(engine::Renderer* renderer) {
+    if (!m_hasOutlines || !renderer) return;
+    std::vector<OutlineMesh*> outlines;
+    renderer->GetGameObject().GetComponents<OutlineMesh>(outlines);
+    for (OutlineMesh* outline : outlines)
+        if (outline->GetRendererToClone() == renderer) outline->UpdateMesh();
 }
 
 void CharacterGraphics::ShowRenderer(engine::SkinnedMeshRenderer* renderer, bool show) {
@@ -207,6 +227,8 @@ void CharacterGraphics::SetModel() {
     engine::GameObject* male = m_modelMale.Get();
     engine::GameObject* female = m_modelFemale.Get();
     engine::GameObject* suit = m_modelSpaceSuit.Get();
+    KeepDefaultMesh(m_defaultMeshMale, male);
+    KeepDefaultMesh(m_defaultMeshFemale, female);
     if (m_inSpaceSuit && suit) {
         SetActive(suit, true);
         SetActive(male, false);
@@ -299,7 +321,10 @@ void CharacterGraphics::SetItem(const CrewEquipmentCatalogueItem* item, int32_t 
         if (slot == Slot::Headgear) m_headgearHidesHair = m_headgearHidesBigHair = false;
     } else {
         gear->SetTexture(c_tex[texIndex], texture);
-        if (renderer) renderer->SetSharedMesh(FindMesh(item->GetMesh()));
+        if (renderer) {
+            renderer->SetSharedMesh(FindMesh(item->GetMesh()));
+            RefreshOutline(renderer);
+        }
         ShowRenderer(renderer, true);
         *flag = true;
         if (slot == Slot::Headgear) {
@@ -325,14 +350,19 @@ void CharacterGraphics::SetHair(bool hideHair, bool hideBigHair) {
     if (!m_appearance) return;
     const CharacterAppearanceCatalogueItemHairMesh* beard = m_appearance->GetFacialHairMesh();
     engine::Mesh* beardMesh = beard ? FindMesh(beard->GetMesh()) : nullptr;
-    if (engine::SkinnedMeshRenderer* r = m_facialHairMesh.Get()) r->SetSharedMesh(beardMesh);
+    if (engine::SkinnedMeshRenderer* r = m_facialHairMesh.Get()) {
+        r->SetSharedMesh(beardMesh);
+        if (beardMesh) RefreshOutline(r);
+    }
     SetActive(m_facialHairEnable.Get(), beardMesh != nullptr);
 
     const CharacterAppearanceCatalogueItemHairMesh* hair = m_appearance->GetHairMesh();
     if (!hideHair && hair && (!hair->IsBigHair() || !hideBigHair)) {
         engine::Mesh* hairMesh = FindMesh(hair->GetMesh());
-        if (engine::SkinnedMeshRenderer* r = m_hairMesh.Get()) r->SetSharedMesh(hairMesh);
+        engine::SkinnedMeshRenderer* r = m_hairMesh.Get();
+        if (r) r->SetSharedMesh(hairMesh);
         if (hairMesh) {
+            RefreshOutline(r);
             SetActive(m_hairEnable.Get(), true);
             return;
         }

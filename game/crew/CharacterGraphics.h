@@ -123,6 +123,8 @@ private:
     void SetMaterial();
     void SetHair(bool hideHair, bool hideBigHair);
     void SetModelMesh(engine::GameObject* model, engine::Mesh* mesh);
+    // With outlines, the renderer's outline follows its new mesh.
+    void RefreshOutline(engine::Renderer* renderer);
     void ShowRenderer(engine::SkinnedMeshRenderer* renderer, bool show);
     std::unique_ptr<engine::Material> m_ownBody;
     std::unique_ptr<engine::Material> m_ownSpaceSuit;

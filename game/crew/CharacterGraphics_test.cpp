@@ -7,6 +7,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterGraphicsTestWorld.h"
 #include "game/crew/CharacterMovementController.h"
+#include "game/frame/OutlineMesh.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/ShipRoomArea.h"
 #include "game/ship/ShipRoomLighting.h"
@@ -90,6 +91,51 @@ TEST_F(CharacterGraphicsTest, TheHubDressesItsGraphicsFromTheRecordItIsGiven) {
     EXPECT_TRUE(Shown(rig.female));
     EXPECT_TRUE(Shown(rig.headgear));
     EXPECT_FALSE(Shown(rig.hair));  // under the helmet
+}
+
+// The character-editing popup shows the record's clothing alone; the record and its stats keep
+// the real gear.
+TEST_F(CharacterGraphicsTest, TheNoGearSetUpShowsOnlyTheClothingAndLeavesTheRecordAlone) {
+    auto item = [&](const std::string& name, const char* slot, nlohmann::json extra) {
+        extra["m_equipmentType"] = slot;
+        w.world.Make<CrewEquipmentCatalogueItem>(name, extra);
+    };
+    item("ToolHat", "Headgear",
+         {{"m_texture", "HelmetWhite"}, {"m_mesh", "Helmet"}, {"m_hideHairMesh", true}, {"m_repairSpeedBoost", 0.5}});
+    for (auto [none, slot] : {std::pair{"CrewEquipment_Boots_None", "Boots"},
+                              {"CrewEquipment_Headgear_None", "Headgear"},
+                              {"CrewEquipment_Gloves_None", "Gloves"},
+                              {"CrewEquipment_Holster_None", "HolsterItem"}})
+        item(none, slot, {{"m_isNoneItem", true}});
+    w.world.Gear().SetMasterList(w.world.Make<CrewEquipmentMasterList>(
+        "GearWithNone", {{"m_clothingItems", {"Shirt"}},
+                         {"m_headgearItems", {"ToolHat", "CrewEquipment_Headgear_None"}},
+                         {"m_glovesItems", {"Gloves", "CrewEquipment_Gloves_None"}},
+                         {"m_holsterItems", {"Holster", "CrewEquipment_Holster_None"}},
+                         {"m_bootsItems", {"Boots", "CrewEquipment_Boots_None"}}}));
+    Rig rig = w.MakeRig("Editing");
+    auto* avatar = rig.root->AddComponent<CharacterAvatar>();
+    avatar->m_characterGraphics = rig.graphics;
+    CrewMemberData& record = w.Record(CharacterGraphicsWorld::Looks("Male", "Dark", 1, "Short", "Black", "Beard"),
+                                      {{"Shirt", 1}, {"ToolHat", 0}, {"Gloves", 0}, {"Holster", 0}, {"Boots", 0}});
+    avatar->SetUpForCrewMemberDataNoGear(record);
+
+    EXPECT_EQ(Slot(rig.graphics->GetBodyMaterial(), 0), Tex("ShirtOrange"));   // the record's clothing and variant
+    EXPECT_EQ(Slot(rig.graphics->GetBodyMaterial(), 1), Tex("SkinDarkLine"));  // and its looks
+    for (engine::SkinnedMeshRenderer* gear : {rig.headgear, rig.gloves, rig.holster, rig.boots})
+        EXPECT_FALSE(Shown(gear)) << gear->GetGameObject().GetName();
+    EXPECT_TRUE(Shown(rig.hair));  // no hat hides it
+    EXPECT_EQ(w.log.Count(engine::LogLevel::Error), 0u);
+
+    CrewEquipmentSetUp* worn = CrewEquipmentSetUp::From(record.GetEquipment());
+    using Type = CrewEquipmentCatalogueItem::CrewEquipmentType;
+    EXPECT_EQ(worn->GetItem(Type::Headgear), w.Named<CrewEquipmentCatalogueItem>("ToolHat"));
+    EXPECT_EQ(worn->GetItem(Type::Boots), w.Named<CrewEquipmentCatalogueItem>("Boots"));
+    EXPECT_FLOAT_EQ(avatar->GetRepairSpeedBoost(), 1.5f);  // the hat still counts
+
+    avatar->SetUpFromMemberData(record);  // the full set-up shows the gear again
+    EXPECT_TRUE(Shown(rig.headgear));
+    EXPECT_FALSE(Shown(rig.hair));
 }
 
 TEST_F(CharacterGraphicsTest, WithoutGearRenderersOnlyTheClothingShows) {
@@ -252,6 +298,39 @@ TEST_F(CharacterLightingTest, BattlestationModeLightsOnceWithTheOutsideColours) 
     still.graphics->m_battlestationMode = true;
     still.graphics->SetEnabled(true);
     EXPECT_EQ(still.graphics->GetBodyMaterial()->GetColor("_ShadowColor"), still.graphics->m_outsideShadowColor);
+}
+
+}  // namespace
+
+namespace {
+
+// A character with outlines keeps each outline on the mesh its renderer now shows.
+TEST_F(CharacterGraphicsTest, OutlinesFollowEveryMeshChangeWhenTheCharacterHasThem) {
+    for (bool hasOutlines : {true, false}) {
+        SCOPED_TRACE(hasOutlines ? "with outlines" : "without");
+        Rig rig = w.MakeRig(hasOutlines ? "Outlined" : "Plain");
+        rig.graphics->m_hasOutlines = hasOutlines;
+        auto* body = rig.maleBody->GetGameObject().AddComponent<OutlineMesh>();
+        rig.gloves->SetSharedMesh(w.MeshNamed("Boots"));
+        auto* gloves = rig.gloves->GetGameObject().AddComponent<OutlineMesh>();
+        body->UpdateMesh();
+        gloves->UpdateMesh();
+        auto mesh = [](OutlineMesh* o) {
+            return static_cast<engine::SkinnedMeshRenderer*>(o->GetClonedRenderer())->GetSharedMesh();
+        };
+        rig.graphics->SetFromMemberData(Plain());
+        rig.graphics->SetItem(w.Named<CrewEquipmentCatalogueItem>("Plate"), 0);
+        rig.graphics->SetItem(w.Named<CrewEquipmentCatalogueItem>("Gloves"), 0);
+        EXPECT_EQ(rig.maleBody->GetSharedMesh(), w.MeshNamed("Body_Plate"));
+        EXPECT_EQ(mesh(gloves), w.MeshNamed(hasOutlines ? "Gloves" : "Boots"));
+        if (hasOutlines) {
+            EXPECT_EQ(mesh(body), w.MeshNamed("Body_Plate"));
+            rig.graphics->SetItem(w.Named<CrewEquipmentCatalogueItem>("Shirt"), 0);
+            EXPECT_EQ(mesh(body), w.MeshNamed("Body_Male"));  // the default mesh back
+        } else {
+            EXPECT_EQ(mesh(body), w.MeshNamed("Body_Male")) << "left where it was made";
+        }
+    }
 }
 
 }  // namespace

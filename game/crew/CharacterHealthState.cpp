@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterFacialAnimController.h"
 #include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
@@ -49,6 +50,7 @@ void CharacterHealthState::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_radiationRestoreRate", m_radiationRestoreRate);
     engine::Field(v, "m_straightToDead", m_straightToDead);
     engine::Field(v, "m_transformToDisableWhileUndamagaeable", m_transformToDisableWhileUndamagaeable);
+    engine::Field(v, "m_facialAnimation", m_facialAnimation);
     engine::Field(v, "m_doOxygenDamageThreshold", m_doOxygenDamageThreshold);
     engine::Field(v, "m_asteroidKickStrength", m_asteroidKickStrength);
     engine::Field(v, "m_oxygenAvailableDuringPurge", m_oxygenAvailableDuringPurge);
@@ -69,6 +71,13 @@ CharacterMovementController* CharacterHealthState::Movement() const {
     if (CharacterMovementController* movement = m_movementController.Get()) return movement;
     const CharacterAvatar* avatar = Avatar();
     return avatar ? avatar->GetMovementController() : nullptr;
+}
+
+CharacterFacialAnimController* CharacterHealthState::Face() {
+    // Only when going down or coming back: cheap enough to look for a face the template did not name.
+    if (!m_facialAnimation)
+        m_facialAnimation = GetGameObject().GetComponentInChildren<CharacterFacialAnimController>(true);
+    return m_facialAnimation.Get();
 }
 
 void CharacterHealthState::Initialise() {
@@ -265,6 +274,7 @@ void CharacterHealthState::GoDown(CharacterState state, const DamageInformation*
     m_currentHealth = 0.0f;
     m_currentState = state;
     if (state == CharacterState::Incapacitated) m_currentIncapacitatedTimer = 0.0f;
+    if (CharacterFacialAnimController* face = Face()) face->SetDead();
     if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(false);
     if (CharacterMovementController* movement = Movement()) movement->DetachIfOutside(true);
     if (state == CharacterState::Dead) {
@@ -306,6 +316,7 @@ void CharacterHealthState::Revive(bool withDefib) {
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
     m_currentHealth = m_startingHealth * (withDefib ? m_reviveHealthFactorDefib : m_reviveHealthFactor);
+    if (CharacterFacialAnimController* face = Face()) face->Revive();
     if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(true);
     OnRevive.Invoke();
 }

@@ -15,6 +15,7 @@
 #include "game/frame/persistence/SaveData.h"
 
 class CharacterAvatar;
+class CharacterFacialAnimController;
 class CharacterMovementController;
 namespace engine {
 class GameObject;
@@ -97,6 +98,9 @@ public:
     float m_radiationRestoreRate = 0.5f;
     bool m_straightToDead = false;
     engine::Handle<engine::GameObject> m_transformToDisableWhileUndamagaeable;
+    // Closes its eyes when the character goes down and opens them on revival; optional (looked
+    // up below the character when not set).
+    engine::Handle<CharacterFacialAnimController> m_facialAnimation;
     float m_doOxygenDamageThreshold = 0.25f;
     float m_asteroidKickStrength = 0.0f;
     float m_oxygenAvailableDuringPurge = 0.0f;
@@ -128,6 +132,7 @@ public:
     bool m_oneShotStraightToDead = false;
 
 private:
+    CharacterFacialAnimController* Face();
     // The scene's references, else the hub's parts on the same object.
     CharacterAvatar* Avatar() const;
     CharacterMovementController* Movement() const;

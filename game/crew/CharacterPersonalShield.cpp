@@ -16,6 +16,7 @@
 #include "game/frame/util/ReusableGradient.h"
 #include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/frame/core/DamageInformation.h"
+#include "game/frame/core/DamageReceiver.h"
 
 VX_REGISTER_COMPONENT(CharacterPersonalShield);
 
@@ -52,6 +53,11 @@ void CharacterPersonalShield::Start() {
     SetActiveWrapper* visuals = m_enableHierarchy.Get();
     if (visuals) visuals->SetActiveFast(m_shieldDetails != nullptr);
     if (!m_shieldDetails) return;
+    if (DamageReceiver* receiver = m_damageable.Get())
+        if (DamageReceiver::DamageEvent* hits = receiver->GetDamageEvent())
+            m_damageSubscription = hits->Subscribe(
+                [this](const DamageInformation& info, float amount, engine::Vector3 position, engine::Vector3 normal,
+                       bool isDirect) { OnDamage(info, amount, position, normal, isDirect); });
     m_health = m_shieldDetails->GetStartingHealth();
     if (engine::Renderer* renderer = m_renderer.Get()) {
         if (engine::Material* shared = renderer->GetSharedMaterial()) {
@@ -59,6 +65,13 @@ void CharacterPersonalShield::Start() {
             renderer->SetSharedMaterial(m_material.get());
         }
     }
+}
+
+void CharacterPersonalShield::OnDestroy() {
+    // The receiver may outlive the shield: its hits must not reach a destroyed one.
+    if (DamageReceiver* receiver = m_damageable.Get())
+        if (DamageReceiver::DamageEvent* hits = receiver->GetDamageEvent()) hits->Unsubscribe(m_damageSubscription);
+    m_damageSubscription = 0;
 }
 
 void CharacterPersonalShield::OnEnable() { UpdateList::RegisterUpdate(this); }

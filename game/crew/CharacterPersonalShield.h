@@ -4,6 +4,7 @@
 // delay. Its colour follows its health. Does nothing unless the holster item is a shield.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class Renderer;
 }  // namespace engine
 class CharacterAvatar;
 class CrewEquipmentHolsterItemPersonalShield;
+class DamageReceiver;
 class ReusableGradient;
 class SetActiveWrapper;
 struct DamageInformation;
@@ -34,9 +36,10 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Tick() override;
 
-    // A hit on the bubble, from its damage receiver (combat wires the receiver's damage event here).
+    // A hit on the bubble, from its damage receiver's damage event.
     void OnDamage(const DamageInformation& info, float amount, const engine::Vector3& position,
                   const engine::Vector3& normal, bool isDirect);
     void SetColliderStatus(bool enabled);
@@ -46,7 +49,7 @@ public:
 
     engine::Handle<CharacterAvatar> m_avatar;
     engine::Handle<SetActiveWrapper> m_enableHierarchy;
-    engine::Handle<engine::Component> m_damageable;
+    engine::Handle<DamageReceiver> m_damageable;
     engine::Handle<engine::Renderer> m_renderer;
     std::vector<engine::Handle<engine::Collider>> m_colliders;
     ReusableGradient* m_shieldColourGradient = nullptr;
@@ -69,4 +72,5 @@ private:
     void PlayEffect(const std::string& clip, bool stopCurrent = false);
     void Post(const std::string& event) const;
     std::unique_ptr<engine::Material> m_material;
+    uint64_t m_damageSubscription = 0;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterFireController.h"
+#include "game/crew/CharacterGraphics.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/CharacterMovementController.h"
@@ -95,6 +96,7 @@ public:
     struct Character {
         CharacterAvatar* avatar = nullptr;
         CharacterFireController* fire = nullptr;
+        CharacterGraphics* graphics = nullptr;
         CharacterHealthState* health = nullptr;
         CharacterInMissionController* controller = nullptr;
         CharacterMovementController* movement = nullptr;
@@ -121,6 +123,9 @@ public:
         c->avatar->m_positionConverter = pc;
         records.push_back(std::make_unique<CrewMemberData>());
         c->avatar->m_memberData = records.back().get();
+        c->graphics = o->AddComponent<CharacterGraphics>();
+        c->graphics->m_avatar = c->avatar;
+        c->avatar->m_characterGraphics = c->graphics;
         c->fire = o->AddComponent<CharacterFireController>();
         c->fire->m_character = c->avatar;
         Character* raw = c.get();

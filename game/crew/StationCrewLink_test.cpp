@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/crew/CharacterGraphics.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/SpeechTestWorld.h"
 #include "game/crew/StaticSpeechSets.h"
@@ -69,6 +70,23 @@ TEST_F(StationCrewLinkTest, AnswersTheCrewAndTheirHealthAndHeals) {
     link->Heal(a, 40.0f);
     EXPECT_FLOAT_EQ(link->GetCurrentHealthTotal(a), 70.0f);
     link->Heal(b, 40.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The medical bay's anti-charring reaches the patient's looks.
+TEST_F(StationCrewLinkTest, TheMedicalBayClearsThePatientsCharredLook) {
+    CharacterAvatar* patient = world.AddCrew("Ada");
+    auto* graphics = patient->GetGameObject().AddComponent<CharacterGraphics>();
+    patient->m_characterGraphics = graphics;
+    graphics->SetCharredAmount(0.5f);
+    link->ReduceCharredLook(patient, 0.2f);
+    EXPECT_FLOAT_EQ(graphics->GetCharredAmount(), 0.3f);
+    link->ReduceCharredLook(patient, 1.0f);
+    EXPECT_FLOAT_EQ(graphics->GetCharredAmount(), 0.0f);
+    link->ReduceCharredLook(world.AddCrew("Bo"), 0.2f);  // one without looks is left alone
 }
 
 }  // namespace

@@ -85,20 +85,26 @@ engine::Color FlashManager::GetFlashAddition() const {
     return sum;
 }
 
-void FlashManager::Apply() {
-    const engine::Color addition = GetFlashAddition();
+void FlashManager::GetTargets(std::vector<engine::Renderer*>& out) {
     // Models placed at run time have no renderers a template could name: take what is below.
     if (m_toFlash.empty()) {
         std::vector<engine::Renderer*> found;
         GetGameObject().GetComponentsInChildren(found, true);
         for (engine::Renderer* renderer : found) m_toFlash.emplace_back(renderer);
     }
-    for (const auto& handle : m_toFlash) {
-        engine::Renderer* renderer = handle.Get();
-        if (renderer == nullptr) continue;
+    for (const auto& handle : m_toFlash)
+        if (engine::Renderer* renderer = handle.Get()) out.push_back(renderer);
+}
+
+void FlashManager::Apply() {
+    const engine::Color addition = GetFlashAddition();
+    std::vector<engine::Renderer*> targets;
+    GetTargets(targets);
+    const char* property = GetFlashProperty();
+    for (engine::Renderer* renderer : targets) {
         engine::MaterialPropertyBlock block;
         renderer->GetPropertyBlock(block);
-        block.SetColor("_FlashAddition", addition);
+        block.SetColor(property, addition);
         renderer->SetPropertyBlock(block);
     }
     m_applied = !m_activeFlashes.empty();

@@ -53,6 +53,12 @@ public:
     // Empty: the renderers below the manager's object, taken when a flash first shows.
     std::vector<engine::Handle<engine::Renderer>> m_toFlash;
 
+protected:
+    // The renderer colour the flashes go into.
+    virtual const char* GetFlashProperty() const { return "_FlashAddition"; }
+    // The renderers to colour now: m_toFlash (filled from below the manager's object when empty).
+    virtual void GetTargets(std::vector<engine::Renderer*>& out);
+
 private:
     void Apply();
 

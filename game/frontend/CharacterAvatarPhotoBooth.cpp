@@ -32,6 +32,7 @@ void CharacterAvatarPhotoBooth::RenderForCrewman(CrewMemberData& record) {
         auto texture = std::make_unique<engine::RenderTexture>(c_portraitSize, c_portraitSize, 16);
         texture->SetUseMipMap(false);
         texture->SetFilterMode(engine::FilterMode::Bilinear);
+        texture->SetAntiAliasing(c_portraitAntiAliasing);
         texture->Create();
         entry = pool->AssociateRenderTexture(record.GetPortraitOwner(), std::move(texture));
     }

@@ -1,6 +1,7 @@
 // Renders crew portraits: a character of its own, dressed from each queued record in turn and
-// drawn by its own camera into the texture the texture pool holds for the record, one record a
-// frame. The camera is on only while it has a portrait to draw; it sees the booth's layer only.
+// drawn by its own camera, with 8 samples of anti-aliasing, into the texture the texture pool
+// holds for the record, one record a frame. The camera is on only while it has a portrait to
+// draw; it sees the booth's layer only.
 //
 // The queue keeps snapshots of the records (looks and gear), so a record that goes away while
 // its portrait waits leaves nothing dangling; a texture the pool dropped meanwhile is skipped.
@@ -22,6 +23,7 @@ class CrewMemberData;
 class CharacterAvatarPhotoBooth final : public CrewPortraitBooth {
 public:
     static constexpr int32_t c_portraitSize = 128;
+    static constexpr int32_t c_portraitAntiAliasing = 8;
 
     CharacterAvatarPhotoBooth();
     ~CharacterAvatarPhotoBooth() override;

@@ -201,8 +201,7 @@ TEST(FireTrapAboard, TheShippedCrateOpensAboardAndSparksFlyWithItsFirstFire) {
     EXPECT_TRUE(object->IsGrabbable()) << "floating in space, waiting for the beam";
     object->SetGrabbed(&ship->GetTransform());
     object->SetReleased(&ship->GetTransform(), true);
-    // A frame hands on at most a third of a second, so 200 frames cover the longest count-down (60 s).
-    for (int i = 0; i < 200 && !trap->HasOpened(); ++i) runtime.StepFrames(1, 0.5);
+    for (int i = 0; i < 300 && !trap->HasOpened(); ++i) runtime.StepFrames(1, 0.25);  // 75 s, past its 60 s at most
     ASSERT_TRUE(trap->HasOpened());
     for (int i = 0; i < 5 && fires.fires == 0; ++i) runtime.StepFrames(1, 0.02);
     ASSERT_EQ(fires.fires, 1);

@@ -2,6 +2,8 @@
 // mesh the appearance and gear catalogues name, and a small picture for each catalogue texture.
 // Each part's faces pick their texture slot through the second texture coordinate set (0 clothing
 // or headgear, 1 skin or gloves, 2 eyes or holster, 3 mouth or boots, 4 hair, 5 facial hair).
+// Every part is skinned to the crew rig (the skeleton of "models/Crew.gltf", same names and joint
+// order), each box to the bone it sits on.
 #pragma once
 
 #include <vector>

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "tools/modelgen/CrewRig.h"
 #include "tools/modelgen/GltfBuilder.h"
 
 namespace modelgen {
@@ -91,10 +92,6 @@ std::string Crate() {
 
 // --- The crew rig -------------------------------------------------------------------------------
 
-struct Rig {
-    std::map<std::string, int> bones;
-};
-
 // One bone's swing: angle(t) = offset + amplitude * sin(2 pi (cycles * t / length) + phase).
 struct Swing {
     Swing(const char* b, Vec3 a, double o, double amp, double ph = 0, double cyc = 1)
@@ -120,7 +117,7 @@ struct ClipRecipe {
     std::vector<ClipEvent> events;
 };
 
-void AddClip(GltfBuilder& b, const Rig& rig, const ClipRecipe& recipe) {
+void AddClip(GltfBuilder& b, const CrewRig& rig, const ClipRecipe& recipe) {
     const int keys = std::max(2, static_cast<int>(std::lround(recipe.length * 12)) + 1);
     std::vector<double> times;
     for (int k = 0; k < keys; ++k) times.push_back(Round(recipe.length * k / (keys - 1)));
@@ -160,39 +157,10 @@ void AddClip(GltfBuilder& b, const Rig& rig, const ClipRecipe& recipe) {
 std::string Crew() {
     GltfBuilder b;
     int suit = b.AddMaterial("CrewBody", {0.85, 0.85, 0.85, 1});
-    Rig rig;
     int root = b.AddNode("Crew", -1);
-    auto bone = [&](const char* name, const char* parent, Vec3 t) {
-        rig.bones[name] = b.AddNode(name, parent ? rig.bones.at(parent) : root, t);
-    };
-    bone("Hips", nullptr, {0, 1.0, 0});
-    bone("Spine", "Hips", {0, 0.15, 0});
-    bone("Chest", "Spine", {0, 0.2, 0});
-    bone("Neck", "Chest", {0, 0.25, 0});
-    bone("Head", "Neck", {0, 0.1, 0});
-    // glTF's +x is the model's left when it faces +z.
-    for (int side = 0; side < 2; ++side) {
-        const double x = side == 0 ? 1 : -1;
-        const std::string s = side == 0 ? "_L" : "_R";
-        auto n = [&](const char* base) { return std::string(base) + s; };
-        rig.bones[n("UpperArm")] = b.AddNode(n("UpperArm"), rig.bones.at("Chest"), {0.22 * x, 0.2, 0});
-        rig.bones[n("LowerArm")] = b.AddNode(n("LowerArm"), rig.bones.at(n("UpperArm")), {0, -0.28, 0});
-        rig.bones[n("Hand")] = b.AddNode(n("Hand"), rig.bones.at(n("LowerArm")), {0, -0.25, 0});
-        rig.bones[n("HoldItem")] = b.AddNode(n("HoldItem"), rig.bones.at(n("Hand")), {0, -0.08, 0.02});
-        rig.bones[n("UpperLeg")] = b.AddNode(n("UpperLeg"), rig.bones.at("Hips"), {0.1 * x, -0.05, 0});
-        rig.bones[n("LowerLeg")] = b.AddNode(n("LowerLeg"), rig.bones.at(n("UpperLeg")), {0, -0.45, 0});
-        rig.bones[n("Foot")] = b.AddNode(n("Foot"), rig.bones.at(n("LowerLeg")), {0, -0.45, 0});
-    }
-    const std::vector<std::string> jointNames{"Hips",       "Spine",      "Chest",      "Neck",       "Head",
-                                              "UpperArm_L", "LowerArm_L", "Hand_L",     "UpperArm_R", "LowerArm_R",
-                                              "Hand_R",     "UpperLeg_L", "LowerLeg_L", "Foot_L",     "UpperLeg_R",
-                                              "LowerLeg_R", "Foot_R"};
-    std::vector<int> joints;
-    std::map<std::string, int> jointIndex;
-    for (const std::string& name : jointNames) {
-        jointIndex[name] = static_cast<int>(joints.size());
-        joints.push_back(rig.bones.at(name));
-    }
+    const CrewRig rig = CrewRig::Add(b, root);
+    std::map<std::string, int> jointIndex = rig.jointIndex;
+    const std::vector<int>& joints = rig.joints;
     // One box per bone, in the rest pose's model space.
     std::vector<Box> boxes{
         {{0, 1.05, 0}, {0.34, 0.2, 0.2}, jointIndex["Hips"]},

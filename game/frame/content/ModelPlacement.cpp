@@ -15,16 +15,26 @@ VX_REGISTER_COMPONENT(ModelPlacement);
 void ModelPlacement::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_model", m_model);
     engine::Field(v, "m_tint", m_tint);
+    engine::Field(v, "m_hideMeshes", m_hideMeshes);
 }
 
-void ModelPlacement::Awake() {
+void ModelPlacement::Awake() { Place(); }
+
+engine::GameObject* ModelPlacement::Place() {
+    if (m_placed) return m_copy.Get();
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    if (!m_model || !runtime) return;
+    if (!m_model || !runtime) return nullptr;
+    m_placed = true;
     engine::GameObject* copy = m_model->Instantiate(*runtime, GetGameObject().GetScene(), &GetGameObject());
-    if (!copy) return;
+    m_copy = copy;
+    if (!copy) return nullptr;
     std::vector<engine::Renderer*> renderers;
     copy->GetComponentsInChildren(renderers, true);
     engine::MaterialPropertyBlock block;
     block.SetColor("_Tint", m_tint);
-    for (engine::Renderer* r : renderers) r->SetPropertyBlock(block);
+    for (engine::Renderer* r : renderers) {
+        r->SetPropertyBlock(block);
+        if (m_hideMeshes) r->SetEnabled(false);
+    }
+    return copy;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -15,6 +17,16 @@ public:
     void Awake() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
+    // The copy under the object, made on the first call: waking makes it, unless a part that
+    // needs its nodes (a skinned mesh bound to its bones) asked first. Nullptr without a model.
+    engine::GameObject* Place();
+
     engine::Model* m_model = nullptr;
     engine::Color m_tint{1, 1, 1, 1};
+    // The copy's own renderers are switched off: a skeleton whose skins come from elsewhere.
+    bool m_hideMeshes = false;
+
+private:
+    bool m_placed = false;
+    engine::Handle<engine::GameObject> m_copy;
 };

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/Event.h"
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -34,6 +36,12 @@ public:
     // On the outside of a ship: on-board shots fly through it.
     virtual bool IsExternalCollider() const { return false; }
     virtual bool AcceptsDamage() const { return true; }
+
+    // (record, amount, source position, surface normal, is direct)
+    using DamageEvent = engine::Event<const DamageInformation&, float, engine::Vector3, engine::Vector3, bool>;
+    // The event a receiver raises for every hit it takes, for listeners below combat (a personal
+    // shield's bubble); none for receivers that raise nothing.
+    virtual DamageEvent* GetDamageEvent() { return nullptr; }
 };
 
 // The layers each source team's splash reaches; every layer until combat sets them.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
@@ -33,9 +34,10 @@ TEST(SaveDateTime, ReadsOtherOffsetFormsAndRefusesWhatIsNoDate) {
 }
 
 TEST(SaveDateTime, NowIsTheLocalTimeOfThisMoment) {
-    std::time_t before = std::time(nullptr);
+    // The system clock, as Now() reads it: time() may lag it by a tick, straddling a second.
+    std::time_t before = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     SaveDateTime now = SaveDateTime::Now();
-    std::time_t after = std::time(nullptr);
+    std::time_t after = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     int64_t seconds = now.GetUnixTicks() / SaveDateTime::kTicksPerSecond;
     EXPECT_GE(seconds, before);
     EXPECT_LE(seconds, after);

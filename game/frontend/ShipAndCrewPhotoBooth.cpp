@@ -1,0 +1,83 @@
+#include "game/frontend/ShipAndCrewPhotoBooth.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "game/crew/CharacterGraphics.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+
+using OstervaineCommon::TexturePool;
+
+VX_REGISTER_COMPONENT(ShipAndCrewPhotoBooth);
+
+namespace {
+constexpr int32_t kPhotoAntiAliasing = 8;
+}
+
+ShipAndCrewPhotoBooth::ShipAndCrewPhotoBooth() = default;
+ShipAndCrewPhotoBooth::~ShipAndCrewPhotoBooth() = default;
+
+void ShipAndCrewPhotoBooth::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_crewFigures", m_crewFigures);
+    engine::Field(v, "m_camera", m_camera);
+}
+
+void ShipAndCrewPhotoBooth::Awake() {
+    if (engine::Camera* camera = m_camera.Get()) camera->SetEnabled(false);
+}
+
+void ShipAndCrewPhotoBooth::UpdateFor(const CrewList& crew, const ShipUpgradeData& /*ship*/,
+                                      const OstervaineCommon::TextureOwner& token, int32_t width, int32_t height) {
+    TexturePool* pool = TexturePool::Instance();
+    if (!pool || width <= 0 || height <= 0) return;
+    TexturePool::ActiveTexturePtr entry = pool->GetAssociatedTexture(token);
+    if (!entry) {
+        auto texture = std::make_unique<engine::RenderTexture>(width, height, 16);
+        texture->SetUseMipMap(false);
+        texture->SetFilterMode(engine::FilterMode::Bilinear);
+        texture->SetAntiAliasing(kPhotoAntiAliasing);
+        texture->Create();
+        entry = pool->AssociateRenderTexture(token, std::move(texture));
+    }
+    if (!entry) return;
+    entry->SetWaitingInQueue();
+    // A photo already waiting is drawn once, of the newest crew.
+    for (Job& job : m_queue)
+        if (job.texture == entry) {
+            job.crew = CopyCrewList(crew);
+            return;
+        }
+    m_queue.push_back({CopyCrewList(crew), std::move(entry)});
+}
+
+void ShipAndCrewPhotoBooth::Update() {
+    engine::Camera* camera = m_camera.Get();
+    if (m_drawing) {
+        m_drawing->SetQueueFinished();
+        m_drawing.reset();
+    }
+    while (!m_queue.empty() && camera) {
+        Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        if (!job.texture->GetTexture()) continue;  // the pool let it go meanwhile
+        for (size_t i = 0; i < m_crewFigures.size(); ++i) {
+            CharacterGraphics* figure = m_crewFigures[i].Get();
+            if (!figure) continue;
+            CrewMemberData* member = i < job.crew.size() ? job.crew[i].get() : nullptr;
+            figure->GetGameObject().SetActive(member != nullptr);
+            if (member) figure->SetFromMemberData(*member);
+        }
+        // The figures read the records they wear, so the previous ones go only after the change.
+        m_wearing = std::move(job.crew);
+        camera->SetTargetTexture(job.texture->GetRenderTexture());
+        camera->SetEnabled(true);
+        m_drawing = std::move(job.texture);
+        return;
+    }
+    if (camera) {
+        camera->SetEnabled(false);
+        camera->SetTargetTexture(nullptr);
+    }
+}
