@@ -10,6 +10,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/ContentLibrary.h"
+#include "app/ShippedLooksOnScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -110,25 +111,8 @@ TEST_F(WindowedShippedCrewTemplate, TwoRecordsOfTheShippedTemplateLookDifferent)
     engine::GameObject* tobiah = Spawn("Legendary_OldTobiah", 0.55f);
     ASSERT_TRUE(kiri && tobiah);
     const engine::FramePixels f = Draw("shipped-template-two-records.png");
-    const Rgb background{0, 0, 0};
-    auto torso = [&](engine::GameObject* c) { return At(f, c, 0.1f, 1.2f); };
-    auto face = [&](engine::GameObject* c) { return At(f, c, 0, 1.74f); };
-    auto chin = [&](engine::GameObject* c) { return At(f, c, 0.09f, 1.61f); };
-    auto boots = [&](engine::GameObject* c) { return At(f, c, 0.09f, 0.05f); };
-    auto shin = [&](engine::GameObject* c) { return At(f, c, 0.09f, 0.35f); };
-    auto hat = [&](engine::GameObject* c) { return At(f, c, 0.15f, 1.93f); };
-
-    EXPECT_FALSE(engine::Near(torso(kiri), background, 10)) << "the body is drawn";
-    EXPECT_FALSE(engine::Near(torso(kiri), torso(tobiah), 30)) << torso(kiri) << " vs " << torso(tobiah);
-    EXPECT_GT(torso(kiri).b, torso(kiri).r + 20) << "a blue flight suit: " << torso(kiri);
-    EXPECT_FALSE(engine::Near(face(kiri), face(tobiah), 12)) << face(kiri) << " vs " << face(tobiah);
-    EXPECT_GT(face(kiri).r, face(kiri).b + 20) << "skin: " << face(kiri);
-    EXPECT_FALSE(engine::Near(chin(tobiah), face(tobiah), 30)) << "a white beard on the chin";
-    EXPECT_TRUE(engine::Near(chin(kiri), face(kiri), 30)) << "no beard: " << chin(kiri) << " vs " << face(kiri);
-    EXPECT_FALSE(engine::Near(boots(tobiah), shin(tobiah), 30)) << "work boots: " << boots(tobiah);
-    EXPECT_TRUE(engine::Near(boots(kiri), shin(kiri), 6)) << "no boots, the suit's legs: " << boots(kiri);
-    EXPECT_FALSE(engine::Near(hat(kiri), background, 2)) << "the cap";
-    EXPECT_TRUE(engine::Near(hat(tobiah), background, 2)) << "bald, no hat: " << hat(tobiah);
+    ExpectKiriAndTobiahDressedApart([&](engine::GameObject* c, float x, float y) { return At(f, c, x, y); }, kiri,
+                                    tobiah);
 }
 
 // The cap and the face are skinned to the head: sitting down lowers the head, and they are drawn

@@ -406,6 +406,8 @@ struct GlRenderer::Impl {
     void PurgeTextures();
     void DrawCamera(const Camera& camera, const Runtime& runtime);
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
+    // Binds the program with the item's transforms and, when skinned on the GPU, its bones.
+    void UseWithTransforms(const Program& p, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin);
     void DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin,
                      bool hasNormals);
 };
@@ -776,15 +778,8 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
             glBindTexture(GL_TEXTURE_2D, TextureFor(material.textures[static_cast<size_t>(slot)], white));
         }
     }
-    glUseProgram(program->id);
     const Program& p = *program;
-    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, model.m);
-    const Matrix4x4 normalMatrix = model.Inverse().Transpose();
-    glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
-    glUniform1i(p.skinned, gpuSkin ? 1 : 0);
-    if (gpuSkin && p.bones >= 0)
-        glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
+    UseWithTransforms(p, viewProjection, model, gpuSkin);
     glUniform4f(p.tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
     if (program == &surface) {
         const bool lit = item.lit && hasNormals;
@@ -840,10 +835,8 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     ++drawCount;
 }
 
-// The outline pass: the mesh grown in the outline colour, blended, hiding nothing.
-void GlRenderer::Impl::DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model,
-                                   bool gpuSkin, bool hasNormals) {
-    const Program& p = outline;
+void GlRenderer::Impl::UseWithTransforms(const Program& p, const Matrix4x4& viewProjection, const Matrix4x4& model,
+                                         bool gpuSkin) {
     glUseProgram(p.id);
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, model.m);
@@ -852,6 +845,13 @@ void GlRenderer::Impl::DrawOutline(const DrawItem& item, const Matrix4x4& viewPr
     glUniform1i(p.skinned, gpuSkin ? 1 : 0);
     if (gpuSkin && p.bones >= 0)
         glUniformMatrix4fv(p.bones, static_cast<GLsizei>(bones.size()), GL_FALSE, bones.front().m);
+}
+
+// The outline pass: the mesh grown in the outline colour, blended, hiding nothing.
+void GlRenderer::Impl::DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model,
+                                   bool gpuSkin, bool hasNormals) {
+    const Program& p = outline;
+    UseWithTransforms(p, viewProjection, model, gpuSkin);
     const Color& c = item.material.outlineColor;
     glUniform4f(p.tint, c.r, c.g, c.b, c.a);
     glUniform1f(p.outlineWidth, item.material.outlineWidth);

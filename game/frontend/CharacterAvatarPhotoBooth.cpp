@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/crew/CharacterGraphics.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frontend/PhotoBoothTexture.h"
 
 using OstervaineCommon::TexturePool;
 
@@ -27,15 +28,8 @@ void CharacterAvatarPhotoBooth::Awake() {
 void CharacterAvatarPhotoBooth::RenderForCrewman(CrewMemberData& record) {
     TexturePool* pool = TexturePool::Instance();
     if (!pool) return;
-    TexturePool::ActiveTexturePtr entry = pool->GetAssociatedTexture(record.GetPortraitOwner());
-    if (!entry) {
-        auto texture = std::make_unique<engine::RenderTexture>(c_portraitSize, c_portraitSize, 16);
-        texture->SetUseMipMap(false);
-        texture->SetFilterMode(engine::FilterMode::Bilinear);
-        texture->SetAntiAliasing(c_portraitAntiAliasing);
-        texture->Create();
-        entry = pool->AssociateRenderTexture(record.GetPortraitOwner(), std::move(texture));
-    }
+    TexturePool::ActiveTexturePtr entry =
+        GetOrMakeBoothTexture(*pool, record.GetPortraitOwner(), c_portraitSize, c_portraitSize, c_portraitAntiAliasing);
     if (!entry) return;
     entry->SetWaitingInQueue();
     // A portrait already waiting is drawn once, from the newest looks.

@@ -35,6 +35,7 @@ TEST(PhotoBoothsAtStartUp, TheStartUpServicesHoldTheBoothsAndASaveAsksForItsPhot
         std::filesystem::temp_directory_path() / ("veltranix-photo-booths-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     engine::Application::SetPersistentDataPath(dataDir);
+    engine::Application::SetHeadless(false);  // a game with a window, where the booths draw
     engine::LogCapture log;
     engine::AudioLayer audio;
     engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
@@ -76,6 +77,7 @@ TEST(PhotoBoothsAtStartUp, TheStartUpServicesHoldTheBoothsAndASaveAsksForItsPhot
         EXPECT_TRUE(booth->m_camera->IsActiveAndEnabled()) << "the photo is being drawn";
         runtime.SendApplicationQuit();
     }
+    engine::Application::SetHeadless(true);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/crew/CharacterGraphics.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frontend/PhotoBoothTexture.h"
 
 using OstervaineCommon::TexturePool;
 
@@ -32,15 +33,7 @@ void ShipAndCrewPhotoBooth::UpdateFor(const CrewList& crew, const ShipUpgradeDat
                                       const OstervaineCommon::TextureOwner& token, int32_t width, int32_t height) {
     TexturePool* pool = TexturePool::Instance();
     if (!pool || width <= 0 || height <= 0) return;
-    TexturePool::ActiveTexturePtr entry = pool->GetAssociatedTexture(token);
-    if (!entry) {
-        auto texture = std::make_unique<engine::RenderTexture>(width, height, 16);
-        texture->SetUseMipMap(false);
-        texture->SetFilterMode(engine::FilterMode::Bilinear);
-        texture->SetAntiAliasing(kPhotoAntiAliasing);
-        texture->Create();
-        entry = pool->AssociateRenderTexture(token, std::move(texture));
-    }
+    TexturePool::ActiveTexturePtr entry = GetOrMakeBoothTexture(*pool, token, width, height, kPhotoAntiAliasing);
     if (!entry) return;
     entry->SetWaitingInQueue();
     // A photo already waiting is drawn once, of the newest crew.

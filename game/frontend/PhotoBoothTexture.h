@@ -1,0 +1,13 @@
+// The pooled picture a photo booth draws into for one owner, made on the first request.
+#pragma once
+
+#include <cstdint>
+
+#include "game/frame/content/TexturePool.h"
+
+// The owner's picture, or a new one of the given size (16-bit depth, bilinear, no mip maps) with
+// the given anti-aliasing samples; none when the pool cannot hold it.
+OstervaineCommon::TexturePool::ActiveTexturePtr GetOrMakeBoothTexture(OstervaineCommon::TexturePool& pool,
+                                                                      const OstervaineCommon::TextureOwner& owner,
+                                                                      int32_t width, int32_t height,
+                                                                      int32_t antiAliasing);
