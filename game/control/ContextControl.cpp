@@ -218,6 +218,12 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
 
 CrewSpawner* ContextControl::GetCrewSpawner() const { return m_crewSpawner.Get(); }
 
+void ContextControl::SetBlockControls(bool block) {
+    m_gameControlBlockReqs = std::max(0, m_gameControlBlockReqs + (block ? 1 : -1));
+}
+
+void ContextControl::SetHideUI(bool hide) { m_hideUIRequests = std::max(0, m_hideUIRequests + (hide ? 1 : -1)); }
+
 PlayerShipSource* ContextControl::GetShipSpawner() const {
     return dynamic_cast<PlayerShipSource*>(m_shipSpawner.Get());
 }

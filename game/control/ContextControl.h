@@ -48,6 +48,12 @@ public:
     int GetLockTaggingRequests() const override { return m_lockTaggingRequests; }
     bool IsInCinematicMode() const override { return m_isInCinematicMode; }
 
+    // Counted requests: each true adds one, each false withdraws one (never below none). Controls
+    // work and the interface shows while none is left.
+    void SetBlockControls(bool block);
+    void SetHideUI(bool hide);
+    int GetHideUIRequests() const { return m_hideUIRequests; }
+
     void ClearCrewSelection() override { DeselectActiveCharacter(); }
     void SetTaggingMode(bool on) override { m_isInTaggingMode = on; }
     void ToggleTaggingMode() override { SetTaggingMode(!m_isInTaggingMode); }
@@ -99,6 +105,8 @@ public:
     engine::Handle<engine::Component> m_currentlySelectedAvatar;
     int m_gameControlBlockReqs = 0;
     bool m_isInCinematicMode = false;
+    // System overlays show only while true; the ship's loss hides them.
+    bool m_shouldShowSystemUIOverlays = true;
     int m_lockTaggingRequests = 0;
     // Renders the world.
     engine::Handle<engine::Camera> m_mainCamera;
@@ -124,4 +132,5 @@ private:
     static constexpr float c_confirmFlashSeconds = 1.0f;
     float m_confirmFlashTimer = 0.0f;
     bool m_secondPathShown = false;
+    int m_hideUIRequests = 0;
 };

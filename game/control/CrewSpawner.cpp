@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -10,6 +11,7 @@
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterInMissionController.h"
+#include "game/crew/PassengerDefaultBehaviour.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/startup/CurrentGameState.h"
@@ -73,9 +75,31 @@ size_t CrewSpawner::SpawnCrew(const std::vector<CrewMemberData*>& records, const
 }
 
 void CrewSpawner::Update() {
-    for (const auto& avatar : m_spawnedCrew)
-        if (avatar)
-            if (CharacterHealthState* health = avatar->GetHealthState()) health->DoHealthUpdate();
+    for (const auto* list : {&m_spawnedCrew, &m_spawnedPassengers})
+        for (const auto& avatar : *list)
+            if (avatar)
+                if (CharacterHealthState* health = avatar->GetHealthState()) health->DoHealthUpdate();
+}
+
+CharacterAvatar* CrewSpawner::SpawnPassenger(std::unique_ptr<CrewMemberData> record) {
+    engine::ContentLibrary* content = engine::ContentLibrary::Current();
+    if (m_crewTemplate == nullptr || content == nullptr || !record) {
+        DebugLogWrapper::LogError("[CREW SPAWNER] No crew template or record to spawn a passenger from", this);
+        return nullptr;
+    }
+    engine::GameObject* copy = content->Instantiate(*m_crewTemplate, nullptr, GetGameObject().GetScene());
+    CharacterAvatar* avatar = copy ? copy->GetComponent<CharacterAvatar>() : nullptr;
+    if (avatar == nullptr) {
+        DebugLogWrapper::LogError("[CREW SPAWNER] The crew template makes no character", this);
+        return nullptr;
+    }
+    avatar->SetUpFromMemberData(*record);
+    auto* brain = copy->AddComponent<PassengerDefaultBehaviour>();
+    brain->m_avatar = avatar;
+    brain->m_animator = copy->GetComponentInChildren<engine::Animator>(true);
+    m_passengerRecords.push_back(std::move(record));
+    m_spawnedPassengers.emplace_back(avatar);
+    return avatar;
 }
 
 void CrewSpawner::AddSpawnedCrew(CharacterAvatar* avatar) {

@@ -1,7 +1,10 @@
 // The mission's player crew: the characters spawned for it from the campaign save's crew records,
-// their health ticks, and their seats at the ship's starting stations by role.
+// their health ticks, and their seats at the ship's starting stations by role. Also the mission's
+// passengers (escape-pod survivors), who are not crew: spawned from the same template with the
+// passenger's brain, their records kept here, their health ticked with the crew's.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,8 +38,17 @@ public:
     void SeatAtStartingStations(const ShipStations& stations);
     const std::vector<engine::Handle<CharacterAvatar>>& GetSpawnedCrew() const { return m_spawnedCrew; }
 
+    // A passenger of the crew template set up from the record, which the spawner keeps for as
+    // long as it lives; nullptr (an error) without a template or record.
+    CharacterAvatar* SpawnPassenger(std::unique_ptr<CrewMemberData> record);
+    const std::vector<engine::Handle<CharacterAvatar>>& GetSpawnedPassengers() const { return m_spawnedPassengers; }
+
     std::vector<engine::Handle<CharacterAvatar>> m_spawnedCrew;
     // Templates are assets: they live for the whole run.
     engine::Template* m_crewTemplate = nullptr;
     std::vector<engine::Handle<engine::Transform>> m_spawnPoints;
+    std::vector<engine::Handle<CharacterAvatar>> m_spawnedPassengers;
+
+private:
+    std::vector<std::unique_ptr<CrewMemberData>> m_passengerRecords;
 };

@@ -1,0 +1,17 @@
+#include "game/control/MissionEnemyBoarderServices.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/control/MissionSceneParts.h"
+#include "game/frame/achievements/AchievementSystem.h"
+#include "game/frame/persistence/SaveData.h"
+
+VX_REGISTER_COMPONENT(MissionEnemyBoarderServices);
+
+bool MissionEnemyBoarderServices::IsCasualCampaign() const {
+    const SaveData* save = MissionSceneParts::CampaignSave();
+    return save && save->GetCurrentGameDifficulty() == SaveData::Difficulty::Casual;
+}
+
+void MissionEnemyBoarderServices::AddUserStatistic(const std::string& name, int amount) {
+    AchievementSystem::GetUserStat(name)->ModifyValue(amount);
+}

@@ -1,0 +1,17 @@
+#include "game/control/MissionOnBoardCombatServices.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/crew/CharacterAvatar.h"
+#include "game/crew/EnemyBoarderController.h"
+
+VX_REGISTER_COMPONENT(MissionOnBoardCombatServices);
+
+OnBoardProjectileLauncher* MissionOnBoardCombatServices::GetBoarderWeapon(CharacterAvatar* boarder) const {
+    const EnemyBoarderController* controller = boarder ? EnemyBoarderController::Of(boarder) : nullptr;
+    return controller ? controller->GetWeapon() : nullptr;
+}
+
+bool MissionOnBoardCombatServices::CanBoarderSurviveInSpace(CharacterAvatar* boarder) const {
+    const EnemyBoarderController* controller = boarder ? EnemyBoarderController::Of(boarder) : nullptr;
+    return controller && controller->CanSurviveInSpace();
+}
