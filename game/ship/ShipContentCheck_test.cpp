@@ -1,8 +1,11 @@
 #include "game/ship/ShipContentCheck.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/content/ContentLibrary.h"
@@ -26,6 +29,36 @@ TEST(ShipContentCheck, TheShippedPlayerShipIsSound) {
     engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
     const std::vector<std::string> problems = ShipContentCheck::CheckShipTemplates(content);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+// The panels and alerts name the shipped ship's systems by language key: each key needs a text in
+// every language, or the mission shows the missing-text marker.
+TEST(ShipContentCheck, EveryShippedSystemNameHasATextInEveryLanguage) {
+    auto read = [](const char* path) {
+        std::ifstream in(std::string(VELTRANIX_CONTENT_DIR) + "/" + path);
+        return nlohmann::json::parse(in);
+    };
+    std::set<std::string> keys;
+    std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            for (const char* field : {"m_systemNameLanguageKey", "m_systemName"})
+                if (auto it = j.find(field); it != j.end() && it->is_string() && !it->get<std::string>().empty())
+                    keys.insert(it->get<std::string>());
+            for (const auto& [name, value] : j.items()) collect(value);
+        } else if (j.is_array()) {
+            for (const auto& value : j) collect(value);
+        }
+    };
+    collect(read("templates/ship/PlayerShip01.json"));
+    ASSERT_FALSE(keys.empty());
+    const nlohmann::json texts = read("languages/CommonText.json");
+    ASSERT_GE(texts["fields"]["m_allLanguages"].size(), 2u);
+    for (const auto& language : texts["fields"]["m_allLanguages"]) {
+        std::set<std::string> known;
+        for (const auto& text : language["m_texts"]) known.insert(text["m_key"].get<std::string>());
+        for (const std::string& key : keys)
+            EXPECT_TRUE(known.count(key)) << key << " has no text in " << language["m_languageToken"];
+    }
 }
 
 struct Breakage {
