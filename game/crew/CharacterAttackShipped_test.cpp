@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "game/crew/CharacterInstructionDoMeleeAttack.h"
 #include "game/crew/CharacterInstructionDoRifleAttack.h"
 #include "game/crew/CharacterItemCarrier.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
@@ -109,5 +110,29 @@ TEST_F(ShippedAttackTest, ACrewMemberOrderedToShootWithTheShippedRifleHurtsTheBo
     crew->GetInstructionRunner()->QueueAction(std::make_unique<CharacterInstructionDoRifleAttack>(crew, nullptr), true);
     EXPECT_FLOAT_EQ(RunUntilHurt(android, 1.5), 10.0f) << "one shot of the crew's rifle";
 }
+
+// A punch from one square away: the attacker's fist reaches the receiver of the one it faces.
+class ShippedPunchTest : public ShippedAttackTest,
+                         public ::testing::WithParamInterface<std::tuple<const char*, const char*, float>> {};
+
+TEST_P(ShippedPunchTest, APunchFromTheNextSquareHurtsTheOneItFaces) {
+    const auto [attackerPath, targetPath, damage] = GetParam();
+    const engine::Vector3 along = (targetAt - shooterAt).Normalized();
+    CharacterAvatar* attacker = Spawn(attackerPath, shooterAt, along);
+    CharacterAvatar* target = Spawn(targetPath, shooterAt + along * 0.8f, along * -1.0f);
+    ASSERT_TRUE(attacker && target);
+    w.runtime.Step(dt);
+    attacker->GetInstructionRunner()->QueueAction(
+        std::make_unique<CharacterInstructionDoMeleeAttack>(attacker, nullptr, false), true);
+    EXPECT_FLOAT_EQ(RunUntilHurt(target, 1.5), damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fists, ShippedPunchTest,
+                         ::testing::Values(std::make_tuple("templates/crew/CrewMember.json",
+                                                           "templates/boarders/AndroidBoarder.json", 10.0f),
+                                           std::make_tuple("templates/boarders/AndroidBoarder.json",
+                                                           "templates/crew/CrewMember.json", 10.0f),
+                                           std::make_tuple("templates/boarders/AndroidBomber.json",
+                                                           "templates/crew/CrewMember.json", 10.0f)));
 
 }  // namespace
