@@ -8,6 +8,9 @@
 
 #include "engine/animation/Animator.h"
 #include "game/crew/CharacterInstructionDoMeleeAttack.h"
+#include "game/crew/CharacterInstructionDoPhasePistolAttack.h"
+#include "game/crew/CharacterPhasePistolAttack.h"
+#include "game/crew/CrewEquipmentHolsterItemPhasePistol.h"
 #include "game/crew/CharacterInstructionDoRifleAttack.h"
 #include "game/crew/CharacterItemCarrier.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
@@ -109,6 +112,33 @@ TEST_F(ShippedAttackTest, ACrewMemberOrderedToShootWithTheShippedRifleHurtsTheBo
     ASSERT_EQ(crew->GetInMissionController()->GetCarriedItem(), rifle);
     crew->GetInstructionRunner()->QueueAction(std::make_unique<CharacterInstructionDoRifleAttack>(crew, nullptr), true);
     EXPECT_FLOAT_EQ(RunUntilHurt(android, 1.5), 10.0f) << "one shot of the crew's rifle";
+}
+
+TEST_F(ShippedAttackTest, ABomberFightingWithItsPistolHurtsTheCrewMemberItFaces) {
+    CharacterAvatar* crew = Spawn("templates/crew/CrewMember.json", targetAt, shooterAt - targetAt);
+    CharacterAvatar* bomber = Spawn("templates/boarders/AndroidBomber.json", shooterAt, targetAt - shooterAt);
+    ASSERT_TRUE(crew && bomber);
+    w.runtime.Step(dt);
+    bomber->GetInstructionRunner()->QueueAction(
+        std::make_unique<CharacterInstructionDoPhasePistolAttack>(bomber, nullptr), true);
+    EXPECT_FLOAT_EQ(RunUntilHurt(crew, 1.5), 8.0f) << "one shot of the bomber's own weapon";
+}
+
+// The shipped holster pistol's details, as a crew member whose equipment holsters it would have.
+TEST_F(ShippedAttackTest, ACrewMemberWithTheShippedPhasePistolHurtsTheBoarderItFaces) {
+    CharacterAvatar* android = Spawn("templates/boarders/AndroidBoarder.json", targetAt, shooterAt - targetAt);
+    CharacterAvatar* crew = Spawn("templates/crew/CrewMember.json", shooterAt, targetAt - shooterAt);
+    ASSERT_TRUE(crew && android);
+    const auto* pistol = w.content.Load<CrewEquipmentHolsterItemPhasePistol>(
+        "crew/equipment/holsterdetails/HolsterDetails_PhasePistol.json");
+    ASSERT_NE(pistol, nullptr);
+    auto* attack = crew->GetGameObject().GetComponent<CharacterPhasePistolAttack>();
+    ASSERT_NE(attack, nullptr);
+    attack->m_phasePistolDetails = pistol;
+    w.runtime.Step(dt);
+    crew->GetInstructionRunner()->QueueAction(std::make_unique<CharacterInstructionDoPhasePistolAttack>(crew, nullptr),
+                                              true);
+    EXPECT_FLOAT_EQ(RunUntilHurt(android, 1.5), 6.0f) << "one shot of the phase pistol";
 }
 
 // A punch from one square away: the attacker's fist reaches the receiver of the one it faces.
