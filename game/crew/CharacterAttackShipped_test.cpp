@@ -1,6 +1,6 @@
-// The attacks of shipped characters on the shipped ship, the real state machine stepping
-// with the frame: the firing clip's own keyframe fires the shot, which must reach and hurt the
-// character in front.
+// The attacks of shipped characters on the shipped ship, the real state machine stepping with the
+// frame: the attack clip's own keyframe fires the shot or throws the punch, which must reach and
+// hurt the character in front, also from a square with a wall at the shooter's back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,12 +34,13 @@ protected:
         ship = w.content.Instantiate(*shipTemplate);
         ship->SetActive(true);
         w.runtime.Step(dt);
-        ASSERT_TRUE(FindFiringLine());
+        ASSERT_TRUE(FindFiringLine(false));
     }
 
     // Two open squares of one room in sight of each other, 3 or more apart, with open floor of
-    // that room behind the shooter (a shot starts a little behind its muzzle).
-    bool FindFiringLine() {
+    // that room behind the shooter (a shot starts a little behind its muzzle), or with the
+    // shooter's back to the room's edge.
+    bool FindFiringLine(bool backToTheEdge) {
         OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
         if (!grid) return false;
         for (ShipGridSquare& s : grid->m_grid) {
@@ -49,9 +50,10 @@ protected:
                 if (!o || !o->m_accessible || !(o->m_relatedRoom == s.m_relatedRoom)) continue;
                 const engine::Vector3 along = o->m_shipLocalCentrePosition - s.m_shipLocalCentrePosition;
                 if (along.Magnitude() < 3.0f) continue;
-                const ShipGridSquare* behind =
-                    grid->GetGridSquare(s.m_shipLocalCentrePosition - along.Normalized() * 1.6f);
-                if (!behind || !behind->m_accessible || !(behind->m_relatedRoom == s.m_relatedRoom)) continue;
+                const ShipGridSquare* behind = grid->GetGridSquare(s.m_shipLocalCentrePosition -
+                                                                   along.Normalized() * (backToTheEdge ? 0.8f : 1.6f));
+                const bool open = behind && behind->m_accessible && behind->m_relatedRoom == s.m_relatedRoom;
+                if (open == backToTheEdge) continue;
                 shooterAt = ship->GetTransform().TransformPoint(s.m_shipLocalCentrePosition);
                 targetAt = ship->GetTransform().TransformPoint(o->m_shipLocalCentrePosition);
                 return true;
@@ -85,61 +87,71 @@ protected:
     engine::Vector3 shooterAt, targetAt;
 };
 
-TEST_F(ShippedAttackTest, AnAndroidBoardersRifleAttackFiresAShotThatHurtsTheCrewMemberItFaces) {
-    CharacterAvatar* crew = Spawn("templates/crew/CrewMember.json", targetAt, shooterAt - targetAt);
-    CharacterAvatar* android = Spawn("templates/boarders/AndroidBoarder.json", shooterAt, targetAt - shooterAt);
-    ASSERT_TRUE(crew && android);
+// A shot, by shooter, its weapon, what it aims at, the damage of one shot and where it stands.
+struct ShotCase {
+    const char* name;
+    const char* shooter;
+    const char* target;
+    enum class Weapon { Rifle, CarriedRifle, Pistol, HolsteredPistol } weapon;
+    float damage;
+    bool backToTheEdge;
+};
+
+class ShippedShotTest : public ShippedAttackTest, public ::testing::WithParamInterface<ShotCase> {};
+
+TEST_P(ShippedShotTest, OneShotHurtsTheCharacterTheShooterFaces) {
+    const ShotCase& c = GetParam();
+    if (c.backToTheEdge) {
+        ASSERT_TRUE(FindFiringLine(true));
+    }
+    CharacterAvatar* target = Spawn(c.target, targetAt, shooterAt - targetAt);
+    CharacterAvatar* shooter = Spawn(c.shooter, shooterAt, targetAt - shooterAt);
+    ASSERT_TRUE(target && shooter);
+    if (c.weapon == ShotCase::Weapon::CarriedRifle) {
+        const engine::Template* gear = w.content.Load<engine::Template>("templates/gear/PhaseRifle.json");
+        ASSERT_NE(gear, nullptr);
+        engine::GameObject* loose = &ship->GetComponent<ShipSystems>()->GetLooseItemsTransform()->GetGameObject();
+        CarryableItem* rifle = w.content.Instantiate(*gear, loose)->GetComponent<CarryableItem>();
+        ASSERT_NE(rifle, nullptr);
+        w.runtime.Step(dt);
+        rifle->ForcePickUp(*shooter->GetItemCarrier());
+        ASSERT_EQ(shooter->GetInMissionController()->GetCarriedItem(), rifle);
+    }
+    if (c.weapon == ShotCase::Weapon::HolsteredPistol) {
+        // The shipped details, as a crew member whose equipment holsters the pistol has them.
+        auto* attack = shooter->GetGameObject().GetComponent<CharacterPhasePistolAttack>();
+        ASSERT_NE(attack, nullptr);
+        attack->m_phasePistolDetails = w.content.Load<CrewEquipmentHolsterItemPhasePistol>(
+            "crew/equipment/holsterdetails/HolsterDetails_PhasePistol.json");
+        ASSERT_NE(attack->m_phasePistolDetails, nullptr);
+    }
     w.runtime.Step(dt);
-    engine::Animator* animator = android->GetGameObject().GetComponentInChildren<engine::Animator>(true);
-    ASSERT_NE(animator, nullptr);
-    android->GetInstructionRunner()->QueueAction(std::make_unique<CharacterInstructionDoRifleAttack>(android, nullptr),
-                                                 true);
-    EXPECT_FLOAT_EQ(RunUntilHurt(crew, 1.5), 8.0f) << "one shot of the android's rifle";
+    const bool rifle = c.weapon == ShotCase::Weapon::Rifle || c.weapon == ShotCase::Weapon::CarriedRifle;
+    InstructionRunner::InstructionPtr attack;
+    if (rifle)
+        attack = std::make_unique<CharacterInstructionDoRifleAttack>(shooter, nullptr);
+    else
+        attack = std::make_unique<CharacterInstructionDoPhasePistolAttack>(shooter, nullptr);
+    shooter->GetInstructionRunner()->QueueAction(std::move(attack), true);
+    EXPECT_FLOAT_EQ(RunUntilHurt(target, 1.5), c.damage);
 }
 
-TEST_F(ShippedAttackTest, ACrewMemberOrderedToShootWithTheShippedRifleHurtsTheBoarderItFaces) {
-    CharacterAvatar* android = Spawn("templates/boarders/AndroidBoarder.json", targetAt, shooterAt - targetAt);
-    CharacterAvatar* crew = Spawn("templates/crew/CrewMember.json", shooterAt, targetAt - shooterAt);
-    ASSERT_TRUE(crew && android);
-    const engine::Template* gear = w.content.Load<engine::Template>("templates/gear/PhaseRifle.json");
-    ASSERT_NE(gear, nullptr);
-    auto* shipSystems = ship->GetComponent<ShipSystems>();
-    CarryableItem* rifle = w.content.Instantiate(*gear, &shipSystems->GetLooseItemsTransform()->GetGameObject())
-                               ->GetComponent<CarryableItem>();
-    ASSERT_NE(rifle, nullptr);
-    w.runtime.Step(dt);
-    rifle->ForcePickUp(*crew->GetItemCarrier());
-    ASSERT_EQ(crew->GetInMissionController()->GetCarriedItem(), rifle);
-    crew->GetInstructionRunner()->QueueAction(std::make_unique<CharacterInstructionDoRifleAttack>(crew, nullptr), true);
-    EXPECT_FLOAT_EQ(RunUntilHurt(android, 1.5), 10.0f) << "one shot of the crew's rifle";
-}
-
-TEST_F(ShippedAttackTest, ABomberFightingWithItsPistolHurtsTheCrewMemberItFaces) {
-    CharacterAvatar* crew = Spawn("templates/crew/CrewMember.json", targetAt, shooterAt - targetAt);
-    CharacterAvatar* bomber = Spawn("templates/boarders/AndroidBomber.json", shooterAt, targetAt - shooterAt);
-    ASSERT_TRUE(crew && bomber);
-    w.runtime.Step(dt);
-    bomber->GetInstructionRunner()->QueueAction(
-        std::make_unique<CharacterInstructionDoPhasePistolAttack>(bomber, nullptr), true);
-    EXPECT_FLOAT_EQ(RunUntilHurt(crew, 1.5), 8.0f) << "one shot of the bomber's own weapon";
-}
-
-// The shipped holster pistol's details, as a crew member whose equipment holsters it would have.
-TEST_F(ShippedAttackTest, ACrewMemberWithTheShippedPhasePistolHurtsTheBoarderItFaces) {
-    CharacterAvatar* android = Spawn("templates/boarders/AndroidBoarder.json", targetAt, shooterAt - targetAt);
-    CharacterAvatar* crew = Spawn("templates/crew/CrewMember.json", shooterAt, targetAt - shooterAt);
-    ASSERT_TRUE(crew && android);
-    const auto* pistol = w.content.Load<CrewEquipmentHolsterItemPhasePistol>(
-        "crew/equipment/holsterdetails/HolsterDetails_PhasePistol.json");
-    ASSERT_NE(pistol, nullptr);
-    auto* attack = crew->GetGameObject().GetComponent<CharacterPhasePistolAttack>();
-    ASSERT_NE(attack, nullptr);
-    attack->m_phasePistolDetails = pistol;
-    w.runtime.Step(dt);
-    crew->GetInstructionRunner()->QueueAction(std::make_unique<CharacterInstructionDoPhasePistolAttack>(crew, nullptr),
-                                              true);
-    EXPECT_FLOAT_EQ(RunUntilHurt(android, 1.5), 6.0f) << "one shot of the phase pistol";
-}
+using Weapon = ShotCase::Weapon;
+INSTANTIATE_TEST_SUITE_P(
+    Shots, ShippedShotTest,
+    ::testing::Values(ShotCase{"AndroidRifle", "templates/boarders/AndroidBoarder.json",
+                               "templates/crew/CrewMember.json", Weapon::Rifle, 8.0f, false},
+                      ShotCase{"AndroidRifleBackToTheEdge", "templates/boarders/AndroidBoarder.json",
+                               "templates/crew/CrewMember.json", Weapon::Rifle, 8.0f, true},
+                      ShotCase{"BomberPistol", "templates/boarders/AndroidBomber.json",
+                               "templates/crew/CrewMember.json", Weapon::Pistol, 8.0f, false},
+                      ShotCase{"CrewRifle", "templates/crew/CrewMember.json", "templates/boarders/AndroidBoarder.json",
+                               Weapon::CarriedRifle, 10.0f, false},
+                      ShotCase{"CrewRifleBackToTheEdge", "templates/crew/CrewMember.json",
+                               "templates/boarders/AndroidBoarder.json", Weapon::CarriedRifle, 10.0f, true},
+                      ShotCase{"CrewPistolBackToTheEdge", "templates/crew/CrewMember.json",
+                               "templates/boarders/AndroidBoarder.json", Weapon::HolsteredPistol, 6.0f, true}),
+    [](const ::testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.name); });
 
 // A punch from one square away: the attacker's fist reaches the receiver of the one it faces.
 class ShippedPunchTest : public ShippedAttackTest,

@@ -30,9 +30,10 @@ MEDICAL_KIT_CHARGES = 2
 EXTINGUISHER = {"m_extinguishRange": 1.75, "m_fireExtinguishTime": 1.5, "m_coneAngleDeg": 30,
                 "m_extinguishAtCharacterBaseRadius": 0.2, "m_kickStrength": 0.5,
                 "m_audioEventStart": "EXTINGUISHER_START", "m_audioEventStop": "EXTINGUISHER_STOP"}
-# The rifle's shot and its muzzle, at the barrel's far end.
+# The rifle's shot and its muzzle, just beyond the barrel: a shot starts a whole step and a bit
+# behind its muzzle, which must still lie ahead of a wall at the shooter's back.
 RIFLE_SHOT = "crew/weapons/PhaseRifleShot.json"
-RIFLE_MUZZLE = (0.0, 0.06, 0.33)
+RIFLE_MUZZLE = (0.0, 0.06, 0.55)
 # Held, the rifle lies along the forearm (the hand's down axis), so it points where the arm aims.
 RIFLE_GRIP_ROTATION = (-90, 0, 0)
 # Loose motion: resting height of the visual, its floating band without gravity, the suction speed
