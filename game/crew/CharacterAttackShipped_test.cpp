@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "game/crew/CharacterInstructionAttackEnemyBoarder.h"
 #include "game/crew/CharacterInstructionDoMeleeAttack.h"
 #include "game/crew/CharacterInstructionDoPhasePistolAttack.h"
 #include "game/crew/CharacterPhasePistolAttack.h"
@@ -71,6 +73,17 @@ protected:
         return o->GetComponent<CharacterAvatar>();
     }
 
+    // Puts a shipped rifle, loose aboard, into the character's hands.
+    CarryableItem* CarryShippedRifle(CharacterAvatar* character) {
+        const engine::Template* gear = w.content.Load<engine::Template>("templates/gear/PhaseRifle.json");
+        if (!gear) return nullptr;
+        engine::GameObject* loose = &ship->GetComponent<ShipSystems>()->GetLooseItemsTransform()->GetGameObject();
+        CarryableItem* rifle = w.content.Instantiate(*gear, loose)->GetComponent<CarryableItem>();
+        w.runtime.Step(dt);
+        rifle->ForcePickUp(*character->GetItemCarrier());
+        return rifle;
+    }
+
     // Steps the frame until the target loses health or `seconds` pass; the health lost.
     float RunUntilHurt(CharacterAvatar* target, double seconds) {
         const float before = target->GetHealthState()->m_currentHealth;
@@ -97,6 +110,8 @@ struct ShotCase {
     bool backToTheEdge;
 };
 
+void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name; }
+
 class ShippedShotTest : public ShippedAttackTest, public ::testing::WithParamInterface<ShotCase> {};
 
 TEST_P(ShippedShotTest, OneShotHurtsTheCharacterTheShooterFaces) {
@@ -108,13 +123,8 @@ TEST_P(ShippedShotTest, OneShotHurtsTheCharacterTheShooterFaces) {
     CharacterAvatar* shooter = Spawn(c.shooter, shooterAt, targetAt - shooterAt);
     ASSERT_TRUE(target && shooter);
     if (c.weapon == ShotCase::Weapon::CarriedRifle) {
-        const engine::Template* gear = w.content.Load<engine::Template>("templates/gear/PhaseRifle.json");
-        ASSERT_NE(gear, nullptr);
-        engine::GameObject* loose = &ship->GetComponent<ShipSystems>()->GetLooseItemsTransform()->GetGameObject();
-        CarryableItem* rifle = w.content.Instantiate(*gear, loose)->GetComponent<CarryableItem>();
+        CarryableItem* rifle = CarryShippedRifle(shooter);
         ASSERT_NE(rifle, nullptr);
-        w.runtime.Step(dt);
-        rifle->ForcePickUp(*shooter->GetItemCarrier());
         ASSERT_EQ(shooter->GetInMissionController()->GetCarriedItem(), rifle);
     }
     if (c.weapon == ShotCase::Weapon::HolsteredPistol) {
@@ -152,6 +162,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{"CrewPistolBackToTheEdge", "templates/crew/CrewMember.json",
                                "templates/boarders/AndroidBoarder.json", Weapon::HolsteredPistol, 6.0f, true}),
     [](const ::testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ShippedAttackTest, ACrewMemberWithTheShippedRifleOrderedToAttackShootsTheBoarderInSight) {
+    CharacterAvatar* android = Spawn("templates/boarders/AndroidBoarder.json", targetAt, shooterAt - targetAt);
+    CharacterAvatar* crew = Spawn("templates/crew/CrewMember.json", shooterAt, targetAt - shooterAt);
+    ASSERT_TRUE(crew && android);
+    ASSERT_NE(CarryShippedRifle(crew), nullptr);
+    crew->GetInstructionRunner()->QueueAction(std::make_shared<CharacterInstructionAttackEnemyBoarder>(crew, false),
+                                              true);
+    EXPECT_GE(RunUntilHurt(android, 3.0), 10.0f);
+}
 
 // A punch from one square away: the attacker's fist reaches the receiver of the one it faces.
 class ShippedPunchTest : public ShippedAttackTest,
