@@ -31,6 +31,8 @@ protected:
         fs::create_directory_symlink(fs::path(VELTRANIX_CONTENT_DIR) / "crew", root / "crew");
         // The catalogue items name their textures.
         fs::create_directory_symlink(fs::path(VELTRANIX_CONTENT_DIR) / "textures", root / "textures");
+        // The holster pistol's shot names its projectile template.
+        fs::create_directory_symlink(fs::path(VELTRANIX_CONTENT_DIR) / "templates", root / "templates");
         std::ifstream in(fs::path(VELTRANIX_SOURCE_DIR) / "game" / "crew" / "testdata" / "InitialLoadCrewEntries.json");
         nlohmann::json scene = {{"objects",
                                  {{{"name", "SystemPrefab"},

@@ -30,6 +30,12 @@ MEDICAL_KIT_CHARGES = 2
 EXTINGUISHER = {"m_extinguishRange": 1.75, "m_fireExtinguishTime": 1.5, "m_coneAngleDeg": 30,
                 "m_extinguishAtCharacterBaseRadius": 0.2, "m_kickStrength": 0.5,
                 "m_audioEventStart": "EXTINGUISHER_START", "m_audioEventStop": "EXTINGUISHER_STOP"}
+# The rifle's shot and its muzzle, just beyond the barrel: a shot starts a whole step and a bit
+# behind its muzzle, which must still lie ahead of a wall at the shooter's back.
+RIFLE_SHOT = "crew/weapons/PhaseRifleShot.json"
+RIFLE_MUZZLE = (0.0, 0.06, 0.55)
+# Held, the rifle lies along the forearm (the hand's down axis), so it points where the arm aims.
+RIFLE_GRIP_ROTATION = (-90, 0, 0)
 # Loose motion: resting height of the visual, its floating band without gravity, the suction speed
 # towards a breach, and the drop bounce (height from 1 = where it was let go to 0 = resting).
 NORMAL_HEIGHT = 0.0
@@ -50,12 +56,14 @@ def ref(path, component=None):
     return r
 
 
-def obj(name, position=(0, 0, 0), components=None, children=None, active=True, scale=None):
+def obj(name, position=(0, 0, 0), components=None, children=None, active=True, scale=None, rotation=None):
     o = {"name": name}
     if not active:
         o["active"] = False
     if any(position):
         o["position"] = list(position)
+    if rotation:
+        o["rotation"] = list(rotation)
     if scale:
         o["scale"] = list(scale)
     if components:
@@ -104,7 +112,8 @@ def gear(name):
         # Lost in space, the tractor beam can fetch it back; aboard there is nothing to grab.
         {"type": "TractorBeamGrabbableObject", "fields": {"m_startGrabbable": False}},
     ]
-    visual_children = [obj("Grip", grip), obj("RackAttach", attach)]
+    grip_rotation = RIFLE_GRIP_ROTATION if category == "ProjectileWeapon" else None
+    visual_children = [obj("Grip", grip, rotation=grip_rotation), obj("RackAttach", attach)]
     if category == "MedicalKit":
         components.append({"type": "MedicalKit", "fields": {"m_item": ref("", "CarryableItem"),
                                                             "m_charges": MEDICAL_KIT_CHARGES}})
@@ -115,6 +124,10 @@ def gear(name):
             "m_nozzlePosition": ref("Visual/Nozzle")}, **EXTINGUISHER)})
         visual_children.append(obj("Nozzle", (0, 0.5, 0.15), children=[
             obj("Spray", components=[{"type": "ParticleSystem"}])]))
+    if category == "ProjectileWeapon":
+        components.append({"type": "OnBoardProjectileLauncher", "fields": {
+            "m_projectileType": RIFLE_SHOT, "m_fireOriginTransform": ref("Visual/Muzzle")}})
+        visual_children.append(obj("Muzzle", RIFLE_MUZZLE))
     model_scale = list(scale) if scale != (1, 1, 1) else None
     children = [
         obj("Visual", children=[obj("Model", components=[{"type": "ModelPlacement", "fields": {
