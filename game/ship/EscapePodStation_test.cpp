@@ -204,6 +204,23 @@ TEST_F(EscapePods, ALaunchedPodDriftsOffAndIsGrabbableOnlyWithSomeoneInside) {
     EXPECT_EQ(empty->GetState(), State::Launched);
 }
 
+// Only the launch's own animation sends a pod off: an eject event before the launch, or a second
+// one after it, leaves the pod where it is.
+TEST_F(EscapePods, AnEjectEventOutsideTheLaunchChangesNothing) {
+    EscapePodStation* pod = pods[0];
+    pod->OnEjectComplete();
+    EXPECT_EQ(pod->GetState(), State::Normal);
+    pod->EjectPod();
+    pod->OnEjectComplete();
+    EXPECT_EQ(pod->GetState(), State::PreppingLaunch);
+    pod->DoLaunch();
+    pod->OnEjectComplete();
+    ASSERT_EQ(pod->GetState(), State::Launched);
+    pod->OnTractorBeamRelease(true);
+    pod->OnEjectComplete();
+    EXPECT_EQ(pod->GetState(), State::Retrieved) << "a retrieved pod stays aboard";
+}
+
 TEST_F(EscapePods, TheCountdownLaunchesAndTheOccupantCannotGetOut) {
     pods[0]->m_countdownTime = 1.0f;
     pods[0]->EjectPod();
