@@ -5,10 +5,14 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/math/Quaternion.h"
 #include "game/crew/EnemyAndroidBoarderController.h"
 #include "game/crew/OnBoardCombatTestWorld.h"
 #include "game/frame/pools/PoolManager.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/localisation/ProcessedLanguageData.h"
 #include "game/ship/PositionConverter.h"
 #include "game/ship/ShipSystems.h"
 
@@ -87,6 +91,24 @@ TEST_F(XPGainedOverlayTest, ABoarderThatDiesShowsItsLabelWhereItFellAsTheShipMov
     EXPECT_LT(engine::Vector3::Distance(shown->GetGameObject().GetTransform().GetPosition(), expected), 1e-4f);
     shown->Tick(0.6f);
     EXPECT_TRUE(Showing().empty()) << "back in the pool once its time is up";
+}
+
+TEST_F(XPGainedOverlayTest, TheShippedLabelReadsTheAmountInEnglish) {
+    auto* catalogue = w.runtime.CreateGameObject("Languages", w.scene)->AddComponent<LanguageCatalogue>();
+    catalogue->AddLanguageData(w.content.Load<ProcessedLanguageData>("languages/CommonText.json"));
+    catalogue->SetLanguage("en", nullptr);
+    auto* shipped = w.content.Load<engine::Template>("templates/overlays/InMissionXPGainedOverlay.json");
+    ASSERT_NE(shipped, nullptr);
+    engine::GameObject* o = w.content.Instantiate(*shipped, nullptr, w.scene);
+    ASSERT_NE(o, nullptr);
+    o->SetActive(true);
+    auto* overlay = o->GetComponent<InMissionXPGainedOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    auto* mesh = dynamic_cast<MultiFontTextMesh*>(overlay->m_text.Get());
+    ASSERT_NE(mesh, nullptr) << "the label shows its text on a text mesh";
+    multiplier.multiplier = 1.5f;
+    overlay->Setup(8, {}, nullptr);
+    EXPECT_EQ(mesh->GetBasicString(), u"+12 XP");
 }
 
 TEST_F(XPGainedOverlayTest, ABoarderWorthNoExperienceShowsNoLabel) {

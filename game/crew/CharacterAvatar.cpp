@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/Utf16.h"
 #include "game/crew/CharacterAnimation.h"
 #include "game/crew/CharacterAppearanceSetUp.h"
 #include "game/crew/CharacterGraphics.h"
@@ -20,9 +21,11 @@
 #include "game/crew/SoftAvoider.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/interface/localisation/ProcessedString.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/ship/InteractiveItem.h"
 #include "game/ship/PositionConverter.h"
+#include "game/ship/TractorBeamGrabbableObject.h"
 
 VX_REGISTER_COMPONENT(CharacterAvatar);
 
@@ -39,6 +42,7 @@ void CharacterAvatar::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_healthState", m_healthState);
     engine::Field(v, "m_positionConverter", m_positionConverter);
     engine::Field(v, "m_onboardDefenseSkill", m_onboardDefenseSkill);
+    engine::Field(v, "m_tractorBeamGrabbable", m_tractorBeamGrabbable);
     engine::Field(v, "m_healInteractive", m_healInteractive);
     engine::Field(v, "m_softAvoider", m_softAvoider);
     engine::Field(v, "m_isPlayerControlled", m_isPlayerControlled);
@@ -92,7 +96,14 @@ void CharacterAvatar::ClearActionProgress() {
 void CharacterAvatar::SetUpFromMemberData(CrewMemberData& memberData) {
     m_memberData = &memberData;
     if (CharacterGraphics* graphics = m_characterGraphics.Get()) graphics->SetFromMemberData(memberData);
+    NameTractorBeamGrabbable();
     CalculateStats();
+}
+
+void CharacterAvatar::NameTractorBeamGrabbable() {
+    TractorBeamGrabbableObject* grabbable = m_tractorBeamGrabbable.Get();
+    if (grabbable && m_memberData)
+        grabbable->SetObjectName(ProcessedString::Make(engine::Utf16::FromUtf8(m_memberData->GetFullName())));
 }
 
 void CharacterAvatar::SetUpForCrewMemberDataNoGear(CrewMemberData& memberData) {
@@ -117,6 +128,7 @@ void CharacterAvatar::SetUpForCrewMemberDataNoGear(CrewMemberData& memberData) {
 
 void CharacterAvatar::SetUpForCrewMemberDataNoGearNoAppearance(CrewMemberData& memberData) {
     m_memberData = &memberData;
+    NameTractorBeamGrabbable();
     CalculateStats();
 }
 

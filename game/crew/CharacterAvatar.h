@@ -27,6 +27,7 @@ class InstructionRunner;
 class InteractiveItem;
 class ShipTraversableAirlock;
 class SoftAvoider;
+class TractorBeamGrabbableObject;
 class UISelectable;
 
 // Which away-team members a group selection takes (the mission hub's selection groups).
@@ -108,6 +109,8 @@ public:
     engine::Handle<PositionConverter> m_positionConverter;
     // Design data: the graded skill whose boost scales on-board defence.
     CrewSkillAbilityFloat* m_onboardDefenseSkill = nullptr;
+    // Named after the crew member, so the beam panel shows who it holds.
+    engine::Handle<TractorBeamGrabbableObject> m_tractorBeamGrabbable;
     engine::Handle<InteractiveItem> m_healInteractive;
     engine::Handle<SoftAvoider> m_softAvoider;
     bool m_isPlayerControlled = false;
@@ -123,4 +126,7 @@ public:
     bool m_useRepairHolster = false;
     float m_timeSinceOrderGiven = 0.0f;
     int32_t m_selectGroupIndex = -1;
+
+private:
+    void NameTractorBeamGrabbable();
 };

@@ -20,6 +20,7 @@
 #include "game/crew/CrewEquipmentMasterList.h"
 #include "game/crew/CrewTestWorld.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "game/ship/TractorBeamGrabbableObject.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/ship/ShipTraversableAirlock.h"
@@ -125,6 +126,27 @@ TEST_F(CharacterAvatarTest, GearFactorsMultiplyAndSumsAdd) {
 
     c.avatar->SetUpFromMemberData(Record({"Suit", "Pistol"}));
     EXPECT_FALSE(c.avatar->GetUseRepairHolster()) << "a holster item without a repair boost";
+}
+
+// The beam panel names a crew member it holds (a crew member in a launched pod) by its record.
+TEST_F(CharacterAvatarTest, TheTractorBeamGrabbableCarriesTheCrewMembersFullName) {
+    for (bool passenger : {false, true}) {
+        SCOPED_TRACE(passenger ? "passenger set-up" : "full set-up");
+        Character c = MakeCharacter("Named");
+        auto* grabbable = c.avatar->GetGameObject().AddComponent<TractorBeamGrabbableObject>();
+        grabbable->m_objectName = "TRACTOR_BEAM_OBJECT_ESCAPE_POD";
+        c.avatar->m_tractorBeamGrabbable = grabbable;
+        CrewMemberData& record = Record({});
+        record.SetName("Ilsa", "Varrow");
+        if (passenger)
+            c.avatar->SetUpForCrewMemberDataNoGearNoAppearance(record);
+        else
+            c.avatar->SetUpFromMemberData(record);
+        ASSERT_NE(grabbable->GetObjectName(), nullptr);
+        EXPECT_EQ(grabbable->GetObjectName()->GetString(), u"Ilsa Varrow");
+    }
+    Character bare = MakeCharacter("Bare");  // no grabbable: nothing to name, nothing goes wrong
+    bare.avatar->SetUpFromMemberData(Record({}));
 }
 
 TEST_F(CharacterAvatarTest, StatsWithoutARecordAreRefusedWithAnError) {

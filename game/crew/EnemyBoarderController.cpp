@@ -16,9 +16,11 @@
 
 void EnemyBoarderController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_avatar", m_avatar);
+    engine::Field(v, "m_balanceInfluencer", m_balanceInfluencer);
     engine::Field(v, "m_xpGainOverlay", m_xpGainOverlay);
     engine::Field(v, "m_xpGainedOnDeath", m_xpGainedOnDeath);
     engine::Field(v, "m_voiceAudio", m_voiceAudio);
+    engine::Field(v, "m_musicTrigger", m_musicTrigger);
     engine::Field(v, "m_softCollider", m_softCollider);
     engine::Field(v, "m_weapon", m_weapon);
     engine::Field(v, "m_hackBeamAttack", m_hackBeamAttack);
@@ -43,6 +45,20 @@ void EnemyBoarderController::Awake() {
     if (!health) health = GetGameObject().GetComponent<CharacterHealthState>();
     if (health) m_deadSubscription = health->OnDead.Subscribe(this, &EnemyBoarderController::DoDead);
     m_orXpGainOverlay = m_xpGainOverlay.GetInstanceID();
+    if (const engine::Component* influencer = m_balanceInfluencer.Get())
+        EnemyBoarderServices::Get().SetBalanceInfluencerValue(influencer, 1.0f);
+}
+
+void EnemyBoarderController::OnEnable() {
+    if (m_musicTrigger.empty() || m_musicRaised) return;
+    EnemyBoarderServices::Get().SetMusicTrigger(m_musicTrigger, true);
+    m_musicRaised = true;
+}
+
+void EnemyBoarderController::OnDisable() {
+    if (!m_musicRaised) return;
+    EnemyBoarderServices::Get().SetMusicTrigger(m_musicTrigger, false);
+    m_musicRaised = false;
 }
 
 void EnemyBoarderController::OnDestroy() {
@@ -81,6 +97,8 @@ void EnemyBoarderController::ShowExperienceLabel() const {
 
 void EnemyBoarderController::DoDead(const DamageInformation* info) {
     EnemyBoarderServices& services = EnemyBoarderServices::Get();
+    if (const engine::Component* influencer = m_balanceInfluencer.Get())
+        services.SetBalanceInfluencerValue(influencer, 0.0f);
     if (EnemyBoarderVoiceAudio* voice = m_voiceAudio.Get()) voice->DoDefeatAudio();
     if (m_xpGainedOnDeath != 0) {
         ShowExperienceLabel();

@@ -3,6 +3,8 @@
 // instruction). The kinds of boarder derive from it.
 #pragma once
 
+#include <string>
+
 #include "engine/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -19,6 +21,8 @@ class EnemyBoarderController : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
     void Tick(float deltaTime);
@@ -45,10 +49,14 @@ public:
     static EnemyBoarderController* Of(const CharacterAvatar* avatar);
 
     engine::Handle<CharacterAvatar> m_avatar;
+    // The mission's balance influencer for this boarder (answered through the services).
+    engine::Handle<engine::Component> m_balanceInfluencer;
     // The floating experience label shown at death (an in-mission experience overlay).
     PoolTemplate m_xpGainOverlay;
     int m_xpGainedOnDeath = 0;
     engine::Handle<EnemyBoarderVoiceAudio> m_voiceAudio;
+    // Raised while the boarder is enabled; empty for none.
+    std::string m_musicTrigger;
     engine::Handle<engine::Component> m_softCollider;
     engine::Handle<OnBoardProjectileLauncher> m_weapon;
     engine::Handle<CharacterHackBeamAttack> m_hackBeamAttack;
@@ -58,4 +66,6 @@ private:
     void ShowExperienceLabel() const;
     engine::SubscriptionId m_deadSubscription = 0;
     int32_t m_orXpGainOverlay = 0;
+    // Withdrawn only what was raised, so a disable without an enable never counts the music down.
+    bool m_musicRaised = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Component;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -37,6 +38,10 @@ public:
     // Experience and statistics of a boarder's death.
     virtual void ModifyCurrentXP(int amount) {}
     virtual void AddUserStatistic(const std::string& name, int amount) {}
+    // The boarder's weight in the dynamic difficulty: 1 while it lives, 0 once it is dead.
+    virtual void SetBalanceInfluencerValue(const engine::Component* influencer, float value) {}
+    // A music trigger counted up while a boarder is enabled and down again when it is disabled.
+    virtual void SetMusicTrigger(const std::string& trigger, bool raised) {}
     // The shared bomb-bot explosion effect from its pool, under the parent at the world point with
     // no turn of its own; none without the mission's effects.
     virtual engine::GameObject* DoBombBotBoom(const engine::Vector3& position, engine::Transform* parent) {

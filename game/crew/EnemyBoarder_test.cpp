@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -582,9 +585,18 @@ public:
     void AddUserStatistic(const std::string& name, int amount) override {
         if (name == "BoardersKilled") killed += amount;
     }
+    void SetBalanceInfluencerValue(const engine::Component* influencer, float value) override {
+        influence.emplace_back(influencer, value);
+    }
+    void SetMusicTrigger(const std::string& trigger, bool raised) override { music[trigger] += raised ? 1 : -1; }
     int xp = 0;
     int killed = 0;
+    std::vector<std::pair<const engine::Component*, float>> influence;
+    std::map<std::string, int> music;
 };
+
+// Stands for the mission's balance influencer on the boarder.
+class InfluencerStandIn : public engine::Component {};
 
 class BoarderDeathTest : public ::testing::Test {
 protected:
@@ -612,6 +624,39 @@ TEST_F(BoarderDeathTest, EveryKillCountsAndEarnsItsExperienceAndTheDeathInstruct
     EXPECT_NE(dynamic_cast<CharacterInstructionDeadAndDestroy*>(fighter->runner->GetCurrentInstruction()), nullptr);
     controller->Tick(0.1f);  // a dead android queues nothing more
     EXPECT_NE(dynamic_cast<CharacterInstructionDeadAndDestroy*>(fighter->runner->GetCurrentInstruction()), nullptr);
+}
+
+TEST_F(BoarderDeathTest, TheBoarderWeighsInTheBalanceUntilItDiesAndKeepsItsMusicUpOnlyWhileEnabled) {
+    Fighter& f = w.Make("Android", {0, 0, 0}, Team::EnemyTeam);
+    f.object->SetActive(false);  // wired before it wakes, as content would be
+    auto* controller = f.object->AddComponent<EnemyAndroidBoarderController>();
+    auto* influencer = f.object->AddComponent<InfluencerStandIn>();
+    controller->m_balanceInfluencer = influencer;
+    controller->m_musicTrigger = "Boarders";
+    f.object->SetActive(true);
+    ASSERT_EQ(services.influence.size(), 1u);
+    EXPECT_EQ(services.influence[0], std::make_pair(static_cast<const engine::Component*>(influencer), 1.0f));
+    EXPECT_EQ(services.music["Boarders"], 1);
+    controller->SetEnabled(false);
+    EXPECT_EQ(services.music["Boarders"], 0);
+    controller->SetEnabled(false);  // a second disable withdraws nothing more
+    EXPECT_EQ(services.music["Boarders"], 0);
+    controller->SetEnabled(true);
+    EXPECT_EQ(services.music["Boarders"], 1);
+
+    f.health->InstantIncapacitate(true);
+    ASSERT_EQ(services.influence.size(), 2u);
+    EXPECT_EQ(services.influence[1].second, 0.0f);
+    w.runtime.DestroyImmediate(f.object);
+    EXPECT_EQ(services.music["Boarders"], 0);  // a destroyed boarder leaves the music
+}
+
+TEST_F(BoarderDeathTest, ABoarderWithoutInfluencerOrMusicAsksForNeither) {
+    EnemyAndroidBoarderController* controller = Android(10);
+    controller->SetEnabled(false);
+    fighter->health->InstantIncapacitate(true);
+    EXPECT_TRUE(services.influence.empty());
+    EXPECT_TRUE(services.music.empty());
 }
 
 TEST_F(BoarderDeathTest, ABoarderWorthNoExperienceAddsNone) {

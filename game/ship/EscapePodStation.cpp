@@ -55,6 +55,11 @@ void EscapePodStation::Start() {
         grabbable->OnTractorBeamRelease.Subscribe(this, &EscapePodStation::OnTractorBeamRelease);
         m_subscribed = true;
     }
+    if (engine::Animator* animator = m_animator.Get(); animator && !m_ejectEventAnimator.Get()) {
+        m_ejectEventAnimator = animator;
+        m_ejectEventSubscription =
+            animator->SubscribeEvent("OnEjectComplete", [this](const engine::AnimationEvent&) { OnEjectComplete(); });
+    }
     if (m_isRetrievedInMission) {
         SetOpen(false);
         m_currentState = State::Launched;
@@ -122,6 +127,9 @@ void EscapePodStation::OnDestroy() {
         grabbable->OnTractorBeamRelease.Unsubscribe(this, &EscapePodStation::OnTractorBeamRelease);
     }
     m_subscribed = false;
+    if (engine::Animator* animator = m_ejectEventAnimator.Get())
+        animator->UnsubscribeEvent("OnEjectComplete", m_ejectEventSubscription);
+    m_ejectEventAnimator.Reset();
     Station::OnDestroy();
 }
 
@@ -131,6 +139,8 @@ engine::Transform* EscapePodStation::GetEscapePodTransform() const {
 }
 
 void EscapePodStation::OnEjectComplete() {
+    // A stray or repeated event must not throw an unlaunched or drifting pod out again.
+    if (m_currentState != State::Launching) return;
     m_currentState = State::Launched;
     engine::RigidBody* body = m_podRigidbody.Get();
     // On an away-team level the pod simply leaves the scene.

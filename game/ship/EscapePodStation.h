@@ -4,6 +4,7 @@
 // and keeps the ship's shared outer hatch open meanwhile.
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "game/ship/IEscapePod.h"
 #include "game/ship/Station.h"
@@ -34,7 +35,8 @@ public:
     void EjectPod() override;
     void CancelEjection() override;
     void DoLaunch();
-    // The end of the eject animation: the pod is pushed off into space, to drift until grabbed.
+    // The end of the eject animation (its "OnEjectComplete" event): the pod is pushed off into
+    // space, to drift until grabbed. Only a launching pod leaves.
     void OnEjectComplete();
     // The tractor beam took hold of the pod: the beam moves it now, not its drift.
     void OnTractorBeamGrab();
@@ -69,4 +71,7 @@ private:
     void SetOpen(bool open);
     void Post(const char* event);
     bool m_subscribed = false;
+    // The eject clip's closing event, on the animator it was subscribed on.
+    engine::Handle<engine::Animator> m_ejectEventAnimator;
+    engine::SubscriptionId m_ejectEventSubscription = 0;
 };

@@ -204,6 +204,23 @@ TEST_F(EscapePods, ALaunchedPodDriftsOffAndIsGrabbableOnlyWithSomeoneInside) {
     EXPECT_EQ(empty->GetState(), State::Launched);
 }
 
+// Only the launch's own animation sends a pod off: an eject event before the launch, or a second
+// one after it, leaves the pod where it is.
+TEST_F(EscapePods, AnEjectEventOutsideTheLaunchChangesNothing) {
+    EscapePodStation* pod = pods[0];
+    pod->OnEjectComplete();
+    EXPECT_EQ(pod->GetState(), State::Normal);
+    pod->EjectPod();
+    pod->OnEjectComplete();
+    EXPECT_EQ(pod->GetState(), State::PreppingLaunch);
+    pod->DoLaunch();
+    pod->OnEjectComplete();
+    ASSERT_EQ(pod->GetState(), State::Launched);
+    pod->OnTractorBeamRelease(true);
+    pod->OnEjectComplete();
+    EXPECT_EQ(pod->GetState(), State::Retrieved) << "a retrieved pod stays aboard";
+}
+
 TEST_F(EscapePods, TheCountdownLaunchesAndTheOccupantCannotGetOut) {
     pods[0]->m_countdownTime = 1.0f;
     pods[0]->EjectPod();
@@ -255,6 +272,80 @@ TEST(EscapePodsAboard, BothPodsRegisterAndShareTheOuterHatch) {
     world.runtime.StepFrames(1, 0.1);
     EXPECT_TRUE(outer->IsHatchOpen());
     EXPECT_EQ(outer->m_allLaunches.size(), 2u);
+}
+
+}  // namespace
+
+#include "engine/animation/Animator.h"
+#include "game/frame/core/UpdateList.h"
+#include "game/ship/TractorBeam.h"
+
+namespace {
+
+// The shipped pod: the countdown launches it, its eject animation pushes it off into space with
+// its occupant, and the ship's own beam brings it back into the cargo bay, where the occupant
+// gets out.
+TEST(EscapePodsAboard, AnEjectedCrewMemberDriftsUntilTheBeamBringsThePodBackAndGetsOut) {
+    struct RetrievingCrew : station_test::FakeCrew {
+        void SetEscapePod(InteractiveItemUser*, engine::Transform* attach) override { attachedTo = attach; }
+        void LeaveStation(InteractiveItemUser*) override { ++leaves; }
+        engine::Transform* attachedTo = nullptr;
+        int leaves = 0;
+    };
+    engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
+    station_test::World world;
+    world.runtime.SetContent(&content);
+    ShipInteriorTestServices services;
+    world.crew->GetGameObject().SetActive(false);
+    auto* crew = world.Make<RetrievingCrew>("RetrievingCrew");
+    world.runtime.CreateGameObject("System", world.scene)->AddComponent<UpdateList>();
+    engine::GameObject* copy = content.Instantiate(*content.Load<engine::Template>("templates/ship/PlayerShip01.json"));
+    copy->SetActive(true);
+    world.runtime.StepFrames(1, 0.1);
+    ShipStations* stations = copy->GetComponent<ShipSystems>()->GetShipStations();
+    auto* pod = dynamic_cast<EscapePodStation*>(stations->GetEscapePodStations().at(0).Get());
+    ASSERT_NE(pod, nullptr);
+    ASSERT_NE(pod->m_animator.Get(), nullptr);
+    engine::RigidBody* body = pod->m_podRigidbody.Get();
+    TractorBeamGrabbableObject* grabbable = pod->m_podTractorBeamable.Get();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(grabbable, nullptr);
+    ASSERT_NE(pod->m_attachTransform.Get(), nullptr);
+    EXPECT_TRUE(pod->m_attachTransform->IsChildOf(&body->GetTransform())) << "the occupant leaves with the pod";
+    EXPECT_FALSE(grabbable->IsGrabbable()) << "aboard, nothing to grab";
+
+    world.Seat(pod, "Evacuee");
+    pod->EjectPod();
+    for (int i = 0; i < 100 && pod->GetState() == State::PreppingLaunch; ++i) world.runtime.StepFrames(1, 0.1);
+    ASSERT_EQ(pod->GetState(), State::Launching);
+    EXPECT_EQ(crew->attachedTo, pod->m_attachTransform.Get());
+    EXPECT_FALSE(grabbable->IsGrabbable()) << "not before the eject animation is over";
+    for (int i = 0; i < 50 && pod->GetState() == State::Launching; ++i) world.runtime.StepFrames(1, 0.1);
+    ASSERT_EQ(pod->GetState(), State::Launched) << "the eject animation's end lets the pod go";
+    EXPECT_FALSE(body->GetTransform().IsChildOf(&copy->GetTransform()));
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_GT(body->GetVelocity().Magnitude(), 1.0f);
+    EXPECT_TRUE(grabbable->IsGrabbable());
+    const engine::Vector3 launchedAt = body->GetTransform().GetPosition();
+    world.runtime.StepFrames(20, 0.1);
+    EXPECT_GT(engine::Vector3::Distance(body->GetTransform().GetPosition(), launchedAt), 1.0f) << "adrift";
+    EXPECT_EQ(pod->GetState(), State::Launched) << "the animation lets it go once";
+
+    stations->GetTractorBeamStation()->SetImmediateInStation(world.MakeCharacter("Operator"));
+    TractorBeam* beam = copy->GetComponent<ShipSystems>()->GetTractorBeam();
+    int finishes = 0;
+    beam->OnTractorBeamFinish.Subscribe([&] { ++finishes; });
+    beam->SetTarget(grabbable);
+    ASSERT_TRUE(beam->CanGrab());
+    beam->GrabObject();
+    for (int i = 0; i < 900 && finishes == 0; ++i) world.runtime.StepFrames(1, 0.1);
+    ASSERT_EQ(finishes, 1);
+    EXPECT_EQ(pod->GetState(), State::Retrieved);
+    EXPECT_TRUE(body->GetTransform().IsChildOf(&copy->GetTransform()));
+    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_EQ(crew->attachedTo, nullptr);
+    EXPECT_EQ(crew->leaves, 1) << "the occupant gets out";
+    EXPECT_TRUE(pod->CanLeaveStation());
 }
 
 }  // namespace

@@ -86,6 +86,12 @@ STATIONS = {
     "EscapePod1": ("EscapePodBay", -4.2, 2.8, 180.0),
 }
 ESCAPE_PODS = ["EscapePod0", "EscapePod1"]
+POD_COUNTDOWN = 5.0  # seconds from the order to the launch
+POD_PUSH_AWAY_SPEED = 2.0  # m/s off the ship, beside the ship's own speed
+POD_VELOCITY_DAMP = 0.1  # share of its drift a pod loses each second
+POD_SEAT_HEIGHT = 0.8
+POD_RADIUS = 0.7
+POD_TINT = (0.95, 0.6, 0.2, 1)
 
 # The grid covers the interior; square (0, 0) sits at the start corner. Its squares are baked
 # into TACTICAL_GRID_PATH by "gridbake".
@@ -160,7 +166,12 @@ def station_fields(kind, base):
                 "m_shieldGeneratorHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
                 "m_shieldRecharger": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower")}
     if kind in ESCAPE_PODS:
-        return {"m_podHatch": ref(base + "/Hatch", "EscapePodHatch"), "m_shipMotionControl": flight}
+        return {"m_animator": ref(base, "Animator"), "m_countdownTime": POD_COUNTDOWN,
+                "m_podRigidbody": ref(base + "/Pod", "RigidBody"),
+                "m_podTractorBeamable": ref(base + "/Pod", "TractorBeamGrabbableObject"),
+                "m_pushAwayVelocity": POD_PUSH_AWAY_SPEED, "m_velocityDamp": POD_VELOCITY_DAMP,
+                "m_attachTransform": ref(base + "/Pod/Attach"),
+                "m_podHatch": ref(base + "/Hatch", "EscapePodHatch"), "m_shipMotionControl": flight}
     if kind == "CargoBay":
         return {"m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam")}
     if kind == "Engineering":
@@ -187,8 +198,18 @@ def station_children(kind):
     """The turret's yaw and pitch nodes with the muzzle, and where an overdriven gun starts a fire;
     a pod's inner hatch."""
     if kind in ESCAPE_PODS:
+        # The pod body leaves the ship on its own, with its occupant attached: it drifts, and the
+        # beam grabs it, only once the eject animation is over.
+        pod = obj("Pod", (0, POD_SEAT_HEIGHT, 0), [
+            {"type": "RigidBody", "fields": {"m_isKinematic": True, "m_useGravity": False}},
+            # A trigger gives the body its place in the simulation and touches nothing aboard.
+            {"type": "SphereCollider", "fields": {"m_radius": POD_RADIUS, "m_isTrigger": True}},
+            {"type": "TractorBeamGrabbableObject", "fields": {"m_startGrabbable": False}}], [
+            obj("Attach", (0, -POD_SEAT_HEIGHT, 0)),
+            model("Shell", "models/Crate.gltf", (0, 0, 0), scale=(0.9, 1.1, 0.9), tint=POD_TINT),
+        ])
         return [obj("Hatch", components=[{"type": "EscapePodHatch", "fields": {
-            "m_externalHatch": ref("EscapePodExternalHatch", "EscapePodExternalHatch")}}])]
+            "m_externalHatch": ref("EscapePodExternalHatch", "EscapePodExternalHatch")}}]), pod]
     if kind not in WEAPON_STATIONS:
         return []
     return [obj("TurretYaw", TURRET_MUZZLE, children=[obj("TurretPitch", children=[obj("Muzzle")])]),
@@ -529,6 +550,8 @@ def build():
             "m_selectableItem": ref(base + "/Panel", "InteractiveItemUISelectable")}
         fields.update(station_fields(kind, base))
         components = [{"type": component, "fields": fields}]
+        if kind in ESCAPE_PODS:
+            components.append({"type": "Animator", "fields": {"m_stateMachine": "animation/EscapePodAnimation.json"}})
         if kind in WEAPON_STATIONS:
             components.append({"type": "ShipTurretWeapon"})
         stations.append(obj(kind, (x, 0, z), components, [
