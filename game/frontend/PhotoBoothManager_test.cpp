@@ -66,6 +66,11 @@ TEST(PhotoBoothsAtStartUp, TheStartUpServicesHoldTheBoothsAndASaveAsksForItsPhot
             EXPECT_FALSE(camera->IsActiveAndEnabled());
         }
 
+        // A windowed game asks for the photo; a headless one draws nothing and asks for none.
+        struct Windowed {
+            Windowed() { engine::Application::SetHeadless(false); }
+            ~Windowed() { engine::Application::SetHeadless(true); }
+        } windowed;
         SaveDataContainer* campaign = SaveTypeAccess::Instance()->GetCampaignData();
         ASSERT_EQ(campaign->New(), SaveDataContainer::SaveError::NoError);
         campaign->GetData()->GetAllCrew().push_back(std::make_unique<CrewMemberData>());
