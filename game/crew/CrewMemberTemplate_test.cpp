@@ -21,9 +21,12 @@
 #include "game/crew/CrewTestWorld.h"
 #include "game/crew/OnBoardProjectile.h"
 #include "game/crew/OnBoardProjectileType.h"
+#include "game/crew/OnBoardTarget.h"
+#include "game/crew/OnBoardTargetQueries.h"
 #include "game/crew/ShippedCrewRecords.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/frame/util/ReusableGradient.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 
 namespace {
 
@@ -161,6 +164,36 @@ TEST_F(ShippedShieldTest, WithoutTheGearTheBubbleAndCloakStayOffAndShotsReachThe
     EXPECT_TRUE(wandererCloak->HasCloak());
     EXPECT_FALSE(wanderer->GetGameObject().GetComponent<CharacterPersonalShield>()->HasShield());
     EXPECT_FLOAT_EQ(wandererCloak->GetDurationRemaining(), 12.0f);
+}
+
+// Only who is targeted is made up here; hiding goes through the template's own on-board target.
+class TargetedBy : public OnBoardTargetQueries {
+public:
+    TargetedBy() : m_previous(Install(this)) {}
+    ~TargetedBy() override { Install(m_previous); }
+    bool IsTargetedByEnemy(const CharacterAvatar& c) const override { return &c == target; }
+    const CharacterAvatar* target = nullptr;
+
+private:
+    OnBoardTargetQueries* m_previous;
+};
+
+TEST_F(CrewMemberTemplateTest, TheShippedCloakHidesItsWearerOnceAnEnemyTargetsIt) {
+    TargetedBy enemies;
+    CharacterAvatar* wanderer = Spawn("Legendary_Wanderer");
+    ASSERT_NE(wanderer, nullptr);
+    auto* cloak = wanderer->GetGameObject().GetComponent<CharacterPersonalCloak>();
+    auto* target = wanderer->GetGameObject().GetComponent<OnBoardTarget>();
+    ASSERT_TRUE(cloak && cloak->HasCloak() && target);
+    Seconds(1.0f);
+    EXPECT_FALSE(target->IsStealthed());
+    enemies.target = wanderer;
+    Seconds(dt);
+    EXPECT_TRUE(target->IsStealthed());
+    EXPECT_TRUE(cloak->m_enableHierarchy->GetGameObject().GetActiveSelf()) << "the cloak's visuals show";
+    Seconds(12.5f);
+    EXPECT_FALSE(target->IsStealthed()) << "12 s of cloak, then it recharges";
+    EXPECT_TRUE(cloak->IsRecharging());
 }
 
 }  // namespace
