@@ -20,7 +20,9 @@
 #include "engine/window/Window.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/crew/CharacterAvatar.h"
+#include "game/crew/CharacterFacialAnimController.h"
 #include "game/crew/CharacterGraphics.h"
+#include "game/crew/CharacterHealthState.h"
 #include "game/crew/CrewTestWorld.h"
 #include "game/crew/ShippedCrewRecords.h"
 
@@ -142,6 +144,28 @@ TEST_F(WindowedShippedCrewTemplate, PartsMoveWithTheAnimatedHead) {
     EXPECT_TRUE(engine::Near(At(sitting, Screen(faceNow)), face, 12))
         << "and the face: " << At(sitting, Screen(faceNow));
     EXPECT_FALSE(engine::Near(At(sitting, from), cap, 12)) << "nothing of it left behind: " << At(sitting, from);
+}
+
+// The eyes are cells of the eye sheet: open, the eye's own colour shows in the middle of each eye;
+// shut (down, or mid-blink), the sheet's skin-coloured rim does.
+TEST_F(WindowedShippedCrewTemplate, TheEyesShutWhenTheCrewMemberGoesDownAndOpenWhenRevived) {
+    engine::GameObject* kiri = Spawn("Legendary_Kiri", 0);
+    ASSERT_NE(kiri, nullptr);
+    auto* face = kiri->GetComponent<CharacterFacialAnimController>();
+    ASSERT_NE(face, nullptr);
+    face->SetEyesTextureOffsetToIndex(face->m_eyesDefaultIndex);
+    auto eyes = [&](const engine::FramePixels& f) { return At(f, kiri, 0.06f, 1.79f); };
+    auto skin = [&](const engine::FramePixels& f) { return At(f, kiri, 0, 1.74f); };
+    const engine::FramePixels open = Draw("shipped-template-eyes-open.png");
+    ASSERT_FALSE(engine::Near(eyes(open), skin(open), 30)) << eyes(open) << " vs " << skin(open);
+
+    CharacterHealthState* health = kiri->GetComponent<CharacterAvatar>()->GetHealthState();
+    health->InstantIncapacitate(false);
+    const engine::FramePixels down = Draw("shipped-template-eyes-down.png");
+    EXPECT_TRUE(engine::Near(eyes(down), skin(down), 12)) << eyes(down) << " vs " << skin(down);
+    health->Revive(false);
+    const engine::FramePixels revived = Draw("shipped-template-eyes-revived.png");
+    EXPECT_TRUE(engine::Near(eyes(revived), eyes(open), 6)) << eyes(revived) << " vs " << eyes(open);
 }
 
 }  // namespace

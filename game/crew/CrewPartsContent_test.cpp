@@ -250,9 +250,9 @@ TEST_F(ShippedCrewTemplateTest, EveryRendererIsWiredAndBoundToTheRig) {
             EXPECT_TRUE(bone->IsChildOf(&crew->GetTransform()));
         }
     }
-    // The rig's own grey body is not drawn over the parts.
+    // The rig's own grey body is not drawn over the parts (the rig is copied under "Graphics").
     std::vector<engine::SkinnedMeshRenderer*> skinned;
-    crew->GetComponentsInChildren(skinned, true);
+    g->m_modelMale->GetTransform().GetParent()->GetGameObject().GetComponentsInChildren(skinned, true);
     for (engine::SkinnedMeshRenderer* r : skinned)
         if (std::find(all.begin(), all.end(), r) == all.end()) {
             EXPECT_FALSE(r->IsEnabled()) << MeshOf(r);

@@ -35,7 +35,6 @@ TEST(PhotoBoothsAtStartUp, TheStartUpServicesHoldTheBoothsAndASaveAsksForItsPhot
         std::filesystem::temp_directory_path() / ("veltranix-photo-booths-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     engine::Application::SetPersistentDataPath(dataDir);
-    engine::Application::SetHeadless(false);  // a game with a window, where the booths draw
     engine::LogCapture log;
     engine::AudioLayer audio;
     engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
@@ -67,6 +66,11 @@ TEST(PhotoBoothsAtStartUp, TheStartUpServicesHoldTheBoothsAndASaveAsksForItsPhot
             EXPECT_FALSE(camera->IsActiveAndEnabled());
         }
 
+        // A windowed game asks for the photo; a headless one draws nothing and asks for none.
+        struct Windowed {
+            Windowed() { engine::Application::SetHeadless(false); }
+            ~Windowed() { engine::Application::SetHeadless(true); }
+        } windowed;
         SaveDataContainer* campaign = SaveTypeAccess::Instance()->GetCampaignData();
         ASSERT_EQ(campaign->New(), SaveDataContainer::SaveError::NoError);
         campaign->GetData()->GetAllCrew().push_back(std::make_unique<CrewMemberData>());
@@ -77,7 +81,6 @@ TEST(PhotoBoothsAtStartUp, TheStartUpServicesHoldTheBoothsAndASaveAsksForItsPhot
         EXPECT_TRUE(booth->m_camera->IsActiveAndEnabled()) << "the photo is being drawn";
         runtime.SendApplicationQuit();
     }
-    engine::Application::SetHeadless(true);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }

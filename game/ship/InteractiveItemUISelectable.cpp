@@ -13,6 +13,9 @@
 VX_REGISTER_COMPONENT(InteractiveItemUISelectable);
 
 namespace {
+// Hover yellow, steady.
+const engine::Color c_hoverOutline{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+
 void HidePathPreview() {
     if (ShipInteractionHub* hub = ShipInteractionHub::Find()) hub->HidePathPreview();
 }
@@ -20,6 +23,7 @@ void HidePathPreview() {
 
 void InteractiveItemUISelectable::VisitFields(engine::FieldVisitor& v) {
     UISelectable::VisitFields(v);
+    engine::Field(v, "m_outlineMesh", m_outlineMesh);
     engine::Field(v, "m_hotkeyButtons", m_hotkeyButtons);
     engine::Field(v, "shouldCheckSpecificCollider", shouldCheckSpecificCollider);
     engine::Field(v, "m_expectedCollider", m_expectedCollider);
@@ -110,11 +114,33 @@ void InteractiveItemUISelectable::Release() {
     HidePathPreview();
 }
 
-void InteractiveItemUISelectable::HoverOver() { OnHoverPreviewPath.Invoke(); }
+void InteractiveItemUISelectable::SetOutlineMesh(FlashManager* outline) {
+    FlashManager* previous = m_outlineMesh.Get();
+    if (previous == outline) return;
+    // A hover outline on the old model would otherwise stay lit for good.
+    if (previous && m_outlineFlash) previous->RemoveFlash(m_outlineFlash);
+    m_outlineFlash = nullptr;
+    m_outlineMesh = outline;
+}
+
+bool InteractiveItemUISelectable::IsOutlineShown() const {
+    const FlashManager* outline = m_outlineMesh.Get();
+    return outline && m_outlineFlash && outline->IsActive(m_outlineFlash);
+}
+
+// Hovering lights the item's outline, and leaving takes it away again.
+void InteractiveItemUISelectable::HoverOver() {
+    if (FlashManager* outline = m_outlineMesh.Get())
+        m_outlineFlash = outline->AddOrUpdateFlash(0.0f, 0.0f, 0.0f, 1, 0.0f, c_hoverOutline, m_outlineFlash);
+    OnHoverPreviewPath.Invoke();
+}
 
 void InteractiveItemUISelectable::Hovering() {
     OnHoverPreviewPath.Invoke();
     UISelectable::Hovering();
 }
 
-void InteractiveItemUISelectable::HoverOff() { HidePathPreview(); }
+void InteractiveItemUISelectable::HoverOff() {
+    if (FlashManager* outline = m_outlineMesh.Get(); outline && m_outlineFlash) outline->RemoveFlash(m_outlineFlash);
+    HidePathPreview();
+}

@@ -7,6 +7,7 @@
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
+#include "game/frame/FlashManager.h"
 #include "game/interface/interaction/UIInteractionStack.h"
 #include "game/interface/interaction/UISelectable.h"
 
@@ -35,6 +36,12 @@ public:
     const std::vector<UIInteractionStack::PressedButton>& GetHotkeyButtons() const { return m_hotkeyButtons; }
     // Whether a hit on this collider counts as a hit on the item.
     bool Matches(const engine::Collider* collider) const;
+    // The outline shown while the item is hovered (an engine model hands over its own).
+    void SetOutlineMesh(FlashManager* outline);
+    FlashManager* GetOutlineMesh() const { return m_outlineMesh.Get(); }
+    bool IsOutlineShown() const;
+
+    engine::Handle<FlashManager> m_outlineMesh;
 
     std::vector<UIInteractionStack::PressedButton> m_hotkeyButtons;
     bool shouldCheckSpecificCollider = true;
@@ -43,4 +50,7 @@ public:
     engine::Handle<UISelectable> specificUISelectable;
     bool m_isDown = false;
     engine::Event<> OnHoverPreviewPath;
+
+private:
+    FlashManager::FlashPtr m_outlineFlash;
 };

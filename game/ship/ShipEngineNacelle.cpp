@@ -5,8 +5,12 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/frame/FlashManager.h"
+#include "game/frame/FlashManagerOutline.h"
 #include "game/frame/activation/ActivationExtensions.h"
 #include "game/ship/IShipRadiationSource.h"
+#include "game/ship/InteractiveItemUISelectable.h"
+#include "game/ship/ShipEngineFlashManagers.h"
 #include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipSystemHealth.h"
 
@@ -54,6 +58,16 @@ void ShipEngineNacelle::OnDestroy() {
         health->OnRepair.Unsubscribe(m_repairSubscription);
     }
 }
+
+void ShipEngineNacelle::TakeEngineModel(engine::GameObject& spawned) {
+    const ShipEngineFlashManagers* flashes = spawned.GetComponentInChildren<ShipEngineFlashManagers>(true);
+    if (!flashes) return;
+    m_damageFlashManager = flashes->GetDamageFlash();
+    if (InteractiveItemUISelectable* repair = m_repairSelectable.Get())
+        repair->SetOutlineMesh(flashes->GetOutlineFlash());
+}
+
+FlashManager* ShipEngineNacelle::GetDamageFlashManager() const { return m_damageFlashManager.Get(); }
 
 bool ShipEngineNacelle::IsDamaged() const {
     const ShipSystemHealth* health = m_systemHealth.Get();

@@ -8,7 +8,9 @@
 #include "engine/core/Handle.h"
 #include "engine/Event.h"
 
+class FlashManager;
 class IShipRadiationSource;
+class InteractiveItemUISelectable;
 class ShipSystemHealth;
 
 class ShipEngineNacelle : public engine::Component {
@@ -21,6 +23,10 @@ public:
     // The flight layer then runs this engine at the equipped engine item's damaged effectiveness.
     bool IsDamaged() const;
     float GetTimeDestroyed() const { return m_timeDestroyed; }
+    // A new engine model was spawned under the slot: its flash managers become the nacelle's
+    // damage flash and the repair point's outline (searched among inactive children too).
+    void TakeEngineModel(engine::GameObject& spawned);
+    FlashManager* GetDamageFlashManager() const;
 
     float m_damagedEffectiveness = 0.5f;
     engine::Handle<engine::GameObject> m_repairedHierarchy;
@@ -28,7 +34,7 @@ public:
     engine::Handle<ShipSystemHealth> m_systemHealth;
     engine::Handle<engine::Component> m_systemReference;
     engine::Handle<engine::Component> m_damageFlash;
-    engine::Handle<engine::Component> m_repairSelectable;
+    engine::Handle<InteractiveItemUISelectable> m_repairSelectable;
     engine::Handle<engine::Component> m_motionController;
     bool m_isRight = false;
     // Any component that implements IShipRadiationSource.
@@ -45,6 +51,7 @@ private:
     void OnEngineDestroyed();
     void OnEngineRepaired();
     IShipRadiationSource* GetRadiation() const;
+    engine::Handle<FlashManager> m_damageFlashManager;
     engine::SubscriptionId m_destroySubscription = 0;
     engine::SubscriptionId m_repairSubscription = 0;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/modelgen/CrewParts.h"
+#include "tools/modelgen/PersonalGear.h"
 #include "tools/modelgen/PlaceholderModels.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[argc - 1];
     int problems = 0;
     std::vector<modelgen::GeneratedFile> files = modelgen::CrewParts::Build();
+    for (modelgen::GeneratedFile& file : modelgen::PersonalGear::Build()) files.push_back(std::move(file));
     for (modelgen::GeneratedFile& file : modelgen::PlaceholderModels::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (const modelgen::GeneratedFile& file : files) {
