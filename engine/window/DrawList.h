@@ -6,14 +6,15 @@
 // own (slot i draws sub-mesh i; slots past the last sub-mesh draw the last one again); lines and
 // particles draw with their first material only.
 //
-// Two passes, with outlines between them. Opaque items (lit meshes, i.e. with normals, whose colour is fully opaque) come first,
-// in scene order: they are depth-tested, write depth and have their back faces culled, so
-// occlusion is right whatever the order. Then everything else, blended and painted back to front:
-// farther from the camera (the bounds centre along the camera's forward axis, to 1/1024 unit)
-// first; at the same distance, objects in scene order (scenes in load order, parents before their
-// children, siblings in order), then material slots in order, so an interface element's children
-// paint over it. Blended items are depth-tested against the opaque ones but write no depth.
-// Outline items (see DrawMaterial) come after the opaque ones in scene order; a clear one is left out.
+// Two passes, with outlines between them. Opaque items (lit meshes, i.e. with normals, whose colour
+// is fully opaque) come first, in scene order: they are depth-tested, write depth and have their
+// back faces culled, so occlusion is right whatever the order. Then everything else, blended and
+// painted back to front: farther from the camera (the bounds centre along the camera's forward
+// axis, to 1/1024 unit) first; at the same distance, objects in scene order (scenes in load order,
+// parents before their children, siblings in order), then material slots in order, so an interface
+// element's children paint over it. Blended items are depth-tested against the opaque ones but
+// write no depth. Outline items (see DrawMaterial) come after the opaque ones in scene order; a
+// clear one is left out.
 #pragma once
 
 #include <array>

@@ -1,20 +1,21 @@
 // Draws the render model with OpenGL 3.3. First every enabled camera with a target texture paints
-// into that render texture (a framebuffer with a depth buffer when the texture asks for depth
-// bits; multisampled and resolved after each camera when it asks for anti-aliasing; its pixels
-// read back after the camera when it asks for them); then the window's framebuffer (sized as engine::Screen) is cleared to the background
-// colour and the screen's cameras paint their DrawLists into their viewports, cameras in drawing
-// order, each clearing as its clear flags say (by default only the depth, so the interface draws
-// over the 3D view).
+// into that render texture (a framebuffer with a depth buffer when the texture asks for depth bits;
+// multisampled and resolved after each camera when it asks for anti-aliasing; its pixels read back
+// after the camera when it asks for them); then the window's framebuffer (sized as engine::Screen)
+// is cleared to the background colour and the screen's cameras paint their DrawLists into their
+// viewports, cameras in drawing order, each clearing as its clear flags say (by default only the
+// depth, so the interface draws over the 3D view).
 //
 // Three shaders. The surface shader draws vertex colours, a main texture or the six character
 // textures; on lit meshes it adds the scene's lights, the shadow/highlight ramp, rim, emission and
-// flash; it bends skinned meshes on the GPU with up to 63 bones (fewer on a context with few
-// vertex uniforms; bigger rigs are skinned on the CPU). The six-atlas font shader picks the atlas
-// by the glyph's second texture coordinate. The outline shader draws outline meshes (see
-// DrawMaterial) in one colour, grown around their mesh, between the opaque and the blended pass. Colours multiply: vertex colour times the material's
-// "_Color" and "_Tint". A texture whose pixels nothing holds draws white (a missing font atlas
-// draws nothing); a render texture's colour texture shows what its cameras drew. GL headers stay
-// in the .cpp; create, use and destroy it while its context is current.
+// flash; it bends skinned meshes on the GPU with up to 63 bones (fewer on a context with few vertex
+// uniforms; bigger rigs are skinned on the CPU). The six-atlas font shader picks the atlas by the
+// glyph's second texture coordinate. The outline shader draws outline meshes (see DrawMaterial) in
+// one colour, grown around their mesh, between the opaque and the blended pass. Colours multiply:
+// vertex colour times the material's "_Color" and "_Tint". A texture whose pixels nothing holds
+// draws white (a missing font atlas draws nothing); a render texture's colour texture shows what
+// its cameras drew. GL headers stay in the .cpp; create, use and destroy it while its context is
+// current.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The running mission's parts the mission's service answers read, through its hub: the player
-// ship, its fire manager and the spawned crew; and the campaign save the mission runs on. Each is nullptr outside a mission or before the
-// part exists.
+// ship, its fire manager and the spawned crew; and the campaign save the mission runs on. Each is
+// nullptr outside a mission or before the part exists.
 #pragma once
 
 class CrewSpawner;

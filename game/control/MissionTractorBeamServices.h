@@ -1,8 +1,9 @@
-// The running mission's answers to what the tractor beam's objects ask above the ship: fires a
-// trap starts on the ship's grid and the grid's squares a pod's gear is set down on, and escape-pod passengers spawned, seated, brought aboard and
-// checked for rarity through the mission's crew spawner, and a surprise pod's boarders placed
-// aboard. The cargo-bay slot, the area's hierarchy, camera focus, rescue objectives and mission
-// events keep the quiet default until flight, the missions and presentation answer them.
+// The running mission's answers to what the tractor beam's objects ask above the ship: fires a trap
+// starts on the ship's grid and the grid's squares a pod's gear is set down on, and escape-pod
+// passengers spawned, seated, brought aboard and checked for rarity through the mission's crew
+// spawner, and a surprise pod's boarders placed aboard. The cargo-bay slot, the area's hierarchy,
+// camera focus, rescue objectives and mission events keep the quiet default until flight, the
+// missions and presentation answer them.
 #pragma once
 
 #include "game/control/MissionInstalledService.h"
