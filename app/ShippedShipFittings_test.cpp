@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "game/combat/DamageableCollider.h"
@@ -152,8 +153,11 @@ TEST_F(ShippedShipFittings, EveryConduitIsWiredAndDestroyedSetsItsOwnSquareOnFir
     EXPECT_GE(rooms.size(), 3u) << "the conduits run through the ship, not one room";
 
     for (const auto& handle : conduits) handle->ForceDestroy();
+    runtime.Step(kFrame);
     for (const auto& handle : conduits) {
         EXPECT_TRUE(handle->IsDestroyed());
+        ASSERT_NE(handle->m_particleSystem.Get(), nullptr);
+        EXPECT_GT(handle->m_particleSystem->GetParticleCount(), 0u) << "a destroyed conduit sparks";
         EXPECT_NE(handle->GetRepairable()->GetInteraction(free), nullptr) << "a destroyed conduit is repairable";
     }
     Seconds(6.0f);

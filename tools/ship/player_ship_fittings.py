@@ -24,6 +24,11 @@ CONDUIT_INVULNERABLE_TIME = 5.0  # seconds of protection after a repair
 CONDUIT_COLLIDER_SIZE = (0.8, 2.0, 0.8)
 CONDUIT_INTACT_TINT = (0.4, 1.4, 1.8, 1)
 CONDUIT_BROKEN_TINT = (1.8, 0.35, 0.2, 1)
+CONDUIT_SPARK_HEIGHT = 1.4
+# Ranges are (min, max).
+CONDUIT_SPARKS = {"m_startLifetime": [0.25, 0.5], "m_startSpeed": [2.0, 4.0], "m_startSize": [0.04, 0.08],
+                  "m_gravity": 9.8,
+                  "m_startColor": [1.0, 0.95, 0.6, 1], "m_endColor": [1.0, 0.4, 0.1, 0], "m_maxParticles": 60}
 # The tactical grid's origin and square size (the layout's TACTICAL_GRID): squares are rounded
 # half to even, so points on a square's centre name it exactly.
 GRID_START = (-7.2, -15.6)
@@ -65,7 +70,7 @@ def conduit_objects(ref, obj, model):
             "m_repairedHierarchy": ref(base + "/Intact"), "m_damagedHierarchy": ref(base + "/Broken"),
             "m_systemHealth": ref(base, "ShipSystemHealth"), "m_damageableObject": ref(base + "/DamageCollider"),
             "m_fireTime": CONDUIT_FIRE_TIME, "m_invulnerableTime": CONDUIT_INVULNERABLE_TIME,
-            "m_shipSystems": ref("", "ShipSystems"),
+            "m_particleSystem": ref(base + "/Sparks", "ParticleSystem"), "m_shipSystems": ref("", "ShipSystems"),
             "m_repairableInteractive": ref(base + "/Repair", "RepairableInteractiveItem"),
             "m_fireX": fire_x, "m_fireZ": fire_z}}
         health = {"type": "ShipSystemHealth", "fields": {
@@ -90,7 +95,10 @@ def conduit_objects(ref, obj, model):
         proud = (fx * 0.15, 0.0, fz * 0.15)
         looks = [model(look, "models/Wall.gltf", proud, yaw, (0.15, 0.8, 0.5), tint)
                  for look, tint in (("Intact", CONDUIT_INTACT_TINT), ("Broken", CONDUIT_BROKEN_TINT))]
-        objects.append(obj(name, (wx, 0.0, wz), [conduit, health, receiver], [collider, repair] + looks))
+        # The sparks burst by hand (the conduit emits a handful each time), never on their own.
+        sparks = obj("Sparks", (fx * 0.2, CONDUIT_SPARK_HEIGHT, fz * 0.2), [{"type": "ParticleSystem", "fields": dict(
+            CONDUIT_SPARKS, m_playOnAwake=False, m_looping=False, m_emissionEnabled=False)}], rotation=(0, yaw, 0))
+        objects.append(obj(name, (wx, 0.0, wz), [conduit, health, receiver], [collider, repair, sparks] + looks))
     return objects
 
 
