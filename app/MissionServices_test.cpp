@@ -65,7 +65,9 @@
 #include "game/ship/ShipOpenableDoor.h"
 #include "game/ship/ShipPurgeAtmosphereSystem.h"
 #include "game/ship/ShipCCTVCameras.h"
+#include "game/ship/InteractionPosition.h"
 #include "game/ship/ShipRoomArea.h"
+#include "game/ship/ShipRoomLookup.h"
 #include "game/ship/ShipStations.h"
 #include "game/ship/ShipSystemHealth.h"
 #include "game/ship/ShipSystemHealthReactor.h"
@@ -152,26 +154,16 @@ protected:
         }
         return nullptr;
     }
-    // The shipped conduits are not wired to anything yet: this one is given the oxygen system's
-    // health and repair point (in the medical bay, beside the free crew member) and a square of
-    // that room to set on fire.
+    // The shipped conduit whose repair point stands in the free crew member's room (the medical bay).
     PowerConduitInteractive* WiredConduit() {
-        std::vector<PowerConduitInteractive*> conduits;
-        ship->GetGameObject().GetComponentsInChildren(conduits, true);
-        std::vector<RepairableInteractiveItem*> items;
-        runtime.FindObjectsOfType(items);
-        RepairableInteractiveItem* point = nullptr;
-        for (RepairableInteractiveItem* item : items)
-            if (item->GetGameObject().GetName() == "OxygenRepair") point = item;
-        const ShipGridSquare* square = SquareInFreeRoom();
-        if (conduits.empty() || !point || !square) return nullptr;
-        PowerConduitInteractive* conduit = conduits.front();
-        conduit->m_systemHealth = point->m_healthSystem.Get();
-        conduit->m_repairableInteractive = point;
-        conduit->m_shipSystems = ship;
-        conduit->m_fireX = square->m_gridX;
-        conduit->m_fireZ = square->m_gridZ;
-        return conduit;
+        const ShipRoomArea* room = free->GetMovementController()->GetRoomArea();
+        for (const auto& conduit : ship->GetAllPowerConduits()) {
+            const RepairableInteractiveItem* point = conduit ? conduit->GetRepairable() : nullptr;
+            const InteractionPosition* at = point ? point->GetInteractionStartPosition() : nullptr;
+            if (at && ship->GetShipRoomLookup()->GetRoomContainingPosition(at->GetPosition()) == room)
+                return conduit.Get();
+        }
+        return nullptr;
     }
     template <class T>
     size_t Count() const {
@@ -547,10 +539,7 @@ TEST_F(MissionServices, EmbarkingStagesTheHubAndTheCargoBayCamera) {
     ContextControl* hub = ContextControl::Instance();
     ShipCCTVCameras* cameras = ship->GetCCTV();
     ASSERT_NE(cameras, nullptr);
-    // The shipped ship has no camera views yet: five stand-ins, so the cargo bay's (4) exists.
-    for (int i = 0; i < 5; ++i)
-        cameras->m_cctvCameras.emplace_back(
-            runtime.CreateGameObject("Camera" + std::to_string(i), ship->GetGameObject().GetScene()));
+    ASSERT_GT(cameras->m_cctvCameras.size(), static_cast<size_t>(ShipCCTVCameras::c_cargoBayCamera));
     ASSERT_EQ(runtime.FindObjectOfType<MissionCCTVHost>()->GetHosted(), cameras);
     CharacterEmbarkServices::Get().SetEmbarkStaging(true);
     // One block from the staging, one from the camera view it turned on.

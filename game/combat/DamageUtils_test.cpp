@@ -115,7 +115,8 @@ protected:
 
 TEST_F(ShippedOnBoardDamage, EveryInteriorSystemTakesABoardersShotThroughItsCollider) {
     ASSERT_NE(shot, nullptr);
-    ASSERT_EQ(targets.size(), 4u);
+    // The four systems and the four power conduits.
+    ASSERT_EQ(targets.size(), 8u);
     CharacterAvatar* android = Android({0, 0, 0});
     for (const auto& [name, target] : targets) {
         SCOPED_TRACE(name);

@@ -753,8 +753,9 @@ TEST(BoarderTargetsShipped, ThePlayerShipOffersBoardersItsSystemsBombSitesAndBom
     for (OnBoardBombTarget* t : bombSites) t->Tick();
 
     const auto& systems = w.manager->GetPlayerShipSystemTarget();
-    EXPECT_EQ(systems.size(), 4u);
+    EXPECT_EQ(systems.size(), 8u);
     EXPECT_EQ(std::count_if(systems.begin(), systems.end(), [](const auto& t) { return t->IsReactor(); }), 1);
+    EXPECT_EQ(std::count_if(systems.begin(), systems.end(), [](const auto& t) { return t->IsConduit(); }), 4);
     for (const auto& t : systems) EXPECT_NE(t->GetRoom(), nullptr);
     EXPECT_EQ(w.manager->GetPlayerShipBombTargets().size(), 4u);
     for (const auto& site : w.manager->GetPlayerShipBombTargets()) {

@@ -91,7 +91,8 @@ TEST_F(ShipAboard, ShieldsFallWithTheirGeneratorAndComeBackOnceItIsRepaired) {
 TEST_F(ShipAboard, EveryRepairPointIsWiredToASystemOfTheShip) {
     std::vector<RepairableInteractiveItem*> repairs;
     ship->GetGameObject().GetComponentsInChildren(repairs, true);
-    EXPECT_EQ(repairs.size(), 5u);
+    // Five systems' points and one per power conduit.
+    EXPECT_EQ(repairs.size(), 9u);
     for (auto* r : repairs) {
         ASSERT_NE(r->m_healthSystem.Get(), nullptr) << r->GetGameObject().GetName();
         EXPECT_FALSE(r->GetAllInteractionStartPositions().empty());

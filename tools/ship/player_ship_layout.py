@@ -11,6 +11,7 @@ import json
 import os
 import sys
 
+import player_ship_fittings
 import player_ship_systems
 
 ROOM_HEIGHT = 3.0
@@ -565,7 +566,10 @@ def build():
                 for kind, field in STATION_FIELDS.items()}
     registry["m_startingStations"] = [ref("Stations/" + kind, STATION_COMPONENTS.get(kind, "Station"))
                                       for kind in STATION_ROLES]
-    children.append(obj("Stations", components=[{"type": "ShipStations", "fields": registry}], children=stations))
+    seats, seat_fields = player_ship_fittings.passenger_seats(ref, obj, model)
+    registry.update(seat_fields)
+    children.append(obj("Stations", components=[{"type": "ShipStations", "fields": registry}],
+                        children=stations + [seats]))
     children.append(obj("EscapePodExternalHatch", (-7.5, 0, 6.4), [{"type": "EscapePodExternalHatch"}]))
 
     racks = []
@@ -623,7 +627,7 @@ def build():
         ("ReactorExplode", "PlayerShipReactorExplode"), ("DamageUtils", "DamageUtils"),
     ]
     shields = ["Shield%d" % i for i in range(4)]
-    conduits = ["PowerConduit%d" % i for i in range(4)]
+    conduits = player_ship_fittings.conduit_names()
     # The air and the gravity read their own system's health (and the gravity its power).
     system_fields = {
         "EnvironmentalControls": {"m_systemHealth": ref("Systems/OxygenSystem", "ShipSystemHealth")},
@@ -648,6 +652,7 @@ def build():
                         "m_ejectPos": ref("TractorBeamPoints/Eject"),
                         "m_cargoBayRoom": ref("Rooms/CargoBay", "ShipRoomArea")},
         "ReactorExplode": {},
+        "CCTV": player_ship_fittings.cctv_fields(ref),
         "DamageUtils": DAMAGE_LAYERS,
         "GravityGenerator": {"m_shipSystemHealth": ref("Systems/GravityGeneratorHealth", "ShipSystemHealth"),
                              "m_reactorPowerRouting": ref("Systems/Power/GravityPower", "ReactorDrivenSystem")},
@@ -662,8 +667,10 @@ def build():
     children.append(obj("Systems", children=[obj(n, components=[dict({"type": t}, **(
                                                  {"fields": system_fields[n]} if n in system_fields else {}))])
                                              for n, t in systems if n not in player_ship_systems.REPLACED]
-                        + [obj(n, components=[{"type": "PowerConduitInteractive"}]) for n in conduits]
+                        + player_ship_fittings.conduit_objects(ref, obj, model)
                         + player_ship_systems.system_objects(ref, obj)))
+    cctv = next(o for o in children[-1]["children"] if o["name"] == "CCTV")
+    cctv["children"] = player_ship_fittings.cctv_cameras(obj, ROOMS)
     # The beam's display is stretched along +z from the emitter; its mesh (a wall panel turned and
     # squeezed) spans z 0..1, 0.15 m thick.
     beam = next(o for o in children[-1]["children"] if o["name"] == "TractorBeam")
@@ -699,6 +706,7 @@ def build():
         cx, cz = rect_centre(x0, x1, z0, z1)
         targets.append(obj("BombBotSite_" + room, (cx, 0.0, cz), components=[
             {"type": "OnBoardBombBotTarget", "fields": {"m_navMeshArea": ref(interior, "NavMeshArea")}}]))
+    targets += player_ship_fittings.conduit_targets(ref, obj)
     children[-1]["children"].append(obj("BoarderTargets", children=targets))
     # The tactical grid: its squares are baked from the colliders above by the gridbake tool.
     children.append(obj("TacticalGrid", components=[{"type": "OnBoardCombatShipTacticalGrid", "fields": TACTICAL_GRID}]))
