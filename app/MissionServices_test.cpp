@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "HeadlessMissionFixture.h"
 #include "MissionRequest.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -86,55 +87,16 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
-
-class MissionServices : public ::testing::Test {
+class MissionServices : public HeadlessMissionFixture {
 protected:
-    MissionServices() {
-        // One folder per process: ctest runs the cases side by side.
-        dataDir = std::filesystem::temp_directory_path() / ("veltranix-mission-services-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::Application::SetPersistentDataPath(dataDir);
-        engine::Application::SetHeadless(true);
-        runtime.SetContent(&content);
-        runtime.LoadScene("InitialLoad");
-        runtime.Step(kFrame);
-    }
-    ~MissionServices() override {
-        runtime.SendApplicationQuit();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-
-    // The default test mission, stepped until its crew is aboard and seated.
+    MissionServices() : HeadlessMissionFixture("veltranix-mission-services") {}
+    // The mission played, with the ship's fire manager.
     void PlayMission() {
-        ASSERT_EQ(RequestMission(content, "", 0), std::nullopt);
-        bool aboard = false;
-        for (int frame = 0; frame < 30 * 60 && !aboard; ++frame) {
-            runtime.Step(kFrame);
-            CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
-            aboard = crew && !crew->GetSpawnedCrew().empty();
-        }
-        ASSERT_TRUE(aboard);
-        Seconds(3.0f);
-        ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
-        ASSERT_NE(ship, nullptr);
+        ASSERT_NO_FATAL_FAILURE(HeadlessMissionFixture::PlayMission());
         fires = OnBoardFireManager::FromShip(ship);
         ASSERT_NE(fires, nullptr);
-        for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
-            if (avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat") free = avatar.Get();
-        // The crew member without a station, standing in the medical bay.
-        ASSERT_NE(free, nullptr);
     }
-    void Seconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) runtime.Step(kFrame);
-    }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const engine::LogLine& line : log.GetLines())
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
-        return errors;
-    }
+
     // A square of the free crew member's room that may burn, with its eight neighbours too (a
     // fire started within a square of it stays in the room), away from any door.
     const ShipGridSquare* SquareInFreeRoom() const {
@@ -192,16 +154,7 @@ protected:
         return runtime.FindObjectOfType<T>();
     }
 
-    std::filesystem::path dataDir;
-    engine::LogCapture log;
-    engine::AudioLayer audio;
-    engine::Runtime runtime;
-    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
-    engine::InputScript script;
-    engine::InputSystem input{runtime, &script};
-    ShipSystems* ship = nullptr;
     OnBoardFireManager* fires = nullptr;
-    CharacterAvatar* free = nullptr;
 };
 
 // Before the mission the quiet defaults answer; the mission installs its own; a second start

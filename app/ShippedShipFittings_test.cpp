@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "HeadlessMissionFixture.h"
 #include "MissionRequest.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -49,58 +50,10 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
-
-class ShippedShipFittings : public ::testing::Test {
+class ShippedShipFittings : public HeadlessMissionFixture {
 protected:
-    ShippedShipFittings() {
-        // One folder per process: ctest runs the cases side by side.
-        dataDir = std::filesystem::temp_directory_path() / ("veltranix-ship-fittings-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::Application::SetPersistentDataPath(dataDir);
-        engine::Application::SetHeadless(true);
-        runtime.SetContent(&content);
-        runtime.LoadScene("InitialLoad");
-        runtime.Step(kFrame);
-    }
-    ~ShippedShipFittings() override {
-        runtime.SendApplicationQuit();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    ShippedShipFittings() : HeadlessMissionFixture("veltranix-ship-fittings") {}
 
-    // The default test mission, stepped until its crew is aboard and seated.
-    void PlayMission() {
-        ASSERT_EQ(RequestMission(content, "", 0), std::nullopt);
-        bool aboard = false;
-        for (int frame = 0; frame < 30 * 60 && !aboard; ++frame) {
-            runtime.Step(kFrame);
-            CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
-            aboard = crew && !crew->GetSpawnedCrew().empty();
-        }
-        ASSERT_TRUE(aboard);
-        Seconds(3.0f);
-        ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
-        ASSERT_NE(ship, nullptr);
-        for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
-            if (avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat") free = avatar.Get();
-        // The crew member without a station, standing in the medical bay.
-        ASSERT_NE(free, nullptr);
-    }
-    void Seconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) runtime.Step(kFrame);
-    }
-    void Tap(const engine::Vector3& world) {
-        const engine::Vector3 screen = ContextControl::Instance()->GetMainCamera()->WorldToScreenPoint(world);
-        script.TouchDown(0, {screen.x, screen.y}).Wait(2).TouchUp(0).Wait(5);
-        while (!script.IsFinished()) runtime.Step(kFrame);
-    }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const engine::LogLine& line : log.GetLines())
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
-        return errors;
-    }
     ShipRoomArea* RoomAt(const engine::Vector3& world) const {
         return ship->GetShipRoomLookup()->GetRoomContainingPosition(world);
     }
@@ -108,16 +61,6 @@ protected:
         const OnBoardFireManager* fires = OnBoardFireManager::FromShip(ship);
         return fires ? fires->m_onBoardGrid.Get() : nullptr;
     }
-
-    std::filesystem::path dataDir;
-    engine::LogCapture log;
-    engine::AudioLayer audio;
-    engine::Runtime runtime;
-    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
-    engine::InputScript script;
-    engine::InputSystem input{runtime, &script};
-    ShipSystems* ship = nullptr;
-    CharacterAvatar* free = nullptr;
 };
 
 // Every conduit has its own health, a repair point standing in a room, and a square of that room
