@@ -191,6 +191,10 @@ TEST_F(CrewMemberTemplateTest, TheShippedCloakHidesItsWearerOnceAnEnemyTargetsIt
     Seconds(dt);
     EXPECT_TRUE(target->IsStealthed());
     EXPECT_TRUE(cloak->m_enableHierarchy->GetGameObject().GetActiveSelf()) << "the cloak's visuals show";
+    auto* shimmer = cloak->m_enableHierarchy->GetGameObject().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    ASSERT_NE(shimmer, nullptr);
+    EXPECT_TRUE(shimmer->GetGameObject().IsActiveInHierarchy());
+    EXPECT_NE(shimmer->GetSharedMesh(), nullptr) << "the shimmer has its mesh";
     Seconds(12.5f);
     EXPECT_FALSE(target->IsStealthed()) << "12 s of cloak, then it recharges";
     EXPECT_TRUE(cloak->IsRecharging());
