@@ -18,6 +18,7 @@
 #include "game/crew/CharacterHealthState.h"
 #include "game/crew/CharacterPersonalCloak.h"
 #include "game/crew/CharacterPersonalShield.h"
+#include "game/crew/CrewEquipmentHolsterItemPersonalShield.h"
 #include "game/crew/CrewTestWorld.h"
 #include "game/crew/OnBoardProjectile.h"
 #include "game/crew/OnBoardProjectileType.h"
@@ -143,6 +144,23 @@ TEST_F(ShippedShieldTest, AShotOnAShieldedCrewMemberLowersTheShieldNotItsHealth)
     EXPECT_FLOAT_EQ(health->GetCurrentHealthTotal(), before);
     Shoot(marisol);
     EXPECT_LT(health->GetCurrentHealthTotal(), before);
+}
+
+// The shipped shield refills over seconds once its delay is over, not in a frame.
+TEST_F(ShippedShieldTest, TheShippedShieldRefillsOverSecondsAfterItsDelay) {
+    CharacterAvatar* marisol = Spawn("Legendary_Marisol");
+    ASSERT_NE(marisol, nullptr);
+    auto* shield = marisol->GetGameObject().GetComponent<CharacterPersonalShield>();
+    ASSERT_TRUE(shield && shield->HasShield());
+    Shoot(marisol);
+    Shoot(marisol);
+    const float hurt = shield->GetNormalisedHealth();
+    ASSERT_LT(hurt, 1.0f);
+    Seconds(shield->m_shieldDetails->GetRechargeStartDelay() + 0.5f);
+    EXPECT_GT(shield->GetNormalisedHealth(), hurt) << "recharging";
+    EXPECT_LT(shield->GetNormalisedHealth(), 1.0f) << "but not full half a second in";
+    Seconds(5.0f);
+    EXPECT_FLOAT_EQ(shield->GetNormalisedHealth(), 1.0f);
 }
 
 TEST_F(ShippedShieldTest, WithoutTheGearTheBubbleAndCloakStayOffAndShotsReachTheWearer) {
