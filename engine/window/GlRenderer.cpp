@@ -406,6 +406,8 @@ struct GlRenderer::Impl {
     void PurgeTextures();
     void DrawCamera(const Camera& camera, const Runtime& runtime);
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
+    // Uploads the triangles built into `vertices` and `indices` and draws them.
+    void DrawBuiltTriangles();
     // Binds the program with the item's transforms and, when skinned on the GPU, its bones.
     void UseWithTransforms(const Program& p, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin);
     void DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin,
@@ -827,6 +829,10 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     else
         glDisable(GL_CULL_FACE);
 
+    DrawBuiltTriangles();
+}
+
+void GlRenderer::Impl::DrawBuiltTriangles() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
@@ -860,12 +866,7 @@ void GlRenderer::Impl::DrawOutline(const DrawItem& item, const Matrix4x4& viewPr
     glUniform4f(p.outlineEye, outlineEye.x, outlineEye.y, outlineEye.z, outlineEye.w);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++drawCount;
+    DrawBuiltTriangles();
 }
 
 void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime) {

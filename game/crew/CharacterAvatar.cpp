@@ -19,6 +19,7 @@
 #include "game/crew/CrewRoleCatalogue.h"
 #include "game/crew/CrewSkillAbilityFloat.h"
 #include "game/crew/SoftAvoider.h"
+#include "game/crew/OnBoardTarget.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/interface/localisation/ProcessedString.h"
@@ -49,6 +50,7 @@ void CharacterAvatar::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_characterTrigger", m_characterTrigger);
     engine::Field(v, "m_characterGraphics", m_characterGraphics);
     engine::Field(v, "m_itemCarrier", m_itemCarrier);
+    engine::Field(v, "m_thisOnBoardTarget", m_thisOnBoardTarget);
 }
 
 void CharacterAvatar::Awake() {
@@ -77,6 +79,11 @@ CharacterItemCarrier* CharacterAvatar::GetItemCarrier() const {
 }
 
 CharacterHealthState* CharacterAvatar::GetHealthState() const { return m_healthState.Get(); }
+
+OnBoardTarget* CharacterAvatar::GetSelfTarget() const {
+    if (!m_thisOnBoardTarget) m_thisOnBoardTarget = GetComponent<OnBoardTarget>();
+    return m_thisOnBoardTarget.Get();
+}
 PositionConverter* CharacterAvatar::GetPositionConverter() const { return m_positionConverter.Get(); }
 InteractiveItem* CharacterAvatar::GetHealInteraction() const { return m_healInteractive.Get(); }
 SoftAvoider* CharacterAvatar::GetSoftAvoider() const { return m_softAvoider.Get(); }

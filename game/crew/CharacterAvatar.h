@@ -25,6 +25,7 @@ class CrewMemberData;
 class CrewSkillAbilityFloat;
 class InstructionRunner;
 class InteractiveItem;
+class OnBoardTarget;
 class ShipTraversableAirlock;
 class SoftAvoider;
 class TractorBeamGrabbableObject;
@@ -47,6 +48,8 @@ public:
     UISelectable* GetSelectable() const;
     CharacterInMissionController* GetInMissionController() const;
     CharacterHealthState* GetHealthState() const;
+    // The character's own on-board target (its square on the tactical grid, what enemies aim at).
+    OnBoardTarget* GetSelfTarget() const;
     CrewMemberData* GetCrewMemberData() const { return m_memberData; }
     PositionConverter* GetPositionConverter() const override;
     InteractiveItem* GetHealInteraction() const;
@@ -121,6 +124,7 @@ public:
     // The clothing-only gear shown by SetUpForCrewMemberDataNoGear; the graphics point at it.
     std::unique_ptr<CrewEquipmentSetUp> m_gearShownWithoutGear;
     mutable engine::Handle<CharacterItemCarrier> m_itemCarrier;
+    mutable engine::Handle<OnBoardTarget> m_thisOnBoardTarget;
     float m_repairSpeedBoostTotal = 1.0f;
     float m_accuracyBoostTotal = 1.0f;
     bool m_useRepairHolster = false;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/crew/CharacterAvatar.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/OnBoardTarget.h"
 #include "game/ship/PositionConverter.h"
 
 CharacterInstructionDoIdleAvoid::CharacterInstructionDoIdleAvoid(CharacterAvatar* avatar,
@@ -11,14 +12,6 @@ CharacterInstructionDoIdleAvoid::CharacterInstructionDoIdleAvoid(CharacterAvatar
 
 OnBoardCombatShipTacticalGrid* CharacterInstructionDoIdleAvoid::GetGrid() const {
     return m_grid ? m_grid : OnBoardCombatShipTacticalGrid::Instance();
-}
-
-const ITacticalGridTarget* CharacterInstructionDoIdleAvoid::SelfTarget() const {
-    CharacterAvatar* self = GetAvatar();
-    if (!self) return nullptr;
-    for (const auto& component : self->GetGameObject().GetComponents())
-        if (auto* target = dynamic_cast<const ITacticalGridTarget*>(component.get())) return target;
-    return nullptr;
 }
 
 ShipGridSquare* CharacterInstructionDoIdleAvoid::GetTargetSquare() const {
@@ -33,8 +26,7 @@ void CharacterInstructionDoIdleAvoid::ChooseTarget() {
     OnBoardCombatShipTacticalGrid* grid = GetGrid();
     PositionConverter* pc = self ? self->GetPositionConverter() : nullptr;
     if (!grid || !pc) return;
-    const ITacticalGridTarget* selfTarget = SelfTarget();
-    ShipGridSquare* here = selfTarget ? grid->GetSquareOf(selfTarget) : nullptr;
+    ShipGridSquare* here = grid->GetSquareOf(self->GetSelfTarget());
     if (!here) here = grid->GetGridSquare(pc->GetShipLocalPosition());
     if (ShipGridSquare* choice = here ? grid->FindRandomFreeAdjacent(here) : nullptr) m_target = choice->GetPos();
 }
@@ -43,7 +35,8 @@ InstructionBaseRunResult CharacterInstructionDoIdleAvoid::Run() {
     CharacterAvatar* self = GetAvatar();
     OnBoardCombatShipTacticalGrid* grid = GetGrid();
     if (!self || !grid) return InstructionBaseRunResult::IsFinished;
-    if (ShipGridSquare* target = GetTargetSquare(); target && grid->IsSquareFull(target, SelfTarget())) ChooseTarget();
+    if (ShipGridSquare* target = GetTargetSquare(); target && grid->IsSquareFull(target, self->GetSelfTarget()))
+        ChooseTarget();
     ShipGridSquare* target = GetTargetSquare();
     CharacterMovementController* movement = self->GetMovementController();
     if (!target || !movement) return InstructionBaseRunResult::IsFinished;

@@ -7,7 +7,6 @@
 #include "game/crew/CharacterInstructionBase.h"
 #include "game/crew/CharacterMovementController.h"
 
-class ITacticalGridTarget;
 class OnBoardCombatShipTacticalGrid;
 struct ShipGridSquare;
 
@@ -30,7 +29,6 @@ public:
 private:
     void ChooseTarget();
     OnBoardCombatShipTacticalGrid* GetGrid() const;
-    const ITacticalGridTarget* SelfTarget() const;
 
     OnBoardCombatShipTacticalGrid* m_grid = nullptr;
     CharacterMovementController::WalkPath m_walkPath;

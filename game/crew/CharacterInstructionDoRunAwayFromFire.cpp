@@ -9,6 +9,7 @@
 #include "game/crew/CharacterFireController.h"
 #include "game/crew/CharacterInMissionController.h"
 #include "game/crew/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/OnBoardTarget.h"
 #include "game/crew/OnBoardFireManager.h"
 #include "game/crew/SpeechPrioritiser.h"
 #include "game/crew/StaticSpeechSets.h"
@@ -29,14 +30,6 @@ OnBoardCombatShipTacticalGrid* CharacterInstructionDoRunAwayFromFire::GetGrid() 
     OnBoardFireManager* manager = GetManager();
     if (manager && manager->m_onBoardGrid) return manager->m_onBoardGrid.Get();
     return OnBoardCombatShipTacticalGrid::Instance();
-}
-
-const ITacticalGridTarget* CharacterInstructionDoRunAwayFromFire::SelfTarget() const {
-    CharacterAvatar* self = GetAvatar();
-    if (!self) return nullptr;
-    for (const auto& component : self->GetGameObject().GetComponents())
-        if (auto* target = dynamic_cast<const ITacticalGridTarget*>(component.get())) return target;
-    return nullptr;
 }
 
 bool CharacterInstructionDoRunAwayFromFire::IsBurning() const {
@@ -65,8 +58,7 @@ void CharacterInstructionDoRunAwayFromFire::ChooseTarget() {
     OnBoardCombatShipTacticalGrid* grid = GetGrid();
     PositionConverter* pc = self ? self->GetPositionConverter() : nullptr;
     if (!grid || !pc) return;
-    const ITacticalGridTarget* selfTarget = SelfTarget();
-    ShipGridSquare* here = selfTarget ? grid->GetSquareOf(selfTarget) : nullptr;
+    ShipGridSquare* here = grid->GetSquareOf(self->GetSelfTarget());
     if (!here) here = grid->GetGridSquare(pc->GetShipLocalPosition());
     if (!here) return;
     OnBoardFireManager* manager = GetManager();
@@ -87,7 +79,8 @@ InstructionBaseRunResult CharacterInstructionDoRunAwayFromFire::Run() {
     CharacterAvatar* self = GetAvatar();
     OnBoardCombatShipTacticalGrid* grid = GetGrid();
     if (!self) return InstructionBaseRunResult::IsFinished;
-    if (ShipGridSquare* target = GetTargetSquare(); target && grid->IsSquareFull(target, SelfTarget())) ChooseTarget();
+    if (ShipGridSquare* target = GetTargetSquare(); target && grid->IsSquareFull(target, self->GetSelfTarget()))
+        ChooseTarget();
     if (!IsBurning()) return InstructionBaseRunResult::IsFinished;
     CharacterMovementController* movement = self->GetMovementController();
     ShipGridSquare* target = GetTargetSquare();

@@ -9,7 +9,6 @@
 #include "game/crew/CharacterInstructionBase.h"
 #include "game/crew/CharacterMovementController.h"
 
-class ITacticalGridTarget;
 class OnBoardCombatShipTacticalGrid;
 class OnBoardFireManager;
 struct ShipGridSquare;
@@ -38,7 +37,6 @@ private:
     OnBoardFireManager* GetManager() const;
     OnBoardCombatShipTacticalGrid* GetGrid() const;
     // The character as the grid's occupant, when it stands on squares as a target.
-    const ITacticalGridTarget* SelfTarget() const;
     bool IsBurning() const;
 
     mutable engine::Handle<OnBoardFireManager> m_manager;
