@@ -14,6 +14,7 @@
 #include "game/frame/persistence/SystemData.h"
 #include "game/frontend/audio/MusicSelection.h"
 #include "game/frontend/audio/MusicSelectionRules.h"
+#include "game/ship/ShipInteriorServices.h"
 #include "game/ship/ShipSystems.h"
 
 namespace {
@@ -67,6 +68,25 @@ TEST_F(MissionMusic, ABoarderAboardBringsTheBoardersMusicUntilItIsGone) {
     const Strings stopped = audio.GetPostedEventNames();
     EXPECT_NE(std::find(stopped.begin(), stopped.end(), "STOP_MUSIC"), stopped.end());
     ASSERT_TRUE(PlaysWithin("AmbientStandard", 5.0f));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The ship's systems reach the music through their own interface: the reactor's critical music
+// cuts in at once, and the ship's loss ends the music's choices.
+TEST_F(MissionMusic, TheShipsReactorMusicCutsInAndItsLossEndsTheChoices) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_TRUE(PlaysWithin("AmbientStandard", 10.0f));
+    ShipInteriorServices::Get().SetMusicTrigger("ReactorCritical", true);
+    ASSERT_TRUE(PlaysWithin("ReactorCritical", 2 * kFrame));
+    EXPECT_TRUE(PostedInOrder("STOP_MUSIC_FAST", "MUSIC_REACTOR_CRITICAL"));
+
+    ShipInteriorServices::Get().EndMusicSelection();
+    ShipInteriorServices::Get().SetMusicTrigger("ReactorCritical", false);
+    audio.ClearPostedEvents();
+    Seconds(5.0f);
+    const Strings after = audio.GetPostedEventNames();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "STOP_MUSIC"), 0) << "nothing stops after the end";
+    EXPECT_EQ(MusicSelectionRules::Instance()->GetCurrentlyPlaying()->GetName(), "ReactorCritical");
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
