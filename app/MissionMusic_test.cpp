@@ -14,8 +14,8 @@
 #include "game/frame/persistence/SystemData.h"
 #include "game/frontend/audio/MusicSelection.h"
 #include "game/frontend/audio/MusicSelectionRules.h"
-#include "game/ship/ShipInteriorServices.h"
-#include "game/ship/ShipSystems.h"
+#include "game/ship/systems/ShipInteriorServices.h"
+#include "game/ship/systems/ShipSystems.h"
 
 namespace {
 
