@@ -107,8 +107,11 @@ def gear(name):
             "m_softColliderHierarchy": ref("SoftCollider"),
             "m_tractorBeamObject": ref("", "TractorBeamGrabbableObject"),
             "m_namedPointable": ref("", "HintArrowNamedPointable"),
-            "m_carryingHand": HANDS[hand]}},
+            "m_carryingHand": HANDS[hand],
+            "m_spawnedBySystem": ref("", "ShipUpgradeSpawnedBySystem")}},
         {"type": "HintArrowNamedPointable"},
+        # An upgrade slot that spawns the item marks it here; the item then goes onto its rack.
+        {"type": "ShipUpgradeSpawnedBySystem"},
         # Lost in space, the tractor beam can fetch it back; aboard there is nothing to grab.
         {"type": "TractorBeamGrabbableObject", "fields": {"m_startGrabbable": False}},
     ]

@@ -223,6 +223,9 @@ RACKS = [("CargoBay", 3.0, -7.2, 0.0), ("EscapePodBay", -3.0, 7.2, 180.0)]
 # use it, and the height of its touch target (which moves aside over a lone item, by m_moveBy).
 RACK_SLOTS = [(-0.375, 1.0, 0.1), (0.375, 1.0, 0.1)]
 RACK_STANDING_POINT = (0.0, 0.0, 0.9)
+# The gear each rack's upgrade slot stocks it with at the start of a mission.
+RACK_GEAR = [["templates/gear/PhaseRifle.json", "templates/gear/MedicalKit.json"],
+             ["templates/gear/FireExtinguisher.json", "templates/gear/SpaceSuit.json"]]
 RACK_TOUCH_HEIGHT = 0.9
 CARGO_DOOR = ("CargoBay", 9.5, -3.5)  # the external door in the cargo bay's starboard hull
 # Tractor-beam points, ship-local: outside the cargo-bay door, the bay's resting points, the eject point.
@@ -584,6 +587,7 @@ def build():
                 "m_namedPointable": ref(base, "HintArrowNamedPointable"),
                 "m_yOffset": RACK_TOUCH_HEIGHT,
                 "m_touchTarget": ref(base + "/TouchTarget")}},
+            {"type": "ShipUpgradeSystemReference", "fields": {"m_partTemplates": RACK_GEAR[i]}},
             {"type": "HintArrowNamedPointable"}], slots + [
             obj("InteractionPosition", RACK_STANDING_POINT, [{"type": "InteractionPosition"}]),
             obj("TouchTarget", (0, RACK_TOUCH_HEIGHT, 0))], rotation=(0, yaw, 0) if yaw else None))

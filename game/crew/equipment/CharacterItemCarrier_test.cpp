@@ -31,6 +31,14 @@ protected:
         engineer = engine::GameObject::Find("Engineer")->GetComponent<CharacterAvatar>();
         hands = engineer->GetItemCarrier();
         rack = ship->GetAllRacks().front().Get();
+        // The rack comes stocked; these cases stock it themselves.
+        for (int i = 0; i < rack->GetNumSlots(); ++i)
+            if (CarryableItem* stocked = rack->GetSlot(i)->m_currentlyStoredItem.Get()) {
+                rack->GetSlot(i)->m_currentlyStoredItem = nullptr;
+                stocked->ForgetSlot();
+                runtime.DestroyImmediate(&stocked->GetGameObject());
+            }
+        rack->UpdateRackSlots();
     }
     CarryableItem* Gear(const std::string& name) {
         auto* source = content.Load<engine::Template>("templates/gear/" + name + ".json");

@@ -15,6 +15,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
+#include "engine/routines/RoutineAwaitables.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/ship/doors/AwayTeamLevelLink.h"
 #include "game/ship/interaction/EquipmentRack.h"
 #include "game/ship/navigation/NamedPointable.h"
@@ -27,6 +29,8 @@
 #include "game/ship/rooms/ShipRoomAtmosphere.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipSystems.h"
+#include "game/ship/systems/ShipUpgradeSpawnedBySystem.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 #include "game/ship/tractorbeam/TractorBeamServices.h"
 
@@ -78,6 +82,7 @@ void CarryableItem::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_carryingHand", m_carryingHand);
     engine::Field(v, "m_balance", m_balance);
     engine::Field(v, "m_useBalance", m_useBalance);
+    engine::Field(v, "m_spawnedBySystem", m_spawnedBySystem);
 }
 
 void CarryableItem::Awake() {
@@ -92,6 +97,51 @@ void CarryableItem::Awake() {
         grabbable->OnTractorBeamRelease.Subscribe(this, &CarryableItem::OnTractorBeamRelease);
         m_tractorBeamSubscribed = true;
     }
+}
+
+void CarryableItem::Start() {
+    InteractiveItem::Start();
+    StartRoutine(StartUp());
+}
+
+engine::Routine CarryableItem::StartUp() {
+    // Gear made by anything but an upgrade slot (a supply pod's, a test's) is placed by its maker.
+    if (!m_spawnedBySystem) co_return;
+    while (!m_spawnedBySystem->GetSpawnedBySystem()) {
+        co_await engine::NextFrame();
+        if (!m_spawnedBySystem) co_return;
+    }
+    ShipUpgradeSystemReference* host = m_spawnedBySystem->GetSpawnedBySystem();
+    if (EquipmentRack* rack = host->GetGameObject().GetComponent<EquipmentRack>()) rack->StoreItemOnRack(this, nullptr);
+    if (host->IsSpawnedInMission())
+        RegisterSpawnedInMission();
+    else
+        SetEnabled(false);  // at the home base it stays inert on its rack
+    if (m_useBalance) SetBalanceValue(-1.0f);
+}
+
+const char* CarryableItem::GetItemNameKey(CarryableItemCategory category) {
+    switch (category) {
+        case CarryableItemCategory::ProjectileWeapon:
+            return "carryableitem_panel_phaserifle_title";
+        case CarryableItemCategory::FireExtinguisher:
+            return "carryableitem_panel_extinguisher_title";
+        case CarryableItemCategory::MedicalKit:
+            return "carryableitem_panel_medpack_title";
+        case CarryableItemCategory::SpaceSuit:
+            return "carryableitem_panel_spacesuit_title";
+        default:
+            return nullptr;
+    }
+}
+
+ProcessedStringPtr CarryableItem::GetItemName() {
+    if (m_cachedName) return m_cachedName;
+    const char* key = GetItemNameKey(m_category);
+    if (!key) return nullptr;
+    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    m_cachedName = (catalogue ? catalogue->GetNamedText(key) : PreProcessedString::Missing())->GetProcessed();
+    return m_cachedName;
 }
 
 void CarryableItem::OnTractorBeamGrab() {

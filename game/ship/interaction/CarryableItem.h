@@ -17,6 +17,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsListener.h"
+#include "engine/routines/Routine.h"
+#include "game/interface/localisation/ProcessedString.h"
 #include "game/ship/interaction/InteractiveItem.h"
 
 class EquipmentRack;
@@ -24,6 +26,7 @@ class EquipmentRackSlot;
 class ShipExternalDoor;
 class ShipRoomArea;
 class ShipSystems;
+class ShipUpgradeSpawnedBySystem;
 class TractorBeamGrabbableObject;
 
 namespace engine {
@@ -68,6 +71,9 @@ public:
     CarryableItem();
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
+    // The start-up routine: once the upgrade slot that spawned the item is known, the item goes
+    // onto that slot's rack, registered with the mission when the slot spawned it in one.
+    void Start() override;
     void FixedUpdate() override;
     void LateUpdate() override { UpdateLighting(); }
 
@@ -124,6 +130,9 @@ public:
     EquipmentRackSlot* GetCurrentSlot() const { return m_currentSlot; }
     void ForgetSlot() { m_currentSlot = nullptr; }
     const std::string& GetUIPanelReference() const { return m_carryableItemPanel; }
+    // The display name by category, looked up once; away-team gear has none (null).
+    ProcessedStringPtr GetItemName();
+    static const char* GetItemNameKey(CarryableItemCategory category);
 
     engine::Event<CarryableItemCarrier*> OnPickUp;
     engine::Event<CarryableItemCarrier*> OnDrop;
@@ -162,6 +171,8 @@ public:
     // The dynamic difficulty's influencer: -1 while the item is aboard, 0 while it is lost outside.
     engine::Handle<engine::Component> m_balance;
     bool m_useBalance = false;
+    // Set by the upgrade slot that spawned the item; until then the item waits.
+    engine::Handle<ShipUpgradeSpawnedBySystem> m_spawnedBySystem;
 
     float m_t = 0.0f;
     EquipmentRackSlot* m_currentSlot = nullptr;
@@ -181,6 +192,8 @@ public:
     bool m_registeredAsSpawnedInMission = false;
 
 private:
+    engine::Routine StartUp();
+    ProcessedStringPtr m_cachedName;
     void SetPhysicsEnabled(bool enabled);
     void SetSoftColliderEnabled(bool enabled);
     void OnTractorBeamGrab();
