@@ -14,6 +14,8 @@
 #include "game/frame/persistence/SystemData.h"
 #include "game/frontend/audio/MusicSelection.h"
 #include "game/frontend/audio/MusicSelectionRules.h"
+#include "game/ship/reactor/ShipReactor.h"
+#include "game/ship/reactor/ShipSystemHealthReactor.h"
 #include "game/ship/systems/ShipInteriorServices.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -87,6 +89,30 @@ TEST_F(MissionMusic, TheShipsReactorMusicCutsInAndItsLossEndsTheChoices) {
     const Strings after = audio.GetPostedEventNames();
     EXPECT_EQ(std::count(after.begin(), after.end(), "STOP_MUSIC"), 0) << "nothing stops after the end";
     EXPECT_EQ(MusicSelectionRules::Instance()->GetCurrentlyPlaying()->GetName(), "ReactorCritical");
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The shipped reactor names its own music: going sub-critical brings the sub-critical music, and
+// its countdown running out swaps it for the critical one.
+TEST_F(MissionMusic, TheShippedReactorBringsItsCountdownMusic) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    MusicSelectionRules* music = MusicSelectionRules::Instance();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(PlaysWithin("AmbientStandard", 10.0f));
+    ASSERT_NE(ship->GetShipReactor(), nullptr);
+    ShipSystemHealthReactor* reactor = ship->GetShipReactor()->m_shipReactorHealth.Get();
+    ASSERT_NE(reactor, nullptr);
+    reactor->GoSubCritical();
+    ASSERT_EQ(reactor->GetCurrentState(), ShipSystemHealthReactor::CurrentState::SubCritical);
+    EXPECT_EQ(music->GetTriggerCount("ReactorSubcritical"), 1);
+    EXPECT_TRUE(PlaysWithin("ReactorSubcritical", 20.0f));
+
+    reactor->SkipCountdown();
+    runtime.Step(kFrame);
+    ASSERT_EQ(reactor->GetCurrentState(), ShipSystemHealthReactor::CurrentState::Critical);
+    EXPECT_EQ(music->GetTriggerCount("ReactorSubcritical"), 0);
+    EXPECT_EQ(music->GetTriggerCount("ReactorCritical"), 1);
+    EXPECT_TRUE(PlaysWithin("ReactorCritical", 20.0f));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -97,6 +97,8 @@ def system_objects(ref, obj):
             "m_emp": ref("Systems/EMP", "EMPController")}},
         {"type": "ShipSystemHealthReactor", "fields": {
             "m_numHealthSections": 3, "m_totalHealthWithoutUpgrade": REACTOR_HEALTH,
+            # The music the soundtrack picks while the reactor counts down (content/music).
+            "m_subcriticalTrigger": "ReactorSubcritical", "m_criticalTrigger": "ReactorCritical",
             "m_systemNameLanguageKey": "SYSTEM_NAME_REACTOR"}}] + receiver))
 
     objects.append(obj("ShieldRecharger", components=[{"type": "ShipShieldRechargeReactorPower", "fields": {
