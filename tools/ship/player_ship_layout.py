@@ -228,6 +228,11 @@ RACK_GEAR = [["templates/gear/PhaseRifle.json", "templates/gear/MedicalKit.json"
              ["templates/gear/FireExtinguisher.json", "templates/gear/SpaceSuit.json"]]
 RACK_TOUCH_HEIGHT = 0.9
 CARGO_DOOR = ("CargoBay", 9.5, -3.5)  # the external door in the cargo bay's starboard hull
+# Where a docked ship's boarders come aboard: from the docking tube outside the cargo-bay door
+# (off the walkable floor) onto the bay's floor, facing in.
+BOARDER_DOCK_START = (10.5, 0.0, -3.5)
+BOARDER_DOCK_END = (7.5, 0.0, -3.5)
+BOARDER_DOCK_YAW = -90.0
 # Tractor-beam points, ship-local: outside the cargo-bay door, the bay's resting points, the eject point.
 TRACTOR_EXTERNAL = (13.0, 0.0, -3.5)
 TRACTOR_MAIN_REST = (6.0, 0.0, -3.5)
@@ -592,6 +597,9 @@ def build():
             obj("InteractionPosition", RACK_STANDING_POINT, [{"type": "InteractionPosition"}]),
             obj("TouchTarget", (0, RACK_TOUCH_HEIGHT, 0))], rotation=(0, yaw, 0) if yaw else None))
     children.append(obj("Racks", children=racks))
+    children.append(obj("BoarderDock", children=[
+        obj("Start", BOARDER_DOCK_START, rotation=(0, BOARDER_DOCK_YAW, 0)),
+        obj("End", BOARDER_DOCK_END, rotation=(0, BOARDER_DOCK_YAW, 0))]))
 
     # Collision geometry in the grid bake's names: floors (also the walkable input of each area's
     # navigation mesh), ceilings, and door strips joining floors across the wall gaps.

@@ -1,11 +1,17 @@
 #include "game/crew/boarders/EnemyBoarderController.h"
 
+#include <memory>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/combat/CharacterHackBeamAttack.h"
 #include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/instructions/CharacterInstructioEnterFromDocked.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/crew/speech/CrewMiscSpeechTriggers.h"
 #include "game/crew/boarders/EnemyBoarderServices.h"
 #include "game/crew/boarders/EnemyBoarderVoiceAudio.h"
@@ -75,6 +81,21 @@ void EnemyBoarderController::Tick(float deltaTime) {
     CharacterAvatar* avatar = GetAvatar();
     if (CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr) health->DoHealthUpdate(deltaTime);
     DoBehaviourUpdate(deltaTime);
+}
+
+void EnemyBoarderController::StartBoarding(const engine::Transform& start, const engine::Transform& end) {
+    CharacterAvatar* avatar = GetAvatar();
+    if (!avatar) return;
+    if (CharacterMovementController* movement = avatar->GetMovementController())
+        movement->LockMovement(nullptr, nullptr);
+    InstructionRunner* runner = avatar->GetInstructionRunner();
+    if (!runner) return;
+    runner->QueueAction(std::make_shared<CharacterInstructioEnterFromDocked>(
+                            avatar, 0, PositionConverter::WorldToNavMeshPoint(end.GetPosition()),
+                            PositionConverter::WorldToNavMeshPoint(start.GetPosition()),
+                            PositionConverter::WorldRotationToLocalRotation(end.GetRotation()),
+                            PositionConverter::WorldRotationToLocalRotation(start.GetRotation()), 0.0f, 1.0f),
+                        true);
 }
 
 void EnemyBoarderController::SetSoftColliderOn(bool on) {

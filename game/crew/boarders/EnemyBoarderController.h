@@ -11,6 +11,9 @@
 #include "game/frame/core/DamageInformation.h"
 #include "game/frame/pools/PoolTemplate.h"
 
+namespace engine {
+class Transform;
+}
 class CharacterAvatar;
 class CharacterHackBeamAttack;
 class EnemyBoarderVoiceAudio;
@@ -32,6 +35,10 @@ public:
     virtual void DoBehaviourUpdate(float deltaTime) = 0;
     virtual bool IsAndroidSpeech() const = 0;
     virtual bool CanSurviveInSpace() const { return false; }
+
+    // Brings the boarder aboard from a docked ship: held still, it steps from `start` (off the
+    // walkable floor) onto the floor at `end`; its brain takes over once it stands there.
+    void StartBoarding(const engine::Transform& start, const engine::Transform& end);
 
     // Subscribed to the health's death; the record may be none.
     void DoDead(const DamageInformation* info);
