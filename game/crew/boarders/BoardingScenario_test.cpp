@@ -10,6 +10,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/animation/AnimationStateMachine.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "game/crew/boarders/AndroidBombInteractive.h"
 #include "game/crew/combat/CharacterInstructionAttackEnemyBoarder.h"
@@ -101,7 +103,17 @@ protected:
         auto* controller = f.object->AddComponent<EnemyAndroidBoarderController>();
         controller->m_type = type;
         if (type == Type::BombBot) {
-            controller->m_bombBotAnimTriggers = f.object->AddComponent<EnemyAndroidBombBotAnimationTriggers>();
+            // The shipped count-down animation, on its own object as in the bot's template.
+            engine::GameObject* countDown = w.runtime.CreateGameObject("CountDown", w.scene);
+            countDown->GetTransform().SetParent(&f.object->GetTransform(), false);
+            auto* animator = countDown->AddComponent<engine::Animator>();
+            animator->SetStateMachine(w.content.Load<engine::AnimationStateMachine>("animation/BombBotCountDown.json"));
+            w.runtime.BeginCreationBatch();
+            auto* triggers = f.object->AddComponent<EnemyAndroidBombBotAnimationTriggers>();
+            triggers->m_animator = animator;
+            triggers->m_healthState = f.health;
+            w.runtime.EndCreationBatch();
+            controller->m_bombBotAnimTriggers = triggers;
         }
         f.object->GetTransform().SetRotation(engine::Quaternion::LookRotation({0, 0, 1}));
         f.avatar->GetMovementController()->UnlockMovementToDetached();

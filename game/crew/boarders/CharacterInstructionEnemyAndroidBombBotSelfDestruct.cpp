@@ -53,7 +53,7 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidBombBotSelfDestruct::Ru
     return Run(static_cast<float>(engine::Time::DeltaTime()));
 }
 
-InstructionBaseRunResult CharacterInstructionEnemyAndroidBombBotSelfDestruct::Run(float deltaTime) {
+InstructionBaseRunResult CharacterInstructionEnemyAndroidBombBotSelfDestruct::Run(float) {
     CharacterAvatar* avatar = GetAvatar();
     OnBoardBombBotTarget* site = m_target.Get();
     // No site (the ship has none, or it went): its controller decides again.
@@ -69,7 +69,6 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidBombBotSelfDestruct::Ru
         }
         return InstructionBaseRunResult::IsStillRunning;
     }
-    if (triggers) triggers->AdvanceCountDown(deltaTime);
     if (!triggers || triggers->ShouldExplode()) Explode();
     return InstructionBaseRunResult::IsStillRunning;
 }

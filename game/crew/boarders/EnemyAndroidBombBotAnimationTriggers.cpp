@@ -41,7 +41,6 @@ void EnemyAndroidBombBotAnimationTriggers::BeginDetonation() {
 
 void EnemyAndroidBombBotAnimationTriggers::CancelDetonate() {
     m_isCountingDown = false;
-    m_countDownElapsed = 0.0f;
     if (engine::Animator* a = m_animator.Get()) a->SetBool("IsCountingDown", false);
 }
 
@@ -52,10 +51,4 @@ void EnemyAndroidBombBotAnimationTriggers::ScaleTimescale(float scale) {
 
 void EnemyAndroidBombBotAnimationTriggers::SetInvincible() {
     if (CharacterHealthState* h = m_healthState.Get()) h->SetNearlyInvincible(true);
-}
-
-void EnemyAndroidBombBotAnimationTriggers::AdvanceCountDown(float deltaTime) {
-    if (!m_isCountingDown) return;
-    m_countDownElapsed += deltaTime * m_timescale;
-    if (m_countDownElapsed >= c_countDownLength) TriggerExplosion();
 }

@@ -1,5 +1,7 @@
 // The bridge between a bomb bot's (or a planted bomb's) count-down animation and its code: starts
-// and stops the count-down, scales its speed and reports the explosion point once reached.
+// and stops the count-down, scales its speed and reports the explosion point once reached. The
+// count-down's length and its point of no return are the animation's: its final state makes the
+// bot nearly invincible, and the blast is that state's "TriggerExplosion" event.
 #pragma once
 
 #include <string>
@@ -28,11 +30,6 @@ public:
     bool ShouldExplode() const { return m_explosionTriggered; }
     void SetInvincible();
 
-    // Runs the count-down's own clock (10 s at speed 1) and reports the explosion when it ends:
-    // the animation's event does the same where a clip carries one.
-    void AdvanceCountDown(float deltaTime);
-    static constexpr float c_countDownLength = 10.0f;
-
     bool IsCountingDown() const { return m_isCountingDown; }
     float GetTimescale() const { return m_timescale; }
 
@@ -44,7 +41,6 @@ public:
 
 private:
     bool m_isCountingDown = false;
-    float m_countDownElapsed = 0.0f;
     engine::Handle<engine::Animator> m_listening;
     engine::SubscriptionId m_eventId = 0;
     engine::SubscriptionId m_enterId = 0;

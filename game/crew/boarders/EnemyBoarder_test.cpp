@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationStateMachine.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -80,6 +81,22 @@ public:
     EngineBoardingConfig* config = nullptr;
     std::vector<engine::GameObject*> booms;
 };
+
+// The bot's shipped count-down animation on its own object (as in the bot's template), and the
+// bridge to it; the animation is advanced by hand.
+EnemyAndroidBombBotAnimationTriggers* GiveCountDown(OnBoardCombatTestWorld& w, Fighter& bot,
+                                                    engine::Animator*& animator) {
+    engine::GameObject* countDown = w.runtime.CreateGameObject("CountDown", w.scene);
+    countDown->GetTransform().SetParent(&bot.object->GetTransform(), false);
+    animator = countDown->AddComponent<engine::Animator>();
+    animator->SetStateMachine(w.content.Load<engine::AnimationStateMachine>("animation/BombBotCountDown.json"));
+    w.runtime.BeginCreationBatch();
+    auto* triggers = bot.object->AddComponent<EnemyAndroidBombBotAnimationTriggers>();
+    triggers->m_animator = animator;
+    triggers->m_healthState = bot.health;
+    w.runtime.EndCreationBatch();
+    return triggers;
+}
 
 class EnemyBoarderTest : public ::testing::Test {
 protected:
@@ -515,7 +532,8 @@ TEST_F(EnemyBoarderTest, ABombBotTakesAFreeSiteCountsDownAndBlowsUpWhatIsNear) {
     taken->SetBombBotAssigned(other.avatar);
 
     Fighter& bot = Android("BombBot", {0, 0, 0}, Type::BombBot);
-    auto* triggers = bot.object->AddComponent<EnemyAndroidBombBotAnimationTriggers>();
+    engine::Animator* animator = nullptr;
+    auto* triggers = GiveCountDown(w, bot, animator);
     Controller(bot)->m_bombBotAnimTriggers = triggers;
     RecordingReceiver* near = Receiver({1, 0, 0});
 
@@ -529,9 +547,15 @@ TEST_F(EnemyBoarderTest, ABombBotTakesAFreeSiteCountsDownAndBlowsUpWhatIsNear) {
     selfDestruct->Run(0.1f);  // arrives: the count-down starts
     EXPECT_TRUE(triggers->IsCountingDown());
     const engine::Handle<engine::GameObject> handle(bot.object);
-    for (int i = 0; i < 99; ++i) selfDestruct->Run(0.1f);
+    // The animation's ten seconds, not a clock of the instruction's own.
+    for (int i = 0; i < 95; ++i) {
+        animator->Advance(0.1f);
+        selfDestruct->Run(0.1f);
+    }
     EXPECT_FLOAT_EQ(near->taken, 0.0f);
-    selfDestruct->Run(0.2f);
+    EXPECT_TRUE(bot.health->m_nearlyInvincible) << "past the point of no return";
+    animator->Advance(1.0f);
+    selfDestruct->Run(0.1f);
     EXPECT_FLOAT_EQ(near->taken, CharacterInstructionEnemyAndroidBombBotSelfDestruct::c_maxDamage);
     ASSERT_EQ(services.booms.size(), 1u);
     EXPECT_EQ(services.booms[0]->GetTransform().GetPosition(), bot.object->GetTransform().GetPosition());
@@ -706,32 +730,40 @@ INSTANTIATE_TEST_SUITE_P(Campaigns, ReactorBombTest, ::testing::Bool());
 
 namespace {
 
-TEST(BombBotAnimationTriggers, TheCountDownClockReportsTheExplosionAndTheFinalStateMakesTheBotNearlyInvincible) {
+TEST(BombBotAnimationTriggers, TheCountDownAnimationEndsInTheBlastAndItsFinalStateMakesTheBotNearlyInvincible) {
     OnBoardCombatTestWorld w;
     Fighter& bot = w.Make("BombBot", {0, 0, 0}, Team::EnemyTeam);
-    auto* animator = bot.object->AddComponent<engine::Animator>();
-    w.runtime.BeginCreationBatch();
-    auto* triggers = bot.object->AddComponent<EnemyAndroidBombBotAnimationTriggers>();
-    triggers->m_animator = animator;
-    triggers->m_healthState = bot.health;
-    w.runtime.EndCreationBatch();
+    engine::Animator* animator = nullptr;
+    EnemyAndroidBombBotAnimationTriggers* triggers = GiveCountDown(w, bot, animator);
 
-    triggers->AdvanceCountDown(20.0f);
+    animator->Advance(20.0f);
     EXPECT_FALSE(triggers->ShouldExplode()) << "not counting yet";
+    EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+
+    // Called off before the final state, the count-down goes back to rest and starts over.
+    triggers->BeginDetonation();
+    animator->Advance(0.1f);
+    animator->Advance(5.0f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "CountDown");
+    triggers->CancelDetonate();
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+    EXPECT_FALSE(bot.health->m_nearlyInvincible);
+
+    // At double speed the ten seconds take five; the last three make the bot nearly invincible.
     triggers->BeginDetonation();
     triggers->ScaleTimescale(2.0f);
-    triggers->AdvanceCountDown(4.9f);
-    EXPECT_FALSE(triggers->ShouldExplode());
-    triggers->AdvanceCountDown(0.2f);
-    EXPECT_TRUE(triggers->ShouldExplode());
-
-    engine::AnimatorStateInfo state;
-    state.m_name = "Idle";
-    animator->OnStateEnter.Invoke(state);
+    animator->Advance(0.05f);
+    animator->Advance(3.0f);
     EXPECT_FALSE(bot.health->m_nearlyInvincible);
-    state.m_name = triggers->m_invincibleStateName;
-    animator->OnStateEnter.Invoke(state);
+    animator->Advance(1.0f);
+    animator->Advance(0.05f);  // the state changes at the start of a step
+    EXPECT_EQ(animator->GetCurrentStateName(), "CountDownFinal");
     EXPECT_TRUE(bot.health->m_nearlyInvincible);
+    EXPECT_FALSE(triggers->ShouldExplode());
+    triggers->CancelDetonate();  // too late to stop it
+    animator->Advance(2.0f);
+    EXPECT_TRUE(triggers->ShouldExplode());
 }
 
 }  // namespace
