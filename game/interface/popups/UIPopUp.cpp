@@ -1,4 +1,4 @@
-#include "game/frame/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopUp.h"
 
 #include <vector>
 
@@ -8,8 +8,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/frame/activation/ActivationExtensions.h"
-#include "game/frame/popups/InputLockServices.h"
-#include "game/frame/popups/PopupLockController.h"
+#include "game/interface/popups/InputLockServices.h"
+#include "game/interface/popups/PopupLockController.h"
 #include "game/interface/interaction/UISelectable.h"
 
 namespace OstervaineCommon {

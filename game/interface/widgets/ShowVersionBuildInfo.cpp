@@ -1,4 +1,4 @@
-#include "game/frame/startup/ShowVersionBuildInfo.h"
+#include "game/interface/widgets/ShowVersionBuildInfo.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"

@@ -10,7 +10,7 @@
 
 #include "engine/Event.h"
 #include "engine/core/Component.h"
-#include "game/frame/popups/UIPopupData.h"
+#include "game/interface/popups/UIPopupData.h"
 
 class UISelectable;
 

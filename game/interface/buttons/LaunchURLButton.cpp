@@ -1,4 +1,4 @@
-#include "game/frame/startup/LaunchURLButton.h"
+#include "game/interface/buttons/LaunchURLButton.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"

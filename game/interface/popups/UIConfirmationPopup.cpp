@@ -1,4 +1,4 @@
-#include "game/frame/popups/UIConfirmationPopup.h"
+#include "game/interface/popups/UIConfirmationPopup.h"
 
 #include "engine/core/TypeRegistry.h"
 

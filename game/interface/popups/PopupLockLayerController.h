@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/popups/PopupLockController.h"
+#include "game/interface/popups/PopupLockController.h"
 
 namespace OstervaineCommon {
 

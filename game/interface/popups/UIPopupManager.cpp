@@ -1,4 +1,4 @@
-#include "game/frame/popups/UIPopupManager.h"
+#include "game/interface/popups/UIPopupManager.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "game/frame/popups/DismissPopupAfterDelay.h"
+#include "game/interface/popups/DismissPopupAfterDelay.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
-#include "game/frame/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopUp.h"
 
 namespace OstervaineCommon {
 

@@ -1,11 +1,11 @@
-#include "game/frame/popups/UIPopupManager.h"
+#include "game/interface/popups/UIPopupManager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
@@ -15,12 +15,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/frame/activation/AnimationActivator.h"
-#include "game/frame/popups/DismissPopupAfterDelay.h"
-#include "game/frame/popups/DismissablePopup.h"
-#include "game/frame/popups/PopupLockColliderController.h"
-#include "game/frame/popups/PopupLockLayerController.h"
+#include "game/interface/popups/DismissPopupAfterDelay.h"
+#include "game/interface/popups/DismissablePopup.h"
+#include "game/interface/popups/PopupLockColliderController.h"
+#include "game/interface/popups/PopupLockLayerController.h"
 #include "game/frame/testing/TestFields.h"
-#include "game/frame/popups/UIConfirmationPopup.h"
+#include "game/interface/popups/UIConfirmationPopup.h"
 #include "game/interface/input/InputLayerInterface.h"
 #include "game/interface/interaction/UISelectable.h"
 

@@ -1,9 +1,9 @@
-#include "game/frame/popups/PopupEventLog.h"
+#include "game/interface/popups/PopupEventLog.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/frame/core/DebugLogWrapper.h"
-#include "game/frame/popups/UIPopupManager.h"
+#include "game/interface/popups/UIPopupManager.h"
 
 namespace OstervaineCommon {
 

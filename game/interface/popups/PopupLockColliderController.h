@@ -3,7 +3,7 @@
 // touch. It holds at most one disable request per collider however many popups it hears of.
 #pragma once
 
-#include "game/frame/popups/PopupLockController.h"
+#include "game/interface/popups/PopupLockController.h"
 
 namespace OstervaineCommon {
 

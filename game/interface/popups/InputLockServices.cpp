@@ -1,4 +1,4 @@
-#include "game/frame/popups/InputLockServices.h"
+#include "game/interface/popups/InputLockServices.h"
 
 #include "engine/core/Runtime.h"
 

@@ -3,8 +3,8 @@
 // UIConfirmationPopupData is the request that carries the two handlers.
 #pragma once
 
-#include "game/frame/popups/UIPopUp.h"
-#include "game/frame/popups/UIPopupData.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupData.h"
 
 namespace OstervaineCommon {
 

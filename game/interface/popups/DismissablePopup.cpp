@@ -1,9 +1,9 @@
-#include "game/frame/popups/DismissablePopup.h"
+#include "game/interface/popups/DismissablePopup.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopUp.h"
 #include "game/interface/interaction/UISelectable.h"
 
 namespace OstervaineCommon {

@@ -1,4 +1,4 @@
-#include "game/frame/popups/PopupLockColliderController.h"
+#include "game/interface/popups/PopupLockColliderController.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,11 +1,11 @@
-#include "game/frame/popups/PopupLockController.h"
+#include "game/interface/popups/PopupLockController.h"
 
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/frame/popups/InputLockServices.h"
-#include "game/frame/popups/UIPopupManager.h"
+#include "game/interface/popups/InputLockServices.h"
+#include "game/interface/popups/UIPopupManager.h"
 
 namespace OstervaineCommon {
 

@@ -14,8 +14,8 @@
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "game/frame/core/Singleton.h"
-#include "game/frame/popups/UIPopUp.h"
-#include "game/frame/popups/UIPopupData.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupData.h"
 
 namespace engine {
 class GameObject;

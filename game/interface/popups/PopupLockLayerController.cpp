@@ -1,8 +1,8 @@
-#include "game/frame/popups/PopupLockLayerController.h"
+#include "game/interface/popups/PopupLockLayerController.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/popups/InputLockServices.h"
+#include "game/interface/popups/InputLockServices.h"
 
 namespace OstervaineCommon {
 

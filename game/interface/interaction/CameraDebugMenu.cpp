@@ -1,4 +1,4 @@
-#include "game/frame/debug/CameraDebugMenu.h"
+#include "game/interface/interaction/CameraDebugMenu.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
