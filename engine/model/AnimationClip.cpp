@@ -1,4 +1,4 @@
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/culture/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/culture/DeviceLocale.h"
+#include "engine/platform/DeviceLocale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/math/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 
 #include <gtest/gtest.h>
 
