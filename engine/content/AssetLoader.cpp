@@ -100,6 +100,9 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
             }
         } else if (const AssetFileReader* reader = AssetFileLoaders::Find(path)) {
             entry.asset = (*reader)(m_root / path, path, report);
+        } else if (!ContentFile::HasExtension(path, ".json")) {
+            // A model or picture whose reader is not linked in: never read it as design data.
+            report.Error(path, "", "", "no reader for this kind of file");
         } else if (ContentFile::TopFolder(path) == "templates") {
             entry.asset = LoadTemplate(path, report);
         } else {
