@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/window/DrawList.h"
 #include "game/frontend/EffectEngineExhaustController.h"
+#include "game/frontend/ShipFollowCamera.h"
 #include "game/frontend/ShipViewSwitch.h"
 #include "game/ship/ShipSystems.h"
 
@@ -72,11 +73,13 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
     EXPECT_TRUE(Paints(shipRoot).skyFirst) << "the sky behind everything";
     // The follow camera holds the ship in the middle of the screen, in front of it.
     const engine::Vector2Int size = engine::Camera::GetScreenSize();
-    const engine::Vector3 onScreen = camera->WorldToScreenPoint(shipRoot.GetPosition());
+    const auto* follow = runtime.FindObjectOfType<ShipFollowCamera>();
+    ASSERT_NE(follow, nullptr);
+    const engine::Vector3 onScreen = camera->WorldToScreenPoint(shipRoot.TransformPoint(follow->m_lookAt));
     EXPECT_GT(onScreen.z, 0.0f);
     EXPECT_NEAR(onScreen.x, size.x / 2.0f, 1.0f);
-    EXPECT_GT(onScreen.y, size.y * 0.25f);
-    EXPECT_LT(onScreen.y, size.y * 0.75f);
+    EXPECT_NEAR(onScreen.y, size.y / 2.0f, 1.0f);
+    EXPECT_GT(camera->WorldToScreenPoint(shipRoot.GetPosition()).z, 0.0f);
     // Both exhausts have eased up to their idle burn, their flames stretched behind the nacelles.
     std::vector<EffectEngineExhaustController*> exhausts;
     ship->GetGameObject().GetComponentsInChildren(exhausts);

@@ -23,7 +23,7 @@ public:
 
     engine::Handle<engine::Camera> m_camera;
     engine::Handle<engine::GameObject> m_target;
-    engine::Vector3 m_offset{0, 18, -48};
-    engine::Vector3 m_lookAt{0, 0, 4};
+    engine::Vector3 m_offset{-24, 14, -40};
+    engine::Vector3 m_lookAt{0, 0, 2};
     float m_fieldOfView = 50.0f;
 };

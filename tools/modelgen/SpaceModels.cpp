@@ -211,12 +211,10 @@ private:
     uint32_t m_state;
 };
 
-// The sky: a unit sphere in bands from deep blue to violet, with stars just inside it. Drawn unlit
-// around the camera, scaled to its distance.
+// The sky: a unit sphere shading from deep blue overhead through violet at the horizon to dark
+// below, with stars just inside it. Drawn unlit around the camera, scaled to its distance.
 std::string Skybox() {
     GltfBuilder b;
-    const std::array<std::array<double, 4>, 4> bands{
-        {{0.03, 0.03, 0.1, 1}, {0.06, 0.05, 0.16, 1}, {0.1, 0.05, 0.18, 1}, {0.04, 0.06, 0.14, 1}}};
     std::vector<Surface> surfaces;
     const int rows = 8, columns = 16;
     auto point = [&](int row, int column) {
@@ -224,12 +222,17 @@ std::string Skybox() {
         const double lon = 2 * kPi * column / columns;
         return Vec3{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
     };
-    for (size_t band = 0; band < bands.size(); ++band) {
-        Surface s(b.AddMaterial("Sky" + std::to_string(band), bands[band]), false);
-        for (int row = static_cast<int>(band) * 2; row < static_cast<int>(band) * 2 + 2; ++row)
-            for (int column = 0; column < columns; ++column)
-                s.Face({point(row, column), point(row, column + 1), point(row + 1, column + 1), point(row + 1, column)},
-                       {0, 0, 0});
+    const Vec3 overhead{0.02, 0.03, 0.1}, horizon{0.11, 0.05, 0.2}, below{0.02, 0.04, 0.09};
+    for (int row = 0; row < rows; ++row) {
+        // A band's shade by the height of its middle, -1 below to 1 overhead.
+        const double height = std::sin(kPi * (0.5 - (row + 0.5) / rows));
+        const Vec3 shade = height >= 0 ? Add(Mul(horizon, 1 - height), Mul(overhead, height))
+                                       : Add(Mul(horizon, 1 + height), Mul(below, -height));
+        Surface s(b.AddMaterial("Sky" + std::to_string(row), {Round(shade[0]), Round(shade[1]), Round(shade[2]), 1}),
+                  false);
+        for (int column = 0; column < columns; ++column)
+            s.Face({point(row, column), point(row, column + 1), point(row + 1, column + 1), point(row + 1, column)},
+                   {0, 0, 0});
         surfaces.push_back(s);
     }
     Surface white(b.AddMaterial("StarWhite", {1.0, 1.0, 0.95, 1}), false);
@@ -241,7 +244,7 @@ std::string Skybox() {
         const double a = random.Next() * 2.0 * kPi;
         const double r = std::sqrt(std::max(0.0, 1.0 - y * y));
         const Vec3 d{r * std::cos(a), y, r * std::sin(a)};
-        const double size = 0.003 + 0.005 * random.Next();
+        const double size = 0.0015 + 0.0025 * random.Next();
         const Vec3 u = Normalised(Cross(d, std::abs(d[1]) < 0.9 ? Vec3{0, 1, 0} : Vec3{1, 0, 0}));
         const Vec3 v = Cross(d, u);
         const Vec3 p = Mul(d, 0.97);
