@@ -17,7 +17,7 @@
 #include "game/frontend/EffectEngineExhaustController.h"
 #include "game/frontend/ShipFollowCamera.h"
 #include "game/frontend/ShipViewSwitch.h"
-#include "game/ship/ShipSystems.h"
+#include "game/ship/systems/ShipSystems.h"
 
 namespace {
 

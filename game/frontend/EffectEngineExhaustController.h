@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/crew/IEffectEngineExhaust.h"
+#include "game/crew/boarders/IEffectEngineExhaust.h"
 
 class EffectEngineExhaustController : public IEffectEngineExhaust {
 public:
