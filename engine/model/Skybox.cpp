@@ -1,4 +1,4 @@
-#include "engine/render/Skybox.h"
+#include "engine/model/Skybox.h"
 
 #include <algorithm>
 
