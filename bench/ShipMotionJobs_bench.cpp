@@ -61,7 +61,7 @@ struct MotionStep {
             if (speed > c.maxSpeed) r.velocity = r.velocity * (c.maxSpeed / speed);
             position = position + r.velocity * h;
         }
-        if (t.GetLocalScale().x > 0.0f) t.SetPositionAndRotation(position, rotation);
+        t.SetPositionAndRotation(position, rotation);
         if ((position - r.steerTarget).SqrMagnitude() < 100.0f) r.steerTarget = r.steerTarget * -0.5f;
     }
 };

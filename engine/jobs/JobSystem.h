@@ -18,6 +18,8 @@
 //     job.Complete();  // within the same step, before the records are read back
 //
 // Each runtime has one (JobSystem::Of), made on first use with a worker for every hardware thread.
+// Jobs are scheduled, and the worker count set, from the main thread; a job never schedules or
+// completes another.
 #pragma once
 
 #include <cstddef>
