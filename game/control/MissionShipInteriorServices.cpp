@@ -3,17 +3,18 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/control/ContextControl.h"
 #include "game/control/CrewSpawner.h"
+#include "game/control/MissionMusicServices.h"
 #include "game/control/MissionSceneParts.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterHealthState.h"
-#include "game/crew/CharacterMovementController.h"
-#include "game/crew/OnBoardFireManager.h"
-#include "game/crew/OnBoardTarget.h"
-#include "game/crew/OnBoardTargetManager.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/crew/fire/OnBoardFireManager.h"
+#include "game/crew/targeting/OnBoardTarget.h"
+#include "game/crew/targeting/OnBoardTargetManager.h"
 #include "game/frame/core/DamageReceiver.h"
 #include "game/frame/core/NamedTextSource.h"
-#include "game/ship/ShipRoomArea.h"
-#include "game/ship/ShipSystems.h"
+#include "game/ship/rooms/ShipRoomArea.h"
+#include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionShipInteriorServices);
 
@@ -112,3 +113,9 @@ void MissionShipInteriorServices::DamageHullSection(const engine::Component* sec
     info.m_minDamage = damage;
     receiver->DoDirectDamage(DamageHitInfo{}, info);
 }
+
+void MissionShipInteriorServices::SetMusicTrigger(const std::string& trigger, bool raised) {
+    MissionMusicServices::Get().SetMusicTrigger(trigger, raised);
+}
+
+void MissionShipInteriorServices::EndMusicSelection() { MissionMusicServices::Get().EndMusicSelection(); }
