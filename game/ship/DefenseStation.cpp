@@ -1,10 +1,10 @@
 #include "game/ship/DefenseStation.h"
 
-#include <random>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/SharedRandom.h"
 #include "game/ship/IPlayerShipFlight.h"
 #include "game/ship/IShipRadiationSource.h"
 #include "game/ship/IShipTurretWeapon.h"
@@ -23,8 +23,7 @@ bool Running(const SystemTimedSkill& s) { return s.GetCurrentState() == State::R
 
 int PickIndex(const std::function<int(int)>& random, int count) {
     if (random) return random(count);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(gen);
+    return engine::SharedRandom::Range(0, count);
 }
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "game/ship/HackableSelfDestructCode.h"
 
-#include <random>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/math/SharedRandom.h"
 #include "game/ship/CommsServices.h"
 #include "game/ship/HackableMissionParts.h"
 #include "game/ship/HackableObject.h"
@@ -32,8 +32,7 @@ void HackableSelfDestructCode::OnDisable() { SetFX(false); }
 
 int HackableSelfDestructCode::PickIndex(int count) const {
     if (m_randomIndex) return m_randomIndex(count);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(gen);
+    return engine::SharedRandom::Range(0, count);
 }
 
 void HackableSelfDestructCode::SetFX(bool on) {

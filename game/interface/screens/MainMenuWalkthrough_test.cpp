@@ -81,7 +81,7 @@ TEST(MainMenuWalkthroughTest, TouchAndGamepadPressThroughTheMainMenu) {
     EXPECT_TRUE(titleDrawn);
 
     // The touch drags moved the volume and the credits list.
-    EXPECT_NEAR(audio.GetBusVolume("Master"), 0.75f, 0.01f);
+    EXPECT_NEAR(audio.GetBusVolume("SFX"), 0.75f, 0.01f);
     const SliderBar* slider = FindIncludingInactive<SliderBar>(runtime);
     ASSERT_NE(slider, nullptr);
     EXPECT_NEAR(slider->GetValue(), 0.75f, 0.01f);
