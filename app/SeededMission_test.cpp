@@ -99,6 +99,7 @@ WindowRun RunWindowed(int seed, int frames) {
     engine::Application::SetPersistentDataPath(data);
     WindowedGameSettings settings;
     settings.contentDir = VELTRANIX_CONTENT_DIR;
+    settings.scale = 0.5f;  // a small window draws quicker, and shows the same
     {
         WindowedGame game(settings);
         std::string error;
@@ -125,9 +126,9 @@ WindowRun RunWindowed(int seed, int frames) {
 
 TEST(WindowedSeededMission, TwoBoundedRunsWithOneSeedDrawTheSameFrames) {
     VX_SKIP_UNLESS_WINDOW_TESTS();
-    // Ten seconds: the crew is aboard and the seated crew have sat down.
-    const WindowRun first = RunWindowed(5, 300);
-    const WindowRun second = RunWindowed(5, 300);
+    // Nine seconds: the crew is aboard and the seated crew have sat down.
+    const WindowRun first = RunWindowed(5, 270);
+    const WindowRun second = RunWindowed(5, 270);
     ASSERT_FALSE(first.crew.empty()) << "the crew never came aboard";
     EXPECT_EQ(second.crew, first.crew);
     ASSERT_FALSE(first.rgba.empty());

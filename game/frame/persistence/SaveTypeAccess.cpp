@@ -82,4 +82,7 @@ void SaveTypeAccess::LoadSystemDataRecord() {
                          context);
     if (container->New() == SystemDataContainer::SaveError::NoError)
         DebugLogWrapper::Log("[SAVE] System data written to " + file, context);
+    else if (OstervaineCommon::FileSystem::GetWriteProblem())
+        // The storage cannot take it (the player was told): the options still work for this run.
+        container->NewInMemory();
 }
