@@ -1,6 +1,5 @@
 #include "game/ship/HackableUnstableWormhole.h"
 
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"

@@ -1,6 +1,5 @@
 #include "game/ship/PilotStation.h"
 
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

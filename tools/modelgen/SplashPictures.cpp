@@ -11,7 +11,6 @@
 namespace modelgen {
 namespace {
 
-
 struct Rgba {
     uint8_t r, g, b, a;
 };
