@@ -64,7 +64,8 @@ TEST(GameOptions, ContradictionsAndMissingValuesAreRefused) {
         {{"--mission", "a/b"}, "mission name"},
         {{"--mission", "C01.M01"}, "mission name"},
         // A seed too big for the game is out of range, and the message says which range.
-        {{"--seed", "99999999999"}, "--seed 99999999999 is out of range: a seed is a whole number from -2147483648 to 2147483647"},
+        {{"--seed", "99999999999"},
+         "--seed 99999999999 is out of range: a seed is a whole number from -2147483648 to 2147483647"},
         {{"--seed", "-2147483649"}, "out of range"},
         {{"--seed", "12x"}, "needs a whole number, not '12x'"},
         {{"--seed", "-"}, "needs a whole number"},

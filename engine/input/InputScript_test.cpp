@@ -101,7 +101,9 @@ TEST_F(InputScriptTest, FilesThatAreNoScriptsAreRefusedWithPrintableMessages) {
     std::filesystem::create_directories(dir / "folder");
     {
         std::ofstream binary(dir / "binary.bin", std::ios::binary);
-        static constexpr char kBytes[] = "\x7f" "ELF\x02\x01\x1b[31m\xff\xfe\x00\x07 tail\n";
+        static constexpr char kBytes[] =
+            "\x7f"
+            "ELF\x02\x01\x1b[31m\xff\xfe\x00\x07 tail\n";
         binary.write(kBytes, sizeof(kBytes) - 1);
         std::ofstream empty(dir / "empty.txt");
         std::ofstream good(dir / "good.txt");
@@ -116,7 +118,8 @@ TEST_F(InputScriptTest, FilesThatAreNoScriptsAreRefusedWithPrintableMessages) {
     EXPECT_NE(errorFor("folder").find("is a folder, not a file"), std::string::npos);
     EXPECT_NE(errorFor("missing.txt").find("no such file"), std::string::npos);
     const std::string binary = errorFor("binary.bin");
-    EXPECT_EQ(binary, (dir / "binary.bin").string() + ": line 1: cannot read \"\\x7fELF\\x02\\x01\\x1b[31m\\xff\\xfe\\x00\\x07 tail\"");
+    EXPECT_EQ(binary, (dir / "binary.bin").string() +
+                          ": line 1: cannot read \"\\x7fELF\\x02\\x01\\x1b[31m\\xff\\xfe\\x00\\x07 tail\"");
     for (const char c : binary) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "raw byte " << static_cast<int>(c);
     EXPECT_EQ(errorFor("empty.txt"), "");
     EXPECT_FALSE(script.ParseFile(dir / "good.txt").has_value());

@@ -1,6 +1,5 @@
 #include "game/ship/DefenseStation.h"
 
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,6 +1,5 @@
 #include "game/ship/HackCodeSource.h"
 
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"

@@ -1,6 +1,5 @@
 #include "game/ship/HackableSelfDestructCode.h"
 
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
