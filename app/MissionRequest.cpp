@@ -35,6 +35,7 @@ std::optional<std::string> RequestMission(engine::ContentLibrary& content, const
         if (startup->GetDefaultTestMission() == nullptr) return "the start-up scene names no default test mission";
         SeedTheRun(name, seed);
         startup->SetSkipMission(static_cast<MissionDataBase*>(nullptr), std::nullopt, false, nullptr);
+        startup->SetSkipMissionSeed(seed);
         return std::nullopt;
     }
     // The name goes into a content path: nothing but a plain file name may get that far.
@@ -54,6 +55,7 @@ std::optional<std::string> RequestMission(engine::ContentLibrary& content, const
         if (mission == nullptr) return missionPath + " is not a mission's data";
         SeedTheRun(name, seed);
         startup->SetSkipMission(mission, std::nullopt, false, nullptr);
+        startup->SetSkipMissionSeed(seed);
         return std::nullopt;
     }
     return "unknown mission '" + name + "': the content has neither " + campaignPath + " nor " + missionPath;

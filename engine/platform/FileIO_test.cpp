@@ -46,7 +46,7 @@ TEST_F(FileIOTest, WrittenTextReadsBackAndCreatesMissingFolders) {
     EXPECT_TRUE(engine::FileIO::Exists(file));
     EXPECT_EQ(engine::FileIO::ReadAllText(file), "{\"k\":\"\xC3\xA9\"}");
     EXPECT_EQ(Get(file), "{\"k\":\"\xC3\xA9\"}") << "UTF-8 without a byte-order mark";
-    EXPECT_FALSE(fs::exists(dir / "a" / "b" / "save.dat.tmp"));
+    for (const auto& entry : fs::directory_iterator(dir / "a" / "b")) EXPECT_NE(entry.path().extension(), ".tmp");
 }
 
 TEST_F(FileIOTest, ExistsIsFalseForMissingFilesAndFolders) {
@@ -89,8 +89,7 @@ TEST_F(FileIOTest, ReplacingKeepsThePreviousFileAsBackup) {
     engine::FileIO::WriteAllText(file, "third", backup);
     EXPECT_EQ(Get(file), "third");
     EXPECT_EQ(Get(backup), "second");
-    EXPECT_FALSE(fs::exists(dir / "s.dat.tmp"));
-    EXPECT_FALSE(fs::exists(dir / "s.dat.backup.tmp"));
+    EXPECT_EQ(TemporaryFiles(), 0);
     engine::FileIO::WriteAllText(file, "fourth");
     EXPECT_EQ(Get(backup), "second") << "a write without backup leaves the backup alone";
 }
