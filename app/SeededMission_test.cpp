@@ -19,7 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/control/CrewSpawner.h"
-#include "game/crew/CharacterAvatar.h"
+#include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 
