@@ -12,6 +12,7 @@
 #include "tools/modelgen/CrewParts.h"
 #include "tools/modelgen/PersonalGear.h"
 #include "tools/modelgen/PlaceholderModels.h"
+#include "tools/modelgen/SpaceModels.h"
 #include "tools/modelgen/SplashPictures.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     for (modelgen::GeneratedFile& file : modelgen::PersonalGear::Build()) files.push_back(std::move(file));
     for (modelgen::GeneratedFile& file : modelgen::SplashPictures::Build()) files.push_back(std::move(file));
     for (modelgen::GeneratedFile& file : modelgen::PlaceholderModels::Build())
+        files.push_back({"models/" + file.name, std::move(file.text)});
+    for (modelgen::GeneratedFile& file : modelgen::SpaceModels::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (const modelgen::GeneratedFile& file : files) {
         const std::filesystem::path path = folder / file.name;

@@ -6,7 +6,6 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/import/BrastovaneSaveImporterCrewSelect.h"
 #include "game/frame/persistence/FileSystem.h"
-#include "game/frame/persistence/SystemData.h"
 #include "game/frame/persistence/SystemDataContainer.h"
 
 VX_REGISTER_COMPONENT(SaveTypeAccess);
@@ -40,12 +39,6 @@ engine::Routine SaveTypeAccess::LoadSystemDataWhenStorageIsReady() {
 }
 
 void SaveTypeAccess::LoadSystemData() {
-    LoadSystemDataRecord();
-    // Whatever the file held, the options of the record in use take effect.
-    if (SystemData* data = GetSystemData() ? GetSystemData()->GetData() : nullptr) data->ApplyVolumes();
-}
-
-void SaveTypeAccess::LoadSystemDataRecord() {
     const engine::Object* context = &GetGameObject();
     SystemDataContainer* container = GetSystemData();
     if (!container) {

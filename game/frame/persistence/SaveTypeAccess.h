@@ -27,13 +27,11 @@ public:
     }
 
     // Loads the system data; a missing, corrupt or old development file gives new data, a file
-    // from a newer build new data that keeps what CopyBase keeps. The record's volumes then reach
-    // the audio layer.
+    // from a newer build new data that keeps what CopyBase keeps.
     void LoadSystemData();
 
 private:
     engine::Routine LoadSystemDataWhenStorageIsReady();
-    void LoadSystemDataRecord();
 
     engine::Handle<SystemDataContainer> m_systemData;
     engine::Handle<SaveDataContainer> m_mainCampaign;

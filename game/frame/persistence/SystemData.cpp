@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/audio/AudioLayer.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/frame/core/DebugLogWrapper.h"
@@ -204,12 +203,4 @@ void SystemData::VisitRecordFields(SaveFieldVisitor& v) {
     SaveField(v, "m_getLastPlayedDLC", m_getLastPlayedDLC);
     SaveField(v, "m_defeatedDLC01Champions", m_defeatedDLC01Champions);
     SaveField(v, "m_useAltMouseClicks", m_useAltMouseClicks);
-}
-
-void SystemData::ApplyVolumes() const {
-    engine::AudioLayer* audio = engine::AudioLayer::Current();
-    if (!audio) return;
-    audio->SetBusVolume(c_musicBus, GetMusic() ? m_musicVolume : 0.0f);
-    audio->SetBusVolume(c_sfxBus, m_sfxVolume);
-    audio->SetBusVolume(c_crewBus, m_sfxCrewVolume);
 }

@@ -30,11 +30,6 @@ public:
     static constexpr float c_minInternalCamSensitivityController = 0.125f;
     static constexpr float c_maxInternalCamSensitivityController = 0.65f;
 
-    // The audio layer's mix buses that the three volumes drive.
-    static constexpr const char* c_musicBus = "Music";
-    static constexpr const char* c_sfxBus = "SFX";
-    static constexpr const char* c_crewBus = "Crew";
-
     bool IsDirty() const { return m_isDirty; }
     void ClearDirtyFlag() { m_isDirty = false; }
 
@@ -62,9 +57,6 @@ public:
     void SetMusicVolume(float vol) { SetIfChanged(m_musicVolume, vol); }
     void SetSFXVolume(float vol) { SetIfChanged(m_sfxVolume, vol); }
     void SetCrewSFXVolume(float vol) { SetIfChanged(m_sfxCrewVolume, vol); }
-    // The stored volumes (music muted: none) on the audio layer's buses, as a loaded record's
-    // options take effect.
-    void ApplyVolumes() const;
     bool AllowVibration() const { return !m_noVibration; }
     void SetAllowVibration(bool allow) {
         m_noVibration = !allow;

@@ -28,10 +28,15 @@ VolumeSliderBinding::Volume VolumeSliderBinding::GetVolume() const {
 }
 
 void VolumeSliderBinding::Apply(float value) const {
-    if (engine::AudioLayer* audio = engine::AudioLayer::Current()) audio->SetBusVolume(m_busName, value);
     SystemData* data = SaveTypeAccess::CurrentSystemData();
-    if (!data) return;
-    switch (GetVolume()) {
+    const Volume volume = data ? GetVolume() : Volume::None;
+    // A volume of the system data reaches its bus through the scene's volume setter
+    // (SetVolumeFromSaveData); a slider of a bus alone sets it itself.
+    if (volume == Volume::None) {
+        if (engine::AudioLayer* audio = engine::AudioLayer::Current()) audio->SetBusVolume(m_busName, value);
+        return;
+    }
+    switch (volume) {
         case Volume::Music:
             data->SetMusicVolume(value);
             break;

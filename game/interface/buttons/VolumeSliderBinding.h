@@ -1,7 +1,8 @@
 // Scene wiring of a volume slider: the slider starts at one of the player's volumes in the system
-// data (or, without one, at the audio layer's factor of one mix bus) and, as it moves, sets that
-// bus and that volume in the system data, which is saved when the options screen closes
-// (SystemDataSaveOnClose). Listens only while enabled.
+// data and, as it moves, sets that volume, which the scene's volume setter puts on its mix bus and
+// which is saved when the options screen closes (SystemDataSaveOnClose). Without a system data
+// volume it starts at, and sets, the audio layer's factor of one mix bus. Listens only while
+// enabled.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -18,6 +19,9 @@
 #include "game/interface/testing/ShippedMenuRun.h"
 
 namespace {
+
+// The effects bus at an option of 0.3: the scene's volume setter eases the option by a power of 1.5.
+const float kBusAt03 = std::pow(0.3f, 1.5f);
 
 SliderBar* OpenOptions(ShippedMenuRun& run) {
     run.Show("Options");
@@ -42,7 +46,8 @@ TEST(OptionsKept, TheVolumeOfTheOptionsScreenIsKeptThroughARestart) {
         ASSERT_NE(slider, nullptr);
         EXPECT_FLOAT_EQ(slider->GetValue(), 1.0f) << "a new installation plays at full volume";
         slider->SetValue(0.3f);
-        EXPECT_FLOAT_EQ(first.audio.GetBusVolume(SystemData::c_sfxBus), 0.3f) << "the option takes effect at once";
+        first.Frames(1);
+        EXPECT_NEAR(first.audio.GetBusVolume("SFX"), kBusAt03, 1e-4) << "the option takes effect at once";
         EXPECT_FLOAT_EQ(SaveTypeAccess::CurrentSystemData()->GetSFXVolume(), 0.3f);
         first.Show("Home");
         EXPECT_FALSE(SaveTypeAccess::CurrentSystemData()->IsDirty()) << "closing the screen saved the option";
@@ -51,7 +56,7 @@ TEST(OptionsKept, TheVolumeOfTheOptionsScreenIsKeptThroughARestart) {
         ShippedMenuRun second;
         ASSERT_TRUE(second.ReachMenu());
         EXPECT_FLOAT_EQ(SaveTypeAccess::CurrentSystemData()->GetSFXVolume(), 0.3f);
-        EXPECT_FLOAT_EQ(second.audio.GetBusVolume(SystemData::c_sfxBus), 0.3f) << "before the options open";
+        EXPECT_NEAR(second.audio.GetBusVolume("SFX"), kBusAt03, 1e-4) << "before the options open";
         SliderBar* slider = OpenOptions(second);
         ASSERT_NE(slider, nullptr);
         EXPECT_FLOAT_EQ(slider->GetValue(), 0.3f);
