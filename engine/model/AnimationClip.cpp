@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 
@@ -29,6 +30,14 @@ Vector4 AnimationChannel::Sample(float time) const {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
 }
 
+void AnimationChannel::VisitFields(FieldVisitor& v) {
+    Field(v, "m_bone", m_bone);
+    Field(v, "m_path", m_path);
+    Field(v, "m_interpolation", m_interpolation);
+    Field(v, "m_times", m_times);
+    Field(v, "m_values", m_values);
+}
+
 void AnimationEvent::VisitFields(FieldVisitor& v) {
     Field(v, "m_time", m_time);
     Field(v, "m_function", m_function);
@@ -41,9 +50,37 @@ void AnimationClip::VisitFields(FieldVisitor& v) {
     Field(v, "m_length", m_length);
     Field(v, "m_loop", m_loop);
     Field(v, "m_events", m_events);
+    Field(v, "m_channels", m_channels);
 }
 
-void AnimationClip::OnLoaded() { SortEvents(); }
+void AnimationClip::OnLoaded() {
+    SortEvents();
+    for (AnimationChannel& channel : m_channels) {
+        const std::string where = "Animation clip \"" + GetName() + "\", track of \"" + channel.m_bone + "\": ";
+        if (channel.m_times.size() != channel.m_values.size()) {
+            Log::Error(where + std::to_string(channel.m_times.size()) + " times for " +
+                       std::to_string(channel.m_values.size()) + " values; the extra keys are dropped");
+            const size_t count = std::min(channel.m_times.size(), channel.m_values.size());
+            channel.m_times.resize(count);
+            channel.m_values.resize(count);
+        }
+        // Sampling searches the times, so they must rise; keep the keys up to the first that does not.
+        for (size_t i = 1; i < channel.m_times.size(); ++i) {
+            if (!(channel.m_times[i] > channel.m_times[i - 1])) {
+                Log::Error(where + "key " + std::to_string(i) + " does not come after the one before; it and " +
+                           "the keys after it are dropped");
+                channel.m_times.resize(i);
+                channel.m_values.resize(i);
+                break;
+            }
+        }
+        if (channel.m_path == AnimationPath::Rotation)
+            for (Vector4& q : channel.m_values) {
+                const Quaternion unit = Quaternion{q.x, q.y, q.z, q.w}.Normalized();
+                q = {unit.x, unit.y, unit.z, unit.w};
+            }
+    }
+}
 
 void AnimationClip::AddChannel(AnimationChannel channel) { m_channels.push_back(std::move(channel)); }
 
