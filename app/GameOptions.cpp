@@ -1,6 +1,7 @@
 #include "GameOptions.h"
 
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -10,6 +11,15 @@ std::optional<int> WholeNumber(std::string_view text) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// Digits with an optional minus sign: a number, whether or not it fits.
+bool IsWholeNumberText(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
 }
 
 }  // namespace
@@ -53,8 +63,15 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
             if (!v) return "option " + a + " needs a value";
             const std::optional<int> number = WholeNumber(*v);
             if (a == "--seed") {
-                if (!number) return "--seed needs a whole number, not '" + *v + "'";
+                if (!number) {
+                    if (IsWholeNumberText(*v))
+                        return "--seed " + *v + " is out of range: a seed is a whole number from " +
+                               std::to_string(std::numeric_limits<int>::min()) + " to " +
+                               std::to_string(std::numeric_limits<int>::max());
+                    return "--seed needs a whole number, not '" + *v + "'";
+                }
                 out.seed = *number;
+                out.seedGiven = true;
             } else {
                 if (!number || *number <= 0) return "--generate-crew needs a positive whole number, not '" + *v + "'";
                 out.generateCrew = *number;
@@ -146,7 +163,8 @@ std::string GameOptions::Usage() {
            "  --mission [NAME]    start straight in a mission: a campaign mission (C01_M01) or a mission's\n"
            "                      data (content/missions/MissionData_NAME.json); without NAME the\n"
            "                      default test mission\n"
-           "  --seed S            the seed for --generate-crew and for a campaign --mission (default 0)\n"
+           "  --seed S            the seed for --generate-crew (default 0) and for --mission: the fresh\n"
+           "                      campaign's crew and the mission (without it a new seed, which is logged)\n"
            "  --export-texts DIR  write one CSV spreadsheet per language for translators into DIR, exit\n"
            "  --import-texts DIR  read the translated CSV files of DIR back into the language data, exit\n"
            "  --fail-on-error     exit 1 if anything was logged as an error\n"

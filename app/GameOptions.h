@@ -20,6 +20,7 @@ struct GameOptions {
     int generateCrew = 0;      // print this many generated crew members and exit
     int newCampaignSlot = -1;  // >= 0: write a standard new campaign into this slot and exit
     int seed = 0;
+    bool seedGiven = false;  // without --seed a mission takes a fresh seed, which it logs
     // --mission: straight into a mission (a campaign mission, or a mission's data, by name); an
     // empty name is the content's default test mission.
     bool missionAsked = false;

@@ -63,6 +63,12 @@ TEST(GameOptions, ContradictionsAndMissingValuesAreRefused) {
         {{"--mission", "../scenes/MainMenu"}, "mission name"},
         {{"--mission", "a/b"}, "mission name"},
         {{"--mission", "C01.M01"}, "mission name"},
+        // A seed too big for the game is out of range, and the message says which range.
+        {{"--seed", "99999999999"},
+         "--seed 99999999999 is out of range: a seed is a whole number from -2147483648 to 2147483647"},
+        {{"--seed", "-2147483649"}, "out of range"},
+        {{"--seed", "12x"}, "needs a whole number, not '12x'"},
+        {{"--seed", "-"}, "needs a whole number"},
     };
     for (const auto& [args, expected] : cases) {
         GameOptions options;
@@ -104,6 +110,7 @@ TEST(GameOptions, AMissionIsAskedForWithOrWithoutAName) {
     EXPECT_TRUE(named.missionAsked);
     EXPECT_EQ(named.missionName, "C01_M01");
     EXPECT_EQ(named.seed, 7);
+    EXPECT_TRUE(named.seedGiven);
     EXPECT_EQ(named.display, GameOptions::Display::Headless);
 
     // Without a name the next option is not taken for one: the default test mission.
@@ -112,6 +119,7 @@ TEST(GameOptions, AMissionIsAskedForWithOrWithoutAName) {
     EXPECT_TRUE(unnamed.missionAsked);
     EXPECT_EQ(unnamed.missionName, "");
     EXPECT_EQ(unnamed.display, GameOptions::Display::Headless);
+    EXPECT_FALSE(unnamed.seedGiven);
 
     GameOptions last;
     ASSERT_EQ(GameOptions::Parse({"--mission"}, last), std::nullopt);

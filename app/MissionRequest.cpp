@@ -1,18 +1,41 @@
 #include "MissionRequest.h"
 
 #include <filesystem>
+#include <limits>
+#include <random>
 
 #include "GameOptions.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/math/SharedRandom.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/startup/GameModeData.h"
 #include "game/frame/startup/GameStartup.h"
+
+namespace {
+
+// The fresh campaign's crew and everything the mission draws come from the shared source: seeded
+// here, one seed repeats the whole run.
+void SeedTheRun(const std::string& name, int seed) {
+    engine::SharedRandom::InitState(seed);
+    DebugLogWrapper::Log("[SKIP MISSION] " + (name.empty() ? std::string("The default test mission") : name) +
+                         " with seed " + std::to_string(seed));
+}
+
+}  // namespace
+
+int FreshMissionSeed() {
+    std::random_device device;
+    return static_cast<int>(std::uniform_int_distribution<int>(0, std::numeric_limits<int>::max())(device));
+}
 
 std::optional<std::string> RequestMission(engine::ContentLibrary& content, const std::string& name, int seed) {
     GameStartup* startup = GameStartup::Instance();
     if (startup == nullptr) return "the start-up scene has no GameStartup to start a mission with";
     if (name.empty()) {
         if (startup->GetDefaultTestMission() == nullptr) return "the start-up scene names no default test mission";
+        SeedTheRun(name, seed);
         startup->SetSkipMission(static_cast<MissionDataBase*>(nullptr), std::nullopt, false, nullptr);
+        startup->SetSkipMissionSeed(seed);
         return std::nullopt;
     }
     // The name goes into a content path: nothing but a plain file name may get that far.
@@ -23,13 +46,16 @@ std::optional<std::string> RequestMission(engine::ContentLibrary& content, const
     if (std::filesystem::is_regular_file(content.GetRoot() / campaignPath, ec)) {
         auto* cmd = content.Load<CampaignMissionDataBase>(campaignPath);
         if (cmd == nullptr) return campaignPath + " is not a campaign mission";
+        SeedTheRun(name, seed);
         startup->SetSkipMission(cmd, std::nullopt, seed, std::nullopt, false);
         return std::nullopt;
     }
     if (std::filesystem::is_regular_file(content.GetRoot() / missionPath, ec)) {
         auto* mission = content.Load<MissionDataBase>(missionPath);
         if (mission == nullptr) return missionPath + " is not a mission's data";
+        SeedTheRun(name, seed);
         startup->SetSkipMission(mission, std::nullopt, false, nullptr);
+        startup->SetSkipMissionSeed(seed);
         return std::nullopt;
     }
     return "unknown mission '" + name + "': the content has neither " + campaignPath + " nor " + missionPath;

@@ -190,6 +190,34 @@ TEST_F(MissionStart, TheScriptedTapsSeatTheCrewMemberWithoutAStationAtThePilotSt
     EXPECT_EQ(pilot->GetOccupiedBy(), combat);
     EXPECT_EQ(combat->GetCurrentStation(), pilot);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+
+    // The run reads from its log: one info line for each step, in the order they happened.
+    const std::string captainName = captain->GetCrewMemberData()->GetFullName();
+    const std::string combatName = combat->GetCrewMemberData()->GetFullName();
+    const std::vector<std::string> expected = {
+        "[MISSION] Starting ",
+        "[CREW SPAWNER] Crew aboard: ",
+        "[CREW] " + captainName + " is at the station Captain",
+        "[CONTROL] Selected " + captainName,
+        "[CONTROL] Order: " + captainName + " to walk to (",
+        "[CREW] " + captainName + " is leaving the station Captain",
+        "[CONTROL] Selected " + combatName,
+        "[CONTROL] Order: " + combatName + " to Captain",
+        "[CREW] " + combatName + " is at the station Captain",
+    };
+    size_t next = 0;
+    std::string crewLine;
+    for (const engine::LogLine& line : log.GetLines()) {
+        if (line.message.rfind("[CREW SPAWNER] Crew aboard: ", 0) == 0) crewLine = line.message;
+        if (next < expected.size() && line.message.rfind(expected[next], 0) == 0) {
+            EXPECT_EQ(line.level, engine::LogLevel::Info) << line.message;
+            EXPECT_EQ(line.message.find('\n'), std::string::npos) << "one line: " << line.message;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, expected.size()) << "missing from the log: " << (next < expected.size() ? expected[next] : "");
+    EXPECT_NE(crewLine.find(captainName + " (CrewRole_Captain)"), std::string::npos) << crewLine;
+    EXPECT_NE(crewLine.find(combatName + " (CrewRole_Combat)"), std::string::npos) << crewLine;
 }
 
 }  // namespace

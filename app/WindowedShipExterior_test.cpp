@@ -30,6 +30,7 @@
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
+#include "game/frame/startup/LoadingIndicator.h"
 #include "game/frontend/ShipViewSwitch.h"
 
 namespace {
@@ -130,6 +131,11 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
     CharacterAvatar* combat = WaitForCrew(900);
     ASSERT_NE(combat, nullptr) << "the crew never came aboard";
     Frames(20);
+    // The loading screen fades out over the ship once the mission is in.
+    for (int i = 0; i < 300 && LoadingIndicator::Instance() &&
+                    (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
+         ++i)
+        Frames(1);
     auto* view = game->GetRuntime().FindObjectOfType<ShipViewSwitch>();
     ASSERT_NE(view, nullptr);
     const engine::Vector3 crewHead = combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0};

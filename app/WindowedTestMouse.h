@@ -30,3 +30,23 @@ inline bool PushLeftMouseButton(WindowedGame& game, engine::Vector2 at, bool dow
     click.button.y = wy;
     return SDL_PushEvent(&move) == 1 && SDL_PushEvent(&click) == 1;
 }
+
+// Wheel notches (positive: away from the player) with the pointer at a point of the screen, as a
+// mouse's wheel reaches the window.
+inline bool PushWheel(WindowedGame& game, engine::Vector2 at, int notches) {
+    const engine::Vector2Int window = game.GetWindow().GetWindowSize();
+    const engine::Vector2Int screen = engine::Screen::GetSize();
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = game.GetWindow().GetId();
+    move.motion.x = static_cast<int>(at.x * static_cast<float>(window.x) / static_cast<float>(screen.x));
+    move.motion.y = static_cast<int>((static_cast<float>(screen.y) - at.y) * static_cast<float>(window.y) /
+                                     static_cast<float>(screen.y));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = game.GetWindow().GetId();
+    wheel.wheel.y = notches;
+    wheel.wheel.preciseY = static_cast<float>(notches);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    return SDL_PushEvent(&move) == 1 && SDL_PushEvent(&wheel) == 1;
+}

@@ -44,24 +44,11 @@ int CheckContent(const std::string& contentDir) {
     return problems.empty() ? 0 : 1;
 }
 
-std::optional<std::string> ReadScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "veltranix: cannot read input script %s\n", path.c_str());
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // False (with the reason printed) for a script that cannot be read or parsed.
 bool LoadScript(const GameOptions& options, engine::InputScript& script) {
     if (options.inputScript.empty()) return true;
-    std::optional<std::string> text = ReadScript(options.inputScript);
-    if (!text) return false;
-    if (auto error = script.Parse(*text)) {
-        std::fprintf(stderr, "veltranix: %s: %s\n", options.inputScript.c_str(), error->c_str());
+    if (auto error = script.ParseFile(options.inputScript)) {
+        std::fprintf(stderr, "veltranix: %s\n", error->c_str());
         return false;
     }
     return true;
@@ -76,7 +63,9 @@ void LogBuild() {
 // False (with the reason printed) when --mission names no mission the game can start.
 bool AskForMission(const GameOptions& options, engine::ContentLibrary& content) {
     if (!options.missionAsked) return true;
-    if (auto error = RequestMission(content, options.missionName, options.seed)) {
+    // Without --seed the run still has one: it is logged, so the run can be repeated.
+    const int seed = options.seedGiven ? options.seed : FreshMissionSeed();
+    if (auto error = RequestMission(content, options.missionName, seed)) {
         std::fprintf(stderr, "veltranix: %s\n", error->c_str());
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/input/InputFrameBuilder.h"
@@ -140,6 +142,8 @@ std::optional<std::string> InputScript::Parse(std::string_view text) {
         for (std::string word; words >> word;) w.push_back(word);
         if (w.empty()) continue;
         auto fail = [&](const std::string& what) { return "line " + std::to_string(lineNumber) + ": " + what; };
+        // A binary file read by mistake must not send raw bytes to the terminal.
+        auto quote = [](std::string_view word) { return "\"" + Printable(word) + "\""; };
         const std::string& op = w[0];
         auto need = [&](size_t n) { return w.size() == n + 1; };
         int i = 0;
@@ -157,7 +161,7 @@ std::optional<std::string> InputScript::Parse(std::string_view text) {
             parsed.Scroll({x, y});
         } else if ((op == "key-down" || op == "key-up") && need(1)) {
             const KeyCode key = KeyCodeFromName(w[1]);
-            if (key == KeyCode::None) return fail("unknown key \"" + w[1] + "\"");
+            if (key == KeyCode::None) return fail("unknown key " + quote(w[1]));
             parsed.Key(key, op == "key-down");
         } else if (op == "type" && w.size() >= 2) {
             const auto start = line.find_first_not_of(" \t", line.find("type") + 4);
@@ -168,28 +172,62 @@ std::optional<std::string> InputScript::Parse(std::string_view text) {
             parsed.ActionAxis(i, x);
         } else if ((op == "button-down" || op == "button-up") && need(1)) {
             GamepadButton b{};
-            if (!ToEnum(w[1], EnumNames<GamepadButton>::names, b)) return fail("unknown button \"" + w[1] + "\"");
+            if (!ToEnum(w[1], EnumNames<GamepadButton>::names, b)) return fail("unknown button " + quote(w[1]));
             parsed.Button(b, op == "button-down");
         } else if (op == "axis" && need(2) && ToFloat(w[2], x)) {
             GamepadAxis a{};
-            if (!ToEnum(w[1], EnumNames<GamepadAxis>::names, a)) return fail("unknown axis \"" + w[1] + "\"");
+            if (!ToEnum(w[1], EnumNames<GamepadAxis>::names, a)) return fail("unknown axis " + quote(w[1]));
             parsed.Axis(a, x);
         } else if (op == "controller" && need(1)) {
             static constexpr std::array<const char*, 4> kTypes{"Generic", "DualShock4", "Xbox", "SwitchPro"};
             ControllerType t{};
-            if (!ToEnum(w[1], kTypes, t)) return fail("unknown controller \"" + w[1] + "\"");
+            if (!ToEnum(w[1], kTypes, t)) return fail("unknown controller " + quote(w[1]));
             parsed.Controller(t);
         } else if (op == "mouse-as-touch" && need(1) && (w[1] == "on" || w[1] == "off")) {
             parsed.MouseAsTouch(w[1] == "on");
         } else if (op == "wait" && need(1) && ToInt(w[1], i) && i >= 0) {
             parsed.Wait(i);
         } else {
-            return fail("cannot read \"" + line + "\"");
+            return fail("cannot read " + quote(line));
         }
     }
     for (Entry& e : parsed.m_entries) m_entries.push_back(std::move(e));
     m_cursor = parsed.m_cursor;
     return std::nullopt;
+}
+
+std::optional<std::string> InputScript::ParseFile(const std::filesystem::path& path) {
+    const std::string name = Printable(path.string(), 200);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) return "cannot read input script " + name + ": no such file";
+    // A folder would read as an empty script and a device might never end: only files will do.
+    if (std::filesystem::is_directory(status)) return "input script " + name + " is a folder, not a file";
+    if (!std::filesystem::is_regular_file(status)) return "input script " + name + " is not a regular file";
+    std::ifstream in(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in.is_open() || in.bad()) return "cannot read input script " + name;
+    if (auto error = Parse(text)) return name + ": " + *error;
+    return std::nullopt;
+}
+
+std::string InputScript::Printable(std::string_view text, size_t maxLength) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    size_t shown = 0;
+    for (const char ch : text) {
+        if (shown == maxLength) return out + "...";
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7F) {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+        ++shown;
+    }
+    return out;
 }
 
 }  // namespace engine

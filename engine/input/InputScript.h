@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,6 +61,12 @@ public:
     // Appends the events of a text script; nullopt on success, else "line N: what is wrong"
     // (nothing of a faulty script is queued).
     std::optional<std::string> Parse(std::string_view text);
+    // Parse on a file's text; the error names the file, and a folder, a device or an unreadable
+    // file is refused before anything is read.
+    std::optional<std::string> ParseFile(const std::filesystem::path& path);
+    // Text fit to quote in a message: bytes other than printable ASCII become \xNN, and a long
+    // text is cut after `maxLength` characters with "...".
+    static std::string Printable(std::string_view text, size_t maxLength = 80);
 
     // Frames pumped so far, and whether every queued event has been fed.
     int64_t GetFramesPumped() const { return m_framesPumped; }

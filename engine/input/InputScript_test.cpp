@@ -1,6 +1,10 @@
 #include "engine/input/InputScript.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
@@ -87,6 +91,41 @@ TEST_F(InputScriptTest, AFaultyScriptNamesTheLineAndQueuesNothing) {
     EXPECT_TRUE(script.IsFinished());
     EXPECT_TRUE(script.Parse("wait x").has_value());
     EXPECT_TRUE(script.Parse("touch-up").has_value());
+}
+
+// What a player may point --input-script at by mistake: each is refused with a message that names
+// it and is safe to print, and nothing is queued.
+TEST_F(InputScriptTest, FilesThatAreNoScriptsAreRefusedWithPrintableMessages) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("veltranix-inputscript-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder");
+    {
+        std::ofstream binary(dir / "binary.bin", std::ios::binary);
+        static constexpr char kBytes[] =
+            "\x7f"
+            "ELF\x02\x01\x1b[31m\xff\xfe\x00\x07 tail\n";
+        binary.write(kBytes, sizeof(kBytes) - 1);
+        std::ofstream empty(dir / "empty.txt");
+        std::ofstream good(dir / "good.txt");
+        good << "wait 2\ntouch-down 0 10 20\n";
+    }
+    auto errorFor = [&](const std::string& name) {
+        InputScript fresh;
+        const auto error = fresh.ParseFile(dir / name);
+        EXPECT_TRUE(!error || fresh.IsFinished()) << "a refused script queued events";
+        return error.value_or("");
+    };
+    EXPECT_NE(errorFor("folder").find("is a folder, not a file"), std::string::npos);
+    EXPECT_NE(errorFor("missing.txt").find("no such file"), std::string::npos);
+    const std::string binary = errorFor("binary.bin");
+    EXPECT_EQ(binary, (dir / "binary.bin").string() +
+                          ": line 1: cannot read \"\\x7fELF\\x02\\x01\\x1b[31m\\xff\\xfe\\x00\\x07 tail\"");
+    for (const char c : binary) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "raw byte " << static_cast<int>(c);
+    EXPECT_EQ(errorFor("empty.txt"), "");
+    EXPECT_FALSE(script.ParseFile(dir / "good.txt").has_value());
+    EXPECT_FALSE(script.IsFinished());
+    EXPECT_EQ(InputScript::Printable(std::string(100, 'a'), 10), "aaaaaaaaaa...");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(InputSystemMapping, TheShippedMappingGivesTheGamesActionIds) {

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileIO.h"
 
 namespace engine {
 
@@ -108,8 +109,7 @@ void NavMeshCache::WriteFile(const NavMeshData& data) const {
     std::error_code ec;
     std::filesystem::create_directories(m_directory, ec);
     const std::filesystem::path path = FileFor(data.hash);
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    const std::filesystem::path temporary = engine::FileIO::TemporaryPathFor(path);
     FileHeader header{};
     std::memcpy(header.magic, kMagic, sizeof(kMagic));
     header.version = kFileVersion;

@@ -1,9 +1,16 @@
 #include "engine/platform/Application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <system_error>
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/FileIO.h"
 
 namespace engine {
 namespace {
@@ -12,6 +19,8 @@ struct ApplicationState {
     std::filesystem::path persistentDataPath;
     std::filesystem::path streamingAssetsPath;
     bool headless = true;
+    bool writeChecked = false;
+    std::optional<std::string> writeProblem;
 };
 
 ApplicationState& State() {
@@ -26,7 +35,29 @@ std::filesystem::path DefaultDataPath() {
     return std::filesystem::current_path() / "veltranix-data";
 }
 
+// Creates the folder and a file in it, and takes the file away again.
+std::optional<std::string> ProbeWrite(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return "it cannot be created: " + ec.message();
+    const std::filesystem::path probe = FileIO::TemporaryPathFor(folder / ".write-check");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return std::string("no file can be made in it: ") + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> Application::GetPersistentDataWriteProblem() {
+    ApplicationState& state = State();
+    if (!state.writeChecked) {
+        state.writeProblem = ProbeWrite(GetPersistentDataPath());
+        state.writeChecked = true;
+    }
+    return state.writeProblem;
+}
 
 const std::string& Application::GetProductName() {
     static const std::string name = "Veltranix";
@@ -49,7 +80,12 @@ std::filesystem::path Application::GetPersistentDataPath() {
     return state.persistentDataPath;
 }
 
-void Application::SetPersistentDataPath(const std::filesystem::path& path) { State().persistentDataPath = path; }
+void Application::SetPersistentDataPath(const std::filesystem::path& path) {
+    ApplicationState& state = State();
+    state.persistentDataPath = path;
+    state.writeChecked = false;
+    state.writeProblem.reset();
+}
 
 std::filesystem::path Application::GetStreamingAssetsPath() {
     ApplicationState& state = State();

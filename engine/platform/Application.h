@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,10 @@ public:
     // The user's data folder: $XDG_DATA_HOME/veltranix (or ~/.local/share/veltranix) unless set.
     static std::filesystem::path GetPersistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
+    // Why nothing can be written into the data folder (read-only, not creatable), or nothing when
+    // it can. Tried once per folder, on the first ask: the game tells the player once and keeps
+    // playing, and the writers skip their writes quietly rather than fail one by one.
+    static std::optional<std::string> GetPersistentDataWriteProblem();
     // Content bundles and packs live here: <content root>/streaming unless set.
     static std::filesystem::path GetStreamingAssetsPath();
     static void SetStreamingAssetsPath(const std::filesystem::path& path);

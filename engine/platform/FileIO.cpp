@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -74,15 +75,21 @@ void RenameOrThrow(const fs::path& from, const fs::path& to) {
 // hard link (or, where links are not supported, a copy) goes in aside and is renamed over the
 // backup.
 void KeepBackup(const fs::path& target, const fs::path& backup) {
-    fs::path aside = backup;
-    aside += ".tmp";
-    ::unlink(aside.c_str());
-    if (::link(target.c_str(), aside.c_str()) != 0) {
-        std::error_code ec;
-        fs::copy_file(target, aside, fs::copy_options::overwrite_existing, ec);
-        if (ec) ThrowError("cannot keep a backup of", target, ec);
+    const fs::path aside = FileIO::TemporaryPathFor(backup);
+    try {
+        if (::link(target.c_str(), aside.c_str()) != 0) {
+            std::error_code ec;
+            fs::copy_file(target, aside, fs::copy_options::overwrite_existing, ec);
+            if (ec) ThrowError("cannot keep a backup of", target, ec);
+        }
+        RenameOrThrow(aside, backup);
+    } catch (...) {
+        ::unlink(aside.c_str());
+        throw;
     }
-    RenameOrThrow(aside, backup);
+    // A rename onto a link of the same file (another game kept the same backup a moment ago) is
+    // a success that leaves the link in place.
+    ::unlink(aside.c_str());
 }
 
 void AppendUtf8(std::string& out, uint32_t codePoint) {
@@ -240,8 +247,7 @@ void FileIO::WriteAllBytes(const fs::path& path, std::string_view bytes, const f
         fs::create_directories(folder, ec);
         if (ec) ThrowError("cannot create the folder of", path, ec);
     }
-    fs::path aside = path;
-    aside += ".tmp";
+    const fs::path aside = TemporaryPathFor(path);
     try {
         WriteAndSync(aside, bytes);
         if (!backupPath.empty() && Exists(path)) KeepBackup(path, backupPath);
@@ -259,6 +265,13 @@ void FileIO::WriteAllBytes(const fs::path& path, const std::vector<uint8_t>& byt
 
 void FileIO::WriteAllText(const fs::path& path, std::string_view text, const fs::path& backupPath) {
     WriteAllBytes(path, text, backupPath);
+}
+
+fs::path FileIO::TemporaryPathFor(const fs::path& path) {
+    static std::atomic<unsigned long> counter{0};
+    fs::path aside = path;
+    aside += "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".tmp";
+    return aside;
 }
 
 void FileIO::Rename(const fs::path& from, const fs::path& to) {

@@ -45,6 +45,10 @@ public:
     static void WriteAllText(const std::filesystem::path& path, std::string_view text,
                              const std::filesystem::path& backupPath = {});
 
+    // A name beside `path` for writing before a rename onto it: unique to this process and call,
+    // so two games (or two threads) replacing the same file never write into each other's.
+    static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
     // Renames a file, replacing what the target name held.
     static void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -1,6 +1,7 @@
 #include "engine/platform/FileIO.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -29,6 +30,13 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    int TemporaryFiles() {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() == ".tmp") ++n;
+        return n;
+    }
+
     fs::path dir;
 };
 
@@ -38,7 +46,7 @@ TEST_F(FileIOTest, WrittenTextReadsBackAndCreatesMissingFolders) {
     EXPECT_TRUE(engine::FileIO::Exists(file));
     EXPECT_EQ(engine::FileIO::ReadAllText(file), "{\"k\":\"\xC3\xA9\"}");
     EXPECT_EQ(Get(file), "{\"k\":\"\xC3\xA9\"}") << "UTF-8 without a byte-order mark";
-    EXPECT_FALSE(fs::exists(dir / "a" / "b" / "save.dat.tmp"));
+    for (const auto& entry : fs::directory_iterator(dir / "a" / "b")) EXPECT_NE(entry.path().extension(), ".tmp");
 }
 
 TEST_F(FileIOTest, ExistsIsFalseForMissingFilesAndFolders) {
@@ -81,22 +89,24 @@ TEST_F(FileIOTest, ReplacingKeepsThePreviousFileAsBackup) {
     engine::FileIO::WriteAllText(file, "third", backup);
     EXPECT_EQ(Get(file), "third");
     EXPECT_EQ(Get(backup), "second");
-    EXPECT_FALSE(fs::exists(dir / "s.dat.tmp"));
-    EXPECT_FALSE(fs::exists(dir / "s.dat.backup.tmp"));
+    EXPECT_EQ(TemporaryFiles(), 0);
     engine::FileIO::WriteAllText(file, "fourth");
     EXPECT_EQ(Get(backup), "second") << "a write without backup leaves the backup alone";
 }
 
 // A save that cannot complete (here: its temporary file cannot be made) must leave the old file
 // and its backup exactly as they were.
-TEST_F(FileIOTest, AFailedWriteLeavesTheOldFileAndBackup) {
+// A backup that cannot be replaced (a folder with something in it holds its name) stops the save
+// before the file is touched, and the failed attempt leaves no temporary file behind.
+TEST_F(FileIOTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     fs::path file = dir / "s.dat", backup = dir / "s.dat.backup";
     Put(file, "good");
-    Put(backup, "older");
-    fs::create_directory(dir / "s.dat.tmp");
+    fs::create_directory(backup);
+    Put(backup / "older", "older");
     EXPECT_THROW(engine::FileIO::WriteAllText(file, "new", backup), engine::FileIOError);
     EXPECT_EQ(Get(file), "good");
-    EXPECT_EQ(Get(backup), "older");
+    EXPECT_EQ(Get(backup / "older"), "older");
+    EXPECT_EQ(TemporaryFiles(), 0);
 }
 
 // What a crash mid-save leaves (a partial temporary file) does not disturb reading, and the next
@@ -109,7 +119,34 @@ TEST_F(FileIOTest, ALeftoverTemporaryFileIsHarmless) {
     engine::FileIO::WriteAllText(file, "next", dir / "s.dat.backup");
     EXPECT_EQ(Get(file), "next");
     EXPECT_EQ(Get(dir / "s.dat.backup"), "good");
-    EXPECT_FALSE(fs::exists(dir / "s.dat.tmp"));
+    EXPECT_EQ(TemporaryFiles(), 1);  // only the leftover: it may be another game's write in flight
+}
+
+// Two games on one data folder replacing the same save with a backup: each write goes through.
+TEST_F(FileIOTest, TwoProcessesReplacingOneFileBothSucceed) {
+    const fs::path file = dir / "s.dat", backup = dir / "s.dat.backup";
+    auto writeMany = [&](const std::string& text) {
+        for (int i = 0; i < 300; ++i) engine::FileIO::WriteAllText(file, text + std::to_string(i), backup);
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int code = 0;
+        try {
+            writeMany("child");
+        } catch (...) {
+            code = 1;
+        }
+        ::_exit(code);
+    }
+    EXPECT_NO_THROW(writeMany("parent"));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other process failed a save";
+    const std::string last = Get(file);
+    EXPECT_TRUE(last == "parent299" || last == "child299") << last;
+    EXPECT_EQ(TemporaryFiles(), 0);
 }
 
 TEST_F(FileIOTest, BytesRoundTripAndRenameReplaces) {

@@ -105,7 +105,10 @@ bool PlayerSettings::Save() {
         FileIO::WriteAllText(state.path, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
         return true;
     } catch (const FileIOError& e) {
-        Log::Warning("[PlayerSettings] Could not save " + state.path.string() + ": " + e.what());
+        // A data folder that takes no file at all is told to the player once, not at every save.
+        const bool inDataFolder = state.path.parent_path() == Application::GetPersistentDataPath();
+        if (!inDataFolder || !Application::GetPersistentDataWriteProblem())
+            Log::Warning("[PlayerSettings] Could not save " + state.path.string() + ": " + e.what());
         return false;
     }
 }

@@ -61,7 +61,7 @@ TEST_F(PlayerSettingsTest, ValuesAreKeptInMemoryUntilSavedAndReadBackFromTheFile
     PlayerSettings::DeleteKey("never-set");
     ASSERT_TRUE(PlayerSettings::Save());
     EXPECT_EQ(PlayerSettings::GetFilePath(), dir / "settings.json");
-    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
+    for (const auto& entry : fs::directory_iterator(dir)) EXPECT_NE(entry.path().extension(), ".tmp") << "left behind";
 
     const nlohmann::json onDisk = nlohmann::json::parse(Get(dir / "settings.json"));
     EXPECT_EQ(onDisk,

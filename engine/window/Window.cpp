@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -45,8 +47,12 @@ void ChooseSize(const WindowSettings& settings, float dpi, int& width, int& heig
     const float factor = std::max(dpi / Screen::kDefaultDpi, 1.0f) * std::max(settings.scale, 0.1f);
     float w = static_cast<float>(std::max(settings.width, 1)) * factor;
     float h = static_cast<float>(std::max(settings.height, 1)) * factor;
+    // The off-screen driver's "display" is a made-up 1024 by 768: fitting to it would give a
+    // window of another size than on a real screen, and input scripts the wrong coordinates.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offscreen = driver != nullptr && std::string_view(driver) == "offscreen";
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const float fit = std::min({1.0f, static_cast<float>(usable.w) / w, static_cast<float>(usable.h) / h});
         w *= fit;
         h *= fit;
@@ -59,7 +65,11 @@ void ChooseSize(const WindowSettings& settings, float dpi, int& width, int& heig
 
 bool Window::Open(const WindowSettings& settings, std::string* error) {
     Close();
-    if (!settings.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, settings.videoDriver.c_str());
+    // A driver asked for by an earlier window must not stick to the next one.
+    if (settings.videoDriver.empty())
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, settings.videoDriver.c_str());
     // The window may not have the focus (a test display, a second screen): pads still count.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     // Touches and the mouse stay apart; the input layer makes a touch of the mouse itself.

@@ -1,6 +1,8 @@
 #include "game/control/ContextControl.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
@@ -20,20 +22,73 @@
 #include "game/ship/systems/ShipSystems.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/navigation/WalkCollider.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameModeData.h"
 
 VX_REGISTER_COMPONENT(ContextControl);
+
+namespace {
+
+// Short info lines, so that a scripted run reads as what the player did.
+std::string CrewName(InteractiveItemUser* user) {
+    const CharacterAvatar* avatar = CharacterAvatar::From(user);
+    CrewMemberData* record = avatar ? avatar->GetCrewMemberData() : nullptr;
+    if (record) return record->GetFullName();
+    return user ? user->GetGameObject().GetName() : std::string("nobody");
+}
+
+std::string PointText(const engine::Vector3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+    return text;
+}
+
+}  // namespace
 
 ContextControl::~ContextControl() = default;
 
 void ContextControl::Awake() { QuickFindSingleton(this); }
 
 void ContextControl::Start() {
+    LogMissionStart();
     if (engine::GameObject* ship = GetPlayerShipSystemsObject()) {
         std::vector<WalkCollider*> floors;
         ship->GetComponentsInChildren(floors, true);
         for (WalkCollider* floor : floors) AddWalkCollider(*floor);
+        std::vector<Station*> stations;
+        ship->GetComponentsInChildren(stations, true);
+        for (Station* station : stations) LogStationVisits(*station);
     }
     if (!m_pathPreview) HidePathPreview();
+}
+
+void ContextControl::LogMissionStart() const {
+    const CurrentGameState* state = CurrentGameState::InstanceDontFetch();
+    const CurrentGameState::CurrentMissionInfo* info = state ? state->GetCurrentMissionData() : nullptr;
+    if (!info || state->GetModeHint() != CurrentGameState::ModeHint::InMission) return;
+    std::string name = "an unnamed mission";
+    if (info->m_campaignMissionData)
+        name = info->m_campaignMissionData->GetIdentifierName();
+    else if (info->m_missionData)
+        name = info->m_missionData->GetIdentifierName();
+    DebugLogWrapper::Log("[MISSION] Starting " + name + " (seed " + std::to_string(info->m_seed) + ")");
+}
+
+void ContextControl::LogStationVisits(Station& station) {
+    engine::Handle<Station> handle(&station);
+    // Seated (at once or after sitting down) and standing up: the occupant is still the station's.
+    station.OnFinishEnterStation.Subscribe([handle] {
+        if (Station* s = handle.Get())
+            DebugLogWrapper::Log("[CREW] " + CrewName(s->GetOccupiedBy()) + " is at the station " +
+                                 s->GetGameObject().GetName());
+    });
+    station.OnStartExitStation.Subscribe([handle] {
+        if (Station* s = handle.Get())
+            DebugLogWrapper::Log("[CREW] " + CrewName(s->GetOccupiedBy()) + " is leaving the station " +
+                                 s->GetGameObject().GetName());
+    });
 }
 
 void ContextControl::AddWalkCollider(WalkCollider& floor) {
@@ -123,13 +178,17 @@ void ContextControl::ClickInteractive(InteractiveItem* item) {
     CharacterInMissionController* controller = avatar->GetInMissionController();
     if (option == nullptr || controller == nullptr) return;
     InteractiveItem::ContractPtr contract = item->CreateContract(avatar, *option);
-    if (contract) controller->GiveInteractionOrder(contract);
+    if (!contract) return;
+    DebugLogWrapper::Log("[CONTROL] Order: " + CrewName(avatar) + " to " + item->GetGameObject().GetName());
+    controller->GiveInteractionOrder(contract);
 }
 
 void ContextControl::ClickWalk(const engine::Vector3& worldPoint, NavMeshArea* area) {
     CharacterAvatar* avatar = CharacterAvatar::From(GetSelectedCharacter());
     CharacterInMissionController* controller = avatar ? avatar->GetInMissionController() : nullptr;
-    if (controller) controller->GiveWalkOrder(worldPoint, area);
+    if (!controller) return;
+    DebugLogWrapper::Log("[CONTROL] Order: " + CrewName(avatar) + " to walk to " + PointText(worldPoint));
+    controller->GiveWalkOrder(worldPoint, area);
 }
 
 void ContextControl::DoShowPath(const PathRequest& request) {
@@ -191,6 +250,7 @@ void ContextControl::SelectCharacter(InteractiveItemUser* character) {
     if (character == GetSelectedCharacter()) return;
     SetOutlineSelected(m_currentlySelectedAvatar.Get(), false);
     m_currentlySelectedAvatar = character;
+    DebugLogWrapper::Log("[CONTROL] Selected " + CrewName(character));
     SetOutlineSelected(character, true);
     OnSelectCharacter.Invoke(character);
 }

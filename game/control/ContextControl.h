@@ -26,6 +26,7 @@ class LineRenderer;
 class CharacterAvatar;
 class CharacterSelectable;
 class CrewSpawner;
+class Station;
 class WalkCollider;
 
 class ContextControl : public OstervaineCommon::Singleton<ContextControl>,
@@ -121,6 +122,10 @@ public:
 
 private:
     void SetOutlineSelected(engine::Component* avatar, bool selected);
+    // The mission's name and seed, once it starts.
+    void LogMissionStart() const;
+    // Logs who sits down at the station and who leaves it.
+    void LogStationVisits(Station& station);
     // A selected crew member not held by a station it may not leave.
     bool IsSelectedFree() const;
 

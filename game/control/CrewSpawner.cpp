@@ -47,6 +47,18 @@ void CrewSpawner::Start() {
     SpawnCrew(records, systems ? systems->GetShipStations() : nullptr);
 }
 
+void CrewSpawner::LogSpawnedCrew(const std::vector<CrewMemberData*>& records) const {
+    std::string line = "[CREW SPAWNER] Crew aboard:";
+    const char* separator = " ";
+    for (CrewMemberData* record : records) {
+        if (!record) continue;
+        const CrewMemberRoleData* role = record->GetRolePrimary();
+        line += separator + record->GetFullName() + " (" + (role ? role->GetRoleType() : std::string("no role")) + ")";
+        separator = ", ";
+    }
+    DebugLogWrapper::Log(line, this);
+}
+
 size_t CrewSpawner::SpawnCrew(const std::vector<CrewMemberData*>& records, const ShipStations* stations) {
     engine::ContentLibrary* content = engine::ContentLibrary::Current();
     if (m_crewTemplate == nullptr || content == nullptr) {
@@ -70,6 +82,7 @@ size_t CrewSpawner::SpawnCrew(const std::vector<CrewMemberData*>& records, const
         AddSpawnedCrew(avatar);
         ++spawned;
     }
+    LogSpawnedCrew(records);
     if (stations) SeatAtStartingStations(*stations);
     return spawned;
 }

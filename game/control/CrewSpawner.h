@@ -50,5 +50,7 @@ public:
     std::vector<engine::Handle<CharacterAvatar>> m_spawnedPassengers;
 
 private:
+    // One line naming the crew just brought aboard, with their roles.
+    void LogSpawnedCrew(const std::vector<CrewMemberData*>& records) const;
     std::vector<std::unique_ptr<CrewMemberData>> m_passengerRecords;
 };

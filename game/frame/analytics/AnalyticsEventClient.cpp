@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/persistence/FileSystem.h"
 #include "game/frame/analytics/AnalyticsEventClientConfig.h"
 #include "game/frame/analytics/AnalyticsTime.h"
 #include "game/frame/analytics/ContextPlugin.h"
@@ -98,6 +99,8 @@ void AnalyticsEventClient::CreatePlatformClient() {
             &GetGameObject());
     }
     settings.exceptionHandler = [](const std::exception& e) {
+        // Recorded into the data folder: a read-only one was announced once at start-up.
+        if (OstervaineCommon::FileSystem::GetWriteProblem()) return;
         DebugLogWrapper::LogError(std::string("AnalyticsEventClient - Exception: ") + e.what());
     };
     m_client = std::make_unique<engine::AnalyticsClient>(std::move(settings));

@@ -5,6 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/Application.h"
 #include "game/frame/core/DebugLogWrapper.h"
 
 namespace OstervaineCommon {
@@ -32,6 +33,12 @@ void FileSystem::Awake() {
     DebugLogWrapper::Log("[FILESYSTEM] Initialising from file system: " + chosen->GetGameObject().GetName() + "(" +
                              chosen->GetFullClassName() + ")",
                          &GetGameObject());
+    // The one notice of a read-only storage (DataFolderNotice shows it in a window too).
+    if (const std::optional<std::string> problem = chosen->GetWriteProblem())
+        DebugLogWrapper::LogWarning("[FILESYSTEM] Nothing of this run will be kept: the data folder " +
+                                        engine::Application::GetPersistentDataPath().string() + " cannot be written (" +
+                                        *problem + "). Play goes on without saving.",
+                                    &GetGameObject());
 }
 
 FileSystemBase* FileSystem::TryChosen() {
@@ -90,6 +97,11 @@ engine::Event<>& FileSystem::OnSaveFinish() {
 engine::Event<>& FileSystem::OnSaveReset() {
     static engine::Event<> event;
     return event;
+}
+
+std::optional<std::string> FileSystem::GetWriteProblem() {
+    FileSystemBase* chosen = TryChosen();
+    return chosen ? chosen->GetWriteProblem() : std::nullopt;
 }
 
 }  // namespace OstervaineCommon

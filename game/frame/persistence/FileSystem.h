@@ -28,6 +28,10 @@ public:
     static void WriteAllText(const std::string& filename, const std::string& contents);
     static bool IsReady();
     static bool Rename(const std::string& from, const std::string& to);
+    // Why the chosen storage cannot be written to, or nothing (also without a storage, whose
+    // writes fail for want of one). The storage says so once, at start-up; the savers then leave
+    // their failures unlogged.
+    static std::optional<std::string> GetWriteProblem();
 
     static engine::Event<>& OnSaveStart();
     static engine::Event<>& OnSaveFinish();

@@ -30,6 +30,8 @@ public:
     // Renames a file (the save containers move a corrupt file aside with it); false when the
     // back-end cannot rename.
     virtual bool Rename(const std::string& from, const std::string& to) { return false; }
+    // Why no write can succeed (the folder is read-only), or nothing when writes may be tried.
+    virtual std::optional<std::string> GetWriteProblem() { return std::nullopt; }
 
     void SetHooks(Hook saveStart, Hook saveFinish, Hook saveReset);
 

@@ -71,6 +71,10 @@ void FileSystem_PC::WriteAllText(const std::string& filename, const std::string&
     Save(filename, [&](const auto& path, const auto& backup) { engine::FileIO::WriteAllText(path, contents, backup); });
 }
 
+std::optional<std::string> FileSystem_PC::GetWriteProblem() {
+    return engine::Application::GetPersistentDataWriteProblem();
+}
+
 bool FileSystem_PC::Rename(const std::string& from, const std::string& to) {
     engine::FileIO::Rename(FullPath(from), FullPath(to));
     return true;

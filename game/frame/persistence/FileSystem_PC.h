@@ -19,6 +19,8 @@ public:
     std::optional<std::string> ReadAllText(const std::string& filename) override;
     void WriteAllText(const std::string& filename, const std::string& contents) override;
     bool Rename(const std::string& from, const std::string& to) override;
+    // The data folder's, as the application finds it.
+    std::optional<std::string> GetWriteProblem() override;
 
 private:
     std::filesystem::path FullPath(const std::string& filename) const;

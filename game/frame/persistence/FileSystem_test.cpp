@@ -95,7 +95,8 @@ TEST(FileSystemFolder, AFailedWriteStillFinishesOnceAndKeepsTheFile) {
     PersistenceTestWorld world;
     world.MakeFolderFileSystem();
     FileSystem::WriteAllText("s.dat", "good");
-    std::filesystem::create_directory(world.PathOf("s.dat.tmp"));  // the write cannot be made
+    // The backup cannot be replaced (a folder with something in it holds its name).
+    std::filesystem::create_directories(world.PathOf("s.dat.backup") / "kept");
     SaveEventLog log(world, "s.dat");
     EXPECT_THROW(FileSystem::WriteAllText("s.dat", "new"), std::exception);
     EXPECT_EQ(log.events, "S(good)F(good)");

@@ -19,6 +19,12 @@ void GenericSaveDataContainerBase::LogWarning(const std::string& message) const 
     DebugLogWrapper::LogWarning("[SAVE] " + message, &GetGameObject());
 }
 
+void GenericSaveDataContainerBase::LogWriteFailure(const std::string& message) const {
+    // A read-only data folder was announced once at start-up; each write it refuses is no news.
+    if (FileSystem::GetWriteProblem()) return;
+    LogError(message);
+}
+
 void GenericSaveDataContainerBase::LogError(const std::string& message) const {
     DebugLogWrapper::LogError("[SAVE] " + message, &GetGameObject());
 }
@@ -83,7 +89,7 @@ GenericSaveDataContainerBase::SaveError GenericSaveDataContainerBase::Save(const
         WriteRecord(toFilename);
     } catch (const std::exception& e) {
         // The storage itself ends every save it started, so the saving indicator needs nothing here.
-        LogError("Saving " + toFilename + " failed: " + e.what());
+        LogWriteFailure("Saving " + toFilename + " failed: " + e.what());
         return SaveError::SerializationError;
     }
     return SaveError::NoError;
@@ -163,7 +169,7 @@ GenericSaveDataContainerBase::SaveError GenericSaveDataContainerBase::CreateNew(
         m_currentData->SetVersionNumberDLCs(GetBuildVersionNumber(), {});
         WriteRecord(toFilename);
     } catch (const std::exception& e) {
-        LogError("Creating " + toFilename + " failed: " + e.what());
+        LogWriteFailure("Creating " + toFilename + " failed: " + e.what());
         return SaveError::SerializationError;
     }
     m_isLoadedCorrectly = true;

@@ -80,6 +80,8 @@ private:
     void LogInfo(const std::string& message) const;                   // "[SAVE] " lines about this container
     void LogWarning(const std::string& message) const;
     void LogError(const std::string& message) const;
+    // A failed write: an error, unless the storage is known to refuse every write.
+    void LogWriteFailure(const std::string& message) const;
 
     bool m_isLoadedCorrectly = false;
     std::unique_ptr<GenericDataSaveable> m_currentData;

@@ -235,11 +235,12 @@ TEST(GenericSaveDataContainer, FailedSavesNeverUnbalanceTheSavingIndicator) {
     auto startId = FileSystem::OnSaveStart().Subscribe([&] { ++starts; });
     auto finishId = FileSystem::OnSaveFinish().Subscribe([&] { ++finishes; });
 
-    std::filesystem::create_directory(world.PathOf("Veltranix_Main_0.dat.tmp"));
+    // The backup cannot be replaced (a folder with something in it holds its name).
+    std::filesystem::create_directories(world.PathOf("Veltranix_Main_0.dat.backup") / "kept");
     EXPECT_EQ(campaign->Save(), SaveError::SerializationError) << "the write fails";
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(finishes, 1);
-    std::filesystem::remove(world.PathOf("Veltranix_Main_0.dat.tmp"));
+    std::filesystem::remove_all(world.PathOf("Veltranix_Main_0.dat.backup"));
 
     world.runtime.DestroyImmediate(&world.versionInfo->GetGameObject());
     EXPECT_EQ(campaign->Save(), SaveError::SerializationError) << "no build version to stamp";

@@ -6,6 +6,7 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/import/BrastovaneSaveImporterCrewSelect.h"
 #include "game/frame/persistence/FileSystem.h"
+#include "game/frame/persistence/SystemDataContainer.h"
 
 VX_REGISTER_COMPONENT(SaveTypeAccess);
 
@@ -74,4 +75,7 @@ void SaveTypeAccess::LoadSystemData() {
                          context);
     if (container->New() == SystemDataContainer::SaveError::NoError)
         DebugLogWrapper::Log("[SAVE] System data written to " + file, context);
+    else if (OstervaineCommon::FileSystem::GetWriteProblem())
+        // The storage cannot take it (the player was told): the options still work for this run.
+        container->NewInMemory();
 }

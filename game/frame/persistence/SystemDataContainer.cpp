@@ -33,3 +33,5 @@ SystemDataContainer::SaveError SystemDataContainer::NewKeepStats() {
 }
 
 void SystemDataContainer::NewUnsaved() { CreateNewInMemory(true); }
+
+void SystemDataContainer::NewInMemory() { CreateNewInMemory(false); }

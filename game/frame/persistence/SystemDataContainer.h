@@ -19,6 +19,8 @@ public:
     // New data that keeps the kept part of the record in memory (the one a newer file gave).
     // Written at once.
     SaveError NewKeepStats();
+    // New data in memory only, for a storage that takes no writes: later saves are tried (and fail).
+    void NewInMemory();
     // New data for this run that is never written: the file could not be read and stays as it is.
     void NewUnsaved();
 

@@ -32,6 +32,9 @@ public:
     // The development road into a campaign mission, built for `seed`.
     void SetSkipMission(CampaignMissionDataBase* cmd, std::optional<int32_t> champion, int32_t seed,
                         std::optional<int32_t> saveSlot, bool useSaveBalance);
+    // The seed the fixed mission's run was started with (its crew came from it), for the mission's
+    // record; call after SetSkipMission.
+    void SetSkipMissionSeed(int32_t seed) { m_seed = seed; }
     bool IsSkipMissionSet() const { return m_skipMissionSet; }
     MissionDataBase* GetDefaultTestMission() const { return m_defaultTestMission; }
 

@@ -1,5 +1,8 @@
-// Scene wiring of a volume slider: the slider starts at the audio layer's current volume factor of
-// one mix bus and sets that factor as it moves. Listens only while enabled.
+// Scene wiring of a volume slider: the slider starts at one of the player's volumes in the system
+// data and, as it moves, sets that volume, which the scene's volume setter puts on its mix bus and
+// which is saved when the options screen closes (SystemDataSaveOnClose). Without a system data
+// volume it starts at, and sets, the audio layer's factor of one mix bus. Listens only while
+// enabled.
 #pragma once
 
 #include <string>
@@ -9,15 +12,24 @@
 #include "engine/core/Handle.h"
 
 class SliderBar;
+class SystemData;
 
 class VolumeSliderBinding : public engine::Component {
 public:
+    // Which of the system data's volumes the slider sets: "Music", "SFX" or "CrewSFX"; empty
+    // leaves the system data alone.
+    enum class Volume { None, Music, SFX, CrewSFX };
+
     void VisitFields(engine::FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Volume GetVolume() const;
+    void Apply(float value) const;
+
     engine::Handle<SliderBar> m_slider;
     std::string m_busName;
+    std::string m_systemDataVolume;
     engine::SubscriptionId m_subscription = 0;
 };

@@ -14,6 +14,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileIO.h"
 #include "engine/core/Runtime.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf16.h"
@@ -68,8 +69,7 @@ bool ReadFile(const fs::path& path, std::string& out, std::string& error) {
 }
 
 bool WriteFile(const fs::path& path, const std::string& text) {
-    fs::path temporary = path;
-    temporary += ".tmp";
+    const fs::path temporary = engine::FileIO::TemporaryPathFor(path);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;

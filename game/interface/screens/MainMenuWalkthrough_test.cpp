@@ -2,6 +2,7 @@
 // the walkthrough input script of content/input, as `veltranix --input-script` runs it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,7 +82,7 @@ TEST(MainMenuWalkthroughTest, TouchAndGamepadPressThroughTheMainMenu) {
     EXPECT_TRUE(titleDrawn);
 
     // The touch drags moved the volume and the credits list.
-    EXPECT_NEAR(audio.GetBusVolume("Master"), 0.75f, 0.01f);
+    EXPECT_NEAR(audio.GetBusVolume("SFX"), std::pow(0.75f, 1.5f), 0.01f) << "eased by the volume setter";
     const SliderBar* slider = FindIncludingInactive<SliderBar>(runtime);
     ASSERT_NE(slider, nullptr);
     EXPECT_NEAR(slider->GetValue(), 0.75f, 0.01f);

@@ -1,7 +1,6 @@
 #include "game/ship/comms/CommsStation.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/SharedRandom.h"
 #include "game/frame/content/ComparableAsset.h"
 #include "game/ship/comms/CommsServices.h"
 #include "game/ship/comms/ICommsScannable.h"
@@ -81,14 +81,12 @@ CommsServices& CommsStation::Comms() const { return CommsServices::Find(); }
 
 int CommsStation::PickIndex(int count) const {
     if (m_randomIndex) return m_randomIndex(count);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(gen);
+    return engine::SharedRandom::Range(0, count);
 }
 
 float CommsStation::PickRange(float lo, float hi) const {
     if (m_randomRange) return m_randomRange(lo, hi);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return lo < hi ? std::uniform_real_distribution<float>(lo, hi)(gen) : lo;
+    return lo < hi ? engine::SharedRandom::Range(lo, hi) : lo;
 }
 
 engine::Vector3 CommsStation::RandomOffset() const {

@@ -1,11 +1,10 @@
 #include "game/ship/hacking/HackCodeSource.h"
 
-#include <random>
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ship/comms/CommsServices.h"
 #include "game/ship/comms/CommsStation.h"
+#include "engine/math/SharedRandom.h"
 
 VX_REGISTER_COMPONENT(HackCodeSource);
 
@@ -20,8 +19,7 @@ void HackCodeSource::VisitFields(engine::FieldVisitor& v) {
 
 int HackCodeSource::PickIndex(int count) const {
     if (m_randomIndex) return m_randomIndex(count);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(gen);
+    return engine::SharedRandom::Range(0, count);
 }
 
 void HackCodeSource::Regenerate() {

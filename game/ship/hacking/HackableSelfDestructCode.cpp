@@ -1,7 +1,5 @@
 #include "game/ship/hacking/HackableSelfDestructCode.h"
 
-#include <random>
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -9,6 +7,7 @@
 #include "game/ship/comms/CommsServices.h"
 #include "game/ship/hacking/HackableMissionParts.h"
 #include "game/ship/hacking/HackableObject.h"
+#include "engine/math/SharedRandom.h"
 
 VX_REGISTER_COMPONENT(HackableSelfDestructCode);
 
@@ -32,8 +31,7 @@ void HackableSelfDestructCode::OnDisable() { SetFX(false); }
 
 int HackableSelfDestructCode::PickIndex(int count) const {
     if (m_randomIndex) return m_randomIndex(count);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(gen);
+    return engine::SharedRandom::Range(0, count);
 }
 
 void HackableSelfDestructCode::SetFX(bool on) {

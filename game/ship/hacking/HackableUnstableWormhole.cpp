@@ -1,10 +1,9 @@
 #include "game/ship/hacking/HackableUnstableWormhole.h"
 
-#include <random>
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ship/hacking/HackableObject.h"
+#include "engine/math/SharedRandom.h"
 
 VX_REGISTER_COMPONENT(HackableUnstableWormhole);
 
@@ -19,8 +18,7 @@ void HackableUnstableWormhole::VisitFields(engine::FieldVisitor& v) {
 
 int HackableUnstableWormhole::PickIndex(int count) const {
     if (m_randomIndex) return m_randomIndex(count);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(gen);
+    return engine::SharedRandom::Range(0, count);
 }
 
 std::vector<CommsArea> HackableUnstableWormhole::GetCandidates(const CommsServices& comms) {

@@ -1,7 +1,5 @@
 #include "game/ship/stations/DefenseStation.h"
 
-#include <random>
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -13,6 +11,7 @@
 #include "game/ship/hull/ShipShieldRechargeReactorPower.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipSystems.h"
+#include "engine/math/SharedRandom.h"
 
 VX_REGISTER_COMPONENT(DefenseStation);
 
@@ -23,8 +22,7 @@ bool Running(const SystemTimedSkill& s) { return s.GetCurrentState() == State::R
 
 int PickIndex(const std::function<int(int)>& random, int count) {
     if (random) return random(count);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(gen);
+    return engine::SharedRandom::Range(0, count);
 }
 }  // namespace
 

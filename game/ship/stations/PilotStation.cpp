@@ -1,11 +1,10 @@
 #include "game/ship/stations/PilotStation.h"
 
-#include <random>
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/SharedRandom.h"
 #include "game/frame/content/ComparableAsset.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
 #include "game/ship/stations/PilotStationEvasive.h"
@@ -76,8 +75,7 @@ PilotStationModes PilotStation::Modes() {
 
 int PilotStation::PickIndex(int count) const {
     if (m_randomIndex) return m_randomIndex(count);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(gen);
+    return engine::SharedRandom::Range(0, count);
 }
 
 bool PilotStation::CanStartEvasive() const { return PilotStationEvasive(GetFlight()).CanStartEvasive(); }

@@ -1,6 +1,6 @@
 #include "game/ship/stations/PilotStationInspiration.h"
 
-#include <random>
+#include "engine/math/SharedRandom.h"
 
 bool PilotStationInspiration::Update(float dt, bool pilotSeated) {
     if (!pilotSeated) return false;
@@ -18,8 +18,7 @@ void PilotStationInspiration::DoInspirationalAct() {
     if (m_drawZeroOrOne) {
         pick = m_drawZeroOrOne();
     } else {
-        static thread_local std::mt19937 gen{std::random_device{}()};
-        pick = std::uniform_int_distribution<int>(0, 1)(gen);
+        pick = engine::SharedRandom::Range(0, 2);
     }
     if (pick == 1 && m_rechargeRandomSkill && m_rechargeRandomSkill()) return;
     if (m_healRandomCrewMember) m_healRandomCrewMember();

@@ -1,7 +1,6 @@
 #include "game/ship/stations/WeaponStation.h"
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "engine/animation/ClipPlayer.h"
@@ -13,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/math/SharedRandom.h"
 #include "game/frame/content/ComparableAsset.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
 #include "game/ship/rooms/IShipRadiationSource.h"
@@ -103,8 +103,7 @@ void WeaponStation::Start() {
 
 int WeaponStation::PickIndex(int count) const {
     if (m_randomIndex) return m_randomIndex(count);
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(gen);
+    return engine::SharedRandom::Range(0, count);
 }
 
 IShipTurretWeapon* WeaponStation::GetTurret() const { return dynamic_cast<IShipTurretWeapon*>(m_shipTurret.Get()); }

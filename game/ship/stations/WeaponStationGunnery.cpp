@@ -1,12 +1,12 @@
 #include "game/ship/stations/WeaponStationGunnery.h"
 
 #include <cmath>
-#include <random>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/math/SharedRandom.h"
 #include "game/frame/util/AimingUtils.h"
 #include "game/ship/stations/IShipTurretWeapon.h"
 
@@ -77,8 +77,7 @@ void WeaponStationGunnery::SetBackupPower(bool on) {
 
 float WeaponStationGunnery::Random01() const {
     if (m_random) return m_random();
-    static thread_local std::mt19937 gen{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(gen);
+    return engine::SharedRandom::Value();
 }
 
 void WeaponStationGunnery::OnOverdriveStart(float overdriveRunTime) {
