@@ -12,6 +12,7 @@ import os
 import sys
 
 import player_ship_fittings
+import player_ship_looks
 import player_ship_systems
 
 ROOM_HEIGHT = 3.0
@@ -780,6 +781,8 @@ def build():
         "m_awayTeamDisembarkNodeEnd": ref("AwayTeam/DisembarkEnd"),
     }
     root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields}], children=children)
+    player_ship_looks.wire_doors(root, ref, list(DOORS))
+    player_ship_looks.wire_room_meshes(root, ref, ROOM_ORDER)
     return {"root": root}
 
 

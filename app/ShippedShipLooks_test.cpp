@@ -1,0 +1,145 @@
+// The shipped player ship's moving and showing parts in the running mission: door leaves slide
+// with their sounds, the breach rushes air through the doors it draws through; the room lights tint
+// the room's floor and walls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/ship/doors/ShipExternalDoor.h"
+#include "game/ship/doors/ShipOpenableDoor.h"
+#include "game/ship/rooms/ShipRoomArea.h"
+#include "game/ship/rooms/ShipRoomLighting.h"
+#include "game/ship/systems/ShipSystems.h"
+
+namespace {
+
+// The first object named `name` below `from`, depth first.
+engine::Transform* FindBelow(engine::Transform& from, const std::string& name) {
+    for (size_t i = 0; i < from.GetChildCount(); ++i) {
+        engine::Transform* c = from.GetChild(i);
+        if (c->GetGameObject().GetName() == name) return c;
+        if (engine::Transform* found = FindBelow(*c, name)) return found;
+    }
+    return nullptr;
+}
+
+class ShippedShipLooks : public HeadlessMissionFixture {
+protected:
+    ShippedShipLooks() : HeadlessMissionFixture("veltranix-ship-looks") {}
+
+    engine::Transform& Root() const { return ship->GetGameObject().GetTransform(); }
+    // The left sliding panel of a door's visual.
+    engine::Transform* Leaf(const std::string& visual) const {
+        engine::Transform* door = Root().Find("Visuals/" + visual);
+        return door ? FindBelow(*door, "PanelLeft") : nullptr;
+    }
+    bool Posted(const std::string& event) const {
+        const std::vector<std::string> names = audio.GetPostedEventNames();
+        return std::find(names.begin(), names.end(), event) != names.end();
+    }
+};
+
+// An internal door asked open slides its leaf aside and back when the request ends; the cargo-bay
+// door does the same with its own clips and sounds, and its breach sounds the air rushing through
+// the open corridor door.
+TEST_F(ShippedShipLooks, DoorLeavesSlideWithTheirSounds) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    engine::Transform* doorObject = Root().Find("Doors/Door_CargoBay");
+    ASSERT_NE(doorObject, nullptr);
+    ShipOpenableDoor* door = doorObject->GetGameObject().GetComponent<ShipOpenableDoor>();
+    ASSERT_NE(door, nullptr);
+    engine::Transform* leaf = Leaf("Door_CargoBay");
+    ASSERT_NE(leaf, nullptr);
+    const float closedX = leaf->GetLocalPosition().x;
+
+    audio.ClearPostedEvents();
+    door->RequestOpen();
+    Seconds(1.0f);
+    EXPECT_TRUE(door->IsOpen());
+    EXPECT_GT(std::abs(leaf->GetLocalPosition().x - closedX), 0.5f);
+    EXPECT_TRUE(Posted("INTERNAL_DOOR_OPEN"));
+
+    ShipExternalDoor* cargo = ship->GetCargoBayDoor();
+    ASSERT_NE(cargo, nullptr);
+    engine::Transform* cargoLeaf = Leaf("CargoBayDoor");
+    ASSERT_NE(cargoLeaf, nullptr);
+    const float cargoClosedX = cargoLeaf->GetLocalPosition().x;
+    cargo->RequestOpen();
+    Seconds(1.0f);
+    EXPECT_TRUE(cargo->IsOpenWithBreach());
+    EXPECT_GT(std::abs(cargoLeaf->GetLocalPosition().x - cargoClosedX), 0.5f);
+    EXPECT_TRUE(Posted("EXTERNAL_DOOR_OPEN"));
+    EXPECT_TRUE(door->IsBreachEffectEnabled());
+    EXPECT_TRUE(Posted("AIR_RELEASE_START"));
+
+    cargo->EndOpenRequest();
+    door->RequestOpenFinished();
+    Seconds(1.0f);
+    EXPECT_TRUE(Posted("EXTERNAL_DOOR_CLOSE"));
+    EXPECT_TRUE(Posted("AIR_RELEASE_STOP"));
+    EXPECT_NEAR(cargoLeaf->GetLocalPosition().x, cargoClosedX, 1e-3f);
+    if (!door->IsOpen()) {
+        EXPECT_NEAR(leaf->GetLocalPosition().x, closedX, 1e-3f);
+    }
+}
+
+// An alert in the bridge turns the bridge's floor and walls to the alert's colours while they keep
+// their own tints; the corridor next door stays as it was.
+TEST_F(ShippedShipLooks, RoomGeometryTakesTheAlarmColour) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    engine::Transform* bridgeObject = Root().Find("Rooms/Bridge");
+    ASSERT_NE(bridgeObject, nullptr);
+    ShipRoomArea* bridge = bridgeObject->GetGameObject().GetComponent<ShipRoomArea>();
+    ASSERT_NE(bridge, nullptr);
+    ShipRoomLighting* lighting = bridge->GetLighting();
+    ASSERT_NE(lighting, nullptr);
+    auto renderers = [&](const std::string& visual) {
+        std::vector<engine::Renderer*> out;
+        if (engine::Transform* t = Root().Find("Visuals/" + visual))
+            t->GetGameObject().GetComponentsInChildren(out, true);
+        return out;
+    };
+    const int highlightId = engine::Material::PropertyToID("_HighlightColorPRD");
+    const int tintId = engine::Material::PropertyToID("_Tint");
+    std::vector<engine::Renderer*> bridgeMeshes = renderers("Floor_Bridge");
+    for (const char* wall : {"Wall_Bridge_z14_0", "Wall_Bridge_x-4_0"}) {
+        const std::vector<engine::Renderer*> more = renderers(wall);
+        ASSERT_FALSE(more.empty()) << wall;
+        bridgeMeshes.insert(bridgeMeshes.end(), more.begin(), more.end());
+    }
+    const std::vector<engine::Renderer*> corridor = renderers("Floor_AccessCorridors");
+    ASSERT_FALSE(corridor.empty());
+    // Unset reads as the neutral grey the default lighting writes.
+    auto highlightOf = [&](const engine::Renderer& mesh) {
+        engine::Color c{0.5f, 0.5f, 0.5f, 1.0f};
+        mesh.GetPropertyBlock().TryGetColor(highlightId, c);
+        return c;
+    };
+    const engine::Color before = highlightOf(*corridor[0]);
+
+    bridge->SetAlert();
+    Seconds(1.5f);
+    const engine::Color alert = lighting->GetCurrentHighlight();
+    EXPECT_GT(alert.r, alert.g + 0.1f);
+    for (engine::Renderer* mesh : bridgeMeshes) {
+        engine::Color highlight, tint;
+        ASSERT_TRUE(mesh->GetPropertyBlock().TryGetColor(highlightId, highlight));
+        EXPECT_NEAR(highlight.r, alert.r, 1e-4f);
+        EXPECT_NEAR(highlight.g, alert.g, 1e-4f);
+        EXPECT_TRUE(mesh->GetPropertyBlock().TryGetColor(tintId, tint));
+    }
+    const engine::Color corridorNow = highlightOf(*corridor[0]);
+    EXPECT_NEAR(corridorNow.r, before.r, 1e-4f);
+    EXPECT_NEAR(corridorNow.g, before.g, 1e-4f);
+    bridge->RemoveAlert();
+}
+
+}  // namespace
