@@ -1,6 +1,7 @@
 // The shipped player ship's moving and showing parts in the running mission: door leaves slide
 // with their sounds, the breach rushes air through the doors it draws through; the room lights tint
-// the room's floor and walls.
+// the room's floor and walls; the status lights, status icons and nacelles follow the systems'
+// health and power.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,10 @@
 #include "engine/render/Renderer.h"
 #include "game/ship/doors/ShipExternalDoor.h"
 #include "game/ship/doors/ShipOpenableDoor.h"
+#include "game/ship/reactor/ShipReactor.h"
+#include "game/ship/systems/ShipSystemHealth.h"
+#include "game/ship/systems/SystemHealthEmissiveIcon.h"
+#include "game/ship/systems/SystemStatusIcon.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/rooms/ShipRoomLighting.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -36,6 +41,19 @@ protected:
     ShippedShipLooks() : HeadlessMissionFixture("veltranix-ship-looks") {}
 
     engine::Transform& Root() const { return ship->GetGameObject().GetTransform(); }
+    template <typename T>
+    T* At(const std::string& path) const {
+        engine::Transform* t = Root().Find(path);
+        return t ? t->GetGameObject().GetComponent<T>() : nullptr;
+    }
+    static void ExpectColour(SystemHealthEmissiveIcon& light, const engine::Color& expected) {
+        engine::Material* material = light.GetLightMaterial();
+        ASSERT_NE(material, nullptr);
+        const engine::Color shown = material->GetColor("_Color");
+        EXPECT_NEAR(shown.r, expected.r, 1e-4f);
+        EXPECT_NEAR(shown.g, expected.g, 1e-4f);
+        EXPECT_NEAR(shown.b, expected.b, 1e-4f);
+    }
     // The left sliding panel of a door's visual.
     engine::Transform* Leaf(const std::string& visual) const {
         engine::Transform* door = Root().Find("Visuals/" + visual);
@@ -140,6 +158,63 @@ TEST_F(ShippedShipLooks, RoomGeometryTakesTheAlarmColour) {
     EXPECT_NEAR(corridorNow.r, before.r, 1e-4f);
     EXPECT_NEAR(corridorNow.g, before.g, 1e-4f);
     bridge->RemoveAlert();
+}
+
+// The shield generator destroyed turns its light to the destroyed colour and the shields' status
+// icon to the alert with the repair badge; repaired, both return. With the reactor knocked out the
+// gravity generator's light shows it has no power. A destroyed engine shows its nacelle broken.
+TEST_F(ShippedShipLooks, LightsIconsAndNacellesFollowADamagedSystem) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ShipSystemHealth* shields = At<ShipSystemHealth>("Systems/ShieldGenerator");
+    SystemHealthEmissiveIcon* shieldLight = At<SystemHealthEmissiveIcon>("StatusVisuals/Lights/Light_ShieldGenerator");
+    SystemStatusIcon* shieldIcon = At<SystemStatusIcon>("StatusVisuals/Icons/Icon0");
+    ASSERT_NE(shields, nullptr);
+    ASSERT_NE(shieldLight, nullptr);
+    ASSERT_NE(shieldIcon, nullptr);
+    EXPECT_EQ(shieldLight->GetCurrentSetting(), SystemHealthEmissiveIcon::CurrentSetting::Standard);
+    ExpectColour(*shieldLight, shieldLight->m_colorStandard);
+    EXPECT_EQ(shieldIcon->GetMainIconName(), shieldIcon->m_OKIconName);
+    EXPECT_FALSE(shieldIcon->IsAlertBadgeShown());
+
+    shields->ForceDestroy();
+    Seconds(0.2f);
+    ExpectColour(*shieldLight, shieldLight->m_colorDestroyed);
+    EXPECT_EQ(shieldIcon->GetMainIconName(), shieldIcon->m_alertIconName);
+    EXPECT_TRUE(shieldIcon->IsAlertBadgeShown());
+    EXPECT_EQ(shieldIcon->GetAlertBadgeName(), shieldIcon->m_repairAlertIconName);
+    shields->Repair();
+    Seconds(0.2f);
+    ExpectColour(*shieldLight, shieldLight->m_colorStandard);
+    EXPECT_EQ(shieldIcon->GetMainIconName(), shieldIcon->m_OKIconName);
+
+    SystemHealthEmissiveIcon* gravityLight =
+        At<SystemHealthEmissiveIcon>("StatusVisuals/Lights/Light_GravityGeneratorHealth");
+    ASSERT_NE(gravityLight, nullptr);
+    ExpectColour(*gravityLight, gravityLight->m_colorStandard);
+    ship->GetShipReactor()->SetShouldKnockOutAll(true);
+    Seconds(0.2f);
+    ExpectColour(*gravityLight, gravityLight->m_colorDamaged);
+    ship->GetShipReactor()->SetShouldKnockOutAll(false);
+    Seconds(0.2f);
+    ExpectColour(*gravityLight, gravityLight->m_colorStandard);
+
+    ShipSystemHealth* leftEngine = At<ShipSystemHealth>("Systems/LeftEngineHealth");
+    engine::Transform* intact = Root().Find("StatusVisuals/Nacelles/LeftNacelle/Intact");
+    engine::Transform* broken = Root().Find("StatusVisuals/Nacelles/LeftNacelle/Broken");
+    engine::Transform* otherBroken = Root().Find("StatusVisuals/Nacelles/RightNacelle/Broken");
+    ASSERT_NE(leftEngine, nullptr);
+    ASSERT_TRUE(intact && broken && otherBroken);
+    EXPECT_TRUE(intact->GetGameObject().GetActiveSelf());
+    EXPECT_FALSE(broken->GetGameObject().GetActiveSelf());
+    leftEngine->ForceDestroy();
+    Seconds(0.2f);
+    EXPECT_FALSE(intact->GetGameObject().GetActiveSelf());
+    EXPECT_TRUE(broken->GetGameObject().GetActiveSelf());
+    EXPECT_FALSE(otherBroken->GetGameObject().GetActiveSelf());
+    leftEngine->Repair();
+    Seconds(0.2f);
+    EXPECT_TRUE(intact->GetGameObject().GetActiveSelf());
+    EXPECT_FALSE(broken->GetGameObject().GetActiveSelf());
 }
 
 }  // namespace

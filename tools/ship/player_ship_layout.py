@@ -783,6 +783,7 @@ def build():
     root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields}], children=children)
     player_ship_looks.wire_doors(root, ref, list(DOORS))
     player_ship_looks.wire_room_meshes(root, ref, ROOM_ORDER)
+    player_ship_looks.status_visuals(root, ref, obj, model)
     return {"root": root}
 
 

@@ -41,3 +41,75 @@ def wire_room_meshes(root, ref, rooms):
         own = [o["name"] for o in visuals if o["name"] == "Floor_" + room or o["name"].startswith("Wall_%s_" % room)]
         fields = component(child(child(root, "Rooms"), room), "ShipRoomLighting")["fields"]
         fields["m_meshPlacements"] = [ref("Visuals/" + name, "ModelPlacement") for name in own]
+
+
+# Status lights over the systems: system health object: (power it shows: "reactor" system name,
+# "shield" for the shield policy, None for none; where the light hangs, ship-local).
+STATUS_LIGHTS = {
+    "OxygenSystem": (None, (3.0, 2.4, 3.0)),
+    "GravityGeneratorHealth": ("GravityPower", (-4.5, 2.4, 3.0)),
+    "ShieldGenerator": ("shield", (3.0, 2.4, -11.5)),
+    "LeftEngineHealth": ("EnginePower", (-12.5, 2.9, -16.0)),
+    "RightEngineHealth": ("EnginePower", (12.5, 2.9, -16.0)),
+}
+LIGHT_COLOURS = {"m_colorStandard": [0.3, 1.6, 0.5, 1], "m_colorDamaged": [1.6, 0.9, 0.1, 1],
+                 "m_colorDestroyed": [1.8, 0.1, 0.1, 1]}
+LIGHT_SCALE = (0.25, 0.25, 0.25)
+# The powered systems' status icons, in the reactor's order (0 shields, 1 weapons, 2 engines, 3
+# gravity), hanging over the bridge's forward wall, and their sprite names.
+STATUS_ICON_ROW = (-1.5, 2.6, 13.8)
+STATUS_ICON_SPACING = 1.0
+STATUS_ICON_NAMES = {"m_OKIconName": "SystemStatus_OK", "m_alertIconName": "SystemStatus_Alert",
+                     "m_disabledIconName": "SystemStatus_Disabled", "m_repairAlertIconName": "SystemStatus_Repair",
+                     "m_powerAlertIconName": "SystemStatus_Power"}
+STATUS_ICON_COUNT = 4
+SHIELD_INDEX = 0
+# The engine nacelles' looks, at the back of each engine outside: (x, y, z), and which side.
+NACELLES = {"LeftNacelle": ((-12.0, -1.35, -17.5), False), "RightNacelle": ((12.0, -1.35, -17.5), True)}
+NACELLE_HEALTH = {"LeftNacelle": "LeftEngineHealth", "RightNacelle": "RightEngineHealth"}
+NACELLE_SCALE = (1.6, 1.2, 2.4)
+NACELLE_INTACT_TINT = (0.5, 0.55, 0.7, 1)
+NACELLE_BROKEN_TINT = (0.35, 0.12, 0.08, 1)
+EXTERIOR_LAYER = 17
+
+
+def status_visuals(root, ref, obj, model):
+    """Status lights driven by their system's health and power, the powered systems' status
+    icons, and the nacelles' intact and broken looks by the engines' health."""
+    systems = child(root, "Systems")
+    lights = []
+    for health, (power, at) in STATUS_LIGHTS.items():
+        name = "Light_" + health
+        lights.append(obj(name, at, [{"type": "SystemHealthEmissiveIcon", "fields": dict(
+            LIGHT_COLOURS, m_usePower=power is not None)}],
+            [model("Lamp", "models/Crate.gltf", (0, 0, 0), scale=LIGHT_SCALE)]))
+        fields = component(child(systems, health), "ShipSystemHealth")["fields"]
+        fields["m_emissiveIcon"] = [ref("StatusVisuals/Lights/" + name, "SystemHealthEmissiveIcon")]
+        if power == "shield":
+            fields.update({"m_usePowerShield": True,
+                           "m_shieldPowerSystem": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower")})
+        elif power:
+            fields.update({"m_usePower": True,
+                           "m_reactorDrivenSystem": ref("Systems/Power/" + power, "ReactorDrivenSystem")})
+    icons = []
+    for i in range(STATUS_ICON_COUNT):
+        x, y, z = STATUS_ICON_ROW
+        icons.append(obj("Icon%d" % i, (x + i * STATUS_ICON_SPACING, y, z), [{"type": "SystemStatusIcon", "fields": dict(
+            STATUS_ICON_NAMES, m_systemToMonitorIndex=i, m_useShieldBackupPower=i == SHIELD_INDEX,
+            m_shipSystems=ref("", "ShipSystems"), m_alertIconObject=ref("StatusVisuals/Icons/Icon%d/Badge" % i))}],
+            [obj("Badge", (0, 0.5, 0))]))
+    nacelles = []
+    for name, (at, right) in NACELLES.items():
+        looks = [model(look, "models/Crate.gltf", (0, 0, 0), scale=NACELLE_SCALE, tint=tint)
+                 for look, tint in (("Intact", NACELLE_INTACT_TINT), ("Broken", NACELLE_BROKEN_TINT))]
+        for look in looks:
+            look["layer"] = EXTERIOR_LAYER
+        nacelles.append(obj(name, at, [{"type": "ShipEngineNacelle", "fields": {
+            "m_repairedHierarchy": ref("StatusVisuals/Nacelles/%s/Intact" % name),
+            "m_damagedHierarchy": ref("StatusVisuals/Nacelles/%s/Broken" % name),
+            "m_systemHealth": ref("Systems/" + NACELLE_HEALTH[name], "ShipSystemHealth"),
+            "m_motionController": ref("Flight", "PlayerShipMotionControl"), "m_isRight": right}}],
+            looks, layer=EXTERIOR_LAYER))
+    root["children"].append(obj("StatusVisuals", children=[
+        obj("Lights", children=lights), obj("Icons", children=icons),
+        obj("Nacelles", children=nacelles, layer=EXTERIOR_LAYER)]))
