@@ -15,6 +15,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/ship/doors/ShipExternalDoor.h"
+#include "game/ship/doors/LandingGearAnimationController.h"
+#include "game/ship/doors/LandingGearAnimationSetter.h"
 #include "game/ship/doors/ShipOpenableDoor.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/systems/ShipSystemHealth.h"
@@ -215,6 +217,34 @@ TEST_F(ShippedShipLooks, LightsIconsAndNacellesFollowADamagedSystem) {
     Seconds(0.2f);
     EXPECT_TRUE(intact->GetGameObject().GetActiveSelf());
     EXPECT_FALSE(broken->GetGameObject().GetActiveSelf());
+}
+
+// The shipped landing gear draws its legs up and lowers them again, and the fake legs stand in
+// for the real ones when asked.
+TEST_F(ShippedShipLooks, LandingGearRetractsExtendsAndSwapsLegs) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* gear = dynamic_cast<LandingGearAnimationController*>(ship->GetLandingGearAnimationController());
+    ASSERT_NE(gear, nullptr);
+    ASSERT_NE(gear->GetSetter(), nullptr);
+    engine::Transform* real = Root().Find("LandingGear/RealLegs");
+    ASSERT_NE(real, nullptr);
+    engine::Transform* leg = FindBelow(*real, "Leg0");
+    ASSERT_NE(leg, nullptr);
+    const float down = leg->GetLocalPosition().y;
+
+    gear->GetSetter()->SetExtended(false);
+    Seconds(1.5f);
+    EXPECT_GT(leg->GetLocalPosition().y, down + 1.0f);
+    gear->GetSetter()->SetExtended(true);
+    Seconds(1.5f);
+    EXPECT_NEAR(leg->GetLocalPosition().y, down, 1e-3f);
+
+    gear->SwitchToFake();
+    EXPECT_FALSE(gear->m_realLandingLegs->GetActiveSelf());
+    EXPECT_TRUE(gear->m_fakeLandingLegs->GetActiveSelf());
+    gear->SwitchToReal();
+    EXPECT_TRUE(gear->m_realLandingLegs->GetActiveSelf());
+    EXPECT_FALSE(gear->m_fakeLandingLegs->GetActiveSelf());
 }
 
 }  // namespace

@@ -784,6 +784,7 @@ def build():
     player_ship_looks.wire_doors(root, ref, list(DOORS))
     player_ship_looks.wire_room_meshes(root, ref, ROOM_ORDER)
     player_ship_looks.status_visuals(root, ref, obj, model)
+    player_ship_looks.landing_gear(root, ref, obj, model)
     return {"root": root}
 
 

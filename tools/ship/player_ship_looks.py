@@ -113,3 +113,25 @@ def status_visuals(root, ref, obj, model):
     root["children"].append(obj("StatusVisuals", children=[
         obj("Lights", children=lights), obj("Icons", children=icons),
         obj("Nacelles", children=nacelles, layer=EXTERIOR_LAYER)]))
+
+
+# The landing gear under the hull: the real, animated legs, and the fake ones the flight layer
+# swaps in after take-off (retracted into the hull, so nothing shows of them).
+LANDING_GEAR_AT = (0.0, -1.4, 0.0)
+LANDING_GEAR_STATE_MACHINE = "animation/LandingGearAnimation.json"
+
+
+def landing_gear(root, ref, obj, model):
+    legs = model("Legs", "models/LandingGear.gltf", (0, 0, 0))
+    legs["layer"] = EXTERIOR_LAYER
+    real = obj("RealLegs", components=[
+        {"type": "Animator", "fields": {"m_stateMachine": LANDING_GEAR_STATE_MACHINE}},
+        {"type": "LandingGearAnimationSetter", "fields": {
+            "m_landingGearAnimation": ref("LandingGear/RealLegs", "Animator")}}], children=[legs], layer=EXTERIOR_LAYER)
+    gear = obj("LandingGear", LANDING_GEAR_AT, [{"type": "LandingGearAnimationController", "fields": {
+        "m_landingGearAnimation": ref("LandingGear/RealLegs", "LandingGearAnimationSetter"),
+        "m_realLandingLegs": ref("LandingGear/RealLegs"), "m_fakeLandingLegs": ref("LandingGear/FakeLegs")}}],
+        [real, obj("FakeLegs", layer=EXTERIOR_LAYER)], layer=EXTERIOR_LAYER)
+    root["children"].append(gear)
+    fields = component(root, "ShipSystems")["fields"]
+    fields["m_landingGearAnimationController"] = ref("LandingGear", "LandingGearAnimationController")
