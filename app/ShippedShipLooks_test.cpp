@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/ship/doors/ShipExternalDoor.h"
+#include "game/ship/comms/ShipProximityScanner.h"
 #include "game/ship/doors/LandingGearAnimationController.h"
 #include "game/ship/doors/LandingGearAnimationSetter.h"
 #include "game/ship/doors/ShipOpenableDoor.h"
@@ -245,6 +246,25 @@ TEST_F(ShippedShipLooks, LandingGearRetractsExtendsAndSwapsLegs) {
     gear->SwitchToReal();
     EXPECT_TRUE(gear->m_realLandingLegs->GetActiveSelf());
     EXPECT_FALSE(gear->m_fakeLandingLegs->GetActiveSelf());
+}
+
+// The shipped scanner's display works once the comms officer sits down: the lit disc shows, the
+// dark one hides, and its ping ring comes and goes.
+TEST_F(ShippedShipLooks, ProximityScannerDisplayWorksWhileCommsIsManned) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ShipProximityScanner* scanner = ShipProximityScanner::Find();
+    ASSERT_NE(scanner, nullptr);
+    EXPECT_TRUE(scanner->IsScannerEnabled());
+    ASSERT_TRUE(scanner->m_activeHierarchy && scanner->m_inactiveHierarchy && scanner->m_pingTransform);
+    EXPECT_TRUE(scanner->m_activeHierarchy->GetActiveSelf());
+    EXPECT_FALSE(scanner->m_inactiveHierarchy->GetActiveSelf());
+    bool pinged = false;
+    for (int frame = 0; frame < 30 * 4 && !pinged; ++frame) {
+        runtime.Step(kFrame);
+        pinged = scanner->m_pingTransform->GetActiveSelf();
+    }
+    EXPECT_TRUE(pinged);
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

@@ -785,6 +785,7 @@ def build():
     player_ship_looks.wire_room_meshes(root, ref, ROOM_ORDER)
     player_ship_looks.status_visuals(root, ref, obj, model)
     player_ship_looks.landing_gear(root, ref, obj, model)
+    player_ship_looks.proximity_scanner(root, ref, obj, model)
     return {"root": root}
 
 

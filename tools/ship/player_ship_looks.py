@@ -135,3 +135,35 @@ def landing_gear(root, ref, obj, model):
     root["children"].append(gear)
     fields = component(root, "ShipSystems")["fields"]
     fields["m_landingGearAnimationController"] = ref("LandingGear", "LandingGearAnimationController")
+
+
+# The proximity scanner's display on the bridge, beside the comms station it works from: a disc
+# lit while the station is manned, a dark one while not, the spreading ping ring, the alert border
+# and the enemies-incoming indicator. Values for the lowest and the highest scanner skill.
+SCANNER_AT = (-2.0, 2.2, 13.4)
+SCANNER_RADIUS = 0.5
+SCANNER_TINTS = {"Active": (0.2, 1.4, 0.6, 1), "Inactive": (0.15, 0.18, 0.2, 1), "Ping": (0.5, 1.8, 0.9, 1),
+                 "AlertBorder": (1.8, 0.15, 0.1, 1), "EnemiesIncoming": (1.8, 0.9, 0.1, 1)}
+SCANNER_SIZES = {"Active": 0.5, "Inactive": 0.5, "Ping": 0.5, "AlertBorder": 0.56, "EnemiesIncoming": 0.1}
+SCANNER_MIN = {"m_maxRadarRange": 300.0, "m_detectionDistance": 250.0, "m_pingDelay": 3.0, "m_pingSpreadTime": 1.5,
+               "m_fadeDelay": 1.5}
+SCANNER_MAX = {"m_maxRadarRange": 600.0, "m_detectionDistance": 550.0, "m_pingDelay": 1.5, "m_pingSpreadTime": 1.0,
+               "m_fadeDelay": 2.5}
+
+
+def proximity_scanner(root, ref, obj, model):
+    base = "ProximityScanner/"
+    parts = []
+    for name, tint in SCANNER_TINTS.items():
+        size = SCANNER_SIZES[name]
+        # The floor tile is 2 m square; stood on edge, facing down the bridge.
+        parts.append(obj(name, children=[model("Disc", "models/FloorTile.gltf", (0, 0, 0), 0, (size / 2, 1, size / 2),
+                                               tint)], rotation=(-90, 0, 0)))
+    root["children"].append(obj("ProximityScanner", SCANNER_AT, [{"type": "ShipProximityScanner", "fields": {
+        "m_activeHierarchy": ref(base + "Active"), "m_inactiveHierarchy": ref(base + "Inactive"),
+        "m_alertBorder": ref(base + "AlertBorder"), "m_pingTransform": ref(base + "Ping"),
+        "m_enemiesIncoming": ref(base + "EnemiesIncoming"),
+        "m_minSkillValues": SCANNER_MIN, "m_maxSkillValues": SCANNER_MAX,
+        "m_scannerSkill": "crew/skills/Skill_Grade_Scanner.json",
+        "m_commsStation": ref("Stations/Comms", "CommsStation"), "m_shipSystems": ref("", "ShipSystems"),
+        "m_radius": SCANNER_RADIUS}}], parts))
