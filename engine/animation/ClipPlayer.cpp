@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/model/Model.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ VX_REGISTER_COMPONENT(ClipPlayer);
 void ClipPlayer::VisitFields(FieldVisitor& v) {
     Field(v, "m_clips", m_clips);
     Field(v, "m_clip", m_clip);
+    Field(v, "m_model", m_model);
 }
 
 void ClipPlayer::AddClip(AnimationClip* clip) {
@@ -27,7 +29,7 @@ AnimationClip* ClipPlayer::Find(const std::string& name) const {
     if (m_clip && m_clip->GetName() == name) return m_clip;
     for (AnimationClip* clip : m_clips)
         if (clip && clip->GetName() == name) return clip;
-    return nullptr;
+    return m_model ? m_model->FindClip(name) : nullptr;
 }
 
 bool ClipPlayer::SetClip(const std::string& name) {

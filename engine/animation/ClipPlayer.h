@@ -1,7 +1,7 @@
 // Plays one named clip at a time on its object, on scaled game time: set a clip by name, rewind,
 // play, sample the pose, set a clip's speed, ask whether it plays. A clip with keyframe tracks
 // poses the transforms below this object named like its tracks, each frame it plays and on every
-// Sample; the samples taken are counted for tests.
+// Sample; the samples taken are counted for tests. Clips may also come from a model's file by name.
 #pragma once
 
 #include <map>
@@ -14,6 +14,7 @@
 namespace engine {
 
 class AnimationClip;
+class Model;
 
 class ClipPlayer final : public Component {
 public:
@@ -53,6 +54,7 @@ private:
 
     std::vector<AnimationClip*> m_clips;
     AnimationClip* m_clip = nullptr;  // the default clip
+    Model* m_model = nullptr;         // its clips are found by name after the listed ones
     AnimationClip* m_current = nullptr;
     std::map<std::string, float> m_speeds;
     float m_time = 0.0f;

@@ -43,11 +43,13 @@ bool MissionTractorBeamServices::GetGridSquareCentre(const engine::Vector3& ship
     return true;
 }
 
-bool MissionTractorBeamServices::StartFireAt(const engine::Vector3& worldPosition) {
+bool MissionTractorBeamServices::StartFireAt(const engine::Vector3& worldPosition,
+                                             const engine::Vector3& shipLocalOffset) {
     const ShipSystems* ship = MissionSceneParts::Ship();
     const OnBoardCombatShipTacticalGrid* grid = ShipGrid();
     const ShipGridSquare* square =
-        grid ? grid->GetGridSquare(ship->GetTransform().InverseTransformPoint(worldPosition)) : nullptr;
+        ship && grid ? grid->GetGridSquare(ship->GetTransform().InverseTransformPoint(worldPosition) + shipLocalOffset)
+                     : nullptr;
     return square && MissionSceneParts::Fires()->SpawnFire(square->m_gridX, square->m_gridZ, 0);
 }
 

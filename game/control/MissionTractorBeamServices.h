@@ -11,7 +11,7 @@
 
 class MissionTractorBeamServices : public MissionInstalledService<TractorBeamServices> {
 public:
-    bool StartFireAt(const engine::Vector3& worldPosition) override;
+    bool StartFireAt(const engine::Vector3& worldPosition, const engine::Vector3& shipLocalOffset) override;
     bool GetGridSquareCentre(const engine::Vector3& shipLocalPosition, engine::Vector3& centre) const override;
 
     // A generated member of one of the crew roles, spawned as a passenger, held at the node and

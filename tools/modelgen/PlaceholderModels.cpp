@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tools/modelgen/CrewRig.h"
 #include "tools/modelgen/GltfBuilder.h"
@@ -87,6 +89,35 @@ std::string Crate() {
     int root = b.AddNode("Crate", -1);
     b.SetNodeMesh(root, b.AddMesh("Crate", {{{0, 0.3, 0}, {0.6, 0.6, 0.6}}}, wood, false));
     b.AddNode("Grip", root, {0, 0.6, 0});
+    return b.Write();
+}
+
+// Three legs hanging below the ship; "Retract" draws them up into the hull and "Extend" lowers
+// them, while "ExtendedPose" and "RetractedPose" hold either end.
+std::string LandingGear() {
+    GltfBuilder b;
+    int metal = b.AddMaterial("LandingGear", {0.35, 0.36, 0.4, 1});
+    int root = b.AddNode("LandingGear", -1);
+    const int legMesh =
+        b.AddMesh("LandingLeg", {{{0, -0.8, 0}, {0.3, 1.6, 0.3}}, {{0, -1.6, 0}, {0.8, 0.1, 0.8}}}, metal, false);
+    const std::vector<Vec3> spots = {{-3.5, 0, 5}, {3.5, 0, 5}, {0, 0, -9}};
+    std::vector<int> legs;
+    for (size_t i = 0; i < spots.size(); ++i) {
+        legs.push_back(b.AddNode("Leg" + std::to_string(i), root, spots[i]));
+        b.SetNodeMesh(legs.back(), legMesh);
+    }
+    auto clip = [&](const char* name, double from, double to, double length) {
+        std::vector<GltfBuilder::Track> tracks;
+        for (size_t i = 0; i < legs.size(); ++i) {
+            const Vec3& s = spots[i];
+            tracks.push_back({legs[i], {0, length}, {}, {{s[0], s[1] + from, s[2]}, {s[0], s[1] + to, s[2]}}});
+        }
+        b.AddAnimation(name, tracks, false, length);
+    };
+    clip("Retract", 0, 1.4, 1.0);
+    clip("Extend", 1.4, 0, 1.0);
+    clip("ExtendedPose", 0, 0, 0.1);
+    clip("RetractedPose", 1.4, 1.4, 0.1);
     return b.Write();
 }
 
@@ -344,7 +375,7 @@ std::vector<GeneratedFile> PlaceholderModels::Build() {
     return {{"FloorTile.gltf", FloorTile()}, {"Wall.gltf", Wall()},
             {"Door.gltf", Door()},           {"StationConsole.gltf", StationConsole()},
             {"Crew.gltf", Crew()},           {"Extinguisher.gltf", Extinguisher()},
-            {"Crate.gltf", Crate()}};
+            {"Crate.gltf", Crate()},         {"LandingGear.gltf", LandingGear()}};
 }
 
 }  // namespace modelgen

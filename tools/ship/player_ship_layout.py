@@ -14,6 +14,7 @@ import os
 import sys
 
 import player_ship_fittings
+import player_ship_looks
 import player_ship_systems
 
 ROOM_HEIGHT = 3.0
@@ -794,6 +795,11 @@ def build():
         "m_awayTeamDisembarkNodeEnd": ref("AwayTeam/DisembarkEnd"),
     }
     root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields}], children=children)
+    player_ship_looks.wire_doors(root, ref, list(DOORS))
+    player_ship_looks.wire_room_meshes(root, ref, ROOM_ORDER)
+    player_ship_looks.status_visuals(root, ref, obj, model)
+    player_ship_looks.landing_gear(root, ref, obj, model)
+    player_ship_looks.proximity_scanner(root, ref, obj, model)
     return {"root": root}
 
 

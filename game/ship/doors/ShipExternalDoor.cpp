@@ -1,5 +1,7 @@
 #include "game/ship/doors/ShipExternalDoor.h"
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioLayer.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,6 +18,10 @@ void ShipExternalDoor::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_room", m_room);
     engine::Field(v, "m_totalShipDrainTime", m_totalShipDrainTime);
     engine::Field(v, "m_dragEffectEnable", m_dragEffectEnable);
+    engine::Field(v, "m_openAnimation", m_openAnimation);
+    engine::Field(v, "m_closeAnimation", m_closeAnimation);
+    engine::Field(v, "m_animation", m_animation);
+    engine::Field(v, "m_audioVoice", m_audioVoice);
     engine::Field(v, "m_physicsBlocker", m_physicsBlocker);
     engine::Field(v, "m_breachPoint", m_breachPoint);
 }
@@ -51,7 +57,13 @@ void ShipExternalDoor::UpdateDoor() {
     Start();
     const bool open = m_openRequests > 0;
     const bool breached = open && m_breachBlockedCounter == 0;
-    m_externalDoorOpen = open;
+    if (open != m_externalDoorOpen) {
+        m_externalDoorOpen = open;
+        const engine::GameObject* voice = m_audioVoice.Get();
+        engine::Audio::PostEvent(open ? "EXTERNAL_DOOR_OPEN" : "EXTERNAL_DOOR_CLOSE", voice ? voice : &GetGameObject());
+        if (engine::ClipPlayer* animation = m_animation.Get())
+            animation->Play(open ? m_openAnimation : m_closeAnimation);
+    }
     if (breached == m_isOpenWithBreach) return;
     m_isOpenWithBreach = breached;
     const ShipSystems* ship = GetGameObject().GetComponentInParent<ShipSystems>();

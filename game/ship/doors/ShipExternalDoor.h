@@ -1,9 +1,11 @@
 // A door in a room's hull (the cargo-bay door): open while any caller holds an open request; open
 // and not breach-blocked, it is a breach that drains the ship's air. Open requests and breach
-// blocks are counted: every caller that adds one removes one. Animation and sound come later.
+// blocks are counted: every caller that adds one removes one. Each change of open state plays its
+// clip and posts its sound.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 
+namespace engine {
+class ClipPlayer;
+}
 class BreachPoint;
 class ShipRoomArea;
 
@@ -38,6 +43,12 @@ public:
     // Seconds in which this door alone would empty the whole ship; must be above 0.
     float m_totalShipDrainTime = 0.0f;
     engine::Handle<engine::GameObject> m_dragEffectEnable;
+    // Clip names, played on m_animation as the door opens and closes.
+    std::string m_openAnimation;
+    std::string m_closeAnimation;
+    engine::Handle<engine::ClipPlayer> m_animation;
+    // The object its sounds are posted on; the door itself when none.
+    engine::Handle<engine::GameObject> m_audioVoice;
     engine::Handle<engine::Collider> m_physicsBlocker;
     engine::Handle<engine::Transform> m_breachPoint;
     float m_drainRate = 0.0f;

@@ -25,6 +25,8 @@ void ShipOpenableDoor::SetBreachEffectEnabled(bool enabled) {
     if (enabled == m_breachEffectEnabled) return;
     m_breachEffectEnabled = enabled;
     if (engine::GameObject* effect = m_doorBreachEffect.Get()) effect->SetActive(enabled);
+    const engine::GameObject* voice = m_voiceTarget.Get();
+    engine::Audio::PostEvent(enabled ? "AIR_RELEASE_START" : "AIR_RELEASE_STOP", voice ? voice : &GetGameObject());
 }
 
 // The ship's navigation meshes stay in the ship's own frame, so the obstacle stands at the door's

@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "game/frame/FlashManager.h"
+#include "game/frame/content/ModelPlacement.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/rooms/ShipRoomArea.h"
@@ -20,6 +21,7 @@ VX_REGISTER_COMPONENT(ShipRoomLighting);
 
 void ShipRoomLighting::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_meshes", m_meshes);
+    engine::Field(v, "m_meshPlacements", m_meshPlacements);
     engine::Field(v, "m_defaultLighting", m_defaultLighting);
     engine::Field(v, "m_shipRoomAtmosphere", m_shipRoomAtmosphere);
     engine::Field(v, "m_reactor", m_reactor);
@@ -107,6 +109,15 @@ void ShipRoomLighting::SetUp() {
     std::erase_if(m_meshesWithoutFlashableObjects, [&](const auto& handle) {
         return std::find(flashed.begin(), flashed.end(), handle.Get()) != flashed.end();
     });
+    m_placedMeshes.clear();
+    for (const auto& handle : m_meshPlacements) {
+        ModelPlacement* placement = handle.Get();
+        engine::GameObject* copy = placement ? placement->Place() : nullptr;
+        if (!copy) continue;
+        std::vector<engine::Renderer*> renderers;
+        copy->GetComponentsInChildren(renderers, true);
+        for (engine::Renderer* renderer : renderers) m_placedMeshes.emplace_back(renderer);
+    }
     m_isSetUp = true;
 }
 
@@ -127,6 +138,16 @@ void ShipRoomLighting::WriteColours(bool emission, bool highlight, bool shadow) 
     }
     for (const auto& handle : m_meshesWithoutFlashableObjects)
         if (engine::Renderer* mesh = handle.Get()) mesh->SetPropertyBlock(m_materialPropertyBlock);
+    if (!highlight && !shadow) return;
+    for (const auto& handle : m_placedMeshes) {
+        engine::Renderer* renderer = handle.Get();
+        if (!renderer) continue;
+        engine::MaterialPropertyBlock own;
+        renderer->GetPropertyBlock(own);
+        if (highlight) own.SetColor("_HighlightColorPRD", m_currentHighlight);
+        if (shadow) own.SetColor("_ShadowColorPRD", m_currentShadow);
+        renderer->SetPropertyBlock(own);
+    }
 }
 
 void ShipRoomLighting::Update() {

@@ -2,7 +2,9 @@
 // (reactor trouble, an alert, low air or a breach, stealth), blends the room's colours to each
 // newly picked one over half a second, oldest first, and then pulses them. The colours go into
 // the room's mesh materials; characters and items in the room read them through
-// RoomLightingColours.
+// RoomLightingColours. The room's geometry placed from models is lit through its highlight and
+// shadow colours only, each renderer keeping its own block (its tint): the emission is meant for
+// emissive strips, and added over a whole untextured wall it would wash the room out.
 #pragma once
 
 #include <string>
@@ -18,6 +20,7 @@ namespace engine {
 class Renderer;
 }
 class FlashManager;
+class ModelPlacement;
 class ShipReactor;
 class ShipRoomArea;
 class ShipRoomAtmosphere;
@@ -47,6 +50,8 @@ public:
     static constexpr const char* s_interiorLightingMaterial = "PlayerShip01 (Instance)";
 
     std::vector<engine::Handle<engine::Renderer>> m_meshes;
+    // The room's floors and walls: every renderer of their placed copies.
+    std::vector<engine::Handle<ModelPlacement>> m_meshPlacements;
     const ShipRoomLightingConfiguration* m_defaultLighting = nullptr;
     engine::Handle<ShipRoomAtmosphere> m_shipRoomAtmosphere;
     engine::Handle<ShipReactor> m_reactor;
@@ -82,6 +87,7 @@ private:
     void WriteColours(bool emission, bool highlight, bool shadow);
     std::vector<engine::Renderer*> FlashedRenderers() const;
 
+    std::vector<engine::Handle<engine::Renderer>> m_placedMeshes;
     bool m_blending = false;
     float m_blendTime = 0.0f;
     float m_blendLerpTime = 0.0f;

@@ -9,7 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
+#include "game/ship/hull/ShipShieldRechargeReactorPower.h"
+#include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/systems/ShipInteriorServices.h"
+#include "game/ship/systems/SystemHealthEmissiveIcon.h"
 
 VX_REGISTER_COMPONENT(ShipSystemHealth);
 
@@ -27,6 +30,11 @@ void ShipSystemHealth::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_voice", m_voice);
     engine::Field(v, "m_rumbleIntensityOnDestroy", m_rumbleIntensityOnDestroy);
     engine::Field(v, "m_doSpeech", m_doSpeech);
+    engine::Field(v, "m_emissiveIcon", m_emissiveIcon);
+    engine::Field(v, "m_reactorDrivenSystem", m_reactorDrivenSystem);
+    engine::Field(v, "m_shieldPowerSystem", m_shieldPowerSystem);
+    engine::Field(v, "m_usePower", m_usePower);
+    engine::Field(v, "m_usePowerShield", m_usePowerShield);
     engine::Field(v, "m_reactionInfluencer", m_reactionInfluencer);
     engine::Field(v, "m_doBalanceReactionInfluence", m_doBalanceReactionInfluence);
     engine::Field(v, "m_increaseStressFromFire", m_increaseStressFromFire);
@@ -47,7 +55,13 @@ void ShipSystemHealth::Start() {
         }
         if (upgrade.m_reliability) m_reliabilityFactor = *upgrade.m_reliability;
     }
+    ShowIconsStandard();
     RecalculateUnreliableTime();
+}
+
+void ShipSystemHealth::ShowIconsStandard() {
+    for (const auto& handle : m_emissiveIcon)
+        if (SystemHealthEmissiveIcon* icon = handle.Get()) icon->SetColorStandard();
 }
 
 void ShipSystemHealth::OnEnable() { UpdateList::RegisterUpdate(this); }
@@ -80,6 +94,14 @@ void ShipSystemHealth::Tick() {
     const float dt = static_cast<float>(engine::Time::DeltaTime());
     ShipInteriorServices& services = ShipInteriorServices::Get();
     const bool active = UnreliableIsActive();
+    if (m_usePower || m_usePowerShield) {
+        const ReactorDrivenSystem* power = m_reactorDrivenSystem.Get();
+        const ShipShieldRechargeReactorPower* shield = m_shieldPowerSystem.Get();
+        const bool powered =
+            m_usePower ? power && power->GetCurrentFunctionalPowerUnits() > 0 : shield && shield->IsPowered();
+        for (const auto& handle : m_emissiveIcon)
+            if (SystemHealthEmissiveIcon* icon = handle.Get()) icon->SetHasPower(powered);
+    }
 
     if (active && !m_isCurrentlyUnreliable && m_currentHealth > 0.0f) {
         if (m_increaseStressFromFire) {
@@ -154,6 +176,8 @@ void ShipSystemHealth::SetUnreliable(bool unreliable) {
 
 // What every destruction shares, after its own first steps.
 void ShipSystemHealth::Destroyed() {
+    for (const auto& handle : m_emissiveIcon)
+        if (SystemHealthEmissiveIcon* icon = handle.Get()) icon->SetColorDestroyed();
     ShipInteriorServices& services = ShipInteriorServices::Get();
     services.Flash(this, SystemFlash::LowHealthCritical);
     services.KickHitRumble();
@@ -189,6 +213,7 @@ void ShipSystemHealth::Repair() {
     ShipInteriorServices& services = ShipInteriorServices::Get();
     if (m_currentHealth == 0.0f) {
         services.Flash(this, SystemFlash::Normal);
+        ShowIconsStandard();
         m_currentHealth = m_maxHealth;
         OnRepair.Invoke();
     }

@@ -18,6 +18,9 @@
 namespace engine {
 class ClipPlayer;
 }
+class ReactorDrivenSystem;
+class ShipShieldRechargeReactorPower;
+class SystemHealthEmissiveIcon;
 
 class ShipSystemHealth : public IShipSystemHealth, public UpdateList::ManualUpdateable {
 public:
@@ -67,6 +70,13 @@ public:
     engine::Handle<engine::Component> m_voice;
     float m_rumbleIntensityOnDestroy = 1.0f;
     bool m_doSpeech = true;
+    // Status lights: standard while intact, destroyed colour once broken, and powered by the
+    // reactor-driven system (m_usePower) or the shield policy (m_usePowerShield).
+    std::vector<engine::Handle<SystemHealthEmissiveIcon>> m_emissiveIcon;
+    engine::Handle<ReactorDrivenSystem> m_reactorDrivenSystem;
+    engine::Handle<ShipShieldRechargeReactorPower> m_shieldPowerSystem;
+    bool m_usePower = false;
+    bool m_usePowerShield = false;
     engine::Handle<engine::Component> m_reactionInfluencer;
     bool m_doBalanceReactionInfluence = false;
     bool m_increaseStressFromFire = false;
@@ -89,5 +99,6 @@ public:
 private:
     void PlayRandomShake();
     void Destroyed();
+    void ShowIconsStandard();
     float m_balanceValue = -1.0f;
 };

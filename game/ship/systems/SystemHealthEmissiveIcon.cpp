@@ -1,6 +1,9 @@
 #include "game/ship/systems/SystemHealthEmissiveIcon.h"
 
+#include <vector>
+
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -17,7 +20,14 @@ void SystemHealthEmissiveIcon::VisitFields(engine::FieldVisitor& v) {
 
 void SystemHealthEmissiveIcon::Awake() { GetLightMaterial(); }
 
+// Content cannot name the renderer of a model placed under the light: without one set, the light
+// is the first renderer below it.
 engine::Material* SystemHealthEmissiveIcon::GetLightMaterial() {
+    if (!m_renderer) {
+        std::vector<engine::Renderer*> below;
+        GetGameObject().GetComponentsInChildren(below, true);
+        if (!below.empty()) m_renderer = below.front();
+    }
     engine::Renderer* renderer = m_renderer.Get();
     return renderer ? renderer->GetMaterial() : nullptr;
 }

@@ -21,7 +21,8 @@ void TractorBeamFireTrapObject::UpdateOpen(float dt) {
     m_fireBigCounter -= dt;
     if (m_fireBigCounter < 0.0f) {
         const engine::Vector3 offset{SharedRandom::Range(-1.0f, 1.0f), 0.0f, SharedRandom::Range(-1.0f, 1.0f)};
-        const bool started = TractorBeamServices::Get().StartFireAt(GetTransform().GetPosition() + offset);
+        // The spread is in the ship's axes, so a turned ship scatters its fires over the same squares.
+        const bool started = TractorBeamServices::Get().StartFireAt(GetTransform().GetPosition(), offset);
         m_fireBigCounter = SharedRandom::Range(30.0f, 45.0f);
         if (started) {
             m_sparksCounter = SharedRandom::Range(1.0f, 5.0f);

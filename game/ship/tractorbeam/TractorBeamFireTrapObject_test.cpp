@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,15 @@ class CountingFires : public TractorBeamServices {
 public:
     CountingFires() : m_previous(Install(this)) {}
     ~CountingFires() override { Install(m_previous); }
-    bool StartFireAt(const engine::Vector3&) override {
+    bool StartFireAt(const engine::Vector3& world, const engine::Vector3& shipLocalOffset) override {
         ++fires;
+        at = world;
+        offset = shipLocalOffset;
         return true;
     }
     void PerformMissionEvent(engine::Component* action) override { performed.push_back(action); }
     int fires = 0;
+    engine::Vector3 at, offset;
     std::vector<engine::Component*> performed;
 
 private:
@@ -93,6 +97,11 @@ TEST_F(FireTrap, CountsOnlyAboardAndResumesFromWhereItWasGrabbedOut) {
     EXPECT_EQ(fires.fires, 0);
     Step(1);
     EXPECT_EQ(fires.fires, 1) << "the first fire comes at once";
+    // Asked at the crate's own point, spread in the ship's axes (not added in the world's).
+    EXPECT_EQ(fires.at, trap->GetTransform().GetPosition());
+    EXPECT_LE(std::abs(fires.offset.x), 1.0f);
+    EXPECT_LE(std::abs(fires.offset.z), 1.0f);
+    EXPECT_EQ(fires.offset.y, 0.0f);
     Step(100);  // 25 s: the next comes 30 to 45 s later
     EXPECT_EQ(fires.fires, 1);
     Step(84);

@@ -24,8 +24,11 @@ public:
     virtual void RecordMissionArea(TractorBeamGrabbableObject* object) {}
     // Ejections shown on the cargo-bay camera: on at the start, off at the end, always paired.
     virtual void SetEjectionCameraFocus(bool focused) {}
-    // A fire on the ship's tactical-grid square under this world point; answers whether one started.
-    virtual bool StartFireAt(const engine::Vector3& worldPosition) { return false; }
+    // A fire on the ship's tactical-grid square under this world point moved by an offset in the
+    // ship's own axes; answers whether one started.
+    virtual bool StartFireAt(const engine::Vector3& worldPosition, const engine::Vector3& shipLocalOffset) {
+        return false;
+    }
     // The ship-local centre of the tactical-grid square holding a ship-local point (where a pod's
     // gear is set down); false, leaving `centre` alone, off the grid.
     virtual bool GetGridSquareCentre(const engine::Vector3& shipLocalPosition, engine::Vector3& centre) const {
