@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/audio/AudioLayer.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"
@@ -84,6 +86,21 @@ bool WindowedGame::Start(std::string* error) {
     // A desktop has no touch screen (as a rule): the left button stands in for a finger.
     p.inputSystem->GetBuilder().SetMouseAsTouch(true);
     p.audio = std::make_unique<engine::AudioLayer>();
+    p.audio->Attach(*p.runtime);
+    std::string audioError;
+    if (!m_settings.audioFile.empty()) {
+        auto file = engine::AudioOutput::CreateWavFile(m_settings.audioFile, &audioError);
+        if (!file) {
+            if (error) *error = audioError;
+            return false;
+        }
+        p.audio->SetOutput(std::move(file));
+    } else if (auto device = engine::AudioOutput::CreateDevice(&audioError)) {
+        p.audio->SetOutput(std::move(device));
+    } else {
+        // No sound card is no reason not to play.
+        engine::Log::Info("No sound device (" + audioError + "); the game plays silently.");
+    }
     p.content = std::make_unique<engine::ContentLibrary>(m_settings.contentDir);
     p.runtime->SetContent(p.content.get());
     if (!m_settings.firstScene.empty()) p.runtime->LoadScene(m_settings.firstScene);
