@@ -1,8 +1,0 @@
-#include "game/crew/SpeechCrewServices.h"
-
-#include "engine/core/Runtime.h"
-
-SpeechCrewServices* SpeechCrewServices::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<SpeechCrewServices>() : nullptr;
-}

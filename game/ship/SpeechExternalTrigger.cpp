@@ -1,8 +1,0 @@
-#include "game/ship/SpeechExternalTrigger.h"
-
-#include "engine/core/Runtime.h"
-
-ShipSpeechTriggers* ShipSpeechTriggers::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<ShipSpeechTriggers>() : nullptr;
-}
