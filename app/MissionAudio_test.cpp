@@ -12,22 +12,21 @@
 #include <vector>
 
 #include "HeadlessMissionFixture.h"
-#include "engine/audio/AudioMixer.h"
+#include "RecordedMix.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/audio/WavFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/crew/CharacterItemCarrier.h"
-#include "game/crew/CharacterMovementController.h"
-#include "game/crew/FireExtinguisher.h"
-#include "game/crew/OnBoardCombatShipTacticalGrid.h"
-#include "game/crew/OnBoardFireManager.h"
-#include "game/crew/OnBoardFirePiece.h"
-#include "game/ship/CarryableItem.h"
-#include "game/ship/ShipExternalDoor.h"
-#include "game/ship/ShipOpenableDoor.h"
-#include "game/ship/ShipRoomArea.h"
-#include "game/ship/ShipSystems.h"
+#include "game/crew/equipment/CharacterItemCarrier.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/crew/fire/FireExtinguisher.h"
+#include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/fire/OnBoardFireManager.h"
+#include "game/crew/fire/OnBoardFirePiece.h"
+#include "game/ship/interaction/CarryableItem.h"
+#include "game/ship/doors/ShipExternalDoor.h"
+#include "game/ship/doors/ShipOpenableDoor.h"
+#include "game/ship/rooms/ShipRoomArea.h"
+#include "game/ship/systems/ShipSystems.h"
 
 namespace {
 
@@ -42,32 +41,8 @@ protected:
         std::filesystem::remove(mixFile, ec);
     }
 
-    // Mix times, as the record gives them.
-    float Rms(double from, double to) const {
-        from -= start;
-        to -= start;
-        const size_t a = static_cast<size_t>(std::max(from, 0.0) * mix.sampleRate);
-        const size_t b = std::min(mix.GetFrameCount(), static_cast<size_t>(to * mix.sampleRate));
-        double sum = 0;
-        for (size_t i = 2 * a; i < 2 * b; ++i) sum += (mix.samples[i] / 32767.0) * (mix.samples[i] / 32767.0);
-        return b > a ? static_cast<float>(std::sqrt(sum / (2.0 * (b - a)))) : 0.0f;
-    }
-    // Whether some post of the event is heard: what the mix gains just after it over just before
-    // (the sounds already playing go on under it, and uncorrelated sounds add as squares).
-    bool Heard(const std::string& event, int& posts) const {
-        posts = 0;
-        for (const engine::PostedAudioEvent& e : audio.GetPostedEvents()) {
-            if (e.eventName != event) continue;
-            ++posts;
-            const float before = Rms(e.time - 0.1, e.time), after = Rms(e.time, e.time + 0.1);
-            if (std::sqrt(std::max(0.0f, after * after - before * before)) > 0.01f) return true;
-        }
-        return false;
-    }
-
     std::filesystem::path mixFile;
-    engine::WavData mix;
-    double start = 0.0;  // mix time of the file's first sample
+    RecordedMix mix;
 };
 
 TEST_F(MissionAudio, FootstepsDoorsConsolesAndAlarmsAreHeardWhereTheyHappen) {
@@ -120,14 +95,12 @@ TEST_F(MissionAudio, FootstepsDoorsConsolesAndAlarmsAreHeardWhereTheyHappen) {
     for (int frame = 0; frame < 30 * 25 && fires->GetNumFiresCurrently() > 0; ++frame) runtime.Step(kFrame);
     Seconds(1.0f);
 
-    start = audio.GetOutputStartTime();
-    audio.SetOutput(nullptr);  // closes the file
-    ASSERT_TRUE(engine::WavFile::Read(mixFile, mix));
-    EXPECT_NEAR(start + static_cast<double>(mix.GetFrameCount()) / mix.sampleRate, audio.GetMixTime(), 1e-3);
+    ASSERT_TRUE(mix.Finish(audio, mixFile));
+    EXPECT_NEAR(mix.GetEndTime(), audio.GetMixTime(), 1e-3);
     for (const char* event : {"CONSOLE_KEYS", "INTERNAL_DOOR_OPEN", "INTERNAL_DOOR_CLOSE", "ALARM_BREACH_START",
                               "FOOTSTEP_CREW", "FIRE_START", "EXTINGUISHER_START"}) {
         int posts = 0;
-        EXPECT_TRUE(Heard(event, posts)) << event << ": " << posts << " post(s), none heard";
+        EXPECT_TRUE(mix.Heard(audio, event, posts)) << event << ": " << posts << " post(s), none heard";
     }
     // Every sound the mission posted is in the sound design.
     for (const engine::PostedAudioEvent& e : audio.GetPostedEvents()) EXPECT_TRUE(e.mapped) << e.eventName;

@@ -187,3 +187,4 @@ engine::Runtime& WindowedGame::GetRuntime() { return *m_parts->runtime; }
 engine::Window& WindowedGame::GetWindow() { return m_parts->window; }
 engine::GlRenderer& WindowedGame::GetRenderer() { return m_parts->renderer; }
 engine::InputSystem& WindowedGame::GetInput() { return *m_parts->inputSystem; }
+engine::AudioLayer& WindowedGame::GetAudio() { return *m_parts->audio; }

@@ -59,6 +59,7 @@ public:
     engine::Window& GetWindow();
     engine::GlRenderer& GetRenderer();
     engine::InputSystem& GetInput();
+    engine::AudioLayer& GetAudio();
 
 private:
     struct Parts;
