@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/AudioLayer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/WavFile.h"
 
 class RecordedMix {
