@@ -44,6 +44,7 @@ struct AudioLayer::Voice {
     size_t record = 0;
     Handle<Object> object;
     int32_t objectId = 0;
+    float fade = 1.0f, side = 0.0f;  // where it was last heard from: its object may go first
 };
 
 // Lives in the runtime's services: the runtime going first cuts the layer loose.
@@ -254,7 +255,7 @@ void AudioLayer::UpdateVoices() {
     m_voices.erase(std::remove_if(m_voices.begin(), m_voices.end(),
                                   [this](const Voice& v) { return !m_mixer->IsPlaying(v.mixerId); }),
                    m_voices.end());
-    for (const Voice& v : m_voices) {
+    for (Voice& v : m_voices) {
         const AudioEventRecord& record = m_records[v.record];
         const Object* object = v.object.Get();
         if (v.objectId != 0 && !object && record.m_kind == AudioEventKind::Loop)
@@ -267,22 +268,20 @@ void AudioLayer::UpdateVoices() {
             if (!isSet) continue;
             (p.m_target == AudioParameterTarget::Level ? level : pitch) *= p.Evaluate(value);
         }
-        float left = level, right = level;
         Vector3 position;
         if (record.m_positional && haveListener && object && PositionOf(object, position)) {
             const Vector3 offset = position - listener;
             const float distance = offset.Magnitude();
-            float fade = 1.0f;
+            v.fade = 1.0f;
             if (distance >= record.m_maxDistance)
-                fade = 0.0f;
+                v.fade = 0.0f;
             else if (distance > record.m_minDistance)
-                fade = 1.0f - (distance - record.m_minDistance) / (record.m_maxDistance - record.m_minDistance);
+                v.fade = 1.0f - (distance - record.m_minDistance) / (record.m_maxDistance - record.m_minDistance);
             // Sideways share of the direction: -1 fully left, 1 fully right.
-            const float side =
-                distance > 1e-4f ? std::clamp(Vector3::Dot(offset, listenerRight) / distance, -1.0f, 1.0f) : 0.0f;
-            left = level * fade * std::min(1.0f, 1.0f - side);
-            right = level * fade * std::min(1.0f, 1.0f + side);
+            v.side = distance > 1e-4f ? std::clamp(Vector3::Dot(offset, listenerRight) / distance, -1.0f, 1.0f) : 0.0f;
         }
+        const float left = level * v.fade * std::min(1.0f, 1.0f - v.side);
+        const float right = level * v.fade * std::min(1.0f, 1.0f + v.side);
         m_mixer->SetGains(v.mixerId, left, right);
         m_mixer->SetPitch(v.mixerId, pitch);
     }

@@ -170,6 +170,22 @@ TEST_F(AudioMixTest, AOneShotIsHeardAtItsTimeFromWhereItsObjectIs) {
     EXPECT_LT(Rms(1.31, 3.0), 0.001f);
 }
 
+TEST_F(AudioMixTest, AVoiceOutlivingItsObjectKeepsItsPlaceAndALoopOnItEnds) {
+    GameObject* right = runtime.CreateGameObject("Right", scene);
+    right->GetTransform().SetPosition({5, 0, 0});
+    Audio::PostEvent("SHOT", right);
+    Audio::PostEvent("HUM_START", right);
+    Seconds(0.1);
+    runtime.DestroyImmediate(right);
+    Seconds(1.0);
+    EXPECT_EQ(audio.GetPlayingVoiceCount(), 0u);
+    Finish();
+    // The loop fades out with its object (a tenth of a second); the shot goes on from the right.
+    EXPECT_LT(Rms(0.25, 0.29, 0), 0.001f);
+    EXPECT_NEAR(Rms(0.25, 0.29, 1), kToneRms, 0.02f);
+    EXPECT_LT(Rms(0.31, 1.1), 0.001f);
+}
+
 TEST_F(AudioMixTest, ALoopPlaysOnUntilItsStopEvent) {
     Seconds(0.5);
     Audio::PostEvent("HUM_START");
