@@ -22,6 +22,7 @@
 #include "engine/window/TexturePixelSource.h"
 #include "engine/window/Window.h"
 #include "FocusPauseReporter.h"
+#include "game/frontend/audio/AudioLayerPlayback.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ private:
 // Declared in the order they are made; they go in reverse (input before its runtime, the
 // renderer before the window and its GL context).
 struct WindowedGame::Parts {
+    ScopedAudioLayerPlayback playback;  // the music hears the layer's sound groups; goes last
     engine::Window window;
     engine::GlRenderer renderer;
     std::unique_ptr<engine::Runtime> runtime;

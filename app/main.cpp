@@ -27,6 +27,7 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/frame/startup/VersionInfo.h"
+#include "game/frontend/audio/AudioLayerPlayback.h"
 #include "game/interface/localisation/LanguageTranslationTool.h"
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
@@ -97,6 +98,7 @@ int RunHeadless(const GameOptions& options) {
     std::printf("Running headless on a virtual clock for %d frames.\n", options.frames);
     std::fflush(stdout);
     engine::Application::SetHeadless(true);
+    ScopedAudioLayerPlayback playback;  // the music hears the layer's sound groups
     engine::Runtime runtime;
     engine::InputSystem input(runtime, &script);
     engine::AudioLayer audio;

@@ -198,8 +198,12 @@ std::vector<AudioCueId> AudioLayer::PostEvent(const std::string& eventName, cons
         return {};
     }
     const AudioCueId cue = StartVoice(*record, on);
-    if (cue == 0) return {};
-    return {cue};
+    std::vector<AudioCueId> cues;
+    if (cue != 0) cues.push_back(cue);
+    // Only the latest posts matter; objects come and go, so the memory is bounded.
+    if (m_lastCues.size() >= c_maxRecordedEvents) m_lastCues.clear();
+    m_lastCues[{eventName, on ? on->GetInstanceID() : 0}] = cues;
+    return cues;
 }
 
 AudioCueId AudioLayer::StartVoice(const AudioEventRecord& record, const Object* on) {
@@ -360,6 +364,17 @@ bool AudioLayer::IsGroupPlaying(const std::string& groupPath) const {
 }
 
 size_t AudioLayer::GetPlayingVoiceCount() const { return m_voices.size(); }
+
+bool AudioLayer::HasGroup(const std::string& groupPath) const {
+    for (const AudioEventRecord& r : m_records)
+        if (r.m_group == groupPath || r.m_group.rfind(groupPath + "/", 0) == 0) return true;
+    return false;
+}
+
+std::vector<AudioCueId> AudioLayer::GetLastStartedCues(const std::string& eventName, const Object* on) const {
+    auto it = m_lastCues.find({eventName, on ? on->GetInstanceID() : 0});
+    return it == m_lastCues.end() ? std::vector<AudioCueId>{} : it->second;
+}
 
 bool AudioLayer::IsCuePlaying(AudioCueId cue) const { return m_mixer->IsPlaying(cue); }
 

@@ -86,6 +86,10 @@ public:
     // Whether any voice of the sound group (or of a group below it) plays:
     // IsGroupPlaying("MainMixer/MusicMixer/Soundtrack").
     bool IsGroupPlaying(const std::string& groupPath) const;
+    // Whether the sound design has that group (or groups below it).
+    bool HasGroup(const std::string& groupPath) const;
+    // The cues the event's last post on the object (or without one) started.
+    std::vector<AudioCueId> GetLastStartedCues(const std::string& eventName, const Object* on) const;
     bool IsCuePlaying(AudioCueId cue) const;
     // Moves a playing cue to a fraction (0..1) of its sound's length.
     void SetCuePosition(AudioCueId cue, float fraction);
@@ -139,6 +143,7 @@ private:
     std::map<std::string, size_t> m_nextSound;  // round robin over an event's sounds
     std::map<std::string, std::shared_ptr<const AudioSound>> m_sounds;
     std::set<std::string> m_reportedUnmapped;
+    std::map<std::pair<std::string, int32_t>, std::vector<AudioCueId>> m_lastCues;  // by event and object id
 
     std::unique_ptr<AudioMixer> m_mixer;
     std::unique_ptr<AudioOutput> m_output;
