@@ -15,12 +15,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 
 namespace {
 AudioLayer* s_current = nullptr;
+AudioLayer::ListenerFinder s_defaultListener = nullptr;
 
 constexpr int c_masterBus = 0;
 constexpr float c_orphanLoopFade = 0.1f;  // a loop whose object is gone fades out this fast
@@ -70,6 +70,8 @@ AudioLayer::~AudioLayer() {
 }
 
 AudioLayer* AudioLayer::Current() { return s_current; }
+
+void AudioLayer::SetDefaultListenerFinder(ListenerFinder finder) { s_defaultListener = finder; }
 
 void AudioLayer::Attach(Runtime& runtime) {
     if (m_link && m_link->runtime == &runtime) return;
@@ -253,7 +255,8 @@ void AudioLayer::UpdateVoices() {
 
     Vector3 listener, listenerRight{1, 0, 0};
     const Object* listenerObject = m_listener.Get();
-    if (!listenerObject && !m_listener.GetSlotIndex() && Runtime::TryCurrent()) listenerObject = Camera::GetMain();
+    if (!listenerObject && !m_listener.GetSlotIndex() && s_defaultListener && Runtime::TryCurrent())
+        listenerObject = s_defaultListener();
     const bool haveListener = listenerObject && PositionOf(listenerObject, listener, &listenerRight);
 
     m_voices.erase(std::remove_if(m_voices.begin(), m_voices.end(),

@@ -96,8 +96,10 @@ public:
     // Voices playing now, for tests and the debug overlay.
     size_t GetPlayingVoiceCount() const;
 
-    // Nothing set: the main camera hears.
+    // Nothing set: the default listener hears (the main camera, which registers itself).
     void SetListener(const Object* listener) { m_listener = const_cast<Object*>(listener); }
+    using ListenerFinder = const Object* (*)();
+    static void SetDefaultListenerFinder(ListenerFinder finder);
 
     // Where the mix goes from now on (nullptr: silent).
     void SetOutput(std::unique_ptr<AudioOutput> output);

@@ -1,6 +1,6 @@
-#include "engine/audio/AnimationAudioEvents.h"
+#include "engine/animation/AnimationAudioEvents.h"
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/core/GameObject.h"
