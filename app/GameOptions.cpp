@@ -81,7 +81,7 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
             if (!v) return "option " + a + " needs a folder";
             (a == "--export-texts" ? out.exportTextsDir : out.importTextsDir) = *v;
         } else if (a == "--content" || a == "--data-dir" || a == "--frames" || a == "--input-script" ||
-                   a == "--screenshot" || a == "--scale") {
+                   a == "--screenshot" || a == "--scale" || a == "--audio-file") {
             auto v = value();
             if (!v) return "option " + a + " needs a value";
             if (a == "--content") {
@@ -93,6 +93,9 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
             } else if (a == "--screenshot") {
                 if (v->empty()) return "option --screenshot needs a file name";
                 out.screenshot = *v;
+            } else if (a == "--audio-file") {
+                if (v->empty()) return "option --audio-file needs a file name";
+                out.audioFile = *v;
             } else if (a == "--scale") {
                 std::string_view text = *v;
                 if (!text.empty() && text.back() == '%') text.remove_suffix(1);
@@ -152,6 +155,7 @@ std::string GameOptions::Usage() {
            "  --frames N          stop after N frames (headless default 900; a window runs until it is\n"
            "                      closed, or N frames on a fixed clock as fast as it draws)\n"
            "  --screenshot FILE   windowed: write the frame after --frames N as a PNG, then stop\n"
+           "  --audio-file FILE   write what is heard into a WAV file instead of playing it\n"
            "  --scale PERCENT     the window's size, 50 to 400 (default 100, on top of the display's dpi)\n"
            "  --content DIR       the content folder (default: the one the game was built with)\n"
            "  --data-dir DIR      where saves and settings go (default: $XDG_DATA_HOME/veltranix);\n"

@@ -13,6 +13,7 @@ struct GameOptions {
     std::string dataDir;       // empty: the user's data folder
     std::string inputScript;   // scripted input, see engine/input/InputScript.h
     std::string screenshot;    // windowed: a PNG of the last frame of a bounded run
+    std::string audioFile;     // the mix goes into this WAV file instead of the sound device
     int frames = 900;          // headless frame limit (30 s of game at 30 frames a second)
     bool framesGiven = false;  // a window runs until it is closed unless --frames is given
     Display display = Display::Auto;

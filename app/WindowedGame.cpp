@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/audio/AudioLayer.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"
@@ -20,6 +22,7 @@
 #include "engine/window/TexturePixelSource.h"
 #include "engine/window/Window.h"
 #include "FocusPauseReporter.h"
+#include "game/frontend/audio/AudioLayerPlayback.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ private:
 // Declared in the order they are made; they go in reverse (input before its runtime, the
 // renderer before the window and its GL context).
 struct WindowedGame::Parts {
+    ScopedAudioLayerPlayback playback;  // the music hears the layer's sound groups; goes last
     engine::Window window;
     engine::GlRenderer renderer;
     std::unique_ptr<engine::Runtime> runtime;
@@ -84,6 +88,21 @@ bool WindowedGame::Start(std::string* error) {
     // A desktop has no touch screen (as a rule): the left button stands in for a finger.
     p.inputSystem->GetBuilder().SetMouseAsTouch(true);
     p.audio = std::make_unique<engine::AudioLayer>();
+    p.audio->Attach(*p.runtime);
+    std::string audioError;
+    if (!m_settings.audioFile.empty()) {
+        auto file = engine::AudioOutput::CreateWavFile(m_settings.audioFile, &audioError);
+        if (!file) {
+            if (error) *error = audioError;
+            return false;
+        }
+        p.audio->SetOutput(std::move(file));
+    } else if (auto device = engine::AudioOutput::CreateDevice(&audioError)) {
+        p.audio->SetOutput(std::move(device));
+    } else {
+        // No sound card is no reason not to play.
+        engine::Log::Info("No sound device (" + audioError + "); the game plays silently.");
+    }
     p.content = std::make_unique<engine::ContentLibrary>(m_settings.contentDir);
     p.runtime->SetContent(p.content.get());
     if (!m_settings.firstScene.empty()) p.runtime->LoadScene(m_settings.firstScene);
@@ -170,3 +189,4 @@ engine::Runtime& WindowedGame::GetRuntime() { return *m_parts->runtime; }
 engine::Window& WindowedGame::GetWindow() { return m_parts->window; }
 engine::GlRenderer& WindowedGame::GetRenderer() { return m_parts->renderer; }
 engine::InputSystem& WindowedGame::GetInput() { return *m_parts->inputSystem; }
+engine::AudioLayer& WindowedGame::GetAudio() { return *m_parts->audio; }

@@ -29,6 +29,7 @@ struct WindowedGameSettings {
     std::string videoDriver;                 // empty: SDL's choice
     engine::InputScript* script = nullptr;   // fed after the window's own input each frame
     std::string firstScene = "InitialLoad";  // empty: none (tests build their own)
+    std::filesystem::path audioFile;         // the mix goes into this WAV file; empty: the sound device
 };
 
 class WindowedGame {
@@ -58,6 +59,7 @@ public:
     engine::Window& GetWindow();
     engine::GlRenderer& GetRenderer();
     engine::InputSystem& GetInput();
+    engine::AudioLayer& GetAudio();
 
 private:
     struct Parts;

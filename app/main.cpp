@@ -12,7 +12,9 @@
 #include "GameOptions.h"
 #include "MissionRequest.h"
 #include "WindowedGame.h"
+#include "engine/audio/AudioContentCheck.h"
 #include "engine/audio/AudioLayer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
@@ -25,6 +27,7 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/frame/startup/VersionInfo.h"
+#include "game/frontend/audio/AudioLayerPlayback.h"
 #include "game/interface/localisation/LanguageTranslationTool.h"
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
@@ -39,7 +42,13 @@ int CheckContent(const std::string& contentDir) {
         problems = ShipContentCheck::CheckShipTemplates(content);
         for (std::string& p : CarryableItemContentCheck::CheckGearTemplates(content)) problems.push_back(std::move(p));
     }
+    for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    // Not a problem: such an event plays nothing (and says so once), but the sound design owes it one.
+    const std::vector<engine::AudioContentCheck::NamedEvent> unmapped =
+        engine::AudioContentCheck::FindUnmapped(contentDir);
+    std::printf("Audio events named by content but not mapped to a sound: %zu\n", unmapped.size());
+    for (const auto& e : unmapped) std::printf("  %s (%s)\n", e.name.c_str(), e.file.c_str());
     std::printf("Content check: %zu problem(s) in %s\n", problems.size(), contentDir.c_str());
     return problems.empty() ? 0 : 1;
 }
@@ -78,9 +87,20 @@ int RunHeadless(const GameOptions& options) {
     std::printf("Running headless on a virtual clock for %d frames.\n", options.frames);
     std::fflush(stdout);
     engine::Application::SetHeadless(true);
+    ScopedAudioLayerPlayback playback;  // the music hears the layer's sound groups
     engine::Runtime runtime;
     engine::InputSystem input(runtime, &script);
     engine::AudioLayer audio;
+    audio.Attach(runtime);
+    if (!options.audioFile.empty()) {
+        std::string error;
+        auto file = engine::AudioOutput::CreateWavFile(options.audioFile, &error);
+        if (!file) {
+            std::fprintf(stderr, "veltranix: %s\n", error.c_str());
+            return 2;
+        }
+        audio.SetOutput(std::move(file));
+    }
     engine::ContentLibrary content(options.contentDir);
     runtime.SetContent(&content);
     runtime.LoadScene("InitialLoad");
@@ -108,6 +128,7 @@ std::optional<int> RunWindowed(const GameOptions& options, bool displayAvailable
     settings.contentDir = options.contentDir;
     settings.scale = static_cast<float>(options.scalePercent) / 100.0f;
     settings.script = options.inputScript.empty() ? nullptr : &script;
+    settings.audioFile = options.audioFile;
     // Asked for a window without a display: draw off screen (screenshots need no screen).
     if (!displayAvailable) settings.videoDriver = "offscreen";
     WindowedGame game(settings);

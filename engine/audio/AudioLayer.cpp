@@ -1,23 +1,179 @@
 #include "engine/audio/AudioLayer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioEventTable.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/WavFile.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
 namespace {
 AudioLayer* s_current = nullptr;
+AudioLayer::ListenerFinder s_defaultListener = nullptr;
+
+constexpr int c_masterBus = 0;
+constexpr float c_orphanLoopFade = 0.1f;  // a loop whose object is gone fades out this fast
+
+bool PositionOf(const Object* object, Vector3& position, Vector3* right = nullptr) {
+    const Transform* transform = nullptr;
+    if (const auto* go = dynamic_cast<const GameObject*>(object))
+        transform = &go->GetTransform();
+    else if (const auto* component = dynamic_cast<const Component*>(object))
+        transform = &component->GetTransform();
+    if (!transform) return false;
+    position = transform->GetPosition();
+    if (right) *right = transform->GetRight();
+    return true;
+}
+
 }  // namespace
 
-AudioLayer::AudioLayer() : m_previous(s_current) { s_current = this; }
+struct AudioLayer::Voice {
+    AudioVoiceId mixerId = 0;
+    size_t record = 0;
+    Handle<Object> object;
+    int32_t objectId = 0;
+    float fade = 1.0f, side = 0.0f;  // where it was last heard from: its object may go first
+};
+
+// Lives in the runtime's services: the runtime going first cuts the layer loose.
+struct AudioLayer::RuntimeLink {
+    AudioLayer* layer = nullptr;
+    Runtime* runtime = nullptr;
+    SubscriptionId subscription = 0;
+    ~RuntimeLink() {
+        if (layer) layer->m_link = nullptr;
+    }
+};
+
+AudioLayer::AudioLayer()
+    : m_previous(s_current),
+      m_mixer(std::make_unique<AudioMixer>(static_cast<int>(AudioEventTable::c_buses.size()))),
+      m_output(AudioOutput::CreateSilent()) {
+    s_current = this;
+}
 
 AudioLayer::~AudioLayer() {
+    Detach();
     if (s_current == this) s_current = m_previous;
 }
 
 AudioLayer* AudioLayer::Current() { return s_current; }
 
-void AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
+void AudioLayer::SetDefaultListenerFinder(ListenerFinder finder) { s_defaultListener = finder; }
+
+void AudioLayer::Attach(Runtime& runtime) {
+    if (m_link && m_link->runtime == &runtime) return;
+    Detach();
+    RuntimeLink& link = RuntimeServices::Of(runtime).Get<RuntimeLink>();
+    if (link.layer) link.layer->Detach();  // one layer mixes a runtime's frames
+    link.layer = this;
+    link.runtime = &runtime;
+    link.subscription = runtime.OnRender.Subscribe([this, r = &runtime] { Advance(r->GetTime().unscaledDeltaTime); });
+    m_link = &link;
+}
+
+void AudioLayer::Detach() {
+    if (!m_link) return;
+    m_link->runtime->OnRender.Unsubscribe(m_link->subscription);
+    m_link->layer = nullptr;
+    m_link = nullptr;
+}
+
+void AudioLayer::EnsureAttachedAndLoaded() {
+    if (!m_link)
+        if (Runtime* runtime = Runtime::TryCurrent()) Attach(*runtime);
+    if (!m_tableTried) LoadTableFromContent();
+}
+
+void AudioLayer::LoadTableFromContent() {
+    ContentLibrary* content = Runtime::TryCurrent() ? ContentLibrary::Current() : nullptr;
+    if (!content) return;  // asked again once there is content
+    m_tableTried = true;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(content->GetRoot() / AudioEventTable::c_contentPath, ec)) return;
+    if (const auto* table = content->Load<AudioEventTable>(AudioEventTable::c_contentPath)) {
+        SetEventTable(*table, content->GetRoot());
+        Log::Info("Sound: " + std::to_string(m_records.size()) + " audio events in " + AudioEventTable::c_contentPath +
+                  ".");
+    }
+}
+
+void AudioLayer::SetEventTable(const AudioEventTable& table, const std::filesystem::path& contentRoot) {
+    for (const Voice& v : m_voices) m_mixer->Stop(v.mixerId, 0.0f);
+    m_voices.clear();
+    m_records = table.GetEvents();
+    m_recordIndex.clear();
+    for (size_t i = 0; i < m_records.size(); ++i) m_recordIndex.emplace(m_records[i].m_name, i);
+    m_soundRoot = contentRoot;
+    m_sounds.clear();
+    m_tableLoaded = true;
+    m_tableTried = true;
+}
+
+void AudioLayer::SetOutput(std::unique_ptr<AudioOutput> output) {
+    m_output = output ? std::move(output) : AudioOutput::CreateSilent();
+    m_outputStart = m_mixedFrames;
+}
+
+double AudioLayer::GetOutputStartTime() const { return static_cast<double>(m_outputStart) / AudioMixer::c_sampleRate; }
+
+std::string AudioLayer::DescribeOutput() const { return m_output->Describe(); }
+
+const AudioEventRecord* AudioLayer::FindRecord(const std::string& eventName) {
+    auto it = m_recordIndex.find(eventName);
+    return it == m_recordIndex.end() ? nullptr : &m_records[it->second];
+}
+
+std::shared_ptr<const AudioSound> AudioLayer::LoadSound(const std::string& path) {
+    auto it = m_sounds.find(path);
+    if (it != m_sounds.end()) return it->second;
+    WavData wav;
+    std::string error;
+    std::shared_ptr<AudioSound> sound;
+    if (WavFile::Read(m_soundRoot / path, wav, &error)) {
+        sound = std::make_shared<AudioSound>();
+        sound->sampleRate = wav.sampleRate;
+        sound->samples.resize(wav.GetFrameCount());
+        // Stereo files are heard as their middle; our voices are mono and placed by the mixer.
+        for (size_t f = 0; f < sound->samples.size(); ++f) {
+            float sum = 0.0f;
+            for (int c = 0; c < wav.channels; ++c) sum += wav.samples[f * wav.channels + c];
+            sound->samples[f] = sum / (32768.0f * wav.channels);
+        }
+    } else {
+        Log::Error("The sound " + path + " cannot be played: " + error);
+    }
+    m_sounds.emplace(path, sound);  // a broken file is reported once
+    return sound;
+}
+
+float AudioLayer::ParameterOf(const std::string& name, int32_t objectId, bool& isSet) const {
+    if (objectId != 0) {
+        auto it = m_voiceParameters.find({objectId, name});
+        if (it != m_voiceParameters.end()) {
+            isSet = true;
+            return it->second;
+        }
+    }
+    auto it = m_globalParameters.find(name);
+    isSet = it != m_globalParameters.end();
+    return isSet ? it->second : 0.0f;
+}
+
+std::vector<AudioCueId> AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
+    EnsureAttachedAndLoaded();
     PostedAudioEvent posted;
     posted.eventName = eventName;
     if (on) {
@@ -25,11 +181,140 @@ void AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
         posted.objectName = on->GetName();
     }
     if (Runtime* runtime = Runtime::TryCurrent()) posted.frame = runtime->GetTime().frameCount;
+    posted.time = GetMixTime();
+    const AudioEventRecord* record = m_tableLoaded ? FindRecord(eventName) : nullptr;
+    posted.mapped = record != nullptr;
     // The record is for reading back recent posts; a long session must not grow it for ever.
     if (m_posted.size() >= c_maxRecordedEvents)
         m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
     m_posted.push_back(std::move(posted));
+
+    if (!m_tableLoaded || eventName.empty()) return {};
+    if (!record) {
+        if (m_reportedUnmapped.insert(eventName).second)
+            Log::Warning("The audio event \"" + eventName + "\" has no sound mapped; it is not heard.");
+        return {};
+    }
+    if (record->m_kind == AudioEventKind::Stop) {
+        StopVoices(*record, on);
+        return {};
+    }
+    const AudioCueId cue = StartVoice(*record, on);
+    std::vector<AudioCueId> cues;
+    if (cue != 0) cues.push_back(cue);
+    // Only the latest posts matter; objects come and go, so the memory is bounded.
+    if (m_lastCues.size() >= c_maxRecordedEvents) m_lastCues.clear();
+    m_lastCues[{eventName, on ? on->GetInstanceID() : 0}] = cues;
+    return cues;
 }
+
+AudioCueId AudioLayer::StartVoice(const AudioEventRecord& record, const Object* on) {
+    if (record.m_sounds.empty()) return 0;
+    size_t& next = m_nextSound[record.m_name];
+    const std::string& path = record.m_sounds[next % record.m_sounds.size()];
+    next = (next + 1) % record.m_sounds.size();
+    std::shared_ptr<const AudioSound> sound = LoadSound(path);
+    if (!sound) return 0;
+    AudioVoiceStart start;
+    start.sound = std::move(sound);
+    start.bus = std::max(AudioEventTable::BusIndex(record.m_bus), 0);
+    start.loop = record.m_kind == AudioEventKind::Loop;
+    start.gainLeft = start.gainRight = 0.0f;  // set by the update below, before anything renders
+    Voice voice;
+    voice.mixerId = m_mixer->Start(start);
+    if (voice.mixerId == 0) return 0;
+    voice.record = static_cast<size_t>(&record - m_records.data());
+    voice.object = const_cast<Object*>(on);
+    voice.objectId = on ? on->GetInstanceID() : 0;
+    m_voices.push_back(voice);
+    UpdateVoices();
+    return voice.mixerId;
+}
+
+void AudioLayer::StopVoices(const AudioEventRecord& record, const Object* on) {
+    const int32_t onId = on ? on->GetInstanceID() : 0;
+    for (const Voice& v : m_voices) {
+        const AudioEventRecord& playing = m_records[v.record];
+        bool stop = false;
+        if (std::find(record.m_stops.begin(), record.m_stops.end(), playing.m_name) != record.m_stops.end())
+            stop = onId == 0 || v.objectId == 0 || v.objectId == onId;
+        for (const std::string& group : record.m_stopsGroups)
+            if (playing.m_group == group || playing.m_group.rfind(group + "/", 0) == 0) stop = true;
+        if (stop) m_mixer->Stop(v.mixerId, record.m_fadeOut);
+    }
+}
+
+void AudioLayer::UpdateVoices() {
+    auto busGain = [this](size_t bus) {
+        const std::string name = AudioEventTable::c_buses[bus];
+        return IsBusMuted(name) ? 0.0f : std::max(GetBusVolume(name), 0.0f);
+    };
+    const float master = busGain(c_masterBus);
+    for (size_t b = 0; b < AudioEventTable::c_buses.size(); ++b)
+        m_mixer->SetBusGain(static_cast<int>(b), b == c_masterBus ? master : master * busGain(b));
+
+    Vector3 listener, listenerRight{1, 0, 0};
+    const Object* listenerObject = m_listener.Get();
+    if (!listenerObject && !m_listener.GetSlotIndex() && s_defaultListener && Runtime::TryCurrent())
+        listenerObject = s_defaultListener();
+    const bool haveListener = listenerObject && PositionOf(listenerObject, listener, &listenerRight);
+
+    m_voices.erase(std::remove_if(m_voices.begin(), m_voices.end(),
+                                  [this](const Voice& v) { return !m_mixer->IsPlaying(v.mixerId); }),
+                   m_voices.end());
+    for (Voice& v : m_voices) {
+        const AudioEventRecord& record = m_records[v.record];
+        const Object* object = v.object.Get();
+        if (v.objectId != 0 && !object && record.m_kind == AudioEventKind::Loop)
+            m_mixer->Stop(v.mixerId, c_orphanLoopFade);
+        float level = record.m_volume;
+        float pitch = record.m_pitch;
+        for (const AudioParameterMapping& p : record.m_parameters) {
+            bool isSet = false;
+            const float value = ParameterOf(p.m_name, v.objectId, isSet);
+            if (!isSet) continue;
+            (p.m_target == AudioParameterTarget::Level ? level : pitch) *= p.Evaluate(value);
+        }
+        Vector3 position;
+        if (record.m_positional && haveListener && object && PositionOf(object, position)) {
+            const Vector3 offset = position - listener;
+            const float distance = offset.Magnitude();
+            v.fade = 1.0f;
+            if (distance >= record.m_maxDistance)
+                v.fade = 0.0f;
+            else if (distance > record.m_minDistance)
+                v.fade = 1.0f - (distance - record.m_minDistance) / (record.m_maxDistance - record.m_minDistance);
+            // Sideways share of the direction: -1 fully left, 1 fully right.
+            v.side = distance > 1e-4f ? std::clamp(Vector3::Dot(offset, listenerRight) / distance, -1.0f, 1.0f) : 0.0f;
+        }
+        const float left = level * v.fade * std::min(1.0f, 1.0f - v.side);
+        const float right = level * v.fade * std::min(1.0f, 1.0f + v.side);
+        m_mixer->SetGains(v.mixerId, left, right);
+        m_mixer->SetPitch(v.mixerId, pitch);
+    }
+}
+
+void AudioLayer::Advance(double seconds) {
+    if (!(seconds > 0.0)) return;
+    UpdateVoices();
+    m_mixClock += seconds;
+    const int64_t target = static_cast<int64_t>(std::llround(m_mixClock * AudioMixer::c_sampleRate));
+    const bool wants = m_output->WantsSamples();
+    constexpr int64_t c_block = 4096;
+    while (m_mixedFrames < target) {
+        const int64_t frames = std::min(target - m_mixedFrames, c_block);
+        if (wants) {
+            m_block.resize(static_cast<size_t>(frames) * AudioMixer::c_channels);
+            m_mixer->Render(m_block.data(), static_cast<size_t>(frames));
+            m_output->Write(m_block.data(), static_cast<size_t>(frames));
+        } else {
+            m_mixer->Render(nullptr, static_cast<size_t>(frames));
+        }
+        m_mixedFrames += frames;
+    }
+}
+
+double AudioLayer::GetMixTime() const { return static_cast<double>(m_mixedFrames) / AudioMixer::c_sampleRate; }
 
 std::vector<std::string> AudioLayer::GetPostedEventNames() const {
     std::vector<std::string> names;
@@ -38,11 +323,29 @@ std::vector<std::string> AudioLayer::GetPostedEventNames() const {
     return names;
 }
 
-void AudioLayer::SetGlobalParameter(const std::string& name, float value) { m_globalParameters[name] = value; }
+void AudioLayer::SetGlobalParameter(const std::string& name, float value) {
+    EnsureAttachedAndLoaded();
+    m_globalParameters[name] = value;
+}
 
 float AudioLayer::GetGlobalParameter(const std::string& name, float fallback) const {
     auto it = m_globalParameters.find(name);
     return it == m_globalParameters.end() ? fallback : it->second;
+}
+
+void AudioLayer::SetVoiceParameter(const std::string& name, float value, const Object* on) {
+    if (!on) {
+        SetGlobalParameter(name, value);
+        return;
+    }
+    EnsureAttachedAndLoaded();
+    m_voiceParameters[{on->GetInstanceID(), name}] = value;
+}
+
+float AudioLayer::GetVoiceParameter(const std::string& name, const Object* on, float fallback) const {
+    if (!on) return GetGlobalParameter(name, fallback);
+    auto it = m_voiceParameters.find({on->GetInstanceID(), name});
+    return it == m_voiceParameters.end() ? fallback : it->second;
 }
 
 float AudioLayer::GetBusVolume(const std::string& bus) const {
@@ -50,14 +353,49 @@ float AudioLayer::GetBusVolume(const std::string& bus) const {
     return it == m_busVolumes.end() ? 1.0f : it->second;
 }
 
+float AudioLayer::OptionVolumeToFactor(float option) {
+    if (!(option > 0.0f)) return 0.0f;
+    return std::pow(std::min(option, 1.0f), 1.5f);
+}
+
+bool AudioLayer::IsGroupPlaying(const std::string& groupPath) const {
+    for (const Voice& v : m_voices) {
+        const std::string& group = m_records[v.record].m_group;
+        if ((group == groupPath || group.rfind(groupPath + "/", 0) == 0) && m_mixer->IsPlaying(v.mixerId)) return true;
+    }
+    return false;
+}
+
+size_t AudioLayer::GetPlayingVoiceCount() const { return m_voices.size(); }
+
+bool AudioLayer::HasGroup(const std::string& groupPath) const {
+    for (const AudioEventRecord& r : m_records)
+        if (r.m_group == groupPath || r.m_group.rfind(groupPath + "/", 0) == 0) return true;
+    return false;
+}
+
+std::vector<AudioCueId> AudioLayer::GetLastStartedCues(const std::string& eventName, const Object* on) const {
+    auto it = m_lastCues.find({eventName, on ? on->GetInstanceID() : 0});
+    return it == m_lastCues.end() ? std::vector<AudioCueId>{} : it->second;
+}
+
+bool AudioLayer::IsCuePlaying(AudioCueId cue) const { return m_mixer->IsPlaying(cue); }
+
+void AudioLayer::SetCuePosition(AudioCueId cue, float fraction) { m_mixer->Seek(cue, fraction); }
+
 namespace Audio {
 
-void PostEvent(const std::string& eventName, const Object* on) {
-    if (AudioLayer* layer = AudioLayer::Current()) layer->PostEvent(eventName, on);
+std::vector<AudioCueId> PostEvent(const std::string& eventName, const Object* on) {
+    if (AudioLayer* layer = AudioLayer::Current()) return layer->PostEvent(eventName, on);
+    return {};
 }
 
 void SetGlobalParameter(const std::string& name, float value) {
     if (AudioLayer* layer = AudioLayer::Current()) layer->SetGlobalParameter(name, value);
+}
+
+void SetVoiceParameter(const std::string& name, float value, const Object* on) {
+    if (AudioLayer* layer = AudioLayer::Current()) layer->SetVoiceParameter(name, value, on);
 }
 
 }  // namespace Audio

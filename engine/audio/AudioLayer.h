@@ -1,24 +1,50 @@
-// The audio layer the game talks to: named events posted on objects, global parameters and the
-// volume factors of the mix buses. Headless it plays nothing and keeps a record that tests read.
+// The audio layer the game talks to: named events posted on objects (their voices) or without
+// one, global and voice parameters, and the mix buses with their volume factors and mutes. What
+// each event does comes from the sound design (AudioEventTable, "audio/AudioEvents.json" of the
+// current content, read on first need); the layer plays it through its mixer into its output,
+// which is silent until one is chosen. Every post is also kept in a record that tests read.
+//
+// Time: the mix moves on once per frame of the runtime it is attached to (the first one it sees
+// running, or the one given to Attach), by that frame's unscaled time; events posted during a
+// frame start together at the start of the block that frame renders. Positional voices follow
+// their objects and the listener (the main camera unless one is set) each frame. An event the
+// sound design does not map is logged once as a warning and otherwise ignored.
+//
 // One layer is current at a time (the executable's, or a test's own); with none, posting through
 // the Audio helpers does nothing.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
+
 namespace engine {
 
+class AudioEventTable;
+class AudioMixer;
+class AudioOutput;
 class Object;
+class Runtime;
+struct AudioEventRecord;
+struct AudioSound;
 
 struct PostedAudioEvent {
     std::string eventName;
     int32_t objectId = 0;  // 0: posted without an object
     std::string objectName;
-    int64_t frame = 0;  // frame count of the running runtime, 0 without one
+    int64_t frame = 0;    // frame count of the running runtime, 0 without one
+    double time = 0.0;    // seconds of mix time at which it started
+    bool mapped = false;  // the sound design knows it
 };
+
+// A started sound (a cue): its play position can be moved, and it can be asked whether it plays.
+using AudioCueId = uint32_t;
 
 class AudioLayer {
 public:
@@ -32,7 +58,8 @@ public:
     // The most recently created layer that is still alive, or nullptr.
     static AudioLayer* Current();
 
-    void PostEvent(const std::string& eventName, const Object* on);
+    // Answers the cues the event started (none for a stop or an unmapped event).
+    std::vector<AudioCueId> PostEvent(const std::string& eventName, const Object* on);
     const std::vector<PostedAudioEvent>& GetPostedEvents() const { return m_posted; }
     std::vector<std::string> GetPostedEventNames() const;
     void ClearPostedEvents() { m_posted.clear(); }
@@ -41,22 +68,101 @@ public:
     bool HasGlobalParameter(const std::string& name) const { return m_globalParameters.count(name) != 0; }
     // The last value set, or `fallback` when the parameter was never set.
     float GetGlobalParameter(const std::string& name, float fallback = 0.0f) const;
+    // A parameter of the voices on one object; it wins over the global one of the same name.
+    void SetVoiceParameter(const std::string& name, float value, const Object* on);
+    float GetVoiceParameter(const std::string& name, const Object* on, float fallback = 0.0f) const;
 
     // Mix buses play at full volume (1) until a factor is set.
     void SetBusVolume(const std::string& bus, float factor) { m_busVolumes[bus] = factor; }
     float GetBusVolume(const std::string& bus) const;
+    // A volume option (0..1) as the bus factor the ear expects: option^1.5.
+    static float OptionVolumeToFactor(float option);
+    void SetBusOptionVolume(const std::string& bus, float option) { SetBusVolume(bus, OptionVolumeToFactor(option)); }
+    // A muted bus is silent whatever its factor, and plays at that factor again once unmuted.
+    void MuteBus(const std::string& bus) { m_mutedBuses.insert(bus); }
+    void UnmuteBus(const std::string& bus) { m_mutedBuses.erase(bus); }
+    bool IsBusMuted(const std::string& bus) const { return m_mutedBuses.count(bus) != 0; }
+
+    // Whether any voice of the sound group (or of a group below it) plays:
+    // IsGroupPlaying("MainMixer/MusicMixer/Soundtrack").
+    bool IsGroupPlaying(const std::string& groupPath) const;
+    // Whether the sound design has that group (or groups below it).
+    bool HasGroup(const std::string& groupPath) const;
+    // The cues the event's last post on the object (or without one) started.
+    std::vector<AudioCueId> GetLastStartedCues(const std::string& eventName, const Object* on) const;
+    bool IsCuePlaying(AudioCueId cue) const;
+    // Moves a playing cue to a fraction (0..1) of its sound's length.
+    void SetCuePosition(AudioCueId cue, float fraction);
+    // Voices playing now, for tests and the debug overlay.
+    size_t GetPlayingVoiceCount() const;
+
+    // Nothing set: the default listener hears (the main camera, which registers itself).
+    void SetListener(const Object* listener) { m_listener = const_cast<Object*>(listener); }
+    using ListenerFinder = const Object* (*)();
+    static void SetDefaultListenerFinder(ListenerFinder finder);
+
+    // Where the mix goes from now on (nullptr: silent).
+    void SetOutput(std::unique_ptr<AudioOutput> output);
+    // The mix time of the output's first sample (a file's time 0).
+    double GetOutputStartTime() const;
+    std::string DescribeOutput() const;
+    // The sound design to play by, with sound paths below `contentRoot`; replaces what the
+    // current content would give.
+    void SetEventTable(const AudioEventTable& table, const std::filesystem::path& contentRoot);
+    bool HasEventTable() const { return m_tableLoaded; }
+    // Moves the mix on with the runtime's frames; done by itself for the first runtime it sees.
+    void Attach(Runtime& runtime);
+    // Renders `seconds` more of the mix now (the attached runtime does this each frame).
+    void Advance(double seconds);
+    // Seconds of mix rendered so far.
+    double GetMixTime() const;
 
 private:
+    struct Voice;
+    struct RuntimeLink;
+    const AudioEventRecord* FindRecord(const std::string& eventName);
+    void EnsureAttachedAndLoaded();
+    void LoadTableFromContent();
+    std::shared_ptr<const AudioSound> LoadSound(const std::string& path);
+    AudioCueId StartVoice(const AudioEventRecord& record, const Object* on);
+    void StopVoices(const AudioEventRecord& record, const Object* on);
+    void UpdateVoices();
+    float ParameterOf(const std::string& name, int32_t objectId, bool& isSet) const;
+    void Detach();
+
     AudioLayer* m_previous;
     std::vector<PostedAudioEvent> m_posted;
     std::map<std::string, float> m_globalParameters;
+    std::map<std::pair<int32_t, std::string>, float> m_voiceParameters;  // by object id
     std::map<std::string, float> m_busVolumes;
+    std::set<std::string> m_mutedBuses;
+
+    bool m_tableLoaded = false;
+    bool m_tableTried = false;
+    std::filesystem::path m_soundRoot;
+    std::vector<AudioEventRecord> m_records;
+    std::map<std::string, size_t> m_recordIndex;
+    std::map<std::string, size_t> m_nextSound;  // round robin over an event's sounds
+    std::map<std::string, std::shared_ptr<const AudioSound>> m_sounds;
+    std::set<std::string> m_reportedUnmapped;
+    std::map<std::pair<std::string, int32_t>, std::vector<AudioCueId>> m_lastCues;  // by event and object id
+
+    std::unique_ptr<AudioMixer> m_mixer;
+    std::unique_ptr<AudioOutput> m_output;
+    std::vector<Voice> m_voices;
+    std::vector<float> m_block;
+    Handle<Object> m_listener;
+    double m_mixClock = 0.0;    // seconds asked for
+    int64_t m_outputStart = 0;  // frame the output started at
+    int64_t m_mixedFrames = 0;  // frames rendered
+    RuntimeLink* m_link = nullptr;
 };
 
 // The current layer's operations; nothing happens without a current layer.
 namespace Audio {
-void PostEvent(const std::string& eventName, const Object* on = nullptr);
+std::vector<AudioCueId> PostEvent(const std::string& eventName, const Object* on = nullptr);
 void SetGlobalParameter(const std::string& name, float value);
+void SetVoiceParameter(const std::string& name, float value, const Object* on);
 }  // namespace Audio
 
 }  // namespace engine

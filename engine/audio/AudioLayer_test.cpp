@@ -1,8 +1,18 @@
 #include "engine/audio/AudioLayer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+
+#include "engine/audio/AudioEventTable.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
@@ -34,6 +44,239 @@ TEST(AudioLayerTest, RecordsEventsParametersAndBusVolumes) {
         EXPECT_EQ(audio.GetBusVolume("SFX"), 0.25f);
     }
     EXPECT_EQ(AudioLayer::Current(), nullptr);
+}
+
+// A layer with a small sound design of test tones, mixing into a WAV file that the checks read
+// back: what was heard, on which ear, and when.
+class AudioMixTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 30;
+    static constexpr float kToneRms = 0.5f / 1.41421356f;  // the test tones are sines of amplitude 0.5
+
+    AudioMixTest() {
+        dir = std::filesystem::temp_directory_path() / ("audio-mix-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "audio");
+        WriteTone("audio/Tone.wav", 450.0f, 0.3f);  // whole periods: the loop runs on without a click
+        WriteTone("audio/Loop.wav", 450.0f, 0.2f);
+        Add("SHOT", AudioEventKind::OneShot, "audio/Tone.wav", "SFX").m_positional = true;
+        Add("HUM_START", AudioEventKind::Loop, "audio/Loop.wav", "SFX");
+        AudioEventRecord& stop = Add("HUM_STOP", AudioEventKind::Stop, "", "SFX");
+        stop.m_stops = {"HUM_START"};
+        stop.m_fadeOut = 0.05f;
+        AudioEventRecord& bent = Add("BENT_START", AudioEventKind::Loop, "audio/Loop.wav", "SFX");
+        bent.m_parameters = {{"LOUDNESS", AudioParameterTarget::Level, {{0, 0}, {1, 1}}},
+                             {"HEIGHT", AudioParameterTarget::Pitch, {{0, 1}, {1, 2}}}};
+        for (const char* bus : {"Music", "SFX", "Speech", "CrewSFX"})
+            Add(std::string("LOOP_") + bus, AudioEventKind::Loop, "audio/Loop.wav", bus).m_group =
+                std::string("Mixer/") + bus;
+        AudioEventRecord& stopAll = Add("STOP_MIXER", AudioEventKind::Stop, "", "Music");
+        stopAll.m_stopsGroups = {"Mixer"};
+
+        audio.SetEventTable(table, dir);
+        audio.Attach(runtime);
+        auto file = AudioOutput::CreateWavFile(dir / "mix.wav");
+        EXPECT_NE(file, nullptr);
+        audio.SetOutput(std::move(file));
+        scene = runtime.CreateScene("S");
+        listener = runtime.CreateGameObject("Listener", scene);
+        audio.SetListener(listener);
+    }
+    ~AudioMixTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    AudioEventRecord& Add(const std::string& name, AudioEventKind kind, const std::string& sound,
+                          const std::string& bus) {
+        AudioEventRecord record;
+        record.m_name = name;
+        record.m_kind = kind;
+        if (!sound.empty()) record.m_sounds = {sound};
+        record.m_bus = bus;
+        table.GetMutableEvents().push_back(record);
+        return table.GetMutableEvents().back();
+    }
+    void WriteTone(const std::string& path, float hz, float seconds) {
+        WavData wav;
+        wav.sampleRate = AudioMixer::c_sampleRate;
+        wav.channels = 1;
+        for (int i = 0; i < static_cast<int>(seconds * wav.sampleRate); ++i)
+            wav.samples.push_back(
+                static_cast<int16_t>(std::lround(0.5 * 32767 * std::sin(2 * M_PI * hz * i / wav.sampleRate))));
+        ASSERT_TRUE(WavFile::Write(dir / path, wav));
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) runtime.Step(kFrame);
+    }
+    // Closes the file and reads it back.
+    void Finish() {
+        audio.SetOutput(nullptr);
+        ASSERT_TRUE(WavFile::Read(dir / "mix.wav", mix));
+        ASSERT_EQ(mix.channels, 2);
+        ASSERT_EQ(mix.sampleRate, AudioMixer::c_sampleRate);
+    }
+    // Root mean square of one channel (0 left, 1 right, 2 both) between two times.
+    float Rms(double from, double to, int channel = 2) const {
+        const size_t a = static_cast<size_t>(from * mix.sampleRate),
+                     b = std::min(mix.GetFrameCount(), static_cast<size_t>(to * mix.sampleRate));
+        double sum = 0;
+        size_t n = 0;
+        for (size_t f = a; f < b; ++f)
+            for (int c = 0; c < 2; ++c)
+                if (channel == 2 || channel == c) {
+                    const double v = mix.samples[2 * f + c] / 32767.0;
+                    sum += v * v;
+                    ++n;
+                }
+        return n ? static_cast<float>(std::sqrt(sum / n)) : 0.0f;
+    }
+    // Upward zero crossings a second on the left, a measure of pitch.
+    double Frequency(double from, double to) const {
+        int crossings = 0;
+        for (size_t f = static_cast<size_t>(from * mix.sampleRate) + 1; f < static_cast<size_t>(to * mix.sampleRate);
+             ++f)
+            if (mix.samples[2 * (f - 1)] < 0 && mix.samples[2 * f] >= 0) ++crossings;
+        return crossings / (to - from);
+    }
+
+    std::filesystem::path dir;
+    AudioEventTable table;
+    LogCapture log;
+    AudioLayer audio;
+    Runtime runtime;
+    Scene* scene = nullptr;
+    GameObject* listener = nullptr;
+    WavData mix;
+};
+
+TEST_F(AudioMixTest, AOneShotIsHeardAtItsTimeFromWhereItsObjectIs) {
+    GameObject* right = runtime.CreateGameObject("Right", scene);
+    right->GetTransform().SetPosition({5, 0, 0});
+    GameObject* far = runtime.CreateGameObject("Far", scene);
+    far->GetTransform().SetPosition({-500, 0, 0});
+    Seconds(1.0);
+    const std::vector<AudioCueId> cues = Audio::PostEvent("SHOT", right);
+    EXPECT_EQ(cues.size(), 1u);
+    EXPECT_TRUE(audio.IsCuePlaying(cues.at(0)));
+    EXPECT_NEAR(audio.GetPostedEvents().back().time, 1.0, 1e-3);
+    Seconds(1.0);
+    EXPECT_FALSE(audio.IsCuePlaying(cues.at(0)));
+    Audio::PostEvent("SHOT", far);  // beyond hearing
+    Seconds(1.0);
+    Finish();
+    EXPECT_LT(Rms(0.0, 0.99), 0.001f);
+    EXPECT_NEAR(Rms(1.01, 1.29, 1), kToneRms, 0.02f);  // on the right
+    EXPECT_LT(Rms(1.01, 1.29, 0), 0.01f);              // nothing on the left
+    EXPECT_LT(Rms(1.31, 3.0), 0.001f);
+}
+
+TEST_F(AudioMixTest, AVoiceOutlivingItsObjectKeepsItsPlaceAndALoopOnItEnds) {
+    GameObject* right = runtime.CreateGameObject("Right", scene);
+    right->GetTransform().SetPosition({5, 0, 0});
+    Audio::PostEvent("SHOT", right);
+    Audio::PostEvent("HUM_START", right);
+    Seconds(0.1);
+    runtime.DestroyImmediate(right);
+    Seconds(1.0);
+    EXPECT_EQ(audio.GetPlayingVoiceCount(), 0u);
+    Finish();
+    // The loop fades out with its object (a tenth of a second); the shot goes on from the right.
+    EXPECT_LT(Rms(0.25, 0.29, 0), 0.001f);
+    EXPECT_NEAR(Rms(0.25, 0.29, 1), kToneRms, 0.02f);
+    EXPECT_LT(Rms(0.31, 1.1), 0.001f);
+}
+
+TEST_F(AudioMixTest, ALoopPlaysOnUntilItsStopEvent) {
+    Seconds(0.5);
+    Audio::PostEvent("HUM_START");
+    Seconds(1.0);
+    EXPECT_EQ(audio.GetPlayingVoiceCount(), 1u);
+    Audio::PostEvent("HUM_STOP");
+    Seconds(1.0);
+    EXPECT_EQ(audio.GetPlayingVoiceCount(), 0u);
+    Finish();
+    EXPECT_LT(Rms(0.0, 0.49), 0.001f);
+    // Five times the loop's own length, without a gap.
+    for (double t = 0.55; t < 1.45; t += 0.1) EXPECT_NEAR(Rms(t, t + 0.1), kToneRms, 0.02f) << t;
+    EXPECT_LT(Rms(1.56, 2.5), 0.001f);  // after the fade
+}
+
+TEST_F(AudioMixTest, ParametersBendLevelAndPitch) {
+    GameObject* voice = runtime.CreateGameObject("Voice", scene);
+    Audio::SetGlobalParameter("LOUDNESS", 1.0f);
+    Audio::PostEvent("BENT_START", voice);
+    Seconds(1.0);
+    Audio::SetGlobalParameter("LOUDNESS", 0.25f);
+    Seconds(1.0);
+    // The voice's own value wins over the global one.
+    Audio::SetGlobalParameter("HEIGHT", 0.0f);
+    Audio::SetVoiceParameter("HEIGHT", 1.0f, voice);
+    Seconds(1.0);
+    Finish();
+    EXPECT_NEAR(Rms(0.1, 0.9), kToneRms, 0.02f);
+    EXPECT_NEAR(Rms(1.1, 1.9), kToneRms * 0.25f, 0.01f);
+    EXPECT_NEAR(Frequency(1.1, 1.9), 450.0, 5.0);
+    EXPECT_NEAR(Frequency(2.1, 2.9), 900.0, 10.0);
+}
+
+TEST_F(AudioMixTest, OptionVolumesScaleEachBusAndMutesSilenceIt) {
+    EXPECT_FLOAT_EQ(AudioLayer::OptionVolumeToFactor(0.25f), 0.125f);
+    EXPECT_FLOAT_EQ(AudioLayer::OptionVolumeToFactor(1.5f), 1.0f);
+    EXPECT_FLOAT_EQ(AudioLayer::OptionVolumeToFactor(-1.0f), 0.0f);
+    const std::vector<std::string> buses{"Music", "SFX", "Speech", "CrewSFX"};
+    // Each bus in turn: full, at its option 0.5, muted, unmuted, under the master's option 0.5.
+    for (const std::string& bus : buses) {
+        audio.SetBusOptionVolume(bus, 1.0f);
+        audio.SetBusOptionVolume("Master", 1.0f);
+        Audio::PostEvent("LOOP_" + bus);
+        Seconds(0.5);
+        audio.SetBusOptionVolume(bus, 0.5f);
+        Seconds(0.5);
+        audio.MuteBus(bus);
+        Seconds(0.5);
+        audio.UnmuteBus(bus);
+        Seconds(0.5);
+        audio.SetBusOptionVolume(bus, 1.0f);
+        audio.SetBusOptionVolume("Master", 0.5f);
+        Seconds(0.5);
+        EXPECT_TRUE(audio.IsGroupPlaying("Mixer"));
+        EXPECT_TRUE(audio.IsGroupPlaying("Mixer/" + bus));
+        Audio::PostEvent("STOP_MIXER");
+        Seconds(0.5);
+        EXPECT_FALSE(audio.IsGroupPlaying("Mixer"));
+    }
+    Finish();
+    const float half = std::pow(0.5f, 1.5f);
+    for (size_t i = 0; i < buses.size(); ++i) {
+        const double t = 3.0 * static_cast<double>(i);
+        SCOPED_TRACE(buses[i]);
+        EXPECT_NEAR(Rms(t + 0.1, t + 0.45), kToneRms, 0.02f);
+        EXPECT_NEAR(Rms(t + 0.6, t + 0.95), kToneRms * half, 0.01f);
+        EXPECT_LT(Rms(t + 1.1, t + 1.45), 0.001f);
+        EXPECT_NEAR(Rms(t + 1.6, t + 1.95), kToneRms * half, 0.01f);
+        EXPECT_NEAR(Rms(t + 2.1, t + 2.45), kToneRms * half, 0.01f);
+        EXPECT_LT(Rms(t + 2.6, t + 2.95), 0.001f);
+    }
+}
+
+TEST_F(AudioMixTest, AnUnmappedEventIsLoggedOnceAsAWarning) {
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Audio::PostEvent("NOT_IN_THE_DESIGN").empty());
+    Seconds(0.1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "NOT_IN_THE_DESIGN"));
+    ASSERT_EQ(audio.GetPostedEvents().size(), 3u);
+    EXPECT_FALSE(audio.GetPostedEvents()[0].mapped);
+}
+
+TEST_F(AudioMixTest, ACueMovesToAFractionOfItsSound) {
+    const std::vector<AudioCueId> cues = Audio::PostEvent("SHOT");
+    ASSERT_EQ(cues.size(), 1u);
+    audio.SetCuePosition(cues[0], 0.5f);  // 0.15 s of the 0.3 s tone left
+    Seconds(1.0);
+    Finish();
+    EXPECT_NEAR(Rms(0.01, 0.14), kToneRms, 0.02f);
+    EXPECT_LT(Rms(0.16, 1.0), 0.001f);
 }
 
 }  // namespace

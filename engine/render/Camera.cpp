@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioLayer.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -14,6 +15,12 @@
 namespace engine {
 
 VX_REGISTER_COMPONENT(Camera);
+
+namespace {
+// The main camera is where the player hears from, unless the audio is told otherwise.
+[[maybe_unused]] const bool s_mainCameraListens =
+    (AudioLayer::SetDefaultListenerFinder([]() -> const Object* { return Camera::GetMain(); }), true);
+}  // namespace
 
 template <>
 struct EnumNames<CameraClearFlags> {

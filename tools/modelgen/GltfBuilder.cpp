@@ -294,6 +294,7 @@ void GltfBuilder::AddAnimation(const std::string& name, const std::vector<Track>
             tinygltf::Value::Object event;
             event["time"] = tinygltf::Value(e.time);
             event["function"] = tinygltf::Value(e.function);
+            if (!e.string.empty()) event["string"] = tinygltf::Value(e.string);
             list.emplace_back(std::move(event));
         }
         extras["events"] = tinygltf::Value(std::move(list));

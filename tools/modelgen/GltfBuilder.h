@@ -18,6 +18,7 @@ using Quat = std::array<double, 4>;  // x, y, z, w
 struct ClipEvent {
     double time;
     std::string function;
+    std::string string = {};  // the event's string parameter, when it has one
 };
 
 class GltfBuilder {

@@ -224,13 +224,16 @@ std::string Crew() {
                                   {"UpperArm_L", X, 0, arms, pi},
                                   {"UpperArm_R", X, 0, arms, 0}};
     };
+    // Clip sounds: audio events the character's AnimationAudioEvents posts.
+    const std::string step = "PostAudioEvent", footstep = "FOOTSTEP_CREW";
     const std::vector<ClipRecipe> clips{
         {"Idle",
          2.0,
          true,
          {{"Chest", X, 0, 2}, {"Head", Y, 0, 4, 0, 0.5}, {"UpperArm_L", Z, 4, 1}, {"UpperArm_R", Z, -4, 1}}},
-        {"Walk", 1.0, true, walkCycle(25, 20), 0.04},
-        {"Run", 0.6, true, walkCycle(45, 40), 0.08},
+        // Each foot comes down once a cycle.
+        {"Walk", 1.0, true, walkCycle(25, 20), 0.04, 0, {{0.25, step, footstep}, {0.75, step, footstep}}},
+        {"Run", 0.6, true, walkCycle(45, 40), 0.08, 0, {{0.15, step, footstep}, {0.45, step, footstep}}},
         {"Strafe", 1.0, true, {{"UpperLeg_L", Z, 0, 15}, {"UpperLeg_R", Z, 0, 15, pi}}, 0.03},
         {"ZeroG",
          3.0,
@@ -290,7 +293,8 @@ std::string Crew() {
           {"UpperArm_L", X, -30, 0},
           {"UpperArm_R", X, -30, 0}},
          0,
-         0.45},
+         0.45,
+         {{0.5, step, "CONSOLE_KEYS"}}},
         {"AtStationActive",
          0.5,
          true,
@@ -302,12 +306,14 @@ std::string Crew() {
           {"UpperArm_R", X, -45, 8, pi, 2}},
          0,
          0.45},
+        // Sitting down, the hands wake the console.
         {"EnterStation",
          0.8,
          false,
          {{"UpperLeg_L", X, -45, 45, -pi / 2, 0.5}, {"UpperLeg_R", X, -45, 45, -pi / 2, 0.5}},
          0,
-         0.2},
+         0.2,
+         {{0.5, step, "CONSOLE_KEYS"}, {0.7, step, "CONSOLE_KEYS"}}},
         {"ExitStation",
          0.8,
          false,

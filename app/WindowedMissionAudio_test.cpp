@@ -1,0 +1,125 @@
+// The default test mission in a window, heard: its mix goes into a WAV file (as with --audio-file)
+// while the crew come aboard and take their stations (consoles), the cargo bay opens onto space
+// (doors, the breach alarm) and a clicked crew member walks from the medical bay to the bridge
+// (footsteps, doors). Each is in the recorded mix where the game posted it. The file stays in the
+// temp folder ("vx-windowed-mission-audio") for a listen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "MissionRequest.h"
+#include "RecordedMix.h"
+#include "WindowedGame.h"
+#include "WindowedTestMouse.h"
+#include "engine/audio/AudioLayer.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/window/WindowTestSupport.h"
+#include "game/control/ContextControl.h"
+#include "game/control/CrewSpawner.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
+#include "game/ship/doors/ShipExternalDoor.h"
+#include "game/ship/doors/ShipOpenableDoor.h"
+#include "game/ship/rooms/ShipRoomArea.h"
+#include "game/ship/systems/ShipSystems.h"
+
+namespace {
+
+class WindowedMissionAudio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VX_SKIP_UNLESS_WINDOW_TESTS();
+        folder = engine::TestShotsFolder("vx-windowed-mission-audio");
+        std::filesystem::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder / "data");
+        WindowedGameSettings settings;
+        settings.contentDir = VELTRANIX_CONTENT_DIR;
+        settings.audioFile = folder / "mission.wav";
+        game = std::make_unique<WindowedGame>(settings);
+        std::string error;
+        ASSERT_TRUE(game->Start(&error)) << error;
+        Frames(1);
+        ASSERT_EQ(RequestMission(*engine::ContentLibrary::Current(), "", 0), std::nullopt);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(game->Frame(1.0 / 30));
+            game->Present();
+        }
+    }
+    CharacterAvatar* WaitForCrew(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            const CrewSpawner* crew = game->GetRuntime().FindObjectOfType<CrewSpawner>();
+            if (!crew) continue;
+            for (const auto& avatar : crew->GetSpawnedCrew())
+                if (avatar && avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat")
+                    return avatar.Get();
+        }
+        return nullptr;
+    }
+    static engine::Vector2 ScreenOf(engine::Vector3 shipPoint) {
+        const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(shipPoint);
+        return {s.x, s.y};
+    }
+    void ClickAt(engine::Vector2 at) {
+        ASSERT_TRUE(PushLeftMouseButton(*game, at, true));
+        Frames(2);
+        ASSERT_TRUE(PushLeftMouseButton(*game, at, false));
+        Frames(2);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<WindowedGame> game;
+};
+
+TEST_F(WindowedMissionAudio, FootstepsDoorsConsolesAndAlarmsAreInTheRecordedMix) {
+    const size_t errorsBefore = engine::Log::GetErrorCount();
+    CharacterAvatar* combat = WaitForCrew(900);
+    ASSERT_NE(combat, nullptr) << "the crew never came aboard";
+    Frames(150);  // the others sit down at their stations
+
+    ShipSystems* ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+    ASSERT_NE(ship, nullptr);
+    ShipExternalDoor* cargo = ship->GetCargoBayDoor();
+    ASSERT_NE(cargo, nullptr);
+    std::vector<ShipOpenableDoor*> held;
+    for (const auto& connection : cargo->GetRoom()->GetConnectedRooms())
+        for (const auto& d : connection.GetAllDoors()) {
+            d->RequestOpen();
+            held.push_back(d.Get());
+        }
+    Frames(30);
+    cargo->RequestOpen();
+    Frames(60);
+    cargo->EndOpenRequest();
+    for (ShipOpenableDoor* d : held) d->RequestOpenFinished();
+    Frames(120);
+
+    ClickAt(ScreenOf(combat->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0}));
+    ClickAt(ScreenOf({-1.5f, 0, 10.5f}));  // the bridge
+    Frames(300);
+
+    engine::AudioLayer& audio = game->GetAudio();
+    RecordedMix mix;
+    ASSERT_TRUE(mix.Finish(audio, folder / "mission.wav"));
+    EXPECT_NEAR(mix.GetEndTime(), audio.GetMixTime(), 1e-3);
+    for (const char* event : {"CONSOLE_KEYS", "INTERNAL_DOOR_OPEN", "ALARM_BREACH_START", "FOOTSTEP_CREW"}) {
+        int posts = 0;
+        EXPECT_TRUE(mix.Heard(audio, event, posts)) << event << ": " << posts << " post(s), none heard";
+    }
+    EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
+}
+
+}  // namespace
