@@ -84,12 +84,12 @@ public:
 class EnemyBoarderTest : public ::testing::Test {
 protected:
     EnemyBoarderTest() {
-        previous = EnemyBoarderServices::Install(&services);
+        EnemyBoarderServices::Provide(&services);
         config = w.runtime.CreateGameObject("Engines", w.scene)->AddComponent<EngineBoardingConfig>();
         config->m_closeToShipDistance = 30.0f;
         services.config = config;
     }
-    ~EnemyBoarderTest() override { EnemyBoarderServices::Install(previous); }
+    ~EnemyBoarderTest() override { EnemyBoarderServices::Withdraw(&services); }
 
     Fighter& Android(const std::string& name, engine::Vector3 at, Type type) {
         Fighter& f = w.Make(name, at, Team::EnemyTeam);
@@ -135,7 +135,6 @@ protected:
 
     OnBoardCombatTestWorld w;
     FakeBoarderServices services;
-    EnemyBoarderServices* previous = nullptr;
     EngineBoardingConfig* config = nullptr;
 };
 
@@ -147,9 +146,9 @@ TEST_P(JetpackSpeedTest, TheJetpackOutpacesTheShipUnlessItEvades) {
     FakeBoarderServices services;
     services.maxSpeed = 20.0f;
     services.evading = evading;
-    EnemyBoarderServices* previous = EnemyBoarderServices::Install(&services);
+    EnemyBoarderServices::Provide(&services);
     EXPECT_FLOAT_EQ(EnemyAndroidBoarderController::GetJetpackSpeed(close), 20.0f * factor);
-    EnemyBoarderServices::Install(previous);
+    EnemyBoarderServices::Withdraw(&services);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, JetpackSpeedTest,
@@ -600,8 +599,8 @@ class InfluencerStandIn : public engine::Component {};
 
 class BoarderDeathTest : public ::testing::Test {
 protected:
-    BoarderDeathTest() { previous = EnemyBoarderServices::Install(&services); }
-    ~BoarderDeathTest() override { EnemyBoarderServices::Install(previous); }
+    BoarderDeathTest() { EnemyBoarderServices::Provide(&services); }
+    ~BoarderDeathTest() override { EnemyBoarderServices::Withdraw(&services); }
     EnemyAndroidBoarderController* Android(int xp) {
         Fighter& f = w.Make("Android", {0, 0, 0}, Team::EnemyTeam);
         auto* controller = f.object->AddComponent<EnemyAndroidBoarderController>();
@@ -611,7 +610,6 @@ protected:
     }
     OnBoardCombatTestWorld w;
     RewardServices services;
-    EnemyBoarderServices* previous = nullptr;
     Fighter* fighter = nullptr;
 };
 
@@ -682,7 +680,7 @@ class ReactorBombTest : public ::testing::TestWithParam<bool> {};
 TEST_P(ReactorBombTest, ABombAtTheReactorPushesItSubCriticalExceptOnCasual) {
     CasualServices services;
     services.casual = GetParam();
-    EnemyBoarderServices* previous = EnemyBoarderServices::Install(&services);
+    EnemyBoarderServices::Provide(&services);
     {
         OnBoardCombatTestWorld w;
         engine::GameObject* core = w.runtime.CreateGameObject("Reactor", w.scene);
@@ -697,7 +695,7 @@ TEST_P(ReactorBombTest, ABombAtTheReactorPushesItSubCriticalExceptOnCasual) {
         for (int i = 0; i < 11; ++i) bomb->Tick(0.1f);
         EXPECT_EQ(reactor->GetCurrentState() == ShipSystemHealthReactor::CurrentState::SubCritical, !GetParam());
     }
-    EnemyBoarderServices::Install(previous);
+    EnemyBoarderServices::Withdraw(&services);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaigns, ReactorBombTest, ::testing::Bool());

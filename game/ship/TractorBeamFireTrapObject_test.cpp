@@ -20,8 +20,8 @@ namespace {
 
 class CountingFires : public TractorBeamServices {
 public:
-    CountingFires() : m_previous(Install(this)) {}
-    ~CountingFires() override { Install(m_previous); }
+    CountingFires() { Provide(this); }
+    ~CountingFires() override { Withdraw(this); }
     bool StartFireAt(const engine::Vector3&) override {
         ++fires;
         return true;
@@ -29,9 +29,6 @@ public:
     void PerformMissionEvent(engine::Component* action) override { performed.push_back(action); }
     int fires = 0;
     std::vector<engine::Component*> performed;
-
-private:
-    TractorBeamServices* m_previous;
 };
 
 class FireTrap : public ::testing::Test {
