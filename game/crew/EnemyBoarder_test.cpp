@@ -143,6 +143,7 @@ class JetpackSpeedTest : public ::testing::TestWithParam<std::tuple<bool, bool, 
 
 TEST_P(JetpackSpeedTest, TheJetpackOutpacesTheShipUnlessItEvades) {
     const auto [evading, close, factor] = GetParam();
+    engine::Runtime runtime;  // the answer is provided in its slot
     FakeBoarderServices services;
     services.maxSpeed = 20.0f;
     services.evading = evading;
@@ -680,9 +681,9 @@ class ReactorBombTest : public ::testing::TestWithParam<bool> {};
 TEST_P(ReactorBombTest, ABombAtTheReactorPushesItSubCriticalExceptOnCasual) {
     CasualServices services;
     services.casual = GetParam();
-    EnemyBoarderServices::Provide(&services);
     {
         OnBoardCombatTestWorld w;
+        EnemyBoarderServices::Provide(&services);
         engine::GameObject* core = w.runtime.CreateGameObject("Reactor", w.scene);
         auto* reactor = core->AddComponent<ShipSystemHealthReactor>();
         engine::GameObject* siteObject = w.runtime.CreateGameObject("BombSite", w.scene);
@@ -694,8 +695,8 @@ TEST_P(ReactorBombTest, ABombAtTheReactorPushesItSubCriticalExceptOnCasual) {
         bomb->Start();
         for (int i = 0; i < 11; ++i) bomb->Tick(0.1f);
         EXPECT_EQ(reactor->GetCurrentState() == ShipSystemHealthReactor::CurrentState::SubCritical, !GetParam());
+        EnemyBoarderServices::Withdraw(&services);
     }
-    EnemyBoarderServices::Withdraw(&services);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaigns, ReactorBombTest, ::testing::Bool());
