@@ -22,7 +22,7 @@
 #include "engine/render/Camera.h"
 #include "game/control/ContextControl.h"
 #include "game/control/CrewSpawner.h"
-#include "game/crew/CharacterAvatar.h"
+#include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 

@@ -6,10 +6,10 @@
 
 #include "HeadlessMissionFixture.h"
 #include "engine/core/Runtime.h"
-#include "game/crew/CharacterMovementController.h"
-#include "game/crew/OnBoardCombatShipTacticalGrid.h"
-#include "game/crew/OnBoardFireManager.h"
-#include "game/ship/ShipSystems.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/fire/OnBoardFireManager.h"
+#include "game/ship/systems/ShipSystems.h"
 
 namespace {
 

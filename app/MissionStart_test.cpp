@@ -25,16 +25,16 @@
 #include "engine/platform/Application.h"
 #include "game/control/ContextControl.h"
 #include "game/control/CrewSpawner.h"
-#include "game/crew/CharacterAvatar.h"
+#include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameModeData.h"
 #include "game/frame/startup/GameStartup.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
-#include "game/ship/ShipStations.h"
-#include "game/ship/ShipSystems.h"
-#include "game/ship/Station.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/systems/ShipSystems.h"
+#include "game/ship/stations/Station.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "engine/window/PngWriter.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowTestSupport.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterGraphicsTestWorld.h"
-#include "game/crew/CharacterMovementController.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/testing/CharacterGraphicsTestWorld.h"
+#include "game/crew/movement/CharacterMovementController.h"
 #include "game/frame/core/UpdateList.h"
-#include "game/ship/ShipRoomArea.h"
-#include "game/ship/ShipRoomLighting.h"
-#include "game/ship/ShipRoomLightingConfiguration.h"
+#include "game/ship/rooms/ShipRoomArea.h"
+#include "game/ship/rooms/ShipRoomLighting.h"
+#include "game/ship/rooms/ShipRoomLightingConfiguration.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/WindowTestSupport.h"
-#include "game/crew/CharacterOutlines.h"
+#include "game/crew/appearance/CharacterOutlines.h"
 
 namespace {
 

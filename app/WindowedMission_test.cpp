@@ -31,8 +31,8 @@
 #include "engine/window/WindowTestSupport.h"
 #include "game/control/ContextControl.h"
 #include "game/control/CrewSpawner.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterOutlines.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/appearance/CharacterOutlines.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 

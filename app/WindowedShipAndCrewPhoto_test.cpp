@@ -23,7 +23,7 @@
 #include "engine/window/PngWriter.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowTestSupport.h"
-#include "game/crew/CharacterGraphicsTestWorld.h"
+#include "game/crew/testing/CharacterGraphicsTestWorld.h"
 #include "game/frame/content/TexturePool.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"

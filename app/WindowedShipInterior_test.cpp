@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/WindowTestSupport.h"
-#include "game/ship/PositionConverter.h"
+#include "game/ship/navigation/PositionConverter.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include "engine/window/PngWriter.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowTestSupport.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterFacialAnimController.h"
-#include "game/crew/CharacterGraphics.h"
-#include "game/crew/CharacterHealthState.h"
-#include "game/crew/CrewTestWorld.h"
-#include "game/crew/ShippedCrewRecords.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/appearance/CharacterFacialAnimController.h"
+#include "game/crew/appearance/CharacterGraphics.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/testing/CrewTestWorld.h"
+#include "game/crew/testing/ShippedCrewRecords.h"
 
 namespace {
 

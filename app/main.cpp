@@ -21,12 +21,12 @@
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/platform/Application.h"
 #include "engine/window/Window.h"
-#include "game/crew/CrewPrinter.h"
+#include "game/crew/catalogues/CrewPrinter.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/frame/startup/VersionInfo.h"
 #include "game/interface/localisation/LanguageTranslationTool.h"
-#include "game/ship/CarryableItemContentCheck.h"
+#include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterInstructionWalkToLocation.h"
-#include "game/crew/CharacterMovementController.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/movement/CharacterInstructionWalkToLocation.h"
+#include "game/crew/movement/CharacterMovementController.h"
 #include "game/frame/core/InstructionRunner.h"
-#include "game/ship/NavMeshArea.h"
-#include "game/ship/PositionConverter.h"
-#include "game/ship/ShipSystems.h"
+#include "game/ship/navigation/NavMeshArea.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/systems/ShipSystems.h"
 
 namespace {
 

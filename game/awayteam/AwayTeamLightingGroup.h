@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
-#include "game/ship/RoomLightingColours.h"
+#include "game/ship/rooms/RoomLightingColours.h"
 
 class AwayTeamLightingGroup : public engine::Component, public RoomLightingColours {
 public:

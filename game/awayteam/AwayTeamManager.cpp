@@ -3,7 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/interface/mission/AwayTeamModeState.h"
-#include "game/ship/AwayTeamLevelLink.h"
+#include "game/ship/doors/AwayTeamLevelLink.h"
 
 VX_REGISTER_COMPONENT(AwayTeamManager);
 

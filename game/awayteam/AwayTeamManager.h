@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "game/frame/core/Singleton.h"
-#include "game/ship/WalkCollider.h"
+#include "game/ship/navigation/WalkCollider.h"
 
 class AwayTeamManager : public OstervaineCommon::Singleton<AwayTeamManager> {
 public:

@@ -3,11 +3,11 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterHealthState.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/health/CharacterHealthState.h"
 #include "game/ship/ShipDamageInfo.h"
-#include "game/ship/ShipSystemHealth.h"
-#include "game/ship/ShipSystemHealthReactor.h"
+#include "game/ship/systems/ShipSystemHealth.h"
+#include "game/ship/reactor/ShipSystemHealthReactor.h"
 
 VX_REGISTER_COMPONENT(DamageableStandard);
 

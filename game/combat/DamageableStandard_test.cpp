@@ -6,12 +6,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "game/combat/DamageableCollider.h"
-#include "game/crew/CharacterPersonalShield.h"
-#include "game/crew/PersonalGearTestWorld.h"
-#include "game/crew/OnBoardCombatTestWorld.h"
-#include "game/crew/OnBoardProjectile.h"
-#include "game/crew/OnBoardProjectileType.h"
-#include "game/ship/ShipSystemHealth.h"
+#include "game/crew/equipment/CharacterPersonalShield.h"
+#include "game/crew/testing/PersonalGearTestWorld.h"
+#include "game/crew/testing/OnBoardCombatTestWorld.h"
+#include "game/crew/combat/OnBoardProjectile.h"
+#include "game/crew/combat/OnBoardProjectileType.h"
+#include "game/ship/systems/ShipSystemHealth.h"
 
 using onboard_test::Fighter;
 using onboard_test::OnBoardCombatTestWorld;

@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "game/combat/WeaponDefinition.h"
-#include "game/ship/IShipTurretWeapon.h"
-#include "game/ship/InteractiveItemUser.h"
+#include "game/ship/stations/IShipTurretWeapon.h"
+#include "game/ship/interaction/InteractiveItemUser.h"
 
 class ShipTurretWeapon : public engine::Component, public IShipTurretWeapon {
 public:

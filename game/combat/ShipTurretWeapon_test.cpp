@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/ship/WeaponStationGunnery.h"
+#include "game/ship/stations/WeaponStationGunnery.h"
 
 namespace {
 

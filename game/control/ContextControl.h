@@ -16,7 +16,7 @@
 #include "game/frame/core/Singleton.h"
 #include "game/interface/mission/MissionInputState.h"
 #include "game/interface/mission/MissionWorldView.h"
-#include "game/ship/ShipInteractionHub.h"
+#include "game/ship/interaction/ShipInteractionHub.h"
 
 #include "engine/render/Camera.h"
 

@@ -6,13 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterHealthState.h"
-#include "game/crew/CharacterOutlines.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/appearance/CharacterOutlines.h"
 #include "game/frame/FlashManager.h"
 #include "game/frame/startup/CurrentGameState.h"
-#include "game/ship/InteractiveItem.h"
-#include "game/ship/ShipInteractionTestHub.h"
+#include "game/ship/interaction/InteractiveItem.h"
+#include "game/ship/testing/ShipInteractionTestHub.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/crew/SpeechPrioritiser.h"
+#include "game/crew/speech/SpeechPrioritiser.h"
 
 class CharacterAvatar;
 class MultiFontTextMesh;

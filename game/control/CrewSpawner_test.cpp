@@ -12,16 +12,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterHealthState.h"
-#include "game/crew/CharacterInMissionController.h"
-#include "game/crew/CrewRoleTypeData.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/catalogues/CrewRoleTypeData.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/testing/TestFields.h"
 #include "game/frame/persistence/JsonSaveReader.h"
-#include "game/ship/ShipStations.h"
-#include "game/ship/Station.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/stations/Station.h"
 
 namespace {
 

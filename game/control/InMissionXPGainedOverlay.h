@@ -7,7 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/InstallableService.h"
-#include "game/crew/IInMissionXPGainedOverlay.h"
+#include "game/crew/hub/IInMissionXPGainedOverlay.h"
 
 class TextSetter;
 

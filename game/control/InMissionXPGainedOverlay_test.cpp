@@ -7,14 +7,14 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/math/Quaternion.h"
-#include "game/crew/EnemyAndroidBoarderController.h"
-#include "game/crew/OnBoardCombatTestWorld.h"
+#include "game/crew/boarders/EnemyAndroidBoarderController.h"
+#include "game/crew/testing/OnBoardCombatTestWorld.h"
 #include "game/frame/pools/PoolManager.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/localisation/ProcessedLanguageData.h"
-#include "game/ship/PositionConverter.h"
-#include "game/ship/ShipSystems.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/systems/ShipSystems.h"
 
 using onboard_test::Fighter;
 using onboard_test::OnBoardCombatTestWorld;

@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/control/ContextControl.h"
 #include "game/control/MissionSceneParts.h"
-#include "game/ship/ShipSystems.h"
+#include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionCCTVHost);
 

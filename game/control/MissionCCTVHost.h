@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/ship/ShipCCTVCameras.h"
+#include "game/ship/comms/ShipCCTVCameras.h"
 
 class MissionCCTVHost : public engine::Component, public ShipCCTVCameras::Host {
 public:

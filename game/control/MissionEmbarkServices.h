@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/control/MissionInstalledService.h"
-#include "game/crew/CharacterEmbarkServices.h"
+#include "game/crew/hub/CharacterEmbarkServices.h"
 
 class MissionEmbarkServices : public MissionInstalledService<CharacterEmbarkServices> {
 public:

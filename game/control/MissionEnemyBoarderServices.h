@@ -5,7 +5,7 @@
 #pragma once
 
 #include "game/control/MissionInstalledService.h"
-#include "game/crew/EnemyBoarderServices.h"
+#include "game/crew/boarders/EnemyBoarderServices.h"
 
 class MissionEnemyBoarderServices : public MissionInstalledService<EnemyBoarderServices> {
 public:

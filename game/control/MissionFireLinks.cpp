@@ -8,14 +8,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/control/CrewSpawner.h"
 #include "game/control/MissionSceneParts.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterInstructionInteractWithItem.h"
-#include "game/crew/OnBoardFireManager.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/instructions/CharacterInstructionInteractWithItem.h"
+#include "game/crew/fire/OnBoardFireManager.h"
 #include "game/frame/core/InstructionRunner.h"
-#include "game/ship/PowerConduitInteractive.h"
-#include "game/ship/RepairableInteractiveItem.h"
-#include "game/ship/ShipPurgeAtmosphereSystem.h"
-#include "game/ship/ShipSystems.h"
+#include "game/ship/reactor/PowerConduitInteractive.h"
+#include "game/ship/interaction/RepairableInteractiveItem.h"
+#include "game/ship/rooms/ShipPurgeAtmosphereSystem.h"
+#include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionFireLinks);
 

@@ -1,8 +1,8 @@
 #include "game/control/MissionOnBoardCombatServices.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/EnemyBoarderController.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/boarders/EnemyBoarderController.h"
 
 VX_REGISTER_COMPONENT(MissionOnBoardCombatServices);
 

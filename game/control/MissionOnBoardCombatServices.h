@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/control/MissionInstalledService.h"
-#include "game/crew/OnBoardCombatServices.h"
+#include "game/crew/combat/OnBoardCombatServices.h"
 
 class MissionOnBoardCombatServices : public MissionInstalledService<OnBoardCombatServices> {
 public:

@@ -2,7 +2,7 @@
 
 #include "game/control/ContextControl.h"
 #include "game/control/PlayerShipSource.h"
-#include "game/crew/OnBoardFireManager.h"
+#include "game/crew/fire/OnBoardFireManager.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 
 namespace MissionSceneParts {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/control/MissionInstalledService.h"
-#include "game/ship/ShipInteriorServices.h"
+#include "game/ship/systems/ShipInteriorServices.h"
 
 class MissionShipInteriorServices : public MissionInstalledService<ShipInteriorServices> {
 public:

@@ -3,12 +3,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/control/CrewSpawner.h"
 #include "game/control/MissionSceneParts.h"
-#include "game/crew/CharacterAvatar.h"
-#include "game/crew/CharacterHealthState.h"
-#include "game/crew/CharacterInMissionController.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterInMissionController.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
-#include "game/ship/Station.h"
+#include "game/ship/stations/Station.h"
 
 VX_REGISTER_COMPONENT(MissionSpeechCrew);
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/crew/SpeechCrewServices.h"
+#include "game/crew/speech/SpeechCrewServices.h"
 
 class MissionSpeechCrew : public engine::Component, public SpeechCrewServices {
 public:

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game/control/MissionInstalledService.h"
-#include "game/ship/TractorBeamServices.h"
+#include "game/ship/tractorbeam/TractorBeamServices.h"
 
 class MissionTractorBeamServices : public MissionInstalledService<TractorBeamServices> {
 public:

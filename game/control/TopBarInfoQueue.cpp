@@ -5,7 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/crew/Jabberer.h"
+#include "game/crew/speech/Jabberer.h"
 
 VX_REGISTER_COMPONENT(TopBarInfoQueue);
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "game/crew/Jabberer.h"
-#include "game/crew/SpeechTestWorld.h"
-#include "game/crew/StaticSpeechSets.h"
+#include "game/crew/speech/Jabberer.h"
+#include "game/crew/testing/SpeechTestWorld.h"
+#include "game/crew/speech/StaticSpeechSets.h"
 
 namespace {
 

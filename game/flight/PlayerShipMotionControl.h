@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/ship/IPlayerShipFlight.h"
+#include "game/ship/stations/IPlayerShipFlight.h"
 
 class PlayerShipMotionControl : public engine::Component, public IPlayerShipFlight {
 public:

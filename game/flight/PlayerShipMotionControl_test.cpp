@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ship/PilotStationEvasive.h"
+#include "game/ship/stations/PilotStationEvasive.h"
 
 namespace {
 

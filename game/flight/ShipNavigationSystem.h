@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/ship/IPlayerShipFlight.h"
+#include "game/ship/stations/IPlayerShipFlight.h"
 
 class ShipNavigationSystem : public engine::Component, public IShipNavigation {
 public:

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flight/PlayerShipMotionControl.h"
-#include "game/ship/PilotStationModes.h"
+#include "game/ship/stations/PilotStationModes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // An engine's or a jetpack's exhaust effect: holds the amount the effect eases its flame toward.
 #pragma once
 
-#include "game/crew/IEffectEngineExhaust.h"
+#include "game/crew/boarders/IEffectEngineExhaust.h"
 
 class EffectEngineExhaustController : public IEffectEngineExhaust {
 public:

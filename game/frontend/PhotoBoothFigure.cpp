@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "game/crew/CharacterGraphics.h"
+#include "game/crew/appearance/CharacterGraphics.h"
 
 VX_REGISTER_COMPONENT(PhotoBoothFigure);
 

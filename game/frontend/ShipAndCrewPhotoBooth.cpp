@@ -5,7 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "game/crew/CharacterGraphics.h"
+#include "game/crew/appearance/CharacterGraphics.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frontend/PhotoBoothTexture.h"
 

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
-#include "game/crew/CharacterGraphicsTestWorld.h"
+#include "game/crew/testing/CharacterGraphicsTestWorld.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"

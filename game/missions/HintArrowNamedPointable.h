@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/ship/NamedPointable.h"
+#include "game/ship/navigation/NamedPointable.h"
 
 class HintArrowNamedPointable : public engine::Component, public NamedPointable {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/ship/PositionConverter.h"
+#include "game/ship/navigation/PositionConverter.h"
 
 VX_REGISTER_COMPONENT(PlayerShipSpawner);
 

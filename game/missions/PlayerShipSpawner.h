@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/control/PlayerShipSource.h"
-#include "game/ship/ShipSystems.h"
+#include "game/ship/systems/ShipSystems.h"
 
 class PlayerShipSpawner : public engine::Component, public PlayerShipSource {
 public:

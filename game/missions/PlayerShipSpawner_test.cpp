@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/control/ContextControl.h"
-#include "game/ship/PositionConverter.h"
-#include "game/ship/ShipRoomLookup.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/rooms/ShipRoomLookup.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
-#include "game/ship/NavMeshArea.h"
-#include "game/ship/ShipRoomLookup.h"
-#include "game/ship/ShipSystems.h"
-#include "game/ship/ShipExternalDoor.h"
-#include "game/ship/ShipOpenableDoor.h"
-#include "game/ship/Station.h"
+#include "game/ship/navigation/NavMeshArea.h"
+#include "game/ship/rooms/ShipRoomLookup.h"
+#include "game/ship/systems/ShipSystems.h"
+#include "game/ship/doors/ShipExternalDoor.h"
+#include "game/ship/doors/ShipOpenableDoor.h"
+#include "game/ship/stations/Station.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/content/ContentLibrary.h"
-#include "game/crew/TacticalGridBake.h"
+#include "game/crew/targeting/TacticalGridBake.h"
 
 int main(int argc, char** argv) {
     if (argc < 4 || argc > 5 || (argc == 5 && std::string(argv[4]) != "--check")) {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "game/crew/CrewEquipmentCatalogueItem.h"
-#include "game/crew/CrewEquipmentCataloguePreset.h"
+#include "game/crew/equipment/CrewEquipmentCatalogueItem.h"
+#include "game/crew/equipment/CrewEquipmentCataloguePreset.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/frame/crewdata/RecruitRarityController.h"
 #include "game/frame/testing/PersistenceTestWorld.h"

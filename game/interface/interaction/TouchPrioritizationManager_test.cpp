@@ -4,7 +4,7 @@
 #include "game/interface/interaction/InteractionBlocker.h"
 #include "game/interface/testing/InterfaceTestFixture.h"
 #include "game/interface/interaction/TouchPrioLevel.h"
-#include "game/ship/WalkCollider.h"
+#include "game/ship/navigation/WalkCollider.h"
 
 namespace interface_test {
 namespace {

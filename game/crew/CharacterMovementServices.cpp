@@ -1,1 +1,0 @@
-#include "game/crew/CharacterMovementServices.h"

@@ -1,5 +1,0 @@
-#include "game/crew/CrewEquipmentHolsterItemEngineeringTool.h"
-
-#include "engine/core/TypeRegistry.h"
-
-VX_REGISTER_ASSET(CrewEquipmentHolsterItemEngineeringTool);

@@ -1,0 +1,360 @@
+#include "game/crew/health/CharacterHealthState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/appearance/CharacterFacialAnimController.h"
+#include "game/crew/fire/CharacterFireController.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/ship/interaction/CarryableItem.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/systems/ShipGravityGenerator.h"
+#include "game/ship/rooms/ShipRoomArea.h"
+#include "game/ship/rooms/ShipRoomAtmosphere.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/systems/ShipSystems.h"
+#include "game/ship/stations/Station.h"
+
+VX_REGISTER_COMPONENT(CharacterHealthState);
+
+namespace {
+float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
+constexpr float c_maxResist = 0.9f;
+
+bool ShipGravityWasOffLastFrame() {
+    const engine::Transform* ship = PositionConverter::GetCurrentShip();
+    const ShipSystems* systems = ship ? ship->GetGameObject().GetComponent<ShipSystems>() : nullptr;
+    const ShipGravityGenerator* gravity = systems ? systems->GetGravityGenerator() : nullptr;
+    return gravity && !gravity->WasGravityOnLastFrame();
+}
+}  // namespace
+
+void CharacterHealthState::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_startingHealth", m_startingHealth);
+    engine::Field(v, "m_characterAvatar", m_characterAvatar);
+    engine::Field(v, "m_incapacitatedTimerLength", m_incapacitatedTimerLength);
+    engine::Field(v, "m_incapacitatedTimerLengthAwayTeam", m_incapacitatedTimerLengthAwayTeam);
+    engine::Field(v, "m_reviveHealthFactor", m_reviveHealthFactor);
+    engine::Field(v, "m_reviveHealthFactorDefib", m_reviveHealthFactorDefib);
+    engine::Field(v, "m_healMedkitFactor", m_healMedkitFactor);
+    engine::Field(v, "m_movementController", m_movementController);
+    engine::Field(v, "m_oxygenDamageRate", m_oxygenDamageRate);
+    engine::Field(v, "m_radiationDamageRateMax", m_radiationDamageRateMax);
+    engine::Field(v, "m_radiationRestoreRate", m_radiationRestoreRate);
+    engine::Field(v, "m_straightToDead", m_straightToDead);
+    engine::Field(v, "m_transformToDisableWhileUndamagaeable", m_transformToDisableWhileUndamagaeable);
+    engine::Field(v, "m_facialAnimation", m_facialAnimation);
+    engine::Field(v, "m_doOxygenDamageThreshold", m_doOxygenDamageThreshold);
+    engine::Field(v, "m_asteroidKickStrength", m_asteroidKickStrength);
+    engine::Field(v, "m_oxygenAvailableDuringPurge", m_oxygenAvailableDuringPurge);
+    engine::Field(v, "m_blockLowHealthFlash", m_blockLowHealthFlash);
+    engine::Field(v, "m_isInvincible", m_isInvincible);
+    engine::Field(v, "m_characterShadowOptional", m_characterShadowOptional);
+    engine::Field(v, "m_reduceAwayTeamExplosionDamage", m_reduceAwayTeamExplosionDamage);
+}
+
+void CharacterHealthState::Awake() { Initialise(); }
+
+CharacterAvatar* CharacterHealthState::Avatar() const {
+    if (CharacterAvatar* avatar = m_characterAvatar.Get()) return avatar;
+    return GetComponent<CharacterAvatar>();
+}
+
+CharacterMovementController* CharacterHealthState::Movement() const {
+    if (CharacterMovementController* movement = m_movementController.Get()) return movement;
+    const CharacterAvatar* avatar = Avatar();
+    return avatar ? avatar->GetMovementController() : nullptr;
+}
+
+CharacterFacialAnimController* CharacterHealthState::Face() {
+    // Only when going down or coming back: cheap enough to look for a face the template did not name.
+    if (!m_facialAnimation)
+        m_facialAnimation = GetGameObject().GetComponentInChildren<CharacterFacialAnimController>(true);
+    return m_facialAnimation.Get();
+}
+
+void CharacterHealthState::Initialise() {
+    if (m_initialized) return;
+    m_initialized = true;
+    m_currentHealth = m_startingHealth;
+}
+
+float CharacterHealthState::GetCurrentHealthTotal() const {
+    float total = m_currentHealth - (m_currentRadiationDamage + m_currentLackOfOxygenDamage);
+    return std::clamp(total, 0.0f, std::max(0.0f, m_startingHealth));
+}
+
+float CharacterHealthState::GetTimeUntilDead() const {
+    float length = m_awayTeamMode ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
+    return length - m_currentIncapacitatedTimer;
+}
+
+float CharacterHealthState::GetAndClearFrameRadiationDamage() {
+    float value = m_frameRadiationDamage;
+    m_frameRadiationDamage = 0.0f;
+    return value;
+}
+
+void CharacterHealthState::RecordOnBoardAttack(const DamageInformation& info) {
+    m_timeSinceOnBoardAttack = 0.0f;
+    m_lastOnBoardAttacker = info.m_fromCharacter;
+}
+
+void CharacterHealthState::OnDamage(const DamageInformation& info, float amount, engine::Vector3 position,
+                                    engine::Vector3, bool) {
+    if (info.m_damageTeam == DamageTeam::PlayerSource && info.m_damageType == DamageType::InitialDoSplash) return;
+    if (m_isInvincible) {
+        if (info.m_damageSource == DamageSource::InternalWeapon) RecordOnBoardAttack(info);
+        return;
+    }
+    if (m_currentState != CharacterState::Normal) return;
+    if (info.m_damageSource == DamageSource::ShipImpact) {
+        amount *= 0.25f;
+        if (CharacterMovementController* movement = Movement(); movement && ShipGravityWasOffLastFrame()) {
+            engine::Vector3 push = movement->GetShipLocalPosition() - PositionConverter::WorldToNavMeshPoint(position);
+            push = push.Magnitude() < 1e-5f ? engine::Vector3{} : push.Normalized() * m_asteroidKickStrength;
+            movement->AddMotionVelocityGravity(push);
+        }
+    } else if (info.m_damageSource == DamageSource::InternalWeapon) {
+        RecordOnBoardAttack(info);
+        amount /= (1.0f + m_onboardDefensePercentage);
+    }
+    if (m_reduceAwayTeamExplosionDamage && info.m_damageSource == DamageSource::ExplosiveBarrel) {
+        if (m_difficulty == SaveData::Difficulty::Classic)
+            amount *= 0.75f;
+        else if (m_difficulty == SaveData::Difficulty::Casual)
+            amount *= 0.5f;
+    }
+    if (m_nearlyInvincible && m_startingHealth > 0.0f) amount *= Clamp01(GetCurrentHealthTotal() / m_startingHealth);
+    float defense = std::clamp(m_defenseStat / 100.0f, 0.0f, c_maxResist);
+    m_currentHealth -= m_damageMultiplier * amount * (1.0f - defense);
+    CheckForIncapacitated(&info);
+    m_wasDamagedThisFrame = true;
+    m_recentDamageInfo = info;
+}
+
+void CharacterHealthState::TakeFireDamage(float amount) {
+    if (m_nearlyInvincible && m_startingHealth > 0.0f)
+        amount *= Clamp01(1.0f - Clamp01((m_startingHealth - GetCurrentHealthTotal()) / (0.5f * m_startingHealth)));
+    m_currentHealth -= amount;
+    CheckForIncapacitated(nullptr);
+}
+
+void CharacterHealthState::DoRadiationDamage(float amount) {
+    if (!m_initialized || m_currentState != CharacterState::Normal || m_nearlyInvincible) return;
+    float factor = 1.0f;
+    switch (m_difficulty) {
+        case SaveData::Difficulty::Classic:
+            factor = 0.9f;
+            break;
+        case SaveData::Difficulty::Casual:
+            factor = 0.5f;
+            break;
+        case SaveData::Difficulty::PanicStation:
+            factor = 1.1f;
+            break;
+    }
+    float resist = std::clamp(m_radiationResistStat / 100.0f, 0.0f, c_maxResist);
+    float d = amount * factor * (1.0f - resist) * m_radiationDamageRateMax;
+    if (d <= 0.0f) return;
+    m_timeSinceRadiationDamage = 0.0f;
+    m_currentRadiationDamage += d;
+    m_frameRadiationDamage += d;
+    CheckForIncapacitated(nullptr);
+}
+
+CharacterHealthState::OxygenReading CharacterHealthState::ReadOxygen() const {
+    if (m_oxygenProbe) return m_oxygenProbe();
+    OxygenReading reading;
+    const CharacterMovementController* movement = Movement();
+    const ShipRoomArea* room = movement ? movement->GetRoomArea() : nullptr;
+    if (!room) return reading;
+    reading.inRoom = true;
+    // A room without an air model of its own is simply breathable.
+    if (const ShipRoomAtmosphere* air = room->GetAtmosphere()) {
+        reading.oxygen = air->GetRoomOxygenNormalised();
+        reading.breached = air->IsBreached();
+    }
+    return reading;
+}
+
+bool CharacterHealthState::ShouldDoOxygenDamage(float deltaTime, float& amount) {
+    if (m_nearlyInvincible) {
+        amount = 0.0f;
+        return false;
+    }
+    amount = 1.0f;
+    bool lacking = true;
+    OxygenReading reading = ReadOxygen();
+    if (reading.inRoom) {
+        float oxygen = reading.oxygen;
+        if (reading.breached) oxygen = std::min(oxygen, m_oxygenAvailableDuringPurge);
+        lacking = oxygen < m_doOxygenDamageThreshold;
+        if (lacking && m_doOxygenDamageThreshold > 0.0f)
+            amount = std::pow(Clamp01((m_doOxygenDamageThreshold - oxygen) / m_doOxygenDamageThreshold), 2.5f);
+    }
+    const CharacterAvatar* avatar = Avatar();
+    if (avatar) {
+        if (Station* station = avatar->GetCurrentStation()) {
+            auto type = station->GetStationType();
+            if (type == ShipStations::StationType::Medical || type == ShipStations::StationType::EscapePod)
+                lacking = false;
+        }
+    }
+    if (avatar)
+        if (const CharacterInMissionController* controller = avatar->GetInMissionController())
+            if (const CarryableItem* item = controller->GetCurrentCarriedItem();
+                item && item->GetItemCategory() == CarryableItem::CarryableItemCategory::SpaceSuit)
+                lacking = false;
+    if (lacking) {
+        if (m_oxygenResistTimer >= m_oxygenResistStat) return true;
+        m_oxygenResistTimer = std::min(m_oxygenResistStat, m_oxygenResistTimer + deltaTime * amount);
+        return false;
+    }
+    m_oxygenResistTimer = std::max(0.0f, m_oxygenResistTimer - deltaTime);
+    return false;
+}
+
+void CharacterHealthState::DoHealthUpdate() { DoHealthUpdate(static_cast<float>(engine::Time::DeltaTime())); }
+
+void CharacterHealthState::DoHealthUpdate(float deltaTime) {
+    if (!m_initialized) return;
+    // Advanced here rather than inside the oxygen check, which a nearly invincible character
+    // leaves early: its "recently attacked" would otherwise stay frozen at the last hit.
+    if (m_timeSinceOnBoardAttack < std::numeric_limits<float>::max()) m_timeSinceOnBoardAttack += deltaTime;
+    float amount = 0.0f;
+    if (m_currentState == CharacterState::Incapacitated) {
+        if (m_timeSinceRevived > 0.5f) {
+            m_currentIncapacitatedTimer += deltaTime;
+            float length = m_awayTeamMode ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
+            if (m_currentIncapacitatedTimer > length) GoDown(CharacterState::Dead, nullptr);
+        }
+        if (m_currentState == CharacterState::Incapacitated) ShouldDoOxygenDamage(deltaTime, amount);
+        m_timeSinceOnBoardAttack = std::numeric_limits<float>::max();
+    }
+    if (m_currentState == CharacterState::Dead) {
+        ShouldDoOxygenDamage(deltaTime, amount);
+    } else if (m_currentState == CharacterState::Normal) {
+        if (ShouldDoOxygenDamage(deltaTime, amount)) {
+            float factor = 1.0f;
+            switch (m_difficulty) {
+                case SaveData::Difficulty::Classic:
+                    factor = 0.9f;
+                    break;
+                case SaveData::Difficulty::Casual:
+                    factor = 0.6f;
+                    break;
+                case SaveData::Difficulty::PanicStation:
+                    factor = 1.1f;
+                    break;
+            }
+            m_currentLackOfOxygenDamage += factor * m_oxygenDamageRate * deltaTime * amount;
+            CheckForIncapacitated(nullptr);
+        } else if (m_currentLackOfOxygenDamage > 0.0f) {
+            m_currentLackOfOxygenDamage = std::max(0.0f, m_currentLackOfOxygenDamage - m_oxygenDamageRate * deltaTime);
+        }
+        if (m_currentState == CharacterState::Normal) {
+            if (m_timeSinceRadiationDamage != 0.0f && m_currentRadiationDamage > 0.0f)
+                m_currentRadiationDamage =
+                    std::max(0.0f, m_currentRadiationDamage - m_radiationRestoreRate * deltaTime);
+            if (m_timeSinceRadiationDamage < std::numeric_limits<float>::max()) m_timeSinceRadiationDamage += deltaTime;
+        }
+    }
+    m_timeSinceRevived += deltaTime;
+}
+
+void CharacterHealthState::GoDown(CharacterState state, const DamageInformation* info) {
+    m_currentHealth = 0.0f;
+    m_currentState = state;
+    if (state == CharacterState::Incapacitated) m_currentIncapacitatedTimer = 0.0f;
+    if (CharacterFacialAnimController* face = Face()) face->SetDead();
+    if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(false);
+    if (CharacterMovementController* movement = Movement()) movement->DetachIfOutside(true);
+    if (state == CharacterState::Dead) {
+        if (engine::GameObject* shadow = m_characterShadowOptional.Get()) shadow->SetActive(false);
+        OnDead.Invoke(info);
+    } else {
+        OnIncapacitated.Invoke(info);
+    }
+}
+
+void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) {
+    if (!m_initialized) {
+        engine::Log::Error("CheckForIncapacitated called before initialized.", this);
+        return;
+    }
+    if (GetCurrentHealthTotal() > 0.0f || m_currentState == CharacterState::Dead) return;
+    if (m_currentState == CharacterState::Incapacitated && !m_straightToDead && !m_oneShotStraightToDead) return;
+    m_currentRadiationDamage = 0.0f;
+    m_currentLackOfOxygenDamage = 0.0f;
+    // Whoever goes down stops burning at once.
+    if (CharacterFireController* fire = GetComponent<CharacterFireController>()) fire->DoExtinguishImmediate();
+    if (m_straightToDead || m_oneShotStraightToDead) {
+        m_oneShotStraightToDead = false;
+        GoDown(CharacterState::Dead, info);
+    } else {
+        GoDown(CharacterState::Incapacitated, info);
+    }
+}
+
+void CharacterHealthState::InstantIncapacitate(bool straightToDead) {
+    m_currentHealth = 0.0f;
+    m_oneShotStraightToDead = straightToDead;
+    CheckForIncapacitated(nullptr);
+}
+
+void CharacterHealthState::Revive(bool withDefib) {
+    if (m_currentState != CharacterState::Incapacitated) return;
+    m_currentState = CharacterState::Normal;
+    m_currentRadiationDamage = 0.0f;
+    m_currentLackOfOxygenDamage = 0.0f;
+    m_currentHealth = m_startingHealth * (withDefib ? m_reviveHealthFactorDefib : m_reviveHealthFactor);
+    if (CharacterFacialAnimController* face = Face()) face->Revive();
+    if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(true);
+    OnRevive.Invoke();
+}
+
+void CharacterHealthState::Heal(float amount) {
+    if (m_currentState != CharacterState::Normal) return;
+    m_currentRadiationDamage = std::max(0.0f, m_currentRadiationDamage - amount);
+    m_currentLackOfOxygenDamage = std::max(0.0f, m_currentLackOfOxygenDamage - amount);
+    m_currentHealth = std::min(m_startingHealth, m_currentHealth + amount);
+}
+
+void CharacterHealthState::MultiplyDefaultHealth(float factor) {
+    m_startingHealth *= factor;
+    m_currentHealth = m_startingHealth;
+}
+
+void CharacterHealthState::BuffDamageMultiplier() { m_damageMultiplier = std::max(0.5f, m_damageMultiplier * 0.8f); }
+
+void CharacterHealthState::SetDefenseStats(float defense, float radiation, float vacuum, float onboardDefense) {
+    m_defenseStat = defense;
+    m_radiationResistStat = radiation;
+    m_oxygenResistStat = vacuum;
+    m_onboardDefensePercentage = onboardDefense;
+}
+
+bool CharacterHealthState::ShouldShowOyxgenDamage() const {
+    return m_currentState == CharacterState::Normal &&
+           (m_oxygenResistTimer > 0.0f || m_currentLackOfOxygenDamage > 0.0f);
+}
+
+float CharacterHealthState::GetOyxgenResistTimer() const {
+    if (m_oxygenResistStat == 0.0f) return 0.0f;
+    return std::max(0.0f, m_oxygenResistStat - m_oxygenResistTimer);
+}
+
+float CharacterHealthState::GetOyxgenResistTimerNormalised() const {
+    if (m_oxygenResistStat == 0.0f) return 0.0f;
+    return 1.0f - m_oxygenResistTimer / m_oxygenResistStat;
+}
+
+CharacterAvatar* CharacterHealthState::GetLastOnBoardAttacker() const { return m_lastOnBoardAttacker.Get(); }

@@ -1,0 +1,31 @@
+#include "game/crew/idle/IdleEvacuation.h"
+
+#include <memory>
+
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/idle/CharacterInstructionEvacuate.h"
+#include "game/crew/instructions/CharacterInstructionLaunchEscapePod.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/ship/stations/Station.h"
+
+namespace IdleEvacuation {
+
+bool Queue(CharacterAvatar& avatar, bool launchSeatedPod) {
+    CharacterInMissionController* controller = avatar.GetInMissionController();
+    InstructionRunner* runner = avatar.GetInstructionRunner();
+    Station* seat = controller->GetCurrentStation();
+    if (launchSeatedPod) {
+        runner->QueueAction(std::make_shared<CharacterInstructionLaunchEscapePod>(&avatar, seat, true, nullptr), true);
+        return true;
+    }
+    if (Station* free = CharacterInstructionEvacuate::GetFreeEscapePod(&avatar)) {
+        if (seat) controller->LeaveStation(seat, false, false);
+        runner->QueueAction(std::make_shared<CharacterInstructionEvacuate>(&avatar, free), true);
+        return true;
+    }
+    controller->SetShouldEvacuate(false);
+    return false;
+}
+
+}  // namespace IdleEvacuation

@@ -1,0 +1,1 @@
+#include "game/crew/movement/CharacterMovementServices.h"

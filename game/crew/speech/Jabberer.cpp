@@ -1,0 +1,77 @@
+#include "game/crew/speech/Jabberer.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioLayer.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+VX_REGISTER_COMPONENT(Jabberer);
+
+void Jabberer::Awake() { QuickFindSingleton(this); }
+
+void Jabberer::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_standardSetting", m_standardSetting);
+    engine::Field(v, "m_yelpSetting", m_yelpSetting);
+    engine::Field(v, "m_shipComputerSetting", m_shipComputerSetting);
+    engine::Field(v, "m_battlestationSetting", m_battlestationSetting);
+    engine::Field(v, "m_standardExternalSetting", m_standardExternalSetting);
+    engine::Field(v, "m_reravidChampionSetting", m_reravidChampionSetting);
+    engine::Field(v, "m_reravidChampionSlowSetting", m_reravidChampionSlowSetting);
+}
+
+void Jabberer::StartJabber(const std::string& baseEvent, const std::string& firstEvent, const std::string& lastEvent,
+                           engine::Object* relatedObject, const JabberSpeechSetting& setting) {
+    ActiveJabber jabber;
+    jabber.m_syllablesRemaining = setting.GetSyllables();
+    jabber.m_baseEventName = baseEvent;
+    jabber.m_forceFirstEvent = firstEvent;
+    jabber.m_forceLastEvent = lastEvent;
+    jabber.m_relatedObject = relatedObject;
+    jabber.m_speechSetting = setting;
+    m_allJabbers.push_back(std::move(jabber));
+}
+
+void Jabberer::StartJabberYelp(const std::string& baseEvent, const std::string& firstEvent, const std::string& yelp,
+                               const std::string& lastEvent, engine::Object* relatedObject,
+                               const JabberSpeechSetting& setting) {
+    StartJabber(baseEvent, firstEvent, lastEvent, relatedObject, setting);
+    m_allJabbers.back().m_yelpEvent = yelp;
+    m_allJabbers.back().m_isYelp = true;
+}
+
+float Jabberer::PlayNext(ActiveJabber& j) {
+    if (j.m_syllablesDone == 0 && !j.m_forceFirstEvent.empty()) {
+        engine::Audio::PostEvent(j.m_forceFirstEvent);
+        return j.m_speechSetting.GetPacing(true);
+    }
+    const bool last = j.m_syllablesRemaining == 1;
+    const std::string& lastOrBase = (last && !j.m_forceLastEvent.empty()) ? j.m_forceLastEvent : j.m_baseEventName;
+    if (!j.m_isYelp) {
+        engine::Audio::PostEvent(lastOrBase);
+    } else if (j.m_syllablesDone == 1) {
+        engine::Audio::PostEvent(j.m_yelpEvent);
+    } else if (last) {
+        engine::Audio::PostEvent(lastOrBase);
+    } else if (j.m_syllablesRemaining == 2) {
+        engine::Audio::PostEvent(j.m_yelpEvent);
+    } else {
+        engine::Audio::PostEvent(j.m_baseEventName);
+    }
+    return j.m_speechSetting.GetPacing(false);
+}
+
+void Jabberer::Update() {
+    // Real time, but nothing moves while the game is paused.
+    const float step = engine::Time::DeltaTime() > 0.0 ? static_cast<float>(engine::Time::UnscaledDeltaTime()) : 0.0f;
+    for (ActiveJabber& jabber : m_allJabbers) {
+        if (jabber.m_syllablesRemaining <= 0) continue;  // a setting of no syllables says nothing
+        jabber.m_countdown -= step;
+        if (jabber.m_countdown >= 0.0f) continue;
+        jabber.m_countdown = PlayNext(jabber);
+        --jabber.m_syllablesRemaining;
+        ++jabber.m_syllablesDone;
+    }
+    std::erase_if(m_allJabbers, [](const ActiveJabber& j) { return j.m_syllablesRemaining <= 0; });
+}

@@ -1,0 +1,177 @@
+#include "game/crew/speech/SpeechPrioritiser.h"
+
+#include <algorithm>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/text/Utf16.h"
+#include "game/crew/speech/SpeechCrewServices.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/interface/mission/MissionInputState.h"
+#include "game/interface/screens/TopBarRequest.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+
+VX_REGISTER_COMPONENT(SpeechPrioritiser);
+
+using SpeechRequestActive = SpeechPrioritiser::SpeechRequestActive;
+
+namespace {
+PreProcessedStringPtr TextFor(const std::string& key) {
+    LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    return catalogue ? catalogue->GetNamedText(key) : PreProcessedString::Missing();
+}
+}  // namespace
+
+SpeechRequestActive::SpeechRequestActive(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
+                                         CharacterAvatar* useName, bool isYelp,
+                                         const std::vector<ProcessedStringPtr>* useText, SpeechCrewServices* crew) {
+    m_languageString = speechTemplate.GetLanguageString();
+    PreProcessedStringPtr text = TextFor(m_languageString);
+    CrewMemberData* named = (useName && crew) ? crew->GetCrewMemberData(useName) : nullptr;
+    if (useText) {
+        m_stringToDisplay = text->GetProcessed(*useText);
+    } else if (named) {
+        m_stringToDisplay =
+            text->GetProcessed({ProcessedString::Make(engine::Utf16::FromUtf8(named->GetFirstName())),
+                                ProcessedString::Make(engine::Utf16::FromUtf8(named->GetSecondName()))});
+    } else {
+        m_stringToDisplay = text->GetProcessed();
+    }
+    m_priority = speechTemplate.GetPriority();
+    m_expiryTimer = speechTemplate.GetExpiry();
+    m_manualExpiry = m_expiryTimer < 0.0f;
+    m_visibilityTimer = c_visibleSeconds;
+    m_CharacterAvatar = speaker;
+    m_crewman = (speaker && crew) ? crew->GetCrewMemberData(speaker) : nullptr;
+    m_isYelp = isYelp;
+}
+
+bool SpeechRequestActive::IsEquivalent(const SpeechRequestTemplate& speechTemplate,
+                                       const CrewMemberData* crewman) const {
+    if (crewman != m_crewman) return false;
+    return speechTemplate.GetLanguageString() == m_languageString;
+}
+
+bool SpeechRequestActive::IsUserCapableOfSpeech(SpeechCrewServices* crew) const {
+    CharacterAvatar* speaker = m_CharacterAvatar.Get();
+    if (!speaker || !crew) return false;
+    return crew->GetHealth(speaker) != SpeechCrewServices::SpeakerHealth::Dead;
+}
+
+void SpeechRequestActive::UpdateVisible() {
+    double scale = engine::Time::TimeScale();
+    if (scale <= 0.0) return;
+    m_visibilityTimer -= static_cast<float>(engine::Time::DeltaTime() / scale);
+}
+
+void SpeechRequestActive::Expire() {
+    m_manualExpiry = false;
+    m_expiryTimer = -1.0f;
+}
+
+void SpeechPrioritiser::Awake() { QuickFindSingleton(this); }
+
+void SpeechPrioritiser::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_maxSpeakingAtOnce", m_maxSpeakingAtOnce);
+}
+
+SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(
+    const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker, CharacterAvatar* insertName, bool isYelp,
+    const std::vector<ProcessedStringPtr>* insertText) {
+    SpeechCrewServices* crew = SpeechCrewServices::Find();
+    if (!speaker || !crew || !crew->IsCrewMember(speaker)) return nullptr;
+    CrewMemberData* crewman = crew->GetCrewMemberData(speaker);
+    if (!crewman) return nullptr;
+    for (const SpeechRequestPtr& request : m_currentSpeechRequests)
+        if (request->IsEquivalent(speechTemplate, crewman)) return nullptr;
+    auto request = std::make_shared<SpeechRequestActive>(speechTemplate, speaker, insertName, isYelp, insertText, crew);
+    m_currentSpeechRequests.push_back(request);
+    return request;
+}
+
+SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(const SpeechRequestTemplate& speechTemplate,
+                                                                        CharacterAvatar* speaker) {
+    return RequestNewSpeech(speechTemplate, speaker, nullptr, false, nullptr);
+}
+
+SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(const SpeechRequestTemplate& speechTemplate,
+                                                                        CharacterAvatar* speaker,
+                                                                        CharacterAvatar* insertName) {
+    return RequestNewSpeech(speechTemplate, speaker, insertName, false, nullptr);
+}
+
+SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(
+    const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
+    const std::vector<ProcessedStringPtr>& insertText) {
+    return RequestNewSpeech(speechTemplate, speaker, nullptr, false, &insertText);
+}
+
+SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeechYelp(const SpeechRequestTemplate& speechTemplate,
+                                                                            CharacterAvatar* speaker) {
+    static const std::vector<ProcessedStringPtr> none;
+    return RequestNewSpeech(speechTemplate, speaker, nullptr, true, &none);
+}
+
+SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::GetCurrentSpeechFor(const CrewMemberData* crewman) const {
+    auto found = m_currentlyActiveSpeech.find(crewman);
+    return found == m_currentlyActiveSpeech.end() ? nullptr : found->second;
+}
+
+void SpeechPrioritiser::Release(SpeechCrewServices* crew, const CrewMemberData* crewman) {
+    if (crew)
+        if (CharacterAvatar* avatar = crew->GetCrewFor(crewman)) crew->MarkAsSpeaking(avatar, false);
+}
+
+void SpeechPrioritiser::Update() {
+    SpeechCrewServices* crew = SpeechCrewServices::Find();
+    const float dt = static_cast<float>(engine::Time::DeltaTime());
+
+    // Waiting runs in game time; a request that can no longer be said leaves the list. Expiry only
+    // ends a wait: a line being said stays listed until its 5 s are up, so the same line cannot be
+    // queued again behind it.
+    for (const SpeechRequestPtr& request : m_currentSpeechRequests)
+        if (!request->m_manualExpiry) request->m_expiryTimer -= dt;
+    auto isSpeaking = [&](const SpeechRequestPtr& r) {
+        auto found = m_currentlyActiveSpeech.find(r->m_crewman);
+        return found != m_currentlyActiveSpeech.end() && found->second == r;
+    };
+    m_currentSpeechRequests.erase(std::remove_if(m_currentSpeechRequests.begin(), m_currentSpeechRequests.end(),
+                                                 [&](const SpeechRequestPtr& r) {
+                                                     return r->IsVisibleExpired() ||
+                                                            (r->IsExpired() && !isSpeaking(r)) ||
+                                                            !r->IsUserCapableOfSpeech(crew);
+                                                 }),
+                                  m_currentSpeechRequests.end());
+
+    std::stable_sort(
+        m_currentSpeechRequests.begin(), m_currentSpeechRequests.end(),
+        [](const SpeechRequestPtr& a, const SpeechRequestPtr& b) { return a->m_priority < b->m_priority; });
+
+    int speaking = static_cast<int>(m_currentlyActiveSpeech.size());
+    if (TopBarRequestQueue* topBar = TopBarRequestQueue::Find())
+        if (const TopBarRequest* shown = topBar->GetCurrentlyShownRequest())
+            if (shown->m_requestType == TopBarRequest::TopBarRequestType::Speech) ++speaking;
+
+    for (const SpeechRequestPtr& request : m_currentSpeechRequests) {
+        if (speaking >= m_maxSpeakingAtOnce) break;
+        if (request->IsVisibleExpired() || m_currentlyActiveSpeech.count(request->m_crewman)) continue;
+        m_currentlyActiveSpeech[request->m_crewman] = request;
+        if (crew)
+            if (CharacterAvatar* avatar = crew->GetCrewFor(request->m_crewman)) crew->MarkAsSpeaking(avatar, true);
+        ++speaking;
+    }
+
+    // Tagging mode holds every speaker where it is.
+    if (MissionInputState* mission = MissionInputState::Find(); mission && mission->IsInTaggingMode()) return;
+
+    for (auto it = m_currentlyActiveSpeech.begin(); it != m_currentlyActiveSpeech.end();) {
+        it->second->UpdateVisible();
+        if (it->second->IsVisibleExpired() || !it->second->IsUserCapableOfSpeech(crew)) {
+            Release(crew, it->first);
+            it = m_currentlyActiveSpeech.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,94 @@
+// The crew's speech queue. Any part asks for a line (a template of StaticSpeechSets and the crew
+// member to say it); the queue lets at most m_maxSpeakingAtOnce crew members speak at once (a
+// speech line in the top bar counts as one), serves lower priority values first, drops requests
+// that waited longer than their expiry in game time, and releases a speaker once its line has been
+// visible for 5 s of real time (frozen while paused). It shows nothing itself: the crew panels ask
+// GetCurrentSpeechFor each frame.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/speech/SpeechRequestTemplate.h"
+#include "game/frame/core/Singleton.h"
+#include "game/interface/localisation/ProcessedString.h"
+
+class CrewMemberData;
+class SpeechCrewServices;
+class TopBarRequestQueue;
+
+class SpeechPrioritiser : public OstervaineCommon::Singleton<SpeechPrioritiser> {
+public:
+    static constexpr float c_visibleSeconds = 5.0f;
+
+    // One request: waiting in the list, then speaking (also in the speaking map).
+    class SpeechRequestActive {
+    public:
+        // Draws the variant and processes its text: with `useText` as substitutions when given,
+        // else with useName's first and second names, else without substitutions.
+        SpeechRequestActive(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
+                            CharacterAvatar* useName, bool isYelp, const std::vector<ProcessedStringPtr>* useText,
+                            SpeechCrewServices* crew);
+
+        bool IsEquivalent(const SpeechRequestTemplate& speechTemplate, const CrewMemberData* crewman) const;
+        bool IsUserCapableOfSpeech(SpeechCrewServices* crew) const;
+        // Real time: frame time over the time scale; nothing while paused.
+        void UpdateVisible();
+        bool IsExpired() const { return m_expiryTimer < 0.0f && !m_manualExpiry; }
+        bool IsVisibleExpired() const { return m_visibilityTimer < 0.0f; }
+        void Expire();
+
+        CrewMemberData* GetCrewMemberData() const { return m_crewman; }
+        CharacterAvatar* GetSpeaker() const { return m_CharacterAvatar.Get(); }
+        int GetImportance() const { return m_priority; }
+        const ProcessedStringPtr& GetText() const { return m_stringToDisplay; }
+        const std::string& GetLanguageString() const { return m_languageString; }
+        bool IsYelp() const { return m_isYelp; }
+
+        ProcessedStringPtr m_stringToDisplay;
+        int m_priority = 1;
+        float m_expiryTimer = 0.0f;
+        bool m_manualExpiry = false;
+        float m_visibilityTimer = c_visibleSeconds;
+        engine::Handle<CharacterAvatar> m_CharacterAvatar;
+        CrewMemberData* m_crewman = nullptr;
+        std::string m_languageString;
+        bool m_isYelp = false;
+    };
+    using SpeechRequestPtr = std::shared_ptr<SpeechRequestActive>;
+
+    void Awake() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Update() override;
+
+    // Null without a speaker, for anyone but the mission's player crew, or when an equivalent
+    // request is already waiting or speaking.
+    SpeechRequestPtr RequestNewSpeech(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
+                                      CharacterAvatar* insertName, bool isYelp,
+                                      const std::vector<ProcessedStringPtr>* insertText);
+    SpeechRequestPtr RequestNewSpeech(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker);
+    SpeechRequestPtr RequestNewSpeech(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
+                                      CharacterAvatar* insertName);
+    SpeechRequestPtr RequestNewSpeech(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
+                                      const std::vector<ProcessedStringPtr>& insertText);
+    SpeechRequestPtr RequestNewSpeechYelp(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker);
+
+    // The line that crew member says now, or null.
+    SpeechRequestPtr GetCurrentSpeechFor(const CrewMemberData* crewman) const;
+
+    const std::vector<SpeechRequestPtr>& GetCurrentSpeechRequests() const { return m_currentSpeechRequests; }
+
+    int m_maxSpeakingAtOnce = 2;
+
+private:
+    void Release(SpeechCrewServices* crew, const CrewMemberData* crewman);
+
+    // The crew services and the top bar (m_topBarQueue) are the scene's own, looked up each frame
+    // so neither can be held past its life.
+    std::vector<SpeechRequestPtr> m_currentSpeechRequests;
+    std::map<const CrewMemberData*, SpeechRequestPtr> m_currentlyActiveSpeech;
+};

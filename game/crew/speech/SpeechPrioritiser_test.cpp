@@ -1,0 +1,208 @@
+#include "game/crew/speech/SpeechPrioritiser.h"
+
+#include <gtest/gtest.h>
+
+#include "game/crew/testing/SpeechTestWorld.h"
+#include "game/crew/speech/StaticSpeechSets.h"
+#include "game/interface/testing/MissionSeamFakes.h"
+
+namespace {
+
+TopBarRequestPtr TopBarLine(TopBarRequest::TopBarRequestType type) {
+    auto request = TopBarRequest::Speech(nullptr, {}, "", "JABBER", "", {}, false, false, 0, false);
+    request->m_requestType = type;
+    return request;
+}
+
+TEST(SpeechPrioritiser, AtMostTwoSpeakAndTheThirdWaitsForAFreeVoice) {
+    SpeechTestWorld w;
+    auto* a = w.AddCrew("Ann");
+    auto* b = w.AddCrew("Bo");
+    auto* c = w.AddCrew("Cy");
+    ASSERT_TRUE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a));
+    ASSERT_TRUE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::FireSpotted, b));
+    ASSERT_TRUE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::FighterSpotted, c));
+    w.Run(0.1);
+    EXPECT_TRUE(w.Speaking(a));
+    EXPECT_TRUE(w.Speaking(b));
+    EXPECT_FALSE(w.Speaking(c));
+    EXPECT_TRUE(w.Of(a).speaking);
+    EXPECT_FALSE(w.Of(c).speaking);
+
+    w.Run(4.8);
+    EXPECT_TRUE(w.Speaking(a)) << "visible for 5 s";
+    EXPECT_FALSE(w.Speaking(c));
+    w.Run(0.3);
+    EXPECT_FALSE(w.Speaking(a));
+    EXPECT_FALSE(w.Of(a).speaking) << "released speakers are marked as not speaking";
+    EXPECT_TRUE(w.Speaking(c)) << "the 10 s line outlived the wait";
+}
+
+TEST(SpeechPrioritiser, AShownTopBarSpeechLineTakesOneVoice) {
+    struct Case {
+        TopBarRequest::TopBarRequestType type;
+        int speakers;
+    };
+    for (Case k :
+         {Case{TopBarRequest::TopBarRequestType::Speech, 1}, Case{TopBarRequest::TopBarRequestType::Alert, 2}}) {
+        SpeechTestWorld w;
+        w.topBar->m_shown = TopBarLine(k.type);
+        auto* a = w.AddCrew("Ann");
+        auto* b = w.AddCrew("Bo");
+        w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a);
+        w.prioritiser->RequestNewSpeech(StaticSpeechSets::FireSpotted, b);
+        w.Run(0.1);
+        EXPECT_EQ((w.Speaking(a) ? 1 : 0) + (w.Speaking(b) ? 1 : 0), k.speakers) << static_cast<int>(k.type);
+    }
+}
+
+TEST(SpeechPrioritiser, TheSameLineForTheSameCrewMemberIsDroppedWhileWaitingOrSpeaking) {
+    SpeechTestWorld w;
+    auto* a = w.AddCrew("Ann");
+    auto* b = w.AddCrew("Bo");
+    EXPECT_TRUE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a));
+    EXPECT_FALSE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a)) << "waiting";
+    EXPECT_TRUE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, b)) << "another crew member";
+    EXPECT_TRUE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::FireSpotted, a)) << "another line";
+    w.Run(0.1);
+    ASSERT_TRUE(w.Speaking(a));
+    EXPECT_FALSE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a)) << "speaking";
+    w.Run(5.1);
+    EXPECT_TRUE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a)) << "said and gone";
+}
+
+TEST(SpeechPrioritiser, ALineOutlivingItsExpiryWhileSaidStillBlocksItsRepeat) {
+    SpeechTestWorld w;
+    auto* a = w.AddCrew("Ann");
+    ASSERT_TRUE(w.prioritiser->RequestNewSpeechYelp(StaticSpeechSets::CrewmanPain[0], a));
+    w.Run(3.0);
+    ASSERT_TRUE(w.Speaking(a)) << "a 2 s yelp shows for 5 s";
+    EXPECT_FALSE(w.prioritiser->RequestNewSpeechYelp(StaticSpeechSets::CrewmanPain[0], a));
+    w.Run(2.2);
+    EXPECT_FALSE(w.Speaking(a));
+    EXPECT_TRUE(w.prioritiser->RequestNewSpeechYelp(StaticSpeechSets::CrewmanPain[0], a));
+}
+
+TEST(SpeechPrioritiser, OnlyLivingPlayerCrewSpeak) {
+    SpeechTestWorld w;
+    auto* a = w.AddCrew("Ann");
+    auto* b = w.AddCrew("Bo");
+    w.Of(b).health = SpeechCrewServices::SpeakerHealth::Incapacitated;
+    engine::GameObject* stranger = w.runtime.CreateGameObject("Boarder", w.scene);
+    EXPECT_FALSE(w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, nullptr));
+    EXPECT_FALSE(
+        w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, stranger->AddComponent<CharacterAvatar>()));
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a);
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::FireSpotted, b);
+    w.Run(0.1);
+    EXPECT_TRUE(w.Speaking(b)) << "incapacitated crew still speak";
+
+    w.Of(a).health = SpeechCrewServices::SpeakerHealth::Dead;
+    w.Run(0.1);
+    EXPECT_FALSE(w.Speaking(a)) << "released at once";
+    EXPECT_FALSE(w.Of(a).speaking);
+
+    w.Of(b).health = SpeechCrewServices::SpeakerHealth::Dead;
+    auto* c = w.AddCrew("Cy");
+    w.Of(c).health = SpeechCrewServices::SpeakerHealth::Dead;
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::FireSpotted, c);
+    w.Run(0.1);
+    EXPECT_TRUE(w.prioritiser->GetCurrentSpeechRequests().empty()) << "the dead leave the list";
+}
+
+TEST(SpeechPrioritiser, LowerPriorityValuesAreServedFirst) {
+    SpeechTestWorld w;
+    w.prioritiser->m_maxSpeakingAtOnce = 1;
+    auto* a = w.AddCrew("Ann");
+    auto* b = w.AddCrew("Bo");
+    auto* c = w.AddCrew("Cy");
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::OnReactorTakeDamage, a);
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::AbandonShip, b);
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::FighterSpotted, c);
+    w.Run(0.1);
+    EXPECT_TRUE(w.Speaking(c));
+    w.Run(5.2);
+    EXPECT_TRUE(w.Speaking(b)) << "1000 before 2500";
+    EXPECT_FALSE(w.Speaking(a));
+}
+
+// A waiting request lives for its expiry in game time, whatever the speed of the game.
+struct ExpiryCase {
+    const SpeechRequestTemplate* line;
+    float gameSeconds;
+    double timeScale;
+};
+class SpeechExpiry : public ::testing::TestWithParam<ExpiryCase> {};
+
+TEST_P(SpeechExpiry, AWaitingRequestExpiresInGameTime) {
+    const ExpiryCase& k = GetParam();
+    SpeechTestWorld w;
+    w.topBar->m_shown = TopBarLine(TopBarRequest::TopBarRequestType::Speech);
+    w.prioritiser->m_maxSpeakingAtOnce = 1;  // the top bar takes the only voice
+    w.SetTimeScale(k.timeScale);
+    auto* a = w.AddCrew("Ann");
+    ASSERT_TRUE(w.prioritiser->RequestNewSpeech(*k.line, a));
+    double realSeconds = k.gameSeconds / k.timeScale;
+    w.Run(realSeconds - 0.2);
+    EXPECT_EQ(w.prioritiser->GetCurrentSpeechRequests().size(), 1u);
+    w.Run(0.4);
+    EXPECT_TRUE(w.prioritiser->GetCurrentSpeechRequests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SpeechExpiry,
+                         ::testing::Values(ExpiryCase{&StaticSpeechSets::EnginesDamaged, 5.0f, 1.0},
+                                           ExpiryCase{&StaticSpeechSets::CrewmanPain[0], 2.0f, 1.0},
+                                           ExpiryCase{&StaticSpeechSets::FinishedInMedbay, 10.0f, 1.0},
+                                           ExpiryCase{&StaticSpeechSets::FighterSpotted, 10.0f, 0.5},
+                                           ExpiryCase{&StaticSpeechSets::CrewmanPain[3], 2.0f, 0.25}));
+
+TEST(SpeechPrioritiser, DisplayRunsInRealTimeAndStandsStillWhilePaused) {
+    SpeechTestWorld w;
+    auto* a = w.AddCrew("Ann");
+    w.SetTimeScale(0.25);
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a);
+    w.Run(4.8);
+    EXPECT_TRUE(w.Speaking(a));
+    w.Run(0.3);
+    EXPECT_FALSE(w.Speaking(a)) << "slow motion does not lengthen the 5 s";
+
+    w.SetTimeScale(1.0);
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::FireSpotted, a);
+    w.Run(2.0);
+    w.SetTimeScale(0.0);
+    w.Run(30.0);
+    EXPECT_TRUE(w.Speaking(a)) << "paused: frozen";
+    w.SetTimeScale(1.0);
+    w.Run(2.8);
+    EXPECT_TRUE(w.Speaking(a));
+    w.Run(0.4);
+    EXPECT_FALSE(w.Speaking(a));
+}
+
+TEST(SpeechPrioritiser, TaggingModeHoldsTheSpeakersWhereTheyAre) {
+    SpeechTestWorld w;
+    mission_fakes::FakeHub hub;
+    auto* a = w.AddCrew("Ann");
+    w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a);
+    w.Run(1.0);
+    hub.taggingMode = true;
+    w.Run(10.0);
+    EXPECT_TRUE(w.Speaking(a)) << "held while tagging";
+    hub.taggingMode = false;
+    w.Run(3.8);
+    EXPECT_TRUE(w.Speaking(a));
+    w.Run(0.4);
+    EXPECT_FALSE(w.Speaking(a));
+}
+
+TEST(SpeechPrioritiser, YelpsAreMarkedAndTakeNoSubstitutions) {
+    SpeechTestWorld w;
+    auto* a = w.AddCrew("Ann");
+    auto yelp = w.prioritiser->RequestNewSpeechYelp(StaticSpeechSets::CrewmanPain[1], a);
+    ASSERT_TRUE(yelp);
+    EXPECT_TRUE(yelp->IsYelp());
+    EXPECT_EQ(yelp->GetLanguageString(), "speech_crew_yelp_02");
+    ASSERT_TRUE(yelp->GetText());
+}
+
+}  // namespace

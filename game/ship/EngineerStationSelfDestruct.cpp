@@ -1,9 +1,0 @@
-#include "game/ship/EngineerStationSelfDestruct.h"
-
-#include "game/ship/ShipSystemHealthReactor.h"
-
-void EngineerStationSelfDestruct::InitiateSelfDestructSequence() {
-    if (ShipSystemHealthReactor* reactor = m_reactorHealth.Get()) reactor->ActivateSelfDestruct();
-    if (m_saySelfDestructInitiated) m_saySelfDestructInitiated();
-    OnSelfDestructActivated.Invoke();
-}

@@ -1,5 +1,0 @@
-#include "game/ship/SpeechExternalTrigger.h"
-
-#include "engine/core/Runtime.h"
-
-ShipSpeechTriggers* ShipSpeechTriggers::Find() { return engine::SceneSlot<ShipSpeechTriggers>::FindActive(); }

@@ -1,0 +1,5 @@
+#include "game/ship/systems/SpeechExternalTrigger.h"
+
+#include "engine/core/Runtime.h"
+
+ShipSpeechTriggers* ShipSpeechTriggers::Find() { return engine::SceneSlot<ShipSpeechTriggers>::FindActive(); }
