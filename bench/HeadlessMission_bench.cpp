@@ -1,6 +1,8 @@
 // The shipped default test mission run headless, as the mission tests play it: the cost of one
 // simulation step once the crew are aboard and seated, with the scene walks per frame beside it
-// (services come from the runtime's slots, so none is expected). Saves go to a scratch folder.
+// (services come from the runtime's slots, so none is expected). The reference plays the same
+// mission with the slot lookups walking the scenes as they did before the slots. Saves go to a
+// scratch folder.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +13,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "game/control/ContextControl.h"
@@ -52,8 +56,10 @@ struct HeadlessMission {
     engine::InputSystem input{runtime};
 };
 
+// range(0): 1 for the reference, whose lookups walk the scenes from the start on.
 void BM_HeadlessMissionFrame(benchmark::State& state) {
     auto mission = std::make_unique<HeadlessMission>();
+    if (state.range(0) == 1) mission->runtime.GetServices().Get<engine::SceneWalkLookupReference>();
     if (!mission->Play()) {
         state.SkipWithError("the default test mission never got its crew aboard");
         return;
@@ -66,4 +72,9 @@ void BM_HeadlessMissionFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_HeadlessMissionFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_HeadlessMissionFrame)
+    ->ArgName("sceneWalkReference")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(3.0);

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/RuntimeServices.h"
 
 namespace engine {
@@ -19,12 +20,17 @@ namespace engine {
 template <class T>
 class SlotMember;
 
+// Benchmarks only: while a runtime holds one, slot lookups walk the scenes as they did before
+// the slots, the same-run reference the slots' figures are read against.
+struct SceneWalkLookupReference {};
+
 template <class T>
 class SceneSlot {
 public:
     // The oldest T on an object active in a loaded scene, or nullptr.
     static T* FindActive() {
         RuntimeServices* services = RuntimeServices::Current();
+        if (services && services->Find<SceneWalkLookupReference>()) return Runtime::Current().FindObjectOfType<T>();
         const SceneSlot* slot = services ? services->Find<SceneSlot>() : nullptr;
         if (!slot) return nullptr;
         for (SlotMember<T>* member : slot->m_members)
@@ -35,6 +41,7 @@ public:
     // Every T on an object active in a loaded scene, oldest first, after what `out` holds.
     static void FindAllActive(std::vector<T*>& out) {
         RuntimeServices* services = RuntimeServices::Current();
+        if (services && services->Find<SceneWalkLookupReference>()) return Runtime::Current().FindObjectsOfType<T>(out);
         const SceneSlot* slot = services ? services->Find<SceneSlot>() : nullptr;
         if (!slot) return;
         for (SlotMember<T>* member : slot->m_members)
