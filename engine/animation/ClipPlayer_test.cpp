@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"

@@ -5,7 +5,9 @@ floor geometry of its navigation meshes (content/navigation/PlayerShip01_<Area>.
 The layout lives here as a few tables (rooms, doors, stations, airlocks) so that rooms, their
 trigger volumes, the walk floors, the named colliders of the grid bake and every reference
 between them stay consistent. Ship-local metres: y up, +z towards the bow, +x to starboard.
-Run it again after changing a table; the JSON is what the game reads.
+Run it again after changing a table; the JSON is what the game reads. With --check it writes
+nothing and fails when a committed file differs from what it would write (ctest runs that).
+Usage: player_ship_layout.py [--check] [content folder]
 """
 import json
 import os
@@ -19,6 +21,9 @@ FLOOR_THICKNESS = 0.25
 WALL_GAP = 0.2  # floors stop short of the walls, so rooms join only through their doors
 WALL_THICKNESS = 0.2
 SHIP_LAYER = 11  # "ShipInternalColliders"
+# "ShipExterior": the hull and what shows only outside it; the interior view leaves the layer out,
+# so the hull never hides the crew.
+EXTERIOR_LAYER = 17
 
 # name: (x min, x max, z min, z max, corridor)
 ROOMS = {
@@ -326,6 +331,31 @@ def model(name, path, position, yaw=0.0, scale=(1, 1, 1), tint=(1, 1, 1, 1)):
     if scale != (1, 1, 1):
         o["scale"] = list(scale)
     return o
+
+
+# The engines' exhausts at the back of the nacelles: (x, y, z). The flames burn at a low idle until
+# the flight model drives them.
+EXHAUSTS = {"LeftExhaust": (-12.0, -1.35, -19.3), "RightExhaust": (12.0, -1.35, -19.3)}
+EXHAUST_IDLE = 0.35
+
+
+def exterior():
+    """The ship seen from outside: the hull model, and the two exhausts with flame and trail."""
+    hull = model("Hull", "models/PlayerShipHull.gltf", (0, 0, 0))
+    hull["layer"] = EXTERIOR_LAYER
+    parts = [hull]
+    for name, position in EXHAUSTS.items():
+        flame = model("Flame", "models/ExhaustFlame.gltf", (0, 0, 0))
+        flame["layer"] = EXTERIOR_LAYER
+        parts.append(obj(name, position, [
+            {"type": "EffectEngineExhaustController", "fields": {
+                "m_targetAmount": EXHAUST_IDLE, "m_easeRate": 3.0, "m_flame": ref("Exterior/%s/Flame" % name),
+                "m_flameLength": 7.0, "m_flameWidthMin": 0.8, "m_flameWidthMax": 1.2}},
+            {"type": "TrailRenderer", "fields": {
+                "m_time": 1.5, "m_minVertexDistance": 0.5, "m_startWidth": 2.0, "m_endWidth": 0.0,
+                "m_startColor": [1.0, 0.6, 0.3, 0.6], "m_endColor": [1.0, 0.4, 0.2, 0.0]}}],
+            children=[flame], layer=EXTERIOR_LAYER))
+    return obj("Exterior", children=parts, layer=EXTERIOR_LAYER)
 
 
 def wall_gaps():
@@ -712,6 +742,7 @@ def build():
     children.append(obj("TacticalGrid", components=[{"type": "OnBoardCombatShipTacticalGrid", "fields": TACTICAL_GRID}]))
     children.append(obj("Flight", components=[{"type": "PlayerShipMotionControl"}, {"type": "ShipNavigationSystem"}]))
     children.append(obj("Visuals", children=visuals()))
+    children.append(exterior())
     children.append(obj("LooseItems"))
     away = [obj("EmbarkStart%d" % i, (-3.0 + 2 * i, 0, -6.0)) for i in range(4)]
     away += [obj("EmbarkEnd%d" % i, (5.0, 0, -6.0 + 1.5 * i)) for i in range(4)]
@@ -754,20 +785,44 @@ def build():
     return {"root": root}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+def render(data):
+    return json.dumps(data, indent=1) + "\n"
+
+
+def outputs():
+    """Every file this script writes, by content path."""
+    files = {"templates/ship/PlayerShip01.json": render(build())}
+    for area in ["Interior"] + list(ENGINES):
+        files[nav_geometry_path(area)] = render(nav_geometry(area))
+    return files
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
-    write(os.path.join(content, "templates", "ship", "PlayerShip01.json"), build())
-    for area in ["Interior"] + list(ENGINES):
-        write(os.path.join(content, nav_geometry_path(area)), nav_geometry(area))
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    content = args[0] if args else os.path.join(here, "..", "..", "content")
+    stale = []
+    for path, text in outputs().items():
+        full = os.path.join(content, path)
+        if check:
+            try:
+                with open(full, encoding="utf-8") as f:
+                    if f.read() != text:
+                        stale.append((path, "differs from"))
+            except FileNotFoundError:
+                stale.append((path, "is missing, unlike"))
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    # A hand edit of a written file would be lost on the next run: the test suite fails on it.
+    for path, how in stale:
+        print("%s: %s what tools/ship/player_ship_layout.py writes; change the tables and run it again"
+              % (path, how))
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

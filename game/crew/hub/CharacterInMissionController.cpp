@@ -19,6 +19,8 @@
 #include "game/crew/instructions/CharacterInstructionWaitForStationReady.h"
 #include "game/crew/movement/CharacterInstructionWalkToLocation.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/crew/targeting/OnBoardTarget.h"
+#include "game/crew/targeting/OnBoardTargetManager.h"
 #include "game/crew/speech/SpeechPrioritiser.h"
 #include "game/crew/speech/StaticSpeechSets.h"
 #include "game/frame/core/InstructionRunner.h"
@@ -170,6 +172,18 @@ engine::Vector3 WorldPositionOf(const CharacterAvatar& character) {
     return character.GetTransform().GetPosition();
 }
 
+// Whether some target of the enemy team (a boarder, say) is that close to a point.
+bool EnemyTargetWithin(const engine::Vector3& at, float distance) {
+    const OnBoardTargetManager* manager = OnBoardTargetManager::Instance();
+    if (!manager) return false;
+    for (const engine::Handle<OnBoardTarget>& entry : manager->GetTargetsFor(OnBoardTarget::TargetTeam::EnemyTeam))
+        if (const OnBoardTarget* target = entry.Get();
+            target && (target->GetWorldPosition() - at).Magnitude() <= distance)
+            return true;
+    return false;
+}
+
+constexpr float c_reravidsNearbyDistance = 7.5f;
 constexpr float c_seatLerpTime = 0.25f;
 constexpr float c_scaleLerpTime = 1.0f;
 }  // namespace
@@ -178,8 +192,7 @@ void CharacterInMissionController::EnterStation(Station* station, bool immediate
     CharacterAvatar* avatar = GetAvatar();
     if (!station || !avatar) return;
     SetShadowVisible(false);
-    // Nobody keeps the enemy targets aboard yet, so no enemy can be near.
-    m_enteredWhileReravidsNearby = false;
+    m_enteredWhileReravidsNearby = EnemyTargetWithin(WorldPositionOf(*avatar), c_reravidsNearbyDistance);
     if (!station->IsStandingStation()) DropItem();
     m_currentStation = station;
     const std::string trigger = station->GetEnterStationTrigger();

@@ -1,5 +1,0 @@
-#include "game/frame/popups/InputLockServices.h"
-
-#include "engine/core/Runtime.h"
-
-InputLockServices* InputLockServices::Find() { return engine::SceneSlot<InputLockServices>::FindActive(); }
