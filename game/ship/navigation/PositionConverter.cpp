@@ -60,8 +60,7 @@ engine::Quaternion PositionConverter::LocalRotationToWorldRotation(const engine:
 }
 
 void PositionConverter::SetShipSystems(ShipSystems* ss) {
-    if (engine::RuntimeServices* services = engine::RuntimeServices::Current())
-        services->Get<CurrentShip>().ship = ss;
+    if (engine::RuntimeServices* services = engine::RuntimeServices::Current()) services->Get<CurrentShip>().ship = ss;
 }
 
 ShipSystems* PositionConverter::GetShipSystems() {
