@@ -45,10 +45,10 @@ private:
 // Declared in the order they are made; they go in reverse (input before its runtime, the
 // renderer before the window and its GL context).
 struct WindowedGame::Parts {
-    ScopedAudioLayerPlayback playback;  // the music hears the layer's sound groups; goes last
     engine::Window window;
     engine::GlRenderer renderer;
     std::unique_ptr<engine::Runtime> runtime;
+    std::unique_ptr<ScopedAudioLayerPlayback> playback;  // the music hears the layer's sound groups
     std::unique_ptr<engine::SdlInputSource> windowInput;
     std::unique_ptr<CombinedInputSource> input;
     std::unique_ptr<engine::InputSystem> inputSystem;
@@ -67,6 +67,7 @@ WindowedGame::~WindowedGame() {
     p.inputSystem.reset();
     p.input.reset();
     p.windowInput.reset();
+    p.playback.reset();
     p.runtime.reset();
 }
 
@@ -82,6 +83,7 @@ bool WindowedGame::Start(std::string* error) {
 
     engine::Application::SetHeadless(false);
     p.runtime = std::make_unique<engine::Runtime>();
+    p.playback = std::make_unique<ScopedAudioLayerPlayback>(*p.runtime);
     p.windowInput = std::make_unique<engine::SdlInputSource>(p.window);
     p.input = std::make_unique<CombinedInputSource>(*p.windowInput, m_settings.script);
     p.inputSystem = std::make_unique<engine::InputSystem>(*p.runtime, p.input.get());

@@ -87,8 +87,8 @@ int RunHeadless(const GameOptions& options) {
     std::printf("Running headless on a virtual clock for %d frames.\n", options.frames);
     std::fflush(stdout);
     engine::Application::SetHeadless(true);
-    ScopedAudioLayerPlayback playback;  // the music hears the layer's sound groups
     engine::Runtime runtime;
+    ScopedAudioLayerPlayback playback(runtime);  // the music hears the layer's sound groups
     engine::InputSystem input(runtime, &script);
     engine::AudioLayer audio;
     audio.Attach(runtime);

@@ -1,27 +1,34 @@
-// A narrow interface that a lower subsystem asks and a higher one answers: the answer installed
-// for as long as it runs, or the interface's own quiet default.
+// A narrow interface that a lower subsystem asks and a higher one answers: the answer provided in
+// the current runtime's service slot for as long as it runs, or the interface's own quiet default.
 #pragma once
+
+#include "engine/core/RuntimeServices.h"
 
 namespace engine {
 
 template <class Interface>
 class InstallableService {
 public:
-    // The one installed, or the quiet default.
-    static Interface& Get() { return s_installed ? *s_installed : QuietDefault(); }
-    // Answers the one it replaces (nullptr for the default).
-    static Interface* Install(Interface* services) {
-        Interface* previous = s_installed;
-        s_installed = services;
-        return previous;
+    // The newest one provided in the current runtime, or the quiet default.
+    static Interface& Get() {
+        RuntimeServices* services = RuntimeServices::Current();
+        Interface* provided = services ? services->Provided<Interface>() : nullptr;
+        return provided ? *provided : QuietDefault();
+    }
+    // In the current runtime; withdrawing gives the slot back to the one provided before.
+    static void Provide(Interface* answer) {
+        if (RuntimeServices* services = RuntimeServices::Current()) services->Provide<Interface>(answer);
+    }
+    static void Withdraw(const Interface* answer) {
+        if (RuntimeServices* services = RuntimeServices::Current()) services->Withdraw<Interface>(answer);
     }
 
 private:
+    // Stateless answers, the same for every runtime.
     static Interface& QuietDefault() {
         static Interface quiet;
         return quiet;
     }
-    inline static Interface* s_installed = nullptr;
 };
 
 }  // namespace engine

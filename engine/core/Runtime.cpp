@@ -437,6 +437,7 @@ GameObject* Runtime::FindGameObject(const std::string& name) const {
 }
 
 void Runtime::ForEachObject(const std::function<void(GameObject&)>& f) const {
+    ++m_sceneScans;
     auto visitScene = [&](Scene& scene) {
         for (size_t i = 0; i < scene.GetRootCount(); ++i) scene.GetRoot(i)->ForEachInHierarchy(f);
     };

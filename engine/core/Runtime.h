@@ -168,8 +168,11 @@ public:
         });
     }
     GameObject* FindGameObject(const std::string& name) const;
-    // Every object of every loaded scene, depth-first, inactive ones included.
+    // Every object of every loaded scene, depth-first, inactive ones included. Each walk counts
+    // (every Find above is one): play finds its services through GetServices() instead, so a
+    // frame of play walks no scene.
     void ForEachObject(const std::function<void(GameObject&)>& f) const;
+    uint64_t GetSceneScanCount() const { return m_sceneScans; }
 
     // --- Application ------------------------------------------------------------------------
     void SendApplicationPause(bool paused);
@@ -214,6 +217,7 @@ private:
     double m_fixedAccumulator = 0.0;
     bool m_quitRequested = false;
     bool m_inFrame = false;
+    mutable uint64_t m_sceneScans = 0;
     int m_batchDepth = 0;
     uint64_t m_nextCreationSequence = 1;
     int m_nextSceneId = 1;

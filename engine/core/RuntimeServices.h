@@ -6,8 +6,16 @@
 //     LayerCache& cache = RuntimeServices::Of(runtime).Get<LayerCache>();
 //
 // T needs a default constructor. Not thread-safe, like the runtime itself.
+//
+// Beside what it owns, the store holds the services others answer for a while: a mission or a
+// scene object provides itself as a T and withdraws when it goes; the newest provider answers,
+// and withdrawing it gives the slot back to the one before. This is the one way to find a
+// service: nothing walks the scenes for it and no pointer outlives the runtime.
+//
+//     services.Provide<ShipLookup>(this);  ...  services.Provided<ShipLookup>();  ...  Withdraw
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -48,6 +56,27 @@ public:
         return id < m_slots.size() ? static_cast<T*>(m_slots[id]) : nullptr;
     }
 
+    // Provided services are not owned: a provider withdraws before it goes.
+    template <class T>
+    void Provide(T* service) {
+        if (!service) return;
+        std::vector<void*>& providers = Providers(TypeId<T>());
+        std::erase(providers, static_cast<void*>(service));
+        providers.push_back(service);
+    }
+    template <class T>
+    void Withdraw(const T* service) {
+        const size_t id = TypeId<T>();
+        if (id < m_provided.size()) std::erase(m_provided[id], static_cast<void*>(const_cast<T*>(service)));
+    }
+    // The newest provider still there, or nullptr.
+    template <class T>
+    T* Provided() const {
+        const size_t id = TypeId<T>();
+        if (id >= m_provided.size() || m_provided[id].empty()) return nullptr;
+        return static_cast<T*>(m_provided[id].back());
+    }
+
 private:
     struct HolderBase {
         virtual ~HolderBase() = default;
@@ -64,7 +93,13 @@ private:
         return id;
     }
 
+    std::vector<void*>& Providers(size_t id) {
+        if (id >= m_provided.size()) m_provided.resize(id + 1);
+        return m_provided[id];
+    }
+
     std::vector<void*> m_slots;                        // by type id
+    std::vector<std::vector<void*>> m_provided;        // by type id, oldest provider first
     std::vector<std::unique_ptr<HolderBase>> m_owned;  // creation order
 };
 

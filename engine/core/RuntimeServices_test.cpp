@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/InstallableService.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneSlot.h"
 
 namespace {
 
@@ -57,6 +60,88 @@ TEST(RuntimeServicesTest, EachRuntimeHasItsOwn) {
     }
     EXPECT_EQ(engine::RuntimeServices::Current(), &outer.GetServices());
     EXPECT_EQ(outer.GetServices().Get<First>().value, 1);
+}
+
+struct Answer {
+    virtual ~Answer() = default;
+    virtual int Value() const { return 0; }  // the quiet default
+};
+struct Fixed : Answer {
+    explicit Fixed(int v) : value(v) {}
+    int Value() const override { return value; }
+    int value;
+};
+struct Asked : engine::InstallableService<Asked> {
+    virtual ~Asked() = default;
+    virtual int Value() const { return 0; }
+};
+struct AskedFixed : Asked {
+    int Value() const override { return 5; }
+};
+
+// The newest provider answers; withdrawing any provider leaves the others in order, and a
+// provider withdrawn twice or never provided changes nothing. Each runtime has its own slot.
+TEST(RuntimeServicesTest, ProvidedServicesAnswerNewestFirstUntilWithdrawn) {
+    engine::Runtime runtime;
+    engine::RuntimeServices& services = runtime.GetServices();
+    Fixed one(1), two(2), three(3);
+    EXPECT_EQ(services.Provided<Answer>(), nullptr);
+    services.Provide<Answer>(&one);
+    services.Provide<Answer>(&two);
+    services.Provide<Answer>(&three);
+    EXPECT_EQ(services.Provided<Answer>()->Value(), 3);
+    services.Withdraw<Answer>(&two);
+    EXPECT_EQ(services.Provided<Answer>()->Value(), 3);
+    services.Withdraw<Answer>(&three);
+    EXPECT_EQ(services.Provided<Answer>()->Value(), 1);
+    services.Withdraw<Answer>(&three);
+    services.Provide<Answer>(&one);  // already there: still one entry
+    services.Withdraw<Answer>(&one);
+    EXPECT_EQ(services.Provided<Answer>(), nullptr);
+    EXPECT_EQ(services.Find<Answer>(), nullptr) << "provided services are not owned ones";
+
+    // An installable interface reads the current runtime's slot, or its quiet default.
+    AskedFixed fixed;
+    Asked::Provide(&fixed);
+    EXPECT_EQ(Asked::Get().Value(), 5);
+    {
+        engine::Runtime inner;
+        EXPECT_EQ(Asked::Get().Value(), 0) << "another runtime keeps the default";
+    }
+    EXPECT_EQ(Asked::Get().Value(), 5);
+    Asked::Withdraw(&fixed);
+    EXPECT_EQ(Asked::Get().Value(), 0);
+}
+
+struct Radio : engine::SlottedComponent<Radio> {
+    int channel = 0;
+};
+
+// The slot finds the oldest one on an active object without walking the scenes, skips inactive
+// ones, forgets destroyed ones and lists all active ones.
+TEST(RuntimeServicesTest, TheSceneSlotFindsTheOldestActiveMemberWithoutAScan) {
+    engine::Runtime runtime;
+    engine::Scene* scene = runtime.CreateScene("S");
+    EXPECT_EQ(Radio::FindInSlot(), nullptr);
+    engine::GameObject* first = runtime.CreateGameObject("first", scene);
+    first->AddComponent<Radio>()->channel = 1;
+    engine::GameObject* second = runtime.CreateGameObject("second", scene);
+    second->AddComponent<Radio>()->channel = 2;
+    const uint64_t scans = runtime.GetSceneScanCount();
+
+    EXPECT_EQ(Radio::FindInSlot()->channel, 1);
+    first->SetActive(false);
+    EXPECT_EQ(Radio::FindInSlot()->channel, 2);
+    first->SetActive(true);
+    std::vector<Radio*> all;
+    engine::SceneSlot<Radio>::FindAllActive(all);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]->channel, 2);
+    runtime.DestroyImmediate(first);
+    EXPECT_EQ(Radio::FindInSlot()->channel, 2);
+    EXPECT_EQ(runtime.GetSceneScanCount(), scans);
+    EXPECT_EQ(runtime.FindObjectOfType<Radio>()->channel, 2);
+    EXPECT_EQ(runtime.GetSceneScanCount(), scans + 1) << "a walk of the scenes counts";
 }
 
 }  // namespace

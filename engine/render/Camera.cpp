@@ -126,22 +126,16 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screenPosition) const {
 }
 
 Camera* Camera::GetMain() {
-    Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) return nullptr;
-    Camera* found = nullptr;
-    runtime->ForEachObject([&](GameObject& o) {
-        if (found || !o.IsActiveInHierarchy() || !o.CompareTag("MainCamera")) return;
-        Camera* c = o.GetComponent<Camera>();
-        if (c && c->IsEnabled()) found = c;
-    });
-    return found;
+    std::vector<Camera*> cameras;
+    SceneSlot<Camera>::FindAllActive(cameras);
+    for (Camera* c : cameras)
+        if (c->IsEnabled() && c->GetGameObject().CompareTag("MainCamera")) return c;
+    return nullptr;
 }
 
 void Camera::GetAllCameras(std::vector<Camera*>& out) {
     out.clear();
-    Runtime* runtime = Runtime::TryCurrent();
-    if (!runtime) return;
-    runtime->FindObjectsOfType<Camera>(out);
+    SceneSlot<Camera>::FindAllActive(out);
     std::erase_if(out, [](const Camera* c) { return !c->IsEnabled(); });
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         if (a->m_depth != b->m_depth) return a->m_depth < b->m_depth;

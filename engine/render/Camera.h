@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
@@ -28,7 +29,7 @@ class RenderTexture;
 // what earlier cameras drew, as the interface does over the 3D view), or nothing.
 enum class CameraClearFlags : int32_t { SolidColor = 0, Depth = 1, Nothing = 2 };
 
-class Camera final : public Component {
+class Camera final : public Component, public SlotMember<Camera> {
 public:
     void VisitFields(FieldVisitor& v) override;
 

@@ -30,7 +30,7 @@ public:
 class XPGainedOverlayTest : public ::testing::Test {
 protected:
     XPGainedOverlayTest() {
-        previous = InMissionXPMultiplierSource::Install(&multiplier);
+        InMissionXPMultiplierSource::Provide(&multiplier);
         pools = w.runtime.CreateGameObject("PoolManager", w.scene)->AddComponent<PoolManager>();
         label = w.runtime.CreateGameObject("XPGainedLabel", w.scene);
         label->AddComponent<InMissionXPGainedOverlay>()->m_destroyDelay = 1.5f;
@@ -41,7 +41,7 @@ protected:
     }
     ~XPGainedOverlayTest() override {
         PositionConverter::SetShipSystems(nullptr);
-        InMissionXPMultiplierSource::Install(previous);
+        InMissionXPMultiplierSource::Withdraw(&multiplier);
     }
     // The labels taken out of the pool and still showing.
     std::vector<InMissionXPGainedOverlay*> Showing() {
@@ -54,7 +54,6 @@ protected:
 
     OnBoardCombatTestWorld w;
     FixedMultiplier multiplier;
-    InMissionXPMultiplierSource* previous = nullptr;
     PoolManager* pools = nullptr;
     engine::GameObject* label = nullptr;
     engine::GameObject* ship = nullptr;

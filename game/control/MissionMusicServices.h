@@ -6,13 +6,11 @@
 
 #include <string>
 
-class MissionMusicServices {
+#include "engine/core/InstallableService.h"
+
+class MissionMusicServices : public engine::InstallableService<MissionMusicServices> {
 public:
     virtual ~MissionMusicServices() = default;
-
-    static MissionMusicServices& Get();
-    // Answers the one it replaces (nullptr for the default).
-    static MissionMusicServices* Install(MissionMusicServices* services);
 
     // Counts the named trigger up while raised, down again when lowered.
     virtual void SetMusicTrigger(const std::string& trigger, bool raised) {}

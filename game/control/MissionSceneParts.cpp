@@ -1,17 +1,13 @@
 #include "game/control/MissionSceneParts.h"
 
 #include "game/control/ContextControl.h"
-#include "game/control/PlayerShipSource.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/ship/navigation/PositionConverter.h"
 
 namespace MissionSceneParts {
 
-ShipSystems* Ship() {
-    const ContextControl* hub = ContextControl::Instance();
-    const PlayerShipSource* spawner = hub ? hub->GetShipSpawner() : nullptr;
-    return spawner ? spawner->GetShipSystems() : nullptr;
-}
+ShipSystems* Ship() { return PositionConverter::GetShipSystems(); }
 
 OnBoardFireManager* Fires() { return OnBoardFireManager::FromShip(Ship()); }
 

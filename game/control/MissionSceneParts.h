@@ -1,6 +1,7 @@
-// The running mission's parts the mission's service answers read, through its hub: the player
-// ship, its fire manager and the spawned crew; and the campaign save the mission runs on. Each is
-// nullptr outside a mission or before the part exists.
+// The running mission's parts the mission's service answers read: the player ship (the one the
+// position converter follows) and its fire manager, the spawned crew through the mission's hub,
+// and the campaign save the mission runs on. Each is nullptr outside a mission or before the part
+// exists.
 #pragma once
 
 class CrewSpawner;

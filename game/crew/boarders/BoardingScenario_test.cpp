@@ -50,7 +50,7 @@ class BoardingScenarioTest : public ::testing::TestWithParam<int> {
 protected:
     BoardingScenarioTest() {
         engine::SharedRandom::InitState(static_cast<uint32_t>(GetParam()));
-        previous = EnemyBoarderServices::Install(&services);
+        EnemyBoarderServices::Provide(&services);
         w.runtime.CreateGameObject("UpdateList", w.scene)->AddComponent<UpdateList>();
         w.MakeGrid(12, 12);
         config = w.runtime.CreateGameObject("Engines", w.scene)->AddComponent<EngineBoardingConfig>();
@@ -82,7 +82,7 @@ protected:
         botSite->GetTransform().SetPosition({6, 0, 9});
         botSite->AddComponent<OnBoardBombBotTarget>();
     }
-    ~BoardingScenarioTest() override { EnemyBoarderServices::Install(previous); }
+    ~BoardingScenarioTest() override { EnemyBoarderServices::Withdraw(&services); }
 
     ShipSystemHealth* System(const std::string& name, engine::Vector3 at) {
         engine::GameObject* o = w.runtime.CreateGameObject(name, w.scene);
@@ -141,7 +141,6 @@ protected:
 
     OnBoardCombatTestWorld w;
     ScenarioServices services;
-    EnemyBoarderServices* previous = nullptr;
     EngineBoardingConfig* config = nullptr;
     engine::GameObject* bombTemplate = nullptr;
     std::vector<ShipSystemHealth*> systems;

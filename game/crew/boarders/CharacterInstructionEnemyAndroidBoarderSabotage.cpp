@@ -95,7 +95,7 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidBoarderSabotage::Run(fl
     if (!m_moveToGridSquare) return InstructionBaseRunResult::IsStillRunning;
 
     NavMeshArea* area = nullptr;
-    if (const ShipSystems* ship = OnBoardCombatServices::GetCurrentShip()) area = ship->GetDefaultNavMeshArea();
+    if (const ShipSystems* ship = PositionConverter::GetShipSystems()) area = ship->GetDefaultNavMeshArea();
     CharacterMovementController::WalkPath& path =
         movement->GetWalkPath(m_moveToGridSquare->m_shipLocalCentrePosition, area, m_walkPath);
     if (finder->HasLineOfSight()) {

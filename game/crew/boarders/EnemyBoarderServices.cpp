@@ -1,31 +1,19 @@
 #include "game/crew/boarders/EnemyBoarderServices.h"
 
 #include "game/crew/combat/OnBoardCombatServices.h"
+#include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/rooms/ShipRoomLookup.h"
 #include "game/ship/systems/ShipSystems.h"
 
-namespace {
-EnemyBoarderServices s_default;
-EnemyBoarderServices* s_installed = nullptr;
-}  // namespace
-
-EnemyBoarderServices& EnemyBoarderServices::Get() { return s_installed ? *s_installed : s_default; }
-
-EnemyBoarderServices* EnemyBoarderServices::Install(EnemyBoarderServices* services) {
-    EnemyBoarderServices* previous = s_installed;
-    s_installed = services;
-    return previous;
-}
-
 EngineBoardingConfig* EnemyBoarderServices::GetEngineBoardingConfig() const {
-    ShipSystems* ship = OnBoardCombatServices::GetCurrentShip();
+    ShipSystems* ship = PositionConverter::GetShipSystems();
     return ship ? ship->GetEngineBoardingConfig() : nullptr;
 }
 
 std::vector<ShipRoomArea*> EnemyBoarderServices::GetShipRooms() const {
     std::vector<ShipRoomArea*> rooms;
-    const ShipSystems* ship = OnBoardCombatServices::GetCurrentShip();
+    const ShipSystems* ship = PositionConverter::GetShipSystems();
     if (const ShipRoomLookup* lookup = ship ? ship->GetShipRoomLookup() : nullptr)
         for (const auto& room : lookup->GetAllRooms())
             if (ShipRoomArea* r = room.Get()) rooms.push_back(r);

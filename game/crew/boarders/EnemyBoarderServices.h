@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InstallableService.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -16,13 +17,9 @@ class Transform;
 class EngineBoardingConfig;
 class ShipRoomArea;
 
-class EnemyBoarderServices {
+class EnemyBoarderServices : public engine::InstallableService<EnemyBoarderServices> {
 public:
     virtual ~EnemyBoarderServices() = default;
-
-    static EnemyBoarderServices& Get();
-    // Answers the one it replaces (nullptr for the default).
-    static EnemyBoarderServices* Install(EnemyBoarderServices* services);
 
     virtual float GetPlayerShipMaxSpeed() const { return 10.0f; }
     // The ship performs an effective evasive manoeuvre.

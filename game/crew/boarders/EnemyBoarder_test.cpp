@@ -101,12 +101,12 @@ EnemyAndroidBombBotAnimationTriggers* GiveCountDown(OnBoardCombatTestWorld& w, F
 class EnemyBoarderTest : public ::testing::Test {
 protected:
     EnemyBoarderTest() {
-        previous = EnemyBoarderServices::Install(&services);
+        EnemyBoarderServices::Provide(&services);
         config = w.runtime.CreateGameObject("Engines", w.scene)->AddComponent<EngineBoardingConfig>();
         config->m_closeToShipDistance = 30.0f;
         services.config = config;
     }
-    ~EnemyBoarderTest() override { EnemyBoarderServices::Install(previous); }
+    ~EnemyBoarderTest() override { EnemyBoarderServices::Withdraw(&services); }
 
     Fighter& Android(const std::string& name, engine::Vector3 at, Type type) {
         Fighter& f = w.Make(name, at, Team::EnemyTeam);
@@ -152,7 +152,6 @@ protected:
 
     OnBoardCombatTestWorld w;
     FakeBoarderServices services;
-    EnemyBoarderServices* previous = nullptr;
     EngineBoardingConfig* config = nullptr;
 };
 
@@ -161,12 +160,13 @@ class JetpackSpeedTest : public ::testing::TestWithParam<std::tuple<bool, bool, 
 
 TEST_P(JetpackSpeedTest, TheJetpackOutpacesTheShipUnlessItEvades) {
     const auto [evading, close, factor] = GetParam();
+    engine::Runtime runtime;  // the answer is provided in its slot
     FakeBoarderServices services;
     services.maxSpeed = 20.0f;
     services.evading = evading;
-    EnemyBoarderServices* previous = EnemyBoarderServices::Install(&services);
+    EnemyBoarderServices::Provide(&services);
     EXPECT_FLOAT_EQ(EnemyAndroidBoarderController::GetJetpackSpeed(close), 20.0f * factor);
-    EnemyBoarderServices::Install(previous);
+    EnemyBoarderServices::Withdraw(&services);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, JetpackSpeedTest,
@@ -624,8 +624,8 @@ class InfluencerStandIn : public engine::Component {};
 
 class BoarderDeathTest : public ::testing::Test {
 protected:
-    BoarderDeathTest() { previous = EnemyBoarderServices::Install(&services); }
-    ~BoarderDeathTest() override { EnemyBoarderServices::Install(previous); }
+    BoarderDeathTest() { EnemyBoarderServices::Provide(&services); }
+    ~BoarderDeathTest() override { EnemyBoarderServices::Withdraw(&services); }
     EnemyAndroidBoarderController* Android(int xp) {
         Fighter& f = w.Make("Android", {0, 0, 0}, Team::EnemyTeam);
         auto* controller = f.object->AddComponent<EnemyAndroidBoarderController>();
@@ -635,7 +635,6 @@ protected:
     }
     OnBoardCombatTestWorld w;
     RewardServices services;
-    EnemyBoarderServices* previous = nullptr;
     Fighter* fighter = nullptr;
 };
 
@@ -706,9 +705,9 @@ class ReactorBombTest : public ::testing::TestWithParam<bool> {};
 TEST_P(ReactorBombTest, ABombAtTheReactorPushesItSubCriticalExceptOnCasual) {
     CasualServices services;
     services.casual = GetParam();
-    EnemyBoarderServices* previous = EnemyBoarderServices::Install(&services);
     {
         OnBoardCombatTestWorld w;
+        EnemyBoarderServices::Provide(&services);
         engine::GameObject* core = w.runtime.CreateGameObject("Reactor", w.scene);
         auto* reactor = core->AddComponent<ShipSystemHealthReactor>();
         engine::GameObject* siteObject = w.runtime.CreateGameObject("BombSite", w.scene);
@@ -720,8 +719,8 @@ TEST_P(ReactorBombTest, ABombAtTheReactorPushesItSubCriticalExceptOnCasual) {
         bomb->Start();
         for (int i = 0; i < 11; ++i) bomb->Tick(0.1f);
         EXPECT_EQ(reactor->GetCurrentState() == ShipSystemHealthReactor::CurrentState::SubCritical, !GetParam());
+        EnemyBoarderServices::Withdraw(&services);
     }
-    EnemyBoarderServices::Install(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaigns, ReactorBombTest, ::testing::Bool());

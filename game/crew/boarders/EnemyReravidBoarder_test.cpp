@@ -32,10 +32,10 @@ public:
 class PhasmidTest : public ::testing::Test {
 protected:
     PhasmidTest() {
-        previous = EnemyBoarderServices::Install(&services);
+        EnemyBoarderServices::Provide(&services);
         w.MakeGrid(6, 6);
     }
-    ~PhasmidTest() override { EnemyBoarderServices::Install(previous); }
+    ~PhasmidTest() override { EnemyBoarderServices::Withdraw(&services); }
     Fighter& Place(const std::string& name, int x, int z, Team team) {
         Fighter& f = w.Make(name, {static_cast<float>(x), 0, static_cast<float>(z)}, team);
         f.target->SetGridSquare(w.grid->GetGridSquare(x, z));
@@ -63,7 +63,6 @@ protected:
     }
     OnBoardCombatTestWorld w;
     RoomServices services;
-    EnemyBoarderServices* previous = nullptr;
 };
 
 TEST_F(PhasmidTest, OneHurtInTheLastFiveSecondsAlwaysGoesForTheCrewItSees) {

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/combat/OnBoardCombatServices.h"
 #include "game/crew/combat/OnBoardGrenade.h"
+#include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(CharacterGrenadeAttack);
@@ -17,7 +18,7 @@ void CharacterGrenadeAttack::VisitFields(engine::FieldVisitor& v) {
 }
 
 OnBoardGrenade* CharacterGrenadeAttack::ThrowGrenade() {
-    ShipSystems* ship = OnBoardCombatServices::GetCurrentShip();
+    ShipSystems* ship = PositionConverter::GetShipSystems();
     engine::GameObject* object = m_grenadePrefab.InstantiateInactive(ship ? &ship->GetGameObject() : nullptr);
     if (!object) return nullptr;
     object->SetActive(true);

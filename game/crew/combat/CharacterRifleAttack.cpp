@@ -23,7 +23,7 @@ namespace CharacterAttackKick {
 
 void ApplyZeroGravityKick(CharacterAvatar* character, float strength) {
     if (!character || AwayTeamModeState::IsAwayTeamMode()) return;
-    const ShipSystems* ship = OnBoardCombatServices::GetCurrentShip();
+    const ShipSystems* ship = PositionConverter::GetShipSystems();
     const ShipGravityGenerator* gravity = ship ? ship->GetGravityGenerator() : nullptr;
     if (!gravity || gravity->WasGravityOnLastFrame()) return;
     const PositionConverter* pc = character->GetPositionConverter();

@@ -109,10 +109,10 @@ TEST_F(CrewCombatTest, SeekingAnAndroidOutsideLeadsToTheAirlockWaitingSpace) {
     EXPECT_EQ(seek->Run(), InstructionBaseRunResult::IsFinished);  // an android that cannot live outside is no goal
 
     AndroidsSurviveOutside services;
-    OnBoardCombatServices* previous = OnBoardCombatServices::Install(&services);
+    OnBoardCombatServices::Provide(&services);
     seek->Run();
     EXPECT_EQ(seek->GetWaitingSquare(), w.grid->GetGridSquare(4, 1));
-    OnBoardCombatServices::Install(previous);
+    OnBoardCombatServices::Withdraw(&services);
 }
 
 }  // namespace

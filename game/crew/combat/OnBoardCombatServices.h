@@ -8,7 +8,6 @@
 
 class CharacterAvatar;
 class OnBoardProjectileLauncher;
-class ShipSystems;
 
 class OnBoardCombatServices : public engine::InstallableService<OnBoardCombatServices> {
 public:
@@ -20,7 +19,4 @@ public:
     virtual OnBoardProjectileLauncher* GetBoarderWeapon(CharacterAvatar* boarder) const { return nullptr; }
     // Boarder controllers: the boarder can live outside the ship (an android on the hull).
     virtual bool CanBoarderSurviveInSpace(CharacterAvatar* boarder) const { return false; }
-
-    // The player ship the characters stand in (the one the position converter follows), or none.
-    static ShipSystems* GetCurrentShip();
 };

@@ -12,6 +12,7 @@
 #include "game/crew/combat/IOnBoardGrenadeDetonation.h"
 #include "game/crew/combat/OnBoardCombatServices.h"
 #include "game/ship/interaction/ShipLooseItem.h"
+#include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/rooms/ShipRoomAtmosphere.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -59,7 +60,7 @@ void OnBoardGrenade::Step(float dt) {
         const ShipRoomArea* room = loose->GetRoomArea();
         const ShipRoomAtmosphere* air = room ? room->GetAtmosphere() : nullptr;
         if (!air || !air->IsBreached()) {
-            const ShipSystems* ship = OnBoardCombatServices::GetCurrentShip();
+            const ShipSystems* ship = PositionConverter::GetShipSystems();
             const engine::Vector3 up = ship ? ship->GetBaseTransform().GetUp() : engine::Vector3::Up;
             body->AddForce(up * -c_gravity);
             if (m_hitSomething) {

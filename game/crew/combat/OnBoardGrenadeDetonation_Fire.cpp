@@ -22,11 +22,7 @@ VX_REGISTER_COMPONENT(OnBoardFireEmberFlight);
 namespace {
 constexpr float c_pi = 3.14159265358979f;
 
-OnBoardFireManager* FindFireManager() {
-    if (OnBoardFireManager* fromShip = OnBoardFireManager::FromShip(OnBoardCombatServices::GetCurrentShip()))
-        return fromShip;
-    return engine::Runtime::Current().FindObjectOfType<OnBoardFireManager>();
-}
+OnBoardFireManager* FindFireManager() { return OnBoardFireManager::FromShip(PositionConverter::GetShipSystems()); }
 }  // namespace
 
 void OnBoardGrenadeDetonation_Fire::VisitFields(engine::FieldVisitor& v) {
@@ -58,7 +54,7 @@ void OnBoardGrenadeDetonation_Fire::Detonate(DamageTeam) {
     fires->SpawnFire(origin->m_gridX, origin->m_gridZ, 0);
 
     engine::Transform* shipTransform = nullptr;
-    if (ShipSystems* ship = OnBoardCombatServices::GetCurrentShip()) shipTransform = &ship->GetBaseTransform();
+    if (ShipSystems* ship = PositionConverter::GetShipSystems()) shipTransform = &ship->GetBaseTransform();
     for (int counter = 1;
          counter < engine::SharedRandom::Range(m_minFiresToSpawn, m_maxFiresToSpawn) && !candidates.empty();
          ++counter) {

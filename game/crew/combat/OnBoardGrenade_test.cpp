@@ -11,6 +11,8 @@
 #include "game/crew/testing/FireTestWorld.h"
 #include "game/crew/combat/IOnBoardGrenadeDetonation.h"
 #include "game/crew/combat/OnBoardGrenadeDetonation_Fire.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/systems/ShipSystems.h"
 
 namespace {
 
@@ -107,6 +109,10 @@ protected:
     FireGrenadeTest() {
         w.Square(2, 2)->m_lineOfSightToThisPositions = {{0, 2}, {1, 2}, {3, 2}, {4, 4}, {2, 3}};
         w.Square(1, 2)->m_accessible = false;
+        // The grenade reaches the fires through the player ship.
+        auto* ship = w.ship->AddComponent<ShipSystems>();
+        ship->m_fireManager = w.manager;
+        PositionConverter::SetShipSystems(ship);
     }
     OnBoardGrenadeDetonation_Fire* FireGrenadeAt(engine::Vector3 at, int minFires, int maxFires) {
         engine::GameObject* o = w.runtime.CreateGameObject("FireGrenade");

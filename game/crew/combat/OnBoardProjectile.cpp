@@ -45,7 +45,7 @@ void OnBoardProjectile::SetUp(OnBoardTarget::TargetTeam forTeam, const OnBoardPr
     m_damage = damage * multiplier;
     m_speed = type ? type->GetSpeed() : 0.0f;
 
-    const ShipSystems* ship = OnBoardCombatServices::GetCurrentShip();
+    const ShipSystems* ship = PositionConverter::GetShipSystems();
     const engine::Vector3 up = ship ? ship->GetBaseTransform().GetUp() : engine::Vector3::Up;
     const engine::Vector3 world = PositionConverter::NavMeshDirectionToWorldDirection(localDirection);
     if (world.SqrMagnitude() > 0.0f)

@@ -54,7 +54,7 @@ OnBoardProjectile* OnBoardProjectileLauncher::Launch(const OnBoardProjectileType
     engine::Transform* parent = nullptr;
     if (AwayTeamModeState::IsAwayTeamMode()) {
         parent = AwayTeamLevelLink::GetLevelTransform();
-    } else if (ShipSystems* ship = OnBoardCombatServices::GetCurrentShip()) {
+    } else if (ShipSystems* ship = PositionConverter::GetShipSystems()) {
         parent = ship->GetLooseItemsTransform();
     }
     object->GetTransform().SetParent(parent, true);

@@ -13,8 +13,8 @@ namespace {
 
 class FakeTargets : public OnBoardTargetQueries {
 public:
-    FakeTargets() : m_previous(Install(this)) {}
-    ~FakeTargets() override { Install(m_previous); }
+    FakeTargets() { Provide(this); }
+    ~FakeTargets() override { Withdraw(this); }
     bool IsTargetedByEnemy(const CharacterAvatar& c) const override { return targeted.count(&c) != 0; }
     void SetStealthed(CharacterAvatar& c, bool s) override {
         if (s)
@@ -27,9 +27,6 @@ public:
     std::set<const CharacterAvatar*> targeted, stealthed;
     bool awayTeam = false;
     float sinceAttack = 100.0f;
-
-private:
-    OnBoardTargetQueries* m_previous;
 };
 
 class CloakTest : public crew_test::PersonalGearTest {

@@ -22,7 +22,7 @@ CharacterInstructionDoRunAwayFromFire::CharacterInstructionDoRunAwayFromFire(Cha
 
 OnBoardFireManager* CharacterInstructionDoRunAwayFromFire::GetManager() const {
     if (OnBoardFireManager* m = m_manager.Get()) return m;
-    m_manager = OnBoardFireManager::FindAboard();
+    m_manager = OnBoardFireManager::FromShip(PositionConverter::GetShipSystems());
     return m_manager.Get();
 }
 

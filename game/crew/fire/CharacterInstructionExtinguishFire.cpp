@@ -34,7 +34,7 @@ CharacterInstructionExtinguishFire::CharacterInstructionExtinguishFire(Character
 
 OnBoardFireManager* CharacterInstructionExtinguishFire::GetManager() const {
     if (OnBoardFireManager* m = m_manager.Get()) return m;
-    m_manager = OnBoardFireManager::FindAboard();
+    m_manager = OnBoardFireManager::FromShip(PositionConverter::GetShipSystems());
     return m_manager.Get();
 }
 

@@ -59,9 +59,10 @@ TEST_F(ExtinguishScene, OrderedCrewPutOutEveryFireCountingEachOnceAndLogNoError)
     FireExtinguisher* e = w.MakeExtinguisher();
     w.Give(firefighter, e);
     FireTestWorld::Character& bystander = w.MakeCharacter("Bystander", {4, 0, 4}, true);
-    firefighter.runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(firefighter.avatar, false),
-                                    true);
-    bystander.runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(bystander.avatar, false), true);
+    firefighter.runner->QueueAction(
+        std::make_shared<CharacterInstructionExtinguishFire>(firefighter.avatar, false, w.manager), true);
+    bystander.runner->QueueAction(
+        std::make_shared<CharacterInstructionExtinguishFire>(bystander.avatar, false, w.manager), true);
 
     Frames(1.0f);
     EXPECT_TRUE(e->IsFiring());

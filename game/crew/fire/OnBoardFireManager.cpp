@@ -36,12 +36,6 @@ OnBoardFireManager* OnBoardFireManager::FromShip(const ShipSystems* ship) {
     return ship ? dynamic_cast<OnBoardFireManager*>(ship->GetFireManager()) : nullptr;
 }
 
-OnBoardFireManager* OnBoardFireManager::FindAboard() {
-    engine::Runtime* rt = engine::Runtime::TryCurrent();
-    if (!rt) return nullptr;
-    return rt->FindObjectOfType<OnBoardFireManager>();
-}
-
 void OnBoardFireManager::Initialise() {
     if (m_initialised) return;
     OnBoardCombatShipTacticalGrid* grid = m_onBoardGrid.Get();

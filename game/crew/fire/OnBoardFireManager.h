@@ -34,10 +34,9 @@ public:
     void Update() override { UpdateFires(); }
     void OnDisable() override;
 
-    // The ship's fire manager, from its parts registry.
+    // The ship's fire manager, from its parts registry: the one way to reach it (the player ship's
+    // is FromShip(PositionConverter::GetShipSystems())).
     static OnBoardFireManager* FromShip(const ShipSystems* ship);
-    // The one aboard (one fire manager per ship, one ship aboard at a time), or nullptr.
-    static OnBoardFireManager* FindAboard();
 
     void Initialise();
     // One frame's bookkeeping: counts, burning rooms, fire-loop sound and balance value.

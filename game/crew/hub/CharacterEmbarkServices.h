@@ -9,7 +9,7 @@ namespace engine {
 class Transform;
 }
 
-class CharacterEmbarkServices {
+class CharacterEmbarkServices : public engine::InstallableService<CharacterEmbarkServices> {
 public:
     virtual ~CharacterEmbarkServices() = default;
     // true adds one of each request, false removes one of each; always paired by the caller.
@@ -18,9 +18,4 @@ public:
     virtual void SetInteriorCamera() {}
     // The landing place the ship is landed at (where disembarking passengers go), or nullptr.
     virtual engine::Transform* GetLandedAtStation() const { return nullptr; }
-
-    static CharacterEmbarkServices& Get() { return engine::InstallableService<CharacterEmbarkServices>::Get(); }
-    static CharacterEmbarkServices* Install(CharacterEmbarkServices* s) {
-        return engine::InstallableService<CharacterEmbarkServices>::Install(s);
-    }
 };

@@ -187,13 +187,10 @@ TEST_F(ShippedShieldTest, WithoutTheGearTheBubbleAndCloakStayOffAndShotsReachThe
 // Only who is targeted is made up here; hiding goes through the template's own on-board target.
 class TargetedBy : public OnBoardTargetQueries {
 public:
-    TargetedBy() : m_previous(Install(this)) {}
-    ~TargetedBy() override { Install(m_previous); }
+    TargetedBy() { Provide(this); }
+    ~TargetedBy() override { Withdraw(this); }
     bool IsTargetedByEnemy(const CharacterAvatar& c) const override { return &c == target; }
     const CharacterAvatar* target = nullptr;
-
-private:
-    OnBoardTargetQueries* m_previous;
 };
 
 TEST_F(CrewMemberTemplateTest, TheShippedCloakHidesItsWearerOnceAnEnemyTargetsIt) {

@@ -40,7 +40,7 @@ bool CarriesExtinguisher(const CharacterInMissionController& controller) {
 }
 
 bool IsRoomBeingPurged(const CharacterAvatar& avatar) {
-    const ShipSystems* ship = OnBoardCombatServices::GetCurrentShip();
+    const ShipSystems* ship = PositionConverter::GetShipSystems();
     const ShipPurgeAtmosphereSystem* purge = ship ? ship->GetPurgeSystem() : nullptr;
     const CharacterMovementController* movement = avatar.GetMovementController();
     return purge && movement && purge->IsPurgingRoom(movement->GetRoomArea(), true);

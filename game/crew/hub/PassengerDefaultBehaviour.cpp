@@ -23,6 +23,7 @@
 #include "game/crew/targeting/OnBoardTargetFinder.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/interface/mission/AwayTeamModeState.h"
+#include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -35,7 +36,7 @@ namespace {
 using StationType = ShipStations::StationType;
 
 ShipStations* CurrentStations() {
-    ShipSystems* ship = OnBoardCombatServices::GetCurrentShip();
+    ShipSystems* ship = PositionConverter::GetShipSystems();
     return ship ? ship->GetShipStations() : nullptr;
 }
 
@@ -129,7 +130,7 @@ void PassengerDefaultBehaviour::FindSeat(CharacterAvatar& avatar) {
 }
 
 OnBoardFireManager* PassengerDefaultBehaviour::FireManager() {
-    if (!m_fireManager) m_fireManager = OnBoardFireManager::FindAboard();
+    if (!m_fireManager) m_fireManager = OnBoardFireManager::FromShip(PositionConverter::GetShipSystems());
     return m_fireManager.Get();
 }
 

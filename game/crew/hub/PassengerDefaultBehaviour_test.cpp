@@ -34,6 +34,7 @@ protected:
         ship = w.ship->AddComponent<ShipSystems>();
         stations = w.runtime.CreateGameObject("Stations", nullptr, w.ship)->AddComponent<ShipStations>();
         ship->m_stations = stations;
+        ship->m_fireManager = w.manager;
         PositionConverter::SetShipSystems(ship);
     }
     ~PassengerBehaviourTest() override { PositionConverter::SetShipSystems(nullptr); }

@@ -18,7 +18,7 @@ CharacterInstructionDoRunAwayFromAlarm::CharacterInstructionDoRunAwayFromAlarm(C
 
 ShipRoomLookup* CharacterInstructionDoRunAwayFromAlarm::GetRooms() const {
     if (ShipRoomLookup* r = m_rooms.Get()) return r;
-    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) m_rooms = rt->FindObjectOfType<ShipRoomLookup>();
+    m_rooms = engine::SceneSlot<ShipRoomLookup>::FindActive();
     return m_rooms.Get();
 }
 

@@ -17,7 +17,7 @@ CharacterInstructionDisembarkShip::CharacterInstructionDisembarkShip(CharacterAv
 
 ShipSystems* CharacterInstructionDisembarkShip::GetShip() const {
     if (ShipSystems* s = m_ship.Get()) return s;
-    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) m_ship = rt->FindObjectOfType<ShipSystems>();
+    m_ship = PositionConverter::GetShipSystems();
     return m_ship.Get();
 }
 

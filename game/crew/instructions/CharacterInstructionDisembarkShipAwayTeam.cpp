@@ -7,6 +7,7 @@
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/fire/CharacterFireController.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/systems/ShipSystems.h"
 
 CharacterInstructionDisembarkShipAwayTeam::CharacterInstructionDisembarkShipAwayTeam(CharacterAvatar* avatar,
@@ -16,7 +17,7 @@ CharacterInstructionDisembarkShipAwayTeam::CharacterInstructionDisembarkShipAway
 
 ShipSystems* CharacterInstructionDisembarkShipAwayTeam::GetShip() const {
     if (ShipSystems* s = m_ship.Get()) return s;
-    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) m_ship = rt->FindObjectOfType<ShipSystems>();
+    m_ship = PositionConverter::GetShipSystems();
     return m_ship.Get();
 }
 

@@ -24,7 +24,7 @@ CharacterInstructionEmbarkShip::CharacterInstructionEmbarkShip(CharacterAvatar* 
 
 ShipSystems* CharacterInstructionEmbarkShip::GetShip() const {
     if (ShipSystems* s = m_ship.Get()) return s;
-    if (engine::Runtime* rt = engine::Runtime::TryCurrent()) m_ship = rt->FindObjectOfType<ShipSystems>();
+    m_ship = PositionConverter::GetShipSystems();
     return m_ship.Get();
 }
 

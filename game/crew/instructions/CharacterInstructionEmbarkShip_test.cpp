@@ -19,15 +19,12 @@ namespace {
 
 class CountingStaging : public CharacterEmbarkServices {
 public:
-    CountingStaging() : m_previous(Install(this)) {}
-    ~CountingStaging() override { Install(m_previous); }
+    CountingStaging() { Provide(this); }
+    ~CountingStaging() override { Withdraw(this); }
     void SetEmbarkStaging(bool staged) override { requests += staged ? 1 : -1; }
     void SetInteriorCamera() override { ++interiorCameras; }
     int requests = 0;
     int interiorCameras = 0;
-
-private:
-    CharacterEmbarkServices* m_previous;
 };
 
 // Two embark start and end points; the door of the ship is its cargo-bay door.

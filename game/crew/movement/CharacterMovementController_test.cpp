@@ -691,8 +691,8 @@ namespace {
 // Flight and missions as a mission would answer them.
 class FakeMovementServices : public CharacterMovementServices {
 public:
-    FakeMovementServices() { previous = CharacterMovementServices::Install(this); }
-    ~FakeMovementServices() override { CharacterMovementServices::Install(previous); }
+    FakeMovementServices() { Provide(this); }
+    ~FakeMovementServices() override { Withdraw(this); }
     Vector3 GetPlayerShipVelocity() const override { return velocity; }
     bool GetNearestAreaCentralPoint(const Vector3&, Vector3& point) const override {
         point = centre;
@@ -704,7 +704,6 @@ public:
     Vector3 centre;
     bool hasCentre = false;
     engine::Transform* space = nullptr;
-    CharacterMovementServices* previous = nullptr;
 };
 
 class RecordingAchievements : public AchievementSystem {
@@ -940,12 +939,9 @@ namespace {
 
 class ShipVelocity : public CharacterMovementServices {
 public:
-    ShipVelocity() : m_previous(Install(this)) {}
-    ~ShipVelocity() override { Install(m_previous); }
+    ShipVelocity() { Provide(this); }
+    ~ShipVelocity() override { Withdraw(this); }
     engine::Vector3 GetPlayerShipVelocity() const override { return {0, 0, 4}; }
-
-private:
-    CharacterMovementServices* m_previous;
 };
 
 // The character's own grabbable tells its movement when the beam takes hold and lets go.

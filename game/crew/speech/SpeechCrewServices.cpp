@@ -2,7 +2,4 @@
 
 #include "engine/core/Runtime.h"
 
-SpeechCrewServices* SpeechCrewServices::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<SpeechCrewServices>() : nullptr;
-}
+SpeechCrewServices* SpeechCrewServices::Find() { return engine::SceneSlot<SpeechCrewServices>::FindActive(); }

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneSlot.h"
 #include "game/ship/stations/ShipStations.h"
 
 class CharacterAvatar;
 class CrewMemberData;
 
-class SpeechCrewServices {
+class SpeechCrewServices : public engine::SlotMember<SpeechCrewServices> {
 public:
     enum class SpeakerHealth { Normal, Incapacitated, Dead };
 

@@ -2,7 +2,4 @@
 
 #include "engine/core/Runtime.h"
 
-ContentBundleSource* ContentBundleSource::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<ContentBundleSource>() : nullptr;
-}
+ContentBundleSource* ContentBundleSource::Find() { return engine::SceneSlot<ContentBundleSource>::FindActive(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneSlot.h"
 #include "engine/routines/AsyncOperation.h"
 #include "game/frame/startup/LoadableSystem.h"
 
@@ -21,7 +22,7 @@ public:
     virtual std::vector<engine::Asset*> GetAssets() const = 0;
 };
 
-class ContentBundleSource : public LoadableSystem {
+class ContentBundleSource : public LoadableSystem, public engine::SlotMember<ContentBundleSource> {
 public:
     // Starts the request; nullptr when no bundle of that name is held.
     virtual std::shared_ptr<CatalogueAssetRequest> RequestCatalogueAssets(const std::string& bundleName) = 0;

@@ -33,10 +33,7 @@ void DLCManager::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_loadingDLCPopup", m_loadingDLCPopup);
 }
 
-IPopupQueue* DLCManager::FindPopupQueue() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<IPopupQueue>() : nullptr;
-}
+IPopupQueue* DLCManager::FindPopupQueue() { return engine::SceneSlot<IPopupQueue>::FindActive(); }
 
 void DLCManager::Update() {
     if (m_requiresReload && !m_isLoading) DoContentLoad();
@@ -157,8 +154,7 @@ void DLCManager::AcceptReload() {
     m_reloadDeferred = true;
     if (IPopupQueue* popups = FindPopupQueue(); popups && m_reloadQuestion) popups->DismissPopup(m_reloadQuestion);
     m_reloadQuestion.Reset();
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    IMissionInProgress* mission = runtime ? runtime->FindObjectOfType<IMissionInProgress>() : nullptr;
+    IMissionInProgress* mission = engine::SceneSlot<IMissionInProgress>::FindActive();
     if (!mission || !mission->HasCurrentMission()) {
         SaveTypeAccess* saves = SaveTypeAccess::Instance();
         if (SaveDataContainer* campaign = saves ? saves->GetCampaignData() : nullptr) campaign->Save();

@@ -1,7 +1,7 @@
 // What the downloadable-content manager asks of managers it does not own: the popup queue, for
 // its loading popup and its reload question, and the running mission. The popup manager and the
-// mission manager implement these; the manager finds the first of each among the loaded objects
-// when it needs it and goes on without it when there is none.
+// mission manager implement these; the manager finds the first of each active in the runtime's
+// slot for it when it needs it and goes on without it when there is none.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 
 namespace engine {
 class Template;
@@ -25,7 +26,7 @@ struct TwoButtonPopupRequest {
     std::function<void()> m_onCancel;
 };
 
-class IPopupQueue {
+class IPopupQueue : public engine::SlotMember<IPopupQueue> {
 public:
     virtual ~IPopupQueue() = default;
     // A popup shows, or one waits in the queue.
@@ -41,7 +42,7 @@ public:
 };
 
 // Whether a mission is being played (a mission manager with a current mission).
-class IMissionInProgress {
+class IMissionInProgress : public engine::SlotMember<IMissionInProgress> {
 public:
     virtual ~IMissionInProgress() = default;
     virtual bool HasCurrentMission() const = 0;

@@ -2,10 +2,7 @@
 
 #include "engine/core/Runtime.h"
 
-NamedTextSource* NamedTextSource::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<NamedTextSource>() : nullptr;
-}
+NamedTextSource* NamedTextSource::Find() { return engine::SceneSlot<NamedTextSource>::FindActive(); }
 
 std::string NamedTextSource::Text(const std::string& key, const std::vector<std::string>& substitutions) {
     NamedTextSource* source = Find();

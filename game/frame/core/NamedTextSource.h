@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-class NamedTextSource {
+#include "engine/core/SceneSlot.h"
+
+class NamedTextSource : public engine::SlotMember<NamedTextSource> {
 public:
     virtual ~NamedTextSource() = default;
 

@@ -1,11 +1,14 @@
 // Lookup of scene-wide managers: Singleton<T>::Instance() finds the first active T in the loaded
 // scenes on first use and caches it; any scene unload forgets the cache unless the manager marked
 // itself never destroyed. The cache is a handle, so a manager that died reads as empty.
+// The first lookup reads the runtime's slot for T (engine/core/SceneSlot.h), not the scenes: a
+// manager a mission lacks costs no walk of every object at each ask.
 #pragma once
 
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeServices.h"
+#include "engine/core/SceneSlot.h"
 
 namespace OstervaineCommon {
 
@@ -46,7 +49,7 @@ struct SingletonState {
     T* Instance() {
         if (s_found && !s_instance) s_found = false;  // the cached manager was destroyed
         if (!s_found && runtime) {
-            T* found = runtime->template FindObjectOfType<T>();
+            T* found = engine::SceneSlot<T>::FindActive();
             s_instance = found;
             s_found = found != nullptr;
         }
@@ -59,7 +62,7 @@ struct SingletonState {
 }  // namespace detail
 
 template <class T>
-class Singleton : public engine::Component {
+class Singleton : public engine::SlottedComponent<T> {
 public:
     static T* Instance() { return detail::SingletonState<T>::Get().Instance(); }
     static T* InstanceDontFetch() { return detail::SingletonState<T>::Get().InstanceDontFetch(); }
@@ -96,7 +99,7 @@ public:
 // The same lookup for interaction filters; forgotten by every scene unload (they are never
 // marked never destroyed).
 template <class T, class Base>
-class SingletonInteractionFilterBase : public Base {
+class SingletonInteractionFilterBase : public engine::SlottedComponent<T, Base> {
 public:
     static T* Instance() { return detail::SingletonState<T>::Get().Instance(); }
     static T* InstanceDontFetch() { return detail::SingletonState<T>::Get().InstanceDontFetch(); }

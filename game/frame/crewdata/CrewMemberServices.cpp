@@ -2,7 +2,4 @@
 
 #include "engine/core/Runtime.h"
 
-CrewMemberServices* CrewMemberServices::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<CrewMemberServices>() : nullptr;
-}
+CrewMemberServices* CrewMemberServices::Find() { return engine::SceneSlot<CrewMemberServices>::FindActive(); }

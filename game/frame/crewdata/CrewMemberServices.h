@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneSlot.h"
+
 namespace engine {
 class SeededRandom;
 }
@@ -18,7 +20,7 @@ class CrewEquipmentSetUpBase;
 class CrewMemberDataAsset;
 class CrewRoleTypeDataBase;
 
-class CrewMemberServices {
+class CrewMemberServices : public engine::SlotMember<CrewMemberServices> {
 public:
     virtual ~CrewMemberServices() = default;
 

@@ -16,8 +16,7 @@ namespace {
 
 template <class T>
 T* FindService() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<T>() : nullptr;
+    return engine::SceneSlot<T>::FindActive();
 }
 
 // C++ frees as it goes: the full collections of a scene change have nothing to do here.

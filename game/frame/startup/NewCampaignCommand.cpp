@@ -5,6 +5,7 @@
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/platform/Application.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
@@ -18,7 +19,7 @@ constexpr int c_maxStartupFrames = 30 * 60;
 constexpr double c_frameStep = 1.0 / 30.0;
 
 bool StartupIsReady(engine::Runtime& runtime) {
-    auto* loader = runtime.FindObjectOfType<SystemLoader>();
+    SystemLoader* loader = engine::SceneSlot<SystemLoader>::FindActive();
     SaveTypeAccess* access = SaveTypeAccess::Instance();
     return loader && loader->IsLoadComplete() && OstervaineCommon::FileSystem::IsReady() && access &&
            access->GetSystemData() && access->GetSystemData()->GetData() && access->GetCampaignData();

@@ -2,6 +2,7 @@
 // started, answered by the current layer. The executable installs it for as long as it runs.
 #pragma once
 
+#include "engine/core/RuntimeServices.h"
 #include "game/frontend/audio/AudioPlaybackServices.h"
 
 class AudioLayerPlayback final : public AudioPlaybackServices {
@@ -14,15 +15,18 @@ public:
     static std::string JoinPath(const std::vector<std::string>& path);
 };
 
-// Installs an AudioLayerPlayback for its lifetime (make it before the runtime, so it outlives it).
+// Provides an AudioLayerPlayback in a runtime for its lifetime (make it after the runtime, so it
+// goes first).
 class ScopedAudioLayerPlayback {
 public:
-    ScopedAudioLayerPlayback() : m_previous(AudioPlaybackServices::Install(&m_playback)) {}
-    ~ScopedAudioLayerPlayback() { AudioPlaybackServices::Install(m_previous); }
+    explicit ScopedAudioLayerPlayback(engine::Runtime& runtime) : m_services(engine::RuntimeServices::Of(runtime)) {
+        m_services.Provide<AudioPlaybackServices>(&m_playback);
+    }
+    ~ScopedAudioLayerPlayback() { m_services.Withdraw<AudioPlaybackServices>(&m_playback); }
     ScopedAudioLayerPlayback(const ScopedAudioLayerPlayback&) = delete;
     ScopedAudioLayerPlayback& operator=(const ScopedAudioLayerPlayback&) = delete;
 
 private:
+    engine::RuntimeServices& m_services;
     AudioLayerPlayback m_playback;
-    AudioPlaybackServices* m_previous;
 };

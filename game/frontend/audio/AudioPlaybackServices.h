@@ -10,17 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/InstallableService.h"
+
 namespace engine {
 class Object;
 }
 
-class AudioPlaybackServices {
+class AudioPlaybackServices : public engine::InstallableService<AudioPlaybackServices> {
 public:
     virtual ~AudioPlaybackServices() = default;
-
-    static AudioPlaybackServices& Get();
-    // Answers the one it replaces (nullptr for the default).
-    static AudioPlaybackServices* Install(AudioPlaybackServices* services);
 
     // Whether the audio has sound groups to ask at all.
     virtual bool HasSoundGroups() const { return false; }

@@ -37,7 +37,7 @@ struct HallPlayback : AudioPlaybackServices {
 class MessHallMusic : public ::testing::Test {
 protected:
     MessHallMusic() {
-        previous = AudioPlaybackServices::Install(&playback);
+        AudioPlaybackServices::Provide(&playback);
         engine::SharedRandom::InitState(45);
         scene = runtime.CreateScene("InGameBase");
         voice = runtime.CreateGameObject("Speakers", scene);
@@ -57,7 +57,7 @@ protected:
         music->m_filterDistanceMin = 10.0f;
         music->m_filterDistanceMax = 30.0f;
     }
-    ~MessHallMusic() override { AudioPlaybackServices::Install(previous); }
+    ~MessHallMusic() override { AudioPlaybackServices::Withdraw(&playback); }
 
     // Lets one track end and the next begin; answers what was posted for it.
     Strings NextTrack() {
@@ -72,7 +72,6 @@ protected:
     engine::AudioLayer audio;
     engine::Runtime runtime;
     HallPlayback playback;
-    AudioPlaybackServices* previous = nullptr;
     engine::Scene* scene = nullptr;
     engine::GameObject* voice = nullptr;
     engine::GameObject* a = nullptr;

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <optional>
 
-class MusicRuleInputs {
+#include "engine/core/InstallableService.h"
+
+class MusicRuleInputs : public engine::InstallableService<MusicRuleInputs> {
 public:
     enum class MusicTypeHint : int32_t { Human = 0, Alien = 1, Mysterious = 2 };
     enum class HazardType : int32_t { Standard = 0, Safe = 1, Hazardous = 2 };
@@ -19,10 +21,6 @@ public:
     };
 
     virtual ~MusicRuleInputs() = default;
-
-    static MusicRuleInputs& Get();
-    // Answers the one it replaces (nullptr for the default).
-    static MusicRuleInputs* Install(MusicRuleInputs* inputs);
 
     // None while the mission has no current area.
     virtual std::optional<Area> GetCurrentArea() const { return std::nullopt; }

@@ -70,8 +70,8 @@ class MusicRules : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.1f;
 
-    MusicRules() { previousInputs = MusicRuleInputs::Install(&inputs); }
-    ~MusicRules() override { MusicRuleInputs::Install(previousInputs); }
+    MusicRules() { MusicRuleInputs::Provide(&inputs); }
+    ~MusicRules() override { MusicRuleInputs::Withdraw(&inputs); }
 
     MusicSelectionRuleTriggerName* TriggerAsset(const std::string& name) {
         for (const auto& t : triggers)
@@ -126,7 +126,6 @@ protected:
     engine::AudioLayer audio;
     engine::Runtime runtime;
     FakeInputs inputs;
-    MusicRuleInputs* previousInputs = nullptr;
     std::vector<std::unique_ptr<MusicSelectionRuleTriggerName>> triggers;
     std::vector<std::unique_ptr<MusicSelection>> selections;
     MusicSelectionMasterList list;
@@ -376,7 +375,7 @@ TEST_F(MusicRules, HoldAndEndStopTheChoices) {
 TEST_F(MusicRules, TheSoundtrackGroupDecidesWhatStillPlays) {
     engine::LogCapture log;
     FakePlayback playback(audio);  // reads the whole record, so nothing here clears it
-    AudioPlaybackServices* previous = AudioPlaybackServices::Install(&playback);
+    AudioPlaybackServices::Provide(&playback);
     Add("AMBIENT", Priority::LowAmbient, 0, {{"Ambient"}});
     MusicSelectionRules& music = Build();
     music.Trigger("Ambient");
@@ -401,7 +400,7 @@ TEST_F(MusicRules, TheSoundtrackGroupDecidesWhatStillPlays) {
     Build();
     runtime.Step(kFrame);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Couldn't find audio group to monitor..."));
-    AudioPlaybackServices::Install(previous);
+    AudioPlaybackServices::Withdraw(&playback);
 }
 
 TEST_F(MusicRules, TheMissionsTriggersAndLifetimeTriggersReachTheRules) {

@@ -32,7 +32,7 @@ TouchPrioritizationManager* TouchPrioritizationManager::Instance() {
     if (!runtime) return nullptr;
     InstanceState& s = runtime->GetServices().Get<InstanceState>();
     if (TouchPrioritizationManager* current = s.instance.Get()) return current;
-    TouchPrioritizationManager* found = runtime->FindObjectOfType<TouchPrioritizationManager>();
+    TouchPrioritizationManager* found = engine::SceneSlot<TouchPrioritizationManager>::FindActive();
     if (!found)
         found = runtime->CreateGameObject("TouchPrioritizationManager")->AddComponent<TouchPrioritizationManager>();
     s.instance = found;

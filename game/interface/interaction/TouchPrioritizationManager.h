@@ -10,10 +10,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 
 class UISelectable;
 
-class TouchPrioritizationManager : public engine::Component {
+class TouchPrioritizationManager : public engine::Component, public engine::SlotMember<TouchPrioritizationManager> {
 public:
     static TouchPrioritizationManager* Instance();
     // The instance if one exists, never making one (for unregistering while things are torn down).

@@ -2,7 +2,4 @@
 
 #include "engine/core/Runtime.h"
 
-InputLockServices* InputLockServices::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<InputLockServices>() : nullptr;
-}
+InputLockServices* InputLockServices::Find() { return engine::SceneSlot<InputLockServices>::FindActive(); }

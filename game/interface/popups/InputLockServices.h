@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "engine/core/SceneSlot.h"
+
 namespace engine {
 class Collider;
 }
 
-class InputLockServices {
+class InputLockServices : public engine::SlotMember<InputLockServices> {
 public:
     virtual ~InputLockServices() = default;
 

@@ -28,7 +28,4 @@ std::shared_ptr<TopBarRequest> TopBarRequest::Speech(ProcessedStringPtr text, co
     return request;
 }
 
-TopBarRequestQueue* TopBarRequestQueue::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<TopBarRequestQueue>() : nullptr;
-}
+TopBarRequestQueue* TopBarRequestQueue::Find() { return engine::SceneSlot<TopBarRequestQueue>::FindActive(); }

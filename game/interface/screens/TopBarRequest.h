@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/SceneSlot.h"
 #include "game/interface/widgets/JabberSpeechSetting.h"
 #include "game/interface/localisation/ProcessedString.h"
 
@@ -45,7 +46,7 @@ public:
 };
 using TopBarRequestPtr = std::shared_ptr<TopBarRequest>;
 
-class TopBarRequestQueue {
+class TopBarRequestQueue : public engine::SlotMember<TopBarRequestQueue> {
 public:
     virtual ~TopBarRequestQueue() = default;
     // Queues the request, or marks the same queued object requested again.

@@ -22,7 +22,4 @@ float JabberSpeechSetting::GetPacing(bool isFirst) const {
     return engine::SharedRandom::Range(m_pacingMin, m_pacingMax);
 }
 
-JabberSettings* JabberSettings::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<JabberSettings>() : nullptr;
-}
+JabberSettings* JabberSettings::Find() { return engine::SceneSlot<JabberSettings>::FindActive(); }

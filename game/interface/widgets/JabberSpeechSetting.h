@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/core/SceneSlot.h"
+
 namespace engine {
 class FieldVisitor;
 }
@@ -27,7 +29,7 @@ struct JabberSpeechSetting {
 
 // The voice's settings as the parts below the crew read them (the ship's computer speaks through
 // the top bar with its own setting). The gibberish voice answers it.
-class JabberSettings {
+class JabberSettings : public engine::SlotMember<JabberSettings> {
 public:
     virtual ~JabberSettings() = default;
     virtual const JabberSpeechSetting& GetShipComputerSetting() const = 0;

@@ -12,10 +12,7 @@ namespace {
 CommsServices s_quiet;
 }  // namespace
 
-CommsStation* CommsServices::GetCommsStation() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<CommsStation>() : nullptr;
-}
+CommsStation* CommsServices::GetCommsStation() { return engine::SceneSlot<CommsStation>::FindActive(); }
 
 void CommsServices::IncreaseHackCounter() {
     SaveTypeAccess* access = SaveTypeAccess::Instance();
@@ -26,7 +23,6 @@ void CommsServices::IncreaseHackCounter() {
 float CommsServices::TakeIncomingTime() { return std::numeric_limits<float>::max(); }
 
 CommsServices& CommsServices::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    CommsServices* found = runtime ? runtime->FindObjectOfType<CommsServices>() : nullptr;
+    CommsServices* found = engine::SceneSlot<CommsServices>::FindActive();
     return found ? *found : s_quiet;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/math/Vector3.h"
 #include "game/interface/localisation/ProcessedString.h"
 
@@ -28,7 +29,7 @@ struct HackCodeSettings {
     int m_codeLength = 4;
 };
 
-class CommsServices {
+class CommsServices : public engine::SlotMember<CommsServices> {
 public:
     virtual ~CommsServices() = default;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 #include "game/ship/comms/CommsStationRoutes.h"
 #include "game/ship/hacking/HackLanguage.h"
 #include "game/ship/hacking/HackableObject.h"
@@ -23,7 +24,7 @@ namespace engine {
 class GameObject;
 }
 
-class CommsStation : public Station {
+class CommsStation : public Station, public engine::SlotMember<CommsStation> {
 public:
     using HackCode = HackLanguage::HackCode;
     enum class CurrentHackStatus : int32_t {

@@ -80,10 +80,7 @@ void ShipProximityScanner::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_radius", m_radius);
 }
 
-ShipProximityScanner* ShipProximityScanner::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<ShipProximityScanner>() : nullptr;
-}
+ShipProximityScanner* ShipProximityScanner::Find() { return engine::SceneSlot<ShipProximityScanner>::FindActive(); }
 
 void ShipProximityScanner::Start() {
     Show(m_pingTransform, false);

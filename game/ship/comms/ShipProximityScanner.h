@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/math/Vector3.h"
 
 class ComparableAsset;
@@ -41,7 +42,7 @@ public:
     float m_pulseVisibleTimeMax = 0.0f;
 };
 
-class ShipProximityScanner : public engine::Component {
+class ShipProximityScanner : public engine::Component, public engine::SlotMember<ShipProximityScanner> {
 public:
     struct ProximityScannerValues {
         void VisitFields(engine::FieldVisitor& v);

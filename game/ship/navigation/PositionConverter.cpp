@@ -4,13 +4,18 @@
 #include <cmath>
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(PositionConverter);
 
-engine::Handle<engine::Transform> PositionConverter::m_currentShipForPositioning;
+namespace {
+struct CurrentShip {
+    engine::Handle<ShipSystems> ship;
+};
+}  // namespace
 
 namespace {
 // The ship to convert through, or nullptr when conversions are the identity (away team out, or
@@ -55,7 +60,18 @@ engine::Quaternion PositionConverter::LocalRotationToWorldRotation(const engine:
 }
 
 void PositionConverter::SetShipSystems(ShipSystems* ss) {
-    m_currentShipForPositioning = ss ? &ss->GetTransform() : nullptr;
+    if (engine::RuntimeServices* services = engine::RuntimeServices::Current()) services->Get<CurrentShip>().ship = ss;
+}
+
+ShipSystems* PositionConverter::GetShipSystems() {
+    const engine::RuntimeServices* services = engine::RuntimeServices::Current();
+    const CurrentShip* current = services ? services->Find<CurrentShip>() : nullptr;
+    return current ? current->ship.Get() : nullptr;
+}
+
+engine::Transform* PositionConverter::GetCurrentShip() {
+    ShipSystems* ship = GetShipSystems();
+    return ship ? &ship->GetTransform() : nullptr;
 }
 
 void PositionConverter::VisitFields(engine::FieldVisitor& v) {

@@ -21,9 +21,12 @@ public:
     static engine::Vector3 NavMeshDirectionToWorldDirection(const engine::Vector3& navMeshDirection);
     static engine::Quaternion WorldRotationToLocalRotation(const engine::Quaternion& worldRot);
     static engine::Quaternion LocalRotationToWorldRotation(const engine::Quaternion& localRot);
-    // The player ship's spawner calls this when the ship is created; one ship at a time.
+    // The player ship's spawner calls this when the ship is created; one ship at a time, kept in
+    // the runtime's slot.
     static void SetShipSystems(ShipSystems* ss);
-    static engine::Transform* GetCurrentShip() { return m_currentShipForPositioning.Get(); }
+    // The player ship (the one way the ship's and crew's code reach it), or nullptr.
+    static ShipSystems* GetShipSystems();
+    static engine::Transform* GetCurrentShip();
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -55,8 +58,6 @@ public:
     bool m_battleStationMode = false;
 
 private:
-    static engine::Handle<engine::Transform> m_currentShipForPositioning;
-
     engine::Transform& Target() const;
     engine::Quaternion LookTarget(const engine::Vector3& direction) const;
     void WriteRotation(const engine::Quaternion& q);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/math/Vector3.h"
 #include "game/frame/FlashManager.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 class GameObject;
 }
 
-class PlayerShipReactorExplode : public engine::Component {
+class PlayerShipReactorExplode : public engine::Component, public engine::SlotMember<PlayerShipReactorExplode> {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Update() override;

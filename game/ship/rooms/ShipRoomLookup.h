@@ -6,10 +6,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/math/Vector3.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 
-class ShipRoomLookup : public engine::Component {
+class ShipRoomLookup : public engine::Component, public engine::SlotMember<ShipRoomLookup> {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
 

@@ -48,8 +48,8 @@ protected:
         return sum;
     }
 
-    ShipInteriorTestServices services;
     station_test::World world;
+    ShipInteriorTestServices services;  // provided in the world's runtime
     OrderingCrew* crew = nullptr;
     MedicalBayStation* bay = nullptr;
     Station* previous = nullptr;

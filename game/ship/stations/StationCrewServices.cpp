@@ -6,10 +6,7 @@
 namespace {
 StationCrewServices s_quiet;
 
-StationCrewServices* FindInScenes() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<StationCrewServices>() : nullptr;
-}
+StationCrewServices* FindInScenes() { return engine::SceneSlot<StationCrewServices>::FindActive(); }
 }  // namespace
 
 StationCrewServices& StationCrewServices::Find() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/math/Vector3.h"
 #include "game/interface/localisation/ProcessedString.h"
 
@@ -58,7 +59,7 @@ struct StationAlert {
     float m_progress = 0.0f;
 };
 
-class StationCrewServices {
+class StationCrewServices : public engine::SlotMember<StationCrewServices> {
 public:
     virtual ~StationCrewServices() = default;
 

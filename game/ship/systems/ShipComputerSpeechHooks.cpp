@@ -22,10 +22,7 @@ ProcessedStringPtr TextOf(const std::string& key) {
 
 }  // namespace
 
-ShipComputerWatch* ShipComputerWatch::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<ShipComputerWatch>() : nullptr;
-}
+ShipComputerWatch* ShipComputerWatch::Find() { return engine::SceneSlot<ShipComputerWatch>::FindActive(); }
 
 void ShipComputerSpeechHooks::ShipComputerSpeech::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_namedTextStandard", m_namedTextStandard);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/SceneSlot.h"
 #include "game/frame/core/Singleton.h"
 #include "game/interface/screens/TopBarRequest.h"
 
@@ -15,7 +16,7 @@ class FieldVisitor;
 
 // What the computer watches of the mission: the player ship's hyperspace state and the enemy
 // team's on-board targets. Flight and the crew's target registry answer it.
-class ShipComputerWatch {
+class ShipComputerWatch : public engine::SlotMember<ShipComputerWatch> {
 public:
     enum class HyperspaceState {
         Off = 0,

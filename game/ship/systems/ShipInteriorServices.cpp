@@ -43,8 +43,7 @@ void ShipInteriorServices::ShipComputerSpeech(const std::string& line) {
 }
 
 void ShipInteriorServices::ExplodeReactor(std::function<void()> onFinished) {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    if (PlayerShipReactorExplode* explode = runtime ? runtime->FindObjectOfType<PlayerShipReactorExplode>() : nullptr)
+    if (PlayerShipReactorExplode* explode = engine::SceneSlot<PlayerShipReactorExplode>::FindActive())
         explode->Explode(std::move(onFinished));
     else
         onFinished();

@@ -2,7 +2,4 @@
 
 #include "engine/core/Runtime.h"
 
-ShipSpeechTriggers* ShipSpeechTriggers::Find() {
-    engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->FindObjectOfType<ShipSpeechTriggers>() : nullptr;
-}
+ShipSpeechTriggers* ShipSpeechTriggers::Find() { return engine::SceneSlot<ShipSpeechTriggers>::FindActive(); }

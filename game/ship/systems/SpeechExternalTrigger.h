@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/SceneSlot.h"
 #include "game/interface/localisation/ProcessedString.h"
 
 enum class SpeechExternalTrigger : int32_t {
@@ -107,7 +108,7 @@ struct engine::EnumNames<SpeechExternalTrigger> {
 };
 
 // What the ship calls to have the crew speak about one of its events (no crew member caused it).
-class ShipSpeechTriggers {
+class ShipSpeechTriggers : public engine::SlotMember<ShipSpeechTriggers> {
 public:
     virtual ~ShipSpeechTriggers() = default;
     // `insertText` fills placeholder 0 of the line (null: empty).

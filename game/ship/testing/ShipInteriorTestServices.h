@@ -12,8 +12,8 @@
 
 class ShipInteriorTestServices : public ShipInteriorServices {
 public:
-    ShipInteriorTestServices() : m_previous(Install(this)) {}
-    ~ShipInteriorTestServices() override { Install(m_previous); }
+    ShipInteriorTestServices() { Provide(this); }
+    ~ShipInteriorTestServices() override { Withdraw(this); }
     ShipInteriorTestServices(const ShipInteriorTestServices&) = delete;
     ShipInteriorTestServices& operator=(const ShipInteriorTestServices&) = delete;
 
@@ -67,7 +67,4 @@ public:
     std::vector<SystemFlash> flashes;
     int explosions = 0;
     std::function<void()> finishExplosion;
-
-private:
-    ShipInteriorServices* m_previous;
 };

@@ -15,16 +15,13 @@ namespace {
 
 class BoarderServices : public TractorBeamServices {
 public:
-    BoarderServices() : m_previous(Install(this)) {}
-    ~BoarderServices() override { Install(m_previous); }
+    BoarderServices() { Provide(this); }
+    ~BoarderServices() override { Withdraw(this); }
     engine::Component* SpawnBoarder(engine::Template* boarder, engine::Transform* node) override {
         spawned.push_back(node);
         return node;  // any component stands in for the instance
     }
     std::vector<engine::Transform*> spawned;
-
-private:
-    TractorBeamServices* m_previous;
 };
 
 TEST(SurprisePod, WaitsOnlyAboardPausesWhileOutThenReleasesEveryBoarderOnce) {

@@ -14,8 +14,8 @@ namespace {
 
 class PodServices : public TractorBeamServices {
 public:
-    PodServices() : m_previous(Install(this)) {}
-    ~PodServices() override { Install(m_previous); }
+    PodServices() { Provide(this); }
+    ~PodServices() override { Withdraw(this); }
     engine::Component* SpawnPodPassenger(engine::Component*, engine::Transform* node, engine::Component*,
                                          bool dynamic) override {
         spawnedDynamic.push_back(dynamic);
@@ -30,9 +30,6 @@ public:
     std::vector<bool> spawnedDynamic;
     std::vector<engine::Component*> aboard;
     std::vector<RescueObjective> objectives;
-
-private:
-    TractorBeamServices* m_previous;
 };
 
 class EscapePodPods : public ::testing::Test {

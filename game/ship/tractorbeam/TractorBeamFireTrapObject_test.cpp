@@ -21,8 +21,8 @@ namespace {
 
 class CountingFires : public TractorBeamServices {
 public:
-    CountingFires() : m_previous(Install(this)) {}
-    ~CountingFires() override { Install(m_previous); }
+    CountingFires() { Provide(this); }
+    ~CountingFires() override { Withdraw(this); }
     bool StartFireAt(const engine::Vector3& world, const engine::Vector3& shipLocalOffset) override {
         ++fires;
         at = world;
@@ -33,9 +33,6 @@ public:
     int fires = 0;
     engine::Vector3 at, offset;
     std::vector<engine::Component*> performed;
-
-private:
-    TractorBeamServices* m_previous;
 };
 
 class FireTrap : public ::testing::Test {

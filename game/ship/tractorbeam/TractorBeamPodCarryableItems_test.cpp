@@ -28,15 +28,12 @@ using engine::Vector3;
 // A grid of one-metre squares centred on the half metres.
 class GridServices : public TractorBeamServices {
 public:
-    GridServices() : m_previous(Install(this)) {}
-    ~GridServices() override { Install(m_previous); }
+    GridServices() { Provide(this); }
+    ~GridServices() override { Withdraw(this); }
     bool GetGridSquareCentre(const Vector3& p, Vector3& centre) const override {
         centre = {std::floor(p.x) + 0.5f, p.y, std::floor(p.z) + 0.5f};
         return true;
     }
-
-private:
-    TractorBeamServices* m_previous;
 };
 
 // The shipped ship's beam brings a supply pod in: it opens once aboard and its gear lies in the

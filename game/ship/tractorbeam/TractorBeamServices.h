@@ -13,7 +13,7 @@ class Transform;
 }  // namespace engine
 class TractorBeamGrabbableObject;
 
-class TractorBeamServices {
+class TractorBeamServices : public engine::InstallableService<TractorBeamServices> {
 public:
     virtual ~TractorBeamServices() = default;
     // The ship's cargo-bay alignment slot (index 0) is free for the beam.
@@ -58,9 +58,4 @@ public:
     }
     // A mission event action (any component answering the mission layer's event interface).
     virtual void PerformMissionEvent(engine::Component* action) {}
-
-    static TractorBeamServices& Get() { return engine::InstallableService<TractorBeamServices>::Get(); }
-    static TractorBeamServices* Install(TractorBeamServices* s) {
-        return engine::InstallableService<TractorBeamServices>::Install(s);
-    }
 };
