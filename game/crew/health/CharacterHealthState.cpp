@@ -84,6 +84,13 @@ void CharacterHealthState::Initialise() {
     if (m_initialized) return;
     m_initialized = true;
     m_currentHealth = m_startingHealth;
+    // The character's fire controller, where it has one; the handle keeps a burning character
+    // that outlives this state from calling into it.
+    const CharacterAvatar* avatar = Avatar();
+    if (CharacterFireController* fire = avatar ? avatar->GetComponent<CharacterFireController>() : nullptr)
+        fire->OnTakeFireDamage.Subscribe([self = engine::Handle<CharacterHealthState>(this)](float amount) {
+            if (CharacterHealthState* health = self.Get()) health->TakeFireDamage(amount);
+        });
 }
 
 float CharacterHealthState::GetCurrentHealthTotal() const {
