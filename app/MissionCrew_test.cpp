@@ -1,0 +1,193 @@
+// The shipped crew and boarders in the default test mission played headless: fire hurts whoever
+// burns, the crew's idle brain fights back and runs from fire, and their lines show on their cards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/control/CrewMemberDisplayUIPanel.h"
+#include "game/crew/boarders/EnemyBoarderController.h"
+#include "game/crew/combat/CharacterInstructionAttackEnemyBoarder.h"
+#include "game/crew/fire/CharacterFireController.h"
+#include "game/crew/fire/OnBoardFireManager.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/crew/speech/SpeechPrioritiser.h"
+#include "game/crew/speech/StaticSpeechSets.h"
+#include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
+#include "game/crew/targeting/OnBoardTarget.h"
+#include "game/crew/targeting/OnBoardTargetFinder.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/frame/core/DamageInformation.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/ship/doors/ShipOpenableDoor.h"
+#include "game/ship/systems/ShipSystems.h"
+#include "game/ship/rooms/ShipRoomArea.h"
+
+namespace {
+
+class MissionCrew : public HeadlessMissionFixture {
+protected:
+    MissionCrew() : HeadlessMissionFixture("veltranix-mission-crew") {}
+
+    void PlayMission() {
+        ASSERT_NO_FATAL_FAILURE(HeadlessMissionFixture::PlayMission());
+        fires = OnBoardFireManager::FromShip(ship);
+        ASSERT_NE(fires, nullptr);
+        grid = fires->m_onBoardGrid.Get();
+        ASSERT_NE(grid, nullptr);
+    }
+    const ShipGridSquare* SquareOf(const CharacterAvatar& c) const {
+        return grid->GetGridSquare(c.GetMovementController()->GetShipLocalPosition());
+    }
+    // Stands in fire until it catches (the controller ignites after its contact time).
+    void Ignite(CharacterFireController& fire) {
+        for (int frame = 0; frame < 30 * 8 && !fire.IsOnFire(); ++frame) {
+            fire.TakeFireDamage(1.0f);
+            runtime.Step(kFrame);
+        }
+    }
+    CharacterAvatar* SpawnBoarder(const std::string& path) {
+        engine::GameObject* o = content.Instantiate(*content.Load<engine::Template>(path), &ship->GetGameObject());
+        o->SetActive(true);
+        runtime.Step(kFrame);
+        return o->GetComponent<CharacterAvatar>();
+    }
+
+    OnBoardFireManager* fires = nullptr;
+    OnBoardCombatShipTacticalGrid* grid = nullptr;
+};
+
+// A crew member set alight loses health while it burns and none once put out; a boarder burns too.
+TEST_F(MissionCrew, FireHurtsABurningCrewMemberAndABoarderUntilPutOut) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    struct Case {
+        const char* name;
+        CharacterAvatar* character;
+    };
+    std::vector<Case> cases{{"crew member", free}};
+    for (const char* path : {"templates/boarders/AndroidBoarder.json", "templates/boarders/ReravidBoarder.json"})
+        cases.push_back({path, nullptr});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterAvatar* character = c.character;
+        if (!character) {
+            // Spawned only now, with its brain off and proof against the crew's shots, so that the
+            // fire alone hurts it (and it hurts nobody else).
+            character = SpawnBoarder(c.name);
+            ASSERT_NE(character, nullptr);
+            character->GetComponent<EnemyBoarderController>()->SetEnabled(false);
+            character->GetHealthState()->m_isInvincible = true;
+        }
+        auto* fire = character->GetComponent<CharacterFireController>();
+        CharacterHealthState* health = character->GetHealthState();
+        ASSERT_NE(fire, nullptr) << "the template carries a fire controller";
+        ASSERT_NE(health, nullptr);
+        Ignite(*fire);
+        ASSERT_TRUE(fire->IsOnFire());
+        const float burning = health->GetCurrentHealthTotal();
+        Seconds(2.0f);
+        EXPECT_LT(health->GetCurrentHealthTotal(), burning - 0.5f * 2.0f * fire->m_fireDamagePerSecond);
+
+        fire->DoExtinguishImmediate();
+        const float putOut = health->GetCurrentHealthTotal();
+        Seconds(2.0f);
+        EXPECT_FLOAT_EQ(health->GetCurrentHealthTotal(), putOut);
+    }
+}
+
+// An idle crew member shot by a boarder in its room turns on it.
+TEST_F(MissionCrew, AnIdleCrewMemberShotByABoarderFightsBack) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    const ShipGridSquare* here = SquareOf(*free);
+    ASSERT_NE(here, nullptr);
+    const ShipGridSquare* there = nullptr;
+    for (const ShipGridSquare& s : grid->m_grid) {
+        const float d = (s.m_shipLocalCentrePosition - here->m_shipLocalCentrePosition).Magnitude();
+        if (s.m_accessible && !s.m_relatedDoor && s.m_relatedRoom.Get() == here->m_relatedRoom.Get() && d > 2.0f &&
+            d < 4.0f)
+            there = &s;
+    }
+    ASSERT_NE(there, nullptr);
+    CharacterAvatar* boarder = SpawnBoarder("templates/boarders/AndroidBoarder.json");
+    ASSERT_NE(boarder, nullptr);
+    // It stands aboard without a brain of its own, so only the crew member acts.
+    boarder->GetComponent<EnemyBoarderController>()->SetEnabled(false);
+    boarder->GetMovementController()->WarpToPosition(there->m_shipLocalCentrePosition,
+                                                     boarder->GetTransform().GetRotation());
+    runtime.Step(kFrame);
+    DamageInformation shot;
+    shot.m_damageSource = DamageSource::InternalWeapon;
+    shot.m_damageTeam = DamageTeam::EnemySource;
+    shot.m_fromCharacter = boarder;
+    free->GetHealthState()->OnDamage(shot, 1.0f, free->GetTransform().GetPosition(), {0, 1, 0}, true);
+    CharacterInstructionAttackEnemyBoarder* attack = nullptr;
+    for (int frame = 0; frame < 30 && !attack; ++frame) {
+        runtime.Step(kFrame);
+        attack = dynamic_cast<CharacterInstructionAttackEnemyBoarder*>(
+            free->GetInstructionRunner()->GetCurrentInstruction());
+    }
+    EXPECT_NE(attack, nullptr) << "it turned on the boarder";
+    EXPECT_EQ(free->GetComponent<OnBoardTargetFinder>()->GetCurrentTarget(), boarder->GetSelfTarget());
+}
+
+// An idle crew member caught in a fire that fills its part of the room runs out of the flames.
+TEST_F(MissionCrew, AnIdleCrewMemberInABurningRoomLeavesTheFire) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    const ShipGridSquare* here = SquareOf(*free);
+    ASSERT_NE(here, nullptr);
+    const ShipRoomArea* room = here->m_relatedRoom.Get();
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dz = -1; dz <= 1; ++dz) {
+            const ShipGridSquare* s = grid->GetGridSquare(here->m_gridX + dx, here->m_gridZ + dz);
+            if (s && s->m_accessible && s->IsFireAccessible() && s->m_relatedRoom.Get() == room)
+                fires->SpawnFire(s->m_gridX, s->m_gridZ, 0);
+        }
+    ASSERT_GT(fires->GetNumFiresCurrently(), 0);
+    auto* fire = free->GetComponent<CharacterFireController>();
+    bool caught = false, clear = false;
+    for (int frame = 0; frame < 30 * 30 && !clear; ++frame) {
+        runtime.Step(kFrame);
+        caught = caught || fire->IsOnFire();
+        const ShipGridSquare* now = SquareOf(*free);
+        clear = caught && now && !fires->GetFireAt(now->m_gridX, now->m_gridZ) &&
+                fire->GetTimeSinceLastTouchedFire() > 1.0f;
+    }
+    EXPECT_TRUE(caught);
+    EXPECT_TRUE(clear) << "it got away from the flames";
+    EXPECT_EQ(free->GetHealthState()->GetCurrentState(), CharacterHealthState::CharacterState::Normal);
+}
+
+// A crew line said in the mission shows in its speaker's card, and the card hides it after.
+TEST_F(MissionCrew, ACrewLineShowsInItsSpeakersCard) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    const auto& crew = ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew();
+    const auto& cards = ContextControl::Instance()->GetCrewSpawner()->GetSpawnedDisplays();
+    ASSERT_EQ(cards.size(), crew.size());
+    CrewMemberDisplayUIPanel* card = nullptr;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        ASSERT_TRUE(cards[i]);
+        EXPECT_EQ(cards[i]->GetCharacter(), crew[i].Get());
+        EXPECT_EQ(cards[i]->GetNumber(), static_cast<int>(i) + 1);
+        if (cards[i]->GetCharacter() == free) card = cards[i].Get();
+    }
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->m_speechBubble->GetActiveSelf()) << "no line, no bubble";
+
+    ASSERT_TRUE(SpeechPrioritiser::Instance()->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, free));
+    Seconds(0.2f);
+    ASSERT_TRUE(card->GetShownSpeech());
+    EXPECT_TRUE(card->m_speechBubble->GetActiveSelf());
+    EXPECT_FALSE(card->m_speechText->GetBasicString().empty());
+    Seconds(8.0f);
+    EXPECT_FALSE(card->GetShownSpeech());
+    EXPECT_FALSE(card->m_speechBubble->GetActiveSelf());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace
