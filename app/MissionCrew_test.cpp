@@ -1,7 +1,9 @@
 // The shipped crew and boarders in the default test mission played headless: fire hurts whoever
-// burns, the crew's idle brain fights back and runs from fire, and their lines show on their cards.
+// burns, the crew's idle brain fights back and runs from fire, their lines show on their cards, and
+// the campaign's difficulty reaches their health.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/ship/doors/ShipOpenableDoor.h"
@@ -191,3 +195,26 @@ TEST_F(MissionCrew, ACrewLineShowsInItsSpeakersCard) {
 }
 
 }  // namespace
+
+// The campaign's difficulty reaches the crew's health: radiation hurts by its factor.
+TEST_F(MissionCrew, TheCampaignsDifficultyScalesTheCrewsRadiationDamage) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    SaveData* save = SaveTypeAccess::Instance()->GetCampaignData()->GetData();
+    ASSERT_NE(save, nullptr);
+    CharacterHealthState* health = free->GetHealthState();
+    const float resist = std::clamp(health->GetRadiationResist() / 100.0f, 0.0f, 0.9f);
+    const struct {
+        SaveData::Difficulty difficulty;
+        float factor;
+    } cases[] = {{SaveData::Difficulty::Casual, 0.5f},
+                 {SaveData::Difficulty::PanicStation, 1.1f},
+                 {SaveData::Difficulty::Classic, 0.9f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.difficulty));
+        save->SetDifficulty(c.difficulty);
+        const float before = health->GetRadiationDamage();
+        health->DoRadiationDamage(4.0f);
+        EXPECT_NEAR(health->GetRadiationDamage() - before,
+                    4.0f * c.factor * (1.0f - resist) * health->m_radiationDamageRateMax, 1e-4f);
+    }
+}
