@@ -1,17 +1,30 @@
 // The shipped crew and boarders in the default test mission played headless: fire hurts whoever
 // burns, the crew's idle brain fights back and runs from fire, their lines show on their cards, and
-// the campaign's difficulty reaches their health.
+// the campaign's difficulty reaches their health; a carried item's panel gives its orders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/control/AttackEnemiesButton.h"
+#include "game/control/CarryableItemPanel.h"
 #include "game/control/CrewMemberDisplayUIPanel.h"
+#include "game/control/ExtinguishFireButton.h"
+#include "game/control/HealSelfButton.h"
+#include "game/control/StationPanelSwitcher.h"
+#include "game/crew/combat/CharacterInstructionSeekNearestEnemy.h"
+#include "game/crew/fire/CharacterInstructionExtinguishFire.h"
+#include "game/crew/health/CharacterInstructionHealSelf.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/equipment/CharacterItemCarrier.h"
+#include "game/interface/interaction/UISelectable.h"
+#include "game/ship/interaction/CarryableItem.h"
 #include "game/crew/boarders/EnemyBoarderController.h"
 #include "game/crew/combat/CharacterInstructionAttackEnemyBoarder.h"
 #include "game/crew/fire/CharacterFireController.h"
@@ -216,5 +229,83 @@ TEST_F(MissionCrew, TheCampaignsDifficultyScalesTheCrewsRadiationDamage) {
         health->DoRadiationDamage(4.0f);
         EXPECT_NEAR(health->GetRadiationDamage() - before,
                     4.0f * c.factor * (1.0f - resist) * health->m_radiationDamageRateMax, 1e-4f);
+    }
+}
+
+// The selected crew member's carried item brings up its panel, whose buttons give their orders,
+// each only while it makes sense: heal self while hurt, attack while a boarder is aboard,
+// extinguish while a fire burns; the drop button lets the item go and the panel goes with it.
+TEST_F(MissionCrew, TheCarriedItemPanelsButtonsGiveTheirOrders) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* panels = runtime.FindObjectOfType<StationPanelSwitcher>();
+    ASSERT_NE(panels, nullptr);
+    ContextControl::Instance()->SelectCharacter(free);
+    Seconds(0.1f);
+    EXPECT_FALSE(panels->IsStationPanelShowing()) << "empty hands, no panel";
+
+    InstructionRunner* runner = free->GetInstructionRunner();
+    struct Case {
+        const char* gear;
+        std::function<void()> makeSense;
+        std::function<bool(InstructionBase*)> isOrder;
+        CarryableItemActionButton* (*button)(engine::GameObject&);
+    };
+    const Case cases[] = {
+        {"templates/gear/MedicalKit.json", [&] { free->GetHealthState()->DoRadiationDamage(20.0f); },
+         [](InstructionBase* i) { return dynamic_cast<CharacterInstructionHealSelf*>(i) != nullptr; },
+         [](engine::GameObject& p) -> CarryableItemActionButton* {
+             return p.GetComponentInChildren<HealSelfButton>();
+         }},
+        {"templates/gear/PhaseRifle.json",
+         [&] {
+             CharacterAvatar* boarder = SpawnBoarder("templates/boarders/AndroidBoarder.json");
+             boarder->GetComponent<EnemyBoarderController>()->SetEnabled(false);
+         },
+         [](InstructionBase* i) { return dynamic_cast<CharacterInstructionSeekNearestEnemy*>(i) != nullptr; },
+         [](engine::GameObject& p) -> CarryableItemActionButton* {
+             return p.GetComponentInChildren<AttackEnemiesButton>();
+         }},
+        {"templates/gear/FireExtinguisher.json",
+         [&] {
+             for (const ShipGridSquare& s : grid->m_grid)
+                 if (s.m_accessible && s.IsFireAccessible() && !s.m_relatedDoor &&
+                     fires->SpawnFire(s.m_gridX, s.m_gridZ, 0))
+                     break;
+         },
+         [](InstructionBase* i) { return dynamic_cast<CharacterInstructionExtinguishFire*>(i) != nullptr; },
+         [](engine::GameObject& p) -> CarryableItemActionButton* {
+             return p.GetComponentInChildren<ExtinguishFireButton>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gear);
+        engine::GameObject* gear = content.Instantiate(*content.Load<engine::Template>(c.gear),
+                                                       &ship->GetLooseItemsTransform()->GetGameObject());
+        gear->SetActive(true);
+        auto* item = gear->GetComponent<CarryableItem>();
+        ASSERT_NE(item, nullptr);
+        item->PickUp(*free->GetItemCarrier());
+        Seconds(0.1f);
+        ASSERT_TRUE(panels->IsStationPanelShowing());
+        engine::GameObject* shown = panels->GetCurrentStationPanel();
+        auto* panel = shown->GetComponent<CarryableItemPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetCharacter(), free);
+        EXPECT_EQ(panel->GetItem(), item);
+        CarryableItemActionButton* button = c.button(*shown);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->m_button->IsInteractionEnabled()) << "no call for it yet";
+
+        c.makeSense();
+        Seconds(0.1f);
+        ASSERT_TRUE(button->m_button->IsInteractionEnabled());
+        button->m_button->DoOnClick();
+        EXPECT_TRUE(c.isOrder(runner->GetCurrentInstruction())) << runner->GetDebugInfo();
+
+        runner->CancelAll();
+        panel->m_dropButton->DoOnClick();
+        Seconds(0.1f);
+        EXPECT_EQ(free->GetInMissionController()->GetCarriedItem(), nullptr);
+        EXPECT_FALSE(panels->IsStationPanelShowing());
     }
 }
