@@ -1,6 +1,7 @@
 // The shipped crew and boarders in the default test mission played headless: fire hurts whoever
 // burns, the crew's idle brain fights back and runs from fire, their lines show on their cards, and
-// the campaign's difficulty reaches their health; a carried item's panel gives its orders.
+// the campaign's difficulty reaches their health; a carried item's panel gives its orders; one seated
+// beside a boarder stays put when shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +46,8 @@
 #include "game/ship/doors/ShipOpenableDoor.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/ship/rooms/ShipRoomArea.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/stations/Station.h"
 
 namespace {
 
@@ -307,5 +310,43 @@ TEST_F(MissionCrew, TheCarriedItemPanelsButtonsGiveTheirOrders) {
         Seconds(0.1f);
         EXPECT_EQ(free->GetInMissionController()->GetCarriedItem(), nullptr);
         EXPECT_FALSE(panels->IsStationPanelShowing());
+    }
+}
+
+// Sitting down with a boarder close by is remembered from the enemies aboard: such a crew member
+// stays seated when shot, while one that sat down with none near stands up to fight.
+TEST_F(MissionCrew, ACrewMemberThatSatDownWithABoarderNearStaysSeatedWhenShot) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    Station* seat = nullptr;
+    for (const auto& station : ship->GetShipStations()->GetStartingStations())
+        if (station && !station->GetReservedBy() && !station->IsStandingStation() &&
+            station->GetStationType() != ShipStations::StationType::EscapePod)
+            seat = station.Get();
+    ASSERT_NE(seat, nullptr);
+    CharacterAvatar* boarder = SpawnBoarder("templates/boarders/AndroidBoarder.json");
+    ASSERT_NE(boarder, nullptr);
+    boarder->GetComponent<EnemyBoarderController>()->SetEnabled(false);
+    CharacterInMissionController* controller = free->GetInMissionController();
+    const engine::Vector3 local = free->GetMovementController()->GetShipLocalPosition();
+    for (const bool near : {true, false}) {
+        SCOPED_TRACE(near ? "boarder near" : "boarder far");
+        boarder->GetMovementController()->WarpToPosition(local + engine::Vector3{near ? 1.5f : 40.0f, 0, 0},
+                                                         boarder->GetTransform().GetRotation());
+        controller->EnterStation(seat, true, nullptr);
+        EXPECT_EQ(controller->EnteredWhileReravidsNearby(), near);
+        // Seated and idle, as at its post.
+        free->GetInstructionRunner()->CancelAll();
+        runtime.Step(kFrame);
+        DamageInformation shot;
+        shot.m_damageSource = DamageSource::InternalWeapon;
+        shot.m_damageTeam = DamageTeam::EnemySource;
+        shot.m_fromCharacter = boarder;
+        free->GetHealthState()->OnDamage(shot, 1.0f, free->GetTransform().GetPosition(), {0, 1, 0}, true);
+        Seconds(0.5f);
+        EXPECT_EQ(controller->GetCurrentStation() == seat, near);
+        if (controller->GetCurrentStation()) controller->LeaveStation(seat, true, false);
+        free->GetInstructionRunner()->CancelAll();
+        free->GetMovementController()->WarpToPosition(local, free->GetTransform().GetRotation());
+        runtime.Step(kFrame);
     }
 }

@@ -21,6 +21,8 @@
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/crew/speech/SpeechPrioritiser.h"
 #include "game/crew/speech/StaticSpeechSets.h"
+#include "game/crew/targeting/OnBoardTarget.h"
+#include "game/crew/targeting/OnBoardTargetManager.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/InteractionPosition.h"
@@ -171,6 +173,16 @@ engine::Vector3 WorldPositionOf(const CharacterAvatar& character) {
 }
 
 constexpr float c_seatLerpTime = 0.25f;
+// Sitting down with an enemy this close, a crew member stays seated when shot.
+constexpr float c_enemyNearbyDistance = 7.5f;
+
+bool IsEnemyWithin(const engine::Vector3& position, float distance) {
+    const OnBoardTargetManager* targets = OnBoardTargetManager::Instance();
+    if (!targets) return false;
+    for (const auto& target : targets->GetTargetsFor(OnBoardTarget::TargetTeam::EnemyTeam))
+        if (target && (target->GetWorldPosition() - position).Magnitude() < distance) return true;
+    return false;
+}
 constexpr float c_scaleLerpTime = 1.0f;
 }  // namespace
 
@@ -178,8 +190,7 @@ void CharacterInMissionController::EnterStation(Station* station, bool immediate
     CharacterAvatar* avatar = GetAvatar();
     if (!station || !avatar) return;
     SetShadowVisible(false);
-    // Nobody keeps the enemy targets aboard yet, so no enemy can be near.
-    m_enteredWhileReravidsNearby = false;
+    m_enteredWhileReravidsNearby = IsEnemyWithin(avatar->GetTransform().GetPosition(), c_enemyNearbyDistance);
     if (!station->IsStandingStation()) DropItem();
     m_currentStation = station;
     const std::string trigger = station->GetEnterStationTrigger();
