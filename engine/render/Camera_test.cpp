@@ -90,6 +90,33 @@ TEST_F(CameraTest, MatricesProjectLikeTheConversions) {
     EXPECT_NEAR((ndc.y + 1) * 300, screen.y, 1e-2f);
 }
 
+// A marker over something in the world: the main camera puts the point on the screen, and the
+// interface camera (orthographic, one unit a pixel, centred on the screen) turns that screen point
+// into interface space, whose origin is the screen's centre.
+TEST_F(CameraTest, AWorldPointLandsInInterfaceSpaceWhereTheMainCameraShowsIt) {
+    Camera* main = Make({0, 0, 0}, {0, 0, 0});
+    main->SetFieldOfView(90);
+    Camera* ui = Make({0, 0, -100}, {0, 0, 0});
+    ui->SetOrthographic(true);
+    ui->SetOrthographicSize(300);
+    struct Case {
+        Vector3 world;
+        Vector2 interface;
+    };
+    // 800 x 600 at 90 degrees: at depth d the screen spans 4/3 d across and d up from the middle.
+    for (const Case& c : {Case{{0, 0, 10}, {0, 0}}, Case{{1, 0, 1}, {300, 0}}, Case{{0, -1, 1}, {0, -300}},
+                          Case{{-2, 1, 4}, {-150, 75}}}) {
+        const Vector3 screen = main->WorldToScreenPoint(c.world);
+        EXPECT_GT(screen.z, 0.0f);
+        const Vector3 onInterface = ui->ScreenToWorldPoint({screen.x, screen.y, 100});
+        EXPECT_NEAR(onInterface.x, c.interface.x, 1e-2f) << c.world.x << "," << c.world.y << "," << c.world.z;
+        EXPECT_NEAR(onInterface.y, c.interface.y, 1e-2f) << c.world.x << "," << c.world.y << "," << c.world.z;
+        EXPECT_NEAR(onInterface.z, 0.0f, 1e-3f) << "on the interface's plane";
+    }
+    // Behind the camera a point has no place on the screen: its depth says so.
+    EXPECT_LT(main->WorldToScreenPoint({0, 0, -3}).z, 0.0f);
+}
+
 TEST_F(CameraTest, CamerasComeInDepthOrderAndTheMainOneByTag) {
     Camera* back = Make({}, {});
     Camera* front = Make({}, {});

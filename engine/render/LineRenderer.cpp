@@ -39,9 +39,15 @@ void LineRenderer::GetWorldPositions(std::vector<Vector3>& out) const {
 }
 
 bool LineRenderer::BuildMesh(const Vector3& cameraPosition, Mesh& out) const {
-    out.Clear();
     std::vector<Vector3> points;
     GetWorldPositions(points);
+    return BuildStrip(points, m_startWidth, m_endWidth, m_startColor, m_endColor, cameraPosition, out);
+}
+
+bool LineRenderer::BuildStrip(const std::vector<Vector3>& points, float startWidth, float endWidth,
+                              const Color& startColor, const Color& endColor, const Vector3& cameraPosition,
+                              Mesh& out) {
+    out.Clear();
     const size_t n = points.size();
     if (n < 2) return false;
     std::vector<Vector3> vertices;
@@ -58,12 +64,12 @@ bool LineRenderer::BuildMesh(const Vector3& cameraPosition, Mesh& out) const {
         Vector3 side = Vector3::Cross(direction, cameraPosition - points[i]).Normalized();
         if (side.SqrMagnitude() < 0.5f) side = Vector3::Cross(direction, Vector3::Up).Normalized();
         if (side.SqrMagnitude() < 0.5f) side = Vector3::Right;
-        const float half = 0.5f * (m_startWidth + (m_endWidth - m_startWidth) * t);
+        const float half = 0.5f * (startWidth + (endWidth - startWidth) * t);
         vertices.push_back(points[i] - side * half);
         vertices.push_back(points[i] + side * half);
         uv.push_back({t, 0});
         uv.push_back({t, 1});
-        const Color32 c = Color32::FromColor(Color::Lerp(m_startColor, m_endColor, t));
+        const Color32 c = Color32::FromColor(Color::Lerp(startColor, endColor, t));
         colors.push_back(c);
         colors.push_back(c);
     }

@@ -44,6 +44,9 @@ public:
     // The strip seen from a camera at `cameraPosition`: two vertices per point (world space),
     // two triangles per segment facing the camera. False with fewer than two points.
     bool BuildMesh(const Vector3& cameraPosition, Mesh& out) const;
+    // The same strip through any world points (trails build theirs with it).
+    static bool BuildStrip(const std::vector<Vector3>& points, float startWidth, float endWidth,
+                           const Color& startColor, const Color& endColor, const Vector3& cameraPosition, Mesh& out);
 
 private:
     std::vector<Vector3> m_positions;

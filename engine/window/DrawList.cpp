@@ -16,6 +16,9 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Skybox.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/model/Model.h"
 
 namespace engine {
 
@@ -193,7 +196,16 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
             item.sceneOrder = sceneOrder;
             Vector3 centre;
             bool blendedOnly = false;
-            if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+            const Skybox* sky = nullptr;
+            if (const auto* skybox = dynamic_cast<const Skybox*>(renderer)) {
+                item.mesh = skybox->GetMesh();
+                if (!item.mesh) continue;
+                sky = skybox;
+                item.localToWorld = skybox->GetLocalToWorldFor(camera);
+                item.background = true;
+                centre = cameraTransform.GetPosition();
+                blendedOnly = true;
+            } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
                 item.mesh = skinned->GetSharedMesh();
                 if (!item.mesh) continue;
                 skinned->GetSkinMatrices(item.skin);
@@ -202,6 +214,13 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
             } else if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
                 Mesh& strip = Generated();
                 if (!line->BuildMesh(cameraPosition, strip)) continue;
+                item.mesh = &strip;
+                item.localToWorld = Matrix4x4::Identity;
+                centre = strip.GetBounds().center;
+                blendedOnly = true;
+            } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
+                Mesh& strip = Generated();
+                if (!trail->BuildMesh(cameraPosition, strip)) continue;
                 item.mesh = &strip;
                 item.localToWorld = Matrix4x4::Identity;
                 centre = strip.GetBounds().center;
@@ -227,8 +246,10 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
             item.lit = !blendedOnly && HasNormals(mesh);
             materials = renderer->GetSharedMaterials();
             // A renderer without materials draws its vertex colours once.
+            // The sky draws with its model's own materials unless the renderer names some.
+            if (sky && materials.empty() && sky->m_model) materials = sky->m_model->GetEngineMaterials(0);
             if (materials.empty()) materials.push_back(nullptr);
-            if (blendedOnly) materials.resize(1);
+            if (blendedOnly && !sky) materials.resize(1);
             const MaterialPropertyBlock* block = renderer->HasPropertyBlock() ? &renderer->GetPropertyBlock() : nullptr;
             const int32_t subMeshes = mesh.GetSubMeshCount();
             for (size_t slot = 0; slot < materials.size(); ++slot) {
@@ -251,7 +272,8 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
     // not reorder things that stand at the same distance.
     auto step = [](float depth) { return std::llround(static_cast<double>(depth) * 1024.0); };
     // Outlines go between the passes: behind the opaque meshes they surround, under the blended.
-    auto pass = [](const DrawItem& item) { return item.opaque ? 0 : item.outline ? 1 : 2; };
+    // The sky goes first of all, behind everything.
+    auto pass = [](const DrawItem& item) { return item.background ? -1 : item.opaque ? 0 : item.outline ? 1 : 2; };
     std::stable_sort(m_items.begin(), m_items.end(), [&step, &pass](const DrawItem& a, const DrawItem& b) {
         if (pass(a) != pass(b)) return pass(a) < pass(b);
         if (pass(a) < 2) return a.sceneOrder < b.sceneOrder;

@@ -2,11 +2,13 @@
 // (no graphics calls, so tests can read it headless). A renderer is drawn when it is enabled, its
 // object is active and on a layer of the camera's culling mask, and it has geometry: the
 // MeshFilter's mesh for a plain Renderer, its own mesh for a SkinnedMeshRenderer, the strip of a
-// LineRenderer or the squares of a ParticleSystemRenderer. Each material slot is an item of its
+// LineRenderer or TrailRenderer, the squares of a ParticleSystemRenderer, or the sky of a Skybox
+// (centred on the camera, every slot of its model's materials). Each material slot is an item of its
 // own (slot i draws sub-mesh i; slots past the last sub-mesh draw the last one again); lines and
 // particles draw with their first material only.
 //
-// Two passes, with outlines between them. Opaque items (lit meshes, i.e. with normals, whose colour
+// A Skybox's items come first of all, in scene order, unlit and writing no depth. Then two passes,
+// with outlines between them. Opaque items (lit meshes, i.e. with normals, whose colour
 // is fully opaque) come first, in scene order: they are depth-tested, write depth and have their
 // back faces culled, so occlusion is right whatever the order. Then everything else, blended and
 // painted back to front: farther from the camera (the bounds centre along the camera's forward
@@ -88,12 +90,13 @@ struct DrawItem {
     // Bone matrices (world) of a skinned mesh, whose vertices they place in world space; empty
     // for rigid geometry.
     std::vector<Matrix4x4> skin;
-    bool lit = false;       // the mesh has normals
-    bool opaque = false;    // drawn in the depth-writing pass
-    float depth = 0.0f;     // along the camera's forward axis
-    size_t sceneOrder = 0;  // the object's place in scene order
-    Vector3 centre;         // the bounds centre, world space
-    bool outline = false;   // drawn in the outline pass, between the opaque and the blended
+    bool lit = false;         // the mesh has normals
+    bool opaque = false;      // drawn in the depth-writing pass
+    float depth = 0.0f;       // along the camera's forward axis
+    size_t sceneOrder = 0;    // the object's place in scene order
+    Vector3 centre;           // the bounds centre, world space
+    bool outline = false;     // drawn in the outline pass, between the opaque and the blended
+    bool background = false;  // a Skybox: painted before everything, writing no depth
 };
 
 class DrawList {

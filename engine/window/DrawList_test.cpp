@@ -18,7 +18,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Skybox.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/model/Model.h"
 
 namespace engine {
 namespace {
@@ -86,6 +89,52 @@ TEST_F(DrawListTest, OnlyEnabledRenderersOfActiveCulledInObjectsWithTrianglesAre
     EXPECT_EQ(Order(), (std::vector<std::string>{"Shown"}));
     camera->SetCullingMask(1 << 9);
     EXPECT_EQ(Order(), (std::vector<std::string>{"Layer 9"}));
+}
+
+TEST_F(DrawListTest, TheSkyPaintsFirstAroundTheCameraForCamerasThatHoldItsLayer) {
+    Model sky;
+    ModelPrimitive& triangle = sky.GetMeshes().emplace_back().m_primitives.emplace_back();
+    triangle.m_positions = {{-1, -1, 1}, {1, -1, 1}, {0, 1, 1}};
+    triangle.m_indices = {0, 1, 2};
+    triangle.m_material = 0;
+    ModelMaterial night;
+    night.m_baseColor = Color(0, 0, 0.2f, 1);
+    sky.GetMaterials().push_back(night);
+    GameObject* skyObject = runtime.CreateGameObject("Sky");
+    skyObject->SetLayer(10);
+    skyObject->GetTransform().SetPosition({500, 0, 0});  // the sky is centred on the eye, not here
+    auto* skybox = skyObject->AddComponent<Skybox>();
+    skybox->m_model = &sky;
+    skybox->m_distance = 100;
+    camera->GetTransform().SetPosition({0, 0, -10});
+    camera->SetFarClipPlane(50);
+    // Nearer the camera than the sky's centre (the eye itself), yet painted after it.
+    Drawn("Near", {0, 0, 0});
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Sky", "Near"}));
+    const DrawItem& item = list.GetItems().front();
+    EXPECT_TRUE(item.background);
+    EXPECT_FALSE(item.opaque) << "it writes no depth";
+    // Kept just inside the far plane: 0.95 x 50 in front of the camera.
+    EXPECT_TRUE(
+        Vector3::ApproximatelyEqual(item.localToWorld.MultiplyPoint3x4({0, 0, 1}), Vector3(0, 0, 37.5f), 1e-3f));
+    EXPECT_EQ(item.material.tint, Color(0, 0, 0.2f, 1)) << "the model's own material";
+    camera->SetCullingMask(~(1 << 10));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Near"}));
+}
+
+TEST_F(DrawListTest, ATrailIsDrawnFromItsObjectBackAlongItsPoints) {
+    GameObject* ship = runtime.CreateGameObject("Ship");
+    auto* trail = ship->AddComponent<TrailRenderer>();
+    trail->m_minVertexDistance = 0.5f;
+    for (float z : {0.0f, 1.0f, 2.0f}) {
+        ship->GetTransform().SetPosition({0, 0, z});
+        runtime.Step(0.1);
+    }
+    camera->GetTransform().SetPosition({0, 10, 0});
+    camera->GetTransform().SetEulerAngles({90, 0, 0});
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Ship"}));
+    trail->Clear();
+    EXPECT_EQ(Order(), (std::vector<std::string>{})) << "a cleared trail draws nothing";
 }
 
 TEST(DrawMaterial, KindAndTintComeFromTheNamedProperties) {

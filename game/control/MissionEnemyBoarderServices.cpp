@@ -1,6 +1,7 @@
 #include "game/control/MissionEnemyBoarderServices.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/control/MissionMusicServices.h"
 #include "game/control/MissionSceneParts.h"
 #include "game/frame/achievements/AchievementSystem.h"
 #include "game/frame/persistence/SaveData.h"
@@ -14,4 +15,8 @@ bool MissionEnemyBoarderServices::IsCasualCampaign() const {
 
 void MissionEnemyBoarderServices::AddUserStatistic(const std::string& name, int amount) {
     AchievementSystem::GetUserStat(name)->ModifyValue(amount);
+}
+
+void MissionEnemyBoarderServices::SetMusicTrigger(const std::string& trigger, bool raised) {
+    MissionMusicServices::Get().SetMusicTrigger(trigger, raised);
 }

@@ -1,6 +1,6 @@
 // The running mission's answers to what the boarders ask above the crew: whether the campaign save
-// it runs on is played on Casual, the mission's experience from boarders' deaths, and the user
-// statistics they raise. The flight questions (top speed, evasion, stealth, jumps) keep the quiet
+// it runs on is played on Casual, the mission's experience from boarders' deaths, the user
+// statistics they raise, and their music passed on to the soundtrack. The flight questions (top speed, evasion, stealth, jumps) keep the quiet
 // default until flight answers them.
 #pragma once
 
@@ -12,6 +12,7 @@ public:
     bool IsCasualCampaign() const override;
     void ModifyCurrentXP(int amount) override { m_missionXP += amount; }
     void AddUserStatistic(const std::string& name, int amount) override;
+    void SetMusicTrigger(const std::string& trigger, bool raised) override;
 
     // The experience earned in this mission so far.
     int GetMissionXP() const { return m_missionXP; }

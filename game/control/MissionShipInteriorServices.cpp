@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/control/ContextControl.h"
 #include "game/control/CrewSpawner.h"
+#include "game/control/MissionMusicServices.h"
 #include "game/control/MissionSceneParts.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -112,3 +113,9 @@ void MissionShipInteriorServices::DamageHullSection(const engine::Component* sec
     info.m_minDamage = damage;
     receiver->DoDirectDamage(DamageHitInfo{}, info);
 }
+
+void MissionShipInteriorServices::SetMusicTrigger(const std::string& trigger, bool raised) {
+    MissionMusicServices::Get().SetMusicTrigger(trigger, raised);
+}
+
+void MissionShipInteriorServices::EndMusicSelection() { MissionMusicServices::Get().EndMusicSelection(); }

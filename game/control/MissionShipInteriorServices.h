@@ -1,8 +1,9 @@
 // The running mission's answers to what the ship's systems ask above them: its crew in a room, the
 // language's texts, fire on board from the ship's fire manager, whether system overlays show, and
 // the ship's loss as the hub plays it (controls taken, crew aboard struck down, the explosion's
-// damage), and the EMP reaching the on-board combatants. What only flight, missions, the campaign,
-// space combat or presentation can answer keeps the quiet default.
+// damage), the EMP reaching the on-board combatants, and the reactor's music passed on to the
+// soundtrack. What only flight, missions, the campaign, space combat or presentation can answer
+// keeps the quiet default.
 #pragma once
 
 #include "game/control/MissionInstalledService.h"
@@ -26,6 +27,9 @@ public:
     void StrikeDownCrewOnBoard() override;
     void DoSphereDamage(const engine::Vector3& worldPosition, float splashSize, float damage) override;
     void DamageHullSection(const engine::Component* section, float damage) override;
+
+    void SetMusicTrigger(const std::string& trigger, bool raised) override;
+    void EndMusicSelection() override;
 
     // The layers the ship's explosion reaches (0 to 27).
     static constexpr int c_explosionLayerMask = 268435455;

@@ -181,6 +181,31 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Box>& boxes,
     return static_cast<int>(m_model.meshes.size()) - 1;
 }
 
+int GltfBuilder::AddMesh(const std::string& name, const std::vector<Part>& parts) {
+    tinygltf::Mesh mesh;
+    mesh.name = name;
+    for (const Part& part : parts) {
+        std::vector<float> positions, normals;
+        for (const Vec3& v : part.positions)
+            for (double c : v) positions.push_back(static_cast<float>(Round(c)));
+        for (const Vec3& n : part.normals)
+            for (double c : n) normals.push_back(static_cast<float>(Round(c)));
+        const int count = static_cast<int>(part.positions.size());
+        tinygltf::Primitive p;
+        p.mode = TINYGLTF_MODE_TRIANGLES;
+        p.material = part.material;
+        p.attributes["POSITION"] =
+            AddAccessor(positions, TINYGLTF_TYPE_VEC3, count, true, TINYGLTF_TARGET_ARRAY_BUFFER);
+        if (!normals.empty())
+            p.attributes["NORMAL"] =
+                AddAccessor(normals, TINYGLTF_TYPE_VEC3, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+        p.indices = AddIndexAccessor(part.indices);
+        mesh.primitives.push_back(p);
+    }
+    m_model.meshes.push_back(mesh);
+    return static_cast<int>(m_model.meshes.size()) - 1;
+}
+
 void GltfBuilder::SetNodeMesh(int node, int mesh, int skin) {
     m_model.nodes[static_cast<size_t>(node)].mesh = mesh;
     m_model.nodes[static_cast<size_t>(node)].skin = skin;

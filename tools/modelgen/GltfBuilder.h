@@ -40,6 +40,16 @@ public:
     int AddMesh(const std::string& name, const std::vector<Box>& boxes, int material, bool skinned);
     void SetNodeMesh(int node, int mesh, int skin = -1);
 
+    // Free triangles, one primitive per part (corners counter-clockwise seen from the front).
+    // Parts without normals draw unlit; a mesh's parts are either all lit or all unlit.
+    struct Part {
+        int material = 0;
+        std::vector<Vec3> positions;
+        std::vector<Vec3> normals;
+        std::vector<uint16_t> indices;
+    };
+    int AddMesh(const std::string& name, const std::vector<Part>& parts);
+
     // A skin over the given joint nodes; bind matrices come from the nodes' rest translations.
     int AddSkin(const std::string& name, const std::vector<int>& joints, int skeleton);
 

@@ -11,6 +11,7 @@
 #include "tools/modelgen/CrewParts.h"
 #include "tools/modelgen/PersonalGear.h"
 #include "tools/modelgen/PlaceholderModels.h"
+#include "tools/modelgen/SpaceModels.h"
 
 int main(int argc, char** argv) {
     const bool check = argc == 3 && std::string(argv[1]) == "--check";
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     std::vector<modelgen::GeneratedFile> files = modelgen::CrewParts::Build();
     for (modelgen::GeneratedFile& file : modelgen::PersonalGear::Build()) files.push_back(std::move(file));
     for (modelgen::GeneratedFile& file : modelgen::PlaceholderModels::Build())
+        files.push_back({"models/" + file.name, std::move(file.text)});
+    for (modelgen::GeneratedFile& file : modelgen::SpaceModels::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (const modelgen::GeneratedFile& file : files) {
         const std::filesystem::path path = folder / file.name;

@@ -10,6 +10,8 @@ import player_ship_systems
 # Power conduits: name: (room, point on the wall (x, z), the way the conduit faces into the room
 # (x, z), where the crew member stands to repair it (x, z)). Standing points sit on grid-square
 # centres (see GRID_*), so the square in front that a destroyed conduit sets on fire is exact.
+# The security cameras see the interior only: every layer but "Skybox" (10) and "ShipExterior" (17).
+CCTV_CULLING_MASK = ~((1 << 10) | (1 << 17))
 CONDUITS = {
     "PowerConduit0": ("MedicalBay", (4.8, 8.0), (0, -1), (4.8, 6.8)),
     "PowerConduit1": ("AccessCorridors", (-1.5, 0.4), (1, 0), (-0.8, 0.4)),
@@ -131,7 +133,8 @@ def cctv_cameras(obj, rooms):
         pitch = math.degrees(math.atan2(CCTV_HEIGHT, math.hypot(cx - px, cz - pz)))
         camera = obj("Camera_" + room, (px, CCTV_HEIGHT, pz), [{"type": "Camera", "fields": {
             "m_fieldOfView": CCTV_FIELD_OF_VIEW, "m_nearClipPlane": 0.1, "m_farClipPlane": 60,
-            "m_depth": CCTV_DEPTH, "m_clearFlags": "SolidColor", "m_backgroundColor": list(CCTV_BACKGROUND)}}],
+            "m_depth": CCTV_DEPTH, "m_clearFlags": "SolidColor", "m_backgroundColor": list(CCTV_BACKGROUND),
+            "m_cullingMask": CCTV_CULLING_MASK}}],
             rotation=(round(pitch, 3), round(yaw, 3), 0))
         camera["active"] = False
         cameras.append(camera)

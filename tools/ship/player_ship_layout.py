@@ -19,6 +19,9 @@ FLOOR_THICKNESS = 0.25
 WALL_GAP = 0.2  # floors stop short of the walls, so rooms join only through their doors
 WALL_THICKNESS = 0.2
 SHIP_LAYER = 11  # "ShipInternalColliders"
+# "ShipExterior": the hull and what shows only outside it; the interior view leaves the layer out,
+# so the hull never hides the crew.
+EXTERIOR_LAYER = 17
 
 # name: (x min, x max, z min, z max, corridor)
 ROOMS = {
@@ -326,6 +329,31 @@ def model(name, path, position, yaw=0.0, scale=(1, 1, 1), tint=(1, 1, 1, 1)):
     if scale != (1, 1, 1):
         o["scale"] = list(scale)
     return o
+
+
+# The engines' exhausts at the back of the nacelles: (x, y, z). The flames burn at a low idle until
+# the flight model drives them.
+EXHAUSTS = {"LeftExhaust": (-12.0, -1.35, -19.3), "RightExhaust": (12.0, -1.35, -19.3)}
+EXHAUST_IDLE = 0.35
+
+
+def exterior():
+    """The ship seen from outside: the hull model, and the two exhausts with flame and trail."""
+    hull = model("Hull", "models/PlayerShipHull.gltf", (0, 0, 0))
+    hull["layer"] = EXTERIOR_LAYER
+    parts = [hull]
+    for name, position in EXHAUSTS.items():
+        flame = model("Flame", "models/ExhaustFlame.gltf", (0, 0, 0))
+        flame["layer"] = EXTERIOR_LAYER
+        parts.append(obj(name, position, [
+            {"type": "EffectEngineExhaustController", "fields": {
+                "m_targetAmount": EXHAUST_IDLE, "m_easeRate": 3.0, "m_flame": ref("Exterior/%s/Flame" % name),
+                "m_flameLength": 7.0, "m_flameWidthMin": 0.8, "m_flameWidthMax": 1.2}},
+            {"type": "TrailRenderer", "fields": {
+                "m_time": 1.5, "m_minVertexDistance": 0.5, "m_startWidth": 2.0, "m_endWidth": 0.0,
+                "m_startColor": [1.0, 0.6, 0.3, 0.6], "m_endColor": [1.0, 0.4, 0.2, 0.0]}}],
+            children=[flame], layer=EXTERIOR_LAYER))
+    return obj("Exterior", children=parts, layer=EXTERIOR_LAYER)
 
 
 def wall_gaps():
@@ -712,6 +740,7 @@ def build():
     children.append(obj("TacticalGrid", components=[{"type": "OnBoardCombatShipTacticalGrid", "fields": TACTICAL_GRID}]))
     children.append(obj("Flight", components=[{"type": "PlayerShipMotionControl"}, {"type": "ShipNavigationSystem"}]))
     children.append(obj("Visuals", children=visuals()))
+    children.append(exterior())
     children.append(obj("LooseItems"))
     away = [obj("EmbarkStart%d" % i, (-3.0 + 2 * i, 0, -6.0)) for i in range(4)]
     away += [obj("EmbarkEnd%d" % i, (5.0, 0, -6.0 + 1.5 * i)) for i in range(4)]

@@ -28,6 +28,10 @@ engine::GameObject* ModelPlacement::Place() {
     engine::GameObject* copy = m_model->Instantiate(*runtime, GetGameObject().GetScene(), &GetGameObject());
     m_copy = copy;
     if (!copy) return nullptr;
+    // The copy is drawn on its placer's layer, so cameras' culling masks see the model where the
+    // content put it (a hull on the exterior layer stays out of the interior view).
+    const int layer = GetGameObject().GetLayer();
+    copy->ForEachInHierarchy([layer](engine::GameObject& o) { o.SetLayer(layer); });
     std::vector<engine::Renderer*> renderers;
     copy->GetComponentsInChildren(renderers, true);
     engine::MaterialPropertyBlock block;

@@ -1,6 +1,7 @@
 // Shows a model asset at its object: on waking it copies the model's nodes under the object, and
-// tints every renderer of the copy (the "_Tint" colour, through a property block). Content places
-// meshes with it, since scene files cannot name meshes themselves.
+// tints every renderer of the copy (the "_Tint" colour, through a property block); the copy takes
+// the object's layer. Content places meshes with it, since scene files cannot name meshes
+// themselves.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,0 +1,183 @@
+// The default test mission in a window, seen from outside: Z turns the view from the ship's
+// interior to the follow camera, which shows the hull in space with the sky and its stars behind
+// it and the exhaust flames burning at the nacelles, the crew hidden inside; Z again brings the
+// interior back with the crew on show. The shots stay in the temp folder ("vx-windowed-exterior").
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "MissionRequest.h"
+#include "WindowedGame.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/sprites/PngImage.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowTestSupport.h"
+#include "game/control/ContextControl.h"
+#include "game/control/CrewSpawner.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
+#include "game/frontend/ShipViewSwitch.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+
+class WindowedShipExterior : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VX_SKIP_UNLESS_WINDOW_TESTS();
+        folder = engine::TestShotsFolder("vx-windowed-exterior");
+        std::filesystem::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder / "data");
+        WindowedGameSettings settings;
+        settings.contentDir = VELTRANIX_CONTENT_DIR;
+        game = std::make_unique<WindowedGame>(settings);
+        std::string error;
+        ASSERT_TRUE(game->Start(&error)) << error;
+        Frames(1);
+        ASSERT_EQ(RequestMission(*engine::ContentLibrary::Current(), "", 0), std::nullopt);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(game->Frame(1.0 / 30));
+            game->Present();
+        }
+    }
+    CharacterAvatar* WaitForCrew(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            const CrewSpawner* crew = game->GetRuntime().FindObjectOfType<CrewSpawner>();
+            if (!crew) continue;
+            for (const auto& avatar : crew->GetSpawnedCrew())
+                if (avatar && avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat")
+                    return avatar.Get();
+        }
+        return nullptr;
+    }
+    std::optional<engine::PngImage> Shot(const std::string& name) {
+        EXPECT_TRUE(game->Frame(1.0 / 30));
+        std::string error;
+        EXPECT_TRUE(game->WriteScreenshot(folder / name, &error)) << error;
+        game->Present();
+        return engine::PngImage::Load(folder / name, &error);
+    }
+    void PressZ() {
+        for (const bool down : {true, false}) {
+            SDL_Event key{};
+            key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            key.key.windowID = game->GetWindow().GetId();
+            key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+            key.key.keysym.sym = SDLK_z;
+            key.key.keysym.scancode = SDL_SCANCODE_Z;
+            ASSERT_EQ(SDL_PushEvent(&key), 1);
+            Frames(2);
+        }
+    }
+    static engine::Vector2 ScreenOf(engine::Vector3 world) {
+        const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    static Rgb At(const engine::PngImage& png, engine::Vector2 screen) {
+        const int x = std::clamp(static_cast<int>(screen.x), 0, png.GetWidth() - 1);
+        const int y = std::clamp(png.GetHeight() - 1 - static_cast<int>(screen.y), 0, png.GetHeight() - 1);
+        const auto& p = png.GetPixels();
+        const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
+        return {p[i], p[i + 1], p[i + 2]};
+    }
+    // Pixels far brighter than the sky away from the ship (outside the screen rectangle around its
+    // hull): the stars.
+    static int StarPixels(const engine::PngImage& png) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const float x : {-14.0f, 14.0f})
+            for (const float y : {-3.5f, 4.5f})
+                for (const float z : {-22.0f, 18.0f}) {
+                    const engine::Vector2 s = ScreenOf({x, y, z});
+                    x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+                }
+        int stars = 0;
+        for (int y = 0; y < png.GetHeight(); ++y)
+            for (int x = 0; x < png.GetWidth(); ++x) {
+                const engine::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+                if (at.x >= x0 && at.x <= x1 && at.y >= y0 && at.y <= y1) continue;
+                if (At(png, at).Sum() > 450) ++stars;
+            }
+        return stars;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<WindowedGame> game;
+};
+
+TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowInside) {
+    const size_t errorsBefore = engine::Log::GetErrorCount();
+    CharacterAvatar* combat = WaitForCrew(900);
+    ASSERT_NE(combat, nullptr) << "the crew never came aboard";
+    Frames(20);
+    auto* view = game->GetRuntime().FindObjectOfType<ShipViewSwitch>();
+    ASSERT_NE(view, nullptr);
+    const engine::Vector3 crewHead = combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0};
+
+    // Inside: the medical bay's green floor and a crew member standing on it (no hull in the way).
+    const std::optional<engine::PngImage> inside = Shot("interior.png");
+    ASSERT_TRUE(inside);
+    const Rgb medical = At(*inside, ScreenOf({5.0f, 0, 6.5f}));
+    const Rgb crewInside = At(*inside, ScreenOf(crewHead));
+    EXPECT_GT(medical.g, medical.r + 40) << "the medical bay floor shows, not the hull";
+    EXPECT_GT(std::abs(crewInside.Sum() - medical.Sum()) + std::abs(crewInside.g - medical.g), 40)
+        << "the crew member is drawn";
+
+    PressZ();
+    ASSERT_TRUE(view->IsExterior());
+    Frames(10);
+    const std::optional<engine::PngImage> outside = Shot("exterior.png");
+    ASSERT_TRUE(outside);
+    // The hull: light grey plating on top of the ship, over the crew member inside.
+    auto grey = [](Rgb c) { return std::abs(c.r - c.g) < 40 && std::abs(c.g - c.b) < 40; };
+    const Rgb roof = At(*outside, ScreenOf({1.5f, 4.0f, 0.0f}));
+    EXPECT_GT(roof.Sum(), 250) << "the hull's roof is lit";
+    EXPECT_TRUE(grey(roof)) << roof.r << " " << roof.g << " " << roof.b;
+    const Rgb overCrew = At(*outside, ScreenOf(crewHead));
+    EXPECT_TRUE(grey(overCrew) && overCrew.Sum() > 120) << "the hull's plating hides the crew member inside";
+    // The sky behind: deep blue to violet, not the camera's plain clear colour, with stars.
+    const engine::Vector2Int size = engine::Camera::GetScreenSize();
+    const Rgb sky = At(*outside, {size.x * 0.1f, size.y * 0.95f});
+    EXPECT_GT(sky.b, sky.g + 10) << "the sky is blue";
+    EXPECT_GT(sky.b, 20) << "brighter than the clear colour";
+    EXPECT_GT(StarPixels(*outside), 20) << "stars";
+    // The exhausts burn behind the nacelles: orange flames.
+    for (const float side : {-12.0f, 12.0f}) {
+        const Rgb flame = At(*outside, ScreenOf({side, -1.35f, -20.0f}));
+        EXPECT_GT(flame.r, flame.b + 60) << "an orange flame at x " << side;
+    }
+
+    // Back inside, the crew show again where they stand.
+    PressZ();
+    ASSERT_FALSE(view->IsExterior());
+    const std::optional<engine::PngImage> again = Shot("interior-again.png");
+    ASSERT_TRUE(again);
+    const Rgb medicalAgain = At(*again, ScreenOf({5.0f, 0, 6.5f}));
+    const Rgb crewAgain = At(*again, ScreenOf(combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0}));
+    EXPECT_GT(medicalAgain.g, medicalAgain.r + 40);
+    EXPECT_GT(std::abs(crewAgain.Sum() - medicalAgain.Sum()) + std::abs(crewAgain.g - medicalAgain.g), 40)
+        << "the crew member is drawn again";
+    EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
+}
+
+}  // namespace

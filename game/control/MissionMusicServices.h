@@ -1,0 +1,21 @@
+// What the mission's answers to the ship and the crew pass on to the soundtrack: music triggers
+// raised and lowered by name, and the end of the music's choices (the ship's loss). The mission's
+// presentation installs its implementation while it runs; the quiet default plays no music,
+// which suits headless tests and scenes without a soundtrack.
+#pragma once
+
+#include <string>
+
+class MissionMusicServices {
+public:
+    virtual ~MissionMusicServices() = default;
+
+    static MissionMusicServices& Get();
+    // Answers the one it replaces (nullptr for the default).
+    static MissionMusicServices* Install(MissionMusicServices* services);
+
+    // Counts the named trigger up while raised, down again when lowered.
+    virtual void SetMusicTrigger(const std::string& trigger, bool raised) {}
+    // No selection starts, stops or restarts for the rest of the mission.
+    virtual void EndMusicSelection() {}
+};

@@ -1,0 +1,50 @@
+// What the music reads of the audio beyond posting events: whether a sound group (the
+// soundtrack, the mess hall's music) plays anything, and moving the cues an event just started
+// to a point of their length. The audio layer has no sound groups or cues yet; until it does the
+// quiet default knows no groups, and the music takes what it started as playing until it stops
+// it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Object;
+}
+
+class AudioPlaybackServices {
+public:
+    virtual ~AudioPlaybackServices() = default;
+
+    static AudioPlaybackServices& Get();
+    // Answers the one it replaces (nullptr for the default).
+    static AudioPlaybackServices* Install(AudioPlaybackServices* services);
+
+    // Whether the audio has sound groups to ask at all.
+    virtual bool HasSoundGroups() const { return false; }
+    // Whether any sound of the group at `path` (from the audio root) plays; none without the group.
+    virtual std::optional<bool> IsGroupPlaying(const std::vector<std::string>& path) const { return std::nullopt; }
+    // Moves every cue that `eventName` started last on `on` to `fraction` of its length.
+    virtual void SeekLastStartedCues(const std::string& eventName, const engine::Object* on, float fraction) {}
+};
+
+// One sound group that music watches, with the fallback for an audio without it: the group is
+// taken as playing from a start the watcher is told of until the stop it is told of.
+class WatchedSoundGroup {
+public:
+    explicit WatchedSoundGroup(std::vector<std::string> path) : m_path(std::move(path)) {}
+
+    // Looks the group up; logs "Couldn't find audio group to monitor..." when the audio has
+    // groups but not this one.
+    void SetUp();
+    bool IsPlaying() const;
+    void NoteStarted() { m_startedByUs = true; }
+    void NoteStopped() { m_startedByUs = false; }
+
+private:
+    std::vector<std::string> m_path;
+    bool m_found = false;
+    bool m_startedByUs = false;
+};

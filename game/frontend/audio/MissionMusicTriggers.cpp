@@ -1,0 +1,19 @@
+#include "game/frontend/audio/MissionMusicTriggers.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/frontend/audio/MusicSelectionRules.h"
+
+VX_REGISTER_COMPONENT(MissionMusicTriggers);
+
+void MissionMusicTriggers::SetMusicTrigger(const std::string& trigger, bool raised) {
+    MusicSelectionRules* rules = MusicSelectionRules::Instance();
+    if (!rules) return;
+    if (raised)
+        rules->Trigger(trigger);
+    else
+        rules->Untrigger(trigger);
+}
+
+void MissionMusicTriggers::EndMusicSelection() {
+    if (MusicSelectionRules* rules = MusicSelectionRules::Instance()) rules->End();
+}

@@ -1,0 +1,451 @@
+#include "tools/modelgen/SpaceModels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "tools/modelgen/GltfBuilder.h"
+
+namespace modelgen {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+Vec3 Add(Vec3 a, Vec3 b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+Vec3 Sub(Vec3 a, Vec3 b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Vec3 Mul(Vec3 a, double s) { return {a[0] * s, a[1] * s, a[2] * s}; }
+double Dot(Vec3 a, Vec3 b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vec3 Cross(Vec3 a, Vec3 b) { return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]}; }
+Vec3 Normalised(Vec3 a) {
+    const double length = std::sqrt(Dot(a, a));
+    return length > 1e-12 ? Mul(a, 1.0 / length) : Vec3{0, 0, 0};
+}
+Vec3 Centroid(const std::vector<Vec3>& points) {
+    Vec3 sum{0, 0, 0};
+    for (const Vec3& p : points) sum = Add(sum, p);
+    return Mul(sum, 1.0 / static_cast<double>(points.size()));
+}
+
+// One primitive being built from convex faces, each turned to face away from a point inside the
+// solid it bounds, so no shape has to get its winding right by hand.
+class Surface {
+public:
+    Surface(int material, bool lit) : m_lit(lit) { m_part.material = material; }
+
+    void Face(std::vector<Vec3> corners, Vec3 inside) {
+        // Corners that repeat (the tip of a cone) drop out.
+        std::vector<Vec3> unique;
+        for (const Vec3& c : corners)
+            if (unique.empty() || Dot(Sub(c, unique.back()), Sub(c, unique.back())) > 1e-12) unique.push_back(c);
+        while (unique.size() > 1 && Dot(Sub(unique.front(), unique.back()), Sub(unique.front(), unique.back())) < 1e-12)
+            unique.pop_back();
+        if (unique.size() < 3) return;
+        // Newell's normal holds for any planar polygon, even one starting on a straight run.
+        Vec3 normal{0, 0, 0};
+        for (size_t i = 0; i < unique.size(); ++i) {
+            const Vec3& a = unique[i];
+            const Vec3& b = unique[(i + 1) % unique.size()];
+            normal = Add(normal,
+                         {(a[1] - b[1]) * (a[2] + b[2]), (a[2] - b[2]) * (a[0] + b[0]), (a[0] - b[0]) * (a[1] + b[1])});
+        }
+        normal = Normalised(normal);
+        if (Dot(normal, normal) == 0.0) return;
+        if (Dot(normal, Sub(Centroid(unique), inside)) < 0.0) {
+            std::reverse(unique.begin(), unique.end());
+            normal = Mul(normal, -1.0);
+        }
+        const auto base = static_cast<uint16_t>(m_part.positions.size());
+        for (const Vec3& c : unique) {
+            m_part.positions.push_back(c);
+            if (m_lit) m_part.normals.push_back(normal);
+        }
+        for (size_t i = 1; i + 1 < unique.size(); ++i)
+            for (size_t k : {size_t{0}, i, i + 1}) m_part.indices.push_back(static_cast<uint16_t>(base + k));
+    }
+
+    void Box(Vec3 centre, Vec3 size) {
+        const Vec3 h = Mul(size, 0.5);
+        auto corner = [&](int sx, int sy, int sz) {
+            return Vec3{centre[0] + sx * h[0], centre[1] + sy * h[1], centre[2] + sz * h[2]};
+        };
+        for (int axis = 0; axis < 3; ++axis)
+            for (int side : {-1, 1}) {
+                std::vector<Vec3> face;
+                static const int square[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                for (const auto& s : square) {
+                    int c[3];
+                    c[axis] = side;
+                    c[(axis + 1) % 3] = s[0];
+                    c[(axis + 2) % 3] = s[1];
+                    face.push_back(corner(c[0], c[1], c[2]));
+                }
+                Face(face, centre);
+            }
+    }
+
+    // Closed rings of equal size joined in order; the first and last are capped when asked.
+    void Loft(const std::vector<std::vector<Vec3>>& rings, bool capStart, bool capEnd) {
+        for (size_t i = 0; i + 1 < rings.size(); ++i) {
+            const Vec3 inside = Mul(Add(Centroid(rings[i]), Centroid(rings[i + 1])), 0.5);
+            const size_t n = rings[i].size();
+            for (size_t j = 0; j < n; ++j) {
+                const size_t k = (j + 1) % n;
+                Face({rings[i][j], rings[i][k], rings[i + 1][k], rings[i + 1][j]}, inside);
+            }
+        }
+        if (capStart) Face(rings.front(), Centroid(rings[1]));
+        if (capEnd) Face(rings.back(), Centroid(rings[rings.size() - 2]));
+    }
+
+    // A ring about the z axis through `centre`, half-widths rx and ry, `sides` corners.
+    static std::vector<Vec3> Ring(Vec3 centre, double rx, double ry, int sides, double phaseDegrees = 0.0) {
+        std::vector<Vec3> ring;
+        for (int i = 0; i < sides; ++i) {
+            const double a = (phaseDegrees + 360.0 * i / sides) * kPi / 180.0;
+            ring.push_back({centre[0] + rx * std::cos(a), centre[1] + ry * std::sin(a), centre[2]});
+        }
+        return ring;
+    }
+
+    // A faceted tube bent into a ring about the z axis (radius `major`, tube radius `minor`).
+    void Torus(Vec3 centre, double major, double minor, int segments, int sides) {
+        auto point = [&](int i, int j) {
+            const double a = 2 * kPi * i / segments;
+            const double b = 2 * kPi * j / sides;
+            const double r = major + minor * std::cos(b);
+            return Vec3{centre[0] + r * std::cos(a), centre[1] + r * std::sin(a), centre[2] + minor * std::sin(b)};
+        };
+        for (int i = 0; i < segments; ++i) {
+            const double mid = 2 * kPi * (i + 0.5) / segments;
+            const Vec3 tube{centre[0] + major * std::cos(mid), centre[1] + major * std::sin(mid), centre[2]};
+            for (int j = 0; j < sides; ++j)
+                Face({point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)}, tube);
+        }
+    }
+
+    const GltfBuilder::Part& GetPart() const { return m_part; }
+
+private:
+    GltfBuilder::Part m_part;
+    bool m_lit;
+};
+
+// Rings about the z axis, one per (z, half-width, half-height, centre height) row.
+struct Section {
+    double z, rx, ry, y;
+};
+std::vector<std::vector<Vec3>> Sections(const std::vector<Section>& rows, int sides, double x = 0.0,
+                                        double phase = 0.0) {
+    std::vector<std::vector<Vec3>> rings;
+    for (const Section& s : rows) rings.push_back(Surface::Ring({x, s.y, s.z}, s.rx, s.ry, sides, phase));
+    return rings;
+}
+
+// A model of one node holding one lit mesh of the given surfaces.
+std::string Single(GltfBuilder& b, const std::string& name, const std::vector<Surface>& surfaces) {
+    std::vector<GltfBuilder::Part> parts;
+    for (const Surface& s : surfaces) parts.push_back(s.GetPart());
+    b.SetNodeMesh(b.AddNode(name, -1), b.AddMesh(name, parts));
+    return b.Write();
+}
+
+// The outside of the player ship, built around its interior: the decks (y 0 to 3, x within 9.5,
+// z from -16 to 14) stay inside the body, and the tops of the two engine nacelles are the outside
+// floors the crew walk on (y 0.5, x 10 to 14, z -18 to -8). The exhausts sit at z -19.3.
+std::string PlayerShipHull() {
+    GltfBuilder b;
+    Surface plate(b.AddMaterial("HullPlate", {0.62, 0.66, 0.72, 1}), true);
+    Surface dark(b.AddMaterial("HullDark", {0.28, 0.3, 0.35, 1}), true);
+    Surface accent(b.AddMaterial("HullAccent", {0.85, 0.45, 0.15, 1}), true);
+    Surface canopy(b.AddMaterial("Canopy", {0.3, 0.7, 0.9, 1}, {0.1, 0.35, 0.5}), true);
+    Surface glow(b.AddMaterial("EngineGlow", {1.0, 0.6, 0.25, 1}, {0.9, 0.45, 0.1}), true);
+    plate.Loft(Sections({{-17.6, 7.5, 2.4, 1.1},
+                         {-16.8, 9.5, 2.9, 1.2},
+                         {-8.0, 11.6, 3.1, 1.2},
+                         {2.0, 11.6, 3.1, 1.2},
+                         {8.6, 9.6, 2.9, 1.2},
+                         {14.8, 5.6, 2.6, 1.1},
+                         {17.4, 1.6, 1.0, 0.8}},
+                        8, 0.0, 22.5),
+               true, true);
+    for (double side : {-12.0, 12.0}) {
+        dark.Loft(
+            Sections(
+                {{-19.2, 1.6, 1.6, -1.35}, {-18.4, 2.0, 2.0, -1.35}, {-9.0, 2.0, 2.0, -1.35}, {-7.0, 1.1, 1.1, -1.35}},
+                8, side, 22.5),
+            true, true);
+        glow.Face(Surface::Ring({side, -1.35, -19.25}, 1.3, 1.3, 8, 22.5), {side, -1.35, -18.0});
+        dark.Box({side * 0.86, -0.7, -13.0}, {3.0, 1.0, 6.0});
+        accent.Box({side, 0.52, -8.6}, {2.6, 0.06, 0.5});
+    }
+    // On the roof, which is flat within x 4.4 at a height of about 4.
+    canopy.Box({0, 3.75, 12.2}, {5.0, 0.6, 3.2});
+    for (double side : {-3.0, 3.0}) accent.Box({side, 4.1, -3.0}, {0.6, 0.1, 20.0});
+    dark.Box({0, 4.2, -12.0}, {3.0, 0.8, 4.0});
+    return Single(b, "PlayerShipHull", {plate, dark, accent, canopy, glow});
+}
+
+// The exhaust's flame: a cone one unit long pointing down -z from its nozzle, with a hotter core.
+// Unlit and see-through; its controller stretches it along z by the burn.
+std::string ExhaustFlame() {
+    GltfBuilder b;
+    Surface outer(b.AddMaterial("FlameOuter", {1.0, 0.5, 0.15, 0.7}), false);
+    Surface core(b.AddMaterial("FlameCore", {1.0, 0.9, 0.6, 0.9}), false);
+    outer.Loft({Surface::Ring({0, 0, 0}, 1.0, 1.0, 8), Surface::Ring({0, 0, -1.0}, 0.0, 0.0, 8)}, false, false);
+    core.Loft({Surface::Ring({0, 0, 0.01}, 0.5, 0.5, 8), Surface::Ring({0, 0, -0.6}, 0.0, 0.0, 8)}, false, false);
+    return Single(b, "ExhaustFlame", {outer, core});
+}
+
+// Deterministic on every machine (no library distribution in between).
+class Lcg {
+public:
+    explicit Lcg(uint32_t seed) : m_state(seed) {}
+    double Next() {
+        m_state = m_state * 1664525u + 1013904223u;
+        return static_cast<double>(m_state >> 8) / 16777216.0;
+    }
+
+private:
+    uint32_t m_state;
+};
+
+// The sky: a unit sphere shading from deep blue overhead through violet at the horizon to dark
+// below, with stars just inside it. Drawn unlit around the camera, scaled to its distance.
+std::string Skybox() {
+    GltfBuilder b;
+    std::vector<Surface> surfaces;
+    const int rows = 8, columns = 16;
+    auto point = [&](int row, int column) {
+        const double lat = kPi * (0.5 - static_cast<double>(row) / rows);
+        const double lon = 2 * kPi * column / columns;
+        return Vec3{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
+    };
+    const Vec3 overhead{0.02, 0.03, 0.1}, horizon{0.11, 0.05, 0.2}, below{0.02, 0.04, 0.09};
+    for (int row = 0; row < rows; ++row) {
+        // A band's shade by the height of its middle, -1 below to 1 overhead.
+        const double height = std::sin(kPi * (0.5 - (row + 0.5) / rows));
+        const Vec3 shade = height >= 0 ? Add(Mul(horizon, 1 - height), Mul(overhead, height))
+                                       : Add(Mul(horizon, 1 + height), Mul(below, -height));
+        Surface s(b.AddMaterial("Sky" + std::to_string(row), {Round(shade[0]), Round(shade[1]), Round(shade[2]), 1}),
+                  false);
+        for (int column = 0; column < columns; ++column)
+            s.Face({point(row, column), point(row, column + 1), point(row + 1, column + 1), point(row + 1, column)},
+                   {0, 0, 0});
+        surfaces.push_back(s);
+    }
+    Surface white(b.AddMaterial("StarWhite", {1.0, 1.0, 0.95, 1}), false);
+    Surface blue(b.AddMaterial("StarBlue", {0.6, 0.75, 1.0, 1}), false);
+    Lcg random(44);
+    for (int i = 0; i < 180; ++i) {
+        // Even over the sphere: uniform height, uniform angle.
+        const double y = random.Next() * 2.0 - 1.0;
+        const double a = random.Next() * 2.0 * kPi;
+        const double r = std::sqrt(std::max(0.0, 1.0 - y * y));
+        const Vec3 d{r * std::cos(a), y, r * std::sin(a)};
+        const double size = 0.0015 + 0.0025 * random.Next();
+        const Vec3 u = Normalised(Cross(d, std::abs(d[1]) < 0.9 ? Vec3{0, 1, 0} : Vec3{1, 0, 0}));
+        const Vec3 v = Cross(d, u);
+        const Vec3 p = Mul(d, 0.97);
+        Surface& s = i % 3 == 0 ? blue : white;
+        s.Face({Add(p, Add(Mul(u, -size), Mul(v, -size))), Add(p, Add(Mul(u, size), Mul(v, -size))),
+                Add(p, Add(Mul(u, size), Mul(v, size))), Add(p, Add(Mul(u, -size), Mul(v, size)))},
+               {0, 0, 0});
+    }
+    surfaces.push_back(white);
+    surfaces.push_back(blue);
+    return Single(b, "Skybox", surfaces);
+}
+
+// A jump gate: a ring 60 units across that ships fly through along z, with four clamps and a
+// glowing inner rim.
+std::string JumpGate() {
+    GltfBuilder b;
+    Surface frame(b.AddMaterial("GateFrame", {0.45, 0.48, 0.55, 1}), true);
+    Surface clamp(b.AddMaterial("GateClamp", {0.3, 0.3, 0.34, 1}), true);
+    Surface energy(b.AddMaterial("GateEnergy", {0.4, 0.9, 1.0, 1}, {0.3, 0.8, 1.0}), true);
+    frame.Torus({0, 0, 0}, 30.0, 2.5, 16, 6);
+    energy.Torus({0, 0, 0}, 27.3, 0.6, 16, 4);
+    for (int i = 0; i < 4; ++i) {
+        const double a = kPi * 0.5 * i + kPi * 0.25;
+        clamp.Box({30.0 * std::cos(a), 30.0 * std::sin(a), 0}, {6.0, 6.0, 7.0});
+    }
+    return Single(b, "JumpGate", {frame, clamp, energy});
+}
+
+// A space station: a spine along z with a wheel about it, four spokes, a docking arm at the bow
+// and solar panels at the stern.
+std::string SpaceStation() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("StationHull", {0.7, 0.7, 0.68, 1}), true);
+    Surface dark(b.AddMaterial("StationDark", {0.3, 0.32, 0.36, 1}), true);
+    Surface panel(b.AddMaterial("SolarPanel", {0.15, 0.25, 0.6, 1}), true);
+    Surface lights(b.AddMaterial("StationLights", {1.0, 0.85, 0.5, 1}, {0.9, 0.7, 0.3}), true);
+    hull.Loft(Sections({{-22, 4, 4, 0}, {-18, 6, 6, 0}, {14, 6, 6, 0}, {20, 3, 3, 0}}, 8), true, true);
+    hull.Torus({0, 0, 0}, 30.0, 3.0, 16, 6);
+    for (int i = 0; i < 4; ++i) {
+        const double a = kPi * 0.5 * i;
+        const Vec3 dir{std::cos(a), std::sin(a), 0};
+        dark.Box(Add(Mul(dir, 16.5), {0, 0, 0}), i % 2 ? Vec3{2, 21, 2} : Vec3{21, 2, 2});
+        lights.Box(Mul(dir, 30.0 + 3.0), {1.2, 1.2, 1.2});
+    }
+    dark.Box({0, 0, 26}, {3, 3, 12});
+    lights.Box({0, 0, 32.2}, {4, 4, 0.4});
+    for (double side : {-1.0, 1.0}) {
+        dark.Box({side * 10, 0, -20}, {8, 0.6, 0.6});
+        panel.Box({side * 20, 0, -20}, {14, 0.3, 8});
+    }
+    return Single(b, "SpaceStation", {hull, dark, panel, lights});
+}
+
+// An enemy fighter, six units long: a pointed body, swept wings and a glowing cockpit.
+std::string Fighter() {
+    GltfBuilder b;
+    Surface body(b.AddMaterial("FighterBody", {0.55, 0.2, 0.18, 1}), true);
+    Surface wing(b.AddMaterial("FighterWing", {0.3, 0.3, 0.32, 1}), true);
+    Surface cockpit(b.AddMaterial("FighterCockpit", {1.0, 0.8, 0.3, 1}, {0.8, 0.5, 0.1}), true);
+    body.Loft(Sections({{-3.0, 0.6, 0.5, 0}, {-2.4, 0.9, 0.7, 0}, {1.0, 0.8, 0.6, 0}, {3.2, 0.05, 0.05, 0}}, 6), true,
+              false);
+    wing.Face({{0.7, 0, 0.8}, {3.4, 0, -2.2}, {3.4, 0, -3.0}, {0.7, 0, -2.6}}, {0.7, -1, -1});
+    wing.Face({{0.7, 0, 0.8}, {3.4, 0, -2.2}, {3.4, 0, -3.0}, {0.7, 0, -2.6}}, {0.7, 1, -1});
+    wing.Face({{-0.7, 0, 0.8}, {-3.4, 0, -2.2}, {-3.4, 0, -3.0}, {-0.7, 0, -2.6}}, {-0.7, -1, -1});
+    wing.Face({{-0.7, 0, 0.8}, {-3.4, 0, -2.2}, {-3.4, 0, -3.0}, {-0.7, 0, -2.6}}, {-0.7, 1, -1});
+    wing.Box({0, 0.9, -2.3}, {0.15, 1.0, 1.2});
+    cockpit.Box({0, 0.55, 0.6}, {0.6, 0.3, 1.2});
+    return Single(b, "Fighter", {body, wing, cockpit});
+}
+
+// A light cruiser, sixty units long: a long armoured hull, a bridge tower, two engines and four
+// turrets along its back.
+std::string LightCruiser() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("CruiserHull", {0.42, 0.44, 0.4, 1}), true);
+    Surface dark(b.AddMaterial("CruiserDark", {0.22, 0.23, 0.22, 1}), true);
+    Surface red(b.AddMaterial("CruiserMarking", {0.7, 0.15, 0.12, 1}), true);
+    Surface glow(b.AddMaterial("CruiserEngine", {1.0, 0.45, 0.2, 1}, {0.9, 0.35, 0.1}), true);
+    hull.Loft(
+        Sections({{-28, 5, 3, 0}, {-24, 7, 4, 0}, {10, 7, 4, 0}, {24, 4, 2.5, -0.5}, {31, 0.8, 0.8, -1}}, 8, 0.0, 22.5),
+        true, true);
+    dark.Box({0, 5.0, -10}, {5, 3, 8});
+    red.Box({0, 7.0, -10}, {6, 1, 5});
+    for (double side : {-4.5, 4.5}) {
+        dark.Loft(Sections({{-33, 2.2, 2.2, -1}, {-26, 2.2, 2.2, -1}, {-22, 1.2, 1.2, -1}}, 8, side), true, true);
+        glow.Face(Surface::Ring({side, -1, -33.05}, 1.6, 1.6, 8), {side, -1, -30});
+    }
+    for (double z : {-2.0, 6.0}) {
+        for (double side : {-3.0, 3.0}) {
+            dark.Box({side, 4.3, z}, {2.2, 1.2, 2.2});
+            dark.Box({side, 4.4, z + 2.2}, {0.4, 0.4, 2.6});
+        }
+    }
+    red.Box({0, 0.0, 26}, {1, 4, 0.3});
+    return Single(b, "LightCruiser", {hull, dark, red, glow});
+}
+
+// A boarding ship, fourteen units long: a blunt armoured wedge with a door in each flank, on its
+// own nodes so they can open.
+std::string BoardingShip() {
+    GltfBuilder b;
+    const int hullMaterial = b.AddMaterial("BoarderHull", {0.5, 0.35, 0.2, 1});
+    const int doorMaterial = b.AddMaterial("BoarderDoor", {0.8, 0.7, 0.2, 1});
+    const int glowMaterial = b.AddMaterial("BoarderEngine", {1.0, 0.5, 0.2, 1}, {0.9, 0.4, 0.1});
+    Surface hull(hullMaterial, true);
+    Surface glow(glowMaterial, true);
+    hull.Loft(Sections({{-7, 2.4, 1.8, 0}, {3, 2.8, 2.0, 0}, {7, 1.0, 0.8, -0.4}}, 6, 0.0, 30.0), true, true);
+    hull.Box({0, -0.2, 7.6}, {2.0, 0.8, 1.6});
+    glow.Face(Surface::Ring({0, 0, -7.05}, 1.8, 1.2, 6, 30.0), {0, 0, -5});
+    const int root = b.AddNode("BoardingShip", -1);
+    b.SetNodeMesh(root, b.AddMesh("BoardingShip", {hull.GetPart(), glow.GetPart()}));
+    for (double side : {-1.0, 1.0}) {
+        Surface door(doorMaterial, true);
+        door.Box({0, 0, 0}, {0.2, 2.0, 3.0});
+        const int node = b.AddNode(side < 0 ? "RightDoor" : "LeftDoor", root, {side * 2.5, 0, 0});
+        b.SetNodeMesh(node, b.AddMesh(side < 0 ? "RightDoor" : "LeftDoor", {door.GetPart()}));
+    }
+    return b.Write();
+}
+
+// A freighter, fifty units long: a cockpit at the bow, a spine carrying six containers, and an
+// engine block with three nozzles.
+std::string Freighter() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("FreighterHull", {0.75, 0.7, 0.55, 1}), true);
+    Surface dark(b.AddMaterial("FreighterDark", {0.3, 0.3, 0.3, 1}), true);
+    Surface cargoA(b.AddMaterial("CargoBlue", {0.2, 0.35, 0.6, 1}), true);
+    Surface cargoB(b.AddMaterial("CargoGreen", {0.25, 0.5, 0.3, 1}), true);
+    Surface glow(b.AddMaterial("FreighterEngine", {0.5, 0.8, 1.0, 1}, {0.3, 0.6, 0.9}), true);
+    hull.Loft(Sections({{16, 4, 3, 0}, {22, 3.5, 2.5, 0}, {26, 1.2, 1.0, -0.5}}, 8, 0.0, 22.5), true, true);
+    dark.Box({0, 0, -2}, {2.5, 2.5, 36});
+    for (int i = 0; i < 3; ++i)
+        for (double side : {-1.0, 1.0}) {
+            Surface& cargo = (i + (side > 0 ? 1 : 0)) % 2 ? cargoA : cargoB;
+            cargo.Box({side * 3.2, 0, 9.0 - 9.0 * i}, {4.0, 4.0, 8.0});
+        }
+    hull.Box({0, 0, -22}, {9, 5, 6});
+    for (double x : {-3.0, 0.0, 3.0}) {
+        dark.Loft(Sections({{-25, 1.0, 1.0, 0}, {-27, 1.4, 1.4, 0}}, 8, x), false, false);
+        glow.Face(Surface::Ring({x, 0, -26.95}, 1.2, 1.2, 8), {x, 0, -25});
+    }
+    return Single(b, "Freighter", {hull, dark, cargoA, cargoB, glow});
+}
+
+// A mothership, two hundred units long: a broad flattened hull with a command tower, two lit
+// hangar mouths in the bow and a row of engines.
+std::string Mothership() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("MothershipHull", {0.35, 0.3, 0.4, 1}), true);
+    Surface dark(b.AddMaterial("MothershipDark", {0.18, 0.16, 0.22, 1}), true);
+    Surface hangar(b.AddMaterial("MothershipHangar", {1.0, 0.4, 0.3, 1}, {0.8, 0.25, 0.15}), true);
+    Surface glow(b.AddMaterial("MothershipEngine", {0.9, 0.4, 1.0, 1}, {0.7, 0.3, 0.9}), true);
+    hull.Loft(
+        Sections(
+            {{-100, 30, 10, 0}, {-90, 40, 12, 0}, {-20, 45, 13, 0}, {40, 38, 11, 0}, {85, 18, 7, -2}, {102, 4, 3, -3}},
+            8, 0.0, 22.5),
+        true, true);
+    dark.Box({0, 16, -40}, {16, 10, 30});
+    dark.Box({0, 24, -45}, {10, 8, 14});
+    hangar.Box({0, 29, -45}, {12, 1.5, 6});
+    for (double side : {-14.0, 14.0}) hangar.Box({side, -1, 75}, {12, 5, 2});
+    for (double x : {-30.0, -10.0, 10.0, 30.0}) {
+        dark.Loft(Sections({{-108, 6, 6, 0}, {-98, 6, 6, 0}}, 8, x), false, false);
+        glow.Face(Surface::Ring({x, 0, -108.05}, 5, 5, 8), {x, 0, -100});
+    }
+    return Single(b, "Mothership", {hull, dark, hangar, glow});
+}
+
+// A swarm drone, two and a half units across: a faceted double cone with three fins and a red eye.
+std::string Drone() {
+    GltfBuilder b;
+    Surface body(b.AddMaterial("DroneBody", {0.5, 0.52, 0.5, 1}), true);
+    Surface fin(b.AddMaterial("DroneFin", {0.25, 0.25, 0.28, 1}), true);
+    Surface eye(b.AddMaterial("DroneEye", {1.0, 0.15, 0.1, 1}, {1.0, 0.1, 0.05}), true);
+    body.Loft({Surface::Ring({0, 0, -1.0}, 0.0, 0.0, 6), Surface::Ring({0, 0, 0}, 0.9, 0.9, 6),
+               Surface::Ring({0, 0, 1.0}, 0.0, 0.0, 6)},
+              false, false);
+    for (int i = 0; i < 3; ++i) {
+        const double a = kPi * 0.5 + 2 * kPi * i / 3;
+        fin.Box({std::cos(a) * 1.0, std::sin(a) * 1.0, -0.4},
+                {std::abs(std::cos(a)) * 0.9 + 0.1, std::abs(std::sin(a)) * 0.9 + 0.1, 0.8});
+    }
+    eye.Box({0, 0, 0.75}, {0.35, 0.35, 0.3});
+    return Single(b, "Drone", {body, fin, eye});
+}
+
+}  // namespace
+
+std::vector<GeneratedFile> SpaceModels::Build() {
+    return {{"PlayerShipHull.gltf", PlayerShipHull()},
+            {"ExhaustFlame.gltf", ExhaustFlame()},
+            {"Skybox.gltf", Skybox()},
+            {"JumpGate.gltf", JumpGate()},
+            {"SpaceStation.gltf", SpaceStation()},
+            {"Fighter.gltf", Fighter()},
+            {"LightCruiser.gltf", LightCruiser()},
+            {"BoardingShip.gltf", BoardingShip()},
+            {"Freighter.gltf", Freighter()},
+            {"Mothership.gltf", Mothership()},
+            {"Drone.gltf", Drone()}};
+}
+
+}  // namespace modelgen
