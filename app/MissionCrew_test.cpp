@@ -1,7 +1,7 @@
 // The shipped crew and boarders in the default test mission played headless: fire hurts whoever
 // burns, the crew's idle brain fights back and runs from fire, their lines show on their cards, and
 // the campaign's difficulty reaches their health; a carried item's panel gives its orders; one seated
-// beside a boarder stays put when shot.
+// beside a boarder stays put when shot; a carried space suit is worn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "game/crew/equipment/CharacterItemCarrier.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/ship/interaction/CarryableItem.h"
+#include "game/crew/appearance/CharacterGraphics.h"
 #include "game/crew/boarders/EnemyBoarderController.h"
 #include "game/crew/combat/CharacterInstructionAttackEnemyBoarder.h"
 #include "game/crew/fire/CharacterFireController.h"
@@ -349,4 +350,22 @@ TEST_F(MissionCrew, ACrewMemberThatSatDownWithABoarderNearStaysSeatedWhenShot) {
         free->GetMovementController()->WarpToPosition(local, free->GetTransform().GetRotation());
         runtime.Step(kFrame);
     }
+}
+
+// A space suit carried is worn, and comes off when put down.
+TEST_F(MissionCrew, ACarriedSpaceSuitIsWorn) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    CharacterGraphics* graphics = free->GetGraphics();
+    ASSERT_NE(graphics, nullptr);
+    EXPECT_FALSE(graphics->IsInSpacesuit());
+    engine::GameObject* gear = content.Instantiate(*content.Load<engine::Template>("templates/gear/SpaceSuit.json"),
+                                                   &ship->GetLooseItemsTransform()->GetGameObject());
+    gear->SetActive(true);
+    gear->GetComponent<CarryableItem>()->PickUp(*free->GetItemCarrier());
+    Seconds(0.1f);
+    EXPECT_TRUE(graphics->IsInSpacesuit());
+    EXPECT_TRUE(graphics->m_modelSpaceSuit->IsActiveInHierarchy());
+    free->GetInMissionController()->DropItem();
+    Seconds(0.1f);
+    EXPECT_FALSE(graphics->IsInSpacesuit());
 }
