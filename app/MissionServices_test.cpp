@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -35,6 +36,7 @@
 #include "game/crew/boarders/AndroidBombInteractive.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterEmbarkServices.h"
+#include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/fire/CharacterInstructionExtinguishFire.h"
 #include "game/crew/instructions/CharacterInstructionInteractWithItem.h"
@@ -306,6 +308,35 @@ TEST_F(MissionServices, ASupplyPodsGearIsSetDownOnTheShipsGrid) {
     EXPECT_NEAR(at.x, square->m_shipLocalCentrePosition.x, 1e-3f);
     EXPECT_NEAR(at.z, square->m_shipLocalCentrePosition.z, 1e-3f);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A crew member sitting down at its shipped station with a shipped boarder close by remembers it
+// (shot while seated, it then stays put); with the boarder far off, it does not.
+TEST_F(MissionServices, SittingDownWithABoarderCloseByIsRemembered) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    CharacterAvatar* seated = nullptr;
+    Station* station = nullptr;
+    for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
+        if (Station* s = avatar->GetInMissionController()->GetCurrentStation(); s && !seated) {
+            seated = avatar.Get();
+            station = s;
+        }
+    ASSERT_NE(seated, nullptr);
+    CharacterInMissionController* controller = seated->GetInMissionController();
+    EXPECT_FALSE(controller->EnteredWhileReravidsNearby()) << "no boarder aboard when the crew sat down";
+
+    engine::GameObject* android = content.Instantiate(
+        *content.Load<engine::Template>("templates/boarders/AndroidBoarder.json"), &ship->GetGameObject());
+    android->SetActive(true);
+    runtime.Step(kFrame);  // its target joins the enemy team's list
+    const engine::Vector3 at = seated->GetTransform().GetPosition();
+    for (const auto& [offset, nearby] :
+         {std::pair{engine::Vector3{2, 0, 0}, true}, std::pair{engine::Vector3{0, 0, 20}, false}}) {
+        android->GetTransform().SetPosition(at + offset);
+        controller->LeaveStation(station, true, false);
+        controller->EnterStation(station, true, nullptr);
+        EXPECT_EQ(controller->EnteredWhileReravidsNearby(), nearby) << offset.z;
+    }
 }
 
 // A boarder killed in the mission earns the mission its experience and raises the campaign's

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -56,6 +57,8 @@ protected:
         VX_SKIP_UNLESS_WINDOW_TESTS();
         std::string error;
         ASSERT_TRUE(engine::OpenTestWindow(window, renderer, &error)) << error;
+        // A game with a window draws, so its saves ask for their photo (a headless one does not).
+        engine::Application::SetHeadless(false);
         w = std::make_unique<CharacterGraphicsWorld>();
         engine::Runtime& rt = w->world.runtime;
         pool = rt.CreateGameObject("TexturePool", w->world.scene)->AddComponent<TexturePool>();
@@ -90,6 +93,7 @@ protected:
     void TearDown() override {
         w.reset();
         window.Close();
+        engine::Application::SetHeadless(true);
     }
     CrewList Crew(const std::vector<std::pair<nlohmann::json, std::vector<std::pair<std::string, int>>>>& members) {
         CrewList crew;

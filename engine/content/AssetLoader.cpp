@@ -4,16 +4,13 @@
 #include <system_error>
 
 #include "engine/content/Asset.h"
+#include "engine/content/AssetFileLoaders.h"
 #include "engine/content/ContentFile.h"
 #include "engine/content/ContentReport.h"
-#include "engine/model/GltfLoader.h"
-#include "engine/model/Model.h"
 #include "engine/content/JsonFieldReader.h"
 #include "engine/content/TemplateData.h"
 #include "engine/content/TypeNames.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/Texture.h"
-#include "engine/sprites/PngImage.h"
 
 namespace engine {
 
@@ -101,26 +98,11 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
             } else {
                 report.Error(path, "", "", "cannot be read");
             }
-        } else if (ContentFile::HasExtension(path, ".gltf") || ContentFile::HasExtension(path, ".glb")) {
-            std::string error;
-            if (auto model = GltfLoader::LoadFile(m_root / path, error, path)) {
-                model->SetContentPath(path);
-                entry.asset = std::move(model);
-            } else {
-                report.Error(error);
-            }
-        } else if (ContentFile::HasExtension(path, ".png")) {
-            std::string error;
-            if (auto image = PngImage::Load(m_root / path, &error)) {
-                auto texture = std::make_unique<Texture>();
-                texture->SetPixels(image->GetWidth(), image->GetHeight(), image->GetPixels());
-                texture->SetName(Stem(path));
-                texture->SetContentPath(path);
-                texture->OnLoaded();
-                entry.asset = std::move(texture);
-            } else {
-                report.Error(path, "", "", error);
-            }
+        } else if (const AssetFileReader* reader = AssetFileLoaders::Find(path)) {
+            entry.asset = (*reader)(m_root / path, path, report);
+        } else if (!ContentFile::HasExtension(path, ".json")) {
+            // A model or picture whose reader is not linked in: never read it as design data.
+            report.Error(path, "", "", "no reader for this kind of file");
         } else if (ContentFile::TopFolder(path) == "templates") {
             entry.asset = LoadTemplate(path, report);
         } else {

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
@@ -446,11 +445,6 @@ void Runtime::ForEachObject(const std::function<void(GameObject&)>& f) const {
 }
 
 // --- Scenes -------------------------------------------------------------------------------------
-
-void Runtime::SetContent(ContentLibrary* content) {
-    m_content = content;
-    if (content) m_sceneSource = content;
-}
 
 Scene* Runtime::CreateScene(const std::string& name) {
     m_scenes.push_back(std::make_unique<Scene>(name, m_nextSceneId++));

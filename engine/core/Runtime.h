@@ -13,6 +13,7 @@
 //   5. OnRender, routines waiting for the end of the frame, deferred destruction.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -107,8 +108,14 @@ public:
     // --- Scenes -----------------------------------------------------------------------------
     void SetSceneSource(SceneSource* source) { m_sceneSource = source; }
     SceneSource* GetSceneSource() const { return m_sceneSource; }
-    // The content library objects and templates come from (also the scene source when set).
-    void SetContent(ContentLibrary* content);
+    // The content library objects and templates come from (also the scene source when set). A
+    // template, so the core needs no definition of the library (content sits above the core).
+    template <class Library>
+    void SetContent(Library* content) {
+        m_content = content;
+        if (content) m_sceneSource = content;
+    }
+    void SetContent(std::nullptr_t) { m_content = nullptr; }
     ContentLibrary* GetContent() const { return m_content; }
     // A new, empty, loaded scene (tests and code-built scenes).
     Scene* CreateScene(const std::string& name);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/culture/CultureInfo.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {
@@ -529,6 +530,18 @@ bool NumberFormatter::Format(double value, std::u16string_view format, const Cul
 
 bool NumberFormatter::Format(float value, std::u16string_view format, const CultureInfo& culture, std::u16string& out) {
     return FormatFloating(value, format, culture, out);
+}
+
+std::u16string NumberFormatter::FormatN0(int64_t value, const CultureInfo& culture) {
+    std::u16string out;
+    Format(value, u"N0", culture, out);
+    return out;
+}
+
+std::u16string NumberFormatter::FormatRoundedN0(double value, const CultureInfo& culture) {
+    std::u16string out;
+    Format(Mathf::RoundHalfEven(value), u"N0", culture, out);
+    return out;
 }
 
 }  // namespace engine

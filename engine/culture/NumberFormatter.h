@@ -24,6 +24,13 @@ public:
     static bool Format(double value, std::u16string_view format, const CultureInfo& culture, std::u16string& out);
     // A float writes its shortest form as a float ("1.1", not "1.10000002384").
     static bool Format(float value, std::u16string_view format, const CultureInfo& culture, std::u16string& out);
+
+    // "{0:N0}": a whole number with the culture's group separators ("1,234,567", "1.234.567").
+    static std::u16string FormatN0(int64_t value, const CultureInfo& culture);
+    // A value shown as a whole number (distances, prices, counters): taken to the nearest integer
+    // with an exact half to the even neighbour, then as FormatN0; 1234.5 reads "1,234", not the
+    // "1,235" that N0's own rounding of a fraction gives. NaN and infinities use the culture's symbols.
+    static std::u16string FormatRoundedN0(double value, const CultureInfo& culture);
 };
 
 }  // namespace engine

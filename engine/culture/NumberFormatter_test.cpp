@@ -76,4 +76,41 @@ TEST(NumberFormatterTest, NotANumberAndInfinityUseTheCulturesSymbols) {
     EXPECT_EQ(FormatCase({std::numeric_limits<double>::infinity(), "G", "", "en-GB"}), "\u221E");
 }
 
+// Whole numbers as the game shows them: metres, prices, credits. Ties go to the even neighbour
+// before grouping, where N0 of a fraction would round them away from zero.
+TEST(NumberFormatterTest, RoundedN0Table) {
+    struct Row {
+        double value;
+        const char* culture;
+        const char* n0;       // FormatRoundedN0
+        const char* plainN0;  // Format(value, "N0") of the same value
+    };
+    const Row rows[] = {
+        {0.0, "en-US", "0", "0"},
+        {2.5, "en-US", "2", "3"},
+        {3.5, "en-US", "4", "4"},
+        {-0.5, "en-US", "0", "-1"},
+        {-2.5, "en-US", "-2", "-3"},
+        {999.4, "en-US", "999", "999"},
+        {1234.5, "en-US", "1,234", "1,235"},
+        {1235.5, "en-US", "1,236", "1,236"},
+        {-1234567.5, "en-US", "-1,234,568", "-1,234,568"},
+        {1234.5, "de-DE", "1.234", "1.235"},
+        {1234567.0, "fr-FR", "1\u202F234\u202F567", "1\u202F234\u202F567"},
+        {1234566.5, "hi-IN", "12,34,566", "12,34,567"},
+        {1e15 + 0.5, "en-US", "1,000,000,000,000,000", "1,000,000,000,000,001"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.value << " in " << r.culture);
+        const engine::CultureInfo& culture = engine::CultureInfo::Get(r.culture);
+        EXPECT_EQ(engine::Utf16::ToUtf8(engine::NumberFormatter::FormatRoundedN0(r.value, culture)), r.n0);
+        EXPECT_EQ(FormatCase({r.value, "N0", r.plainN0, r.culture}), r.plainN0);
+    }
+    EXPECT_EQ(engine::Utf16::ToUtf8(engine::NumberFormatter::FormatN0(-1234567, engine::CultureInfo::Get("de-DE"))),
+              "-1.234.567");
+    EXPECT_EQ(
+        engine::Utf16::ToUtf8(engine::NumberFormatter::FormatRoundedN0(std::nan(""), engine::CultureInfo::Get(""))),
+        "NaN");
+}
+
 }  // namespace

@@ -1,7 +1,20 @@
 // A rotation as a unit quaternion (x, y, z, w), in the left-handed y-up world of
-// Vector3. Angles are in degrees. p * q applies q first, then p. Euler angles apply z,
-// then x, then y (roll, pitch, yaw), so Euler(0, 90, 0) turns Forward to Right. A
-// default-constructed quaternion is the identity, not the zero quaternion.
+// Vector3. Angles are in degrees. Euler angles apply z, then x, then y (roll, pitch,
+// yaw), so Euler(0, 90, 0) turns Forward to Right. A default-constructed quaternion is
+// the identity, not the zero quaternion.
+//
+// The conventions the flight code is written against, tested together in
+// Quaternion_test.cpp (QuaternionConventions.Table):
+// - world up (0, 1, 0), forward (0, 0, 1), right (1, 0, 0); a facing is rotation * Forward;
+// - p * q applies q first, then p (q turned by p in world space);
+// - ToAngleAxis gives an angle in [0, 360] and a unit axis: 450 degrees about up reads
+//   as 270 about down, 360 as none;
+// - Angle(a, b) = 2 acos(min(|a . b|, 1)), 0 when |a . b| > 1 - 1e-6, so q and -q agree;
+//   RotateTowards(a, b, m) is b when that angle is 0 or within m, otherwise the
+//   spherical interpolation from a by m / angle (a negative m turns away);
+// - AngleAxis normalises its axis, and a zero axis gives the identity;
+// - LookRotation of a zero (or shorter than 1e-5) forward gives the identity;
+// - Lerp and Slerp clamp t to 0..1; Vector3::Normalized is zero at length 1e-5 or less.
 #pragma once
 
 #include "engine/math/Vector3.h"

@@ -22,6 +22,95 @@ void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected, fl
     EXPECT_NEAR(actual.w, sign * expected.w, tolerance);
 }
 
+// The space-math conventions in one table: what each operation gives on the cases the flight
+// code depends on.
+TEST(QuaternionConventions, Table) {
+    const Quaternion yaw90 = Quaternion::Euler(0, 90, 0);
+    const Quaternion pitch90 = Quaternion::Euler(90, 0, 0);
+    const Quaternion negatedYaw90{-yaw90.x, -yaw90.y, -yaw90.z, -yaw90.w};
+    struct Row {
+        const char* rule;
+        Vector3 got;
+        Vector3 expected;
+    };
+    const Row rows[] = {
+        {"facing is rotation * forward", yaw90 * Vector3::Forward, Vector3::Right},
+        {"p x q applies q first", (yaw90 * pitch90) * Vector3::Forward, Vector3::Down},
+        {"q x p applies p first", (pitch90 * yaw90) * Vector3::Forward, Vector3::Right},
+        {"unit(v) of a length of 1e-5 is zero", Vector3{1e-5f, 0, 0}.Normalized(), Vector3::Zero},
+        {"unit(v) just above 1e-5 is unit", Vector3{2e-5f, 0, 0}.Normalized(), Vector3::Right},
+        {"angle-axis of a non-unit axis", Quaternion::AngleAxis(90, Vector3{0, 5, 0}) * Vector3::Forward,
+         Vector3::Right},
+        {"angle-axis of a zero axis is no turn", Quaternion::AngleAxis(90, Vector3::Zero) * Vector3::Forward,
+         Vector3::Forward},
+        {"look rotation of zero is no turn", Quaternion::LookRotation(Vector3::Zero) * Vector3::Up, Vector3::Up},
+        {"look rotation keeps up high", Quaternion::LookRotation(Vector3{1, 0, 1}) * Vector3::Up, Vector3::Up},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rule);
+        ExpectNear(r.got, r.expected);
+    }
+
+    // Axis-angle: 0..360 and a unit axis, with the wrap.
+    struct AxisRow {
+        float angleIn;
+        Vector3 axisIn;
+        float angle;
+        Vector3 axis;
+    };
+    const AxisRow axisRows[] = {
+        {0, Vector3::Up, 0, Vector3::Right},
+        {90, Vector3::Up, 90, Vector3::Up},
+        {270, Vector3::Up, 270, Vector3::Up},
+        {359, Vector3::Up, 359, Vector3::Up},
+        {360, Vector3::Up, 0, Vector3::Right},
+        {450, Vector3::Up, 270, Vector3::Down},
+        {-90, Vector3::Up, 90, Vector3::Down},
+        {720, Vector3::Up, 0, Vector3::Right},
+        {180, Vector3{0, 0, 3}, 180, Vector3::Forward},
+    };
+    for (const AxisRow& r : axisRows) {
+        SCOPED_TRACE(::testing::Message() << "axis-angle " << r.angleIn);
+        float angle = -1;
+        Vector3 axis;
+        Quaternion::AngleAxis(r.angleIn, r.axisIn).ToAngleAxis(angle, axis);
+        EXPECT_GE(angle, 0.0f);
+        EXPECT_LE(angle, 360.0f);
+        EXPECT_NEAR(angle, r.angle, 1e-2f);
+        ExpectNear(axis, r.axis);
+    }
+
+    // Rotate toward: the angle is 2 acos |dot|, so -b is the same target as b.
+    struct TowardRow {
+        const char* rule;
+        Quaternion from, to;
+        float maxDegrees;
+        float angleFromStart;
+        float angleToTarget;
+    };
+    const TowardRow towardRows[] = {
+        {"a step of 30", Quaternion::Identity, yaw90, 30, 30, 60},
+        {"-b is the same target", Quaternion::Identity, negatedYaw90, 30, 30, 60},
+        {"a step past the target lands on it", Quaternion::Identity, yaw90, 120, 90, 0},
+        {"a zero step stays", Quaternion::Identity, yaw90, 0, 0, 90},
+        {"a negative step turns away", Quaternion::Identity, yaw90, -10, 10, 100},
+        {"within 1e-6 of the target is the target", Quaternion::Identity, Quaternion::Euler(0, 0.05f, 0), 0, 0, 0},
+    };
+    for (const TowardRow& r : towardRows) {
+        SCOPED_TRACE(r.rule);
+        const Quaternion got = Quaternion::RotateTowards(r.from, r.to, r.maxDegrees);
+        EXPECT_NEAR(Quaternion::Angle(r.from, got), r.angleFromStart, 1e-2f);
+        EXPECT_NEAR(Quaternion::Angle(got, r.to), r.angleToTarget, 1e-2f);
+    }
+    EXPECT_EQ(Quaternion::RotateTowards(Quaternion::Identity, yaw90, 120), yaw90);  // exactly b
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity, negatedYaw90), 90.0f, 1e-3f);
+    EXPECT_EQ(Quaternion::Angle(yaw90, negatedYaw90), 0.0f);
+
+    // Normalised interpolation clamps t.
+    ExpectSameRotation(Quaternion::Lerp(Quaternion::Identity, yaw90, 2.0f), yaw90);
+    ExpectSameRotation(Quaternion::Lerp(Quaternion::Identity, yaw90, -1.0f), Quaternion::Identity);
+}
+
 TEST(QuaternionConventions, EulerTurnsTheLeftHandedWay) {
     ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward, Vector3::Right);
     ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Right, Vector3::Back);

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/content/AssetFileLoaders.h"
+#include "engine/content/ContentReport.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/model/Model.h"
 #include "engine/render/Texture.h"
 
@@ -589,5 +591,23 @@ std::unique_ptr<Model> GltfLoader::LoadText(const std::string& text, const fs::p
     std::vector<unsigned char> bytes(text.begin(), text.end());
     return Load(bytes, false, baseDir, name, error);
 }
+
+namespace {
+
+std::unique_ptr<Asset> ReadModelFile(const fs::path& file, const std::string& path, ContentReport& report) {
+    std::string error;
+    std::unique_ptr<Model> model = GltfLoader::LoadFile(file, error, path);
+    if (!model) {
+        report.Error(error);
+        return nullptr;
+    }
+    model->SetContentPath(path);
+    return model;
+}
+
+}  // namespace
+
+VX_REGISTER_ASSET_FILE(".gltf", ReadModelFile);
+VX_REGISTER_ASSET_FILE(".glb", ReadModelFile);
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"

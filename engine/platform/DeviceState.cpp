@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/culture/DeviceLocale.h"
+#include "engine/platform/DeviceLocale.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Screen.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/culture/DeviceLocale.h"
+#include "engine/platform/DeviceLocale.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Screen.h"
 

@@ -18,6 +18,10 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "engine/content/AssetFileLoaders.h"
+#include "engine/content/ContentReport.h"
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 std::optional<PngImage> PngImage::Load(const std::filesystem::path& file, std::string* error) {
@@ -80,5 +84,28 @@ std::array<uint8_t, 4> PngImage::GetPixel(int32_t x, int32_t y) const {
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
     return {m_pixels[at], m_pixels[at + 1], m_pixels[at + 2], m_pixels[at + 3]};
 }
+
+namespace {
+
+// A picture under textures/ is a texture asset named after its file.
+std::unique_ptr<Asset> ReadTextureFile(const std::filesystem::path& file, const std::string& path,
+                                       ContentReport& report) {
+    std::string error;
+    std::optional<PngImage> image = PngImage::Load(file, &error);
+    if (!image) {
+        report.Error(path, "", "", error);
+        return nullptr;
+    }
+    auto texture = std::make_unique<Texture>();
+    texture->SetPixels(image->GetWidth(), image->GetHeight(), image->GetPixels());
+    texture->SetName(std::filesystem::path(path).stem().string());
+    texture->SetContentPath(path);
+    texture->OnLoaded();
+    return texture;
+}
+
+}  // namespace
+
+VX_REGISTER_ASSET_FILE(".png", ReadTextureFile);
 
 }  // namespace engine

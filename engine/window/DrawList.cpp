@@ -16,7 +16,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Skybox.h"
+#include "engine/model/Skybox.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/model/Model.h"
 

@@ -18,7 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Skybox.h"
+#include "engine/model/Skybox.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/model/Model.h"

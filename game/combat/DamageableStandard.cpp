@@ -5,41 +5,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/health/CharacterHealthState.h"
-#include "game/ship/ShipDamageInfo.h"
+#include "game/frame/core/DamageInformation.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/reactor/ShipSystemHealthReactor.h"
 
 VX_REGISTER_COMPONENT(DamageableStandard);
-
-namespace {
-
-ShipDamageInfo ToShipDamage(const DamageInformation& info) {
-    ShipDamageInfo di;
-    di.m_fromCharacter = info.m_fromCharacter != nullptr;
-    di.m_isShipImpact = info.m_damageSource == DamageSource::ShipImpact;
-    di.m_suppressHitAudio = info.m_suppressHitAudio;
-    di.m_shieldMultiplier = info.m_shieldMultiplier;
-    switch (info.m_effectHintType) {
-        case EffectHintType::ProjectileType:
-            di.m_effectHint = ShipDamageInfo::EffectHint::ProjectileType;
-            break;
-        case EffectHintType::ExplosiveType:
-            di.m_effectHint = ShipDamageInfo::EffectHint::ExplosiveType;
-            break;
-        case EffectHintType::EnergyType:
-            di.m_effectHint = ShipDamageInfo::EffectHint::EnergyType;
-            break;
-        case EffectHintType::HeavyLaserType:
-            di.m_effectHint = ShipDamageInfo::EffectHint::HeavyLaserType;
-            break;
-        default:
-            di.m_effectHint = ShipDamageInfo::EffectHint::NoEffect;
-            break;
-    }
-    return di;
-}
-
-}  // namespace
 
 void DamageableStandard::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_damageAbsorbFactor", m_damageAbsorbFactor);
@@ -70,9 +40,9 @@ void DamageableStandard::ForwardToHealth(const DamageInformation& info, float am
     if (CharacterHealthState* health = m_characterHealth.Get()) {
         health->OnDamage(info, amount, position, normal, isDirect);
     } else if (ShipSystemHealth* system = m_systemHealth.Get()) {
-        system->OnDamage(ToShipDamage(info), amount, position, normal, isDirect);
+        system->OnDamage(info, amount, position, normal, isDirect);
     } else if (ShipSystemHealthReactor* reactor = m_reactorHealth.Get()) {
-        reactor->OnDamage(ToShipDamage(info), amount);
+        reactor->OnDamage(info, amount);
     }
 }
 

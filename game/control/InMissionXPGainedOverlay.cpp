@@ -1,12 +1,11 @@
 #include "game/control/InMissionXPGainedOverlay.h"
 
-#include <cmath>
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
 #include "game/frame/pools/PoolManager.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/PreProcessedString.h"
@@ -24,7 +23,7 @@ void InMissionXPGainedOverlay::VisitFields(engine::FieldVisitor& v) {
 void InMissionXPGainedOverlay::Setup(int xpAmt, const engine::Vector3& shipLocalPosition, engine::Transform* parent) {
     // Rounded as the experience itself is credited: to the nearest, ties to even.
     const float credited = static_cast<float>(xpAmt) * InMissionXPMultiplierSource::Get().GetCurrentXPMultiplier();
-    m_shownAmount = static_cast<int>(std::nearbyint(credited));
+    m_shownAmount = engine::Mathf::RoundToIntHalfEven(credited);
     m_timeAlive = 0.0f;
     m_localPosition = shipLocalPosition;
     m_parent = parent;

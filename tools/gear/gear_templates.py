@@ -5,7 +5,9 @@ Every piece shares one shape: a physics body with its collider object, the visua
 motion animates, the grip and rack attach points, the sensing collider that tells the item which
 room it is in, the marker shown while it lies loose, the soft collider used in space and the
 point where a crew member stands to pick it up. The table below holds what differs.
-Run it again after changing the table; the JSON is what the game reads.
+Run it again after changing the table; the JSON is what the game reads. With --check it writes
+nothing and fails when a committed file differs from what it would write (ctest runs that).
+Usage: gear_templates.py [--check] [content folder]
 """
 import json
 import os
@@ -144,16 +146,36 @@ def gear(name):
     return {"root": obj(name, components=components, children=children)}
 
 
+def outputs():
+    """Every file this script writes, by content path."""
+    return {FOLDER + "/" + name + ".json": json.dumps(gear(name), indent=1) + "\n" for name in GEAR}
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
-    folder = os.path.join(content, FOLDER)
-    os.makedirs(folder, exist_ok=True)
-    for name in GEAR:
-        with open(os.path.join(folder, name + ".json"), "w") as f:
-            json.dump(gear(name), f, indent=1)
-            f.write("\n")
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    content = args[0] if args else os.path.join(here, "..", "..", "content")
+    stale = []
+    for path, text in outputs().items():
+        full = os.path.join(content, path)
+        if check:
+            try:
+                with open(full, encoding="utf-8") as f:
+                    if f.read() != text:
+                        stale.append((path, "differs from"))
+            except FileNotFoundError:
+                stale.append((path, "is missing, unlike"))
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    # A hand edit of a written file would be lost on the next run: the test suite fails on it.
+    for path, how in stale:
+        print("%s: %s what tools/gear/gear_templates.py writes; change the table and run it again" % (path, how))
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -5,7 +5,9 @@ floor geometry of its navigation meshes (content/navigation/PlayerShip01_<Area>.
 The layout lives here as a few tables (rooms, doors, stations, airlocks) so that rooms, their
 trigger volumes, the walk floors, the named colliders of the grid bake and every reference
 between them stay consistent. Ship-local metres: y up, +z towards the bow, +x to starboard.
-Run it again after changing a table; the JSON is what the game reads.
+Run it again after changing a table; the JSON is what the game reads. With --check it writes
+nothing and fails when a committed file differs from what it would write (ctest runs that).
+Usage: player_ship_layout.py [--check] [content folder]
 """
 import json
 import os
@@ -783,20 +785,44 @@ def build():
     return {"root": root}
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+def render(data):
+    return json.dumps(data, indent=1) + "\n"
+
+
+def outputs():
+    """Every file this script writes, by content path."""
+    files = {"templates/ship/PlayerShip01.json": render(build())}
+    for area in ["Interior"] + list(ENGINES):
+        files[nav_geometry_path(area)] = render(nav_geometry(area))
+    return files
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
-    write(os.path.join(content, "templates", "ship", "PlayerShip01.json"), build())
-    for area in ["Interior"] + list(ENGINES):
-        write(os.path.join(content, nav_geometry_path(area)), nav_geometry(area))
+    args = sys.argv[1:]
+    check = "--check" in args
+    args = [a for a in args if a != "--check"]
+    content = args[0] if args else os.path.join(here, "..", "..", "content")
+    stale = []
+    for path, text in outputs().items():
+        full = os.path.join(content, path)
+        if check:
+            try:
+                with open(full, encoding="utf-8") as f:
+                    if f.read() != text:
+                        stale.append((path, "differs from"))
+            except FileNotFoundError:
+                stale.append((path, "is missing, unlike"))
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    # A hand edit of a written file would be lost on the next run: the test suite fails on it.
+    for path, how in stale:
+        print("%s: %s what tools/ship/player_ship_layout.py writes; change the tables and run it again"
+              % (path, how))
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,6 +1,6 @@
 #include "game/crew/appearance/AnimationEventBinding.h"
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 

@@ -2,7 +2,7 @@
 // events out), the attack components behind the keyframes, and the rifle's choice of weapon.
 #include <gtest/gtest.h>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/animation/AnimationStateMachine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"

@@ -12,7 +12,7 @@
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/ship/rooms/FireEffectController.h"
-#include "game/ship/ShipDamageInfo.h"
+#include "game/frame/core/DamageInformation.h"
 #include "game/ship/doors/ShipOpenableDoor.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/rooms/ShipRoomAtmosphere.h"
@@ -164,8 +164,8 @@ void OnBoardFirePiece::TickFire(float dt) {
 void OnBoardFirePiece::DamageSquare(float dt) {
     const float amount = m_shipSystemsDamage * dt * m_fireAmount;
     if (amount <= 0.0f) return;
-    ShipDamageInfo di;
-    di.m_effectHint = ShipDamageInfo::EffectHint::NoEffect;
+    DamageInformation di;
+    di.m_damageSource = DamageSource::Fire;
     const engine::Vector3 position = GetTransform().GetPosition();
     for (const auto& receiver : m_gridSquare->m_damageableColliders) {
         engine::Component* c = receiver.Get();

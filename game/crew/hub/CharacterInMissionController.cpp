@@ -20,10 +20,10 @@
 #include "game/crew/instructions/CharacterInstructionWaitForStationReady.h"
 #include "game/crew/movement/CharacterInstructionWalkToLocation.h"
 #include "game/crew/movement/CharacterMovementController.h"
-#include "game/crew/speech/SpeechPrioritiser.h"
-#include "game/crew/speech/StaticSpeechSets.h"
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/crew/targeting/OnBoardTargetManager.h"
+#include "game/crew/speech/SpeechPrioritiser.h"
+#include "game/crew/speech/StaticSpeechSets.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/InteractionPosition.h"
@@ -178,17 +178,19 @@ engine::Vector3 WorldPositionOf(const CharacterAvatar& character) {
     return character.GetTransform().GetPosition();
 }
 
-constexpr float c_seatLerpTime = 0.25f;
-// Sitting down with an enemy this close, a crew member stays seated when shot.
-constexpr float c_enemyNearbyDistance = 7.5f;
-
-bool IsEnemyWithin(const engine::Vector3& position, float distance) {
-    const OnBoardTargetManager* targets = OnBoardTargetManager::Instance();
-    if (!targets) return false;
-    for (const auto& target : targets->GetTargetsFor(OnBoardTarget::TargetTeam::EnemyTeam))
-        if (target && (target->GetWorldPosition() - position).Magnitude() < distance) return true;
+// Whether some target of the enemy team (a boarder, say) is that close to a point.
+bool EnemyTargetWithin(const engine::Vector3& at, float distance) {
+    const OnBoardTargetManager* manager = OnBoardTargetManager::Instance();
+    if (!manager) return false;
+    for (const engine::Handle<OnBoardTarget>& entry : manager->GetTargetsFor(OnBoardTarget::TargetTeam::EnemyTeam))
+        if (const OnBoardTarget* target = entry.Get();
+            target && (target->GetWorldPosition() - at).Magnitude() <= distance)
+            return true;
     return false;
 }
+
+constexpr float c_reravidsNearbyDistance = 7.5f;
+constexpr float c_seatLerpTime = 0.25f;
 constexpr float c_scaleLerpTime = 1.0f;
 }  // namespace
 
@@ -196,7 +198,7 @@ void CharacterInMissionController::EnterStation(Station* station, bool immediate
     CharacterAvatar* avatar = GetAvatar();
     if (!station || !avatar) return;
     SetShadowVisible(false);
-    m_enteredWhileReravidsNearby = IsEnemyWithin(avatar->GetTransform().GetPosition(), c_enemyNearbyDistance);
+    m_enteredWhileReravidsNearby = EnemyTargetWithin(WorldPositionOf(*avatar), c_reravidsNearbyDistance);
     if (!station->IsStandingStation()) DropItem();
     m_currentStation = station;
     const std::string trigger = station->GetEnterStationTrigger();

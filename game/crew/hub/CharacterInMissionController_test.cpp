@@ -23,6 +23,8 @@
 #include "game/crew/instructions/CharacterInstructionInteractWithItem.h"
 #include "game/crew/instructions/CharacterInstructionWaitForStationReady.h"
 #include "game/crew/movement/CharacterInstructionWalkToLocation.h"
+#include "game/crew/targeting/OnBoardTarget.h"
+#include "game/crew/testing/OnBoardCombatTestWorld.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/interaction/CarryableItem.h"
@@ -478,6 +480,40 @@ TEST_F(OrdersAboard, ASecondOrderWhileSeatedStandsUpFirstThenWalksToTheOtherStat
     EXPECT_EQ(heads, (std::vector<std::string>{"wait", "animation", "interact", "animation"}))
         << "stand up, walk and use, sit down";
     EXPECT_FLOAT_EQ(pilot->GetTransform().GetLocalScale().x, captain->GetCrewMemberRootScale());
+}
+
+// Sitting down with a boarder close by is remembered (a seated crew member then stays put when
+// shot); the flag is judged afresh at every entry, against enemy targets only, within 7.5.
+TEST(InMissionStationEntry, RemembersWhetherAnEnemyTargetWasNearWhenItSatDown) {
+    struct Case {
+        const char* what;
+        float boarderDistance;  // negative: no boarder
+        OnBoardTarget::TargetTeam team;
+        bool nearby;
+    };
+    const Case cases[] = {
+        {"a boarder within reach", 7.0f, OnBoardTarget::TargetTeam::EnemyTeam, true},
+        {"a boarder at the edge", 7.5f, OnBoardTarget::TargetTeam::EnemyTeam, true},
+        {"a boarder too far", 8.0f, OnBoardTarget::TargetTeam::EnemyTeam, false},
+        {"a crew mate beside it", 1.0f, OnBoardTarget::TargetTeam::PlayerTeam, false},
+        {"nobody", -1.0f, OnBoardTarget::TargetTeam::EnemyTeam, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        onboard_test::OnBoardCombatTestWorld w;
+        onboard_test::Fighter& crew = w.Make("Crew", {0, 0, 0}, OnBoardTarget::TargetTeam::PlayerTeam);
+        Station* station = w.runtime.CreateGameObject("Pilot", w.scene)->AddComponent<Station>();
+        onboard_test::Fighter* other =
+            c.boarderDistance >= 0 ? &w.Make("Other", {c.boarderDistance, 0, 0}, c.team) : nullptr;
+        crew.controller->EnterStation(station, true, nullptr);
+        EXPECT_EQ(crew.controller->EnteredWhileReravidsNearby(), c.nearby);
+        if (!other) continue;
+        // Once the boarder is gone, the next entry finds nobody near.
+        crew.controller->LeaveStation(station, true, false);
+        other->target->SetEnabled(false);
+        crew.controller->EnterStation(station, true, nullptr);
+        EXPECT_FALSE(crew.controller->EnteredWhileReravidsNearby());
+    }
 }
 
 }  // namespace

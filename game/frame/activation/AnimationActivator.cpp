@@ -1,6 +1,6 @@
 #include "game/frame/activation/AnimationActivator.h"
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/FieldVisitor.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/core/GameObject.h"

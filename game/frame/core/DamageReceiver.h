@@ -9,21 +9,13 @@
 #include "engine/Event.h"
 
 #include "engine/core/Component.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/core/DamageHitInfo.h"
 #include "game/frame/core/DamageInformation.h"
 
 namespace engine {
 class Collider;
 }
-
-// Where a direct hit landed, for the receiver's decals and effects.
-struct DamageHitInfo {
-    bool m_hasUVs = false;
-    engine::Vector3 m_sourcePosition;
-    engine::Vector3 m_surfaceNormal;
-    engine::Vector2 m_uv;
-};
 
 class DamageReceiver : public engine::Component {
 public:

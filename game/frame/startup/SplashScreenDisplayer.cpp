@@ -1,6 +1,6 @@
 #include "game/frame/startup/SplashScreenDisplayer.h"
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Runtime.h"

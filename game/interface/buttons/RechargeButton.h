@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "engine/math/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
-#include "game/frame/popups/InputLockServices.h"
+#include "game/interface/popups/InputLockServices.h"
 #include "game/frame/core/Singleton.h"
 
 class InputLayerInterface : public OstervaineCommon::Singleton<InputLayerInterface>, public InputLockServices {

@@ -4,7 +4,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/culture/DeviceLocale.h"
+#include "engine/platform/DeviceLocale.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/startup/SystemLoader.h"
 #include "game/frame/startup/VersionInfo.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/culture/CultureInfo.h"
-#include "engine/culture/DeviceLocale.h"
+#include "engine/platform/DeviceLocale.h"
 #include "game/frame/startup/SystemLoader.h"
 #include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/interface/localisation/LanguageCatalogue.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/culture/CultureInfo.h"
-#include "engine/culture/DeviceLocale.h"
+#include "engine/platform/DeviceLocale.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/localisation/ProcessedLanguageData.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
-#include "engine/culture/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 class LanguageSelection final : public engine::Asset {
 public:

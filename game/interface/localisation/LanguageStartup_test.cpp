@@ -4,7 +4,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
-#include "engine/culture/DeviceLocale.h"
+#include "engine/platform/DeviceLocale.h"
 #include "game/frame/content/CatalogueSystemLoader.h"
 #include "game/frame/startup/SystemLoader.h"
 #include "game/frame/testing/PersistenceTestWorld.h"

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/popups/UIPopupManager.h"
+#include "game/interface/popups/UIPopupManager.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/interface/input/InputLayerInterface.h"
 #include "game/interface/testing/MissionSeamFakes.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/frame/core/DebugLogWrapper.h"
-#include "game/frame/popups/UIPopupManager.h"
+#include "game/interface/popups/UIPopupManager.h"
 #include "game/interface/screens/StandardConfirmPopup.h"
 
 VX_REGISTER_COMPONENT(StandardPopupHelper);

@@ -2,7 +2,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Mesh.h"
-#include "game/frame/popups/UIPopupManager.h"
+#include "game/interface/popups/UIPopupManager.h"
 #include "game/interface/input/InputLayerInterface.h"
 #include "game/interface/buttons/StandardButton.h"
 #include "game/interface/screens/StandardConfirmPopup.h"

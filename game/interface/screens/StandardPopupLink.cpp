@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/frame/core/DebugLogWrapper.h"
-#include "game/frame/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopUp.h"
 #include "game/interface/screens/StandardPopupHelper.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/localisation/LanguageCatalogue.h"

@@ -1,8 +1,8 @@
 #include "game/interface/screens/UIPopupQueueService.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/frame/popups/UIPopUp.h"
-#include "game/frame/popups/UIPopupManager.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupManager.h"
 #include "game/interface/screens/StandardPopupHelper.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 

@@ -1,6 +1,6 @@
 #include "game/interface/screens/UIScreenManager.h"
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "game/frame/activation/AnimationActivator.h"
 #include "game/interface/screens/UIScreen.h"

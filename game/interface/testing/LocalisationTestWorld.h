@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/culture/DeviceLocale.h"
+#include "engine/platform/DeviceLocale.h"
 #include "engine/render/Material.h"
 #include "engine/text/Font.h"
 #include "game/interface/localisation/FontGlyphSubstitutionTable.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/math/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 
 class AudioListenerPositionBalancer : public engine::Component {
 public:

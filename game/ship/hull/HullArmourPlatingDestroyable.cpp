@@ -1,11 +1,10 @@
 #include "game/ship/hull/HullArmourPlatingDestroyable.h"
 
-#include <cmath>
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/SharedRandom.h"
 #include "game/ship/systems/ShipInteriorServices.h"
 
@@ -29,7 +28,7 @@ void HullArmourPlatingDestroyable::OnDisable() { UpdateList::DeregisterUpdate(th
 // Rounding half to even: 1.5 plates' worth left counts as 2.
 int HullArmourPlatingDestroyable::PlatesLost(float fromHealth, float toHealth, int plates) {
     const float p = static_cast<float>(plates);
-    return static_cast<int>(std::nearbyint(fromHealth * p) - std::nearbyint(toHealth * p));
+    return engine::Mathf::RoundToIntHalfEven(fromHealth * p) - engine::Mathf::RoundToIntHalfEven(toHealth * p);
 }
 
 void HullArmourPlatingDestroyable::Tick() {

@@ -153,11 +153,12 @@ void ShipShieldDamageable::SetDestroyed() {
     if (m_health != 0.0f) KnockDown();
 }
 
-void ShipShieldDamageable::OnDamageTaken(const ShipDamageInfo& di, float amount, const engine::Vector3&,
+void ShipShieldDamageable::OnDamageTaken(const DamageInformation& di, float amount, const engine::Vector3&,
                                          const engine::Vector3&, bool isDirect) {
     const float h = GetNormalisedHealth();
-    if (m_resistAsteroidDamage && di.m_isShipImpact) amount *= 0.5f * h * h;
-    if (di.m_isShipImpact) amount *= m_asteroidHitDamageMultiplier;
+    const bool isShipImpact = di.m_damageSource == DamageSource::ShipImpact;
+    if (m_resistAsteroidDamage && isShipImpact) amount *= 0.5f * h * h;
+    if (isShipImpact) amount *= m_asteroidHitDamageMultiplier;
     if (m_gunshipHack && m_timeSinceStart < 25.0f)
         amount *= std::clamp(m_timeSinceStart / 25.0f, 0.0f, 1.0f) * 0.7f + 0.05f;
     if (!(amount > 0.0f) || !isDirect) return;

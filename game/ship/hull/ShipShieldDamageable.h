@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "game/frame/core/UpdateList.h"
-#include "game/ship/ShipDamageInfo.h"
+#include "game/frame/core/DamageInformation.h"
 
 namespace engine {
 class ClipPlayer;
@@ -31,7 +31,7 @@ public:
     void Tick() override;
 
     // A hit handed on by the section's damage receiver; pass-through hits are not direct.
-    void OnDamageTaken(const ShipDamageInfo& di, float amount, const engine::Vector3& position,
+    void OnDamageTaken(const DamageInformation& di, float amount, const engine::Vector3& position,
                        const engine::Vector3& normal, bool isDirect);
     bool AcceptDamage() const { return m_health > 0.0f; }
     bool CanStick() const { return false; }

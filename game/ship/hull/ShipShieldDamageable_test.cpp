@@ -70,7 +70,7 @@ protected:
     void Frames(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / dt + 0.5f); ++i) shield->Tick();
     }
-    void Hit(float amount, bool direct = true) { shield->OnDamageTaken(ShipDamageInfo{}, amount, {}, {}, direct); }
+    void Hit(float amount, bool direct = true) { shield->OnDamageTaken(DamageInformation{}, amount, {}, {}, direct); }
 
     static constexpr float dt = 0.1f;
     engine::Runtime runtime;
@@ -86,6 +86,28 @@ TEST_F(ShieldFixture, AHitOfExactlyTheRemainingHealthKnocksTheSectionDown) {
     EXPECT_EQ(shield->GetHealth(), 0.0f);
     EXPECT_FALSE(shield->AcceptDamage());
     EXPECT_FALSE(collider->IsEnabled());
+}
+
+// The shield reads combat's own damage record: an impact (an asteroid) is scaled by the impact
+// multiplier, and the record's shield multiplier scales what is left.
+TEST_F(ShieldFixture, TheDamageRecordsSourceAndShieldMultiplierScaleTheHit) {
+    struct Case {
+        DamageSource source;
+        float shieldMultiplier;
+        float lost;
+    };
+    shield->m_asteroidHitDamageMultiplier = 3.0f;
+    for (const Case& c : {Case{DamageSource::ShipWeaponStandard, 1.0f, 100.0f}, Case{DamageSource::Fire, 1.0f, 100.0f},
+                          Case{DamageSource::ShipImpact, 1.0f, 300.0f}, Case{DamageSource::ShipImpact, 0.5f, 150.0f},
+                          Case{DamageSource::InternalWeapon, 0.25f, 25.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.source));
+        const float before = shield->GetHealth();
+        DamageInformation info;
+        info.m_damageSource = c.source;
+        info.m_shieldMultiplier = c.shieldMultiplier;
+        shield->OnDamageTaken(info, 100.0f, {}, {}, true);
+        EXPECT_NEAR(before - shield->GetHealth(), c.lost, 1e-3f);
+    }
 }
 
 TEST_F(ShieldFixture, RechargingFromNothingJumpsToTheInitialShareAndTurnsTheCollidersOn) {

@@ -10,7 +10,7 @@
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "engine/core/Runtime.h"
-#include "game/ship/ShipDamageInfo.h"
+#include "game/frame/core/DamageInformation.h"
 #include "game/ship/hull/ShipShieldDamageable.h"
 
 namespace {
@@ -25,7 +25,7 @@ public:
         m_shield->ReplenishMax();
         if (normalised >= 1.0f) return;
         if (normalised <= 0.0f) return m_shield->SetEmpty();
-        m_shield->OnDamageTaken(ShipDamageInfo{}, (1.0f - normalised) * m_shield->m_startingHealth, {}, {}, true);
+        m_shield->OnDamageTaken(DamageInformation{}, (1.0f - normalised) * m_shield->m_startingHealth, {}, {}, true);
     }
     ShipShieldDamageable* m_shield;
 };

@@ -54,11 +54,11 @@ TEST_F(ShipAboard, TheReactorDealsItsUnitsInTurnAndRunsOnItsSections) {
     EXPECT_EQ(reactor->GetActiveUnitCount(), 8);
 
     ShipSystemHealthReactor* health = reactor->GetHealthStatus();
-    health->OnDamage(ShipDamageInfo{}, 100.0f);  // exactly one section of three
+    health->OnDamage(DamageInformation{}, 100.0f);  // exactly one section of three
     runtime.Step(dt);
     EXPECT_EQ(health->GetFullHealthBarSections(), 1);
     EXPECT_EQ(reactor->GetActiveUnitCount(), 5) << "two sections in hand: 2/3 of 8 is 5.33";
-    health->OnDamage(ShipDamageInfo{}, 150.0f);
+    health->OnDamage(DamageInformation{}, 150.0f);
     runtime.Step(dt);
     EXPECT_EQ(health->GetFullHealthBarSections(), 0) << "one section per hit";
     EXPECT_EQ(reactor->GetActiveUnitCount(), 3) << "1/3 of 8 is 2.67";

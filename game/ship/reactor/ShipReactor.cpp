@@ -6,6 +6,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/stations/DefenseStation.h"
@@ -277,7 +278,7 @@ int ShipReactor::GetTargetActiveUnits() const {
     const ShipSystemHealthReactor* health = m_shipReactorHealth.Get();
     if (!health) return static_cast<int>(m_allPowerUnits.size());
     const float fraction = health->GetNumSectionsRemainingNormalised();
-    return static_cast<int>(std::nearbyintf(fraction * total));
+    return engine::Mathf::RoundToIntHalfEven(fraction * total);
 }
 
 void ShipReactor::Tick() {

@@ -96,7 +96,7 @@ void ShipSystemHealthReactor::RumbleAtReactor() const {
     ShipInteriorServices::Get().PositionalRumble(GetTransform().GetPosition(), 100.0f, 12.0f, 4.0f, 1.0f);
 }
 
-void ShipSystemHealthReactor::OnDamage(const ShipDamageInfo& di, float amount) {
+void ShipSystemHealthReactor::OnDamage(const DamageInformation& di, float amount) {
     if (m_currentState != CurrentState::Normal || m_invincibilityTimer > 0.0f) return;
     // A section already at 0 (a repair stopped as it began a new one) gives way to the next full one.
     if (m_currentHealth <= 0.0f) {

@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/systems/IShipSystemHealth.h"
-#include "game/ship/ShipDamageInfo.h"
+#include "game/frame/core/DamageInformation.h"
 
 class ShipSystemHealthReactor : public IShipSystemHealth, public UpdateList::ManualUpdateable {
 public:
@@ -27,7 +27,7 @@ public:
     void ForceDestroy() override;
 
     // A hit from the reactor's damage receiver.
-    void OnDamage(const ShipDamageInfo& di, float amount);
+    void OnDamage(const DamageInformation& di, float amount);
 
     CurrentState GetCurrentState() const { return m_currentState; }
     bool IsDestroyed() const { return m_currentState == CurrentState::Destroyed; }

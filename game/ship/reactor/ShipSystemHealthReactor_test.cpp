@@ -27,7 +27,7 @@ protected:
     engine::Runtime runtime;
     ShipInteriorTestServices services;
     ShipSystemHealthReactor* reactor = nullptr;
-    ShipDamageInfo hit;
+    DamageInformation hit;
 };
 
 TEST_F(ReactorHealthFixture, AHitLargerThanASectionTakesOnlyThatSection) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
-#include "engine/math/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "game/frame/util/ColorGradient.h"
 

@@ -34,7 +34,7 @@ protected:
         runtime.Step(0.1f);
     }
     void Hit(ShipShieldDamageable* shield, float amount) {
-        shield->OnDamageTaken(ShipDamageInfo{}, amount, {}, {}, true);
+        shield->OnDamageTaken(DamageInformation{}, amount, {}, {}, true);
     }
 
     engine::Runtime runtime;

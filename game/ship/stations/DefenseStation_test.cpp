@@ -92,7 +92,7 @@ TEST_F(DefenseStationTest, StealthStartsOnlyInNormalFlightAndEndsWhenTheFlightLe
 
 TEST_F(DefenseStationTest, ReplenishIsRefusedWhenFullAndRefillsOnlyWhenItsRunEnds) {
     EXPECT_FALSE(Start(station->GetReplenishSkillTimer(), 3.0f, 30.0f));
-    shields[0]->OnDamageTaken(ShipDamageInfo{}, 400.0f, {}, {}, true);
+    shields[0]->OnDamageTaken(DamageInformation{}, 400.0f, {}, {}, true);
     ASSERT_TRUE(Start(station->GetReplenishSkillTimer(), 3.0f, 30.0f));
     station->DoUpdate(2.0f);
     EXPECT_LT(shields[0]->GetNormalisedHealth(), 1.0f);
@@ -101,7 +101,7 @@ TEST_F(DefenseStationTest, ReplenishIsRefusedWhenFullAndRefillsOnlyWhenItsRunEnd
 
     // A generator destroyed during the run makes the finish do nothing.
     station->GetReplenishSkillTimer().SkipRecharge();
-    shields[1]->OnDamageTaken(ShipDamageInfo{}, 400.0f, {}, {}, true);
+    shields[1]->OnDamageTaken(DamageInformation{}, 400.0f, {}, {}, true);
     ASSERT_TRUE(Start(station->GetReplenishSkillTimer(), 3.0f, 30.0f));
     generator->m_currentHealth = 0.0f;
     station->DoUpdate(3.5f);

@@ -81,7 +81,7 @@ TEST_F(ShipStationsAboard, TheDefenceStationDrivesTheShipsOwnShields) {
     ship_test::TestUser* officer = Seat(defence);
     ShipShieldDamageable* front = ship->GetShieldSection(0);
     EXPECT_FALSE(defence->GetReplenishSkillTimer().CanStart()) << "every section is full";
-    front->OnDamageTaken(ShipDamageInfo{}, 500.0f, {}, {}, true);
+    front->OnDamageTaken(DamageInformation{}, 500.0f, {}, {}, true);
     ASSERT_TRUE(defence->GetReplenishSkillTimer().CanStart());
     defence->GetReplenishSkillTimer().StartSkill(1.0f, 30.0f, nullptr);
     defence->GetOverdriveSkillTimer().StartSkill(10.0f, 30.0f, nullptr);

@@ -163,8 +163,8 @@ void ShipSystemHealth::Destroyed() {
     OnDestroy.Invoke();
 }
 
-void ShipSystemHealth::OnDamage(const ShipDamageInfo& di, float amount, const engine::Vector3&, const engine::Vector3&,
-                                bool) {
+void ShipSystemHealth::OnDamage(const DamageInformation& di, float amount, const engine::Vector3&,
+                                const engine::Vector3&, bool) {
     if (!(amount > 0.0f) || m_currentHealth <= 0.0f) return;
     ShipInteriorServices& services = ShipInteriorServices::Get();
     if (di.m_fromCharacter && m_doSpeech)

@@ -13,7 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/systems/IShipSystemHealth.h"
-#include "game/ship/ShipDamageInfo.h"
+#include "game/frame/core/DamageInformation.h"
 
 namespace engine {
 class ClipPlayer;
@@ -41,7 +41,7 @@ public:
     void Repair();
     void SetHealthNormalised(float value);
     // A hit from one of the system's damage receivers.
-    void OnDamage(const ShipDamageInfo& di, float amount, const engine::Vector3& position,
+    void OnDamage(const DamageInformation& di, float amount, const engine::Vector3& position,
                   const engine::Vector3& normal, bool isDirect);
     void SetRepairedThisFrame() {
         m_timeSinceRepair = 0.0f;

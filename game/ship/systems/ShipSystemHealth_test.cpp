@@ -94,8 +94,10 @@ TEST_F(SystemHealthFixture, LandingEndsUnreliabilityAndStartsNone) {
 
 TEST_F(SystemHealthFixture, DamageToAnInvincibleSystemFlashesAndSpeaksButCostsNothing) {
     health->SetInvincible(true);
-    ShipDamageInfo fromBoarder;
-    fromBoarder.m_fromCharacter = true;
+    DamageInformation fromBoarder;
+    // The ship only asks whether a character dealt the hit; it never reaches the character.
+    int boarder = 0;
+    fromBoarder.m_fromCharacter = reinterpret_cast<CharacterAvatar*>(&boarder);
     health->OnDamage(fromBoarder, 500.0f, {}, {}, true);
     EXPECT_FLOAT_EQ(health->m_currentHealth, health->m_maxHealth);
     EXPECT_EQ(services.CountSpeech(ShipSpeechTrigger::EnemyBoarderAttackingSystem), 1);
@@ -108,12 +110,12 @@ TEST_F(SystemHealthFixture, DamageToAnInvincibleSystemFlashesAndSpeaksButCostsNo
 
 TEST_F(SystemHealthFixture, DamageDestroysAtZeroAndRaisesTheBreakInfluence) {
     health->SetUnreliable(true);
-    health->OnDamage(ShipDamageInfo{}, 100.0f, {}, {}, true);
+    health->OnDamage(DamageInformation{}, 100.0f, {}, {}, true);
     EXPECT_EQ(destroyed, 1);
     EXPECT_FALSE(health->IsUnreliable());
     EXPECT_FALSE(health->IsTargetable());
     EXPECT_EQ(services.influences.back(), "System Break Kick");
-    health->OnDamage(ShipDamageInfo{}, 100.0f, {}, {}, true);
+    health->OnDamage(DamageInformation{}, 100.0f, {}, {}, true);
     EXPECT_EQ(destroyed, 1) << "a destroyed system takes no more damage";
 }
 

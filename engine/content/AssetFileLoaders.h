@@ -1,0 +1,41 @@
+// Readers of the asset files that are neither JSON nor text (models, pictures), by extension. Each
+// lives with its asset type, above the content layer, and registers itself from its .cpp with
+// VX_REGISTER_ASSET_FILE, so the asset loader reads every kind without including them.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+class Asset;
+class ContentReport;
+
+// Reads `file` (at content path `path`); on failure reports why and returns null.
+using AssetFileReader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file, const std::string& path,
+                                                             ContentReport& report)>;
+
+class AssetFileLoaders {
+public:
+    // `extension` with its dot, lower case (".gltf").
+    static void Register(const std::string& extension, AssetFileReader reader);
+    // The reader for a content path's extension, or null.
+    static const AssetFileReader* Find(const std::string& path);
+};
+
+namespace detail {
+struct AssetFileRegistrar {
+    AssetFileRegistrar(const char* extension, AssetFileReader reader) {
+        AssetFileLoaders::Register(extension, std::move(reader));
+    }
+};
+}  // namespace detail
+
+}  // namespace engine
+
+#define VX_REGISTER_ASSET_FILE(Extension, Reader) \
+    static const ::engine::detail::AssetFileRegistrar VX_CONCAT(s_assetFileRegistrar_, __LINE__)(Extension, Reader)

@@ -1,0 +1,210 @@
+#include "engine/jobs/JobSystem.h"
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/info.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/partitioner.h>
+#include <oneapi/tbb/task_arena.h>
+#include <oneapi/tbb/task_group.h>
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/RuntimeServices.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// The threads of one worker count. Jobs keep the pool they were scheduled on, so a change of the
+// count never pulls threads from under a job in flight.
+struct JobSystem::Pool {
+    // A slot is kept for the completing thread; with a single one, none is: the arena would then
+    // have no worker of its own, and oneTBB lends one to it on top of the completing thread.
+    explicit Pool(int workers) : arena(workers, workers > 1 ? 1 : 0) { arena.initialize(); }
+    tbb::task_arena arena;
+};
+
+namespace detail {
+
+struct JobState {
+    struct Chained {
+        std::shared_ptr<tbb::task_arena> arena;
+        tbb::task_handle task;
+    };
+
+    std::shared_ptr<tbb::task_arena> arena;
+    tbb::task_group group;
+    std::shared_ptr<JobState> after;  // kept for its failure, and so that waiting can run it first
+    std::mutex mutex;
+    bool finished = false;         // guarded by mutex
+    std::vector<Chained> chained;  // guarded by mutex: jobs to start once this one has run
+    std::exception_ptr error;      // written before finished
+
+    ~JobState() { Wait(); }
+
+    // The job's own task calls this; the last thing it touches of the state is the mutex.
+    void Run(const std::function<void()>& work) {
+        if (after && after->error) {
+            error = after->error;
+        } else {
+            try {
+                work();
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        std::vector<Chained> next;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            finished = true;
+            next.swap(chained);
+        }
+        for (Chained& c : next) c.arena->enqueue(std::move(c.task));
+    }
+
+    // Joins the arena to help. What this job was chained after is waited for first, so a job
+    // behind one of an older pool never waits on threads that pool may not have.
+    void Wait() {
+        if (after) after->Wait();
+        arena->execute([this] { group.wait(); });
+    }
+
+    bool IsFinished() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return finished;
+    }
+};
+
+}  // namespace detail
+
+void JobHandle::Complete() {
+    if (!m_state) return;
+    m_state->Wait();
+    if (m_state->error) std::rethrow_exception(m_state->error);
+}
+
+bool JobHandle::IsCompleted() const { return !m_state || m_state->IsFinished(); }
+
+JobSystem::JobSystem() { SetWorkerCount(0); }
+
+JobSystem::~JobSystem() = default;
+
+JobSystem& JobSystem::Of(Runtime& runtime) { return RuntimeServices::Of(runtime).Get<JobSystem>(); }
+
+JobSystem* JobSystem::Current() {
+    RuntimeServices* services = RuntimeServices::Current();
+    return services ? &services->Get<JobSystem>() : nullptr;
+}
+
+int JobSystem::GetMachineWorkerCount() { return std::max(1, tbb::info::default_concurrency()); }
+
+void JobSystem::SetWorkerCount(int count) {
+    const int machine = GetMachineWorkerCount();
+    const int wanted = count <= 0 ? machine : std::min(count, machine);
+    if (m_pool && wanted == m_workerCount) return;
+    m_workerCount = wanted;
+    m_pool = std::make_shared<Pool>(wanted);
+}
+
+JobHandle JobSystem::Launch(std::function<void()> work, JobHandle after) {
+    auto state = std::make_shared<detail::JobState>();
+    state->arena = std::shared_ptr<tbb::task_arena>(m_pool, &m_pool->arena);
+    state->after = std::move(after.m_state);
+    // The task holds the state by pointer only: the handles own it, and its destructor waits.
+    detail::JobState* raw = state.get();
+    tbb::task_handle task = state->group.defer([raw, work = std::move(work)] { raw->Run(work); });
+    if (detail::JobState* before = state->after.get()) {
+        std::lock_guard<std::mutex> lock(before->mutex);
+        if (!before->finished) {
+            before->chained.push_back({state->arena, std::move(task)});
+            return JobHandle(std::move(state));
+        }
+    }
+    state->arena->enqueue(std::move(task));
+    return JobHandle(std::move(state));
+}
+
+JobHandle JobSystem::Schedule(std::function<void()> work, JobHandle after) {
+    return Launch(std::move(work), std::move(after));
+}
+
+JobHandle JobSystem::ScheduleBatches(size_t count, size_t batchSize, std::function<void(size_t, size_t)> work,
+                                     JobHandle after) {
+    const size_t batch = std::max<size_t>(1, batchSize);
+    return Launch(
+        [count, batch, work = std::move(work)] {
+            if (count == 0) return;
+            // The simple partitioner cuts down to the batch size and never merges batches.
+            tbb::parallel_for(
+                tbb::blocked_range<size_t>(0, count, batch),
+                [&work](const tbb::blocked_range<size_t>& range) { work(range.begin(), range.end()); },
+                tbb::simple_partitioner());
+        },
+        std::move(after));
+}
+
+JobHandle JobSystem::ScheduleGroups(Groups groups, std::function<void(size_t)> work, JobHandle after) {
+    if (!groups.starts.empty()) {
+        if (groups.starts.front() != 0 || groups.starts.back() != groups.indices.size() ||
+            !std::is_sorted(groups.starts.begin(), groups.starts.end()))
+            throw std::invalid_argument("job groups: starts must rise from 0 to the number of indices");
+    } else if (!groups.indices.empty()) {
+        throw std::invalid_argument("job groups: indices without group starts");
+    }
+    return Launch(
+        [groups = std::move(groups), work = std::move(work)] {
+            if (groups.starts.size() < 2) return;
+            const size_t groupCount = groups.starts.size() - 1;
+            tbb::parallel_for(tbb::blocked_range<size_t>(0, groupCount, 1),
+                              [&groups, &work](const tbb::blocked_range<size_t>& range) {
+                                  for (size_t g = range.begin(); g < range.end(); ++g)
+                                      for (uint32_t k = groups.starts[g]; k < groups.starts[g + 1]; ++k)
+                                          work(groups.indices[k]);
+                              });
+        },
+        std::move(after));
+}
+
+JobHandle JobSystem::ScheduleTransforms(const TransformAccessArray& transforms,
+                                        std::function<void(size_t, TransformAccess&)> work, JobHandle after) {
+    // Handles are resolved here, on the main thread; workers see plain pointers.
+    std::vector<Transform*> resolved(transforms.GetLength());
+    for (size_t i = 0; i < resolved.size(); ++i) resolved[i] = transforms.Get(i);
+    Groups groups = GroupByRoot(resolved);
+    return ScheduleGroups(
+        std::move(groups),
+        [resolved = std::move(resolved), work = std::move(work)](size_t index) {
+            TransformAccess access(resolved[index]);
+            work(index, access);
+        },
+        std::move(after));
+}
+
+JobSystem::Groups JobSystem::GroupByRoot(const std::vector<Transform*>& transforms) {
+    std::vector<uint32_t> groupOf(transforms.size());
+    std::vector<uint32_t> sizes;
+    std::unordered_map<const Transform*, uint32_t> byRoot;
+    for (size_t i = 0; i < transforms.size(); ++i) {
+        if (!transforms[i]) {
+            groupOf[i] = static_cast<uint32_t>(sizes.size());
+            sizes.push_back(1);
+            continue;
+        }
+        auto [it, added] = byRoot.try_emplace(transforms[i]->GetRoot(), static_cast<uint32_t>(sizes.size()));
+        if (added) sizes.push_back(0);
+        groupOf[i] = it->second;
+        ++sizes[it->second];
+    }
+    Groups groups;
+    groups.starts.resize(sizes.size() + 1, 0);
+    for (size_t g = 0; g < sizes.size(); ++g) groups.starts[g + 1] = groups.starts[g] + sizes[g];
+    groups.indices.resize(transforms.size());
+    std::vector<uint32_t> next(groups.starts.begin(), groups.starts.end() - 1);
+    for (size_t i = 0; i < transforms.size(); ++i) groups.indices[next[groupOf[i]]++] = static_cast<uint32_t>(i);
+    return groups;
+}
+
+}  // namespace engine

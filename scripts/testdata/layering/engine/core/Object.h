@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/Low.h"
+#include "engine/math/Vector.h"

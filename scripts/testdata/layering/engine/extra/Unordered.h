@@ -1,0 +1,2 @@
+// In a folder the engine's order does not list.
+#pragma once

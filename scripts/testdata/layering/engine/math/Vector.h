@@ -1,0 +1,3 @@
+// Includes a higher folder of its own subsystem.
+#pragma once
+#include "engine/core/Object.h"

@@ -1,0 +1,2 @@
+// A test may use its subsystem's higher folders.
+#include "engine/core/Object.h"
