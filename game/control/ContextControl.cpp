@@ -11,11 +11,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/control/CrewSpawner.h"
+#include "game/control/StationPanelSwitcher.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/crew/appearance/CharacterOutlines.h"
 #include "game/crew/hub/CharacterSelectable.h"
+#include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/InteractiveItem.h"
 #include "game/ship/interaction/InteractiveItemUser.h"
 #include "game/ship/navigation/PositionConverter.h"
@@ -146,6 +148,20 @@ void ContextControl::Update() {
 
     std::erase_if(m_walkColliders, [](const engine::Handle<WalkCollider>& h) { return !h; });
     for (const auto& floor : m_walkColliders) floor->SetCanWalk(free);
+
+    if (StationPanelSwitcher* panels = m_stationPanelSwitcher.Get()) {
+        CharacterAvatar* member = CharacterAvatar::From(selected);
+        panels->SetCurrentStationPanel(CurrentStationPanelName(member), member);
+    }
+}
+
+std::string ContextControl::CurrentStationPanelName(const CharacterAvatar* member) const {
+    // The away team's panels and the return-to-stations bar come with their own missions and bar.
+    const CharacterInMissionController* controller = member ? member->GetInMissionController() : nullptr;
+    if (!controller) return {};
+    if (const Station* station = controller->GetCurrentStationFullySeated()) return station->GetUIPanelReference();
+    if (const CarryableItem* item = controller->GetCarriedItem()) return item->GetUIPanelReference();
+    return {};
 }
 
 void ContextControl::RegisterInteractive(InteractiveItem& item) {
@@ -273,6 +289,7 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_main2DUICamera", m_main2DUICamera);
     engine::Field(v, "m_shipSpawner", m_shipSpawner);
     engine::Field(v, "m_crewSpawner", m_crewSpawner);
+    engine::Field(v, "m_stationPanelSwitcher", m_stationPanelSwitcher);
     engine::Field(v, "m_pathPreviewLine", m_pathPreviewLine);
 }
 

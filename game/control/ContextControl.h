@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ class CharacterAvatar;
 class CharacterSelectable;
 class CrewSpawner;
 class Station;
+class StationPanelSwitcher;
 class WalkCollider;
 
 class ContextControl : public OstervaineCommon::Singleton<ContextControl>,
@@ -117,6 +119,8 @@ public:
     engine::Handle<engine::Component> m_shipSpawner;
     std::vector<engine::Handle<InteractiveItem>> m_interactives;
     engine::Handle<CrewSpawner> m_crewSpawner;
+    // Shows the panel of the selected crew member's station or carried item; optional.
+    engine::Handle<StationPanelSwitcher> m_stationPanelSwitcher;
     // Draws the path preview in world space; none draws nothing.
     engine::Handle<engine::LineRenderer> m_pathPreviewLine;
 
@@ -128,6 +132,8 @@ private:
     void LogStationVisits(Station& station);
     // A selected crew member not held by a station it may not leave.
     bool IsSelectedFree() const;
+    // The panel name for the selected crew member, or empty for none.
+    std::string CurrentStationPanelName(const CharacterAvatar* member) const;
 
     std::vector<std::pair<engine::Handle<InteractiveItem>, engine::SubscriptionId>> m_clickSubscriptions;
     std::vector<engine::Handle<WalkCollider>> m_walkColliders;

@@ -45,6 +45,11 @@ void CrewMemberDisplayUIPanel::PlaceBubble(const CharacterAvatar& avatar) {
     if (engine::Camera* camera = engine::Camera::GetMain()) t.SetRotation(camera->GetTransform().GetRotation());
 }
 
+void CrewMemberDisplayUIPanel::Setup(int number, CharacterAvatar* character) {
+    m_crewAvatar = character;
+    m_number = number;
+}
+
 void CrewMemberDisplayUIPanel::Start() {
     if (engine::GameObject* bubble = m_speechBubble.Get()) bubble->SetActive(static_cast<bool>(m_shownSpeech));
 }

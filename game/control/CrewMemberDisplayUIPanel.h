@@ -24,6 +24,10 @@ public:
     // The bubble starts hidden.
     void Start() override;
     void LateUpdate() override;
+    // Binds the card to its crew member; `number` is the member's place in the crew list.
+    void Setup(int number, CharacterAvatar* character);
+    CharacterAvatar* GetCharacter() const { return m_crewAvatar.Get(); }
+    int GetNumber() const { return m_number; }
 
     const SpeechPrioritiser::SpeechRequestPtr& GetShownSpeech() const { return m_shownSpeech; }
 
@@ -41,4 +45,5 @@ private:
     void PlaceBubble(const CharacterAvatar& avatar);
 
     SpeechPrioritiser::SpeechRequestPtr m_shownSpeech;
+    int m_number = 0;
 };

@@ -4,13 +4,16 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/control/ContextControl.h"
+#include "game/control/CrewMemberDisplayUIPanel.h"
 #include "game/control/PlayerShipSource.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/hub/CrewmemberDefaultBehaviour.h"
 #include "game/crew/hub/PassengerDefaultBehaviour.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
@@ -27,6 +30,7 @@ VX_REGISTER_COMPONENT(CrewSpawner);
 void CrewSpawner::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_crewTemplate", m_crewTemplate);
     engine::Field(v, "m_spawnPoints", m_spawnPoints);
+    engine::Field(v, "m_crewUIPanelPrefab", m_crewUIPanelPrefab);
 }
 
 void CrewSpawner::Start() {
@@ -83,8 +87,35 @@ size_t CrewSpawner::SpawnCrew(const std::vector<CrewMemberData*>& records, const
         ++spawned;
     }
     LogSpawnedCrew(records);
+    SpawnPanelsNormal();
     if (stations) SeatAtStartingStations(*stations);
     return spawned;
+}
+
+void CrewSpawner::Clear() {
+    for (const auto& card : m_spawnedDisplays)
+        if (card) engine::Runtime::Current().DestroyImmediate(&card->GetGameObject());
+    m_spawnedDisplays.clear();
+}
+
+void CrewSpawner::SpawnPanelsNormal() {
+    Clear();
+    engine::ContentLibrary* content = engine::ContentLibrary::Current();
+    if (m_crewUIPanelPrefab == nullptr || content == nullptr) return;
+    int number = 0;
+    for (const auto& avatar : m_spawnedCrew) {
+        if (!avatar) continue;
+        ++number;
+        engine::GameObject* copy = content->Instantiate(*m_crewUIPanelPrefab, nullptr, GetGameObject().GetScene());
+        CrewMemberDisplayUIPanel* card = copy ? copy->GetComponent<CrewMemberDisplayUIPanel>() : nullptr;
+        if (card == nullptr) {
+            DebugLogWrapper::LogError("[CREW SPAWNER] The crew card template makes no card", this);
+            if (copy) engine::Runtime::Current().DestroyImmediate(copy);
+            return;
+        }
+        card->Setup(number, avatar.Get());
+        m_spawnedDisplays.emplace_back(card);
+    }
 }
 
 void CrewSpawner::Update() {
@@ -107,6 +138,8 @@ CharacterAvatar* CrewSpawner::SpawnPassenger(std::unique_ptr<CrewMemberData> rec
         return nullptr;
     }
     avatar->SetUpFromMemberData(*record);
+    // A passenger takes no orders: the crew's idle brain of the shared template stays off.
+    if (auto* crewBrain = copy->GetComponent<CrewmemberDefaultBehaviour>()) crewBrain->SetEnabled(false);
     auto* brain = copy->AddComponent<PassengerDefaultBehaviour>();
     brain->m_avatar = avatar;
     brain->m_animator = copy->GetComponentInChildren<engine::Animator>(true);

@@ -1,7 +1,8 @@
 // The mission's player crew: the characters spawned for it from the campaign save's crew records,
 // their health ticks, and their seats at the ship's starting stations by role. Also the mission's
 // passengers (escape-pod survivors), who are not crew: spawned from the same template with the
-// passenger's brain, their records kept here, their health ticked with the crew's.
+// passenger's brain, their records kept here, their health ticked with the crew's. The crew's
+// cards (speech bubbles) are made here too, and owned by the spawner.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@ class Transform;
 }  // namespace engine
 class CharacterAvatar;
 class CrewMemberData;
+class CrewMemberDisplayUIPanel;
 class ShipStations;
 
 class CrewSpawner : public engine::Component {
@@ -37,6 +39,13 @@ public:
     // whose role is its own primary role; the others stay where they stand.
     void SeatAtStartingStations(const ShipStations& stations);
     const std::vector<engine::Handle<CharacterAvatar>>& GetSpawnedCrew() const { return m_spawnedCrew; }
+    // Rebuilds one card from the card template per crew member, numbered from 1 in crew order.
+    void SpawnPanelsNormal();
+    // Destroys every card.
+    void Clear();
+    const std::vector<engine::Handle<CrewMemberDisplayUIPanel>>& GetSpawnedDisplays() const {
+        return m_spawnedDisplays;
+    }
 
     // A passenger of the crew template set up from the record, which the spawner keeps for as
     // long as it lives; nullptr (an error) without a template or record.
@@ -47,6 +56,9 @@ public:
     // Templates are assets: they live for the whole run.
     engine::Template* m_crewTemplate = nullptr;
     std::vector<engine::Handle<engine::Transform>> m_spawnPoints;
+    // The crew card; none spawns no cards.
+    engine::Template* m_crewUIPanelPrefab = nullptr;
+    std::vector<engine::Handle<CrewMemberDisplayUIPanel>> m_spawnedDisplays;
     std::vector<engine::Handle<CharacterAvatar>> m_spawnedPassengers;
 
 private:

@@ -3,6 +3,8 @@
 // the fire goes out by itself, in thin air or a breach, or under an extinguisher's spray.
 #pragma once
 
+#include <limits>
+
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "game/frame/core/UpdateList.h"
@@ -60,7 +62,8 @@ public:
     bool m_isFireResistant = false;
     float m_fireIntensity = 0.0f;
     float m_fireContactTimer = 0.0f;
-    float m_timeSinceTouchedFire = 0.0f;
+    // Never touched yet: a character fresh aboard has not just stepped out of a fire.
+    float m_timeSinceTouchedFire = std::numeric_limits<float>::max();
 
 private:
     void GoOut();

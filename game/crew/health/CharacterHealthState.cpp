@@ -13,6 +13,8 @@
 #include "game/crew/fire/CharacterFireController.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/systems/ShipGravityGenerator.h"
@@ -27,6 +29,18 @@ VX_REGISTER_COMPONENT(CharacterHealthState);
 namespace {
 float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 constexpr float c_maxResist = 0.9f;
+
+// The campaign being played decides the difficulty; without one (a test world, a preview) the
+// owner's setting stands.
+SaveData::Difficulty DifficultyOr(SaveData::Difficulty fallback) {
+    const SaveTypeAccess* access = SaveTypeAccess::InstanceDontFetch();
+    const SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    const SaveData* save = campaign ? campaign->GetData() : nullptr;
+    return save ? save->GetCurrentGameDifficulty() : fallback;
+}
+
+// The away team goes out and comes back within a mission, so the flag is read when used.
+bool AwayTeamModeOr(bool flag) { return flag || AwayTeamModeState::IsAwayTeamMode(); }
 
 bool ShipGravityWasOffLastFrame() {
     const engine::Transform* ship = PositionConverter::GetCurrentShip();
@@ -84,6 +98,13 @@ void CharacterHealthState::Initialise() {
     if (m_initialized) return;
     m_initialized = true;
     m_currentHealth = m_startingHealth;
+    // The character's fire controller, where it has one; the handle keeps a burning character
+    // that outlives this state from calling into it.
+    const CharacterAvatar* avatar = Avatar();
+    if (CharacterFireController* fire = avatar ? avatar->GetComponent<CharacterFireController>() : nullptr)
+        fire->OnTakeFireDamage.Subscribe([self = engine::Handle<CharacterHealthState>(this)](float amount) {
+            if (CharacterHealthState* health = self.Get()) health->TakeFireDamage(amount);
+        });
 }
 
 float CharacterHealthState::GetCurrentHealthTotal() const {
@@ -92,7 +113,7 @@ float CharacterHealthState::GetCurrentHealthTotal() const {
 }
 
 float CharacterHealthState::GetTimeUntilDead() const {
-    float length = m_awayTeamMode ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
+    float length = AwayTeamModeOr(m_awayTeamMode) ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
     return length - m_currentIncapacitatedTimer;
 }
 
@@ -127,9 +148,10 @@ void CharacterHealthState::OnDamage(const DamageInformation& info, float amount,
         amount /= (1.0f + m_onboardDefensePercentage);
     }
     if (m_reduceAwayTeamExplosionDamage && info.m_damageSource == DamageSource::ExplosiveBarrel) {
-        if (m_difficulty == SaveData::Difficulty::Classic)
+        const SaveData::Difficulty difficulty = DifficultyOr(m_difficulty);
+        if (difficulty == SaveData::Difficulty::Classic)
             amount *= 0.75f;
-        else if (m_difficulty == SaveData::Difficulty::Casual)
+        else if (difficulty == SaveData::Difficulty::Casual)
             amount *= 0.5f;
     }
     if (m_nearlyInvincible && m_startingHealth > 0.0f) amount *= Clamp01(GetCurrentHealthTotal() / m_startingHealth);
@@ -150,7 +172,7 @@ void CharacterHealthState::TakeFireDamage(float amount) {
 void CharacterHealthState::DoRadiationDamage(float amount) {
     if (!m_initialized || m_currentState != CharacterState::Normal || m_nearlyInvincible) return;
     float factor = 1.0f;
-    switch (m_difficulty) {
+    switch (DifficultyOr(m_difficulty)) {
         case SaveData::Difficulty::Classic:
             factor = 0.9f;
             break;
@@ -233,7 +255,8 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
     if (m_currentState == CharacterState::Incapacitated) {
         if (m_timeSinceRevived > 0.5f) {
             m_currentIncapacitatedTimer += deltaTime;
-            float length = m_awayTeamMode ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
+            float length =
+                AwayTeamModeOr(m_awayTeamMode) ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
             if (m_currentIncapacitatedTimer > length) GoDown(CharacterState::Dead, nullptr);
         }
         if (m_currentState == CharacterState::Incapacitated) ShouldDoOxygenDamage(deltaTime, amount);
@@ -244,7 +267,7 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
     } else if (m_currentState == CharacterState::Normal) {
         if (ShouldDoOxygenDamage(deltaTime, amount)) {
             float factor = 1.0f;
-            switch (m_difficulty) {
+            switch (DifficultyOr(m_difficulty)) {
                 case SaveData::Difficulty::Classic:
                     factor = 0.9f;
                     break;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/appearance/CharacterAnimation.h"
+#include "game/crew/appearance/CharacterGraphics.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/instructions/CharacterInstructionAnimationNonInterruptable.h"
@@ -85,7 +86,12 @@ void CharacterInMissionController::Tick(float deltaTime) {
     if (const CharacterMovementController* movement = avatar->GetMovementController();
         movement && movement->GetCurrentMovementMode() == CharacterMovementController::MovementMode::ExternalLoose)
         if (InstructionRunner* runner = GetInstructionRunner()) runner->CancelAll();
-    if (const CarryableItem* item = GetCurrentCarriedItem())
+    // A space suit carried is a space suit worn.
+    const CarryableItem* carried = GetCurrentCarriedItem();
+    if (CharacterGraphics* graphics = avatar->GetGraphics())
+        graphics->SetSpacesuit(carried &&
+                               carried->GetItemCategory() == CarryableItem::CarryableItemCategory::SpaceSuit);
+    if (const CarryableItem* item = carried)
         if (CharacterAnimation* animation = avatar->GetAnimation()) {
             if (item->GetItemCategory() == CarryableItem::CarryableItemCategory::ProjectileWeapon &&
                 !GetCurrentStation())

@@ -57,6 +57,13 @@ Station* CharacterInstructionEvacuate::GetReturnToStation(CharacterAvatar* chara
     return previous;
 }
 
+void CharacterInstructionEvacuate::SendBack(CharacterAvatar* character, Station* station) {
+    CharacterInMissionController* controller = character ? character->GetInMissionController() : nullptr;
+    const InteractiveItem::InteractionOption* option =
+        station && controller ? station->GetInteraction(character) : nullptr;
+    if (option) controller->GiveInteractionOrder(station->CreateContract(character, *option));
+}
+
 void CharacterInstructionEvacuate::MakeContract(Station* pod) {
     m_contract.reset();
     m_escapePod = pod;

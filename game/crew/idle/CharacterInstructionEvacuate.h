@@ -18,6 +18,8 @@ public:
 
     bool CanCancel() override { return true; }
     void DoCancel() override;
+    // Sends the character back to its post once the evacuation was called off.
+    void DoFinish() override { SendBack(GetAvatar(), m_sendBackTo.Get()); }
     InstructionBaseRunResult Run() override;
 
     // The ship's pods that are idle (state Normal), unreserved and open to the character; the
@@ -30,6 +32,9 @@ public:
     // The station to go back to once the evacuation is called off: the one left for it, when it
     // is free and offers the character a seat; none otherwise.
     static Station* GetReturnToStation(CharacterAvatar* character, Station* previous);
+    // Orders the character to the station through its in-mission controller, when the station
+    // still offers it a seat. Run once the instruction is off the queue, as the order clears it.
+    static void SendBack(CharacterAvatar* character, Station* station);
 
     engine::Handle<Station> m_escapePod;
     InteractiveItem::ContractPtr m_contract;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "game/crew/instructions/CharacterInstructionInteractWithItem.h"
 #include "game/crew/instructions/CharacterInstructionLaunchEscapePod.h"
 #include "game/crew/testing/FireTestWorld.h"
 #include "game/frame/core/UpdateList.h"
@@ -43,6 +44,10 @@ protected:
         systems->m_stations = stations;
         PositionConverter::SetShipSystems(systems);
         post = MakeStation<Station>("Post", {0, 0, 0});
+        // Somewhere to stand, for the walk back to it.
+        post->m_interactionStartPositions.emplace_back(
+            w.runtime.CreateGameObject("PostSeat", nullptr, &post->GetGameObject())
+                ->AddComponent<InteractionPosition>());
         c.controller->SetCurrentStation(post);
         c.controller->m_shouldEvacuate = true;
     }
@@ -120,7 +125,9 @@ TEST_F(EvacuateTest, CallingItOffDuringTheCountDownStopsIt) {
     Frames(1);
     EXPECT_EQ(pod->GetState(), PodState::Normal);
     EXPECT_EQ(pod->cancels, 1);
-    EXPECT_TRUE(c.runner->IsIdle());
+    // Back to the post it left for the pod.
+    EXPECT_NE(dynamic_cast<CharacterInstructionInteractWithItem*>(c.runner->GetFinalInstruction()), nullptr);
+    EXPECT_EQ(post->GetNumCurrentContracts(), 1);
 }
 
 TEST_F(EvacuateTest, CallingItOffBeforeBoardingDropsThePodAndPointsBackToThePost) {
@@ -131,9 +138,11 @@ TEST_F(EvacuateTest, CallingItOffBeforeBoardingDropsThePodAndPointsBackToThePost
     EXPECT_EQ(pod->GetNumCurrentContracts(), 1);
     c.controller->m_shouldEvacuate = false;
     Frames(1);
-    EXPECT_TRUE(c.runner->IsIdle());
     EXPECT_EQ(pod->GetNumCurrentContracts(), 0);
     EXPECT_EQ(evacuate->m_sendBackTo.Get(), post);
+    EXPECT_NE(dynamic_cast<CharacterInstructionInteractWithItem*>(c.runner->GetFinalInstruction()), nullptr)
+        << "sent back to its post";
+    EXPECT_EQ(post->GetNumCurrentContracts(), 1);
     EXPECT_EQ(pod->ejections, 0);
 }
 

@@ -41,6 +41,7 @@ InstructionBaseRunResult CharacterInstructionLaunchEscapePod::Run() {
 
 void CharacterInstructionLaunchEscapePod::DoFinish() {
     if (CharacterInMissionController* controller = ControllerOf(GetAvatar())) controller->m_shouldEvacuate = false;
+    CharacterInstructionEvacuate::SendBack(GetAvatar(), m_sendBackTo.Get());
 }
 
 void CharacterInstructionLaunchEscapePod::DoCancel() {
