@@ -14,7 +14,7 @@
 #include "MissionRequest.h"
 #include "RecordedMix.h"
 #include "WindowedGame.h"
-#include "WindowedTestMouse.h"
+#include "WindowedMissionFixture.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
@@ -36,52 +36,12 @@
 
 namespace {
 
-class WindowedMissionAudio : public ::testing::Test {
+class WindowedMissionAudio : public WindowedMissionFixture {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        folder = engine::TestShotsFolder("vx-windowed-mission-audio");
-        std::filesystem::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder / "data");
-        WindowedGameSettings settings;
-        settings.contentDir = VELTRANIX_CONTENT_DIR;
-        settings.audioFile = folder / "mission.wav";
-        game = std::make_unique<WindowedGame>(settings);
-        std::string error;
-        ASSERT_TRUE(game->Start(&error)) << error;
-        Frames(1);
-        ASSERT_EQ(RequestMission(*engine::ContentLibrary::Current(), "", 0), std::nullopt);
+        StartMission("vx-windowed-mission-audio", "mission.wav");
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ASSERT_TRUE(game->Frame(1.0 / 30));
-            game->Present();
-        }
-    }
-    CharacterAvatar* WaitForCrew(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Frames(1);
-            const CrewSpawner* crew = game->GetRuntime().FindObjectOfType<CrewSpawner>();
-            if (!crew) continue;
-            for (const auto& avatar : crew->GetSpawnedCrew())
-                if (avatar && avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat")
-                    return avatar.Get();
-        }
-        return nullptr;
-    }
-    static engine::Vector2 ScreenOf(engine::Vector3 shipPoint) {
-        const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(shipPoint);
-        return {s.x, s.y};
-    }
-    void ClickAt(engine::Vector2 at) {
-        ASSERT_TRUE(PushLeftMouseButton(*game, at, true));
-        Frames(2);
-        ASSERT_TRUE(PushLeftMouseButton(*game, at, false));
-        Frames(2);
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<WindowedGame> game;
 };
 
 TEST_F(WindowedMissionAudio, FootstepsDoorsConsolesAndAlarmsAreInTheRecordedMix) {

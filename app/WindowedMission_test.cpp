@@ -15,6 +15,7 @@
 
 #include "MissionRequest.h"
 #include "WindowedGame.h"
+#include "WindowedMissionFixture.h"
 #include "WindowedTestMouse.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
@@ -44,50 +45,11 @@ struct Rgb {
     int Sum() const { return r + g + b; }
 };
 
-class WindowedMission : public ::testing::Test {
+class WindowedMission : public WindowedMissionFixture {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        folder = engine::TestShotsFolder("vx-windowed-mission");
-        std::filesystem::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder / "data");
-        WindowedGameSettings settings;
-        settings.contentDir = VELTRANIX_CONTENT_DIR;
-        game = std::make_unique<WindowedGame>(settings);
-        std::string error;
-        ASSERT_TRUE(game->Start(&error)) << error;
-        Frames(1);
-        ASSERT_EQ(RequestMission(*engine::ContentLibrary::Current(), "", 0), std::nullopt);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ASSERT_TRUE(game->Frame(1.0 / 30));
-            game->Present();
-        }
-    }
-    // The crew member without a starting station, once the crew is aboard.
-    CharacterAvatar* WaitForCrew(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Frames(1);
-            const CrewSpawner* crew = game->GetRuntime().FindObjectOfType<CrewSpawner>();
-            if (!crew) continue;
-            for (const auto& avatar : crew->GetSpawnedCrew())
-                if (avatar && avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat")
-                    return avatar.Get();
-        }
-        return nullptr;
-    }
-    std::optional<engine::PngImage> Shot(const std::string& name) {
-        EXPECT_TRUE(game->Frame(1.0 / 30));
-        std::string error;
-        EXPECT_TRUE(game->WriteScreenshot(folder / name, &error)) << error;
-        game->Present();
-        return engine::PngImage::Load(folder / name, &error);
-    }
-    // Screen pixels (from the bottom left) of a ship-local point; the ship sits at the origin.
-    static engine::Vector2 ScreenOf(engine::Vector3 shipPoint) {
-        const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(shipPoint);
-        return {s.x, s.y};
+        StartMission("vx-windowed-mission");
     }
     static Rgb At(const engine::PngImage& png, engine::Vector2 screen) {
         const int x = static_cast<int>(screen.x);
@@ -96,16 +58,6 @@ protected:
         const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
         return {p[i], p[i + 1], p[i + 2]};
     }
-    void Click(engine::Vector2 at, bool down) { ASSERT_TRUE(PushLeftMouseButton(*game, at, down)); }
-    void ClickAt(engine::Vector2 at) {
-        Click(at, true);
-        Frames(2);
-        Click(at, false);
-        Frames(2);
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<WindowedGame> game;
 };
 
 TEST_F(WindowedMission, TheShipShowsWithItsCrewAndAClickSelectsAndOrders) {

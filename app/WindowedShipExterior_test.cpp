@@ -15,6 +15,7 @@
 
 #include "MissionRequest.h"
 #include "WindowedGame.h"
+#include "WindowedMissionFixture.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,44 +41,11 @@ struct Rgb {
     int Sum() const { return r + g + b; }
 };
 
-class WindowedShipExterior : public ::testing::Test {
+class WindowedShipExterior : public WindowedMissionFixture {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
-        folder = engine::TestShotsFolder("vx-windowed-exterior");
-        std::filesystem::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder / "data");
-        WindowedGameSettings settings;
-        settings.contentDir = VELTRANIX_CONTENT_DIR;
-        game = std::make_unique<WindowedGame>(settings);
-        std::string error;
-        ASSERT_TRUE(game->Start(&error)) << error;
-        Frames(1);
-        ASSERT_EQ(RequestMission(*engine::ContentLibrary::Current(), "", 0), std::nullopt);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ASSERT_TRUE(game->Frame(1.0 / 30));
-            game->Present();
-        }
-    }
-    CharacterAvatar* WaitForCrew(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Frames(1);
-            const CrewSpawner* crew = game->GetRuntime().FindObjectOfType<CrewSpawner>();
-            if (!crew) continue;
-            for (const auto& avatar : crew->GetSpawnedCrew())
-                if (avatar && avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat")
-                    return avatar.Get();
-        }
-        return nullptr;
-    }
-    std::optional<engine::PngImage> Shot(const std::string& name) {
-        EXPECT_TRUE(game->Frame(1.0 / 30));
-        std::string error;
-        EXPECT_TRUE(game->WriteScreenshot(folder / name, &error)) << error;
-        game->Present();
-        return engine::PngImage::Load(folder / name, &error);
+        StartMission("vx-windowed-exterior");
     }
     void PressZ() {
         for (const bool down : {true, false}) {
@@ -90,10 +58,6 @@ protected:
             ASSERT_EQ(SDL_PushEvent(&key), 1);
             Frames(2);
         }
-    }
-    static engine::Vector2 ScreenOf(engine::Vector3 world) {
-        const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(world);
-        return {s.x, s.y};
     }
     static Rgb At(const engine::PngImage& png, engine::Vector2 screen) {
         const int x = std::clamp(static_cast<int>(screen.x), 0, png.GetWidth() - 1);
@@ -121,9 +85,6 @@ protected:
             }
         return stars;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<WindowedGame> game;
 };
 
 TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowInside) {

@@ -482,6 +482,8 @@ def events():
     world("AIRLOCK_DOOR_CLOSE", "HeavyDoorClose")
     world("AWAYTEAM_DOOR_LOCK", "PowerRemove", 0.6)
     world("AWAYTEAM_DOOR_UNLOCK", "PowerAdd", 0.6)
+    # A breach: the air rushing out through the open door.
+    loop_pair("AIR_RELEASE_START", "AIR_RELEASE_STOP", "ExtinguisherLoop", 0.7)
     # Alarms.
     loop_pair("ALARM_WARNING_START", "ALARM_WARNING_STOP", "AlarmWarningLoop", 0.6, positional=False)
     loop_pair("ALARM_BREACH_START", "ALARM_BREACH_STOP", "AlarmBreachLoop", 0.6, positional=False)

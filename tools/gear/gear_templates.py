@@ -13,6 +13,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import generated_files  # noqa: E402
+
 # name: (category, carried-item panel, model, model scale, tint, grip, rack attach point, default hand)
 GEAR = {
     "PhaseRifle": ("ProjectileWeapon", "CarryableItemPanelGeneric", "models/Crate.gltf", (0.15, 0.2, 1.1),
@@ -155,29 +158,7 @@ def outputs():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    args = sys.argv[1:]
-    check = "--check" in args
-    args = [a for a in args if a != "--check"]
-    content = args[0] if args else os.path.join(here, "..", "..", "content")
-    stale = []
-    for path, text in outputs().items():
-        full = os.path.join(content, path)
-        if check:
-            try:
-                with open(full, encoding="utf-8") as f:
-                    if f.read() != text:
-                        stale.append((path, "differs from"))
-            except FileNotFoundError:
-                stale.append((path, "is missing, unlike"))
-            continue
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
-    # A hand edit of a written file would be lost on the next run: the test suite fails on it.
-    for path, how in stale:
-        print("%s: %s what tools/gear/gear_templates.py writes; change the table and run it again" % (path, how))
-    return 1 if stale else 0
+    return generated_files.run(outputs(), "tools/gear/gear_templates.py", "change the table and run it again")
 
 
 if __name__ == "__main__":

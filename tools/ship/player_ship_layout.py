@@ -13,6 +13,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import generated_files  # noqa: E402
+
 import player_ship_fittings
 import player_ship_looks
 import player_ship_systems
@@ -816,30 +819,7 @@ def outputs():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    args = sys.argv[1:]
-    check = "--check" in args
-    args = [a for a in args if a != "--check"]
-    content = args[0] if args else os.path.join(here, "..", "..", "content")
-    stale = []
-    for path, text in outputs().items():
-        full = os.path.join(content, path)
-        if check:
-            try:
-                with open(full, encoding="utf-8") as f:
-                    if f.read() != text:
-                        stale.append((path, "differs from"))
-            except FileNotFoundError:
-                stale.append((path, "is missing, unlike"))
-            continue
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
-    # A hand edit of a written file would be lost on the next run: the test suite fails on it.
-    for path, how in stale:
-        print("%s: %s what tools/ship/player_ship_layout.py writes; change the tables and run it again"
-              % (path, how))
-    return 1 if stale else 0
+    return generated_files.run(outputs(), "tools/ship/player_ship_layout.py", "change the tables and run it again")
 
 
 if __name__ == "__main__":

@@ -49,6 +49,11 @@ TEST(AudioNamesTest, AParameterIsLookedUpOnceAndItsValueReachesTheMix) {
     EXPECT_EQ(progress.GetScope(), AudioParameter::Scope::Voice);
     progress.SetValue(0.5f);  // a voice parameter is not a global one
     EXPECT_FALSE(audio.HasGlobalParameter("XP_LEVEL_PROGRESS"));
+    engine::Object voice;
+    progress.SetValue(&voice, 0.75f);
+    EXPECT_FLOAT_EQ(audio.GetVoiceParameter("XP_LEVEL_PROGRESS", &voice, -1.0f), 0.75f);
+    filter.SetValue(&voice, 0.5f);  // a global parameter is not set per voice
+    EXPECT_FLOAT_EQ(audio.GetVoiceParameter("BATTLESTATION_FILTER", &voice, -1.0f), -1.0f);
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ public:
 
     // A global parameter's value, for the current audio layer; nothing without one.
     void SetValue(float value) const;
-    // A voice parameter's value on one object. The audio layer takes no values per voice yet, so
-    // this reaches nothing until it does.
+    // A voice parameter's value on one object, for the current audio layer.
     void SetValue(const engine::Object* voice, float value) const;
 
 private:

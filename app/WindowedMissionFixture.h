@@ -1,0 +1,84 @@
+// For window tests of the default test mission: a windowed game started on it, with its data in a
+// folder of the test shots (kept there for a look), frames stepped at 1/30 s, the crew member
+// without a starting station once the crew is aboard, screenshots read back, clicks at ship points.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "MissionRequest.h"
+#include "WindowedGame.h"
+#include "WindowedTestMouse.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/sprites/PngImage.h"
+#include "engine/window/WindowTestSupport.h"
+#include "game/control/CrewSpawner.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
+
+class WindowedMissionFixture : public ::testing::Test {
+protected:
+    // Call from SetUp, after VX_SKIP_UNLESS_WINDOW_TESTS(). With a file name, the mix goes into
+    // that WAV file of the folder.
+    void StartMission(const std::string& folderName, const std::string& audioFileName = "") {
+        folder = engine::TestShotsFolder(folderName);
+        std::filesystem::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder / "data");
+        WindowedGameSettings settings;
+        settings.contentDir = VELTRANIX_CONTENT_DIR;
+        if (!audioFileName.empty()) settings.audioFile = folder / audioFileName;
+        game = std::make_unique<WindowedGame>(settings);
+        std::string error;
+        ASSERT_TRUE(game->Start(&error)) << error;
+        Frames(1);
+        ASSERT_EQ(RequestMission(*engine::ContentLibrary::Current(), "", 0), std::nullopt);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(game->Frame(1.0 / 30));
+            game->Present();
+        }
+    }
+    // The crew member without a starting station, once the crew is aboard.
+    CharacterAvatar* WaitForCrew(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            const CrewSpawner* crew = game->GetRuntime().FindObjectOfType<CrewSpawner>();
+            if (!crew) continue;
+            for (const auto& avatar : crew->GetSpawnedCrew())
+                if (avatar && avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat")
+                    return avatar.Get();
+        }
+        return nullptr;
+    }
+    std::optional<engine::PngImage> Shot(const std::string& name) {
+        EXPECT_TRUE(game->Frame(1.0 / 30));
+        std::string error;
+        EXPECT_TRUE(game->WriteScreenshot(folder / name, &error)) << error;
+        game->Present();
+        return engine::PngImage::Load(folder / name, &error);
+    }
+    // Screen pixels (from the bottom left) of a world point; the ship sits at the origin.
+    static engine::Vector2 ScreenOf(engine::Vector3 world) {
+        const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    void Click(engine::Vector2 at, bool down) { ASSERT_TRUE(PushLeftMouseButton(*game, at, down)); }
+    void ClickAt(engine::Vector2 at) {
+        Click(at, true);
+        Frames(2);
+        Click(at, false);
+        Frames(2);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<WindowedGame> game;
+};
