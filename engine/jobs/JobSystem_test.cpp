@@ -43,8 +43,9 @@ TEST(JobSystemParallelFor, EqualsAPlainLoopAndWritesEveryIndexOnce) {
                 std::vector<int> writes(count, 0);
                 for (size_t i = 0; i < count; ++i) serial[i] = Churn(i);
                 ScheduleParallelFor(jobs, ChurnJob{parallel.data(), writes.data()}, count, batch).Complete();
-                if (count > 0)  // an empty vector's data may be null, which memcmp must not see
+                if (count > 0) {  // an empty vector's data may be null, which memcmp must not see
                     EXPECT_EQ(std::memcmp(serial.data(), parallel.data(), count * sizeof(float)), 0);
+                }
                 EXPECT_EQ(std::count(writes.begin(), writes.end(), 1), static_cast<std::ptrdiff_t>(count));
             }
         }
