@@ -660,19 +660,22 @@ struct PhysicsWorld::Impl {
     }
 
     // Pairs that enter in one step do so by creation order (of the trigger, then the other).
-    // The order is total (instance ids are unique), so a list already in it is left as it is:
-    // the trigger list usually is, step after step.
-    void SortByCreation(std::vector<int32_t>& indices) const {
-        const auto byCreation = [this](int32_t a, int32_t b) {
-            const bool liveA = a >= 0 && static_cast<size_t>(a) < bodies.size() && bodies[a];
-            const bool liveB = b >= 0 && static_cast<size_t>(b) < bodies.size() && bodies[b];
-            if (liveA != liveB) return liveA;
-            if (!liveA) return a < b;
-            return bodies[a]->instanceId < bodies[b]->instanceId;
+    // The order is total (instance ids are unique): live bodies by instance id, then the rest by
+    // index. A list already in it is left as it is (the trigger list usually is, step after step);
+    // otherwise it is sorted by keys read once, not looked up at every comparison.
+    void SortByCreation(std::vector<int32_t>& indices) {
+        const auto keyOf = [this](int32_t i) -> std::pair<int64_t, int64_t> {
+            if (i >= 0 && static_cast<size_t>(i) < bodies.size() && bodies[i]) return {0, bodies[i]->instanceId};
+            return {1, i};
         };
-        if (!std::is_sorted(indices.begin(), indices.end(), byCreation))
-            std::sort(indices.begin(), indices.end(), byCreation);
+        const auto byCreation = [&](int32_t a, int32_t b) { return keyOf(a) < keyOf(b); };
+        if (std::is_sorted(indices.begin(), indices.end(), byCreation)) return;
+        sortScratch.clear();
+        for (int32_t i : indices) sortScratch.push_back({keyOf(i), i});
+        std::sort(sortScratch.begin(), sortScratch.end());
+        for (size_t k = 0; k < indices.size(); ++k) indices[k] = sortScratch[k].second;
     }
+    std::vector<std::pair<std::pair<int64_t, int64_t>, int32_t>> sortScratch;
 
     // Gathers this step's trigger pairs and queues exits, enters and stays.
     void UpdateTriggers() {
@@ -689,11 +692,14 @@ struct PhysicsWorld::Impl {
             callback.out = &candidates;
             broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, callback);
             SortByCreation(candidates);
+            // The trigger's hearing is worked out once a step, so asking once per trigger will do.
+            int triggerHasBody = -1;
             for (int32_t o : candidates) {
                 if (o == t || o < 0 || static_cast<size_t>(o) >= bodies.size() || !bodies[o]) continue;
                 Body& other = *bodies[o];
                 if (!other.live || (other.trigger && o < t)) continue;  // a trigger pair is seen once
-                if (!HasAttachedBody(t) && !HasAttachedBody(o)) continue;
+                if (triggerHasBody < 0) triggerHasBody = HasAttachedBody(t);
+                if (!triggerHasBody && !HasAttachedBody(o)) continue;
                 if (!Overlap(trigger, other)) continue;
                 found.push_back({trigger.collider.GetKey(), other.collider.GetKey()});
             }
