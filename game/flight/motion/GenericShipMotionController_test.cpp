@@ -17,6 +17,7 @@
 #include "game/crew/boarders/IEffectEngineExhaust.h"
 #include "game/flight/motion/IDecayingAudioParameter.h"
 #include "game/flight/motion/ShipMotionServices.h"
+#include "game/flight/motion/testing/FakeBlendTarget.h"
 #include "game/flight/motion/testing/ShipMotionSerialLoop.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 
@@ -298,21 +299,10 @@ TEST_F(ShipMotion, TheParentedEaseReachesItsTargetAndLeavingGoesToTheAreasHierar
     ShipMotionServices::Withdraw(&services);
 }
 
-class MovingTarget : public IBlendableMotionTarget {
-public:
-    explicit MovingTarget(engine::Transform& transform) : m_transform(transform) {}
-    Vector3 GetVelocity() const override { return velocity; }
-    engine::Transform& GetTransform() const override { return m_transform; }
-    Vector3 velocity;
-
-private:
-    engine::Transform& m_transform;
-};
-
 TEST_F(ShipMotion, TheBlendStepPullsHalfWayAndAThirdOfTheTurnAtKZeroOfASixth) {
     engine::GameObject* other = runtime.CreateGameObject("Other");
     other->GetTransform().SetPositionAndRotation({0, 0, 60}, Quaternion::Euler(0, 90, 0));
-    MovingTarget target(other->GetTransform());
+    FakeBlendTarget target(other->GetTransform());
     Ship& ship = MakeShip();
     const Quaternion wanted = Quaternion::Euler(0, 90, 0);
     // The point 20 units along the other's forward: (20, 0, 60) in the world.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/flight/motion/testing/FakeBlendTarget.h"
 
 namespace {
 
@@ -31,17 +32,6 @@ protected:
     }
 
     engine::Runtime runtime;
-};
-
-class StillTarget : public IBlendableMotionTarget {
-public:
-    explicit StillTarget(engine::Transform& transform) : m_transform(transform) {}
-    Vector3 GetVelocity() const override { return velocity; }
-    engine::Transform& GetTransform() const override { return m_transform; }
-    Vector3 velocity;
-
-private:
-    engine::Transform& m_transform;
 };
 
 TEST_F(DroneMotion, TheCommandedSpeedStaysWithinZeroAndTheCap) {
@@ -85,7 +75,7 @@ TEST_F(DroneMotion, ABlendFarAwayFollowsTheTargetAndNearByPullsBySixthAStep) {
     for (const Case& c : cases) {
         engine::GameObject* other = runtime.CreateGameObject("Carrier");
         other->GetTransform().SetPosition({0, 0, c.distance});
-        StillTarget target(other->GetTransform());
+        FakeBlendTarget target(other->GetTransform());
         target.velocity = {30, 0, 0};
         Drone& drone = MakeDrone();
         drone.SetBlendStateForFrame(target, 1.0f, 1.0f, Vector3::Zero, Quaternion::Identity, 99.0f);
