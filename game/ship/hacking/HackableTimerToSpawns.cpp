@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/ship/comms/CommsServices.h"
 #include "game/ship/hacking/HackableMissionParts.h"
 #include "game/ship/hacking/HackableObject.h"
@@ -33,6 +34,8 @@ void HackableTimerToSpawns::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_actionsToFireIfTimerExpires", m_actionsToFireIfTimerExpires);
     engine::Field(v, "m_timeToHack", m_timeToHack);
     engine::Field(v, "m_alertTextCountdown", m_alertTextCountdown);
+    engine::Field(v, "m_renderer", m_renderer);
+    engine::Field(v, "m_materialToSwitchTo", m_materialToSwitchTo);
     engine::Field(v, "m_proximityAlertParticles", m_proximityAlertParticles);
 }
 
@@ -55,9 +58,13 @@ void HackableTimerToSpawns::OnDestroy() {
 void HackableTimerToSpawns::OnDisable() { ShowAlert(false); }
 
 void HackableTimerToSpawns::HackObject() {
+    // A device that already ran out fired its actions: a late hack must not show it made safe.
+    if (m_used) return;
     m_used = true;
     SetEmission(m_effectEnable, false);
     SetEmission(m_proximityAlertParticles, false);
+    for (const auto& renderer : m_renderer)
+        if (engine::Renderer* r = renderer.Get()) r->SetSharedMaterial(m_materialToSwitchTo);
 }
 
 void HackableTimerToSpawns::ShowAlert(bool show) {
