@@ -115,7 +115,7 @@ TEST_F(ShippedShipParts, HullPlatesBreakOffAsDriftingDebris) {
     EXPECT_TRUE(Errors().empty());
 }
 
-// The beacon's countdown shows on the alert strip; hacked through the comms station (the place the
+// The beacon raises its countdown alert; hacked through the comms station (the place the
 // ship's alignment hands it over), it stops and its warning ring takes the safe material. Its codes
 // are written in the shipped symbols; the relay has its name.
 TEST_F(ShippedShipParts, TheHackableBeaconCountsDownUntilHackedAndTurnsSafe) {

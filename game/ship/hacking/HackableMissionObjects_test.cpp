@@ -182,9 +182,9 @@ TEST_F(HackableMissionObjectsTest, HackingTheTimerSwitchesItsRenderersMaterial) 
         device->m_hackableNavigationObject = target;
         device->m_renderer = {lamp};
         device->m_materialToSwitchTo = &safe;
-        device->m_timeToHack = 1.0f;
+        device->m_timeToHack = 25.0f;  // the ship is 20 in, so 23 s to hack
         device->Start();
-        for (int i = 0; i < (hackInTime ? 4 : 40); ++i) device->Tick(0.125f);
+        for (int i = 0; i < (hackInTime ? 4 : 200); ++i) device->Tick(0.125f);
         target->m_hackable->AutoHack();
         EXPECT_EQ(lamp->GetSharedMaterial(), hackInTime ? &safe : &armed) << (hackInTime ? "hacked" : "ran out");
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/ship/comms/CommsServices.h"
 #include "game/ship/hacking/HackableMissionParts.h"
