@@ -73,6 +73,18 @@ TEST_F(HackableMissionObjectsTest, TheTimerIncludesTheFlightAndFiresItsActionsOn
     EXPECT_FALSE(world.crew->m_alerts.count(&device->GetAlert()));
 }
 
+// A ship already within hacking distance gets the device's own time, nothing taken off for the
+// distance it is inside.
+TEST_F(HackableMissionObjectsTest, AShipAlreadyInRangeGetsTheFullTimeToHack) {
+    navigation->GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    auto* device = navigation->GetGameObject().AddComponent<HackableTimerToSpawns>();
+    device->m_hackableNavigationObject = navigation;
+    device->Start();
+    device->Tick(0.125f);
+    ASSERT_TRUE(device->m_setTimer);
+    EXPECT_FLOAT_EQ(device->m_startingTimer, 30.0f);
+}
+
 TEST_F(HackableMissionObjectsTest, HackingTheTimerInTimeStopsTheAlertAndNothingFires) {
     auto* device = navigation->GetGameObject().AddComponent<HackableTimerToSpawns>();
     device->m_hackableNavigationObject = navigation;
@@ -182,9 +194,9 @@ TEST_F(HackableMissionObjectsTest, HackingTheTimerSwitchesItsRenderersMaterial) 
         device->m_hackableNavigationObject = target;
         device->m_renderer = {lamp};
         device->m_materialToSwitchTo = &safe;
-        device->m_timeToHack = 25.0f;  // the ship is 20 in, so 23 s to hack
+        device->m_timeToHack = 25.0f;
         device->Start();
-        for (int i = 0; i < (hackInTime ? 4 : 200); ++i) device->Tick(0.125f);
+        for (int i = 0; i < (hackInTime ? 4 : 220); ++i) device->Tick(0.125f);
         target->m_hackable->AutoHack();
         EXPECT_EQ(lamp->GetSharedMaterial(), hackInTime ? &safe : &armed) << (hackInTime ? "hacked" : "ran out");
     }

@@ -1,5 +1,7 @@
 #include "game/ship/hacking/HackableTimerToSpawns.h"
 
+#include <algorithm>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -86,8 +88,10 @@ void HackableTimerToSpawns::Tick(float dt) {
         m_timer -= dt;
         if (m_timer >= 0.0f) return;
         const CommsServices& comms = CommsServices::Find();
-        const float distance = engine::Vector3::Distance(comms.GetShipPosition(), GetTransform().GetPosition()) -
-                               (target ? target->GetHackDistance() : 0.0f);
+        // A ship already within hacking distance has no way to fly, not time taken off its countdown.
+        const float distance =
+            std::max(0.0f, engine::Vector3::Distance(comms.GetShipPosition(), GetTransform().GetPosition()) -
+                               (target ? target->GetHackDistance() : 0.0f));
         const float maxSpeed = comms.GetShipMaxSpeed();
         // A ship that cannot move gets no flying time rather than an endless countdown.
         m_timer = m_startingTimer = m_timeToHack + (maxSpeed > 0.0f ? distance / maxSpeed : 0.0f);
