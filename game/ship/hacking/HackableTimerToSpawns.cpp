@@ -88,7 +88,7 @@ void HackableTimerToSpawns::Tick(float dt) {
         m_timer -= dt;
         if (m_timer >= 0.0f) return;
         const CommsServices& comms = CommsServices::Find();
-        // A ship already within hacking distance has no way to fly, not time taken off its countdown.
+        // A ship already within hacking distance has nothing to fly: it gets the device's own time, not less.
         const float distance =
             std::max(0.0f, engine::Vector3::Distance(comms.GetShipPosition(), GetTransform().GetPosition()) -
                                (target ? target->GetHackDistance() : 0.0f));

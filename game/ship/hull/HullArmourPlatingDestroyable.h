@@ -49,9 +49,6 @@ public:
     static int PlatesLost(float fromHealth, float toHealth, int plates);
     const std::vector<engine::Handle<engine::GameObject>>& GetRemainingParts() const { return m_remainingParts; }
 
-    // The prepared debris pieces still unused, one per attached plate.
-    const std::vector<engine::Handle<engine::GameObject>>& GetReparentCache() const { return m_reparentCache; }
-
     std::vector<engine::Handle<engine::GameObject>> m_destroyableParts;
     engine::Handle<engine::GameObject> m_detachFromPoint;
     // Found on this object when not set.
@@ -62,6 +59,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> m_remainingParts;
     // Any component answering IHullSectionDamageBuffer: the one on the slot's object unless set.
     engine::Handle<engine::Component> m_shipHull;
+    // The prepared debris pieces still unused, one per attached plate.
     std::vector<engine::Handle<engine::GameObject>> m_reparentCache;
     float m_lastHealth = 1.0f;
     bool m_isInMission = false;
