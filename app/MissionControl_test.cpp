@@ -13,11 +13,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/render/Camera.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/panels/CrewMemberDisplayUIPanel.h"
 #include "game/control/panels/StationPanelSwitcher.h"
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/control/services/MissionDataServices.h"
+#include "game/control/services/MissionMusicServices.h"
 #include "game/control/services/MissionPresentationServices.h"
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/equipment/CharacterItemCarrier.h"
@@ -28,8 +30,11 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frontend/PathPreview.h"
+#include "game/interface/filters/UIInteractionFilterButtonPressForUISelectable.h"
+#include "game/interface/interaction/UIInteractionStack.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/navigation/WalkCollider.h"
 #include "game/ship/interaction/InteractionPosition.h"
 #include "game/ship/stations/LockerStation.h"
 #include "game/ship/stations/ShipStations.h"
@@ -169,7 +174,9 @@ TEST_F(MissionControl, TwoStartingStationsOfOneRoleSeatTheFirstTwoOfThatRole) {
     EXPECT_EQ(crew->GetCrewFor(second)->GetCurrentStation()->GetGameObject().GetName(), "Comms");
     EXPECT_EQ(thirdCaptain->GetCurrentStation(), nullptr);
     EXPECT_TRUE(thirdCaptain->GetInstructionRunner()->IsIdle()) << "no order for the third";
-    EXPECT_EQ(crew->GetAllCrewMembersForPrimaryRole(*ship->GetShipStations()->GetStartingStations()[0]->GetAssociatedRoleType()).size(),
+    EXPECT_EQ(crew->GetAllCrewMembersForPrimaryRole(
+                      *ship->GetShipStations()->GetStartingStations()[0]->GetAssociatedRoleType())
+                  .size(),
               3u);
 }
 
@@ -285,7 +292,8 @@ TEST_F(MissionControl, ThePanelChoiceFollowsItsRulesCaseByCase) {
              hub->SelectCrewCharacter(free);
          },
          depart, free},
-        {"out on a level, empty-handed", [&] {
+        {"out on a level, empty-handed",
+         [&] {
              goAway(true, false);
              hub->SelectCrewCharacter(free);
          },
@@ -346,14 +354,21 @@ TEST_F(MissionControl, HideAndBlockRequestsAreCountedPairs) {
         bool blockerShown;
     };
     const Step steps[] = {
-        {[&] { hub->SetHideUI(true); }, false, false},    {[&] { hub->SetHideUI(true); }, false, false},
-        {[&] { hub->SetHideUI(false); }, false, false},   {[&] { hub->SetHideUI(false); }, true, false},
-        {[&] { hub->SetHideUI(false); }, true, false},    {[&] { hub->SetHideUI(true); }, true, false},
-        {[&] { hub->SetHideUI(true); }, false, false},    {[&] { hub->SetBlockControls(true); }, false, true},
-        {[&] { hub->SetBlockControls(true); }, false, true}, {[&] { hub->SetBlockControls(false); }, false, true},
-        {[&] { hub->SetBlockControls(false); }, false, false}, {[&] { hub->SetBlockControls(false); }, false, false},
+        {[&] { hub->SetHideUI(true); }, false, false},
+        {[&] { hub->SetHideUI(true); }, false, false},
+        {[&] { hub->SetHideUI(false); }, false, false},
+        {[&] { hub->SetHideUI(false); }, true, false},
+        {[&] { hub->SetHideUI(false); }, true, false},
+        {[&] { hub->SetHideUI(true); }, true, false},
+        {[&] { hub->SetHideUI(true); }, false, false},
+        {[&] { hub->SetBlockControls(true); }, false, true},
+        {[&] { hub->SetBlockControls(true); }, false, true},
+        {[&] { hub->SetBlockControls(false); }, false, true},
+        {[&] { hub->SetBlockControls(false); }, false, false},
+        {[&] { hub->SetBlockControls(false); }, false, false},
         // From below zero a request shows the blocker, and only a release from exactly one hides it.
-        {[&] { hub->SetBlockControls(true); }, false, true}, {[&] { hub->SetBlockControls(false); }, false, true},
+        {[&] { hub->SetBlockControls(true); }, false, true},
+        {[&] { hub->SetBlockControls(false); }, false, true},
     };
     int i = 0;
     for (const Step& s : steps) {
@@ -416,8 +431,9 @@ TEST_F(MissionControl, AdditiveTapsFollowTheGroupTable) {
         int single;  // select-group index of the single selection, -1 for none
     };
     const Row rows[] = {
-        {0, SelectGroupType::NoneOrSingle, 0}, {2, SelectGroupType::Group02, -1}, {1, SelectGroupType::All, -1},
-        {0, SelectGroupType::Group12, -1},     {1, SelectGroupType::NoneOrSingle, 2}, {2, SelectGroupType::NoneOrSingle, -1},
+        {0, SelectGroupType::NoneOrSingle, 0}, {2, SelectGroupType::Group02, -1},
+        {1, SelectGroupType::All, -1},         {0, SelectGroupType::Group12, -1},
+        {1, SelectGroupType::NoneOrSingle, 2}, {2, SelectGroupType::NoneOrSingle, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.tap);
@@ -531,6 +547,153 @@ TEST_F(MissionControl, AGroupWalksInFormationSnappedToTheMesh) {
     hub->DoAwayTeamWalk(back, free->GetMovementController()->GetNavMeshArea());
     Seconds(4.0f);
     EXPECT_LT((free->GetMovementController()->GetShipLocalPosition() - back).Magnitude(), 0.6f);
+}
+
+// Each shortcut presses the touch target of the crew member of its save slot; slots past the
+// shortcut list have none, and an excluded member's shortcut is unlinked.
+TEST_F(MissionControl, ShortcutsPressTheirCrewMemberAndACrewLongerThanTheListIsSafe) {
+    restricted.excluded = {1};
+    MissionDataServices::Provide(&restricted);
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    std::vector<UIInteractionFilterButtonPressForUISelectable*> shortcuts;
+    for (int i = 0; i < 2; ++i) {
+        shortcuts.push_back(
+            runtime.CreateGameObject("Shortcut")->AddComponent<UIInteractionFilterButtonPressForUISelectable>());
+        crew->m_shortcutButtons.emplace_back(shortcuts.back());
+    }
+    crew->SpawnPanelsNormal();  // four saved, two shortcuts
+    const auto& saved = SaveTypeAccess::Instance()->GetCampaignData()->GetData()->GetAllCrew();
+    auto press = [&](UIInteractionFilterButtonPressForUISelectable& shortcut) {
+        UIInteractionStack::ButtonInputEvent event;
+        event.m_actionType = UIInteractionStack::ButtonPressType::PressDown;
+        const bool linked = shortcut.SendButtonEvent(event) == UIInteractionFilter::EventResponse::BlockEventPass;
+        event.m_actionType = UIInteractionStack::ButtonPressType::Release;
+        shortcut.SendButtonEvent(event);
+        return linked;
+    };
+    EXPECT_TRUE(press(*shortcuts[0]));
+    EXPECT_EQ(hub->GetCurrentlySelectedCrewCharacter(), crew->GetCrewFor(saved[0].get()));
+    EXPECT_FALSE(press(*shortcuts[1])) << "the excluded member's shortcut presses nothing";
+    EXPECT_EQ(crew->GetSpawnedDisplays().size(), 3u);
+}
+
+// One death raises the crew-lost music once; more deaths raise the several-lost music once.
+TEST_F(MissionControl, CrewLossesRaiseTheirMusicOnceEach) {
+    struct Music : MissionMusicServices {
+        std::vector<std::string> raised;
+        void SetMusicTrigger(const std::string& trigger, bool up) override {
+            if (up) raised.push_back(trigger);
+        }
+    } music;
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    MissionMusicServices::Provide(&music);
+    crew->m_crewLost = "CrewLost";
+    crew->m_crewLostMultiple = "CrewLostMultiple";
+    const auto& members = crew->GetAllCrew();
+    members[0]->GetHealthState()->InstantIncapacitate(true);
+    Seconds(0.5f);
+    EXPECT_EQ(music.raised, (std::vector<std::string>{"CrewLost"}));
+    members[1]->GetHealthState()->InstantIncapacitate(true);
+    members[2]->GetHealthState()->InstantIncapacitate(true);
+    Seconds(0.5f);
+    EXPECT_EQ(music.raised, (std::vector<std::string>{"CrewLost", "CrewLostMultiple"}));
+    MissionMusicServices::Withdraw(&music);
+}
+
+// The selection's freedom decides whether items answer and the deck takes taps; a member that
+// cannot be selected any more is let go the next frame.
+TEST_F(MissionControl, ItemsAndFloorsFollowTheSelectionsFreedom) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    std::vector<WalkCollider*> floors;
+    ship->GetGameObject().GetComponentsInChildren(floors, true);
+    ASSERT_FALSE(floors.empty());
+    auto floorsTakeTaps = [&] {
+        return std::all_of(floors.begin(), floors.end(), [](const WalkCollider* f) { return f->CanWalk(); });
+    };
+    CharacterAvatar* captain = Crew("CrewRole_Captain");
+    hub->SelectCrewCharacter(free);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(floorsTakeTaps());
+    hub->SelectCrewCharacter(captain);
+    captain->GetInMissionController()->SetLockedToStation(true);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(std::none_of(floors.begin(), floors.end(), [](const WalkCollider* f) { return f->CanWalk(); }))
+        << "one locked to a station cannot walk";
+    captain->GetInMissionController()->SetLockedToStation(false);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(floorsTakeTaps());
+    captain->GetHealthState()->InstantIncapacitate(false);
+    runtime.Step(kFrame);
+    EXPECT_EQ(hub->GetCurrentlySelectedCrewCharacter(), nullptr);
+}
+
+// The outline camera, the cutscene-hidden interface and the abort request.
+TEST_F(MissionControl, OutlinesCutsceneInterfaceAndTheAbortRequest) {
+    struct Mission : MissionDataServices {
+        bool blocksCallIn = false;
+        int checks = 0;
+        bool DoesCurrentAreaBlockCallInSkills() const override { return blocksCallIn; }
+        void CheckReturnToBaseObjective() override { ++checks; }
+    } mission;
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* outlineCamera = runtime.CreateGameObject("OutlineCamera")->AddComponent<engine::Camera>();
+    hub->m_mainOutlineCamera = outlineCamera;
+    hub->m_outlineLayer = 1 << 12;
+    hub->SetShouldShowOutlines(true);
+    EXPECT_EQ(outlineCamera->GetCullingMask(), 1 << 12);
+    hub->SetShouldShowOutlines(false);
+    EXPECT_EQ(outlineCamera->GetCullingMask(), 0);
+
+    engine::GameObject* element = runtime.CreateGameObject("Element");
+    engine::GameObject* tagging = runtime.CreateGameObject("TaggingOnly");
+    hub->m_hideElementsWhileInCutscene.emplace_back(element);
+    hub->m_taggingModeEnableHierarchy = tagging;
+    hub->ShowInGameCutsceneHiddenUI(false);
+    EXPECT_FALSE(element->GetActiveSelf());
+    EXPECT_TRUE(tagging->GetActiveSelf()) << "the tagging interface is left alone outside tagging mode";
+    hub->ShowInGameCutsceneHiddenUI(true);
+    EXPECT_TRUE(element->GetActiveSelf());
+
+    MissionDataServices::Provide(&mission);
+    hub->ToggleAbortMission();
+    EXPECT_TRUE(hub->HasRequestedAbortMission());
+    runtime.Step(kFrame);
+    EXPECT_TRUE(hub->HasRequestedAbortMission());
+    mission.blocksCallIn = true;
+    runtime.Step(kFrame);
+    EXPECT_FALSE(hub->HasRequestedAbortMission()) << "withdrawn where call-ins are blocked";
+    EXPECT_EQ(mission.checks, 2) << "the return-to-base objective is checked at each change";
+    MissionDataServices::Withdraw(&mission);
+}
+
+// On a level each selected member has a preview of its own: only the first shown path carries the
+// cursor, and all are marked as a group's.
+TEST_F(MissionControl, AGroupsPreviewsShowOnePathEachWithOneCursor) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    CharacterAvatar* engineer = Crew("CrewRole_Engineer");
+    away.team = {free, engineer};
+    MissionAwayTeamServices::Provide(&away);
+    crew->SpawnPanelsAwayTeam();
+    hub->SetAwayTeamPathPreviews(true);
+    hub->SelectAll(SelectGroupType::Group01, false, true);
+    std::vector<PathPreview*> previews;
+    for (const auto& handle : hub->m_pathPreviewAwayTeamMulti)
+        previews.push_back(dynamic_cast<PathPreview*>(handle.Get()));
+    ASSERT_EQ(previews.size(), 3u);
+    const engine::Vector3 target = free->GetMovementController()->GetShipLocalPosition() + engine::Vector3{-1.0f, 0, 0};
+    hub->DoShowPath(target, free->GetMovementController()->GetNavMeshArea(), target, false);
+    EXPECT_TRUE(previews[0]->IsShowingPath());
+    EXPECT_TRUE(previews[1]->IsShowingPath());
+    EXPECT_FALSE(previews[2]->IsShowingPath()) << "no third member";
+    EXPECT_TRUE(previews[0]->IsShowCursor());
+    EXPECT_FALSE(previews[1]->IsShowCursor());
+    EXPECT_TRUE(previews[0]->IsMulti() && previews[1]->IsMulti() && previews[2]->IsMulti());
+    EXPECT_LT(
+        (previews[1]->GetEnd() - ContextControl::SnapToNavMesh(target + hub->m_multiSelectOffsets[1])).Magnitude(),
+        1e-4f);
+    hub->HidePathPreview();
+    EXPECT_FALSE(previews[0]->IsShowingPath() || previews[1]->IsShowingPath());
+    hub->SetAwayTeamPathPreviews(false);
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ void PathPreview::Update() {
     CharacterAvatar* character = m_character.Get();
     if (const engine::Transform* follow = m_follow.Get(); follow && character) {
         m_flashing = false;
-        const bool drawn = Draw(*character, PositionConverter::WorldToNavMeshPoint(follow->GetPosition()), m_area, nullptr);
+        const bool drawn =
+            Draw(*character, PositionConverter::WorldToNavMeshPoint(follow->GetPosition()), m_area, nullptr);
         m_flashing = drawn;
         if (!drawn) SetShowingPath(false);
     }

@@ -45,7 +45,9 @@ float Busy(float d, float extra) { return d * 1.25f + extra; }
 
 }  // namespace
 
-std::vector<CharacterAvatar*> ContextControl::AwayTeam() const { return MissionAwayTeamServices::Get().GetCrewToTake(); }
+std::vector<CharacterAvatar*> ContextControl::AwayTeam() const {
+    return MissionAwayTeamServices::Get().GetCrewToTake();
+}
 
 std::vector<MissionPathPreview*> ContextControl::AwayTeamPreviews() const {
     std::vector<MissionPathPreview*> previews;
@@ -95,7 +97,9 @@ ContextControl::AdditiveResult ContextControl::ApplyAdditiveRule(CharacterAvatar
         SelectAll(type, true, true);
         return AdditiveResult{true, nullptr};
     };
-    auto continueWith = [this](int index) { return AdditiveResult{false, GetAwayTeamCharacterWithSelectGroupIndex(index)}; };
+    auto continueWith = [this](int index) {
+        return AdditiveResult{false, GetAwayTeamCharacterWithSelectGroupIndex(index)};
+    };
     switch (m_currentSelectGroupType) {
         case SelectGroupType::NoneOrSingle: {
             CharacterAvatar* single = GetCurrentlySelectedCrewCharacter();
@@ -117,9 +121,12 @@ ContextControl::AdditiveResult ContextControl::ApplyAdditiveRule(CharacterAvatar
     if (!target->IsPartOfSelectGroup(m_currentSelectGroupType)) return select(SelectGroupType::All);
     // Tapping one of a pair leaves the other one selected.
     switch (m_currentSelectGroupType) {
-        case SelectGroupType::Group01: return continueWith(t == 1 ? 0 : 1);
-        case SelectGroupType::Group12: return continueWith(t == 2 ? 1 : 2);
-        default: return continueWith(t == 2 ? 0 : 2);
+        case SelectGroupType::Group01:
+            return continueWith(t == 1 ? 0 : 1);
+        case SelectGroupType::Group12:
+            return continueWith(t == 2 ? 1 : 2);
+        default:
+            return continueWith(t == 2 ? 0 : 2);
     }
 }
 
@@ -162,7 +169,8 @@ CharacterAvatar* ContextControl::GetNearestSelectedAwayTeamFor(InteractiveItem& 
     const bool locker = dynamic_cast<const LockerStation*>(&item) != nullptr;
     for (CharacterAvatar* member : AwayTeam()) {
         if (!IsCharacterSelectedMultiSelect(member) || item.GetInteraction(member) == nullptr) continue;
-        const InteractionPosition* start = item.GetInteractionStartPosition(member->GetGameObject().GetTransform().GetPosition());
+        const InteractionPosition* start =
+            item.GetInteractionStartPosition(member->GetGameObject().GetTransform().GetPosition());
         CharacterMovementController* movement = member->GetMovementController();
         if (start == nullptr || movement == nullptr) continue;
         CharacterMovementController::WalkPath path;
@@ -273,9 +281,10 @@ void ContextControl::DoShowPath(const PathRequest& request) {
             }
             const engine::Vector3 offset =
                 noOffsets || k >= m_multiSelectOffsets.size() ? engine::Vector3{} : m_multiSelectOffsets[k];
-            const bool accepted = request.flash ? preview->DoFlash(*member, request.point, request.area, request.cursor,
-                                                                   request.followTransform, request.isFollowType, &offset)
-                                                : preview->SetPath(*member, request.point, request.area, request.cursor, &offset);
+            const bool accepted = request.flash
+                                      ? preview->DoFlash(*member, request.point, request.area, request.cursor,
+                                                         request.followTransform, request.isFollowType, &offset)
+                                      : preview->SetPath(*member, request.point, request.area, request.cursor, &offset);
             if (accepted) {
                 preview->SetIsAttackCursorType(request.isAttackCursorType);
                 preview->SetShowCursor(shown == 0);

@@ -215,7 +215,8 @@ void CrewSpawner::SpawnPanelsNormal() {
         if (member == nullptr) continue;
         // The card's number keeps the save's numbering.
         if (m_crewUIPanelPrefab)
-            if (CrewMemberDisplayUIPanel* card = MakeCard(*m_crewUIPanelPrefab, static_cast<int>(i) + 1, *member, nullptr))
+            if (CrewMemberDisplayUIPanel* card =
+                    MakeCard(*m_crewUIPanelPrefab, static_cast<int>(i) + 1, *member, nullptr))
                 if (VerticalLayout* layout = m_crewPanelVerticalLayout.Get()) layout->AddChild(card->GetGameObject());
         // The card's own touch target is the crew member's.
         LinkShortcut(i, TouchTargetOf(*member));
@@ -337,9 +338,13 @@ std::vector<CharacterAvatar*> CrewSpawner::GetAllCrewMembersForPrimaryRole(const
 
 UISelectable* CrewSpawner::GetSelectableForMulti(SelectGroupType group) const {
     switch (group) {
-        case SelectGroupType::Group01: return m_selectGroupASelectable.Get();
-        case SelectGroupType::Group12: return m_selectGroupBSelectable.Get();
-        case SelectGroupType::Group02: return m_selectGroupCSelectable.Get();
-        default: return m_selectAllSelectable.Get();
+        case SelectGroupType::Group01:
+            return m_selectGroupASelectable.Get();
+        case SelectGroupType::Group12:
+            return m_selectGroupBSelectable.Get();
+        case SelectGroupType::Group02:
+            return m_selectGroupCSelectable.Get();
+        default:
+            return m_selectAllSelectable.Get();
     }
 }
