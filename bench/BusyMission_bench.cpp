@@ -20,12 +20,14 @@
 #include "AllocationCounter.h"
 #include "FrameLoopReference.h"
 #include "MissionHarness.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/crew/boarders/EnemyBoarderController.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/movement/CharacterMovementController.h"
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/startup/CurrentGameState.h"
@@ -115,31 +117,31 @@ private:
         return false;
     }
 
-    // Copies of the campaign's crew, each standing on its own square until its brain moves it.
+    // Copies of the campaign's crew, each made as the spawner makes the crew (the crew template
+    // aboard the ship, set up from its record, on the ship's floor) and standing on its own square
+    // until its brain moves it. They are crew but not in the save, so they get no cards.
     bool AddCrew(int crew, const OnBoardCombatShipTacticalGrid& grid, std::string& error) {
         CrewSpawner* spawner = ContextControl::Instance()->GetCrewSpawner();
+        engine::ContentLibrary* content = engine::ContentLibrary::Current();
         std::vector<CrewMemberData*> originals;
         for (const auto& avatar : spawner->GetSpawnedCrew())
             if (avatar && avatar->GetCrewMemberData()) originals.push_back(avatar->GetCrewMemberData());
         const int extra = crew - static_cast<int>(originals.size());
         if (extra <= 0) return true;
-        if (originals.empty()) return Fail(error, "the mission has no crew to copy");
-        std::vector<CrewMemberData*> records;
-        for (int i = 0; i < extra; ++i) {
-            m_records.push_back(
-                std::make_unique<CrewMemberData>(*originals[static_cast<size_t>(i) % originals.size()]));
-            records.push_back(m_records.back().get());
-        }
-        const auto keptPoints = spawner->m_spawnPoints;
-        spawner->m_spawnPoints.clear();
+        if (originals.empty() || !spawner->m_crewmanPrefab || !content)
+            return Fail(error, "the mission has no crew or crew template to copy");
         for (const ShipGridSquare* s : Spread(FloorSquares(grid, false), extra, 0.0)) {
-            engine::GameObject* point = m_mission.runtime.CreateGameObject("BenchSpawnPoint");
-            point->GetTransform().SetPosition(m_ship->GetTransform().TransformPoint(s->m_shipLocalCentrePosition));
-            spawner->m_spawnPoints.emplace_back(&point->GetTransform());
+            m_records.push_back(std::make_unique<CrewMemberData>(*originals[m_records.size() % originals.size()]));
+            engine::GameObject* copy = content->Instantiate(*spawner->m_crewmanPrefab, &m_ship->GetGameObject(),
+                                                            spawner->GetGameObject().GetScene());
+            CharacterAvatar* avatar = copy ? copy->GetComponent<CharacterAvatar>() : nullptr;
+            if (!avatar) return Fail(error, "the crew template makes no character");
+            avatar->SetUpFromMemberData(*m_records.back());
+            if (CharacterMovementController* movement = avatar->GetMovementController())
+                movement->SetNavMeshArea(m_ship->GetDefaultNavMeshArea());
+            spawner->AddSpawnedCrew(avatar);
+            copy->GetTransform().SetPosition(m_ship->GetTransform().TransformPoint(s->m_shipLocalCentrePosition));
         }
-        const size_t spawned = spawner->SpawnCrew(records, nullptr);
-        spawner->m_spawnPoints = keptPoints;
-        if (spawned != records.size()) return Fail(error, "the crew template refused a copy");
         for (int frame = 0; frame < 30; ++frame) Step();  // the new crew start and find the floor
         return true;
     }

@@ -12,8 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
-#include "game/control/ContextControl.h"
-#include "game/control/CrewSpawner.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/spawner/CrewSpawner.h"
 
 namespace bench {
 
