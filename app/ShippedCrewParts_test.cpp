@@ -168,8 +168,8 @@ TEST_F(ShippedCrewParts, AFloatingCrewMemberIsGrabbableOnlyClearOfTheShip) {
     }
 }
 
-// The crew member's health tells the difficulty how it fares: minus its health share while up,
-// a half while down, all of it once dead.
+// The crew member's health tells the difficulty how it fares: minus its health share while up
+// (three quarters once away in a pod), a half while down, all of it once dead.
 TEST_F(ShippedCrewParts, HealthFeedsTheDifficultyAsTheCrewMemberFares) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     engine::GameObject* holder = runtime.CreateGameObject("BalanceRecorder", ship->GetGameObject().GetScene());
@@ -185,6 +185,10 @@ TEST_F(ShippedCrewParts, HealthFeedsTheDifficultyAsTheCrewMemberFares) {
     health->OnDamage(Shot(nullptr), 40.0f, free->GetTransform().GetPosition(), {0, 1, 0}, true);
     EXPECT_NEAR(fed(), -health->GetCurrentHealthTotal() / health->GetMaxHealth(), 1e-4f);
     EXPECT_GT(fed(), -0.9f);
+    CharacterMovementController* movement = free->GetMovementController();
+    movement->SetEscapePod(nullptr);  // launched, whatever its health
+    EXPECT_FLOAT_EQ(fed(), 0.75f);
+    movement->UnlockMovementToDefault(false);
     health->InstantIncapacitate(false);
     Seconds(1.0f);
     EXPECT_FLOAT_EQ(fed(), 0.5f);

@@ -354,7 +354,7 @@ void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) 
 }
 
 void CharacterHealthState::SetBalance(float difficulty) const {
-    if (m_useBalanceInfluencer)
+    if (m_useBalanceInfluencer && m_balanceInfluencer)
         ShipInteriorServices::Get().SetBalanceInfluencerValue(m_balanceInfluencer.Get(), difficulty);
 }
 
