@@ -17,7 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Utf16.h"
-#include "game/control/MissionShipInteriorServices.h"
+#include "game/control/services/MissionShipInteriorServices.h"
 #include "game/crew/appearance/CharacterOutlines.h"
 #include "game/crew/boarders/EnemyBoarderController.h"
 #include "game/crew/combat/CharacterPhasePistolAttack.h"
