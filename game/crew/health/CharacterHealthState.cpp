@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioLayer.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,9 +11,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/appearance/CharacterFacialAnimController.h"
+#include "game/crew/boarders/EnemyBoarderController.h"
 #include "game/crew/fire/CharacterFireController.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/persistence/GameplayStatistics.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/interaction/CarryableItem.h"
@@ -21,6 +25,7 @@
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/rooms/ShipRoomAtmosphere.h"
 #include "game/ship/stations/ShipStations.h"
+#include "game/ship/systems/ShipInteriorServices.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/ship/stations/Station.h"
 
@@ -37,6 +42,13 @@ SaveData::Difficulty DifficultyOr(SaveData::Difficulty fallback) {
     const SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
     const SaveData* save = campaign ? campaign->GetData() : nullptr;
     return save ? save->GetCurrentGameDifficulty() : fallback;
+}
+
+GameplayStatistics* CampaignStatistics() {
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    SaveData* save = campaign ? campaign->GetData() : nullptr;
+    return save ? &save->GetStats() : nullptr;
 }
 
 // The away team goes out and comes back within a mission, so the flag is read when used.
@@ -70,6 +82,9 @@ void CharacterHealthState::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_oxygenAvailableDuringPurge", m_oxygenAvailableDuringPurge);
     engine::Field(v, "m_blockLowHealthFlash", m_blockLowHealthFlash);
     engine::Field(v, "m_isInvincible", m_isInvincible);
+    engine::Field(v, "m_audioVoice", m_audioVoice);
+    engine::Field(v, "m_balanceInfluencer", m_balanceInfluencer);
+    engine::Field(v, "m_useBalanceInfluencer", m_useBalanceInfluencer);
     engine::Field(v, "m_characterShadowOptional", m_characterShadowOptional);
     engine::Field(v, "m_reduceAwayTeamExplosionDamage", m_reduceAwayTeamExplosionDamage);
 }
@@ -101,7 +116,7 @@ void CharacterHealthState::Initialise() {
     // The character's fire controller, where it has one; the handle keeps a burning character
     // that outlives this state from calling into it.
     const CharacterAvatar* avatar = Avatar();
-    if (CharacterFireController* fire = avatar ? avatar->GetComponent<CharacterFireController>() : nullptr)
+    if (CharacterFireController* fire = avatar ? avatar->GetFireController() : nullptr)
         fire->OnTakeFireDamage.Subscribe([self = engine::Handle<CharacterHealthState>(this)](float amount) {
             if (CharacterHealthState* health = self.Get()) health->TakeFireDamage(amount);
         });
@@ -136,6 +151,8 @@ void CharacterHealthState::OnDamage(const DamageInformation& info, float amount,
         return;
     }
     if (m_currentState != CharacterState::Normal) return;
+    if (info.m_effectHintType == EffectHintType::PunchEffect)
+        engine::Audio::PostEvent("PUNCH_IMPACT", m_audioVoice ? m_audioVoice.Get() : &GetGameObject());
     if (info.m_damageSource == DamageSource::ShipImpact) {
         amount *= 0.25f;
         if (CharacterMovementController* movement = Movement(); movement && ShipGravityWasOffLastFrame()) {
@@ -254,6 +271,7 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
     float amount = 0.0f;
     if (m_currentState == CharacterState::Incapacitated) {
         if (m_timeSinceRevived > 0.5f) {
+            SetBalance(0.5f);
             m_currentIncapacitatedTimer += deltaTime;
             float length =
                 AwayTeamModeOr(m_awayTeamMode) ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
@@ -264,7 +282,13 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
     }
     if (m_currentState == CharacterState::Dead) {
         ShouldDoOxygenDamage(deltaTime, amount);
+        SetBalance(1.0f);
     } else if (m_currentState == CharacterState::Normal) {
+        const CharacterMovementController* movement = Movement();
+        if (movement && movement->GetCurrentMovementMode() == CharacterMovementController::MovementMode::EscapePod)
+            SetBalance(0.75f);
+        else
+            SetBalance(m_startingHealth > 0.0f ? -(GetCurrentHealthTotal() / m_startingHealth) : 0.0f);
         if (ShouldDoOxygenDamage(deltaTime, amount)) {
             float factor = 1.0f;
             switch (DifficultyOr(m_difficulty)) {
@@ -318,13 +342,28 @@ void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) 
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
     // Whoever goes down stops burning at once.
-    if (CharacterFireController* fire = GetComponent<CharacterFireController>()) fire->DoExtinguishImmediate();
+    const CharacterAvatar* avatar = Avatar();
+    if (CharacterFireController* fire = avatar ? avatar->GetFireController() : nullptr) fire->DoExtinguishImmediate();
     if (m_straightToDead || m_oneShotStraightToDead) {
         m_oneShotStraightToDead = false;
+        CountBoarderKill(info);
         GoDown(CharacterState::Dead, info);
     } else {
         GoDown(CharacterState::Incapacitated, info);
     }
+}
+
+void CharacterHealthState::SetBalance(float difficulty) const {
+    if (m_useBalanceInfluencer && m_balanceInfluencer)
+        ShipInteriorServices::Get().SetBalanceInfluencerValue(m_balanceInfluencer.Get(), difficulty);
+}
+
+void CharacterHealthState::CountBoarderKill(const DamageInformation* info) const {
+    const CharacterAvatar* avatar = Avatar();
+    if (!avatar || !avatar->GetEnemyBoarderController()) return;
+    if (GameplayStatistics* statistics = CampaignStatistics()) statistics->GetEnemyBoardersKilled().Increment();
+    if (CrewMemberData* killer = info && info->m_fromCharacter ? info->m_fromCharacter->GetCrewMemberData() : nullptr)
+        killer->GetStats().GetEnemyBoardersKilled().Increment();
 }
 
 void CharacterHealthState::InstantIncapacitate(bool straightToDead) {

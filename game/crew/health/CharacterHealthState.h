@@ -106,6 +106,11 @@ public:
     float m_oxygenAvailableDuringPurge = 0.0f;
     bool m_blockLowHealthFlash = false;
     bool m_isInvincible = false;
+    // Where the punch lands audibly; the character's own object when none.
+    engine::Handle<engine::GameObject> m_audioVoice;
+    // The character's weight in the dynamic difficulty, fed each frame while used.
+    engine::Handle<engine::Component> m_balanceInfluencer;
+    bool m_useBalanceInfluencer = false;
     // Hidden at death; optional.
     engine::Handle<engine::GameObject> m_characterShadowOptional;
     bool m_reduceAwayTeamExplosionDamage = false;
@@ -140,6 +145,9 @@ private:
     OxygenReading ReadOxygen() const;
     void RecordOnBoardAttack(const DamageInformation& info);
     void GoDown(CharacterState state, const DamageInformation* info);
+    void SetBalance(float difficulty) const;
+    // A boarder killed outright counts for the campaign and for the crew member who killed it.
+    void CountBoarderKill(const DamageInformation* info) const;
 
     SaveData::Difficulty m_difficulty = SaveData::Difficulty::Classic;
     bool m_awayTeamMode = false;
