@@ -20,9 +20,13 @@ T Read(const uint8_t* data, uint64_t offset, uint64_t index) {
     return value;
 }
 
+// Far beyond any ship or level, and small enough that Detour's squared distances stay finite: an
+// infinite one leaves its nearest-edge search with no edge, which it then reads through null.
+constexpr float kMaxCoordinate = 1e5f;
+
 bool Finite(const float* values, int count) {
     for (int i = 0; i < count; ++i)
-        if (!std::isfinite(values[i])) return false;
+        if (!std::isfinite(values[i]) || std::fabs(values[i]) > kMaxCoordinate) return false;
     return true;
 }
 
@@ -83,7 +87,7 @@ std::string NavMeshTileCheck::Check(const uint8_t* data, size_t size) {
 
     for (int i = 0; i < h.vertCount; ++i) {
         const auto v = Read<std::array<float, 3>>(data, vertsAt, uint64_t(i));
-        if (!Finite(v.data(), 3)) return Numbered("a vertex that is not finite:", uint64_t(i));
+        if (!Finite(v.data(), 3)) return Numbered("a vertex that is not finite or too far out:", uint64_t(i));
     }
     for (int i = 0; i < h.polyCount; ++i) {
         const dtPoly p = Read<dtPoly>(data, polysAt, uint64_t(i));
@@ -105,14 +109,20 @@ std::string NavMeshTileCheck::Check(const uint8_t* data, size_t size) {
             uint64_t(d.triBase) + d.triCount > uint64_t(h.detailTriCount))
             return Numbered("a detail mesh beyond the detail data:", uint64_t(i));
         const unsigned corners = Read<dtPoly>(data, polysAt, uint64_t(i)).vertCount + unsigned(d.vertCount);
-        for (unsigned t = 0; t < d.triCount; ++t)
-            for (unsigned c = 0; c < 3; ++c)
-                if (data[detailTrisAt + (uint64_t(d.triBase) + t) * 4 + c] >= corners)
-                    return Numbered("a detail triangle beyond its corners in polygon", uint64_t(i));
+        // Detour clamps a point to the polygon through the outline edges of these triangles.
+        bool outlined = false;
+        for (unsigned t = 0; t < d.triCount; ++t) {
+            const uint8_t* tri = data + detailTrisAt + (uint64_t(d.triBase) + t) * 4;
+            for (unsigned c = 0; c < 3; ++c) {
+                if (tri[c] >= corners) return Numbered("a detail triangle beyond its corners in polygon", uint64_t(i));
+                outlined |= (dtGetDetailTriEdgeFlags(tri[3], int(c)) & DT_DETAIL_EDGE_BOUNDARY) != 0;
+            }
+        }
+        if (!outlined) return Numbered("no outline in the detail mesh of polygon", uint64_t(i));
     }
     for (int i = 0; i < h.detailVertCount; ++i) {
         const auto v = Read<std::array<float, 3>>(data, detailVertsAt, uint64_t(i));
-        if (!Finite(v.data(), 3)) return Numbered("a detail vertex that is not finite:", uint64_t(i));
+        if (!Finite(v.data(), 3)) return Numbered("a detail vertex that is not finite or too far out:", uint64_t(i));
     }
     for (int i = 0; i < h.bvNodeCount; ++i) {
         const dtBVNode n = Read<dtBVNode>(data, nodesAt, uint64_t(i));
@@ -124,7 +134,7 @@ std::string NavMeshTileCheck::Check(const uint8_t* data, size_t size) {
         const dtOffMeshConnection c = Read<dtOffMeshConnection>(data, offMeshAt, uint64_t(i));
         if (c.poly != h.offMeshBase + i) return Numbered("an off-mesh link on the wrong polygon:", uint64_t(i));
         if (!Finite(c.pos, 6) || !Finite(&c.rad, 1) || c.rad < 0.0f)
-            return Numbered("an off-mesh link that is not finite:", uint64_t(i));
+            return Numbered("an off-mesh link that is not finite or too far out:", uint64_t(i));
     }
     return {};
 }

@@ -133,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                "detail mesh beyond"},
         Damage{"DetailTriangleCornerPastItsMesh", [](Tile& t) { t.DetailTris()[t.Details()[0].triBase * 4] = 200; },
                "detail triangle beyond"},
+        // Detour's nearest-edge search reads through null when it finds no outline edge.
+        Damage{"DetailMeshWithoutTriangles", [](Tile& t) { t.Details()[2].triCount = 0; }, "no outline"},
+        Damage{"DetailOutlineCleared",
+               [](Tile& t) {
+                   const dtPolyDetail& d = t.Details()[1];
+                   for (unsigned k = 0; k < d.triCount; ++k) t.DetailTris()[(d.triBase + k) * 4 + 3] = 0;
+               },
+               "no outline"},
+        Damage{"VertexFarOut", [](Tile& t) { t.Verts()[0] = 1e7f; }, "too far out"},
         Damage{"LeafPastThePolygons",
                [](Tile& t) {
                    for (int i = 0; i < t.Header()->bvNodeCount; ++i)

@@ -123,10 +123,10 @@ std::string OnBoardCombatShipTacticalGridData::Problem() const {
         const char* what;
     } axes[2] = {{"x", start.x, end.x, "columns"}, {"z", start.z, end.z, "rows"}};
     for (int a = 0; a < 2; ++a) {
-        const double span = (static_cast<double>(axes[a].to) - axes[a].from) / size;
-        if (!std::isfinite(span) || span < 0.0)
+        if (!std::isfinite(axes[a].from) || !std::isfinite(axes[a].to) || axes[a].to < axes[a].from)
             return std::string("m_gridEndPositionShipLocal.") + axes[a].field +
                    " is not a finite position at or past m_gridStartPositionShipLocal." + axes[a].field;
+        const double span = (static_cast<double>(axes[a].to) - axes[a].from) / size;
         if (span + 0.5 >= kMaxSide)
             return std::string(
                        "the area from m_gridStartPositionShipLocal to m_gridEndPositionShipLocal spans more than ") +
