@@ -15,7 +15,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 status=0
 # target:runs[:longest input in bytes, 4096 by default]
 for entry in SaveReaderFuzz:3000 CampaignContainerFuzz:1000 ContentLoaderFuzz:1000 InputScriptFuzz:20000 \
-             LanguageTextFuzz:8000 NavMeshCacheFuzz:4000:8192 GltfModelFuzz:2000 TacticalGridFuzz:1000; do
+             LanguageTextFuzz:8000 NavMeshCacheFuzz:20000:8192 GltfModelFuzz:2000 TacticalGridFuzz:1000; do
   name="${entry%%:*}"
   rest="${entry#*:}"
   runs=$(( ${rest%%:*} * scale / 100 ))
