@@ -13,6 +13,7 @@
 #include "game/crew/fire/CharacterFireController.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/DamageFlash.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/interaction/CarryableItem.h"
@@ -69,6 +70,7 @@ void CharacterHealthState::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_asteroidKickStrength", m_asteroidKickStrength);
     engine::Field(v, "m_oxygenAvailableDuringPurge", m_oxygenAvailableDuringPurge);
     engine::Field(v, "m_blockLowHealthFlash", m_blockLowHealthFlash);
+    engine::Field(v, "m_damageFlash", m_damageFlash);
     engine::Field(v, "m_isInvincible", m_isInvincible);
     engine::Field(v, "m_characterShadowOptional", m_characterShadowOptional);
     engine::Field(v, "m_reduceAwayTeamExplosionDamage", m_reduceAwayTeamExplosionDamage);
@@ -157,6 +159,7 @@ void CharacterHealthState::OnDamage(const DamageInformation& info, float amount,
     if (m_nearlyInvincible && m_startingHealth > 0.0f) amount *= Clamp01(GetCurrentHealthTotal() / m_startingHealth);
     float defense = std::clamp(m_defenseStat / 100.0f, 0.0f, c_maxResist);
     m_currentHealth -= m_damageMultiplier * amount * (1.0f - defense);
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->DoFlash();
     CheckForIncapacitated(&info);
     m_wasDamagedThisFrame = true;
     m_recentDamageInfo = info;
@@ -189,6 +192,7 @@ void CharacterHealthState::DoRadiationDamage(float amount) {
     m_timeSinceRadiationDamage = 0.0f;
     m_currentRadiationDamage += d;
     m_frameRadiationDamage += d;
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->DoRadiationDamage(m_currentRadiationDamage > 5.0f);
     CheckForIncapacitated(nullptr);
 }
 
@@ -257,14 +261,18 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
             m_currentIncapacitatedTimer += deltaTime;
             float length =
                 AwayTeamModeOr(m_awayTeamMode) ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
-            if (m_currentIncapacitatedTimer > length) GoDown(CharacterState::Dead, nullptr);
+            if (m_currentIncapacitatedTimer > length) {
+                if (DamageFlash* flash = m_damageFlash.Get()) flash->ReturnToNormal();
+                GoDown(CharacterState::Dead, nullptr);
+            }
         }
-        if (m_currentState == CharacterState::Incapacitated) ShouldDoOxygenDamage(deltaTime, amount);
+        if (m_currentState == CharacterState::Incapacitated) ShowFrozen(ShouldDoOxygenDamage(deltaTime, amount));
         m_timeSinceOnBoardAttack = std::numeric_limits<float>::max();
     }
     if (m_currentState == CharacterState::Dead) {
-        ShouldDoOxygenDamage(deltaTime, amount);
+        ShowFrozen(ShouldDoOxygenDamage(deltaTime, amount));
     } else if (m_currentState == CharacterState::Normal) {
+        DamageFlash* flash = m_damageFlash.Get();
         if (ShouldDoOxygenDamage(deltaTime, amount)) {
             float factor = 1.0f;
             switch (DifficultyOr(m_difficulty)) {
@@ -279,18 +287,34 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
                     break;
             }
             m_currentLackOfOxygenDamage += factor * m_oxygenDamageRate * deltaTime * amount;
+            if (flash && !m_straightToDead) flash->DoOxygenDamageFlash();
             CheckForIncapacitated(nullptr);
         } else if (m_currentLackOfOxygenDamage > 0.0f) {
             m_currentLackOfOxygenDamage = std::max(0.0f, m_currentLackOfOxygenDamage - m_oxygenDamageRate * deltaTime);
         }
+        if (flash) flash->SetFrozenDeadFlash(false);
         if (m_currentState == CharacterState::Normal) {
-            if (m_timeSinceRadiationDamage != 0.0f && m_currentRadiationDamage > 0.0f)
+            if (m_timeSinceRadiationDamage != 0.0f && m_currentRadiationDamage > 0.0f) {
                 m_currentRadiationDamage =
                     std::max(0.0f, m_currentRadiationDamage - m_radiationRestoreRate * deltaTime);
+                if (m_currentRadiationDamage == 0.0f && flash) flash->ResetIrradiated();
+            }
             if (m_timeSinceRadiationDamage < std::numeric_limits<float>::max()) m_timeSinceRadiationDamage += deltaTime;
+            if (flash) {
+                if (!m_blockLowHealthFlash && m_currentHealth < 0.5f * m_startingHealth)
+                    flash->DoLowHealth(m_currentHealth < 0.25f * m_startingHealth, false);
+                else
+                    flash->ReturnToNormal();
+            }
         }
     }
     m_timeSinceRevived += deltaTime;
+}
+
+DamageFlash* CharacterHealthState::GetDamageFlash() const { return m_damageFlash.Get(); }
+
+void CharacterHealthState::ShowFrozen(bool lackingAir) {
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->SetFrozenDeadFlash(lackingAir && !m_straightToDead);
 }
 
 void CharacterHealthState::GoDown(CharacterState state, const DamageInformation* info) {
@@ -317,6 +341,7 @@ void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) 
     if (m_currentState == CharacterState::Incapacitated && !m_straightToDead && !m_oneShotStraightToDead) return;
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->ResetIrradiated();
     // Whoever goes down stops burning at once.
     if (CharacterFireController* fire = GetComponent<CharacterFireController>()) fire->DoExtinguishImmediate();
     if (m_straightToDead || m_oneShotStraightToDead) {
@@ -339,6 +364,7 @@ void CharacterHealthState::Revive(bool withDefib) {
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
     m_currentHealth = m_startingHealth * (withDefib ? m_reviveHealthFactorDefib : m_reviveHealthFactor);
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->ResetIrradiated();
     if (CharacterFacialAnimController* face = Face()) face->Revive();
     if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(true);
     OnRevive.Invoke();
@@ -346,7 +372,10 @@ void CharacterHealthState::Revive(bool withDefib) {
 
 void CharacterHealthState::Heal(float amount) {
     if (m_currentState != CharacterState::Normal) return;
+    const bool wasIrradiated = m_currentRadiationDamage > 0.0f;
     m_currentRadiationDamage = std::max(0.0f, m_currentRadiationDamage - amount);
+    if (DamageFlash* flash = m_damageFlash.Get(); flash && wasIrradiated && m_currentRadiationDamage == 0.0f)
+        flash->ResetIrradiated();
     m_currentLackOfOxygenDamage = std::max(0.0f, m_currentLackOfOxygenDamage - amount);
     m_currentHealth = std::min(m_startingHealth, m_currentHealth + amount);
 }
