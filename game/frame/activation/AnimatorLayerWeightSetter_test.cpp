@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/animation/AnimationStateMachine.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +73,21 @@ TEST_F(AnimatorSetterTest, AResetAfterFrameBoolIsRaisedOnlyWhileRequested) {
     animator->SetBool("IsCollapsed", true);  // set behind its back
     repairing.Update(animator);
     EXPECT_TRUE(animator->GetBool("IsCollapsed")) << "written only on change";
+}
+
+TEST_F(AnimatorSetterTest, ABoolForSeveralAnimatorsReachesEachOnTheSameChange) {
+    engine::Animator* other = runtime.CreateGameObject("Hat")->AddComponent<engine::Animator>();
+    other->SetStateMachine(&machine);
+    const std::vector<engine::Animator*> rig{animator, nullptr, other};
+    AnimatorBoolSetter collapsed("IsCollapsed", false);
+    collapsed.SetValue(true);
+    collapsed.Update(rig);
+    EXPECT_TRUE(animator->GetBool("IsCollapsed"));
+    EXPECT_TRUE(other->GetBool("IsCollapsed"));
+    other->SetBool("IsCollapsed", false);
+    collapsed.Update(rig);
+    EXPECT_FALSE(other->GetBool("IsCollapsed")) << "unchanged: not written again";
+    EXPECT_TRUE(collapsed.GetCurrentValue()) << "kept without reset-after-frame";
 }
 
 TEST_F(AnimatorSetterTest, ASmoothedFloatEasesTowardsItsTargetSnapsAndFallsBackWhenNotAsked) {
