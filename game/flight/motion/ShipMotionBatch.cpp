@@ -1,0 +1,53 @@
+#include "game/flight/motion/ShipMotionBatch.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/jobs/JobSystem.h"
+
+VX_REGISTER_COMPONENT_ORDER(ShipMotionBatch, "ShipMotionBatch", ShipMotionBatch::c_executionOrder);
+
+void ShipMotionBatch::RegisterShip(GenericShipMotionController* gs) {
+    if (gs) m_allGenericShips.push_back(gs);
+}
+
+void ShipMotionBatch::RemoveShip(GenericShipMotionController* gs) {
+    auto it = std::find(m_allGenericShips.begin(), m_allGenericShips.end(), gs);
+    if (it != m_allGenericShips.end()) m_allGenericShips.erase(it);
+}
+
+void ShipMotionBatch::FixedUpdate() { Tick(); }
+
+void ShipMotionBatch::RebuildArrays(int count) {
+    const size_t n = static_cast<size_t>(count);
+    m_currentArraySize = count;
+    ++m_arrayBuildCount;
+    // Fresh storage of the new size, so a shrunk fleet gives its memory back too.
+    std::vector<engine::Transform*>(n).swap(m_transformsArray);
+    std::vector<GenericShipMotionController::ShipInfoConstant>(n).swap(m_constantInfoNative);
+    std::vector<GenericShipMotionController::ShipInfo>(n).swap(m_infoNative);
+    m_transformAccessArray = engine::TransformAccessArray(m_transformsArray);
+}
+
+void ShipMotionBatch::Tick() {
+    const int n = static_cast<int>(m_allGenericShips.size());
+    if (n == 0) return;
+    if (n != m_currentArraySize) RebuildArrays(n);
+    const float dt = static_cast<float>(engine::Time::DeltaTime());
+
+    for (size_t i = 0; i < m_allGenericShips.size(); ++i) {
+        GenericShipMotionController* ship = m_allGenericShips[i];
+        m_constantInfoNative[i] = ship->GetConstantInfo();
+        m_infoNative[i] = ship->GetShipInfo();
+        m_transformsArray[i] = &ship->GetTransform();
+        m_transformAccessArray.Set(i, m_transformsArray[i]);
+    }
+
+    const GenericShipMotionController::DoRegularUpdateJob job{m_infoNative.data(), m_constantInfoNative.data(), dt};
+    engine::ScheduleTransformJob(engine::JobSystem::Of(engine::Runtime::Current()), job, m_transformAccessArray)
+        .Complete();
+
+    for (size_t i = 0; i < m_allGenericShips.size(); ++i) m_allGenericShips[i]->SetShipInfoPost(m_infoNative[i]);
+}
