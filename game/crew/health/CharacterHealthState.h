@@ -16,6 +16,7 @@
 
 class CharacterAvatar;
 class CharacterFacialAnimController;
+class DamageFlash;
 class CharacterMovementController;
 namespace engine {
 class GameObject;
@@ -77,6 +78,7 @@ public:
     CharacterAvatar* GetLastOnBoardAttacker() const;
     bool WasDamagedThisFrame() const { return m_wasDamagedThisFrame; }
     const DamageInformation& GetMostRecentDamageInfo() const { return m_recentDamageInfo; }
+    DamageFlash* GetDamageFlash() const;
     bool ShouldShowOyxgenDamage() const;
     float GetOyxgenResistTimer() const;
     float GetOyxgenResistTimerNormalised() const;
@@ -101,6 +103,8 @@ public:
     // Closes its eyes when the character goes down and opens them on revival; optional (looked
     // up below the character when not set).
     engine::Handle<CharacterFacialAnimController> m_facialAnimation;
+    // The character's hit, health, radiation and air flashes; optional.
+    engine::Handle<DamageFlash> m_damageFlash;
     float m_doOxygenDamageThreshold = 0.25f;
     float m_asteroidKickStrength = 0.0f;
     float m_oxygenAvailableDuringPurge = 0.0f;
@@ -142,6 +146,8 @@ private:
     CharacterAvatar* Avatar() const;
     CharacterMovementController* Movement() const;
     bool ShouldDoOxygenDamage(float deltaTime, float& amount);
+    // The frozen-dead flash of a character that is down, while it lacks air.
+    void ShowFrozen(bool lackingAir);
     OxygenReading ReadOxygen() const;
     void RecordOnBoardAttack(const DamageInformation& info);
     void GoDown(CharacterState state, const DamageInformation* info);
