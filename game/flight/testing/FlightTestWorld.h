@@ -37,10 +37,12 @@ public:
         model->m_acceleration = 90.0f;
         model->m_rotateAcceleration = 120.0f;
         model->m_angRotMaxNorm = 15.0f;
-        model->m_maxRotateVel = 90.0f;
-        model->m_slowdown = 0.0f;
+        model->m_maxRotateVel = 120.0f;
+        model->m_slowdown = 0.5f;
         model->m_rotateSlowdown = 2.0f;
         model->m_returnToUpSpeed = 20.0f;
+        // What the controller's tick sets from the two engines below.
+        model->SetManeuverValues(100.0f, 360.0f);
 
         engine::GameObject* flightObject = runtime.CreateGameObject("Flight", nullptr, root);
         motionRunner = flightObject->AddComponent<InstructionRunner>();
@@ -60,9 +62,11 @@ public:
         flight->m_shipSystems = ship;
         flight->m_shipMotionInstructionRunner = motionRunner;
         flight->m_shipMovementReactorSetting = enginePower;
-        flight->m_engineUpgrades = {{100.0f, 120.0f, 0.4f, 0.5f}, {100.0f, 120.0f, 0.4f, 0.5f}};
-        // Linear satisfaction: too close below the middle of the band, too far above it.
-        flight->m_orbitSatisfactionCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        flight->m_engineUpgrades = {{100.0f, 360.0f, 0.4f, 0.5f}, {100.0f, 360.0f, 0.4f, 0.5f}};
+        // The shipped satisfaction: the tangent through the middle half of the band, turning out
+        // toward its inner edge and in toward its outer one.
+        flight->m_orbitSatisfactionCurve = engine::AnimationCurve(
+            {{0.0f, 0.0f, 2.0f, 2.0f}, {0.25f, 0.5f, 0.0f, 0.0f}, {0.75f, 0.5f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}});
         flight->m_currentShipState = CurrentShipState::NormalFlight;
         navigation->m_instructionRunner = navigationRunner;
         navigation->m_motionControl = flight;
