@@ -1,5 +1,7 @@
 #include "game/control/CrewSpawner.h"
 
+#include "game/ship/navigation/PositionConverter.h"
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/animation/Animator.h"
@@ -21,6 +23,7 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/startup/GameModeData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/ship/stations/Station.h"
@@ -82,6 +85,8 @@ size_t CrewSpawner::SpawnCrew(const std::vector<CrewMemberData*>& records, const
         const engine::Transform& at = point ? *point : GetGameObject().GetTransform();
         copy->GetTransform().SetPosition(at.GetPosition());
         copy->GetTransform().SetRotation(at.GetRotation());
+        // The crew ride with the ship as it flies.
+        if (engine::Transform* hull = PositionConverter::GetCurrentShip()) copy->GetTransform().SetParent(hull, true);
         avatar->SetUpFromMemberData(*records[i]);
         AddSpawnedCrew(avatar);
         ++spawned;
