@@ -45,8 +45,8 @@ TEST_F(MissionShipFlight, ASeatedPilotFliesTheShipThroughSpaceWithItsCrewAboard)
     for (int second = 1; second <= 4; ++second) {
         Seconds(1.0f);
         const engine::Vector3 now = hull.GetPosition();
-        std::printf("ship at %.1f s: (%.2f, %.2f, %.2f), speed %.2f\n", static_cast<float>(second), now.x, now.y,
-                    now.z, flight->GetVelocity().Magnitude());
+        std::printf("ship at %.1f s: (%.2f, %.2f, %.2f), speed %.2f\n", static_cast<float>(second), now.x, now.y, now.z,
+                    flight->GetVelocity().Magnitude());
         EXPECT_GT(engine::Vector3::Distance(now, last), 1.0f) << "moving in second " << second;
         travelled += engine::Vector3::Distance(now, last);
         last = now;
