@@ -41,7 +41,7 @@ protected:
     static int Difference(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 };
 
-TEST_F(WindowedShipFlight, TheShipIsSeenFlyingAwayFromACameraStandingInSpace) {
+TEST_F(WindowedShipFlight, TheShipIsSeenFlyingPastACameraStandingInSpace) {
     const size_t errorsBefore = engine::Log::GetErrorCount();
     ASSERT_NE(WaitForCrew(900), nullptr) << "the crew never came aboard";
     Frames(20);
