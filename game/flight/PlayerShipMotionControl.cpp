@@ -114,7 +114,7 @@ float PlayerShipMotionControl::Speed() const { return GetVelocity().Magnitude();
 const ShipEngineUpgradeValues& PlayerShipMotionControl::Engine(int index) const {
     // A ship authored with fewer than two engines flies on what it has.
     return index < static_cast<int>(m_engineUpgrades.size()) ? m_engineUpgrades[static_cast<size_t>(index)]
-                                                              : NoEngine();
+                                                             : NoEngine();
 }
 
 float PlayerShipMotionControl::EngineEffectiveness(int index) const {

@@ -141,8 +141,8 @@ void PlayerShipMotionControl::DoAlign(const Vector3& target, const Vector3& velo
 }
 
 void PlayerShipMotionControl::AimTowardsOrbit(const Vector3& target, float orbitMin, float orbitMax,
-                                              NavigationObject* noToOrbit, bool strictY,
-                                              const Vector3& directionalHint, bool isAvoidOrbit) {
+                                              NavigationObject* noToOrbit, bool strictY, const Vector3& directionalHint,
+                                              bool isAvoidOrbit) {
     GenericShipMotionController* model = m_controller.Get();
     if (!model || !IsPilotSeated()) return;
     const engine::Transform& ship = GetShipTransform();
@@ -152,9 +152,9 @@ void PlayerShipMotionControl::AimTowardsOrbit(const Vector3& target, float orbit
     const Vector3 tn = Unit(target - position);
     Vector3 G = Vector3::Cross(tn, Vector3::Up);
     if (directionalHint != Vector3::Zero && Vector3::Dot(directionalHint, G) < 0.0f) G = -G;
-    const float R = m_orbitYAlignDistanceMax +
-                    (m_orbitYAlignDistanceMin - m_orbitYAlignDistanceMax) *
-                        (m_yDistForMinOrbitAlign > 0.0f ? Clamp01((target.y - position.y) / m_yDistForMinOrbitAlign)
+    const float R = m_orbitYAlignDistanceMax + (m_orbitYAlignDistanceMin - m_orbitYAlignDistanceMax) *
+                                                   (m_yDistForMinOrbitAlign > 0.0f
+                                                        ? Clamp01((target.y - position.y) / m_yDistForMinOrbitAlign)
                                                         : (target.y > position.y ? 1.0f : 0.0f));
     const Vector3 O{position.x + G.x * R, target.y, position.z + G.z * R};
     const Vector3 T = Unit(O - position);
@@ -196,8 +196,10 @@ void PlayerShipMotionControl::DoEvasive(float amtPre, float amt) {
     float h = std::numeric_limits<float>::max();
     if (engine::Physics::SphereCast(engine::Ray(position, forward), 20.0f, hit, 100.0f, mask)) h = hit.distance;
     const Vector3 back = position - forward * 40.0f;
-    const bool rightHit = engine::Physics::SphereCast(engine::Ray(back + right * 30.0f, forward), 20.0f, hit, 140.0f, mask);
-    const bool leftHit = engine::Physics::SphereCast(engine::Ray(back - right * 30.0f, forward), 20.0f, hit, 140.0f, mask);
+    const bool rightHit =
+        engine::Physics::SphereCast(engine::Ray(back + right * 30.0f, forward), 20.0f, hit, 140.0f, mask);
+    const bool leftHit =
+        engine::Physics::SphereCast(engine::Ray(back - right * 30.0f, forward), 20.0f, hit, 140.0f, mask);
 
     if (!DidAvoidOrbitOfSoftCollider(forward)) {
         const float max = model->GetMaxSpeed();

@@ -118,10 +118,10 @@ TEST(PlayerShipFlight, TheSoftColliderIsOnInNormalFlightAndKeptAsItWasWhileEvadi
         bool enabled;
     };
     const SwitchCase cases[] = {
-        {CurrentShipState::Landed, false},     {CurrentShipState::NormalFlight, true},
-        {CurrentShipState::EvasiveMan, true},  {CurrentShipState::Landing, false},
-        {CurrentShipState::Stealth, false},    {CurrentShipState::NormalFlight, true},
-        {CurrentShipState::Stealth, true},     {CurrentShipState::TakingOff, false},
+        {CurrentShipState::Landed, false},    {CurrentShipState::NormalFlight, true},
+        {CurrentShipState::EvasiveMan, true}, {CurrentShipState::Landing, false},
+        {CurrentShipState::Stealth, false},   {CurrentShipState::NormalFlight, true},
+        {CurrentShipState::Stealth, true},    {CurrentShipState::TakingOff, false},
     };
     for (const SwitchCase& c : cases) {
         world.flight->SetState(c.state);

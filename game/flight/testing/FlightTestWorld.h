@@ -81,8 +81,7 @@ public:
         }
     }
     ship_test::TestUser* SeatPilot() {
-        ship_test::TestUser* user =
-            runtime.CreateGameObject("PilotCrew")->AddComponent<ship_test::TestUser>();
+        ship_test::TestUser* user = runtime.CreateGameObject("PilotCrew")->AddComponent<ship_test::TestUser>();
         pilot->SetImmediateInStation(user);
         return user;
     }
