@@ -13,12 +13,12 @@
 #include "HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/control/AttackEnemiesButton.h"
-#include "game/control/CarryableItemPanel.h"
-#include "game/control/CrewMemberDisplayUIPanel.h"
-#include "game/control/ExtinguishFireButton.h"
-#include "game/control/HealSelfButton.h"
-#include "game/control/StationPanelSwitcher.h"
+#include "game/control/panels/AttackEnemiesButton.h"
+#include "game/control/panels/CarryableItemPanel.h"
+#include "game/control/panels/CrewMemberDisplayUIPanel.h"
+#include "game/control/panels/ExtinguishFireButton.h"
+#include "game/control/panels/HealSelfButton.h"
+#include "game/control/panels/StationPanelSwitcher.h"
 #include "game/crew/combat/CharacterInstructionSeekNearestEnemy.h"
 #include "game/crew/fire/CharacterInstructionExtinguishFire.h"
 #include "game/crew/health/CharacterInstructionHealSelf.h"
@@ -243,7 +243,7 @@ TEST_F(MissionCrew, TheCarriedItemPanelsButtonsGiveTheirOrders) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* panels = runtime.FindObjectOfType<StationPanelSwitcher>();
     ASSERT_NE(panels, nullptr);
-    ContextControl::Instance()->SelectCharacter(free);
+    ContextControl::Instance()->SelectCrewCharacter(free);
     Seconds(0.1f);
     EXPECT_FALSE(panels->IsStationPanelShowing()) << "empty hands, no panel";
 

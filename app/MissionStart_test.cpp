@@ -23,8 +23,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
-#include "game/control/ContextControl.h"
-#include "game/control/CrewSpawner.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
@@ -101,6 +101,8 @@ class MissionStartRoad : public MissionStart, public ::testing::WithParamInterfa
 TEST_P(MissionStartRoad, PlaysTheMissionWithTheSavedCrewSeatedByRole) {
     ASSERT_EQ(RequestMission(content, GetParam().name, GetParam().seed), std::nullopt);
     ASSERT_TRUE(RunUntilCrewAboard());
+    // Each starts at its station's standing point and sits down.
+    for (int frame = 0; frame < 90; ++frame) runtime.Step(1.0 / 30);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
     EXPECT_EQ(runtime.GetActiveScene()->GetName(), "InGameMission");
 
@@ -165,7 +167,7 @@ TEST_F(MissionStart, TheScriptedTapsSeatTheCrewMemberWithoutAStationAtThePilotSt
     }
     ASSERT_TRUE(captain && combat);
     Station* pilot = StationOf("Captain");
-    ASSERT_EQ(pilot->GetOccupiedBy(), captain);
+    ASSERT_EQ(pilot->GetReservedBy(), captain);
 
     const ShipSystems* ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
     ASSERT_NE(ship, nullptr);

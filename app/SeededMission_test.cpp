@@ -18,7 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/window/WindowTestSupport.h"
-#include "game/control/CrewSpawner.h"
+#include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"

@@ -9,7 +9,7 @@
 #include "HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/control/ContextControl.h"
+#include "game/control/hub/ContextControl.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/interface/localisation/ProcessedString.h"
 #include "game/ship/interaction/CarryableItem.h"

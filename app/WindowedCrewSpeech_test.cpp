@@ -17,7 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/WindowTestSupport.h"
-#include "game/control/CrewMemberDisplayUIPanel.h"
+#include "game/control/panels/CrewMemberDisplayUIPanel.h"
 #include "game/crew/speech/Jabberer.h"
 #include "game/crew/testing/SpeechTestWorld.h"
 #include "game/crew/speech/StaticSpeechSets.h"

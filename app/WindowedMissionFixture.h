@@ -20,7 +20,7 @@
 #include "game/ship/navigation/PositionConverter.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/WindowTestSupport.h"
-#include "game/control/CrewSpawner.h"
+#include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"

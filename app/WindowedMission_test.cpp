@@ -1,6 +1,6 @@
 // The default test mission in a window: the ship's interior seen from above with the crew aboard,
 // where a mouse click selects a crew member (its outline flash is on) and a click on the deck orders
-// it there (the path preview shows and it walks). The shots stay in the temp folder
+// it there (the path preview shows on screen and it walks). The shots stay in the temp folder
 // ("vx-windowed-mission") for a look.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,17 +26,20 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowTestSupport.h"
-#include "game/control/ContextControl.h"
-#include "game/control/CrewSpawner.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/appearance/CharacterOutlines.h"
+#include "game/frame/OutlineMesh.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/startup/LoadingIndicator.h"
+#include "game/frontend/PathPreview.h"
 
 namespace {
 
@@ -89,21 +92,41 @@ TEST_F(WindowedMission, TheShipShowsWithItsCrewAndAClickSelectsAndOrders) {
     ContextControl* hub = ContextControl::Instance();
     ASSERT_TRUE(hub->IsSelectedCrewCharacter(combat));
     EXPECT_TRUE(combat->GetGameObject().GetComponent<CharacterOutlines>()->IsOutlineShown());
-    // The crew member's renderers carry the outline's white flash.
-    std::vector<engine::Renderer*> renderers;
-    combat->GetGameObject().GetComponentsInChildren(renderers);
-    ASSERT_FALSE(renderers.empty());
-    for (const engine::Renderer* renderer : renderers)
-        EXPECT_EQ(renderer->GetPropertyBlock().GetColor("_FlashAddition").r, 1.0f);
+    // The outline clones of the crew member's shown parts draw in the outline's white (written at
+    // the flashes' next frame tick).
+    Frames(2);
+    std::vector<OutlineMesh*> outlines;
+    combat->GetGameObject().GetComponentsInChildren(outlines);
+    int shown = 0;
+    for (OutlineMesh* outline : outlines) {
+        engine::Renderer* clone = outline->GetClonedRenderer();
+        ASSERT_NE(clone, nullptr);
+        const engine::Renderer* source = outline->GetRendererToClone();
+        EXPECT_EQ(clone->IsEnabled(), source->IsEnabled()) << outline->GetGameObject().GetName();
+        if (!source->IsEnabled()) continue;
+        ++shown;
+        EXPECT_EQ(clone->GetSharedMaterial()->GetColor("_Color"), engine::Color(1, 1, 1, 1));
+    }
+    EXPECT_GT(shown, 0);
     Shot("selected.png");
 
     // A click on the deck orders it there: the path preview shows and it walks.
     const engine::Vector3 target{4.0f, 0, 6.5f};
     ClickAt(ShipScreenOf(target));
-    EXPECT_TRUE(hub->GetPathPreview().has_value());
-    EXPECT_TRUE(hub->m_pathPreviewLine->IsEnabled()) << "the path is drawn";
+    auto* preview = dynamic_cast<PathPreview*>(hub->GetPathPreview());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsShowingPath());
+    ASSERT_TRUE(preview->m_line->IsEnabled()) << "the path is drawn";
+    // The drawn line shows on screen in its own green, between its first two corners.
+    const std::vector<engine::Vector3>& corners = preview->m_line->GetPositions();
+    ASSERT_GE(corners.size(), 2u);
+    const std::optional<engine::PngImage> path = Shot("path.png");
+    ASSERT_TRUE(path);
+    const Rgb onPath = At(*path, ScreenOf((corners[0] + corners[1]) * 0.5f));
+    EXPECT_GT(onPath.g, onPath.r + 60) << "the path preview is drawn";
+    EXPECT_GT(onPath.g, onPath.b + 60) << "the path preview is drawn";
     Frames(90);
-    EXPECT_FALSE(hub->m_pathPreviewLine->IsEnabled()) << "the confirmed path flashed, then went";
+    EXPECT_FALSE(preview->m_line->IsEnabled()) << "the confirmed path flashed, then went";
     const engine::Vector3 now = ShipOfWorld(combat->GetGameObject().GetTransform().GetPosition());
     EXPECT_LT((now - target).Magnitude(), 0.6f) << "it walked to the clicked point";
     Shot("ordered.png");

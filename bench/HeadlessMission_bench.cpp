@@ -17,8 +17,8 @@
 #include "engine/core/SceneSlot.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
-#include "game/control/ContextControl.h"
-#include "game/control/CrewSpawner.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/spawner/CrewSpawner.h"
 
 namespace {
 

@@ -142,6 +142,30 @@ def gear_icon(name, colour, size=48):
     c.save(name)
 
 
+def status_icon(name, badge, strokes, colour, size=48):
+    """A ship system's status: a round badge in the state's colour with the state's mark in ink."""
+    c = Canvas(size, size)
+    r = size / 2 - 1
+    c.fill_sdf(lambda x, y: math.hypot(x - size / 2, y - size / 2) - r, badge)
+    pad = 12
+    s = size - 2 * pad
+    for ax, ay, bx, by in strokes:
+        c.fill_sdf(lambda x, y, ax=ax, ay=ay, bx=bx, by=by: segment(x, y, pad + ax * s, pad + ay * s, pad + bx * s,
+                                                                      pad + by * s) - 2.5, colour)
+    c.save(name)
+
+
+# Six angular symbols, distinct at a glance.
+HACK_GLYPHS = [
+    [(0.2, 0.8, 0.5, 0.2), (0.5, 0.2, 0.8, 0.8), (0.35, 0.5, 0.65, 0.5)],
+    [(0.2, 0.2, 0.8, 0.2), (0.8, 0.2, 0.2, 0.8), (0.2, 0.8, 0.8, 0.8)],
+    [(0.5, 0.1, 0.5, 0.9), (0.2, 0.35, 0.8, 0.35), (0.2, 0.65, 0.8, 0.65)],
+    [(0.2, 0.2, 0.2, 0.8), (0.2, 0.5, 0.8, 0.2), (0.2, 0.5, 0.8, 0.8)],
+    [(0.2, 0.8, 0.2, 0.2), (0.2, 0.2, 0.8, 0.2), (0.8, 0.2, 0.8, 0.5), (0.8, 0.5, 0.45, 0.5)],
+    [(0.5, 0.15, 0.85, 0.5), (0.85, 0.5, 0.5, 0.85), (0.5, 0.85, 0.15, 0.5), (0.15, 0.5, 0.5, 0.15)],
+]
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     ink = hex_colour("f2f5fa")
@@ -180,6 +204,18 @@ def main():
                          (0.3, 0.38, 0.55, 0.15), (0.3, 0.62, 0.55, 0.85), (0.55, 0.15, 0.55, 0.85),
                          (0.72, 0.35, 0.72, 0.65), (0.88, 0.22, 0.88, 0.78)], ink)
     gear_icon("icon_options", ink)
+    # The ship systems' status icons and their badges: working, alert, switched off, needs a
+    # repair, needs power.
+    status_icon("system_status_ok", hex_colour("2f9e5a"), [(0.1, 0.55, 0.4, 0.85), (0.4, 0.85, 0.9, 0.2)], ink)
+    status_icon("system_status_alert", hex_colour("c8322a"), [(0.5, 0.05, 0.5, 0.6), (0.5, 0.92, 0.5, 0.95)], ink)
+    status_icon("system_status_disabled", hex_colour("5b6068"), [(0.1, 0.5, 0.9, 0.5)], ink)
+    status_icon("system_status_repair", hex_colour("d9822b"),
+                [(0.15, 0.85, 0.6, 0.4), (0.6, 0.4, 0.55, 0.15), (0.6, 0.4, 0.85, 0.45)], ink)
+    status_icon("system_status_power", hex_colour("d8b226"),
+                [(0.6, 0.0, 0.3, 0.55), (0.3, 0.55, 0.7, 0.45), (0.7, 0.45, 0.4, 1.0)], hex_colour("1a1d22"))
+    # The symbols hack codes are written in.
+    for i, strokes in enumerate(HACK_GLYPHS):
+        icon("hack_glyph_%d" % i, strokes, ink)
 
 
 if __name__ == "__main__":

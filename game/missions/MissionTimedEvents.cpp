@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/control/MissionSceneParts.h"
+#include "game/control/services/MissionSceneParts.h"
 #include "game/crew/boarders/EnemyBoarderController.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/movement/CharacterMovementController.h"

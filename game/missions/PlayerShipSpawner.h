@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/control/PlayerShipSource.h"
+#include "game/control/hub/PlayerShipSource.h"
 #include "game/ship/systems/ShipSystems.h"
 
 class PlayerShipSpawner : public engine::Component, public PlayerShipSource {

@@ -5,7 +5,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/control/ContextControl.h"
+#include "game/control/hub/ContextControl.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/rooms/ShipRoomLookup.h"
 

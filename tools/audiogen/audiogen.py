@@ -523,6 +523,7 @@ def events():
     world("REACTOR_SUBCRITICAL", "ReactorSubcritical", 0.8)
     world("PLAYERSHIP_PRE_EXPLODE", "Explosion")
     world("HULL_IMPACT", "SmallExplosion", 0.7)
+    world("HULL_SECTION_DESTROY", "SmallExplosion", 0.8)
     world("FIGHTER_EXPLOSION", "Explosion", 0.8)
     world("FIGHTER_EXPLOSION_SMALL", "SmallExplosion", 0.7)
     world("FIGHTER_EXPLOSION_LARGE", "Explosion")

@@ -18,6 +18,7 @@ import generated_files  # noqa: E402
 
 import player_ship_fittings
 import player_ship_flight
+import player_ship_hull
 import player_ship_looks
 import player_ship_systems
 
@@ -805,6 +806,7 @@ def build():
     player_ship_looks.status_visuals(root, ref, obj, model)
     player_ship_looks.landing_gear(root, ref, obj, model)
     player_ship_looks.proximity_scanner(root, ref, obj, model)
+    player_ship_hull.hull_sections(root, ref, obj)
     return {"root": root}
 
 
@@ -815,6 +817,8 @@ def render(data):
 def outputs():
     """Every file this script writes, by content path."""
     files = {"templates/ship/PlayerShip01.json": render(build())}
+    for path, template in player_ship_hull.templates(ref, obj, model).items():
+        files[path] = render(template)
     for area in ["Interior"] + list(ENGINES):
         files[nav_geometry_path(area)] = render(nav_geometry(area))
     return files

@@ -64,6 +64,14 @@ STATUS_ICON_NAMES = {"m_OKIconName": "SystemStatus_OK", "m_alertIconName": "Syst
                      "m_powerAlertIconName": "SystemStatus_Power"}
 STATUS_ICON_COUNT = 4
 SHIELD_INDEX = 0
+# The icons draw from the interface's atlas, laid flat facing up (the mission camera looks down):
+# 48-pixel images at 0.016 units a pixel are about three quarters of a metre across; the badge sits
+# at the icon's upper right, just above it.
+STATUS_ICON_SPRITES = "sprites/InterfaceSprites.json"
+STATUS_ICON_SCALE = [0.016, 0.016, 1]
+STATUS_BADGE_SCALE = [0.009, 0.009, 1]
+STATUS_ICON_ROTATION = (90, 0, 0)
+STATUS_BADGE_AT = (0.35, 0.35, -0.02)
 # The engine nacelles' looks, at the back of each engine outside: (x, y, z), and which side.
 NACELLES = {"LeftNacelle": ((-12.0, -1.35, -17.5), False), "RightNacelle": ((12.0, -1.35, -17.5), True)}
 NACELLE_HEALTH = {"LeftNacelle": "LeftEngineHealth", "RightNacelle": "RightEngineHealth"}
@@ -94,10 +102,17 @@ def status_visuals(root, ref, obj, model):
     icons = []
     for i in range(STATUS_ICON_COUNT):
         x, y, z = STATUS_ICON_ROW
-        icons.append(obj("Icon%d" % i, (x + i * STATUS_ICON_SPACING, y, z), [{"type": "SystemStatusIcon", "fields": dict(
-            STATUS_ICON_NAMES, m_systemToMonitorIndex=i, m_useShieldBackupPower=i == SHIELD_INDEX,
-            m_shipSystems=ref("", "ShipSystems"), m_alertIconObject=ref("StatusVisuals/Icons/Icon%d/Badge" % i))}],
-            [obj("Badge", (0, 0.5, 0))]))
+        base = "StatusVisuals/Icons/Icon%d" % i
+        icons.append(obj("Icon%d" % i, (x + i * STATUS_ICON_SPACING, y, z), [
+            {"type": "Sprite", "fields": {"m_collection": STATUS_ICON_SPRITES, "m_spriteName": STATUS_ICON_NAMES[
+                "m_disabledIconName"], "m_scale": STATUS_ICON_SCALE}},
+            {"type": "SystemStatusIcon", "fields": dict(
+                STATUS_ICON_NAMES, m_systemToMonitorIndex=i, m_useShieldBackupPower=i == SHIELD_INDEX,
+                m_shipSystems=ref("", "ShipSystems"), m_mainIcon=ref(base, "Sprite"),
+                m_alertIconObject=ref(base + "/Badge"), m_alertIconSprite=ref(base + "/Badge", "Sprite"))}],
+            [obj("Badge", STATUS_BADGE_AT, [{"type": "Sprite", "fields": {
+                "m_collection": STATUS_ICON_SPRITES, "m_spriteName": STATUS_ICON_NAMES["m_powerAlertIconName"],
+                "m_scale": STATUS_BADGE_SCALE}}])], rotation=STATUS_ICON_ROTATION))
     nacelles = []
     for name, (at, right) in NACELLES.items():
         looks = [model(look, "models/Crate.gltf", (0, 0, 0), scale=NACELLE_SCALE, tint=tint)

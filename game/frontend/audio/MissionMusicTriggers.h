@@ -2,8 +2,8 @@
 // their triggers reach the scene's music rules while this component runs in the mission.
 #pragma once
 
-#include "game/control/MissionInstalledService.h"
-#include "game/control/MissionMusicServices.h"
+#include "game/control/services/MissionInstalledService.h"
+#include "game/control/services/MissionMusicServices.h"
 
 class MissionMusicTriggers : public MissionInstalledService<MissionMusicServices> {
 public:

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/control/MissionMusicServices.h"
+#include "game/control/services/MissionMusicServices.h"
 #include "game/frontend/audio/AudioPlaybackServices.h"
 #include "game/frontend/audio/MissionMusicTriggers.h"
 #include "game/frontend/audio/MusicRuleInputs.h"

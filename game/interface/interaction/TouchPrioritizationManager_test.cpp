@@ -1,6 +1,6 @@
 #include "game/interface/interaction/TouchPrioritizationManager.h"
 
-#include "game/control/ContextControl.h"
+#include "game/control/hub/ContextControl.h"
 #include "game/interface/interaction/InteractionBlocker.h"
 #include "game/interface/testing/InterfaceTestFixture.h"
 #include "game/interface/interaction/TouchPrioLevel.h"
@@ -118,7 +118,7 @@ TEST_F(PrioritiserTest, ATouchOnTheWalkAreaCountsAsAnObjectOnlyWithACrewMemberSe
     script.TouchUp(0);
     Step();
 
-    hub->m_currentlySelectedAvatar = hub;  // any live component stands in for a crew member
+    hub->m_currentlySelectedAvatar = runtime.CreateGameObject("Crew")->AddComponent<CharacterAvatar>();
     script.TouchDown(0, {400, 300}).Wait(1).TouchMove(0, {410, 300});
     Step(2);
     EXPECT_TRUE(TouchPrioritizationManager::HasTouchedObject());

@@ -1,6 +1,6 @@
 #include "game/interface/interaction/UISelectable.h"
 
-#include "game/control/ContextControl.h"
+#include "game/control/hub/ContextControl.h"
 #include "game/interface/testing/InterfaceTestFixture.h"
 
 namespace interface_test {

@@ -16,6 +16,7 @@
 
 class CommsStation;
 class HackCodeSource;
+class HackableNavigationObject;
 namespace engine {
 class Component;
 class GameObject;
@@ -83,6 +84,13 @@ public:
 
     // The ship's navigation is cleared and it flies along the direction for the time.
     virtual void FlyInDirection(const engine::Vector3& direction, float seconds) {}
+    // The navigation's align-to-hackable instruction for the object (within the radius, facing it,
+    // the object is the comms station's hackable), queued with the others cleared.
+    virtual void AlignToHackableObject(HackableNavigationObject& object, float radius) {}
+    // The ship heads for the object (the object starts the navigation to it).
+    virtual void SetNavigationObject(engine::Component* object) {}
+    // The object of the last queued navigation instruction; none without navigation.
+    virtual const engine::Component* GetCurrentlyTaggedNavigationOption() const { return nullptr; }
     virtual engine::Vector3 GetShipPosition() const { return {}; }
     virtual float GetShipMaxSpeed() const { return 0.0f; }
     // The target manager's enemy ships, and the end of one: its AI instructions are cancelled and

@@ -3,6 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ship/systems/ShipInteriorServices.h"
 
 VX_REGISTER_COMPONENT(HackableObject);
 
@@ -82,6 +83,8 @@ void HackableObject::ResetHack() {
     m_hackedForTimer = 0.0f;
     OnObjectUnhacked.Invoke();
 }
+
+std::string HackableObject::GetHackableName() const { return ShipInteriorServices::Get().GetNamedText(m_itemName); }
 
 bool HackableObject::ShouldDisplayIncomingCodes() const {
     const HackCodeSource* source = m_hackSource.Get();

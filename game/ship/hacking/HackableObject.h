@@ -33,6 +33,8 @@ public:
     bool UseHackSuccessfulSpeech() const { return m_useHackSuccessfulSpeech; }
     const std::string& GetHackSuccessfulSpeech() const { return m_hackSuccessfulComputerSpeech; }
     const std::string& GetItemName() const { return m_itemName; }
+    // The item name's text in the current language.
+    std::string GetHackableName() const;
     HackCodeSource* GetHackCodeSource() const { return m_hackSource.Get(); }
     const HackLanguage* GetHackLanguage() const { return m_hackLanguage; }
     bool GetIsHackable() const { return m_currentlyHackable; }

@@ -1,11 +1,15 @@
 #include "game/ship/hacking/HackableTimerToSpawns.h"
 
+#include <algorithm>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/ship/comms/CommsServices.h"
 #include "game/ship/hacking/HackableMissionParts.h"
 #include "game/ship/hacking/HackableObject.h"
@@ -33,6 +37,8 @@ void HackableTimerToSpawns::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_actionsToFireIfTimerExpires", m_actionsToFireIfTimerExpires);
     engine::Field(v, "m_timeToHack", m_timeToHack);
     engine::Field(v, "m_alertTextCountdown", m_alertTextCountdown);
+    engine::Field(v, "m_renderer", m_renderer);
+    engine::Field(v, "m_materialToSwitchTo", m_materialToSwitchTo);
     engine::Field(v, "m_proximityAlertParticles", m_proximityAlertParticles);
 }
 
@@ -55,9 +61,13 @@ void HackableTimerToSpawns::OnDestroy() {
 void HackableTimerToSpawns::OnDisable() { ShowAlert(false); }
 
 void HackableTimerToSpawns::HackObject() {
+    // A device that already ran out fired its actions: a late hack must not show it made safe.
+    if (m_used) return;
     m_used = true;
     SetEmission(m_effectEnable, false);
     SetEmission(m_proximityAlertParticles, false);
+    for (const auto& renderer : m_renderer)
+        if (engine::Renderer* r = renderer.Get()) r->SetSharedMaterial(m_materialToSwitchTo);
 }
 
 void HackableTimerToSpawns::ShowAlert(bool show) {
@@ -78,8 +88,10 @@ void HackableTimerToSpawns::Tick(float dt) {
         m_timer -= dt;
         if (m_timer >= 0.0f) return;
         const CommsServices& comms = CommsServices::Find();
-        const float distance = engine::Vector3::Distance(comms.GetShipPosition(), GetTransform().GetPosition()) -
-                               (target ? target->GetHackDistance() : 0.0f);
+        // A ship already within hacking distance has nothing to fly: it gets the device's own time, not less.
+        const float distance =
+            std::max(0.0f, engine::Vector3::Distance(comms.GetShipPosition(), GetTransform().GetPosition()) -
+                               (target ? target->GetHackDistance() : 0.0f));
         const float maxSpeed = comms.GetShipMaxSpeed();
         // A ship that cannot move gets no flying time rather than an endless countdown.
         m_timer = m_startingTimer = m_timeToHack + (maxSpeed > 0.0f ? distance / maxSpeed : 0.0f);

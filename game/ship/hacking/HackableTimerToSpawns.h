@@ -1,5 +1,6 @@
 // A device that must be hacked before its countdown runs out, or its mission actions fire. The
 // countdown includes the time to fly to it at full speed and is worked out just after creation.
+// Hacked in time, its effects stop and its renderers change to the hacked material.
 #pragma once
 
 #include <string>
@@ -10,8 +11,10 @@
 #include "game/ship/stations/StationCrewServices.h"
 
 namespace engine {
+class Material;
 class ParticleSystem;
-}
+class Renderer;
+}  // namespace engine
 
 class HackableTimerToSpawns : public engine::Component {
 public:
@@ -36,6 +39,9 @@ public:
     std::vector<engine::Handle<engine::Component>> m_actionsToFireIfTimerExpires;
     float m_timeToHack = 30.0f;
     std::string m_alertTextCountdown;
+    // Hacked, these renderers draw with the material switched to (the device shows it is safe).
+    std::vector<engine::Handle<engine::Renderer>> m_renderer;
+    engine::Material* m_materialToSwitchTo = nullptr;
     std::vector<engine::Handle<engine::ParticleSystem>> m_proximityAlertParticles;
     bool m_setTimer = false;
     bool m_used = false;

@@ -60,6 +60,11 @@ public:
     void FlyInDirection(const engine::Vector3& direction, float seconds) override {
         m_flights.emplace_back(direction, seconds);
     }
+    void AlignToHackableObject(HackableNavigationObject& object, float radius) override {
+        m_alignedTo.emplace_back(&object, radius);
+    }
+    void SetNavigationObject(engine::Component* object) override { m_navigationObject = object; }
+    const engine::Component* GetCurrentlyTaggedNavigationOption() const override { return m_currentOption; }
     engine::Vector3 GetShipPosition() const override { return m_shipPosition; }
     void PostAudio(const std::string& name) override { m_audio.push_back(name); }
     void ComputerSay(const std::string& key, float delay) override { m_computer.emplace_back(key, delay); }
@@ -95,6 +100,9 @@ public:
     int m_untaggedEnemies = 0;
     int m_tags = 0;
     std::vector<std::pair<engine::Vector3, float>> m_flights;
+    std::vector<std::pair<HackableNavigationObject*, float>> m_alignedTo;
+    engine::Component* m_navigationObject = nullptr;
+    engine::Component* m_currentOption = nullptr;
     engine::Vector3 m_shipPosition;
     std::vector<std::string> m_audio;
     std::vector<std::pair<std::string, float>> m_computer;

@@ -1,0 +1,23 @@
+// What mission control asks of the away team: whether a team is out on a level, whether one may
+// leave the ship now, who is in it (in team order) and who stands in its return-to-ship room. The
+// away team's side installs its answer while the mission runs; the quiet default has no away team,
+// which is every mission spent aboard the ship.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/InstallableService.h"
+
+class CharacterAvatar;
+
+class MissionAwayTeamServices : public engine::InstallableService<MissionAwayTeamServices> {
+public:
+    virtual ~MissionAwayTeamServices() = default;
+
+    virtual bool IsAwayTeamMode() const { return false; }
+    // Not out yet, no excursion this mission, landed at a station that allows one.
+    virtual bool CanGoToAwayTeam() const { return false; }
+    virtual std::vector<CharacterAvatar*> GetCrewToTake() const { return {}; }
+    // The member is one of the player characters inside the level's return-to-ship room.
+    virtual bool IsInReturnToShipArea(const CharacterAvatar& member) const { return false; }
+};
