@@ -29,7 +29,7 @@
 #include "game/frame/core/InstructionRunner.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
-#include "game/frontend/PathPreview.h"
+#include "game/frontend/camera/PathPreview.h"
 #include "game/interface/filters/UIInteractionFilterButtonPressForUISelectable.h"
 #include "game/interface/interaction/UIInteractionStack.h"
 #include "game/ship/interaction/CarryableItem.h"

@@ -1,5 +1,5 @@
-// The shipped mission's two views of the player ship: inside (the scene's top-down camera, where
-// the crew show and the hull and sky are left out) and outside (Z: the follow camera, in
+// The shipped mission's two views of the player ship: inside (the top-down interior camera, where
+// the crew show and the hull and sky are left out) and outside (Z: the exterior camera, in
 // perspective, with the hull, its exhaust flames and the sky), read from what the main camera
 // would paint.
 #include <gtest/gtest.h>
@@ -15,8 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/window/DrawList.h"
 #include "game/frontend/EffectEngineExhaustController.h"
-#include "game/frontend/ShipFollowCamera.h"
-#include "game/frontend/ShipViewSwitch.h"
+#include "game/frontend/camera/ShipCameraController.h"
 #include "game/ship/systems/ShipSystems.h"
 
 namespace {
@@ -49,7 +48,7 @@ protected:
 
 TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside) {
     PlayMission();
-    auto* view = runtime.FindObjectOfType<ShipViewSwitch>();
+    auto* view = runtime.FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     engine::Camera* camera = ContextControl::Instance()->GetMainCamera();
     ASSERT_NE(camera, nullptr);
@@ -71,11 +70,10 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
     EXPECT_FALSE(camera->IsOrthographic());
     EXPECT_TRUE(Paints(*hull).under);
     EXPECT_TRUE(Paints(shipRoot).skyFirst) << "the sky behind everything";
-    // The follow camera holds the ship in the middle of the screen, in front of it.
+    // The exterior camera holds the ship in the middle of the screen, in front of it.
+    runtime.Step(kFrame);
     const engine::Vector2Int size = engine::Camera::GetScreenSize();
-    const auto* follow = runtime.FindObjectOfType<ShipFollowCamera>();
-    ASSERT_NE(follow, nullptr);
-    const engine::Vector3 onScreen = camera->WorldToScreenPoint(shipRoot.TransformPoint(follow->m_lookAt));
+    const engine::Vector3 onScreen = camera->WorldToScreenPoint(shipRoot.GetPosition());
     EXPECT_GT(onScreen.z, 0.0f);
     EXPECT_NEAR(onScreen.x, size.x / 2.0f, 1.0f);
     EXPECT_NEAR(onScreen.y, size.y / 2.0f, 1.0f);
@@ -95,7 +93,7 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
         EXPECT_TRUE(Paints(flame->GetTransform()).under);
     }
 
-    // Z again: back inside, with the scene's own camera.
+    // Z again: back inside, with the interior camera where it was.
     PressZ();
     EXPECT_FALSE(view->IsExterior());
     EXPECT_TRUE(camera->IsOrthographic());

@@ -1,5 +1,5 @@
 // The default test mission in a window, seen from outside: Z turns the view from the ship's
-// interior to the follow camera, which shows the hull in space with the sky and its stars behind
+// interior to the exterior camera, which shows the hull in space with the sky and its stars behind
 // it and the exhaust flames burning at the nacelles, the crew hidden inside; Z again brings the
 // interior back with the crew on show. The shots stay in the temp folder ("vx-windowed-exterior").
 #include <SDL.h>
@@ -32,7 +32,7 @@
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/startup/LoadingIndicator.h"
-#include "game/frontend/ShipViewSwitch.h"
+#include "game/frontend/camera/ShipCameraController.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
                     (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
          ++i)
         Frames(1);
-    auto* view = game->GetRuntime().FindObjectOfType<ShipViewSwitch>();
+    auto* view = game->GetRuntime().FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     const engine::Vector3 crewHead = combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0};
 

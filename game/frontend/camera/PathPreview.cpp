@@ -1,4 +1,4 @@
-#include "game/frontend/PathPreview.h"
+#include "game/frontend/camera/PathPreview.h"
 
 #include <vector>
 
