@@ -12,10 +12,13 @@
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/DrawList.h"
 #include "game/frontend/EffectEngineExhaustController.h"
 #include "game/frontend/camera/ShipCameraController.h"
+#include "game/frontend/camera/TargetingCameraAdjust.h"
 #include "game/ship/systems/ShipSystems.h"
 
 namespace {
@@ -100,6 +103,35 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
     EXPECT_TRUE(engine::Vector3::ApproximatelyEqual(camera->GetTransform().GetPosition(), insidePosition, 1e-4f));
     EXPECT_TRUE(Paints(crew).under);
     EXPECT_FALSE(Paints(*hull).under);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MissionShipView, TaggingModeLooksFromBehindTheShipAndGivesTheViewBackAfterwards) {
+    PlayMission();
+    auto* cameras = runtime.FindObjectOfType<ShipCameraController>();
+    ASSERT_NE(cameras, nullptr);
+    ContextControl* hub = ContextControl::Instance();
+    engine::Camera* camera = hub->GetMainCamera();
+    auto* brain = camera->GetGameObject().GetComponent<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    cameras->SetCameraMode(ShipCameraController::CameraMode::Exterior03);
+    runtime.StepFrames(30, kFrame);
+
+    hub->SetTaggingMode(true);
+    runtime.StepFrames(30, kFrame);
+    ASSERT_EQ(cameras->GetMode(), ShipCameraController::CameraMode::TaggingMode);
+    const auto* tagging = dynamic_cast<const TargetingCameraAdjust*>(cameras->GetCurrentCamera());
+    ASSERT_NE(tagging, nullptr);
+    ASSERT_NE(brain->GetActiveVirtualCamera(), nullptr);
+    EXPECT_TRUE(brain->GetActiveVirtualCamera()->GetTransform().IsChildOf(&tagging->GetTransform()));
+    // The ship in front of the camera, the camera a good way off.
+    const engine::Vector3 ship = runtime.FindGameObject("PlayerShip01")->GetTransform().GetPosition();
+    EXPECT_GT(camera->WorldToScreenPoint(ship).z, 10.0f);
+    EXPECT_EQ(camera->GetCullingMask(), -1) << "space and the hull";
+
+    hub->SetTaggingMode(false);
+    runtime.StepFrames(30, kFrame);
+    EXPECT_EQ(cameras->GetMode(), ShipCameraController::CameraMode::Exterior03);
     EXPECT_TRUE(Errors().empty());
 }
 
