@@ -17,7 +17,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/window/DrawList.h"
 #include "game/frontend/EffectEngineExhaustController.h"
+#include "game/frontend/camera/FreeLookCamera.h"
 #include "game/frontend/camera/ShipCameraController.h"
+#include "game/ship/comms/ShipCCTVCameras.h"
 #include "game/frontend/camera/TargetingCameraAdjust.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -132,6 +134,41 @@ TEST_F(MissionShipView, TaggingModeLooksFromBehindTheShipAndGivesTheViewBackAfte
     hub->SetTaggingMode(false);
     runtime.StepFrames(30, kFrame);
     EXPECT_EQ(cameras->GetMode(), ShipCameraController::CameraMode::Exterior03);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MissionShipView, TheFreeLookCameraLocksTaggingAndTheSecurityCamerasWhileItFlies) {
+    PlayMission();
+    auto* look = runtime.FindObjectOfType<FreeLookCamera>();
+    ASSERT_NE(look, nullptr);
+    auto* cctv = runtime.FindObjectOfType<ShipCCTVCameras>();
+    ContextControl* hub = ContextControl::Instance();
+    engine::Camera* camera = hub->GetMainCamera();
+    auto* brain = camera->GetGameObject().GetComponent<engine::CameraBrain>();
+    hub->SetTaggingMode(true);
+    runtime.StepFrames(5, kFrame);
+    ASSERT_TRUE(hub->IsInTaggingMode());
+
+    look->SetEnabled(true);
+    runtime.StepFrames(30, kFrame);
+    EXPECT_FALSE(hub->IsInTaggingMode()) << "free look leaves tagging mode";
+    hub->ToggleTaggingModeIfEligible();
+    EXPECT_FALSE(hub->IsInTaggingMode()) << "and keeps it locked";
+    if (cctv) {
+        EXPECT_TRUE(cctv->IsLocked());
+        EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::Inactive);
+    }
+    ASSERT_NE(brain->GetActiveVirtualCamera(), nullptr);
+    EXPECT_EQ(brain->GetActiveVirtualCamera()->GetGameObject().GetName(), "FreeLookCamera");
+
+    look->SetEnabled(false);
+    runtime.StepFrames(30, kFrame);
+    if (cctv) {
+        EXPECT_FALSE(cctv->IsLocked());
+    }
+    EXPECT_NE(brain->GetActiveVirtualCamera()->GetGameObject().GetName(), "FreeLookCamera");
+    hub->ToggleTaggingModeIfEligible();
+    EXPECT_TRUE(hub->IsInTaggingMode()) << "unlocked again";
     EXPECT_TRUE(Errors().empty());
 }
 
