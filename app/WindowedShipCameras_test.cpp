@@ -27,11 +27,6 @@ namespace {
 
 using Mode = ShipCameraController::CameraMode;
 
-struct Rgb {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
-
 class WindowedShipCameras : public WindowedMissionFixture {
 protected:
     void SetUp() override {
@@ -46,13 +41,6 @@ protected:
             Frames(1);
         cameras = game->GetRuntime().FindObjectOfType<ShipCameraController>();
         ASSERT_NE(cameras, nullptr);
-    }
-    static Rgb At(const engine::PngImage& png, engine::Vector2 screen) {
-        const int x = std::clamp(static_cast<int>(screen.x), 0, png.GetWidth() - 1);
-        const int y = std::clamp(png.GetHeight() - 1 - static_cast<int>(screen.y), 0, png.GetHeight() - 1);
-        const auto& p = png.GetPixels();
-        const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
-        return {p[i], p[i + 1], p[i + 2]};
     }
     // Pixels (of every 4th in each direction) that differ clearly between two shots.
     static int Changed(const engine::PngImage& a, const engine::PngImage& b) {
@@ -94,18 +82,6 @@ protected:
         e.tfinger.x = at.x / static_cast<float>(screen.x);
         e.tfinger.y = 1.0f - at.y / static_cast<float>(screen.y);
         ASSERT_EQ(SDL_PushEvent(&e), 1);
-    }
-    void PressZ() {
-        for (const bool down : {true, false}) {
-            SDL_Event key{};
-            key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-            key.key.windowID = game->GetWindow().GetId();
-            key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-            key.key.keysym.sym = SDLK_z;
-            key.key.keysym.scancode = SDL_SCANCODE_Z;
-            ASSERT_EQ(SDL_PushEvent(&key), 1);
-            Frames(2);
-        }
     }
     engine::Vector2 Centre() const {
         const engine::Vector2Int size = engine::Camera::GetScreenSize();

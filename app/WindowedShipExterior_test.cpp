@@ -36,35 +36,11 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
-
 class WindowedShipExterior : public WindowedMissionFixture {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-exterior");
-    }
-    void PressZ() {
-        for (const bool down : {true, false}) {
-            SDL_Event key{};
-            key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-            key.key.windowID = game->GetWindow().GetId();
-            key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-            key.key.keysym.sym = SDLK_z;
-            key.key.keysym.scancode = SDL_SCANCODE_Z;
-            ASSERT_EQ(SDL_PushEvent(&key), 1);
-            Frames(2);
-        }
-    }
-    static Rgb At(const engine::PngImage& png, engine::Vector2 screen) {
-        const int x = std::clamp(static_cast<int>(screen.x), 0, png.GetWidth() - 1);
-        const int y = std::clamp(png.GetHeight() - 1 - static_cast<int>(screen.y), 0, png.GetHeight() - 1);
-        const auto& p = png.GetPixels();
-        const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
-        return {p[i], p[i + 1], p[i + 2]};
     }
     // Pixels far brighter than the sky away from the ship (outside the screen rectangle around its
     // hull): the stars.

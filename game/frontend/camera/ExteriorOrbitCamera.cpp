@@ -1,7 +1,6 @@
 #include "game/frontend/camera/ExteriorOrbitCamera.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
@@ -9,21 +8,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "game/frontend/camera/CameraAngles.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemData.h"
 
 VX_REGISTER_COMPONENT(ExteriorOrbitCamera);
 
-namespace {
-constexpr float c_degToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float c_radToDeg = 180.0f / std::numbers::pi_v<float>;
-
-float WrapOnce(float yaw) {
-    if (yaw < -180.0f) return yaw + 360.0f;
-    if (yaw > 180.0f) return yaw - 360.0f;
-    return yaw;
-}
-}  // namespace
+using CameraAngles::c_degToRad;
+using CameraAngles::c_radToDeg;
 
 void ExteriorOrbitCamera::VisitFields(engine::FieldVisitor& v) {
     ShipCamera::VisitFields(v);
@@ -94,7 +86,7 @@ void ExteriorOrbitCamera::Step(float t, float sensitivity, bool invertY) {
     else if (length > m_maxAcceleration)
         a = a * (m_maxAcceleration / length);
     m_moveVelocity = m_moveVelocity + a * t;
-    m_yaw = WrapOnce(m_yaw + m_moveVelocity.x);
+    m_yaw = CameraAngles::WrapYawOnce(m_yaw + m_moveVelocity.x);
     m_pitch = engine::Mathf::Clamp(m_pitch - m_moveVelocity.y, -m_maxPitch, m_maxPitch);
     SetPosition();
     m_moveVelocity = m_moveVelocity - m_moveVelocity * engine::Mathf::Clamp01(m_damping * t);

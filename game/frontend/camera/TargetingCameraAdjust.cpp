@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
@@ -11,21 +10,14 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "game/frontend/camera/CameraAngles.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemData.h"
 
 VX_REGISTER_COMPONENT(TargetingCameraAdjust);
 
-namespace {
-constexpr float c_degToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float c_radToDeg = 180.0f / std::numbers::pi_v<float>;
-
-float WrapOnce(float yaw) {
-    if (yaw < -180.0f) return yaw + 360.0f;
-    if (yaw > 180.0f) return yaw - 360.0f;
-    return yaw;
-}
-}  // namespace
+using CameraAngles::c_degToRad;
+using CameraAngles::c_radToDeg;
 
 void TargetingCameraAdjust::VisitFields(engine::FieldVisitor& v) {
     ShipCamera::VisitFields(v);
@@ -92,7 +84,7 @@ void TargetingCameraAdjust::Step(float t, const Options& options, float timeScal
         m.y += s * m_acceleration.x * 4.0f * (options.gyroInvertY ? -1.0f : 1.0f);
         m.x += s * m_acceleration.y * 5.0f;
     }
-    m_yaw = WrapOnce(m_yaw + m.x);
+    m_yaw = CameraAngles::WrapYawOnce(m_yaw + m.x);
     const float limit = m_maxArmAngle + m_maxExtraPitch;
     m_pitch = engine::Mathf::Clamp(m_pitch + m.y, -limit, limit);
     SetPosition(true, t, timeScale);
