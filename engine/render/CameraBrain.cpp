@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/content/FieldVisitor.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,11 +19,17 @@ void CameraBrain::VisitFields(FieldVisitor& v) {
     Field(v, "m_defaultBlendSeconds", m_defaultBlendSeconds);
 }
 
-void CameraBrain::LateUpdate() { ManualUpdate(static_cast<float>(Time::UnscaledDeltaTime())); }
+void CameraBrain::LateUpdate() {
+    if (!m_updateOnFixedStep) ManualUpdate(static_cast<float>(Time::UnscaledDeltaTime()));
+}
+
+void CameraBrain::FixedUpdate() {
+    if (m_updateOnFixedStep) ManualUpdate(static_cast<float>(Time::FixedDeltaTime()));
+}
 
 VirtualCamera* CameraBrain::PickLive() const {
     std::vector<VirtualCamera*> cameras;
-    Runtime::Current().FindObjectsOfType(cameras);
+    SceneSlot<VirtualCamera>::FindAllActive(cameras);
     VirtualCamera* best = nullptr;
     for (VirtualCamera* camera : cameras) {
         if (!camera->IsActiveAndEnabled()) continue;

@@ -20,9 +20,15 @@ class CameraBrain : public Component {
 public:
     void VisitFields(FieldVisitor& v) override;
     void LateUpdate() override;
+    void FixedUpdate() override;
 
     // Picks the live camera and places the real one now (also done late in every frame).
     void ManualUpdate(float unscaledDeltaSeconds);
+
+    // Late in each frame (the default), or on each fixed step instead, for views that must keep
+    // pace with physics-driven motion.
+    void SetUpdateOnFixedStep(bool fixed) { m_updateOnFixedStep = fixed; }
+    bool IsUpdatingOnFixedStep() const { return m_updateOnFixedStep; }
 
     VirtualCamera* GetActiveVirtualCamera() const { return m_live.Get(); }
     bool IsBlending() const { return m_blendSeconds > 0.0f && m_blendTime < m_blendSeconds; }
@@ -44,6 +50,7 @@ private:
     CameraLens m_fromLens;
     float m_blendSeconds = 0.0f;
     float m_blendTime = 0.0f;
+    bool m_updateOnFixedStep = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -25,7 +26,7 @@ struct CameraLens {
     float farClipPlane = 1000.0f;
 };
 
-class VirtualCamera : public Component {
+class VirtualCamera : public Component, public SlotMember<VirtualCamera> {
 public:
     void VisitFields(FieldVisitor& v) override;
     void OnEnable() override;
