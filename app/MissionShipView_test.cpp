@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/window/DrawList.h"
 #include "game/frontend/EffectEngineExhaustController.h"
+#include "game/frontend/camera/CameraLayerSettingsHolder.h"
 #include "game/frontend/camera/FreeLookCamera.h"
 #include "game/frontend/camera/ShipCameraController.h"
 #include "game/ship/comms/ShipCCTVCameras.h"
@@ -129,7 +130,10 @@ TEST_F(MissionShipView, TaggingModeLooksFromBehindTheShipAndGivesTheViewBackAfte
     // The ship in front of the camera, the camera a good way off.
     const engine::Vector3 ship = runtime.FindGameObject("PlayerShip01")->GetTransform().GetPosition();
     EXPECT_GT(camera->WorldToScreenPoint(ship).z, 10.0f);
-    EXPECT_EQ(camera->GetCullingMask(), -1) << "space and the hull";
+    const auto* layers = brain->GetActiveVirtualCamera()->GetGameObject().GetComponent<CameraLayerSettingsHolder>();
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(camera->GetCullingMask(), layers->GetLayerSettings()) << "the tagging view's layers: space and the hull";
+    EXPECT_NE(camera->GetCullingMask() & (1 << 17), 0);
 
     hub->SetTaggingMode(false);
     runtime.StepFrames(30, kFrame);
