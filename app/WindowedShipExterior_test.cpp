@@ -93,11 +93,17 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
     ASSERT_TRUE(outside);
     // The hull: light grey plating on top of the ship, over the crew member inside.
     auto grey = [](Rgb c) { return std::abs(c.r - c.g) < 40 && std::abs(c.g - c.b) < 40; };
-    const Rgb roof = At(*outside, ShipScreenOf({1.5f, 4.0f, 0.0f}));
+    const Rgb roof = At(*outside, ShipScreenOf({0.5f, 4.0f, 0.0f}));
     EXPECT_GT(roof.Sum(), 250) << "the hull's roof is lit";
     EXPECT_TRUE(grey(roof)) << roof.r << " " << roof.g << " " << roof.b;
-    const Rgb overCrew = At(*outside, ShipScreenOf(crewHead));
-    EXPECT_TRUE(grey(overCrew) && overCrew.Sum() > 120) << "the hull's plating hides the crew member inside";
+    // Over the crew member's head: plating (its seams and stripes aside, a few pixels either way).
+    const engine::Vector2 head = ShipScreenOf(crewHead);
+    bool plating = false;
+    for (const float dx : {0.0f, -8.0f, 8.0f}) {
+        const Rgb overCrew = At(*outside, {head.x + dx, head.y});
+        plating = plating || (grey(overCrew) && overCrew.Sum() > 120);
+    }
+    EXPECT_TRUE(plating) << "the hull's plating hides the crew member inside";
     // The sky behind: deep blue to violet, not the camera's plain clear colour, with stars.
     const engine::Vector2Int size = engine::Camera::GetScreenSize();
     const Rgb sky = At(*outside, {size.x * 0.1f, size.y * 0.95f});
