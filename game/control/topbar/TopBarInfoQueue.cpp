@@ -163,7 +163,7 @@ void TopBarInfoQueue::ShowOnDisplay(const TopBarRequestPtr& request) {
         engine::GameObject* object = pools && chosen->IsSet() ? pools->GetFromPoolSlowNoReparent(*chosen) : nullptr;
         if (object) {
             if (engine::GameObject* parent = CurrentLocation())
-                object->GetTransform().SetParent(&parent->GetTransform());
+                object->GetTransform().SetParent(&parent->GetTransform(), false);
             object->GetTransform().SetLocalPosition({0, 0, 0});
             display = object->GetComponent<TopBarInfoDisplayer>();
             if (!display) pools->ReturnToPool(object);
@@ -185,7 +185,7 @@ void TopBarInfoQueue::SetAwayTeamModeSwitched() {
     TopBarInfoDisplayer* display = m_currentlySpawnedDisplay.Get();
     engine::GameObject* parent = CurrentLocation();
     if (!display || !parent) return;
-    display->GetTransform().SetParent(&parent->GetTransform());
+    display->GetTransform().SetParent(&parent->GetTransform(), false);
     display->GetTransform().SetLocalPosition({0, 0, 0});
 }
 
