@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessMissionFixture.h"
+#include "engine/math/SharedRandom.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Utf16.h"
 #include "game/control/topbar/TopBarInfoDisplayer.h"
+#include "game/control/topbar/FriendlyShipSpeech.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/control/topbar/TopBarSpeakerAvatar.h"
 #include "game/crew/speech/Jabberer.h"
@@ -80,6 +82,28 @@ TEST_F(MissionTopBar, ACrewMembersLineShowsWithTheirPooledPortrait) {
     EXPECT_EQ(TextOf(display->m_titleText), engine::Utf16::FromUtf8(free->GetCrewMemberData()->GetFullName()));
     EXPECT_EQ(PortraitOf(*display), portrait);
     EXPECT_TRUE(entry->IsReady()) << "the photo booth has drawn it";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// With the shipped looks loaded: the face follows the callsign's words, so two ships of one
+// callsign look alike however the shared random source has moved between them.
+TEST_F(MissionTopBar, FriendlyShipsOfOneCallsignShareAFace) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto looksOf = [&](std::string second) {
+        auto* ship = runtime.CreateGameObject("Friendly")->AddComponent<FriendlyShipSpeech>();
+        ship->m_callsignPartA = {"word"};
+        ship->m_callsignPartB = {std::move(second)};
+        ship->m_seedAppearanceFromCallsign = true;
+        ship->Init();
+        CharacterAppearanceSetUpBase& looks = ship->GetCrewData()->GetAppearance();
+        return std::vector<std::optional<std::string>>{looks.GetModelTypeItem(), looks.GetSkinColourItem(),
+                                                       looks.GetEyeVariantItem(), looks.GetMouthVariantItem(),
+                                                       looks.GetHairColourVariantItem()};
+    };
+    const auto first = looksOf("b");
+    engine::SharedRandom::Range(0, 1000);
+    ASSERT_TRUE(first[0].has_value()) << "the looks were drawn from the shipped catalogue";
+    EXPECT_EQ(looksOf("b"), first);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
