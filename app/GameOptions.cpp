@@ -1,6 +1,7 @@
 #include "GameOptions.h"
 
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -33,6 +34,9 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
             if (i + 1 >= args.size()) return std::nullopt;
             return args[++i];
         };
+        // An empty value (an unset shell variable) must not quietly mean the default: the default
+        // data folder holds the player's real saves.
+        auto emptyValue = [&] { return "option " + a + " was given an empty value: leave it out for the default"; };
         if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--headless") {
@@ -61,6 +65,7 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--generate-crew" || a == "--seed") {
             auto v = value();
             if (!v) return "option " + a + " needs a value";
+            if (v->empty()) return emptyValue();
             const std::optional<int> number = WholeNumber(*v);
             if (a == "--seed") {
                 if (!number) {
@@ -79,11 +84,13 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--export-texts" || a == "--import-texts") {
             auto v = value();
             if (!v) return "option " + a + " needs a folder";
+            if (v->empty()) return emptyValue();
             (a == "--export-texts" ? out.exportTextsDir : out.importTextsDir) = *v;
         } else if (a == "--content" || a == "--data-dir" || a == "--frames" || a == "--input-script" ||
                    a == "--screenshot" || a == "--scale" || a == "--audio-file") {
             auto v = value();
             if (!v) return "option " + a + " needs a value";
+            if (v->empty()) return emptyValue();
             if (a == "--content") {
                 out.contentDir = *v;
             } else if (a == "--input-script") {
@@ -91,10 +98,8 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
             } else if (a == "--data-dir") {
                 out.dataDir = *v;
             } else if (a == "--screenshot") {
-                if (v->empty()) return "option --screenshot needs a file name";
                 out.screenshot = *v;
             } else if (a == "--audio-file") {
-                if (v->empty()) return "option --audio-file needs a file name";
                 out.audioFile = *v;
             } else if (a == "--scale") {
                 std::string_view text = *v;
@@ -122,6 +127,15 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
     }
     if (headlessAsked) out.display = Display::Headless;
     if (windowedAsked) out.display = Display::Windowed;
+    return std::nullopt;
+}
+
+std::optional<std::string> GameOptions::CheckFolders() const {
+    std::error_code ec;
+    if (checkContent && !std::filesystem::is_regular_file(std::filesystem::path(contentDir) / kStartScene, ec))
+        return "--content " + contentDir + " does not hold the game's content (no " + kStartScene + ")";
+    if (!importTextsDir.empty() && !std::filesystem::is_directory(importTextsDir, ec))
+        return "--import-texts " + importTextsDir + " is not a folder: nothing was imported";
     return std::nullopt;
 }
 

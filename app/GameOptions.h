@@ -32,6 +32,7 @@ struct GameOptions {
     bool failOnError = false;
     bool help = false;
 
+    static constexpr const char* kStartScene = "scenes/InitialLoad.json";
     static constexpr int kMinScalePercent = 50;
     static constexpr int kMaxScalePercent = 400;
 
@@ -41,6 +42,11 @@ struct GameOptions {
 
     // Letters, digits, '_' and '-' only: a mission name becomes part of a content path.
     static bool IsValidMissionName(const std::string& name);
+
+    // The folders the chosen run reads, once parsed: the content checked by --check-content must
+    // hold the game (its start-up scene), and --import-texts must name a folder. An error text
+    // otherwise, before anything is read or written.
+    std::optional<std::string> CheckFolders() const;
 
     // Whether to open a window, given whether a display is there.
     bool WantsWindow(bool displayAvailable) const;

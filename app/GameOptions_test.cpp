@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +80,53 @@ TEST(GameOptions, ContradictionsAndMissingValuesAreRefused) {
         ASSERT_TRUE(error) << ::testing::PrintToString(args);
         EXPECT_NE(error->find(expected), std::string::npos) << *error;
     }
+}
+
+// An empty value (an unset variable in a script) would otherwise mean the default: the player's
+// own data folder, for a command that writes saves.
+TEST(GameOptions, AnEmptyValueIsAnErrorNotTheDefault) {
+    for (const std::string option :
+         {"--content", "--data-dir", "--input-script", "--screenshot", "--audio-file", "--export-texts",
+          "--import-texts", "--frames", "--scale", "--seed", "--generate-crew"}) {
+        GameOptions options;
+        const auto error = GameOptions::Parse({"--new-campaign", "0", option, ""}, options);
+        ASSERT_TRUE(error) << option;
+        EXPECT_EQ(*error, "option " + option + " was given an empty value: leave it out for the default");
+    }
+    GameOptions options;
+    EXPECT_TRUE(GameOptions::Parse({"--mission", ""}, options));
+}
+
+TEST(GameOptions, TheFoldersOfTheRunAreCheckedBeforeItStarts) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("vx-options-folders-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "game" / "scenes");
+    std::ofstream(root / "game" / "scenes" / "InitialLoad.json") << "{}";
+    std::filesystem::create_directories(root / "sheets");
+    const std::string game = (root / "game").string();
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--check-content", "--content", game}, ""},
+        {{"--check-content", "--content", "/proc"},
+         "--content /proc does not hold the game's content (no scenes/InitialLoad.json)"},
+        {{"--check-content", "--content", (root / "missing").string()}, "does not hold the game's content"},
+        {{"--content", "/proc"}, ""},  // only the check is refused; a run says what it misses
+        {{"--import-texts", (root / "sheets").string()}, ""},
+        {{"--import-texts", (root / "missing").string()},
+         "--import-texts " + (root / "missing").string() + " is not a folder: nothing was imported"},
+        {{"--import-texts", game + "/scenes/InitialLoad.json"}, "is not a folder"},
+    };
+    for (const auto& [args, expected] : cases) {
+        GameOptions options;
+        ASSERT_EQ(GameOptions::Parse(args, options), std::nullopt) << ::testing::PrintToString(args);
+        const auto error = options.CheckFolders();
+        if (expected.empty()) {
+            EXPECT_EQ(error, std::nullopt) << ::testing::PrintToString(args) << ": " << *error;
+        } else {
+            ASSERT_TRUE(error) << ::testing::PrintToString(args);
+            EXPECT_NE(error->find(expected), std::string::npos) << *error;
+        }
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST(GameOptions, TheEarlierOptionsStillParse) {

@@ -26,6 +26,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/Window.h"
@@ -34,6 +35,7 @@
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/appearance/CharacterOutlines.h"
+#include "game/frame/OutlineMesh.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/startup/LoadingIndicator.h"
@@ -90,12 +92,22 @@ TEST_F(WindowedMission, TheShipShowsWithItsCrewAndAClickSelectsAndOrders) {
     ContextControl* hub = ContextControl::Instance();
     ASSERT_TRUE(hub->IsSelectedCrewCharacter(combat));
     EXPECT_TRUE(combat->GetGameObject().GetComponent<CharacterOutlines>()->IsOutlineShown());
-    // The crew member's renderers carry the outline's white flash.
-    std::vector<engine::Renderer*> renderers;
-    combat->GetGameObject().GetComponentsInChildren(renderers);
-    ASSERT_FALSE(renderers.empty());
-    for (const engine::Renderer* renderer : renderers)
-        EXPECT_EQ(renderer->GetPropertyBlock().GetColor("_FlashAddition").r, 1.0f);
+    // The outline clones of the crew member's shown parts draw in the outline's white (written at
+    // the flashes' next frame tick).
+    Frames(2);
+    std::vector<OutlineMesh*> outlines;
+    combat->GetGameObject().GetComponentsInChildren(outlines);
+    int shown = 0;
+    for (OutlineMesh* outline : outlines) {
+        engine::Renderer* clone = outline->GetClonedRenderer();
+        ASSERT_NE(clone, nullptr);
+        const engine::Renderer* source = outline->GetRendererToClone();
+        EXPECT_EQ(clone->IsEnabled(), source->IsEnabled()) << outline->GetGameObject().GetName();
+        if (!source->IsEnabled()) continue;
+        ++shown;
+        EXPECT_EQ(clone->GetSharedMaterial()->GetColor("_Color"), engine::Color(1, 1, 1, 1));
+    }
+    EXPECT_GT(shown, 0);
     Shot("selected.png");
 
     // A click on the deck orders it there: the path preview shows and it walks.

@@ -172,6 +172,10 @@ int main(int argc, char** argv) {
         std::printf("%s", GameOptions::Usage().c_str());
         return 0;
     }
+    if (auto error = options.CheckFolders()) {
+        std::fprintf(stderr, "veltranix: %s\n", error->c_str());
+        return 2;
+    }
     if (options.checkContent) return CheckContent(options.contentDir);
     if (!options.exportTextsDir.empty())
         return LanguageTranslationTool::Export(options.contentDir, options.exportTextsDir, std::cout);

@@ -13,14 +13,17 @@ trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS="abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 status=0
-# target:runs
+# target:runs[:longest input in bytes, 4096 by default]
 for entry in SaveReaderFuzz:3000 CampaignContainerFuzz:1000 ContentLoaderFuzz:1000 InputScriptFuzz:20000 \
-             LanguageTextFuzz:8000; do
+             LanguageTextFuzz:8000 NavMeshCacheFuzz:20000:8192 GltfModelFuzz:2000 TacticalGridFuzz:1000; do
   name="${entry%%:*}"
-  runs=$(( ${entry##*:} * scale / 100 ))
+  rest="${entry#*:}"
+  runs=$(( ${rest%%:*} * scale / 100 ))
+  maxlen=4096
+  [ "$rest" != "${rest#*:}" ] && maxlen="${rest#*:}"
   mkdir -p "$scratch/$name"
   echo "== $name"
-  if ! "$bin/$name" -seed=1 -runs="$runs" -max_total_time=20 -max_len=4096 -timeout=10 \
+  if ! "$bin/$name" -seed=1 -runs="$runs" -max_total_time=20 -max_len="$maxlen" -timeout=10 \
        -artifact_prefix="$scratch/" "$scratch/$name" "$here/corpus/$name" >"$scratch/$name.log" 2>&1; then
     tail -n 40 "$scratch/$name.log"
     echo "$name failed"

@@ -8,6 +8,7 @@
 #include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -16,7 +17,28 @@
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
 namespace engine {
+
+namespace {
+
+// oneTBB hands a task from the thread that enqueues it to the one that runs it inside its library,
+// which the thread sanitizer does not see. These make that hand-over visible to it (one address
+// for all jobs: it may order more than oneTBB promises, never less); elsewhere they are nothing.
+#if defined(__SANITIZE_THREAD__)
+char g_taskHandOver;
+void BeforeEnqueue() { __tsan_release(&g_taskHandOver); }
+void OnTaskStart() { __tsan_acquire(&g_taskHandOver); }
+#else
+void BeforeEnqueue() {}
+void OnTaskStart() {}
+#endif
+
+}  // namespace
 
 // The threads of one worker count. Jobs keep the pool they were scheduled on, so a change of the
 // count never pulls threads from under a job in flight.
@@ -62,7 +84,10 @@ struct JobState {
             finished = true;
             next.swap(chained);
         }
-        for (Chained& c : next) c.arena->enqueue(std::move(c.task));
+        for (Chained& c : next) {
+            BeforeEnqueue();
+            c.arena->enqueue(std::move(c.task));
+        }
     }
 
     // Joins the arena to help. What this job was chained after is waited for first, so a job
@@ -83,6 +108,7 @@ struct JobState {
 void JobHandle::Complete() {
     if (!m_state) return;
     m_state->Wait();
+    m_state->IsFinished();  // the lock the job released on finishing: its writes happen before ours
     if (m_state->error) std::rethrow_exception(m_state->error);
 }
 
@@ -115,7 +141,10 @@ JobHandle JobSystem::Launch(std::function<void()> work, JobHandle after) {
     state->after = std::move(after.m_state);
     // The task holds the state by pointer only: the handles own it, and its destructor waits.
     detail::JobState* raw = state.get();
-    tbb::task_handle task = state->group.defer([raw, work = std::move(work)] { raw->Run(work); });
+    tbb::task_handle task = state->group.defer([raw, work = std::move(work)] {
+        OnTaskStart();
+        raw->Run(work);
+    });
     if (detail::JobState* before = state->after.get()) {
         std::lock_guard<std::mutex> lock(before->mutex);
         if (!before->finished) {
@@ -123,6 +152,7 @@ JobHandle JobSystem::Launch(std::function<void()> work, JobHandle after) {
             return JobHandle(std::move(state));
         }
     }
+    BeforeEnqueue();
     state->arena->enqueue(std::move(task));
     return JobHandle(std::move(state));
 }
@@ -137,11 +167,23 @@ JobHandle JobSystem::ScheduleBatches(size_t count, size_t batchSize, std::functi
     return Launch(
         [count, batch, work = std::move(work)] {
             if (count == 0) return;
+            // Each batch acquires what the job's thread wrote before it (start), and the job what
+            // every batch wrote (done): orders the thread sanitizer sees, as oneTBB's own hand-overs
+            // happen inside its uninstrumented library. Batches stay unordered among themselves, so
+            // two of them writing one place is still reported.
+            std::atomic<bool> start;
+            std::atomic<size_t> done{0};
+            start.store(true, std::memory_order_release);
             // The simple partitioner cuts down to the batch size and never merges batches.
             tbb::parallel_for(
                 tbb::blocked_range<size_t>(0, count, batch),
-                [&work](const tbb::blocked_range<size_t>& range) { work(range.begin(), range.end()); },
+                [&work, &start, &done](const tbb::blocked_range<size_t>& range) {
+                    (void)start.load(std::memory_order_acquire);
+                    work(range.begin(), range.end());
+                    done.fetch_add(1, std::memory_order_release);
+                },
                 tbb::simple_partitioner());
+            (void)done.load(std::memory_order_acquire);
         },
         std::move(after));
 }
@@ -158,12 +200,18 @@ JobHandle JobSystem::ScheduleGroups(Groups groups, std::function<void(size_t)> w
         [groups = std::move(groups), work = std::move(work)] {
             if (groups.starts.size() < 2) return;
             const size_t groupCount = groups.starts.size() - 1;
+            std::atomic<bool> start;  // as in ScheduleBatches
+            std::atomic<size_t> done{0};
+            start.store(true, std::memory_order_release);
             tbb::parallel_for(tbb::blocked_range<size_t>(0, groupCount, 1),
-                              [&groups, &work](const tbb::blocked_range<size_t>& range) {
+                              [&groups, &work, &start, &done](const tbb::blocked_range<size_t>& range) {
+                                  (void)start.load(std::memory_order_acquire);
                                   for (size_t g = range.begin(); g < range.end(); ++g)
                                       for (uint32_t k = groups.starts[g]; k < groups.starts[g + 1]; ++k)
                                           work(groups.indices[k]);
+                                  done.fetch_add(1, std::memory_order_release);
                               });
+            (void)done.load(std::memory_order_acquire);
         },
         std::move(after));
 }

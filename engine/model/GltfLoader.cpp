@@ -97,6 +97,9 @@ bool SandboxWrite(std::string* err, const std::string&, const std::vector<unsign
 
 class Reader {
 public:
+    // An accessor without a buffer view reads as zeros; more than a model could use is refused.
+    static constexpr size_t kMaxElementsWithoutView = size_t{1} << 20;
+
     Reader(const tinygltf::Model& gltf, std::string& error) : m_gltf(gltf), m_error(error) {}
 
     bool Fail(const std::string& what) {
@@ -110,10 +113,10 @@ public:
         if (!Locate(index, what, a)) return false;
         if (a->type != type) return Fail(what + ": accessor " + std::to_string(index) + " has the wrong element type");
         const int n = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(a->type));
-        out.assign(a->count * static_cast<size_t>(n), 0.0f);
         const unsigned char* data = nullptr;
         size_t stride = 0;
-        if (!Bytes(*a, what, data, stride)) return false;
+        if (!Bytes(index, *a, what, data, stride)) return false;
+        out.assign(a->count * static_cast<size_t>(n), 0.0f);
         if (!data) return true;  // no buffer view: all zeros
         for (size_t i = 0; i < a->count; ++i) {
             const unsigned char* e = data + i * stride;
@@ -149,10 +152,10 @@ public:
         const tinygltf::Accessor* a = nullptr;
         if (!Locate(index, what, a)) return false;
         components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(a->type));
-        out.assign(a->count * static_cast<size_t>(components), 0u);
         const unsigned char* data = nullptr;
         size_t stride = 0;
-        if (!Bytes(*a, what, data, stride)) return false;
+        if (!Bytes(index, *a, what, data, stride)) return false;
+        out.assign(a->count * static_cast<size_t>(components), 0u);
         if (!data) return true;
         for (size_t i = 0; i < a->count; ++i) {
             const unsigned char* e = data + i * stride;
@@ -189,26 +192,41 @@ private:
         return true;
     }
 
-    bool Bytes(const tinygltf::Accessor& a, const std::string& what, const unsigned char*& data, size_t& stride) {
+    // Where the accessor's elements lie, checked before anything is allocated for them: every
+    // size is computed without wrapping, so a crafted count cannot pass as a small one.
+    bool Bytes(int index, const tinygltf::Accessor& a, const std::string& what, const unsigned char*& data,
+               size_t& stride) {
         data = nullptr;
-        if (a.bufferView < 0) return true;
-        if (static_cast<size_t>(a.bufferView) >= m_gltf.bufferViews.size())
-            return Fail(what + ": no buffer view " + std::to_string(a.bufferView));
-        const tinygltf::BufferView& view = m_gltf.bufferViews[static_cast<size_t>(a.bufferView)];
-        if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= m_gltf.buffers.size())
-            return Fail(what + ": no buffer " + std::to_string(view.buffer));
-        const tinygltf::Buffer& buffer = m_gltf.buffers[static_cast<size_t>(view.buffer)];
+        const std::string accessor = what + ": accessor " + std::to_string(index);
         const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
         const int components = tinygltf::GetNumComponentsInType(static_cast<uint32_t>(a.type));
-        if (componentSize <= 0 || components <= 0) return Fail(what + ": an accessor of unknown type");
+        if (componentSize <= 0 || components <= 0) return Fail(accessor + " is of an unknown type");
         const size_t element = static_cast<size_t>(componentSize) * static_cast<size_t>(components);
+        if (a.bufferView < 0) {
+            // All zeros, taking no room in the file: only the limit stops a count from taking memory.
+            if (a.count > kMaxElementsWithoutView)
+                return Fail(accessor + " has " + std::to_string(a.count) + " elements and no buffer view (at most " +
+                            std::to_string(kMaxElementsWithoutView) + ")");
+            return true;
+        }
+        if (static_cast<size_t>(a.bufferView) >= m_gltf.bufferViews.size())
+            return Fail(accessor + ": no buffer view " + std::to_string(a.bufferView));
+        const tinygltf::BufferView& view = m_gltf.bufferViews[static_cast<size_t>(a.bufferView)];
+        if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= m_gltf.buffers.size())
+            return Fail(accessor + ": no buffer " + std::to_string(view.buffer));
+        const tinygltf::Buffer& buffer = m_gltf.buffers[static_cast<size_t>(view.buffer)];
         stride = view.byteStride ? view.byteStride : element;
-        if (stride < element) return Fail(what + ": a buffer view stride smaller than its elements");
-        const size_t start = view.byteOffset + a.byteOffset;
-        const size_t needed = a.count == 0 ? 0 : stride * (a.count - 1) + element;
-        if (view.byteOffset + view.byteLength > buffer.data.size() || a.byteOffset + needed > view.byteLength)
-            return Fail(what + ": an accessor reads past the end of its buffer");
-        data = buffer.data.data() + start;
+        if (stride < element) return Fail(accessor + ": a buffer view stride smaller than its elements");
+        size_t viewEnd = 0, needed = 0, accessorEnd = 0;
+        if (__builtin_add_overflow(view.byteOffset, view.byteLength, &viewEnd) || viewEnd > buffer.data.size())
+            return Fail(accessor + ": buffer view " + std::to_string(a.bufferView) +
+                        " reads past the end of its buffer");
+        const bool fits = a.count == 0 || (!__builtin_mul_overflow(stride, a.count - 1, &needed) &&
+                                           !__builtin_add_overflow(needed, element, &needed));
+        if (!fits || __builtin_add_overflow(a.byteOffset, needed, &accessorEnd) || accessorEnd > view.byteLength)
+            return Fail(accessor + " reads past the end of buffer view " + std::to_string(a.bufferView) + " (" +
+                        std::to_string(a.count) + " elements)");
+        data = buffer.data.data() + view.byteOffset + a.byteOffset;
         return true;
     }
 

@@ -275,6 +275,36 @@ INSTANTIATE_TEST_SUITE_P(
                    ""}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
 
+// Models as an attacker (or a damaged disk) would give them, all the floor tile with one count
+// changed: sizes that wrap past 2^64, and a count with no bytes behind it. Each was a write past a
+// buffer, a null reference or an uncaught allocation failure.
+TEST(GltfLoaderTest, AccessorCountsThatWrapOrHaveNoBytesAreRefusedByName) {
+    const std::filesystem::path testdata = std::filesystem::path(VELTRANIX_SOURCE_DIR) / "engine/model/testdata";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"overflow_uv.gltf", "accessor 3 reads past the end of buffer view 0 (9223372036854775809 elements)"},
+        {"wrap_uv.gltf", "accessor 3 reads past the end of buffer view 0 (9223372036854775808 elements)"},
+        {"huge_noview.gltf", "accessor 3 has 1099511627776 elements and no buffer view (at most 1048576)"},
+    };
+    for (const auto& [file, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(GltfLoader::LoadFile(testdata / file, error, "models/" + file)) << file;
+        EXPECT_EQ(error, "models/" + file + ": mesh \"FloorTile\" primitive 0 TEXCOORD_0: " + expected);
+    }
+    // Indices take the same road.
+    std::string error;
+    EXPECT_FALSE(GltfLoader::LoadText(
+        "{" VX_ASSET VX_TRIANGLE_BUFFER
+        "\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":"
+        "3,\"type\":\"VEC3\",\"min\":[0,0,0],\"max\":[1,1,0]},"
+        "{\"bufferView\":1,\"componentType\":5123,\"count\":9223372036854775809,\"type\":\"SCALAR\"}],"
+        "\"meshes\":[{\"name\":\"Tri\",\"primitives\":[{\"attributes\":{\"POSITION\":0},\"indices\":1}]}],"
+        "\"nodes\":[{\"mesh\":0}],\"scenes\":[{\"nodes\":[0]}]}",
+        std::filesystem::temp_directory_path(), "models/Tri.gltf", error));
+    EXPECT_EQ(error,
+              "models/Tri.gltf: mesh \"Tri\" primitive 0 indices: accessor 1 reads past the end of buffer "
+              "view 1 (9223372036854775809 elements)");
+}
+
 TEST(GltfLoaderTest, AMissingFileIsNamed) {
     std::string error;
     EXPECT_FALSE(GltfLoader::LoadFile(kContent / "models" / "NoSuchModel.gltf", error, "models/NoSuchModel.gltf"));

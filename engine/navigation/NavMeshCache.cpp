@@ -1,20 +1,21 @@
 #include "engine/navigation/NavMeshCache.h"
 
-#include <DetourNavMesh.h>
-
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshTileCheck.h"
 #include "engine/platform/FileIO.h"
 
 namespace engine {
 
 namespace {
 constexpr char kMagic[8] = {'V', 'X', 'N', 'A', 'V', 'M', 'S', 'H'};
-constexpr uint32_t kFileVersion = 1;
+// 2: a checksum of the header and the tile bytes.
+constexpr uint32_t kFileVersion = 2;
 constexpr uint64_t kMaxFileBytes = 256ull * 1024 * 1024;
 
 struct FileHeader {
@@ -23,14 +24,31 @@ struct FileHeader {
     int32_t agentTypeID;
     uint64_t hash;
     uint64_t size;
+    uint64_t checksum;  // Checksum() of the fields above and the tile bytes
 };
 
-// The tile data starts with Detour's own header: its magic and version must match this build.
-bool LooksLikeTile(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < sizeof(dtMeshHeader)) return false;
-    dtMeshHeader header;
-    std::memcpy(&header, bytes.data(), sizeof(header));
-    return header.magic == DT_NAVMESH_MAGIC && header.version == DT_NAVMESH_VERSION;
+// FNV-1a: each step is a bijection of the running value, so any one changed byte (a flipped bit
+// on disk) changes the result.
+struct Fnv {
+    uint64_t h = 14695981039346656037ull;
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <typename T>
+    void Value(const T& value) {
+        Bytes(&value, sizeof(value));
+    }
+};
+
+uint64_t Checksum(const FileHeader& header, const std::vector<uint8_t>& bytes) {
+    Fnv f;
+    f.Value(header.version);
+    f.Value(header.agentTypeID);
+    f.Value(header.hash);
+    f.Value(header.size);
+    if (!bytes.empty()) f.Bytes(bytes.data(), bytes.size());
+    return f.h;
 }
 }  // namespace
 
@@ -78,29 +96,78 @@ std::filesystem::path NavMeshCache::FileFor(uint64_t hash) const {
     return m_directory / name;
 }
 
+std::vector<uint8_t> NavMeshCache::Encode(const NavMeshData& data) {
+    FileHeader header{};
+    std::memcpy(header.magic, kMagic, sizeof(kMagic));
+    header.version = kFileVersion;
+    header.agentTypeID = data.agentTypeID;
+    header.hash = data.hash;
+    header.size = data.bytes.size();
+    header.checksum = Checksum(header, data.bytes);
+    std::vector<uint8_t> bytes(sizeof(header) + data.bytes.size());
+    std::memcpy(bytes.data(), &header, sizeof(header));
+    if (!data.bytes.empty()) std::memcpy(bytes.data() + sizeof(header), data.bytes.data(), data.bytes.size());
+    return bytes;
+}
+
+std::shared_ptr<const NavMeshData> NavMeshCache::Decode(const std::vector<uint8_t>& bytes, uint64_t hash,
+                                                        std::string& problem) {
+    problem.clear();
+    FileHeader header{};
+    if (bytes.size() >= sizeof(header)) std::memcpy(&header, bytes.data(), sizeof(header));
+    if (bytes.size() < sizeof(header) || std::memcmp(header.magic, kMagic, sizeof(kMagic)) != 0)
+        problem = "not a cache file";
+    else if (header.version != kFileVersion)
+        problem = "of another version";
+    else if (header.hash != hash)
+        problem = "of other geometry";
+    else if (header.size == 0 || header.size != bytes.size() - sizeof(header))
+        problem = "of the wrong length";
+    if (!problem.empty()) return nullptr;
+    auto data = std::make_shared<NavMeshData>();
+    data->hash = hash;
+    data->agentTypeID = header.agentTypeID;
+    data->bytes.assign(bytes.begin() + sizeof(header), bytes.end());
+    if (Checksum(header, data->bytes) != header.checksum) {
+        problem = "damaged (its checksum does not match)";
+        return nullptr;
+    }
+    // The checksum catches damage, not a file made to pass it.
+    if (std::string tile = NavMeshTileCheck::Check(data->bytes.data(), data->bytes.size()); !tile.empty()) {
+        problem = "unusable (" + tile + ")";
+        return nullptr;
+    }
+    // Last, Detour's own refusals (a tile too big for its references) come before any use.
+    if (std::string refused; !NavMesh::Create(data, refused)) {
+        problem = "refused: " + refused;
+        return nullptr;
+    }
+    return data;
+}
+
 std::shared_ptr<const NavMeshData> NavMeshCache::ReadFile(uint64_t hash) const {
     if (m_directory.empty()) return nullptr;
     const std::filesystem::path path = FileFor(hash);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    FileHeader header{};
-    auto data = std::make_shared<NavMeshData>();
-    bool good = static_cast<bool>(in.read(reinterpret_cast<char*>(&header), sizeof(header))) &&
-                std::memcmp(header.magic, kMagic, sizeof(kMagic)) == 0 && header.version == kFileVersion &&
-                header.hash == hash && header.size > 0 && header.size <= kMaxFileBytes;
-    if (good) {
-        data->bytes.resize(header.size);
-        good = static_cast<bool>(
-                   in.read(reinterpret_cast<char*>(data->bytes.data()), static_cast<std::streamsize>(header.size))) &&
-               in.peek() == std::char_traits<char>::eof() && LooksLikeTile(data->bytes);
+    // The length is checked before anything is allocated for the file.
+    const uintmax_t length = std::filesystem::file_size(path, ec);
+    std::string problem;
+    std::shared_ptr<const NavMeshData> data;
+    if (ec || length > kMaxFileBytes) {
+        problem = "of the wrong length";
+    } else {
+        std::vector<uint8_t> bytes(static_cast<size_t>(length));
+        std::ifstream in(path, std::ios::binary);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+            problem = "cut short";
+        else
+            data = Decode(bytes, hash, problem);
     }
-    if (!good) {
-        Log::Warning("Navigation mesh cache file " + path.string() + " is damaged or out of date: rebuilding it");
+    if (!data) {
+        Log::Warning("Navigation mesh cache file " + path.string() + " is " + problem + ": rebuilding it");
         return nullptr;
     }
-    data->hash = hash;
-    data->agentTypeID = header.agentTypeID;
     return data;
 }
 
@@ -110,16 +177,10 @@ void NavMeshCache::WriteFile(const NavMeshData& data) const {
     std::filesystem::create_directories(m_directory, ec);
     const std::filesystem::path path = FileFor(data.hash);
     const std::filesystem::path temporary = engine::FileIO::TemporaryPathFor(path);
-    FileHeader header{};
-    std::memcpy(header.magic, kMagic, sizeof(kMagic));
-    header.version = kFileVersion;
-    header.agentTypeID = data.agentTypeID;
-    header.hash = data.hash;
-    header.size = data.bytes.size();
+    const std::vector<uint8_t> bytes = Encode(data);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof(header));
-        out.write(reinterpret_cast<const char*>(data.bytes.data()), static_cast<std::streamsize>(data.bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) {
             Log::Warning("Navigation mesh cache file " + temporary.string() + " could not be written");
             std::filesystem::remove(temporary, ec);

@@ -1,7 +1,8 @@
 // Built navigation meshes by the hash of their source, so the same floor is built once: in
 // memory for this run, and in a folder (when one is set) for the next start. Files are named by
-// the hash alone ("<16 hex digits>.navmesh") and checked when read; a damaged or foreign file is
-// rebuilt and replaced, never trusted. Failed builds are remembered too, with their reason.
+// the hash alone ("<16 hex digits>.navmesh") and checked completely when read: the data folder is
+// the player's, and Detour trusts every byte it is given. A damaged or foreign file is rebuilt
+// and replaced with a warning, never trusted. Failed builds are remembered too, with their reason.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/navigation/NavMeshBuilder.h"
 
@@ -26,6 +28,15 @@ public:
     // The mesh for this source, built only when neither memory nor the folder has it; null with
     // `error` set when the source gives no mesh.
     std::shared_ptr<const NavMeshData> GetOrBuild(const NavMeshSource& source, std::string& error);
+
+    // A cache file's bytes: a header naming the source's hash and agent type, then the tile
+    // bytes, all under a checksum.
+    static std::vector<uint8_t> Encode(const NavMeshData& data);
+    // The mesh held in a cache file for the source of `hash`, checked completely before it is
+    // answered (header, checksum, every count and index of the tile, Detour's own acceptance);
+    // null with `problem` saying what is wrong otherwise.
+    static std::shared_ptr<const NavMeshData> Decode(const std::vector<uint8_t>& bytes, uint64_t hash,
+                                                     std::string& problem);
 
     // Real builds so far (not answers from memory or the folder).
     int GetBuildCount() const { return m_buildCount; }

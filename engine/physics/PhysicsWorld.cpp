@@ -26,7 +26,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/physics/PhysicsListener.h"
+#include "engine/physics/RaycastCommand.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -249,6 +251,8 @@ struct PhysicsWorld::Impl {
     int nextCacheSlot = 0;
     std::vector<RawHit> rawScratch;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
+    // Ray batches that may still be reading the world.
+    std::vector<JobHandle> batches;
 
     // Trigger bookkeeping: pairs in entry order, and their keys.
     std::vector<TriggerPair> pairs;
@@ -511,7 +515,7 @@ struct PhysicsWorld::Impl {
     }
 
     // How far a ray from origin must reach to pass every collider.
-    float ReachOf(const btVector3& origin) {
+    float ReachOf(const btVector3& origin) const {
         btVector3 min, max;
         broadphase.getBroadphaseAabb(min, max);
         const btVector3 centre = (min + max) * 0.5f;
@@ -524,7 +528,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Fill(RaycastHit& hit, const btCollisionObject* object, btScalar fraction, const btVector3& normal,
-              int triangle, const Ray& ray, float length) {
+              int triangle, const Ray& ray, float length) const {
         const Body& body = BodyOf(object);
         hit.collider = body.collider;
         hit.distance = fraction * length;
@@ -577,6 +581,68 @@ struct PhysicsWorld::Impl {
             if (a.fraction != b.fraction) return a.fraction < b.fraction;
             return BodyOf(a.object).instanceId < BodyOf(b.object).instanceId;
         });
+    }
+
+    // The nearest hit of one ray, as Raycast finds it (the same tree walk, the same tests in the
+    // same order), touching nothing shared: Bullet's own walk keeps one stack for the whole world,
+    // so a batch walks the tree with a stack of its own. Safe on any thread while the world stands.
+    void CastNearestShared(const RaycastCommand& command, RaycastHit& hit,
+                           btAlignedObjectArray<const btDbvtNode*>& stack) const {
+        hit = RaycastHit{};
+        const Ray ray(command.from, command.direction);
+        if (liveCount == 0 || !(command.distance > 0.0f) || ray.direction == Vector3::Zero) return;
+        const btVector3 from = ToBt(ray.origin);
+        const float length = std::min(command.distance, ReachOf(from));
+        const btVector3 to = ToBt(ray.GetPoint(length));
+        NearestCallback callback;
+        callback.m_collisionFilterGroup = -1;
+        callback.m_collisionFilterMask = command.layerMask;
+        callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+
+        struct Tester final : btDbvt::ICollide {
+            btBroadphaseRayCallback* ray = nullptr;
+            void Process(const btDbvtNode* leaf) override { ray->process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+        };
+        struct SingleRay final : btBroadphaseRayCallback {
+            btTransform fromTrans, toTrans;
+            btCollisionWorld::RayResultCallback* result = nullptr;
+            bool process(const btBroadphaseProxy* proxy) override {
+                if (result->m_closestHitFraction == btScalar(0)) return false;
+                auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+                if (result->needsCollision(object->getBroadphaseHandle()))
+                    btCollisionWorld::rayTestSingle(fromTrans, toTrans, object, object->getCollisionShape(),
+                                                    object->getWorldTransform(), *result);
+                return true;
+            }
+        } single;
+        single.fromTrans.setIdentity();
+        single.fromTrans.setOrigin(from);
+        single.toTrans.setIdentity();
+        single.toTrans.setOrigin(to);
+        single.result = &callback;
+        btVector3 dir = to - from;
+        dir.normalize();
+        for (int k = 0; k < 3; ++k) {
+            single.m_rayDirectionInverse[k] = dir[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
+            single.m_signs[k] = single.m_rayDirectionInverse[k] < 0 ? 1u : 0u;
+        }
+        single.m_lambda_max = dir.dot(to - from);
+        Tester tester;
+        tester.ray = &single;
+        const btVector3 none(0, 0, 0);
+        for (const btDbvt& set : broadphase.m_sets)
+            set.rayTestInternal(set.m_root, from, to, single.m_rayDirectionInverse, single.m_signs, single.m_lambda_max,
+                                none, none, stack, tester);
+        if (!callback.hasHit()) return;
+        Fill(hit, callback.m_collisionObject, callback.m_closestHitFraction, callback.normal, callback.triangle, ray,
+             length);
+    }
+
+    void CompleteBatches() {
+        // Taken out first: a failed batch rethrows, and must not be waited for twice.
+        std::vector<JobHandle> pending;
+        pending.swap(batches);
+        for (JobHandle& h : pending) h.Complete();
     }
 
     // Exact overlap of two bodies as they stand in the world.
@@ -762,7 +828,14 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    // A batch in flight reads the world: it ends first (its failure has nowhere to go now).
+    for (JobHandle& h : m_impl->batches) {
+        try {
+            h.Complete();
+        } catch (...) {}
+    }
+}
 
 namespace {
 // The world of one runtime.
@@ -792,6 +865,7 @@ PhysicsWorld* PhysicsWorld::Get() {
 }
 
 void PhysicsWorld::OnDestroy() {
+    m_impl->CompleteBatches();
     if (Runtime* runtime = Runtime::TryCurrent(); runtime && m_stepSubscription)
         runtime->OnPhysicsStep.Unsubscribe(m_stepSubscription);
     m_stepSubscription = 0;
@@ -809,6 +883,7 @@ void PhysicsWorld::OnDestroy() {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
+    m_impl->CompleteBatches();
     if (collider.m_bodyIndex >= 0) return;
     Impl& impl = *m_impl;
     int32_t index;
@@ -836,6 +911,7 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
+    m_impl->CompleteBatches();
     Impl& impl = *m_impl;
     const int32_t index = collider.m_bodyIndex;
     if (index < 0 || static_cast<size_t>(index) >= impl.bodies.size() || !impl.bodies[index]) return;
@@ -870,6 +946,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Relink(RigidBody& rb) {
+    m_impl->CompleteBatches();
     ++m_impl->bodiesVersion;
     for (const auto& c : rb.GetGameObject().GetComponents()) {
         auto* collider = dynamic_cast<Collider*>(c.get());
@@ -879,6 +956,7 @@ void PhysicsWorld::Relink(RigidBody& rb) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    m_impl->CompleteBatches();
     Impl& impl = *m_impl;
     bool changed = false;
     impl.triggerIndices.clear();
@@ -958,6 +1036,7 @@ void PhysicsWorld::Step(float seconds) {
 const Vector3& PhysicsWorld::GetGravity() const { return m_impl->gravity; }
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    m_impl->CompleteBatches();
     Impl& impl = *m_impl;
     impl.gravity = gravity;
     impl.world.setGravity(ToBt(gravity));
@@ -1129,6 +1208,27 @@ void PhysicsWorld::GetTriggerOverlaps(const Collider& collider, std::vector<Coll
         if (Collider* c = other.Get()) results.push_back(c);
     }
 }
+
+JobHandle PhysicsWorld::ScheduleRaycastBatch(JobSystem& jobs, std::span<const RaycastCommand> commands,
+                                             std::span<RaycastHit> results, size_t commandsPerJob, JobHandle after) {
+    Impl& impl = *m_impl;
+    // Finished batches are dropped so the list does not grow step after step.
+    std::erase_if(impl.batches, [](const JobHandle& h) { return h.IsCompleted(); });
+    const Impl* shared = &impl;
+    const RaycastCommand* in = commands.data();
+    RaycastHit* out = results.data();
+    JobHandle job = jobs.ScheduleBatches(
+        commands.size(), commandsPerJob,
+        [shared, in, out](size_t begin, size_t end) {
+            btAlignedObjectArray<const btDbvtNode*> stack;
+            for (size_t i = begin; i < end; ++i) shared->CastNearestShared(in[i], out[i], stack);
+        },
+        std::move(after));
+    impl.batches.push_back(job);
+    return job;
+}
+
+void PhysicsWorld::CompleteRaycastBatches() { m_impl->CompleteBatches(); }
 
 int PhysicsWorld::GetColliderCount() const { return m_impl->liveCount; }
 

@@ -18,9 +18,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/jobs/JobHandle.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
@@ -28,7 +30,9 @@
 namespace engine {
 
 class Collider;
+class JobSystem;
 class RigidBody;
+struct RaycastCommand;
 
 class PhysicsWorld final : public Component {
 public:
@@ -63,6 +67,12 @@ public:
     bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int32_t layerMask);
     // Every collider touching the sphere, by creation order.
     int OverlapSphere(const Vector3& centre, float radius, std::vector<Collider*>& results, int32_t layerMask);
+
+    // Casts commands[i] into results[i] on the job system (RaycastCommand::ScheduleBatch says how).
+    // Until the batch is completed, every call that changes or steps the world completes it first.
+    JobHandle ScheduleRaycastBatch(JobSystem& jobs, std::span<const RaycastCommand> commands,
+                                   std::span<RaycastHit> results, size_t commandsPerJob, JobHandle after);
+    void CompleteRaycastBatches();
 
     // The colliders in a trigger pair with `collider` now, in the order the pairs entered.
     void GetTriggerOverlaps(const Collider& collider, std::vector<Collider*>& results) const;

@@ -15,6 +15,13 @@ bool Find(const Map& map, int32_t id, T& out) {
 }
 }  // namespace
 
+void MaterialPropertyBlock::MergeFrom(const MaterialPropertyBlock& other) {
+    for (const auto& [id, value] : other.m_colors) m_colors[id] = value;
+    for (const auto& [id, value] : other.m_vectors) m_vectors[id] = value;
+    for (const auto& [id, value] : other.m_floats) m_floats[id] = value;
+    for (const auto& [id, value] : other.m_textures) m_textures[id] = value;
+}
+
 void MaterialPropertyBlock::SetColor(const std::string& name, const Color& color) {
     SetColor(Material::PropertyToID(name), color);
 }

@@ -39,6 +39,9 @@ public:
     float GetFloat(const std::string& name) const;
     Texture* GetTexture(const std::string& name) const;
 
+    // Takes every property `other` holds, keeping the rest of this block's.
+    void MergeFrom(const MaterialPropertyBlock& other);
+
     bool IsEmpty() const { return m_colors.empty() && m_vectors.empty() && m_floats.empty() && m_textures.empty(); }
     void Clear();
 

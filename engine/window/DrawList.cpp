@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/model/Skybox.h"
 #include "engine/render/TrailRenderer.h"
@@ -147,7 +148,8 @@ DrawMaterial DrawMaterial::From(const Material* material, const MaterialProperty
     out.shadow = r.Either(ids.shadowPrd, ids.shadow, out.shadow);
     const float width = r.FloatOf(ids.outlineWidth);
     out.outlineWidth = std::isfinite(width) && width > 0.0f ? width : 0.0f;
-    out.outlineColor = r.ColorOr(ids.outlineColor, none);
+    out.outlineColor = r.Either(ids.outlineColor, ids.color, none);
+    out.flat = material && material->GetShader() && material->GetShader()->GetProgramName() == "Flat";
 
     if (anyFont)
         out.kind = Kind::Font;
@@ -259,7 +261,7 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
                 if (mesh.GetTriangles(item.subMesh).empty()) continue;
                 item.material = DrawMaterial::From(materials[slot], block);
                 // An outline shows only while something colours it.
-                item.outline = item.material.outlineWidth > 0.0f;
+                item.outline = item.material.outlineWidth > 0.0f && !item.material.flat;
                 if (item.outline && item.material.outlineColor.a <= 0.0f) continue;
                 item.opaque = !item.outline && item.lit && item.material.tint.a >= 1.0f &&
                               item.material.kind != DrawMaterial::Kind::Font;

@@ -71,9 +71,13 @@ struct DrawMaterial {
     Color highlight{0.5f, 0.5f, 0.5f, 1};  // 0.5 grey: the lit side as the lights make it
     Color shadow{1, 1, 1, 1};              // white: the dark side as the lights make it
     // An outline material ("_OutlineWidth" above 0, world units) draws its mesh grown by that
-    // width and set back behind it, in "_OutlineColor" (set by the outline flashes; clear: none).
+    // width and set back behind it, in "_OutlineColor", else its "_Color" (set by the outline
+    // flashes); clear: none.
     float outlineWidth = 0.0f;
     Color outlineColor{0, 0, 0, 0};
+    // A material whose shader names the "Flat" program draws its tint alone, unlit (outline
+    // clones, which an edge-finding image effect turns into rings).
+    bool flat = false;
 
     // A renderer without a material draws its vertex colours.
     static DrawMaterial From(const Material* material, const MaterialPropertyBlock* block = nullptr);

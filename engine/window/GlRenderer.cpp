@@ -19,9 +19,12 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/window/DrawList.h"
@@ -206,6 +209,85 @@ void main() {
 }
 )";
 
+// The image-effect pass: one triangle over the whole destination, its picture on unit 0.
+const char* const kBlitVertexShader = R"(#version 330 core
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kImageCopyShader = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_source;
+out vec4 o_color;
+void main() { o_color = texture(u_source, v_uv); }
+)";
+
+const char* const kImageTintShader = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform vec4 u_color;
+out vec4 o_color;
+void main() { o_color = texture(u_source, v_uv) * u_color; }
+)";
+
+// Rings around what the outline camera drew: an empty pixel takes the colour of the strongest
+// filled one within two steps ("_UVStepWidth", in texture units); filled pixels go clear, so
+// only the ring is left to lay over the scene.
+const char* const kOutlineEdgeShader = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform vec4 u_uvStepWidth;
+out vec4 o_color;
+void main() {
+    if (texture(u_source, v_uv).a > 0.0) {
+        o_color = vec4(0.0);
+        return;
+    }
+    vec4 best = vec4(0.0);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            vec4 n = texture(u_source, v_uv + vec2(float(dx), float(dy)) * u_uvStepWidth.xy);
+            if (n.a > best.a) best = n;
+        }
+    o_color = best.a > 0.0 ? vec4(best.rgb, 1.0) : vec4(0.0);
+}
+)";
+
+// The picture with "_OverlayTex" laid over it by the overlay's alpha.
+const char* const kOverlayCompositeShader = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform sampler2D u_overlay;
+out vec4 o_color;
+void main() {
+    vec4 base = texture(u_source, v_uv);
+    vec4 over = texture(u_overlay, v_uv);
+    o_color = vec4(mix(base.rgb, over.rgb, over.a), base.a);
+}
+)";
+
+// "_TextureB" laid over "_TextureA" by its alpha.
+const char* const kCombineShader = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_textureA;
+uniform sampler2D u_textureB;
+out vec4 o_color;
+void main() {
+    vec4 a = texture(u_textureA, v_uv);
+    vec4 b = texture(u_textureB, v_uv);
+    o_color = vec4(mix(a.rgb, b.rgb, b.a), max(a.a, b.a));
+}
+)";
+
+struct BlitProgram {
+    GLuint id = 0;
+    GLint uvStepWidth = -1, color = -1;
+};
+
 // Bone matrices the GPU path takes at most; fewer when the context has few vertex uniforms (the
 // rest of the vertex shader needs about 60 floats).
 constexpr int kMaxGpuBones = 64;
@@ -319,6 +401,40 @@ std::optional<Program> Link(const char* fragmentSource, int bones, std::string& 
     return p;
 }
 
+std::optional<BlitProgram> LinkBlit(const char* fragmentSource, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kBlitVertexShader, error);
+    if (!vs) return std::nullopt;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return std::nullopt;
+    }
+    BlitProgram p;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        error = "image-effect shaders do not link";
+        glDeleteProgram(p.id);
+        return std::nullopt;
+    }
+    auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.uvStepWidth = at("u_uvStepWidth");
+    p.color = at("u_color");
+    glUseProgram(p.id);
+    // The picture on unit 0, the material's textures on the next ones.
+    const std::pair<const char*, GLint> units[] = {
+        {"u_source", 0}, {"u_overlay", 1}, {"u_textureA", 1}, {"u_textureB", 2}};
+    for (const auto& [name, unit] : units)
+        if (GLint loc = at(name); loc >= 0) glUniform1i(loc, unit);
+    return p;
+}
+
 GLuint MakeTexture(int32_t width, int32_t height, int32_t channels, const uint8_t* topFirst) {
     // Texture coordinates run bottom up, the pixels top down: rows go in reversed.
     const size_t row = static_cast<size_t>(width) * static_cast<size_t>(channels);
@@ -392,6 +508,15 @@ struct GlRenderer::Impl {
     std::vector<Vector3> baked, bakedNormals;
     std::vector<Matrix4x4> bones;
     Program outline;
+    // Image-effect programs by the name a material's shader gives; "ImageCopy" copies.
+    std::unordered_map<std::string, BlitProgram> blits;
+    GLuint blitVao = 0;
+    // Two pictures the image effects of a camera pass between them.
+    struct Scratch {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int32_t width = 0, height = 0;
+    };
+    Scratch scratch[2];
     // The eye outlines step back from: a position (w 1), or a view direction (w 0) when orthographic.
     Vector4 outlineEye{0, 0, 0, 1};
 
@@ -405,6 +530,12 @@ struct GlRenderer::Impl {
     GLuint TextureFor(const Texture* texture, GLuint fallback);
     void PurgeTextures();
     void DrawCamera(const Camera& camera, const Runtime& runtime);
+    // Draws the camera's picture into the bound framebuffer's rectangle.
+    void DrawCameraView(const Camera& camera, const Runtime& runtime, int x, int y, int w, int h);
+    bool MakeScratch(Scratch& target, int32_t width, int32_t height);
+    void ReleaseScratch(Scratch& target);
+    // Draws `source` through the material's program into the rectangle of `framebuffer`.
+    void Blit(GLuint source, const Material* material, GLuint framebuffer, int x, int y, int w, int h);
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
     // Uploads the triangles built into `vertices` and `indices` and draws them.
     void DrawBuiltTriangles();
@@ -434,6 +565,11 @@ void GlRenderer::Impl::Release() {
     targetByColor.clear();
     for (Program* p : {&surface, &font, &outline})
         if (p->id) glDeleteProgram(p->id);
+    for (auto& [name, blit] : blits) glDeleteProgram(blit.id);
+    blits.clear();
+    for (Scratch& target : scratch) ReleaseScratch(target);
+    if (blitVao) glDeleteVertexArrays(1, &blitVao);
+    blitVao = 0;
     glDeleteTextures(1, &white);
     glDeleteTextures(1, &noCoverage);
     glDeleteBuffers(1, &vbo);
@@ -471,6 +607,23 @@ bool GlRenderer::Initialise(std::string* error) {
     s.surface = *surface;
     s.font = *font;
     s.outline = *outline;
+    const std::pair<const char*, const char*> blits[] = {{"ImageCopy", kImageCopyShader},
+                                                         {"Tint", kImageTintShader},
+                                                         {"OutlineEdge", kOutlineEdgeShader},
+                                                         {"OverlayComposite", kOverlayCompositeShader},
+                                                         {"CombineTextures", kCombineShader}};
+    for (const auto& [name, source] : blits) {
+        auto blit = LinkBlit(source, why);
+        if (!blit) {
+            for (Program* p : {&s.surface, &s.font, &s.outline}) glDeleteProgram(p->id);
+            for (auto& [made, program] : s.blits) glDeleteProgram(program.id);
+            s.blits.clear();
+            if (error) *error = why;
+            return false;
+        }
+        s.blits[name] = *blit;
+    }
+    glGenVertexArrays(1, &s.blitVao);
 
     glGenVertexArrays(1, &s.vao);
     glBindVertexArray(s.vao);
@@ -755,7 +908,7 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         }
     }
 
-    if (item.outline) {
+    if (item.outline || item.material.flat) {
         DrawOutline(item, viewProjection, model, gpuSkin, hasNormals);
         return;
     }
@@ -858,13 +1011,15 @@ void GlRenderer::Impl::DrawOutline(const DrawItem& item, const Matrix4x4& viewPr
                                    bool gpuSkin, bool hasNormals) {
     const Program& p = outline;
     UseWithTransforms(p, viewProjection, model, gpuSkin);
-    const Color& c = item.material.outlineColor;
+    // A flat material is its tint, drawn like any mesh: not grown, and hiding what is behind.
+    const bool flat = !item.outline;
+    const Color& c = flat ? item.material.tint : item.material.outlineColor;
     glUniform4f(p.tint, c.r, c.g, c.b, c.a);
-    glUniform1f(p.outlineWidth, item.material.outlineWidth);
+    glUniform1f(p.outlineWidth, flat ? 0.0f : item.material.outlineWidth);
     glUniform3f(p.outlineCentre, item.centre.x, item.centre.y, item.centre.z);
     glUniform1i(p.outlineNormals, hasNormals ? 1 : 0);
     glUniform4f(p.outlineEye, outlineEye.x, outlineEye.y, outlineEye.z, outlineEye.w);
-    glDepthMask(GL_FALSE);
+    glDepthMask(flat && item.opaque ? GL_TRUE : GL_FALSE);
     glDisable(GL_CULL_FACE);
     DrawBuiltTriangles();
 }
@@ -876,6 +1031,132 @@ void GlRenderer::Impl::DrawCamera(const Camera& camera, const Runtime& runtime) 
     const int w = static_cast<int>(std::lround(r.XMax())) - x;
     const int h = static_cast<int>(std::lround(r.YMax())) - y;
     if (w <= 0 || h <= 0) return;
+    Camera& told = const_cast<Camera&>(camera);
+    std::vector<CameraEffect*> effects;
+    camera.GetGameObject().GetComponents(effects);
+    std::erase_if(effects, [](const CameraEffect* e) { return !e->IsActiveAndEnabled(); });
+    for (CameraEffect* effect : effects) effect->OnPreRender(told);
+    std::vector<CameraEffect*> processing;
+    for (CameraEffect* effect : effects)
+        if (effect->ProcessesImage()) processing.push_back(effect);
+    GLint destination = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
+    if (processing.empty() || !MakeScratch(scratch[0], w, h) ||
+        (processing.size() > 1 && !MakeScratch(scratch[1], w, h))) {
+        DrawCameraView(camera, runtime, x, y, w, h);
+    } else {
+        // The camera draws into a picture of its own, over what is already under its rectangle
+        // (unless it clears it), which the effects then pass on to the destination.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(destination));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch[0].framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(x, y, x + w, y + h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, scratch[0].framebuffer);
+        DrawCameraView(camera, runtime, 0, 0, w, h);
+        glDisable(GL_SCISSOR_TEST);
+        size_t current = 0;
+        for (size_t i = 0; i < processing.size(); ++i) {
+            const bool last = i + 1 == processing.size();
+            const GLuint to = last ? static_cast<GLuint>(destination) : scratch[1 - current].framebuffer;
+            const int tx = last ? x : 0, ty = last ? y : 0;
+            struct Pass final : ImageEffectPass {
+                Impl* impl;
+                GLuint source, to;
+                int x, y, w, h;
+                bool drawn = false;
+                Vector2Int GetSize() const override { return {w, h}; }
+                void Blit(const Material* material) override {
+                    impl->Blit(source, material, to, x, y, w, h);
+                    drawn = true;
+                }
+            } pass;
+            pass.impl = this;
+            pass.source = scratch[current].color;
+            pass.to = to;
+            pass.x = tx;
+            pass.y = ty;
+            pass.w = w;
+            pass.h = h;
+            processing[i]->OnRenderImage(told, pass);
+            if (!pass.drawn) pass.Blit(nullptr);
+            current = 1 - current;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(destination));
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glEnable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+    }
+    for (CameraEffect* effect : effects) effect->OnPostRender(told);
+}
+
+bool GlRenderer::Impl::MakeScratch(Scratch& target, int32_t width, int32_t height) {
+    if (target.framebuffer && target.width == width && target.height == height) return true;
+    ReleaseScratch(target);
+    glGenTextures(1, &target.color);
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Nearest: the effects step pixel by pixel, and a plain copy must not blur.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!complete) ReleaseScratch(target);
+    target.width = width;
+    target.height = height;
+    return complete;
+}
+
+void GlRenderer::Impl::ReleaseScratch(Scratch& target) {
+    if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.color) glDeleteTextures(1, &target.color);
+    if (target.depth) glDeleteRenderbuffers(1, &target.depth);
+    target = Scratch{};
+}
+
+void GlRenderer::Impl::Blit(GLuint source, const Material* material, GLuint framebuffer, int x, int y, int w, int h) {
+    const Shader* shader = material ? material->GetShader() : nullptr;
+    auto it = shader ? blits.find(shader->GetProgramName()) : blits.end();
+    if (it == blits.end()) it = blits.find("ImageCopy");
+    const BlitProgram& p = it->second;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(x, y, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(p.id);
+    glBindVertexArray(blitVao);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source);
+    if (material) {
+        const std::pair<const char*, GLenum> inputs[] = {{"_OverlayTex", 1}, {"_TextureA", 1}, {"_TextureB", 2}};
+        for (const auto& [name, unit] : inputs) {
+            if (!material->HasTexture(Material::PropertyToID(name))) continue;
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, TextureFor(material->GetTexture(name), white));
+        }
+        const Vector4 step = material->GetVector("_UVStepWidth");
+        if (p.uvStepWidth >= 0) glUniform4f(p.uvStepWidth, step.x, step.y, step.z, step.w);
+        const Color c = material->GetColor("_Color");
+        if (p.color >= 0) glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    } else if (p.color >= 0) {
+        glUniform4f(p.color, 1, 1, 1, 1);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::Impl::DrawCameraView(const Camera& camera, const Runtime& runtime, int x, int y, int w, int h) {
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);

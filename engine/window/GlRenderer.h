@@ -6,12 +6,21 @@
 // viewports, cameras in drawing order, each clearing as its clear flags say (by default only the
 // depth, so the interface draws over the 3D view).
 //
-// Three shaders. The surface shader draws vertex colours, a main texture or the six character
+// A camera's CameraEffect components are told before and after it draws; those that process the
+// image get its picture (drawn into a picture of their own first) in turn and draw it through a
+// material into the next, the last into the camera's own target.
+//
+// Programs: a material's shader names one; any other draws with the surface program. The surface
+// shader draws vertex colours, a main texture or the six character
 // textures; on lit meshes it adds the scene's lights, the shadow/highlight ramp, rim, emission and
 // flash; it bends skinned meshes on the GPU with up to 63 bones (fewer on a context with few vertex
 // uniforms; bigger rigs are skinned on the CPU). The six-atlas font shader picks the atlas by the
 // glyph's second texture coordinate. The outline shader draws outline meshes (see DrawMaterial) in
-// one colour, grown around their mesh, between the opaque and the blended pass. Colours multiply:
+// one colour, grown around their mesh, between the opaque and the blended pass, and "Flat"
+// materials in their tint, unlit. The image-effect programs: "ImageCopy" (also for an unknown
+// name), "Tint" (times "_Color"), "OutlineEdge" (rings of two "_UVStepWidth" steps around what
+// was drawn, clear elsewhere), "OverlayComposite" ("_OverlayTex" laid over by its alpha) and
+// "CombineTextures" ("_TextureB" over "_TextureA"). Colours multiply:
 // vertex colour times the material's "_Color" and "_Tint". A texture whose pixels nothing holds
 // draws white (a missing font atlas draws nothing); a render texture's colour texture shows what
 // its cameras drew. GL headers stay in the .cpp; create, use and destroy it while its context is

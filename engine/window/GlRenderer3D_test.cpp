@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -23,6 +24,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/window/GlRenderer.h"
@@ -373,6 +375,124 @@ TEST_F(Windowed3D, ACameraDrawsIntoItsRenderTextureWhichMaterialsThenShow) {
     Draw();
     EXPECT_TRUE(portrait.IsCreated());
     EXPECT_TRUE(renderer.ReadPixels(portrait, texels, w, h));
+}
+
+// An image effect that draws the picture through its material (nothing: passed on unchanged),
+// logging its calls.
+class LoggedEffect final : public CameraEffect {
+public:
+    void OnPreRender(Camera&) override { log->push_back(name + " pre"); }
+    void OnPostRender(Camera&) override { log->push_back(name + " post"); }
+    bool ProcessesImage() const override { return processes; }
+    void OnRenderImage(Camera&, ImageEffectPass& pass) override {
+        log->push_back(name + " image");
+        size = pass.GetSize();
+        if (material) pass.Blit(material);
+    }
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+    const Material* material = nullptr;
+    bool processes = true;
+    Vector2Int size;
+};
+
+TEST_F(Windowed3D, ImageEffectsPassTheCamerasPictureThroughTheirMaterialsInTurn) {
+    Box("Box", {0, 0, 0}, 4, {255, 0, 0, 255});
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0, 0, 1, 1));
+    Shader tint;
+    tint.SetProgramName("Tint");
+    Material half;
+    half.SetShader(&tint);
+    half.SetColor("_Color", Color(0.5f, 1, 0.5f, 1));
+    std::vector<std::string> log;
+    auto effect = [&](const char* name, const Material* material, bool processes = true) {
+        auto* e = camera->GetGameObject().AddComponent<LoggedEffect>();
+        e->name = name;
+        e->log = &log;
+        e->material = material;
+        e->processes = processes;
+        return e;
+    };
+    LoggedEffect* first = effect("tint", &half);
+    effect("copy", nullptr);
+    effect("watch", nullptr, false);
+    effect("off", &half)->SetEnabled(false);
+
+    // A program the renderer lacks copies: with every effect passing it on, the picture is as drawn.
+    Shader unknown;
+    unknown.SetProgramName("NoSuchProgram");
+    half.SetShader(&unknown);
+    const FramePixels plain = Draw();
+    const Rgb box = At(plain, {0, 0, 0});
+    EXPECT_TRUE(Reddish(box)) << box;
+    EXPECT_EQ(plain.At(2, 2), (Rgb{0, 0, 255}));
+    log.clear();
+
+    half.SetShader(&tint);
+    const FramePixels f = Draw("vx-image-effects.png");
+    EXPECT_TRUE(Near(At(f, {0, 0, 0}), Rgb{(box.r + 1) / 2, 0, 0}, 2)) << At(f, {0, 0, 0}) << " from " << box;
+    EXPECT_TRUE(Near(f.At(2, 2), Rgb{0, 0, 128}, 1)) << "the background went through them too: " << f.At(2, 2);
+    EXPECT_EQ(first->size, (Vector2Int{f.width, f.height}));
+    EXPECT_EQ(log, (std::vector<std::string>{"tint pre", "copy pre", "watch pre", "tint image", "copy image",
+                                             "tint post", "copy post", "watch post"}));
+}
+
+// The outline pass: flat clones drawn by a second camera into a texture, turned into a ring by
+// the edge program, laid over the main picture by the overlay program.
+TEST_F(Windowed3D, TheEdgeProgramRingsWhatTheOutlineCameraSawAndTheOverlayLaysItOverTheScene) {
+    const Vector2Int screen = Screen::GetSize();
+    RenderTexture outlines(screen.x, screen.y, 24);
+    GameObject* o = runtime->CreateGameObject("Outline camera");
+    o->GetTransform().SetPosition({0, 0, -10});
+    auto* outlineCamera = o->AddComponent<Camera>();
+    outlineCamera->SetFieldOfView(60);
+    outlineCamera->SetTargetTexture(&outlines);
+    outlineCamera->SetClearFlags(CameraClearFlags::SolidColor);
+    outlineCamera->SetBackgroundColor(Color(0, 0, 0, 0));
+    outlineCamera->SetCullingMask(1 << 7);
+    camera->SetCullingMask(~(1 << 7));
+    Shader flat, edge, overlay;
+    flat.SetProgramName("Flat");
+    edge.SetProgramName("OutlineEdge");
+    overlay.SetProgramName("OverlayComposite");
+    Material clone, edges, combine;
+    clone.SetShader(&flat);
+    clone.SetColor("_Color", Color(0, 1, 0, 1));
+    edges.SetShader(&edge);
+    edges.SetVector("_UVStepWidth",
+                    Vector4(1.0f / static_cast<float>(screen.x), 1.0f / static_cast<float>(screen.y), 0, 0));
+    combine.SetShader(&overlay);
+    combine.SetTexture("_OverlayTex", outlines.GetColorTexture());
+    auto* ring = o->AddComponent<LoggedEffect>();
+    std::vector<std::string> log;
+    ring->log = &log;
+    ring->material = &edges;
+    auto* composite = camera->GetGameObject().AddComponent<LoggedEffect>();
+    composite->log = &log;
+    composite->material = &combine;
+
+    Box("Box", {0, 0, 0}, 4, {255, 0, 0, 255});
+    GameObject* copy = Box("Clone", {0, 0, 0}, 4, {255, 255, 255, 255});
+    copy->SetLayer(7);
+    copy->GetComponent<Renderer>()->SetSharedMaterial(&clone);
+    const FramePixels f = Draw("vx-outline-pass.png");
+    // The box's left edge on screen, along its middle row.
+    const Vector3 left = camera->WorldToScreenPoint({-2, 0, -2});
+    const int y = static_cast<int>(left.y);
+    int edgeX = -1;
+    for (int x = 0; x < f.width / 2 && edgeX < 0; ++x)
+        if (Reddish(f.At(x, y))) edgeX = x;
+    ASSERT_GT(edgeX, 3) << "the box shows";
+    EXPECT_EQ(f.At(edgeX - 1, y), (Rgb{0, 255, 0})) << "ring just outside";
+    EXPECT_EQ(f.At(edgeX - 2, y), (Rgb{0, 255, 0}));
+    EXPECT_EQ(f.At(edgeX - 4, y), (Rgb{0, 0, 0})) << "two steps wide";
+    EXPECT_TRUE(Reddish(f.At(edgeX + 2, y))) << "the box itself is not covered";
+    EXPECT_TRUE(Reddish(At(f, {0, 0, 0})));
+
+    copy->SetActive(false);
+    const FramePixels none = Draw();
+    EXPECT_EQ(none.At(edgeX - 1, y), (Rgb{0, 0, 0})) << "no clone, no ring";
 }
 
 // A slanted edge drawn into two textures, with and without anti-aliasing: only the multisampled

@@ -1,16 +1,24 @@
-// Colour flashes on a set of renderers: each active flash is a pulse (or a steady glow, at
-// frequency 0) of one colour, endless or timed, that may fade out over its last stretch. The sum
-// of the flashes goes into the renderers' "_FlashAddition" colour every frame. Owners keep their
-// flash records to refresh, fade or remove them; a record the manager has dropped stays valid.
+// Colour flashes on a set of renderers. Each active flash is a pulse of one colour (steady at
+// frequency 0, quantised to a number of levels, part of it pulsing) or a colour gradient run
+// through a curve; endless or timed, optionally fading over its life. Each frame the sum of the
+// flashes (unclamped, over the inherited manager's colour when mirroring one) goes into
+// "_FlashAddition" through the manager's one property block, written only when it changed.
+// Owners keep their flash records to refresh, fade or remove them; a dropped record stays valid
+// and may be passed again to restart it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "game/frame/util/ColorGradient.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace engine {
 class Renderer;
@@ -18,50 +26,77 @@ class Renderer;
 
 class FlashManagerFlashSetting;
 
-class FlashManager : public engine::Component {
+class FlashManager : public engine::Component, public UpdateList::ManualUpdateable {
 public:
     struct ActiveFlash {
-        float m_duration = 0.0f;  // 0: endless
+        float m_duration = 0.0f;  // seconds; 0: endless
+        float m_flashFrequency = 0.0f;
+        float m_fadeEffect = 0.0f;  // share of the intensity taken away over the life
+        float m_phaseAmt = 1.0f;    // share of the intensity that pulses
+        int32_t m_levels = 255;
         float m_timeRemaining = 0.0f;
-        float m_frequency = 0.0f;  // pulses a second; 0: steady
-        float m_fade = 0.0f;
-        int32_t m_levels = 1;  // brightness steps of a pulse
-        float m_phase = 0.0f;
-        engine::Color m_colour{1, 1, 1, 1};
-        bool m_fadeEffect = false;
-        float m_time = 0.0f;  // since the flash (re)started
+        float m_t = 0.0f;  // the pulse's phase, or the gradient's running time
+        engine::Color m_maxColor{1, 1, 1, 1};
+        bool m_useGradientAndCurve = false;
+        engine::AnimationCurve m_curve;
+        ColorGradient m_gradient;
+        float m_gradientTime = 0.0f;
     };
     using FlashPtr = std::shared_ptr<ActiveFlash>;
 
+    FlashManager();
+    ~FlashManager() override;
     void VisitFields(engine::FieldVisitor& v) override;
-    void Update() override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
-    // Starts a flash, or restarts `existing` with these settings (taking it back in when it was
-    // dropped); answers the flash.
-    FlashPtr AddOrUpdateFlash(float duration, float frequency, float fade, int32_t levels, float phase,
-                              const engine::Color& colour, FlashPtr existing = nullptr);
-    FlashPtr AddOrUpdateFlash(const FlashManagerFlashSetting& setting, FlashPtr existing = nullptr);
+    FlashPtr AddOrUpdateFlash(const FlashManagerFlashSetting& setting, FlashPtr flashIn = nullptr);
+    FlashPtr AddOrUpdateFlash(float duration, float frequency, float fadeAmt, int32_t levels, float phaseAmt,
+                              const engine::Color& col, FlashPtr flashIn = nullptr);
+    FlashPtr AddOrUpdateFlash(float gradientLength, const ColorGradient& gradient, const engine::AnimationCurve& curve,
+                              float duration, FlashPtr flashIn = nullptr);
     // At once; nothing for a flash that is not active.
     void RemoveFlash(const FlashPtr& flash);
-    // An endless flash becomes one that fades out over `duration`.
-    void FadeExistingFlash(const FlashPtr& flash, float duration, float fade);
+    // An endless flash becomes one that lasts `duration` and fades by `fadeAmt`; a timed one runs on.
+    void FadeExistingFlash(const FlashPtr& flash, float duration, float fadeAmt);
     bool IsActive(const FlashPtr& flash) const;
-    size_t GetActiveCount() const { return m_activeFlashes.size(); }
-    // The colour the flashes add now.
-    engine::Color GetFlashAddition() const;
+    size_t GetActiveCount() const { return static_cast<size_t>(m_numFlashes); }
 
-    // Empty: the renderers below the manager's object, taken when a flash first shows.
+    // The other manager's colour becomes the base of this one's sum; nullptr stops mirroring.
+    void SetInheritFrom(FlashManager* manager);
+    // Shared by every renderer of the manager; others may put their own properties in it and
+    // call SetPropertyBlockChanged so that the next tick applies them too.
+    engine::MaterialPropertyBlock& GetMaterialPropertyBlock();
+    void SetPropertyBlockChanged() { m_markPropertyBlockChanged = true; }
+
+    const engine::Color& GetCurrentColor() const { return m_currentColor; }
+    void SetRenderers(std::vector<engine::Renderer*> renderers);
+    std::vector<engine::Renderer*> GetRenderers() const;
+
+    void Tick() override;
+    void Tick(float deltaTime);
+    virtual void SetColor(const engine::Color& colour);
+
+    // Empty: the renderers below the manager's object, taken at creation.
     std::vector<engine::Handle<engine::Renderer>> m_toFlash;
+    bool m_useUnscaledTime = false;
+    bool m_useInheritFlash = false;
+    engine::Handle<FlashManager> m_inheritFlash;
 
 protected:
-    // The renderer colour the flashes go into.
-    virtual const char* GetFlashProperty() const { return "_FlashAddition"; }
-    // The renderers to colour now: m_toFlash (filled from below the manager's object when empty).
-    virtual void GetTargets(std::vector<engine::Renderer*>& out);
+    void ApplyBlock();
 
 private:
-    void Apply();
+    FlashPtr Enlist(FlashPtr flash);
 
-    std::vector<FlashPtr> m_activeFlashes;
-    bool m_applied = false;  // the renderers carry a flash colour that must be cleared once none is left
+    std::vector<FlashPtr> m_flashes;
+    int32_t m_numFlashes = 0;
+    engine::Color m_currentColor{0, 0, 0, 1};
+    float m_currentR = 0.0f, m_currentG = 0.0f, m_currentB = 0.0f;
+    bool m_hasEverRun = false;
+    std::vector<FlashPtr> m_cacheToRemove;
+    engine::MaterialPropertyBlock m_propertyBlock;
+    bool m_setUp = false;
+    bool m_markPropertyBlockChanged = false;
 };

@@ -6,10 +6,14 @@
 VX_REGISTER_ASSET(FlashManagerFlashSetting);
 
 void FlashManagerFlashSetting::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_useGradientAndCurve", m_useGradientAndCurve);
+    engine::Field(v, "m_gradient", m_gradient);
+    engine::Field(v, "m_animationCurve", m_animationCurve);
+    engine::Field(v, "m_curveTimeLength", m_curveTimeLength);
     engine::Field(v, "m_duration", m_duration);
-    engine::Field(v, "m_frequency", m_frequency);
-    engine::Field(v, "m_fade", m_fade);
+    engine::Field(v, "m_flashFrequency", m_flashFrequency);
+    engine::Field(v, "m_fadeEffect", m_fadeEffect);
+    engine::Field(v, "m_phaseAmt", m_phaseAmt);
     engine::Field(v, "m_levels", m_levels);
-    engine::Field(v, "m_phase", m_phase);
-    engine::Field(v, "m_colour", m_colour);
+    engine::Field(v, "m_maxColor", m_maxColor);
 }

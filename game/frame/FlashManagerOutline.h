@@ -1,6 +1,6 @@
-// The outline flashes of a model: its flashes colour the clones of its outline meshes (those in
-// m_outlinesToFlash, else every OutlineMesh below it), which show exactly while some flash is on.
-// Outlines made after a flash started take its colour on the next frame.
+// The outline flashes of a model: its flash colour goes into "_Color" of the clones of its
+// outline meshes (those in m_outlinesToFlash, else every OutlineMesh below it), and a clone
+// draws only while the colour is above black.
 #pragma once
 
 #include <vector>
@@ -13,10 +13,10 @@ class OutlineMesh;
 class FlashManagerOutline : public FlashManager {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    void SetColor(const engine::Color& colour) override;
 
     std::vector<engine::Handle<OutlineMesh>> m_outlinesToFlash;
 
-protected:
-    const char* GetFlashProperty() const override { return "_OutlineColor"; }
-    void GetTargets(std::vector<engine::Renderer*>& out) override;
+private:
+    engine::Color m_lastColor{0, 0, 0, 0};
 };

@@ -19,6 +19,25 @@ void OutlineMesh::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_outlineMaterial", m_outlineMaterial);
     engine::Field(v, "m_rendererToClone", m_rendererToClone);
     engine::Field(v, "m_outlineWidth", m_outlineWidth);
+    engine::Field(v, "m_outlineLayer", m_outlineLayer);
+    engine::Field(v, "m_monitorState", m_monitorState);
+    engine::Field(v, "m_enableToStart", m_enableToStart);
+}
+
+std::vector<engine::Material*> OutlineMesh::GetSharedMaterials() {
+    Init();
+    engine::Renderer* clone = m_clonedRenderer.Get();
+    return clone ? clone->GetSharedMaterials() : std::vector<engine::Material*>{};
+}
+
+// The clone is made at the start (or first use), once the fields are set, not when the component
+// is added.
+void OutlineMesh::OnEnable() {
+    if (engine::GameObject* object = m_clonedObject.Get(); object && m_monitorState) object->SetActive(true);
+}
+
+void OutlineMesh::OnDisable() {
+    if (engine::GameObject* object = m_clonedObject.Get(); object && m_monitorState) object->SetActive(false);
 }
 
 engine::Renderer* OutlineMesh::GetRendererToClone() const {
@@ -51,8 +70,11 @@ void OutlineMesh::Init() {
     m_isInitialised = true;
     engine::GameObject& owner = source->GetGameObject();
     engine::GameObject* object = runtime->CreateGameObject("OutlineClone", owner.GetScene(), &owner);
-    object->SetLayer(owner.GetLayer());
-    const engine::Material* given = m_outlineMaterial.Get();
+    int32_t layer = owner.GetLayer();
+    if (m_outlineLayer > 0)
+        for (layer = 0; (m_outlineLayer >> layer) > 1; ++layer) {}
+    object->SetLayer(layer);
+    const engine::Material* given = m_outlineMaterial;
     m_material = given ? given->CreateInstance() : std::make_unique<engine::Material>();
     m_material->SetName("Outline");
     m_material->SetFloat("_OutlineWidth", m_outlineWidth);
@@ -63,8 +85,12 @@ void OutlineMesh::Init() {
         object->AddComponent<engine::MeshFilter>();
         clone = object->AddComponent<engine::Renderer>();
     }
+    const size_t slots = static_cast<size_t>(std::max(source->GetMaterialCount(), 1));
+    clone->SetSharedMaterials(std::vector<engine::Material*>(slots, m_material.get()));
+    clone->SetEnabled(m_enableToStart);
     m_clonedObject = object;
     m_clonedRenderer = clone;
+    if (m_monitorState) object->SetActive(IsEnabled() && GetGameObject().IsActiveInHierarchy());
 }
 
 void OutlineMesh::UpdateMesh() {
@@ -88,5 +114,4 @@ void OutlineMesh::UpdateMesh() {
     const size_t slots = static_cast<size_t>(std::max(source->GetMaterialCount(), 1));
     if (static_cast<size_t>(clone->GetMaterialCount()) != slots)
         clone->SetSharedMaterials(std::vector<engine::Material*>(slots, m_material.get()));
-    clone->SetEnabled(source->IsEnabled());
 }

@@ -27,10 +27,10 @@ protected:
         model = runtime.CreateGameObject("Model", scene);
         flashes = model->AddComponent<FlashManagerOutline>();
     }
-    static engine::Color OutlineColour(const engine::Renderer* r) {
-        engine::Color c{-1, -1, -1, -1};
-        r->GetPropertyBlock().TryGetColor(engine::Material::PropertyToID("_OutlineColor"), c);
-        return c;
+    // The outline's colour, or clear while its clone does not draw.
+    static engine::Color OutlineColour(engine::Renderer* r) {
+        if (!r->IsEnabled()) return {0, 0, 0, 0};
+        return r->GetSharedMaterial()->GetColor("_Color");
     }
 
     engine::Runtime runtime;
@@ -82,11 +82,15 @@ TEST_F(OutlineMeshTest, ASkinnedCopyFollowsItsRendererWhenToldAndOnlyTheOutlineF
     EXPECT_EQ(copy->GetSharedMesh(), &big);
     EXPECT_EQ(outline->GetClonedRenderer(), copy) << "made once";
 
+    EXPECT_FALSE(copy->IsEnabled()) << "drawn only once flashed";
     FlashManager::FlashPtr flash = flashes->AddOrUpdateFlash(0, 0, 0, 1, 0, {1, 1, 1, 1});
+    flashes->Tick(0.1f);
     EXPECT_EQ(OutlineColour(copy), engine::Color(1, 1, 1, 1));
-    EXPECT_EQ(OutlineColour(skinned), engine::Color(-1, -1, -1, -1)) << "the body itself is not outlined";
-    EXPECT_FALSE(skinned->HasPropertyBlock());
+    EXPECT_TRUE(skinned->IsEnabled());
+    EXPECT_FALSE(skinned->HasPropertyBlock()) << "the body itself is not outlined";
+    EXPECT_FALSE(look.HasColor(engine::Material::PropertyToID("_Color")));
     flashes->RemoveFlash(flash);
+    flashes->Tick(0.1f);
     EXPECT_EQ(OutlineColour(copy), engine::Color(0, 0, 0, 0));
 }
 
@@ -106,6 +110,7 @@ TEST_F(OutlineMeshTest, APlainCopyFollowsTheMeshFilterAndGoesWithItsOutline) {
     EXPECT_EQ(copy->GetGameObject().GetComponent<engine::MeshFilter>()->GetSharedMesh(), &big);
 
     flashes->AddOrUpdateFlash(0, 0, 0, 1, 0, {1, 0, 0, 1});
+    flashes->Tick(0.1f);
     EXPECT_EQ(OutlineColour(copy), engine::Color(1, 0, 0, 1));
 
     engine::Handle<engine::GameObject> copyObject(&copy->GetGameObject());
@@ -113,6 +118,34 @@ TEST_F(OutlineMeshTest, APlainCopyFollowsTheMeshFilterAndGoesWithItsOutline) {
     runtime.StepFrames(2, 0.1);
     EXPECT_FALSE(copyObject) << "the copy goes with its outline";
     EXPECT_EQ(prop->GetComponent<engine::Renderer>()->GetSharedMaterial(), nullptr) << "the prop is untouched";
+}
+
+// The clone goes on the outline layer the mask names, fills as many slots as its source with one
+// material, and with m_monitorState hides and shows with its outline component.
+TEST_F(OutlineMeshTest, TheCloneIsOnTheOutlineLayerWithOneMaterialInEverySlotAndFollowsItsComponent) {
+    engine::GameObject* prop = runtime.CreateGameObject("Prop", scene, model);
+    prop->AddComponent<engine::MeshFilter>()->SetSharedMesh(&small);
+    engine::Material a, b, c;
+    prop->AddComponent<engine::Renderer>()->SetSharedMaterials({&a, &b, &c});
+    auto* outline = prop->AddComponent<OutlineMesh>();
+    outline->m_outlineLayer = 1 << 19;
+    engine::Renderer* copy = outline->GetClonedRenderer();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetGameObject().GetLayer(), 19);
+    const std::vector<engine::Material*> slots = outline->GetSharedMaterials();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[0], slots[1]);
+    EXPECT_EQ(slots[1], slots[2]);
+
+    engine::GameObject& cloneObject = copy->GetGameObject();
+    EXPECT_TRUE(cloneObject.IsActiveInHierarchy());
+    outline->SetEnabled(false);
+    EXPECT_FALSE(cloneObject.IsActiveInHierarchy());
+    outline->SetEnabled(true);
+    EXPECT_TRUE(cloneObject.IsActiveInHierarchy());
+    outline->m_monitorState = false;
+    outline->SetEnabled(false);
+    EXPECT_TRUE(cloneObject.IsActiveInHierarchy()) << "not monitored";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/appearance/CharacterOutlines.h"
 #include "game/frame/FlashManager.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/ship/interaction/InteractiveItem.h"
 
@@ -94,6 +95,7 @@ namespace outlines_test {
 class HubOutlines : public ::testing::Test {
 protected:
     HubOutlines() {
+        runtime.CreateGameObject("Ticks")->AddComponent<UpdateList>();  // the flashes' frame ticks
         hub = runtime.CreateGameObject("Hub")->AddComponent<ContextControl>();
         a = Crew("A");
         b = Crew("B");
@@ -127,13 +129,13 @@ protected:
 
 TEST_F(HubOutlines, TheOutlineFollowsTheSelectionAndIsASteadyWhiteEndlessFlash) {
     hub->SelectCrewCharacter(a);
-    runtime.StepFrames(1, 1.0 / 30);
+    runtime.StepFrames(2, 1.0 / 30);  // the flash's colour is written at its next tick
     EXPECT_TRUE(Shown(a));
     EXPECT_FALSE(Shown(b));
     const FlashManager::ActiveFlash& flash = *Outlines(a).m_selectFlash;
     EXPECT_EQ(flash.m_duration, 0.0f);
-    EXPECT_EQ(flash.m_frequency, 0.0f);
-    EXPECT_EQ(Flashes(a).GetFlashAddition().r, 1.0f);
+    EXPECT_EQ(flash.m_flashFrequency, 0.0f);
+    EXPECT_EQ(Flashes(a).GetCurrentColor().r, 1.0f);
     runtime.StepFrames(90, 1.0 / 30);
     EXPECT_TRUE(Shown(a)) << "endless";
 

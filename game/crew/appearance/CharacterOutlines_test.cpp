@@ -55,7 +55,8 @@ TEST(CharacterOutlinesAboard, TheShippedCrewMemberIsOutlinedWhileSelected) {
         list.Gather(*camera, runtime);
         int count = 0;
         for (const engine::DrawItem& item : list.GetItems())
-            if (item.outline && item.renderer->GetGameObject().GetComponentInParent<CharacterOutlines>() == outlines)
+            if (item.renderer->GetGameObject().GetName() == "OutlineClone" &&
+                item.renderer->GetGameObject().GetComponentInParent<CharacterOutlines>() == outlines)
                 ++count;
         return count;
     };

@@ -11,6 +11,7 @@
 #include "game/crew/equipment/CrewEquipmentCatalogueItem.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/FlashManagerFlashSetting.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/frame/testing/TestFields.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 
@@ -22,6 +23,7 @@ using Type = CrewEquipmentCatalogueItem::CrewEquipmentType;
 class PreviewFlashes : public ::testing::Test {
 protected:
     PreviewFlashes() {
+        runtime.CreateGameObject("Ticks")->AddComponent<UpdateList>();  // the flashes' frame ticks
         engine::GameObject* o = runtime.CreateGameObject("Character");
         avatar = o->AddComponent<CharacterAvatar>();
         flashes = o->AddComponent<CharacterPreviewFlashes>();

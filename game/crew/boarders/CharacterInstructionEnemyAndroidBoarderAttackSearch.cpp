@@ -22,8 +22,7 @@ CharacterInstructionEnemyAndroidBoarderAttackSearch::CharacterInstructionEnemyAn
 
 void CharacterInstructionEnemyAndroidBoarderAttackSearch::DoBegin() {
     if (CharacterAvatar* avatar = GetAvatar())
-        if (OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>())
-            finder->SetIgnoreSeated(false);
+        if (OnBoardTargetFinder* finder = avatar->GetTargetFinder()) finder->SetIgnoreSeated(false);
 }
 
 InstructionBaseRunResult CharacterInstructionEnemyAndroidBoarderAttackSearch::Run() {

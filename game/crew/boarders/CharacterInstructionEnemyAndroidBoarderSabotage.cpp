@@ -27,8 +27,7 @@ CharacterInstructionEnemyAndroidBoarderSabotage::CharacterInstructionEnemyAndroi
 
 void CharacterInstructionEnemyAndroidBoarderSabotage::DoBegin() {
     if (CharacterAvatar* avatar = GetAvatar())
-        if (OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>())
-            finder->SetIgnoreSeated(false);
+        if (OnBoardTargetFinder* finder = avatar->GetTargetFinder()) finder->SetIgnoreSeated(false);
 }
 
 OnBoardBombTarget* CharacterInstructionEnemyAndroidBoarderSabotage::ChooseBombSite() {
@@ -70,7 +69,7 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidBoarderSabotage::Run(fl
 
     m_fightingWithPistol = true;
     if (CharacterAnimation* animation = avatar->GetAnimation()) animation->SetIsHoldingHolsterItem();
-    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     if (!finder) return InstructionBaseRunResult::IsStillRunning;
     finder->SetIgnoreLOS(true);
     finder->UpdateTarget(deltaTime);

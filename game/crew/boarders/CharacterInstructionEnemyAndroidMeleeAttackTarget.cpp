@@ -27,7 +27,7 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidMeleeAttackTarget::Run(
 InstructionBaseRunResult CharacterInstructionEnemyAndroidMeleeAttackTarget::Run(float deltaTime) {
     CharacterAvatar* avatar = GetAvatar();
     if (!avatar) return InstructionBaseRunResult::IsFinished;
-    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     if (finder) finder->UpdateTarget(deltaTime);
     OnBoardTarget* target = m_targetOverride ? m_targetOverride.Get() : (finder ? finder->GetCurrentTarget() : nullptr);
     if (!target) return InstructionBaseRunResult::IsFinished;

@@ -21,7 +21,7 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackTarget::Run() {
 InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackTarget::Run(float deltaTime) {
     CharacterAvatar* avatar = GetAvatar();
     if (!avatar) return InstructionBaseRunResult::IsFinished;
-    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     if (!finder) return InstructionBaseRunResult::IsFinished;
     finder->UpdateTarget(deltaTime);
     if (m_maxAttacks > 0 && m_currentAttacks >= m_maxAttacks) return InstructionBaseRunResult::IsFinished;

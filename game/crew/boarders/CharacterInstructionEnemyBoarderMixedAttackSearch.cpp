@@ -34,8 +34,7 @@ CharacterInstructionEnemyBoarderMixedAttackSearch::CharacterInstructionEnemyBoar
 void CharacterInstructionEnemyBoarderMixedAttackSearch::DoBegin() {
     m_timeSinceDamageTaken = std::numeric_limits<float>::max();
     if (CharacterAvatar* avatar = GetAvatar())
-        if (OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>())
-            finder->SetIgnoreSeated(false);
+        if (OnBoardTargetFinder* finder = avatar->GetTargetFinder()) finder->SetIgnoreSeated(false);
 }
 
 OnBoardSystemTarget* CharacterInstructionEnemyBoarderMixedAttackSearch::NearestSystem(
@@ -65,7 +64,7 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderMixedAttackSearch::Run(
     CharacterAvatar* avatar = GetAvatar();
     if (!avatar) return InstructionBaseRunResult::IsFinished;
     CharacterMovementController* movement = avatar->GetMovementController();
-    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     ShipRoomArea* current = movement ? movement->GetRoomArea() : nullptr;
 
     if (current && m_targetRoomArea == current) {
@@ -105,7 +104,7 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderMixedAttackSearch::Run(
 }
 
 void CharacterInstructionEnemyBoarderMixedAttackSearch::Decide(CharacterAvatar& avatar) {
-    OnBoardTargetFinder* finder = avatar.GetGameObject().GetComponent<OnBoardTargetFinder>();
+    OnBoardTargetFinder* finder = avatar.GetTargetFinder();
     OnBoardTarget* seen = finder ? finder->GetCurrentTarget() : nullptr;
     OnBoardSystemTarget* system = NearestSystem(avatar);
     bool attackCrew = false;

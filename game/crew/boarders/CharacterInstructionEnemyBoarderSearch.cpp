@@ -21,7 +21,7 @@ CharacterInstructionEnemyBoarderSearch::CharacterInstructionEnemyBoarderSearch(C
 
 void CharacterInstructionEnemyBoarderSearch::DoBegin() {
     if (CharacterAvatar* avatar = GetAvatar())
-        if (OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>())
+        if (OnBoardTargetFinder* finder = avatar->GetTargetFinder())
             finder->SetIgnoreSeated(engine::SharedRandom::Value() < 0.5f);
 }
 
@@ -29,7 +29,7 @@ void CharacterInstructionEnemyBoarderSearch::DoFinish() {
     CharacterAvatar* avatar = GetAvatar();
     InstructionRunner* runner = avatar ? avatar->GetInstructionRunner() : nullptr;
     if (!runner) return;
-    const OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    const OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     if (finder && finder->GetCurrentTarget())
         runner->QueueAction(std::make_shared<CharacterInstructionEnemyBoarderAttackTarget>(avatar, 0), true);
     else
@@ -44,7 +44,7 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderSearch::Run(float delta
     CharacterAvatar* avatar = GetAvatar();
     if (!avatar) return InstructionBaseRunResult::IsFinished;
     CharacterMovementController* movement = avatar->GetMovementController();
-    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     ShipRoomArea* current = movement ? movement->GetRoomArea() : nullptr;
     if (!m_targetRoomArea || m_targetRoomArea == current)
         m_targetRoomArea = EnemyBoarderRoomRoaming::ChooseRoom(m_exploredRooms);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -42,6 +43,7 @@ void EnemyAndroidBoarderController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_type", m_type);
     engine::Field(v, "m_jetpackParticleFxNode", m_jetpackParticleFxNode);
     engine::Field(v, "m_exhaustFx", m_exhaustFx);
+    engine::Field(v, "m_empParticles", m_empParticles);
     engine::Field(v, "m_bombBotAnimTriggers", m_bombBotAnimTriggers);
     engine::Field(v, "m_deathDestroyDelay", m_deathDestroyDelay);
     engine::Field(v, "m_deathFXDelay", m_deathFXDelay);
@@ -156,9 +158,11 @@ void EnemyAndroidBoarderController::DoBehaviourUpdate(float deltaTime) {
     const bool emp = target && target->IsHitByEMP();
     if (emp && !m_affectedByEmp) {
         m_affectedByEmp = true;
+        if (engine::ParticleSystem* particles = m_empParticles.Get()) particles->Play();
         if (runner) runner->CancelAll();
     } else if (!emp && m_affectedByEmp) {
         m_affectedByEmp = false;
+        if (engine::ParticleSystem* particles = m_empParticles.Get()) particles->Stop();
     }
 
     const EngineBoardingConfig* config = EnemyBoarderServices::Get().GetEngineBoardingConfig();

@@ -11,7 +11,8 @@
 
 namespace engine {
 class GameObject;
-}
+class ParticleSystem;
+}  // namespace engine
 class EnemyAndroidBombBotAnimationTriggers;
 class IEffectEngineExhaust;
 class EnemyBoarderVoiceAudio;
@@ -37,6 +38,8 @@ public:
     AndroidBoarderType m_type = AndroidBoarderType::Default;
     engine::Handle<engine::GameObject> m_jetpackParticleFxNode;
     engine::Handle<IEffectEngineExhaust> m_exhaustFx;
+    // Sparks while an EMP holds the android.
+    engine::Handle<engine::ParticleSystem> m_empParticles;
     engine::Handle<EnemyAndroidBombBotAnimationTriggers> m_bombBotAnimTriggers;
     float m_deathDestroyDelay = 5.0f;
     float m_deathFXDelay = 0.0f;

@@ -42,7 +42,7 @@ EnemyBoarderVoiceAudio* EnemyBoarderController::GetVoiceAudio() const { return m
 CharacterHackBeamAttack* EnemyBoarderController::GetHackBeam() const { return m_hackBeamAttack.Get(); }
 
 EnemyBoarderController* EnemyBoarderController::Of(const CharacterAvatar* avatar) {
-    return avatar ? avatar->GetGameObject().GetComponent<EnemyBoarderController>() : nullptr;
+    return avatar ? avatar->GetEnemyBoarderController() : nullptr;
 }
 
 void EnemyBoarderController::Awake() {

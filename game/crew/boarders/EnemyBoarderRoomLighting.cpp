@@ -1,10 +1,12 @@
 #include "game/crew/boarders/EnemyBoarderRoomLighting.h"
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/content/ModelPlacement.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 
 VX_REGISTER_COMPONENT(EnemyBoarderRoomLighting);
@@ -17,6 +19,7 @@ bool Differs(const engine::Color& a, const engine::Color& b) {
 
 void EnemyBoarderRoomLighting::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_movementController", m_movementController);
+    engine::Field(v, "m_graphics", m_graphics);
     engine::Field(v, "m_skinnedMeshRenderer", m_skinnedMeshRenderer);
     engine::Field(v, "m_otherMeshRenderers", m_otherMeshRenderers);
     engine::Field(v, "m_outsideRimColor", m_outsideRimColor);
@@ -25,6 +28,18 @@ void EnemyBoarderRoomLighting::VisitFields(engine::FieldVisitor& v) {
 }
 
 void EnemyBoarderRoomLighting::Awake() {
+    if (engine::GameObject* graphics = m_graphics.Get(); graphics && !m_skinnedMeshRenderer) {
+        // The model goes in now if its placer has not woken yet; placing is done once either way.
+        if (ModelPlacement* placement = graphics->GetComponent<ModelPlacement>()) placement->Place();
+        std::vector<engine::Renderer*> renderers;
+        graphics->GetComponentsInChildren(renderers, true);
+        for (engine::Renderer* r : renderers) {
+            if (!m_skinnedMeshRenderer)
+                m_skinnedMeshRenderer = r;
+            else
+                m_otherMeshRenderers.emplace_back(r);
+        }
+    }
     if (engine::Renderer* body = m_skinnedMeshRenderer.Get()) m_instancedMainMaterial = body->GetMaterial();
     for (const auto& handle : m_otherMeshRenderers)
         if (engine::Renderer* r = handle.Get())

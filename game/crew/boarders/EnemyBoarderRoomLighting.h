@@ -10,6 +10,7 @@
 #include "game/frame/core/UpdateList.h"
 
 namespace engine {
+class GameObject;
 class Material;
 class Renderer;
 }  // namespace engine
@@ -27,6 +28,9 @@ public:
     int GetWritesLastTick() const { return m_writesLastTick; }
 
     engine::Handle<CharacterMovementController> m_movementController;
+    // Where the lit renderers are found when none are named: a placed model's are made at run
+    // time, so content cannot name them.
+    engine::Handle<engine::GameObject> m_graphics;
     engine::Handle<engine::Renderer> m_skinnedMeshRenderer;
     std::vector<engine::Handle<engine::Renderer>> m_otherMeshRenderers;
     engine::Color m_outsideRimColor{1.0f, 1.0f, 1.0f, 1.0f};

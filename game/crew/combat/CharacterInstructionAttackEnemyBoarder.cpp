@@ -62,7 +62,7 @@ InstructionBaseRunResult CharacterInstructionAttackEnemyBoarder::Run() {
 InstructionBaseRunResult CharacterInstructionAttackEnemyBoarder::Run(float deltaTime) {
     CharacterAvatar* avatar = GetAvatar();
     if (!avatar) return InstructionBaseRunResult::IsFinished;
-    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
     CharacterMovementController* movement = avatar->GetMovementController();
     CharacterAnimation* animation = avatar->GetAnimation();

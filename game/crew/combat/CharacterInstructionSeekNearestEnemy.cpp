@@ -61,7 +61,7 @@ InstructionBaseRunResult CharacterInstructionSeekNearestEnemy::Run() {
     m_waitingSquare = waiting;
     if (!best) return InstructionBaseRunResult::IsFinished;
 
-    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     if (finder) finder->UpdateTarget();
     bool arrived = false;
     if (movement && waiting)

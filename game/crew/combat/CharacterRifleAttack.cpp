@@ -61,7 +61,7 @@ OnBoardProjectile* CharacterRifleAttack::DoRifleAttackFire() {
         OnBoardProjectileLauncher* launcher =
             item ? item->GetGameObject().GetComponentInChildren<OnBoardProjectileLauncher>() : nullptr;
         if (!launcher) return nullptr;  // nothing fired, nothing to kick
-        const OnBoardTargetFinder* finder = character->GetGameObject().GetComponent<OnBoardTargetFinder>();
+        const OnBoardTargetFinder* finder = character->GetTargetFinder();
         const OnBoardTarget* target = finder ? finder->GetCurrentTarget() : nullptr;
         bool aimed = false;
         if (AwayTeamModeState::IsAwayTeamMode() && target) {

@@ -26,6 +26,6 @@ void CharacterDefibrillatorPack::LookUpGear() {
 }
 
 bool CharacterDefibrillatorPack::HasDefibrilator(const CharacterAvatar& character) {
-    const auto* pack = character.GetGameObject().GetComponent<CharacterDefibrillatorPack>();
+    const auto* pack = character.GetDefibrillator();
     return pack && pack->HasDefibrilator();
 }

@@ -34,7 +34,7 @@ OnBoardCombatShipTacticalGrid* CharacterInstructionDoRunAwayFromFire::GetGrid() 
 
 bool CharacterInstructionDoRunAwayFromFire::IsBurning() const {
     CharacterAvatar* self = GetAvatar();
-    CharacterFireController* fire = self ? self->GetGameObject().GetComponent<CharacterFireController>() : nullptr;
+    CharacterFireController* fire = self ? self->GetFireController() : nullptr;
     return fire && fire->IsOnFire();
 }
 
@@ -87,7 +87,7 @@ InstructionBaseRunResult CharacterInstructionDoRunAwayFromFire::Run() {
     if (!target || !movement) return InstructionBaseRunResult::IsStillRunning;
     CharacterMovementController::WalkPath& path = movement->GetWalkPath(target->m_shipLocalCentrePosition, m_walkPath);
     if (movement->WalkTowardsWithThresholdIsFinished(&path, c_walkThreshold, this, false)) {
-        CharacterFireController* fire = self->GetGameObject().GetComponent<CharacterFireController>();
+        CharacterFireController* fire = self->GetFireController();
         if (!fire || !fire->GetBeingExtinguished()) ChooseTarget();
     }
     return InstructionBaseRunResult::IsStillRunning;

@@ -72,8 +72,7 @@ bool CharacterInstructionExtinguishFire::GetTarget() {
     std::vector<CharacterAvatar*> crew;
     if (manager) manager->GetCrew(crew);
     for (CharacterAvatar* member : crew) {
-        CharacterFireController* fire =
-            member ? member->GetGameObject().GetComponent<CharacterFireController>() : nullptr;
+        CharacterFireController* fire = member ? member->GetFireController() : nullptr;
         if (!fire || !fire->IsOnFire()) continue;
         const float d = (member->GetTransform().GetPosition() - here).Magnitude();
         if (!m_target || d < best) {
@@ -82,7 +81,7 @@ bool CharacterInstructionExtinguishFire::GetTarget() {
         }
     }
     if (m_reactive) {
-        CharacterFireController* own = self->GetGameObject().GetComponent<CharacterFireController>();
+        CharacterFireController* own = self->GetFireController();
         if (own && own->GetTimeSinceLastTouchedFire() > c_reactiveContactTime) m_target.Reset();
         return false;
     }

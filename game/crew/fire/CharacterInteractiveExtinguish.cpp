@@ -21,9 +21,7 @@ void CharacterInteractiveExtinguish::VisitFields(engine::FieldVisitor& v) {
 }
 
 namespace {
-CharacterFireController* FireOf(CharacterAvatar* c) {
-    return c ? c->GetGameObject().GetComponent<CharacterFireController>() : nullptr;
-}
+CharacterFireController* FireOf(CharacterAvatar* c) { return c ? c->GetFireController() : nullptr; }
 }  // namespace
 
 const InteractiveItem::InteractionOption* CharacterInteractiveExtinguish::GetInteraction(

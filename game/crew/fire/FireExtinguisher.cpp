@@ -88,14 +88,12 @@ void FireExtinguisher::DropCarriedItem(CharacterAvatar& character) {
 
 void FireExtinguisher::OnPickUp(CharacterAvatar* character) {
     m_character = character;
-    if (CharacterFireController* fire =
-            character ? character->GetGameObject().GetComponent<CharacterFireController>() : nullptr)
+    if (CharacterFireController* fire = character ? character->GetFireController() : nullptr)
         fire->SetFireResistant(true);
 }
 
 void FireExtinguisher::OnDrop(CharacterAvatar* character) {
-    if (CharacterFireController* fire =
-            character ? character->GetGameObject().GetComponent<CharacterFireController>() : nullptr)
+    if (CharacterFireController* fire = character ? character->GetFireController() : nullptr)
         fire->SetFireResistant(false);
     SetFiring(false);
     m_character.Reset();

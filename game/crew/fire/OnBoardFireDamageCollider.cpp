@@ -63,7 +63,7 @@ void OnBoardFireDamageCollider::Tick() {
     for (const auto& h : m_currentlyBurning) {
         CharacterAvatar* c = h.Get();
         if (!c || !fire || !fire->CanDealDamage()) continue;
-        CharacterFireController* controller = c->GetGameObject().GetComponent<CharacterFireController>();
+        CharacterFireController* controller = c->GetFireController();
         if (!controller) continue;
         const float falloff = GetFalloff((c->GetTransform().GetPosition() - centre).Magnitude());
         if (falloff > 0.0f) controller->TakeFireDamage(falloff * m_damageMultiplier * fire->GetIntensity());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioLayer.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,9 +11,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/appearance/CharacterFacialAnimController.h"
+#include "game/crew/boarders/EnemyBoarderController.h"
 #include "game/crew/fire/CharacterFireController.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/DamageFlash.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/persistence/GameplayStatistics.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/interaction/CarryableItem.h"
@@ -21,6 +26,7 @@
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/rooms/ShipRoomAtmosphere.h"
 #include "game/ship/stations/ShipStations.h"
+#include "game/ship/systems/ShipInteriorServices.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/ship/stations/Station.h"
 
@@ -37,6 +43,13 @@ SaveData::Difficulty DifficultyOr(SaveData::Difficulty fallback) {
     const SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
     const SaveData* save = campaign ? campaign->GetData() : nullptr;
     return save ? save->GetCurrentGameDifficulty() : fallback;
+}
+
+GameplayStatistics* CampaignStatistics() {
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    SaveData* save = campaign ? campaign->GetData() : nullptr;
+    return save ? &save->GetStats() : nullptr;
 }
 
 // The away team goes out and comes back within a mission, so the flag is read when used.
@@ -69,7 +82,11 @@ void CharacterHealthState::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_asteroidKickStrength", m_asteroidKickStrength);
     engine::Field(v, "m_oxygenAvailableDuringPurge", m_oxygenAvailableDuringPurge);
     engine::Field(v, "m_blockLowHealthFlash", m_blockLowHealthFlash);
+    engine::Field(v, "m_damageFlash", m_damageFlash);
     engine::Field(v, "m_isInvincible", m_isInvincible);
+    engine::Field(v, "m_audioVoice", m_audioVoice);
+    engine::Field(v, "m_balanceInfluencer", m_balanceInfluencer);
+    engine::Field(v, "m_useBalanceInfluencer", m_useBalanceInfluencer);
     engine::Field(v, "m_characterShadowOptional", m_characterShadowOptional);
     engine::Field(v, "m_reduceAwayTeamExplosionDamage", m_reduceAwayTeamExplosionDamage);
 }
@@ -101,7 +118,7 @@ void CharacterHealthState::Initialise() {
     // The character's fire controller, where it has one; the handle keeps a burning character
     // that outlives this state from calling into it.
     const CharacterAvatar* avatar = Avatar();
-    if (CharacterFireController* fire = avatar ? avatar->GetComponent<CharacterFireController>() : nullptr)
+    if (CharacterFireController* fire = avatar ? avatar->GetFireController() : nullptr)
         fire->OnTakeFireDamage.Subscribe([self = engine::Handle<CharacterHealthState>(this)](float amount) {
             if (CharacterHealthState* health = self.Get()) health->TakeFireDamage(amount);
         });
@@ -136,6 +153,8 @@ void CharacterHealthState::OnDamage(const DamageInformation& info, float amount,
         return;
     }
     if (m_currentState != CharacterState::Normal) return;
+    if (info.m_effectHintType == EffectHintType::PunchEffect)
+        engine::Audio::PostEvent("PUNCH_IMPACT", m_audioVoice ? m_audioVoice.Get() : &GetGameObject());
     if (info.m_damageSource == DamageSource::ShipImpact) {
         amount *= 0.25f;
         if (CharacterMovementController* movement = Movement(); movement && ShipGravityWasOffLastFrame()) {
@@ -157,6 +176,7 @@ void CharacterHealthState::OnDamage(const DamageInformation& info, float amount,
     if (m_nearlyInvincible && m_startingHealth > 0.0f) amount *= Clamp01(GetCurrentHealthTotal() / m_startingHealth);
     float defense = std::clamp(m_defenseStat / 100.0f, 0.0f, c_maxResist);
     m_currentHealth -= m_damageMultiplier * amount * (1.0f - defense);
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->DoFlash();
     CheckForIncapacitated(&info);
     m_wasDamagedThisFrame = true;
     m_recentDamageInfo = info;
@@ -189,6 +209,7 @@ void CharacterHealthState::DoRadiationDamage(float amount) {
     m_timeSinceRadiationDamage = 0.0f;
     m_currentRadiationDamage += d;
     m_frameRadiationDamage += d;
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->DoRadiationDamage(m_currentRadiationDamage > 5.0f);
     CheckForIncapacitated(nullptr);
 }
 
@@ -254,17 +275,28 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
     float amount = 0.0f;
     if (m_currentState == CharacterState::Incapacitated) {
         if (m_timeSinceRevived > 0.5f) {
+            SetBalance(0.5f);
             m_currentIncapacitatedTimer += deltaTime;
             float length =
                 AwayTeamModeOr(m_awayTeamMode) ? m_incapacitatedTimerLengthAwayTeam : m_incapacitatedTimerLength;
-            if (m_currentIncapacitatedTimer > length) GoDown(CharacterState::Dead, nullptr);
+            if (m_currentIncapacitatedTimer > length) {
+                if (DamageFlash* flash = m_damageFlash.Get()) flash->ReturnToNormal();
+                GoDown(CharacterState::Dead, nullptr);
+            }
         }
-        if (m_currentState == CharacterState::Incapacitated) ShouldDoOxygenDamage(deltaTime, amount);
+        if (m_currentState == CharacterState::Incapacitated) ShowFrozen(ShouldDoOxygenDamage(deltaTime, amount));
         m_timeSinceOnBoardAttack = std::numeric_limits<float>::max();
     }
     if (m_currentState == CharacterState::Dead) {
-        ShouldDoOxygenDamage(deltaTime, amount);
+        ShowFrozen(ShouldDoOxygenDamage(deltaTime, amount));
+        SetBalance(1.0f);
     } else if (m_currentState == CharacterState::Normal) {
+        DamageFlash* flash = m_damageFlash.Get();
+        const CharacterMovementController* movement = Movement();
+        if (movement && movement->GetCurrentMovementMode() == CharacterMovementController::MovementMode::EscapePod)
+            SetBalance(0.75f);
+        else
+            SetBalance(m_startingHealth > 0.0f ? -(GetCurrentHealthTotal() / m_startingHealth) : 0.0f);
         if (ShouldDoOxygenDamage(deltaTime, amount)) {
             float factor = 1.0f;
             switch (DifficultyOr(m_difficulty)) {
@@ -279,18 +311,34 @@ void CharacterHealthState::DoHealthUpdate(float deltaTime) {
                     break;
             }
             m_currentLackOfOxygenDamage += factor * m_oxygenDamageRate * deltaTime * amount;
+            if (flash && !m_straightToDead) flash->DoOxygenDamageFlash();
             CheckForIncapacitated(nullptr);
         } else if (m_currentLackOfOxygenDamage > 0.0f) {
             m_currentLackOfOxygenDamage = std::max(0.0f, m_currentLackOfOxygenDamage - m_oxygenDamageRate * deltaTime);
         }
+        if (flash) flash->SetFrozenDeadFlash(false);
         if (m_currentState == CharacterState::Normal) {
-            if (m_timeSinceRadiationDamage != 0.0f && m_currentRadiationDamage > 0.0f)
+            if (m_timeSinceRadiationDamage != 0.0f && m_currentRadiationDamage > 0.0f) {
                 m_currentRadiationDamage =
                     std::max(0.0f, m_currentRadiationDamage - m_radiationRestoreRate * deltaTime);
+                if (m_currentRadiationDamage == 0.0f && flash) flash->ResetIrradiated();
+            }
             if (m_timeSinceRadiationDamage < std::numeric_limits<float>::max()) m_timeSinceRadiationDamage += deltaTime;
+            if (flash) {
+                if (!m_blockLowHealthFlash && m_currentHealth < 0.5f * m_startingHealth)
+                    flash->DoLowHealth(m_currentHealth < 0.25f * m_startingHealth, false);
+                else
+                    flash->ReturnToNormal();
+            }
         }
     }
     m_timeSinceRevived += deltaTime;
+}
+
+DamageFlash* CharacterHealthState::GetDamageFlash() const { return m_damageFlash.Get(); }
+
+void CharacterHealthState::ShowFrozen(bool lackingAir) {
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->SetFrozenDeadFlash(lackingAir && !m_straightToDead);
 }
 
 void CharacterHealthState::GoDown(CharacterState state, const DamageInformation* info) {
@@ -317,14 +365,30 @@ void CharacterHealthState::CheckForIncapacitated(const DamageInformation* info) 
     if (m_currentState == CharacterState::Incapacitated && !m_straightToDead && !m_oneShotStraightToDead) return;
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->ResetIrradiated();
     // Whoever goes down stops burning at once.
-    if (CharacterFireController* fire = GetComponent<CharacterFireController>()) fire->DoExtinguishImmediate();
+    const CharacterAvatar* avatar = Avatar();
+    if (CharacterFireController* fire = avatar ? avatar->GetFireController() : nullptr) fire->DoExtinguishImmediate();
     if (m_straightToDead || m_oneShotStraightToDead) {
         m_oneShotStraightToDead = false;
+        CountBoarderKill(info);
         GoDown(CharacterState::Dead, info);
     } else {
         GoDown(CharacterState::Incapacitated, info);
     }
+}
+
+void CharacterHealthState::SetBalance(float difficulty) const {
+    if (m_useBalanceInfluencer && m_balanceInfluencer)
+        ShipInteriorServices::Get().SetBalanceInfluencerValue(m_balanceInfluencer.Get(), difficulty);
+}
+
+void CharacterHealthState::CountBoarderKill(const DamageInformation* info) const {
+    const CharacterAvatar* avatar = Avatar();
+    if (!avatar || !avatar->GetEnemyBoarderController()) return;
+    if (GameplayStatistics* statistics = CampaignStatistics()) statistics->GetEnemyBoardersKilled().Increment();
+    if (CrewMemberData* killer = info && info->m_fromCharacter ? info->m_fromCharacter->GetCrewMemberData() : nullptr)
+        killer->GetStats().GetEnemyBoardersKilled().Increment();
 }
 
 void CharacterHealthState::InstantIncapacitate(bool straightToDead) {
@@ -339,6 +403,7 @@ void CharacterHealthState::Revive(bool withDefib) {
     m_currentRadiationDamage = 0.0f;
     m_currentLackOfOxygenDamage = 0.0f;
     m_currentHealth = m_startingHealth * (withDefib ? m_reviveHealthFactorDefib : m_reviveHealthFactor);
+    if (DamageFlash* flash = m_damageFlash.Get()) flash->ResetIrradiated();
     if (CharacterFacialAnimController* face = Face()) face->Revive();
     if (m_transformToDisableWhileUndamagaeable) m_transformToDisableWhileUndamagaeable->SetActive(true);
     OnRevive.Invoke();
@@ -346,7 +411,10 @@ void CharacterHealthState::Revive(bool withDefib) {
 
 void CharacterHealthState::Heal(float amount) {
     if (m_currentState != CharacterState::Normal) return;
+    const bool wasIrradiated = m_currentRadiationDamage > 0.0f;
     m_currentRadiationDamage = std::max(0.0f, m_currentRadiationDamage - amount);
+    if (DamageFlash* flash = m_damageFlash.Get(); flash && wasIrradiated && m_currentRadiationDamage == 0.0f)
+        flash->ResetIrradiated();
     m_currentLackOfOxygenDamage = std::max(0.0f, m_currentLackOfOxygenDamage - amount);
     m_currentHealth = std::min(m_startingHealth, m_currentHealth + amount);
 }

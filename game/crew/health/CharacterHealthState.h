@@ -16,6 +16,7 @@
 
 class CharacterAvatar;
 class CharacterFacialAnimController;
+class DamageFlash;
 class CharacterMovementController;
 namespace engine {
 class GameObject;
@@ -77,6 +78,7 @@ public:
     CharacterAvatar* GetLastOnBoardAttacker() const;
     bool WasDamagedThisFrame() const { return m_wasDamagedThisFrame; }
     const DamageInformation& GetMostRecentDamageInfo() const { return m_recentDamageInfo; }
+    DamageFlash* GetDamageFlash() const;
     bool ShouldShowOyxgenDamage() const;
     float GetOyxgenResistTimer() const;
     float GetOyxgenResistTimerNormalised() const;
@@ -101,11 +103,18 @@ public:
     // Closes its eyes when the character goes down and opens them on revival; optional (looked
     // up below the character when not set).
     engine::Handle<CharacterFacialAnimController> m_facialAnimation;
+    // The character's hit, health, radiation and air flashes; optional.
+    engine::Handle<DamageFlash> m_damageFlash;
     float m_doOxygenDamageThreshold = 0.25f;
     float m_asteroidKickStrength = 0.0f;
     float m_oxygenAvailableDuringPurge = 0.0f;
     bool m_blockLowHealthFlash = false;
     bool m_isInvincible = false;
+    // Where the punch lands audibly; the character's own object when none.
+    engine::Handle<engine::GameObject> m_audioVoice;
+    // The character's weight in the dynamic difficulty, fed each frame while used.
+    engine::Handle<engine::Component> m_balanceInfluencer;
+    bool m_useBalanceInfluencer = false;
     // Hidden at death; optional.
     engine::Handle<engine::GameObject> m_characterShadowOptional;
     bool m_reduceAwayTeamExplosionDamage = false;
@@ -137,9 +146,14 @@ private:
     CharacterAvatar* Avatar() const;
     CharacterMovementController* Movement() const;
     bool ShouldDoOxygenDamage(float deltaTime, float& amount);
+    // The frozen-dead flash of a character that is down, while it lacks air.
+    void ShowFrozen(bool lackingAir);
     OxygenReading ReadOxygen() const;
     void RecordOnBoardAttack(const DamageInformation& info);
     void GoDown(CharacterState state, const DamageInformation* info);
+    void SetBalance(float difficulty) const;
+    // A boarder killed outright counts for the campaign and for the crew member who killed it.
+    void CountBoarderKill(const DamageInformation* info) const;
 
     SaveData::Difficulty m_difficulty = SaveData::Difficulty::Classic;
     bool m_awayTeamMode = false;

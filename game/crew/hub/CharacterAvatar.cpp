@@ -8,6 +8,14 @@
 #include "game/crew/appearance/CharacterAnimation.h"
 #include "game/crew/appearance/CharacterAppearanceSetUp.h"
 #include "game/crew/appearance/CharacterGraphics.h"
+#include "game/crew/appearance/CharacterOutlines.h"
+#include "game/crew/boarders/EnemyBoarderController.h"
+#include "game/crew/combat/CharacterPhasePistolAttack.h"
+#include "game/crew/equipment/CharacterDefibrillatorPack.h"
+#include "game/crew/fire/CharacterFireController.h"
+#include "game/crew/targeting/OnBoardTargetFinder.h"
+#include "game/crew/targeting/OnBoardTargetFinderFieldOfView.h"
+#include "game/frame/FlashManager.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/instructions/CharacterInstructionTraverseAirlock.h"
@@ -40,11 +48,20 @@ void CharacterAvatar::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_characterAnimation", m_characterAnimation);
     engine::Field(v, "m_selectableItem", m_selectableItem);
     engine::Field(v, "m_inMissionController", m_inMissionController);
+    engine::Field(v, "m_characterOutlines", m_characterOutlines);
     engine::Field(v, "m_healthState", m_healthState);
+    engine::Field(v, "m_targetFinder", m_targetFinder);
+    engine::Field(v, "m_onBoardTargetFinderFOV", m_onBoardTargetFinderFOV);
+    engine::Field(v, "m_enemyBoarderController", m_enemyBoarderController);
     engine::Field(v, "m_positionConverter", m_positionConverter);
+    engine::Field(v, "m_flashManagerMain", m_flashManagerMain);
     engine::Field(v, "m_onboardDefenseSkill", m_onboardDefenseSkill);
+    engine::Field(v, "m_fireController", m_fireController);
+    engine::Field(v, "m_phasePistolAttack", m_phasePistolAttack);
+    engine::Field(v, "m_defibrillator", m_defibrillator);
     engine::Field(v, "m_tractorBeamGrabbable", m_tractorBeamGrabbable);
     engine::Field(v, "m_healInteractive", m_healInteractive);
+    engine::Field(v, "m_tractorBeamObject", m_tractorBeamObject);
     engine::Field(v, "m_softAvoider", m_softAvoider);
     engine::Field(v, "m_isPlayerControlled", m_isPlayerControlled);
     engine::Field(v, "m_characterTrigger", m_characterTrigger);
@@ -79,6 +96,32 @@ CharacterItemCarrier* CharacterAvatar::GetItemCarrier() const {
 }
 
 CharacterHealthState* CharacterAvatar::GetHealthState() const { return m_healthState.Get(); }
+
+namespace {
+// A reference the scene left unset is looked for once on the hub's object; a character without
+// that part keeps asking, as cheaply as the callers used to.
+template <class T>
+T* OwnOr(engine::Handle<T>& reference, const engine::Component& hub) {
+    if (!reference) reference = hub.GetComponent<T>();
+    return reference.Get();
+}
+}  // namespace
+
+CharacterOutlines* CharacterAvatar::GetOutlines() const { return OwnOr(m_characterOutlines, *this); }
+OnBoardTargetFinder* CharacterAvatar::GetTargetFinder() const { return OwnOr(m_targetFinder, *this); }
+OnBoardTargetFinderFieldOfView* CharacterAvatar::GetOnBoardTargetFinderFOV() const {
+    return OwnOr(m_onBoardTargetFinderFOV, *this);
+}
+EnemyBoarderController* CharacterAvatar::GetEnemyBoarderController() const {
+    return OwnOr(m_enemyBoarderController, *this);
+}
+FlashManager* CharacterAvatar::GetFlashManager() const { return OwnOr(m_flashManagerMain, *this); }
+CharacterFireController* CharacterAvatar::GetFireController() const { return OwnOr(m_fireController, *this); }
+CharacterPhasePistolAttack* CharacterAvatar::GetPhasePistolAttack() const { return OwnOr(m_phasePistolAttack, *this); }
+CharacterDefibrillatorPack* CharacterAvatar::GetDefibrillator() const { return OwnOr(m_defibrillator, *this); }
+TractorBeamGrabbableObject* CharacterAvatar::GetTractorBeamGrabbable() const {
+    return OwnOr(m_tractorBeamObject, *this);
+}
 
 OnBoardTarget* CharacterAvatar::GetSelfTarget() const {
     if (!m_thisOnBoardTarget) m_thisOnBoardTarget = GetComponent<OnBoardTarget>();

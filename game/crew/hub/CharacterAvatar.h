@@ -12,20 +12,28 @@
 #include "game/ship/interaction/InteractiveItemUser.h"
 
 class CharacterAnimation;
+class CharacterDefibrillatorPack;
+class CharacterFireController;
 class CharacterGraphics;
 class CharacterHealthState;
 class CharacterInMissionController;
 class CharacterInstructionBase;
 class CharacterItemCarrier;
 class CharacterMovementController;
+class CharacterOutlines;
+class CharacterPhasePistolAttack;
 class CharacterRepairer;
 class CharacterTrigger;
 class CrewEquipmentSetUp;
 class CrewMemberData;
 class CrewSkillAbilityFloat;
+class EnemyBoarderController;
+class FlashManager;
 class InstructionRunner;
 class InteractiveItem;
 class OnBoardTarget;
+class OnBoardTargetFinder;
+class OnBoardTargetFinderFieldOfView;
 class ShipTraversableAirlock;
 class SoftAvoider;
 class TractorBeamGrabbableObject;
@@ -47,7 +55,19 @@ public:
     CharacterAnimation* GetAnimation() const;
     UISelectable* GetSelectable() const;
     CharacterInMissionController* GetInMissionController() const;
+    CharacterOutlines* GetOutlines() const;
     CharacterHealthState* GetHealthState() const;
+    OnBoardTargetFinder* GetTargetFinder() const;
+    OnBoardTargetFinderFieldOfView* GetOnBoardTargetFinderFOV() const;
+    // The brain of a boarder; none on crew and passengers.
+    EnemyBoarderController* GetEnemyBoarderController() const;
+    // The colour flashes of the character's renderers (on its graphics, below the hub).
+    FlashManager* GetFlashManager() const;
+    CharacterFireController* GetFireController() const;
+    CharacterPhasePistolAttack* GetPhasePistolAttack() const;
+    CharacterDefibrillatorPack* GetDefibrillator() const;
+    // What the tractor beam grabs while the character floats in space.
+    TractorBeamGrabbableObject* GetTractorBeamGrabbable() const;
     // The character's own on-board target (its square on the tactical grid, what enemies aim at).
     OnBoardTarget* GetSelfTarget() const;
     CrewMemberData* GetCrewMemberData() const { return m_memberData; }
@@ -107,14 +127,25 @@ public:
     engine::Handle<CharacterAnimation> m_characterAnimation;
     engine::Handle<UISelectable> m_selectableItem;
     engine::Handle<CharacterInMissionController> m_inMissionController;
+    // The component references below are scene data; one a hand-built character leaves unset is
+    // taken from the hub's own object on first use.
+    mutable engine::Handle<CharacterOutlines> m_characterOutlines;
     engine::Handle<CharacterHealthState> m_healthState;
     CrewMemberData* m_memberData = nullptr;
+    mutable engine::Handle<OnBoardTargetFinder> m_targetFinder;
+    mutable engine::Handle<OnBoardTargetFinderFieldOfView> m_onBoardTargetFinderFOV;
+    mutable engine::Handle<EnemyBoarderController> m_enemyBoarderController;
     engine::Handle<PositionConverter> m_positionConverter;
+    mutable engine::Handle<FlashManager> m_flashManagerMain;
     // Design data: the graded skill whose boost scales on-board defence.
     CrewSkillAbilityFloat* m_onboardDefenseSkill = nullptr;
+    mutable engine::Handle<CharacterFireController> m_fireController;
+    mutable engine::Handle<CharacterPhasePistolAttack> m_phasePistolAttack;
+    mutable engine::Handle<CharacterDefibrillatorPack> m_defibrillator;
     // Named after the crew member, so the beam panel shows who it holds.
     engine::Handle<TractorBeamGrabbableObject> m_tractorBeamGrabbable;
     engine::Handle<InteractiveItem> m_healInteractive;
+    mutable engine::Handle<TractorBeamGrabbableObject> m_tractorBeamObject;
     engine::Handle<SoftAvoider> m_softAvoider;
     bool m_isPlayerControlled = false;
     engine::Handle<CharacterTrigger> m_characterTrigger;

@@ -28,6 +28,7 @@
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/InteractionPosition.h"
 #include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 #include "game/ship/stations/Station.h"
 
 VX_REGISTER_COMPONENT(CharacterInMissionController);
@@ -36,6 +37,7 @@ void CharacterInMissionController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_avatar", m_avatar);
     engine::Field(v, "m_instructions", m_instructions);
     engine::Field(v, "m_healthState", m_healthState);
+    engine::Field(v, "m_tractorBeamGrabbable", m_tractorBeamGrabbable);
     engine::Field(v, "m_grabbableDistance", m_grabbableDistance);
     engine::Field(v, "m_characterShadow", m_characterShadow);
 }
@@ -76,6 +78,12 @@ void CharacterInMissionController::OnDestroy() {
     m_subscribedHealth.Reset();
 }
 
+TractorBeamGrabbableObject* CharacterInMissionController::GetTractorBeamGrabbable() const {
+    if (TractorBeamGrabbableObject* grabbable = m_tractorBeamGrabbable.Get()) return grabbable;
+    const CharacterAvatar* avatar = GetAvatar();
+    return avatar ? avatar->GetTractorBeamGrabbable() : nullptr;
+}
+
 void CharacterInMissionController::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
 
 void CharacterInMissionController::Tick(float deltaTime) {
@@ -83,9 +91,19 @@ void CharacterInMissionController::Tick(float deltaTime) {
         m_timeSinceLastAttackedOnBoardTarget += deltaTime;
     CharacterAvatar* avatar = GetAvatar();
     if (!avatar) return;
-    if (const CharacterMovementController* movement = avatar->GetMovementController();
-        movement && movement->GetCurrentMovementMode() == CharacterMovementController::MovementMode::ExternalLoose)
+    const CharacterMovementController* movement = avatar->GetMovementController();
+    const bool loose =
+        movement && movement->GetCurrentMovementMode() == CharacterMovementController::MovementMode::ExternalLoose;
+    if (loose)
         if (InstructionRunner* runner = GetInstructionRunner()) runner->CancelAll();
+    // The beam may take a floating character only once it has drifted clear of the ship.
+    if (TractorBeamGrabbableObject* grabbable = GetTractorBeamGrabbable()) {
+        const engine::Transform* ship = PositionConverter::GetCurrentShip();
+        const bool clear =
+            loose && ship &&
+            (avatar->GetTransform().GetPosition() - ship->GetPosition()).Magnitude() > m_grabbableDistance;
+        grabbable->SetGrabbable(clear, false);
+    }
     // A space suit carried is a space suit worn.
     const CarryableItem* carried = GetCurrentCarriedItem();
     if (CharacterGraphics* graphics = avatar->GetGraphics())

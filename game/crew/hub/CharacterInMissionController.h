@@ -24,6 +24,7 @@
 #include "game/ship/interaction/InteractiveItem.h"
 
 class CarryableItem;
+class TractorBeamGrabbableObject;
 class CharacterAvatar;
 class CharacterHealthState;
 class InstructionRunner;
@@ -101,11 +102,15 @@ public:
     CharacterAvatar* GetAvatar() const;
     InstructionRunner* GetInstructionRunner() const;
     CharacterHealthState* GetHealthState() const;
+    TractorBeamGrabbableObject* GetTractorBeamGrabbable() const;
 
     // Scene data; each falls back to the component of that type on the same object.
     engine::Handle<CharacterAvatar> m_avatar;
     engine::Handle<InstructionRunner> m_instructions;
     engine::Handle<CharacterHealthState> m_healthState;
+    // What the tractor beam grabs while the character floats in space; the hub's when none.
+    engine::Handle<TractorBeamGrabbableObject> m_tractorBeamGrabbable;
+    // Nearer the ship than this a floating character cannot be grabbed.
     float m_grabbableDistance = 25.0f;
     engine::Handle<engine::GameObject> m_characterShadow;
 

@@ -77,7 +77,7 @@ void CrewmemberDefaultBehaviour::Tick(float deltaTime) {
     CharacterAnimation* animation = avatar->GetAnimation();
     if (mode == CharacterMovementController::MovementMode::DefaultOnboardShip ||
         mode == CharacterMovementController::MovementMode::Locked) {
-        OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+        OnBoardTargetFinder* finder = avatar->GetTargetFinder();
         if (finder) finder->UpdateTarget(deltaTime);
         if (!queuedEvacuation) {
             if (controller->GetCurrentStation()) {
@@ -117,7 +117,7 @@ void CrewmemberDefaultBehaviour::StandClear(CharacterAvatar& avatar, bool return
 void CrewmemberDefaultBehaviour::React(CharacterAvatar& avatar) {
     CharacterInMissionController* controller = avatar.GetInMissionController();
     InstructionRunner* runner = avatar.GetInstructionRunner();
-    const CharacterFireController* fire = avatar.GetGameObject().GetComponent<CharacterFireController>();
+    const CharacterFireController* fire = avatar.GetFireController();
     const bool extinguisher = CarriesExtinguisher(*controller);
     if (fire && fire->GetTimeSinceLastTouchedFire() < c_reactionWindow && extinguisher) {
         runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(&avatar, true), true);

@@ -93,7 +93,7 @@ void PassengerDefaultBehaviour::Tick() {
                               mode != CharacterMovementController::MovementMode::Locked))
         return;
 
-    OnBoardTargetFinder* finder = avatar->GetGameObject().GetComponent<OnBoardTargetFinder>();
+    OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     if (finder) finder->UpdateTarget();
 
     const bool evacuating = controller->GetShouldEvacuate() && Evacuate(*avatar);
@@ -138,7 +138,7 @@ void PassengerDefaultBehaviour::React(CharacterAvatar& avatar) {
     InstructionRunner* runner = avatar.GetInstructionRunner();
     const CharacterMovementController* movement = avatar.GetMovementController();
     ShipRoomArea* room = movement->GetRoomArea();
-    const CharacterFireController* fire = avatar.GetGameObject().GetComponent<CharacterFireController>();
+    const CharacterFireController* fire = avatar.GetFireController();
     const OnBoardFireManager* fires = room && !room->IsCorridor() ? FireManager() : nullptr;
     if ((fire && fire->IsOnFire()) || (fires && fires->IsRoomOnFire(room))) {
         if (!AwayTeamModeState::IsAwayTeamMode())

@@ -20,8 +20,10 @@ bool Queue(CharacterAvatar& avatar, bool launchSeatedPod) {
         return true;
     }
     if (Station* free = CharacterInstructionEvacuate::GetFreeEscapePod(&avatar)) {
+        // Made while still seated, so its contract records the post a call-off sends it back to.
+        auto evacuate = std::make_shared<CharacterInstructionEvacuate>(&avatar, free);
         if (seat) controller->LeaveStation(seat, false, false);
-        runner->QueueAction(std::make_shared<CharacterInstructionEvacuate>(&avatar, free), true);
+        runner->QueueAction(std::move(evacuate), true);
         return true;
     }
     controller->SetShouldEvacuate(false);

@@ -24,7 +24,7 @@ ShipSystems* CharacterInstructionDisembarkShipAwayTeam::GetShip() const {
 void CharacterInstructionDisembarkShipAwayTeam::DoBegin() {
     CharacterAvatar* self = GetAvatar();
     if (!self) return;
-    if (auto* fire = self->GetGameObject().GetComponent<CharacterFireController>()) fire->DoExtinguishImmediate();
+    if (auto* fire = self->GetFireController()) fire->DoExtinguishImmediate();
     if (CharacterMovementController* movement = self->GetMovementController()) movement->SetAwayTeamCutsceneStart();
 }
 

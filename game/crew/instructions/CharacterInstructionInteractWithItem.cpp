@@ -20,7 +20,7 @@ engine::Vector3 WorldPositionOf(const CharacterAvatar& character) {
 }
 
 bool IsOnFire(const CharacterAvatar& character) {
-    const CharacterFireController* fire = character.GetGameObject().GetComponent<CharacterFireController>();
+    const CharacterFireController* fire = character.GetFireController();
     return fire && fire->IsOnFire();
 }
 }  // namespace

@@ -221,9 +221,8 @@ bool CharacterMovementController::IsCrewMember() const {
 
 void CharacterMovementController::PutOutFire() {
     const CharacterAvatar* avatar = m_avatar.Get();
-    engine::GameObject& character = avatar ? avatar->GetGameObject() : GetGameObject();
-    if (CharacterFireController* fire = character.GetComponent<CharacterFireController>())
-        fire->DoExtinguishImmediate();
+    CharacterFireController* fire = avatar ? avatar->GetFireController() : GetComponent<CharacterFireController>();
+    if (fire) fire->DoExtinguishImmediate();
 }
 
 bool CharacterMovementController::IsDead() const {

@@ -102,6 +102,63 @@ void OnBoardCombatShipTacticalGridData::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_grid", m_grid);
 }
 
+void OnBoardCombatShipTacticalGridData::OnLoaded() {
+    // The content check reports it here; a ship built from it refuses it again when it wakes.
+    if (std::string problem = Problem(); !problem.empty())
+        engine::Log::Error("Tactical grid " + GetContentPath() + ": " + problem);
+}
+
+std::string OnBoardCombatShipTacticalGridData::Problem() const {
+    const float size = m_gridSpaceSize;
+    if (!std::isfinite(size) || size <= 0.0f)
+        return "m_gridSpaceSize " + std::to_string(size) + " is not a positive size";
+    const Vector3& start = m_gridStartPositionShipLocal;
+    const Vector3& end = m_gridEndPositionShipLocal;
+    // The last column or row whose centre lies within half a square of the end: the bake's
+    // stepping (start, start + size, ... while short of the end) never passes it.
+    int32_t last[2] = {0, 0};
+    const struct {
+        const char* field;
+        float from, to;
+        const char* what;
+    } axes[2] = {{"x", start.x, end.x, "columns"}, {"z", start.z, end.z, "rows"}};
+    for (int a = 0; a < 2; ++a) {
+        if (!std::isfinite(axes[a].from) || !std::isfinite(axes[a].to) || axes[a].to < axes[a].from)
+            return std::string("m_gridEndPositionShipLocal.") + axes[a].field +
+                   " is not a finite position at or past m_gridStartPositionShipLocal." + axes[a].field;
+        const double span = (static_cast<double>(axes[a].to) - axes[a].from) / size;
+        if (span + 0.5 >= kMaxSide)
+            return std::string(
+                       "the area from m_gridStartPositionShipLocal to m_gridEndPositionShipLocal spans more than ") +
+                   std::to_string(kMaxSide) + " " + axes[a].what + " of m_gridSpaceSize " + std::to_string(size);
+        last[a] = static_cast<int32_t>(std::floor(span + 0.5));
+    }
+    for (const auto& [field, value] :
+         {std::pair{"m_fireDistance", m_fireDistance}, std::pair{"m_coverDistance", m_coverDistance}})
+        if (value < 0 || value > kMaxSide)
+            return std::string(field) + " " + std::to_string(value) + " is outside 0.." + std::to_string(kMaxSide);
+    auto outside = [&](const std::string& field, int32_t value, int axis) -> std::string {
+        if (value >= 0 && value <= last[axis]) return {};
+        return field + " " + std::to_string(value) + " is outside the grid's " + axes[axis].what + " 0.." +
+               std::to_string(last[axis]);
+    };
+    for (size_t i = 0; i < m_grid.size(); ++i) {
+        const Square& s = m_grid[i];
+        const std::string at = "m_grid[" + std::to_string(i) + "].";
+        if (std::string p = outside(at + "m_gridX", s.m_gridX, 0); !p.empty()) return p;
+        if (std::string p = outside(at + "m_gridZ", s.m_gridZ, 1); !p.empty()) return p;
+        for (const auto& [name, list] : {std::pair{"m_lineOfSightToThisPositions", &s.m_lineOfSightToThisPositions},
+                                         std::pair{"m_goodCoverFromThisPositions", &s.m_goodCoverFromThisPositions}}) {
+            if (list->size() % 2 != 0) return at + name + " has an odd length";
+            for (size_t k = 0; k < list->size(); ++k)
+                if (std::string p = outside(at + name + "[" + std::to_string(k) + "]", (*list)[k], int(k % 2));
+                    !p.empty())
+                    return p;
+        }
+    }
+    return {};
+}
+
 void OnBoardCombatShipTacticalGrid::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_gridSpaceSize", m_gridSpaceSize);
     engine::Field(v, "m_gridStartPositionShipLocal", m_gridStartPositionShipLocal);
@@ -139,13 +196,19 @@ void OnBoardCombatShipTacticalGrid::Initialise() {
 void OnBoardCombatShipTacticalGrid::BuildLookUp() {
     int columns = 0;
     int rows = 0;
-    for (const ShipGridSquare& s : m_grid) {
-        columns = std::max(columns, s.m_gridX + 1);
-        rows = std::max(rows, s.m_gridZ + 1);
-    }
+    // Squares set in code bypass the data's check: ones off any ship's grid stay out of the look-up.
+    auto fits = [](const ShipGridSquare& s) {
+        using Data = OnBoardCombatShipTacticalGridData;
+        return s.m_gridX >= 0 && s.m_gridZ >= 0 && s.m_gridX < Data::kMaxSide && s.m_gridZ < Data::kMaxSide;
+    };
+    for (const ShipGridSquare& s : m_grid)
+        if (fits(s)) {
+            columns = std::max(columns, s.m_gridX + 1);
+            rows = std::max(rows, s.m_gridZ + 1);
+        }
     m_gridLookUp.assign(columns, std::vector<ShipGridSquare*>(rows, nullptr));
     for (ShipGridSquare& s : m_grid)
-        if (s.m_gridX >= 0 && s.m_gridZ >= 0) m_gridLookUp[s.m_gridX][s.m_gridZ] = &s;
+        if (fits(s)) m_gridLookUp[s.m_gridX][s.m_gridZ] = &s;
 }
 
 Vector2Int OnBoardCombatShipTacticalGrid::GetSize() {
@@ -485,14 +548,14 @@ void OnBoardCombatShipTacticalGrid::RebuildVisOnly() {
 
 bool OnBoardCombatShipTacticalGrid::LoadFrom(const OnBoardCombatShipTacticalGridData& data,
                                              engine::GameObject& shipRoot, std::string& error) {
+    if (std::string problem = data.Problem(); !problem.empty()) {
+        error = problem;
+        return false;
+    }
     std::vector<ShipGridSquare> squares;
     squares.reserve(data.m_grid.size());
     for (const auto& in : data.m_grid) {
         const std::string where = "square (" + std::to_string(in.m_gridX) + ", " + std::to_string(in.m_gridZ) + ")";
-        if (in.m_gridX < 0 || in.m_gridZ < 0) {
-            error = where + " has a negative column or row";
-            return false;
-        }
         ShipGridSquare s;
         s.m_gridX = in.m_gridX;
         s.m_gridZ = in.m_gridZ;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -42,7 +43,16 @@ public:
         bool m_notGoodToFireFrom = false;
         void VisitFields(engine::FieldVisitor& v);
     };
+    // Squares along either side of the grid at most: the look-up holds one entry per column and
+    // row, and the shipped ship needs 22 by 38.
+    static constexpr int32_t kMaxSide = 512;
+
     void VisitFields(engine::FieldVisitor& v) override;
+    void OnLoaded() override;
+    // Empty when the grid fits the ship: a positive square size, a start-to-end area of at most
+    // kMaxSide squares a side, every column, row and listed square within that area, distances
+    // within 0..kMaxSide. Otherwise the first bad field, named as in the file.
+    std::string Problem() const;
 
     float m_gridSpaceSize = 0.8f;
     engine::Vector3 m_gridStartPositionShipLocal;

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/SharedRandom.h"
@@ -379,6 +386,72 @@ TEST(GridShipped, BakedDataNamingAMissingRoomIsRefused) {
     data.m_grid[0].m_relatedRoom.clear();
     data.m_grid[0].m_goodCoverFromThisPositions = {1, 2, 3};
     EXPECT_FALSE(grid->LoadFrom(data, *root, error));
+}
+
+// The shipped grid with one field set as a damaged or hand-edited file would have it. A column of
+// 2^31-1 overflowed the look-up's size and crashed; a row of two billion allocated tens of
+// gigabytes. The content check names the file and the field, and the limit.
+TEST(GridShipped, GridFieldsOutsideTheShipAreReportedByFileAndField) {
+    nlohmann::json shipped;
+    std::ifstream(std::filesystem::path(VELTRANIX_CONTENT_DIR) / "grids/PlayerShip01_TacticalGrid.json") >> shipped;
+    ASSERT_TRUE(shipped.contains("fields"));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("vx-grid-fields-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "grids");
+    struct Case {
+        std::string pointer;  // into "fields"
+        nlohmann::json value;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/m_grid/0/m_gridX", 2147483647, "m_grid[0].m_gridX 2147483647 is outside the grid's columns 0..21"},
+        {"/m_grid/0/m_gridZ", 2000000000, "m_grid[0].m_gridZ 2000000000 is outside the grid's rows 0..37"},
+        {"/m_grid/5/m_gridX", -1, "m_grid[5].m_gridX -1 is outside the grid's columns 0..21"},
+        {"/m_grid/0/m_goodCoverFromThisPositions/1", 38,
+         "m_grid[0].m_goodCoverFromThisPositions[1] 38 is outside the grid's rows 0..37"},
+        {"/m_gridSpaceSize", 0, "m_gridSpaceSize 0.000000 is not a positive size"},
+        {"/m_gridSpaceSize", 0.001, "spans more than 512 columns"},
+        {"/m_gridEndPositionShipLocal/2", 1e30, "spans more than 512 rows"},
+        {"/m_gridEndPositionShipLocal/0", -100, "m_gridEndPositionShipLocal.x is not a finite position"},
+        {"/m_fireDistance", 2147483647, "m_fireDistance 2147483647 is outside 0..512"},
+        {"/m_coverDistance", -1, "m_coverDistance -1 is outside 0..512"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json damaged = shipped;
+        damaged["fields"][nlohmann::json::json_pointer(c.pointer)] = c.value;
+        std::ofstream(root / "grids/PlayerShip01_TacticalGrid.json") << damaged.dump();
+        engine::LogCapture log;
+        const std::vector<std::string> problems = engine::ContentLibrary(root).CheckAll();
+        ASSERT_EQ(problems.size(), 1u) << c.pointer << ": " << ::testing::PrintToString(problems);
+        EXPECT_EQ(problems[0].rfind("grids/PlayerShip01_TacticalGrid.json: ", 0), 0u) << problems[0];
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    }
+    std::filesystem::remove_all(root);
+}
+
+// At run time the ship refuses such data and keeps its grid as it was.
+TEST(GridShipped, ALoadOfAGridOutsideTheShipChangesNothing) {
+    engine::Runtime runtime;
+    engine::GameObject* root = runtime.CreateGameObject("Ship");
+    auto* grid = runtime.CreateGameObject("TacticalGrid", nullptr, root)->AddComponent<OnBoardCombatShipTacticalGrid>();
+    OnBoardCombatShipTacticalGridData data;
+    data.m_gridEndPositionShipLocal = {4, 0, 4};
+    data.m_gridSpaceSize = 1.0f;
+    data.m_grid.resize(2);
+    data.m_grid[1].m_gridX = 4;
+    std::string error;
+    ASSERT_TRUE(grid->LoadFrom(data, *root, error)) << error;
+    EXPECT_EQ(grid->GetSize(), Vector2Int(5, 1));
+
+    for (const int32_t column : {5, 2147483647}) {
+        data.m_grid[1].m_gridX = column;
+        EXPECT_FALSE(grid->LoadFrom(data, *root, error));
+        EXPECT_NE(error.find("m_grid[1].m_gridX " + std::to_string(column) + " is outside the grid's columns 0..4"),
+                  std::string::npos)
+            << error;
+        EXPECT_EQ(grid->GetSize(), Vector2Int(5, 1));
+        EXPECT_EQ(grid->GetGridSquare(4, 0), &grid->m_grid[1]);
+    }
 }
 
 }  // namespace

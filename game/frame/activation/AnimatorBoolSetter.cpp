@@ -16,6 +16,16 @@ void AnimatorBoolSetter::Update(engine::Animator* animator) {
     if (m_resetAfterFrame) m_currentValue = false;
 }
 
+void AnimatorBoolSetter::Update(const std::vector<engine::Animator*>& animators) {
+    if (m_mustWrite || m_currentValue != m_previousValue) {
+        for (engine::Animator* animator : animators)
+            if (animator) animator->SetBool(m_name, m_currentValue);
+        m_previousValue = m_currentValue;
+        m_mustWrite = false;
+    }
+    if (m_resetAfterFrame) m_currentValue = false;
+}
+
 void AnimatorBoolSetter::Reset() {
     m_previousValue = false;
     m_mustWrite = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -12,7 +13,11 @@ class AnimatorBoolSetter {
 public:
     AnimatorBoolSetter(std::string name, bool resetAfterFrame);
 
+    void SetValue(bool value) { m_currentValue = value; }
+    bool GetCurrentValue() const { return m_currentValue; }
     void Update(engine::Animator* animator);
+    // The same value to each of a set of animators (a rig's parts), on the same change.
+    void Update(const std::vector<engine::Animator*>& animators);
     // Forgets what was written: the next update writes the wanted value whatever it is, since the
     // state machine may hold something else by then.
     void Reset();

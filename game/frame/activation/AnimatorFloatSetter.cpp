@@ -16,6 +16,16 @@ void AnimatorFloatSetter::Update(engine::Animator* animator) {
     if (m_resetAfterFrame) m_currentValue = 0.0f;
 }
 
+void AnimatorFloatSetter::Update(const std::vector<engine::Animator*>& animators) {
+    if (m_mustWrite || m_currentValue != m_previousValue) {
+        for (engine::Animator* animator : animators)
+            if (animator) animator->SetFloat(m_name, m_currentValue);
+        m_previousValue = m_currentValue;
+        m_mustWrite = false;
+    }
+    if (m_resetAfterFrame) m_currentValue = 0.0f;
+}
+
 void AnimatorFloatSetter::Reset() {
     m_previousValue = 0.0f;
     m_mustWrite = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -12,7 +13,11 @@ class AnimatorFloatSetter {
 public:
     AnimatorFloatSetter(std::string name, bool resetAfterFrame);
 
+    void SetValue(float value) { m_currentValue = value; }
+    float GetCurrentValue() const { return m_currentValue; }
     void Update(engine::Animator* animator);
+    // The same value to each of a set of animators (a rig's parts), on the same change.
+    void Update(const std::vector<engine::Animator*>& animators);
     // Forgets what was written: the next update writes the wanted value.
     void Reset();
     const std::string& GetName() const { return m_name; }

@@ -16,6 +16,16 @@ void AnimatorIntSetter::Update(engine::Animator* animator) {
     if (m_resetAfterFrame) m_currentValue = 0;
 }
 
+void AnimatorIntSetter::Update(const std::vector<engine::Animator*>& animators) {
+    if (m_mustWrite || m_currentValue != m_previousValue) {
+        for (engine::Animator* animator : animators)
+            if (animator) animator->SetInteger(m_name, m_currentValue);
+        m_previousValue = m_currentValue;
+        m_mustWrite = false;
+    }
+    if (m_resetAfterFrame) m_currentValue = 0;
+}
+
 void AnimatorIntSetter::Reset() {
     m_previousValue = 0;
     m_mustWrite = true;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -13,7 +14,11 @@ class AnimatorIntSetter {
 public:
     AnimatorIntSetter(std::string name, bool resetAfterFrame);
 
+    void SetValue(int32_t value) { m_currentValue = value; }
+    int32_t GetCurrentValue() const { return m_currentValue; }
     void Update(engine::Animator* animator);
+    // The same value to each of a set of animators (a rig's parts), on the same change.
+    void Update(const std::vector<engine::Animator*>& animators);
     // Forgets what was written: the next update writes the wanted value.
     void Reset();
     const std::string& GetName() const { return m_name; }

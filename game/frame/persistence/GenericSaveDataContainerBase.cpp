@@ -256,6 +256,9 @@ GenericSaveDataContainerBase::LoadError GenericSaveDataContainerBase::LoadWithBa
     LoadError fromBackup = Load(backup);
     if (fromBackup == LoadError::NoError)
         LogInfo("Loaded " + backup);
+    else if (fromBackup == LoadError::FileCorrupt && !m_lastLoadStorageError && keepCorruptAside)
+        // Left in place, the next save would rotate over it: it is evidence like a corrupt file.
+        KeepCorruptFileAside(backup, m_lastLoadProblem);
     else
         LogWarning(backup + ": " + ToString(fromBackup) +
                    (m_lastLoadProblem.empty() ? "" : " (" + m_lastLoadProblem + ")"));

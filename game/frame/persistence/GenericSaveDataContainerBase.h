@@ -59,7 +59,7 @@ protected:
     // Load, falling back to "<name>.backup" when the file is missing or corrupt and answering the
     // backup's result. A file the storage cannot read answers FileCorrupt with nothing moved or
     // loaded, and the container refuses to save over it. A corrupt file is first renamed aside to "<name>.corrupt" when
-    // `keepCorruptAside` (read-only containers leave it where it is). Without a backup the answer
+    // `keepCorruptAside` (read-only containers leave it where it is), and so is a corrupt backup. Without a backup the answer
     // is the file's own, except that a corrupt file then answers FileNotFound when
     // `corruptWithoutBackupIsMissing` (the system file's rule: the backup's missing).
     LoadError LoadWithBackup(const std::string& filename, bool keepCorruptAside, bool corruptWithoutBackupIsMissing);

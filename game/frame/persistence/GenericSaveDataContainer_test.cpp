@@ -224,6 +224,35 @@ TEST(GenericSaveDataContainer, ASecondCorruptionKeepsTheFirstCorruptCopy) {
     EXPECT_FALSE(world.Has("Veltranix_Main_0.dat"));
 }
 
+// A corrupt backup standing in for a missing file is evidence like a corrupt file: the writing
+// containers keep it aside (the next save's rotation would replace it), the read-only preview
+// leaves it where it is. Nothing is loaded from it, and a new file does not touch the kept copy.
+TEST(GenericSaveDataContainer, ACorruptBackupOfAMissingFileIsKeptAsideLikeTheFile) {
+    for (Kind kind : {Kind::System, Kind::Campaign, Kind::Preview}) {
+        PersistenceTestWorld world;
+        world.MakeFolderFileSystem();
+        GenericSaveDataContainerBase* container = MakeContainer(world, kind);
+        const std::string backup = std::string(FileOf(kind)) + FileSystem::kBackupSuffix;
+        world.WriteFile(backup, "{\"m_versionNumberSaveGame\":13");
+        engine::LogCapture log;
+        EXPECT_EQ(container->Load(), LoadError::FileCorrupt);
+        EXPECT_FALSE(container->IsLastLoadStorageError());
+        if (kind == Kind::Preview) {
+            EXPECT_EQ(world.ReadFile(backup), "{\"m_versionNumberSaveGame\":13");
+            EXPECT_FALSE(world.Has(backup + ".corrupt"));
+            continue;
+        }
+        EXPECT_FALSE(world.Has(backup)) << FileOf(kind);
+        EXPECT_EQ(world.ReadFile(backup + ".corrupt"), "{\"m_versionNumberSaveGame\":13");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, backup + " is corrupt ("));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "kept it as " + backup + ".corrupt"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+        EXPECT_EQ(container->New(), SaveError::NoError);
+        EXPECT_TRUE(world.Has(FileOf(kind)));
+        EXPECT_EQ(world.ReadFile(backup + ".corrupt"), "{\"m_versionNumberSaveGame\":13");
+    }
+}
+
 // The saving indicator counts starts and finishes: every save that starts must finish once, and
 // a save that never reached the storage must not finish anything.
 TEST(GenericSaveDataContainer, FailedSavesNeverUnbalanceTheSavingIndicator) {

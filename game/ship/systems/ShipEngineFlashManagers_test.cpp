@@ -55,11 +55,12 @@ protected:
         runtime.Step(0.1);
         return m;
     }
-    static engine::Color OutlineColour(OutlineMesh* outline) {
-        engine::Color c = c_none;
-        outline->GetClonedRenderer()->GetPropertyBlock().TryGetColor(engine::Material::PropertyToID("_OutlineColor"),
-                                                                     c);
-        return c;
+    // The outline's colour while its clone draws, once its flashes have ticked.
+    static engine::Color OutlineColour(const EngineModel& m) {
+        m.outline->Tick(0.0f);
+        engine::Renderer* clone = m.outlineMesh->GetClonedRenderer();
+        if (!clone->IsEnabled()) return engine::Color(0, 0, 0, 0);
+        return clone->GetSharedMaterial()->GetColor("_Color");
     }
 
     engine::Runtime runtime;
@@ -81,14 +82,14 @@ TEST_F(EngineOutlineTest, HoveringTheRepairPointColoursTheSpawnedEnginesOutline)
 
     repair->HoverOver();
     EXPECT_TRUE(repair->IsOutlineShown());
-    EXPECT_EQ(OutlineColour(engine.outlineMesh), engine::Color(1, 235.0f / 255.0f, 4.0f / 255.0f, 1));
+    EXPECT_EQ(OutlineColour(engine), engine::Color(1, 235.0f / 255.0f, 4.0f / 255.0f, 1));
     repair->Hovering();
     repair->HoverOver();  // hovering again keeps one flash, not two
     EXPECT_EQ(engine.outline->GetActiveCount(), 1u);
     EXPECT_EQ(engine.damage->GetActiveCount(), 0u) << "the damage flash is not the outline";
     repair->HoverOff();
     EXPECT_FALSE(repair->IsOutlineShown());
-    EXPECT_EQ(OutlineColour(engine.outlineMesh), engine::Color(0, 0, 0, 0));
+    EXPECT_EQ(OutlineColour(engine), engine::Color(0, 0, 0, 0));
 }
 
 TEST_F(EngineOutlineTest, ANewEngineModelTakesTheOutlineOverAndTheOldOneGoesDark) {
