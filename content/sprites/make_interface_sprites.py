@@ -11,6 +11,8 @@ import struct
 import zlib
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "interface")
+# Pictures used as plain textures (portraits) live where the content loader reads textures.
+TEXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "textures", "portraits")
 
 
 def write_png(path, width, height, pixels):
@@ -75,9 +77,9 @@ class Canvas:
     def fill_sdf(self, sdf, colour):
         self.paint(lambda x, y: clamp01(0.5 - sdf(x, y)), colour)
 
-    def save(self, name):
+    def save(self, name, folder=OUT):
         rows = [[tuple(int(round(clamp01(ch) * 255)) for ch in p) for p in row] for row in self.px]
-        write_png(os.path.join(OUT, name + ".png"), self.width, self.height, rows)
+        write_png(os.path.join(folder, name + ".png"), self.width, self.height, rows)
 
 
 def hex_colour(h, a=1.0):
@@ -120,6 +122,23 @@ def icon(name, strokes, colour, size=48, width=4.0):
         c.fill_sdf(lambda x, y, ax=ax, ay=ay, bx=bx, by=by: segment(x, y, pad + ax * s, pad + ay * s, pad + bx * s,
                                                                       pad + by * s) - width / 2, colour)
     c.save(name)
+
+
+def computer_portrait(name, size=128):
+    """The ship computer's face on the top bar: a screen with one round lens and a speaker grille."""
+    c = Canvas(size, size)
+    half = size / 2
+    c.fill_sdf(lambda x, y: rounded_box(x, y, half, half, half - 0.5, half - 0.5, 18), hex_colour("3c5a86"))
+    c.fill_sdf(lambda x, y: rounded_box(x, y, half, half, half - 6.5, half - 6.5, 13), hex_colour("0b1320"))
+    eye = (half, size * 0.42)
+    c.fill_sdf(lambda x, y: math.hypot(x - eye[0], y - eye[1]) - 30, hex_colour("1d4f7a"))
+    c.fill_sdf(lambda x, y: math.hypot(x - eye[0], y - eye[1]) - 18, hex_colour("38b2d6"))
+    c.fill_sdf(lambda x, y: math.hypot(x - eye[0] + 6, y - eye[1] + 6) - 5, hex_colour("e6f7ff"))
+    for i in range(4):
+        gy = size * 0.76 + i * 6
+        c.fill_sdf(lambda x, y, gy=gy: segment(x, y, size * 0.3, gy, size * 0.7, gy) - 1.5, hex_colour("9fd8ea"))
+    os.makedirs(TEXTURES, exist_ok=True)
+    c.save(name, TEXTURES)
 
 
 def gear_icon(name, colour, size=48):
@@ -213,6 +232,8 @@ def main():
                 [(0.15, 0.85, 0.6, 0.4), (0.6, 0.4, 0.55, 0.15), (0.6, 0.4, 0.85, 0.45)], ink)
     status_icon("system_status_power", hex_colour("d8b226"),
                 [(0.6, 0.0, 0.3, 0.55), (0.3, 0.55, 0.7, 0.45), (0.7, 0.45, 0.4, 1.0)], hex_colour("1a1d22"))
+    # Portraits of the speakers the scenes set up.
+    computer_portrait("ShipComputer")
     # The symbols hack codes are written in.
     for i, strokes in enumerate(HACK_GLYPHS):
         icon("hack_glyph_%d" % i, strokes, ink)

@@ -21,9 +21,12 @@ std::set<std::string> ComputerKeys() {
     std::set<std::string> keys;
     for (const auto& object : scene["objects"])
         for (const auto& component : object.value("components", nlohmann::json::array()))
-            if (component["type"] == "ShipComputerSpeechHooks")
+            if (component["type"] == "ShipComputerSpeechHooks") {
                 for (const auto& [name, value] : component["fields"].items())
-                    keys.insert(value.contains("m_namedTextStandard") ? value["m_namedTextStandard"] : value["m_name"]);
+                    if (value.contains("m_namedTextStandard")) keys.insert(value["m_namedTextStandard"]);
+            } else if (component["type"] == "TopBarSpeakerStandard" && object["name"] == "ShipComputer") {
+                keys.insert(component["fields"]["m_nameText"].get<std::string>());
+            }
     return keys;
 }
 

@@ -28,8 +28,7 @@ void ShipComputerSpeechHooks::ShipComputerSpeech::VisitFields(engine::FieldVisit
     engine::Field(v, "m_namedTextStandard", m_namedTextStandard);
 }
 
-const TopBarRequestPtr& ShipComputerSpeechHooks::ShipComputerSpeech::GetRequest(const TopBarSpeaker& speaker,
-                                                                                float delay) {
+const TopBarRequestPtr& ShipComputerSpeechHooks::ShipComputerSpeech::GetRequest(TopBarSpeaker* speaker, float delay) {
     if (!m_requestCached || m_namedTextCached != m_namedTextStandard) {
         m_requestCached = TopBarRequest::Speech(TextOf(m_namedTextStandard), speaker, "", c_jabberEvent, "",
                                                 ComputerVoice(), false, false, delay, false);
@@ -55,12 +54,12 @@ void ShipComputerSpeechHooks::VisitFields(engine::FieldVisitor& v) {
 
 void ShipComputerSpeechHooks::Register(ShipComputerSpeech& speech, float delay) {
     if (TopBarRequestQueue* queue = TopBarRequestQueue::Find())
-        queue->RegisterRequest(speech.GetRequest(m_speaker, delay));
+        queue->RegisterRequest(speech.GetRequest(m_speaker.Get(), delay));
 }
 
 void ShipComputerSpeechHooks::Withdraw(ShipComputerSpeech& speech, float delay) {
     if (TopBarRequestQueue* queue = TopBarRequestQueue::Find())
-        queue->RemoveRequest(speech.GetRequest(m_speaker, delay));
+        queue->RemoveRequest(speech.GetRequest(m_speaker.Get(), delay));
 }
 
 void ShipComputerSpeechHooks::DoRequest(ShipComputerSpeech& speech) {
@@ -70,8 +69,8 @@ void ShipComputerSpeechHooks::DoRequest(ShipComputerSpeech& speech) {
 void ShipComputerSpeechHooks::DoCustomRequest(ProcessedStringPtr text, float delay) {
     if (!m_speechHooksActive) return;
     if (TopBarRequestQueue* queue = TopBarRequestQueue::Find())
-        queue->RegisterRequest(TopBarRequest::Speech(std::move(text), m_speaker, "", c_jabberEvent, "", ComputerVoice(),
-                                                     false, false, delay, false));
+        queue->RegisterRequest(TopBarRequest::Speech(std::move(text), m_speaker.Get(), "", c_jabberEvent, "",
+                                                     ComputerVoice(), false, false, delay, false));
 }
 
 void ShipComputerSpeechHooks::SetComputerSpeechActive(bool active) {

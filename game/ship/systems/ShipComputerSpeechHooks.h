@@ -49,7 +49,7 @@ public:
 
         void VisitFields(engine::FieldVisitor& v);
         // The cached request while it was built from the current key, else a new one (cached).
-        const TopBarRequestPtr& GetRequest(const TopBarSpeaker& speaker, float delay);
+        const TopBarRequestPtr& GetRequest(TopBarSpeaker* speaker, float delay);
     };
 
     void Awake() override;
@@ -78,7 +78,8 @@ public:
     ShipComputerSpeech m_hyperdriveChargeCompleteSpeech;
     ShipComputerSpeech m_boardersSystemSpeech;
     ShipComputerSpeech m_boardersSystemSpeechNonLifeform;
-    TopBarSpeaker m_speaker;
+    // The computer's name and portrait on the bar, set up in the scene.
+    engine::Handle<TopBarSpeaker> m_speaker;
 
 private:
     void Register(ShipComputerSpeech& speech, float delay);

@@ -52,7 +52,7 @@ protected:
         runtime.Step(0.1);
     }
     bool Queued(ShipComputerSpeechHooks::ShipComputerSpeech& speech) {
-        return queue->IsQueued(speech.GetRequest(hooks->m_speaker, 0));
+        return queue->IsQueued(speech.GetRequest(hooks->m_speaker.Get(), 0));
     }
     void Set(H state) {
         watch->m_state = state;
@@ -73,7 +73,7 @@ TEST_F(ShipComputerTest, HyperdriveLinesFollowTheHyperspaceState) {
     EXPECT_TRUE(queue->m_queued.empty());
     Set(H::Charging);
     EXPECT_TRUE(Queued(start));
-    EXPECT_EQ(start.GetRequest(hooks->m_speaker, 0)->m_jabberMain, "SHIPCOMPUTER_JABBER");
+    EXPECT_EQ(start.GetRequest(hooks->m_speaker.Get(), 0)->m_jabberAudio, "SHIPCOMPUTER_JABBER");
     Set(H::Charged);
     EXPECT_FALSE(Queued(start));
     EXPECT_TRUE(Queued(done));
@@ -110,7 +110,7 @@ TEST_F(ShipComputerTest, BoardersAreAnnouncedOncePerParty) {
 
 TEST_F(ShipComputerTest, SilencingWithdrawsQueuedLinesForGood) {
     hooks->DoSubCritical();
-    EXPECT_EQ(hooks->m_subCriticalSpeech.GetRequest(hooks->m_speaker, 3)->m_preShowTime, 3.0f);
+    EXPECT_EQ(hooks->m_subCriticalSpeech.GetRequest(hooks->m_speaker.Get(), 3)->m_preShowTime, 3.0f);
     Set(H::Charging);
     ASSERT_EQ(queue->m_queued.size(), 2u);
     hooks->SetComputerSpeechActive(false);
