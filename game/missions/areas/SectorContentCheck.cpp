@@ -49,14 +49,15 @@ void CheckMission(MissionData& mission, std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::vector<std::string> SectorContentCheck::Check(engine::ContentLibrary& content) {
+std::vector<std::string> SectorContentCheck::Check(engine::ContentLibrary& content, const std::string& areaFolder,
+                                                   const std::string& missionFolder) {
     std::vector<std::string> problems;
     engine::Runtime runtime;
     runtime.SetContent(&content);
     runtime.CreateScene("SectorCheck");
-    for (engine::Asset* asset : content.LoadAllAssets(c_areaFolder, typeid(AreaData)))
+    for (engine::Asset* asset : content.LoadAllAssets(areaFolder, typeid(AreaData)))
         if (auto* area = dynamic_cast<AreaData*>(asset)) CheckArea(content, runtime, *area, problems);
-    for (engine::Asset* asset : content.LoadAllAssets(c_missionFolder, typeid(MissionData)))
+    for (engine::Asset* asset : content.LoadAllAssets(missionFolder, typeid(MissionData)))
         if (auto* mission = dynamic_cast<MissionData*>(asset)) CheckMission(*mission, problems);
     return problems;
 }

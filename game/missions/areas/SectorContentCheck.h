@@ -16,5 +16,6 @@ public:
     static constexpr const char* c_missionFolder = "missions";
 
     // One line per problem, each starting with the file it concerns; empty when all is sound.
-    static std::vector<std::string> Check(engine::ContentLibrary& content);
+    static std::vector<std::string> Check(engine::ContentLibrary& content, const std::string& areaFolder = c_areaFolder,
+                                          const std::string& missionFolder = c_missionFolder);
 };
