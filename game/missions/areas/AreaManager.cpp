@@ -146,14 +146,8 @@ bool AreaManager::LoadAreas(const std::vector<AreaData*>& areas, MissionPrefab* 
         if (ad->IsDisconnectedArea()) continue;
 
         for (const auto& [to, jumps] : AreaRoutes::FillJumpDistances(ad)) m_jumpDistances[ad][to] = jumps;
-        auto& fastest = m_fastestRoute[ad];
-        auto& safest = m_safestRoute[ad];
-        fastest.clear();
-        safest.clear();
-        const AreaRoutes::RouteTables tables = AreaRoutes::FillRouteTables(ad, areas, dangerOf);
-        for (const auto& [to, step] : tables.m_fastest) fastest[to] = {step.m_next, step.m_length};
-        for (const auto& [to, step] : tables.m_safest) safest[to] = {step.m_next, step.m_length};
     }
+    m_routes.Build(work, areas, dangerOf);
     return true;
 }
 
@@ -271,32 +265,22 @@ int AreaManager::GetJumpDistance(const AreaData* start, const AreaData* end) con
     return to == from->second.end() ? -1 : to->second;
 }
 
-AreaData* AreaManager::Route(
-    const std::unordered_map<const AreaData*, std::unordered_map<const AreaData*, Step>>& table, AreaData* a,
-    const AreaData* b, int& length) const {
+AreaData* AreaManager::Route(const AreaRoutes::NextStep* step, AreaData* a, const AreaData* b, int& length) const {
     if (a && a->SameAreaAs(b)) {
         length = 0;
         return a;
     }
-    auto from = table.find(a);
-    if (from != table.end()) {
-        auto to = from->second.find(b);
-        if (to != from->second.end()) {
-            length = to->second.m_length;
-            return to->second.m_next;
-        }
-    }
     // A pair without a route answers nothing rather than reading past the tables.
-    length = -1;
-    return nullptr;
+    length = step ? step->m_length : -1;
+    return step ? step->m_next : nullptr;
 }
 
 AreaData* AreaManager::GetFastestRoute(AreaData* a, const AreaData* b, int& length) const {
-    return Route(m_fastestRoute, a, b, length);
+    return Route(m_routes.Fastest(a, b), a, b, length);
 }
 
 AreaData* AreaManager::GetSafestRoute(AreaData* a, const AreaData* b, int& length) const {
-    return Route(m_safestRoute, a, b, length);
+    return Route(m_routes.Safest(a, b), a, b, length);
 }
 
 std::vector<AreaData*> AreaManager::GetPathToArea(AreaData* startArea, AreaData* endArea) const {

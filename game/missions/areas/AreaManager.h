@@ -12,6 +12,7 @@
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "game/frame/core/Singleton.h"
+#include "game/missions/routes/AreaRoutes.h"
 
 namespace engine {
 class Template;
@@ -70,20 +71,15 @@ public:
     std::vector<AreaData*> m_alwaysLoadAreas;
 
 private:
-    struct Step {
-        AreaData* m_next = nullptr;
-        int m_length = 0;
-    };
     engine::GameObject* BuildInstance(AreaData* area, std::string* error);
-    AreaData* Route(const std::unordered_map<const AreaData*, std::unordered_map<const AreaData*, Step>>& table,
-                    AreaData* a, const AreaData* b, int& length) const;
+    AreaData* Route(const AreaRoutes::NextStep* step, AreaData* a, const AreaData* b, int& length) const;
 
     engine::Handle<AreaInformation> m_currentAreaInfo;
     std::map<std::string, engine::Handle<AreaInformation>> m_loadedAreas;
     engine::Handle<MissionPrefab> m_missionPrefab;
     std::unordered_map<const AreaData*, std::unordered_map<const AreaData*, int>> m_jumpDistances;
-    std::unordered_map<const AreaData*, std::unordered_map<const AreaData*, Step>> m_safestRoute;
-    std::unordered_map<const AreaData*, std::unordered_map<const AreaData*, Step>> m_fastestRoute;
+    // The fastest and safest next area between the mission's areas.
+    AreaRoutes::RouteTable m_routes;
     std::vector<AreaData*> m_championWillSpawnInAreas;
     int32_t m_numSpawnsSinceAreaStart = 0;
 };

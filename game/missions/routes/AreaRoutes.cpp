@@ -95,50 +95,78 @@ std::unordered_map<const AreaData*, int> FillJumpDistances(const AreaData* start
 
 namespace {
 
-// One depth-first walk over the simple paths from the start through the target areas; the order
-// of routes reaching any one target is the order listing that target's routes would give.
-struct RouteWalk {
-    const std::vector<AreaData*>& areas;
-    std::unordered_map<const AreaData*, int> index;
-    std::vector<int> danger;
-    std::vector<char> onPath;
-    struct Best {
-        bool found = false;
-        int fastLength = 0;
-        AreaData* fastNext = nullptr;
-        int safeLength = 0;
-        int safeDanger = 0;
-        AreaData* safeNext = nullptr;
-    };
-    std::vector<Best> best;
+// One depth-first walk over the simple paths from a start through the target areas, on the
+// targets' indices; the order of routes reaching any one target is the order listing that
+// target's routes would give, so the first found still wins every tie.
+class RouteWalk {
+public:
+    RouteWalk(const std::vector<AreaData*>& targets, const DangerOf& danger) {
+        for (AreaData* area : targets) {
+            if (!area || m_index.count(area)) continue;
+            m_index[area] = static_cast<int>(m_areas.size());
+            m_areas.push_back(area);
+            m_danger.push_back(danger ? danger(area) : 0);
+        }
+        m_links.resize(m_areas.size());
+        for (size_t i = 0; i < m_areas.size(); ++i) m_links[i] = Links(m_areas[i]);
+        m_onPath.assign(m_areas.size(), 0);
+    }
 
-    void Walk(const AreaData* here, AreaData* first, int length, int pathDanger) {
-        for (AreaData* next : here->GetPaths()) {
-            auto it = index.find(next);
-            if (it == index.end() || onPath[it->second]) continue;
-            const int i = it->second;
-            AreaData* firstStep = first ? first : next;
-            const int newLength = length + 1;
-            const int newDanger = pathDanger + danger[i];
-            Best& b = best[i];
-            if (!b.found) {
-                b = {true, newLength, firstStep, newLength, newDanger, firstStep};
-            } else {
-                if (newLength < b.fastLength) {
-                    b.fastLength = newLength;
-                    b.fastNext = firstStep;
-                }
-                if (newDanger < b.safeDanger || (newDanger == b.safeDanger && newLength < b.safeLength)) {
-                    b.safeLength = newLength;
-                    b.safeDanger = newDanger;
-                    b.safeNext = firstStep;
-                }
-            }
-            onPath[i] = 1;
-            Walk(next, firstStep, newLength, newDanger);
-            onPath[i] = 0;
+    const std::unordered_map<const AreaData*, int>& Index() const { return m_index; }
+    const std::vector<AreaData*>& Areas() const { return m_areas; }
+
+    // Fills fastest and safest (one entry per target) from `start`.
+    void From(const AreaData* start, NextStep* fastest, NextStep* safest) {
+        m_fastest = fastest;
+        m_safest = safest;
+        m_safeDanger.assign(m_areas.size(), 0);
+        auto self = m_index.find(start);
+        const int selfIndex = self == m_index.end() ? -1 : self->second;
+        if (selfIndex >= 0) m_onPath[selfIndex] = 1;  // no route comes back through the start
+        const std::vector<int> links = selfIndex >= 0 ? m_links[selfIndex] : Links(start);
+        for (int next : links) Step(next, next, 0, 0);
+        if (selfIndex >= 0) {
+            m_onPath[selfIndex] = 0;
+            m_fastest[selfIndex] = {};
+            m_safest[selfIndex] = {};
         }
     }
+
+private:
+    std::vector<int> Links(const AreaData* area) const {
+        std::vector<int> links;
+        for (const AreaData* next : area->GetPaths()) {
+            auto it = m_index.find(next);
+            if (it != m_index.end()) links.push_back(it->second);
+        }
+        return links;
+    }
+
+    void Step(int i, int first, int length, int pathDanger) {
+        if (m_onPath[i]) return;
+        const int newLength = length + 1;
+        const int newDanger = pathDanger + m_danger[i];
+        NextStep& fast = m_fastest[i];
+        NextStep& safe = m_safest[i];
+        if (!fast.m_next || newLength < fast.m_length) fast = {m_areas[first], newLength};
+        if (!safe.m_next || newDanger < m_safeDanger[i] ||
+            (newDanger == m_safeDanger[i] && newLength < safe.m_length)) {
+            safe = {m_areas[first], newLength};
+            m_safeDanger[i] = newDanger;
+        }
+        m_onPath[i] = 1;
+        for (int next : m_links[i]) Step(next, first, newLength, newDanger);
+        m_onPath[i] = 0;
+    }
+
+    std::unordered_map<const AreaData*, int> m_index;
+    std::vector<AreaData*> m_areas;
+    std::vector<int> m_danger;
+    std::vector<std::vector<int>> m_links;
+    std::vector<char> m_onPath;
+    std::vector<int> m_safeDanger;
+    NextStep* m_fastest = nullptr;
+    NextStep* m_safest = nullptr;
 };
 
 }  // namespace
@@ -146,26 +174,49 @@ struct RouteWalk {
 RouteTables FillRouteTables(AreaData* start, const std::vector<AreaData*>& targets, const DangerOf& danger) {
     RouteTables tables;
     if (!start) return tables;
-    RouteWalk walk{targets, {}, {}, {}, {}};
-    for (AreaData* area : targets) {
-        if (!area || walk.index.count(area)) continue;
-        walk.index[area] = static_cast<int>(walk.danger.size());
-        walk.danger.push_back(danger ? danger(area) : 0);
-    }
-    walk.onPath.assign(walk.danger.size(), 0);
-    walk.best.assign(walk.danger.size(), {});
-    // The start is on the path already, so no route comes back through it.
-    auto self = walk.index.find(start);
-    if (self != walk.index.end()) walk.onPath[self->second] = 1;
-    walk.Walk(start, nullptr, 0, 0);
-    for (AreaData* area : targets) {
-        if (!area || area == start || area->IsDisconnectedArea()) continue;
-        const RouteWalk::Best& b = walk.best[walk.index[area]];
-        if (!b.found) continue;
-        tables.m_fastest[area] = {b.fastNext, b.fastLength};
-        tables.m_safest[area] = {b.safeNext, b.safeLength};
+    RouteWalk walk(targets, danger);
+    std::vector<NextStep> fastest(walk.Areas().size()), safest(walk.Areas().size());
+    walk.From(start, fastest.data(), safest.data());
+    for (size_t i = 0; i < walk.Areas().size(); ++i) {
+        AreaData* area = walk.Areas()[i];
+        if (area == start || area->IsDisconnectedArea() || !fastest[i].m_next) continue;
+        tables.m_fastest[area] = fastest[i];
+        tables.m_safest[area] = safest[i];
     }
     return tables;
+}
+
+void RouteTable::Build(const std::vector<AreaData*>& starts, const std::vector<AreaData*>& targets,
+                       const DangerOf& danger) {
+    RouteWalk walk(targets, danger);
+    m_targetIndex = walk.Index();
+    m_startIndex.clear();
+    const size_t n = walk.Areas().size();
+    std::vector<const AreaData*> from;
+    for (const AreaData* s : starts)
+        if (s && !s->IsDisconnectedArea() && m_startIndex.emplace(s, static_cast<int>(from.size())).second)
+            from.push_back(s);
+    m_fastest.assign(from.size() * n, {});
+    m_safest.assign(from.size() * n, {});
+    for (size_t k = 0; k < from.size(); ++k) walk.From(from[k], &m_fastest[k * n], &m_safest[k * n]);
+    // Disconnected targets have no routes to them.
+    for (size_t i = 0; i < n; ++i)
+        if (walk.Areas()[i]->IsDisconnectedArea())
+            for (size_t k = 0; k < from.size(); ++k) m_fastest[k * n + i] = m_safest[k * n + i] = {};
+}
+
+const NextStep* RouteTable::Find(const std::vector<NextStep>& table, const AreaData* from, const AreaData* to) const {
+    auto s = m_startIndex.find(from);
+    auto t = m_targetIndex.find(to);
+    if (s == m_startIndex.end() || t == m_targetIndex.end()) return nullptr;
+    const NextStep& step = table[s->second * m_targetIndex.size() + t->second];
+    return step.m_next ? &step : nullptr;
+}
+
+size_t RouteTable::GetRouteCount() const {
+    size_t count = 0;
+    for (const NextStep& step : m_fastest) count += step.m_next ? 1 : 0;
+    return count;
 }
 
 }  // namespace AreaRoutes

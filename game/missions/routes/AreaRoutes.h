@@ -41,4 +41,25 @@ struct RouteTables {
 // them: one walk over the simple paths, with the same choices as listing every route per target.
 RouteTables FillRouteTables(AreaData* start, const std::vector<AreaData*>& targets, const DangerOf& danger);
 
+// The same choices for many starts at once, in flat tables over the targets' indices: what a
+// mission's set-up keeps and its per-frame questions read.
+class RouteTable {
+public:
+    // Routes from each of `starts` (disconnected ones left out) through `targets` to every other
+    // connected target.
+    void Build(const std::vector<AreaData*>& starts, const std::vector<AreaData*>& targets, const DangerOf& danger);
+    // nullptr for a pair without a recorded route.
+    const NextStep* Fastest(const AreaData* from, const AreaData* to) const { return Find(m_fastest, from, to); }
+    const NextStep* Safest(const AreaData* from, const AreaData* to) const { return Find(m_safest, from, to); }
+    size_t GetRouteCount() const;
+
+private:
+    const NextStep* Find(const std::vector<NextStep>& table, const AreaData* from, const AreaData* to) const;
+
+    std::unordered_map<const AreaData*, int> m_targetIndex;
+    std::unordered_map<const AreaData*, int> m_startIndex;
+    std::vector<NextStep> m_fastest;  // start index * target count + target index
+    std::vector<NextStep> m_safest;
+};
+
 }  // namespace AreaRoutes

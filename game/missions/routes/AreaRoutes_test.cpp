@@ -122,6 +122,15 @@ TEST(AreaRoutesTest, FastestAndSafestRoutesAndTheirTablesAgree) {
         EXPECT_EQ(fast->second.m_length, fastLength);
         EXPECT_EQ(safe->second.m_next, safest[1]);
         EXPECT_EQ(safe->second.m_length, safeLength);
+
+        // And so do the flat tables a mission keeps.
+        AreaRoutes::RouteTable table;
+        table.Build(g.All(), g.All(), g.Danger());
+        ASSERT_NE(table.Fastest(g.Get(c.from), g.Get(c.to)), nullptr);
+        EXPECT_EQ(table.Fastest(g.Get(c.from), g.Get(c.to))->m_next, fastest[1]);
+        EXPECT_EQ(table.Safest(g.Get(c.from), g.Get(c.to))->m_next, safest[1]);
+        EXPECT_EQ(table.Safest(g.Get(c.from), g.Get(c.to))->m_length, safeLength);
+        EXPECT_EQ(table.Fastest(g.Get(c.from), g.Get(c.from)), nullptr) << "no route to itself is recorded";
     }
 }
 
