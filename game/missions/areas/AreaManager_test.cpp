@@ -17,6 +17,7 @@
 #include "game/missions/areas/HyperspaceWaypoint.h"
 #include "game/missions/areas/MissionObjectLocator.h"
 #include "game/missions/areas/MissionPrefab.h"
+#include "game/missions/areas/MissionSectorSetUp.h"
 
 namespace {
 
@@ -197,6 +198,39 @@ TEST_F(SectorTest, AnAreaTemplateThatCannotBuildTheAreaStopsTheLoadNamingFileAnd
             << error;
         EXPECT_EQ(manager->GetAreaInformation(Area("S")), nullptr) << "nothing half-loaded is left to fly in";
     }
+}
+
+TEST_F(SectorTest, MissionSetUpStartsInTheStartAreaOrStopsNamingWhatIsMissing) {
+    auto* setUp = manager->GetGameObject().AddComponent<MissionSectorSetUp>();
+    struct Case {
+        const char* mission;
+        const char* error;  // empty: the set-up succeeds
+    };
+    const Case cases[] = {
+        {"NoObjects",
+         "missions/NoObjects.json: m_missionObjectsSoftReference: the template "
+         "\"templates/missions/Gone.json\" cannot be loaded"},
+        {"BrokenArea", "areas/Broken.json: m_areaPrefabSoftReference"},
+        {"Short", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        std::string error;
+        const bool ok = setUp->SetUp(*Mission(c.mission), *manager, error);
+        runtime.Step(kFrame);
+        EXPECT_EQ(ok, std::string(c.error).empty());
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        if (!ok) {
+            EXPECT_EQ(manager->GetAreaInformation(Area("S")), nullptr) << "nothing is left loaded";
+            EXPECT_EQ(manager->GetCurrentAreaInformation(), nullptr);
+            EXPECT_EQ(manager->GetMissionPrefab(), nullptr);
+            EXPECT_EQ(runtime.FindObjectOfType<MissionPrefab>(), nullptr);
+        }
+    }
+    EXPECT_EQ(manager->GetCurrentArea(), Area("S"));
+    EXPECT_TRUE(Instance("S")->GetActiveSelf());
+    EXPECT_FALSE(Instance("P")->GetActiveSelf());
+    EXPECT_TRUE(manager->GetMissionPrefab()->IsAreaActive(Area("S")));
 }
 
 }  // namespace
