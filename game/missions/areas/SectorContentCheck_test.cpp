@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(SectorContentCheckTest, NamesMissingGatesBadNeighboursAndUnbuildableAreas) {
+TEST(SectorContentCheckTest, NamesMissingGatesBadNeighboursUnbuildableAreasAndMissingObjects) {
     engine::LogCapture log;
     engine::ContentLibrary content(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game/missions/testdata/SmallSector");
     const std::vector<std::string> problems = SectorContentCheck::Check(content, "areas", "missions");
@@ -22,7 +22,10 @@ TEST(SectorContentCheckTest, NamesMissingGatesBadNeighboursAndUnbuildableAreas) 
     EXPECT_TRUE(has("areas/Lost.json: m_paths[1]: \"areas/Nowhere.json\" is no area"));
     EXPECT_TRUE(has("areas/Broken.json: m_areaPrefabSoftReference: \"templates/pooled/Wreck.json\" builds no area"));
     EXPECT_TRUE(has("areas/Missing.json: m_areaPrefabSoftReference: \"templates/areas/Nope.json\" cannot be loaded"));
-    EXPECT_EQ(problems.size(), 4u) << "the sound areas and missions pass";
+    EXPECT_TRUE(
+        has("missions/NoObjects.json: m_missionObjectsSoftReference: \"templates/missions/Gone.json\" is no "
+            "template"));
+    EXPECT_EQ(problems.size(), 5u) << "the sound areas and missions pass";
 }
 
 }  // namespace
