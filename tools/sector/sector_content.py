@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Writes the main campaign's sector: one area asset per area (content/sector/areas/<Name>.json),
+an area template each with a jump gate per neighbour, its central points, sky rotation, fog and
+light (content/templates/space/areas/<Name>.json), the jump gate that stand-in areas place, the
+sector map (content/sector/MainSectorMap.json) and, for each mission flown here, its objects'
+template with a toggle hierarchy per area (content/templates/missions/<Mission>_Objects.json).
+
+Links are listed once below and written both ways; each area's neighbour order is the order of
+the table, which routes and generated missions depend on. A gate stands 1000 units out from the
+area's centre in the direction of its neighbour on the map.
+Run it again after changing the tables; the JSON is what the game reads. With --check it writes
+nothing and fails when a committed file differs from what it would write (ctest runs that).
+Usage: sector_content.py [--check] [content folder]
+"""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import generated_files  # noqa: E402
+
+# name: (language key stem, map position, music hint, sky rotation, fog colour, ambient, central points)
+AREAS = {
+    "Haven": ("haven", (0, 0), "Human", 0, (0.05, 0.07, 0.12, 1), 2.0, [(0, 0, 0)]),
+    "KesslerDrift": ("kessler_drift", (1, 0), "Human", 40, (0.10, 0.08, 0.06, 1), 1.8, [(0, 0, 0), (300, 0, 150)]),
+    "OrrinReach": ("orrin_reach", (0, 1), "Human", 80, (0.04, 0.09, 0.10, 1), 2.0, [(0, 0, 0)]),
+    "VesperShoals": ("vesper_shoals", (1, 1), "Alien", 120, (0.09, 0.04, 0.12, 1), 1.6, [(0, 0, 0), (-200, 0, 250)]),
+    "HalcyonGap": ("halcyon_gap", (2, 0), "Mysterious", 160, (0.02, 0.03, 0.05, 1), 1.4, [(0, 0, 0)]),
+    "CinderVeil": ("cinder_veil", (0, 2), "Alien", 200, (0.14, 0.05, 0.03, 1), 1.7, [(0, 0, 0)]),
+    "TarnCrossing": ("tarn_crossing", (2, 1), "Human", 240, (0.06, 0.06, 0.09, 1), 2.0, [(0, 0, 0), (250, 0, -200)]),
+    "MeridianDeep": ("meridian_deep", (1, 2), "Mysterious", 280, (0.03, 0.05, 0.08, 1), 1.5, [(0, 0, 0)]),
+    # Where the unstable wormhole leads: loaded in every mission, linked to nothing.
+    "Unknown": ("unknown", (4, 4), "Mysterious", 320, (0.0, 0.0, 0.0, 1), 1.0, [(0, 0, 0)]),
+}
+LINKS = [
+    ("Haven", "KesslerDrift"), ("Haven", "OrrinReach"),
+    ("KesslerDrift", "HalcyonGap"), ("KesslerDrift", "VesperShoals"),
+    ("OrrinReach", "VesperShoals"), ("OrrinReach", "CinderVeil"),
+    ("VesperShoals", "TarnCrossing"), ("HalcyonGap", "TarnCrossing"),
+    ("CinderVeil", "MeridianDeep"), ("TarnCrossing", "MeridianDeep"),
+]
+DISCONNECTED = {"Unknown"}
+START = "Haven"
+# Areas with their own flags.
+WARNINGS = {"CinderVeil": "area_cinder_veil_warning"}
+NO_DEBRIS = {"Haven"}
+MUSIC_HINTS = {"Human": 0, "Alien": 1, "Mysterious": 2}
+GATE_MODEL = "models/JumpGate.gltf"
+GATE_DISTANCE = 1000.0
+# Missions flown in this sector: their areas in order (the first is the start); the objects'
+# template gets a toggle hierarchy for each.
+MISSIONS = {"C01_M01": ["Haven", "KesslerDrift", "OrrinReach", "VesperShoals", "TarnCrossing"]}
+# Bodies drawn on the sector map: (name, position, min/max distance from centre, min scale, view distance, drift)
+BODIES = [("Sol", (0.2, -0.6), 0.5, 2.0, 0.6, 6.0, 0.3), ("Kepler", (2.4, 2.2), 0.4, 1.5, 0.5, 5.0, 0.2)]
+
+
+def neighbours():
+    out = {name: [] for name in AREAS}
+    for a, b in LINKS:
+        out[a].append(b)
+        out[b].append(a)
+    return out
+
+
+def area_path(name):
+    return "sector/areas/%s.json" % name
+
+
+def template_path(name):
+    return "templates/space/areas/%s.json" % name
+
+
+def direction(src, dst):
+    dx, dz = dst[0] - src[0], dst[1] - src[1]
+    length = math.hypot(dx, dz)
+    if length <= 1e-5:
+        return (0.0, 0.0, 0.0)
+    return (round(dx / length * GATE_DISTANCE, 3), 0.0, round(dz / length * GATE_DISTANCE, 3))
+
+
+def dump(value):
+    return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
+
+
+def area_asset(name, links):
+    stem, pos, hint, *_ = AREAS[name]
+    fields = {
+        "m_areaPrefabSoftReference": template_path(name),
+        "m_paths": [area_path(n) for n in links],
+        "m_uiMapPosition": list(pos),
+        "m_areaName": "area_%s_name" % stem,
+        "m_areaTypeHint": MUSIC_HINTS[hint],
+    }
+    if name in WARNINGS:
+        fields["m_showWarningOnArrive"] = True
+        fields["m_warningText"] = WARNINGS[name]
+    if name in NO_DEBRIS:
+        fields["m_blockDebrisSpawn"] = True
+    if name in DISCONNECTED:
+        fields["m_disconnectedArea"] = True
+        fields["m_isHiddenArea"] = True
+    return {"type": "AreaData", "name": name, "fields": fields}
+
+
+def gate(target, position):
+    return {
+        "name": "HyperSpaceWaypoint_" + target,
+        "position": list(position),
+        "components": [
+            {"type": "HyperspaceWaypoint", "fields": {"m_targetArea": area_path(target)}},
+            {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}},
+        ],
+    }
+
+
+def area_template(name, links):
+    _, pos, _, rotation, fog, ambient, points = AREAS[name]
+    gates = [gate(n, direction(pos, AREAS[n][1])) for n in links]
+    return {
+        "root": {
+            "name": "Area_" + name,
+            "active": False,
+            "components": [
+                {
+                    "type": "AreaInformation",
+                    "fields": {
+                        "m_area": area_path(name),
+                        "m_waypoints": [{"object": "Gates/" + g["name"], "component": "HyperspaceWaypoint"}
+                                        for g in gates],
+                        "m_centralPoints": [list(p) for p in points],
+                        "m_skyBoxRotation": rotation,
+                        "m_skyboxIntensityMultiplier": ambient,
+                        "m_fogColor": list(fog),
+                    },
+                }
+            ],
+            "children": [{"name": "Gates", "children": gates}],
+        }
+    }
+
+
+def temporary_gate():
+    return {"root": {"name": "TemporaryJumpGate", "active": False, "components": [
+        {"type": "HyperspaceWaypoint"}, {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]}}
+
+
+def mission_objects(areas):
+    entries = [{"m_areaToggleHierarchy": {"object": a}, "m_forArea": area_path(a)} for a in areas]
+    return {"root": {"name": "MissionObjects", "components": [
+        {"type": "MissionPrefab", "fields": {"m_allAreas": entries, "m_globalObjects": {"object": "_GlobalObjects"}}}],
+        "children": [{"name": a} for a in areas] + [{"name": "_GlobalObjects"}]}}
+
+
+def outputs():
+    links = neighbours()
+    files = {}
+    for name in AREAS:
+        files[area_path(name)] = dump(area_asset(name, links[name]))
+        files[template_path(name)] = dump(area_template(name, links[name]))
+    files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
+    for body in BODIES:
+        bname, bpos, dmin, dmax, scale, view, drift = body
+        files["sector/bodies/%s.json" % bname] = dump({"type": "AreaEnvironmentalBody", "name": bname, "fields": {
+            "m_position": list(bpos), "m_minDistFromCentre": dmin, "m_maxDistFromCentre": dmax, "m_minScale": scale,
+            "m_maxViewDistanceWorldMap": view, "m_distanceBeforeMovement": drift}})
+    for mission, areas in MISSIONS.items():
+        files["templates/missions/%s_Objects.json" % mission] = dump(mission_objects(areas))
+    files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
+        "m_startingArea": area_path(START),
+        "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})
+    return files
+
+
+if __name__ == "__main__":
+    sys.exit(generated_files.run(outputs(), "tools/sector/sector_content.py", "change the tables and run it again"))
