@@ -798,7 +798,18 @@ def build():
         "m_awayTeamEmbarkEndTransforms": [ref("AwayTeam/EmbarkEnd%d" % i) for i in range(4)],
         "m_awayTeamDisembarkNodeEnd": ref("AwayTeam/DisembarkEnd"),
     }
-    root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields}], children=children)
+    # The ship's record among the targets in space: the player's team, never waiting for a tag.
+    target_fields = {
+        "m_targetType": 0,
+        "m_requiresTag": False,
+        "m_eggScale": [6, 3, 10],
+        "m_allowPriorityTag": False,
+        "m_shipSystems": ref("", "ShipSystems"),
+        "m_shipMotionController": ref("Flight", "PlayerShipMotionControl"),
+    }
+    root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields},
+                                           {"type": "PlayerShipTargetIdentifier", "fields": target_fields}],
+               children=children)
     player_ship_looks.wire_doors(root, ref, list(DOORS))
     player_ship_looks.wire_room_meshes(root, ref, ROOM_ORDER)
     player_ship_looks.status_visuals(root, ref, obj, model)
