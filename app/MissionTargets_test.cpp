@@ -3,6 +3,9 @@
 // log shows the adjust moving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -49,18 +52,27 @@ TEST_F(MissionTargets, ThePlayerShipRegistersAndTheDifficultyRisesAsTheShipSuffe
     BalanceLog* log = BalanceLog::Instance();
     ASSERT_NE(balance, nullptr);
     ASSERT_NE(log, nullptr);
-    const float before = ShipInteriorServices::Get().GetDifficultyAdjust01();
-    EXPECT_GE(before, 0.0f) << "the mission answers the ship's question";
-    ShipSystemHealth* engineHealth = ship->GetEngines().front().Get();
-    ASSERT_NE(engineHealth, nullptr);
-    engineHealth->OnDamage(DamageInformation{}, 1e6f, engineHealth->GetTransform().GetPosition(), {0, 1, 0}, true);
-    ASSERT_TRUE(engineHealth->IsDestroyed());
-    Seconds(4.0f);
-    ASSERT_FALSE(log->GetAllMessages().empty());
-    EXPECT_EQ(log->GetAllMessages().back().m_message, "System Break Kick");
-    EXPECT_GT(balance->GetCurrentDifficulty(), 0.25f);
-    EXPECT_GT(ShipInteriorServices::Get().GetDifficultyAdjust01(), before);
-    log->LogMessage("later");
+    EXPECT_GE(ShipInteriorServices::Get().GetDifficultyAdjust01(), 0.0f) << "the mission answers the ship";
+    EXPECT_FLOAT_EQ(balance->GetCurrentDifficulty(), -1.0f) << "a whole ship: the player is doing well";
+
+    std::vector<ShipSystemHealth*> systems;
+    runtime.FindObjectsOfType(systems);
+    int broken = 0;
+    for (ShipSystemHealth* system : systems) {
+        if (!system->m_doBalanceReactionInfluence) continue;
+        system->OnDamage(DamageInformation{}, 1e6f, system->GetTransform().GetPosition(), {0, 1, 0}, true);
+        ++broken;
+    }
+    ASSERT_GT(broken, 0);
+    const float atBreak = balance->GetDifficultyAdjust();
+    Seconds(10.0f);
+    EXPECT_FLOAT_EQ(balance->GetCurrentDifficulty(), 1.0f) << "every part of the ship says it goes badly";
+    EXPECT_GT(balance->GetDifficultyAdjust(), atBreak + 0.2f);
+    const auto& messages = log->GetAllMessages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const BalanceLog::BalanceLogEntry& e) { return e.m_message == "System Break Kick"; }),
+              broken);
+    log->LogMessage("after");
     EXPECT_GT(log->GetAllMessages().back().m_balanceCurrent, log->GetAllMessages().front().m_balanceCurrent);
     EXPECT_TRUE(Errors().empty());
 }

@@ -161,13 +161,24 @@ TEST_F(Finders, ATurretNeedsItsFirstChoiceBeyondItsMinimumDistance) {
     TargetIdentifier* near = Record(Team::EnemyTeam, {0, 0, 150});
     turret->DoTargetUpdate();
     EXPECT_EQ(turret->GetBestTarget(), nullptr);
-    TargetIdentifier* far = Record(Team::EnemyTeam, {0, 0, 400});
+    TargetIdentifier* far = Record(Team::EnemyTeam, {300, 0, 300});
     turret->DoTargetUpdate();
     EXPECT_EQ(turret->GetBestTarget(), far);
+    // After a first choice, one nearer and more ahead replaces it: later replacements do not
+    // test the minimum.
     manager->RemoveTarget(near);
-    manager->RegisterTarget(near);  // after the choice: nearer and as much ahead replaces it
+    manager->RegisterTarget(near);
+    turret->Clear();
     turret->DoTargetUpdate();
-    EXPECT_EQ(turret->GetBestTarget(), near) << "later replacements do not test the minimum";
+    EXPECT_EQ(turret->GetBestTarget(), near);
+    // The previous choice weighs as nearer and more ahead: straight ahead at 400 it stays.
+    far->GetTransform().SetPosition({0, 0, 400});
+    turret->Clear();
+    manager->RemoveTarget(near);
+    turret->DoTargetUpdate();
+    manager->RegisterTarget(near);
+    turret->DoTargetUpdate();
+    EXPECT_EQ(turret->GetBestTarget(), far);
 
     TargetIdentifier* player = Record(Team::PlayerTeam, {0, 0, 2000}, false);
     manager->RegisterPlayerShip(player);
