@@ -66,7 +66,8 @@ TEST_F(MissionTargets, ThePlayerShipRegistersAndTheDifficultyRisesAsTheShipSuffe
     ASSERT_GT(broken, 0);
     const float atBreak = balance->GetDifficultyAdjust();
     Seconds(10.0f);
-    EXPECT_FLOAT_EQ(balance->GetCurrentDifficulty(), 1.0f) << "every part of the ship says it goes badly";
+    // The broken systems say 1; their kicks have faded to two thirds.
+    EXPECT_NEAR(balance->GetCurrentDifficulty(), 5.0f / 6.0f, 0.01f);
     EXPECT_GT(balance->GetDifficultyAdjust(), atBreak + 0.2f);
     const auto& messages = log->GetAllMessages();
     EXPECT_EQ(std::count_if(messages.begin(), messages.end(),

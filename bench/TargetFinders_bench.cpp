@@ -213,8 +213,8 @@ void BM_TargetFinders(benchmark::State& state) {
         benchmark::DoNotOptimize(fight.fighters.front()->GetBestTarget());
     }
     s_finderChoices = fight.Choices();
-    state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * 1e-3,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] =
+        benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TargetFinders)->Unit(benchmark::kMillisecond);
 
@@ -226,15 +226,15 @@ void BM_TargetChoicePlainLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(plain.fighterChoice.data());
     }
     if (s_finderChoices != 0 && plain.Choices() != s_finderChoices) state.SkipWithError("the finders chose otherwise");
-    state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrames * 1e-3,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] =
+        benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TargetChoicePlainLoop)->Unit(benchmark::kMillisecond);
 
 void BM_RegistryClustering(benchmark::State& state) {
     Fight& fight = TheFight();
     for (auto _ : state) {
-        fight.manager->UpdateTargets(1.0f);  // a whole second: it clusters every call
+        fight.manager->UpdateTargets(1.01f);  // over a second: it clusters every call
         benchmark::DoNotOptimize(fight.manager->GetEnemyClustering());
     }
 }

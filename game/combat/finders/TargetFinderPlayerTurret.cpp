@@ -66,21 +66,25 @@ bool TargetFinderPlayerTurret::DoVisibilityCheck(const TargetIdentifier& tid, co
     return (tid.GetPosition() - here).Magnitude() < m_maxVisibilityRange && !tid.IsStealthed();
 }
 
-float TargetFinderPlayerTurret::Score(const TargetIdentifier& record, const engine::Vector3& origin,
-                                      const engine::Matrix4x4& worldToLocal,
-                                      const TargetIdentifier* priorityTag) const {
-    const engine::Vector3 delta = record.GetPosition() - origin;
+TargetFinderPlayerTurret::View TargetFinderPlayerTurret::MakeView(const TargetIdentifier* priorityTag) const {
+    return {AimNode(m_basicAimForwardNode).GetPosition(), GetTransform().GetWorldToLocalMatrix(),
+            AimNode(m_currentDirectionForward).GetForward(), AimNode(m_alwaysPrioritiseDirection).GetForward(),
+            priorityTag};
+}
+
+float TargetFinderPlayerTurret::Score(const TargetIdentifier& record, const View& view) const {
+    const engine::Vector3 delta = record.GetPosition() - view.m_origin;
     bool inZone = false;
     bool outOfAngles = false;
-    IsWithinFiringAngles(worldToLocal, delta, inZone, outOfAngles);
+    IsWithinFiringAngles(view.m_worldToLocal, delta, inZone, outOfAngles);
     const bool within = !outOfAngles;
     const float u = delta.Magnitude();
     const engine::Vector3 unit = UnitOrZero(delta);
 
     float score = inZone ? 0.0f : 1.0f;
     if (within) score += record.IsHighPriority() ? 4.0f : 2.0f;
-    score += 1.5f * Clamp01(engine::Vector3::Dot(AimNode(m_currentDirectionForward).GetForward(), unit));
-    score += 2.0f * Clamp01(engine::Vector3::Dot(AimNode(m_alwaysPrioritiseDirection).GetForward(), unit));
+    score += 1.5f * Clamp01(engine::Vector3::Dot(view.m_currentForward, unit));
+    score += 2.0f * Clamp01(engine::Vector3::Dot(view.m_preferredForward, unit));
     if (&record == m_bestTarget.Get() && u < 750.0f) score += 1.5f;
     if (u < 150.0f && within && !inZone)
         score += u < 50.0f ? 5.0f : 3.0f;
@@ -90,7 +94,7 @@ float TargetFinderPlayerTurret::Score(const TargetIdentifier& record, const engi
         score += 1.5f;
     else if (u < 750.0f)
         score += 1.0f;
-    if (&record == priorityTag) score += within ? 5.0f : 1.0f;
+    if (&record == view.m_priorityTag) score += within ? 5.0f : 1.0f;
     return score;
 }
 
@@ -100,15 +104,14 @@ void TargetFinderPlayerTurret::DoTargetUpdate() {
         m_bestTarget.Reset();
         return;
     }
-    const engine::Vector3 origin = AimNode(m_basicAimForwardNode).GetPosition();
-    const engine::Matrix4x4 worldToLocal = GetTransform().GetWorldToLocalMatrix();
-    const TargetIdentifier* priorityTag = manager->GetCurrentPriorityTag();
+    const View view = MakeView(manager->GetCurrentPriorityTag());
+    const engine::Vector3& origin = view.m_origin;
     TargetIdentifier* best = nullptr;
     float bestScore = 0.0f;
     for (TargetIdentifier* record : manager->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
         if (!record->IsTagged() || !DoVisibilityCheck(*record, origin) || !record->CanTargetFromPosition(origin))
             continue;
-        const float score = Score(*record, origin, worldToLocal, priorityTag);
+        const float score = Score(*record, view);
         if (!best || score > bestScore) {
             best = record;
             bestScore = score;

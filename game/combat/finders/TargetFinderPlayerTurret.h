@@ -21,9 +21,17 @@ public:
                               bool& outOfValidAngles) const;
     bool DoVisibilityCheck(const TargetIdentifier& tid, const engine::Vector3& thisPosition) const override;
     void DoTargetUpdate() override;
-    // The score of a candidate seen from `origin`; the choice is the strictly highest.
-    float Score(const TargetIdentifier& record, const engine::Vector3& origin, const engine::Matrix4x4& worldToLocal,
-                const TargetIdentifier* priorityTag) const;
+    // What a choice reads once, not per candidate.
+    struct View {
+        engine::Vector3 m_origin;
+        engine::Matrix4x4 m_worldToLocal;
+        engine::Vector3 m_currentForward;
+        engine::Vector3 m_preferredForward;
+        const TargetIdentifier* m_priorityTag = nullptr;
+    };
+    View MakeView(const TargetIdentifier* priorityTag) const;
+    // The score of a candidate; the choice is the strictly highest.
+    float Score(const TargetIdentifier& record, const View& view) const;
 
     TargetIdentifier::TargetType m_targetTypeToLookFor = TargetIdentifier::TargetType::EnemyTeam;
     float m_maxVisibilityRange = 1000.0f;

@@ -144,14 +144,14 @@ TEST_F(Finders, TheNoFireZoneRunsAcrossPlusMinus180) {
 TEST_F(Finders, APriorityTagGainsFiveWithinTheLimitsAndOneOutside) {
     auto* turret = Make<TargetFinderPlayerTurret>();
     turret->Setup(45, -45, 45, -45, false, 0, 0, 0, 0);
-    const engine::Matrix4x4 toLocal = turret->GetTransform().GetWorldToLocalMatrix();
     const struct {
         engine::Vector3 at;
         float gain;
     } rows[] = {{{0, 0, 600}, 5.0f}, {{600, 0, 0}, 1.0f}, {{0, 0, -600}, 1.0f}};
     for (const auto& row : rows) {
         TargetIdentifier* t = Record(Team::EnemyTeam, row.at);
-        EXPECT_FLOAT_EQ(turret->Score(*t, {}, toLocal, t) - turret->Score(*t, {}, toLocal, nullptr), row.gain);
+        EXPECT_FLOAT_EQ(turret->Score(*t, turret->MakeView(t)) - turret->Score(*t, turret->MakeView(nullptr)),
+                        row.gain);
     }
 }
 
