@@ -29,7 +29,7 @@
 #include "game/frame/core/InstructionRunner.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
-#include "game/frontend/PathPreview.h"
+#include "game/frontend/camera/PathPreview.h"
 #include "game/interface/filters/UIInteractionFilterButtonPressForUISelectable.h"
 #include "game/interface/interaction/UIInteractionStack.h"
 #include "game/ship/interaction/CarryableItem.h"
@@ -215,7 +215,7 @@ TEST_F(MissionControl, TapsSelectAndDeselectWithTheirSoundsOnceEach) {
     ContextControl::OnDeselectActiveCharacter.Unsubscribe(id);
 }
 
-// A tap on the deck orders the selection there: its path flashes for a second, then goes.
+// A tap on the deck orders the selection there: its path flashes for 1.2 s, then goes.
 TEST_F(MissionControl, AWalkOrdersPathFlashesThenGoes) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     hub->SelectCrewCharacter(free);
@@ -230,7 +230,7 @@ TEST_F(MissionControl, AWalkOrdersPathFlashesThenGoes) {
     EXPECT_TRUE(preview->IsFlashing());
     Seconds(0.8f);
     EXPECT_TRUE(preview->IsShowingPath());
-    Seconds(0.4f);
+    Seconds(0.5f);
     EXPECT_FALSE(preview->IsShowingPath());
     hub->SelectCrewCharacter(nullptr);
     hub->DoShowPath(target, nullptr, target, false);

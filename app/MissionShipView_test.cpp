@@ -1,5 +1,5 @@
-// The shipped mission's two views of the player ship: inside (the scene's top-down camera, where
-// the crew show and the hull and sky are left out) and outside (Z: the follow camera, in
+// The shipped mission's two views of the player ship: inside (the top-down interior camera, where
+// the crew show and the hull and sky are left out) and outside (Z: the exterior camera, in
 // perspective, with the hull, its exhaust flames and the sky), read from what the main camera
 // would paint.
 #include <gtest/gtest.h>
@@ -12,11 +12,16 @@
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/DrawList.h"
 #include "game/frontend/EffectEngineExhaustController.h"
-#include "game/frontend/ShipFollowCamera.h"
-#include "game/frontend/ShipViewSwitch.h"
+#include "game/frontend/camera/CameraLayerSettingsHolder.h"
+#include "game/frontend/camera/FreeLookCamera.h"
+#include "game/frontend/camera/ShipCameraController.h"
+#include "game/ship/comms/ShipCCTVCameras.h"
+#include "game/frontend/camera/TargetingCameraAdjust.h"
 #include "game/ship/systems/ShipSystems.h"
 
 namespace {
@@ -49,7 +54,7 @@ protected:
 
 TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside) {
     PlayMission();
-    auto* view = runtime.FindObjectOfType<ShipViewSwitch>();
+    auto* view = runtime.FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     engine::Camera* camera = ContextControl::Instance()->GetMainCamera();
     ASSERT_NE(camera, nullptr);
@@ -72,11 +77,10 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
     EXPECT_FALSE(camera->IsOrthographic());
     EXPECT_TRUE(Paints(*hull).under);
     EXPECT_TRUE(Paints(shipRoot).skyFirst) << "the sky behind everything";
-    // The follow camera holds the ship in the middle of the screen, in front of it.
+    // The exterior camera holds the ship in the middle of the screen, in front of it.
+    runtime.Step(kFrame);
     const engine::Vector2Int size = engine::Camera::GetScreenSize();
-    const auto* follow = runtime.FindObjectOfType<ShipFollowCamera>();
-    ASSERT_NE(follow, nullptr);
-    const engine::Vector3 onScreen = camera->WorldToScreenPoint(shipRoot.TransformPoint(follow->m_lookAt));
+    const engine::Vector3 onScreen = camera->WorldToScreenPoint(shipRoot.GetPosition());
     EXPECT_GT(onScreen.z, 0.0f);
     EXPECT_NEAR(onScreen.x, size.x / 2.0f, 1.0f);
     EXPECT_NEAR(onScreen.y, size.y / 2.0f, 1.0f);
@@ -96,13 +100,80 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
         EXPECT_TRUE(Paints(flame->GetTransform()).under);
     }
 
-    // Z again: back inside, with the scene's own camera.
+    // Z again: back inside, with the interior camera where it was.
     PressZ();
     EXPECT_FALSE(view->IsExterior());
     EXPECT_TRUE(camera->IsOrthographic());
     EXPECT_TRUE(engine::Vector3::ApproximatelyEqual(camera->GetTransform().GetLocalPosition(), insidePosition, 1e-4f));
     EXPECT_TRUE(Paints(crew).under);
     EXPECT_FALSE(Paints(*hull).under);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MissionShipView, TaggingModeLooksFromBehindTheShipAndGivesTheViewBackAfterwards) {
+    PlayMission();
+    auto* cameras = runtime.FindObjectOfType<ShipCameraController>();
+    ASSERT_NE(cameras, nullptr);
+    ContextControl* hub = ContextControl::Instance();
+    engine::Camera* camera = hub->GetMainCamera();
+    auto* brain = camera->GetGameObject().GetComponent<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    cameras->SetCameraMode(ShipCameraController::CameraMode::Exterior03);
+    runtime.StepFrames(30, kFrame);
+
+    hub->SetTaggingMode(true);
+    runtime.StepFrames(30, kFrame);
+    ASSERT_EQ(cameras->GetMode(), ShipCameraController::CameraMode::TaggingMode);
+    const auto* tagging = dynamic_cast<const TargetingCameraAdjust*>(cameras->GetCurrentCamera());
+    ASSERT_NE(tagging, nullptr);
+    ASSERT_NE(brain->GetActiveVirtualCamera(), nullptr);
+    EXPECT_TRUE(brain->GetActiveVirtualCamera()->GetTransform().IsChildOf(&tagging->GetTransform()));
+    // The ship in front of the camera, the camera a good way off.
+    const engine::Vector3 ship = runtime.FindGameObject("PlayerShip01")->GetTransform().GetPosition();
+    EXPECT_GT(camera->WorldToScreenPoint(ship).z, 10.0f);
+    const auto* layers = brain->GetActiveVirtualCamera()->GetGameObject().GetComponent<CameraLayerSettingsHolder>();
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(camera->GetCullingMask(), layers->GetLayerSettings()) << "the tagging view's layers: space and the hull";
+    EXPECT_NE(camera->GetCullingMask() & (1 << 17), 0);
+
+    hub->SetTaggingMode(false);
+    runtime.StepFrames(30, kFrame);
+    EXPECT_EQ(cameras->GetMode(), ShipCameraController::CameraMode::Exterior03);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MissionShipView, TheFreeLookCameraLocksTaggingAndTheSecurityCamerasWhileItFlies) {
+    PlayMission();
+    auto* look = runtime.FindObjectOfType<FreeLookCamera>();
+    ASSERT_NE(look, nullptr);
+    auto* cctv = runtime.FindObjectOfType<ShipCCTVCameras>();
+    ContextControl* hub = ContextControl::Instance();
+    engine::Camera* camera = hub->GetMainCamera();
+    auto* brain = camera->GetGameObject().GetComponent<engine::CameraBrain>();
+    hub->SetTaggingMode(true);
+    runtime.StepFrames(5, kFrame);
+    ASSERT_TRUE(hub->IsInTaggingMode());
+
+    look->SetEnabled(true);
+    runtime.StepFrames(30, kFrame);
+    EXPECT_FALSE(hub->IsInTaggingMode()) << "free look leaves tagging mode";
+    hub->ToggleTaggingModeIfEligible();
+    EXPECT_FALSE(hub->IsInTaggingMode()) << "and keeps it locked";
+    if (cctv) {
+        EXPECT_TRUE(cctv->IsLocked());
+        EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::Inactive);
+    }
+    ASSERT_NE(brain->GetActiveVirtualCamera(), nullptr);
+    EXPECT_EQ(brain->GetActiveVirtualCamera()->GetGameObject().GetName(), "FreeLookCamera");
+
+    look->SetEnabled(false);
+    runtime.StepFrames(30, kFrame);
+    if (cctv) {
+        EXPECT_FALSE(cctv->IsLocked());
+    }
+    EXPECT_NE(brain->GetActiveVirtualCamera()->GetGameObject().GetName(), "FreeLookCamera");
+    hub->ToggleTaggingModeIfEligible();
+    EXPECT_TRUE(hub->IsInTaggingMode()) << "unlocked again";
     EXPECT_TRUE(Errors().empty());
 }
 

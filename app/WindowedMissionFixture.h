@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -82,6 +83,31 @@ protected:
         return hull ? hull->InverseTransformPoint(world) : world;
     }
     static engine::Vector2 ShipScreenOf(engine::Vector3 local) { return ScreenOf(WorldOfShip(local)); }
+    struct Rgb {
+        int r, g, b;
+        int Sum() const { return r + g + b; }
+    };
+    // The colour of a shot at screen pixels (from the bottom left), clamped into the picture.
+    static Rgb At(const engine::PngImage& png, engine::Vector2 screen) {
+        const int x = std::clamp(static_cast<int>(screen.x), 0, png.GetWidth() - 1);
+        const int y = std::clamp(png.GetHeight() - 1 - static_cast<int>(screen.y), 0, png.GetHeight() - 1);
+        const auto& p = png.GetPixels();
+        const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
+        return {p[i], p[i + 1], p[i + 2]};
+    }
+    // Z pressed and let go, as the keyboard reaches the window.
+    void PressZ() {
+        for (const bool down : {true, false}) {
+            SDL_Event key{};
+            key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            key.key.windowID = game->GetWindow().GetId();
+            key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+            key.key.keysym.sym = SDLK_z;
+            key.key.keysym.scancode = SDL_SCANCODE_Z;
+            ASSERT_EQ(SDL_PushEvent(&key), 1);
+            Frames(2);
+        }
+    }
     void Click(engine::Vector2 at, bool down) { ASSERT_TRUE(PushLeftMouseButton(*game, at, down)); }
     void ClickAt(engine::Vector2 at) {
         Click(at, true);

@@ -39,7 +39,7 @@
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/startup/LoadingIndicator.h"
-#include "game/frontend/PathPreview.h"
+#include "game/frontend/camera/PathPreview.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The default test mission in a window, seen from outside: Z turns the view from the ship's
-// interior to the follow camera, which shows the hull in space with the sky and its stars behind
+// interior to the exterior camera, which shows the hull in space with the sky and its stars behind
 // it and the exhaust flames burning at the nacelles, the crew hidden inside; Z again brings the
 // interior back with the crew on show. The shots stay in the temp folder ("vx-windowed-exterior").
 #include <SDL.h>
@@ -32,39 +32,15 @@
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/startup/LoadingIndicator.h"
-#include "game/frontend/ShipViewSwitch.h"
+#include "game/frontend/camera/ShipCameraController.h"
 
 namespace {
-
-struct Rgb {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
 
 class WindowedShipExterior : public WindowedMissionFixture {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-exterior");
-    }
-    void PressZ() {
-        for (const bool down : {true, false}) {
-            SDL_Event key{};
-            key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-            key.key.windowID = game->GetWindow().GetId();
-            key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-            key.key.keysym.sym = SDLK_z;
-            key.key.keysym.scancode = SDL_SCANCODE_Z;
-            ASSERT_EQ(SDL_PushEvent(&key), 1);
-            Frames(2);
-        }
-    }
-    static Rgb At(const engine::PngImage& png, engine::Vector2 screen) {
-        const int x = std::clamp(static_cast<int>(screen.x), 0, png.GetWidth() - 1);
-        const int y = std::clamp(png.GetHeight() - 1 - static_cast<int>(screen.y), 0, png.GetHeight() - 1);
-        const auto& p = png.GetPixels();
-        const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
-        return {p[i], p[i + 1], p[i + 2]};
     }
     // Pixels far brighter than the sky away from the ship (outside the screen rectangle around its
     // hull): the stars.
@@ -97,7 +73,7 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
                     (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
          ++i)
         Frames(1);
-    auto* view = game->GetRuntime().FindObjectOfType<ShipViewSwitch>();
+    auto* view = game->GetRuntime().FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     const engine::Vector3 crewHead = ShipOfWorld(combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0});
 

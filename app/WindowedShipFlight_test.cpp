@@ -15,8 +15,8 @@
 #include "engine/sprites/PngImage.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/frame/startup/LoadingIndicator.h"
-#include "game/frontend/ShipFollowCamera.h"
-#include "game/frontend/ShipViewSwitch.h"
+#include "engine/render/CameraBrain.h"
+#include "game/frontend/camera/ShipCameraController.h"
 
 namespace {
 
@@ -50,12 +50,13 @@ TEST_F(WindowedShipFlight, TheShipIsSeenFlyingPastACameraStandingInSpace) {
          ++i)
         Frames(1);
     // The outside view, then its camera left where it is: the hull and the sky, no longer followed.
-    auto* view = game->GetRuntime().FindObjectOfType<ShipViewSwitch>();
-    ASSERT_NE(view, nullptr);
-    view->SetExterior(true);
-    Frames(2);
-    view->SetEnabled(false);
-    game->GetRuntime().FindObjectOfType<ShipFollowCamera>()->SetEnabled(false);
+    auto* cameras = game->GetRuntime().FindObjectOfType<ShipCameraController>();
+    ASSERT_NE(cameras, nullptr);
+    cameras->ToggleInternalExternal();
+    Frames(40);
+    auto* brain = game->GetRuntime().FindObjectOfType<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    brain->SetEnabled(false);
     // Off the ship's left side, looking at it: the ship flies across the view.
     engine::Transform& camera = engine::Camera::GetMain()->GetTransform();
     camera.SetParent(nullptr, true);

@@ -1,56 +1,75 @@
-// The player ship's cameras: one ShipCamera per mode, exactly one of them active. Missions switch
-// modes for their sequences (landing, wormholes, tutorials) and ask whether the view is outside;
-// the camera tutorial polls the pan motion gathered since it last asked.
+// The player ship's cameras: one ShipCamera per mode, exactly one of them live. Zooming past a
+// camera's range moves along the chain interior close-up - interior - exterior orbits 01..04 (or
+// the landed view while the ship is down); Z toggles between the interior and the exterior orbit
+// last left. Pan, tilt and zoom from the input filters go to the live camera. It answers mission
+// control's camera-mode asks (tagging mode) and feeds the camera rig's input axes.
 #pragma once
 
 #include <array>
-#include <cstdint>
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "game/control/services/MissionPresentationServices.h"
+#include "game/frontend/camera/CameraController.h"
 #include "game/frontend/camera/ShipCamera.h"
+#include "game/ship/stations/IPlayerShipFlight.h"
 
-class ShipCameraController : public engine::Component {
+class ShipCameraController : public CameraController, public MissionPresentationServices {
 public:
-    enum class CameraMode : int32_t {
-        Interior = 0,
-        InteriorCloseUp = 1,
-        ExteriorLanded = 2,
-        Exterior01 = 3,
-        Exterior02 = 4,
-        Exterior03 = 5,
-        Exterior04 = 6,
-        TaggingMode = 7,
-        Hyperjump = 8,
-        Wormhole = 9,
-    };
-    static constexpr size_t kModeCount = 10;
+    using CameraMode = ShipCameraMode;
+    static constexpr int c_modeCount = 10;
+    static constexpr float c_negligibleMotionSqr = 1e-4f;
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
 
-    // Shows the mode's camera and hides every other; the orbits (and the tagging camera) take over
-    // the placement of the view they replace, the first orbit only when coming from a wider one.
     void SetCameraMode(CameraMode mode);
     CameraMode GetMode() const { return m_mode; }
-    ShipCamera* GetCurrentCamera() const { return CameraOf(m_mode); }
-    ShipCamera* CameraOf(CameraMode mode) const;
+    CameraMode GetLastToggleMode() const { return m_lastToggleMode; }
+    ShipCamera* GetCurrentCamera() const { return CameraFor(m_mode); }
+    ShipCamera* CameraFor(CameraMode mode) const;
     bool IsExterior() const;
     bool IsInterior() const;
-
-    // The player's pan this frame; a motion worth noticing is also kept for the camera tutorial.
-    void SetCameraInputAxis(const engine::Vector2& motion);
     engine::Vector2 GetCurrentMotion() const { return m_currentMotion; }
-    // The kept motion, zeroed as it is read.
     engine::Vector2 GetAndConsumeCachedMotion();
+    float GetInputAxis(std::string_view axisName) const;
 
-    // In mode order (Interior first).
-    std::array<engine::Handle<ShipCamera>, kModeCount> m_cameras;
-    CameraMode m_lastToggleMode = CameraMode::Exterior02;
+    void ToggleInternalExternal() override;
+    void SetZoom(float delta) override;
+    void SetCameraInputAxis(engine::Vector2 motion) override;
+    void SetAccelerometerInputAxis(engine::Vector2 motion) override;
+
+    void DebugZoomIn() { SetZoom(0.1f); }
+    void DebugZoomOut() { SetZoom(-0.1f); }
+
+    // Mission control's asks.
+    ShipCameraMode GetShipCameraMode() const override { return m_mode; }
+    void SetShipCameraMode(ShipCameraMode mode) override { SetCameraMode(mode); }
+
+    // The exterior view zooming out of the interior gives for a ship state.
+    static CameraMode ExteriorForShipState(CurrentShipState state);
+    CurrentShipState GetShipState() const;
+
+    engine::Handle<ShipCamera> m_interiorCameraCloseUp;
+    engine::Handle<ShipCamera> m_interiorCamera;
+    engine::Handle<ShipCamera> m_exteriorCameraLanded;
+    std::array<engine::Handle<ShipCamera>, 4> m_exteriorCameraOrbit;
+    engine::Handle<ShipCamera> m_targetingModeCamera;
+    engine::Handle<ShipCamera> m_hyperJumpCamera;
+    engine::Handle<ShipCamera> m_wormholeCamera;
+    // The ship whose flight state picks the landed or the flying exterior.
+    engine::Handle<engine::GameObject> m_playerShip;
+    float m_panSpeedNormalised = 0.3f;
 
 private:
+    void WireZoomChain();
+
     CameraMode m_mode = CameraMode::Interior;
+    CameraMode m_lastToggleMode = CameraMode::Exterior02;
     engine::Vector2 m_currentMotion;
     engine::Vector2 m_cachedMotionForTutorial;
+    bool m_wired = false;
 };

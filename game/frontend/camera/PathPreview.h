@@ -1,10 +1,18 @@
 // A walk-path preview drawn as a line a hair above the floor: the character's path to the target
 // while it can walk there, or flashed for a moment as an order's confirmation (following a moving
-// target while asked to). Driven by the mission hub; hidden until asked.
+// target while asked to, and tracking the walker's progress). A walk that ends outside the hull
+// without a space suit, or an attack order, takes the danger colours; only the walk outside shows
+// the danger icon. A character standing on its target shows nothing. While this preview or one
+// of its group flashes, new previews for the same character are refused. Driven by the mission
+// hub; hidden until asked.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/control/services/MissionPathPreview.h"
 
@@ -15,7 +23,11 @@ class LineRenderer;
 class PathPreview : public engine::Component, public MissionPathPreview {
 public:
     // A confirmed order's path shows for this long, then hides.
-    static constexpr float c_flashSeconds = 1.0f;
+    static constexpr float c_flashSeconds = 1.2f;
+    // Points are drawn this far above the floor; a target nearer the character than the hide
+    // distance (with the raise, about 0.173 along the floor) hides the preview.
+    static constexpr float c_raise = 0.1f;
+    static constexpr float c_hideDistance = 0.2f;
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -27,7 +39,7 @@ public:
                  const engine::Vector3& cursor, engine::Transform* follow, bool following,
                  const engine::Vector3* offset = nullptr) override;
     void StopFlashing() override;
-    void SetIsAttackCursorType(bool attack) override { m_isAttackCursor = attack; }
+    void SetIsAttackCursorType(bool attack) override;
     bool IsAttackCursorType() const { return m_isAttackCursor; }
 
     void SetShowingPath(bool showing) override;
@@ -39,8 +51,17 @@ public:
     bool IsMulti() const override { return m_isMulti; }
     // The ship-local point the path ends at (the target with its offset snapped onto the mesh).
     const engine::Vector3& GetEnd() const { return m_end; }
+    bool IsInDanger() const { return m_inDanger; }
+    bool IsDangerIconShowing() const { return m_isDangerIconShowing; }
+    void ShowDangerIcon(bool show);
 
     engine::Handle<engine::LineRenderer> m_line;
+    engine::Color m_colorOKWalk{0.3f, 1.0f, 0.5f, 1.0f};
+    engine::Color m_colorDangerWalk{1.0f, 0.25f, 0.2f, 1.0f};
+    engine::Handle<engine::GameObject> m_endCursorDangerIcon;
+    bool m_ignoreEndCursor = false;
+    // The other previews of a group: while any of them flashes, this one takes no new preview.
+    std::vector<engine::Handle<PathPreview>> m_linkedPreviews;
     bool m_showingPath = false;
     bool m_showCursor = true;
     bool m_isMulti = false;
@@ -49,6 +70,7 @@ private:
     // Draws the walk when it is valid; answers whether it is.
     bool Draw(CharacterAvatar& character, const engine::Vector3& target, NavMeshArea* area,
               const engine::Vector3* offset);
+    bool AnyLinkedFlashing() const;
 
     engine::Handle<CharacterAvatar> m_character;
     engine::Handle<engine::Transform> m_follow;
@@ -56,5 +78,8 @@ private:
     engine::Vector3 m_end;
     bool m_flashing = false;
     bool m_isAttackCursor = false;
+    bool m_inDanger = false;
+    // True at creation so that the first hide takes effect.
+    bool m_isDangerIconShowing = true;
     float m_flashTimer = 0.0f;
 };

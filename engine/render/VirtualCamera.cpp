@@ -1,0 +1,57 @@
+#include "engine/render/VirtualCamera.h"
+
+#include <utility>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+VX_REGISTER_COMPONENT(VirtualCamera);
+
+namespace {
+uint64_t g_nextActivationStamp = 0;
+struct ProviderSlot {
+    const void* owner = nullptr;
+    CameraRigInput::Provider provider;
+};
+ProviderSlot& Slot() {
+    static ProviderSlot slot;
+    return slot;
+}
+}  // namespace
+
+void VirtualCamera::VisitFields(FieldVisitor& v) {
+    Field(v, "m_priority", m_priority);
+    Field(v, "m_lookAt", m_lookAt);
+    Field(v, "m_orthographic", m_lens.orthographic);
+    Field(v, "m_orthographicSize", m_lens.orthographicSize);
+    Field(v, "m_fieldOfView", m_lens.fieldOfView);
+    Field(v, "m_nearClipPlane", m_lens.nearClipPlane);
+    Field(v, "m_farClipPlane", m_lens.farClipPlane);
+    Field(v, "m_blendInSeconds", m_blendInSeconds);
+}
+
+void VirtualCamera::OnEnable() { m_activationStamp = ++g_nextActivationStamp; }
+
+Vector3 VirtualCamera::GetPosition() const { return GetTransform().GetPosition(); }
+
+Quaternion VirtualCamera::GetRotation() const {
+    if (const Transform* target = m_lookAt.Get()) {
+        const Vector3 toward = target->GetPosition() - GetPosition();
+        if (toward.Magnitude() > 1e-5f) return Quaternion::LookRotation(toward, Vector3::Up);
+    }
+    return GetTransform().GetRotation();
+}
+
+void CameraRigInput::SetProvider(const void* owner, Provider provider) { Slot() = {owner, std::move(provider)}; }
+void CameraRigInput::ClearProvider(const void* owner) {
+    if (Slot().owner == owner) Slot() = {};
+}
+float CameraRigInput::GetAxis(std::string_view axisName) {
+    const Provider& provider = Slot().provider;
+    return provider ? provider(axisName) : 0.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// A camera the rig can make live: a pose (its transform, or looking at a target when it has one)
+// and a lens. It draws nothing itself; the rig brain on a real camera copies the live one's pose
+// and lens onto it, blending from the last view. Among the enabled virtual cameras the one with
+// the highest priority is live, the most recently enabled winning a tie.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneSlot.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Transform;
+
+struct CameraLens {
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+};
+
+class VirtualCamera : public Component, public SlotMember<VirtualCamera> {
+public:
+    void VisitFields(FieldVisitor& v) override;
+    void OnEnable() override;
+
+    Vector3 GetPosition() const;
+    Quaternion GetRotation() const;
+
+    int32_t GetPriority() const { return m_priority; }
+    // Higher for a camera enabled later.
+    uint64_t GetActivationStamp() const { return m_activationStamp; }
+
+    int32_t m_priority = 10;
+    Handle<Transform> m_lookAt;
+    CameraLens m_lens;
+    // Seconds to blend into this camera from the last view; below 0 the brain's default.
+    float m_blendInSeconds = -1.0f;
+
+private:
+    uint64_t m_activationStamp = 0;
+};
+
+// The rig's input axes, read by rig bodies that turn by input. Whoever installs a provider last
+// answers; without one every axis reads 0. A provider is withdrawn only by its own owner, so one
+// going away does not silence the one that replaced it.
+class CameraRigInput {
+public:
+    using Provider = std::function<float(std::string_view axisName)>;
+    static void SetProvider(const void* owner, Provider provider);
+    static void ClearProvider(const void* owner);
+    static float GetAxis(std::string_view axisName);
+};
+
+}  // namespace engine

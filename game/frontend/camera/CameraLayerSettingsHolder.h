@@ -1,0 +1,37 @@
+// What the real camera shows while this virtual camera is live: the layers it draws, whether the
+// in-world interface overlays and outlines show, and the shadow quality; applied at once or only
+// when the rig has finished blending into it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+
+class CameraLayerSettingsHolder : public engine::Component {
+public:
+    enum class ChangeOn : int32_t { Instant = 0, BlendFinish = 1 };
+    enum class ShadowSettings : int32_t {
+        Default = 0,
+        OverheadInternal = 1,
+        InternalCCTV = 2,
+        ExternalClose = 3,
+        ExternalFar = 4,
+        BattlestationExternal = 5,
+        BattlestationInternal = 6
+    };
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    ChangeOn GetChangeOnSetting() const { return m_changeOn; }
+    int32_t GetLayerSettings() const { return m_layerSettings; }
+    bool GetShowUIOverlays() const { return m_showUIOverlays; }
+    bool GetShowOutlines() const { return m_showOutlines; }
+    ShadowSettings GetShadowSettings() const { return m_getShadowSettings; }
+
+    // The layer mask drawn.
+    int32_t m_layerSettings = -1;
+    ChangeOn m_changeOn = ChangeOn::Instant;
+    bool m_showUIOverlays = false;
+    bool m_showOutlines = true;
+    ShadowSettings m_getShadowSettings = ShadowSettings::Default;
+};
