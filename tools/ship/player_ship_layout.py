@@ -799,8 +799,20 @@ def build():
         "m_awayTeamEmbarkEndTransforms": [ref("AwayTeam/EmbarkEnd%d" % i) for i in range(4)],
         "m_awayTeamDisembarkNodeEnd": ref("AwayTeam/DisembarkEnd"),
     }
+    # The ship's record among the targets in space: the player's team, never waiting for a tag.
+    target_fields = {
+        "m_targetType": 0,
+        "m_requiresTag": False,
+        "m_eggScale": [6, 3, 10],
+        "m_allowPriorityTag": False,
+        "m_shipSystems": ref("", "ShipSystems"),
+        "m_shipMotionController": ref("Flight", "PlayerShipMotionControl"),
+        "m_movementController": ref("", "GenericShipMotionController"),
+    }
     root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields},
-                                           player_ship_flight.motion_component()], children=children)
+                                           player_ship_flight.motion_component(),
+                                           {"type": "PlayerShipTargetIdentifier", "fields": target_fields}],
+               children=children)
     player_ship_looks.wire_doors(root, ref, list(DOORS))
     player_ship_looks.wire_room_meshes(root, ref, ROOM_ORDER)
     player_ship_looks.status_visuals(root, ref, obj, model)

@@ -82,9 +82,12 @@ def system_objects(ref, obj):
 
     for name, (health, reliable, key) in HEALTHS.items():
         receiver, collider = damage_receiver(ref, obj, name, "m_systemHealth")
+        # Its say in the dynamic difficulty: -1 while whole, 0 while unreliable, 1 when destroyed.
         objects.append(obj(name, components=[{"type": "ShipSystemHealth", "fields": {
             "m_maxHealth": health, "m_doReliability": reliable, "m_systemNameLanguageKey": key,
-            "m_doBalanceReactionInfluence": True}}] + receiver, children=collider))
+            "m_doBalanceReactionInfluence": True,
+            "m_reactionInfluencer": ref("Systems/" + name, "BalanceReactionInfluencer")}},
+            {"type": "BalanceReactionInfluencer"}] + receiver, children=collider))
 
     receiver, collider = damage_receiver(ref, obj, "Reactor", "m_reactorHealth")
     objects.append(obj("Reactor", children=collider, components=[

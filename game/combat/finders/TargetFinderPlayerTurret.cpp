@@ -1,0 +1,121 @@
+#include "game/combat/finders/TargetFinderPlayerTurret.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/combat/targets/TargetManager.h"
+
+VX_REGISTER_COMPONENT(TargetFinderPlayerTurret);
+
+namespace {
+constexpr float c_radToDeg = 57.29577951308232f;
+float Wrapped(float degrees) {
+    if (degrees > 180.0f) return degrees - 360.0f;
+    if (degrees < -180.0f) return degrees + 360.0f;
+    return degrees;
+}
+bool InRange(float a, float min, float max) { return min > max ? (a >= min || a <= max) : (a >= min && a <= max); }
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+}  // namespace
+
+void TargetFinderPlayerTurret::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_targetTypeToLookFor", m_targetTypeToLookFor);
+    engine::Field(v, "m_maxVisibilityRange", m_maxVisibilityRange);
+    engine::Field(v, "m_currentDirectionForward", m_currentDirectionForward);
+    engine::Field(v, "m_alwaysPrioritiseDirection", m_alwaysPrioritiseDirection);
+    engine::Field(v, "m_basicAimForwardNode", m_basicAimForwardNode);
+    engine::Field(v, "m_index", m_index);
+}
+
+void TargetFinderPlayerTurret::Tick() {
+    if (m_calc == m_index) DoTargetUpdate();
+    m_calc = (m_calc + 1) % 4;
+}
+
+void TargetFinderPlayerTurret::Setup(float maxRotationX, float minRotationX, float maxRotationY, float minRotationY,
+                                     bool noFireZone, float noFireMinX, float noFireMaxX, float noFireMinY,
+                                     float noFireMaxY) {
+    m_maxRotationX = maxRotationX;
+    m_minRotationX = minRotationX;
+    m_maxRotationY = maxRotationY;
+    m_minRotationY = minRotationY;
+    m_noFireZone = noFireZone;
+    m_noFireMinX = noFireMinX;
+    m_noFireMaxX = noFireMaxX;
+    m_noFireMinY = noFireMinY;
+    m_noFireMaxY = noFireMaxY;
+}
+
+bool TargetFinderPlayerTurret::CheckNoFireZone(float angX, float angY) const {
+    return !(InRange(angX, m_noFireMinX, m_noFireMaxX) && InRange(angY, m_noFireMinY, m_noFireMaxY));
+}
+
+void TargetFinderPlayerTurret::IsWithinFiringAngles(const engine::Matrix4x4& worldToLocal, const engine::Vector3& delta,
+                                                    bool& inNoFireZone, bool& outOfValidAngles) const {
+    const engine::Vector3 v = worldToLocal.MultiplyVector(delta);
+    const float yaw = Wrapped(std::atan2(v.x, v.z) * c_radToDeg);
+    const float pitch = Wrapped(std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)) * c_radToDeg);
+    inNoFireZone = !CheckNoFireZone(yaw, pitch);
+    outOfValidAngles = yaw > m_maxRotationX || yaw < m_minRotationX || pitch > m_maxRotationY || pitch < m_minRotationY;
+}
+
+bool TargetFinderPlayerTurret::DoVisibilityCheck(const TargetIdentifier& tid, const engine::Vector3& here) const {
+    return (tid.GetPosition() - here).Magnitude() < m_maxVisibilityRange && !tid.IsStealthed();
+}
+
+TargetFinderPlayerTurret::View TargetFinderPlayerTurret::MakeView(const TargetIdentifier* priorityTag) const {
+    return {AimNode(m_basicAimForwardNode).GetPosition(), GetTransform().GetWorldToLocalMatrix(),
+            AimNode(m_currentDirectionForward).GetForward(), AimNode(m_alwaysPrioritiseDirection).GetForward(),
+            priorityTag};
+}
+
+float TargetFinderPlayerTurret::Score(const TargetIdentifier& record, const View& view) const {
+    const engine::Vector3 delta = record.GetPosition() - view.m_origin;
+    bool inZone = false;
+    bool outOfAngles = false;
+    IsWithinFiringAngles(view.m_worldToLocal, delta, inZone, outOfAngles);
+    const bool within = !outOfAngles;
+    const float u = delta.Magnitude();
+    const engine::Vector3 unit = UnitOrZero(delta);
+
+    float score = inZone ? 0.0f : 1.0f;
+    if (within) score += record.IsHighPriority() ? 4.0f : 2.0f;
+    score += 1.5f * Clamp01(engine::Vector3::Dot(view.m_currentForward, unit));
+    score += 2.0f * Clamp01(engine::Vector3::Dot(view.m_preferredForward, unit));
+    if (&record == m_bestTarget.Get() && u < 750.0f) score += 1.5f;
+    if (u < 150.0f && within && !inZone)
+        score += u < 50.0f ? 5.0f : 3.0f;
+    else if (u < 500.0f && within)
+        score += 2.0f;
+    else if (u < 500.0f)
+        score += 1.5f;
+    else if (u < 750.0f)
+        score += 1.0f;
+    if (&record == view.m_priorityTag) score += within ? 5.0f : 1.0f;
+    return score;
+}
+
+void TargetFinderPlayerTurret::DoTargetUpdate() {
+    const TargetManager* manager = TargetManager::Instance();
+    if (!manager) {
+        m_bestTarget.Reset();
+        return;
+    }
+    const View view = MakeView(manager->GetCurrentPriorityTag());
+    const engine::Vector3& origin = view.m_origin;
+    TargetIdentifier* best = nullptr;
+    float bestScore = 0.0f;
+    for (TargetIdentifier* record : manager->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
+        if (!record->IsTagged() || !DoVisibilityCheck(*record, origin) || !record->CanTargetFromPosition(origin))
+            continue;
+        const float score = Score(*record, view);
+        if (!best || score > bestScore) {
+            best = record;
+            bestScore = score;
+        }
+    }
+    m_bestTarget = best;
+}

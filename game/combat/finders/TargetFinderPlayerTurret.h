@@ -1,0 +1,53 @@
+// A weapon station's finder: a score over every tagged, visible enemy, favouring those within the
+// turret's rotation limits and outside its no-fire zone, near, ahead of where it points, the
+// current choice and the priority tag. It chooses every fourth frame, in the frame its index names,
+// so the ship's turrets spread their work over four frames.
+#pragma once
+
+#include "engine/math/Matrix4x4.h"
+#include "game/combat/finders/TargetFinderBase.h"
+
+class TargetFinderPlayerTurret : public TargetFinderBase {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Tick() override;
+
+    void Setup(float maxRotationX, float minRotationX, float maxRotationY, float minRotationY, bool noFireZone,
+               float noFireMinX, float noFireMaxX, float noFireMinY, float noFireMaxY);
+    // Whether firing is allowed at these angles: outside the zone's bounds (a range whose minimum
+    // exceeds its maximum runs across +-180).
+    bool CheckNoFireZone(float angX, float angY) const;
+    void IsWithinFiringAngles(const engine::Matrix4x4& worldToLocal, const engine::Vector3& delta, bool& inNoFireZone,
+                              bool& outOfValidAngles) const;
+    bool DoVisibilityCheck(const TargetIdentifier& tid, const engine::Vector3& thisPosition) const override;
+    void DoTargetUpdate() override;
+    // What a choice reads once, not per candidate.
+    struct View {
+        engine::Vector3 m_origin;
+        engine::Matrix4x4 m_worldToLocal;
+        engine::Vector3 m_currentForward;
+        engine::Vector3 m_preferredForward;
+        const TargetIdentifier* m_priorityTag = nullptr;
+    };
+    View MakeView(const TargetIdentifier* priorityTag) const;
+    // The score of a candidate; the choice is the strictly highest.
+    float Score(const TargetIdentifier& record, const View& view) const;
+
+    TargetIdentifier::TargetType m_targetTypeToLookFor = TargetIdentifier::TargetType::EnemyTeam;
+    float m_maxVisibilityRange = 1000.0f;
+    engine::Handle<engine::Transform> m_currentDirectionForward;
+    engine::Handle<engine::Transform> m_alwaysPrioritiseDirection;
+    engine::Handle<engine::Transform> m_basicAimForwardNode;
+    int m_index = 0;
+
+    float m_maxRotationX = 180.0f;
+    float m_minRotationX = -180.0f;
+    float m_maxRotationY = 90.0f;
+    float m_minRotationY = -90.0f;
+    bool m_noFireZone = false;
+    float m_noFireMinX = 0.0f;
+    float m_noFireMaxX = 0.0f;
+    float m_noFireMinY = 0.0f;
+    float m_noFireMaxY = 0.0f;
+    int m_calc = 0;
+};

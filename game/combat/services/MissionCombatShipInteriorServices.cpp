@@ -1,0 +1,27 @@
+#include "game/combat/services/MissionCombatShipInteriorServices.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/combat/balance/BalanceLog.h"
+#include "game/combat/balance/BalanceReactionInfluencer.h"
+#include "game/combat/balance/BalanceReactionState.h"
+
+VX_REGISTER_COMPONENT(MissionCombatShipInteriorServices);
+
+float MissionCombatShipInteriorServices::GetDifficultyAdjust01() const {
+    const BalanceReactionState* state = BalanceReactionState::Instance();
+    return state ? state->GetDifficultyAdjust01() : -1.0f;
+}
+
+void MissionCombatShipInteriorServices::AddBalanceInfluence(float difficulty, float weight, float lifetime,
+                                                            const std::string& name) {
+    BalanceReactionState* state = BalanceReactionState::Instance();
+    if (!state) return;
+    state->DoBalanceAdjust(difficulty, weight, lifetime, name);
+    if (BalanceLog* log = BalanceLog::Instance()) log->LogMessage(name);
+}
+
+void MissionCombatShipInteriorServices::SetBalanceInfluencerValue(const engine::Component* influencer, float value) {
+    // The callers hold the influencer as a plain component handle; the value is ours to change.
+    if (auto* own = dynamic_cast<const BalanceReactionInfluencer*>(influencer))
+        const_cast<BalanceReactionInfluencer*>(own)->SetDifficultyValue(value);
+}

@@ -1,0 +1,15 @@
+// The mission's answers to the ship's questions, with dynamic difficulty answered here: the
+// adjust read from the balance state, the ship's kicks ("Unreliable Kick", "System Break Kick",
+// "Reactor Subcritical") registered there and written to the balance log, and the influencers the
+// ship and crew hold moved to their new values.
+#pragma once
+
+#include "game/control/services/MissionShipInteriorServices.h"
+
+class MissionCombatShipInteriorServices : public MissionShipInteriorServices {
+public:
+    float GetDifficultyAdjust01() const override;
+    void AddBalanceInfluence(float difficulty, float weight, float lifetime, const std::string& name) override;
+    // Any other kind of component (or none) is left alone.
+    void SetBalanceInfluencerValue(const engine::Component* influencer, float value) override;
+};
