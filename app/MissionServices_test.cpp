@@ -273,6 +273,7 @@ TEST_F(MissionServices, AFireTrapAboardStartsItsFireOnTheShipsGrid) {
     ASSERT_NE(square, nullptr);
     engine::GameObject* crate = runtime.CreateGameObject("FireTrap", ship->GetGameObject().GetScene());
     crate->GetTransform().SetPosition(ship->GetTransform().TransformPoint(square->m_shipLocalCentrePosition));
+    crate->GetTransform().SetParent(&ship->GetTransform(), true);  // aboard: it flies with the ship
     auto* trap = crate->AddComponent<TractorBeamFireTrapObject>();
     trap->m_minTime = trap->m_maxTime = 0.5f;
     runtime.Step(kFrame);
@@ -292,6 +293,7 @@ TEST_F(MissionServices, ASupplyPodsGearIsSetDownOnTheShipsGrid) {
     engine::GameObject* node = runtime.CreateGameObject("GearNode", ship->GetGameObject().GetScene());
     node->GetTransform().SetPosition(
         ship->GetTransform().TransformPoint(square->m_shipLocalCentrePosition + engine::Vector3{0.3f, 0.4f, -0.2f}));
+    node->GetTransform().SetParent(&ship->GetTransform(), true);  // the pod's node flies with the ship
     auto* grabbable = podObject->AddComponent<TractorBeamGrabbableObject>();
     auto* pod = podObject->AddComponent<TractorBeamPodCarryableItems>();
     pod->m_grabbableObject = grabbable;
@@ -588,6 +590,7 @@ TEST_F(MissionServices, ASurprisePodsBoarderComesAboardAndTheEMPKnocksOutTheComb
     engine::GameObject* podObject = runtime.CreateGameObject("SurprisePod", ship->GetGameObject().GetScene());
     engine::GameObject* node = runtime.CreateGameObject("BoarderNode", ship->GetGameObject().GetScene());
     node->GetTransform().SetPosition(ship->GetTransform().TransformPoint(square->m_shipLocalCentrePosition));
+    node->GetTransform().SetParent(&ship->GetTransform(), true);  // the pod's node flies with the ship
     auto* grabbable = podObject->AddComponent<TractorBeamGrabbableObject>();
     auto* pod = podObject->AddComponent<TractorBeamEscapePodSurprise>();
     pod->m_boarderTemplates = {content.Load<engine::Template>("templates/boarders/AndroidBoarder.json")};

@@ -57,7 +57,8 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
     const engine::Transform* hull = shipRoot.Find("Exterior/Hull");
     ASSERT_NE(hull, nullptr);
     const engine::Transform& crew = free->GetTransform();
-    const engine::Vector3 insidePosition = camera->GetTransform().GetPosition();
+    // The interior camera rides with the ship: its pose is the ship's.
+    const engine::Vector3 insidePosition = camera->GetTransform().GetLocalPosition();
 
     // Inside: the crew are painted; the hull, which would hide them, and the sky are not.
     EXPECT_FALSE(view->IsExterior());
@@ -99,7 +100,7 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
     PressZ();
     EXPECT_FALSE(view->IsExterior());
     EXPECT_TRUE(camera->IsOrthographic());
-    EXPECT_TRUE(engine::Vector3::ApproximatelyEqual(camera->GetTransform().GetPosition(), insidePosition, 1e-4f));
+    EXPECT_TRUE(engine::Vector3::ApproximatelyEqual(camera->GetTransform().GetLocalPosition(), insidePosition, 1e-4f));
     EXPECT_TRUE(Paints(crew).under);
     EXPECT_FALSE(Paints(*hull).under);
     EXPECT_TRUE(Errors().empty());

@@ -169,12 +169,16 @@ TEST_F(MissionStart, TheScriptedTapsSeatTheCrewMemberWithoutAStationAtThePilotSt
     Station* pilot = StationOf("Captain");
     ASSERT_EQ(pilot->GetReservedBy(), captain);
 
+    const ShipSystems* ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+    ASSERT_NE(ship, nullptr);
     bool combatSelected = false;
     bool throughBridgeDoor = false;  // the bridge door spans x -0.75..0.75 at z 8
     auto step = [&] {
         runtime.Step(1.0 / 30);
         combatSelected = combatSelected || ContextControl::Instance()->IsSelectedCrewCharacter(combat);
-        const engine::Vector3 at = combat->GetGameObject().GetTransform().GetPosition();
+        // In the ship's own axes: the ship flies.
+        const engine::Vector3 at =
+            ship->GetTransform().InverseTransformPoint(combat->GetGameObject().GetTransform().GetPosition());
         throughBridgeDoor = throughBridgeDoor || (std::abs(at.x) < 0.75f && std::abs(at.z - 8.0f) < 0.3f);
     };
     while (!script.IsFinished()) step();

@@ -82,10 +82,12 @@ TEST_F(ShippedShipParts, HullPlatesBreakOffAsDriftingDebris) {
     ASSERT_NE(plates, nullptr);
     ASSERT_EQ(plates->GetChildCount(), 4u);
     std::vector<engine::Handle<engine::GameObject>> plate;
-    std::vector<engine::Vector3> start;
+    // The ship flies: a lost plate drifts in space, an attached one stays put in the ship.
+    std::vector<engine::Vector3> start, startInShip;
     for (size_t i = 0; i < 4; ++i) {
         plate.emplace_back(&plates->GetChild(i)->GetGameObject());
         start.push_back(plate.back()->GetTransform().GetPosition());
+        startInShip.push_back(ship->GetTransform().InverseTransformPoint(start.back()));
     }
 
     DamageInformation hit;
@@ -104,7 +106,9 @@ TEST_F(ShippedShipParts, HullPlatesBreakOffAsDriftingDebris) {
             EXPECT_GT(moved, 3.0f) << "a lost plate drifts away";
             EXPECT_GT(plate[i]->GetTransform().GetPosition().z, start[i].z) << "outwards, off the bow";
         } else {
-            EXPECT_LT(moved, 1e-3f) << "an attached plate stays";
+            const engine::Vector3 inShip =
+                ship->GetTransform().InverseTransformPoint(plate[i]->GetTransform().GetPosition());
+            EXPECT_LT(engine::Vector3::Distance(inShip, startInShip[i]), 1e-3f) << "an attached plate stays";
         }
     }
     EXPECT_EQ(drifting, 2);

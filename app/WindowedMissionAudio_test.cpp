@@ -68,7 +68,7 @@ TEST_F(WindowedMissionAudio, FootstepsDoorsConsolesAndAlarmsAreInTheRecordedMix)
     Frames(120);
 
     ClickAt(ScreenOf(combat->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0}));
-    ClickAt(ScreenOf({-1.5f, 0, 10.5f}));  // the bridge
+    ClickAt(ShipScreenOf({-1.5f, 0, 10.5f}));  // the bridge
     Frames(300);
 
     engine::AudioLayer& audio = game->GetAudio();

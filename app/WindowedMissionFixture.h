@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "game/ship/navigation/PositionConverter.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/control/spawner/CrewSpawner.h"
@@ -66,11 +67,21 @@ protected:
         game->Present();
         return engine::PngImage::Load(folder / name, &error);
     }
-    // Screen pixels (from the bottom left) of a world point; the ship sits at the origin.
+    // Screen pixels (from the bottom left) of a world point.
     static engine::Vector2 ScreenOf(engine::Vector3 world) {
         const engine::Vector3 s = engine::Camera::GetMain()->WorldToScreenPoint(world);
         return {s.x, s.y};
     }
+    // The ship flies: a point of the ship (in its own axes) where it is now, and back.
+    static engine::Vector3 WorldOfShip(engine::Vector3 local) {
+        const engine::Transform* hull = PositionConverter::GetCurrentShip();
+        return hull ? hull->TransformPoint(local) : local;
+    }
+    static engine::Vector3 ShipOfWorld(engine::Vector3 world) {
+        const engine::Transform* hull = PositionConverter::GetCurrentShip();
+        return hull ? hull->InverseTransformPoint(world) : world;
+    }
+    static engine::Vector2 ShipScreenOf(engine::Vector3 local) { return ScreenOf(WorldOfShip(local)); }
     void Click(engine::Vector2 at, bool down) { ASSERT_TRUE(PushLeftMouseButton(*game, at, down)); }
     void ClickAt(engine::Vector2 at) {
         Click(at, true);

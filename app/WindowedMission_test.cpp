@@ -80,8 +80,8 @@ TEST_F(WindowedMission, TheShipShowsWithItsCrewAndAClickSelectsAndOrders) {
 
     // The interior: the bridge's blue floor, the medical bay's green one, and a crew member
     // standing on that green floor, drawn over it.
-    const Rgb bridge = At(*before, ScreenOf({-1.5f, 0, 10.5f}));
-    const Rgb medical = At(*before, ScreenOf({5.0f, 0, 6.5f}));
+    const Rgb bridge = At(*before, ShipScreenOf({-1.5f, 0, 10.5f}));
+    const Rgb medical = At(*before, ShipScreenOf({5.0f, 0, 6.5f}));
     const Rgb crew = At(*before, crewOnScreen);
     EXPECT_GT(bridge.b, bridge.r + 40) << "the bridge floor is blue";
     EXPECT_GT(medical.g, medical.r + 40) << "the medical bay floor is green";
@@ -112,7 +112,7 @@ TEST_F(WindowedMission, TheShipShowsWithItsCrewAndAClickSelectsAndOrders) {
 
     // A click on the deck orders it there: the path preview shows and it walks.
     const engine::Vector3 target{4.0f, 0, 6.5f};
-    ClickAt(ScreenOf(target));
+    ClickAt(ShipScreenOf(target));
     auto* preview = dynamic_cast<PathPreview*>(hub->GetPathPreview());
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->IsShowingPath());
@@ -127,7 +127,7 @@ TEST_F(WindowedMission, TheShipShowsWithItsCrewAndAClickSelectsAndOrders) {
     EXPECT_GT(onPath.g, onPath.b + 60) << "the path preview is drawn";
     Frames(90);
     EXPECT_FALSE(preview->m_line->IsEnabled()) << "the confirmed path flashed, then went";
-    const engine::Vector3 now = combat->GetGameObject().GetTransform().GetPosition();
+    const engine::Vector3 now = ShipOfWorld(combat->GetGameObject().GetTransform().GetPosition());
     EXPECT_LT((now - target).Magnitude(), 0.6f) << "it walked to the clicked point";
     Shot("ordered.png");
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);

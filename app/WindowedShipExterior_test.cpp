@@ -73,7 +73,7 @@ protected:
         for (const float x : {-14.0f, 14.0f})
             for (const float y : {-3.5f, 4.5f})
                 for (const float z : {-22.0f, 18.0f}) {
-                    const engine::Vector2 s = ScreenOf({x, y, z});
+                    const engine::Vector2 s = ShipScreenOf({x, y, z});
                     x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
                 }
         int stars = 0;
@@ -99,13 +99,13 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
         Frames(1);
     auto* view = game->GetRuntime().FindObjectOfType<ShipViewSwitch>();
     ASSERT_NE(view, nullptr);
-    const engine::Vector3 crewHead = combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0};
+    const engine::Vector3 crewHead = ShipOfWorld(combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0});
 
     // Inside: the medical bay's green floor and a crew member standing on it (no hull in the way).
     const std::optional<engine::PngImage> inside = Shot("interior.png");
     ASSERT_TRUE(inside);
-    const Rgb medical = At(*inside, ScreenOf({5.0f, 0, 6.5f}));
-    const Rgb crewInside = At(*inside, ScreenOf(crewHead));
+    const Rgb medical = At(*inside, ShipScreenOf({5.0f, 0, 6.5f}));
+    const Rgb crewInside = At(*inside, ShipScreenOf(crewHead));
     EXPECT_GT(medical.g, medical.r + 40) << "the medical bay floor shows, not the hull";
     EXPECT_GT(std::abs(crewInside.Sum() - medical.Sum()) + std::abs(crewInside.g - medical.g), 40)
         << "the crew member is drawn";
@@ -117,10 +117,10 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
     ASSERT_TRUE(outside);
     // The hull: light grey plating on top of the ship, over the crew member inside.
     auto grey = [](Rgb c) { return std::abs(c.r - c.g) < 40 && std::abs(c.g - c.b) < 40; };
-    const Rgb roof = At(*outside, ScreenOf({1.5f, 4.0f, 0.0f}));
+    const Rgb roof = At(*outside, ShipScreenOf({1.5f, 4.0f, 0.0f}));
     EXPECT_GT(roof.Sum(), 250) << "the hull's roof is lit";
     EXPECT_TRUE(grey(roof)) << roof.r << " " << roof.g << " " << roof.b;
-    const Rgb overCrew = At(*outside, ScreenOf(crewHead));
+    const Rgb overCrew = At(*outside, ShipScreenOf(crewHead));
     EXPECT_TRUE(grey(overCrew) && overCrew.Sum() > 120) << "the hull's plating hides the crew member inside";
     // The sky behind: deep blue to violet, not the camera's plain clear colour, with stars.
     const engine::Vector2Int size = engine::Camera::GetScreenSize();
@@ -130,7 +130,7 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
     EXPECT_GT(StarPixels(*outside), 20) << "stars";
     // The exhausts burn behind the nacelles: orange flames.
     for (const float side : {-12.0f, 12.0f}) {
-        const Rgb flame = At(*outside, ScreenOf({side, -1.35f, -20.0f}));
+        const Rgb flame = At(*outside, ShipScreenOf({side, -1.35f, -20.0f}));
         EXPECT_GT(flame.r, flame.b + 60) << "an orange flame at x " << side;
     }
 
@@ -139,7 +139,7 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
     ASSERT_FALSE(view->IsExterior());
     const std::optional<engine::PngImage> again = Shot("interior-again.png");
     ASSERT_TRUE(again);
-    const Rgb medicalAgain = At(*again, ScreenOf({5.0f, 0, 6.5f}));
+    const Rgb medicalAgain = At(*again, ShipScreenOf({5.0f, 0, 6.5f}));
     const Rgb crewAgain = At(*again, ScreenOf(combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0}));
     EXPECT_GT(medicalAgain.g, medicalAgain.r + 40);
     EXPECT_GT(std::abs(crewAgain.Sum() - medicalAgain.Sum()) + std::abs(crewAgain.g - medicalAgain.g), 40)

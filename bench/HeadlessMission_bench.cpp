@@ -8,57 +8,17 @@
 #include <filesystem>
 #include <memory>
 
-#include "MissionRequest.h"
-#include "engine/audio/AudioLayer.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "MissionHarness.h"
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/SceneSlot.h"
-#include "engine/input/InputSystem.h"
-#include "engine/platform/Application.h"
-#include "game/control/hub/ContextControl.h"
-#include "game/control/spawner/CrewSpawner.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
-
-struct HeadlessMission {
-    HeadlessMission() {
-        engine::Application::SetHeadless(true);
-        engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "veltranix-bench-mission");
-        runtime.SetContent(&content);
-        runtime.LoadScene("InitialLoad");
-        runtime.Step(kFrame);
-    }
-    ~HeadlessMission() { runtime.SendApplicationQuit(); }
-
-    // Up once the crew are aboard, then three seconds for the seated ones to sit down.
-    bool Play() {
-        if (RequestMission(content, "", 0)) return false;
-        for (int frame = 0; frame < 30 * 60; ++frame) {
-            runtime.Step(kFrame);
-            const ContextControl* hub = ContextControl::Instance();
-            const CrewSpawner* crew = hub ? hub->GetCrewSpawner() : nullptr;
-            if (crew && !crew->GetSpawnedCrew().empty()) {
-                for (int settle = 0; settle < 90; ++settle) runtime.Step(kFrame);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    engine::LogCapture quiet;  // keeps the game's log lines out of the figures
-    engine::AudioLayer audio;
-    engine::Runtime runtime;
-    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
-    engine::InputSystem input{runtime};
-};
+constexpr double kFrame = bench::MissionHarness::kFrame;
 
 // range(0): 1 for the reference, whose lookups walk the scenes from the start on.
 void BM_HeadlessMissionFrame(benchmark::State& state) {
-    auto mission = std::make_unique<HeadlessMission>();
+    auto mission = std::make_unique<bench::MissionHarness>("veltranix-bench-mission");
     if (state.range(0) == 1) mission->runtime.GetServices().Get<engine::SceneWalkLookupReference>();
     if (!mission->Play()) {
         state.SkipWithError("the default test mission never got its crew aboard");

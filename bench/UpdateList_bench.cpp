@@ -2,29 +2,12 @@
 // call each. The set adds its slot walk and the per-tick fault guard.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "TickLoopReference.h"
 #include "game/frame/core/UpdateList.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counts heap allocations so the pass can show it allocates nothing. The replacement pair is
-// malloc/free on both sides; g++ cannot see that through inlining and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -48,13 +31,25 @@ void BM_TickSetPass(benchmark::State& state) {
     auto members = MakeMembers(static_cast<int>(state.range(0)));
     UpdateList::UpdateListSet set;
     for (auto& m : members) set.Add(m.get());
-    long before = g_allocations.load();
+    const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         set.DoUpdate();
         benchmark::ClobberMemory();
     }
     state.counters["allocations_per_pass"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+
+// Its reference: the plain loop over the same live members, every other one of twice as many
+// made (so both sides touch the same memory).
+void BM_PlainVirtualLoopHalfFreed(benchmark::State& state) {
+    auto members = MakeMembers(static_cast<int>(state.range(0)) * 2);
+    std::vector<UpdateList::ManualUpdateable*> pointers;
+    for (size_t i = 0; i < members.size(); i += 2) pointers.push_back(members[i].get());
+    for (auto _ : state) {
+        bench::PlainTickLoop(pointers);
+        benchmark::ClobberMemory();
+    }
 }
 
 // The same number of members in a set whose every other slot was freed (members that left).
@@ -73,4 +68,5 @@ void BM_TickSetPassHalfFreed(benchmark::State& state) {
 
 BENCHMARK(BM_PlainVirtualLoop)->Arg(650)->Arg(4095);
 BENCHMARK(BM_TickSetPass)->Arg(650)->Arg(4095);
+BENCHMARK(BM_PlainVirtualLoopHalfFreed)->Arg(650)->Arg(4095);
 BENCHMARK(BM_TickSetPassHalfFreed)->Arg(650)->Arg(4095);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 

@@ -158,12 +158,19 @@ bool NavMesh::FindNearest(const Vector3& point, const Vector3& halfExtents, int3
 NavMeshPathStatus NavMesh::CalculatePath(const Vector3& start, const Vector3& end, int32_t areaMask,
                                          NavMeshPath& path) {
     path.Clear();
+    Vector3 from;
+    PolygonRef startRef = 0;
+    if (!FindNearest(start, m_searchExtents, areaMask, from, startRef)) return path.status;
+    return CalculatePathFrom(from, startRef, end, areaMask, path);
+}
+
+NavMeshPathStatus NavMesh::CalculatePathFrom(const Vector3& from, PolygonRef startRef, const Vector3& end,
+                                             int32_t areaMask, NavMeshPath& path) {
+    path.Clear();
     Impl& impl = *m_impl;
-    Vector3 from, to;
-    PolygonRef startRef = 0, endRef = 0;
-    if (!FindNearest(start, m_searchExtents, areaMask, from, startRef) ||
-        !FindNearest(end, m_searchExtents, areaMask, to, endRef))
-        return path.status;
+    Vector3 to;
+    PolygonRef endRef = 0;
+    if (!FindNearest(end, m_searchExtents, areaMask, to, endRef)) return path.status;
 
     const dtQueryFilter filter = FilterFor(areaMask);
     float s[3], e[3];

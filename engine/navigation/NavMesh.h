@@ -41,6 +41,10 @@ public:
     bool FindNearest(const Vector3& point, const Vector3& halfExtents, int32_t areaMask, Vector3& nearest,
                      PolygonRef& polygon);
     NavMeshPathStatus CalculatePath(const Vector3& start, const Vector3& end, int32_t areaMask, NavMeshPath& path);
+    // The same, for a start already snapped by FindNearest within the search extents: `from` on
+    // `startRef`. Saves the second snap for a caller that had to find the mesh first.
+    NavMeshPathStatus CalculatePathFrom(const Vector3& from, PolygonRef startRef, const Vector3& end, int32_t areaMask,
+                                        NavMeshPath& path);
     // The nearest point within maxDistance (straight-line distance); false when none.
     bool SamplePosition(const Vector3& point, float maxDistance, int32_t areaMask, NavMeshHit& hit);
     // Slides from `position` on `polygon` by `delta` (its horizontal part; the height follows the

@@ -37,10 +37,11 @@ NavigationWorld* NavigationWorld::Get() {
     return world;
 }
 
+bool NavigationWorld::HasMesh(const NavMeshSurface& surface) { return surface.GetNavMesh() != nullptr; }
+
 std::vector<NavMeshSurface*> NavigationWorld::GetSurfaces() const {
     std::vector<NavMeshSurface*> out;
-    for (const auto& h : m_surfaces)
-        if (NavMeshSurface* s = h.Get(); s && s->GetNavMesh()) out.push_back(s);
+    ForEachSurface([&](NavMeshSurface& s) { out.push_back(&s); });
     return out;
 }
 

@@ -22,8 +22,15 @@ public:
     NavMeshCache& GetCache() { return m_cache; }
     // Enabled surfaces with a mesh, in enable order.
     std::vector<NavMeshSurface*> GetSurfaces() const;
+    // The same surfaces visited in place, for queries that must not allocate.
+    template <class F>
+    void ForEachSurface(F&& visit) const {
+        for (const auto& h : m_surfaces)
+            if (NavMeshSurface* s = h.Get(); s && HasMesh(*s)) visit(*s);
+    }
 
 private:
+    static bool HasMesh(const NavMeshSurface& surface);
     friend class NavMeshSurface;
     friend class NavMeshObstacle;
     void AddSurface(NavMeshSurface& surface);

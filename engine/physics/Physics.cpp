@@ -9,6 +9,11 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
     return world && world->Raycast(ray, hit, maxDistance, layerMask);
 }
 
+bool Physics::RaycastAny(const Ray& ray, float maxDistance, int32_t layerMask) {
+    PhysicsWorld* world = PhysicsWorld::TryGet();
+    return world && world->RaycastAny(ray, maxDistance, layerMask);
+}
+
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int32_t layerMask) {
     PhysicsWorld* world = PhysicsWorld::TryGet();
     return world ? world->RaycastNonAlloc(ray, results.data(), static_cast<int>(results.size()), maxDistance, layerMask)

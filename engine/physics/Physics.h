@@ -20,6 +20,10 @@ public:
     // The nearest hit along the ray on a layer of the mask.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                         int32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    // Whether the ray meets any collider on a layer of the mask (Raycast's answer, found sooner:
+    // lines of sight need no hit).
+    static bool RaycastAny(const Ray& ray, float maxDistance = kInfinity,
+                           int32_t layerMask = LayerMask::kDefaultRaycastLayers);
     // Every collider along the ray (its nearest hit), nearest first; equal distances by creation.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
                                               int32_t layerMask = LayerMask::kDefaultRaycastLayers);

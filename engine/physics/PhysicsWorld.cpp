@@ -45,6 +45,14 @@ Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; 
 
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
+// A component that hears a collider, with its listener side found once: its type never changes,
+// and the handle says whether it still lives.
+struct Hearer {
+    Handle<Component> component;
+    PhysicsListener* listener = nullptr;
+    PhysicsListener* Get() const { return component.Get() ? listener : nullptr; }
+};
+
 struct Body {
     Handle<Collider> collider;
     Collider::ShapeKind kind = Collider::ShapeKind::Box;
@@ -75,7 +83,7 @@ struct Body {
         size_t ownCount = 0, bodyCount = 0;
         uint64_t ownLast = 0, bodyLast = 0;
         Handle<RigidBody> attached;
-        std::vector<Handle<Component>> listeners;
+        std::vector<Hearer> listeners;
     } hearing;
 };
 
@@ -99,6 +107,15 @@ struct NearestCallback final : btCollisionWorld::RayResultCallback {
                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         return r.m_hitFraction;
+    }
+};
+
+// Stops the walk at the first hit: a zero fraction ends Bullet's ray test early.
+struct AnyHitCallback final : btCollisionWorld::RayResultCallback {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool) override {
+        m_collisionObject = r.m_collisionObject;
+        m_closestHitFraction = 0;
+        return 0;
     }
 };
 
@@ -208,11 +225,12 @@ struct CollisionEvent {
 };
 
 // Every PhysicsListener on the collider's object and on its attached body's object.
-void CollectListeners(Collider& collider, std::vector<Handle<Component>>& out) {
+void CollectListeners(Collider& collider, std::vector<Hearer>& out) {
     out.clear();
     auto add = [&](GameObject& o) {
         for (const auto& c : o.GetComponents())
-            if (dynamic_cast<PhysicsListener*>(c.get())) out.emplace_back(c.get());
+            if (auto* listener = dynamic_cast<PhysicsListener*>(c.get()))
+                out.push_back({Handle<Component>(c.get()), listener});
     };
     add(collider.GetGameObject());
     if (RigidBody* body = collider.GetAttachedRigidBody(); body && &body->GetGameObject() != &collider.GetGameObject())
@@ -708,15 +726,22 @@ struct PhysicsWorld::Impl {
     }
 
     // Pairs that enter in one step do so by creation order (of the trigger, then the other).
-    void SortByCreation(std::vector<int32_t>& indices) const {
-        std::sort(indices.begin(), indices.end(), [this](int32_t a, int32_t b) {
-            const bool liveA = a >= 0 && static_cast<size_t>(a) < bodies.size() && bodies[a];
-            const bool liveB = b >= 0 && static_cast<size_t>(b) < bodies.size() && bodies[b];
-            if (liveA != liveB) return liveA;
-            if (!liveA) return a < b;
-            return bodies[a]->instanceId < bodies[b]->instanceId;
-        });
+    // The order is total (instance ids are unique): live bodies by instance id, then the rest by
+    // index. A list already in it is left as it is (the trigger list usually is, step after step);
+    // otherwise it is sorted by keys read once, not looked up at every comparison.
+    void SortByCreation(std::vector<int32_t>& indices) {
+        const auto keyOf = [this](int32_t i) -> std::pair<int64_t, int64_t> {
+            if (i >= 0 && static_cast<size_t>(i) < bodies.size() && bodies[i]) return {0, bodies[i]->instanceId};
+            return {1, i};
+        };
+        const auto byCreation = [&](int32_t a, int32_t b) { return keyOf(a) < keyOf(b); };
+        if (std::is_sorted(indices.begin(), indices.end(), byCreation)) return;
+        sortScratch.clear();
+        for (int32_t i : indices) sortScratch.push_back({keyOf(i), i});
+        std::sort(sortScratch.begin(), sortScratch.end());
+        for (size_t k = 0; k < indices.size(); ++k) indices[k] = sortScratch[k].second;
     }
+    std::vector<std::pair<std::pair<int64_t, int64_t>, int32_t>> sortScratch;
 
     // Gathers this step's trigger pairs and queues exits, enters and stays.
     void UpdateTriggers() {
@@ -733,11 +758,14 @@ struct PhysicsWorld::Impl {
             callback.out = &candidates;
             broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, callback);
             SortByCreation(candidates);
+            // The trigger's hearing is worked out once a step, so asking once per trigger will do.
+            int triggerHasBody = -1;
             for (int32_t o : candidates) {
                 if (o == t || o < 0 || static_cast<size_t>(o) >= bodies.size() || !bodies[o]) continue;
                 Body& other = *bodies[o];
                 if (!other.live || (other.trigger && o < t)) continue;  // a trigger pair is seen once
-                if (!HasAttachedBody(t) && !HasAttachedBody(o)) continue;
+                if (triggerHasBody < 0) triggerHasBody = HasAttachedBody(t);
+                if (!triggerHasBody && !HasAttachedBody(o)) continue;
                 if (!Overlap(trigger, other)) continue;
                 found.push_back({trigger.collider.GetKey(), other.collider.GetKey()});
             }
@@ -772,11 +800,11 @@ struct PhysicsWorld::Impl {
     std::unordered_map<uint64_t, Handle<Collider>> keyToCollider;
 
     // Listener lists by call depth: a callback may cause further calls (exits of what it disables).
-    std::vector<std::vector<Handle<Component>>> listenerStack;
+    std::vector<std::vector<Hearer>> listenerStack;
     size_t listenerDepth = 0;
 
     // The listeners hearing a collider: cached for one in the world, gathered for one leaving.
-    void ListenersOf(Collider& collider, std::vector<Handle<Component>>& out) {
+    void ListenersOf(Collider& collider, std::vector<Hearer>& out) {
         const int32_t index = collider.m_bodyIndex;
         if (index >= 0 && static_cast<size_t>(index) < bodies.size() && bodies[index] &&
             bodies[index]->collider == &collider) {
@@ -789,14 +817,14 @@ struct PhysicsWorld::Impl {
 
     void Deliver(TriggerCall call, Collider& self, Collider& other) {
         if (listenerStack.size() <= listenerDepth) listenerStack.resize(listenerDepth + 1);
-        std::vector<Handle<Component>> targets;
+        std::vector<Hearer> targets;
         targets.swap(listenerStack[listenerDepth]);
         ++listenerDepth;
         ListenersOf(self, targets);
         const Handle<Collider> otherHandle(&other);
-        for (const Handle<Component>& h : targets) {
+        for (const Hearer& h : targets) {
             if (!otherHandle) break;
-            auto* l = dynamic_cast<PhysicsListener*>(h.Get());
+            PhysicsListener* l = h.Get();
             if (!l) continue;
             switch (call) {
                 case TriggerCall::Enter:
@@ -1015,10 +1043,10 @@ void PhysicsWorld::Step(float seconds) {
             Collider* o = other.Get();
             if (!s || !o) return;
             Collision collision{other, o->GetAttachedRigidBody(), point, normal, relative};
-            std::vector<Handle<Component>> targets;
+            std::vector<Hearer> targets;
             impl.ListenersOf(*s, targets);
-            for (const Handle<Component>& h : targets)
-                if (auto* l = dynamic_cast<PhysicsListener*>(h.Get())) l->OnCollisionEnter(collision);
+            for (const Hearer& h : targets)
+                if (PhysicsListener* l = h.Get()) l->OnCollisionEnter(collision);
         };
         send(e.a, e.b, e.point, e.normalOnB, e.velocityA - e.velocityB);
         send(e.b, e.a, e.point, e.normalOnB * -1.0f, e.velocityB - e.velocityA);
@@ -1076,6 +1104,24 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
     slot.hit = true;
     hit = slot.result;
     return true;
+}
+
+bool PhysicsWorld::RaycastAny(const Ray& ray, float maxDistance, int32_t layerMask) {
+    Impl& impl = *m_impl;
+    for (const CachedCast& c : impl.cache)
+        if (c.version == impl.version && c.mask == layerMask && c.maxDistance == maxDistance &&
+            c.origin == ray.origin && c.direction == ray.direction)
+            return c.hit;
+    if (impl.liveCount == 0 || !(maxDistance > 0.0f) || ray.direction == Vector3::Zero) return false;
+    const btVector3 from = ToBt(ray.origin);
+    const float length = std::min(maxDistance, impl.ReachOf(from));
+    const btVector3 to = ToBt(ray.GetPoint(length));
+    AnyHitCallback callback;
+    callback.m_collisionFilterGroup = -1;
+    callback.m_collisionFilterMask = layerMask;
+    callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    impl.world.rayTest(from, to, callback);
+    return callback.hasHit();
 }
 
 void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int32_t layerMask) {

@@ -57,6 +57,8 @@ public:
 
     // maxDistance may be infinite (the ray then reaches past every collider).
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask);
+    // Raycast's answer without the hit: the walk ends at the first collider met, nearest or not.
+    bool RaycastAny(const Ray& ray, float maxDistance, int32_t layerMask);
     // Every collider the ray meets (its nearest hit), nearest first; equal distances by creation.
     void RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int32_t layerMask);
     // The nearest `capacity` of those, nearest first; allocates nothing once warmed up.

@@ -280,12 +280,55 @@ TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersByCreationOnMaskedLayers)
     EXPECT_TRUE(Physics::OverlapSphere({0, 5, 0}, 1.0f).empty());
 }
 
+// The any-hit cast answers what the nearest-hit cast does, over boxes, a sphere, a one-sided
+// mesh (seen from behind it is missed), triggers, layers, distances and a repeat from the cache.
+TEST_F(PhysicsTest, AnAnyHitCastAnswersAsTheNearestHitCastDoes) {
+    Box({0, 0, 0}, {2, 2, 2}, 5);
+    Box({0, 0, 10}, {2, 2, 2}, 8);
+    Box({4, 0, 0}, {1, 1, 1}, 6)->SetIsTrigger(true);
+    GameObject* ball = runtime.CreateGameObject("Ball");
+    ball->GetTransform().SetPosition({-4, 0, 5});
+    ball->AddComponent<SphereCollider>();
+    Quad({8, 0, 0});
+    Physics::SyncTransforms();
+    const struct {
+        Ray ray;
+        float maxDistance;
+        int32_t mask;
+    } cases[] = {
+        {Forward(), Physics::kInfinity, LayerMask::kDefaultRaycastLayers},
+        {Forward(), 8.5f, LayerMask::kDefaultRaycastLayers},
+        {Forward(), 9.5f, LayerMask::kDefaultRaycastLayers},
+        {Forward(), Physics::kInfinity, LayerMask::FromLayer(8)},
+        {Forward(), Physics::kInfinity, LayerMask::FromLayer(7)},
+        {Forward(), 0.0f, LayerMask::kDefaultRaycastLayers},
+        {Forward(4), Physics::kInfinity, LayerMask::kDefaultRaycastLayers},
+        {Forward(-4), Physics::kInfinity, LayerMask::kDefaultRaycastLayers},
+        {Forward(-4), 14.0f, LayerMask::kDefaultRaycastLayers},
+        {Forward(8), Physics::kInfinity, LayerMask::kDefaultRaycastLayers},
+        {Ray({8, 0, 10}, Vector3::Back), Physics::kInfinity, LayerMask::kDefaultRaycastLayers},
+        {Forward(20), Physics::kInfinity, LayerMask::kDefaultRaycastLayers},
+        {Ray({0, 0, -10}, Vector3::Zero), Physics::kInfinity, LayerMask::kDefaultRaycastLayers},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = cases[i];
+        RaycastHit hit;
+        const bool nearest = Physics::Raycast(c.ray, hit, c.maxDistance, c.mask);
+        EXPECT_EQ(Physics::RaycastAny(c.ray, c.maxDistance, c.mask), nearest);
+        PhysicsWorld::Get()->SyncTransforms();  // a fresh cast as well as the cached one
+        Box({0, 100, 0}, {1, 1, 1});
+        EXPECT_EQ(Physics::RaycastAny(c.ray, c.maxDistance, c.mask), nearest);
+    }
+}
+
 TEST(PhysicsWithoutColliders, HitsNothing) {
     Runtime runtime;
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, Vector3::Forward), hit));
     std::array<RaycastHit, 4> hits;
     EXPECT_EQ(Physics::RaycastNonAlloc(Ray({0, 0, 0}, Vector3::Forward), hits), 0);
+    EXPECT_FALSE(Physics::RaycastAny(Ray({0, 0, 0}, Vector3::Forward)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Screen.h"
@@ -125,8 +126,19 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screenPosition) const {
     return t.GetPosition() + t.GetRotation() * local;
 }
 
-Camera* Camera::GetMain() {
+namespace {
+// The cameras GetMain looks through, kept by the runtime so that asking (several times a frame)
+// allocates nothing once the list has grown.
+struct MainCameraSearch {
     std::vector<Camera*> cameras;
+};
+}  // namespace
+
+Camera* Camera::GetMain() {
+    RuntimeServices* services = RuntimeServices::Current();
+    if (!services) return nullptr;
+    std::vector<Camera*>& cameras = services->Get<MainCameraSearch>().cameras;
+    cameras.clear();
     SceneSlot<Camera>::FindAllActive(cameras);
     for (Camera* c : cameras)
         if (c->IsEnabled() && c->GetGameObject().CompareTag("MainCamera")) return c;

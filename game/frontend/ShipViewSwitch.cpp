@@ -21,9 +21,9 @@ void ShipViewSwitch::VisitFields(engine::FieldVisitor& v) {
 void ShipViewSwitch::Start() {
     if (engine::Camera* camera = m_camera.Get()) {
         const engine::Transform& t = camera->GetTransform();
-        m_interior = {t.GetPosition(),          t.GetRotation(),
-                      camera->IsOrthographic(), camera->GetOrthographicSize(),
-                      camera->GetFieldOfView(), camera->GetNearClipPlane(),
+        // Kept in the camera's parent's space: an interior camera rides with the ship.
+        m_interior = {t.GetLocalPosition(),          t.GetLocalRotation(),     camera->IsOrthographic(),
+                      camera->GetOrthographicSize(), camera->GetFieldOfView(), camera->GetNearClipPlane(),
                       camera->GetFarClipPlane()};
     }
     m_started = true;
@@ -54,8 +54,8 @@ void ShipViewSwitch::Apply() {
         return;
     }
     engine::Transform& t = camera->GetTransform();
-    t.SetPosition(m_interior.position);
-    t.SetRotation(m_interior.rotation);
+    t.SetLocalPosition(m_interior.position);
+    t.SetLocalRotation(m_interior.rotation);
     camera->SetOrthographic(m_interior.orthographic);
     camera->SetOrthographicSize(m_interior.orthographicSize);
     camera->SetFieldOfView(m_interior.fieldOfView);

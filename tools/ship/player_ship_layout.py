@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import generated_files  # noqa: E402
 
 import player_ship_fittings
+import player_ship_flight
 import player_ship_hull
 import player_ship_looks
 import player_ship_systems
@@ -757,7 +758,7 @@ def build():
     children[-1]["children"].append(obj("BoarderTargets", children=targets))
     # The tactical grid: its squares are baked from the colliders above by the gridbake tool.
     children.append(obj("TacticalGrid", components=[{"type": "OnBoardCombatShipTacticalGrid", "fields": TACTICAL_GRID}]))
-    children.append(obj("Flight", components=[{"type": "PlayerShipMotionControl"}, {"type": "ShipNavigationSystem"}]))
+    children.append(player_ship_flight.flight_object(ref, obj))
     children.append(obj("Visuals", children=visuals()))
     children.append(exterior())
     children.append(obj("LooseItems"))
@@ -798,7 +799,8 @@ def build():
         "m_awayTeamEmbarkEndTransforms": [ref("AwayTeam/EmbarkEnd%d" % i) for i in range(4)],
         "m_awayTeamDisembarkNodeEnd": ref("AwayTeam/DisembarkEnd"),
     }
-    root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields}], children=children)
+    root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields},
+                                           player_ship_flight.motion_component()], children=children)
     player_ship_looks.wire_doors(root, ref, list(DOORS))
     player_ship_looks.wire_room_meshes(root, ref, ROOM_ORDER)
     player_ship_looks.status_visuals(root, ref, obj, model)

@@ -119,7 +119,9 @@ void OnBoardFireManager::SpawnFire(const engine::Vector3& shipLocalPosition) {
     SpawnFire(square->m_gridX, square->m_gridZ, 0);
 }
 
-bool OnBoardFireManager::IsRoomOnFire(const ShipRoomArea* room) const { return m_onFireRooms.count(room) != 0; }
+bool OnBoardFireManager::IsRoomOnFire(const ShipRoomArea* room) const {
+    return std::binary_search(m_onFireRooms.begin(), m_onFireRooms.end(), room);
+}
 
 bool OnBoardFireManager::IsAreaOnFire(int x, int z, int r) const {
     for (int i = std::max(0, x - r); i <= std::min(m_size.x - 1, x + r); ++i)
@@ -206,8 +208,10 @@ void OnBoardFireManager::UpdateFires() {
         OnBoardFirePiece* piece = h.Get();
         if (piece->CanDealDamage()) ++blazing;
         if (ShipGridSquare* s = piece->GetGridSquare())
-            if (ShipRoomArea* room = s->m_relatedRoom.Get()) m_onFireRooms.insert(room);
+            if (ShipRoomArea* room = s->m_relatedRoom.Get()) m_onFireRooms.push_back(room);
     }
+    std::sort(m_onFireRooms.begin(), m_onFireRooms.end());
+    m_onFireRooms.erase(std::unique(m_onFireRooms.begin(), m_onFireRooms.end()), m_onFireRooms.end());
     const float level =
         m_fireAudioMax > 0.0f ? std::clamp(blazing / m_fireAudioMax, 0.0f, 1.0f) : (blazing > 0 ? 1.0f : 0.0f);
     const engine::Object* voice = m_audioVoice ? static_cast<const engine::Object*>(m_audioVoice.Get()) : this;

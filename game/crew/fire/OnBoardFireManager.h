@@ -101,7 +101,7 @@ public:
     int m_previousFireCount = 0;
     std::vector<std::vector<bool>> m_fireAreasActive;  // [x][z]
     int m_numFiresCurrently = 0;
-    std::set<const ShipRoomArea*> m_onFireRooms;
+    std::vector<const ShipRoomArea*> m_onFireRooms;  // sorted, each once; refilled in place each frame
     float m_fireAudioCurrent = 0.0f;
     engine::Vector2Int m_size;
 

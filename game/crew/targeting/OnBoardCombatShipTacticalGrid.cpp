@@ -250,19 +250,40 @@ ShipGridSquare* OnBoardCombatShipTacticalGrid::GetGridSquareEditor(const Vector3
 
 // --- Occupancy ------------------------------------------------------------------------------
 
+ptrdiff_t OnBoardCombatShipTacticalGrid::IndexOf(const ShipGridSquare* square) const {
+    if (!square || m_grid.empty()) return -1;
+    const ShipGridSquare* first = m_grid.data();
+    if (square < first || square >= first + m_grid.size()) return -1;
+    return square - first;
+}
+
 ShipGridSquare* OnBoardCombatShipTacticalGrid::Place(const Vector3& localPosition) {
     ShipGridSquare* square = GetGridSquare(localPosition);
-    if (!square) return nullptr;
+    const ptrdiff_t index = IndexOf(square);
+    if (index < 0) return nullptr;
     m_occupiedGridSquares.push_back(square);
-    ++m_occupiedCount[square];
+    ++m_occupiedCount[static_cast<size_t>(index)];
     return square;
 }
 
 void OnBoardCombatShipTacticalGrid::UpdateOccupancy() {
+    // Only last frame's squares need clearing; a grid rebuilt since starts from scratch.
+    bool cleared = m_occupiedCount.size() == m_grid.size();
+    for (const ShipGridSquare* square : m_occupiedGridSquares) {
+        const ptrdiff_t index = IndexOf(square);
+        if (!cleared || index < 0) {
+            cleared = false;
+            break;
+        }
+        m_occupiedCount[static_cast<size_t>(index)] = 0;
+        m_occupiedIdleCount[static_cast<size_t>(index)] = 0;
+    }
+    if (!cleared) {
+        m_occupiedCount.assign(m_grid.size(), 0);
+        m_occupiedIdleCount.assign(m_grid.size(), 0);
+    }
     m_occupiedSquaresByTarget.clear();
     m_occupiedGridSquares.clear();
-    m_occupiedCount.clear();
-    m_occupiedIdleCount.clear();
     if (m_targetSource) {
         m_targetScratch.clear();
         m_targetSource(m_targetScratch);
@@ -270,9 +291,15 @@ void OnBoardCombatShipTacticalGrid::UpdateOccupancy() {
             ShipGridSquare* square = Place(target->GetShipLocalPosition());
             target->SetCurrentGridSquare(square);
             if (!square) continue;
-            m_occupiedSquaresByTarget[target] = square;
-            m_occupiedIdleCount[square] += target->IsIdle() ? 1 : 0;
+            m_occupiedSquaresByTarget.emplace_back(target, square);
+            m_occupiedIdleCount[static_cast<size_t>(IndexOf(square))] += target->IsIdle() ? 1 : 0;
         }
+        // An insertion sort: stable, so a target listed twice keeps its last square last, and
+        // allocation-free, unlike std::stable_sort; a frame has a few dozen targets.
+        auto& byTarget = m_occupiedSquaresByTarget;
+        for (size_t i = 1; i < byTarget.size(); ++i)
+            for (size_t j = i; j > 0 && std::less<>()(byTarget[j].first, byTarget[j - 1].first); --j)
+                std::swap(byTarget[j], byTarget[j - 1]);
     }
     for (OnBoardCombatShipTacticalGridOccupant* occupant : m_occupants)
         occupant->SetGridSquare(Place(PositionConverter::WorldToNavMeshPoint(occupant->GetTransform().GetPosition())));
@@ -290,14 +317,18 @@ void OnBoardCombatShipTacticalGrid::UnregisterOccupant(OnBoardCombatShipTactical
 }
 
 ShipGridSquare* OnBoardCombatShipTacticalGrid::GetSquareOf(const ITacticalGridTarget* target) const {
-    auto it = m_occupiedSquaresByTarget.find(target);
-    return it == m_occupiedSquaresByTarget.end() ? nullptr : it->second;
+    const auto& byTarget = m_occupiedSquaresByTarget;
+    const auto last = std::upper_bound(byTarget.begin(), byTarget.end(), target,
+                                       [](const auto* t, const auto& entry) { return std::less<>()(t, entry.first); });
+    return last == byTarget.begin() || std::prev(last)->first != target ? nullptr : std::prev(last)->second;
 }
 
 bool OnBoardCombatShipTacticalGrid::IsSquareFull(const ShipGridSquare* square,
                                                  const ITacticalGridTarget* toIgnore) const {
-    auto it = m_occupiedCount.find(square);
-    const int count = it == m_occupiedCount.end() ? 0 : it->second;
+    const ptrdiff_t index = IndexOf(square);
+    const int count = index < 0 || static_cast<size_t>(index) >= m_occupiedCount.size()
+                          ? 0
+                          : m_occupiedCount[static_cast<size_t>(index)];
     if (count == 0) return false;
     if (count >= 2) return true;
     return !(toIgnore && GetSquareOf(toIgnore) == square);
@@ -305,8 +336,7 @@ bool OnBoardCombatShipTacticalGrid::IsSquareFull(const ShipGridSquare* square,
 
 bool OnBoardCombatShipTacticalGrid::SquareHasDoubleIdle(const ShipGridSquare* square) const {
     if (!IsOccupied(square)) return false;
-    auto it = m_occupiedIdleCount.find(square);
-    return it != m_occupiedIdleCount.end() && it->second > 1;
+    return m_occupiedIdleCount[static_cast<size_t>(IndexOf(square))] > 1;
 }
 
 bool OnBoardCombatShipTacticalGrid::HasLineOfSight(const ShipGridSquare* from, const ShipGridSquare* to) const {
@@ -317,7 +347,9 @@ bool OnBoardCombatShipTacticalGrid::HasLineOfSight(const ShipGridSquare* from, c
 }
 
 bool OnBoardCombatShipTacticalGrid::IsOccupied(const ShipGridSquare* square) const {
-    return std::find(m_occupiedGridSquares.begin(), m_occupiedGridSquares.end(), square) != m_occupiedGridSquares.end();
+    const ptrdiff_t index = IndexOf(square);
+    return index >= 0 && static_cast<size_t>(index) < m_occupiedCount.size() &&
+           m_occupiedCount[static_cast<size_t>(index)] > 0;
 }
 
 // --- Square choice --------------------------------------------------------------------------

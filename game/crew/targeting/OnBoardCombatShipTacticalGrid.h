@@ -5,9 +5,11 @@
 // only indexes them, tracks every frame who stands where and answers square choices.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -168,15 +170,21 @@ public:
     std::vector<std::vector<ShipGridSquare*>> m_gridLookUp;
     bool m_isInitialised = false;
     std::vector<OnBoardCombatShipTacticalGridOccupant*> m_occupants;
-    std::map<const ITacticalGridTarget*, ShipGridSquare*> m_occupiedSquaresByTarget;
-    std::map<const ShipGridSquare*, int> m_occupiedCount;
-    std::map<const ShipGridSquare*, int> m_occupiedIdleCount;
+    // This frame's occupancy, rebuilt in place each frame without allocating: the targets' squares
+    // by target (in order of the target's address, the last placing of a target listed twice
+    // last), and per square of m_grid how many stand there and how many of them idle; only the
+    // squares in m_occupiedGridSquares count anything.
+    std::vector<std::pair<const ITacticalGridTarget*, ShipGridSquare*>> m_occupiedSquaresByTarget;
+    std::vector<int> m_occupiedCount;
+    std::vector<int> m_occupiedIdleCount;
     std::vector<ShipGridSquare*> m_occupiedGridSquares;
 
 private:
     void BuildLookUp();
     bool InLookUp(int x, int z) const;
     ShipGridSquare* Place(const engine::Vector3& localPosition);
+    // The square's place in m_grid; -1 for one that is not in it.
+    ptrdiff_t IndexOf(const ShipGridSquare* square) const;
     engine::Vector3 ToWorld(const engine::Vector3& local) const;
     engine::Vector3 ToWorldDirection(const engine::Vector3& local) const;
     std::function<void(std::vector<ITacticalGridTarget*>&)> m_targetSource;

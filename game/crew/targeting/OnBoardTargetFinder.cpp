@@ -22,8 +22,7 @@ namespace OnBoardSight {
 
 bool IsClear(const engine::Vector3& from, const engine::Vector3& direction, float distance, int32_t layers) {
     if (distance <= 0.0f) return true;
-    engine::RaycastHit hit;
-    return !engine::Physics::Raycast(engine::Ray(from, direction), hit, distance, layers);
+    return !engine::Physics::RaycastAny(engine::Ray(from, direction), distance, layers);
 }
 
 engine::Vector3 DirectionTo(const engine::Vector3& from, const engine::Vector3& to, float& distance) {

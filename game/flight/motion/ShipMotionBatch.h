@@ -10,8 +10,6 @@
 
 #include <vector>
 
-// TransformAccess.h wants the whole Transform.
-#include "engine/core/Transform.h"
 #include "engine/jobs/TransformAccess.h"
 #include "game/flight/motion/GenericShipMotionController.h"
 #include "game/frame/core/Singleton.h"

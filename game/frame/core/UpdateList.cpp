@@ -15,18 +15,17 @@ std::vector<UpdateList::UpdateListSet*>& LiveSets() {
     return sets;
 }
 
-// A pass in progress. It walks the set's slots directly; the first change to that set during the
-// pass copies the members with their slots (into the shared cache, or fresh arrays for sets of
-// c_cacheSize members or more) and the pass goes on over the copy after the slot it stopped at,
-// so changes apply to the next pass. A member destroyed during the pass blanks its copied entry.
+// A pass in progress. It walks the set's members directly; the first change to that set during
+// the pass copies them as they still are (into the shared cache, or a fresh array for sets of
+// c_cacheSize members or more), so the copy lines up with the walk and the pass goes on over it
+// after the entry it stopped at; changes apply to the next pass. A member destroyed during the
+// pass blanks its copied entry.
 struct PassInProgress {
     UpdateList::UpdateListSet* set = nullptr;
     int count = 0;                                     // members when the pass began
     UpdateList::ManualUpdateable** entries = nullptr;  // the copy, once made
-    uint32_t* slotOf = nullptr;                        // each copied entry's slot
     int copied = 0;
     std::vector<UpdateList::ManualUpdateable*>* fresh = nullptr;
-    std::vector<uint32_t>* freshSlots = nullptr;
     PassInProgress* outer = nullptr;
 };
 PassInProgress* s_pass = nullptr;
@@ -36,10 +35,6 @@ PassInProgress* s_pass = nullptr;
 UpdateList::ManualUpdateable** CacheList() {
     static UpdateList::ManualUpdateable* cache[UpdateList::c_cacheSize];
     return cache;
-}
-uint32_t* CacheSlots() {
-    static uint32_t slots[UpdateList::c_cacheSize];
-    return slots;
 }
 
 [[gnu::always_inline]] inline void Tick(UpdateList::ManualUpdateable* mu) {
@@ -76,22 +71,13 @@ void UpdateList::UpdateListSet::CopyRestOfPass() {
     for (PassInProgress* pass = s_pass; pass; pass = pass->outer) {
         if (pass->set != this || pass->entries) continue;
         ManualUpdateable** entries = CacheList();
-        uint32_t* slotOf = CacheSlots();
         if (pass->count >= c_cacheSize) {
             pass->fresh->resize(static_cast<size_t>(pass->count));
-            pass->freshSlots->resize(static_cast<size_t>(pass->count));
             entries = pass->fresh->data();
-            slotOf = pass->freshSlots->data();
         }
-        int copied = 0;
-        for (size_t i = 0; i < m_slots.size(); ++i)
-            if (m_slots[i].IsOccupied()) {
-                entries[copied] = m_slots[i].member;
-                slotOf[copied++] = static_cast<uint32_t>(i);
-            }
+        std::copy(m_members.begin(), m_members.end(), entries);
         pass->entries = entries;
-        pass->slotOf = slotOf;
-        pass->copied = copied;
+        pass->copied = static_cast<int>(m_members.size());
     }
 }
 
@@ -102,11 +88,14 @@ void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
     if (!m_freeSlots.empty()) {
         slot = m_freeSlots.back();
         m_freeSlots.pop_back();
+        const auto at = std::lower_bound(m_memberSlots.begin(), m_memberSlots.end(), slot);
+        m_members.insert(m_members.begin() + (at - m_memberSlots.begin()), mu);
+        m_memberSlots.insert(at, slot);
     } else {
-        slot = static_cast<uint32_t>(m_slots.size());
-        m_slots.emplace_back();
+        slot = m_slotCount++;
+        m_members.push_back(mu);
+        m_memberSlots.push_back(slot);
     }
-    m_slots[slot] = Slot{mu};
     m_updateListCheck.emplace(mu, slot);
     if (mu) ++mu->m_setMemberships;
     ++m_numInList;
@@ -121,52 +110,43 @@ void UpdateList::UpdateListSet::Remove(ManualUpdateable* mu) {
     if (mu) --mu->m_setMemberships;
     --m_numInList;
     if (m_numInList == 0) {
-        m_slots.clear();
+        m_members.clear();
+        m_memberSlots.clear();
         m_freeSlots.clear();
+        m_slotCount = 0;
         return;
     }
-    m_slots[slot] = Slot{};
+    const auto at = std::lower_bound(m_memberSlots.begin(), m_memberSlots.end(), slot);
+    m_members.erase(m_members.begin() + (at - m_memberSlots.begin()));
+    m_memberSlots.erase(at);
     m_freeSlots.push_back(slot);
 }
 
-std::vector<UpdateList::ManualUpdateable*> UpdateList::UpdateListSet::GetMembersInOrder() const {
-    std::vector<ManualUpdateable*> out;
-    out.reserve(static_cast<size_t>(m_numInList));
-    for (const Slot& s : m_slots)
-        if (s.IsOccupied()) out.push_back(s.member);
-    return out;
-}
+std::vector<UpdateList::ManualUpdateable*> UpdateList::UpdateListSet::GetMembersInOrder() const { return m_members; }
 
 void UpdateList::UpdateListSet::DoUpdate() {
     const int n = m_numInList;
     if (n == 0) return;
-    std::vector<ManualUpdateable*> fresh;  // these allocate only when a large set changes mid-pass
-    std::vector<uint32_t> freshSlots;
-    PassInProgress pass{this, n, nullptr, nullptr, 0, &fresh, &freshSlots, s_pass};
+    std::vector<ManualUpdateable*> fresh;  // allocates only when a large set changes mid-pass
+    PassInProgress pass{this, n, nullptr, 0, &fresh, s_pass};
     s_pass = &pass;
     struct EndPass {
         PassInProgress& pass;
         ~EndPass() { s_pass = pass.outer; }
     } end{pass};
 
-    // The slots are not read again once the set changed (the copy ends the walk).
-    const Slot* slots = m_slots.data();
-    const size_t count = m_slots.size();
-    size_t stoppedAt = 0;
-    for (size_t i = 0; i < count; ++i) {
-        ManualUpdateable* mu = slots[i].member;
-        // Free slots and empty entries at once: both hold an address below 2.
-        if (reinterpret_cast<uintptr_t>(mu) <= reinterpret_cast<uintptr_t>(Slot::Free())) continue;
-        Tick(mu);
+    // The members are not read again once the set changed (the copy ends the walk).
+    ManualUpdateable* const* members = m_members.data();
+    const int count = static_cast<int>(m_members.size());
+    int next = count;
+    for (int i = 0; i < count; ++i) {
+        Tick(members[i]);
         if (pass.entries) {
-            stoppedAt = i;
+            next = i + 1;
             break;
         }
     }
-    if (!pass.entries) return;
-    const int from = static_cast<int>(
-        std::upper_bound(pass.slotOf, pass.slotOf + pass.copied, static_cast<uint32_t>(stoppedAt)) - pass.slotOf);
-    for (int i = from; i < pass.copied; ++i) Tick(pass.entries[i]);
+    for (int i = next; i < pass.copied; ++i) Tick(pass.entries[i]);
 }
 
 UpdateList::Sets& UpdateList::s_sets() {
@@ -174,7 +154,6 @@ UpdateList::Sets& UpdateList::s_sets() {
     static UpdateListSet sets[6];
     static Sets s{&sets[0], &sets[1], &sets[2], &sets[3], &sets[4], &sets[5]};
     (void)CacheList();
-    (void)CacheSlots();
     return s;
 }
 

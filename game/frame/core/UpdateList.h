@@ -45,14 +45,13 @@ public:
         friend class UpdateList;
         // Called before any change: a pass of this set in progress copies what it has still to visit.
         void CopyRestOfPass();
-        // A free slot holds a marker that no member can be (a member may be null: an empty entry).
-        struct Slot {
-            static ManualUpdateable* Free() { return reinterpret_cast<ManualUpdateable*>(uintptr_t{1}); }
-            ManualUpdateable* member = Free();
-            bool IsOccupied() const { return member != Free(); }
-        };
+        // The members in slot order, packed: freed slots leave no gap for a pass to walk, so a
+        // set that lost half its members costs what a full one of the same size does. A member
+        // may be null (an empty entry); m_memberSlots holds each one's slot.
         std::unordered_map<ManualUpdateable*, uint32_t> m_updateListCheck;  // member -> slot
-        std::vector<Slot> m_slots;
+        std::vector<ManualUpdateable*> m_members;
+        std::vector<uint32_t> m_memberSlots;
+        uint32_t m_slotCount = 0;           // slots handed out since the set was last empty
         std::vector<uint32_t> m_freeSlots;  // last freed first
         int m_numInList = 0;
     };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -120,6 +124,64 @@ TEST(UpdateListSetTest, ASetDestroyedDuringItsPassFinishesThePass) {
     g_order.clear();
     raw->DoUpdate();
     EXPECT_EQ(g_order, "ABC");
+}
+
+// Long runs of joins and leaves, some made from inside a tick, against a plain model of the slot
+// rules (an array of slots with holes, freed slots reused last freed first): every pass visits
+// the members the model lists when the pass begins, in its order.
+TEST(UpdateListSetTest, PassesFollowTheSlotRulesThroughManyJoinsAndLeaves) {
+    std::vector<std::unique_ptr<Member>> members;
+    for (int i = 0; i < 40; ++i) members.push_back(std::make_unique<Member>(static_cast<char>('0' + i)));
+    std::vector<Member*> slots;  // null: a free slot
+    std::vector<size_t> freed;
+    auto modelAdd = [&](Member* m) {
+        if (std::find(slots.begin(), slots.end(), m) != slots.end()) return;
+        if (freed.empty()) {
+            slots.push_back(m);
+        } else {
+            slots[freed.back()] = m;
+            freed.pop_back();
+        }
+    };
+    auto modelRemove = [&](Member* m) {
+        const auto it = std::find(slots.begin(), slots.end(), m);
+        if (it == slots.end()) return;
+        *it = nullptr;
+        freed.push_back(static_cast<size_t>(it - slots.begin()));
+        if (std::count(slots.begin(), slots.end(), nullptr) == static_cast<long>(slots.size())) {
+            slots.clear();
+            freed.clear();
+        }
+    };
+    auto modelOrder = [&] {
+        std::string order;
+        for (const Member* m : slots)
+            if (m) order += m->name;
+        return order;
+    };
+
+    UpdateList::UpdateListSet set;
+    std::mt19937 random(7);
+    auto pick = [&] { return members[random() % members.size()].get(); };
+    for (int step = 0; step < 3000; ++step) {
+        Member* m = pick();
+        const bool join = random() % 5 < 3;  // leaning to joins keeps the set from emptying at once
+        if (step % 10 == 9 && !slots.empty()) {
+            // The change is made by a member's tick mid-pass, so it shows only in the next pass.
+            Member* ticker = nullptr;
+            for (Member* s : slots)
+                if (s && (!ticker || random() % 3 == 0)) ticker = s;
+            const std::string expected = modelOrder();
+            ticker->onTick = [&set, m, join] { join ? set.Add(m) : set.Remove(m); };
+            ASSERT_EQ(Pass(set), expected) << "step " << step;
+            ticker->onTick = nullptr;
+        } else {
+            join ? set.Add(m) : set.Remove(m);
+        }
+        join ? modelAdd(m) : modelRemove(m);
+        ASSERT_EQ(Pass(set), modelOrder()) << "step " << step;
+        ASSERT_EQ(set.GetCount(), static_cast<int>(modelOrder().size()));
+    }
 }
 
 TEST(UpdateListSetTest, LargeSetsUseAFreshArray) {

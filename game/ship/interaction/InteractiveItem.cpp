@@ -166,18 +166,26 @@ void InteractiveItem::SetNotInteractive() {
 // Positions
 
 InteractionPosition* InteractiveItem::GetInteractionStartPosition(const engine::Vector3& worldPosition) {
-    std::vector<InteractionPosition*> candidates;
-    // A destroyed position is never handed out.
-    for (const auto& handle : GetAllInteractionStartPositions())
-        if (InteractionPosition* position = handle.Get()) candidates.push_back(position);
-    if (candidates.size() == 1) return candidates.front();
-    if (candidates.empty()) {
+    // A destroyed position is never handed out. Counted in place: this runs for every line of
+    // sight to a seated crew member, every frame.
+    const auto& positions = GetAllInteractionStartPositions();
+    InteractionPosition* only = nullptr;
+    size_t live = 0;
+    for (const auto& handle : positions)
+        if (InteractionPosition* position = handle.Get()) {
+            only = position;
+            ++live;
+        }
+    if (live == 1) return only;
+    if (live == 0) {
         engine::Log::Error(c_noPositionError, this);
         return nullptr;
     }
     InteractionPosition* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
-    for (InteractionPosition* candidate : candidates) {
+    for (const auto& handle : positions) {
+        InteractionPosition* candidate = handle.Get();
+        if (!candidate) continue;
         const engine::Vector3 origin = candidate->GetTransform().GetPosition();
         engine::Vector3 point = origin;
         if (m_checkInteractionPositionsAgainstNavMesh) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/frame/FlashManager.h"
 #include "game/frame/content/ModelPlacement.h"
@@ -124,17 +125,20 @@ void ShipRoomLighting::SetUp() {
 // Flashing renderers keep their own blocks (the flash writes into them too), so the room's colours
 // are written into each of those as well as into the block the other meshes share.
 void ShipRoomLighting::WriteColours(bool emission, bool highlight, bool shadow) {
+    // The names hashed once: as strings they would be built for every renderer every frame.
+    static const int32_t emissionId = engine::Material::PropertyToID("_EmissionColorPRD");
+    static const int32_t highlightId = engine::Material::PropertyToID("_HighlightColorPRD");
+    static const int32_t shadowId = engine::Material::PropertyToID("_ShadowColorPRD");
     auto write = [&](engine::MaterialPropertyBlock& block) {
-        if (emission) block.SetColor("_EmissionColorPRD", m_currentEmission);
-        if (highlight) block.SetColor("_HighlightColorPRD", m_currentHighlight);
-        if (shadow) block.SetColor("_ShadowColorPRD", m_currentShadow);
+        if (emission) block.SetColor(emissionId, m_currentEmission);
+        if (highlight) block.SetColor(highlightId, m_currentHighlight);
+        if (shadow) block.SetColor(shadowId, m_currentShadow);
     };
     write(m_materialPropertyBlock);
     for (engine::Renderer* renderer : FlashedRenderers()) {
-        engine::MaterialPropertyBlock own;
-        renderer->GetPropertyBlock(own);
-        write(own);
-        renderer->SetPropertyBlock(own);
+        renderer->GetPropertyBlock(m_rendererBlock);
+        write(m_rendererBlock);
+        renderer->SetPropertyBlock(m_rendererBlock);
     }
     for (const auto& handle : m_meshesWithoutFlashableObjects)
         if (engine::Renderer* mesh = handle.Get()) mesh->SetPropertyBlock(m_materialPropertyBlock);
@@ -142,11 +146,10 @@ void ShipRoomLighting::WriteColours(bool emission, bool highlight, bool shadow) 
     for (const auto& handle : m_placedMeshes) {
         engine::Renderer* renderer = handle.Get();
         if (!renderer) continue;
-        engine::MaterialPropertyBlock own;
-        renderer->GetPropertyBlock(own);
-        if (highlight) own.SetColor("_HighlightColorPRD", m_currentHighlight);
-        if (shadow) own.SetColor("_ShadowColorPRD", m_currentShadow);
-        renderer->SetPropertyBlock(own);
+        renderer->GetPropertyBlock(m_rendererBlock);
+        if (highlight) m_rendererBlock.SetColor(highlightId, m_currentHighlight);
+        if (shadow) m_rendererBlock.SetColor(shadowId, m_currentShadow);
+        renderer->SetPropertyBlock(m_rendererBlock);
     }
 }
 

@@ -1,0 +1,66 @@
+"""The player ship's flight: the motion model on the ship's root and the "Flight" object with the
+flight controller, the navigation layer and their two hand-run queues (used by
+player_ship_layout.py). Tuning lives in the tables below.
+"""
+
+# The motion model: thrust and drag in units per second (squared), turning in degrees.
+MOTION = {
+    "m_acceleration": 90.0,
+    "m_slowdown": 0.5,
+    "m_rotateSlowdown": 2.0,
+    "m_maxRotateVel": 120.0,
+    "m_returnToUpSpeed": 20.0,
+    "m_angRotMaxNorm": 15.0,
+    "m_rcsMovementMaxSpeed": 12.0,
+    "m_rcsMovementAcceleration": 20.0,
+}
+
+# What each engine gives until engine upgrades are fitted; left engine first, then the right.
+ENGINE = {
+    "m_engineMaxSpeed": 60.0,
+    "m_rotateAcceleration": 360.0,
+    "m_evasionRateMax": 0.4,
+    "m_effectivenessWhenDamagedMultiplier": 0.5,
+}
+
+# Orbit satisfaction over the orbit band: turning out toward its inner edge, the tangent through its
+# middle half, turning in toward its outer edge. (time, value, in tangent, out tangent)
+ORBIT_SATISFACTION = [(0.0, 0.0, 2.0, 2.0), (0.25, 0.5, 0.0, 0.0), (0.75, 0.5, 0.0, 0.0), (1.0, 1.0, 2.0, 2.0)]
+
+MANUAL_RUN_STYLE = 1
+# The mission starts with the ship out in space under its own power (no station to take off from).
+NORMAL_FLIGHT = 2
+NACELLES = ["LeftNacelle", "RightNacelle"]
+
+
+def curve(keys):
+    return {"m_keys": [{"time": t, "value": v, "inTangent": i, "outTangent": o} for t, v, i, o in keys]}
+
+
+def motion_component():
+    """The motion model, on the ship's root so that it moves the whole ship."""
+    return {"type": "GenericShipMotionController", "fields": dict(MOTION)}
+
+
+def flight_object(ref, obj):
+    controller = {
+        "m_pilotStation": ref("Stations/Captain", "PilotStation"),
+        "m_navigationSystem": ref("Flight", "ShipNavigationSystem"),
+        "m_controller": ref("", "GenericShipMotionController"),
+        "m_orbitSatisfactionCurve": curve(ORBIT_SATISFACTION),
+        "m_shipSystems": ref("", "ShipSystems"),
+        "m_shipMotionInstructionRunner": ref("Flight/MotionQueue", "InstructionRunner"),
+        "m_shipMovementReactorSetting": ref("Systems/Power/EnginePower", "ReactorDrivenSystem"),
+        "m_engineUpgrades": [dict(ENGINE), dict(ENGINE)],
+        "m_engines": [ref("StatusVisuals/Nacelles/" + n, "ShipEngineNacelle") for n in NACELLES],
+        "m_currentShipState": NORMAL_FLIGHT,
+    }
+    navigation = {
+        "m_instructionRunner": ref("Flight/NavigationQueue", "InstructionRunner"),
+        "m_motionControl": ref("Flight", "PlayerShipMotionControl"),
+        "m_shipSystems": ref("", "ShipSystems"),
+    }
+    queue = [{"type": "InstructionRunner", "fields": {"m_runStyle": MANUAL_RUN_STYLE}}]
+    return obj("Flight", components=[{"type": "PlayerShipMotionControl", "fields": controller},
+                                     {"type": "ShipNavigationSystem", "fields": navigation}],
+               children=[obj("MotionQueue", components=queue), obj("NavigationQueue", components=list(queue))])
