@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/ControllerRumbleOutput.h"
 #include "engine/input/InputFrameBuilder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/text/Utf16.h"
@@ -168,8 +169,23 @@ std::u32string ToUtf32(const char* utf8) {
 
 }  // namespace
 
-struct SdlInputSource::Impl {
+// The active controller's motors, where SDL says it has them.
+struct SdlInputSource::Impl final : RumbleMotors {
     explicit Impl(Window& w) : window(w) {}
+
+    SDL_GameController* Active() const {
+        auto it = controllers.find(active);
+        return it == controllers.end() ? nullptr : it->second;
+    }
+    bool HasRumble() const override {
+        SDL_GameController* c = Active();
+        return c && SDL_GameControllerHasRumble(c) == SDL_TRUE;
+    }
+    void Rumble(float low, float high, uint32_t durationMs) override {
+        if (SDL_GameController* c = Active())
+            SDL_GameControllerRumble(c, static_cast<Uint16>(low * 65535.0f), static_cast<Uint16>(high * 65535.0f),
+                                     durationMs);
+    }
 
     Window& window;
     bool closeRequested = false;
@@ -192,9 +208,11 @@ struct SdlInputSource::Impl {
 
 SdlInputSource::SdlInputSource(Window& window) : m_impl(std::make_unique<Impl>(window)) {
     // Controllers already plugged in are announced as added events on the first pump.
+    ControllerRumbleOutput::Install(m_impl.get());
 }
 
 SdlInputSource::~SdlInputSource() {
+    ControllerRumbleOutput::Uninstall(m_impl.get());
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
         for (auto& [id, controller] : m_impl->controllers) SDL_GameControllerClose(controller);
 }

@@ -1,38 +1,55 @@
-// An engine's or a jetpack's exhaust effect: holds the amount the effect eases its flame toward,
-// and each frame eases the shown amount toward it (game time, so a paused game holds the flame).
-// The flame object, when there is one, is stretched along its z axis by the shown amount and
-// hidden while the amount is nil.
+// An engine's or a jetpack's exhaust: a spring eases the shown amount toward the target that the
+// flight model or a jetpack instruction sets, in the fixed steps that follow a frame. The amount
+// is shown by sampling the exhaust clip at that time (an amount of 1 is the clip's end), or, for
+// an exhaust without a clip, by stretching its flame object along z and hiding it at none.
 #pragma once
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/crew/boarders/IEffectEngineExhaust.h"
+#include "game/frame/core/UpdateList.h"
 
-class EffectEngineExhaustController : public IEffectEngineExhaust {
+namespace engine {
+class ClipPlayer;
+}
+
+class EffectEngineExhaustController : public IEffectEngineExhaust, public UpdateList::ManualUpdateable {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
-    void Update() override;
+    void Tick() override;
 
     // Clamped to 0..1; a NaN counts as 0.
     void SetAmount(float amount) override;
-    float GetTargetAmount() const { return m_targetAmount; }
-    // What the flame shows now, on its way to the target.
-    float GetCurrentAmount() const { return m_currentAmount; }
-    // Moves the shown amount `seconds` further toward the target and shapes the flame.
-    void Ease(float seconds);
+    float GetTargetAmount() const { return m_target; }
+    // What the exhaust shows now, on its way to the target.
+    float GetCurrentAmount() const { return m_follow; }
+    float GetVelocity() const { return m_velocity; }
+    // One spring step of `seconds`, then the amount is shown if it changed.
+    void Step(float seconds);
 
+    // Clip sampled by the amount (its current or default clip).
+    engine::Handle<engine::ClipPlayer> m_engineScaleAnim;
+    float m_acceleration = 30.0f;
+    float m_damping = 10.0f;
+    // Shows the exhaust at full size whatever the amount.
+    bool m_forceMax = false;
+
+    // The amount content starts the exhaust at (an idle burn).
     float m_targetAmount = 0.0f;
-    // Share of the remaining gap closed per second (exponential: quick at first, gentle at the end).
-    float m_easeRate = 4.0f;
+    // Without a clip: the flame stretched on z to m_flameLength at full burn, its width from min to max.
     engine::Handle<engine::GameObject> m_flame;
-    // The flame's z scale at full burn, and its width (x, y scale) at none and at full burn.
     float m_flameLength = 1.0f;
     float m_flameWidthMin = 0.6f;
     float m_flameWidthMax = 1.0f;
 
 private:
-    void ShapeFlame();
+    void Sample(float amount);
 
-    float m_currentAmount = 0.0f;
+    float m_follow = 0.0f;
+    float m_target = 0.0f;
+    float m_velocity = 0.0f;
+    float m_last = -1.0f;
 };

@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/model/AnimationClip.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace {
 
@@ -18,7 +21,6 @@ protected:
         flame = runtime.CreateGameObject("Flame", nullptr, nozzle);
         exhaust = nozzle->AddComponent<EffectEngineExhaustController>();
         exhaust->m_flame = flame;
-        exhaust->m_easeRate = 4.0f;
         exhaust->m_flameLength = 6.0f;
         exhaust->m_flameWidthMin = 0.5f;
         exhaust->m_flameWidthMax = 1.0f;
@@ -42,45 +44,69 @@ TEST_F(EffectEngineExhaustControllerTest, TheTargetIsClampedAndANumberThatIsNone
     }
 }
 
-TEST_F(EffectEngineExhaustControllerTest, TheFlameEasesTowardTheTargetAndGoesOutAtNone) {
+// The spring follows the target with velocity and damping, and lands on it once it moves slower
+// than 0.1 per second; the flame stretches with the shown amount and goes out at none.
+TEST_F(EffectEngineExhaustControllerTest, TheSpringFollowsTheTargetAndSnapsOnceSlow) {
     EXPECT_FALSE(flame->GetActiveSelf()) << "no burn, no flame";
     exhaust->SetAmount(1.0f);
     EXPECT_EQ(exhaust->GetCurrentAmount(), 0.0f) << "setting the target moves nothing yet";
-    // A quarter of a second at rate 4 closes 1 - e^-1 of the gap.
-    exhaust->Ease(0.25f);
-    const float eased = 1.0f - std::exp(-1.0f);
-    EXPECT_NEAR(exhaust->GetCurrentAmount(), eased, 1e-5f);
+    // One step of 0.02 s: v = 1 x 30 x 0.02 = 0.6; follow = 0.012; v -= 10 x 0.02 x 0.6.
+    exhaust->Step(0.02f);
+    EXPECT_NEAR(exhaust->GetCurrentAmount(), 0.012f, 1e-6f);
+    EXPECT_NEAR(exhaust->GetVelocity(), 0.48f, 1e-6f);
     ASSERT_TRUE(flame->GetActiveSelf());
     const engine::Vector3 scale = flame->GetTransform().GetLocalScale();
-    EXPECT_NEAR(scale.z, 6.0f * eased, 1e-4f);
-    EXPECT_NEAR(scale.x, 0.5f + 0.5f * eased, 1e-4f);
-    exhaust->Ease(0.0f);
-    EXPECT_NEAR(exhaust->GetCurrentAmount(), eased, 1e-6f) << "no time, no change (a paused game)";
+    EXPECT_NEAR(scale.z, 6.0f * 0.012f, 1e-5f);
+    EXPECT_NEAR(scale.x, 0.5f + 0.5f * 0.012f, 1e-5f);
+    exhaust->Step(0.0f);
+    EXPECT_NEAR(exhaust->GetCurrentAmount(), 0.012f, 1e-7f) << "no time, no change";
 
-    // It never overshoots, and lands on the target.
-    float last = exhaust->GetCurrentAmount();
-    for (int i = 0; i < 120; ++i) {
-        exhaust->Ease(1.0f / 30);
-        ASSERT_GE(exhaust->GetCurrentAmount(), last);
-        ASSERT_LE(exhaust->GetCurrentAmount(), 1.0f);
-        last = exhaust->GetCurrentAmount();
-    }
-    EXPECT_EQ(exhaust->GetCurrentAmount(), 1.0f);
+    for (int i = 0; i < 300 && exhaust->GetVelocity() != 0.0f; ++i) exhaust->Step(0.02f);
+    EXPECT_EQ(exhaust->GetCurrentAmount(), 1.0f) << "at rest it sits exactly on the target";
 
-    // Cut to none, it dies down and the flame goes out.
     exhaust->SetAmount(0.0f);
-    exhaust->Ease(0.1f);
-    EXPECT_GT(exhaust->GetCurrentAmount(), 0.0f);
-    EXPECT_TRUE(flame->GetActiveSelf());
-    for (int i = 0; i < 120; ++i) exhaust->Ease(1.0f / 30);
+    for (int i = 0; i < 300 && (i == 0 || exhaust->GetVelocity() != 0.0f); ++i) exhaust->Step(0.02f);
     EXPECT_EQ(exhaust->GetCurrentAmount(), 0.0f);
     EXPECT_FALSE(flame->GetActiveSelf());
 }
 
-TEST_F(EffectEngineExhaustControllerTest, TheFrameEasesByGameTime) {
+// A nudge too small to start the spring faster than 0.1 jumps straight to the target.
+TEST_F(EffectEngineExhaustControllerTest, ASmallChangeJumpsStraightToTheTarget) {
+    struct Case {
+        float from, to, step;
+    };
+    for (const Case c : {Case{0.0f, 0.1f, 0.02f}, Case{0.5f, 0.45f, 0.02f}, Case{1.0f, 0.98f, 0.1f}}) {
+        exhaust->SetAmount(c.from);
+        for (int i = 0; i < 300 && (i == 0 || exhaust->GetVelocity() != 0.0f); ++i) exhaust->Step(0.02f);
+        ASSERT_EQ(exhaust->GetCurrentAmount(), c.from);
+        exhaust->SetAmount(c.to);
+        exhaust->Step(c.step);
+        EXPECT_EQ(exhaust->GetCurrentAmount(), c.to) << c.from << " -> " << c.to;
+        EXPECT_EQ(exhaust->GetVelocity(), 0.0f);
+    }
+}
+
+// The fixed steps after a frame drive it; a clip, when there is one, is sampled at the amount (and
+// only when it changed), or at its end while forced to full.
+TEST_F(EffectEngineExhaustControllerTest, TheClipIsSampledAtTheAmountOnlyWhenItChanges) {
+    runtime.CreateGameObject("Ticks")->AddComponent<UpdateList>();
+    auto* anim = flame->AddComponent<engine::ClipPlayer>();
+    engine::AnimationClip clip;
+    clip.SetLength(1.0f);
+    anim->AddClip(&clip);
+    anim->SetClip(clip.GetName());
+    exhaust->m_engineScaleAnim = anim;
     exhaust->SetAmount(0.5f);
-    runtime.StepFrames(90, 1.0 / 30);
+    runtime.StepFrames(120, 1.0 / 30);
     EXPECT_EQ(exhaust->GetCurrentAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(anim->GetLastSampledTime(), 0.5f);
+    const int samples = anim->GetSampleCount();
+    runtime.StepFrames(10, 1.0 / 30);
+    EXPECT_EQ(anim->GetSampleCount(), samples) << "at rest the clip is left alone";
+
+    exhaust->m_forceMax = true;
+    runtime.StepFrames(1, 1.0 / 30);
+    EXPECT_FLOAT_EQ(anim->GetLastSampledTime(), 1.0f);
 }
 
 }  // namespace

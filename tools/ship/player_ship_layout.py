@@ -363,7 +363,7 @@ def exterior():
         flame["layer"] = EXTERIOR_LAYER
         parts.append(obj(name, position, [
             {"type": "EffectEngineExhaustController", "fields": {
-                "m_targetAmount": EXHAUST_IDLE, "m_easeRate": 3.0, "m_flame": ref("Exterior/%s/Flame" % name),
+                "m_targetAmount": EXHAUST_IDLE, "m_flame": ref("Exterior/%s/Flame" % name),
                 "m_flameLength": 7.0, "m_flameWidthMin": 0.8, "m_flameWidthMax": 1.2}},
             {"type": "TrailRenderer", "fields": {
                 "m_time": 1.5, "m_minVertexDistance": 0.5, "m_startWidth": 2.0, "m_endWidth": 0.0,
@@ -725,7 +725,7 @@ def build():
     beam["position"] = list(TRACTOR_EMITTER)
     beam_mesh = model("BeamMesh", "models/Wall.gltf", (0, -0.075, 0.5), 90, (0.5, 0.06, 0.75), TRACTOR_BEAM_TINT)
     beam["children"] = [obj("BeamDisplay", components=[{"type": "SimpleBeamDisplay", "fields": {
-        "m_beamHierarchy": ref("Systems/TractorBeam/BeamDisplay/BeamMesh")}}], children=[beam_mesh])]
+        "m_showHieararchy": ref("Systems/TractorBeam/BeamDisplay/BeamMesh")}}], children=[beam_mesh])]
     beam["components"][0]["fields"]["m_tractorBeamDisplay"] = ref("Systems/TractorBeam/BeamDisplay", "SimpleBeamDisplay")
     # Boarders arriving by jetpack come in from astern to a point on each engine's outside floor.
     boarding = next(o for o in children[-1]["children"] if o["name"] == "EngineBoarding")

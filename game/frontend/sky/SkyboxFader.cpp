@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/frontend/sky/SkyboxFaderScene.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 
 VX_REGISTER_COMPONENT(SkyboxFader);
 
@@ -45,4 +50,49 @@ SkyboxFader::Mix SkyboxFader::MixFaders(const engine::Color& areaFogColor) {
         mix.m_fogDistanceFactor *= record->m_fogDistanceMultiplier;
     }
     return mix;
+}
+
+void SkyboxFader::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_fadeHierarchy", m_fadeHierarchy);
+    engine::Field(v, "m_fadeRenderer", m_fadeRenderer);
+}
+
+void SkyboxFader::OnEnable() {
+    if (m_scene) {
+        UpdateList::RegisterUpdate(this);
+        m_isRegistered = true;
+    }
+    if (engine::Renderer* renderer = m_fadeRenderer.Get()) m_fadeMaterial = renderer->GetMaterial();
+    if (m_scene) {
+        m_baseFogDistanceStart = m_scene->GetFogStartDistance();
+        m_baseFogDistanceEnd = m_scene->GetFogEndDistance();
+    }
+}
+
+void SkyboxFader::OnDisable() {
+    if (!m_isRegistered) return;
+    UpdateList::DeregisterUpdate(this);
+    m_isRegistered = false;
+}
+
+void SkyboxFader::Tick() {
+    engine::Color areaFog;
+    if (!m_scene || !m_scene->GetAreaFogColor(areaFog)) return;
+    const Mix mix = MixFaders(areaFog);
+    if (!m_fogColorWritten || mix.m_fogColor != m_previousFogColor) {
+        m_scene->SetFogColor(mix.m_fogColor);
+        m_previousFogColor = mix.m_fogColor;
+        m_fogColorWritten = true;
+    }
+    if (mix.m_tint != m_previousColor) {
+        const bool shown = mix.m_tint.a != 0.0f;
+        if (SetActiveWrapper* hierarchy = m_fadeHierarchy.Get()) hierarchy->SetActiveFast(shown);
+        if (shown && m_fadeMaterial) m_fadeMaterial->SetColor("_Color", mix.m_tint);
+        m_previousColor = mix.m_tint;
+    }
+    if (mix.m_fogDistanceFactor != m_previousFogDistance) {
+        m_scene->SetFogDistances(mix.m_fogDistanceFactor * m_baseFogDistanceStart,
+                                 mix.m_fogDistanceFactor * m_baseFogDistanceEnd);
+        m_previousFogDistance = mix.m_fogDistanceFactor;
+    }
 }

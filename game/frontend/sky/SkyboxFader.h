@@ -7,10 +7,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "game/frame/core/Singleton.h"
+#include "game/frame/core/UpdateList.h"
 
-class SkyboxFader : public OstervaineCommon::Singleton<SkyboxFader> {
+namespace engine {
+class Material;
+class Renderer;
+}  // namespace engine
+class SetActiveWrapper;
+class SkyboxFaderScene;
+
+class SkyboxFader : public OstervaineCommon::Singleton<SkyboxFader>, public UpdateList::ManualUpdateable {
 public:
     struct SkyboxFaderCurrent {
         engine::Color m_colorTarget{0, 0, 0, 0};  // added to the tint; its alpha is the tint's strength
@@ -33,6 +42,29 @@ public:
     // The records mixed over the area's own fog colour; records that are gone are dropped.
     Mix MixFaders(const engine::Color& areaFogColor);
 
+    void VisitFields(engine::FieldVisitor& v) override;
+    // Joins the frame ticks only when the scene is there to read; a fader enabled before it never ticks.
+    void OnEnable() override;
+    void OnDisable() override;
+    // Mixes and writes what changed, while the scene has a current area.
+    void Tick() override;
+    // The scene the fader works on; set before the fader is enabled.
+    void SetScene(SkyboxFaderScene* scene) { m_scene = scene; }
+    bool IsRegistered() const { return m_isRegistered; }
+
+    engine::Handle<SetActiveWrapper> m_fadeHierarchy;
+    engine::Handle<engine::Renderer> m_fadeRenderer;
+
 private:
+    SkyboxFaderScene* m_scene = nullptr;
+    engine::Material* m_fadeMaterial = nullptr;  // the renderer's own copy
+    engine::Color m_previousColor{0, 0, 0, 0};
+    engine::Color m_previousFogColor{0, 0, 0, 0};
+    float m_previousFogDistance = 1.0f;
+    float m_baseFogDistanceStart = 0.0f;
+    float m_baseFogDistanceEnd = 0.0f;
+    bool m_isRegistered = false;
+    bool m_fogColorWritten = false;
+
     std::vector<std::weak_ptr<SkyboxFaderCurrent>> m_currentSkyboxFaders;
 };

@@ -5,6 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/ControllerRumbleOutput.h"
 #include "engine/math/Mathf.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 
@@ -67,12 +68,35 @@ bool ControllerRumble::MayAdvance() {
 }
 
 void ControllerRumble::Update() {
-    if (!MayAdvance()) return;
+    if (!MayAdvance()) {
+        // Vibration switched off (or the game paused) stops the motors at once.
+        SendToMotors({});
+        return;
+    }
+    Mix total;
     for (RumbleMixer* mixer : m_allRumbleMixers) {
         mixer->Update(1.0f);
-        mixer->GetMix();  // no device takes the mix
+        const Mix mix = mixer->GetMix();
+        total.high += mix.high;
+        total.low += mix.low;
     }
     m_ambientRumble -= m_ambientRumble * m_ambientRumbleDropoff * static_cast<float>(engine::Time::DeltaTime());
+    total.high += m_ambientRumble;
+    total.low += m_ambientRumble;
+    SendToMotors(total);
+}
+
+ControllerRumble::Mix ControllerRumble::GetTotalMix() const { return m_lastSent; }
+
+void ControllerRumble::SendToMotors(Mix mix) {
+    mix.high = engine::Mathf::Clamp01(mix.high);
+    mix.low = engine::Mathf::Clamp01(mix.low);
+    const bool still = mix.high == 0.0f && mix.low == 0.0f;
+    // A running motor is renewed every frame (the request lapses on its own should the game stall);
+    // a still one is told once.
+    if (still && m_lastSent.high == 0.0f && m_lastSent.low == 0.0f) return;
+    m_lastSent = mix;
+    engine::ControllerRumbleOutput::Send(mix.low, mix.high, kMotorRequestMs);
 }
 
 void ControllerRumble::SetAmbientRumble(float amount) {

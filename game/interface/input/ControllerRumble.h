@@ -1,7 +1,7 @@
 // The scene-wide vibration state: four mixers that game events kick and that fade out over their
 // own delay, and an ambient level that the ship's shake raises and that dies away. The state
-// advances only while the system settings allow vibration. The mix is computed but drives no
-// motor: this platform has no vibration output.
+// advances only while the system settings allow vibration. The sum of the mixes and the ambient
+// level drives the active controller's motors where it has them.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +56,8 @@ public:
 
     void SetAmbientRumble(float amount);
     float GetAmbientRumble() const { return m_ambientRumble; }
+    // What the motors were last told (each 0..1).
+    Mix GetTotalMix() const;
 
     // Per-console output settings, kept for a device output this platform does not have.
     float m_platformMultiplierSwitch = 1.0f;
@@ -76,6 +78,11 @@ public:
 private:
     // Vibration is allowed by system data that loaded correctly, and game time runs.
     static bool MayAdvance();
+    void SendToMotors(Mix mix);
+
+    // Long enough to bridge a slow frame, short enough to stop soon after the game does.
+    static constexpr uint32_t kMotorRequestMs = 200;
+    Mix m_lastSent;
 
     // In the order they advance.
     std::vector<RumbleMixer*> m_allRumbleMixers;

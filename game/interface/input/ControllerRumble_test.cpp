@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Time.h"
+#include "engine/input/ControllerRumbleOutput.h"
 #include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 
@@ -124,6 +128,32 @@ TEST(ControllerRumbleWithoutSaves, NothingAdvancesWithoutLoadedSystemData) {
     rumble->GetRumbleMixerStamp().Kick();
     runtime.Step(1.0);
     EXPECT_EQ(rumble->GetRumbleMixerStamp().m_currentTimer, 0.0f);
+}
+
+// The mixes reach the active controller's motors while they run, and a stop is sent once; a
+// controller without motors is never driven.
+TEST_F(ControllerRumbleTest, TheMixDrivesTheControllersMotorsWhereItHasThem) {
+    struct Motors : engine::RumbleMotors {
+        bool has = true;
+        std::vector<std::pair<float, float>> sent;
+        bool HasRumble() const override { return has; }
+        void Rumble(float low, float high, uint32_t) override { sent.emplace_back(low, high); }
+    } motors;
+    engine::ControllerRumbleOutput::Install(&motors);
+    rumble->GetRumbleMixerHit().Kick();
+    Step(1, 0.075);
+    ASSERT_EQ(motors.sent.size(), 1u);
+    EXPECT_NEAR(motors.sent[0].second, 0.25f, 1e-5f);
+    EXPECT_NEAR(motors.sent[0].first, 0.0625f, 1e-5f);
+    Step(3, 0.075);
+    ASSERT_EQ(motors.sent.size(), 2u) << "faded out: one stop, then silence";
+    EXPECT_EQ(motors.sent[1], std::make_pair(0.0f, 0.0f));
+
+    motors.has = false;
+    rumble->GetRumbleMixerShock().Kick();
+    Step(1, 0.05);
+    EXPECT_EQ(motors.sent.size(), 2u);
+    engine::ControllerRumbleOutput::Uninstall(&motors);
 }
 
 }  // namespace

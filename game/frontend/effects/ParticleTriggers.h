@@ -1,0 +1,44 @@
+// Small particle hooks that animation events call: switch a system's emission on and play it,
+// burst a number of particles, or release a queen's spores. Each leaves its system quiet at start
+// so nothing shows before the animation asks.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+class EmitParticlesAnimTrigger : public engine::Component {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void EmitParticles();
+
+    engine::Handle<engine::ParticleSystem> m_particles;
+};
+
+class ParticleSystemEmitTrigger : public engine::Component {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void EmitParticles();
+
+    engine::Handle<engine::ParticleSystem> m_particleSystem;
+    int32_t m_emitCount = 1;
+};
+
+class ReravidQueenEmitSporesTrigger : public engine::Component {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void EmitSpores();
+
+    engine::Handle<engine::ParticleSystem> m_particleSystem;
+};
+
+// Our renderer draws no motion vectors, so a particle system content marks so needs nothing more;
+// the component is kept so such content loads.
+class DisableParticleMotionVectors : public engine::Component {};
