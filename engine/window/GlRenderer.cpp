@@ -335,31 +335,38 @@ GLuint Compile(GLenum type, const char* source, std::string& error) {
     return shader;
 }
 
-std::optional<Program> Link(const char* fragmentSource, int bones, std::string& error) {
-    const std::string vertexSource = "#version 330 core\n#define BONES " + std::to_string(bones) + kVertexShader;
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource.c_str(), error);
-    if (!vs) return std::nullopt;
+// Compiles and links one program; 0 with the reason in `error` when either step fails.
+GLuint CompileAndLink(const char* vertexSource, const char* fragmentSource, const char* what, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+    if (!vs) return 0;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
     if (!fs) {
         glDeleteShader(vs);
-        return std::nullopt;
+        return 0;
     }
-    Program p;
-    p.id = glCreateProgram();
-    glAttachShader(p.id, vs);
-    glAttachShader(p.id, fs);
-    glLinkProgram(p.id);
+    const GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = GL_FALSE;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
         char log[1024] = {};
-        glGetProgramInfoLog(p.id, sizeof(log) - 1, nullptr, log);
-        error = std::string("shaders do not link: ") + log;
-        glDeleteProgram(p.id);
-        return std::nullopt;
+        glGetProgramInfoLog(id, sizeof(log) - 1, nullptr, log);
+        error = std::string(what) + " do not link: " + log;
+        glDeleteProgram(id);
+        return 0;
     }
+    return id;
+}
+
+std::optional<Program> Link(const char* fragmentSource, int bones, std::string& error) {
+    const std::string vertexSource = "#version 330 core\n#define BONES " + std::to_string(bones) + kVertexShader;
+    Program p;
+    p.id = CompileAndLink(vertexSource.c_str(), fragmentSource, "shaders", error);
+    if (!p.id) return std::nullopt;
     auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.viewProjection = at("u_viewProjection");
     p.model = at("u_model");
@@ -402,27 +409,9 @@ std::optional<Program> Link(const char* fragmentSource, int bones, std::string& 
 }
 
 std::optional<BlitProgram> LinkBlit(const char* fragmentSource, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kBlitVertexShader, error);
-    if (!vs) return std::nullopt;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return std::nullopt;
-    }
     BlitProgram p;
-    p.id = glCreateProgram();
-    glAttachShader(p.id, vs);
-    glAttachShader(p.id, fs);
-    glLinkProgram(p.id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        error = "image-effect shaders do not link";
-        glDeleteProgram(p.id);
-        return std::nullopt;
-    }
+    p.id = CompileAndLink(kBlitVertexShader, fragmentSource, "image-effect shaders", error);
+    if (!p.id) return std::nullopt;
     auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.uvStepWidth = at("u_uvStepWidth");
     p.color = at("u_color");
