@@ -43,23 +43,11 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
-
 class WindowedMission : public WindowedMissionFixture {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-mission");
-    }
-    static Rgb At(const engine::PngImage& png, engine::Vector2 screen) {
-        const int x = static_cast<int>(screen.x);
-        const int y = png.GetHeight() - 1 - static_cast<int>(screen.y);
-        const auto& p = png.GetPixels();
-        const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
-        return {p[i], p[i + 1], p[i + 2]};
     }
 };
 

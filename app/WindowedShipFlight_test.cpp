@@ -20,23 +20,11 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
-
 class WindowedShipFlight : public WindowedMissionFixture {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-flight");
-    }
-    static Rgb At(const engine::PngImage& png, engine::Vector2 screen) {
-        const int x = std::clamp(static_cast<int>(screen.x), 0, png.GetWidth() - 1);
-        const int y = std::clamp(png.GetHeight() - 1 - static_cast<int>(screen.y), 0, png.GetHeight() - 1);
-        const auto& p = png.GetPixels();
-        const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
-        return {p[i], p[i + 1], p[i + 2]};
     }
     static int Difference(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 };
