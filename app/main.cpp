@@ -31,6 +31,7 @@
 #include "game/interface/localisation/LanguageTranslationTool.h"
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/missions/areas/SectorContentCheck.h"
+#include "game/missions/events/MissionEventContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
 
 namespace {
@@ -43,6 +44,8 @@ int CheckContent(const std::string& contentDir) {
         problems = ShipContentCheck::CheckShipTemplates(content);
         for (std::string& p : CarryableItemContentCheck::CheckGearTemplates(content)) problems.push_back(std::move(p));
         for (std::string& p : SectorContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : MissionEventContentCheck::CheckMissionTemplates(content))
+            problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());

@@ -145,11 +145,38 @@ def temporary_gate():
         {"type": "HyperspaceWaypoint"}, {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]}}
 
 
-def mission_objects(areas):
+def mission_objects(mission, areas):
     entries = [{"m_areaToggleHierarchy": {"object": a}, "m_forArea": area_path(a)} for a in areas]
+    # Area hierarchies start hidden: the mission shows the current one, so the events in them see
+    # only real arrivals.
+    children = [{"name": a, "active": False} for a in areas]
+    for child in children:
+        child.update(ARRIVAL_EVENTS.get((mission, child["name"]), arrival_none)())
     return {"root": {"name": "MissionObjects", "components": [
         {"type": "MissionPrefab", "fields": {"m_allAreas": entries, "m_globalObjects": {"object": "_GlobalObjects"}}}],
-        "children": [{"name": a} for a in areas] + [{"name": "_GlobalObjects"}]}}
+        "children": children + [{"name": "_GlobalObjects"}]}}
+
+
+def arrival_none():
+    return {}
+
+
+def arrival_c01_m01_target():
+    """C01_M01's target area: on the first arrival the commander speaks and the battle music plays
+    while the ship stays."""
+    here = "TarnCrossing/TargetAreaArrival"
+    return {"children": [{"name": "TargetAreaArrival", "components": [
+        {"type": "MissionEventVisitArea", "fields": {"m_actionsToFire": [
+            {"object": here, "component": "MissionEventActionSpeechCommander"},
+            {"object": here, "component": "MissionEventActionTriggerMusicArea"}]}},
+        {"type": "MissionEventActionSpeechCommander", "fields": {
+            "m_namedTextForSpeech": ["mission_c01_m01_target_arrival"], "m_initialDelay": 1.0,
+            "m_delayBetweenLines": 9.75}},
+        {"type": "MissionEventActionTriggerMusicArea", "fields": {"m_trigger": "Battle"}}]}]}
+
+
+# Scripted arrivals: (mission, area) -> the content of that area's hierarchy in the mission.
+ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
 
 
 def outputs():
@@ -165,7 +192,7 @@ def outputs():
             "m_position": list(bpos), "m_minDistFromCentre": dmin, "m_maxDistFromCentre": dmax, "m_minScale": scale,
             "m_maxViewDistanceWorldMap": view, "m_distanceBeforeMovement": drift}})
     for mission, areas in MISSIONS.items():
-        files["templates/missions/%s_Objects.json" % mission] = dump(mission_objects(areas))
+        files["templates/missions/%s_Objects.json" % mission] = dump(mission_objects(mission, areas))
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})

@@ -33,6 +33,7 @@
 #include "game/ship/navigation/WalkCollider.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/systems/ShipSystems.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 
 VX_REGISTER_COMPONENT(ContextControl);
 
@@ -335,7 +336,7 @@ void ContextControl::UpdateItemsAndFloors() {
             else
                 item->SetNotInteractive();
         }
-        const bool externalBlocked = MissionDataServices::Get().IsExternalMovementBlocked();
+        const bool externalBlocked = GameFeatureBlockSettings::Current().m_blockExternalMovement;
         for (const auto& floor : m_walkColliders) {
             const NavMeshArea* area = floor->GetNavMeshArea();
             const bool external = area && area->IsExternalToShip();

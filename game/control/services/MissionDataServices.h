@@ -1,8 +1,7 @@
 // What mission control asks of the mission's own data and progress: which saved crew members the
-// mission takes along, whether the feature-block mask keeps the crew off the outside of the hull,
-// whether the current area blocks call-in skills, and the re-check of the return-to-base
+// mission takes along, whether the current area blocks call-in skills, and the re-check of the return-to-base
 // objective after an abort request changes. The missions install their answer while one runs; the
-// quiet default takes the whole crew, blocks nothing and checks nothing.
+// quiet default takes the whole crew, blocks no call-in skills and checks nothing.
 #pragma once
 
 #include "engine/core/InstallableService.h"
@@ -14,7 +13,6 @@ public:
     virtual bool IsCrewRestricted() const { return false; }
     // By index in the campaign save's crew list; read only while the crew is restricted.
     virtual bool AllowCrewMember(int saveIndex) const { return true; }
-    virtual bool IsExternalMovementBlocked() const { return false; }
     virtual bool DoesCurrentAreaBlockCallInSkills() const { return false; }
     virtual void CheckReturnToBaseObjective() {}
 };

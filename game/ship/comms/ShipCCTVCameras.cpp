@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 
 VX_REGISTER_COMPONENT(ShipCCTVCameras);
 
@@ -96,7 +97,7 @@ ShipCCTVCameras::EventResponse ShipCCTVCameras::SendButtonEvent(ButtonInputEvent
 void ShipCCTVCameras::Update() {
     const float dt = std::clamp(static_cast<float>(engine::Time::UnscaledDeltaTime()), 0.0f, 1.0f / 30.0f);
     if (engine::Input::GetTouchCount() > 0) ResetTimers();
-    if (GetHost().AreCamerasBlocked()) return SetState(State::Inactive);
+    if (GameFeatureBlockSettings::Current().m_blockCCTV) return SetState(State::Inactive);
     switch (m_currentState) {
         case State::Inactive:
             if (IsLocked()) return;

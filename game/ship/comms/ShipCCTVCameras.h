@@ -16,14 +16,13 @@ class ShipCCTVCameras : public UIInteractionFilter {
 public:
     enum class State : int32_t { Inactive = 0, ActiveIdle = 1, ManuallyActivated = 2 };
 
-    // What the cameras ask of the subsystems above the ship (mission control, missions and the
-    // presentation's ship camera). The mission installs its own; without one nothing blocks the
-    // cameras, the ship camera is never in tagging mode and control blocks go nowhere.
+    // What the cameras ask of the subsystems above the ship (mission control and the
+    // presentation's ship camera). The mission installs its own; without one the ship camera is
+    // never in tagging mode and control blocks go nowhere. The feature blocks that turn the
+    // cameras off are read from GameFeatureBlockSettings.
     class Host {
     public:
         virtual ~Host() = default;
-        // The mission's feature blocks turn the security cameras off.
-        virtual bool AreCamerasBlocked() const { return false; }
         // The ship camera is in its tagging mode.
         virtual bool IsTaggingMode() const { return false; }
         // One more (true) or one fewer (false) block on the mission's controls.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 
 namespace {
 
@@ -16,10 +17,9 @@ using Press = UIInteractionStack::ButtonPressType;
 
 class RecordingHost : public ShipCCTVCameras::Host {
 public:
-    bool AreCamerasBlocked() const override { return blocked; }
     bool IsTaggingMode() const override { return tagging; }
     void SetBlockControls(bool block) override { controlBlocks += block ? 1 : -1; }
-    bool blocked = false, tagging = false;
+    bool tagging = false;
     int controlBlocks = 0;
 };
 
@@ -169,7 +169,10 @@ TEST_F(CCTVTest, ManualEnablingWrapsTheCameraAndIsRefusedInTaggingModeOrWhileLoc
 
 TEST_F(CCTVTest, FeatureBlocksTurnTheViewOff) {
     cctv->SetManuallyEnabled(true, ShipCCTVCameras::c_cargoBayCamera);
-    host.blocked = true;
+    auto* blocks = runtime.CreateGameObject("Blocks")->AddComponent<GameFeatureBlockSettings>();
+    GameFeatureBlockSettingsMask cctvOff;
+    cctvOff.m_blockCCTV = true;
+    blocks->PushSettings(cctvOff);
     Seconds(0.1f);
     EXPECT_EQ(cctv->GetState(), State::Inactive);
     EXPECT_EQ(host.controlBlocks, 0);

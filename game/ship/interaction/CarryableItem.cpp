@@ -33,6 +33,7 @@
 #include "game/ship/systems/ShipUpgradeSystemReference.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 #include "game/ship/tractorbeam/TractorBeamServices.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 
 VX_REGISTER_COMPONENT(CarryableItem);
 VX_REGISTER_COMPONENT(MedicalKit);
@@ -165,7 +166,7 @@ void CarryableItem::FixedUpdate() { TickMotion(static_cast<float>(engine::Time::
 
 const InteractiveItem::InteractionOption* CarryableItem::GetInteraction(InteractiveItemUser* forCharacter) {
     if (m_currentState == CarryableState::Carried || m_detachedFromShip) return nullptr;
-    if (ShipInteriorServices::Get().AreEquipmentRacksBlocked()) return nullptr;
+    if (GameFeatureBlockSettings::Current().m_blockEquipmentRacks) return nullptr;
     if (CarryableItemCarrier* carrier = forCharacter ? forCharacter->GetCarrier() : nullptr;
         carrier && carrier->IsToldToEvacuate())
         return nullptr;

@@ -28,6 +28,7 @@
 #include "game/ship/rooms/ShipRoomAtmosphere.h"
 #include "game/ship/rooms/ShipRoomLighting.h"
 #include "game/ship/rooms/ShipRoomLookup.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
@@ -269,8 +270,10 @@ TEST_F(Carry, AnOutsideLadderDropAlsoCarriesTheShipsOwnVelocity) {
 }
 
 TEST_F(Carry, WhileTheMissionBlocksRacksNoGearIsOfferedOrStored) {
-    ShipInteriorTestServices services;
-    services.racksBlocked = true;
+    auto* blocks = runtime.CreateGameObject("Blocks")->AddComponent<GameFeatureBlockSettings>();
+    GameFeatureBlockSettingsMask racks;
+    racks.m_blockEquipmentRacks = true;
+    blocks->PushSettings(racks);
     EquipmentRack* rack = Rack(2);
     CarryableItem* loose = Item(Category::MedicalKit);
     EXPECT_EQ(loose->GetInteraction(nullptr), nullptr);
@@ -284,7 +287,7 @@ TEST_F(Carry, WhileTheMissionBlocksRacksNoGearIsOfferedOrStored) {
     rack->StartContract(*contract, nullptr);
     EXPECT_EQ(rack->GetFreeSlots(), 2);
     EXPECT_EQ(carrier.carried, rifle);
-    services.racksBlocked = false;
+    blocks->PopSettings(racks);
     EXPECT_NE(loose->GetInteraction(nullptr), nullptr);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ship/navigation/NamedPointable.h"
-#include "game/ship/systems/ShipInteriorServices.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 
 VX_REGISTER_COMPONENT(EquipmentRack);
 
@@ -58,7 +58,7 @@ void EquipmentRack::StartContractInternal(InteractionContract& ic, InteractionPo
     InteractiveItemUser* user = ic.m_forCharacter.Get();
     CarryableItemCarrier* carrier = user ? user->GetCarrier() : nullptr;
     if (carrier && carrier->GetCarriedItem() && GetFreeSlots() > 0 &&
-        !ShipInteriorServices::Get().AreEquipmentRacksBlocked())
+        !GameFeatureBlockSettings::Current().m_blockEquipmentRacks)
         StoreItemOnRack(carrier->GetCarriedItem(), carrier);
 }
 

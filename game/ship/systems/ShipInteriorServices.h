@@ -62,14 +62,10 @@ public:
     virtual std::string GetNamedText(const std::string& key) const { return key; }
     // Flight: the player ship is in its Landed state.
     virtual bool IsShipLanded() const { return false; }
-    // Missions: the feature-block settings block unreliable systems.
-    virtual bool AreUnreliableSystemsBlocked() const { return false; }
     // Missions: the current area blocks call-in skills (escape pods cannot launch there).
     virtual bool DoesAreaBlockCallInSkills() const { return false; }
     // Missions: the current area holds a black hole.
     virtual bool IsInBlackHoleArea() const { return false; }
-    // Missions: the feature-block settings block equipment racks (and so all gear handling).
-    virtual bool AreEquipmentRacksBlocked() const { return false; }
     // Flight: the player ship's world velocity.
     virtual engine::Vector3 GetShipVelocity() const { return {}; }
     // Fire on board: burning fires aboard; whether a square of the ship's grid burns; a fire at

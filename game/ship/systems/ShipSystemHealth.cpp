@@ -13,6 +13,7 @@
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/systems/ShipInteriorServices.h"
 #include "game/ship/systems/SystemHealthEmissiveIcon.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 
 VX_REGISTER_COMPONENT(ShipSystemHealth);
 
@@ -69,7 +70,7 @@ void ShipSystemHealth::OnDisable() { UpdateList::DeregisterUpdate(this); }
 
 bool ShipSystemHealth::UnreliableIsActive() const {
     const ShipInteriorServices& services = ShipInteriorServices::Get();
-    return m_doReliability && !services.AreUnreliableSystemsBlocked() && !services.IsShipLanded();
+    return m_doReliability && !GameFeatureBlockSettings::Current().m_blockUnreliableSystems && !services.IsShipLanded();
 }
 
 void ShipSystemHealth::RecalculateUnreliableTime() {

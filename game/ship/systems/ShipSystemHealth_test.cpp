@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/math/SharedRandom.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 #include "game/ship/testing/ShipInteriorTestServices.h"
 
 namespace {
@@ -90,6 +91,19 @@ TEST_F(SystemHealthFixture, LandingEndsUnreliabilityAndStartsNone) {
     Frames(2.0f);
     EXPECT_FALSE(health->IsUnreliable());
     EXPECT_EQ(health->m_currentReliabilityCountup, 0.0f);
+}
+
+TEST_F(SystemHealthFixture, AFeatureBlockOnUnreliableSystemsActsLikeLandingUntilItIsPopped) {
+    auto* blocks = runtime.CreateGameObject("Blocks")->AddComponent<GameFeatureBlockSettings>();
+    GameFeatureBlockSettingsMask pause;
+    pause.m_blockUnreliableSystems = true;
+    blocks->PushSettings(pause);
+    health->SetUnreliable(true);
+    Frames(0.1f);
+    EXPECT_FALSE(health->IsUnreliable());
+    EXPECT_FALSE(health->UnreliableIsActive());
+    blocks->PopSettings(pause);
+    EXPECT_TRUE(health->UnreliableIsActive());
 }
 
 TEST_F(SystemHealthFixture, DamageToAnInvincibleSystemFlashesAndSpeaksButCostsNothing) {

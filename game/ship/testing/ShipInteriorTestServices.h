@@ -18,9 +18,7 @@ public:
     ShipInteriorTestServices& operator=(const ShipInteriorTestServices&) = delete;
 
     bool IsShipLanded() const override { return landed; }
-    bool AreUnreliableSystemsBlocked() const override { return unreliableBlocked; }
     bool IsInBlackHoleArea() const override { return blackHole; }
-    bool AreEquipmentRacksBlocked() const override { return racksBlocked; }
     engine::Vector3 GetShipVelocity() const override { return shipVelocity; }
     void SetBalanceInfluencerValue(const engine::Component* influencer, float value) override {
         influencerValues[influencer] = value;
@@ -52,9 +50,7 @@ public:
 
     bool landed = false;
     bool beamDisabled = false;
-    bool unreliableBlocked = false;
     bool blackHole = false;
-    bool racksBlocked = false;
     engine::Vector3 shipVelocity;
     std::map<const engine::Component*, float> influencerValues;
     bool blockCallIn = false;

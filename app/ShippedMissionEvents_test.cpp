@@ -1,0 +1,146 @@
+// Scripted missions as the executable plays them headless: the JSON test mission's chain of a
+// timer, a hierarchy, an area visit, a line and the music; the default mission's arrival in its
+// target area; the unreliability actions on the shipped ship.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HeadlessMissionFixture.h"
+#include "MissionRequest.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/control/spawner/CrewSpawner.h"
+#include "game/control/topbar/TopBarInfoDisplayer.h"
+#include "game/control/topbar/TopBarInfoQueue.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frontend/audio/MusicSelectionRules.h"
+#include "game/interface/localisation/ProcessedString.h"
+#include "game/missions/MissionData.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/events/MissionEventActionBuffCrew.h"
+#include "game/missions/events/MissionEventVisitArea.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
+#include "game/ship/hull/ShipShieldRechargeReactorPower.h"
+#include "game/ship/systems/ShipGravityGenerator.h"
+#include "game/ship/systems/ShipSystemHealth.h"
+#include "game/ship/systems/ShipSystems.h"
+#include "game/ship/testing/ShipInteriorTestServices.h"
+
+namespace {
+
+class ShippedMissionEvents : public HeadlessMissionFixture {
+protected:
+    ShippedMissionEvents() : HeadlessMissionFixture("veltranix-shipped-mission-events") {}
+
+    void StartMission(const std::string& name) {
+        ASSERT_EQ(RequestMission(content, name, 0), std::nullopt);
+        bool aboard = false;
+        for (int frame = 0; frame < 30 * 60 && !aboard; ++frame) {
+            runtime.Step(kFrame);
+            CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
+            aboard = crew && !crew->GetSpawnedCrew().empty();
+        }
+        ASSERT_TRUE(aboard);
+    }
+    // The mission event lines of the log, in order.
+    std::vector<std::string> Fired() const {
+        std::vector<std::string> fired;
+        for (const engine::LogLine& line : log.GetLines())
+            if (line.message.rfind("[MISSION EVENT] ", 0) == 0) fired.push_back(line.message.substr(16));
+        return fired;
+    }
+    // The texts the top bar holds or shows.
+    std::vector<std::u16string> TopBarTexts() const {
+        std::vector<std::u16string> texts;
+        if (const TopBarInfoQueue* queue = TopBarInfoQueue::Instance())
+            for (const auto& entry : queue->GetQueue())
+                if (entry.m_linkedRequest && entry.m_linkedRequest->GetText())
+                    texts.push_back(entry.m_linkedRequest->GetText()->GetString());
+        return texts;
+    }
+    static int BattleMusic() {
+        const MusicSelectionRules* rules = MusicSelectionRules::Instance();
+        return rules ? rules->GetTriggerCount("Battle") : -1;
+    }
+    static bool Says(const std::vector<std::u16string>& texts, const std::u16string& part) {
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.find(part) != t.npos; });
+    }
+};
+
+TEST_F(ShippedMissionEvents, TheTestMissionRunsItsTimerThenTheHierarchyThenTheVisitWithSpeechAndMusic) {
+    ASSERT_NO_FATAL_FAILURE(StartMission("EventTest"));
+    std::vector<MissionEventVisitArea*> visits;
+    runtime.FindObjectsOfType(visits, true);
+    ASSERT_EQ(visits.size(), 1u);
+    engine::GameObject* scripted = &visits.front()->GetGameObject();
+    EXPECT_FALSE(scripted->IsActiveInHierarchy()) << "hidden until the timer shows it";
+    EXPECT_TRUE(Fired().empty());
+    EXPECT_EQ(BattleMusic(), 0);
+
+    Seconds(3.0f);
+    const std::vector<std::string> fired = Fired();
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[0].rfind("MissionEventTimer ", 0), 0u) << fired[0];
+    EXPECT_EQ(fired[1].rfind("MissionEventVisitArea ", 0), 0u) << fired[1];
+    EXPECT_TRUE(scripted->IsActiveInHierarchy());
+    EXPECT_TRUE(Says(TopBarTexts(), u"Scripted events check")) << "the line is queued";
+    EXPECT_EQ(BattleMusic(), 1);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedMissionEvents, ReachingTheTargetAreaBringsTheCommandersLineAndTheBattleMusic) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    const auto* mission =
+        dynamic_cast<const MissionData*>(CurrentGameState::Instance()->GetCurrentMissionData()->m_missionData);
+    ASSERT_NE(mission, nullptr);
+    AreaManager* areas = AreaManager::Instance();
+    ASSERT_NE(areas, nullptr);
+    EXPECT_EQ(BattleMusic(), 0) << "no arrival yet, though every area was set up";
+    EXPECT_FALSE(Says(TopBarTexts(), u"Tarn Crossing"));
+
+    areas->JumpToArea(mission->GetTargetArea());
+    areas->SetPlaceInformation(mission->GetTargetArea());
+    Seconds(0.5f);
+    EXPECT_TRUE(Says(TopBarTexts(), u"You've reached Tarn Crossing"));
+    EXPECT_EQ(BattleMusic(), 1);
+
+    areas->JumpToArea(mission->GetStartArea());
+    Seconds(0.5f);
+    EXPECT_EQ(BattleMusic(), 0) << "the battle music stays with the area";
+    areas->JumpToArea(mission->GetTargetArea());
+    Seconds(0.5f);
+    EXPECT_EQ(BattleMusic(), 0) << "only the first arrival";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedMissionEvents, ForcingAnUnreliableSystemNeedsAShipInFlightAndThePauseBlocksIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    std::vector<ShipSystemHealth*> hidden = {ship->GetOxygenSystem(), ship->GetGravityGenerator()->GetSystemHealth(),
+                                             ship->GetShieldRecharger()->GetSystemHealth()};
+    for (ShipSystemHealth* system : hidden) ASSERT_NE(system, nullptr);
+    auto unreliable = [&] {
+        return std::count_if(hidden.begin(), hidden.end(), [](const ShipSystemHealth* s) { return s->IsUnreliable(); });
+    };
+    engine::GameObject* holder = runtime.CreateGameObject("ScriptedActions");
+    auto* force = holder->AddComponent<MissionEventActionForceSystemUnreliable>();
+    force->m_chance = 1.0f;
+    auto* pause = holder->AddComponent<MissionEventActionPauseUnreliable>();
+    {
+        ShipInteriorTestServices landed;
+        landed.landed = true;
+        static_cast<MissionEventAction*>(force)->PerformAction();
+        EXPECT_EQ(unreliable(), 0) << "landed: no candidate";
+    }
+    static_cast<MissionEventAction*>(pause)->PerformAction();
+    ASSERT_TRUE(GameFeatureBlockSettings::Current().m_blockUnreliableSystems) << "the scene has its block settings";
+    static_cast<MissionEventAction*>(force)->PerformAction();
+    EXPECT_EQ(unreliable(), 0) << "paused: no candidate";
+    holder->SetActive(false);  // the pause is cut off and lets go
+    EXPECT_FALSE(GameFeatureBlockSettings::Current().m_blockUnreliableSystems);
+    static_cast<MissionEventAction*>(force)->PerformAction();
+    EXPECT_EQ(unreliable(), 1);
+}
+
+}  // namespace
