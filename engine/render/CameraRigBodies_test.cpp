@@ -46,8 +46,8 @@ TEST_F(CameraRigBodiesTest, TheOrbitalBodyCirclesTheFollowedObjectAndLooksAtIt) 
         float degrees;
         Vector3 eye;
     };
-    for (const Case& c : {Case{0, {100, 10, 10}}, Case{90, {60, 10, 50}}, Case{180, {100, 10, 90}},
-                          Case{-90, {140, 10, 50}}}) {
+    for (const Case& c :
+         {Case{0, {100, 10, 10}}, Case{90, {60, 10, 50}}, Case{180, {100, 10, 90}}, Case{-90, {140, 10, 50}}}) {
         orbit->SetHorizontalAxisValue(c.degrees);
         brain->ManualUpdate(0.0f);
         EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), c.eye, 1e-3f)) << c.degrees << " degrees";

@@ -18,9 +18,7 @@ bool ShakeAllowed() {
 }
 }  // namespace
 
-void CameraRigToggleNoiseEnabled::VisitFields(engine::FieldVisitor& v) {
-    engine::Field(v, "m_camera", m_camera);
-}
+void CameraRigToggleNoiseEnabled::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_camera", m_camera); }
 
 void CameraRigToggleNoiseEnabled::Start() {
     if (engine::VirtualCamera* camera = m_camera.Get())
