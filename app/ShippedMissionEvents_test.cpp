@@ -87,7 +87,9 @@ TEST_F(ShippedMissionEvents, TheTestMissionRunsItsTimerThenTheHierarchyThenTheVi
     EXPECT_TRUE(scripted->IsActiveInHierarchy());
     EXPECT_TRUE(Says(TopBarTexts(), u"Scripted events check")) << "the line is queued";
     EXPECT_EQ(BattleMusic(), 1);
-    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    // The test mission is in no campaign, and the start-up says so: its only error line.
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{"[SKIP MISSION] mission not found in campaign - debrief will not function!"});
 }
 
 TEST_F(ShippedMissionEvents, ReachingTheTargetAreaBringsTheCommandersLineAndTheBattleMusic) {

@@ -94,6 +94,7 @@ struct HistoryCase {
     std::vector<float> chances;
     int history;
     int expectedPerforms;
+    int expectedCount;  // the save's count afterwards
 };
 
 class History : public Actions, public ::testing::WithParamInterface<HistoryCase> {};
@@ -109,15 +110,15 @@ TEST_P(History, TakesItsChanceByHistoryAndCountsEveryTry) {
     });
     Perform(chance);
     EXPECT_EQ(recorder->Performs(), GetParam().expectedPerforms);
-    EXPECT_EQ(w.Save().GetNumTimesRandomEventFired("Stowaway"), GetParam().history + 1);
+    EXPECT_EQ(w.Save().GetNumTimesRandomEventFired("Stowaway"), GetParam().expectedCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chances, History,
-                         ::testing::Values(HistoryCase{"FirstTry", {1.0f, 0.0f}, 0, 1},
-                                           HistoryCase{"SecondTryFails", {1.0f, 0.0f}, 1, 0},
-                                           HistoryCase{"PastTheEndUsesTheLast", {0.0f, 1.0f}, 5, 1},
-                                           HistoryCase{"PastTheEndOfAFailingLast", {1.0f, 0.0f}, 5, 0},
-                                           HistoryCase{"NoChancesDoNothing", {}, 0, 0}),
+                         ::testing::Values(HistoryCase{"FirstTry", {1.0f, 0.0f}, 0, 1, 1},
+                                           HistoryCase{"SecondTryFails", {1.0f, 0.0f}, 1, 0, 2},
+                                           HistoryCase{"PastTheEndUsesTheLast", {0.0f, 1.0f}, 5, 1, 6},
+                                           HistoryCase{"PastTheEndOfAFailingLast", {1.0f, 0.0f}, 5, 0, 6},
+                                           HistoryCase{"NoChancesTakeNoChance", {}, 2, 0, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Actions, ARandomChanceWithADelayFiresOnceTheDelayHasPassed) {
