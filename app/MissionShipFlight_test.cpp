@@ -1,5 +1,6 @@
-// The shipped mission flies its ship: with the pilot seated at the start, the flight controller
-// runs the navigation's idle flight and the ship moves through space, carrying its crew along.
+// The shipped mission flies its ship: once it has taken off from its start place with the pilot
+// seated, the flight controller runs the navigation and the ship moves through space, carrying its
+// crew along.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,15 @@ namespace {
 class MissionShipFlight : public HeadlessMissionFixture {
 protected:
     MissionShipFlight() : HeadlessMissionFixture("veltranix-mission-flight") {}
+    // The mission starts landed: the take-off the pilot's panel asks for, played to its end.
+    void TakeOff(PlayerShipMotionControl& flight) {
+        ASSERT_EQ(flight.GetCurrentState(), CurrentShipState::Landed);
+        flight.StartTakeOff();
+        for (int frame = 0; frame < 30 * 10 && flight.GetCurrentState() != CurrentShipState::NormalFlight; ++frame)
+            runtime.Step(kFrame);
+        ASSERT_EQ(flight.GetCurrentState(), CurrentShipState::NormalFlight);
+        runtime.Step(kFrame);  // the pilot takes over
+    }
 };
 
 TEST_F(MissionShipFlight, ASeatedPilotFliesTheShipThroughSpaceWithItsCrewAboard) {
@@ -31,7 +41,7 @@ TEST_F(MissionShipFlight, ASeatedPilotFliesTheShipThroughSpaceWithItsCrewAboard)
     ASSERT_NE(ShipMotionBatch::Instance(), nullptr);
     ASSERT_EQ(flight->m_controller.Get(), ship->GetGameObject().GetComponent<GenericShipMotionController>())
         << "the motion model moves the whole ship";
-    EXPECT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
+    ASSERT_NO_FATAL_FAILURE(TakeOff(*flight));
     EXPECT_NE(dynamic_cast<PlayerShipMotionInstructionDoCurrentNavigation*>(
                   flight->m_shipMotionInstructionRunner->GetCurrentInstruction()),
               nullptr);
@@ -66,6 +76,7 @@ TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
     ASSERT_NE(flight, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff(*flight));
     Seconds(2.0f);
     ASSERT_GT(flight->GetVelocity().Magnitude(), 5.0f);
     PilotStation* pilot = flight->m_pilotStation.Get();
