@@ -21,15 +21,6 @@ namespace {
 class MissionShipFlight : public HeadlessMissionFixture {
 protected:
     MissionShipFlight() : HeadlessMissionFixture("veltranix-mission-flight") {}
-    // The mission starts landed: the take-off the pilot's panel asks for, played to its end.
-    void TakeOff(PlayerShipMotionControl& flight) {
-        ASSERT_EQ(flight.GetCurrentState(), CurrentShipState::Landed);
-        flight.StartTakeOff();
-        for (int frame = 0; frame < 30 * 10 && flight.GetCurrentState() != CurrentShipState::NormalFlight; ++frame)
-            runtime.Step(kFrame);
-        ASSERT_EQ(flight.GetCurrentState(), CurrentShipState::NormalFlight);
-        runtime.Step(kFrame);  // the pilot takes over
-    }
 };
 
 TEST_F(MissionShipFlight, ASeatedPilotFliesTheShipThroughSpaceWithItsCrewAboard) {
@@ -41,7 +32,7 @@ TEST_F(MissionShipFlight, ASeatedPilotFliesTheShipThroughSpaceWithItsCrewAboard)
     ASSERT_NE(ShipMotionBatch::Instance(), nullptr);
     ASSERT_EQ(flight->m_controller.Get(), ship->GetGameObject().GetComponent<GenericShipMotionController>())
         << "the motion model moves the whole ship";
-    ASSERT_NO_FATAL_FAILURE(TakeOff(*flight));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     EXPECT_NE(dynamic_cast<PlayerShipMotionInstructionDoCurrentNavigation*>(
                   flight->m_shipMotionInstructionRunner->GetCurrentInstruction()),
               nullptr);
@@ -76,7 +67,7 @@ TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
     ASSERT_NE(flight, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TakeOff(*flight));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     Seconds(2.0f);
     ASSERT_GT(flight->GetVelocity().Magnitude(), 5.0f);
     PilotStation* pilot = flight->m_pilotStation.Get();

@@ -112,6 +112,7 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
 
 TEST_F(MissionShipView, TaggingModeLooksFromBehindTheShipAndGivesTheViewBackAfterwards) {
     PlayMission();
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // tagging is locked while landed
     auto* cameras = runtime.FindObjectOfType<ShipCameraController>();
     ASSERT_NE(cameras, nullptr);
     ContextControl* hub = ContextControl::Instance();
@@ -144,6 +145,7 @@ TEST_F(MissionShipView, TaggingModeLooksFromBehindTheShipAndGivesTheViewBackAfte
 
 TEST_F(MissionShipView, TheFreeLookCameraLocksTaggingAndTheSecurityCamerasWhileItFlies) {
     PlayMission();
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // tagging is locked while landed
     auto* look = runtime.FindObjectOfType<FreeLookCamera>();
     ASSERT_NE(look, nullptr);
     auto* cctv = runtime.FindObjectOfType<ShipCCTVCameras>();
