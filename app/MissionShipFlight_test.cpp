@@ -78,9 +78,12 @@ TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
     ship->GetGameObject().GetComponentsInChildren(exhausts);
     ASSERT_EQ(exhausts.size(), 2u);
     const auto* motion = ship->GetGameObject().GetComponent<GenericShipMotionController>();
-    const float speedShare = flight->GetVelocity().Magnitude() / motion->GetMaxSpeed();
+    // Circling the start place the ship turns, so only its speed along its heading counts.
+    const engine::Vector3 heading = ship->GetTransform().GetRotation() * engine::Vector3::Forward;
+    const float speedShare = engine::Vector3::Dot(flight->GetVelocity(), heading) / motion->GetMaxSpeed();
     for (const EffectEngineExhaustController* exhaust : exhausts)
-        EXPECT_NEAR(exhaust->GetTargetAmount(), std::min(speedShare, 1.0f), 0.1f) << "the burn follows the speed";
+        EXPECT_NEAR(exhaust->GetTargetAmount(), std::clamp(speedShare, 0.0f, 1.0f), 0.1f)
+            << "the burn follows the speed";
     PilotStation* pilot = flight->m_pilotStation.Get();
     InteractiveItemUser* seated = pilot->GetOccupiedBy();
     ASSERT_NE(seated, nullptr);

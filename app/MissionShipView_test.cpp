@@ -58,6 +58,7 @@ protected:
 
 TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside) {
     PlayMission();
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // the outside views of a ship in flight
     auto* view = runtime.FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     engine::Camera* camera = ContextControl::Instance()->GetMainCamera();
@@ -186,6 +187,7 @@ TEST_F(MissionShipView, TheFreeLookCameraLocksTaggingAndTheSecurityCamerasWhileI
 
 TEST_F(MissionShipView, EachViewBringsItsShadowsTheJumpViewCirclesTheShipAndTheShakeFollowsTheOption) {
     PlayMission();
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // the outside views of a ship in flight
     auto* view = runtime.FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     engine::Camera* camera = ContextControl::Instance()->GetMainCamera();
