@@ -7,9 +7,11 @@
 
 #include "HeadlessMissionFixture.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/model/AnimationClip.h"
 #include "engine/core/Transform.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/flight/anims/PlayerShipAnims.h"
 #include "game/flight/anims/PlayerShipTrackingAnimation.h"
 #include "game/flight/navigation/NavigationInstructionOrbit.h"
 #include "game/flight/navigation/NavigationObjectTakeOff.h"
@@ -100,6 +102,24 @@ TEST_F(MissionTakeOff, TheShipStartsLandedAndTakesOffOnItsRigGivingBackEveryCoun
     // Well after the take-off the real legs give way to the hull's fake ones.
     EXPECT_FALSE(gear->m_realLandingLegs->GetActiveSelf());
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace
+
+namespace {
+
+// The jump's rig is in the scene for the hyperdrive: departure first, then arrival.
+TEST_F(MissionTakeOff, TheSceneHoldsTheHyperjumpRigWithItsDepartureAndArrival) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    PlayerShipAnims* anims = PlayerShipAnims::Instance();
+    ASSERT_NE(anims, nullptr);
+    PlayerShipTrackingAnimation* rig = anims->GetHyperjumpAnim();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_EQ(rig->m_animationClips.size(), 2u);
+    EXPECT_EQ(rig->m_animationClips[0]->GetName(), "HyperjumpDeparture");
+    EXPECT_EQ(rig->m_animationClips[1]->GetName(), "HyperjumpArrival");
+    EXPECT_NE(rig->m_shipTrackingNode.Get(), nullptr);
+    EXPECT_FALSE(rig->IsActive());
 }
 
 }  // namespace
