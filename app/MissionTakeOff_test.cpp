@@ -15,11 +15,13 @@
 #include "game/flight/anims/PlayerShipTrackingAnimation.h"
 #include "game/flight/navigation/NavigationInstructionOrbit.h"
 #include "game/flight/navigation/NavigationObjectTakeOff.h"
+#include "game/flight/navigation/ShipAlignmentSlotBooking.h"
 #include "game/flight/navigation/ShipLandingPlace.h"
 #include "game/flight/player/PlayerShipMotionInstructionTakeOff.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/doors/LandingGearAnimationController.h"
 #include "game/ship/doors/LandingGearAnimationSetter.h"
+#include "game/ship/rooms/ShipPurgeAtmosphereSystem.h"
 
 namespace {
 
@@ -120,6 +122,29 @@ TEST_F(MissionTakeOff, TheSceneHoldsTheHyperjumpRigWithItsDepartureAndArrival) {
     EXPECT_EQ(rig->m_animationClips[1]->GetName(), "HyperjumpArrival");
     EXPECT_NE(rig->m_shipTrackingNode.Get(), nullptr);
     EXPECT_FALSE(rig->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+// The purge needs the ship in flight, and holds the cargo-bay dock slot while it runs.
+TEST_F(MissionTakeOff, OnceUpThePurgeHoldsTheCargoBayDockUntilItIsCalledOff) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ShipPurgeAtmosphereSystem* purge = ship->GetPurgeSystem();
+    auto* slots = dynamic_cast<ShipAlignmentSlotBooking*>(ship->GetAlignmentBooking());
+    ASSERT_NE(purge, nullptr);
+    ASSERT_NE(slots, nullptr);
+    EXPECT_FALSE(purge->CanPurge()) << "not while landed";
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    ASSERT_TRUE(purge->CanPurge());
+    purge->PurgeRooms(0);
+    EXPECT_FALSE(slots->IsSlotAvailable(ShipAlignmentSlotType::CargoBayDock));
+    EXPECT_FALSE(purge->CanPurge()) << "the dock is taken";
+    purge->CancelPurge();
+    Seconds(1.0f);
+    EXPECT_TRUE(slots->IsSlotAvailable(ShipAlignmentSlotType::CargoBayDock));
+    EXPECT_EQ(slots->GetCurrentlyBookedAligns(), 0);
 }
 
 }  // namespace

@@ -684,6 +684,7 @@ def build():
                                             "m_rooms": [ref("Rooms/" + r, "ShipRoomArea") for r in rooms]}
                                            for group, rooms in PURGE_GROUPS],
                         "m_shipMotionControl": ref("Flight", "PlayerShipMotionControl"),
+                        "m_slotBooking": ref("Flight", "ShipAlignmentSlotBooking"),
                         "m_reactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor")},
         "Alarm": {"m_allRooms": [ref("Rooms/" + n, "ShipRoomArea") for n in ROOM_ORDER],
                   "m_warningAlarm": {"m_alarmStart": "ALARM_WARNING_START", "m_alarmStop": "ALARM_WARNING_STOP"},
