@@ -17,7 +17,9 @@
 #include "game/combat/weapons/ShipTurretPowerProviderReactor.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/weapons/WeaponDefinition.h"
+#include "game/crew/hub/StationCrewLink.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
+#include "game/ship/stations/ShipStations.h"
 #include "game/ship/systems/ShipSystems.h"
 
 namespace {
@@ -58,7 +60,11 @@ TEST_F(MissionShipWeapons, TheGunsCarryTheStartingCannonAndASeatedGunnerHitsAnEn
     TargetManager::Instance()->RegisterTarget(record);
     engine::Physics::SyncTransforms();
 
-    Seconds(15.0f);
+    // The free crew member takes the front gun.
+    StationCrewLink* crew = runtime.FindObjectOfType<StationCrewLink>();
+    ASSERT_NE(crew, nullptr);
+    crew->OrderToStation(free, ship->GetShipStations()->GetFrontWeaponStation());
+    Seconds(25.0f);
     EXPECT_GT(shots, 0) << "a seated gunner fires";
     EXPECT_GT(taken, 0.0f) << "and hits";
     EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors().front());

@@ -203,7 +203,8 @@ def station_fields(kind, base):
                 "m_reactor": reactor, "m_shipMotionControl": flight,
                 "m_badAimTimeMaxSkill": TURRET_BAD_AIM_AT_BEST, "m_fireSpawnNode": ref(base + "/FireSpawn"),
                 "m_friendlyFireLayer": FRIENDLY_FIRE_MASK,
-                "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor")}
+                "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor"),
+                "m_targetFinder": ref(base, "TargetFinderPlayerTurret")}
     return {}
 
 
@@ -214,7 +215,12 @@ DAMAGE_TEAM_PLAYER = 1
 
 
 def turret_components(base):
-    return [{"type": "ShipTurretWeapon", "fields": {
+    # The finders choose in turn, one each frame of four.
+    index = sorted(WEAPON_STATIONS).index(base.split("/")[-1])
+    return [{"type": "TargetFinderPlayerTurret", "fields": {
+                "m_currentDirectionForward": ref(base + "/TurretYaw/TurretPitch/Muzzle"),
+                "m_basicAimForwardNode": ref(base), "m_index": index}},
+            {"type": "ShipTurretWeapon", "fields": {
                 "m_weaponDefinition": STARTING_WEAPON, "m_damageTeam": DAMAGE_TEAM_PLAYER,
                 "m_fromTarget": ref("", "PlayerShipTargetIdentifier"), "m_audioVoice": ref(base),
                 "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor"),

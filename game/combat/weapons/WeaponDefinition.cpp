@@ -142,17 +142,12 @@ float WeaponDefinition::GetDPS(bool adjust) const {
     return adjust ? dps * m_dpsDisplayAdjust : dps;
 }
 
-std::u16string WeaponDefinition::FormatName(std::u16string text, int32_t markIndex) {
-    const std::string digits = std::to_string(markIndex);
-    const std::u16string mark(digits.begin(), digits.end());
-    const size_t at = text.find(u"{0}");
-    if (at != std::u16string::npos) text.replace(at, 3, mark);
-    return text;
-}
-
 std::u16string WeaponDefinition::GetName(int32_t markIndex) const {
     const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
     const PreProcessedStringPtr text =
         catalogue ? catalogue->GetNamedText(m_weaponName) : PreProcessedString::Missing();
-    return FormatName(text->GetProcessed()->GetString(), markIndex);
+    // A name without a placeholder is shown as it is.
+    if (text->GetMaxSubstitutionIndex() < 0) return text->GetProcessed()->GetString();
+    const std::string digits = std::to_string(markIndex);
+    return text->GetProcessed({ProcessedString::Make(std::u16string(digits.begin(), digits.end()), 0)})->GetString();
 }

@@ -62,7 +62,6 @@ public:
     float GetDPS(bool adjust) const;
     // The name text with "{0}" replaced by the mark number.
     std::u16string GetName(int32_t markIndex) const;
-    static std::u16string FormatName(std::u16string text, int32_t markIndex);
 
     PoolTemplate m_projectilePrefab;
     float m_projectileMovementSpeed = 0.0f;

@@ -219,14 +219,12 @@ TEST(WeaponDefinition, DamagePerSecondOfProjectilesAndBeamsAndNoneForNothingToDi
     }
 }
 
-TEST(WeaponDefinition, ABeamMovesNothingAndTheNameTakesTheMark) {
+TEST(WeaponDefinition, ABeamMovesNothingWhateverSpeedItIsGiven) {
     WeaponDefinition wd;
     wd.m_projectileMovementSpeed = 300.0f;
     EXPECT_EQ(wd.GetMovementSpeed(), 300.0f);
     wd.m_weaponFireMethod = WeaponDefinition::WeaponFireMethod::Beam;
     EXPECT_EQ(wd.GetMovementSpeed(), 0.0f);
-    EXPECT_EQ(WeaponDefinition::FormatName(u"Pulse Cannon Mk {0}", 3), u"Pulse Cannon Mk 3");
-    EXPECT_EQ(WeaponDefinition::FormatName(u"Railgun", 3), u"Railgun");
 }
 
 }  // namespace
