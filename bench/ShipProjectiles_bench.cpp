@@ -92,6 +92,7 @@ struct Fight {
         for (const ShotStart& s : starts) {
             engine::GameObject* o =
                 pools->GetFromPoolNoReparent(cannon->GetProjectile(), cannon->GetProjectileObjectId());
+            o->GetTransform().SetParent(nullptr, true);  // as fired with no mission area: the scene root
             auto* shot = o->GetComponent<ShipProjectile>();
             shot->SetUp(*cannon, s.from, s.direction, {}, 1.0f, DamageTeam::PlayerSource, nullptr, 1.0f, nullptr, 0.0f);
             live.push_back(shot);
