@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct FiringCase {
     std::vector<Change> changes;
     double until;
     std::vector<double> shots;
+    friend void PrintTo(const FiringCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FiringOverTime : public ::testing::TestWithParam<FiringCase> {};
