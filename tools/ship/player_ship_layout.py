@@ -714,6 +714,7 @@ def build():
                                             "m_rooms": [ref("Rooms/" + r, "ShipRoomArea") for r in rooms]}
                                            for group, rooms in PURGE_GROUPS],
                         "m_shipMotionControl": ref("Flight", "PlayerShipMotionControl"),
+                        "m_slotBooking": ref("Flight", "ShipAlignmentSlotBooking"),
                         "m_reactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor")},
         "Alarm": {"m_allRooms": [ref("Rooms/" + n, "ShipRoomArea") for n in ROOM_ORDER],
                   "m_warningAlarm": {"m_alarmStart": "ALARM_WARNING_START", "m_alarmStop": "ALARM_WARNING_STOP"},
@@ -813,6 +814,7 @@ def build():
         "m_reactor": ref("Systems/Reactor", "ShipReactor"),
         "m_shipNavigation": ref("Flight", "ShipNavigationSystem"),
         "m_playerShipMotion": ref("Flight", "PlayerShipMotionControl"),
+        "m_alignmentBooking": ref("Flight", "ShipAlignmentSlotBooking"),
         "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
         "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
         "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),
