@@ -103,6 +103,7 @@ TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
 // the left nose with the right tail one way, the right nose with the left tail the other.
 TEST_F(MissionShipFlight, TheThrustersPuffInPairsWhileTheShipTurns) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     engine::Transform& exterior = *ship->GetTransform().Find("Exterior");
     auto thruster = [&](const char* name) {
         engine::Transform* t = exterior.Find(name);
