@@ -20,7 +20,7 @@ class TargetIdentifier;
 
 class MissionEventWorld : public engine::InstallableService<MissionEventWorld> {
 public:
-    // The internal state of an objective (Part of the objective interface's values).
+    // The internal state of an objective, with the objectives' own values.
     enum class ObjectiveState : int { InProgress = 0, Complete = 1, Failed = 2 };
 
     virtual ~MissionEventWorld() = default;
