@@ -67,6 +67,7 @@ engine::Routine MissionManager::PreLoadThenStartMission() {
     if (!self) co_return;
     std::string error;
     if (!SetMission(cm, md, seed, &error)) {
+        if (GameSceneLoader* loader = GameSceneLoader::Instance()) loader->RemoveLoadingScreen();
         StopMission(error);
         co_return;
     }
