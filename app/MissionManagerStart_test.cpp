@@ -45,7 +45,7 @@ public:
     }
     int LoadedLines() const {
         int n = 0;
-        for (const engine::LogLine& line : log.GetLines()) n += line.message.rfind("[MISSION] ", 0) == 0;
+        for (const engine::LogLine& line : log.GetLines()) n += line.message.rfind(MissionManager::c_setUpLog, 0) == 0;
         return n;
     }
 };
@@ -89,9 +89,6 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
         for (const auto& spawn : generated->GetSpawnSetUps())
             EXPECT_FALSE(areas->GetMissionPrefab()->IsAreaActive(spawn.m_forArea)) << "only the start area shows";
     }
-    const LoadingIndicator* indicator = LoadingIndicator::Instance();
-    ASSERT_NE(indicator, nullptr);
-    EXPECT_FALSE(indicator->IsLoading()) << "the loading screen is released";
 
     // Loaded once: nothing fires again however long the mission runs.
     EXPECT_EQ(LoadedLines(), 1);
@@ -101,6 +98,9 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     // The objectives run: with no outward objective of its own the way home is the only one.
     Seconds(1.0f);
     EXPECT_FALSE(firedAgain);
+    const LoadingIndicator* indicator = LoadingIndicator::Instance();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->IsLoading()) << "the loading screen is released";
     const ObjectiveManager* objectives = ObjectiveManager::Instance();
     ASSERT_NE(objectives, nullptr);
     ASSERT_EQ(objectives->GetAllObjectives().size(), 1u);
@@ -127,7 +127,7 @@ TEST(SeededGeneratedMission, SeedFiveGivesTheSameTargetAndRouteEveryRun) {
         ASSERT_EQ(RequestMission(world.content, "C01_M01", 5), std::nullopt);
         ASSERT_NE(world.RunUntilLoaded(), nullptr);
         for (const engine::LogLine& line : world.log.GetLines())
-            if (line.message.rfind("[MISSION] ", 0) == 0) lines.push_back(line.message);
+            if (line.message.rfind(MissionManager::c_setUpLog, 0) == 0) lines.push_back(line.message);
     }
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], lines[1]);

@@ -74,11 +74,10 @@ void MissionDataDynamic::DoMissionStartSpawns() {
     prefab->SetUpForMission(areas ? areas->GetAlwaysLoadAreas() : std::vector<AreaData*>{});
 
     // The objectives belong to no area and stay visible; each is told the mission first.
-    if (engine::GameObject* objectives = Instantiate(m_objectivePrefab, root)) {
+    if (Instantiate(m_objectivePrefab, root)) {
         std::vector<MissionObjectiveDynamic*> dynamic;
         root->GetComponentsInChildren(dynamic, true);
         for (MissionObjectiveDynamic* objective : dynamic) objective->SetUp(this, prefab);
-        (void)objectives;
     }
     if (m_balancePrefab) Instantiate(m_balancePrefab, root);
     if (areas) areas->RegisterMissionPrefab(prefab);

@@ -45,6 +45,14 @@ std::unordered_map<const AreaData*, int> JumpDistances(AreaData* from) {
     return distance;
 }
 
+// A name as display text: in the fonts that have its glyphs once the language data has set them
+// up, else plainly in the first font (a generation outside the game, such as the content check).
+ProcessedStringPtr FreeText(const std::string& utf8) {
+    std::u16string text = engine::Utf16::FromUtf8(utf8);
+    if (ProcessedString::GetReferenceFontGroup()) return ProcessedString::Make(std::move(text));
+    return ProcessedString::Make(std::move(text), 0);
+}
+
 }  // namespace
 
 void MissionDataTemplate::BlockedArea::VisitFields(engine::FieldVisitor& v) {
@@ -208,7 +216,7 @@ std::unique_ptr<MissionDataDynamic> MissionDataTemplate::GenerateDynamic(int32_t
         spawns.push_back(std::move(spawn));
     }
     md->SetSpawnSetups(std::move(spawns), m_objectivePrefab, m_balancePrefab, target, m_startArea);
-    md->AddDynamicString(ProcessedString::Make(engine::Utf16::FromUtf8(target->GetFullNameFormattedInlineShortForm())));
+    md->AddDynamicString(FreeText(target->GetFullNameFormattedInlineShortForm()));
     md->SetRestrictions(m_restrictCrew, m_crewRestrictFlags);
     return md;
 }

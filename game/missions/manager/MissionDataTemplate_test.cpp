@@ -214,11 +214,17 @@ TEST(ShippedGeneration, SeedFiveOfTheFirstMissionIsPinned) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(Names(first->GetAreas()), Names(second->GetAreas()));
     EXPECT_EQ(Contents(*first), Contents(*second));
-    EXPECT_EQ(first->GetTargetArea()->GetName(), "PINNED_TARGET");
-    EXPECT_EQ(Names(first->GetAreas()), (std::vector<std::string>{"PINNED_AREAS"}));
-    EXPECT_EQ(Contents(*first), (std::vector<std::string>{"PINNED_CONTENTS"}));
-    EXPECT_EQ(generator->GetTitleTextKey(5), "PINNED_TITLE");
-    EXPECT_EQ(generator->GetBriefingTextKey(5), "PINNED_BRIEFING");
+    EXPECT_EQ(first->GetTargetArea()->GetName(), "TarnCrossing");
+    EXPECT_EQ(Names(first->GetAreas()), (std::vector<std::string>{"Haven", "TarnCrossing", "KesslerDrift", "HalcyonGap",
+                                                                  "VesperShoals", "OrrinReach"}));
+    EXPECT_EQ(Contents(*first),
+              (std::vector<std::string>{"TarnCrossing:templates/missions/generated/C01_M01_Target.json",
+                                        "KesslerDrift:templates/missions/generated/QuietSector.json",
+                                        "HalcyonGap:templates/missions/generated/SilentBeacon.json",
+                                        "VesperShoals:templates/missions/generated/SilentBeacon.json",
+                                        "OrrinReach:templates/missions/generated/SilentBeacon.json"}));
+    EXPECT_EQ(generator->GetTitleTextKey(5), "mission_c01_m01_title_0");
+    EXPECT_EQ(generator->GetBriefingTextKey(5), "mission_c01_m01_briefing_0");
 }
 
 }  // namespace

@@ -97,10 +97,10 @@ bool MissionManager::SetMission(CampaignMissionDataBase* cm, MissionData* md, in
         std::string route;
         for (const AreaData* area : md->GetAreas())
             route += (route.empty() ? "" : ", ") + (area ? area->GetName() : "-");
-        DebugLogWrapper::Log("[MISSION] " + md->GetName() + " with seed " + std::to_string(seed) + ": target " +
-                                 (md->GetTargetArea() ? md->GetTargetArea()->GetName() : std::string("none")) +
-                                 ", areas " + route,
-                             this);
+        DebugLogWrapper::Log(
+            std::string(c_setUpLog) + md->GetName() + " with seed " + std::to_string(seed) + ": target " +
+                (md->GetTargetArea() ? md->GetTargetArea()->GetName() : std::string("none")) + ", areas " + route,
+            this);
     }
     return true;
 }

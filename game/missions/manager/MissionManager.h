@@ -31,6 +31,8 @@ class MissionManager : public OstervaineCommon::Singleton<MissionManager> {
 public:
     static constexpr const char* c_baseScene = "InGameBase";
     static constexpr const char* c_exitSound = "SCENE_EXIT";
+    // Starts the log line that names the mission set up, its seed, target and areas.
+    static constexpr const char* c_setUpLog = "[MISSION] Set up ";
 
     void VisitFields(engine::FieldVisitor& v) override;
     void OnDisable() override;

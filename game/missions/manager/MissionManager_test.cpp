@@ -77,6 +77,8 @@ TEST_F(MissionFacts, TheChampionDrawIsOneValueAllMissionLongAndItsFlagsOnlyRise)
 
 TEST_F(MissionFacts, OnlyTheMissionsOwnAreasAreReachable) {
     AreaData own, alwaysLoaded;
+    own.SetName("Own");
+    alwaysLoaded.SetName("AlwaysLoaded");
     MissionData mission;
     mission.SetValidAreas({{&own}});
     bool closer = true;

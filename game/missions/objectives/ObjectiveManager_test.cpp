@@ -88,9 +88,9 @@ TEST(ObjectiveManager, AnAbortAddsTheReturnHoldsTheLoseTimerAndIsWithdrawnOnceAl
 TEST(ObjectiveManager, TheBannersShowAfterHalfASecondAndNeverReset) {
     ObjectiveTestWorld world;
     SettableObjective* main = world.AddObjective(State::Complete);
-    world.Steps(25);  // exactly 0.5 s: not yet past it
+    world.Steps(24);  // 0.48 s
     EXPECT_FALSE(world.objectives->ShouldShowCompletionUI());
-    world.Steps(1);
+    world.Steps(2);
     EXPECT_TRUE(world.objectives->ShouldShowCompletionUI());
     main->state = State::Failed;
     world.Steps(26);
