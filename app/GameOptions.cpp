@@ -120,6 +120,10 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
         }
     }
     if (headlessAsked && windowedAsked) return "--headless and --windowed cannot be used together";
+    // Missions are only ever built from the seeds a campaign hands out.
+    if (out.missionAsked && out.seedGiven && (out.seed < kMinMissionSeed || out.seed > kMaxMissionSeed))
+        return "--seed " + std::to_string(out.seed) + " is out of range for a mission: a mission's seed is a whole " +
+               "number from " + std::to_string(kMinMissionSeed) + " to " + std::to_string(kMaxMissionSeed);
     if (!out.screenshot.empty()) {
         if (headlessAsked) return "--screenshot needs a window: it cannot be used with --headless";
         if (!out.framesGiven) return "--screenshot needs --frames N: the picture is taken after frame N";

@@ -34,6 +34,9 @@ struct GameOptions {
 
     static constexpr const char* kStartScene = "scenes/InitialLoad.json";
     static constexpr int kMinScalePercent = 50;
+    // The seeds a mission may be built from (those a campaign hands out).
+    static constexpr int kMinMissionSeed = 0;
+    static constexpr int kMaxMissionSeed = 99999;
     static constexpr int kMaxScalePercent = 400;
 
     // Parses argv; answers an error text for bad options.

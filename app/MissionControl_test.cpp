@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HeadlessMissionFixture.h"
+#include "game/missions/objectives/MissionObjectiveCustomScripted.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/Navigation.h"
@@ -655,6 +656,9 @@ TEST_F(MissionControl, OutlinesCutsceneInterfaceAndTheAbortRequest) {
     hub->ShowInGameCutsceneHiddenUI(true);
     EXPECT_TRUE(element->GetActiveSelf());
 
+    // An abort only stands while the mission has work left: a complete mission withdraws it.
+    auto outward = std::make_shared<MissionObjectiveCustomScripted>(ProcessedString::Empty(), nullptr);
+    outward->SetObjectiveRegistered(true);
     MissionDataServices::Provide(&mission);
     hub->ToggleAbortMission();
     EXPECT_TRUE(hub->HasRequestedAbortMission());

@@ -10,6 +10,8 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/startup/GameModeData.h"
 #include "game/frame/startup/GameStartup.h"
+#include "game/campaign/CampaignMissionData.h"
+#include "game/missions/manager/MissionDataTemplate.h"
 
 namespace {
 
@@ -25,12 +27,16 @@ void SeedTheRun(const std::string& name, int seed) {
 
 int FreshMissionSeed() {
     std::random_device device;
-    return static_cast<int>(std::uniform_int_distribution<int>(0, std::numeric_limits<int>::max())(device));
+    return std::uniform_int_distribution<int>(MissionDataTemplate::c_minSeed, MissionDataTemplate::c_maxSeed)(device);
 }
 
 std::optional<std::string> RequestMission(engine::ContentLibrary& content, const std::string& name, int seed) {
     GameStartup* startup = GameStartup::Instance();
     if (startup == nullptr) return "the start-up scene has no GameStartup to start a mission with";
+    if (!MissionDataTemplate::IsSeedInRange(seed))
+        return "--seed " + std::to_string(seed) +
+               " is out of range for a mission: a mission's seed is a whole number from " +
+               std::to_string(MissionDataTemplate::c_minSeed) + " to " + std::to_string(MissionDataTemplate::c_maxSeed);
     if (name.empty()) {
         if (startup->GetDefaultTestMission() == nullptr) return "the start-up scene names no default test mission";
         SeedTheRun(name, seed);
@@ -46,6 +52,14 @@ std::optional<std::string> RequestMission(engine::ContentLibrary& content, const
     if (std::filesystem::is_regular_file(content.GetRoot() / campaignPath, ec)) {
         auto* cmd = content.Load<CampaignMissionDataBase>(campaignPath);
         if (cmd == nullptr) return campaignPath + " is not a campaign mission";
+        // A generated mission that cannot be built is refused before anything is saved.
+        if (auto* campaignMission = dynamic_cast<CampaignMissionData*>(cmd); campaignMission && cmd->IsDynamic()) {
+            auto* generator = dynamic_cast<MissionDataTemplate*>(campaignMission->GetMissionDataTemplate());
+            if (!generator) return campaignPath + ": m_missionDataTemplate: not a mission template";
+            if (auto error = generator->Validate()) return campaignPath + ": m_missionDataTemplate: " + *error;
+            if (cmd->GetMissionData(seed) == nullptr)
+                return campaignPath + ": m_missionDataTemplate: no mission for seed " + std::to_string(seed);
+        }
         SeedTheRun(name, seed);
         startup->SetSkipMission(cmd, std::nullopt, seed, std::nullopt, false);
         return std::nullopt;

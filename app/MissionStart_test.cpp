@@ -110,8 +110,12 @@ TEST_P(MissionStartRoad, PlaysTheMissionWithTheSavedCrewSeatedByRole) {
     EXPECT_EQ(state->GetModeHint(), CurrentGameState::ModeHint::InMission);
     ASSERT_NE(state->GetCurrentMissionData(), nullptr);
     EXPECT_EQ(state->GetCurrentMissionData()->m_seed, GetParam().seed);
-    EXPECT_EQ(state->GetCurrentMissionData()->m_missionData,
-              content.Load<MissionDataBase>("missions/MissionData_C01_M01.json"));
+    // The default test mission is authored; the campaign's first mission is generated from the seed.
+    MissionDataBase* expected =
+        std::string(GetParam().name).empty()
+            ? content.Load<MissionDataBase>("missions/MissionData_C01_M01.json")
+            : content.Load<CampaignMissionDataBase>("campaigns/C01_M01.json")->GetMissionData(GetParam().seed);
+    EXPECT_EQ(state->GetCurrentMissionData()->m_missionData, expected);
     EXPECT_NE(state->GetCurrentMissionData()->m_campaignMissionData, nullptr) << "the debrief knows the mission";
 
     // A fresh standard save in the development slot, never one of the player's.

@@ -30,6 +30,7 @@ public:
     const std::vector<std::string>& GetMissionCompletionsRequired() const { return m_missionCompletionsRequired; }
     const std::vector<std::string>& GetDontShowIfComplete() const { return m_dontShowIfComplete; }
     void SetMissionDataTemplate(MissionDataTemplateBase* missionTemplate) { m_missionDataTemplate = missionTemplate; }
+    MissionDataTemplateBase* GetMissionDataTemplate() const { return m_missionDataTemplate; }
 
 private:
     std::string m_uniqueReference;

@@ -2,8 +2,10 @@
 """Writes the main campaign's sector: one area asset per area (content/sector/areas/<Name>.json),
 an area template each with a jump gate per neighbour, its central points, sky rotation, fog and
 light (content/templates/space/areas/<Name>.json), the jump gate that stand-in areas place, the
-sector map (content/sector/MainSectorMap.json) and, for each mission flown here, its objects'
-template with a toggle hierarchy per area (content/templates/missions/<Mission>_Objects.json).
+sector map (content/sector/MainSectorMap.json), for each authored mission flown here its objects'
+template with a toggle hierarchy per area (content/templates/missions/<Mission>_Objects.json), and
+for each generated mission its template (content/missions/MissionDataTemplate_<Mission>.json) with
+the area contents and the objectives it draws from (content/templates/missions/generated/).
 
 Links are listed once below and written both ways; each area's neighbour order is the order of
 the table, which routes and generated missions depend on. A gate stands 1000 units out from the
@@ -51,6 +53,20 @@ GATE_DISTANCE = 1000.0
 # Missions flown in this sector: their areas in order (the first is the start); the objects'
 # template gets a toggle hierarchy for each.
 MISSIONS = {"C01_M01": ["Haven", "KesslerDrift", "OrrinReach", "VesperShoals", "TarnCrossing"]}
+# Missions generated from a seed in this sector: the targets drawn from (each two or more jumps from
+# the start), the contents any area on the way may get, the target area's own contents, and the
+# language keys of the titles and briefings drawn from and of the debriefing line. Order matters:
+# saved seeds pick by position in these lists.
+GENERATED_MISSIONS = {
+    "C01_M01": {
+        "targets": ["TarnCrossing", "VesperShoals", "HalcyonGap", "CinderVeil"],
+        "general": ["QuietSector", "DriftingWreckage", "SilentBeacon"],
+        "target": ["C01_M01_Target"],
+        "titles": ["mission_c01_m01_title_0", "mission_c01_m01_title_1"],
+        "briefings": ["mission_c01_m01_briefing_0", "mission_c01_m01_briefing_1"],
+        "debriefing": "mission_c01_m01_debriefing",
+    },
+}
 # Bodies drawn on the sector map: (name, position, min/max distance from centre, min scale, view distance, drift)
 BODIES = [("Sol", (0.2, -0.6), 0.5, 2.0, 0.6, 6.0, 0.3), ("Kepler", (2.4, 2.2), 0.4, 1.5, 0.5, 5.0, 0.2)]
 
@@ -179,6 +195,61 @@ def arrival_c01_m01_target():
 ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
 
 
+def jumps_from(start):
+    links = neighbours()
+    distance, queue = {start: 0}, [start]
+    while queue:
+        head = queue.pop(0)
+        for n in links[head]:
+            if n not in distance:
+                distance[n] = distance[head] + 1
+                queue.append(n)
+    return distance
+
+
+def generated_contents_path(name):
+    return "templates/missions/generated/%s.json" % name
+
+
+def generated_objectives_path(mission):
+    return "templates/missions/generated/%s_Objectives.json" % mission
+
+
+def area_contents(name):
+    """What a generated mission places in an area on its way; the root is parented under the
+    area's toggle hierarchy."""
+    return {"root": {"name": "AreaContents_" + name}}
+
+
+def generated_objectives(mission):
+    """The generated mission's objectives; with none of its own, returning to base is its only one."""
+    return {"root": {"name": mission + "_Objectives"}}
+
+
+def mission_template(mission, spec):
+    distance = jumps_from(START)
+    for target in spec["targets"]:
+        if distance.get(target, 0) < 2:
+            raise SystemExit("%s: target %s is not two or more jumps from %s" % (mission, target, START))
+    return {"type": "MissionDataTemplate", "name": "MissionDataTemplate_" + mission, "fields": {
+        "m_potentialTargetAreas": [area_path(t) for t in spec["targets"]],
+        "m_startArea": area_path(START),
+        "m_generalAreaPrefabsRandomSoftReference": [generated_contents_path(g) for g in spec["general"]],
+        "m_targetAreaPrefabsRandomSoftReference": [generated_contents_path(t) for t in spec["target"]],
+        "m_objectivePrefab": generated_objectives_path(mission),
+        "m_missionBriefingNamedText": spec["briefings"],
+        "m_missionBriefingTitleText": spec["titles"],
+        "m_missionDebriefingObjectiveText": spec["debriefing"]}}
+
+
+def generated_mission_outputs(files):
+    for mission, spec in GENERATED_MISSIONS.items():
+        files["missions/MissionDataTemplate_%s.json" % mission] = dump(mission_template(mission, spec))
+        files[generated_objectives_path(mission)] = dump(generated_objectives(mission))
+        for name in spec["general"] + spec["target"]:
+            files[generated_contents_path(name)] = dump(area_contents(name))
+
+
 def outputs():
     links = neighbours()
     files = {}
@@ -193,6 +264,7 @@ def outputs():
             "m_maxViewDistanceWorldMap": view, "m_distanceBeforeMovement": drift}})
     for mission, areas in MISSIONS.items():
         files["templates/missions/%s_Objects.json" % mission] = dump(mission_objects(mission, areas))
+    generated_mission_outputs(files)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})

@@ -40,10 +40,10 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
 
-    float GetOverallDamageMultiplier() const;
-    float GetOverallEnemyHealthMultiplier() const;
-    float GetOverallEnemyHealthMultiplierDocker() const;
-    float GetBoarderDamageMultiplier() const;
+    float GetOverallDamageMultiplier() const override;
+    float GetOverallEnemyHealthMultiplier() const override;
+    float GetOverallEnemyHealthMultiplierDocker() const override;
+    float GetBoarderDamageMultiplier() const override;
     // The same for a given option (any other value answers as Classic).
     float GetOverallDamageMultiplier(SaveData::Difficulty option) const;
     float GetOverallEnemyHealthMultiplier(SaveData::Difficulty option) const;
@@ -53,7 +53,9 @@ public:
     // The tier the campaign's research reaches, moved by `offset` and kept within the table. With
     // no tiers authored, a default tier.
     const DifficultySetting& GetCurrentDifficultySetting(int32_t offset) const;
-    int32_t GetCurrentDifficultySettingIndex(int32_t offset) const;
+    int32_t GetCurrentDifficultySettingIndex(int32_t offset) const override;
+    // The tier's enemy health multiplier (the default tier's for an index outside the table).
+    float GetDifficultySettingEnemyHealthMultiplier(int32_t index) const override;
     int32_t GetDifficultySettingIndex(int32_t research, int32_t offset) const;
 
     float m_panicStationsDamageMultiplier = 1.1f;

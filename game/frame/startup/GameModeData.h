@@ -42,8 +42,18 @@ public:
 // The ship's upgrade slots with their default items (campaign).
 class ShipUpgradeLayoutBase : public engine::Asset {};
 
-// Per-difficulty multipliers and tiers (campaign).
-class GameDifficultySettingsBase : public engine::Asset {};
+// Per-difficulty multipliers and tiers (campaign). The quiet answers are those of no difficulty.
+class GameDifficultySettingsBase : public engine::Asset {
+public:
+    // The campaign save's difficulty option's multipliers.
+    virtual float GetOverallDamageMultiplier() const { return 1.0f; }
+    virtual float GetOverallEnemyHealthMultiplier() const { return 1.0f; }
+    virtual float GetOverallEnemyHealthMultiplierDocker() const { return 1.0f; }
+    virtual float GetBoarderDamageMultiplier() const { return 1.0f; }
+    // The tier the campaign's research reaches, moved by `offset`, and a tier's enemy health.
+    virtual int32_t GetCurrentDifficultySettingIndex(int32_t offset) const { return 0; }
+    virtual float GetDifficultySettingEnemyHealthMultiplier(int32_t index) const { return 1.0f; }
+};
 
 // A game mode's random events (missions).
 class MissionManagerEventListBase : public engine::Asset {};

@@ -152,7 +152,10 @@ TEST(GameStartupTest, TheShippedStartUpSceneReachesTheMainMenu) {
     std::vector<CampaignMissionDataBase*> missions = main->GetCampaignData()->GetAllMissionData();
     ASSERT_FALSE(missions.empty());
     state->SetGameMode("GameMode_DLC2");
-    state->TrySetGameModeForMission(missions.front()->GetMissionData(0));
+    auto fixed =
+        std::find_if(missions.begin(), missions.end(), [](CampaignMissionDataBase* m) { return !m->IsDynamic(); });
+    ASSERT_NE(fixed, missions.end());
+    state->TrySetGameModeForMission((*fixed)->GetMissionData(0));
     EXPECT_EQ(state->GetCurrentGameMode(), main);
 }
 

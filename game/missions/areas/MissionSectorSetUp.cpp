@@ -13,27 +13,12 @@
 #include "game/missions/areas/AreaInformation.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/areas/MissionPrefab.h"
+#include "game/missions/manager/MissionDataDynamic.h"
 
 VX_REGISTER_COMPONENT(MissionSectorSetUp);
 
-void MissionSectorSetUp::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_areaManager", m_areaManager); }
-
-void MissionSectorSetUp::Start() {
-    const CurrentGameState* state = CurrentGameState::InstanceDontFetch();
-    const CurrentGameState::CurrentMissionInfo* info = state ? state->GetCurrentMissionData() : nullptr;
-    auto* mission = info ? dynamic_cast<MissionData*>(info->m_missionData) : nullptr;
-    AreaManager* areas = m_areaManager.Get();
-    // A mission that flies no sector (the ship-only test missions) has nothing to set up here.
-    if (!mission || !areas || mission->GetMissionAreas().empty()) return;
-    if (SetUp(*mission, *areas, m_error)) return;
-    engine::Log::Error("Mission set-up stopped: " + m_error);
-    if (GameSceneLoader* loader = GameSceneLoader::Instance())
-        loader->LoadToScene(c_baseScene);
-    else
-        engine::Runtime::Current().LoadScene(c_baseScene);
-}
-
 bool MissionSectorSetUp::SetUp(MissionData& mission, AreaManager& areas, std::string& error) {
+    if (auto* generated = dynamic_cast<MissionDataDynamic*>(&mission)) return SetUpGenerated(*generated, areas, error);
     engine::ContentLibrary* library = engine::ContentLibrary::Current();
     engine::Template* objectsTemplate = mission.GetMissionObjectsPrefabSoftReference();
     engine::GameObject* objects = objectsTemplate && library ? library->Instantiate(*objectsTemplate) : nullptr;
@@ -60,10 +45,35 @@ bool MissionSectorSetUp::SetUp(MissionData& mission, AreaManager& areas, std::st
         engine::Runtime::Current().Destroy(objects);
         return false;
     }
+    EnterStartArea(mission, areas, prefab);
+    return true;
+}
+
+bool MissionSectorSetUp::SetUpGenerated(MissionDataDynamic& mission, AreaManager& areas, std::string& error) {
+    AreaData* start = mission.GetStartArea();
+    if (!mission.AreaExistsInMission(start)) {
+        error = mission.GetName() + ": m_startArea: not one of the mission's areas";
+        return false;
+    }
+    // Generated missions have no objects' template: the areas load first, then the mission
+    // builds its own hierarchy from what its template drew.
+    if (!areas.LoadAreas(mission.GetAreas(), nullptr, &error)) return false;
+    mission.DoMissionStartSpawns();
+    MissionPrefab* prefab = mission.GetMissionHierarchy();
+    if (!prefab) {
+        error = mission.GetName() + ": the generated mission built no object hierarchy";
+        return false;
+    }
+    m_missionObjects = &prefab->GetGameObject();
+    EnterStartArea(mission, areas, prefab);
+    return true;
+}
+
+void MissionSectorSetUp::EnterStartArea(MissionData& mission, AreaManager& areas, MissionPrefab* prefab) {
+    AreaData* start = mission.GetStartArea();
     for (AreaData* area : mission.GetAreas())
         if (AreaInformation* info = areas.GetAreaInformation(area))
             info->SpawnObjects(area->SameAreaAs(start), area->SameAreaAs(mission.GetTargetArea()), prefab);
     areas.JumpToArea(start);
     areas.SetPlaceInformation(start);
-    return true;
 }

@@ -7,6 +7,8 @@
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaInformation.h"
 #include "game/missions/areas/MissionPrefab.h"
+#include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/manager/MissionDataTemplate.h"
 
 namespace {
 
@@ -47,7 +49,40 @@ void CheckMission(MissionData& mission, std::vector<std::string>& problems) {
                            "\" is no template");
 }
 
+// Every seed a campaign may hand out must build a mission that can run: the template is sound
+// and, for a spread of seeds, each generated mission's areas and contents load.
+void CheckTemplate(engine::ContentLibrary& content, MissionDataTemplate& generator,
+                   std::vector<std::string>& problems) {
+    const std::string& path = generator.GetContentPath();
+    if (auto error = generator.Validate()) {
+        problems.push_back(*error);
+        return;
+    }
+    for (int32_t seed : SectorContentCheck::CheckedSeeds()) {
+        std::unique_ptr<MissionDataDynamic> md = generator.GenerateDynamic(seed);
+        const std::string at = path + ": seed " + std::to_string(seed);
+        if (!md) {
+            problems.push_back(at + ": generates no mission");
+            continue;
+        }
+        if (!md->AreaExistsInMission(md->GetTargetArea())) problems.push_back(at + ": the target is not on the route");
+        for (const auto& spawn : md->GetSpawnSetUps())
+            for (const std::string* ref : {&spawn.m_prefabSoftReference, &spawn.m_awayTeamLandablePrefabSoftReference,
+                                           &spawn.m_awayTeamLevelPrefabSoftReference})
+                if (!ref->empty() && !content.Load<engine::Template>(*ref))
+                    problems.push_back(at + ": \"" + *ref + "\" for " + spawn.m_forArea->GetName() + " is no template");
+    }
+}
+
 }  // namespace
+
+std::vector<int32_t> SectorContentCheck::CheckedSeeds() {
+    std::vector<int32_t> seeds;
+    for (int32_t seed = MissionDataTemplate::c_minSeed; seed < MissionDataTemplate::c_maxSeed; seed += 997)
+        seeds.push_back(seed);
+    seeds.push_back(MissionDataTemplate::c_maxSeed);
+    return seeds;
+}
 
 std::vector<std::string> SectorContentCheck::Check(engine::ContentLibrary& content, const std::string& areaFolder,
                                                    const std::string& missionFolder) {
@@ -59,5 +94,7 @@ std::vector<std::string> SectorContentCheck::Check(engine::ContentLibrary& conte
         if (auto* area = dynamic_cast<AreaData*>(asset)) CheckArea(content, runtime, *area, problems);
     for (engine::Asset* asset : content.LoadAllAssets(missionFolder, typeid(MissionData)))
         if (auto* mission = dynamic_cast<MissionData*>(asset)) CheckMission(*mission, problems);
+    for (engine::Asset* asset : content.LoadAllAssets(missionFolder, typeid(MissionDataTemplate)))
+        if (auto* generator = dynamic_cast<MissionDataTemplate*>(asset)) CheckTemplate(content, *generator, problems);
     return problems;
 }

@@ -1,0 +1,105 @@
+// A generator of missions: from a seed alone it draws the target, works out the areas on the way
+// there, draws each area's contents (and for away-team templates the away team's station and
+// level) and the briefing texts. Every draw comes from a generator made from the seed, in a fixed
+// order: saves hold seeds, so changing the order or the generator changes saved missions.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/frame/startup/GameModeData.h"
+#include "game/interface/localisation/ProcessedString.h"
+
+namespace engine {
+class SeededRandom;
+class Template;
+}  // namespace engine
+class AreaData;
+class MissionDataDynamic;
+
+class MissionDataTemplate : public MissionDataTemplateBase {
+public:
+    // Seeds a campaign hands out, and the only ones a mission is built from.
+    static constexpr int32_t c_minSeed = 0;
+    static constexpr int32_t c_maxSeed = 99999;
+    // Every break event kind; away-team missions leave out the tractor and landable kinds.
+    static constexpr int32_t c_allBreakEvents = 2147483647;
+    static constexpr int32_t c_awayTeamBreakEvents = 2147483579;
+
+    struct BlockedArea {
+        AreaData* m_target = nullptr;
+        std::vector<AreaData*> m_blockedAreas;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    struct AwayTeamDynamicLevelConfiguration {
+        std::string m_levelPrefabSoftReference;
+        std::string m_missionBriefingTitleText;
+        std::string m_missionBriefingNamedText;
+        std::string m_missionDebriefingObjectiveText;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    struct AwayTeamDynamicLandableConfiguration {
+        std::string m_awayTeamLandablePrefabSoftReference;
+        std::vector<AwayTeamDynamicLevelConfiguration> m_awayTeamLevels;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    bool CanGenerate() const override { return true; }
+    // A new mission from `seed`; nullptr (with the error logged) for a template that cannot
+    // generate (see Validate) or a seed outside the campaign's range.
+    std::unique_ptr<MissionDataBase> Generate(int32_t seed) override;
+    std::unique_ptr<MissionDataDynamic> GenerateDynamic(int32_t seed);
+
+    // Why this template cannot generate every mission its seeds may ask for, naming the file and
+    // field; nullopt when it can.
+    std::optional<std::string> Validate() const;
+    static bool IsSeedInRange(int64_t seed) { return seed >= c_minSeed && seed <= c_maxSeed; }
+
+    // Language keys of the texts (the same draws as the mission they describe).
+    std::string GetBriefingTextKey(int32_t seed) const;
+    std::string GetTitleTextKey(int32_t seed) const;
+    std::string GetDebriefingObjectiveTextKey(int32_t seed) const;
+    // Empty when the template has no reward texts.
+    std::string GetAdditionalRewardInfoKey(int32_t seed) const;
+    // The texts filled with the mission's substitutions.
+    ProcessedStringPtr GetBriefingText(int32_t seed, const MissionDataDynamic& md) const;
+    ProcessedStringPtr GetTitleText(int32_t seed, const MissionDataDynamic& md) const;
+    ProcessedStringPtr GetDebriefingObjectiveText(const MissionDataDynamic& md, int32_t seed) const;
+    ProcessedStringPtr GetAdditionalRewardInfo(int32_t seed, const MissionDataDynamic& md) const;
+
+    const std::vector<AreaData*>& GetPotentialTargetAreas() const { return m_potentialTargetAreas; }
+    // The areas reachable from `start` in discovery order (breadth first over neighbour order).
+    static std::vector<AreaData*> ReachableAreas(AreaData* start);
+    // The areas on a shortest route from the start to `target`, minus what this template blocks
+    // for that target: start, target, then the rest in order of discovery.
+    std::vector<AreaData*> MissionAreasFor(AreaData* target) const;
+
+    std::vector<AreaData*> m_potentialTargetAreas;
+    AreaData* m_startArea = nullptr;
+    std::vector<std::string> m_generalAreaPrefabsRandomSoftReference;
+    std::vector<std::string> m_targetAreaPrefabsRandomSoftReference;
+    engine::Template* m_objectivePrefab = nullptr;
+    engine::Template* m_balancePrefab = nullptr;
+    std::vector<std::string> m_missionBriefingNamedText;
+    std::vector<std::string> m_missionBriefingTitleText;
+    std::string m_missionDebriefingObjectiveText;
+    std::vector<std::string> m_missionAdditionalRewardInfo;
+    std::vector<BlockedArea> m_blockedAreas;
+    bool m_restrictCrew = false;
+    std::vector<bool> m_crewRestrictFlags;
+    bool m_isAwayTeamLevel = false;
+    std::vector<AwayTeamDynamicLandableConfiguration> m_awayTeamConfiguration;
+    bool m_useJaAndEnTextHack = false;
+    std::string m_useJaAndEnTextHackBriefingText;
+
+private:
+    // The away team's station and level for `seed`: the first two draws of a fresh generator.
+    const AwayTeamDynamicLevelConfiguration* DrawAwayTeam(int32_t seed,
+                                                          const AwayTeamDynamicLandableConfiguration** station) const;
+    ProcessedStringPtr Fill(const std::string& key, const MissionDataDynamic& md) const;
+};

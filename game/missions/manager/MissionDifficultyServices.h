@@ -1,0 +1,17 @@
+// The ship's and the crew's difficulty questions answered by the running mission's manager: the
+// enemies' health multipliers (the difficulty option's and the tier's) and the boarders' damage.
+#pragma once
+
+#include "game/combat/services/MissionCombatShipInteriorServices.h"
+#include "game/control/services/MissionOnBoardCombatServices.h"
+
+class MissionDifficultyShipInteriorServices : public MissionCombatShipInteriorServices {
+public:
+    float GetEnemyHealthMultiplier(bool useDockerMultiplier) const override;
+    float GetDifficultyEnemyHealthMultiplier() const override;
+};
+
+class MissionDifficultyOnBoardCombatServices : public MissionOnBoardCombatServices {
+public:
+    float GetBoarderDamageMultiplier() const override;
+};
