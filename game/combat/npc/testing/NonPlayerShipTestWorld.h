@@ -133,10 +133,11 @@ public:
         f->model->m_rotateSlowdown = 2.0f;
         f->movement = f->object->AddComponent<NonPlayerShipMovementBehaviour>();
         f->movement->m_controller = f->model;
-        f->movement->m_orbitSatisfactionCurve =
-            engine::AnimationCurve({{0.0f, 0.0f, 2.0f, 2.0f}, {0.25f, 0.5f, 0.0f, 0.0f}, {0.75f, 0.5f, 0.0f, 0.0f},
-                                    {1.0f, 1.0f, 2.0f, 2.0f}});
-        f->soft = f->object->AddComponent<SoftCollider>();
+        f->movement->m_orbitSatisfactionCurve = engine::AnimationCurve(
+            {{0.0f, 0.0f, 2.0f, 2.0f}, {0.25f, 0.5f, 0.0f, 0.0f}, {0.75f, 0.5f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}});
+        // On its own child: switching the avoidance off deactivates the sphere's object.
+        f->soft = runtime.CreateGameObject("SoftCollider", nullptr, f->object)->AddComponent<SoftCollider>();
+        f->soft->m_transformToMove = &f->object->GetTransform();
         f->movement->m_softCollider = f->soft;
         f->record = f->object->AddComponent<TargetIdentifier>();
         f->record->m_targetType = TargetIdentifier::TargetType::EnemyTeam;
@@ -223,7 +224,6 @@ public:
     TargetManager* targets = nullptr;
     TargetIdentifier* playerRecord = nullptr;
     std::vector<std::unique_ptr<Fighter>> fighters;
-
 };
 
 }  // namespace npc_test
