@@ -31,6 +31,8 @@ public:
     int frames = 0;
     int cancels = 0;
     bool cancellable = true;
+    bool blocksTricks = false;
+    bool IsBlockingTricks() const override { return blocksTricks; }
 };
 
 class Ships : public ::testing::Test {
@@ -84,10 +86,10 @@ TEST_F(Ships, WithATargetThePlaylistRotatesAndResumesAfterADetourThroughIdle) {
     EXPECT_EQ(std::vector<int>(started.begin(), started.begin() + 4), (std::vector<int>{0, 1, 2, 0}));
 
     // Lost target: back to idle; a new one continues after the last entry queued.
-    const int next = f.playlist->GetPlaylistPosition();
     f.finder->Lose();
     world.Frame();
     EXPECT_EQ(f.playlist->GetState(), State::Idle);
+    const int next = f.playlist->GetPlaylistPosition();
     world.Frame();
     EXPECT_EQ(f.Head(), Idle(f)) << "the running entry is cancelled by the idle step";
     started.clear();
@@ -144,6 +146,23 @@ TEST_F(Ships, DestructionIsFinalAndWaitsForAnUncancellableBehaviour) {
     world.Seconds(0.4f);
     EXPECT_EQ(f.Head(), f.destroy);
     EXPECT_EQ(docked->cancels, 0);
+}
+
+TEST_F(Ships, ATrickWaitsForACancellableBehaviourThatAllowsIt) {
+    Fighter& f = world.AddFighter({0.0f, 0.0f, 500.0f});
+    f.usePlaylist = false;
+    EXPECT_TRUE(NonPlayerShipInstructionBase::AllowsTrick(*f.runner)) << "nothing running";
+    LoggedStep* step = f.object->AddComponent<LoggedStep>();
+    step->log = &started;
+    f.runner->QueueAction(step->AsQueued(), true);
+    const struct {
+        bool cancellable, blocks, allowed;
+    } rows[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const auto& row : rows) {
+        step->cancellable = row.cancellable;
+        step->blocksTricks = row.blocks;
+        EXPECT_EQ(NonPlayerShipInstructionBase::AllowsTrick(*f.runner), row.allowed);
+    }
 }
 
 TEST_F(Ships, TheDifficultyFeedWeighsHealthTagAndAttack) {
