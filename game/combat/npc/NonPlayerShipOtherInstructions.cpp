@@ -219,7 +219,7 @@ void NonPlayerShipInstructionDestroySelf::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_delayMax", m_delayMax);
 }
 
-void NonPlayerShipInstructionDestroySelf::Awake() {
+void NonPlayerShipDestroyInstruction::Awake() {
     if (m_fighterDestroyedOverlay.IsSet()) m_orFighterDestroyedOverlay = m_fighterDestroyedOverlay.GetInstanceID();
 }
 
@@ -228,7 +228,7 @@ void NonPlayerShipInstructionDestroySelf::DoBegin() { m_delay = engine::SharedRa
 InstructionBaseRunResult NonPlayerShipInstructionDestroySelf::Run() {
     m_t += FrameTime();
     if (m_t < m_delay) return Finished::IsStillRunning;
-    AwardExperience(m_fighterDestroyedOverlay, m_orFighterDestroyedOverlay, false);
+    Award(false);
     DestroyWith(m_destroyer);
     DestroyShip();
     return Finished::IsFinished;
@@ -240,12 +240,8 @@ void NonPlayerShipInstructionDestroySelfLightCruiser::VisitFields(engine::FieldV
     engine::Field(v, "m_fighterDestroyedOverlay", m_fighterDestroyedOverlay);
 }
 
-void NonPlayerShipInstructionDestroySelfLightCruiser::Awake() {
-    if (m_fighterDestroyedOverlay.IsSet()) m_orFighterDestroyedOverlay = m_fighterDestroyedOverlay.GetInstanceID();
-}
-
 void NonPlayerShipInstructionDestroySelfLightCruiser::DoBegin() {
-    AwardExperience(m_fighterDestroyedOverlay, m_orFighterDestroyedOverlay, false);
+    Award(false);
     NonPlayerShipServices& services = NonPlayerShipServices::Get();
     services.DoFxExplosionLarge(Position());
     if (engine::GameObject* wreck = m_detachHierarchy.Get()) {
@@ -266,13 +262,9 @@ void NonPlayerShipInstructionDestroySelfMothership::VisitFields(engine::FieldVis
     engine::Field(v, "m_fighterDestroyedOverlay", m_fighterDestroyedOverlay);
 }
 
-void NonPlayerShipInstructionDestroySelfMothership::Awake() {
-    if (m_fighterDestroyedOverlay.IsSet()) m_orFighterDestroyedOverlay = m_fighterDestroyedOverlay.GetInstanceID();
-}
-
 InstructionBaseRunResult NonPlayerShipInstructionDestroySelfMothership::Run() {
     if (!m_hasDoneDestroy) {
-        AwardExperience(m_fighterDestroyedOverlay, m_orFighterDestroyedOverlay, true);
+        Award(true);
         DestroyWith(m_destroyer);
         m_hasDoneDestroy = true;
     }

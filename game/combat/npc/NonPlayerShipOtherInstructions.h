@@ -96,56 +96,57 @@ public:
     engine::Handle<FighterWingMember> m_fighterWingDetails;
 };
 
-// A fighter's end after a random delay. The elapsed time is not reset: a ship runs it once.
-class NonPlayerShipInstructionDestroySelf : public NonPlayerShipCombatInstruction {
+// What the three ways of leaving the scene when destroyed share: they cannot be cancelled, and
+// they show and credit the hull's experience through the label template's pool.
+class NonPlayerShipDestroyInstruction : public NonPlayerShipCombatInstruction {
 public:
-    void VisitFields(engine::FieldVisitor& v) override;
+    // The pool key of the label template, kept from the first frame.
     void Awake() override;
     bool CanCancel() override { return false; }
-    void DoBegin() override;
     void DoCancel() override {}
     void DoFinish() override {}
+
+    PoolTemplate m_fighterDestroyedOverlay;
+    int32_t m_orFighterDestroyedOverlay = 0;
+
+protected:
+    void Award(bool evenZero) const {
+        AwardExperience(m_fighterDestroyedOverlay, m_orFighterDestroyedOverlay, evenZero);
+    }
+};
+
+// A fighter's end after a random delay. The elapsed time is not reset: a ship runs it once.
+class NonPlayerShipInstructionDestroySelf : public NonPlayerShipDestroyInstruction {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void DoBegin() override;
     InstructionBaseRunResult Run() override;
 
     // A component that implements INonPlayerShipDestroyer.
     engine::Handle<engine::Component> m_destroyer;
-    PoolTemplate m_fighterDestroyedOverlay;
     float m_delayMin = 0.0f;
     float m_delayMax = 0.0f;
     float m_t = 0.0f;
     float m_delay = 0.0f;
-    int32_t m_orFighterDestroyedOverlay = 0;
 };
 
-class NonPlayerShipInstructionDestroySelfLightCruiser : public NonPlayerShipCombatInstruction {
+class NonPlayerShipInstructionDestroySelfLightCruiser : public NonPlayerShipDestroyInstruction {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    bool CanCancel() override { return false; }
     void DoBegin() override;
-    void DoCancel() override {}
-    void DoFinish() override {}
     InstructionBaseRunResult Run() override;
 
     // The wreckage, inactive until the cruiser dies.
     engine::Handle<engine::GameObject> m_detachHierarchy;
-    PoolTemplate m_fighterDestroyedOverlay;
-    int32_t m_orFighterDestroyedOverlay = 0;
 };
 
 // Stays at the head of the queue while its divider takes the mothership apart.
-class NonPlayerShipInstructionDestroySelfMothership : public NonPlayerShipCombatInstruction {
+class NonPlayerShipInstructionDestroySelfMothership : public NonPlayerShipDestroyInstruction {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    bool CanCancel() override { return false; }
     void DoBegin() override {}
-    void DoCancel() override {}
-    void DoFinish() override {}
     InstructionBaseRunResult Run() override;
 
     engine::Handle<engine::Component> m_destroyer;
-    PoolTemplate m_fighterDestroyedOverlay;
-    int32_t m_orFighterDestroyedOverlay = 0;
     bool m_hasDoneDestroy = false;
 };

@@ -173,7 +173,7 @@ TEST(EvasivenessHelpers, AimErrorNeedsEvasionAndNeverTurnsNaN) {
     const struct {
         float evasiveness, accuracy, draw;
         bool error;
-    } rows[] = {{0.0f, 1.0f, 0.0f, false}, {0.0f, 1.0f, 0.5f, false}, {0.8f, 1.0f, 0.1f, true},
+    } rows[] = {{0.0f, 1.0f, 0.0f, false}, {0.0f, 1.0f, 0.5f, false},  {0.8f, 1.0f, 0.1f, true},
                 {0.8f, 1.0f, 0.9f, false}, {0.3f, 0.2f, 0.45f, false}, {0.3f, 0.2f, 0.2f, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.evasiveness << " / " << row.accuracy << " / " << row.draw);
