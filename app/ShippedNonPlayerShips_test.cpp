@@ -1,12 +1,13 @@
-// The enemy fighters of the shipped mission: placed in space near the player ship, each registers
-// its target record, sees the player ship and leaves its idle drift for the attack rotation,
-// flying about the ship; made to flee, one heads off and is gone once far enough away; the other
-// shipped ship templates build whole.
+// The shipped enemy fighter in the shipped mission: a wing of three brought in near the player
+// ship registers its records, sees the player ship and leaves its idle drift for the attack
+// rotation, flying about the ship; made to flee, one heads off and is gone once far enough away;
+// the other shipped ship templates build whole.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "EnemyWingSpawn.h"
 #include "HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -28,22 +29,27 @@ class ShippedNonPlayerShips : public HeadlessMissionFixture {
 protected:
     ShippedNonPlayerShips() : HeadlessMissionFixture("veltranix-shipped-npc") {}
 
+    // Three fighters 600 off the bow, in one wing.
+    std::vector<NonPlayerShip*> SpawnWing() {
+        const engine::Transform& hull = ship->GetTransform();
+        return SpawnEnemyWing(content, 3, hull.GetPosition() + hull.GetForward() * 600.0f + engine::Vector3{0, 30, 0},
+                              -hull.GetForward());
+    }
     std::vector<NonPlayerShip*> Fighters() {
-        std::vector<NonPlayerShip*> all, fighters;
+        std::vector<NonPlayerShip*> all;
         runtime.FindObjectsOfType(all);
-        for (NonPlayerShip* s : all)
-            if (s->GetGameObject().GetName().rfind("EnemyFighter", 0) == 0) fighters.push_back(s);
-        return fighters;
+        return all;
     }
     float FromPlayer(const NonPlayerShip& s) const {
         return (s.GetTransform().GetPosition() - ship->GetTransform().GetPosition()).Magnitude();
     }
 };
 
-TEST_F(ShippedNonPlayerShips, TheFightersSeeThePlayerShipAndFlyAboutIt) {
+TEST_F(ShippedNonPlayerShips, AWingSeesThePlayerShipAndFliesAboutIt) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
-    const std::vector<NonPlayerShip*> fighters = Fighters();
+    const std::vector<NonPlayerShip*> fighters = SpawnWing();
     ASSERT_EQ(fighters.size(), 3u);
+    EXPECT_EQ(Fighters().size(), 3u);
     const auto& enemies = TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
     std::vector<engine::Vector3> start;
     for (NonPlayerShip* f : fighters) {
@@ -65,8 +71,8 @@ TEST_F(ShippedNonPlayerShips, TheFightersSeeThePlayerShipAndFlyAboutIt) {
 
 TEST_F(ShippedNonPlayerShips, AFleeingFighterIsGoneOnceFarAway) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
-    std::vector<NonPlayerShip*> fighters = Fighters();
-    ASSERT_FALSE(fighters.empty());
+    std::vector<NonPlayerShip*> fighters = SpawnWing();
+    ASSERT_EQ(fighters.size(), 3u);
     engine::Handle<engine::GameObject> fleeing = &fighters[0]->GetGameObject();
     fighters[0]->GetGameObject().GetComponent<NonPlayerShipStandardAIPlaylist>()->Flee();
     bool dropped = false;

@@ -1,6 +1,6 @@
-// The default test mission's enemy fighters in a window, seen from outside the ship: they come at
-// the player ship and fly about it, and a shot taken while one is in view shows its red hull
-// against the sky. The shots stay in the temp folder ("vx-windowed-fighters/") for a look.
+// The shipped enemy fighters in the default test mission, in a window, seen from outside the ship:
+// a wing brought in off the bow comes at the player ship and flies about it, and a shot taken
+// while one is in view shows its red hull against the sky. The shots stay in the temp folder ("vx-windowed-fighters/") for a look.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EnemyWingSpawn.h"
 #include "WindowedMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -53,8 +54,11 @@ TEST_F(WindowedFighters, FightersAreSeenFlyingAroundThePlayerShip) {
     auto* view = game->GetRuntime().FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->IsExterior());
-    std::vector<NonPlayerShip*> fighters;
-    game->GetRuntime().FindObjectsOfType(fighters);
+    const engine::Transform* hull = PositionConverter::GetCurrentShip();
+    ASSERT_NE(hull, nullptr);
+    const std::vector<NonPlayerShip*> fighters = SpawnEnemyWing(
+        *engine::ContentLibrary::Current(), 3,
+        hull->GetPosition() + hull->GetForward() * 600.0f + engine::Vector3{0, 30, 0}, -hull->GetForward());
     ASSERT_EQ(fighters.size(), 3u);
 
     int seen = 0, shots = 0;
