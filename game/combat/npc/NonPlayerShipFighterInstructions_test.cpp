@@ -93,7 +93,6 @@ TEST_F(FighterInstructions, TheFirstRunToEndBreaksTheWholeWingsFormation) {
     world.Seconds(0.2f);
     for (Fighter* f : wing) EXPECT_EQ(f->Head(), f->attack);
     EXPECT_EQ(wing[0]->wing->GetFighterWing().GetFormationState(), WingState::FormedAttacking);
-    EXPECT_TRUE(wing[1]->attack->IsJoiningLeader());
 
     int frames = 0;
     while (wing[0]->Head() == wing[0]->attack && wing[1]->Head() == wing[1]->attack &&

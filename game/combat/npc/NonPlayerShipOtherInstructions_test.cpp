@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/math/Quaternion.h"
 #include "game/combat/npc/EvasivenessHelpers.h"
 #include "game/combat/npc/testing/NonPlayerShipTestWorld.h"
@@ -23,7 +24,10 @@ public:
 
 class OtherBehaviours : public ::testing::Test {
 protected:
-    OtherBehaviours() { InMissionXPMultiplierSource::Provide(&multiplier); }
+    OtherBehaviours() {
+        InMissionXPMultiplierSource::Provide(&multiplier);
+        world.runtime.SetContent(&content);  // the pool copies the label through it
+    }
     ~OtherBehaviours() override { InMissionXPMultiplierSource::Withdraw(&multiplier); }
 
     std::vector<InMissionXPGainedOverlay*> ShowingLabels() {
@@ -34,6 +38,7 @@ protected:
         return showing;
     }
 
+    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
     npc_test::World world;
     FixedMultiplier multiplier;
 };
