@@ -139,8 +139,8 @@ TEST_F(Steering, AligningHoldsAStationAndFleesAnEvasiveTarget) {
     FakeBlendTarget blend(other->GetTransform());
     const FakeBlendTarget* target = &blend;
     Ship().SetPosition({0.0f, 0.0f, 0.0f});
-    movement->DoAlign({0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 30.0f}, 5.0f, 0.0f, 40.0f, Vector3::Forward,
-                      {target, 0.0f}, false, 1.0f);
+    movement->DoAlign({0.0f, 0.0f, 10.0f}, {0.0f, 0.0f, 30.0f}, 5.0f, 0.0f, 40.0f, Vector3::Forward, {target, 0.0f},
+                      false, 1.0f);
     EXPECT_GT(movement->GetTargetVelocity().z, 0.0f);
     movement->DoAlign({0.0f, 0.0f, 10.0f}, {}, 5.0f, 0.0f, 40.0f, Vector3::Forward, {target, 1.0f}, false, 1.0f);
     EXPECT_LT(movement->GetTargetVelocity().z, 0.0f) << "an evasive target is fled once near";
