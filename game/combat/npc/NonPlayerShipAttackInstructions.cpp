@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
-#include "game/combat/ShipTurretWeapon.h"
+#include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/finders/TargetFinderBase.h"
 #include "game/combat/npc/EvasivenessHelpers.h"
 #include "game/combat/npc/NonPlayerShip.h"
@@ -78,7 +78,7 @@ InstructionBaseRunResult NonPlayerShipInstructionFlyByAttack::Run() {
     NonPlayerShipMovementBehaviour* movement = Movement();
     if (e < m_firingRange && facing) {
         if (movement) movement->DoFlyTowards(aim, m_attackSpeedMultiplier);
-        SetFiring(m_forwardWeaponsToFire, true);
+        SetFiring(m_forwardWeaponsToFire, true, e);
         m_firingTime += FrameTime();
     } else {
         SetFiring(m_forwardWeaponsToFire, false);
@@ -140,7 +140,7 @@ InstructionBaseRunResult NonPlayerShipInstructionFriendlyFighterAttackEnemies::R
         case State::AttackingEnemy:
             movement->DoFlyTowards(LeadAimPoint(targetPosition, *target, m_forwardWeaponsToFire), 0.5f);
             if (distance > m_stopAttackDistance && distance < m_startAttackDistance) {
-                if (Faces(targetPosition, 0.95f)) SetFiring(m_forwardWeaponsToFire, true);
+                if (Faces(targetPosition, 0.95f)) SetFiring(m_forwardWeaponsToFire, true, distance);
             } else {
                 const engine::Transform& own = GetTransform();
                 const float r1 = engine::SharedRandom::Range(-100.0f, 100.0f);

@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/combat/ShipTurretWeapon.h"
+#include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/npc/INonPlayerShipHull.h"
 #include "game/combat/npc/NonPlayerShip.h"
 #include "game/combat/npc/NonPlayerShipServices.h"
@@ -50,9 +50,12 @@ Vector3 NonPlayerShipCombatInstruction::LeadAimPoint(
 }
 
 void NonPlayerShipCombatInstruction::SetFiring(const std::vector<engine::Handle<ShipTurretWeapon>>& weapons,
-                                               bool firing) {
+                                               bool firing, float targetDistance) {
     for (const auto& weapon : weapons)
-        if (ShipTurretWeapon* w = weapon.Get()) w->SetIsFiring(firing, nullptr);
+        if (ShipTurretWeapon* w = weapon.Get()) {
+            if (firing) w->SetTargetDistance(targetDistance);
+            w->SetIsFiring(firing);
+        }
 }
 
 bool NonPlayerShipCombatInstruction::Faces(const Vector3& point, float threshold) const {

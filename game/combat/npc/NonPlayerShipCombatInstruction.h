@@ -31,7 +31,9 @@ protected:
     // (0 without guns).
     engine::Vector3 LeadAimPoint(const engine::Vector3& point, const TargetIdentifier& target,
                                  const std::vector<engine::Handle<ShipTurretWeapon>>& weapons) const;
-    static void SetFiring(const std::vector<engine::Handle<ShipTurretWeapon>>& weapons, bool firing);
+    // Firing guns are told how far the target is.
+    static void SetFiring(const std::vector<engine::Handle<ShipTurretWeapon>>& weapons, bool firing,
+                          float targetDistance = 0.0f);
     bool Faces(const engine::Vector3& point, float threshold) const;
     void DestroyShip() const;
     // The experience of the ship's hull: the floating label from its pool over the ship, and the

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
-#include "game/combat/ShipTurretWeapon.h"
+#include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/finders/TargetFinderFighter.h"
 #include "game/combat/npc/EvasivenessHelpers.h"
 #include "game/combat/npc/NonPlayerShip.h"
@@ -228,8 +228,8 @@ std::string NonPlayerShipInstructionWingFormationAttack::GetDebugInfo() {
     return std::to_string(OwnVelocity().Magnitude());
 }
 
-void NonPlayerShipInstructionWingFormationAttack::Fire(bool firing, float /*distance*/) {
-    SetFiring(m_forwardWeaponsToFire, firing);
+void NonPlayerShipInstructionWingFormationAttack::Fire(bool firing, float distance) {
+    SetFiring(m_forwardWeaponsToFire, firing, distance);
     if (firing) m_firingTime += FrameTime();
 }
 
