@@ -29,7 +29,8 @@ class ShippedNonPlayerShips : public HeadlessMissionFixture {
 protected:
     ShippedNonPlayerShips() : HeadlessMissionFixture("veltranix-shipped-npc") {}
 
-    // Three fighters 600 off the bow, in one wing.
+    // Three fighters 600 off the bow, in one wing (call once the ship is in flight: a landed ship
+    // is not seen).
     std::vector<NonPlayerShip*> SpawnWing() {
         const engine::Transform& hull = ship->GetTransform();
         return SpawnEnemyWing(content, 3, hull.GetPosition() + hull.GetForward() * 600.0f + engine::Vector3{0, 30, 0},
@@ -47,6 +48,7 @@ protected:
 
 TEST_F(ShippedNonPlayerShips, AWingSeesThePlayerShipAndFliesAboutIt) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     const std::vector<NonPlayerShip*> fighters = SpawnWing();
     ASSERT_EQ(fighters.size(), 3u);
     EXPECT_EQ(Fighters().size(), 3u);
@@ -56,14 +58,17 @@ TEST_F(ShippedNonPlayerShips, AWingSeesThePlayerShipAndFliesAboutIt) {
         EXPECT_NE(std::find(enemies.begin(), enemies.end(), f->GetTargetIdentifier()), enemies.end());
         start.push_back(f->GetTransform().GetPosition());
     }
-    Seconds(20.0f);
+    // The closest any of them comes over 20 s, the ship flying on meanwhile.
     float nearest = 1e9f;
+    for (int s = 0; s < 20; ++s) {
+        Seconds(1.0f);
+        for (const NonPlayerShip* f : fighters) nearest = std::min(nearest, FromPlayer(*f));
+    }
     for (size_t i = 0; i < fighters.size(); ++i) {
         auto* playlist = fighters[i]->GetGameObject().GetComponent<NonPlayerShipStandardAIPlaylist>();
         ASSERT_NE(playlist, nullptr);
         EXPECT_EQ(playlist->GetState(), State::FollowingPlaylist) << "the player ship is seen";
         EXPECT_GT((fighters[i]->GetTransform().GetPosition() - start[i]).Magnitude(), 100.0f) << "it flies";
-        nearest = std::min(nearest, FromPlayer(*fighters[i]));
     }
     EXPECT_LT(nearest, 400.0f) << "the runs bring them close to the ship";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
@@ -71,6 +76,7 @@ TEST_F(ShippedNonPlayerShips, AWingSeesThePlayerShipAndFliesAboutIt) {
 
 TEST_F(ShippedNonPlayerShips, AFleeingFighterIsGoneOnceFarAway) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     std::vector<NonPlayerShip*> fighters = SpawnWing();
     ASSERT_EQ(fighters.size(), 3u);
     engine::Handle<engine::GameObject> fleeing = &fighters[0]->GetGameObject();

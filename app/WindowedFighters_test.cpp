@@ -47,6 +47,7 @@ protected:
 TEST_F(WindowedFighters, FightersAreSeenFlyingAroundThePlayerShip) {
     ASSERT_NE(WaitForCrew(900), nullptr) << "the crew never came aboard";
     Frames(20);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // a landed ship is not seen
     PressZ();
     auto* view = game->GetRuntime().FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
