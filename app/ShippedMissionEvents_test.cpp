@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HeadlessMissionFixture.h"
+#include "game/missions/manager/MissionManager.h"
 #include "MissionRequest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,13 +37,15 @@ protected:
 
     void StartMission(const std::string& name) {
         ASSERT_EQ(RequestMission(content, name, 0), std::nullopt);
-        bool aboard = false;
-        for (int frame = 0; frame < 30 * 60 && !aboard; ++frame) {
+        // Aboard, and the mission's objects set up (the manager loads them after the scene).
+        bool ready = false;
+        for (int frame = 0; frame < 30 * 60 && !ready; ++frame) {
             runtime.Step(kFrame);
             CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
-            aboard = crew && !crew->GetSpawnedCrew().empty();
+            const MissionManager* manager = runtime.FindObjectOfType<MissionManager>();
+            ready = crew && !crew->GetSpawnedCrew().empty() && manager && manager->IsMissionLoaded();
         }
-        ASSERT_TRUE(aboard);
+        ASSERT_TRUE(ready);
     }
     // The mission event lines of the log, in order.
     std::vector<std::string> Fired() const {
