@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the ship upgrade catalogue (content/ships): every upgrade item and livery item, the
 colour groups, the master list that holds them, the slot layouts (the player ship of the main
-campaign, its starting extra, the non-player cruiser's looks) and the pictures: an icon per item
+campaign, its starting extra, a difficulty tier's default ship, the non-player cruiser's looks) and the pictures: an icon per item
 (content/textures/upgrades) and the livery art. The tables below hold what differs.
 Run it again after changing a table; the JSON and PNG files are what the game reads. With --check
 it writes nothing and fails when a committed file differs from what it would write (ctest runs
@@ -155,6 +155,10 @@ SHIP_NAME_COUNT = 16
 # What every new campaign of the main mode gets on top of its ship.
 STARTING_EXTRA = [("Rack01", "EquipmentRackSlot", "ShipUpgrade_Rack_FireSuppression", "shipupgrade_slot_rack",
                    ["shipupgrade_slot_number_1"], False, [])]
+# The default ship of a difficulty tier: the systems a lost ship's replacement is fitted toward.
+DEFAULT_SHIP = [slot for slot in SLOTS if slot[1] in (
+    "HullPlating", "ShieldGenerator", "Reactor", "Engine", "OxygenGenerator", "GravityGenerator", "WeaponStationPod",
+    "MedicalBay", "EscapePods")]
 # A non-player cruiser's looks: its base texture and art.
 NPC_CRUISER = [
     ("BaseTexture", "BaseTexture", "Livery_Base_Panels", "shipupgrade_slot_basetexture", [], False, []),
@@ -341,6 +345,7 @@ def outputs():
     files["ships/ShipUpgrades_Main.json"] = layout(SLOTS, ART_GROUPS, TEXT_GROUPS, SHIP_NAME_COUNT)
     files["ships/ShipUpgrades_MainStartingExtra.json"] = layout(STARTING_EXTRA)
     files["ships/ShipUpgrades_NPCCruiser.json"] = layout(NPC_CRUISER)
+    files["ships/ShipUpgrades_DefaultShip.json"] = layout(DEFAULT_SHIP)
     return files
 
 

@@ -16,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
+#include "game/campaign/upgrades/ShipUpgradeEquippableLiveryCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeLiveryBaseTextureColourGroup.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/NewCampaignCommand.h"
@@ -43,7 +44,8 @@ protected:
         layout = content.Load<ShipUpgradeLayout>("ships/ShipUpgrades_Main.json");
         extra = content.Load<ShipUpgradeLayout>("ships/ShipUpgrades_MainStartingExtra.json");
         npc = content.Load<ShipUpgradeLayout>("ships/ShipUpgrades_NPCCruiser.json");
-        EXPECT_TRUE(list && layout && extra && npc);
+        defaultShip = content.Load<ShipUpgradeLayout>("ships/ShipUpgrades_DefaultShip.json");
+        EXPECT_TRUE(list && layout && extra && npc && defaultShip);
         catalogue =
             world.runtime.CreateGameObject("Catalogue", world.runtime.FindGameObject("SystemPrefab")->GetScene())
                 ->AddComponent<ShipUpgradeEquippableCatalogue>();
@@ -59,12 +61,12 @@ protected:
     engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
     save_test::CampaignWorld world;
     ShipUpgradeEquippableMasterList* list = nullptr;
-    ShipUpgradeLayout *layout = nullptr, *extra = nullptr, *npc = nullptr;
+    ShipUpgradeLayout *layout = nullptr, *extra = nullptr, *npc = nullptr, *defaultShip = nullptr;
     ShipUpgradeEquippableCatalogue* catalogue = nullptr;
 };
 
 TEST_F(ShippedShipUpgrades, EverySlotDefaultsToAnItemOfItsOwnCategory) {
-    for (const ShipUpgradeLayout* shape : {layout, extra, npc})
+    for (const ShipUpgradeLayout* shape : {layout, extra, npc, defaultShip})
         for (const auto& slot : shape->GetSlots()) {
             std::vector<std::string> names = slot.m_randomItemNames;
             names.push_back(slot.m_defaultItemName);
@@ -94,7 +96,11 @@ TEST_F(ShippedShipUpgrades, EveryCategoryIsOnSaleAndPodsNameTheShipsWeapons) {
     size_t twoWeaponPods = 0;
     for (ShipUpgradeEquippableCatalogueItem* item : list->UpgradeItems()) {
         categories.insert(static_cast<int>(item->GetCategoryType()));
-        EXPECT_NE(item->GetIcon(), nullptr) << item->GetIdentifierName();
+        // A painted image comes from the player's own livery store.
+        auto* livery = dynamic_cast<ShipUpgradeEquippableLiveryCatalogueItem*>(item);
+        if (!livery || !livery->IsCustomLivery()) {
+            EXPECT_NE(item->GetIcon(), nullptr) << item->GetIdentifierName();
+        }
         if (item->GetCategoryType() != Category::WeaponStationPod) continue;
         EXPECT_GE(item->GetWeaponDefinitions().size(), 1u);
         EXPECT_LE(item->GetWeaponDefinitions().size(), 2u);
@@ -106,7 +112,7 @@ TEST_F(ShippedShipUpgrades, EveryCategoryIsOnSaleAndPodsNameTheShipsWeapons) {
     EXPECT_EQ(weapons, (std::set<std::string>{"PlayerStartingCannon", "EnemyFighterGun"}));
     EXPECT_GE(twoWeaponPods, 1u);
     ASSERT_FALSE(list->ColourGroupItems().empty());
-    EXPECT_EQ(Item("ShipUpgrade_EscapePods_Mk1")->GetRecoveryChanceAtHops(3), 0.45f);
+    EXPECT_FLOAT_EQ(Item("ShipUpgrade_EscapePods_Mk1")->GetRecoveryChanceAtHops(3), 0.45f);
 }
 
 TEST_F(ShippedShipUpgrades, ItemAndSlotNamesHaveTextsInEveryLanguage) {
@@ -117,7 +123,7 @@ TEST_F(ShippedShipUpgrades, ItemAndSlotNamesHaveTextsInEveryLanguage) {
         keys.insert(item->GetNamedTextTitle());
         keys.insert(item->GetDescriptionNamedText());
     }
-    for (const ShipUpgradeLayout* shape : {layout, extra, npc})
+    for (const ShipUpgradeLayout* shape : {layout, extra, npc, defaultShip})
         for (const auto& slot : shape->GetSlots()) {
             keys.insert(slot.m_namedText);
             keys.insert(slot.m_substitutions.begin(), slot.m_substitutions.end());
@@ -189,7 +195,7 @@ TEST_F(ShippedShipUpgrades, ALostShipKeepsItsRackAndGetsTheDefaultShipWithinItsV
     lost.SetUpgrade("Hull", Item("ShipUpgrade_Hull_Mk3"), false);
     lost.SetUpgrade("Reactor", Item("ShipUpgrade_Reactor_Mk3"), false);
     const int32_t lostValue = lost.GetCurrentValue();
-    ShipUpgradeData::ResetAfterLoss(save, layout);
+    ShipUpgradeData::ResetAfterLoss(save, defaultShip);
     const ShipUpgradeData& ship = save.GetShipUpgradeData();
     EXPECT_EQ(ship.GetUpgradeName("Rack02"), "ShipUpgrade_Rack_Armoury");
     EXPECT_EQ(ship.GetUpgradeName("Hull"), "ShipUpgrade_Hull_Mk1");
@@ -208,13 +214,13 @@ TEST(ShipUpgradeNewCampaign, TheNewCampaignsShipIsMadeOfCatalogueItemsAndFillsEv
     std::filesystem::remove_all(dir);
 
     const std::filesystem::path content(VELTRANIX_CONTENT_DIR);
+    const nlohmann::json list = nlohmann::json::parse(ReadAll(content / "ships/ShipUpgradeEquippableMasterList.json"));
     std::set<std::string> items;
-    for (const auto& path : nlohmann::json::parse(
-             ReadAll(content / "ships/ShipUpgradeEquippableMasterList.json"))["fields"]["m_allUpgradeItems"])
+    for (const auto& path : list["fields"]["m_allUpgradeItems"])
         items.insert(std::filesystem::path(path.get<std::string>()).stem().string());
+    const nlohmann::json main = nlohmann::json::parse(ReadAll(content / "ships/ShipUpgrades_Main.json"));
     std::set<std::string> slots;
-    for (const auto& slot :
-         nlohmann::json::parse(ReadAll(content / "ships/ShipUpgrades_Main.json"))["fields"]["m_shipUpgradeSlots"])
+    for (const auto& slot : main["fields"]["m_shipUpgradeSlots"])
         slots.insert(slot["m_slotReferenceName"].get<std::string>());
     std::set<std::string> written;
     for (const auto& [slot, name] : ship["m_shipUpgradeSlots"].items()) {

@@ -81,11 +81,11 @@ void ShipUpgradeData::SetUpNewOrPatch() {
             "[SHIP] The current game mode gives the ship no slot layout: the ship stays as it is");
         return;
     }
+    if (!m_shipName || m_shipName->empty()) SetShipName(NamedTextSource::Text(layout->GetRandomShipName()));
     if (!ShipUpgradeDataCatalogue::Find()) {
-        DebugLogWrapper::LogWarning("[SHIP] No ship upgrade catalogue: the ship stays as it is");
+        DebugLogWrapper::LogWarning("[SHIP] No ship upgrade catalogue: the ship's slots stay as they are");
         return;
     }
-    if (!m_shipName || m_shipName->empty()) SetShipName(NamedTextSource::Text(layout->GetRandomShipName()));
     std::vector<std::string> mended;
     for (const ShipUpgradeLayout::ShipSlotLayout& slot : layout->GetSlots()) {
         const std::string& reference = slot.m_slotReferenceName;

@@ -111,7 +111,7 @@ protected:
 
 TEST_F(ShipUpgradeDataTest, ANewShipGetsANameAndEverySlotItsDefaultItemFlipAndExtraSettings) {
     std::set<std::string> names, colours;
-    for (int seed = 0; seed < 40; ++seed) {
+    for (int seed = 0; seed < 200; ++seed) {
         engine::SharedRandom::InitState(seed);
         ShipUpgradeData ship;
         ship.SetUpNewOrPatch();
@@ -439,9 +439,9 @@ TEST_F(ShipUpgradeDataTest, TheSavedFormIsObjectsBySlotInMapOrderAndReadsBackThe
     EXPECT_EQ(empty.GetShipStatistics().GetMissionsFailed().Get(), 0);
 }
 
-TEST_F(ShipUpgradeDataTest, WithoutACatalogueTheShipStaysAsItIs) {
+TEST_F(ShipUpgradeDataTest, WithoutACatalogueTheSlotsStayAsTheyAre) {
     ShipUpgradeData ship;
-    Read(ship, R"({"m_shipUpgradeSlots":{"Hull":"Whatever"}})");
+    Read(ship, R"({"m_shipName":"Kept","m_shipUpgradeSlots":{"Hull":"Whatever"}})");
     const std::string before = Write(ship);
     catalogue->GetGameObject().SetActive(false);
     ship.SetUpNewOrPatch();
