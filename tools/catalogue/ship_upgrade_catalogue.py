@@ -21,8 +21,8 @@ ITEM_FOLDER = "ships/upgrades"
 COLOUR_FOLDER = "ships/colours"
 ICON_FOLDER = "textures/upgrades"
 ART_FOLDER = "textures/livery"
-WEAPON_CANNON = "PlayerStartingCannon"
-WEAPON_FIGHTER_GUN = "EnemyFighterGun"
+WEAPON_CANNON = "weapons/PlayerStartingCannon.json"
+WEAPON_FIGHTER_GUN = "weapons/EnemyFighterGun.json"
 
 # Marks of the system upgrades: (kind, category, slot title key, marks). Each mark: (price, research
 # threshold, stats). Prices and thresholds spread over the campaign's research (0 to 20000).

@@ -202,8 +202,31 @@ def station_fields(kind, base):
                 "m_currentAimingDirectionNode": ref(base + "/TurretYaw/TurretPitch/Muzzle"),
                 "m_reactor": reactor, "m_shipMotionControl": flight,
                 "m_badAimTimeMaxSkill": TURRET_BAD_AIM_AT_BEST, "m_fireSpawnNode": ref(base + "/FireSpawn"),
-                "m_friendlyFireLayer": FRIENDLY_FIRE_MASK}
+                "m_friendlyFireLayer": FRIENDLY_FIRE_MASK,
+                "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor"),
+                "m_targetFinder": ref(base, "TargetFinderPlayerTurret")}
     return {}
+
+
+# Every gun starts with the starting cannon, fired from its muzzle as the player's team, drawing on
+# the weapons' reactor power.
+STARTING_WEAPON = "weapons/PlayerStartingCannon.json"
+DAMAGE_TEAM_PLAYER = 1
+
+
+def turret_components(base):
+    # The finders choose in turn, one each frame of four.
+    index = sorted(WEAPON_STATIONS).index(base.split("/")[-1])
+    return [{"type": "TargetFinderPlayerTurret", "fields": {
+                "m_currentDirectionForward": ref(base + "/TurretYaw/TurretPitch/Muzzle"),
+                "m_basicAimForwardNode": ref(base), "m_index": index}},
+            {"type": "ShipTurretWeapon", "fields": {
+                "m_weaponDefinition": STARTING_WEAPON, "m_damageTeam": DAMAGE_TEAM_PLAYER,
+                "m_fromTarget": ref("", "PlayerShipTargetIdentifier"), "m_audioVoice": ref(base),
+                "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor"),
+                "m_firingTransforms": [ref(base + "/TurretYaw/TurretPitch/Muzzle")]}},
+            {"type": "ShipTurretPowerProviderReactor", "fields": {
+                "m_reactorSetting": ref("Systems/Power/WeaponPower", "ReactorDrivenSystem")}}]
 
 
 def station_children(kind):
@@ -347,8 +370,8 @@ def model(name, path, position, yaw=0.0, scale=(1, 1, 1), tint=(1, 1, 1, 1)):
     return o
 
 
-# The engines' exhausts at the back of the nacelles: (x, y, z). The flames burn at a low idle until
-# the flight model drives them.
+# The engines' exhausts at the back of the nacelles: (x, y, z). The flames start at a low idle; the
+# motion model then sets their burn from the ship's speed.
 EXHAUSTS = {"LeftExhaust": (-12.0, -1.35, -19.3), "RightExhaust": (12.0, -1.35, -19.3)}
 EXHAUST_IDLE = 0.35
 
@@ -598,7 +621,7 @@ def build():
         if kind in ESCAPE_PODS:
             components.append({"type": "Animator", "fields": {"m_stateMachine": "animation/EscapePodAnimation.json"}})
         if kind in WEAPON_STATIONS:
-            components.append({"type": "ShipTurretWeapon"})
+            components += turret_components(base)
         stations.append(obj(kind, (x, 0, z), components, [
             obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
             obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6)), {
@@ -684,6 +707,7 @@ def build():
                                             "m_rooms": [ref("Rooms/" + r, "ShipRoomArea") for r in rooms]}
                                            for group, rooms in PURGE_GROUPS],
                         "m_shipMotionControl": ref("Flight", "PlayerShipMotionControl"),
+                        "m_slotBooking": ref("Flight", "ShipAlignmentSlotBooking"),
                         "m_reactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor")},
         "Alarm": {"m_allRooms": [ref("Rooms/" + n, "ShipRoomArea") for n in ROOM_ORDER],
                   "m_warningAlarm": {"m_alarmStart": "ALARM_WARNING_START", "m_alarmStop": "ALARM_WARNING_STOP"},
@@ -783,6 +807,7 @@ def build():
         "m_reactor": ref("Systems/Reactor", "ShipReactor"),
         "m_shipNavigation": ref("Flight", "ShipNavigationSystem"),
         "m_playerShipMotion": ref("Flight", "PlayerShipMotionControl"),
+        "m_alignmentBooking": ref("Flight", "ShipAlignmentSlotBooking"),
         "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
         "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
         "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),
@@ -810,7 +835,7 @@ def build():
         "m_movementController": ref("", "GenericShipMotionController"),
     }
     root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields},
-                                           player_ship_flight.motion_component(),
+                                           player_ship_flight.motion_component(ref),
                                            {"type": "PlayerShipTargetIdentifier", "fields": target_fields}],
                children=children)
     player_ship_looks.wire_doors(root, ref, list(DOORS))

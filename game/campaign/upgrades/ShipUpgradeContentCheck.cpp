@@ -9,8 +9,7 @@
 #include "game/frame/startup/ShipUpgradeLayout.h"
 
 namespace {
-void CheckMasterList(const ShipUpgradeEquippableMasterList& list, const std::set<std::string>& weapons,
-                     std::vector<std::string>& problems) {
+void CheckMasterList(const ShipUpgradeEquippableMasterList& list, std::vector<std::string>& problems) {
     const std::string file = list.GetContentPath();
     std::map<std::string, int> seen;
     for (const ShipUpgradeEquippableCatalogueItem* item : list.UpgradeItems()) {
@@ -21,12 +20,6 @@ void CheckMasterList(const ShipUpgradeEquippableMasterList& list, const std::set
         const int times = ++seen[item->GetIdentifierName()];
         if (times == 2)
             problems.push_back(file + ": ship upgrade " + item->GetIdentifierName() + " is listed more than once");
-        if (times > 1 || weapons.empty()) continue;  // no weapon definitions to check against
-        for (const auto* names : {&item->GetWeaponDefinitions(), &item->GetWeaponDefinitionsCharged()})
-            for (const std::string& weapon : *names)
-                if (!weapons.count(weapon))
-                    problems.push_back(item->GetContentPath() + ": names weapon definition " + weapon +
-                                       ", which the content does not have");
     }
     if (list.ColourGroupItems().empty()) problems.push_back(file + ": m_colourGroupItems is empty");
 }
@@ -57,16 +50,13 @@ void CheckLayout(const ShipUpgradeLayout& layout, const std::set<std::string>& l
 }
 }  // namespace
 
-std::vector<std::string> ShipUpgradeContentCheck::Check(engine::ContentLibrary& content, const std::string& shipFolder,
-                                                        const std::string& weaponFolder) {
+std::vector<std::string> ShipUpgradeContentCheck::Check(engine::ContentLibrary& content,
+                                                        const std::string& shipFolder) {
     std::vector<std::string> problems;
-    std::set<std::string> weapons;
-    for (engine::Asset* asset : content.LoadAllAssets(weaponFolder, typeid(engine::Asset)))
-        weapons.insert(asset->GetIdentifierName());
     std::set<std::string> listed;
     for (engine::Asset* asset : content.LoadAllAssets(shipFolder, typeid(ShipUpgradeEquippableMasterList))) {
         auto* list = static_cast<ShipUpgradeEquippableMasterList*>(asset);
-        CheckMasterList(*list, weapons, problems);
+        CheckMasterList(*list, problems);
         for (const ShipUpgradeEquippableCatalogueItem* item : list->UpgradeItems())
             if (item) listed.insert(item->GetIdentifierName());
     }

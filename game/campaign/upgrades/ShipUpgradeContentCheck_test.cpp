@@ -21,7 +21,6 @@ TEST(ShipUpgradeContentCheck, EachFaultOfBrokenContentIsReported) {
     const std::vector<std::string> problems = ShipUpgradeContentCheck::Check(content);
     const std::vector<std::string> expected = {
         "ships/BrokenMasterList.json: ship upgrade Pod is listed more than once",
-        "ships/upgrades/Pod.json: names weapon definition NoSuchGun, which the content does not have",
         "ships/BrokenMasterList.json: m_colourGroupItems is empty",
         "ships/BrokenLayout.json: slot Hull m_defaultAdditionalKeys holds an odd number of entries",
         "ships/BrokenLayout.json: slot Reactor names Unlisted, which no master list holds",
@@ -30,13 +29,6 @@ TEST(ShipUpgradeContentCheck, EachFaultOfBrokenContentIsReported) {
     for (const std::string& line : expected)
         EXPECT_NE(std::find(problems.begin(), problems.end(), line), problems.end()) << line;
     EXPECT_EQ(problems.size(), expected.size());
-}
-
-TEST(ShipUpgradeContentCheck, WeaponNamesAreCheckedOnlyOnceTheContentHasWeaponDefinitions) {
-    engine::ContentLibrary content{
-        (std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game/campaign/upgrades/testdata").string()};
-    for (const std::string& p : ShipUpgradeContentCheck::Check(content, "ships", "no-weapons-here"))
-        EXPECT_EQ(p.find("weapon definition"), std::string::npos) << p;
 }
 
 }  // namespace

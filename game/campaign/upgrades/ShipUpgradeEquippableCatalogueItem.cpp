@@ -5,6 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture.h"
+#include "game/combat/weapons/WeaponDefinition.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/core/NamedTextSource.h"
@@ -93,8 +94,8 @@ std::vector<std::string> ShipUpgradeEquippableCatalogueItem::GetStatSprites() co
     }
 }
 
-std::vector<int32_t> ShipUpgradeEquippableCatalogueItem::GetStatValues(const WeaponDps& dps) const {
-    auto weapon = [&](size_t i) { return dps ? Round(dps(m_weaponDefinitions[i])) : 0; };
+std::vector<int32_t> ShipUpgradeEquippableCatalogueItem::GetStatValues() const {
+    auto weapon = [&](size_t i) { return m_weaponDefinitions[i] ? Round(m_weaponDefinitions[i]->GetDPS(true)) : 0; };
     switch (m_category) {
         case Category::HullPlating:
             return {m_health};

@@ -1,11 +1,10 @@
 // One ship upgrade the player can buy and fit in a slot of its category: the statistics the ship's
 // systems read (health, shields, power, engines, med bay, escape-pod recovery), the weapons a pod
-// carries (by their definitions' identifier names), its mark, price and research threshold, the
+// carries, its mark, price and research threshold, the
 // addressed templates and meshes a fitted slot builds, and what the upgrade screen shows of it.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,10 @@
 namespace engine {
 class Texture;
 }
+class WeaponDefinition;
 
 class ShipUpgradeEquippableCatalogueItem : public ShipUpgradeItemBase {
 public:
-    // The display damage per second of a weapon definition, by identifier name.
-    using WeaponDps = std::function<float(const std::string& weaponDefinition)>;
-
     void VisitFields(engine::FieldVisitor& v) override;
     std::string GetIdentifierName() const override { return GetName(); }
     // Items enter the catalogue through its master list: this only asks that the catalogue exists.
@@ -47,8 +44,10 @@ public:
     float GetRadiationEmissionAmount() const { return m_radiationEmissionAmount; }
     float GetMedBayCapacity() const { return m_medBayCapacity; }
     float GetMedBaySpeed() const { return m_medBaySpeed; }
-    const std::vector<std::string>& GetWeaponDefinitions() const { return m_weaponDefinitions; }
-    const std::vector<std::string>& GetWeaponDefinitionsCharged() const { return m_weaponDefinitionsCharged; }
+    const std::vector<const WeaponDefinition*>& GetWeaponDefinitions() const { return m_weaponDefinitions; }
+    const std::vector<const WeaponDefinition*>& GetWeaponDefinitionsCharged() const {
+        return m_weaponDefinitionsCharged;
+    }
     const std::vector<std::string>& GetMeshes() const { return m_meshesToUse; }
     int32_t GetForceSortIndex() const { return m_forceSortIndex; }
     const std::vector<std::string>& GetPropertySprites() const { return m_propertySpriteNames; }
@@ -59,10 +58,9 @@ public:
     // 1 at 0 hops, the start chance at 1 hop, then that times the per-hop factor for each further hop.
     float GetRecoveryChanceAtHops(int32_t hops) const;
     // The item's stats for display, sprite names and values in the same order; none for the
-    // categories that have no stats. A pod's values are its weapons' display damage per second,
-    // from `dps` (0 without it).
+    // categories that have no stats. A pod's values are its weapons' display damage per second.
     std::vector<std::string> GetStatSprites() const;
-    std::vector<int32_t> GetStatValues(const WeaponDps& dps = {}) const;
+    std::vector<int32_t> GetStatValues() const;
 
     // Editor values, with the defaults of a new item.
     ShipUpgradeCategoryType m_category = ShipUpgradeCategoryType::HullPlating;
@@ -82,8 +80,8 @@ public:
     engine::Texture* m_icon = nullptr;
     int32_t m_price = 0;
     int32_t m_researchUnlockThreshold = 0;
-    std::vector<std::string> m_weaponDefinitions;  // one or two, by identifier name
-    std::vector<std::string> m_weaponDefinitionsCharged;
+    std::vector<const WeaponDefinition*> m_weaponDefinitions;  // one or two
+    std::vector<const WeaponDefinition*> m_weaponDefinitionsCharged;
     float m_engineMaxSpeed = 30.0f;
     float m_rotateAcceleration = 120.0f;
     float m_evasionRateMax = 0.2f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/content/ContentLibrary.h"
@@ -13,6 +14,7 @@
 #include "game/campaign/upgrades/ShipUpgradeEquippableLiveryCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableMasterList.h"
 #include "game/campaign/upgrades/ShipUpgradeLiveryBaseTextureColourGroup.h"
+#include "game/combat/weapons/WeaponDefinition.h"
 
 namespace {
 
@@ -61,7 +63,9 @@ TEST(ShipUpgradeEquippableCatalogue, ItemsAreFoundByNameAndANameIsTakenOnce) {
     engine::LogCapture log;
     CatalogueWorld world;
     auto* laser = world.Item("LaserMk2");
-    laser->m_weaponDefinitions = {"PlayerStartingCannon", "EnemyFighterGun"};
+    WeaponDefinition cannon, beam;
+    beam.m_weaponFireMethod = WeaponDefinition::WeaponFireMethod::Beam;
+    laser->m_weaponDefinitions = {&cannon, &beam};
     auto* shield = world.Item("ShieldMk1");
     world.Item("LaserMk2");  // a second item of that name
     ShipUpgradeLiveryBaseTextureColourGroup navy, raider;
@@ -171,10 +175,16 @@ TEST(ShipUpgradeEquippableCatalogueItem, EachCategoryShowsItsOwnStats) {
     item.m_recoveryMultiplierPerHop = 0.85f;
     item.m_medBayCapacity = 2.5f;
     item.m_medBaySpeed = 7.5f;
-    const auto dps = [](const std::string& weapon) { return weapon == "PlayerStartingCannon" ? 12.5f : 40.4f; };
+    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
+    const WeaponDefinition* cannon = content.Load<WeaponDefinition>("weapons/PlayerStartingCannon.json");
+    const WeaponDefinition* gun = content.Load<WeaponDefinition>("weapons/EnemyFighterGun.json");
+    ASSERT_TRUE(cannon && gun);
+    const int32_t cannonDps = static_cast<int32_t>(std::nearbyint(cannon->GetDPS(true)));
+    const int32_t gunDps = static_cast<int32_t>(std::nearbyint(gun->GetDPS(true)));
+    EXPECT_GT(cannonDps, 0);
     struct Case {
         Category category;
-        std::vector<std::string> weapons;
+        std::vector<const WeaponDefinition*> weapons;
         std::vector<std::string> sprites;
         std::vector<int32_t> values;
     };
@@ -185,11 +195,8 @@ TEST(ShipUpgradeEquippableCatalogueItem, EachCategoryShowsItsOwnStats) {
         {Category::GravityGenerator, {}, {hull, "UI_StatusOverlay_InProgress_IconRepair"}, {120, 90}},
         {Category::OxygenGenerator, {}, {hull, "UI_StatusOverlay_InProgress_IconRepair"}, {120, 90}},
         {Category::Reactor, {}, {hull, "Icon_Reactor_Med"}, {120, 9}},
-        {Category::WeaponStationPod, {"PlayerStartingCannon"}, {"Icon_Turrets_Med"}, {12}},
-        {Category::WeaponStationPod,
-         {"PlayerStartingCannon", "EnemyFighterGun"},
-         {"Icon_Turrets_Med", "Icon_Turrets_Med"},
-         {12, 40}},
+        {Category::WeaponStationPod, {cannon}, {"Icon_Turrets_Med"}, {cannonDps}},
+        {Category::WeaponStationPod, {cannon, gun}, {"Icon_Turrets_Med", "Icon_Turrets_Med"}, {cannonDps, gunDps}},
         {Category::WeaponStationPod, {}, {}, {}},
         {Category::Engine, {}, {hull, "Icon_MovementSpeed_Med", "Icon_RadiationResist_Med"}, {120, 25, 20}},
         {Category::EscapePods, {}, {"Icon_EscapePod_Med"}, {76}},
@@ -204,11 +211,11 @@ TEST(ShipUpgradeEquippableCatalogueItem, EachCategoryShowsItsOwnStats) {
         item.m_category = c.category;
         item.m_weaponDefinitions = c.weapons;
         EXPECT_EQ(item.GetStatSprites(), c.sprites) << static_cast<int>(c.category) << " " << c.weapons.size();
-        EXPECT_EQ(item.GetStatValues(dps), c.values) << static_cast<int>(c.category) << " " << c.weapons.size();
+        EXPECT_EQ(item.GetStatValues(), c.values) << static_cast<int>(c.category) << " " << c.weapons.size();
     }
     item.m_category = Category::WeaponStationPod;
-    item.m_weaponDefinitions = {"PlayerStartingCannon"};
-    EXPECT_EQ(item.GetStatValues(), std::vector<int32_t>{0}) << "without the weapons' figures";
+    item.m_weaponDefinitions = {nullptr};
+    EXPECT_EQ(item.GetStatValues(), std::vector<int32_t>{0}) << "a reference that did not load";
 }
 
 TEST(ShipUpgradeEquippableCatalogueItem, TheTitleShowsTheMarkAsARomanNumeralOrAnIndex) {

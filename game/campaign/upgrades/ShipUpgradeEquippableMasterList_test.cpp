@@ -18,6 +18,7 @@
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableLiveryCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeLiveryBaseTextureColourGroup.h"
+#include "game/combat/weapons/WeaponDefinition.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/frame/startup/ShipUpgradeLayout.h"
@@ -105,7 +106,10 @@ TEST_F(ShippedShipUpgrades, EveryCategoryIsOnSaleAndPodsNameTheShipsWeapons) {
         EXPECT_GE(item->GetWeaponDefinitions().size(), 1u);
         EXPECT_LE(item->GetWeaponDefinitions().size(), 2u);
         twoWeaponPods += item->GetWeaponDefinitions().size() == 2;
-        weapons.insert(item->GetWeaponDefinitions().begin(), item->GetWeaponDefinitions().end());
+        for (const WeaponDefinition* weapon : item->GetWeaponDefinitions()) {
+            ASSERT_NE(weapon, nullptr) << item->GetIdentifierName();
+            weapons.insert(weapon->GetIdentifierName());
+        }
         EXPECT_EQ(item->GetStatSprites().size(), item->GetWeaponDefinitions().size());
     }
     EXPECT_EQ(categories.size(), 14u);
