@@ -13,3 +13,8 @@ std::string NamedTextSource::CultureName() {
     NamedTextSource* source = Find();
     return source ? source->GetCultureName() : std::string();
 }
+
+bool NamedTextSource::RomanNumeralsAllowed() {
+    NamedTextSource* source = Find();
+    return source ? source->AllowsRomanNumerals() : true;
+}

@@ -15,6 +15,8 @@ public:
     virtual std::string GetNamedText(const std::string& key, const std::vector<std::string>& substitutions) = 0;
     // The culture the current language writes numbers and dates in ("" for the invariant one).
     virtual std::string GetCultureName() { return {}; }
+    // Whether the current language writes counts such as a ship's "II" in Roman numerals.
+    virtual bool AllowsRomanNumerals() { return true; }
 
     // The source among the loaded objects, or nullptr.
     static NamedTextSource* Find();
@@ -22,4 +24,6 @@ public:
     static std::string Text(const std::string& key, const std::vector<std::string>& substitutions = {});
     // Through the source; without one, the invariant culture.
     static std::string CultureName();
+    // Through the source; without one, Roman numerals.
+    static bool RomanNumeralsAllowed();
 };

@@ -5,6 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
+#include "game/frame/core/NamedTextSource.h"
 
 VX_REGISTER_ASSET(ShipUpgradeLayout);
 
@@ -22,24 +23,46 @@ std::string ReplaceFirstPlaceholder(const std::string& format, const std::string
 
 void ShipUpgradeLayout::ShipSlotLayout::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_slotReferenceName", m_slotReferenceName);
-    engine::Field(v, "m_defaultItemName", m_defaultItemName);
-    engine::Field(v, "m_randomItemNames", m_randomItemNames);
+    engine::Field(v, "m_category", m_category);
+    engine::IdentifierField<ShipUpgradeItemBase>(v, "m_defaultItemName", m_defaultItemName, "ship upgrade");
+    engine::IdentifierField<ShipUpgradeItemBase>(v, "m_randomItemNames", m_randomItemNames, "ship upgrade");
     engine::Field(v, "m_defaultAdditionalKeys", m_defaultAdditionalKeys);
+    engine::Field(v, "m_namedText", m_namedText);
+    engine::Field(v, "m_substitutions", m_substitutions);
     engine::Field(v, "m_defaultFlipSlot", m_defaultFlipSlot);
 }
 
-std::string ShipUpgradeLayout::ShipSlotLayout::GetDefaultItem() const {
+std::string ShipUpgradeLayout::ShipSlotLayout::GetDefaultItemName() const {
     if (!m_randomItemNames.empty()) return m_randomItemNames[DrawIndex(m_randomItemNames.size())];
     return m_defaultItemName;
 }
 
-void ShipUpgradeLayout::RandomLiverySetGroup::VisitFields(engine::FieldVisitor& v) {
-    engine::Field(v, "m_slotReferences", m_slotReferences);
-    engine::Field(v, "m_randomItemsMustMatchNames", m_randomItemsMustMatchNames);
-    engine::Field(v, "m_randomItemsNonMatchingNames", m_randomItemsNonMatchingNames);
+ShipUpgradeItemBase* ShipUpgradeLayout::ShipSlotLayout::GetDefaultItem() const {
+    return ShipUpgradeDataCatalogue::Upgrade(GetDefaultItemName());
 }
 
-std::vector<std::string> ShipUpgradeLayout::RandomLiverySetGroup::GetItems() const {
+std::string ShipUpgradeLayout::ShipSlotLayout::GetFullString() const {
+    std::vector<std::string> substitutions;
+    for (const std::string& key : m_substitutions) substitutions.push_back(NamedTextSource::Text(key));
+    return NamedTextSource::Text(m_namedText, substitutions);
+}
+
+void ShipUpgradeLayout::RandomLiverySetGroup::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_slotReferences", m_slotReferences);
+    engine::IdentifierField<ShipUpgradeItemBase>(v, "m_randomItemsMustMatchNames", m_randomItemsMustMatchNames,
+                                                 "ship upgrade");
+    engine::IdentifierField<ShipUpgradeItemBase>(v, "m_randomItemsNonMatchingNames", m_randomItemsNonMatchingNames,
+                                                 "ship upgrade");
+}
+
+std::vector<ShipUpgradeItemBase*> ShipUpgradeLayout::RandomLiverySetGroup::GetItems() const {
+    std::vector<ShipUpgradeItemBase*> items;
+    for (const std::string& name : GetItemNames())
+        items.push_back(name.empty() ? nullptr : ShipUpgradeDataCatalogue::Upgrade(name));
+    return items;
+}
+
+std::vector<std::string> ShipUpgradeLayout::RandomLiverySetGroup::GetItemNames() const {
     std::vector<std::string> items(m_slotReferences.size());
     const size_t matching = m_randomItemsMustMatchNames.size();
     const size_t all = matching + m_randomItemsNonMatchingNames.size();

@@ -129,6 +129,8 @@ public:
         for (size_t i = 0; i < substitutions.size(); ++i) text += (i ? "|" : "") + substitutions[i];
         return text + ")";
     }
+    bool AllowsRomanNumerals() override { return allowRomanNumerals; }
+    bool allowRomanNumerals = true;
 };
 
 // A runtime with both stand-ins on one object.

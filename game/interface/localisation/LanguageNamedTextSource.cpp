@@ -24,3 +24,9 @@ std::string LanguageNamedTextSource::GetNamedText(const std::string& key,
 }
 
 std::string LanguageNamedTextSource::GetCultureName() { return LanguageCatalogue::GetCurrentCultureInfo().GetName(); }
+
+bool LanguageNamedTextSource::AllowsRomanNumerals() {
+    LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    if (!catalogue || !catalogue->GetCurrentLanguageData()) return true;
+    return catalogue->GetCurrentLanguageData()->m_allowRomanNumerals;
+}

@@ -12,4 +12,5 @@ class LanguageNamedTextSource : public engine::Component, public NamedTextSource
 public:
     std::string GetNamedText(const std::string& key, const std::vector<std::string>& substitutions) override;
     std::string GetCultureName() override;
+    bool AllowsRomanNumerals() override;
 };
