@@ -32,6 +32,7 @@
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/missions/areas/SectorContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
+#include "game/combat/debris/SpaceDamageContentCheck.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int CheckContent(const std::string& contentDir) {
         problems = ShipContentCheck::CheckShipTemplates(content);
         for (std::string& p : CarryableItemContentCheck::CheckGearTemplates(content)) problems.push_back(std::move(p));
         for (std::string& p : SectorContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());

@@ -1,11 +1,11 @@
-#include "game/combat/DetachableDestroyableObject.h"
+#include "game/combat/debris/DetachableDestroyableObject.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "game/combat/DamageableShipHullSection.h"
+#include "game/combat/damage/DamageableShipHullSection.h"
 #include "game/frame/core/DamageInformation.h"
 
 namespace {

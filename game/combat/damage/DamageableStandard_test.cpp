@@ -1,11 +1,11 @@
-#include "game/combat/DamageableStandard.h"
+#include "game/combat/damage/DamageableStandard.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
-#include "game/combat/DamageableCollider.h"
+#include "game/combat/damage/DamageableCollider.h"
 #include "game/crew/equipment/CharacterPersonalShield.h"
 #include "game/crew/testing/PersonalGearTestWorld.h"
 #include "game/crew/testing/OnBoardCombatTestWorld.h"

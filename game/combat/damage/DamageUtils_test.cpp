@@ -1,6 +1,6 @@
 // The shipped ship's on-board damage: its systems take the boarders' shots through their own
 // colliders, the crew's shots pass through them, and each side's splash spares its own side.
-#include "game/combat/DamageUtils.h"
+#include "game/combat/damage/DamageUtils.h"
 
 #include <gtest/gtest.h>
 

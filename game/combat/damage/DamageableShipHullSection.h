@@ -10,22 +10,37 @@
 
 #include "engine/core/Handle.h"
 #include "game/frame/core/DamageReceiver.h"
+#include "game/frame/core/UpdateList.h"
 #include "game/ship/hull/HullArmourPlatingDestroyable.h"
 
 namespace engine {
 class GameObject;
 }
+class BalanceReactionInfluencer;
+class DamageableMeshSharedMask;
+class GenericShipMotionController;
 
-class DamageableShipHullSection : public DamageReceiver, public IHullSectionDamageBuffer {
+// A worn section absorbs less: its absorbance runs from the min-health factor to the max-health
+// factor as its health rises to the lerp ceiling, and what it does not absorb of a splash hit
+// passes on to the systems and crew behind it, even once its own health is gone.
+class DamageableShipHullSection : public DamageReceiver,
+                                  public IHullSectionDamageBuffer,
+                                  public UpdateList::ManualUpdateable {
 public:
     enum class HullPlatingPosition : int32_t { Forward = 0, Rear = 1, Upper = 2, Lower = 3 };
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // With a balance influencer: -1 at full health, 0 at half, 1 at none.
+    void Tick() override;
 
     void DoDirectDamage(const DamageHitInfo& hit, const DamageInformation& info) override;
     void DoPassThroughDamage(const DamageInformation& info, float amount) override;
     bool IsExternalCollider() const override { return true; }
+    float GetDamageAbsorbance() const override;
+    engine::Vector3 GetVelocity() const override;
     DamageEvent* GetDamageEvent() override { return &DoDamage; }
 
     int GetUIDisplayGroupIndex() const { return m_uiDisplayShieldIndex; }
@@ -36,11 +51,17 @@ public:
 
     DamageEvent DoDamage;
 
+    float m_damageAbsorbFactorMinHealth = 0.0f;
+    float m_damageAbsorbFactorMaxHealth = 1.0f;
+    float m_damageAbsorbLerpCeiling = 1000.0f;
     std::string m_hitAudioEvent;
+    engine::Handle<DamageableMeshSharedMask> m_damageableSharedMask;
+    engine::Handle<GenericShipMotionController> m_shipMotion;
     float m_healthShareMultiplier = 1.0f;
     float m_damageMeshHealthThreshold = 0.33f;
     engine::Handle<engine::GameObject> m_hullDamageMesh;
     int32_t m_uiDisplayShieldIndex = 0;
+    engine::Handle<BalanceReactionInfluencer> m_balanceInfluencer;
     bool m_noDamageMesh = false;
     // The fitted hull upgrade's health (the stand-in until the upgrade catalogue).
     float m_upgradeHealth = 100.0f;
@@ -48,4 +69,5 @@ public:
 private:
     float m_startingHealth = 0.0f;
     float m_currentHealth = 0.0f;
+    bool m_useBalanceInfluencer = false;
 };

@@ -21,10 +21,16 @@ public:
     void DoDirectDamage(const DamageHitInfo& hit, const DamageInformation& info) override;
     void DoPassThroughDamage(const DamageInformation& info, float amount) override;
     bool AcceptsDamage() const override { return m_acceptsDamage; }
+    float GetDamageAbsorbance() const override { return m_damageAbsorbFactor; }
+    void SetDamageAbsorb(float absorb) { m_damageAbsorbFactor = absorb; }
 
     DamageEvent* GetDamageEvent() override { return &DoDamage; }
 
     DamageEvent DoDamage;
+
+    // The share of a splash record that `self` does not absorb goes on to the receivers around
+    // the hit (all damage layers, itself spared).
+    static void SplashOnward(const DamageReceiver& self, const engine::Vector3& at, const DamageInformation& info);
 
     float m_damageAbsorbFactor = 1.0f;
     bool m_acceptsDamage = true;

@@ -1,8 +1,11 @@
-#include "game/combat/DamageableStandard.h"
+#include "game/combat/damage/DamageableStandard.h"
+
+#include <algorithm>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/combat/damage/DamageUtils.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/frame/core/DamageInformation.h"
@@ -59,10 +62,19 @@ void DamageableStandard::DoDirectDamage(const DamageHitInfo& hit, const DamageIn
     DoDamage.Invoke(info, info.m_maxDamage, hit.m_sourcePosition, hit.m_surfaceNormal, true);
     if (!self) return;  // a handler destroyed the receiver
     if (info.m_damageType != DamageType::InitialDoSplash) return;
-    const float ratio = 1.0f - m_damageAbsorbFactor;
-    if (ratio <= 0.0f) return;
-    DamageSphere::DoSphereDamageSecondary(hit.m_sourcePosition, info, ratio, this,
-                                          DamageLayers::Get().ForTeam(info.m_damageTeam));
+    SplashOnward(*this, hit.m_sourcePosition, info);
+}
+
+void DamageableStandard::SplashOnward(const DamageReceiver& self, const engine::Vector3& at,
+                                      const DamageInformation& info) {
+    const float ratio = 1.0f - self.GetDamageAbsorbance();
+    if (!(ratio > 0.0f)) return;
+    if (DamageUtils* utils = DamageUtils::Instance()) {
+        utils->DoSphereDamageSecondary(at, info, std::min(ratio, 1.0f), &self);
+    } else {
+        DamageSphere::DoSphereDamageSecondary(at, info, std::min(ratio, 1.0f), &self,
+                                              DamageLayers::Get().m_damageLayersAll);
+    }
 }
 
 void DamageableStandard::DoPassThroughDamage(const DamageInformation& info, float amount) {

@@ -1,8 +1,8 @@
-#include "game/combat/DamageableCollider.h"
+#include "game/combat/damage/DamageableCollider.h"
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/combat/DamageableStandard.h"
+#include "game/combat/damage/DamageableStandard.h"
 
 VX_REGISTER_COMPONENT(DamageableCollider);
 
