@@ -87,6 +87,15 @@ struct Body {
     } hearing;
 };
 
+// One collider a swept sphere touched, at its earliest contact.
+struct SweepContact {
+    const btCollisionObject* object;
+    btScalar fraction;
+    btVector3 point;
+    btVector3 normal;
+    int triangle;
+};
+
 struct CachedCast {
     uint64_t version = 0;  // 0: empty
     Vector3 origin;
@@ -268,6 +277,11 @@ struct PhysicsWorld::Impl {
     std::array<CachedCast, kCacheSize> cache{};
     int nextCacheSlot = 0;
     std::vector<RawHit> rawScratch;
+    // Scratch of the sphere queries (main thread only), kept so that warmed-up queries allocate
+    // nothing.
+    std::vector<const btCollisionObject*> overlapScratch;
+    std::vector<const Body*> overlapBodies;
+    std::vector<SweepContact> sweepScratch;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     // Ray batches that may still be reading the world.
     std::vector<JobHandle> batches;
@@ -1161,8 +1175,9 @@ struct SphereProbe {
 };
 
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+    explicit OverlapCallback(std::vector<const btCollisionObject*>& scratch) : touched(scratch) { touched.clear(); }
     const btCollisionObject* probe = nullptr;
-    std::vector<const btCollisionObject*> touched;
+    std::vector<const btCollisionObject*>& touched;
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > 0) return 0;
@@ -1190,15 +1205,10 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
 
 // Every collider the swept sphere touches, each once at its earliest contact.
 struct SweepAllCallback final : btCollisionWorld::ConvexResultCallback {
-    struct Contact {
-        const btCollisionObject* object;
-        btScalar fraction;
-        btVector3 point;
-        btVector3 normal;
-        int triangle;
-    };
+    using Contact = SweepContact;
+    explicit SweepAllCallback(std::vector<Contact>& scratch) : contacts(scratch) { contacts.clear(); }
     const std::vector<const btCollisionObject*>* ignored = nullptr;
-    std::vector<Contact> contacts;
+    std::vector<Contact>& contacts;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ConvexResultCallback::needsCollision(proxy)) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -1230,7 +1240,7 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, flo
     const btVector3 to = ToBt(ray.GetPoint(length));
 
     SphereProbe start(from, radius);
-    OverlapCallback overlaps;
+    OverlapCallback overlaps(impl.overlapScratch);
     overlaps.probe = &start.object;
     overlaps.m_collisionFilterGroup = -1;
     overlaps.m_collisionFilterMask = layerMask;
@@ -1268,13 +1278,13 @@ int PhysicsWorld::SphereCastNonAlloc(const Ray& ray, float radius, RaycastHit* r
     const btVector3 to = ToBt(ray.GetPoint(length));
 
     SphereProbe start(from, radius);
-    OverlapCallback overlaps;
+    OverlapCallback overlaps(impl.overlapScratch);
     overlaps.probe = &start.object;
     overlaps.m_collisionFilterGroup = -1;
     overlaps.m_collisionFilterMask = layerMask;
     impl.world.contactTest(&start.object, overlaps);
 
-    SweepAllCallback callback;
+    SweepAllCallback callback(impl.sweepScratch);
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = layerMask;
     callback.ignored = &overlaps.touched;
@@ -1309,12 +1319,13 @@ int PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, std::vector
     results.clear();
     if (impl.liveCount == 0 || !(radius >= 0.0f)) return 0;
     SphereProbe probe(ToBt(centre), std::max(radius, 1e-4f));
-    OverlapCallback callback;
+    OverlapCallback callback(impl.overlapScratch);
     callback.probe = &probe.object;
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = layerMask;
     impl.world.contactTest(&probe.object, callback);
-    std::vector<const Body*> touched;
+    std::vector<const Body*>& touched = impl.overlapBodies;
+    touched.clear();
     for (const btCollisionObject* o : callback.touched) touched.push_back(&impl.BodyOf(o));
     std::sort(touched.begin(), touched.end(),
               [](const Body* a, const Body* b) { return a->instanceId < b->instanceId; });

@@ -46,7 +46,7 @@ void DamageableFighterShipHull::VisitFields(engine::FieldVisitor& v) {
 
 void DamageableFighterShipHull::Start() { Init(); }
 
-void DamageableFighterShipHull::Init() {
+void DamageableFighterShipHull::Init() const {
     if (m_initialized) return;
     m_initialized = true;
     const SpaceCombatServices& services = SpaceCombatServices::Get();
@@ -61,7 +61,7 @@ void DamageableFighterShipHull::Init() {
     m_currentHealth = m_trueStartingHealth;
 }
 
-float DamageableFighterShipHull::GetHealthNormalised() {
+float DamageableFighterShipHull::GetHealthNormalised() const {
     Init();
     return m_trueStartingHealth > 0.0f ? m_currentHealth / m_trueStartingHealth : 0.0f;
 }

@@ -31,15 +31,21 @@ public:
     bool IsExternalCollider() const override { return true; }
 
     // Runs once: the difficulty's scaling of the authored health.
-    void Init();
+    void Init() const;
     void SetInvincible() { m_isInvincible = true; }
     bool IsInvincible() const { return m_isInvincible; }
     int32_t GetXPToGiveOnDestroy() const { return m_xpToGiveOnDestroy; }
     void SetXP(int32_t xp) { m_xpToGiveOnDestroy = xp; }
     void DoEmp(float duration);
-    float GetHealthNormalised();
-    float GetCurrentHealth() const { return m_currentHealth; }
-    float GetTrueStartingHealth() const { return m_trueStartingHealth; }
+    float GetHealthNormalised() const;
+    float GetCurrentHealth() const {
+        Init();
+        return m_currentHealth;
+    }
+    float GetTrueStartingHealth() const {
+        Init();
+        return m_trueStartingHealth;
+    }
     bool IsDestroyed() const { return m_didDestroy; }
     // Each call raises the destroy event again, without a record.
     void ForceDestroy();
@@ -62,9 +68,10 @@ public:
     engine::Handle<TargetIdentifier> m_targetIdentifier;
 
 private:
-    bool m_initialized = false;
+    // Filled on first need, which may be a read.
+    mutable bool m_initialized = false;
     bool m_didDestroy = false;
     bool m_isInvincible = false;
-    float m_trueStartingHealth = 0.0f;
-    float m_currentHealth = 0.0f;
+    mutable float m_trueStartingHealth = 0.0f;
+    mutable float m_currentHealth = 0.0f;
 };

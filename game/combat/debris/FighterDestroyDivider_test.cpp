@@ -14,6 +14,7 @@
 #include "engine/math/SharedRandom.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/debris/DetachableDestroyableObject.h"
+#include "game/combat/debris/DetachableDestroyableObjectLarge.h"
 #include "game/combat/debris/LargeObjectDestroyDivider.h"
 #include "game/combat/services/SpaceCombatServices.h"
 #include "game/frame/core/UpdateList.h"
@@ -184,6 +185,43 @@ TEST_F(FighterBreakUp, ALargeObjectSwitchedOffMidSequenceFinishesAtOnce) {
     EXPECT_NEAR(body->GetVelocity().z, 3.0f, 1e-3f) << "thrown once";
     runtime.Step(1.0 / 60);
     EXPECT_EQ(engine::GameObject::Find("Mothership"), nullptr);
+}
+
+// A large piece charges, then splits off along its push direction and comes to rest; cut short
+// while charging, it is pushed off at once.
+TEST_F(FighterBreakUp, ALargePieceSplitsOffAfterItsChargeOrAtOnceWhenCutShort) {
+    for (bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort);
+        engine::GameObject* wreck = runtime.CreateGameObject("Wreck");
+        engine::GameObject* part = runtime.CreateGameObject("Part");
+        part->GetTransform().SetPosition({0, 0, 10});
+        engine::GameObject* from = runtime.CreateGameObject("From");
+        engine::GameObject* o = runtime.CreateGameObject("LargePiece");
+        auto* body = o->AddComponent<engine::RigidBody>();
+        body->SetUseGravity(false);
+        auto* piece = o->AddComponent<DetachableDestroyableObjectLarge>();
+        piece->m_rigidBody = body;
+        piece->m_detachVelocity = 2.0f;
+        piece->m_enableAfterSplit = wreck;
+        wreck->SetActive(false);
+        piece->DoDetach(part->GetTransform(), {}, &from->GetTransform(), {}, 1.5f, 1.0f, 0);
+        EXPECT_EQ(part->GetTransform().GetParent(), &o->GetTransform());
+        runtime.StepFrames(180, 1.0 / 60);  // the wait, and half the charge
+        EXPECT_TRUE(piece->IsSplitting());
+        EXPECT_NEAR(body->GetVelocity().z, 0.0f, 1e-4f);
+        if (cutShort) {
+            o->SetActive(false);
+            EXPECT_FALSE(piece->IsSplitting());
+            EXPECT_NEAR(body->GetVelocity().z, 3.0f, 1e-3f);
+            continue;
+        }
+        runtime.StepFrames(60, 1.0 / 60);
+        EXPECT_FALSE(piece->IsSplitting());
+        EXPECT_NEAR(body->GetVelocity().z, 3.0f, 1e-3f);
+        EXPECT_TRUE(wreck->GetActiveSelf());
+        runtime.StepFrames(4 * 60 + 10, 1.0 / 60);
+        EXPECT_TRUE(body->IsKinematic());
+    }
 }
 
 }  // namespace
