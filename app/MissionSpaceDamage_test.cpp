@@ -125,8 +125,9 @@ TEST_F(MissionSpaceDamage, HitsOnTheHullLeakIntoTheInterior) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     DamageUtils* utils = DamageUtils::Instance();
     ASSERT_NE(utils, nullptr);
-    engine::GameObject* rear = engine::GameObject::Find("PlayerShip01/HullSections/Rear");
-    ASSERT_NE(rear, nullptr);
+    engine::Transform* rearSection = ship->GetTransform().Find("HullSections/Rear");
+    ASSERT_NE(rearSection, nullptr);
+    engine::GameObject* rear = &rearSection->GetGameObject();
     auto* section = rear->GetComponent<DamageableShipHullSection>();
     ASSERT_NE(section, nullptr);
     ShipSystemHealth* shields = nullptr;

@@ -63,6 +63,7 @@ TEST(DamageReceivers, ADirectOnlyRecordOnlyRaisesTheEventExceptOnANonPlayerHull)
     }
     auto* hull = runtime.CreateGameObject("Fighter")->AddComponent<DamageableFighterShipHull>();
     hull->m_startingHealth = 100.0f;
+    hull->m_useDifficultySettings = hull->m_useOverallDifficultySettings = false;
     hull->DoDirectDamage({}, Hit(25.0f, DamageType::DirectOnly));
     EXPECT_FLOAT_EQ(hull->GetCurrentHealth(), 75.0f);
 }
@@ -179,7 +180,8 @@ TEST(DamageableShipHullSection, ItsAbsorbanceDecidesTheSplashIntoTheInterior) {
     for (const Case& c : {Case{"absorbs above all", 1.5f, 1.5f, 0.0f, false, 0.0f},
                           Case{"absorbs below nothing", -0.5f, -0.5f, 0.0f, true, 1.0f},
                           Case{"worn to nothing, absorbing the min-health factor", 0.25f, 1.0f, 1000.0f, true, 0.75f},
-                          Case{"full, absorbing the max-health factor", 0.25f, 1.0f, 0.0f, false, 0.0f}}) {
+                          // The hit's own loss comes first: 980 of 1000 left absorbs 0.985.
+                          Case{"full, absorbing by the health the hit leaves", 0.25f, 1.0f, 0.0f, true, 0.015f}}) {
         SCOPED_TRACE(c.name);
         DamagePhysicsScene scene;
         engine::GameObject* o = scene.runtime.CreateGameObject("Section");
