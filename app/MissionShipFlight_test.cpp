@@ -1,5 +1,6 @@
-// The shipped mission flies its ship: with the pilot seated at the start, the flight controller
-// runs the navigation's idle flight and the ship moves through space, carrying its crew along.
+// The shipped mission flies its ship: once it has taken off from its start place with the pilot
+// seated, the flight controller runs the navigation and the ship moves through space, carrying its
+// crew along.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +35,7 @@ TEST_F(MissionShipFlight, ASeatedPilotFliesTheShipThroughSpaceWithItsCrewAboard)
     ASSERT_NE(ShipMotionBatch::Instance(), nullptr);
     ASSERT_EQ(flight->m_controller.Get(), ship->GetGameObject().GetComponent<GenericShipMotionController>())
         << "the motion model moves the whole ship";
-    EXPECT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     EXPECT_NE(dynamic_cast<PlayerShipMotionInstructionDoCurrentNavigation*>(
                   flight->m_shipMotionInstructionRunner->GetCurrentInstruction()),
               nullptr);
@@ -70,15 +71,19 @@ TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
     ASSERT_NE(flight, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     Seconds(2.0f);
     ASSERT_GT(flight->GetVelocity().Magnitude(), 5.0f);
     std::vector<EffectEngineExhaustController*> exhausts;
     ship->GetGameObject().GetComponentsInChildren(exhausts);
     ASSERT_EQ(exhausts.size(), 2u);
     const auto* motion = ship->GetGameObject().GetComponent<GenericShipMotionController>();
-    const float speedShare = flight->GetVelocity().Magnitude() / motion->GetMaxSpeed();
+    // Circling the start place the ship turns, so only its speed along its heading counts.
+    const engine::Vector3 heading = ship->GetTransform().GetRotation() * engine::Vector3::Forward;
+    const float speedShare = engine::Vector3::Dot(flight->GetVelocity(), heading) / motion->GetMaxSpeed();
     for (const EffectEngineExhaustController* exhaust : exhausts)
-        EXPECT_NEAR(exhaust->GetTargetAmount(), std::min(speedShare, 1.0f), 0.1f) << "the burn follows the speed";
+        EXPECT_NEAR(exhaust->GetTargetAmount(), std::clamp(speedShare, 0.0f, 1.0f), 0.1f)
+            << "the burn follows the speed";
     PilotStation* pilot = flight->m_pilotStation.Get();
     InteractiveItemUser* seated = pilot->GetOccupiedBy();
     ASSERT_NE(seated, nullptr);

@@ -73,6 +73,7 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
                     (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
          ++i)
         Frames(1);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // the exhausts burn in flight
     auto* view = game->GetRuntime().FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     const engine::Vector3 crewHead = ShipOfWorld(combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0});
@@ -122,7 +123,9 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
     const std::optional<engine::PngImage> again = Shot("interior-again.png");
     ASSERT_TRUE(again);
     const Rgb medicalAgain = At(*again, ShipScreenOf({5.0f, 0, 6.5f}));
-    const Rgb crewAgain = At(*again, ScreenOf(combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0}));
+    // The ship banks as it circles: the head is 1.8 above the feet in the ship's own up.
+    const Rgb crewAgain =
+        At(*again, ShipScreenOf(ShipOfWorld(combat->GetTransform().GetPosition()) + engine::Vector3{0, 1.8f, 0}));
     EXPECT_GT(medicalAgain.g, medicalAgain.r + 40);
     EXPECT_GT(std::abs(crewAgain.Sum() - medicalAgain.Sum()) + std::abs(crewAgain.g - medicalAgain.g), 40)
         << "the crew member is drawn again";

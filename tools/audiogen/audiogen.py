@@ -527,6 +527,9 @@ def events():
     world("FIGHTER_EXPLOSION", "Explosion", 0.8)
     world("FIGHTER_EXPLOSION_SMALL", "SmallExplosion", 0.7)
     world("FIGHTER_EXPLOSION_LARGE", "Explosion")
+    # Ship weapons.
+    world("SHIP_CANNON_FIRE", "RifleShot", 0.6)
+    world("FIGHTER_GUN_FIRE", "PistolShot", 0.45)
     # Fighting on board.
     world("ONBOARD_PHASEPISTOL_SMALL01", "PistolShot", 0.7)
     world("ONBOARD_PHASERIFLE_SMALL01", "RifleShot", 0.7)

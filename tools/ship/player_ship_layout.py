@@ -206,8 +206,31 @@ def station_fields(kind, base):
                 "m_currentAimingDirectionNode": ref(base + "/TurretYaw/TurretPitch/Muzzle"),
                 "m_reactor": reactor, "m_shipMotionControl": flight,
                 "m_badAimTimeMaxSkill": TURRET_BAD_AIM_AT_BEST, "m_fireSpawnNode": ref(base + "/FireSpawn"),
-                "m_friendlyFireLayer": FRIENDLY_FIRE_MASK}
+                "m_friendlyFireLayer": FRIENDLY_FIRE_MASK,
+                "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor"),
+                "m_targetFinder": ref(base, "TargetFinderPlayerTurret")}
     return {}
+
+
+# Every gun starts with the starting cannon, fired from its muzzle as the player's team, drawing on
+# the weapons' reactor power.
+STARTING_WEAPON = "weapons/PlayerStartingCannon.json"
+DAMAGE_TEAM_PLAYER = 1
+
+
+def turret_components(base):
+    # The finders choose in turn, one each frame of four.
+    index = sorted(WEAPON_STATIONS).index(base.split("/")[-1])
+    return [{"type": "TargetFinderPlayerTurret", "fields": {
+                "m_currentDirectionForward": ref(base + "/TurretYaw/TurretPitch/Muzzle"),
+                "m_basicAimForwardNode": ref(base), "m_index": index}},
+            {"type": "ShipTurretWeapon", "fields": {
+                "m_weaponDefinition": STARTING_WEAPON, "m_damageTeam": DAMAGE_TEAM_PLAYER,
+                "m_fromTarget": ref("", "PlayerShipTargetIdentifier"), "m_audioVoice": ref(base),
+                "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor"),
+                "m_firingTransforms": [ref(base + "/TurretYaw/TurretPitch/Muzzle")]}},
+            {"type": "ShipTurretPowerProviderReactor", "fields": {
+                "m_reactorSetting": ref("Systems/Power/WeaponPower", "ReactorDrivenSystem")}}]
 
 
 def station_children(kind):
@@ -602,7 +625,7 @@ def build():
         if kind in ESCAPE_PODS:
             components.append({"type": "Animator", "fields": {"m_stateMachine": "animation/EscapePodAnimation.json"}})
         if kind in WEAPON_STATIONS:
-            components.append({"type": "ShipTurretWeapon"})
+            components += turret_components(base)
         stations.append(obj(kind, (x, 0, z), components, [
             obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
             obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6)), {
@@ -688,6 +711,7 @@ def build():
                                             "m_rooms": [ref("Rooms/" + r, "ShipRoomArea") for r in rooms]}
                                            for group, rooms in PURGE_GROUPS],
                         "m_shipMotionControl": ref("Flight", "PlayerShipMotionControl"),
+                        "m_slotBooking": ref("Flight", "ShipAlignmentSlotBooking"),
                         "m_reactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor")},
         "Alarm": {"m_allRooms": [ref("Rooms/" + n, "ShipRoomArea") for n in ROOM_ORDER],
                   "m_warningAlarm": {"m_alarmStart": "ALARM_WARNING_START", "m_alarmStop": "ALARM_WARNING_STOP"},
@@ -787,6 +811,7 @@ def build():
         "m_reactor": ref("Systems/Reactor", "ShipReactor"),
         "m_shipNavigation": ref("Flight", "ShipNavigationSystem"),
         "m_playerShipMotion": ref("Flight", "PlayerShipMotionControl"),
+        "m_alignmentBooking": ref("Flight", "ShipAlignmentSlotBooking"),
         "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
         "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
         "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),
