@@ -17,6 +17,7 @@
 #include "game/flight/player/PlayerShipMotionInstructionBase.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/frontend/EffectEngineExhaustController.h"
+#include "game/frontend/effects/RCSEffectEmitter.h"
 #include "game/ship/stations/PilotStation.h"
 
 namespace {
@@ -96,6 +97,32 @@ TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
     Seconds(15.0f);
     EXPECT_LT(flight->GetVelocity().Magnitude(), 0.5f);
     for (const EffectEngineExhaustController* exhaust : exhausts) EXPECT_LT(exhaust->GetTargetAmount(), 0.05f);
+}
+
+// The idle course turns the ship, and its reaction-control thrusters puff in pairs for each turn:
+// the left nose with the right tail one way, the right nose with the left tail the other.
+TEST_F(MissionShipFlight, TheThrustersPuffInPairsWhileTheShipTurns) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    engine::Transform& exterior = *ship->GetTransform().Find("Exterior");
+    auto thruster = [&](const char* name) {
+        engine::Transform* t = exterior.Find(name);
+        return t ? t->GetGameObject().GetComponent<RCSEffectEmitter>() : nullptr;
+    };
+    RCSEffectEmitter* noseLeft = thruster("RCSNoseLeft");
+    RCSEffectEmitter* noseRight = thruster("RCSNoseRight");
+    RCSEffectEmitter* tailLeft = thruster("RCSTailLeft");
+    RCSEffectEmitter* tailRight = thruster("RCSTailRight");
+    ASSERT_TRUE(noseLeft && noseRight && tailLeft && tailRight);
+    int framesOn = 0;
+    for (int frame = 0; frame < 30 * 20; ++frame) {
+        runtime.Step(kFrame);
+        EXPECT_EQ(noseLeft->IsOn(), tailRight->IsOn()) << "frame " << frame;
+        EXPECT_EQ(noseRight->IsOn(), tailLeft->IsOn()) << "frame " << frame;
+        if (noseLeft->IsOn() || noseRight->IsOn()) ++framesOn;
+    }
+    EXPECT_GT(framesOn, 0) << "the idle course turns the ship";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ protected:
 
 TEST_F(MissionShipWeapons, TheGunsCarryTheStartingCannonAndASeatedGunnerHitsAnEnemy) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // the guns fire in flight
     ASSERT_NE(ShipProjectileBatch::Instance(), nullptr);
     std::vector<ShipTurretWeapon*> turrets;
     ship->GetGameObject().GetComponentsInChildren(turrets);

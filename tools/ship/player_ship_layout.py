@@ -380,8 +380,37 @@ EXHAUSTS = {"LeftExhaust": (-12.0, -1.35, -19.3), "RightExhaust": (12.0, -1.35, 
 EXHAUST_IDLE = 0.35
 
 
+# Reaction-control thrusters: (name, position, puff direction as a rotation about up, yaw sign). Each
+# puffs while the ship turns its way: a nose thruster pushes the nose, a tail one the tail, so the
+# left nose and right tail fire together for a turn to the right (positive yaw), and the other two
+# for a turn to the left.
+RCS_THRUSTERS = [
+    ("RCSNoseLeft", (-3.5, 0.0, 17.0), -90, 1.0),
+    ("RCSNoseRight", (3.5, 0.0, 17.0), 90, -1.0),
+    ("RCSTailLeft", (-15.0, 0.0, -12.0), -90, -1.0),
+    ("RCSTailRight", (15.0, 0.0, -12.0), 90, 1.0),
+]
+
+
+def rcs_thruster(name, position, yaw, sign):
+    path = "Exterior/%s" % name
+    puff = {"type": "ParticleSystem", "fields": {
+        "m_playOnAwake": False, "m_looping": True, "m_duration": 1.0, "m_rateOverTime": 0.0,
+        "m_emissionEnabled": False, "m_startLifetime": [0.25, 0.5], "m_startSpeed": [8.0, 12.0],
+        "m_startSize": [1.2, 2.0], "m_startColor": [0.9, 0.95, 1.0, 0.9], "m_endColor": [0.75, 0.85, 1.0, 0.0],
+        "m_endSizeFactor": 3.0, "m_maxParticles": 40, "m_shape": "Cone", "m_shapeAngle": 12,
+        "m_simulationSpace": "Local"}}
+    emitter = {"type": "RCSEffectEmitter", "fields": {
+        "m_angularEmit": True, "m_angularMultiplier": [0.0, sign, 0.0], "m_shipMotion": ref("", "GenericShipMotionController"),
+        "m_particleSystems": [ref(path, "ParticleSystem")], "m_audioVoice": ref(path), "m_maxRate": 30,
+        "m_angularThreshold": 5.0, "m_minimumTimeOn": 0.3}}
+    return obj(name, position, [puff, {"type": "ParticleSystemRenderer"}, emitter], layer=EXTERIOR_LAYER,
+               rotation=(0, yaw, 0))
+
+
 def exterior():
-    """The ship seen from outside: the hull model, and the two exhausts with flame and trail."""
+    """The ship seen from outside: the hull model, the two exhausts with flame and trail, and the
+    reaction-control thrusters."""
     hull = model("Hull", "models/PlayerShipHull.gltf", (0, 0, 0))
     hull["layer"] = EXTERIOR_LAYER
     parts = [hull]
@@ -396,6 +425,7 @@ def exterior():
                 "m_time": 1.5, "m_minVertexDistance": 0.5, "m_startWidth": 2.0, "m_endWidth": 0.0,
                 "m_startColor": [1.0, 0.6, 0.3, 0.6], "m_endColor": [1.0, 0.4, 0.2, 0.0]}}],
             children=[flame], layer=EXTERIOR_LAYER))
+    parts += [rcs_thruster(*thruster) for thruster in RCS_THRUSTERS]
     return obj("Exterior", children=parts, layer=EXTERIOR_LAYER)
 
 
