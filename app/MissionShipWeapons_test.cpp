@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "game/combat/DamageableStandard.h"
+#include "game/combat/damage/DamageableStandard.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/combat/weapons/ShipProjectileBatch.h"

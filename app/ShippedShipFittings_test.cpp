@@ -24,7 +24,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "game/combat/DamageableCollider.h"
+#include "game/combat/damage/DamageableCollider.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"

@@ -34,6 +34,7 @@
 #include "game/missions/areas/SectorContentCheck.h"
 #include "game/missions/events/MissionEventContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
+#include "game/combat/debris/SpaceDamageContentCheck.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : MissionEventContentCheck::CheckMissionTemplates(content))
             problems.push_back(std::move(p));
         for (std::string& p : ShipUpgradeContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());

@@ -21,7 +21,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastCommand.h"
-#include "game/combat/DamageableStandard.h"
+#include "game/combat/damage/DamageableStandard.h"
 #include "game/combat/weapons/ShipProjectile.h"
 #include "game/combat/weapons/ShipProjectileBatch.h"
 #include "game/combat/weapons/WeaponDefinition.h"

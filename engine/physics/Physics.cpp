@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -35,6 +37,26 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& centre, float radiu
     std::vector<Collider*> found;
     if (PhysicsWorld* world = PhysicsWorld::TryGet()) world->OverlapSphere(centre, radius, found, layerMask);
     return found;
+}
+
+int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results, float maxDistance,
+                                int32_t layerMask) {
+    PhysicsWorld* world = PhysicsWorld::TryGet();
+    return world ? world->SphereCastNonAlloc(ray, radius, results.data(), static_cast<int>(results.size()), maxDistance,
+                                             layerMask)
+                 : 0;
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& centre, float radius, std::span<Collider*> results,
+                                   int32_t layerMask) {
+    PhysicsWorld* world = PhysicsWorld::TryGet();
+    if (!world || results.empty()) return 0;
+    // Main thread only, as every query; the scratch keeps its capacity between calls.
+    static std::vector<Collider*> scratch;
+    world->OverlapSphere(centre, radius, scratch, layerMask);
+    const size_t count = std::min(scratch.size(), results.size());
+    std::copy_n(scratch.begin(), count, results.begin());
+    return static_cast<int>(count);
 }
 
 Vector3 Physics::GetGravity() {

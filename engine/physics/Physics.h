@@ -33,9 +33,16 @@ public:
     // A sphere swept along the ray; colliders it overlaps at the start are not reported.
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = kInfinity,
                            int32_t layerMask = LayerMask::kDefaultRaycastLayers);
+    // Every collider the swept sphere touches, nearest first; the nearest results.size() of them.
+    static int SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results,
+                                  float maxDistance = kInfinity, int32_t layerMask = LayerMask::kDefaultRaycastLayers);
     // The colliders touching the sphere, by creation order.
     static std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius,
                                                 int32_t layerMask = LayerMask::kEverything);
+    // The same into a caller's buffer (the first results.size() of them); allocates nothing once
+    // warmed up.
+    static int OverlapSphereNonAlloc(const Vector3& centre, float radius, std::span<Collider*> results,
+                                     int32_t layerMask = LayerMask::kEverything);
     // The world's gravity for rigid bodies that use it; (0, -9.81, 0) until set.
     static Vector3 GetGravity();
     static void SetGravity(const Vector3& gravity);

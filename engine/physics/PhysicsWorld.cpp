@@ -87,6 +87,15 @@ struct Body {
     } hearing;
 };
 
+// One collider a swept sphere touched, at its earliest contact.
+struct SweepContact {
+    const btCollisionObject* object;
+    btScalar fraction;
+    btVector3 point;
+    btVector3 normal;
+    int triangle;
+};
+
 struct CachedCast {
     uint64_t version = 0;  // 0: empty
     Vector3 origin;
@@ -268,6 +277,11 @@ struct PhysicsWorld::Impl {
     std::array<CachedCast, kCacheSize> cache{};
     int nextCacheSlot = 0;
     std::vector<RawHit> rawScratch;
+    // Scratch of the sphere queries (main thread only), kept so that warmed-up queries allocate
+    // nothing.
+    std::vector<const btCollisionObject*> overlapScratch;
+    std::vector<const Body*> overlapBodies;
+    std::vector<SweepContact> sweepScratch;
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     // Ray batches that may still be reading the world.
     std::vector<JobHandle> batches;
@@ -1161,8 +1175,9 @@ struct SphereProbe {
 };
 
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+    explicit OverlapCallback(std::vector<const btCollisionObject*>& scratch) : touched(scratch) { touched.clear(); }
     const btCollisionObject* probe = nullptr;
-    std::vector<const btCollisionObject*> touched;
+    std::vector<const btCollisionObject*>& touched;
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > 0) return 0;
@@ -1188,6 +1203,32 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
+// Every collider the swept sphere touches, each once at its earliest contact.
+struct SweepAllCallback final : btCollisionWorld::ConvexResultCallback {
+    using Contact = SweepContact;
+    explicit SweepAllCallback(std::vector<Contact>& scratch) : contacts(scratch) { contacts.clear(); }
+    const std::vector<const btCollisionObject*>* ignored = nullptr;
+    std::vector<Contact>& contacts;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ConvexResultCallback::needsCollision(proxy)) return false;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return std::find(ignored->begin(), ignored->end(), object) == ignored->end();
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace
+                                     ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const int triangle = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        for (Contact& c : contacts) {
+            if (c.object != r.m_hitCollisionObject) continue;
+            if (r.m_hitFraction < c.fraction) c = {c.object, r.m_hitFraction, r.m_hitPointLocal, normal, triangle};
+            return m_closestHitFraction;
+        }
+        contacts.push_back({r.m_hitCollisionObject, r.m_hitFraction, r.m_hitPointLocal, normal, triangle});
+        return m_closestHitFraction;  // keep sweeping to the end: every contact is wanted
+    }
+};
+
 }  // namespace
 
 bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int32_t layerMask) {
@@ -1199,7 +1240,7 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, flo
     const btVector3 to = ToBt(ray.GetPoint(length));
 
     SphereProbe start(from, radius);
-    OverlapCallback overlaps;
+    OverlapCallback overlaps(impl.overlapScratch);
     overlaps.probe = &start.object;
     overlaps.m_collisionFilterGroup = -1;
     overlaps.m_collisionFilterMask = layerMask;
@@ -1226,18 +1267,65 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, flo
     return true;
 }
 
+int PhysicsWorld::SphereCastNonAlloc(const Ray& ray, float radius, RaycastHit* results, int capacity, float maxDistance,
+                                     int32_t layerMask) {
+    Impl& impl = *m_impl;
+    if (capacity <= 0 || impl.liveCount == 0 || !(maxDistance > 0.0f) || !(radius > 0.0f) ||
+        ray.direction == Vector3::Zero)
+        return 0;
+    const btVector3 from = ToBt(ray.origin);
+    const float length = std::min(maxDistance, impl.ReachOf(from) + radius);
+    const btVector3 to = ToBt(ray.GetPoint(length));
+
+    SphereProbe start(from, radius);
+    OverlapCallback overlaps(impl.overlapScratch);
+    overlaps.probe = &start.object;
+    overlaps.m_collisionFilterGroup = -1;
+    overlaps.m_collisionFilterMask = layerMask;
+    impl.world.contactTest(&start.object, overlaps);
+
+    SweepAllCallback callback(impl.sweepScratch);
+    callback.m_collisionFilterGroup = -1;
+    callback.m_collisionFilterMask = layerMask;
+    callback.ignored = &overlaps.touched;
+    const btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
+    impl.world.convexSweepTest(&start.shape, a, b, callback, 0.0f);
+    std::sort(callback.contacts.begin(), callback.contacts.end(),
+              [&impl](const SweepAllCallback::Contact& x, const SweepAllCallback::Contact& y) {
+                  if (x.fraction != y.fraction) return x.fraction < y.fraction;
+                  return impl.BodyOf(x.object).instanceId < impl.BodyOf(y.object).instanceId;
+              });
+    const int count = std::min(capacity, static_cast<int>(callback.contacts.size()));
+    for (int i = 0; i < count; ++i) {
+        const SweepAllCallback::Contact& c = callback.contacts[static_cast<size_t>(i)];
+        const Body& body = impl.BodyOf(c.object);
+        RaycastHit& hit = results[i];
+        hit.collider = body.collider;
+        hit.distance = c.fraction * length;
+        hit.point = FromBt(c.point);
+        hit.normal = FromBt(c.normal.length2() > 0 ? c.normal.normalized() : c.normal);
+        hit.triangleIndex = body.kind == Collider::ShapeKind::Mesh ? c.triangle : -1;
+        hit.textureCoord = {};
+        if (hit.triangleIndex >= 0 && !body.uvs.empty() &&
+            static_cast<size_t>(hit.triangleIndex) * 3 + 2 < body.indices.size())
+            hit.textureCoord = Impl::TextureCoordAt(body, hit.triangleIndex, hit.point);
+    }
+    return count;
+}
+
 int PhysicsWorld::OverlapSphere(const Vector3& centre, float radius, std::vector<Collider*>& results,
                                 int32_t layerMask) {
     Impl& impl = *m_impl;
     results.clear();
     if (impl.liveCount == 0 || !(radius >= 0.0f)) return 0;
     SphereProbe probe(ToBt(centre), std::max(radius, 1e-4f));
-    OverlapCallback callback;
+    OverlapCallback callback(impl.overlapScratch);
     callback.probe = &probe.object;
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = layerMask;
     impl.world.contactTest(&probe.object, callback);
-    std::vector<const Body*> touched;
+    std::vector<const Body*>& touched = impl.overlapBodies;
+    touched.clear();
     for (const btCollisionObject* o : callback.touched) touched.push_back(&impl.BodyOf(o));
     std::sort(touched.begin(), touched.end(),
               [](const Body* a, const Body* b) { return a->instanceId < b->instanceId; });

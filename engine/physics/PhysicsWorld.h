@@ -67,6 +67,10 @@ public:
     // `distance` how far the centre travelled. Colliders the sphere overlaps at its start are
     // not reported.
     bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int32_t layerMask);
+    // Every collider the swept sphere touches (its earliest contact), nearest first, equal
+    // distances by creation; the nearest `capacity` of them.
+    int SphereCastNonAlloc(const Ray& ray, float radius, RaycastHit* results, int capacity, float maxDistance,
+                           int32_t layerMask);
     // Every collider touching the sphere, by creation order.
     int OverlapSphere(const Vector3& centre, float radius, std::vector<Collider*>& results, int32_t layerMask);
 

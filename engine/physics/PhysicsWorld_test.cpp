@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <span>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -255,6 +256,39 @@ TEST_F(PhysicsTest, SphereCastsTouchWhatARayWouldMiss) {
     BoxCollider* behind = Box({0, 0, 6}, {1, 1, 1});
     ASSERT_TRUE(Physics::SphereCast(Ray({0.5f, 0, 0}, Vector3::Forward), 0.5f, hit));
     EXPECT_EQ(hit.GetCollider(), behind);
+}
+
+// Every collider the sphere meets, each once, nearest first, each at the single cast's answer;
+// the one it starts in and those beyond reach or off the mask are left out.
+TEST_F(PhysicsTest, SphereCastAllListsEveryColliderItMeetsNearestFirst) {
+    BoxCollider* far = Box({0, 0, 8}, {1, 1, 1});
+    BoxCollider* beside = Box({0.8f, 0, 0}, {1, 1, 1});
+    BoxCollider* start = Box({0, 0, -10}, {1, 1, 1});
+    Box({0, 0, 4}, {1, 1, 1}, 5);
+    Box({0, 0, 30}, {1, 1, 1});
+    std::array<RaycastHit, 8> hits;
+    const int count = Physics::SphereCastNonAlloc(Forward(), 0.75f, hits, 25.0f, ~(1 << 5));
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(hits[0].GetCollider(), beside);
+    EXPECT_EQ(hits[1].GetCollider(), far);
+    RaycastHit single;
+    ASSERT_TRUE(Physics::SphereCast(Forward(), 0.75f, single, 25.0f, ~(1 << 5)));
+    EXPECT_NEAR(hits[0].distance, single.distance, 1e-3f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(hits[0].point, single.point, 1e-2f));
+    EXPECT_NEAR(hits[1].distance, 17.5f - 0.75f, 1e-2f);
+    EXPECT_NE(hits[0].GetCollider(), start);
+    EXPECT_EQ(Physics::SphereCastNonAlloc(Forward(), 0.75f, std::span(hits).first(1), 25.0f, ~(1 << 5)), 1);
+    EXPECT_EQ(hits[0].GetCollider(), beside) << "a short buffer keeps the nearest";
+}
+
+TEST_F(PhysicsTest, OverlapIntoABufferKeepsTheFirstByCreation) {
+    BoxCollider* a = Box({0, 0, 0}, {1, 1, 1});
+    BoxCollider* b = Box({1, 0, 0}, {1, 1, 1});
+    Box({2, 0, 0}, {1, 1, 1});
+    std::array<Collider*, 2> found{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({1, 0, 0}, 2.0f, found), 2);
+    EXPECT_EQ(found[0], a);
+    EXPECT_EQ(found[1], b);
 }
 
 TEST_F(PhysicsTest, SphereCastsOnMeshesCarryTheTextureCoordinate) {

@@ -316,6 +316,36 @@ std::string Fighter() {
     return Single(b, "Fighter", {body, wing, cockpit});
 }
 
+// The enemy fighter's breakable parts, each about its own centre, so a destroyed fighter's debris
+// pieces can carry them off one by one: the body with its cockpit and fin, and each wing.
+std::string FighterPartBody() {
+    GltfBuilder b;
+    Surface body(b.AddMaterial("FighterBody", {0.55, 0.2, 0.18, 1}), true);
+    Surface wing(b.AddMaterial("FighterWing", {0.3, 0.3, 0.32, 1}), true);
+    Surface cockpit(b.AddMaterial("FighterCockpit", {1.0, 0.8, 0.3, 1}, {0.8, 0.5, 0.1}), true);
+    body.Loft(Sections({{-3.0, 0.6, 0.5, 0}, {-2.4, 0.9, 0.7, 0}, {1.0, 0.8, 0.6, 0}, {3.2, 0.05, 0.05, 0}}, 6), true,
+              false);
+    wing.Box({0, 0.9, -2.3}, {0.15, 1.0, 1.2});
+    cockpit.Box({0, 0.55, 0.6}, {0.6, 0.3, 1.2});
+    return Single(b, "FighterPartBody", {body, wing, cockpit});
+}
+
+std::string FighterPartWing(double side) {
+    GltfBuilder b;
+    Surface wing(b.AddMaterial("FighterWing", {0.3, 0.3, 0.32, 1}), true);
+    Surface scorch(b.AddMaterial("FighterScorch", {0.12, 0.1, 0.1, 1}), true);
+    // About the wing's own centre, which sits at (side * 2.05, 0, -1.25) on the whole fighter.
+    const double cx = 2.05, cz = -1.25;
+    const std::vector<Vec3> outline = {{(0.7 - cx) * side, 0, 0.8 - cz},
+                                       {(3.4 - cx) * side, 0, -2.2 - cz},
+                                       {(3.4 - cx) * side, 0, -3.0 - cz},
+                                       {(0.7 - cx) * side, 0, -2.6 - cz}};
+    wing.Face(outline, {(0.7 - cx) * side, -1, -1 - cz});
+    wing.Face(outline, {(0.7 - cx) * side, 1, -1 - cz});
+    scorch.Box({(0.75 - cx) * side, 0, -0.9 - cz}, {0.12, 0.14, 3.2});
+    return Single(b, side > 0 ? "FighterPartWingRight" : "FighterPartWingLeft", {wing, scorch});
+}
+
 // A light cruiser, sixty units long: a long armoured hull, a bridge tower, two engines and four
 // turrets along its back.
 std::string LightCruiser() {
@@ -467,6 +497,9 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"JumpGate.gltf", JumpGate()},
             {"SpaceStation.gltf", SpaceStation()},
             {"Fighter.gltf", Fighter()},
+            {"FighterPartBody.gltf", FighterPartBody()},
+            {"FighterPartWingLeft.gltf", FighterPartWing(-1.0)},
+            {"FighterPartWingRight.gltf", FighterPartWing(1.0)},
             {"LightCruiser.gltf", LightCruiser()},
             {"BoardingShip.gltf", BoardingShip()},
             {"Freighter.gltf", Freighter()},

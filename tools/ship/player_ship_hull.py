@@ -22,8 +22,15 @@ HULL_SECTIONS = {
 # Health of the fitted hull upgrade, shared out to the sections; below a third of it the section
 # shows its damage and has no armour left.
 HULL_UPGRADE_HEALTH = 400.0
+# A whole section keeps nine tenths of a splash hit from the systems and crew behind it; worn to
+# nothing it keeps a fifth.
 HULL_SECTION_FIELDS = {"m_hitAudioEvent": "HULL_IMPACT", "m_healthShareMultiplier": 0.25,
-                       "m_damageMeshHealthThreshold": 0.33}
+                       "m_damageMeshHealthThreshold": 0.33, "m_damageAbsorbFactorMinHealth": 0.2,
+                       "m_damageAbsorbFactorMaxHealth": 0.9, "m_damageAbsorbLerpCeiling": 100.0}
+# The face each section takes hits on, in its own space (thin along its outward z): a trigger, so
+# it stops nothing aboard, that the enemies' shots find.
+HULL_SECTION_SIZES = {"Forward": [20.0, 6.0, 1.0], "Rear": [20.0, 6.0, 1.0], "Upper": [20.0, 35.0, 0.5],
+                      "Lower": [20.0, 35.0, 0.5]}
 # Four plates in a two-by-two block on the module's x-y plane; they are pushed off away from a
 # point inside the hull, behind them.
 PLATES = [(-1.6, 0.9), (1.6, 0.9), (-1.6, -0.9), (1.6, -0.9)]
@@ -38,8 +45,10 @@ def hull_sections(root, ref, obj):
     sections = []
     for i, (name, (at, rotation)) in enumerate(HULL_SECTIONS.items()):
         sections.append(obj(name, at, [
+            {"type": "BoxCollider", "fields": {"m_size": HULL_SECTION_SIZES[name], "m_isTrigger": True}},
             {"type": "DamageableShipHullSection", "fields": dict(
-                HULL_SECTION_FIELDS, m_upgradeHealth=HULL_UPGRADE_HEALTH, m_uiDisplayShieldIndex=i)},
+                HULL_SECTION_FIELDS, m_upgradeHealth=HULL_UPGRADE_HEALTH, m_uiDisplayShieldIndex=i,
+                m_shipMotion=ref("", "GenericShipMotionController"))},
             {"type": "ShipUpgradeSystemReference", "fields": {"m_partTemplates": [ARMOUR_TEMPLATE]}}],
             layer=EXTERIOR_LAYER, rotation=rotation))
     root["children"].append(obj("HullSections", children=sections, layer=EXTERIOR_LAYER))

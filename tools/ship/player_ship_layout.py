@@ -153,10 +153,14 @@ FRIENDLY_FIRE_MASK = 1 << 13  # "PlayerTeamDamageReceiver"
 # crew, passengers, the ship's systems; "EnemyTeamOnBoardDamageReceiver": boarders), so that a
 # team's splash never reaches its own side; the player's damage never reaches the player's hull.
 ONBOARD_ENEMY_TEAM_LAYER = 16
+# In space the enemy ships are on a layer of their own ("EnemyTeamDamageReceiver"), which the
+# enemies' damage never reaches; the player's damage never reaches the player's own exterior.
+ENEMY_TEAM_LAYER = 18
 DAMAGE_LAYERS = {
     "m_damageLayersAll": -1,
-    "m_damageLayersEnemySource": ~(1 << ONBOARD_ENEMY_TEAM_LAYER),
-    "m_damageLayersPlayerSource": ~((1 << player_ship_systems.ONBOARD_PLAYER_TEAM_LAYER) | FRIENDLY_FIRE_MASK),
+    "m_damageLayersEnemySource": ~((1 << ONBOARD_ENEMY_TEAM_LAYER) | (1 << ENEMY_TEAM_LAYER)),
+    "m_damageLayersPlayerSource": ~((1 << player_ship_systems.ONBOARD_PLAYER_TEAM_LAYER) | FRIENDLY_FIRE_MASK |
+                                    (1 << EXTERIOR_LAYER)),
 }
 
 

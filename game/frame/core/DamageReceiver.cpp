@@ -46,6 +46,8 @@ struct SphereHit {
 std::vector<SphereHit> FindReceivers(const engine::Vector3& centre, const DamageInformation& info, float ratio,
                                      const DamageReceiver* ignore, int32_t layerMask) {
     const float s = info.m_splashSize;
+    // A splash of no size deals only its direct share.
+    if (!(s > 0.0f)) return {};
     const float reduction = engine::Mathf::Clamp01(DamageLayers::Get().m_damageSizeReductionRatio);
     const float radius = s * ratio + (s - s * ratio) * reduction;
     std::vector<SphereHit> hits;

@@ -28,6 +28,11 @@ public:
     // On the outside of a ship: on-board shots fly through it.
     virtual bool IsExternalCollider() const { return false; }
     virtual bool AcceptsDamage() const { return true; }
+    // The share of a direct hit it keeps from the receivers around it: 0 passes all splash on, 1 none.
+    virtual float GetDamageAbsorbance() const { return 1.0f; }
+    virtual engine::Vector3 GetVelocity() const { return {}; }
+    // Whether sticking projectiles (mines) may attach to it.
+    virtual bool CanStick() const { return true; }
 
     // (record, amount, source position, surface normal, is direct)
     using DamageEvent = engine::Event<const DamageInformation&, float, engine::Vector3, engine::Vector3, bool>;

@@ -17,7 +17,7 @@
 #include "engine/math/SharedRandom.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "game/combat/DamageableStandard.h"
+#include "game/combat/damage/DamageableStandard.h"
 #include "game/combat/weapons/ShipBeam.h"
 #include "game/combat/weapons/ShipProjectile.h"
 #include "game/combat/weapons/ShipProjectileBatch.h"

@@ -1,0 +1,44 @@
+// A ship system or station that enemy system-disable beams work on: disabled while any beam is on
+// it, its timer counting how long it has been held since the last beam-free frame; held long
+// enough, the beam finishes it off (the system destroyed, or the station disabled as by a hack).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Transform;
+}
+class ShipSystemHealth;
+class Station;
+
+class BeamDisableableSystem : public engine::Component {
+public:
+    // What the beam disables (the values the beams use).
+    enum class DisableType : int32_t { Systems = 1, Stations = 2 };
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Update() override;
+
+    DisableType GetDisableType() const;
+    engine::Transform* GetBeamPositionTarget() const;
+    bool GetIsDisabledByBeam() const { return m_disableBeamCount > 0; }
+    // One call per beam arriving (true) and leaving (false).
+    void SetDisableBeamActive(bool active);
+    float GetCurrentT() const;
+    bool CanDisable() const;
+    bool CanFinaliseDestroy() const { return CanDisable() && m_disabledForTime > m_timeToFullDestroy; }
+    void FinaliseDestroy();
+    float GetDisabledForTime() const { return m_disabledForTime; }
+
+    engine::Handle<engine::Transform> m_beamPosition;
+    float m_timeToFullDestroy = 10.0f;
+    engine::Handle<ShipSystemHealth> m_health;
+    engine::Handle<Station> m_station;
+
+private:
+    int32_t m_disableBeamCount = 0;
+    float m_disabledForTime = 0.0f;
+};
