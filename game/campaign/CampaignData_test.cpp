@@ -108,19 +108,17 @@ TEST(MissionCompletedSetActiveTest, TheObjectShowsOnceTheMissionIsCompleteOrOuts
     };
     for (const Case& c : {Case{false, "GameMode_MainCampaign", false}, Case{true, "GameMode_MainCampaign", true},
                           Case{false, "GameMode_DLC1", true}}) {
-        save_test::CampaignWorld world(c.mode);
-        engine::GameObject* saves = world.runtime.CreateGameObject("SaveTypeAccess");
-        auto* container = saves->AddComponent<SaveDataContainer>();
-        saves->AddComponent<SaveTypeAccess>()->SetContainers(nullptr, container);
-        container->NewUnwritten();
-        if (c.completed) container->GetData()->AddMissionCompleted("C01_M01");
+        campaign_test::CampaignTestWorld w(c.mode);
+        SaveData& save = w.InstallCampaignSave();
+        if (c.completed) save.AddMissionCompleted("C01_M01");
+        engine::Runtime& runtime = w.world.runtime;
 
-        engine::GameObject* trophy = world.runtime.CreateGameObject("Trophy");
-        world.runtime.BeginCreationBatch();
-        auto* marker = world.runtime.CreateGameObject("Marker")->AddComponent<MissionCompletedSetActive>();
+        engine::GameObject* trophy = runtime.CreateGameObject("Trophy");
+        runtime.BeginCreationBatch();
+        auto* marker = runtime.CreateGameObject("Marker")->AddComponent<MissionCompletedSetActive>();
         marker->m_missionReference = "C01_M01";
         marker->m_toActivate = trophy;
-        world.runtime.EndCreationBatch();
+        runtime.EndCreationBatch();
         EXPECT_EQ(trophy->IsActiveInHierarchy(), c.shown) << c.completed << " " << c.mode;
     }
 }

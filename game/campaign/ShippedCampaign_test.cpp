@@ -76,21 +76,27 @@ TEST_F(ShippedCampaign, ANewCampaignIsOfferedTheFirstFlightAloneAndThenTheNextCh
     }
 }
 
-// Always taking the first offer (the story's next step while there is one) reaches the completion
-// mission, and afterwards the post-game offers lead with it.
-TEST_F(ShippedCampaign, TakingTheFirstOfferLeadsToTheCompletionMission) {
+// A player who always takes the offer that pays the most research (the mode's factor makes replays
+// pay less) reaches the completion mission, and afterwards the post-game offers lead with it.
+TEST_F(ShippedCampaign, TakingTheBestPayingOfferLeadsToTheCompletionMission) {
     SaveData save;
     std::vector<std::string> played;
-    for (int32_t mission = 0; mission < 60 && (played.empty() || played.back() != "C04_M01"); ++mission) {
+    auto pays = [&](CampaignMissionData& m) {
+        const float factor = mode->GetResearchMultiplier(save.GetTimesCompleted(m.GetUniqueReference()));
+        return static_cast<int32_t>(std::nearbyint(static_cast<float>(m.GetRewardsResearch(0, 0)) * factor));
+    };
+    for (int32_t mission = 0; mission < 40 && (played.empty() || played.back() != "C04_M01"); ++mission) {
         const std::vector<std::string> offers = Offers(save, mission);
         ASSERT_FALSE(offers.empty()) << "after " << ::testing::PrintToString(played);
-        CampaignMissionData* next = campaign->GetMission(offers.front());
-        ASSERT_NE(next, nullptr);
-        // The mode's factor for replays, as the debriefing pays them.
-        const float factor = mode->GetResearchMultiplier(save.GetTimesCompleted(next->GetUniqueReference()));
-        save.ModifyResearch(static_cast<int32_t>(std::nearbyint(next->GetRewardsResearch(0, 0) * factor)));
-        save.AddMissionCompleted(*next);
-        played.push_back(offers.front());
+        CampaignMissionData* best = nullptr;
+        for (const std::string& offer : offers) {
+            CampaignMissionData* m = campaign->GetMission(offer);
+            ASSERT_NE(m, nullptr);
+            if (!best || pays(*m) > pays(*best)) best = m;
+        }
+        save.ModifyResearch(pays(*best));
+        save.AddMissionCompleted(*best);
+        played.push_back(best->GetUniqueReference());
     }
     ASSERT_EQ(played.back(), "C04_M01") << ::testing::PrintToString(played);
     EXPECT_EQ(played.front(), "C01_M01");

@@ -10,6 +10,7 @@
 
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/GameModeData.h"
+#include "game/ship/hacking/HackCodeSource.h"
 
 class GameDifficultySettings : public GameDifficultySettingsBase {
 public:
@@ -47,16 +48,7 @@ public:
     };
 
     // How hard a hacking console's codes are; the automatic kinds follow the campaign's progress.
-    enum class CodeDifficulty : int32_t {
-        Auto = 0,
-        AutoEasy = 1,
-        AutoHard = 2,
-        Starter = 3,
-        Easy = 4,
-        Medium = 5,
-        Hard = 6,
-        Custom = 7
-    };
+    using CodeDifficulty = HackCodeSource::CodeDifficulty;
     struct CodeDifficultyResult {
         int32_t m_length = 0;  // digits per code
         int32_t m_numCodes = 0;

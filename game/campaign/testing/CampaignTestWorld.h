@@ -15,6 +15,7 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/startup/VersionInfo.h"
 #include "game/frame/testing/SaveDataTestWorld.h"
 
 namespace campaign_test {
@@ -22,7 +23,7 @@ namespace campaign_test {
 class CampaignTestWorld {
 public:
     // The main mode holds this world's campaign.
-    CampaignTestWorld() {
+    explicit CampaignTestWorld(const std::string& modeName = "GameMode_MainCampaign") : world(modeName) {
         world.fields.Name("campaign", &campaign);
         EXPECT_EQ(world.fields.Apply(*world.mode, {{"m_campaignData", "campaign"}}), "");
     }
@@ -48,6 +49,7 @@ public:
     // A campaign save container in the world, as the game has one; its record is what campaign
     // code finds as the current save.
     SaveData& InstallCampaignSave() {
+        world.runtime.CreateGameObject("Build")->AddComponent<VersionInfo>()->InitFromText("13100\n0.1.0\nDESKTOP");
         engine::GameObject* saves = world.runtime.CreateGameObject("SaveTypeAccess");
         auto* container = saves->AddComponent<SaveDataContainer>();
         saves->AddComponent<SaveTypeAccess>()->SetContainers(nullptr, container);
