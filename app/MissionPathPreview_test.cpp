@@ -1,13 +1,18 @@
 // The walk-path preview on the shipped mission: shown for a walk, hidden for a target the crew
 // member already stands on, in the danger colours for a walk outside the hull without a space
 // suit (with the icon) or for an attack (without it), and the order's 1.2 s confirmation flash,
-// during which the same crew member's hover previews are refused.
+// during which the same crew member's hover previews are refused; the line's chevrons scroll
+// toward the target while it previews and hold still while it flashes.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "HeadlessMissionFixture.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/crew/equipment/CharacterItemCarrier.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/frontend/camera/PathPreview.h"
@@ -114,6 +119,35 @@ TEST_F(MissionPathPreview, TheConfirmationFlashesFor1Point2SecondsAndHoldsOffThe
     EXPECT_TRUE(preview->SetPath(*other, otherTarget, other->GetMovementController()->GetNavMeshArea(), otherTarget));
     EXPECT_FALSE(preview->IsFlashing());
     EXPECT_TRUE(preview->IsShowingPath());
+}
+
+TEST_F(MissionPathPreview, TheLinesChevronsScrollATileEveryTileTimeWhilePreviewingAndHoldWhileFlashing) {
+    engine::LineRenderer* line = preview->m_line.Get();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->GetTextureMode(), engine::LineTextureMode::Tile);
+    // The line draws with its own copy; the material the content names stays as it was.
+    const engine::Material* shared = content.Load<engine::Material>("materials/PathPreviewLine.json");
+    ASSERT_NE(shared, nullptr);
+    ASSERT_NE(line->GetSharedMaterial(), shared);
+    ASSERT_NE(shared->GetMainTexture(), nullptr);
+    EXPECT_EQ(shared->GetMainTexture()->GetWrapMode(), engine::TextureWrapMode::Repeat);
+    const float tile = preview->m_tileTime;
+    ASSERT_GT(tile, 0.0f);
+
+    ASSERT_TRUE(Show({-2.0f, 0, 0}));
+    const float start = preview->GetScrollOffset().x;
+    preview->Scroll(tile * 0.25f);
+    EXPECT_NEAR(preview->GetScrollOffset().x, std::fmod(start + 0.25f, 1.0f), 1e-4f);
+    preview->Scroll(tile);
+    EXPECT_NEAR(preview->GetScrollOffset().x, std::fmod(start + 0.25f, 1.0f), 1e-4f) << "a whole tile wraps";
+    EXPECT_EQ(shared->GetMainTextureOffset().x, 0.0f) << "the content's material never moves";
+    EXPECT_EQ(shared->GetMainTextureScale().x, 3.0f);
+
+    const engine::Vector3 target = movement->GetShipLocalPosition() + engine::Vector3{-2.0f, 0, 0};
+    ASSERT_TRUE(preview->DoFlash(*free, target, movement->GetNavMeshArea(), target, nullptr, false));
+    const float held = preview->GetScrollOffset().x;
+    preview->Scroll(tile * 0.3f);
+    EXPECT_FLOAT_EQ(preview->GetScrollOffset().x, held);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // runs the navigation's idle flight and the ship moves through space, carrying its crew along.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "HeadlessMissionFixture.h"
 #include "engine/core/Transform.h"
@@ -13,6 +15,7 @@
 #include "game/flight/motion/ShipMotionBatch.h"
 #include "game/flight/player/PlayerShipMotionInstructionBase.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/frontend/EffectEngineExhaustController.h"
 #include "game/ship/stations/PilotStation.h"
 
 namespace {
@@ -61,13 +64,21 @@ TEST_F(MissionShipFlight, ASeatedPilotFliesTheShipThroughSpaceWithItsCrewAboard)
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-// The pilot leaves: the idle instruction takes over and the ship brakes to a stop.
+// The pilot leaves: the idle instruction takes over and the ship brakes to a stop, its exhausts
+// dying down with its speed.
 TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
     ASSERT_NE(flight, nullptr);
     Seconds(2.0f);
     ASSERT_GT(flight->GetVelocity().Magnitude(), 5.0f);
+    std::vector<EffectEngineExhaustController*> exhausts;
+    ship->GetGameObject().GetComponentsInChildren(exhausts);
+    ASSERT_EQ(exhausts.size(), 2u);
+    const auto* motion = ship->GetGameObject().GetComponent<GenericShipMotionController>();
+    const float speedShare = flight->GetVelocity().Magnitude() / motion->GetMaxSpeed();
+    for (const EffectEngineExhaustController* exhaust : exhausts)
+        EXPECT_NEAR(exhaust->GetTargetAmount(), std::min(speedShare, 1.0f), 0.1f) << "the burn follows the speed";
     PilotStation* pilot = flight->m_pilotStation.Get();
     InteractiveItemUser* seated = pilot->GetOccupiedBy();
     ASSERT_NE(seated, nullptr);
@@ -79,6 +90,7 @@ TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
               nullptr);
     Seconds(15.0f);
     EXPECT_LT(flight->GetVelocity().Magnitude(), 0.5f);
+    for (const EffectEngineExhaustController* exhaust : exhausts) EXPECT_LT(exhaust->GetTargetAmount(), 0.05f);
 }
 
 }  // namespace

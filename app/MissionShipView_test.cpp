@@ -13,11 +13,15 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/CameraRigBodies.h"
+#include "engine/render/ShadowQuality.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/DrawList.h"
 #include "game/frontend/EffectEngineExhaustController.h"
 #include "game/frontend/camera/CameraLayerSettingsHolder.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/SystemData.h"
 #include "game/frontend/camera/FreeLookCamera.h"
 #include "game/frontend/camera/ShipCameraController.h"
 #include "game/ship/comms/ShipCCTVCameras.h"
@@ -77,13 +81,14 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
     EXPECT_FALSE(camera->IsOrthographic());
     EXPECT_TRUE(Paints(*hull).under);
     EXPECT_TRUE(Paints(shipRoot).skyFirst) << "the sky behind everything";
-    // The exterior camera holds the ship in the middle of the screen, in front of it.
+    // The exterior camera holds the ship in the middle of the screen, in front of it (within the
+    // few pixels of the view's gentle shake).
     runtime.Step(kFrame);
     const engine::Vector2Int size = engine::Camera::GetScreenSize();
     const engine::Vector3 onScreen = camera->WorldToScreenPoint(shipRoot.GetPosition());
     EXPECT_GT(onScreen.z, 0.0f);
-    EXPECT_NEAR(onScreen.x, size.x / 2.0f, 1.0f);
-    EXPECT_NEAR(onScreen.y, size.y / 2.0f, 1.0f);
+    EXPECT_NEAR(onScreen.x, size.x / 2.0f, 8.0f);
+    EXPECT_NEAR(onScreen.y, size.y / 2.0f, 8.0f);
     EXPECT_GT(camera->WorldToScreenPoint(shipRoot.GetPosition()).z, 0.0f);
     // Both exhausts have eased up to their idle burn, their flames stretched behind the nacelles.
     std::vector<EffectEngineExhaustController*> exhausts;
@@ -175,6 +180,53 @@ TEST_F(MissionShipView, TheFreeLookCameraLocksTaggingAndTheSecurityCamerasWhileI
     hub->ToggleTaggingModeIfEligible();
     EXPECT_TRUE(hub->IsInTaggingMode()) << "unlocked again";
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(MissionShipView, EachViewBringsItsShadowsTheJumpViewCirclesTheShipAndTheShakeFollowsTheOption) {
+    PlayMission();
+    auto* view = runtime.FindObjectOfType<ShipCameraController>();
+    ASSERT_NE(view, nullptr);
+    engine::Camera* camera = ContextControl::Instance()->GetMainCamera();
+    const engine::ShadowQuality& shadows = engine::ShadowQuality::Of(runtime);
+    // Inside: short, sharp shadows over the decks; outside, the long ones of open space.
+    EXPECT_FLOAT_EQ(shadows.distance, 60.0f);
+    EXPECT_EQ(shadows.cascadeCount, 2);
+    PressZ();
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(shadows.distance, 300.0f);
+    EXPECT_EQ(shadows.cascadeCount, 4);
+
+    // The exterior view shakes gently while the option allows it, and holds still once it is off.
+    auto wobble = [&] {
+        float most = 0.0f;
+        engine::Vector3 last = camera->GetTransform().GetPosition() - ship->GetTransform().GetPosition();
+        for (int frame = 0; frame < 30; ++frame) {
+            runtime.Step(kFrame);
+            const engine::Vector3 now = camera->GetTransform().GetPosition() - ship->GetTransform().GetPosition();
+            most = std::max(most, (now - last).Magnitude());
+            last = now;
+        }
+        return most;
+    };
+    EXPECT_GT(wobble(), 1e-3f);
+    SystemData* options = SaveTypeAccess::CurrentSystemData();
+    ASSERT_NE(options, nullptr);
+    options->ToggleCameraShake();
+    runtime.Step(kFrame);
+    EXPECT_LT(wobble(), 1e-4f) << "the ship holds still relative to the view";
+    options->ToggleCameraShake();
+
+    // The hyperjump view circles the ship at ten degrees a second, looking at it.
+    view->SetCameraMode(ShipCameraController::CameraMode::Hyperjump);
+    auto* orbit = runtime.FindObjectOfType<engine::CameraOrbitalBody>();
+    ASSERT_NE(orbit, nullptr);
+    const float start = orbit->m_horizontalAxisValue;
+    Seconds(2.0f);
+    const float turned = std::remainder(orbit->m_horizontalAxisValue - start, 360.0f);
+    EXPECT_NEAR(turned, 20.0f, 1.0f);
+    const engine::Vector3 toShip =
+        (ship->GetTransform().GetPosition() - camera->GetTransform().GetPosition()).Normalized();
+    EXPECT_GT(engine::Vector3::Dot(camera->GetTransform().GetRotation() * engine::Vector3::Forward, toShip), 0.99f);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include "engine/render/LineRenderer.h"
 
+#include <array>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
+
+template <>
+struct EnumNames<LineTextureMode> {
+    static constexpr std::array<const char*, 2> names{"Stretch", "Tile"};
+};
 
 VX_REGISTER_COMPONENT(LineRenderer);
 
@@ -17,6 +24,7 @@ void LineRenderer::VisitFields(FieldVisitor& v) {
     Field(v, "m_endWidth", m_endWidth);
     Field(v, "m_startColor", m_startColor);
     Field(v, "m_endColor", m_endColor);
+    Field(v, "m_textureMode", m_textureMode);
 }
 
 void LineRenderer::SetPositionCount(int32_t count) { m_positions.resize(static_cast<size_t>(count < 0 ? 0 : count)); }
@@ -41,12 +49,12 @@ void LineRenderer::GetWorldPositions(std::vector<Vector3>& out) const {
 bool LineRenderer::BuildMesh(const Vector3& cameraPosition, Mesh& out) const {
     std::vector<Vector3> points;
     GetWorldPositions(points);
-    return BuildStrip(points, m_startWidth, m_endWidth, m_startColor, m_endColor, cameraPosition, out);
+    return BuildStrip(points, m_startWidth, m_endWidth, m_startColor, m_endColor, cameraPosition, out, m_textureMode);
 }
 
 bool LineRenderer::BuildStrip(const std::vector<Vector3>& points, float startWidth, float endWidth,
-                              const Color& startColor, const Color& endColor, const Vector3& cameraPosition,
-                              Mesh& out) {
+                              const Color& startColor, const Color& endColor, const Vector3& cameraPosition, Mesh& out,
+                              LineTextureMode textureMode) {
     out.Clear();
     const size_t n = points.size();
     if (n < 2) return false;
@@ -67,8 +75,9 @@ bool LineRenderer::BuildStrip(const std::vector<Vector3>& points, float startWid
         const float half = 0.5f * (startWidth + (endWidth - startWidth) * t);
         vertices.push_back(points[i] - side * half);
         vertices.push_back(points[i] + side * half);
-        uv.push_back({t, 0});
-        uv.push_back({t, 1});
+        const float u = textureMode == LineTextureMode::Tile ? along[i] : t;
+        uv.push_back({u, 0});
+        uv.push_back({u, 1});
         const Color32 c = Color32::FromColor(Color::Lerp(startColor, endColor, t));
         colors.push_back(c);
         colors.push_back(c);

@@ -1,7 +1,8 @@
 // A line through points, drawn as a flat strip that turns to face the camera, its width and
 // colour running from the start values to the end values along the line. Points are in world
 // space, or in the object's space when m_useWorldSpace is off. Drawn with its first material
-// (vertex colours x "_Color" x "_Tint", the main texture stretched along the line), blended.
+// (vertex colours x "_Color" x "_Tint", the main texture stretched along the line, or with the
+// tile mode repeated once per unit of length), blended.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+enum class LineTextureMode : int32_t { Stretch = 0, Tile = 1 };
 
 class LineRenderer final : public Renderer {
 public:
@@ -38,6 +41,8 @@ public:
     void SetStartColor(const Color& color) { m_startColor = color; }
     const Color& GetEndColor() const { return m_endColor; }
     void SetEndColor(const Color& color) { m_endColor = color; }
+    LineTextureMode GetTextureMode() const { return m_textureMode; }
+    void SetTextureMode(LineTextureMode mode) { m_textureMode = mode; }
 
     // The points in world space.
     void GetWorldPositions(std::vector<Vector3>& out) const;
@@ -46,7 +51,8 @@ public:
     bool BuildMesh(const Vector3& cameraPosition, Mesh& out) const;
     // The same strip through any world points (trails build theirs with it).
     static bool BuildStrip(const std::vector<Vector3>& points, float startWidth, float endWidth,
-                           const Color& startColor, const Color& endColor, const Vector3& cameraPosition, Mesh& out);
+                           const Color& startColor, const Color& endColor, const Vector3& cameraPosition, Mesh& out,
+                           LineTextureMode textureMode = LineTextureMode::Stretch);
 
 private:
     std::vector<Vector3> m_positions;
@@ -55,6 +61,7 @@ private:
     float m_endWidth = 0.1f;
     Color m_startColor{1, 1, 1, 1};
     Color m_endColor{1, 1, 1, 1};
+    LineTextureMode m_textureMode = LineTextureMode::Stretch;
 };
 
 }  // namespace engine

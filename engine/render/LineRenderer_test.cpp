@@ -52,6 +52,22 @@ TEST(LineRendererTest, AStripFacingTheCameraWithWidthsAndColoursAlongIt) {
     EXPECT_FALSE(line->BuildMesh({0, 10, 0}, strip));
 }
 
+TEST(LineRendererTest, TheTextureStretchesOverTheLineOrRepeatsOncePerUnitOfLength) {
+    Runtime runtime;
+    auto* line = runtime.CreateGameObject("Path")->AddComponent<LineRenderer>();
+    line->SetPositions({{0, 0, 0}, {1, 0, 0}, {4, 0, 0}});
+    Mesh strip;
+    ASSERT_TRUE(line->BuildMesh({2, 10, 0}, strip));
+    ASSERT_EQ(strip.GetUV().size(), 6u);
+    EXPECT_FLOAT_EQ(strip.GetUV()[2].x, 0.25f);
+    EXPECT_FLOAT_EQ(strip.GetUV()[4].x, 1.0f);
+    line->SetTextureMode(LineTextureMode::Tile);
+    ASSERT_TRUE(line->BuildMesh({2, 10, 0}, strip));
+    EXPECT_FLOAT_EQ(strip.GetUV()[2].x, 1.0f);
+    EXPECT_FLOAT_EQ(strip.GetUV()[5].x, 4.0f);
+    EXPECT_FLOAT_EQ(strip.GetUV()[5].y, 1.0f);
+}
+
 TEST(ParticleBillboardsTest, SquaresFaceTheCameraTurnedAndSkippingBrokenParticles) {
     std::vector<DrawParticle> particles = {{{0, 0, 0}, 2.0f, 0.0f, Color(1, 0, 0, 1)},
                                            {{5, 0, 0}, 2.0f, 90.0f, Color(0, 1, 0, 0.5f)},

@@ -19,6 +19,7 @@ void Material::ColorProperty::VisitFields(FieldVisitor& v) {
 void Material::TextureProperty::VisitFields(FieldVisitor& v) {
     Field(v, "m_name", m_name);
     Field(v, "m_value", m_value);
+    Field(v, "m_scale", m_scale);
 }
 
 void Material::VectorProperty::VisitFields(FieldVisitor& v) {
@@ -53,7 +54,10 @@ void Material::VisitFields(FieldVisitor& v) {
 
 void Material::OnLoaded() {
     for (const ColorProperty& p : m_colorProperties) SetColor(p.m_name, p.m_value);
-    for (const TextureProperty& p : m_textureProperties) SetTexture(PropertyToID(p.m_name), p.m_value);
+    for (const TextureProperty& p : m_textureProperties) {
+        SetTexture(PropertyToID(p.m_name), p.m_value);
+        if (p.m_scale != Vector2(1, 1)) SetTextureScale(PropertyToID(p.m_name), p.m_scale);
+    }
     for (const VectorProperty& p : m_vectorProperties) SetVector(p.m_name, p.m_value);
     for (const FloatProperty& p : m_floatProperties) SetFloat(p.m_name, p.m_value);
 }

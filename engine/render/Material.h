@@ -45,6 +45,8 @@ public:
     struct TextureProperty {
         std::string m_name;
         Texture* m_value = nullptr;
+        // Tiles per unit of texture coordinate (a line in tile mode: per unit of length).
+        Vector2 m_scale{1, 1};
         void VisitFields(FieldVisitor& v);
     };
     struct VectorProperty {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -22,7 +23,6 @@ class Texture;
 
 enum class RenderTextureFormat { ARGB32, Depth, RGB565 };
 enum class FilterMode { Point, Bilinear, Trilinear };
-enum class TextureWrapMode { Repeat, Clamp };
 
 class RenderTexture final : public Object {
 public:

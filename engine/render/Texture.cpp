@@ -12,6 +12,8 @@ void Texture::VisitFields(FieldVisitor& v) {
     Field(v, "m_height", m_height);
 }
 
+bool Texture::IsTilingPath(const std::string& contentPath) { return contentPath.rfind("textures/tiling/", 0) == 0; }
+
 bool Texture::SetPixels(int32_t width, int32_t height, std::vector<uint8_t> rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
         return false;

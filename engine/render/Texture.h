@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/content/Asset.h"
 
 namespace engine {
+
+enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture final : public Asset {
 public:
@@ -29,11 +32,18 @@ public:
     // Counts SetPixels calls, so that copies on the device know when to refresh.
     uint64_t GetPixelsRevision() const { return m_revision; }
 
+    // Pictures clamp at their edges; those under "textures/tiling/" (strips and lines whose
+    // texture scrolls or tiles) repeat.
+    TextureWrapMode GetWrapMode() const { return m_wrapMode; }
+    void SetWrapMode(TextureWrapMode mode) { m_wrapMode = mode; }
+    static bool IsTilingPath(const std::string& contentPath);
+
 private:
     int32_t m_width = 0;
     int32_t m_height = 0;
     std::vector<uint8_t> m_pixels;
     uint64_t m_revision = 0;
+    TextureWrapMode m_wrapMode = TextureWrapMode::Clamp;
 };
 
 }  // namespace engine

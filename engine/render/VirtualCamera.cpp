@@ -4,7 +4,9 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/CameraRigBodies.h"
 
 namespace engine {
 
@@ -35,14 +37,38 @@ void VirtualCamera::VisitFields(FieldVisitor& v) {
 
 void VirtualCamera::OnEnable() { m_activationStamp = ++g_nextActivationStamp; }
 
-Vector3 VirtualCamera::GetPosition() const { return GetTransform().GetPosition(); }
+Vector3 VirtualCamera::GetBodyPosition() const {
+    Vector3 position;
+    const auto* orbit = GetGameObject().GetComponent<CameraOrbitalBody>();
+    if (orbit && orbit->IsEnabled() && orbit->GetCameraPosition(position)) return position;
+    return GetTransform().GetPosition();
+}
 
-Quaternion VirtualCamera::GetRotation() const {
-    if (const Transform* target = m_lookAt.Get()) {
-        const Vector3 toward = target->GetPosition() - GetPosition();
+Quaternion VirtualCamera::GetAimRotation() const {
+    const Transform* target = m_lookAt.Get();
+    if (!target) {
+        const auto* orbit = GetGameObject().GetComponent<CameraOrbitalBody>();
+        if (orbit && orbit->IsEnabled()) target = orbit->GetFollowTarget();
+    }
+    if (target) {
+        const Vector3 toward = target->GetPosition() - GetBodyPosition();
         if (toward.Magnitude() > 1e-5f) return Quaternion::LookRotation(toward, Vector3::Up);
     }
     return GetTransform().GetRotation();
+}
+
+Vector3 VirtualCamera::GetPosition() const {
+    const Vector3 body = GetBodyPosition();
+    const auto* noise = GetGameObject().GetComponent<CameraNoise>();
+    if (!noise || !noise->IsEnabled()) return body;
+    return body + GetAimRotation() * noise->GetPositionOffset();
+}
+
+Quaternion VirtualCamera::GetRotation() const {
+    const Quaternion aim = GetAimRotation();
+    const auto* noise = GetGameObject().GetComponent<CameraNoise>();
+    if (!noise || !noise->IsEnabled()) return aim;
+    return aim * noise->GetRotationOffset();
 }
 
 void CameraRigInput::SetProvider(const void* owner, Provider provider) { Slot() = {owner, std::move(provider)}; }

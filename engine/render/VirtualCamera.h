@@ -31,6 +31,9 @@ public:
     void VisitFields(FieldVisitor& v) override;
     void OnEnable() override;
 
+    // The pose the brain shows: the orbital body's place when the object carries one (else the
+    // transform's), aimed at the look-at target (else the followed object, else the transform's
+    // rotation), shaken by the noise part when there is one.
     Vector3 GetPosition() const;
     Quaternion GetRotation() const;
 
@@ -45,6 +48,9 @@ public:
     float m_blendInSeconds = -1.0f;
 
 private:
+    Vector3 GetBodyPosition() const;
+    Quaternion GetAimRotation() const;
+
     uint64_t m_activationStamp = 0;
 };
 

@@ -100,6 +100,7 @@ std::unique_ptr<Asset> ReadTextureFile(const std::filesystem::path& file, const 
     texture->SetPixels(image->GetWidth(), image->GetHeight(), image->GetPixels());
     texture->SetName(std::filesystem::path(path).stem().string());
     texture->SetContentPath(path);
+    if (Texture::IsTilingPath(path)) texture->SetWrapMode(TextureWrapMode::Repeat);
     texture->OnLoaded();
     return texture;
 }

@@ -142,7 +142,7 @@ vec4 Character() {
 void main() {
     vec4 base = v_color * u_tint;
     if (u_mode == 1) {
-        vec2 uv = u_lit != 0 ? v_uv * u_mainScaleOffset.xy + u_mainScaleOffset.zw : v_uv;
+        vec2 uv = v_uv * u_mainScaleOffset.xy + u_mainScaleOffset.zw;
         base *= texture(u_main, uv);
     } else if (u_mode == 2) {
         base *= Character();
@@ -424,7 +424,8 @@ std::optional<BlitProgram> LinkBlit(const char* fragmentSource, std::string& err
     return p;
 }
 
-GLuint MakeTexture(int32_t width, int32_t height, int32_t channels, const uint8_t* topFirst) {
+GLuint MakeTexture(int32_t width, int32_t height, int32_t channels, const uint8_t* topFirst,
+                   TextureWrapMode wrapMode = TextureWrapMode::Clamp) {
     // Texture coordinates run bottom up, the pixels top down: rows go in reversed.
     const size_t row = static_cast<size_t>(width) * static_cast<size_t>(channels);
     std::vector<uint8_t> flipped(row * static_cast<size_t>(height));
@@ -445,8 +446,9 @@ GLuint MakeTexture(int32_t width, int32_t height, int32_t channels, const uint8_
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint wrap = wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return id;
 }
 
@@ -792,13 +794,14 @@ GLuint GlRenderer::Impl::TextureFor(const Texture* texture, GLuint fallback) {
         if (had.data != pixels->data || had.width != pixels->width || had.height != pixels->height ||
             had.channels != pixels->channels || had.revision != pixels->revision) {
             glDeleteTextures(1, &it->second.id);
-            it->second.id = MakeTexture(pixels->width, pixels->height, pixels->channels, pixels->data);
+            it->second.id =
+                MakeTexture(pixels->width, pixels->height, pixels->channels, pixels->data, texture->GetWrapMode());
             it->second.uploaded = *pixels;
         }
     } else {
         CachedTexture cached;
         cached.texture = handle;
-        cached.id = MakeTexture(pixels->width, pixels->height, pixels->channels, pixels->data);
+        cached.id = MakeTexture(pixels->width, pixels->height, pixels->channels, pixels->data, texture->GetWrapMode());
         cached.uploaded = *pixels;
         it = textures.emplace(handle.GetKey(), cached).first;
     }

@@ -1,4 +1,5 @@
-// modelgen <content>          writes the placeholder models, the crew's parts and the splash pictures
+// modelgen <content>          writes the placeholder models, the crew's parts, the splash pictures
+//                              and the tiling textures
 //                              into the content folder
 // modelgen --check <content>  answers 0 when the folder holds exactly what it would write
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "tools/modelgen/PlaceholderModels.h"
 #include "tools/modelgen/SpaceModels.h"
 #include "tools/modelgen/SplashPictures.h"
+#include "tools/modelgen/TilingTextures.h"
 
 int main(int argc, char** argv) {
     const bool check = argc == 3 && std::string(argv[1]) == "--check";
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     std::vector<modelgen::GeneratedFile> files = modelgen::CrewParts::Build();
     for (modelgen::GeneratedFile& file : modelgen::PersonalGear::Build()) files.push_back(std::move(file));
     for (modelgen::GeneratedFile& file : modelgen::SplashPictures::Build()) files.push_back(std::move(file));
+    for (modelgen::GeneratedFile& file : modelgen::TilingTextures::Build()) files.push_back(std::move(file));
     for (modelgen::GeneratedFile& file : modelgen::PlaceholderModels::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (modelgen::GeneratedFile& file : modelgen::SpaceModels::Build())

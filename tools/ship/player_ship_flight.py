@@ -37,9 +37,13 @@ def curve(keys):
     return {"m_keys": [{"time": t, "value": v, "inTangent": i, "outTangent": o} for t, v, i, o in keys]}
 
 
-def motion_component():
-    """The motion model, on the ship's root so that it moves the whole ship."""
-    return {"type": "GenericShipMotionController", "fields": dict(MOTION)}
+def motion_component(ref):
+    """The motion model, on the ship's root so that it moves the whole ship; it drives the two
+    exhausts' burn from the speed along the ship's heading."""
+    fields = dict(MOTION)
+    fields["m_leftEngine"] = ref("Exterior/LeftExhaust", "EffectEngineExhaustController")
+    fields["m_rightEngine"] = ref("Exterior/RightExhaust", "EffectEngineExhaustController")
+    return {"type": "GenericShipMotionController", "fields": fields}
 
 
 def flight_object(ref, obj):

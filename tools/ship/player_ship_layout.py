@@ -347,8 +347,8 @@ def model(name, path, position, yaw=0.0, scale=(1, 1, 1), tint=(1, 1, 1, 1)):
     return o
 
 
-# The engines' exhausts at the back of the nacelles: (x, y, z). The flames burn at a low idle until
-# the flight model drives them.
+# The engines' exhausts at the back of the nacelles: (x, y, z). The flames start at a low idle; the
+# motion model then sets their burn from the ship's speed.
 EXHAUSTS = {"LeftExhaust": (-12.0, -1.35, -19.3), "RightExhaust": (12.0, -1.35, -19.3)}
 EXHAUST_IDLE = 0.35
 
@@ -810,7 +810,7 @@ def build():
         "m_movementController": ref("", "GenericShipMotionController"),
     }
     root = obj("PlayerShip01", components=[{"type": "ShipSystems", "fields": ship_fields},
-                                           player_ship_flight.motion_component(),
+                                           player_ship_flight.motion_component(ref),
                                            {"type": "PlayerShipTargetIdentifier", "fields": target_fields}],
                children=children)
     player_ship_looks.wire_doors(root, ref, list(DOORS))

@@ -1,22 +1,7 @@
 #include "game/frontend/camera/CameraLayerSettingsHolder.h"
 
-#include <array>
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-
-namespace engine {
-template <>
-struct EnumNames<CameraLayerSettingsHolder::ChangeOn> {
-    static constexpr std::array<const char*, 2> names{"Instant", "BlendFinish"};
-};
-template <>
-struct EnumNames<CameraLayerSettingsHolder::ShadowSettings> {
-    static constexpr std::array<const char*, 7> names{
-        "Default",     "OverheadInternal",      "InternalCCTV",         "ExternalClose",
-        "ExternalFar", "BattlestationExternal", "BattlestationInternal"};
-};
-}  // namespace engine
 
 VX_REGISTER_COMPONENT(CameraLayerSettingsHolder);
 

@@ -3,8 +3,10 @@
 // when the rig has finished blending into it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
 
 class CameraLayerSettingsHolder : public engine::Component {
@@ -35,3 +37,17 @@ public:
     bool m_showOutlines = true;
     ShadowSettings m_getShadowSettings = ShadowSettings::Default;
 };
+
+// Content names the two choices by name (the copier's shadow tables too).
+namespace engine {
+template <>
+struct EnumNames<CameraLayerSettingsHolder::ChangeOn> {
+    static constexpr std::array<const char*, 2> names{"Instant", "BlendFinish"};
+};
+template <>
+struct EnumNames<CameraLayerSettingsHolder::ShadowSettings> {
+    static constexpr std::array<const char*, 7> names{
+        "Default",     "OverheadInternal",      "InternalCCTV",         "ExternalClose",
+        "ExternalFar", "BattlestationExternal", "BattlestationInternal"};
+};
+}  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/ShadowQuality.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/frontend/camera/CameraLayerSettingsHolder.h"
 
@@ -86,6 +87,72 @@ TEST_F(CopyCameraLayerSettingsTest, ABlendFinishWaitUsesTheCameraLiveWhenTheBlen
     EXPECT_EQ(camera->GetCullingMask(), 0b0100);
     Frame(1.0f);
     EXPECT_EQ(camera->GetCullingMask(), 0b0100) << "the stale wait does not bring back the left camera's layers";
+}
+
+}  // namespace
+
+namespace {
+
+using Kind = CameraLayerSettingsHolder::ShadowSettings;
+using Row = CopyCameraLayerSettingsFromCurrentTarget::ShadowSetting;
+
+Row ShadowRow(Kind kind, bool wildCard, bool on, int cascades, float distance) {
+    Row row;
+    row.m_forShadowSetting = kind;
+    row.m_wildCard = wildCard;
+    row.m_shadowSettings.m_enableShadows = on;
+    row.m_shadowSettings.m_numCascades = cascades;
+    row.m_shadowSettings.m_distances = distance;
+    return row;
+}
+
+TEST_F(CopyCameraLayerSettingsTest, EachViewTakesTheFirstMatchingRowOfThePlatformsShadowTable) {
+    engine::ShadowQuality& quality = engine::ShadowQuality::Of(runtime);
+    copier->m_pcShadowSettings = {ShadowRow(Kind::OverheadInternal, false, true, 2, 60),
+                                  ShadowRow(Kind::ExternalFar, false, false, 4, 800),
+                                  ShadowRow(Kind::OverheadInternal, false, true, 1, 10)};
+    struct Case {
+        Kind kind;
+        bool enabled;
+        int cascades;
+        float distance;
+    };
+    // The unmatched kind keeps what the view before it set.
+    for (const Case& c : {Case{Kind::OverheadInternal, true, 2, 60}, Case{Kind::ExternalFar, false, 2, 60},
+                          Case{Kind::ExternalClose, false, 2, 60}, Case{Kind::OverheadInternal, true, 2, 60}}) {
+        copier->SetShadows(c.kind);
+        EXPECT_EQ(quality.enabled, c.enabled) << static_cast<int>(c.kind);
+        EXPECT_EQ(quality.cascadeCount, c.cascades) << static_cast<int>(c.kind);
+        EXPECT_FLOAT_EQ(quality.distance, c.distance) << static_cast<int>(c.kind);
+    }
+
+    // A wild card first answers for every kind.
+    copier->m_pcShadowSettings.insert(copier->m_pcShadowSettings.begin(), ShadowRow(Kind::Default, true, true, 3, 99));
+    for (Kind kind : {Kind::OverheadInternal, Kind::ExternalFar, Kind::BattlestationInternal}) {
+        copier->SetShadows(kind);
+        EXPECT_TRUE(quality.enabled);
+        EXPECT_EQ(quality.cascadeCount, 3);
+        EXPECT_FLOAT_EQ(quality.distance, 99.0f);
+    }
+}
+
+TEST_F(CopyCameraLayerSettingsTest, ABlendFinishViewKeepsThePreviousShadowsUntilItIsReallyThere) {
+    engine::ShadowQuality& quality = engine::ShadowQuality::Of(runtime);
+    copier->m_pcShadowSettings = {ShadowRow(Kind::OverheadInternal, false, true, 2, 60),
+                                  ShadowRow(Kind::ExternalFar, false, true, 4, 800)};
+    engine::VirtualCamera* inside = Make(0b01, ChangeOn::Instant);
+    inside->GetGameObject().GetComponent<CameraLayerSettingsHolder>()->m_getShadowSettings = Kind::OverheadInternal;
+    Frame(0.0f);
+    EXPECT_FLOAT_EQ(quality.distance, 60.0f);
+
+    engine::VirtualCamera* outside = Make(0b10, ChangeOn::BlendFinish);
+    outside->GetGameObject().GetComponent<CameraLayerSettingsHolder>()->m_getShadowSettings = Kind::ExternalFar;
+    Frame(0.0f);
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(quality.distance, 60.0f) << "mid-blend";
+    Frame(0.6f);
+    EXPECT_FLOAT_EQ(quality.distance, 800.0f);
+    EXPECT_EQ(quality.cascadeCount, 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/frontend/camera/PathPreview.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/content/FieldVisitor.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/crew/equipment/CharacterCarriedItem.h"
 #include "game/crew/hub/CharacterAvatar.h"
@@ -23,11 +25,24 @@ void PathPreview::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_endCursorDangerIcon", m_endCursorDangerIcon);
     engine::Field(v, "m_ignoreEndCursor", m_ignoreEndCursor);
     engine::Field(v, "m_linkedPreviews", m_linkedPreviews);
+    engine::Field(v, "m_tileTime", m_tileTime);
 }
 
 void PathPreview::Awake() {
+    // The line's own copy of its material (the renderer destroys it with itself), so the scroll
+    // of one preview never moves another's.
+    if (engine::LineRenderer* line = m_line.Get(); line && line->GetSharedMaterial())
+        m_instancedMaterial = line->GetMaterial();
     SetShowingPath(false);
     ShowDangerIcon(false);
+}
+
+void PathPreview::Scroll(float seconds) {
+    if (m_flashing || !m_showingPath || !(m_tileTime > 0.0f)) return;
+    m_offsetTime += seconds;
+    engine::Material* material = m_instancedMaterial.Get();
+    if (!material) return;
+    material->SetMainTextureOffset({std::fmod(m_offsetTime, m_tileTime) / m_tileTime, 0.0f});
 }
 
 bool PathPreview::AnyLinkedFlashing() const {
@@ -130,6 +145,7 @@ void PathPreview::SetShowingPath(bool showing) {
 }
 
 void PathPreview::Update() {
+    Scroll(static_cast<float>(engine::Time::DeltaTime()));
     if (!m_flashing) return;
     m_flashTimer += static_cast<float>(engine::Time::DeltaTime());
     if (m_flashTimer >= c_flashSeconds) {
@@ -146,4 +162,9 @@ void PathPreview::Update() {
     const bool drawn = Draw(*character, target, m_area, nullptr);
     m_flashing = drawn;
     if (!drawn) SetShowingPath(false);
+}
+
+engine::Vector2 PathPreview::GetScrollOffset() const {
+    const engine::Material* material = m_instancedMaterial.Get();
+    return material ? material->GetMainTextureOffset() : engine::Vector2{};
 }

@@ -3,8 +3,9 @@
 // target while asked to, and tracking the walker's progress). A walk that ends outside the hull
 // without a space suit, or an attack order, takes the danger colours; only the walk outside shows
 // the danger icon. A character standing on its target shows nothing. While this preview or one
-// of its group flashes, new previews for the same character are refused. Driven by the mission
-// hub; hidden until asked.
+// of its group flashes, new previews for the same character are refused. While it previews (not
+// while it flashes) its line's texture scrolls toward the target, a tile every `m_tileTime`
+// seconds. Driven by the mission hub; hidden until asked.
 #pragma once
 
 #include <vector>
@@ -18,7 +19,8 @@
 
 namespace engine {
 class LineRenderer;
-}
+class Material;
+}  // namespace engine
 
 class PathPreview : public engine::Component, public MissionPathPreview {
 public:
@@ -54,6 +56,9 @@ public:
     bool IsInDanger() const { return m_inDanger; }
     bool IsDangerIconShowing() const { return m_isDangerIconShowing; }
     void ShowDangerIcon(bool show);
+    // One frame of the line's scroll.
+    void Scroll(float seconds);
+    engine::Vector2 GetScrollOffset() const;
 
     engine::Handle<engine::LineRenderer> m_line;
     engine::Color m_colorOKWalk{0.3f, 1.0f, 0.5f, 1.0f};
@@ -65,6 +70,8 @@ public:
     bool m_showingPath = false;
     bool m_showCursor = true;
     bool m_isMulti = false;
+    // Seconds for the line's texture to move by one tile.
+    float m_tileTime = 0.5f;
 
 private:
     // Draws the walk when it is valid; answers whether it is.
@@ -82,4 +89,6 @@ private:
     // True at creation so that the first hide takes effect.
     bool m_isDangerIconShowing = true;
     float m_flashTimer = 0.0f;
+    float m_offsetTime = 0.0f;
+    engine::Handle<engine::Material> m_instancedMaterial;
 };
