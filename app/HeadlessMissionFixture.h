@@ -23,6 +23,8 @@
 #include "game/control/hub/ContextControl.h"
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/flight/PlayerShipMotionControl.h"
+#include "game/ship/systems/ShipSystems.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 
@@ -63,6 +65,18 @@ protected:
         for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
             if (avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat") free = avatar.Get();
         ASSERT_NE(free, nullptr);
+    }
+    // The mission starts landed: the take-off the pilot's panel asks for, played to its end, and
+    // a frame for the pilot to take over.
+    void TakeOff() {
+        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+        ASSERT_NE(flight, nullptr);
+        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
+        flight->StartTakeOff();
+        for (int frame = 0; frame < 30 * 10 && flight->GetCurrentState() != CurrentShipState::NormalFlight; ++frame)
+            runtime.Step(kFrame);
+        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
+        runtime.Step(kFrame);
     }
     void Seconds(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) runtime.Step(kFrame);

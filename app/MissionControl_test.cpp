@@ -395,7 +395,8 @@ TEST_F(MissionControl, HideAndBlockRequestsAreCountedPairs) {
 TEST_F(MissionControl, TheTaggingLockRefusesAndForcingBypassesIt) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     MissionPresentationServices::Provide(&camera);
-    hub->LockTaggingMode(true, "LandableStation");
+    // The mission starts landed: its start place holds the lock until the take-off.
+    ASSERT_EQ(hub->GetTaggingLockCount(), 1);
     hub->SetTaggingMode(true);
     EXPECT_FALSE(hub->IsInTaggingMode());
     EXPECT_EQ(camera.mode, ShipCameraMode::Exterior02);

@@ -1,5 +1,6 @@
-// The shipped mission flies its ship: with the pilot seated at the start, the flight controller
-// runs the navigation's idle flight and the ship moves through space, carrying its crew along.
+// The shipped mission flies its ship: once it has taken off from its start place with the pilot
+// seated, the flight controller runs the navigation and the ship moves through space, carrying its
+// crew along.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "game/flight/player/PlayerShipMotionInstructionBase.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/frontend/EffectEngineExhaustController.h"
+#include "game/frontend/effects/RCSEffectEmitter.h"
 #include "game/ship/stations/PilotStation.h"
 
 namespace {
@@ -34,7 +36,7 @@ TEST_F(MissionShipFlight, ASeatedPilotFliesTheShipThroughSpaceWithItsCrewAboard)
     ASSERT_NE(ShipMotionBatch::Instance(), nullptr);
     ASSERT_EQ(flight->m_controller.Get(), ship->GetGameObject().GetComponent<GenericShipMotionController>())
         << "the motion model moves the whole ship";
-    EXPECT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     EXPECT_NE(dynamic_cast<PlayerShipMotionInstructionDoCurrentNavigation*>(
                   flight->m_shipMotionInstructionRunner->GetCurrentInstruction()),
               nullptr);
@@ -70,15 +72,19 @@ TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
     ASSERT_NE(flight, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     Seconds(2.0f);
     ASSERT_GT(flight->GetVelocity().Magnitude(), 5.0f);
     std::vector<EffectEngineExhaustController*> exhausts;
     ship->GetGameObject().GetComponentsInChildren(exhausts);
     ASSERT_EQ(exhausts.size(), 2u);
     const auto* motion = ship->GetGameObject().GetComponent<GenericShipMotionController>();
-    const float speedShare = flight->GetVelocity().Magnitude() / motion->GetMaxSpeed();
+    // Circling the start place the ship turns, so only its speed along its heading counts.
+    const engine::Vector3 heading = ship->GetTransform().GetRotation() * engine::Vector3::Forward;
+    const float speedShare = engine::Vector3::Dot(flight->GetVelocity(), heading) / motion->GetMaxSpeed();
     for (const EffectEngineExhaustController* exhaust : exhausts)
-        EXPECT_NEAR(exhaust->GetTargetAmount(), std::min(speedShare, 1.0f), 0.1f) << "the burn follows the speed";
+        EXPECT_NEAR(exhaust->GetTargetAmount(), std::clamp(speedShare, 0.0f, 1.0f), 0.1f)
+            << "the burn follows the speed";
     PilotStation* pilot = flight->m_pilotStation.Get();
     InteractiveItemUser* seated = pilot->GetOccupiedBy();
     ASSERT_NE(seated, nullptr);
@@ -91,6 +97,32 @@ TEST_F(MissionShipFlight, WithThePilotGoneTheShipBrakesToAStop) {
     Seconds(15.0f);
     EXPECT_LT(flight->GetVelocity().Magnitude(), 0.5f);
     for (const EffectEngineExhaustController* exhaust : exhausts) EXPECT_LT(exhaust->GetTargetAmount(), 0.05f);
+}
+
+// The idle course turns the ship, and its reaction-control thrusters puff in pairs for each turn:
+// the left nose with the right tail one way, the right nose with the left tail the other.
+TEST_F(MissionShipFlight, TheThrustersPuffInPairsWhileTheShipTurns) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    engine::Transform& exterior = *ship->GetTransform().Find("Exterior");
+    auto thruster = [&](const char* name) {
+        engine::Transform* t = exterior.Find(name);
+        return t ? t->GetGameObject().GetComponent<RCSEffectEmitter>() : nullptr;
+    };
+    RCSEffectEmitter* noseLeft = thruster("RCSNoseLeft");
+    RCSEffectEmitter* noseRight = thruster("RCSNoseRight");
+    RCSEffectEmitter* tailLeft = thruster("RCSTailLeft");
+    RCSEffectEmitter* tailRight = thruster("RCSTailRight");
+    ASSERT_TRUE(noseLeft && noseRight && tailLeft && tailRight);
+    int framesOn = 0;
+    for (int frame = 0; frame < 30 * 20; ++frame) {
+        runtime.Step(kFrame);
+        EXPECT_EQ(noseLeft->IsOn(), tailRight->IsOn()) << "frame " << frame;
+        EXPECT_EQ(noseRight->IsOn(), tailLeft->IsOn()) << "frame " << frame;
+        if (noseLeft->IsOn() || noseRight->IsOn()) ++framesOn;
+    }
+    EXPECT_GT(framesOn, 0) << "the idle course turns the ship";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

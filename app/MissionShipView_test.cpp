@@ -58,6 +58,7 @@ protected:
 
 TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside) {
     PlayMission();
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // the outside views of a ship in flight
     auto* view = runtime.FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     engine::Camera* camera = ContextControl::Instance()->GetMainCamera();
@@ -117,6 +118,7 @@ TEST_F(MissionShipView, ZShowsTheShipFromOutsideInSpaceAndTakesTheViewBackInside
 
 TEST_F(MissionShipView, TaggingModeLooksFromBehindTheShipAndGivesTheViewBackAfterwards) {
     PlayMission();
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // tagging is locked while landed
     auto* cameras = runtime.FindObjectOfType<ShipCameraController>();
     ASSERT_NE(cameras, nullptr);
     ContextControl* hub = ContextControl::Instance();
@@ -149,6 +151,7 @@ TEST_F(MissionShipView, TaggingModeLooksFromBehindTheShipAndGivesTheViewBackAfte
 
 TEST_F(MissionShipView, TheFreeLookCameraLocksTaggingAndTheSecurityCamerasWhileItFlies) {
     PlayMission();
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // tagging is locked while landed
     auto* look = runtime.FindObjectOfType<FreeLookCamera>();
     ASSERT_NE(look, nullptr);
     auto* cctv = runtime.FindObjectOfType<ShipCCTVCameras>();
@@ -184,6 +187,7 @@ TEST_F(MissionShipView, TheFreeLookCameraLocksTaggingAndTheSecurityCamerasWhileI
 
 TEST_F(MissionShipView, EachViewBringsItsShadowsTheJumpViewCirclesTheShipAndTheShakeFollowsTheOption) {
     PlayMission();
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // the outside views of a ship in flight
     auto* view = runtime.FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     engine::Camera* camera = ContextControl::Instance()->GetMainCamera();

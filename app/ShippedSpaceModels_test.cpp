@@ -19,7 +19,8 @@ TEST(ShippedSpaceModels, EachLoadsAsOneSmallNamedShape) {
     for (const Expected& e : {Expected{"PlayerShipHull", true}, Expected{"ExhaustFlame", false},
                               Expected{"Skybox", false}, Expected{"JumpGate", true}, Expected{"SpaceStation", true},
                               Expected{"Fighter", true}, Expected{"LightCruiser", true}, Expected{"BoardingShip", true},
-                              Expected{"Freighter", true}, Expected{"Mothership", true}, Expected{"Drone", true}}) {
+                              Expected{"Freighter", true}, Expected{"Mothership", true}, Expected{"Drone", true},
+                              Expected{"ShipShot", false}, Expected{"BeamCore", false}}) {
         SCOPED_TRACE(e.name);
         const auto* model = content.Load<engine::Model>(std::string("models/") + e.name + ".gltf");
         ASSERT_NE(model, nullptr);

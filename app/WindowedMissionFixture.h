@@ -23,6 +23,7 @@
 #include "engine/window/WindowTestSupport.h"
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/flight/PlayerShipMotionControl.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 
@@ -48,6 +49,15 @@ protected:
             ASSERT_TRUE(game->Frame(1.0 / 30));
             game->Present();
         }
+    }
+    // The mission starts landed: the take-off the pilot's panel asks for, played to its end.
+    void TakeOff() {
+        auto* flight = game->GetRuntime().FindObjectOfType<PlayerShipMotionControl>();
+        ASSERT_NE(flight, nullptr);
+        flight->StartTakeOff();
+        for (int i = 0; i < 30 * 10 && flight->GetCurrentState() != CurrentShipState::NormalFlight; ++i) Frames(1);
+        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
+        Frames(1);
     }
     // The crew member without a starting station, once the crew is aboard.
     CharacterAvatar* WaitForCrew(int frames) {

@@ -1,7 +1,7 @@
 // The default test mission in a window, seen from outside: Z turns the view from the ship's
 // interior to the exterior camera, which shows the hull in space with the sky and its stars behind
 // it and the exhaust flames burning at the nacelles, the crew hidden inside; Z again brings the
-// interior back with the crew on show. The shots stay in the temp folder ("vx-windowed-exterior").
+// interior back with the crew on show. The reaction-control thrusters' puffs show beside the hull. The shots stay in the temp folder ("vx-windowed-exterior").
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MissionRequest.h"
 #include "WindowedGame.h"
@@ -33,6 +34,7 @@
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/startup/LoadingIndicator.h"
 #include "game/frontend/camera/ShipCameraController.h"
+#include "game/frontend/effects/RCSEffectEmitter.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
                     (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
          ++i)
         Frames(1);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());  // the exhausts burn in flight
     auto* view = game->GetRuntime().FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     const engine::Vector3 crewHead = ShipOfWorld(combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0});
@@ -116,13 +119,43 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
         EXPECT_GT(flame.r, flame.b + 60) << "an orange flame at x " << side;
     }
 
+    engine::Transform* hull = PositionConverter::GetCurrentShip();
+    ASSERT_NE(hull, nullptr);
+    engine::Transform* exterior = hull->Find("Exterior");
+    ASSERT_NE(exterior, nullptr);
+    std::vector<RCSEffectEmitter*> thrusters;
+    exterior->GetGameObject().GetComponentsInChildren(thrusters);
+    ASSERT_EQ(thrusters.size(), 4u);
+    // The thrusters fire as flight turns the ship (the headless flight test shows when); here all
+    // four are held on for half a second, so their puffs have spread.
+    for (int frame = 0; frame < 15; ++frame) {
+        for (RCSEffectEmitter* t : thrusters) t->SetEmission(true, 1.0f);
+        Frames(1);
+    }
+    const std::optional<engine::PngImage> shot = Shot("thrusters.png");
+    ASSERT_TRUE(shot);
+    // Pale blue-white puffs beside each thruster, out along its side of the ship.
+    for (RCSEffectEmitter* puffing : thrusters) {
+        const engine::Vector3 at = ShipOfWorld(puffing->GetTransform().GetPosition());
+        const float out = at.x < 0 ? -1.0f : 1.0f;
+        int pale = 0;
+        for (float d = 1.0f; d <= 6.0f; d += 0.5f)
+            for (float dz = -1.0f; dz <= 1.0f; dz += 0.5f) {
+                const Rgb c = At(*shot, ShipScreenOf(at + engine::Vector3{out * d, 0, dz}));
+                if (c.b >= c.r && c.Sum() > 420) ++pale;
+            }
+        EXPECT_GT(pale, 3) << "the puff of " << puffing->GetGameObject().GetName();
+    }
+
     // Back inside, the crew show again where they stand.
     PressZ();
     ASSERT_FALSE(view->IsExterior());
     const std::optional<engine::PngImage> again = Shot("interior-again.png");
     ASSERT_TRUE(again);
     const Rgb medicalAgain = At(*again, ShipScreenOf({5.0f, 0, 6.5f}));
-    const Rgb crewAgain = At(*again, ScreenOf(combat->GetTransform().GetPosition() + engine::Vector3{0, 1.8f, 0}));
+    // The ship banks as it circles: the head is 1.8 above the feet in the ship's own up.
+    const Rgb crewAgain =
+        At(*again, ShipScreenOf(ShipOfWorld(combat->GetTransform().GetPosition()) + engine::Vector3{0, 1.8f, 0}));
     EXPECT_GT(medicalAgain.g, medicalAgain.r + 40);
     EXPECT_GT(std::abs(crewAgain.Sum() - medicalAgain.Sum()) + std::abs(crewAgain.g - medicalAgain.g), 40)
         << "the crew member is drawn again";

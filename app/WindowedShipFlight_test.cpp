@@ -37,6 +37,7 @@ TEST_F(WindowedShipFlight, TheShipIsSeenFlyingPastACameraStandingInSpace) {
                     (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
          ++i)
         Frames(1);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     // The outside view, then its camera left where it is: the hull and the sky, no longer followed.
     auto* cameras = game->GetRuntime().FindObjectOfType<ShipCameraController>();
     ASSERT_NE(cameras, nullptr);

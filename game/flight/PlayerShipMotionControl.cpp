@@ -13,6 +13,7 @@
 #include "game/flight/PlayerShipFlightServices.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/motion/GenericShipMotionController.h"
+#include "game/flight/navigation/ShipLandingPlace.h"
 #include "game/flight/player/PlayerShipMotionInstructionBase.h"
 #include "game/flight/softcollider/SoftCollider.h"
 #include "game/frame/content/ComparableAsset.h"
@@ -244,6 +245,13 @@ void PlayerShipMotionControl::SetStealthMode(bool stealth) {
     }
 }
 
+void PlayerShipMotionControl::StartTakeOff() {
+    if (m_currentShipState != CurrentShipState::Landed) return;
+    ShipNavigationSystem* navigation = m_navigationSystem.Get();
+    ShipLandingPlace* place = navigation ? navigation->GetLandedAt() : nullptr;
+    if (ShipSystems* ship = m_shipSystems.Get(); place && ship) place->DoTakeOff(*ship);
+}
+
 void PlayerShipMotionControl::AddInstruction(std::shared_ptr<InstructionBase> instruction, bool andClearAll) {
     if (InstructionRunner* runner = m_shipMotionInstructionRunner.Get())
         runner->QueueAction(std::move(instruction), andClearAll);
@@ -255,7 +263,10 @@ void PlayerShipMotionControl::Kick(const Vector3& worldDir, const Vector3& world
 }
 
 void PlayerShipMotionControl::EnterParentedMode(engine::Transform* parent) {
-    if (GenericShipMotionController* model = m_controller.Get()) model->EnterParentedMode(parent, Vector3::Zero);
+    GenericShipMotionController* model = m_controller.Get();
+    if (!model) return;
+    if (model->IsInParentedMode()) model->ExitParentedModePlayerShip();
+    model->EnterParentedMode(parent, Vector3::Zero);
 }
 
 void PlayerShipMotionControl::ExitParentedMode() {

@@ -71,9 +71,12 @@ public:
     void StartEvasive() override;
     void StopEvasive() override;
     void SetStealthMode(bool stealth) override;
+    // Only while landed: the place the ship is landed at sends it off.
+    void StartTakeOff();
     void SetState(CurrentShipState state) { m_currentShipState = state; }
     void AddInstruction(std::shared_ptr<InstructionBase> instruction, bool andClearAll);
     void Kick(const engine::Vector3& worldDir, const engine::Vector3& worldPos);
+    // A ship already held by another node moves over to this one.
     void EnterParentedMode(engine::Transform* parent);
     void ExitParentedMode();
     void WarpToPosition(const engine::Vector3& pos, const engine::Vector3& forward);

@@ -5,6 +5,7 @@
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/navigation/NavigationInstructionBase.h"
 #include "game/flight/navigation/NavigationInstructionSectorIdle.h"
+#include "game/flight/navigation/ShipLandingPlace.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -18,6 +19,18 @@ void ShipNavigationSystem::VisitFields(engine::FieldVisitor& v) {
 }
 
 InstructionRunner* ShipNavigationSystem::GetInstructionRunner() const { return m_instructionRunner.Get(); }
+
+void ShipNavigationSystem::SetLandedAt(ShipLandingPlace* ls) {
+    m_currentlyLandedAt = ls;
+    if (!ls) m_hasEverTakenOff = true;
+}
+
+ShipLandingPlace* ShipNavigationSystem::GetLandedAt() const { return m_currentlyLandedAt.Get(); }
+
+bool ShipNavigationSystem::IsIdle() const {
+    const InstructionRunner* runner = m_instructionRunner.Get();
+    return !runner || runner->IsIdle();
+}
 
 void ShipNavigationSystem::SetIdleMode(ShipIdleMode mode) {
     if (mode == m_currentIdleMode) return;

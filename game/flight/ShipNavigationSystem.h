@@ -14,6 +14,7 @@ class NavigationInstructionBase;
 class NavigationInstructionSectorIdle;
 class NavigationObject;
 class PlayerShipMotionControl;
+class ShipLandingPlace;
 class ShipSystems;
 
 class ShipNavigationSystem : public engine::Component, public IShipNavigation {
@@ -32,11 +33,18 @@ public:
     // One navigation step.
     void PilotUsingInstructions();
     InstructionRunner* GetInstructionRunner() const;
+    // None marks that the ship has taken off.
+    void SetLandedAt(ShipLandingPlace* ls);
+    ShipLandingPlace* GetLandedAt() const;
+    bool HasEverTakenOff() const { return m_hasEverTakenOff; }
+    bool IsIdle() const;
     NavigationInstructionSectorIdle* GetCurrentSectorIdleInstruction() const { return m_currentSectorIdle.get(); }
 
     engine::Handle<InstructionRunner> m_instructionRunner;
     engine::Handle<PlayerShipMotionControl> m_motionControl;
     engine::Handle<ShipSystems> m_shipSystems;
+    engine::Handle<ShipLandingPlace> m_currentlyLandedAt;
+    bool m_hasEverTakenOff = false;
     ShipIdleMode m_currentIdleMode = ShipIdleMode::Standard;
     // Without a queue: stands for a tagged option (the stations' tests).
     bool m_hasTaggedOption = false;

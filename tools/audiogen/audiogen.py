@@ -484,6 +484,8 @@ def events():
     world("AWAYTEAM_DOOR_UNLOCK", "PowerAdd", 0.6)
     # A breach: the air rushing out through the open door.
     loop_pair("AIR_RELEASE_START", "AIR_RELEASE_STOP", "ExtinguisherLoop", 0.7)
+    # The ship's reaction-control thrusters: a short hiss while each puffs.
+    loop_pair("SHIP_RCS_START", "SHIP_RCS_STOP", "ExtinguisherLoop", 0.35, fade=0.1)
     # Alarms.
     loop_pair("ALARM_WARNING_START", "ALARM_WARNING_STOP", "AlarmWarningLoop", 0.6, positional=False)
     loop_pair("ALARM_BREACH_START", "ALARM_BREACH_STOP", "AlarmBreachLoop", 0.6, positional=False)
@@ -527,6 +529,9 @@ def events():
     world("FIGHTER_EXPLOSION", "Explosion", 0.8)
     world("FIGHTER_EXPLOSION_SMALL", "SmallExplosion", 0.7)
     world("FIGHTER_EXPLOSION_LARGE", "Explosion")
+    # Ship weapons.
+    world("SHIP_CANNON_FIRE", "RifleShot", 0.6)
+    world("FIGHTER_GUN_FIRE", "PistolShot", 0.45)
     # Fighting on board.
     world("ONBOARD_PHASEPISTOL_SMALL01", "PistolShot", 0.7)
     world("ONBOARD_PHASERIFLE_SMALL01", "RifleShot", 0.7)

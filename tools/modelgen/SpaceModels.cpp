@@ -432,6 +432,32 @@ std::string Drone() {
     return Single(b, "Drone", {body, fin, eye});
 }
 
+// A turret's shot: a glowing bolt two and a half units long with a white-hot core, nose along +z.
+// Unlit; its effect scaler sizes it by the turret's power.
+std::string ShipShot() {
+    GltfBuilder b;
+    Surface glow(b.AddMaterial("ShotGlow", {1.0, 0.55, 0.2, 0.8}, {1.0, 0.45, 0.1}), false);
+    Surface core(b.AddMaterial("ShotCore", {1.0, 0.95, 0.8, 1}, {1.0, 0.9, 0.7}), false);
+    glow.Loft({Surface::Ring({0, 0, -1.5}, 0.0, 0.0, 6), Surface::Ring({0, 0, 0.4}, 0.3, 0.3, 6),
+               Surface::Ring({0, 0, 1.0}, 0.0, 0.0, 6)},
+              false, false);
+    core.Loft({Surface::Ring({0, 0, -0.9}, 0.0, 0.0, 6), Surface::Ring({0, 0, 0.3}, 0.14, 0.14, 6),
+               Surface::Ring({0, 0, 0.9}, 0.0, 0.0, 6)},
+              false, false);
+    return Single(b, "ShipShot", {glow, core});
+}
+
+// A beam's unit length: a hexagonal tube from z 0 to 1, one unit across, with a thinner bright
+// core. Its display stretches it to the beam's length and widens it by the beam's width.
+std::string BeamCore() {
+    GltfBuilder b;
+    Surface outer(b.AddMaterial("BeamOuter", {0.4, 0.8, 1.0, 0.5}, {0.3, 0.7, 1.0}), false);
+    Surface core(b.AddMaterial("BeamCore", {0.9, 0.97, 1.0, 1}, {0.8, 0.95, 1.0}), false);
+    outer.Loft({Surface::Ring({0, 0, 0}, 0.5, 0.5, 6), Surface::Ring({0, 0, 1}, 0.5, 0.5, 6)}, true, true);
+    core.Loft({Surface::Ring({0, 0, 0}, 0.2, 0.2, 6), Surface::Ring({0, 0, 1}, 0.2, 0.2, 6)}, true, true);
+    return Single(b, "BeamCore", {outer, core});
+}
+
 }  // namespace
 
 std::vector<GeneratedFile> SpaceModels::Build() {
@@ -445,7 +471,9 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"BoardingShip.gltf", BoardingShip()},
             {"Freighter.gltf", Freighter()},
             {"Mothership.gltf", Mothership()},
-            {"Drone.gltf", Drone()}};
+            {"Drone.gltf", Drone()},
+            {"ShipShot.gltf", ShipShot()},
+            {"BeamCore.gltf", BeamCore()}};
 }
 
 }  // namespace modelgen

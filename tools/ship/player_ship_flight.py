@@ -1,6 +1,6 @@
 """The player ship's flight: the motion model on the ship's root and the "Flight" object with the
-flight controller, the navigation layer and their two hand-run queues (used by
-player_ship_layout.py). Tuning lives in the tables below.
+flight controller, the navigation layer, their two hand-run queues and the slots other ships
+align in (used by player_ship_layout.py). Tuning lives in the tables below.
 """
 
 # The motion model: thrust and drag in units per second (squared), turning in degrees.
@@ -28,9 +28,24 @@ ENGINE = {
 ORBIT_SATISFACTION = [(0.0, 0.0, 2.0, 2.0), (0.25, 0.5, 0.0, 0.0), (0.75, 0.5, 0.0, 0.0), (1.0, 1.0, 2.0, 2.0)]
 
 MANUAL_RUN_STYLE = 1
-# The mission starts with the ship out in space under its own power (no station to take off from).
-NORMAL_FLIGHT = 2
+# The mission starts with the ship landed at its start place; it takes off from there.
+LANDED = 0
 NACELLES = ["LeftNacelle", "RightNacelle"]
+
+# The stations other ships take up beside this one: (kind, offset in the ship's frame). Kinds:
+# 0 cargo-bay dock, 1 above, 2 below, 3 right, 4 left, 5 behind, 6 in front, 8 front above,
+# 9 rear above.
+ALIGNMENT_SLOTS = [
+    (0, (0.0, -18.0, -6.0)),
+    (1, (0.0, 35.0, 0.0)),
+    (2, (0.0, -35.0, 0.0)),
+    (3, (45.0, 0.0, 0.0)),
+    (4, (-45.0, 0.0, 0.0)),
+    (5, (0.0, 0.0, -70.0)),
+    (6, (0.0, 0.0, 70.0)),
+    (8, (0.0, 30.0, 45.0)),
+    (9, (0.0, 30.0, -45.0)),
+]
 
 
 def curve(keys):
@@ -57,7 +72,7 @@ def flight_object(ref, obj):
         "m_shipMovementReactorSetting": ref("Systems/Power/EnginePower", "ReactorDrivenSystem"),
         "m_engineUpgrades": [dict(ENGINE), dict(ENGINE)],
         "m_engines": [ref("StatusVisuals/Nacelles/" + n, "ShipEngineNacelle") for n in NACELLES],
-        "m_currentShipState": NORMAL_FLIGHT,
+        "m_currentShipState": LANDED,
     }
     navigation = {
         "m_instructionRunner": ref("Flight/NavigationQueue", "InstructionRunner"),
@@ -65,6 +80,8 @@ def flight_object(ref, obj):
         "m_shipSystems": ref("", "ShipSystems"),
     }
     queue = [{"type": "InstructionRunner", "fields": {"m_runStyle": MANUAL_RUN_STYLE}}]
+    slots = {"m_defaultAlignments": [{"m_offset": list(o), "m_alignmentType": k} for k, o in ALIGNMENT_SLOTS]}
     return obj("Flight", components=[{"type": "PlayerShipMotionControl", "fields": controller},
-                                     {"type": "ShipNavigationSystem", "fields": navigation}],
+                                     {"type": "ShipNavigationSystem", "fields": navigation},
+                                     {"type": "ShipAlignmentSlotBooking", "fields": slots}],
                children=[obj("MotionQueue", components=queue), obj("NavigationQueue", components=list(queue))])

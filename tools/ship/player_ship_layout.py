@@ -202,8 +202,31 @@ def station_fields(kind, base):
                 "m_currentAimingDirectionNode": ref(base + "/TurretYaw/TurretPitch/Muzzle"),
                 "m_reactor": reactor, "m_shipMotionControl": flight,
                 "m_badAimTimeMaxSkill": TURRET_BAD_AIM_AT_BEST, "m_fireSpawnNode": ref(base + "/FireSpawn"),
-                "m_friendlyFireLayer": FRIENDLY_FIRE_MASK}
+                "m_friendlyFireLayer": FRIENDLY_FIRE_MASK,
+                "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor"),
+                "m_targetFinder": ref(base, "TargetFinderPlayerTurret")}
     return {}
+
+
+# Every gun starts with the starting cannon, fired from its muzzle as the player's team, drawing on
+# the weapons' reactor power.
+STARTING_WEAPON = "weapons/PlayerStartingCannon.json"
+DAMAGE_TEAM_PLAYER = 1
+
+
+def turret_components(base):
+    # The finders choose in turn, one each frame of four.
+    index = sorted(WEAPON_STATIONS).index(base.split("/")[-1])
+    return [{"type": "TargetFinderPlayerTurret", "fields": {
+                "m_currentDirectionForward": ref(base + "/TurretYaw/TurretPitch/Muzzle"),
+                "m_basicAimForwardNode": ref(base), "m_index": index}},
+            {"type": "ShipTurretWeapon", "fields": {
+                "m_weaponDefinition": STARTING_WEAPON, "m_damageTeam": DAMAGE_TEAM_PLAYER,
+                "m_fromTarget": ref("", "PlayerShipTargetIdentifier"), "m_audioVoice": ref(base),
+                "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor"),
+                "m_firingTransforms": [ref(base + "/TurretYaw/TurretPitch/Muzzle")]}},
+            {"type": "ShipTurretPowerProviderReactor", "fields": {
+                "m_reactorSetting": ref("Systems/Power/WeaponPower", "ReactorDrivenSystem")}}]
 
 
 def station_children(kind):
@@ -353,8 +376,37 @@ EXHAUSTS = {"LeftExhaust": (-12.0, -1.35, -19.3), "RightExhaust": (12.0, -1.35, 
 EXHAUST_IDLE = 0.35
 
 
+# Reaction-control thrusters: (name, position, puff direction as a rotation about up, yaw sign). Each
+# puffs while the ship turns its way: a nose thruster pushes the nose, a tail one the tail, so the
+# left nose and right tail fire together for a turn to the right (positive yaw), and the other two
+# for a turn to the left.
+RCS_THRUSTERS = [
+    ("RCSNoseLeft", (-3.5, 0.0, 17.0), -90, 1.0),
+    ("RCSNoseRight", (3.5, 0.0, 17.0), 90, -1.0),
+    ("RCSTailLeft", (-15.0, 0.0, -12.0), -90, -1.0),
+    ("RCSTailRight", (15.0, 0.0, -12.0), 90, 1.0),
+]
+
+
+def rcs_thruster(name, position, yaw, sign):
+    path = "Exterior/%s" % name
+    puff = {"type": "ParticleSystem", "fields": {
+        "m_playOnAwake": False, "m_looping": True, "m_duration": 1.0, "m_rateOverTime": 0.0,
+        "m_emissionEnabled": False, "m_startLifetime": [0.25, 0.5], "m_startSpeed": [8.0, 12.0],
+        "m_startSize": [1.2, 2.0], "m_startColor": [0.9, 0.95, 1.0, 0.9], "m_endColor": [0.75, 0.85, 1.0, 0.0],
+        "m_endSizeFactor": 3.0, "m_maxParticles": 40, "m_shape": "Cone", "m_shapeAngle": 12,
+        "m_simulationSpace": "Local"}}
+    emitter = {"type": "RCSEffectEmitter", "fields": {
+        "m_angularEmit": True, "m_angularMultiplier": [0.0, sign, 0.0], "m_shipMotion": ref("", "GenericShipMotionController"),
+        "m_particleSystems": [ref(path, "ParticleSystem")], "m_audioVoice": ref(path), "m_maxRate": 30,
+        "m_angularThreshold": 5.0, "m_minimumTimeOn": 0.3}}
+    return obj(name, position, [puff, {"type": "ParticleSystemRenderer"}, emitter], layer=EXTERIOR_LAYER,
+               rotation=(0, yaw, 0))
+
+
 def exterior():
-    """The ship seen from outside: the hull model, and the two exhausts with flame and trail."""
+    """The ship seen from outside: the hull model, the two exhausts with flame and trail, and the
+    reaction-control thrusters."""
     hull = model("Hull", "models/PlayerShipHull.gltf", (0, 0, 0))
     hull["layer"] = EXTERIOR_LAYER
     parts = [hull]
@@ -369,6 +421,7 @@ def exterior():
                 "m_time": 1.5, "m_minVertexDistance": 0.5, "m_startWidth": 2.0, "m_endWidth": 0.0,
                 "m_startColor": [1.0, 0.6, 0.3, 0.6], "m_endColor": [1.0, 0.4, 0.2, 0.0]}}],
             children=[flame], layer=EXTERIOR_LAYER))
+    parts += [rcs_thruster(*thruster) for thruster in RCS_THRUSTERS]
     return obj("Exterior", children=parts, layer=EXTERIOR_LAYER)
 
 
@@ -598,7 +651,7 @@ def build():
         if kind in ESCAPE_PODS:
             components.append({"type": "Animator", "fields": {"m_stateMachine": "animation/EscapePodAnimation.json"}})
         if kind in WEAPON_STATIONS:
-            components.append({"type": "ShipTurretWeapon"})
+            components += turret_components(base)
         stations.append(obj(kind, (x, 0, z), components, [
             obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
             obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6)), {
@@ -684,6 +737,7 @@ def build():
                                             "m_rooms": [ref("Rooms/" + r, "ShipRoomArea") for r in rooms]}
                                            for group, rooms in PURGE_GROUPS],
                         "m_shipMotionControl": ref("Flight", "PlayerShipMotionControl"),
+                        "m_slotBooking": ref("Flight", "ShipAlignmentSlotBooking"),
                         "m_reactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor")},
         "Alarm": {"m_allRooms": [ref("Rooms/" + n, "ShipRoomArea") for n in ROOM_ORDER],
                   "m_warningAlarm": {"m_alarmStart": "ALARM_WARNING_START", "m_alarmStop": "ALARM_WARNING_STOP"},
@@ -783,6 +837,7 @@ def build():
         "m_reactor": ref("Systems/Reactor", "ShipReactor"),
         "m_shipNavigation": ref("Flight", "ShipNavigationSystem"),
         "m_playerShipMotion": ref("Flight", "PlayerShipMotionControl"),
+        "m_alignmentBooking": ref("Flight", "ShipAlignmentSlotBooking"),
         "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
         "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
         "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/combat/WeaponDefinition.h"
+#include "game/combat/weapons/WeaponDefinition.h"
 #include "game/frame/content/AssetReference.h"
 #include "game/frame/content/CatalogueAsset.h"
 
@@ -21,7 +21,7 @@ public:
     // 1 at 0 hops, the start chance at 1 hop, then that times the per-hop factor for each further hop.
     float GetRecoveryChanceAtHops(int32_t hops) const;
 
-    std::vector<WeaponDefinition> m_weaponDefinitions;
+    std::vector<const WeaponDefinition*> m_weaponDefinitions;  // one per weapon pod
     int32_t m_markNumber = 1;
     std::string m_namedTextTitle;  // language key
     int32_t m_price = 0;

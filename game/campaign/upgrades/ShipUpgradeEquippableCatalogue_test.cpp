@@ -27,8 +27,9 @@ TEST(ShipUpgradeEquippableCatalogue, ItemsAreFoundByNameAndANameIsTakenOnce) {
     auto* catalogue = runtime.CreateGameObject("Catalogue")->AddComponent<ShipUpgradeEquippableCatalogue>();
     ShipUpgradeEquippableCatalogueItem laser, laserCopy, shield;
     laser.SetName("LaserMk2");
-    laser.m_weaponDefinitions.resize(2);
-    laser.m_weaponDefinitions[1].m_projectileSpeed = 0.0f;  // a beam
+    WeaponDefinition cannon, beam;
+    beam.m_weaponFireMethod = WeaponDefinition::WeaponFireMethod::Beam;
+    laser.m_weaponDefinitions = {&cannon, &beam};
     laserCopy.SetName("LaserMk2");
     shield.SetName("ShieldMk1");
 

@@ -35,6 +35,16 @@ void TargetFinderPlayerTurret::Tick() {
     m_calc = (m_calc + 1) % 4;
 }
 
+bool TargetFinderPlayerTurret::GetBestTarget(TurretTarget& out) const {
+    const TargetIdentifier* best = GetBestTarget();
+    if (!best) return false;
+    out.m_position = best->GetPosition();
+    out.m_forward = best->GetMainTransform().GetForward();
+    out.m_velocity = best->GetVelocity();
+    out.m_predictVelocity = best->GetPredictVelocity();
+    return true;
+}
+
 void TargetFinderPlayerTurret::Setup(float maxRotationX, float minRotationX, float maxRotationY, float minRotationY,
                                      bool noFireZone, float noFireMinX, float noFireMaxX, float noFireMinY,
                                      float noFireMaxY) {

@@ -6,14 +6,20 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "game/combat/finders/TargetFinderBase.h"
+#include "game/ship/stations/IShipTurretWeapon.h"
 
-class TargetFinderPlayerTurret : public TargetFinderBase {
+// The weapon station asks it through the ship's turret finder interface.
+class TargetFinderPlayerTurret : public TargetFinderBase, public IShipTurretTargetFinder {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Tick() override;
 
     void Setup(float maxRotationX, float minRotationX, float maxRotationY, float minRotationY, bool noFireZone,
-               float noFireMinX, float noFireMaxX, float noFireMinY, float noFireMaxY);
+               float noFireMinX, float noFireMaxX, float noFireMinY, float noFireMaxY) override;
+    void Clear() override { TargetFinderBase::Clear(); }
+    using TargetFinderBase::GetBestTarget;
+    // The chosen record as the station aims at it (world space).
+    bool GetBestTarget(TurretTarget& out) const override;
     // Whether firing is allowed at these angles: outside the zone's bounds (a range whose minimum
     // exceeds its maximum runs across +-180).
     bool CheckNoFireZone(float angX, float angY) const;

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 #include "game/flight/navigation/NavigationObject.h"
 #include "game/frame/core/InstructionBase.h"
 #include "game/ship/systems/ShipSystems.h"
+
+class PlayerShipMotionControl;
 
 class NavigationInstructionBase : public InstructionBase {
 public:
@@ -23,6 +26,11 @@ public:
     NavigationObject* GetNavigationObject() const { return m_relatedObject.Get(); }
 
 protected:
+    // The player ship's flight controller, or none once the ship is gone.
+    PlayerShipMotionControl* Motion() const;
+    // Where the ship the flight controller moves is.
+    engine::Vector3 ShipPosition() const;
+
     engine::Handle<ShipSystems> m_playerShip;
     engine::Handle<NavigationObject> m_relatedObject;
 };

@@ -40,3 +40,8 @@ InstructionBaseRunResult PlayerShipMotionInstructionDoEvasive::Run() {
     if (PlayerShipMotionControl* motion = Motion()) motion->DoEvasive(amtPre, amt);
     return InstructionBaseRunResult::IsStillRunning;
 }
+
+InstructionBaseRunResult PlayerShipMotionInstructionChangeState::Run() {
+    if (PlayerShipMotionControl* motion = Motion()) motion->SetState(m_state);
+    return InstructionBaseRunResult::IsFinished;
+}

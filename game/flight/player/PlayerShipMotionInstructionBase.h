@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "game/ship/stations/IPlayerShipFlight.h"
 #include "game/frame/core/InstructionBase.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -61,4 +62,24 @@ public:
 
 private:
     float m_strafeT = 0.0f;
+};
+
+// Sets the flight state and ends.
+class PlayerShipMotionInstructionChangeState : public PlayerShipMotionInstructionBase {
+public:
+    PlayerShipMotionInstructionChangeState(ShipSystems* playerShip, CurrentShipState state)
+        : PlayerShipMotionInstructionBase(playerShip), m_state(state) {}
+    bool CanCancel() override { return true; }
+    InstructionBaseRunResult Run() override;
+
+private:
+    CurrentShipState m_state;
+};
+
+// Holds the motion queue while an animation carries the ship; it runs until cancelled.
+class PlayerShipMotionInstructionAnimation : public PlayerShipMotionInstructionBase {
+public:
+    using PlayerShipMotionInstructionBase::PlayerShipMotionInstructionBase;
+    bool CanCancel() override { return true; }
+    InstructionBaseRunResult Run() override { return InstructionBaseRunResult::IsStillRunning; }
 };

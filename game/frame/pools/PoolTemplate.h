@@ -27,6 +27,8 @@ public:
     // The pool key: 0 when nothing is set (or the scene object is gone).
     int32_t GetInstanceID() const;
     std::string GetName() const;
+    engine::Template* GetTemplateAsset() const { return m_template; }
+    engine::GameObject* GetSceneObject() const { return m_sceneObject.Get(); }
     // A scene object used as a template is switched off, so that only its copies take part.
     void Deactivate() const;
     // An inactive copy under `parent`, its components not yet awoken; nullptr when it cannot be made.

@@ -46,6 +46,21 @@ void LandingGearAnimationController::SwitchToFake() {
     if (engine::GameObject* fake = m_fakeLandingLegs.Get()) fake->SetActive(true);
 }
 
+void LandingGearAnimationController::PlayLanding() {
+    LandingGearAnimationSetter* setter = m_landingGearAnimation.Get();
+    if (setter) setter->SetExtended(false);
+    SwitchToReal();
+    if (setter) {
+        setter->SetExtended(false);
+        setter->SetExtended(true);
+    }
+}
+
+void LandingGearAnimationController::PlayTakeOff() {
+    if (LandingGearAnimationSetter* setter = m_landingGearAnimation.Get()) setter->SetExtended(false);
+    SwitchToFakeInTime(c_fakeLegsAfterTakeOff);
+}
+
 void LandingGearAnimationController::SwitchToFakeInTime(float seconds) {
     StartRoutine(SwitchToFakeAfter(this, seconds));
 }

@@ -11,6 +11,8 @@ class LandingGearAnimationSetter;
 
 class LandingGearAnimationController : public engine::Component {
 public:
+    static constexpr float c_fakeLegsAfterTakeOff = 10.0f;
+
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
 
@@ -18,6 +20,10 @@ public:
     void SwitchToFake();
     // Switches to the fake legs after that many seconds of game time; SwitchToReal cancels it.
     void SwitchToFakeInTime(float seconds);
+    // Landing: the real legs come back retracted and then extend.
+    void PlayLanding();
+    // Take-off: the legs retract, and the fake ones take over once the ship is well away.
+    void PlayTakeOff();
     LandingGearAnimationSetter* GetSetter() const { return m_landingGearAnimation.Get(); }
 
     engine::Handle<LandingGearAnimationSetter> m_landingGearAnimation;
