@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "HeadlessMissionFixture.h"
+#include "game/campaign/difficulty/MissionShapingDifficultyModifier.h"
+#include "game/campaign/difficulty/RecentDeathsDifficultyModifier.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/combat/balance/BalanceLog.h"
@@ -52,6 +54,12 @@ TEST_F(MissionTargets, ThePlayerShipRegistersAndTheDifficultyRisesAsTheShipSuffe
     BalanceLog* log = BalanceLog::Instance();
     ASSERT_NE(balance, nullptr);
     ASSERT_NE(log, nullptr);
+    // Only the ship's say counts here: the campaign's two influences step aside.
+    for (engine::Component* campaign :
+         std::initializer_list<engine::Component*>{runtime.FindObjectOfType<MissionShapingDifficultyModifier>(),
+                                                   runtime.FindObjectOfType<RecentDeathsDifficultyModifier>()})
+        if (campaign) campaign->GetGameObject().SetActive(false);
+    runtime.Step(kFrame);
     EXPECT_GE(ShipInteriorServices::Get().GetDifficultyAdjust01(), 0.0f) << "the mission answers the ship";
     EXPECT_FLOAT_EQ(balance->GetCurrentDifficulty(), -1.0f) << "a whole ship: the player is doing well";
 

@@ -12,5 +12,5 @@ void BattleStationGameFlow::VisitFields(engine::FieldVisitor& v) {
 
 void BattleStationGameFlow::GoToDebrief(DebriefingScreenController::DebriefingState state) {
     DebugLogWrapper::Log("GoToDebrief: " + state.Describe(), this);
-    if (DebriefingScreenController* screen = m_debriefingScreen.Get()) screen->SetState(std::move(state));
+    if (DebriefingScreenController* screen = m_debriefingScreen.Get()) screen->SetDebriefingState(std::move(state));
 }

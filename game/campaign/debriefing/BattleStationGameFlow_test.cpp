@@ -27,13 +27,13 @@ TEST(BattleStationGameFlow, GoToDebriefLogsTheRecordAndHandsItToTheScreen) {
     state.m_championWasDefeated = true;
 
     flow->GoToDebrief(state);  // no screen wired yet: logged, nothing else
-    EXPECT_EQ(screen->GetState(), nullptr);
+    EXPECT_EQ(screen->GetDebriefingState(), nullptr);
     flow->m_debriefingScreen = screen;
     flow->GoToDebrief(state);
 
-    ASSERT_NE(screen->GetState(), nullptr);
-    EXPECT_EQ(screen->GetState()->m_xpGained, 350);
-    EXPECT_EQ(screen->GetState()->m_missingCrew.at(&drifting), 0.6f);
+    ASSERT_NE(screen->GetDebriefingState(), nullptr);
+    EXPECT_EQ(screen->GetDebriefingState()->m_xpGained, 350);
+    EXPECT_EQ(screen->GetDebriefingState()->m_missingCrew.at(&drifting), 0.6f);
     const std::string line =
         "GoToDebrief: mission (none), seed 1234, complete, xp 350, optional 2, dead 1, missing 1, "
         "champion Champion_Vor defeated";

@@ -4,6 +4,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/SharedRandom.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 
 VX_REGISTER_ASSET(GameDifficultySettings);
@@ -11,7 +12,7 @@ VX_REGISTER_ASSET(GameDifficultySettings);
 namespace {
 
 const SaveData* CampaignSave() {
-    const SaveTypeAccess* access = SaveTypeAccess::InstanceDontFetch();
+    const SaveTypeAccess* access = SaveTypeAccess::Instance();
     const SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
     return campaign ? campaign->GetData() : nullptr;
 }
@@ -41,9 +42,16 @@ void GameDifficultySettings::DifficultySetting::VisitFields(engine::FieldVisitor
     engine::Field(v, "m_enemyDamageMultiplier", m_enemyDamageMultiplier);
     engine::Field(v, "m_enemyAccuracy", m_enemyAccuracy);
     engine::Field(v, "m_enemyHealthMultiplier", m_enemyHealthMultiplier);
+    engine::Field(v, "m_newRecruitStartingLevel0Based", m_newRecruitStartingLevel0Based);
+    engine::Field(v, "m_defaultShip", m_defaultShip);
+    engine::Field(v, "m_minBoardersTotal", m_minBoardersTotal);
+    engine::Field(v, "m_maxBoardersTotal", m_maxBoardersTotal);
+    engine::Field(v, "m_maxBoardersTougher", m_maxBoardersTougher);
+    engine::Field(v, "m_minBoardersTougher", m_minBoardersTougher);
     engine::Field(v, "m_maxGroupAlign", m_maxGroupAlign);
     engine::Field(v, "m_maxWingsDirect", m_maxWingsDirect);
     engine::Field(v, "m_shapingDifficultyModifierOffset", m_shapingDifficultyModifierOffset);
+    engine::Field(v, "m_newRecruitEquipmentPresetName", m_newRecruitEquipmentPresetName);
     engine::Field(v, "m_passengerHealthMultiplier", m_passengerHealthMultiplier);
 }
 
@@ -139,4 +147,73 @@ const GameDifficultySettings::DifficultySetting& GameDifficultySettings::GetCurr
     static const DifficultySetting none;
     if (m_difficultySettings.empty()) return none;
     return m_difficultySettings[static_cast<size_t>(GetCurrentDifficultySettingIndex(offset))];
+}
+
+GameDifficultySettings::CodeDifficulty GameDifficultySettings::ResolveCodeDifficulty(CodeDifficulty difficulty,
+                                                                                     int32_t timesHacked,
+                                                                                     int32_t research) {
+    switch (difficulty) {
+        case CodeDifficulty::Auto:
+            if (timesHacked <= 0) return CodeDifficulty::Starter;
+            if (timesHacked == 1 || research < 25000) return CodeDifficulty::Medium;
+            return CodeDifficulty::Hard;
+        case CodeDifficulty::AutoEasy:
+            if (timesHacked <= 0) return CodeDifficulty::Starter;
+            if (timesHacked == 1) return CodeDifficulty::Medium;
+            return research >= 12000 ? CodeDifficulty::Medium : CodeDifficulty::Easy;
+        case CodeDifficulty::AutoHard:
+            if (timesHacked <= 1) return CodeDifficulty::Easy;
+            return research >= 12000 ? CodeDifficulty::Hard : CodeDifficulty::Medium;
+        default:
+            return difficulty;
+    }
+}
+
+namespace {
+
+// An even draw of one of two values.
+int32_t EitherOf(int32_t a, int32_t b) { return engine::SharedRandom::Range(0, 2) == 0 ? a : b; }
+
+}  // namespace
+
+GameDifficultySettings::CodeDifficultyResult GameDifficultySettings::GetCodeSettings(CodeDifficulty difficulty,
+                                                                                     bool scanned, int32_t customLength,
+                                                                                     int32_t timesHacked,
+                                                                                     int32_t research) {
+    if (difficulty == CodeDifficulty::Custom) return {customLength, 1};
+    const CodeDifficulty kind = ResolveCodeDifficulty(difficulty, timesHacked, research);
+    if (scanned) {
+        switch (kind) {
+            case CodeDifficulty::Starter:
+                return {2, 1};
+            case CodeDifficulty::Easy:
+                return {EitherOf(2, 3), 1};
+            case CodeDifficulty::Hard:
+                return {4, 1};
+            default:
+                return {EitherOf(3, 4), 1};
+        }
+    }
+    switch (kind) {
+        case CodeDifficulty::Starter:
+            return {2, 1};
+        case CodeDifficulty::Easy: {
+            const int32_t codes = EitherOf(1, 2);
+            return {codes == 1 ? EitherOf(3, 4) : EitherOf(2, 3), codes};
+        }
+        case CodeDifficulty::Hard: {
+            const int32_t codes = EitherOf(2, 3);
+            return {codes == 3 ? 3 : EitherOf(3, 4), codes};
+        }
+        default:  // Medium, and a kind a newer build wrote
+            return {EitherOf(3, 4), 2};
+    }
+}
+
+GameDifficultySettings::CodeDifficultyResult GameDifficultySettings::GetCodeSettings(CodeDifficulty difficulty,
+                                                                                     bool scanned,
+                                                                                     int32_t customLength) const {
+    const SaveData* save = CampaignSave();
+    return GetCodeSettings(difficulty, scanned, customLength, save ? save->GetTimesHacked() : 0,
+                           save ? save->GetResearch() : 0);
 }

@@ -10,6 +10,7 @@
 
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/GameModeData.h"
+#include "game/ship/hacking/HackCodeSource.h"
 
 class GameDifficultySettings : public GameDifficultySettingsBase {
 public:
@@ -31,11 +32,26 @@ public:
         DynamicDifficultyVariable m_enemyDamageMultiplier;
         DynamicDifficultyVariable m_enemyAccuracy;
         float m_enemyHealthMultiplier = 1.0f;
+        int32_t m_newRecruitStartingLevel0Based = 0;
+        // The ship a lost one is replaced by.
+        ShipUpgradeLayoutBase* m_defaultShip = nullptr;
+        int32_t m_minBoardersTotal = 0;
+        int32_t m_maxBoardersTotal = 0;
+        int32_t m_maxBoardersTougher = 0;
+        int32_t m_minBoardersTougher = 0;
         int32_t m_maxGroupAlign = 2;
         int32_t m_maxWingsDirect = 2;
         float m_shapingDifficultyModifierOffset = 0.0f;
+        std::string m_newRecruitEquipmentPresetName;  // empty: none
         float m_passengerHealthMultiplier = 1.0f;
         void VisitFields(engine::FieldVisitor& v);
+    };
+
+    // How hard a hacking console's codes are; the automatic kinds follow the campaign's progress.
+    using CodeDifficulty = HackCodeSource::CodeDifficulty;
+    struct CodeDifficultyResult {
+        int32_t m_length = 0;  // digits per code
+        int32_t m_numCodes = 0;
     };
 
     void VisitFields(engine::FieldVisitor& v) override;
@@ -57,6 +73,15 @@ public:
     // The tier's enemy health multiplier (the default tier's for an index outside the table).
     float GetDifficultySettingEnemyHealthMultiplier(int32_t index) const override;
     int32_t GetDifficultySettingIndex(int32_t research, int32_t offset) const;
+
+    // The codes a console asks for: Custom gives one code of `customLength`; a scanned console one
+    // code; each choice between two values is an even draw of the shared random source, the
+    // number of codes first. The automatic kinds read the campaign's hack count and research.
+    CodeDifficultyResult GetCodeSettings(CodeDifficulty difficulty, bool scanned, int32_t customLength) const;
+    static CodeDifficultyResult GetCodeSettings(CodeDifficulty difficulty, bool scanned, int32_t customLength,
+                                                int32_t timesHacked, int32_t research);
+    // The fixed kind an automatic one stands for at that progress; fixed kinds answer themselves.
+    static CodeDifficulty ResolveCodeDifficulty(CodeDifficulty difficulty, int32_t timesHacked, int32_t research);
 
     float m_panicStationsDamageMultiplier = 1.1f;
     float m_casualDamageMultiplier = 0.5f;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+
+#include "engine/math/SharedRandom.h"
 
 namespace {
 
@@ -80,6 +83,78 @@ TEST(GameDifficultySettings, AVariableMovesFromHardestToEasiestAsTheAdjustRises)
         EXPECT_FLOAT_EQ(accuracy.GetKickResult(c.adjust), c.kick) << c.adjust;
     EXPECT_FLOAT_EQ(accuracy.GetResult(0.25f), 0.35f);
     EXPECT_FLOAT_EQ(accuracy.GetResult(2.0f), 0.8f);
+}
+
+TEST(GameDifficultySettings, AtResearchJustBelowTheSecondTierTheOffsetMovesWithinTheTable) {
+    GameDifficultySettings s;
+    for (int32_t minimum : {0, 5000, 20000}) {
+        GameDifficultySettings::DifficultySetting tier;
+        tier.m_minResearchPoints = minimum;
+        s.m_difficultySettings.push_back(tier);
+    }
+    struct Case {
+        int32_t offset, index;
+    };
+    for (const Case& c : {Case{0, 0}, Case{-1, 0}, Case{1, 1}, Case{5, 2}, Case{2, 2}, Case{-2, 0}})
+        EXPECT_EQ(s.GetDifficultySettingIndex(4999, c.offset), c.index) << c.offset;
+
+    // A first tier above the research still answers the first tier.
+    s.m_difficultySettings[0].m_minResearchPoints = 100;
+    EXPECT_EQ(s.GetDifficultySettingIndex(50, 0), 0);
+}
+
+using Code = GameDifficultySettings::CodeDifficulty;
+
+TEST(GameDifficultySettings, AutomaticCodeKindsFollowTheHackCountAndResearch) {
+    struct Case {
+        Code kind;
+        int32_t hacked, research;
+        Code resolved;
+    };
+    const Case cases[] = {
+        {Code::Auto, 0, 90000, Code::Starter},    {Code::Auto, 1, 90000, Code::Medium},
+        {Code::Auto, 2, 24999, Code::Medium},     {Code::Auto, 5, 25000, Code::Hard},
+        {Code::AutoEasy, 0, 0, Code::Starter},    {Code::AutoEasy, 1, 0, Code::Medium},
+        {Code::AutoEasy, 2, 11999, Code::Easy},   {Code::AutoEasy, 2, 12000, Code::Medium},
+        {Code::AutoHard, 0, 0, Code::Easy},       {Code::AutoHard, 1, 50000, Code::Easy},
+        {Code::AutoHard, 2, 11999, Code::Medium}, {Code::AutoHard, 3, 12000, Code::Hard},
+        {Code::Hard, 0, 0, Code::Hard},           {Code::Starter, 9, 90000, Code::Starter},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameDifficultySettings::ResolveCodeDifficulty(c.kind, c.hacked, c.research), c.resolved)
+            << static_cast<int>(c.kind) << " hacked " << c.hacked << " research " << c.research;
+}
+
+TEST(GameDifficultySettings, EachCodeKindDrawsItsCountsAndLengthsFromItsOwnChoices) {
+    using Result = std::pair<int32_t, int32_t>;  // codes, length
+    struct Case {
+        Code kind;
+        bool scanned;
+        std::set<Result> possible;
+    };
+    const Case cases[] = {
+        {Code::Starter, false, {{1, 2}}},        {Code::Easy, false, {{1, 3}, {1, 4}, {2, 2}, {2, 3}}},
+        {Code::Medium, false, {{2, 3}, {2, 4}}}, {Code::Hard, false, {{2, 3}, {2, 4}, {3, 3}}},
+        {Code::Starter, true, {{1, 2}}},         {Code::Easy, true, {{1, 2}, {1, 3}}},
+        {Code::Medium, true, {{1, 3}, {1, 4}}},  {Code::Hard, true, {{1, 4}}},
+        {Code::Custom, false, {{1, 7}}},         {Code::Custom, true, {{1, 7}}},
+    };
+    for (const Case& c : cases) {
+        std::set<Result> seen;
+        for (int32_t seed = 0; seed < 80; ++seed) {
+            engine::SharedRandom::InitState(seed);
+            const auto r = GameDifficultySettings::GetCodeSettings(c.kind, c.scanned, 7, 0, 0);
+            seen.insert({r.m_numCodes, r.m_length});
+        }
+        EXPECT_EQ(seen, c.possible) << static_cast<int>(c.kind) << (c.scanned ? " scanned" : "");
+    }
+    // After one hack the easy automatic kind gives Medium codes, the hard one Easy codes.
+    for (int32_t seed = 0; seed < 40; ++seed) {
+        engine::SharedRandom::InitState(seed);
+        EXPECT_EQ(GameDifficultySettings::GetCodeSettings(Code::AutoEasy, false, 0, 1, 0).m_numCodes, 2);
+        const auto easy = GameDifficultySettings::GetCodeSettings(Code::AutoHard, false, 0, 1, 0);
+        EXPECT_TRUE(easy.m_numCodes == 1 ? easy.m_length >= 3 : easy.m_length <= 3) << seed;
+    }
 }
 
 }  // namespace

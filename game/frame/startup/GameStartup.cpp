@@ -86,9 +86,11 @@ void GameStartup::RunSkipMission() {
 
     CampaignMissionDataBase* campaignMission = m_skipMissionCampaign;
     GameMode* mode = state ? state->GetCurrentGameMode() : nullptr;
+    // Several campaign missions may fly one mission's data: the first in campaign order is meant.
     if (!campaignMission && mode && mode->GetCampaignData())
         for (CampaignMissionDataBase* cmd : mode->GetCampaignData()->GetAllMissionData())
-            if (cmd && !cmd->IsDynamic() && cmd->GetMissionData(0) == mission) campaignMission = cmd;
+            if (!campaignMission && cmd && !cmd->IsDynamic() && cmd->GetMissionData(0) == mission)
+                campaignMission = cmd;
 
     SaveTypeAccess* access = SaveTypeAccess::Instance();
     SaveData* save = access && access->GetCampaignData() ? access->GetCampaignData()->GetData() : nullptr;

@@ -114,8 +114,10 @@ TEST_F(LanguageContentTest, EveryCharacterHasAGlyphInTheFontOfItsSlot) {
 }
 
 TEST_F(LanguageContentTest, TheSecondLanguageUsesItsOwnScriptFontAndBreakingRules) {
-    const ProcessedLanguageData* chunk = chunks.front();
-    const auto* japanese = chunk->GetLanguage("ja");
+    // The common texts' chunk; other chunks load beside it.
+    const ProcessedLanguageData::ProcessedLanguage* japanese = nullptr;
+    for (const ProcessedLanguageData* chunk : chunks)
+        if (const auto* ja = chunk->GetLanguage("ja"); ja && Texts(*ja).count("main_menu_title")) japanese = ja;
     ASSERT_NE(japanese, nullptr);
     auto title = Texts(*japanese).at("main_menu_title")->GetProcessed();
     EXPECT_EQ(title->GetDefaultFontIndex(), static_cast<int>(FontGroup::FontTypeHint::CharactersJapanese));

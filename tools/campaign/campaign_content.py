@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Writes the campaigns: the main campaign's missions (content/campaigns/<Reference>.json) from the
+first flight C01_M01 to the completion mission C04_M01, its champions
+(content/campaigns/champions/<Identifier>.json), the campaign list (content/campaigns/Campaign_Main.json),
+each difficulty tier set (content/campaigns/Difficulty_<Set>.json), the texts of missions and
+champions in every language (content/languages/CampaignText.json), and into each game mode's file
+its research reward factors and difficulty settings (the mode's other fields are kept as they are).
+
+A mission is offered once the research reaches its threshold and every mission it requires is
+complete; one that hides itself once complete is played once. Missions are listed in campaign
+order, which the offers depend on (the story pass takes the last critical mission not yet done).
+Run it again after changing the tables; the JSON is what the game reads. With --check it writes
+nothing and fails when a committed file differs from what it would write (ctest runs that).
+Usage: campaign_content.py [--check] [content folder]
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import generated_files  # noqa: E402
+
+C01_DATA = "missions/MissionData_C01_M01.json"
+C04_DATA = "missions/MissionData_C04_M01.json"
+
+# Missions in campaign order: reference: (mission data, or None for a generated one (its template
+# in EXTRA_FIELDS), research threshold, required completions,
+# hidden once any of these is complete, risk 0-5, credit reward, research reward, flags).
+# Flags: critical (the story's next step), final (the campaign's last), challenge (after completion
+# only; titled from challenge pieces), postgame_blocked (never after completion).
+MISSIONS = {
+    "C01_M01": (None, 0, [], ["C01_M01"], 0, 500, 500, {"critical"}),
+    "C01_M02": (C01_DATA, 0, ["C01_M01"], ["C01_M02"], 1, 600, 700, {"critical", "postgame_blocked"}),
+    "C02_M01": (C01_DATA, 0, ["C01_M01"], [], 1, 700, 800, set()),
+    "C02_M02": (C01_DATA, 0, ["C01_M01"], [], 2, 900, 1000, set()),
+    "C02_M03": (C01_DATA, 1500, ["C01_M02"], ["C02_M03"], 2, 1100, 1500, {"critical"}),
+    "C02_M04": (C01_DATA, 1500, ["C01_M02"], [], 3, 1200, 1400, set()),
+    "C03_M01": (C01_DATA, 5000, ["C02_M03"], ["C03_M01"], 3, 1600, 2500, {"critical"}),
+    "C03_M02": (C01_DATA, 5000, ["C02_M03"], [], 4, 1800, 2200, set()),
+    "C03_M03": (C01_DATA, 8000, ["C02_M03"], [], 4, 2000, 2600, set()),
+    "C04_M01": (C04_DATA, 12000, ["C03_M01"], ["C04_M01"], 5, 5000, 8000, {"critical", "final"}),
+    "CH_M01": (C01_DATA, 0, ["C04_M01"], [], 4, 3000, 3000, {"challenge"}),
+}
+# Fields a mission has beyond the table's columns, written as they are.
+EXTRA_FIELDS = {"C01_M01": {"m_missionDataTemplate": "missions/MissionDataTemplate_C01_M01.json"}}
+# Champions that must all be defeated before a mission is offered after completion.
+CHAMPIONS_REQUIRED = {"CH_M01": ["Champion_Vhorask"]}
+# News items (identifier names) filed when a mission is won or lost.
+NEWS = {}
+# Challenge titles: the pieces substituted in order into the mission's title.
+CHALLENGE_TITLE_PIECES = {"CH_M01": ["challenge_piece_gauntlet", "challenge_piece_no_retreat"]}
+COMPLETION_MISSION = "C04_M01"
+
+# Champions in catalogue order: identifier: (speech stem, number, research to appear, credit and
+# research reward, jabber event).
+CHAMPIONS = {
+    "Champion_Vhorask": ("vhorask", 1, 3000, 1500, 1200, "ChampionJabberDeep"),
+    "Champion_Izelle": ("izelle", 2, 9000, 2000, 1800, "ChampionJabberHigh"),
+    "Champion_Krennoth": ("krennoth", 3, 15000, 2500, 2400, "ChampionJabberDeep"),
+}
+TAUNTS = 5
+
+# Difficulty tier sets: (minimum research, enemy damage easiest/hardest, accuracy easiest/hardest,
+# enemy health, recruit level (0-based), boarders min/max total, tougher min/max, max ships aligned,
+# max wings attacking directly, shaping offset, recruit preset, passenger health).
+TIERS = {
+    "Main": [
+        (0, (0.5, 0.8), (0.35, 0.55), 0.8, 0, (2, 3), (0, 0), 2, 1, 0.3, "", 1.2),
+        (2000, (0.6, 0.9), (0.4, 0.6), 0.9, 0, (2, 4), (0, 1), 2, 2, 0.2, "", 1.1),
+        (6000, (0.7, 1.0), (0.45, 0.7), 1.0, 1, (3, 4), (1, 1), 2, 2, 0.1, "", 1.0),
+        (12000, (0.8, 1.15), (0.5, 0.75), 1.1, 2, (3, 5), (1, 2), 3, 2, 0.0, "", 1.0),
+        (20000, (0.9, 1.3), (0.55, 0.8), 1.25, 3, (4, 6), (2, 3), 3, 3, -0.1, "", 0.9),
+    ],
+    "DLC": [
+        (0, (0.7, 1.0), (0.45, 0.7), 1.0, 2, (3, 4), (1, 1), 2, 2, 0.1, "", 1.0),
+        (12000, (0.8, 1.2), (0.5, 0.8), 1.15, 3, (3, 5), (1, 2), 3, 2, 0.0, "", 1.0),
+        (25000, (0.9, 1.35), (0.55, 0.85), 1.3, 4, (4, 6), (2, 3), 3, 3, -0.1, "", 0.9),
+    ],
+}
+# Option multipliers (Casual, PanicStation and Classic), the same for every set.
+OPTION_MULTIPLIERS = {
+    "m_panicStationsDamageMultiplier": 1.1, "m_casualDamageMultiplier": 0.5,
+    "m_casualEnemyHealthMultiplier": 0.75, "m_panicStationsEnemyHealthMultiplier": 1.15,
+    "m_casualBoarderMultiplier": 0.5, "m_classicDamageMultiplier": 1.0, "m_classicEnemyHealthMultiplier": 1.0,
+}
+# Game modes: (difficulty tier set, research reward factor by plays before).
+MODES = {
+    "GameMode_MainCampaign": ("Main", [1, 0.5, 0.25, 0.1, 0]),
+    "GameMode_DLC1": ("DLC", [1, 0.5, 0.25, 0.1, 0]),
+    "GameMode_DLC2": ("DLC", [1, 0.5, 0.25, 0.1, 0]),
+}
+
+# Texts: key stem: (English, Japanese). Missions have "mission_<ref>_title", "_briefing" and
+# "_objective"; champions "champion_<stem>0<n>_name", "_description" ({0}: the name), "_greeting",
+# "_subsequent", "_defeat", "_runaway" and "_taunt_01".."_taunt_05".
+MISSION_TEXTS = {
+    "C01_M01": (("First Flight", "初飛行"),
+                ("Take the ship out of Haven and jump to Tarn Crossing. Keep the crew at their stations.",
+                 "ヘイヴンから船を出し、ターン・クロッシングへ跳躍せよ。乗員を持ち場に付けておくこと。"),
+                ("Reach Tarn Crossing", "ターン・クロッシングに到達する")),
+    "C01_M02": (("Shakedown Run", "試験航行"),
+                ("A short run to prove the repairs hold. Expect boarders on the way.",
+                 "修理が持つか確かめる短い航行だ。途中で乗り込みに備えよ。"),
+                ("Complete the shakedown run", "試験航行を終える")),
+    "C02_M01": (("Supply Drop", "補給投下"),
+                ("A colony is short of medicine. Deliver the crates before the convoy leaves.",
+                 "入植地で薬が不足している。輸送船団が出る前に積荷を届けよ。"),
+                ("Deliver the supplies", "補給物資を届ける")),
+    "C02_M02": (("Drift Patrol", "漂流帯の哨戒"),
+                ("Sweep the Kessler Drift for raiders and report what you find.",
+                 "ケスラー漂流帯の襲撃者を掃討し、見つけたものを報告せよ。"),
+                ("Patrol the drift", "漂流帯を哨戒する")),
+    "C02_M03": (("Signal in the Shoals", "浅瀬の信号"),
+                ("An old distress signal repeats from the Vesper Shoals. Find its source.",
+                 "ヴェスパー浅瀬から古い救難信号が繰り返されている。発信源を探せ。"),
+                ("Find the signal's source", "信号の発信源を見つける")),
+    "C02_M04": (("Escort Duty", "護衛任務"),
+                ("Keep a freighter alive through hostile space.",
+                 "敵地を抜ける貨物船を守り抜け。"),
+                ("Escort the freighter", "貨物船を護衛する")),
+    "C03_M01": (("Into the Veil", "ヴェールの奥へ"),
+                ("The signal led beyond the Cinder Veil. Follow it and hold together.",
+                 "信号はシンダー・ヴェールの向こうへ続いていた。追跡し、結束を保て。"),
+                ("Cross the Veil", "ヴェールを越える")),
+    "C03_M02": (("Salvage Rights", "サルベージ権"),
+                ("A wreck full of parts waits at the edge of the sector. So do its claimants.",
+                 "宙域の端に部品だらけの残骸がある。所有を主張する者たちもいる。"),
+                ("Salvage the wreck", "残骸を回収する")),
+    "C03_M03": (("Deep Survey", "深宇宙調査"),
+                ("Chart the Meridian Deep for the research council.",
+                 "研究評議会のためにメリディアン深淵を測量せよ。"),
+                ("Chart the deep", "深淵を測量する")),
+    "C04_M01": (("Last Light", "最後の光"),
+                ("Everything has led here. End the threat at its heart.",
+                 "すべてはここへ通じていた。脅威をその中心で終わらせよ。"),
+                ("End the threat", "脅威を終わらせる")),
+    "CH_M01": (("Challenge: {0}, {1}", "チャレンジ：{0}、{1}"),
+               ("A run for veterans only. No help is coming.", "熟練者だけの任務だ。援軍は来ない。"),
+               ("Survive the challenge", "チャレンジを生き延びる")),
+}
+EXTRA_TEXTS = {
+    "challenge_piece_gauntlet": ("The Gauntlet", "試練の道"),
+    "challenge_piece_no_retreat": ("No Retreat", "退路なし"),
+}
+CHAMPION_TEXTS = {
+    "Champion_Vhorask": {
+        "name": ("Vhorask the Hollow", "虚ろなるヴォラスク"),
+        "description": ("{0} hunts lone ships and keeps their hulls.", "{0}は単独の船を狩り、その船体を持ち帰る。"),
+        "greeting": ("Another shell for my collection.", "また一つ、収集品の殻が来たか。"),
+        "subsequent": ("You again. Your hull still fits my wall.", "また貴様か。その船体は壁に似合う。"),
+        "defeat": ("My collection... scatters...", "我が収集品が…散っていく…"),
+        "runaway": ("Keep your shell. For now.", "殻は預けておく。今はな。"),
+        "taunts": [("Your shields are paper.", "貴様の盾は紙だ。"), ("Run, little shell.", "逃げろ、小さな殻よ。"),
+                   ("I hear your crew breathing.", "乗員の息遣いが聞こえるぞ。"),
+                   ("Every ship breaks.", "どの船もいずれ壊れる。"), ("Closer. Closer.", "もっと近くへ。")],
+    },
+    "Champion_Izelle": {
+        "name": ("Izelle of the Nine Stars", "九つ星のイゼル"),
+        "description": ("{0} never misses and never forgets a face.", "{0}は狙いを外さず、顔を忘れない。"),
+        "greeting": ("Hold still. This will be quick.", "動くな。すぐに終わる。"),
+        "subsequent": ("I remember your ship.", "その船は覚えている。"),
+        "defeat": ("Nine stars... and none for me.", "九つの星…私のものは一つもない…"),
+        "runaway": ("Another day, captain.", "また別の日に、艦長。"),
+        "taunts": [("Aim, breathe, fire.", "狙い、息を吸い、撃つ。"), ("You fly like a freighter.", "貨物船のような飛び方だ。"),
+                   ("I counted your guns.", "砲の数は数えた。"), ("Too slow.", "遅すぎる。"),
+                   ("Star nine is yours.", "九番目の星は貴様だ。")],
+    },
+    "Champion_Krennoth": {
+        "name": ("Krennoth Ironmaw", "鉄顎のクレノス"),
+        "description": ("{0} rams first and asks nothing.", "{0}はまず体当たりし、何も問わない。"),
+        "greeting": ("Brace yourselves!", "衝撃に備えろ！"),
+        "subsequent": ("This time I break you in two.", "今度こそ真っ二つにしてやる。"),
+        "defeat": ("Iron... bends...", "鉄が…曲がる…"),
+        "runaway": ("I will be back with a bigger ship.", "もっと大きな船で戻ってくる。"),
+        "taunts": [("Hold on to something.", "何かにつかまっていろ。"), ("Your hull sings.", "貴様の船体が鳴いているぞ。"),
+                   ("Nothing stops iron.", "鉄は止まらない。"), ("Closer is better.", "近いほど良い。"),
+                   ("Crunch.", "ぐしゃり。")],
+    },
+}
+LANGUAGES = [("en", 0, 0), ("ja", 1, 1)]
+
+
+def dump(value):
+    return json.dumps(value, indent=2, ensure_ascii=False) + "\n"
+
+
+def mission_path(ref):
+    return "campaigns/%s.json" % ref
+
+
+def champion_path(identifier):
+    return "campaigns/champions/%s.json" % identifier
+
+
+def speech_stem(identifier):
+    stem, number = CHAMPIONS[identifier][:2]
+    return "champion_%s0%d" % (stem, number)
+
+
+def mission_asset(ref):
+    data, threshold, required, hidden_by, risk, credits, research, flags = MISSIONS[ref]
+    stem = "mission_%s" % ref.lower()
+    fields = {
+        "m_uniqueReference": ref,
+        "m_missionTitle": stem + "_title",
+        "m_missionBriefingText": stem + "_briefing",
+        "m_missionDebriefObjectiveText": stem + "_objective",
+        "m_missionRewardFunds": credits,
+        "m_missionRewardResearch": research,
+        "m_researchRequiredThreshold": threshold,
+        "m_missionCompletionsRequired": required,
+        "m_dontShowIfComplete": hidden_by,
+        "m_riskValue": risk,
+        "m_isCriticalMission": "critical" in flags,
+        "m_isFinalMission": "final" in flags,
+        "m_blockPostGame": "postgame_blocked" in flags,
+        "m_isChallengeMission": "challenge" in flags,
+    }
+    if data:
+        fields["m_missionData"] = data
+    if ref in CHAMPIONS_REQUIRED:
+        fields["m_championDefeatsRequired"] = [champion_path(c) for c in CHAMPIONS_REQUIRED[ref]]
+    for which, item in NEWS.get(ref, {}).items():
+        fields["m_newsOn" + which] = item
+    if ref in CHALLENGE_TITLE_PIECES:
+        fields["m_useChallengeMissionTitle"] = True
+        fields["m_challengeMissionTitleAddition"] = CHALLENGE_TITLE_PIECES[ref]
+    fields.update(EXTRA_FIELDS.get(ref, {}))
+    return {"type": "CampaignMissionData", "fields": fields}
+
+
+def champion_asset(identifier):
+    _, _, research, credits, research_reward, jabber = CHAMPIONS[identifier]
+    stem = speech_stem(identifier)
+    return {"type": "ReravidChampionData", "fields": {
+        "m_championName": stem + "_name",
+        "m_championDescription": stem + "_description",
+        "m_uniqueIdentifier": identifier,
+        "m_researchRequiredToAppear": research,
+        "m_appearSpeechInitial": stem + "_greeting",
+        "m_appearSpeechSubsequent": stem + "_subsequent",
+        "m_deathSpeech": stem + "_defeat",
+        "m_retreatSpeech": stem + "_runaway",
+        "m_tauntSpeech": ["%s_taunt_0%d" % (stem, k) for k in range(1, TAUNTS + 1)],
+        "m_jabberEvent": jabber,
+        "m_rewardCredits": credits,
+        "m_rewardResearch": research_reward,
+    }}
+
+
+def difficulty_asset(name):
+    tiers = []
+    for (minimum, damage, accuracy, health, level, boarders, tougher, align, wings, shaping, preset,
+         passengers) in TIERS[name]:
+        tiers.append({
+            "m_minResearchPoints": minimum,
+            "m_enemyDamageMultiplier": {"m_easiestValue": damage[0], "m_hardestValue": damage[1]},
+            "m_enemyAccuracy": {"m_easiestValue": accuracy[0], "m_hardestValue": accuracy[1]},
+            "m_enemyHealthMultiplier": health,
+            "m_newRecruitStartingLevel0Based": level,
+            "m_minBoardersTotal": boarders[0], "m_maxBoardersTotal": boarders[1],
+            "m_minBoardersTougher": tougher[0], "m_maxBoardersTougher": tougher[1],
+            "m_maxGroupAlign": align, "m_maxWingsDirect": wings,
+            "m_shapingDifficultyModifierOffset": shaping,
+            "m_newRecruitEquipmentPresetName": preset,
+            "m_passengerHealthMultiplier": passengers,
+        })
+    fields = dict(OPTION_MULTIPLIERS)
+    fields["m_difficultySettings"] = tiers
+    return {"type": "GameDifficultySettings", "name": "Difficulty_" + name, "fields": fields}
+
+
+def texts():
+    pairs = []
+    for ref, (title, briefing, objective) in MISSION_TEXTS.items():
+        stem = "mission_%s" % ref.lower()
+        pairs += [(stem + "_title", title), (stem + "_briefing", briefing), (stem + "_objective", objective)]
+    pairs += list(EXTRA_TEXTS.items())
+    for identifier, t in CHAMPION_TEXTS.items():
+        stem = speech_stem(identifier)
+        for part in ("name", "description", "greeting", "subsequent", "defeat", "runaway"):
+            pairs.append(("%s_%s" % (stem, part), t[part]))
+        for k, taunt in enumerate(t["taunts"], 1):
+            pairs.append(("%s_taunt_0%d" % (stem, k), taunt))
+    languages = []
+    for index, (token, font, line_break) in enumerate(LANGUAGES):
+        languages.append({"m_languageToken": token, "m_defaultFontIndex": font, "m_lineBreakStyle": line_break,
+                          "m_texts": [{"m_key": k, "m_text": v[index], "m_version": 1} for k, v in pairs]})
+    return {"type": "ProcessedLanguageData", "name": "Language_CampaignText", "fields": {
+        "m_identifierName": "CampaignText", "m_fontGroup": "fonts/MainFontGroup.json",
+        "m_substitutions": "fonts/GlyphSubstitutions.json", "m_allLanguages": languages}}
+
+
+def game_mode(content, name):
+    """The mode's committed file with this table's fields set (new ones go last)."""
+    with open(os.path.join(content, "gamemodes", name + ".json"), encoding="utf-8") as f:
+        mode = json.load(f)
+    tiers, factors = MODES[name]
+    mode["fields"]["m_researchRewardMultiplier"] = factors
+    mode["fields"]["m_difficultySettings"] = "campaigns/Difficulty_%s.json" % tiers
+    return mode
+
+
+def outputs(content):
+    files = {}
+    for ref in MISSIONS:
+        files[mission_path(ref)] = dump(mission_asset(ref))
+    for identifier in CHAMPIONS:
+        files[champion_path(identifier)] = dump(champion_asset(identifier))
+    files["campaigns/Campaign_Main.json"] = dump({"type": "CampaignData", "fields": {
+        "m_allMissions": [mission_path(ref) for ref in MISSIONS],
+        "m_allChampions": [champion_path(c) for c in CHAMPIONS]}})
+    for name in TIERS:
+        files["campaigns/Difficulty_%s.json" % name] = dump(difficulty_asset(name))
+    files["languages/CampaignText.json"] = dump(texts())
+    for name in MODES:
+        files["gamemodes/%s.json" % name] = dump(game_mode(content, name))
+    return files
+
+
+def content_folder(argv):
+    args = [a for a in argv if a != "--check"]
+    return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+
+if __name__ == "__main__":
+    assert COMPLETION_MISSION in MISSIONS
+    sys.exit(generated_files.run(outputs(content_folder(sys.argv[1:])), "tools/campaign/campaign_content.py",
+                                 "change the tables and run it again"))
