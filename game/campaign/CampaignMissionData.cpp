@@ -12,7 +12,7 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/missions/MissionData.h"
-#include "game/missions/data/MissionDataTemplate.h"
+#include "game/missions/manager/MissionDataTemplate.h"
 
 VX_REGISTER_ASSET(CampaignMissionData);
 

@@ -6,7 +6,7 @@
 
 #include "game/campaign/testing/CampaignTestWorld.h"
 #include "game/missions/MissionData.h"
-#include "game/missions/data/MissionDataTemplate.h"
+#include "game/missions/manager/MissionDataTemplate.h"
 
 namespace {
 

@@ -289,3 +289,27 @@ ProcessedStringPtr MissionDataTemplate::GetAdditionalRewardInfo(int32_t seed, co
     if (m_missionAdditionalRewardInfo.empty()) return ProcessedString::Empty();
     return Fill(GetAdditionalRewardInfoKey(seed), md);
 }
+
+namespace {
+const MissionDataDynamic* Made(MissionDataBase* md) { return dynamic_cast<const MissionDataDynamic*>(md); }
+}  // namespace
+
+ProcessedStringPtr MissionDataTemplate::GetTitleText(int32_t seed, MissionDataBase* md) {
+    const MissionDataDynamic* made = Made(md);
+    return made ? GetTitleText(seed, *made) : ProcessedString::Empty();
+}
+
+ProcessedStringPtr MissionDataTemplate::GetBriefingText(int32_t seed, MissionDataBase* md) {
+    const MissionDataDynamic* made = Made(md);
+    return made ? GetBriefingText(seed, *made) : ProcessedString::Empty();
+}
+
+ProcessedStringPtr MissionDataTemplate::GetDebriefingObjectiveText(int32_t seed, MissionDataBase* md) {
+    const MissionDataDynamic* made = Made(md);
+    return made ? GetDebriefingObjectiveText(*made, seed) : ProcessedString::Empty();
+}
+
+ProcessedStringPtr MissionDataTemplate::GetAdditionalRewardInfo(int32_t seed, MissionDataBase* md) {
+    const MissionDataDynamic* made = Made(md);
+    return made ? GetAdditionalRewardInfo(seed, *made) : ProcessedString::Empty();
+}

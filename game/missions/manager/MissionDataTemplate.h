@@ -2,6 +2,9 @@
 // there, draws each area's contents (and for away-team templates the away team's station and
 // level) and the briefing texts. Every draw comes from a generator made from the seed, in a fixed
 // order: saves hold seeds, so changing the order or the generator changes saved missions.
+// The home base words a generated mission through the virtual texts and previews below (for one
+// seed and the mission made from it); a template that words nothing answers empty texts and no
+// previews.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 namespace engine {
 class SeededRandom;
 class Template;
+class Texture;
 }  // namespace engine
 class AreaData;
 class MissionDataDynamic;
@@ -66,6 +70,22 @@ public:
     std::string GetDebriefingObjectiveTextKey(int32_t seed) const;
     // Empty when the template has no reward texts.
     std::string GetAdditionalRewardInfoKey(int32_t seed) const;
+    // The home base's wording of the mission `md` generated from `seed` (a mission this template
+    // did not make reads empty).
+    virtual ProcessedStringPtr GetTitleText(int32_t seed, MissionDataBase* md);
+    virtual ProcessedStringPtr GetBriefingText(int32_t seed, MissionDataBase* md);
+    virtual ProcessedStringPtr GetDebriefingObjectiveText(int32_t seed, MissionDataBase* md);
+    virtual ProcessedStringPtr GetAdditionalRewardInfo(int32_t seed, MissionDataBase* md);
+    virtual engine::Template* GetHologramPreviewObject(int32_t, MissionDataBase*) { return nullptr; }
+    virtual ProcessedStringPtr GetHologramPreviewObjectTitle(int32_t, MissionDataBase*) {
+        return ProcessedString::Empty();
+    }
+    virtual engine::Texture* GetHologramPreviewPortrait(int32_t, MissionDataBase*) { return nullptr; }
+    virtual void SetHologramPreviewPortraitInUse(int32_t, MissionDataBase*, bool) {}
+    // The champion the generated mission sends, for missions whose objective is a champion;
+    // empty when it sends none. Its identifier names it in the campaign's champion list.
+    virtual std::string GetChampionIdentifier(MissionDataBase*) { return {}; }
+
     // The texts filled with the mission's substitutions.
     ProcessedStringPtr GetBriefingText(int32_t seed, const MissionDataDynamic& md) const;
     ProcessedStringPtr GetTitleText(int32_t seed, const MissionDataDynamic& md) const;
