@@ -93,9 +93,15 @@ TEST_F(MissionSpaceDamage, AFighterShotToPiecesBreaksIntoDebrisThatExplodes) {
     EXPECT_EQ(AchievementSystem::GetUserStat("FightersDestroyed")->GetValue(), fightersBefore + 1);
     EXPECT_EQ(free->GetCrewMemberData()->GetStats().GetEnemyShipsDestroyed().Get(), crewBefore + 1);
 
-    // The ship's self-destroy breaks it up.
-    divider->DoDestroy();
-    const auto pieces = divider->GetLastPieces();
+    // Its playlist hands the wreck to the self-destroy, which has the divider break it up within
+    // its short delay.
+    EXPECT_TRUE(divider->GetLastPieces().empty());
+    const engine::Handle<engine::GameObject> wreck(fighter);
+    Seconds(0.5f);
+    EXPECT_FALSE(wreck.Get()) << "the fighter is gone, its parts flying apart";
+    std::vector<DetachableDestroyableObject*> found;
+    runtime.FindObjectsOfType(found);
+    std::vector<engine::Handle<DetachableDestroyableObject>> pieces(found.begin(), found.end());
     ASSERT_EQ(pieces.size(), 2u);
     std::vector<engine::Vector3> starts;
     for (const auto& piece : pieces) starts.push_back(piece->GetTransform().GetPosition());

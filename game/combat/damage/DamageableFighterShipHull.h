@@ -11,6 +11,7 @@
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
+#include "game/combat/npc/INonPlayerShipHull.h"
 #include "game/frame/core/DamageReceiver.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class TrailRenderer;
 class DamageFlash;
 class TargetIdentifier;
 
-class DamageableFighterShipHull : public DamageReceiver {
+class DamageableFighterShipHull : public DamageReceiver, public INonPlayerShipHull {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
@@ -34,10 +35,10 @@ public:
     void Init() const;
     void SetInvincible() { m_isInvincible = true; }
     bool IsInvincible() const { return m_isInvincible; }
-    int32_t GetXPToGiveOnDestroy() const { return m_xpToGiveOnDestroy; }
+    int32_t GetXPToGiveOnDestroy() const override { return m_xpToGiveOnDestroy; }
     void SetXP(int32_t xp) { m_xpToGiveOnDestroy = xp; }
     void DoEmp(float duration);
-    float GetHealthNormalised() const;
+    float GetHealthNormalised() const override;
     float GetCurrentHealth() const {
         Init();
         return m_currentHealth;
@@ -46,7 +47,8 @@ public:
         Init();
         return m_trueStartingHealth;
     }
-    bool IsDestroyed() const { return m_didDestroy; }
+    bool IsDestroyed() const override { return m_didDestroy; }
+    DestroyEvent& GetDestroyEvent() override { return OnDestroyed; }
     // Each call raises the destroy event again, without a record.
     void ForceDestroy();
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/combat/npc/INonPlayerShipDestroyer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
@@ -19,12 +20,12 @@ class Transform;
 class TargetIdentifier;
 class DetachableDestroyableObject;
 
-class FighterDestroyDivider : public engine::Component {
+class FighterDestroyDivider : public engine::Component, public INonPlayerShipDestroyer {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
 
-    void DoDestroy();
+    void DoDestroy() override;
     // The number of pieces for a roll: between the minimum breaks and one less than the parts,
     // never more pieces than parts (and none without parts or a debris template).
     int32_t RollBreaks() const;

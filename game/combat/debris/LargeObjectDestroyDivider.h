@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/combat/npc/INonPlayerShipDestroyer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/combat/effects/CommonObjectPoolReferences.h"
@@ -17,7 +18,7 @@ class RigidBody;
 class Transform;
 }  // namespace engine
 
-class LargeObjectDestroyDivider : public engine::Component {
+class LargeObjectDestroyDivider : public engine::Component, public INonPlayerShipDestroyer {
 public:
     enum class Phase { Idle, PreWait, Charging, FadeOut, Chain, Finished };
 
@@ -27,7 +28,7 @@ public:
     void OnDisable() override;
 
     // Once; later calls do nothing.
-    void DoDestroy();
+    void DoDestroy() override;
     // Only while the sequence runs, and only once.
     void FinishDestroy();
     Phase GetPhase() const { return m_phase; }

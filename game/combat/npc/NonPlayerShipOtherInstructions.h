@@ -8,18 +8,12 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "game/combat/npc/INonPlayerShipDestroyer.h"
 #include "game/combat/npc/NonPlayerShipCombatInstruction.h"
 #include "game/frame/pools/PoolTemplate.h"
 
 class FighterWingMember;
 class TargetFinderBase;
-
-// What takes a destroyed ship apart (debris, dividers); the debris side implements it.
-class INonPlayerShipDestroyer {
-public:
-    virtual ~INonPlayerShipDestroyer() = default;
-    virtual void DoDestroy() = 0;
-};
 
 // Circles the scene's vertical axis at the radius and height where it first ran, and swings out
 // for at least 5 s whenever the player ship comes near. Followers flock behind their leader.
