@@ -55,10 +55,11 @@ public:
                                                               int max, engine::Vector3& hitPoint,
                                                               engine::Collider*& collider);
     // Damages the nearest hittable receiver among at most `max` hits from `startIndex` (ends at the
-    // first empty hit), as the batched projectile casts hand them.
-    bool DoRaycastDamageExternalFromList(std::span<const engine::RaycastHit> hits, int startIndex, int max,
-                                         const DamageInformation& di, engine::Vector3& hitPoint,
-                                         DamageReceiver*& receiver);
+    // first empty hit), as the batched projectile casts hand them; the shots and beams call it
+    // without a scene instance.
+    static bool DoRaycastDamageExternalFromList(std::span<const engine::RaycastHit> hits, int startIndex, int max,
+                                                const DamageInformation& di, engine::Vector3& hitPoint,
+                                                DamageReceiver*& receiver);
 
     // Splash as direct hits, to every receiver whose position is within the splash size.
     void DoSphereDamagePrimary(const engine::Vector3& startPoint, const DamageInformation& di, float ratio,

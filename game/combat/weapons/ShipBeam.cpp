@@ -10,7 +10,7 @@
 #include "engine/math/SharedRandom.h"
 #include "game/combat/weapons/ProjectileEffectScaler.h"
 #include "game/combat/weapons/WeaponDefinition.h"
-#include "game/combat/weapons/WeaponRayDamage.h"
+#include "game/combat/damage/DamageUtils.h"
 #include "game/frame/IBeamDisplay.h"
 #include "game/frame/pools/PoolManager.h"
 
@@ -98,8 +98,8 @@ float ShipBeam::DamageThisStep(float dt) const {
 bool ShipBeam::DoRayDamage(std::span<const engine::RaycastHit> hits, int startIndex, int max, engine::Vector3& end) {
     engine::Vector3 hitPoint;
     DamageReceiver* receiver = nullptr;
-    const bool hit = WeaponRayDamage::DoRaycastDamageExternalFromList(hits, startIndex, max, m_damageInformation,
-                                                                      hitPoint, receiver);
+    const bool hit =
+        DamageUtils::DoRaycastDamageExternalFromList(hits, startIndex, max, m_damageInformation, hitPoint, receiver);
     const engine::Transform& transform = GetGameObject().GetTransform();
     if (hit) {
         end = hitPoint;

@@ -8,7 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "game/combat/weapons/ProjectileEffectScaler.h"
 #include "game/combat/weapons/WeaponDefinition.h"
-#include "game/combat/weapons/WeaponRayDamage.h"
+#include "game/combat/damage/DamageUtils.h"
 #include "game/frame/pools/PoolManager.h"
 
 VX_REGISTER_COMPONENT(ShipProjectile);
@@ -62,8 +62,7 @@ const ShipProjectileBatch::RayInformation& ShipProjectile::DoPreUpdate() {
 void ShipProjectile::DoPostUpdate(std::span<const engine::RaycastHit> hits, int startIndex, int max) {
     engine::Vector3 hitPoint;
     DamageReceiver* receiver = nullptr;
-    if (WeaponRayDamage::DoRaycastDamageExternalFromList(hits, startIndex, max, m_damageInformation, hitPoint,
-                                                         receiver)) {
+    if (DamageUtils::DoRaycastDamageExternalFromList(hits, startIndex, max, m_damageInformation, hitPoint, receiver)) {
         ReturnToPool();
         return;
     }
