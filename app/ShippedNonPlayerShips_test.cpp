@@ -1,7 +1,7 @@
 // The shipped enemy fighter in the shipped mission: a wing of three brought in near the player
 // ship registers its records, sees the player ship and leaves its idle drift for the attack
 // rotation, flying about the ship; made to flee, one heads off and is gone once far enough away;
-// the other shipped ship templates build whole.
+// the other shipped ship templates build whole; in its attack runs the wing's guns fire.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "game/combat/npc/NonPlayerShip.h"
+#include "game/combat/weapons/ShipTurretWeapon.h"
+#include "game/combat/weapons/WeaponDefinition.h"
 #include "game/combat/npc/NonPlayerShipFighterInstructions.h"
 #include "game/combat/npc/NonPlayerShipServices.h"
 #include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
@@ -71,6 +73,23 @@ TEST_F(ShippedNonPlayerShips, AWingSeesThePlayerShipAndFliesAboutIt) {
         EXPECT_GT((fighters[i]->GetTransform().GetPosition() - start[i]).Magnitude(), 100.0f) << "it flies";
     }
     EXPECT_LT(nearest, 400.0f) << "the runs bring them close to the ship";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(ShippedNonPlayerShips, TheWingsGunsFireInItsAttackRuns) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    int shots = 0;
+    for (NonPlayerShip* f : SpawnWing()) {
+        std::vector<ShipTurretWeapon*> guns;
+        f->GetGameObject().GetComponentsInChildren(guns);
+        ASSERT_EQ(guns.size(), 1u);
+        ASSERT_NE(guns.front()->GetCurrentWeaponDefinition(), nullptr);
+        EXPECT_EQ(guns.front()->GetCurrentWeaponDefinition()->GetName(), "EnemyFighterGun");
+        guns.front()->OnFireWeapon.Subscribe([&] { ++shots; });
+    }
+    for (int s = 0; s < 40 && shots == 0; ++s) Seconds(1.0f);
+    EXPECT_GT(shots, 0) << "the attack runs fire the guns";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
