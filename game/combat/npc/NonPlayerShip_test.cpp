@@ -121,9 +121,13 @@ TEST_F(Ships, ExpiryMakesTheShipFleeOnlyWhenSetAndTheTimerKeepsItsValue) {
     world.Seconds(0.3f);
     EXPECT_TRUE(expiring.playlist->IsFleeing());
     const float timer = expiring.playlist->GetActiveTimer();
-    world.Seconds(60.0f);
+    // Read while it is still on its way out: far enough away, a fleeing ship is removed.
+    const engine::Handle<NonPlayerShipStandardAIPlaylist> fleeing(expiring.playlist);
+    world.Seconds(3.0f);
+    ASSERT_NE(fleeing.Get(), nullptr);
+    EXPECT_FLOAT_EQ(fleeing.Get()->GetActiveTimer(), timer) << "the timer stands still while fleeing";
+    world.Seconds(57.0f);
     EXPECT_FALSE(never.playlist->IsFleeing());
-    EXPECT_FLOAT_EQ(expiring.playlist->GetActiveTimer(), timer) << "the timer stands still while fleeing";
 }
 
 TEST_F(Ships, DestructionIsFinalAndWaitsForAnUncancellableBehaviour) {

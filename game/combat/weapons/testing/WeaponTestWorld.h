@@ -147,13 +147,15 @@ public:
     engine::LogCapture log;
     engine::AudioLayer audio;
     engine::ContentLibrary content;
+    // Before the runtime, so the runtime's objects (turrets closing their weapons on the way out)
+    // are gone before the definitions they read.
+    std::vector<std::unique_ptr<WeaponDefinition>> definitions;
     engine::Runtime runtime;
     PoolManager* pools = nullptr;
     ShipProjectileBatch* batch = nullptr;
     engine::GameObject* shotTemplate = nullptr;
     engine::GameObject* beamTemplate = nullptr;
     SwitchedPower* power = nullptr;
-    std::vector<std::unique_ptr<WeaponDefinition>> definitions;
     std::vector<std::unique_ptr<Target>> targets;
 };
 
