@@ -80,16 +80,20 @@ void ShipTurretWeapon::OnDisable() {
 
 void ShipTurretWeapon::OnDestroy() {
     UpdateList::DeregisterUpdate(this);
-    if (m_currentWeaponDefinition) SelectWeapon(nullptr);
+    if (m_currentWeaponDefinition.Get() || m_currentWeaponState) SelectWeapon(nullptr);
 }
+
+const WeaponDefinition* ShipTurretWeapon::GetCurrentWeaponDefinition() const { return m_currentWeaponDefinition.Get(); }
 
 void ShipTurretWeapon::SelectWeapon(const WeaponDefinition* wd) {
     BuildWeaponInfo();
     if (wd) m_weaponDefinition = wd;
-    if (wd == m_currentWeaponDefinition) return;
-    if (m_currentWeaponDefinition && m_currentWeaponState)
-        WeaponFiringMethods::CloseWeapon(*m_currentWeaponDefinition, *m_currentWeaponState, *m_weaponInfo);
-    m_currentWeaponDefinition = wd;
+    const WeaponDefinition* current = m_currentWeaponDefinition.Get();
+    if (wd == current && (wd || !m_currentWeaponState)) return;
+    // A definition already gone (content released before the scene) has nothing left to close.
+    if (current && m_currentWeaponState)
+        WeaponFiringMethods::CloseWeapon(*current, *m_currentWeaponState, *m_weaponInfo);
+    m_currentWeaponDefinition = const_cast<WeaponDefinition*>(wd);
     m_currentWeaponState.reset();
     if (wd) m_currentWeaponState = WeaponFiringMethods::OpenWeapon(*wd);
 }
@@ -136,24 +140,25 @@ void ShipTurretWeapon::SampleChargeClip(float normalisedTime) const {
 }
 
 bool ShipTurretWeapon::CurrentWeaponRequiresPower() const {
-    return m_currentWeaponDefinition && m_currentWeaponDefinition->RequiresPower();
+    return m_currentWeaponDefinition.Get() && m_currentWeaponDefinition.Get()->RequiresPower();
 }
 
 bool ShipTurretWeapon::GetAimAheadFrame() const {
-    return m_currentWeaponDefinition && m_currentWeaponDefinition->GetAimAheadFrame();
+    return m_currentWeaponDefinition.Get() && m_currentWeaponDefinition.Get()->GetAimAheadFrame();
 }
 
 float ShipTurretWeapon::GetWeaponAimMultiplier() const {
-    return m_currentWeaponDefinition ? m_currentWeaponDefinition->GetAimMultiplier() : 1.0f;
+    return m_currentWeaponDefinition.Get() ? m_currentWeaponDefinition.Get()->GetAimMultiplier() : 1.0f;
 }
 
 float ShipTurretWeapon::GetWeaponVelocity() const {
-    return m_currentWeaponDefinition ? m_currentWeaponDefinition->GetMovementSpeed() : 0.0f;
+    return m_currentWeaponDefinition.Get() ? m_currentWeaponDefinition.Get()->GetMovementSpeed() : 0.0f;
 }
 
 float ShipTurretWeapon::GetWeaponChargeTime() const {
-    if (!m_currentWeaponDefinition) return 0.0f;
-    return std::max(m_currentWeaponDefinition->GetMinInitialDelay(), m_currentWeaponDefinition->GetFireDelay());
+    if (!m_currentWeaponDefinition.Get()) return 0.0f;
+    return std::max(m_currentWeaponDefinition.Get()->GetMinInitialDelay(),
+                    m_currentWeaponDefinition.Get()->GetFireDelay());
 }
 
 InteractiveItemUser* ShipTurretWeapon::GetGunner() const { return m_gunnerOptional.Get(); }
@@ -170,8 +175,8 @@ void ShipTurretWeapon::Tick() {
     const bool powered = provider->IsPowered();
     float damageFactor = 1.0f;
     float speedFactor = 1.0f;
-    if (m_currentWeaponDefinition) {
-        if (m_currentWeaponDefinition->RequiresPower()) {
+    if (m_currentWeaponDefinition.Get()) {
+        if (m_currentWeaponDefinition.Get()->RequiresPower()) {
             speedFactor = provider->GetSpeedMultiplier() * m_focusSpeedMultiplier;
             damageFactor = provider->GetDamageMulitplier();
         } else {
@@ -195,9 +200,9 @@ void ShipTurretWeapon::Tick() {
         }
     }
 
-    if (m_currentWeaponState && m_currentWeaponDefinition) {
+    if (m_currentWeaponState && m_currentWeaponDefinition.Get()) {
         const bool fired = WeaponFiringMethods::UpdateWeapon(
-            *m_currentWeaponDefinition, *m_currentWeaponState, damageFactor * (difficulty * m_damageMultiplier),
+            *m_currentWeaponDefinition.Get(), *m_currentWeaponState, damageFactor * (difficulty * m_damageMultiplier),
             speedFactor, request, powered, *m_weaponInfo, m_powerScale, m_targetDistance);
         if (fired) {
             OnFireWeapon.Invoke();

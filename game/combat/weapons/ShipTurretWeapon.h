@@ -65,7 +65,7 @@ public:
 
     bool IsFiring() const { return m_isFiring; }
     InteractiveItemUser* GetGunner() const;
-    const WeaponDefinition* GetCurrentWeaponDefinition() const { return m_currentWeaponDefinition; }
+    const WeaponDefinition* GetCurrentWeaponDefinition() const;
     const WeaponFiringMethods::WeaponState* GetWeaponState() const {
         return m_currentWeaponState ? &*m_currentWeaponState : nullptr;
     }
@@ -101,7 +101,8 @@ private:
     engine::Handle<InteractiveItemUser> m_gunnerOptional;
     std::optional<WeaponFiringMethods::WeaponState> m_currentWeaponState;
     bool m_hasChargeAnimation = false;
-    const WeaponDefinition* m_currentWeaponDefinition = nullptr;
+    // A handle: on the way out the content may be gone before the turret closes its weapon.
+    engine::Handle<WeaponDefinition> m_currentWeaponDefinition;
     std::unique_ptr<WeaponFiringMethods::ShipTurretWeaponInfo> m_weaponInfo;
     std::string m_chargeWeaponAnimationClipName;
     StickyFireState m_stickyFireState = StickyFireState::NotFiring;
