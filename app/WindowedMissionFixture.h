@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "game/frame/startup/LoadingIndicator.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/WindowTestSupport.h"
@@ -49,6 +50,13 @@ protected:
             ASSERT_TRUE(game->Frame(1.0 / 30));
             game->Present();
         }
+    }
+    // Frames until the loading screen has faded out over the mission (at most ten seconds).
+    void WaitForLoadingScreen() {
+        for (int i = 0; i < 300 && LoadingIndicator::Instance() &&
+                        (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
+             ++i)
+            Frames(1);
     }
     // The mission starts landed: the take-off the pilot's panel asks for, played to its end.
     void TakeOff() {

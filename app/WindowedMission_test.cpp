@@ -57,10 +57,7 @@ TEST_F(WindowedMission, TheShipShowsWithItsCrewAndAClickSelectsAndOrders) {
     ASSERT_NE(combat, nullptr) << "the crew never came aboard";
     Frames(20);
     // The loading screen fades out over the ship once the mission is in.
-    for (int i = 0; i < 300 && LoadingIndicator::Instance() &&
-                    (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
-         ++i)
-        Frames(1);
+    WaitForLoadingScreen();
     const engine::Vector3 start = combat->GetGameObject().GetTransform().GetPosition();
     const engine::Vector2 crewOnScreen = ScreenOf(start + engine::Vector3{0, 1.8f, 0});
     const std::optional<engine::PngImage> before = Shot("mission.png");

@@ -35,10 +35,7 @@ protected:
         crew = WaitForCrew(900);
         ASSERT_NE(crew, nullptr) << "the crew never came aboard";
         Frames(20);
-        for (int i = 0; i < 300 && LoadingIndicator::Instance() &&
-                        (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
-             ++i)
-            Frames(1);
+        WaitForLoadingScreen();
         cameras = game->GetRuntime().FindObjectOfType<ShipCameraController>();
         ASSERT_NE(cameras, nullptr);
     }

@@ -71,10 +71,7 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
     ASSERT_NE(combat, nullptr) << "the crew never came aboard";
     Frames(20);
     // The loading screen fades out over the ship once the mission is in.
-    for (int i = 0; i < 300 && LoadingIndicator::Instance() &&
-                    (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
-         ++i)
-        Frames(1);
+    WaitForLoadingScreen();
     ASSERT_NO_FATAL_FAILURE(TakeOff());  // the exhausts burn in flight
     auto* view = game->GetRuntime().FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);

@@ -33,10 +33,7 @@ TEST_F(WindowedShipFlight, TheShipIsSeenFlyingPastACameraStandingInSpace) {
     const size_t errorsBefore = engine::Log::GetErrorCount();
     ASSERT_NE(WaitForCrew(900), nullptr) << "the crew never came aboard";
     Frames(20);
-    for (int i = 0; i < 300 && LoadingIndicator::Instance() &&
-                    (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
-         ++i)
-        Frames(1);
+    WaitForLoadingScreen();
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     // The outside view, then its camera left where it is: the hull and the sky, no longer followed.
     auto* cameras = game->GetRuntime().FindObjectOfType<ShipCameraController>();

@@ -48,10 +48,7 @@ TEST_F(WindowedTopBar, ACrewLineShowsOnTheTopBarWithItsPortrait) {
     CharacterAvatar* crewman = WaitForCrew(900);
     ASSERT_NE(crewman, nullptr) << "the crew never came aboard";
     Frames(20);
-    for (int i = 0; i < 300 && LoadingIndicator::Instance() &&
-                    (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
-         ++i)
-        Frames(1);
+    WaitForLoadingScreen();
     const std::optional<engine::PngImage> quiet = Shot("quiet.png");
     ASSERT_TRUE(quiet);
 
