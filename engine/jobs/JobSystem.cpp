@@ -12,7 +12,6 @@
 #include <exception>
 #include <mutex>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
@@ -232,26 +231,41 @@ JobHandle JobSystem::ScheduleTransforms(const TransformAccessArray& transforms,
 }
 
 JobSystem::Groups JobSystem::GroupByRoot(const std::vector<Transform*>& transforms) {
-    std::vector<uint32_t> groupOf(transforms.size());
+    // Runs every step of every transform job: an open-addressed table from root to group in two
+    // flat arrays, so grouping costs a handful of allocations, not one per root.
+    const size_t n = transforms.size();
+    size_t capacity = 16;
+    while (capacity < 2 * n) capacity <<= 1;
+    std::vector<const Transform*> roots(capacity, nullptr);
+    std::vector<uint32_t> groupOfRoot(capacity);
+    std::vector<uint32_t> groupOf(n);
     std::vector<uint32_t> sizes;
-    std::unordered_map<const Transform*, uint32_t> byRoot;
-    for (size_t i = 0; i < transforms.size(); ++i) {
+    sizes.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
         if (!transforms[i]) {
             groupOf[i] = static_cast<uint32_t>(sizes.size());
             sizes.push_back(1);
             continue;
         }
-        auto [it, added] = byRoot.try_emplace(transforms[i]->GetRoot(), static_cast<uint32_t>(sizes.size()));
-        if (added) sizes.push_back(0);
-        groupOf[i] = it->second;
-        ++sizes[it->second];
+        const Transform* root = transforms[i]->GetRoot();
+        size_t slot = (reinterpret_cast<uintptr_t>(root) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & (capacity - 1);
+        while (roots[slot] && roots[slot] != root) slot = (slot + 1) & (capacity - 1);
+        if (!roots[slot]) {
+            roots[slot] = root;
+            groupOfRoot[slot] = static_cast<uint32_t>(sizes.size());
+            sizes.push_back(0);
+        }
+        groupOf[i] = groupOfRoot[slot];
+        ++sizes[groupOf[i]];
     }
     Groups groups;
     groups.starts.resize(sizes.size() + 1, 0);
     for (size_t g = 0; g < sizes.size(); ++g) groups.starts[g + 1] = groups.starts[g] + sizes[g];
-    groups.indices.resize(transforms.size());
-    std::vector<uint32_t> next(groups.starts.begin(), groups.starts.end() - 1);
-    for (size_t i = 0; i < transforms.size(); ++i) groups.indices[next[groupOf[i]]++] = static_cast<uint32_t>(i);
+    groups.indices.resize(n);
+    // The starts' copy serves as each group's next free place.
+    std::vector<uint32_t>& next = sizes;
+    std::copy(groups.starts.begin(), groups.starts.end() - 1, next.begin());
+    for (size_t i = 0; i < n; ++i) groups.indices[next[groupOf[i]]++] = static_cast<uint32_t>(i);
     return groups;
 }
 
