@@ -5,6 +5,7 @@
 // The registry's once-a-second clustering of the 200 tagged enemies, against a direct call of
 // the clusterer on the same points (BM_ClustererDirect).
 // The targets: at most 0.1 ms a frame and 1.3x the plain loop; clustering at most 0.3 ms and 1.2x.
+// The finders choose without allocating: the run fails if any choice reaches the heap.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -204,15 +206,20 @@ long s_finderChoices = 0;
 
 void BM_TargetFinders(benchmark::State& state) {
     Fight& fight = TheFight();
+    uint64_t allocations = 0;
     for (auto _ : state) {
         fight.Reset();
+        const uint64_t before = bench::AllocationCount();
         for (int frame = 0; frame < kFrames; ++frame) {
             for (TargetFinderFighter* f : fight.fighters) f->TickFor(kFrame);
             for (TargetFinderPlayerTurret* t : fight.turrets) t->Tick();
         }
+        allocations += bench::AllocationCount() - before;
         benchmark::DoNotOptimize(fight.fighters.front()->GetBestTarget());
     }
     s_finderChoices = fight.Choices();
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations != 0) state.SkipWithError("a finder allocated while choosing");
     state.counters["per_frame"] =
         benchmark::Counter(kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -42,4 +42,6 @@ public:
 
     // Within this distance of the player ship, another player-team ship counts three times as far.
     static constexpr float c_nearPlayerShip = 500.0f;
+    // Records read per run while choosing.
+    static constexpr size_t c_runLength = 64;
 };

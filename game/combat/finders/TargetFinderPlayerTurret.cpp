@@ -1,6 +1,7 @@
 #include "game/combat/finders/TargetFinderPlayerTurret.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/content/FieldVisitor.h"
@@ -77,25 +78,36 @@ bool TargetFinderPlayerTurret::DoVisibilityCheck(const TargetIdentifier& tid, co
 }
 
 TargetFinderPlayerTurret::View TargetFinderPlayerTurret::MakeView(const TargetIdentifier* priorityTag) const {
-    return {AimNode(m_basicAimForwardNode).GetPosition(), GetTransform().GetWorldToLocalMatrix(),
-            AimNode(m_currentDirectionForward).GetForward(), AimNode(m_alwaysPrioritiseDirection).GetForward(),
-            priorityTag};
+    return {AimNode(m_basicAimForwardNode).GetPosition(),
+            GetTransform().GetWorldToLocalMatrix(),
+            AimNode(m_currentDirectionForward).GetForward(),
+            AimNode(m_alwaysPrioritiseDirection).GetForward(),
+            priorityTag,
+            m_bestTarget.Get()};
 }
 
 float TargetFinderPlayerTurret::Score(const TargetIdentifier& record, const View& view) const {
     const engine::Vector3 delta = record.GetPosition() - view.m_origin;
+    return Score(record, view, delta, delta.Magnitude());
+}
+
+namespace {
+// The score's arithmetic, inlined into the choosing loop.
+[[gnu::always_inline]] inline float ScoreCandidate(const TargetFinderPlayerTurret& finder,
+                                                   const TargetIdentifier& record,
+                                                   const TargetFinderPlayerTurret::View& view,
+                                                   const engine::Vector3& delta, float u) {
     bool inZone = false;
     bool outOfAngles = false;
-    IsWithinFiringAngles(view.m_worldToLocal, delta, inZone, outOfAngles);
+    finder.IsWithinFiringAngles(view.m_worldToLocal, delta, inZone, outOfAngles);
     const bool within = !outOfAngles;
-    const float u = delta.Magnitude();
-    const engine::Vector3 unit = UnitOrZero(delta);
+    const engine::Vector3 unit = u > 1e-5f ? delta / u : engine::Vector3{};
 
     float score = inZone ? 0.0f : 1.0f;
     if (within) score += record.IsHighPriority() ? 4.0f : 2.0f;
     score += 1.5f * Clamp01(engine::Vector3::Dot(view.m_currentForward, unit));
     score += 2.0f * Clamp01(engine::Vector3::Dot(view.m_preferredForward, unit));
-    if (&record == m_bestTarget.Get() && u < 750.0f) score += 1.5f;
+    if (&record == view.m_current && u < 750.0f) score += 1.5f;
     if (u < 150.0f && within && !inZone)
         score += u < 50.0f ? 5.0f : 3.0f;
     else if (u < 500.0f && within)
@@ -106,6 +118,12 @@ float TargetFinderPlayerTurret::Score(const TargetIdentifier& record, const View
         score += 1.0f;
     if (&record == view.m_priorityTag) score += within ? 5.0f : 1.0f;
     return score;
+}
+}  // namespace
+
+float TargetFinderPlayerTurret::Score(const TargetIdentifier& record, const View& view, const engine::Vector3& delta,
+                                      float u) const {
+    return ScoreCandidate(*this, record, view, delta, u);
 }
 
 void TargetFinderPlayerTurret::DoTargetUpdate() {
@@ -118,13 +136,30 @@ void TargetFinderPlayerTurret::DoTargetUpdate() {
     const engine::Vector3& origin = view.m_origin;
     TargetIdentifier* best = nullptr;
     float bestScore = 0.0f;
-    for (TargetIdentifier* record : manager->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
-        if (!record->IsTagged() || !DoVisibilityCheck(*record, origin) || !record->CanTargetFromPosition(origin))
-            continue;
-        const float score = Score(*record, view);
-        if (!best || score > bestScore) {
-            best = record;
-            bestScore = score;
+    // A run of records is read first, then scored from the values read: the scoring loop works
+    // on a plain array on the stack, so it pipelines, and choosing allocates nothing.
+    struct Candidate {
+        TargetIdentifier* record;
+        engine::Vector3 delta;
+    };
+    std::array<Candidate, c_runLength> run;
+    const TargetManager::TargetList& enemies = manager->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
+    for (size_t next = 0; next < enemies.size();) {
+        size_t count = 0;
+        for (; next < enemies.size() && count < run.size(); ++next) {
+            TargetIdentifier* record = enemies[next];
+            if (!record->IsTagged() || record->IsStealthed() || !record->CanTargetFromPosition(origin)) continue;
+            run[count++] = {record, record->GetPosition() - origin};
+        }
+        for (size_t k = 0; k < count; ++k) {
+            // The visibility check's distance test, its length kept for the score.
+            const float u = run[k].delta.Magnitude();
+            if (!(u < m_maxVisibilityRange)) continue;
+            const float score = ScoreCandidate(*this, *run[k].record, view, run[k].delta, u);
+            if (!best || score > bestScore) {
+                best = run[k].record;
+                bestScore = score;
+            }
         }
     }
     m_bestTarget = best;

@@ -34,10 +34,13 @@ public:
         engine::Vector3 m_currentForward;
         engine::Vector3 m_preferredForward;
         const TargetIdentifier* m_priorityTag = nullptr;
+        const TargetIdentifier* m_current = nullptr;  // the choice so far
     };
     View MakeView(const TargetIdentifier* priorityTag) const;
     // The score of a candidate; the choice is the strictly highest.
     float Score(const TargetIdentifier& record, const View& view) const;
+    // The same, given the record's offset from the aim origin and its length.
+    float Score(const TargetIdentifier& record, const View& view, const engine::Vector3& delta, float u) const;
 
     TargetIdentifier::TargetType m_targetTypeToLookFor = TargetIdentifier::TargetType::EnemyTeam;
     float m_maxVisibilityRange = 1000.0f;
@@ -56,4 +59,8 @@ public:
     float m_noFireMinY = 0.0f;
     float m_noFireMaxY = 0.0f;
     int m_calc = 0;
+
+private:
+    // Records read per run while choosing.
+    static constexpr size_t c_runLength = 64;
 };

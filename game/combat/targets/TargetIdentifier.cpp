@@ -60,8 +60,6 @@ void TargetIdentifier::TickEMP(float dt) {
     }
 }
 
-bool TargetIdentifier::IsTagged() const { return !m_requiresTag || m_isStealthModeActive || m_taggableItem.m_tagged; }
-
 bool TargetIdentifier::IsTaggable() const {
     return m_requiresTag && !m_isStealthModeActive && m_taggableItem.m_taggable;
 }
@@ -91,8 +89,7 @@ void TargetIdentifier::SetDisabledFromEMP(float forDuration) {
     if (engine::ParticleSystem* particles = m_empParticles.Get()) particles->Play();
 }
 
-bool TargetIdentifier::CanTargetFromPosition(const engine::Vector3& worldPosition) const {
-    if (!m_facingFilterForAim) return true;
+bool TargetIdentifier::InFrontOfFacing(const engine::Vector3& worldPosition) const {
     const engine::Transform* facing = m_facingNormal.Get();
     if (!facing) return true;
     return engine::Vector3::Dot(worldPosition - facing->GetPosition(), facing->GetForward()) > 0.0f;
@@ -123,7 +120,8 @@ SubTarget* TargetIdentifier::GetRandomSubTarget() const {
 
 ShipMotionControllerBase* TargetIdentifier::GetMovementController() const { return m_movementController.Get(); }
 
-engine::Transform& TargetIdentifier::GetMainTransform() const {
+// A main transform was set: it while it lives, else the record's own.
+engine::Transform& TargetIdentifier::MainTransformOrOwn() const {
     engine::Transform* main = m_mainTargetTransform.Get();
     return main ? *main : GetTransform();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "game/frame/core/UpdateList.h"
@@ -56,7 +57,8 @@ public:
     // The EMP countdown over `dt` seconds.
     void TickEMP(float dt);
 
-    bool IsTagged() const;
+    // The finders ask these of every record they walk, so they stay inline.
+    bool IsTagged() const { return !m_requiresTag || m_isStealthModeActive || m_taggableItem.m_tagged; }
     bool IsTaggable() const;
     void SetTagged() { m_taggableItem.m_tagged = true; }
     void SetScannerOff() { m_taggableItem.m_scannerOn = false; }
@@ -76,7 +78,9 @@ public:
     float GetEMPCountdown() const { return m_empCountdown; }
 
     // Without a facing filter anyone may aim; with one, only from strictly in front of the plane.
-    bool CanTargetFromPosition(const engine::Vector3& worldPosition) const;
+    bool CanTargetFromPosition(const engine::Vector3& worldPosition) const {
+        return !m_facingFilterForAim || InFrontOfFacing(worldPosition);
+    }
     // A random point of the aim volume, in the target's local space.
     engine::Vector3 GetRandomPositionWithin() const;
     // The aim volume's per-axis lerp: r in -1..1 picks between the centre and either face.
@@ -86,8 +90,10 @@ public:
     SubTarget* GetRandomSubTarget() const;
     const std::vector<engine::Handle<SubTarget>>& GetSubTargets() const { return m_subTargets; }
     ShipMotionControllerBase* GetMovementController() const;
-    // The main target transform, or the record's own.
-    engine::Transform& GetMainTransform() const;
+    // The main target transform, or the record's own (most records have none of their own).
+    engine::Transform& GetMainTransform() const {
+        return m_mainTargetTransform.GetSlotIndex() == 0 ? GetGameObject().GetTransform() : MainTransformOrOwn();
+    }
     TargetType GetTargetType() const { return m_targetType; }
     CountableShipTypeRegister GetRegisterType() const { return m_shipRegisterType; }
     ShipShieldDamageable* GetShields() const;
@@ -129,4 +135,8 @@ public:
     bool m_isDisabledFromEMP = false;
     float m_empCountdown = 0.0f;
     bool m_isFleeingAndMidDistance = false;
+
+private:
+    bool InFrontOfFacing(const engine::Vector3& worldPosition) const;
+    engine::Transform& MainTransformOrOwn() const;
 };
