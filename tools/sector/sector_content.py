@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the main campaign's sector: one area asset per area (content/sector/areas/<Name>.json),
 an area template each with a jump gate per neighbour, its central points, sky rotation, fog and
-light (content/templates/space/areas/<Name>.json), the jump gate that stand-in areas place, the
+light (content/templates/space/areas/<Name>.json), its sky material (content/materials/sky/), the jump gate that stand-in areas place, the
 sector map (content/sector/MainSectorMap.json), for each authored mission flown here its objects'
 template with a toggle hierarchy per area (content/templates/missions/<Mission>_Objects.json), and
 for each generated mission its template (content/missions/MissionDataTemplate_<Mission>.json) with
@@ -42,6 +42,19 @@ LINKS = [
     ("VesperShoals", "TarnCrossing"), ("HalcyonGap", "TarnCrossing"),
     ("CinderVeil", "MeridianDeep"), ("TarnCrossing", "MeridianDeep"),
 ]
+# Each area's sky: the tint its material gives the sky's colours (near white keeps the stars bright)
+# and its star field (SkyboxEffects: 0 the full sky, 1 a hemisphere).
+SKIES = {
+    "Haven": ((1.0, 1.0, 1.0, 1), 0),
+    "KesslerDrift": ((1.25, 0.95, 0.75, 1), 0),
+    "OrrinReach": ((0.8, 1.15, 1.2, 1), 0),
+    "VesperShoals": ((1.15, 0.8, 1.3, 1), 0),
+    "HalcyonGap": ((0.6, 0.65, 0.8, 1), 1),
+    "CinderVeil": ((1.45, 0.7, 0.5, 1), 0),
+    "TarnCrossing": ((0.9, 0.9, 1.1, 1), 0),
+    "MeridianDeep": ((0.7, 0.9, 1.25, 1), 1),
+    "Unknown": ((0.35, 0.35, 0.4, 1), 1),
+}
 DISCONNECTED = {"Unknown"}
 START = "Haven"
 # Areas with their own flags.
@@ -99,6 +112,15 @@ def dump(value):
     return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
 
 
+def sky_path(name):
+    return "materials/sky/%s.json" % name
+
+
+def sky_material(name):
+    tint, _ = SKIES[name]
+    return {"type": "Material", "fields": {"m_colorProperties": [{"m_name": "_Color", "m_value": list(tint)}]}}
+
+
 def area_asset(name, links):
     stem, pos, hint, *_ = AREAS[name]
     fields = {
@@ -145,9 +167,11 @@ def area_template(name, links):
                         "m_waypoints": [{"object": "Gates/" + g["name"], "component": "HyperspaceWaypoint"}
                                         for g in gates],
                         "m_centralPoints": [list(p) for p in points],
+                        "m_skyboxMaterial": sky_path(name),
                         "m_skyBoxRotation": rotation,
                         "m_skyboxIntensityMultiplier": ambient,
                         "m_fogColor": list(fog),
+                        "m_starsType": ["Normal", "Hemisphere"][SKIES[name][1]],
                     },
                 }
             ],
@@ -256,6 +280,7 @@ def outputs():
     for name in AREAS:
         files[area_path(name)] = dump(area_asset(name, links[name]))
         files[template_path(name)] = dump(area_template(name, links[name]))
+        files[sky_path(name)] = dump(sky_material(name))
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
     for body in BODIES:
         bname, bpos, dmin, dmax, scale, view, drift = body
