@@ -16,10 +16,28 @@
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/stations/LandableStation.h"
 #include "game/missions/stations/LandingNavigationObject.h"
+#include "game/missions/ui/MissionObjectiveDisplay.h"
+#include "game/missions/ui/MissionObjectiveListDisplay.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/reactor/ShipSystemHealthReactor.h"
 
 namespace {
+
+// An objective whose answers the test sets.
+class ListedObjective : public MissionObjectiveReturnToBase {
+public:
+    MissionObjectiveState GetCurrentObjectiveState() const override { return state; }
+    bool IsReturnToBaseObjective() const override { return false; }
+    bool IsCompletionRequired() const override { return required; }
+    bool CategoriseAsOptional() const override { return optional; }
+    bool CanHide() const override { return canHide; }
+
+    MissionObjectiveState state = MissionObjectiveState::InProgress;
+    bool required = false;
+    bool optional = false;
+    bool canHide = true;
+};
 
 class MissionEnd : public HeadlessMissionFixture {
 protected:
@@ -211,6 +229,72 @@ TEST_F(MissionEnd, TheHomeBeaconIsTaggableOnceUpWithNothingLeftOutThereAndItsTag
     EXPECT_FALSE(beacon->IsEndingMusicTriggered());
     EXPECT_TRUE(beacon->IsTaggable()) << "and may be tagged again";
     EXPECT_FALSE(End()->IsEnding());
+}
+
+TEST_F(MissionEnd, TheObjectiveListShowsFinishedEntriesForFifteenSecondsKeepsFailedOnesAndTheLostBanner) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C01_M01", 5));
+    auto* list = runtime.FindObjectOfType<MissionObjectiveListDisplay>();
+    ASSERT_NE(list, nullptr);
+    ObjectiveManager* objectives = ObjectiveManager::Instance();
+    auto entry = [&](const MissionObjective* o) -> MissionObjectiveDisplay* {
+        for (const auto& p : list->GetPairings())
+            if (p.m_forMissionObjective.get() == o) return p.m_createdObjectiveItem.Get();
+        return nullptr;
+    };
+    auto listed = [&](const MissionObjective* o) {
+        return std::any_of(list->GetPairings().begin(), list->GetPairings().end(),
+                           [&](const auto& p) { return p.m_forMissionObjective.get() == o; });
+    };
+    ASSERT_NE(entry(&objectives->GetReturnToBaseObjective()), nullptr) << "the way home is listed";
+
+    auto done = std::make_shared<ListedObjective>();
+    done->state = MissionObjectiveState::Complete;
+    auto failed = std::make_shared<ListedObjective>();
+    failed->state = MissionObjectiveState::Failed;
+    failed->required = true;
+    auto optional = std::make_shared<ListedObjective>();
+    optional->optional = true;
+    for (const auto& o : {done, failed, optional}) objectives->RegisterObjective(o);
+    runtime.Step(kFrame);
+    ASSERT_NE(entry(done.get()), nullptr) << "registered complete, it still shows";
+    EXPECT_TRUE(entry(done.get())->m_successHierarchy->GetActiveSelf()) << "with its tick";
+    ASSERT_NE(entry(failed.get()), nullptr);
+    EXPECT_TRUE(entry(failed.get())->m_failHierarchy->GetActiveSelf()) << "with its cross";
+    ASSERT_NE(entry(optional.get()), nullptr);
+    EXPECT_TRUE(list->m_optionalObjectiveDisplay->GetActiveSelf()) << "the optional section has its header";
+
+    Seconds(14.0f);
+    EXPECT_NE(entry(done.get()), nullptr);
+    optional->state = MissionObjectiveState::Complete;
+    Seconds(2.0f);
+    EXPECT_EQ(entry(done.get()), nullptr) << "gone 15 s after it finished";
+    EXPECT_TRUE(listed(done.get())) << "its pairing stays, to come back if it runs again";
+    ASSERT_NE(entry(failed.get()), nullptr) << "a failed required objective keeps its entry";
+    EXPECT_TRUE(entry(failed.get())->m_failHierarchy->GetActiveSelf());
+    EXPECT_TRUE(list->m_optionalObjectiveDisplay->GetActiveSelf());
+    Seconds(14.0f);
+    EXPECT_EQ(entry(optional.get()), nullptr);
+    EXPECT_FALSE(list->m_optionalObjectiveDisplay->GetActiveSelf()) << "the header leaves with its last entry";
+
+    done->state = MissionObjectiveState::InProgress;
+    runtime.Step(kFrame);
+    EXPECT_NE(entry(done.get()), nullptr) << "running again, it comes back";
+    objectives->RemoveObjective(failed.get());
+    runtime.Step(kFrame);
+    EXPECT_FALSE(listed(failed.get())) << "removed, it leaves the list at once";
+
+    EXPECT_TRUE(list->m_failHierarchy->IsActive()) << "the lost banner";
+    EXPECT_FALSE(list->m_winHierarchy->IsActive());
+    Seconds(2.0f);
+    EXPECT_TRUE(list->m_failHierarchy->IsActive()) << "stays, whatever follows";
+
+    // Shown again, the list drops at once what finished while it was away.
+    done->state = MissionObjectiveState::Complete;
+    list->GetGameObject().SetActive(false);
+    list->GetGameObject().SetActive(true);
+    runtime.Step(kFrame);
+    EXPECT_EQ(entry(done.get()), nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

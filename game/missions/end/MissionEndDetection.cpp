@@ -120,9 +120,9 @@ bool MissionEndDetection::IsCrewEndConditionMet() const {
         const CharacterAvatar* member = handle.Get();
         if (!member) continue;
         const CharacterMovementController* movement = member->GetMovementController();
-        const bool counted =
-            movement && (movement->IsOnBoardShip() || movement->GetCurrentMovementMode() ==
-                                                          CharacterMovementController::MovementMode::ExternalLandableStation);
+        const bool counted = movement && (movement->IsOnBoardShip() ||
+                                          movement->GetCurrentMovementMode() ==
+                                              CharacterMovementController::MovementMode::ExternalLandableStation);
         if (!counted) continue;
         const CharacterHealthState* health = member->GetHealthState();
         if (health && health->GetCurrentState() == CharacterHealthState::CharacterState::Normal) return false;
@@ -174,11 +174,13 @@ engine::Routine MissionEndDetection::DoEnd() {
 
     MissionMusicServices::Get().EndMusicSelection();
     MissionEndRecord record = BuildRecord();
-    DebugLogWrapper::Log(std::string(c_endLog) + (record.m_missionComplete && !record.m_shipDestroyed ? "won" : "lost") + ", xp " +
+    DebugLogWrapper::Log(std::string(c_endLog) +
+                             (record.m_missionComplete && !record.m_shipDestroyed ? "won" : "lost") + ", xp " +
                              std::to_string(record.m_xpGained) + ", dead " + std::to_string(record.m_deadCrew.size()) +
                              ", missing " + std::to_string(record.m_missingCrew.size()),
                          this);
-    if (CurrentGameState* state = CurrentGameState::Instance()) state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
+    if (CurrentGameState* state = CurrentGameState::Instance())
+        state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
     // The hand-over owns the record from here: a slow scene change loses none of it.
     std::function<void()> handOver = MissionCampaignServices::Get().MakeDebriefHandOver(std::move(record));
     if (GameSceneLoader* loader = GameSceneLoader::Instance())
@@ -232,9 +234,8 @@ std::vector<CrewEndFacts> MissionEndDetection::GatherCrewFacts() const {
         f.m_data = member->GetCrewMemberData();
         const CharacterMovementController* movement = member->GetMovementController();
         f.m_onBoardShip = movement && movement->IsOnBoardShip();
-        f.m_atLandableStation =
-            movement &&
-            movement->GetCurrentMovementMode() == CharacterMovementController::MovementMode::ExternalLandableStation;
+        f.m_atLandableStation = movement && movement->GetCurrentMovementMode() ==
+                                                CharacterMovementController::MovementMode::ExternalLandableStation;
         f.m_inEscapePod =
             movement && movement->GetCurrentMovementMode() == CharacterMovementController::MovementMode::EscapePod;
         f.m_wearsSpaceSuit = CharacterCarriedItem::Carries(*member, CarryableItem::CarryableItemCategory::SpaceSuit);

@@ -23,8 +23,7 @@ class AreaManager;
 class CharacterAvatar;
 class ShipSystems;
 
-class MissionEndDetection : public OstervaineCommon::Singleton<MissionEndDetection>,
-                            public MissionEndLandingServices {
+class MissionEndDetection : public OstervaineCommon::Singleton<MissionEndDetection>, public MissionEndLandingServices {
 public:
     static constexpr float c_endDelay = 3.0f;
     static constexpr float c_blackHoleEndDelay = 15.0f;
