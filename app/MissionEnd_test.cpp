@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HeadlessMissionFixture.h"
+#include "MissionFight.h"
 #include "engine/core/Scene.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/flight/ShipNavigationSystem.h"
@@ -86,6 +87,7 @@ TEST_F(MissionEnd, TakingOffAndLandingAtHomeWinsAndTheBaseGetsTheRecordThreeSeco
     ASSERT_NE(End(), nullptr);
     EXPECT_FALSE(End()->IsLandedAtMissionEndStation()) << "landed at the start, not yet come home";
     ASSERT_NO_FATAL_FAILURE(TakeOff());
+    ASSERT_NO_FATAL_FAILURE(mission_fight::WinTheFight(runtime, kFrame));
     Seconds(5.0f);
     ASSERT_TRUE(ObjectiveManager::Instance()->HasReturnToBaseObjective());
     EXPECT_FALSE(End()->IsEnding());
@@ -213,6 +215,7 @@ TEST_F(MissionEnd, TheHomeBeaconIsTaggableOnceUpWithNothingLeftOutThereAndItsTag
     EXPECT_FALSE(beacon->TryTag());
 
     ASSERT_NO_FATAL_FAILURE(TakeOff());
+    ASSERT_NO_FATAL_FAILURE(mission_fight::WinTheFight(runtime, kFrame));
     Seconds(1.0f);
     ASSERT_TRUE(beacon->IsTaggable());
     ASSERT_TRUE(beacon->TryTag());
@@ -233,6 +236,7 @@ TEST_F(MissionEnd, TheHomeBeaconIsTaggableOnceUpWithNothingLeftOutThereAndItsTag
 
 TEST_F(MissionEnd, TheObjectiveListShowsFinishedEntriesForFifteenSecondsKeepsFailedOnesAndTheLostBanner) {
     ASSERT_NO_FATAL_FAILURE(PlayMission("C01_M01", 5));
+    ASSERT_NO_FATAL_FAILURE(mission_fight::WinTheFight(runtime, kFrame));
     auto* list = runtime.FindObjectOfType<MissionObjectiveListDisplay>();
     ASSERT_NE(list, nullptr);
     ObjectiveManager* objectives = ObjectiveManager::Instance();

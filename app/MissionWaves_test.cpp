@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HeadlessMissionFixture.h"
+#include "MissionFight.h"
 #include "MissionRequest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -28,7 +29,10 @@
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/manager/MissionManager.h"
 #include "game/missions/autotest/AutoTestFullWeapons.h"
+#include "game/missions/end/MissionEndDetection.h"
 #include "game/missions/objectives/MissionObjectiveClearAllEnemies.h"
+#include "game/missions/objectives/MissionObjectiveDoSelfDestruct.h"
+#include "game/ship/stations/EngineerStation.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/spawners/FighterWaveSpawner.h"
 
@@ -63,14 +67,6 @@ protected:
     }
     static const TargetManager::TargetList& Enemies() {
         return TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
-    }
-    // Every enemy present goes down as the ship's guns would bring it down.
-    static void ShootDownAll() {
-        std::vector<DamageableFighterShipHull*> hulls;
-        for (TargetIdentifier* enemy : Enemies())
-            if (const auto* npc = enemy->GetGameObject().GetComponent<NonPlayerShip>())
-                if (auto* hull = dynamic_cast<DamageableFighterShipHull*>(npc->GetShipHull())) hulls.push_back(hull);
-        for (DamageableFighterShipHull* hull : hulls) hull->ForceDestroy();
     }
     MissionObjectiveClearAllEnemiesDynamic* ClearObjective() const {
         return runtime.FindObjectOfType<MissionObjectiveClearAllEnemiesDynamic>();
@@ -139,7 +135,7 @@ TEST_F(MissionWaves, TheLaterWavesFollowAndTheClearObjectiveCompletesAfterTheQui
         ASSERT_EQ(waves->GetCurrentWave(), wave);
         Seconds(2.0f);
         EXPECT_EQ(clear->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
-        ShootDownAll();
+        mission_fight::ShootDownAll();
         Seconds(0.5f);
     }
     EXPECT_FALSE(TargetManager::Instance()->GetActiveSpawnersRunning());
@@ -172,7 +168,8 @@ TEST_F(MissionWaves, TheWeaponSoakRunTakesOffJumpsAndShootsDownTheTaggedWave) {
     for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
         if (avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat") gunner = avatar.Get();
     ASSERT_NE(gunner, nullptr);
-    runtime.FindObjectOfType<StationCrewLink>()->OrderToStation(gunner, ship->GetShipStations()->GetFrontWeaponStation());
+    runtime.FindObjectOfType<StationCrewLink>()->OrderToStation(gunner,
+                                                                ship->GetShipStations()->GetFrontWeaponStation());
     auto* soak = runtime.CreateGameObject("AutoTestFullWeapons")->AddComponent<AutoTestFullWeapons>();
     soak->m_jumpTo = mission->GetTargetArea();
     for (int s = 0; s < 600 && !soak->IsCompleted(); ++s) Seconds(1.0f);
@@ -182,6 +179,22 @@ TEST_F(MissionWaves, TheWeaponSoakRunTakesOffJumpsAndShootsDownTheTaggedWave) {
     for (const engine::LogLine& line : log.GetLines()) logged |= line.message.rfind("COMPLETED: ", 0) == 0;
     EXPECT_TRUE(logged);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(MissionWaves, SettingOffTheSelfDestructCompletesItsObjectiveAndEndsTheMissionEarly) {
+    ASSERT_NO_FATAL_FAILURE(StartAndTakeOff());
+    auto* objective = runtime.CreateGameObject("SelfDestruct")->AddComponent<MissionObjectiveDoSelfDestruct>();
+    Seconds(0.5f);
+    EXPECT_EQ(objective->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    ASSERT_NE(MissionEndDetection::Instance(), nullptr);
+    EXPECT_FALSE(MissionEndDetection::Instance()->IsEndEarly());
+    auto* engineer = dynamic_cast<EngineerStation*>(ship->GetShipStations()->GetEngineerStation());
+    ASSERT_NE(engineer, nullptr);
+    engineer->InitiateSelfDestructSequence();
+    EXPECT_EQ(objective->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    EXPECT_TRUE(MissionEndDetection::Instance()->IsEndEarly()) << "whatever the other objectives say";
+    Seconds(0.5f);
+    EXPECT_TRUE(MissionEndDetection::Instance()->IsEnding());
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ ShipSystems* Ship() {
 
 void TagEveryEnemy() {
     if (const TargetManager* targets = TargetManager::Instance())
-        for (TargetIdentifier* enemy : targets->GetTargetList(TargetManager::TargetType::EnemyTeam))
-            enemy->SetTagged();
+        for (TargetIdentifier* enemy : targets->GetTargetList(TargetManager::TargetType::EnemyTeam)) enemy->SetTagged();
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ void MissionObjectiveDestroyTargetShip::Start() {
     const AreaManager* areas = AreaManager::Instance();
     m_cachedArea = areas ? areas->GetCurrentArea() : nullptr;
     const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
-    m_cachedText = (catalogue ? catalogue->GetNamedText(m_objectiveText) : PreProcessedString::Missing())->GetProcessed();
+    m_cachedText =
+        (catalogue ? catalogue->GetNamedText(m_objectiveText) : PreProcessedString::Missing())->GetProcessed();
 }
 
 void MissionObjectiveDestroyTargetShip::OnDestroy() {
@@ -43,7 +44,8 @@ void MissionObjectiveDestroyTargetShip::Watch(NonPlayerShip* ship) {
     m_spawnedEnemy = true;
     m_watched = ship;
     INonPlayerShipHull* hull = ship ? ship->GetShipHull() : nullptr;
-    if (hull) m_subscription = hull->GetDestroyEvent().Subscribe(this, &MissionObjectiveDestroyTargetShip::OnEnemyDestroyed);
+    if (hull)
+        m_subscription = hull->GetDestroyEvent().Subscribe(this, &MissionObjectiveDestroyTargetShip::OnEnemyDestroyed);
 }
 
 void MissionObjectiveDestroyTargetShip::OnEnemyDestroyed(const DamageInformation*) { m_destroyedEnemy = true; }
@@ -79,7 +81,8 @@ void MissionObjectiveDestroyEnemy::PlaceEnemy() {
     const engine::Vector3 forward = playerTransform ? playerTransform->GetForward() : engine::Vector3::Forward;
     const engine::Vector3 origin = player ? player->GetPosition() : engine::Vector3{};
     engine::GameObject& ship = enemy->GetGameObject();
-    ship.GetTransform().SetPositionAndRotation(origin + forward * c_spawnAhead, engine::Quaternion::LookRotation(-forward));
+    ship.GetTransform().SetPositionAndRotation(origin + forward * c_spawnAhead,
+                                               engine::Quaternion::LookRotation(-forward));
     ship.SetActive(true);
     SpawnedFighters::DoIntroMovement(ship, c_introDistance);
 }

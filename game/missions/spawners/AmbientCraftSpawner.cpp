@@ -46,13 +46,14 @@ void AmbientCraftSpawner::Start() {
         const engine::Vector3 dir = SpawnedFighters::RandomHorizontalDirection();
         const float r = engine::SharedRandom::Range(m_minOrbit, m_maxOrbit);
         const float y = engine::SharedRandom::Value() > 0.5f ? engine::SharedRandom::Range(m_minYA, m_maxYA)
-                                                              : engine::SharedRandom::Range(m_minYB, m_maxYB);
+                                                             : engine::SharedRandom::Range(m_minYB, m_maxYB);
         auto wing = std::make_shared<FighterWing>();
         const size_t n = wave->m_fightersToSpawn.size();
         for (size_t j = 0; j < n; ++j) {
             const float t = static_cast<float>(j) / static_cast<float>(n);
-            const engine::Vector3 at = marker ? marker->GetSpawnPosition(t)
-                                              : engine::Vector3{dir.x * r + c_rowLength * t - c_rowLength / 2, y, dir.z * r};
+            const engine::Vector3 at =
+                marker ? marker->GetSpawnPosition(t)
+                       : engine::Vector3{dir.x * r + c_rowLength * t - c_rowLength / 2, y, dir.z * r};
             if (const engine::Template* source = wave->m_fightersToSpawn[j])
                 SpawnedFighters::Create(*source, at, engine::Quaternion{}, parent, wing);
         }

@@ -49,9 +49,7 @@ void FighterSpawner::PerformAction(float amount) {
     // A spawner without presets is refused by the content check; in play it spawns nothing.
     if (m_orderedPresets.empty()) return;
     const int32_t count =
-        m_wavesToSpawn.empty()
-            ? 1
-            : m_wavesToSpawn[static_cast<size_t>(m_spawnIndex) % m_wavesToSpawn.size()];
+        m_wavesToSpawn.empty() ? 1 : m_wavesToSpawn[static_cast<size_t>(m_spawnIndex) % m_wavesToSpawn.size()];
     if (FighterSpawnerPreset* preset = m_orderedPresets[static_cast<size_t>(m_spawnIndex)])
         for (int32_t i = 0; i < count; ++i) SpawnWave(*preset, centre, amount);
     if (AreaManager* areas = AreaManager::Instance()) areas->IncreaseSpawnsSinceAreaStart();
@@ -77,18 +75,19 @@ void FighterSpawner::SpawnWave(FighterSpawnerPreset& preset, const engine::Vecto
     auto wing = std::make_shared<FighterWing>();
     engine::GameObject* parent = SpawnedFighters::SpawningParent(true);
     const AreaManager* areas = AreaManager::Instance();
-    const bool noXp = m_noXpUnlessFirstSpawner
-                          ? areas && areas->GetNumSpawnsSinceAreaStart() >= c_spawnsWithExperience
-                          : m_setNoXp;
+    const bool noXp =
+        m_noXpUnlessFirstSpawner ? areas && areas->GetNumSpawnsSinceAreaStart() >= c_spawnsWithExperience : m_setNoXp;
     const size_t n = wave->m_fightersToSpawn.size();
     for (size_t j = 0; j < n; ++j) {
         const float t = static_cast<float>(j) / static_cast<float>(n);
-        const engine::Vector3 position = marker ? marker->GetSpawnPosition(t)
-                                                : centre + offset + engine::Vector3{c_rowLength * t - c_rowLength / 2, 0, 0};
+        const engine::Vector3 position =
+            marker ? marker->GetSpawnPosition(t)
+                   : centre + offset + engine::Vector3{c_rowLength * t - c_rowLength / 2, 0, 0};
         const engine::Template* source = wave->m_fightersToSpawn[j];
         engine::GameObject* ship = source ? SpawnedFighters::Create(*source, position, facing, parent, wing) : nullptr;
         if (ship) {
-            if (TargetIdentifier* target = SpawnedFighters::TargetOf(*ship)) m_lastActionSpawnedFighters.emplace_back(target);
+            if (TargetIdentifier* target = SpawnedFighters::TargetOf(*ship))
+                m_lastActionSpawnedFighters.emplace_back(target);
             if (noXp)
                 if (const auto* npc = ship->GetComponent<NonPlayerShip>())
                     if (auto* hull = dynamic_cast<DamageableFighterShipHull*>(npc->GetShipHull())) hull->SetXP(0);

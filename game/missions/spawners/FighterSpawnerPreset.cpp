@@ -31,7 +31,9 @@ bool FighterSpawnerPreset::FighterSpawnerWave::IsValid(int numDrones, int numMot
     return true;
 }
 
-void FighterSpawnerPreset::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_waveSelections", m_waveSelections); }
+void FighterSpawnerPreset::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_waveSelections", m_waveSelections);
+}
 
 const FighterSpawnerPreset::FighterSpawnerWave* FighterSpawnerPreset::GetRandomWave() {
     if (m_waveSelections.empty()) return nullptr;

@@ -269,7 +269,8 @@ TEST_F(WaveSequence, HalfThePreviousWaveGoneIsTheIntegerHalf) {
 }
 
 TEST_F(WaveSequence, XOrFewerIsStrictlyFewer) {
-    Make({{State::TimerOnly, "Three"}, {State::WaitForXFightersOrFewerTotal, "One"},
+    Make({{State::TimerOnly, "Three"},
+          {State::WaitForXFightersOrFewerTotal, "One"},
           {State::WaitForXFightersOrFewerPreviousWave, "One"}});
     sequence->m_wavesToSpawn[1].m_xOrFewerCount = 3;
     sequence->m_wavesToSpawn[2].m_xOrFewerCount = 1;
@@ -305,7 +306,9 @@ TEST_F(WaveSequence, ATimedWaveReportsTheTimeLeftDownToZeroAsItSpawns) {
 }
 
 TEST_F(WaveSequence, AConditionalWaveWithATimerGoesWhenTheTimerRunsOut) {
-    Make({{State::TimerOnly, "One"}, {State::WaitForNoFightersPresent, "One"}, {State::WaitForNoFightersPresent, "One"}});
+    Make({{State::TimerOnly, "One"},
+          {State::WaitForNoFightersPresent, "One"},
+          {State::WaitForNoFightersPresent, "One"}});
     sequence->m_wavesToSpawn[1].m_useTimer = true;
     sequence->m_wavesToSpawn[1].m_maxWaitTime = 1.0f;
     Step();

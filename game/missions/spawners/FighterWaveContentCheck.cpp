@@ -19,8 +19,8 @@ std::vector<std::string> FighterWaveContentCheck::Check(engine::ContentLibrary& 
     runtime.SetContent(&content);
     // Built in a creation batch and gone before it closes: nothing spawns.
     runtime.BeginCreationBatch();
-    for (const char* folder : {MissionEventContentCheck::c_missionTemplateFolder,
-                               MissionEventContentCheck::c_areaTemplateFolder}) {
+    for (const char* folder :
+         {MissionEventContentCheck::c_missionTemplateFolder, MissionEventContentCheck::c_areaTemplateFolder}) {
         for (engine::Asset* asset : content.LoadAllAssets(folder, typeid(engine::Template))) {
             auto* source = dynamic_cast<engine::Template*>(asset);
             engine::GameObject* copy = source ? content.Instantiate(*source) : nullptr;

@@ -68,9 +68,9 @@ void FighterWaveSequence::Step(float dt) {
     std::erase_if(m_previousWaveSpawnedFighters, [](const auto& handle) { return handle.Get() == nullptr; });
     const TargetManager* targets = TargetManager::Instance();
     const int active = targets ? targets->GetNumActiveEnemies() : 0;
-    const int remaining = static_cast<int>(std::count_if(
-        m_previousWaveSpawnedFighters.begin(), m_previousWaveSpawnedFighters.end(),
-        [](const auto& handle) { return !handle.Get()->IsFleeingMidDistance(); }));
+    const int remaining =
+        static_cast<int>(std::count_if(m_previousWaveSpawnedFighters.begin(), m_previousWaveSpawnedFighters.end(),
+                                       [](const auto& handle) { return !handle.Get()->IsFleeingMidDistance(); }));
     m_currentTimer += dt;
     const FighterWave& wave = m_wavesToSpawn[static_cast<size_t>(m_currentWave)];
     if (ConditionHolds(wave, active, remaining)) {
