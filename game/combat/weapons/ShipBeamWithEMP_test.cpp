@@ -25,9 +25,9 @@ protected:
         engine::GameObject* fx = world.runtime.CreateGameObject("CommonEffects");
         fx->SetActive(false);
         effects = fx->AddComponent<CommonObjectPoolReferences>();
-        for (auto [kind, file] : {std::pair{Fx::LightningVsShield, "FxLightningVsShield"},
-                                  std::pair{Fx::LightningVsArmour, "FxLightningVsArmour"},
-                                  std::pair{Fx::ExplosionHuge, "FxExplosionHuge"}})
+        for (auto [kind, file] :
+             {std::pair{Fx::LightningVsShield, "FxLightningVsShield"},
+              std::pair{Fx::LightningVsArmour, "FxLightningVsArmour"}, std::pair{Fx::ExplosionHuge, "FxExplosionHuge"}})
             effects->Template(kind) =
                 world.content.Load<engine::Template>(std::string("templates/space/effects/") + file + ".json");
         fx->SetActive(true);
