@@ -33,6 +33,7 @@
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/missions/areas/SectorContentCheck.h"
 #include "game/missions/events/MissionEventContentCheck.h"
+#include "game/missions/spawners/FighterWaveContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
 #include "game/combat/debris/SpaceDamageContentCheck.h"
 
@@ -50,6 +51,7 @@ int CheckContent(const std::string& contentDir) {
             problems.push_back(std::move(p));
         for (std::string& p : ShipUpgradeContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : FighterWaveContentCheck::Check(content)) problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());

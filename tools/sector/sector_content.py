@@ -5,7 +5,8 @@ light (content/templates/space/areas/<Name>.json), its sky material (content/mat
 sector map (content/sector/MainSectorMap.json), for each authored mission flown here its objects'
 template with a toggle hierarchy per area (content/templates/missions/<Mission>_Objects.json), and
 for each generated mission its template (content/missions/MissionDataTemplate_<Mission>.json) with
-the area contents and the objectives it draws from (content/templates/missions/generated/).
+the area contents and the objectives it draws from (content/templates/missions/generated/), and
+the fighter wave presets those contents draw from (content/spawners/presets/).
 
 Links are listed once below and written both ways; each area's neighbour order is the order of
 the table, which routes and generated missions depend on. A gate stands 1000 units out from the
@@ -242,12 +243,63 @@ def generated_objectives_path(mission):
 def area_contents(name):
     """What a generated mission places in an area on its way; the root is parented under the
     area's toggle hierarchy."""
-    return {"root": {"name": "AreaContents_" + name}}
+    root = {"name": "AreaContents_" + name}
+    root.update(AREA_CONTENTS.get(name, dict)())
+    return {"root": root}
 
 
 def generated_objectives(mission):
     """The generated mission's objectives; with none of its own, returning to base is its only one."""
-    return {"root": {"name": mission + "_Objectives"}}
+    root = {"name": mission + "_Objectives"}
+    if mission in OBJECTIVES:
+        root["components"] = OBJECTIVES[mission]
+    return {"root": root}
+
+
+# Fighter wave presets: name -> waves of (ship template, count) groups with their weights. A preset
+# is one draw of a fighter spawner; each wave flies as one wing.
+ENEMY_FIGHTER = "templates/space/ships/EnemyFighter.json"
+FRIENDLY_FIGHTER = "templates/space/ships/FriendlyFighter.json"
+LIGHT_CRUISER = "templates/space/ships/LightCruiser.json"
+WAVE_PRESETS = {
+    "C01_FirstContact": [([(ENEMY_FIGHTER, 2)], 1.0), ([(ENEMY_FIGHTER, 3)], 1.0)],
+    "C01_Reinforcements": [([(ENEMY_FIGHTER, 2)], 1.0), ([(ENEMY_FIGHTER, 3)], 0.5)],
+    "C01_FriendlySquadron": [([(FRIENDLY_FIGHTER, 3), (LIGHT_CRUISER, 1)], 1.0)],
+}
+
+
+def preset_path(name):
+    return "spawners/presets/%s.json" % name
+
+
+def wave_preset(name, waves):
+    selections = [{"m_fightersToSpawn": [t for t, n in groups for _ in range(n)], "m_weight": weight}
+                  for groups, weight in waves]
+    return {"type": "FighterSpawnerPreset", "name": name, "fields": {"m_waveSelections": selections}}
+
+
+def fighter_spawner(name, presets, distance):
+    return {"name": name, "components": [{"type": "FighterSpawner", "fields": {
+        "m_orderedPresets": [preset_path(p) for p in presets], "m_distance": distance,
+        "m_noXpUnlessFirstSpawner": True}}]}
+
+
+def target_area_c01_m01():
+    """C01_M01's target area: the first wing arrives a few seconds after the ship does, the next
+    once half of it is down (or a minute has passed), the last once the area is clear."""
+    here = "FighterWaves/"
+    waves = [(0, 4.0, False, "FirstWing"), (3, 60.0, True, "SecondWing"), (1, 90.0, True, "SecondWing")]
+    return {"children": [{"name": "FighterWaves", "components": [{"type": "FighterWaveSpawner", "fields": {
+        "m_wavesToSpawn": [{"m_waitState": state, "m_maxWaitTime": wait, "m_useTimer": timer,
+                            "m_fighterSpawnActions": [{"object": here + spawner, "component": "FighterSpawner"}]}
+                           for state, wait, timer, spawner in waves]}}],
+        "children": [fighter_spawner("FirstWing", ["C01_FirstContact"], 900.0),
+                     fighter_spawner("SecondWing", ["C01_Reinforcements"], 1100.0)]}]}
+
+
+# Generated area contents beyond the empty root, and the objectives of generated missions.
+AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01}
+OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
 
 
 def mission_template(mission, spec):
@@ -272,6 +324,8 @@ def generated_mission_outputs(files):
         files[generated_objectives_path(mission)] = dump(generated_objectives(mission))
         for name in spec["general"] + spec["target"]:
             files[generated_contents_path(name)] = dump(area_contents(name))
+    for name, waves in WAVE_PRESETS.items():
+        files[preset_path(name)] = dump(wave_preset(name, waves))
 
 
 def outputs():
