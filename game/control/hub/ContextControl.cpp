@@ -15,6 +15,7 @@
 #include "game/control/services/MissionDataServices.h"
 #include "game/control/services/MissionPathPreview.h"
 #include "game/control/spawner/CrewSpawner.h"
+#include "game/control/tagging/TagManager.h"
 #include "game/crew/appearance/CharacterOutlines.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterInMissionController.h"
@@ -431,6 +432,7 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_taggingModeDisableHierarchy", m_taggingModeDisableHierarchy);
     engine::Field(v, "m_blockGameControls", m_blockGameControls);
     engine::Field(v, "m_tagMarkerHierarchy", m_tagMarkerHierarchy);
+    engine::Field(v, "m_tagManager", m_tagManager);
     engine::Field(v, "m_uiHideHierarchy", m_uiHideHierarchy);
     engine::Field(v, "m_hideElementsWhileInCutscene", m_hideElementsWhileInCutscene);
     engine::Field(v, "m_mainOutlineCamera", m_mainOutlineCamera);
@@ -446,6 +448,10 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
 }
 
 engine::Transform* ContextControl::GetTagMarkerHierarchy() const { return m_tagMarkerHierarchy.Get(); }
+
+TagManager* ContextControl::GetTaggingManager() const { return m_tagManager.Get(); }
+
+MissionTagManager* ContextControl::GetTagManager() const { return m_tagManager.Get(); }
 
 CrewSpawner* ContextControl::GetCrewSpawner() const { return m_crewSpawner.Get(); }
 
