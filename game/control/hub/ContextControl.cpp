@@ -28,6 +28,7 @@
 #include "game/interface/filters/UIInteractionFilterButtonHoldEvent.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
 #include "game/interface/interaction/UISelectable.h"
+#include "game/interface/mission/MissionCustomWaypoints.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/InteractiveItem.h"
 #include "game/ship/navigation/NavMeshArea.h"
@@ -452,6 +453,12 @@ engine::Transform* ContextControl::GetTagMarkerHierarchy() const { return m_tagM
 TagManager* ContextControl::GetTaggingManager() const { return m_tagManager.Get(); }
 
 MissionTagManager* ContextControl::GetTagManager() const { return m_tagManager.Get(); }
+
+MissionCustomWaypoints* ContextControl::GetCustomWaypointManager() const {
+    PlayerShipSource* spawner = GetShipSpawner();
+    ShipSystems* ship = spawner ? spawner->GetShipSystems() : nullptr;
+    return ship ? dynamic_cast<MissionCustomWaypoints*>(ship->GetCustomWaypointManager()) : nullptr;
+}
 
 CrewSpawner* ContextControl::GetCrewSpawner() const { return m_crewSpawner.Get(); }
 

@@ -165,7 +165,7 @@ public:
     void ClearCrewSelection() override { SelectCrewCharacter(nullptr); }
     void SetDragging(bool dragging) override { m_isDragging = dragging; }
     MissionTagManager* GetTagManager() const override;
-    MissionCustomWaypoints* GetCustomWaypointManager() const override { return nullptr; }
+    MissionCustomWaypoints* GetCustomWaypointManager() const override;
     engine::GameObject* GetPlayerShipSystemsObject() const override;
     engine::Camera* GetMainCamera() const override { return m_mainCamera.Get(); }
     engine::Camera* GetInterfaceCamera() const override { return m_main2DUICamera.Get(); }

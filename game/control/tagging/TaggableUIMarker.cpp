@@ -193,6 +193,15 @@ void TaggableUIMarker::ShowDistance(float distance) {
     text->SetText(shown);
 }
 
+void TaggableUIMarker::PlaceAt(const engine::Vector3& offset) {
+    // The depth stays where the marker hierarchy put it, in front of the interface camera.
+    const MissionWorldView* view = MissionWorldView::Find();
+    const engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
+    const engine::Vector3 origin = ui ? ui->GetTransform().GetPosition() : engine::Vector3{};
+    GetTransform().SetPosition({origin.x + offset.x, origin.y + offset.y, GetTransform().GetPosition().z});
+    m_placed = true;
+}
+
 void TaggableUIMarker::Tick() {
     TaggableItem* item = GetTaggableItem();
     const MissionWorldView* view = MissionWorldView::Find();
@@ -228,13 +237,12 @@ void TaggableUIMarker::Tick() {
         GetGameObject().SetActive(false);
         return;
     }
-    const engine::Vector3 origin = ui->GetTransform().GetPosition();
-    GetTransform().SetPosition({origin.x + placed.x, origin.y + placed.y, 0.0f});
-    m_placed = true;
+    PlaceAt(placed);
 
-    const float fill = 1.0f - item->GetProgress();
+    // The ring shows 1 - progress: whole when untagged, gone when fully tagged (the sprite's
+    // value is the part cut away).
     for (const auto& sprite : m_progressSprites)
-        if (RadialFillSprite* ring = sprite.Get()) ring->SetValue(fill);
+        if (RadialFillSprite* ring = sprite.Get()) ring->SetValue(item->GetProgress());
 
     SetState(onEdge, item->IsTagComplete());
 

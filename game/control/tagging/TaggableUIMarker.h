@@ -68,6 +68,8 @@ public:
     engine::Event<>& OnScannerOff() { return m_onScannerOff; }
     engine::Event<>& OnSetUp() { return m_onSetUp; }
 
+    // Puts the marker at an offset from the screen centre (its depth kept).
+    void PlaceAt(const engine::Vector3& offset);
     // Placed by a tick at least once since it was shown: only then does its position mean
     // anything to the screen-centre choice.
     bool HasBeenPlaced() const { return m_placed; }
