@@ -12,7 +12,6 @@
 #include "engine/sprites/SpriteCamera.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/tagging/TaggableItem.h"
-#include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/TextSetter.h"
 #include "game/interface/mission/MissionWorldView.h"
 #include "game/interface/tracking/WorldPointProjector.h"
@@ -20,20 +19,6 @@
 #include "game/interface/widgets/SetActiveWrapper.h"
 
 VX_REGISTER_COMPONENT(TaggableUIMarker);
-
-using Helpers = ProcessedLanguageDataHelpers;
-
-TaggableUIMarker::DistanceReading TaggableUIMarker::ReadDistance(float distance) {
-    DistanceReading reading;
-    if (distance > 1000.0f) {
-        reading.kilometres = true;
-        reading.km = distance / 1000.0f;
-    } else {
-        // Halves go to the even neighbour (999.5 reads 1000, 998.5 reads 998).
-        reading.metres = static_cast<int>(std::nearbyint(distance));
-    }
-    return reading;
-}
 
 engine::Vector3 TaggableUIMarker::BorderPoint(float x, float y, float halfW, float halfH) {
     const float ax = std::fabs(x);
@@ -76,17 +61,8 @@ void TaggableUIMarker::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_speakingHierarchy", m_speakingHierarchy);
 }
 
-void TaggableUIMarker::MakeFormatters() {
-    if (m_distanceDisplayKM && m_distanceDisplayM) return;
-    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
-    PreProcessedStringPtr metres = catalogue ? catalogue->GetNamedText(c_metresKey) : PreProcessedString::Missing();
-    PreProcessedStringPtr km = catalogue ? catalogue->GetNamedText(c_kilometresKey) : PreProcessedString::Missing();
-    m_distanceDisplayM = std::make_unique<Helpers::ProcessedLanguageFormattedInt>("{0:N0}", metres);
-    m_distanceDisplayKM = std::make_unique<Helpers::ProcessedLanguageFormattedFloat>(1, km);
-}
-
 void TaggableUIMarker::Start() {
-    MakeFormatters();
+    m_distanceDisplay.Format(0.0f);
     if (SetActiveWrapper* speaking = m_speakingHierarchy.Get()) speaking->Init(false);
 }
 
@@ -178,16 +154,7 @@ engine::Vector3 TaggableUIMarker::GetPosition(bool& isBehind, float& distance) c
 void TaggableUIMarker::ShowDistance(float distance) {
     TextSetter* text = m_distanceText.Get();
     if (!text) return;
-    MakeFormatters();
-    const DistanceReading reading = ReadDistance(distance);
-    ProcessedStringPtr shown;
-    if (reading.kilometres) {
-        m_distanceDisplayKM->SetValue(reading.km);
-        shown = m_distanceDisplayKM->GetProcessed();
-    } else {
-        m_distanceDisplayM->SetValue(reading.metres);
-        shown = m_distanceDisplayM->GetProcessed();
-    }
+    ProcessedStringPtr shown = m_distanceDisplay.Format(distance);
     if (shown == m_distanceShown) return;
     m_distanceShown = shown;
     text->SetText(shown);

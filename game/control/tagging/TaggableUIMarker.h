@@ -14,7 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "game/frame/core/UpdateList.h"
-#include "game/interface/localisation/ProcessedLanguageDataHelpers.h"
+#include "game/control/tagging/TagDistanceText.h"
 
 namespace engine {
 class GameObject;
@@ -27,17 +27,9 @@ class TextSetter;
 
 class TaggableUIMarker : public engine::Component, public UpdateList::ManualUpdateable {
 public:
-    static constexpr const char* c_metresKey = "tagmarker_distance_format_m";
-    static constexpr const char* c_kilometresKey = "tagmarker_distance_format_km";
-
-    // How a distance in world units (metres) is written: whole metres up to 1000, else
-    // kilometres with one decimal place.
-    struct DistanceReading {
-        bool kilometres = false;
-        int metres = 0;
-        float km = 0.0f;
-    };
-    static DistanceReading ReadDistance(float distance);
+    // How a distance in world units (metres) is written.
+    using DistanceReading = TagDistanceText::Reading;
+    static DistanceReading ReadDistance(float distance) { return TagDistanceText::Read(distance); }
     // Where the ray from the screen centre through (x, y) leaves the rectangle of the half
     // extents; the point itself when it has no direction.
     static engine::Vector3 BorderPoint(float x, float y, float halfW, float halfH);
@@ -101,12 +93,10 @@ public:
     int m_currentToggleIndex = -1;
 
 private:
-    void MakeFormatters();
     void ShowDistance(float distance);
     static void SetActive(const engine::Handle<engine::GameObject>& object, bool active);
 
-    std::unique_ptr<ProcessedLanguageDataHelpers::ProcessedLanguageFormattedFloat> m_distanceDisplayKM;
-    std::unique_ptr<ProcessedLanguageDataHelpers::ProcessedLanguageFormattedInt> m_distanceDisplayM;
+    TagDistanceText m_distanceDisplay;
     ProcessedStringPtr m_distanceShown;
     ProcessedStringPtr m_labelShown;
     bool m_labelHidden = false;
