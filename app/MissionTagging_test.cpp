@@ -12,6 +12,8 @@
 #include "game/control/tagging/TaggableItem.h"
 #include "game/control/tagging/TaggableUIMarker.h"
 #include "game/control/tagging/UIInteractionFilterCreateCustomWaypoint.h"
+#include "game/control/tagging/UIInteractionFilterTaggingTargetingModeSwitch.h"
+#include "game/control/tagging/UIInteractionFilterUIInteractiveHotkeys.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/navigation/NavigationInstructionOrbit.h"
 #include "game/flight/navigation/ShipLandingPlace.h"
@@ -151,6 +153,46 @@ TEST_F(MissionTagging, AHeldInputPlacesTheWaypointAheadAndAQuickTapRemovesIt) {
     runtime.Step(kFrame);
     EXPECT_FALSE(waypoints->DoesCustomWaypointExist()) << "a quick tap removes it and places none";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(MissionTagging, TheTriggerHoldsTaggingModeTheSpaceKeyTogglesItAndTheLocksWin) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    hub = ContextControl::Instance();
+    auto* modes = runtime.FindObjectOfType<UIInteractionFilterTaggingTargetingModeSwitch>();
+    auto* hotkeys = runtime.FindObjectOfType<UIInteractionFilterUIInteractiveHotkeys>();
+    ASSERT_NE(modes, nullptr);
+    ASSERT_NE(hotkeys, nullptr);
+    using Stack = UIInteractionStack;
+    auto press = [&](UIInteractionFilter& filter, Stack::PressedButton button, Stack::ButtonPressType type) {
+        Stack::ButtonInputEvent event;
+        event.m_buttonPressed = button;
+        event.m_actionType = type;
+        return filter.SendButtonEvent(event);
+    };
+    auto tap = [&](Stack::PressedButton button) {
+        press(*modes, button, Stack::ButtonPressType::PressDown);
+        press(*modes, button, Stack::ButtonPressType::Release);
+    };
+    // Landed, tagging is locked: the trigger changes nothing.
+    press(*modes, Stack::PressedButton::LeftTriggerDigital, Stack::ButtonPressType::PressDown);
+    EXPECT_FALSE(hub->IsInTaggingMode());
+    press(*modes, Stack::PressedButton::LeftTriggerDigital, Stack::ButtonPressType::Release);
+
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    tap(Stack::PressedButton::KeyboardSpace);
+    EXPECT_TRUE(hub->IsInTaggingMode());
+    tap(Stack::PressedButton::LeftTriggerDigital);
+    EXPECT_FALSE(hub->IsInTaggingMode()) << "the trigger's release leaves the mode the space key entered";
+    press(*modes, Stack::PressedButton::LeftTriggerDigital, Stack::ButtonPressType::PressDown);
+    EXPECT_TRUE(hub->IsInTaggingMode());
+    modes->SendHighlightBlock();
+    EXPECT_FALSE(hub->IsInTaggingMode()) << "a filter above taking the highlight ends the hold";
+
+    EXPECT_EQ(press(*hotkeys, Stack::PressedButton::KeyboardH, Stack::ButtonPressType::PressDown),
+              Stack::EventResponse::BlockEventPass)
+        << "H is swallowed with nothing bound to it";
+    EXPECT_EQ(press(*hotkeys, Stack::PressedButton::KeyboardC, Stack::ButtonPressType::PressDown),
+              Stack::EventResponse::PassEventThrough);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "game/flight/tagging/TaggableNavigationObject.h"
 
+#include <cstdio>
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/tagging/TaggableItem.h"
 #include "game/crew/speech/CrewMiscSpeechTriggers.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -45,8 +51,22 @@ bool TaggableNavigationObject::IsCurrentDestination() const {
     return navigation && navigation->GetCurrentlyTaggedNavigationOption() == this;
 }
 
+namespace {
+std::string Where(const engine::Vector3& p) {
+    char text[96];
+    std::snprintf(text, sizeof(text), "(%.0f, %.0f, %.0f)", p.x, p.y, p.z);
+    return text;
+}
+}  // namespace
+
 void TaggableNavigationObject::OnNavigationTagged() {
-    if (ShipNavigationSystem* navigation = PlayerNavigation()) navigation->SetNavigationObject(this);
+    ShipNavigationSystem* navigation = PlayerNavigation();
+    // Headless runs follow the player's flight by these lines.
+    const ShipSystems* ship = navigation ? navigation->m_shipSystems.Get() : nullptr;
+    DebugLogWrapper::Log("[NAVIGATION] Tagged " + GetGameObject().GetName() + " at " +
+                         Where(GetTransform().GetPosition()) + "; the ship is at " +
+                         (ship ? Where(ship->GetTransform().GetPosition()) : std::string("(none)")));
+    if (navigation) navigation->SetNavigationObject(this);
     if (SpeaksOnTag())
         if (CrewMiscSpeechTriggers* speech = CrewMiscSpeechTriggers::Instance())
             speech->DoExternalTrigger(SpeechExternalTrigger::NavigationBeaconTagged, nullptr, nullptr);
