@@ -1,9 +1,11 @@
-// In a window, in tagging mode after take-off: the navigation beacon's marker ring is drawn by
-// the interface camera over the beacon where the mission camera shows it.
+// In a window, in tagging mode after take-off: the view held on the navigation beacon tags it, and
+// its marker, drawn by the interface camera, shows the full tag's gold diamond over the beacon
+// where the mission camera shows it; the other taggables' markers wait on the screen border.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "WindowedMissionFixture.h"
 #include "engine/core/Log.h"
@@ -16,6 +18,8 @@
 #include "game/control/tagging/TaggableUIMarker.h"
 #include "game/flight/tagging/ShipNavigationTaggableItem.h"
 #include "game/frame/startup/LoadingIndicator.h"
+#include "game/frontend/camera/ShipCameraController.h"
+#include "game/frontend/camera/TargetingCameraAdjust.h"
 
 namespace {
 
@@ -27,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(WindowedTagMarkers, TheBeaconsMarkerRingIsDrawnOverTheBeacon) {
+TEST_F(WindowedTagMarkers, TheTaggedBeaconsMarkerSitsOverItAndTheOthersOnTheBorder) {
     const size_t errorsBefore = engine::Log::GetErrorCount();
     ASSERT_NE(WaitForCrew(900), nullptr) << "the crew never came aboard";
     Frames(20);
@@ -36,29 +40,48 @@ TEST_F(WindowedTagMarkers, TheBeaconsMarkerRingIsDrawnOverTheBeacon) {
     ContextControl* hub = ContextControl::Instance();
     hub->SetTaggingMode(true);
     ASSERT_TRUE(hub->IsInTaggingMode());
-    Frames(40);
     auto* beacon = game->GetRuntime().FindObjectOfType<ShipNavigationTaggableItem>();
     ASSERT_NE(beacon, nullptr);
-    TaggableUIMarker* marker = beacon->GetTaggableItem()->GetMarker();
+    auto* view = dynamic_cast<TargetingCameraAdjust*>(
+        game->GetRuntime().FindObjectOfType<ShipCameraController>()->GetCurrentCamera());
+    ASSERT_NE(view, nullptr);
+    const engine::Transform& ship = hub->GetPlayerShipSystemsObject()->GetTransform();
+    for (int i = 0; i < 45; ++i) {
+        const engine::Vector3 d = (beacon->GetTransform().GetPosition() - ship.GetPosition()).Normalized();
+        view->SetAngles(std::atan2(d.x, d.z) * 57.29578f, std::asin(d.y) * 57.29578f);
+        Frames(1);
+    }
+    TaggableItem* item = beacon->GetTaggableItem();
+    ASSERT_TRUE(item->IsTagComplete());
+    TaggableUIMarker* marker = item->GetMarker();
     ASSERT_NE(marker, nullptr);
-    ASSERT_TRUE(marker->HasBeenPlaced());
+    ASSERT_FALSE(marker->IsEdge());
 
     const std::optional<engine::PngImage> shot = Shot("tag-markers.png");
     ASSERT_TRUE(shot);
-    const engine::Vector3 ui = hub->GetInterfaceCamera()->WorldToScreenPoint(marker->GetTransform().GetPosition());
-    const engine::Vector2 at{ui.x, ui.y};
-    if (!marker->IsEdge()) {
-        const engine::Vector2 world = ScreenOf(beacon->GetTransform().GetPosition());
-        EXPECT_LT(std::hypot(world.x - at.x, world.y - at.y), 2.0f) << "the marker sits over the beacon";
+    engine::Camera* ui = hub->GetInterfaceCamera();
+    const engine::Vector3 centre = ui->WorldToScreenPoint(marker->GetTransform().GetPosition());
+    const engine::Vector2 at{centre.x, centre.y};
+    const engine::Vector2 world = ScreenOf(beacon->GetTransform().GetPosition());
+    EXPECT_LT(std::hypot(world.x - at.x, world.y - at.y), 3.0f) << "the marker sits over the beacon";
+    // The diamond's gold, a few interface units off its middle (clear of the beacon's model).
+    const float unit =
+        ui->WorldToScreenPoint(marker->GetTransform().GetPosition() + engine::Vector3{1, 0, 0}).x - centre.x;
+    int gold = 0;
+    for (const engine::Vector2 offset :
+         {engine::Vector2{16, 0}, engine::Vector2{-16, 0}, engine::Vector2{0, 16}, engine::Vector2{0, -16}}) {
+        const Rgb c = At(*shot, {at.x + offset.x * unit, at.y + offset.y * unit});
+        if (c.r > c.b + 20) ++gold;
     }
-    // The ring's light blue on its rim, around the marker's point.
-    int rim = 0;
-    for (int i = 0; i < 16; ++i) {
-        const float a = i * 3.14159265f / 8.0f;
-        const Rgb c = At(*shot, {at.x + 29.0f * std::cos(a), at.y + 29.0f * std::sin(a)});
-        if (c.b > 180 && c.g > 150 && c.r < c.b) ++rim;
-    }
-    EXPECT_GE(rim, 10) << "the ring is drawn at " << at.x << ", " << at.y;
+    EXPECT_GE(gold, 3) << "the full tag's look at " << at.x << ", " << at.y;
+    // The hackable relay lies off to the side: its marker waits on the border.
+    bool someOnBorder = false;
+    std::vector<TaggableItem*> items;
+    game->GetRuntime().FindObjectsOfType(items);
+    for (TaggableItem* other : items)
+        if (other != item && other->GetMarker() && other->GetMarker()->HasBeenPlaced())
+            someOnBorder = someOnBorder || other->GetMarker()->IsEdge();
+    EXPECT_TRUE(someOnBorder);
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
 

@@ -250,7 +250,7 @@ def main():
     status_icon("system_status_power", hex_colour("d8b226"),
                 [(0.6, 0.0, 0.3, 0.55), (0.3, 0.55, 0.7, 0.45), (0.7, 0.45, 0.4, 1.0)], hex_colour("1a1d22"))
     # Tag markers: the ring the tag fills, the look of a full tag, and the border arrow of a
-    # marker whose object is off screen (pointing right; the marker turns it).
+    # marker whose object is off screen.
     tag_ring("tag_ring", 64, 5, hex_colour("9fd8ea"))
     tag_diamond("tag_tagged", 40, hex_colour("e0a43a", 0.35), hex_colour("ffd27a"))
     icon("tag_edge", [(0.2, 0.15, 0.8, 0.5), (0.8, 0.5, 0.2, 0.85), (0.2, 0.15, 0.2, 0.85)], hex_colour("9fd8ea"))
