@@ -83,5 +83,8 @@ def flight_object(ref, obj):
     slots = {"m_defaultAlignments": [{"m_offset": list(o), "m_alignmentType": k} for k, o in ALIGNMENT_SLOTS]}
     return obj("Flight", components=[{"type": "PlayerShipMotionControl", "fields": controller},
                                      {"type": "ShipNavigationSystem", "fields": navigation},
+                                     # The player's waypoint, placed ahead of the tagging view.
+                                     {"type": "CustomWaypointManager",
+                                      "fields": {"m_customWaypointPrefab": "templates/space/CustomWaypoint.json"}},
                                      {"type": "ShipAlignmentSlotBooking", "fields": slots}],
                children=[obj("MotionQueue", components=queue), obj("NavigationQueue", components=list(queue))])

@@ -842,6 +842,7 @@ def build():
         "m_shipNavigation": ref("Flight", "ShipNavigationSystem"),
         "m_playerShipMotion": ref("Flight", "PlayerShipMotionControl"),
         "m_alignmentBooking": ref("Flight", "ShipAlignmentSlotBooking"),
+        "m_customWaypointManager": ref("Flight", "CustomWaypointManager"),
         "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
         "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
         "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),

@@ -15,6 +15,7 @@
 #include "game/control/services/MissionDataServices.h"
 #include "game/control/services/MissionPathPreview.h"
 #include "game/control/spawner/CrewSpawner.h"
+#include "game/control/tagging/TagManager.h"
 #include "game/crew/appearance/CharacterOutlines.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterInMissionController.h"
@@ -27,6 +28,7 @@
 #include "game/interface/filters/UIInteractionFilterButtonHoldEvent.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
 #include "game/interface/interaction/UISelectable.h"
+#include "game/interface/mission/MissionCustomWaypoints.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/InteractiveItem.h"
 #include "game/ship/navigation/NavMeshArea.h"
@@ -431,6 +433,7 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_taggingModeDisableHierarchy", m_taggingModeDisableHierarchy);
     engine::Field(v, "m_blockGameControls", m_blockGameControls);
     engine::Field(v, "m_tagMarkerHierarchy", m_tagMarkerHierarchy);
+    engine::Field(v, "m_tagManager", m_tagManager);
     engine::Field(v, "m_uiHideHierarchy", m_uiHideHierarchy);
     engine::Field(v, "m_hideElementsWhileInCutscene", m_hideElementsWhileInCutscene);
     engine::Field(v, "m_mainOutlineCamera", m_mainOutlineCamera);
@@ -446,6 +449,16 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
 }
 
 engine::Transform* ContextControl::GetTagMarkerHierarchy() const { return m_tagMarkerHierarchy.Get(); }
+
+TagManager* ContextControl::GetTaggingManager() const { return m_tagManager.Get(); }
+
+MissionTagManager* ContextControl::GetTagManager() const { return m_tagManager.Get(); }
+
+MissionCustomWaypoints* ContextControl::GetCustomWaypointManager() const {
+    PlayerShipSource* spawner = GetShipSpawner();
+    ShipSystems* ship = spawner ? spawner->GetShipSystems() : nullptr;
+    return ship ? dynamic_cast<MissionCustomWaypoints*>(ship->GetCustomWaypointManager()) : nullptr;
+}
 
 CrewSpawner* ContextControl::GetCrewSpawner() const { return m_crewSpawner.Get(); }
 

@@ -37,6 +37,7 @@ class InteractiveItem;
 class MissionPathPreview;
 class Station;
 class StationPanelSwitcher;
+class TagManager;
 class UIInteractionFilterButtonHoldEvent;
 class UIInteractionFilterHookToEvent;
 class UISelectable;
@@ -83,6 +84,7 @@ public:
     MissionPathPreview* GetPathPreview() const;
     MissionPathPreview* GetPathPreviewOther() const;
     engine::Transform* GetTagMarkerHierarchy() const;
+    TagManager* GetTaggingManager() const;
     bool GetIsDragging() const { return m_isDragging; }
     void SetIsDragging(bool dragging) { m_isDragging = dragging; }
     bool IsInMovementMode() const { return m_isInMovementMode; }
@@ -162,8 +164,8 @@ public:
     bool IsInCinematicMode() const override { return m_isInCinematicMode; }
     void ClearCrewSelection() override { SelectCrewCharacter(nullptr); }
     void SetDragging(bool dragging) override { m_isDragging = dragging; }
-    MissionTagManager* GetTagManager() const override { return nullptr; }
-    MissionCustomWaypoints* GetCustomWaypointManager() const override { return nullptr; }
+    MissionTagManager* GetTagManager() const override;
+    MissionCustomWaypoints* GetCustomWaypointManager() const override;
     engine::GameObject* GetPlayerShipSystemsObject() const override;
     engine::Camera* GetMainCamera() const override { return m_mainCamera.Get(); }
     engine::Camera* GetInterfaceCamera() const override { return m_main2DUICamera.Get(); }
@@ -198,6 +200,7 @@ public:
     engine::Handle<engine::GameObject> m_taggingModeDisableHierarchy;
     engine::Handle<engine::GameObject> m_blockGameControls;
     engine::Handle<engine::Transform> m_tagMarkerHierarchy;
+    engine::Handle<TagManager> m_tagManager;
     engine::Handle<engine::GameObject> m_uiHideHierarchy;
     std::vector<engine::Handle<engine::GameObject>> m_hideElementsWhileInCutscene;
     engine::Handle<engine::Camera> m_mainOutlineCamera;
