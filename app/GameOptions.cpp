@@ -55,10 +55,10 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
                 out.newCampaignSlot = slot;
             }
         } else if (a == "--base") {
-            const std::optional<int> slot =
-                i + 1 < args.size() ? WholeNumber(args[i + 1]) : std::optional<int>();
+            const std::optional<int> slot = i + 1 < args.size() ? WholeNumber(args[i + 1]) : std::optional<int>();
             if (!slot || *slot < 0)
-                return "--base needs a save slot number from 0" + (i + 1 < args.size() ? ", not '" + args[i + 1] + "'" : std::string());
+                return "--base needs a save slot number from 0" +
+                       (i + 1 < args.size() ? ", not '" + args[i + 1] + "'" : std::string());
             ++i;
             out.baseSlot = *slot;
         } else if (a == "--mission") {

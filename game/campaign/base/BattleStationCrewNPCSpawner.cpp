@@ -42,7 +42,8 @@ std::vector<BattleStationCrewNPCSpawner::Position> BattleStationCrewNPCSpawner::
     for (const auto& spot : idle->GetAllCongregationSpots())
         if (const BattleStationCongregationArea* area = spot.Get())
             for (const auto& slot : area->GetAllNodes())
-                if (const engine::Transform* at = slot.Get()) positions.push_back({at->GetPosition(), at->GetRotation()});
+                if (const engine::Transform* at = slot.Get())
+                    positions.push_back({at->GetPosition(), at->GetRotation()});
     return positions;
 }
 

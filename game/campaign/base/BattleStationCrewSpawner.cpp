@@ -154,8 +154,8 @@ void BattleStationCrewSpawner::WarpAndWalk(const Nodes& startNodes, const Nodes&
         if (runner == nullptr || end == nullptr) continue;
         engine::Transform* start = i < startNodes.size() ? startNodes[i].Get() : nullptr;
         runner->QueueAction(std::make_shared<CharacterInstructionWalkToLocationOptionalWarp>(
-                                avatar, PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
-                                m_navMeshArea.Get(), start, m_mainCamera.Get()),
+                                avatar, PositionConverter::WorldToNavMeshPoint(end->GetPosition()), m_navMeshArea.Get(),
+                                start, m_mainCamera.Get()),
                             true);
         runner->QueueAction(std::make_shared<CharacterInstructionFaceDirection>(
                                 avatar, end, true, end->GetPosition(), c_faceBlendSpeed, c_faceBlendSecondsMax),
@@ -174,12 +174,12 @@ void BattleStationCrewSpawner::WalkSingle(const CrewMemberData& member, engine::
     CharacterAvatar* avatar = link ? link->m_spawnedAvatar.Get() : nullptr;
     InstructionRunner* runner = avatar ? avatar->GetInstructionRunner() : nullptr;
     if (runner == nullptr || node == nullptr) return;
-    runner->QueueAction(std::make_shared<CharacterInstructionWalkToLocation>(
-                            avatar, PositionConverter::WorldToNavMeshPoint(node->GetPosition()), m_navMeshArea.Get(),
-                            true),
-                        true);
-    runner->QueueAction(std::make_shared<CharacterInstructionFaceDirection>(
-                            avatar, node, true, node->GetPosition(), c_faceBlendSpeed, c_faceBlendSecondsMax),
+    runner->QueueAction(
+        std::make_shared<CharacterInstructionWalkToLocation>(
+            avatar, PositionConverter::WorldToNavMeshPoint(node->GetPosition()), m_navMeshArea.Get(), true),
+        true);
+    runner->QueueAction(std::make_shared<CharacterInstructionFaceDirection>(avatar, node, true, node->GetPosition(),
+                                                                            c_faceBlendSpeed, c_faceBlendSecondsMax),
                         false);
 }
 

@@ -153,7 +153,8 @@ void BattleStationGameFlow::SetEnvironmentFromNextMission() {
 }
 
 void BattleStationGameFlow::SetLetterBoxEnabled(bool enabled) {
-    if (engine::GameObject* letterbox = m_letterbox.Get()) Common::ActivationExtensions::CustomActivate(*letterbox, enabled);
+    if (engine::GameObject* letterbox = m_letterbox.Get())
+        Common::ActivationExtensions::CustomActivate(*letterbox, enabled);
 }
 
 void BattleStationGameFlow::SetBattlestationHidden(bool hidden) {

@@ -98,9 +98,9 @@ void CutsceneInstructionCommanderSpeech::DoBegin() {
     if (queue == nullptr) return;
     JabberSpeechSetting setting;
     if (const Jabberer* jabberer = Jabberer::Instance()) setting = jabberer->GetStandardExternalSetting();
-    TopBarRequestPtr request = TopBarRequest::Speech(
-        campaign_context::Text(m_text), queue->GetCommandSpeaker(), "SPEECH_SHIP_EXTERNAL_START",
-        queue->GetCommandJabberText(), "SPEECH_SHIP_EXTERNAL_STOP", setting, false, false, 0.0f, true);
+    TopBarRequestPtr request = TopBarRequest::Speech(campaign_context::Text(m_text), queue->GetCommandSpeaker(),
+                                                     "SPEECH_SHIP_EXTERNAL_START", queue->GetCommandJabberText(),
+                                                     "SPEECH_SHIP_EXTERNAL_STOP", setting, false, false, 0.0f, true);
     request->m_expiryTime = m_textLength;
     queue->RegisterRequest(request);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
@@ -150,12 +151,14 @@ void GameStartup::RunSkipToBase() {
     }
     if (access->GetSystemData() && !access->GetSystemData()->GetData()) access->LoadSystemData();
     campaign->SetCurrentSlot(slot);
-    const std::string file = SaveDataContainer::GetSlotFilename(slot);
+    const std::string file =
+        (engine::Application::GetPersistentDataPath() / SaveDataContainer::GetSlotFilename(slot)).string();
     const SaveDataContainer::LoadError error = campaign->Load();
     if (error != SaveDataContainer::LoadError::NoError || campaign->GetData() == nullptr) {
         fail("slot " + std::to_string(slot) + " (file " + file + ") cannot be opened: " +
-             (error == SaveDataContainer::LoadError::FileNotFound ? std::string("the slot is empty")
-                                                                  : std::string(GenericSaveDataContainerBase::ToString(error))));
+             (error == SaveDataContainer::LoadError::FileNotFound
+                  ? std::string("the slot is empty")
+                  : std::string(GenericSaveDataContainerBase::ToString(error))));
         return;
     }
     DebugLogWrapper::Log("[BASE] Opening the home base with slot " + std::to_string(slot) + " (" + file + ")", this);
