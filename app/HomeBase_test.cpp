@@ -74,7 +74,8 @@ protected:
         ASSERT_EQ(RequestBase(0, failure), std::nullopt);
         // The scene loads over several frames; the road opens it once it has.
         auto opened = [] {
-            return Flow() && (Flow()->GetCutscene() || Navigation()->IsInTransition() || Navigation()->GetCurrentArea());
+            return Flow() &&
+                   (Flow()->GetCutscene() || Navigation()->IsInTransition() || Navigation()->GetCurrentArea());
         };
         for (int frame = 0; frame < 30 * 60 && !opened(); ++frame) runtime->Step(kFrame);
         ASSERT_TRUE(opened()) << *failure;
@@ -140,8 +141,8 @@ TEST_F(HomeBase, AFreshCampaignPlaysTheCutsceneThenTheCrewIdleAndGatherAtTheBrie
     EXPECT_EQ(Navigation()->GetCurrentArea(), briefing);
     EXPECT_TRUE(Showing(*briefing));
     EXPECT_EQ(Flow()->GetActiveEnvironment()->GetGameObject().GetName(), "SolarSystem");
-    EXPECT_EQ(BarNames(), (std::vector<std::string>{"MessHall", "Briefing", "Recruitment", "ShipUpgrades",
-                                                    "Difficulty"}));
+    EXPECT_EQ(BarNames(),
+              (std::vector<std::string>{"MessHall", "Briefing", "Recruitment", "ShipUpgrades", "Difficulty"}));
     EXPECT_TRUE(Navigation()->GetButtonFor(briefing)->IsHighlighted());
 
     const auto& crew = BattleStationCrewSpawner::Instance()->GetAllCrew();
@@ -254,8 +255,8 @@ TEST_F(HomeBase, TheForceFlagListsLockedAreasAndResearchUnlocksThemAtTheNextRefr
     EXPECT_TRUE(Area("Training")->IsUnlocked());
     EXPECT_EQ(BarNames().size(), 7u);  // the bar changes only when rebuilt
     Navigation()->Refresh();
-    EXPECT_EQ(BarNames(), (std::vector<std::string>{"MessHall", "Briefing", "Recruitment", "Training",
-                                                    "ShipUpgrades", "Difficulty"}));
+    EXPECT_EQ(BarNames(), (std::vector<std::string>{"MessHall", "Briefing", "Recruitment", "Training", "ShipUpgrades",
+                                                    "Difficulty"}));
 }
 
 TEST_F(HomeBase, ACompleteCampaignShowsTheSolarSystemInTheMainModeAndAlphaCentauriInOthers) {

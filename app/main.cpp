@@ -25,6 +25,7 @@
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/platform/Application.h"
 #include "engine/window/Window.h"
+#include "game/campaign/base/HomeBaseContentCheck.h"
 #include "game/campaign/upgrades/ShipUpgradeContentCheck.h"
 #include "game/crew/catalogues/CrewPrinter.h"
 #include "game/frame/core/DebugLogWrapper.h"
@@ -52,6 +53,7 @@ int CheckContent(const std::string& contentDir) {
             problems.push_back(std::move(p));
         for (std::string& p : ShipUpgradeContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());

@@ -24,6 +24,9 @@
 
 VX_REGISTER_COMPONENT(BattleStationCrewNPCSpawner);
 
+BattleStationCrewNPCSpawner::BattleStationCrewNPCSpawner() = default;
+BattleStationCrewNPCSpawner::~BattleStationCrewNPCSpawner() = default;
+
 void BattleStationCrewNPCSpawner::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_npcPrefab", m_npcPrefab);
     engine::Field(v, "m_navMeshArea", m_navMeshArea);
@@ -47,6 +50,18 @@ std::vector<BattleStationCrewNPCSpawner::Position> BattleStationCrewNPCSpawner::
     return positions;
 }
 
+std::vector<size_t> BattleStationCrewNPCSpawner::SpawnOrder(size_t positions, size_t count) {
+    std::vector<size_t> free(positions);
+    for (size_t i = 0; i < free.size(); ++i) free[i] = i;
+    std::vector<size_t> order;
+    for (size_t i = 0; i < count && !free.empty(); ++i) {
+        const size_t pick = i % free.size();
+        order.push_back(free[pick]);
+        free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return order;
+}
+
 void BattleStationCrewNPCSpawner::Spawn() {
     const std::vector<Position> positions = GetSpawnPositions();
     if (m_numNPCs >= static_cast<int32_t>(positions.size()))
@@ -57,16 +72,13 @@ void BattleStationCrewNPCSpawner::Spawn() {
         DebugLogWrapper::LogError("[BASE EXTRAS] No template to spawn the extras from", this);
         return;
     }
-    std::vector<size_t> free(positions.size());
-    for (size_t i = 0; i < free.size(); ++i) free[i] = i;
-    for (size_t i = 0; i < count; ++i) {
+    const std::vector<size_t> order = SpawnOrder(positions.size(), count);
+    for (size_t i = 0; i < order.size(); ++i) {
         auto record = CrewMemberData::RandomBattlestationNPC();
         engine::GameObject* copy = content->Instantiate(*m_npcPrefab, &GetGameObject(), GetGameObject().GetScene());
         if (copy == nullptr) break;
         m_spawned.emplace_back(copy);
-        const size_t pick = i % free.size();
-        const size_t at = free[pick];
-        free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
+        const size_t at = order[i];
         m_spawnedPositions.push_back(at);
         CharacterAvatar* avatar = copy->GetComponent<CharacterAvatar>();
         if (avatar == nullptr) {

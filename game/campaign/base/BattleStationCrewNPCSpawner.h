@@ -27,12 +27,17 @@ public:
         engine::Quaternion m_rotation;
     };
 
+    BattleStationCrewNPCSpawner();
+    ~BattleStationCrewNPCSpawner() override;
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override { Spawn(); }
     void OnDestroy() override;
 
     void Spawn();
     void Respawn();
+    // Which of `positions` positions each of `count` extras takes, in spawn order: extra i takes
+    // the free position at index i modulo the number still free, which spreads them out.
+    static std::vector<size_t> SpawnOrder(size_t positions, size_t count);
     // The walk nodes, then each gathering spot's slots, in order.
     std::vector<Position> GetSpawnPositions() const;
     // The extras in spawn order, and the index of the position each took in GetSpawnPositions.
