@@ -36,3 +36,5 @@ BattlestationAlertDisplay::AlertType BattleStationArea::GetAlert() const {
 }
 
 ProcessedStringPtr BattleStationArea::GetNamedText() const { return campaign_context::Text(m_screenTitle); }
+
+UIScreen* BattleStationArea::GetScreen() const { return m_associatedScreen.Get(); }

@@ -21,7 +21,7 @@ public:
     bool IsUnlocked() const;
     // The badge its source asks for; None without a source.
     BattlestationAlertDisplay::AlertType GetAlert() const;
-    UIScreen* GetScreen() const { return m_associatedScreen.Get(); }
+    UIScreen* GetScreen() const;
     int32_t GetTargetCameraIndex() const { return m_targetCameraIndex; }
     const std::string& GetHowToPlayRef() const { return m_howToPlayRef; }
     ProcessedStringPtr GetNamedText() const;

@@ -119,10 +119,3 @@ void BattleStationCrewNPCSpawner::Respawn() {
     m_records.clear();
     Spawn();
 }
-
-void BattleStationCrewNPCSpawner::OnDestroy() {
-    // The characters read their records: they go first.
-    for (const auto& object : m_spawned)
-        if (engine::GameObject* o = object.Get()) engine::Runtime::Current().DestroyImmediate(o);
-    m_spawned.clear();
-}

@@ -31,7 +31,6 @@ public:
     ~BattleStationCrewNPCSpawner() override;
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override { Spawn(); }
-    void OnDestroy() override;
 
     void Spawn();
     void Respawn();

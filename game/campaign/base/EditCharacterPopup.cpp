@@ -11,7 +11,11 @@
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "engine/core/Transform.h"
 #include "game/interface/buttons/TextEditorButton.h"
+#include "game/interface/input/TextEditKeyboardInputMask.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/localisation/TextSetter.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/popups/UIPopUp.h"
 
@@ -20,8 +24,8 @@ VX_REGISTER_COMPONENT(EditCharacterPopup);
 
 namespace {
 const char* TraitName(EditCharacterPopup::Trait trait) {
-    static constexpr const char* names[] = {"ModelType",        "SkinColour", "EyeVariant",    "MouthVariant",
-                                            "HairColour",       "FacialHairColour", "HairMesh", "FacialHairMesh"};
+    static constexpr const char* names[] = {"ModelType",  "SkinColour",       "EyeVariant", "MouthVariant",
+                                            "HairColour", "FacialHairColour", "HairMesh",   "FacialHairMesh"};
     const auto i = static_cast<size_t>(trait);
     return i < std::size(names) ? names[i] : "Unknown";
 }
@@ -96,12 +100,10 @@ void EditCharacterPopup::Start() {
     auto connect = [this](const engine::Handle<PrevNextButton>& pair, Trait trait, bool validate) {
         PrevNextButton* buttons = pair.Get();
         if (buttons == nullptr) return;
-        buttons->OnNext.Subscribe([this, trait, validate] {
-            validate ? CycleItemAndValidate(false, trait) : CycleItem(false, trait);
-        });
-        buttons->OnPrevious.Subscribe([this, trait, validate] {
-            validate ? CycleItemAndValidate(true, trait) : CycleItem(true, trait);
-        });
+        buttons->OnNext.Subscribe(
+            [this, trait, validate] { validate ? CycleItemAndValidate(false, trait) : CycleItem(false, trait); });
+        buttons->OnPrevious.Subscribe(
+            [this, trait, validate] { validate ? CycleItemAndValidate(true, trait) : CycleItem(true, trait); });
     };
     connect(m_hairStyle, Trait::HairMesh, false);
     connect(m_hairColour, Trait::HairColour, false);
@@ -185,7 +187,8 @@ void EditCharacterPopup::CycleItemAndValidate(bool backwards, Trait trait) {
         ValidateItem(t);
     if (CharacterAppearanceSetUp* looks = Looks())
         if (const CharacterAppearanceCatalogueItemEyeVariant* eyes = looks->GetEyeVariant())
-            if (const int count = eyes->GetNumColourVariants(); count != 0) looks->SetEyeColour(looks->GetEyeColour() % count);
+            if (const int count = eyes->GetNumColourVariants(); count != 0)
+                looks->SetEyeColour(looks->GetEyeColour() % count);
     RefreshPreview();
     CheckFacialHair();
 }
@@ -210,9 +213,8 @@ void EditCharacterPopup::ValidateItem(Trait trait) {
         looks->SetItem(trait, valid[at]);
         return;
     }
-    CharacterAppearanceCatalogueItem* back = m_previouslyInvalidatedItems.count(trait)
-                                                 ? m_previouslyInvalidatedItems[trait]
-                                                 : nullptr;
+    CharacterAppearanceCatalogueItem* back =
+        m_previouslyInvalidatedItems.count(trait) ? m_previouslyInvalidatedItems[trait] : nullptr;
     const bool backIsValid = back && std::find(valid.begin(), valid.end(), back) != valid.end();
     looks->SetItem(trait, backIsValid ? back : valid.front());
     m_previouslyInvalidatedItems[trait] = current;
@@ -252,5 +254,5 @@ void EditCharacterPopup::RevertAndClose() {
 }
 
 void EditCharacterPopup::Dismiss() {
-    if (UIPopUp* popup = m_popup.Get()) popup->DismissPopup();
+    if (OstervaineCommon::UIPopUp* popup = m_popup.Get()) popup->DismissPopup();
 }

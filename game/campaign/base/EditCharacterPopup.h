@@ -20,7 +20,9 @@ class CharacterAppearanceSetUpBase;
 class CharacterAvatar;
 class CrewMemberData;
 class TextEditorButton;
+namespace OstervaineCommon {
 class UIPopUp;
+}
 class UISelectable;
 
 // A previous and a next button as one control.
@@ -82,7 +84,7 @@ public:
     engine::Handle<PrevNextButton> m_body;
     engine::Handle<TextEditorButton> m_firstNameButton;
     engine::Handle<TextEditorButton> m_secondNameButton;
-    engine::Handle<UIPopUp> m_popup;
+    engine::Handle<OstervaineCommon::UIPopUp> m_popup;
 
 private:
     CharacterAppearanceSetUp* Looks() const;

@@ -5,7 +5,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
+#include "engine/core/Transform.h"
 #include "game/interface/buttons/TextEditorButton.h"
+#include "game/interface/input/TextEditKeyboardInputMask.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/localisation/TextSetter.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/localisation/TextSetter.h"
 #include "game/interface/popups/UIPopUp.h"
@@ -39,7 +43,7 @@ std::string EditSingleStringPopup::CutToCharacters(const std::string& text, int3
 }
 
 EditSingleStringPopup::Cleaned EditSingleStringPopup::Clean(const std::string& typed, int32_t maxChars,
-                                                           const std::function<bool(char16_t)>& drawable) {
+                                                            const std::function<bool(char16_t)>& drawable) {
     Cleaned result;
     result.m_text = Trim(CutToCharacters(Trim(typed), maxChars < 0 ? 0 : maxChars));
     for (char16_t c : engine::Utf16::FromUtf8(result.m_text))
@@ -133,5 +137,5 @@ void EditSingleStringPopup::ShowMessage(const std::string& key) {
 }
 
 void EditSingleStringPopup::Dismiss() {
-    if (UIPopUp* popup = m_popup.Get()) popup->DismissPopup();
+    if (OstervaineCommon::UIPopUp* popup = m_popup.Get()) popup->DismissPopup();
 }

@@ -15,7 +15,9 @@
 
 class TextEditorButton;
 class TextSetter;
+namespace OstervaineCommon {
 class UIPopUp;
+}
 class UISelectable;
 
 class EditSingleStringPopup : public engine::Component {
@@ -59,7 +61,7 @@ public:
     engine::Handle<TextSetter> m_messageText;
     engine::Handle<UISelectable> m_okButton;
     engine::Handle<UISelectable> m_cancelButton;
-    engine::Handle<UIPopUp> m_popup;
+    engine::Handle<OstervaineCommon::UIPopUp> m_popup;
     // Whether a character can be drawn; by default, by the shipped fonts.
     std::function<bool(char16_t)> m_isDrawable;
 

@@ -67,7 +67,8 @@ std::vector<std::string> HomeBaseContentCheck::CheckScene(const engine::Scene& s
         if (idle)
             for (const auto& spot : idle->GetAllCongregationSpots())
                 if (const BattleStationCongregationArea* area = spot.Get();
-                    area && area->GetAnimationStyle() == BattleStationCongregationArea::SlotPositionAnimationStyle::Seated)
+                    area &&
+                    area->GetAnimationStyle() == BattleStationCongregationArea::SlotPositionAnimationStyle::Seated)
                     seats += area->GetAllNodes().size();
         const bool ownIdle = extras->m_useReravidBehaviour || extras->m_useDogBehaviour;
         if (!ownIdle && seats < static_cast<size_t>(std::max(extras->m_numSittingOnly, 0)))

@@ -35,6 +35,8 @@ protected:
         credits = runtime.CreateGameObject("CreditsScreen")->AddComponent<UIScreen>();
         auto* screens = runtime.CreateGameObject("Screens")->AddComponent<UIScreenManager>();
         screens->SetScreens({credits});
+        credits->GetGameObject().SetActive(false);
+        flow->m_creditsScreen = credits;
         marker = runtime.CreateGameObject("Marker");
         marker->SetActive(false);
         root = runtime.CreateGameObject("Cutscene");
@@ -78,17 +80,17 @@ TEST_F(Cutscene, InstantStepsAllTakeEffectInOneFrameWithTheFirstTickOfTheNextWai
     Step<CutsceneInstructionChangeEnvironment>()->m_targetArea = AreaData::CampaignArea::DeepSpace;
     Step<CutsceneSetObjects>()->m_toActivate.emplace_back(marker);
     auto* wait = Step<CutsceneInstructionWait>();
-    wait->m_time = 1.0f;
+    wait->m_time = 0.95f;
     Step<CutsceneInstructionLetterBox>()->m_showLetterBox = false;
     Play();
     EXPECT_TRUE(letterbox->GetActiveSelf());
     EXPECT_TRUE(deep->GetGameObject().GetActiveSelf());
     EXPECT_FALSE(solar->GetGameObject().GetActiveSelf());
     EXPECT_TRUE(marker->GetActiveSelf());
-    EXPECT_NEAR(wait->m_counter, 1.0f - kFrame, 1e-5);
+    EXPECT_NEAR(wait->m_counter, 0.95f - kFrame, 1e-5);
     EXPECT_EQ(playlist->GetCurrentInstruction(), 4);
     // The wait finishes on the first tick below 0; the step after it in that same frame.
-    for (int frame = 0; frame < 29; ++frame) runtime.Step(kFrame);
+    for (int frame = 0; frame < 27; ++frame) runtime.Step(kFrame);
     EXPECT_TRUE(letterbox->GetActiveSelf());
     runtime.Step(kFrame);
     EXPECT_FALSE(letterbox->GetActiveSelf());
@@ -117,7 +119,7 @@ TEST_F(Cutscene, FinishingStartsTheHubRestartsTheMusicAndDestroysTheCutscene) {
     Play();
     EXPECT_EQ(Posted("STOP_MUSIC_FAST"), 1);
     EXPECT_EQ(Posted(BattleStationGameFlow::c_musicStartEvent), 2);  // the flow's own start, then this
-    EXPECT_TRUE(solar->GetGameObject().GetActiveSelf());               // the normal start's sky
+    EXPECT_TRUE(solar->GetGameObject().GetActiveSelf());             // the normal start's sky
     EXPECT_FALSE(UIScreenManager::Instance()->IsScreenActive(*credits));
     runtime.Step(kFrame);
     EXPECT_FALSE(alive);
