@@ -68,8 +68,8 @@ TEST(WindowedHomeBase, TheCutsceneThenTheCrewInTheMessHallAndTheBriefingRoom) {
         ++frame;
         return f;
     };
-    for (int i = 0; i < 30 * 60 && !(BattleStationGameFlow::Instance() && BattleStationGameFlow::Instance()->GetCutscene());
-         ++i)
+    for (int i = 0;
+         i < 30 * 60 && !(BattleStationGameFlow::Instance() && BattleStationGameFlow::Instance()->GetCutscene()); ++i)
         run(1);
     ASSERT_NE(BattleStationGameFlow::Instance(), nullptr) << *failure;
     run(60);
