@@ -70,6 +70,7 @@ def flight_object(ref, obj):
         "m_shipSystems": ref("", "ShipSystems"),
         "m_shipMotionInstructionRunner": ref("Flight/MotionQueue", "InstructionRunner"),
         "m_shipMovementReactorSetting": ref("Systems/Power/EnginePower", "ReactorDrivenSystem"),
+        "m_hyperspaceReactorSystem": ref("Systems/Power/HyperdrivePower", "ReactorDrivenSystem"),
         "m_engineUpgrades": [dict(ENGINE), dict(ENGINE)],
         "m_engines": [ref("StatusVisuals/Nacelles/" + n, "ShipEngineNacelle") for n in NACELLES],
         "m_currentShipState": LANDED,
