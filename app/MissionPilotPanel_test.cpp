@@ -17,6 +17,8 @@
 #include "game/control/panels/StationPanelSwitcher.h"
 #include "game/crew/catalogues/CrewSkillAbilityBool.h"
 #include "game/crew/hub/CharacterInMissionController.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/flight/hyperspace/JumpGate.h"
 #include "game/interface/buttons/RechargeButton.h"
 #include "game/interface/buttons/StandardButton.h"
 #include "game/interface/buttons/TwoStateButton.h"
@@ -61,6 +63,11 @@ protected:
         script.TouchDown(0, {screen.x, screen.y}).Wait(2).TouchUp(0).Wait(5);
         while (!script.IsFinished()) runtime.Step(kFrame);
     }
+    bool Logged(const std::string& line) const {
+        for (const engine::LogLine& l : log.GetLines())
+            if (l.message.find(line) != std::string::npos) return true;
+        return false;
+    }
     void SelectPilotByTap() {
         Tap(pilot->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
         ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), pilot);
@@ -98,7 +105,7 @@ TEST_F(MissionPilotPanel, TappingThePilotShowsThePanelOnceAndItsTakeOffLiftsTheS
     EXPECT_FALSE(panel->m_abandonShip->IsInteractionEnabled());
 
     ASSERT_NO_FATAL_FAILURE(TapInterface(panel->m_takeOffButton->GetGameObject()));
-    EXPECT_NE(flight->GetCurrentState(), CurrentShipState::Landed) << "the panel's take-off started it";
+    EXPECT_TRUE(Logged("[CONTROL] Pilot panel: take off"));
     EXPECT_EQ(hub->GetCurrentlySelectedCrewCharacter(), pilot) << "the tap was the button's, not the floor's";
     for (int frame = 0; frame < 30 * 12 && flight->GetCurrentState() != CurrentShipState::NormalFlight; ++frame)
         runtime.Step(kFrame);
@@ -136,9 +143,8 @@ TEST_F(MissionPilotPanel, TheHyperdriveControlsFollowTheChargeState) {
         {HyperspaceState::Jumping, true, false, false, nullptr},
         {HyperspaceState::Off, false, false, false, panel->m_noJumpGate.Get()},
     };
-    SetActiveWrapper* messages[] = {panel->m_noJumpGate.Get(), panel->m_readyToCharge.Get(),
-                                    panel->m_readyToJump.Get(), panel->m_insufficientPower.Get(),
-                                    panel->m_chargingMessage.Get()};
+    SetActiveWrapper* messages[] = {panel->m_noJumpGate.Get(), panel->m_readyToCharge.Get(), panel->m_readyToJump.Get(),
+                                    panel->m_insufficientPower.Get(), panel->m_chargingMessage.Get()};
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.state));
         flight->m_hyperspaceState = row.state;
@@ -189,10 +195,10 @@ TEST_F(MissionPilotPanel, AbandonShipMarksWhomThePodsTakeAndASecondPressCancels)
 
     panel->m_abortButton->DoOnClick();
     EXPECT_TRUE(hub->HasRequestedAbortMission());
-    runtime.Step(kFrame);
     EXPECT_TRUE(panel->m_abortButton->IsHighlighted());
     panel->m_abortButton->DoOnClick();
     EXPECT_FALSE(hub->HasRequestedAbortMission());
+    EXPECT_FALSE(panel->m_abortButton->IsHighlighted());
 }
 
 // The pilot's skills start from the panel: a skill the pilot has is a live button, one above the
@@ -251,6 +257,49 @@ TEST_F(MissionPilotPanel, TheReturnToStationsBarShowsWithNobodySelectedAndOpensO
     runtime.Step(kFrame);
     EXPECT_FALSE(bar->GetActiveSelf());
     EXPECT_EQ(hub->GetExpandedStationPanel(), Panel());
+}
+
+// In flight, with a jump gate as the destination, the panel charges the hyperdrive once the ship
+// circles the gate and then engages the jump: the ship leaves for the gate's area.
+TEST_F(MissionPilotPanel, FromThePanelTheShipChargesAtAGateAndJumps) {
+    ASSERT_NO_FATAL_FAILURE(SelectPilotByTap());
+    PilotStationPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapInterface(panel->m_takeOffButton->GetGameObject()));
+    for (int frame = 0; frame < 30 * 12 && flight->GetCurrentState() != CurrentShipState::NormalFlight; ++frame)
+        runtime.Step(kFrame);
+    ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
+
+    std::vector<JumpGate*> gates;
+    runtime.FindObjectsOfType(gates);
+    ASSERT_FALSE(gates.empty()) << "the start area has jump gates";
+    auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+    ASSERT_NE(navigation, nullptr);
+    navigation->SetNavigationObject(gates.front());
+    for (int frame = 0; frame < 30 * 180 && !flight->CanStartHyperspaceCharge(); ++frame) runtime.Step(kFrame);
+    ASSERT_TRUE(flight->CanStartHyperspaceCharge()) << "the ship reached the gate's orbit";
+    runtime.Step(kFrame);
+    EXPECT_TRUE(panel->m_readyToCharge->IsActive());
+    ASSERT_TRUE(panel->m_chargeOrEngageHyperspaceButton->IsInteractionEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(TapInterface(panel->m_chargeOrEngageHyperspaceButton->GetGameObject()));
+    EXPECT_TRUE(Logged("[CONTROL] Pilot panel: charge the hyperdrive"));
+    for (int frame = 0; frame < 30 * 90 && flight->GetHyperspaceState() != HyperspaceState::Charged; ++frame)
+        runtime.Step(kFrame);
+    ASSERT_EQ(flight->GetHyperspaceState(), HyperspaceState::Charged);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(panel->m_readyToJump->IsActive());
+    EXPECT_TRUE(panel->m_chargeOrEngageHyperspaceButton->IsHighlighted());
+
+    ASSERT_NO_FATAL_FAILURE(TapInterface(panel->m_chargeOrEngageHyperspaceButton->GetGameObject()));
+    EXPECT_TRUE(Logged("[CONTROL] Pilot panel: engage the jump"));
+    bool jumped = false;
+    for (int frame = 0; frame < 30 * 60 && !jumped; ++frame) {
+        runtime.Step(kFrame);
+        jumped = flight->GetHyperspaceState() == HyperspaceState::Jumping;
+    }
+    EXPECT_TRUE(jumped) << "the ship jumps";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

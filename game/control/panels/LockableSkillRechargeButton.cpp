@@ -55,7 +55,8 @@ void LockableSkillRechargeButton::SetUpForSkill(const CrewSkillAbilityBool* skil
         SetActive(m_lockedHierarchy, false);
         m_isUnlocked = true;
         SetFromState();
-        if (button && language) button->SetText(language->GetNamedText(skill->GetPanelTitleNamedText())->GetProcessed());
+        if (button && language)
+            button->SetText(language->GetNamedText(skill->GetPanelTitleNamedText())->GetProcessed());
         return;
     }
     m_isUnlocked = false;

@@ -18,6 +18,7 @@
 #include "game/crew/speech/SpeechPrioritiser.h"
 #include "game/crew/speech/StaticSpeechSets.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/buttons/StandardButton.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
@@ -73,7 +74,8 @@ void PilotStationPanel::VisitFields(engine::FieldVisitor& v) {
 void PilotStationPanel::Bind(engine::Component* button, void (PilotStationPanel::*handler)()) {
     auto* selectable = dynamic_cast<UISelectable*>(button);
     if (!selectable) return;
-    m_subscriptions.push_back({engine::Handle<engine::Component>(button), selectable->OnClick.Subscribe(this, handler)});
+    m_subscriptions.push_back(
+        {engine::Handle<engine::Component>(button), selectable->OnClick.Subscribe(this, handler)});
 }
 
 void PilotStationPanel::Awake() {
@@ -123,20 +125,29 @@ void PilotStationPanel::SetUpInternal(CharacterAvatar* forCharacter, Station* fo
 void PilotStationPanel::Update() { UpdatePanel(); }
 
 void PilotStationPanel::TakeOff() {
-    if (PilotPanelFlight* flight = GetFlight()) flight->StartTakeOff();
+    PilotPanelFlight* flight = GetFlight();
+    if (!flight || flight->GetCurrentShipState() != CurrentShipState::Landed) return;
+    DebugLogWrapper::Log("[CONTROL] Pilot panel: take off");
+    flight->StartTakeOff();
 }
 
 void PilotStationPanel::ChargeOrDoHyperspace() {
     PilotPanelFlight* flight = GetFlight();
     if (!flight) return;
-    if (flight->GetHyperspaceState() == HyperspaceState::Charged)
+    if (flight->GetHyperspaceState() == HyperspaceState::Charged) {
+        DebugLogWrapper::Log("[CONTROL] Pilot panel: engage the jump");
         flight->InitiateHyperSpace();
-    else
+    } else {
+        DebugLogWrapper::Log("[CONTROL] Pilot panel: charge the hyperdrive");
         flight->ChargeHyperspaceAtTaggedGate();
+    }
 }
 
 void PilotStationPanel::CancelHyperspace() {
-    if (PilotPanelFlight* flight = GetFlight()) flight->CancelHyperSpace();
+    PilotPanelFlight* flight = GetFlight();
+    if (!flight) return;
+    DebugLogWrapper::Log("[CONTROL] Pilot panel: cancel the charge");
+    flight->CancelHyperSpace();
 }
 
 void PilotStationPanel::RemoveWaypoint() {
@@ -313,8 +324,8 @@ void PilotStationPanel::UpdateHyperdrive() {
     const HyperspaceState state = flight ? flight->GetHyperspaceState() : HyperspaceState::Off;
     if (state == HyperspaceState::JumpRequested) {
         // The buttons keep what the previous frame set; no message shows.
-        for (const auto* message : {&m_noJumpGate, &m_readyToCharge, &m_readyToJump, &m_insufficientPower,
-                                    &m_chargingMessage})
+        for (const auto* message :
+             {&m_noJumpGate, &m_readyToCharge, &m_readyToJump, &m_insufficientPower, &m_chargingMessage})
             Show(*message, false);
         return;
     }
@@ -327,8 +338,9 @@ void PilotStationPanel::UpdateHyperdrive() {
     switch (state) {
         case HyperspaceState::Off:
             chargeEnabled = canCharge;
-            message = !isOrbiting ? m_noJumpGate.Get() : canAllocatePower ? m_readyToCharge.Get()
-                                                                          : m_insufficientPower.Get();
+            message = !isOrbiting        ? m_noJumpGate.Get()
+                      : canAllocatePower ? m_readyToCharge.Get()
+                                         : m_insufficientPower.Get();
             break;
         case HyperspaceState::ChargeRequested:
             cancelEnabled = true;
@@ -364,8 +376,8 @@ void PilotStationPanel::UpdateHyperdrive() {
     }
     Enable(m_cancelHyperspaceButton.Get(), cancelEnabled);
     SetChargeLabel(engageLabel ? m_engageText : m_chargeText);
-    for (const auto* wrapper : {&m_noJumpGate, &m_readyToCharge, &m_readyToJump, &m_insufficientPower,
-                                &m_chargingMessage})
+    for (const auto* wrapper :
+         {&m_noJumpGate, &m_readyToCharge, &m_readyToJump, &m_insufficientPower, &m_chargingMessage})
         Show(*wrapper, wrapper->Get() && wrapper->Get() == message);
 }
 

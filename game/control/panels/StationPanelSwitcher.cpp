@@ -48,6 +48,8 @@ engine::GameObject* StationPanelSwitcher::FindStationPanel(const std::string& na
     return nullptr;
 }
 
+StationPanel* StationPanelSwitcher::GetCurrentStationPanelScript() const { return m_currentStationPanelScript.Get(); }
+
 bool StationPanelSwitcher::IsStationPanelExpanded() const {
     if (!m_isStationPanelShowing) return false;
     const StationPanel* script = m_currentStationPanelScript.Get();

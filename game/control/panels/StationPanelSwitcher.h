@@ -29,7 +29,7 @@ public:
     // The name last asked for, shown or not (no panel object may carry it).
     const std::string& GetCurrentStationPanelName() const { return m_currentStationPanelName; }
     CharacterAvatar* GetCurrentCharacter() const { return m_forCharacterAvatar.Get(); }
-    StationPanel* GetCurrentStationPanelScript() const { return m_currentStationPanelScript.Get(); }
+    StationPanel* GetCurrentStationPanelScript() const;
     // A shown object without a panel component counts as expanded.
     bool IsStationPanelExpanded() const;
     // The shown panel when it is expanded, else none.

@@ -37,7 +37,8 @@ void JumpGate::Start() {
         GetGameObject().SetActive(false);
         return;
     }
-    if (std::optional<bool> open = mission.IsGateOpenInMission(*this)) SetState(*open ? State::Available : State::Disabled);
+    if (std::optional<bool> open = mission.IsGateOpenInMission(*this))
+        SetState(*open ? State::Available : State::Disabled);
     SetTemporaryLock(mission.IsGateLockedInMission(*this));
 }
 

@@ -34,13 +34,16 @@ bool PilotPanelFlightLink::IsLandedAtMissionEndAfterTakeOff() const {
 }
 
 bool PilotPanelFlightLink::CanStartHyperspaceCharge(bool& isOrbiting, bool& canAllocatePower) const {
-    // The hyperdrive's charge at a gate is not in the flight yet: no gate is ever orbited.
     isOrbiting = false;
     canAllocatePower = false;
-    return false;
+    const PlayerShipMotionControl* flight = m_flight.Get();
+    return flight && flight->CanStartHyperspaceCharge(isOrbiting, canAllocatePower);
 }
 
-void PilotPanelFlightLink::ChargeHyperspaceAtTaggedGate() {}
+void PilotPanelFlightLink::ChargeHyperspaceAtTaggedGate() {
+    // Refused without a tagged gate in orbit, so a late press never starts a charge without one.
+    if (PlayerShipMotionControl* flight = m_flight.Get()) flight->RequestHyperspaceCharge();
+}
 
 void PilotPanelFlightLink::InitiateHyperSpace() {
     if (PlayerShipMotionControl* flight = m_flight.Get()) flight->InitiateHyperSpace();
