@@ -37,8 +37,7 @@ void JumpGate::Start() {
         GetGameObject().SetActive(false);
         return;
     }
-    if (std::optional<bool> open = mission.IsGateOpenInMission(*this))
-        SetState(*open ? State::Available : State::Disabled);
+    if (std::optional<bool> open = mission.IsGateOpenInMission(*this)) SetState(*open ? State::Available : State::Disabled);
     SetTemporaryLock(mission.IsGateLockedInMission(*this));
 }
 
