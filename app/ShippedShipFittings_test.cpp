@@ -195,6 +195,8 @@ TEST_F(ShippedShipFittings, TheSecurityCamerasShowEveryRoomAndCycleThroughThem) 
     ASSERT_GE(first, 0);
     std::vector<engine::Camera*> drawing;
     engine::Camera::GetAllCameras(drawing);
+    // Only the interface (the station panels) is drawn over it.
+    std::erase_if(drawing, [](const engine::Camera* c) { return c->GetGameObject().GetName() == "InterfaceCamera"; });
     ASSERT_FALSE(drawing.empty());
     EXPECT_EQ(drawing.back(), cameras[first]->GetComponent<engine::Camera>()) << "drawn over the mission's view";
     Seconds(cctv->m_nextCamDelay + 0.1f);

@@ -84,5 +84,6 @@ def flight_object(ref, obj):
     slots = {"m_defaultAlignments": [{"m_offset": list(o), "m_alignmentType": k} for k, o in ALIGNMENT_SLOTS]}
     return obj("Flight", components=[{"type": "PlayerShipMotionControl", "fields": controller},
                                      {"type": "ShipNavigationSystem", "fields": navigation},
-                                     {"type": "ShipAlignmentSlotBooking", "fields": slots}],
+                                     {"type": "ShipAlignmentSlotBooking", "fields": slots},
+                                     {"type": "PilotPanelFlightLink"}],
                children=[obj("MotionQueue", components=queue), obj("NavigationQueue", components=list(queue))])
