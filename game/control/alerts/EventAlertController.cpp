@@ -34,7 +34,8 @@ constexpr float c_liftAboveReturnBar = 70.0f;
 ProcessedStringPtr Text(const char* key) {
     const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
     PreProcessedStringPtr text = catalogue ? catalogue->GetNamedText(key) : nullptr;
-    return text ? text->GetProcessed() : ProcessedString::Make(std::u16string(key, key + std::char_traits<char>::length(key)));
+    return text ? text->GetProcessed()
+                : ProcessedString::Make(std::u16string(key, key + std::char_traits<char>::length(key)));
 }
 
 ShipSystems* PlayerShip() {

@@ -3,12 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/hub/PlayerShipSource.h"
 #include "game/flight/hyperspace/JumpGate.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaInformation.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/areas/HyperspaceWaypoint.h"
 #include "game/missions/objectives/ObjectiveManager.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/stations/Station.h"
+#include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionAreaJumpServices);
 
@@ -112,4 +117,13 @@ HyperspaceArea MissionAreaJumpServices::GetFastestRouteNext(HyperspaceArea from,
 bool MissionAreaJumpServices::HasReturnToBaseObjective() const {
     const ObjectiveManager* objectives = ObjectiveManager::Instance();
     return objectives && objectives->HasReturnToBaseObjective();
+}
+
+bool MissionAreaJumpServices::IsCommsStationManned() const {
+    const ContextControl* hub = ContextControl::Instance();
+    const PlayerShipSource* source = hub ? hub->GetShipSpawner() : nullptr;
+    const ShipSystems* ship = source ? source->GetShipSystems() : nullptr;
+    const ShipStations* stations = ship ? ship->GetShipStations() : nullptr;
+    const Station* comms = stations ? stations->GetCommsStation() : nullptr;
+    return comms && comms->GetOccupiedBy() != nullptr;
 }
