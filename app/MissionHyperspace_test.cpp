@@ -68,7 +68,8 @@ TEST_F(MissionHyperspace, TheShipChargesAtTheGateJumpsAndArrivesInTheNextArea) {
     // Sent to the gate: the ship flies out and circles it at 200 to 300.
     navigation->SetNavigationObject(gate);
     ASSERT_TRUE(Until([&] { return flight->CanStartHyperspaceCharge(); }, 90.0f));
-    const float band = engine::Vector3::Distance(ship->GetTransform().GetPosition(), gate->GetTransform().GetPosition());
+    const float band =
+        engine::Vector3::Distance(ship->GetTransform().GetPosition(), gate->GetTransform().GetPosition());
     EXPECT_GE(band, 170.0f);
     EXPECT_LE(band, 330.0f);
     runtime.Step(kFrame);
@@ -104,8 +105,8 @@ TEST_F(MissionHyperspace, TheShipChargesAtTheGateJumpsAndArrivesInTheNextArea) {
     ASSERT_NE(rig, nullptr);
     flight->InitiateHyperSpace();
     Seconds(0.5f);
-    EXPECT_TRUE(
-        dynamic_cast<PlayerShipMotionInstructionStartHyperSpace*>(flight->m_shipMotionInstructionRunner->GetCurrentInstruction()));
+    EXPECT_TRUE(dynamic_cast<PlayerShipMotionInstructionStartHyperSpace*>(
+        flight->m_shipMotionInstructionRunner->GetCurrentInstruction()));
     EXPECT_EQ(flight->GetHyperspaceState(), HyperspaceState::Jumping);
     EXPECT_TRUE(rig->m_animation->IsPlaying("HyperjumpDeparture"));
     EXPECT_EQ(ship->GetTransform().GetParent(), rig->m_shipTrackingNode.Get()) << "carried by the rig";

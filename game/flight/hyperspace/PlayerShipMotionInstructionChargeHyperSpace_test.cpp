@@ -100,21 +100,21 @@ TEST_P(HyperspaceChargeCancel, TheChargeIsDroppedAndTheShipCirclesTheGateAgain) 
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, HyperspaceChargeCancel,
-    ::testing::Values(
-        CancelCase{"ReactorNotNormal",
-                   [](HyperspaceWorld& w) {
-                       w.health->m_currentState = ShipSystemHealthReactor::CurrentState::SubCritical;
-                   }},
-        CancelCase{"PilotStationHacked",
-                   [](HyperspaceWorld& w) {
-                       w.pilot->m_canBeDisabledByHack = true;
-                       w.pilot->SetDisabledByHack();
-                   }},
-        CancelCase{"ShipSentElsewhere",
-                   [](HyperspaceWorld& w) {
-                       auto* beacon = w.runtime.CreateGameObject("Beacon")->AddComponent<NavigationObjectOrbit>();
-                       w.navigation->SetNavigationObject(beacon);
-                   }}),
+    ::testing::Values(CancelCase{"ReactorNotNormal",
+                                 [](HyperspaceWorld& w) {
+                                     w.health->m_currentState = ShipSystemHealthReactor::CurrentState::SubCritical;
+                                 }},
+                      CancelCase{"PilotStationHacked",
+                                 [](HyperspaceWorld& w) {
+                                     w.pilot->m_canBeDisabledByHack = true;
+                                     w.pilot->SetDisabledByHack();
+                                 }},
+                      CancelCase{"ShipSentElsewhere",
+                                 [](HyperspaceWorld& w) {
+                                     auto* beacon =
+                                         w.runtime.CreateGameObject("Beacon")->AddComponent<NavigationObjectOrbit>();
+                                     w.navigation->SetNavigationObject(beacon);
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HyperspaceCharge, WithTheRequestChargingTheShipLinesUpAtTheEntryLocatorAndIsHeldThere) {
@@ -124,7 +124,8 @@ TEST(HyperspaceCharge, WithTheRequestChargingTheShipLinesUpAtTheEntryLocatorAndI
     bool parented = false;
     for (int i = 0; i < 30 * 60 && !parented; ++i) {
         w.Frame();
-        auto* align = dynamic_cast<NavigationInstructionAlignForHyperSpaceJump*>(w.navigationRunner->GetCurrentInstruction());
+        auto* align =
+            dynamic_cast<NavigationInstructionAlignForHyperSpaceJump*>(w.navigationRunner->GetCurrentInstruction());
         parented = align && align->IsParented();
     }
     ASSERT_TRUE(parented) << "reaches the entry locator";

@@ -84,7 +84,8 @@ TEST(Wormhole, AnAreaWithoutCentrePointsTakesTheShipToItsOriginAndSaysSo) {
     EXPECT_LE(w.Position().Magnitude(), 100.0f + 1.0f);
     bool warned = false;
     for (const engine::LogLine& line : log.GetLines())
-        warned = warned || (line.level == engine::LogLevel::Warning && line.message.find("centre points") != std::string::npos);
+        warned = warned ||
+                 (line.level == engine::LogLevel::Warning && line.message.find("centre points") != std::string::npos);
     EXPECT_TRUE(warned);
 }
 

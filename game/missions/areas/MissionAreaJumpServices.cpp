@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/targets/TargetManager.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/hub/PlayerShipSource.h"
 #include "game/flight/hyperspace/JumpGate.h"
+#include "game/frame/achievements/AchievementSystem.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaInformation.h"
 #include "game/missions/areas/AreaManager.h"
@@ -126,4 +129,16 @@ bool MissionAreaJumpServices::IsCommsStationManned() const {
     const ShipStations* stations = ship ? ship->GetShipStations() : nullptr;
     const Station* comms = stations ? stations->GetCommsStation() : nullptr;
     return comms && comms->GetOccupiedBy() != nullptr;
+}
+
+void MissionAreaJumpServices::OnJumpedAwayFromEnemies() {
+    // Escaping is jumping while an enemy still gives chase (not one already drawing off).
+    const TargetManager* targets = TargetManager::Instance();
+    if (!targets || !AchievementSystem::Instance()) return;
+    for (const TargetIdentifier* enemy : targets->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
+        if (!enemy || !enemy->GetGameObject().IsActiveInHierarchy() || enemy->IsFleeingMidDistance()) continue;
+        if (AchievementSystem::Achievement* achievement = AchievementSystem::GetAchievement("EscapeArtist"))
+            AchievementSystem::AwardAchievement(achievement);
+        return;
+    }
 }

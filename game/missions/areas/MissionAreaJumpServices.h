@@ -30,6 +30,7 @@ public:
     HyperspaceArea GetFastestRouteNext(HyperspaceArea from, HyperspaceArea to) const override;
     bool HasReturnToBaseObjective() const override;
     bool IsCommsStationManned() const override;
+    void OnJumpedAwayFromEnemies() override;
 
 private:
     static HyperspaceWaypoint* Record(const JumpGate& gate);

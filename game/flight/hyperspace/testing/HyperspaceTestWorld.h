@@ -18,7 +18,8 @@ public:
         reactor = reactorObject->AddComponent<ShipReactor>();
         health = reactorObject->AddComponent<ShipSystemHealthReactor>();
         reactor->m_shipReactorHealth = health;
-        hyperdrive = runtime.CreateGameObject("HyperdrivePower", nullptr, reactorObject)->AddComponent<ReactorDrivenSystem>();
+        hyperdrive =
+            runtime.CreateGameObject("HyperdrivePower", nullptr, reactorObject)->AddComponent<ReactorDrivenSystem>();
         hyperdrive->m_maxPowerUnits = 2;
         hyperdrive->m_allocateCanSteal = true;
         enginePower->m_maxPowerUnits = 3;
