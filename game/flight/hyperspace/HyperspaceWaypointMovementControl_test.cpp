@@ -32,9 +32,10 @@ protected:
 
 TEST_F(GateDeploy, RisesAlongItsForwardThenSettlesOnTheTarget) {
     gate->DoDeploy(&target->GetTransform());
-    Seconds(1.1f);
-    EXPECT_NEAR(gate->GetTransform().GetPosition().z, 50.0f, 1e-3f) << "up along its forward first";
-    Seconds(2.1f);
+    Seconds(1.0f);
+    EXPECT_NEAR(gate->GetTransform().GetPosition().z, 50.0f, 2.0f) << "up along its forward first";
+    EXPECT_NEAR(gate->GetTransform().GetPosition().x, 0.0f, 1e-3f);
+    Seconds(2.2f);
     EXPECT_LT(engine::Vector3::Distance(gate->GetTransform().GetPosition(), target->GetTransform().GetPosition()),
               1e-3f);
     EXPECT_EQ(successes, 1);

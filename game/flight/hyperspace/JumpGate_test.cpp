@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "game/flight/hyperspace/HyperspaceJumpServices.h"
 
 namespace {

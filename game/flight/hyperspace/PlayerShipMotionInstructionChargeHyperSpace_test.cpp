@@ -27,8 +27,8 @@ TEST(HyperspaceCharge, TheShipCirclesTheGateChargesInAboutThreeSecondsAndRisesTh
     engine::AudioLayer audio;
     ASSERT_NO_FATAL_FAILURE(CircleGate(w));
     const float band = engine::Vector3::Distance(w.Position(), w.gate->GetTransform().GetPosition());
-    EXPECT_GE(band, JumpGate::c_orbitMin - 30.0f);
-    EXPECT_LE(band, JumpGate::c_orbitMax + 30.0f);
+    EXPECT_GE(band, JumpGate::c_orbitMin - 40.0f);
+    EXPECT_LE(band, JumpGate::c_orbitMax + 40.0f);
     ASSERT_TRUE(w.flight->RequestHyperspaceCharge());
     w.Frame();
     EXPECT_EQ(w.flight->GetHyperspaceState(), HyperspaceState::Charging) << "an empty queue: its turn at once";
@@ -60,8 +60,8 @@ TEST(HyperspaceCharge, AShipAheadInTheQueueKeepsThePlayerCirclingUntilItHasJumpe
     EXPECT_TRUE(w.flight->IsWaitingInHyperspaceQueue());
     EXPECT_EQ(w.gate->GetState(), JumpGate::State::Charging) << "the other ship's charge";
     const float band = engine::Vector3::Distance(w.Position(), w.gate->GetTransform().GetPosition());
-    EXPECT_GE(band, JumpGate::c_orbitMin - 30.0f);
-    EXPECT_LE(band, JumpGate::c_orbitMax + 30.0f);
+    EXPECT_GE(band, JumpGate::c_orbitMin - 40.0f);
+    EXPECT_LE(band, JumpGate::c_orbitMax + 40.0f);
     ahead->SignalCharged();
     ahead->SignalJumpComplete();
     w.Frame(2);

@@ -56,10 +56,11 @@ TEST(Wormhole, TheAnimationHoldsTheShipFor3Point2SecondsThenTheArrivalTakesTwo) 
     w.Step();
     EXPECT_NEAR(SecondsRunning(w, start.get()) + flight_test::kDt, 3.2f, 0.05f);
     ASSERT_EQ(w.motionRunner->GetCurrentInstruction(), finish.get());
+    w.Step();  // the arrival begins on the next step
     EXPECT_EQ(areas.m_current, &areas.m_there);
     EXPECT_EQ(areas.m_order, (std::vector<std::string>{"JumpToArea", "SetPlaceInformation"}));
     EXPECT_LE(engine::Vector3::Distance(w.Position(), {500.0f, 0.0f, 0.0f}), 100.0f + 1.0f);
-    EXPECT_NEAR(SecondsRunning(w, finish.get()), 2.0f, 0.05f);
+    EXPECT_NEAR(SecondsRunning(w, finish.get()) + flight_test::kDt, 2.0f, 0.05f);
 }
 
 TEST(Wormhole, WithoutAnAnimationTheTripGoesOnAtOnce) {
