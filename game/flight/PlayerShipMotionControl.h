@@ -19,6 +19,7 @@
 #include "game/frame/core/InstructionBase.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
+#include "game/ship/stations/IPlayerShipHyperdrive.h"
 
 namespace engine {
 class Transform;
@@ -38,6 +39,7 @@ class SoftCollider;
 
 class PlayerShipMotionControl : public engine::Component,
                                 public IPlayerShipFlight,
+                                public IPlayerShipHyperdrive,
                                 public UpdateList::ManualUpdateable {
 public:
     void VisitFields(engine::FieldVisitor& v) override;

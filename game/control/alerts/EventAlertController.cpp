@@ -18,6 +18,7 @@
 #include "game/ship/rooms/ShipRoomAtmosphere.h"
 #include "game/ship/rooms/ShipRoomLookup.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
+#include "game/ship/stations/IPlayerShipHyperdrive.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -34,7 +35,8 @@ constexpr float c_liftAboveReturnBar = 70.0f;
 ProcessedStringPtr Text(const char* key) {
     const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
     PreProcessedStringPtr text = catalogue ? catalogue->GetNamedText(key) : nullptr;
-    return text ? text->GetProcessed() : ProcessedString::Make(std::u16string(key, key + std::char_traits<char>::length(key)));
+    return text ? text->GetProcessed()
+                : ProcessedString::Make(std::u16string(key, key + std::char_traits<char>::length(key)));
 }
 
 ShipSystems* PlayerShip() {
@@ -139,11 +141,12 @@ void EventAlertController::Update() {
 void EventAlertController::UpdateHyperdrive() {
     ShipSystems* ship = PlayerShip();
     const auto* flight = ship ? dynamic_cast<const IPlayerShipFlight*>(ship->GetMotionController()) : nullptr;
-    const HyperspaceState state = flight ? flight->GetHyperspaceState() : HyperspaceState::Off;
-    SetRegistered(m_hyperJumpCharged.get(), flight && state == HyperspaceState::Charged);
-    if (flight && state == HyperspaceState::Charging) {
-        const float estimate = flight->GetEstimatedJumpChargeTimeRemaining();
-        m_hyperJumpCharging->m_progress = flight->GetHyperspaceProgress();
+    const auto* drive = ship ? dynamic_cast<const IPlayerShipHyperdrive*>(ship->GetMotionController()) : nullptr;
+    const HyperspaceState state = flight && drive ? flight->GetHyperspaceState() : HyperspaceState::Off;
+    SetRegistered(m_hyperJumpCharged.get(), drive && state == HyperspaceState::Charged);
+    if (drive && state == HyperspaceState::Charging) {
+        const float estimate = drive->GetEstimatedJumpChargeTimeRemaining();
+        m_hyperJumpCharging->m_progress = drive->GetHyperspaceProgress();
         m_hyperJumpCharging->m_timer = estimate;
         m_hyperJumpCharging->m_useTimer = estimate != -1.0f;
         RegisterActiveAlert(m_hyperJumpCharging.get());
@@ -151,8 +154,8 @@ void EventAlertController::UpdateHyperdrive() {
         RemoveActiveAlert(m_hyperJumpCharging.get());
     }
     SetRegistered(m_hyperJumpReadyToCharge.get(),
-                  flight && state == HyperspaceState::Off && flight->CanStartHyperspaceCharge());
-    SetRegistered(m_hyperJumpWaitingInQueue.get(), flight && flight->IsWaitingInHyperspaceQueue());
+                  drive && state == HyperspaceState::Off && drive->CanStartHyperspaceCharge());
+    SetRegistered(m_hyperJumpWaitingInQueue.get(), drive && drive->IsWaitingInHyperspaceQueue());
 }
 
 void EventAlertController::UpdateReactor() {

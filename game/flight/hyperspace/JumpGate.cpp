@@ -37,7 +37,10 @@ void JumpGate::Start() {
         GetGameObject().SetActive(false);
         return;
     }
-    if (std::optional<bool> open = mission.IsGateOpenInMission(*this)) SetState(*open ? State::Available : State::Disabled);
+    // An arrival may already have opened the gate before its first frame.
+    if (std::optional<bool> open = mission.IsGateOpenInMission(*this);
+        open && *open && m_currentState == State::Disabled)
+        SetState(State::Available);
     SetTemporaryLock(mission.IsGateLockedInMission(*this));
 }
 

@@ -10,7 +10,9 @@ using engine::Vector3;
 NavigationInstructionAlignForHyperSpaceJump::NavigationInstructionAlignForHyperSpaceJump(
     ShipSystems* playerShip, NavigationObject* relatedObject, JumpGate* waypoint,
     std::shared_ptr<HyperspaceRequest> request)
-    : NavigationInstructionBase(playerShip, relatedObject), m_waypoint(waypoint), m_hyperspaceRequest(std::move(request)) {}
+    : NavigationInstructionBase(playerShip, relatedObject),
+      m_waypoint(waypoint),
+      m_hyperspaceRequest(std::move(request)) {}
 
 void NavigationInstructionAlignForHyperSpaceJump::LeaveParented() {
     if (!m_isParented) return;

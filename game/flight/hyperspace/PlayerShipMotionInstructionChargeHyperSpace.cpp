@@ -30,7 +30,7 @@ bool IsReactorHealthy(const ShipSystems* ship) {
 }  // namespace
 
 PlayerShipMotionInstructionChargeHyperSpace::PlayerShipMotionInstructionChargeHyperSpace(ShipSystems* playerShip,
-                                                                                       JumpGate* waypoint)
+                                                                                         JumpGate* waypoint)
     : PlayerShipMotionInstructionBase(playerShip), m_hyperspaceWaypoint(waypoint) {}
 
 void PlayerShipMotionInstructionChargeHyperSpace::DoBegin() {
@@ -49,9 +49,9 @@ void PlayerShipMotionInstructionChargeHyperSpace::QueueAlign() {
     std::shared_ptr<HyperspaceRequest> request;
     for (const auto& r : gate->GetQueue().GetRequests())
         if (r.get() == motion->GetHyperspaceWaypointRequest()) request = r;
-    navigation->AddInstruction(std::make_shared<NavigationInstructionAlignForHyperSpaceJump>(GetPlayerShip(), gate,
-                                                                                            gate, std::move(request)),
-                               true);
+    navigation->AddInstruction(
+        std::make_shared<NavigationInstructionAlignForHyperSpaceJump>(GetPlayerShip(), gate, gate, std::move(request)),
+        true);
 }
 
 void PlayerShipMotionInstructionChargeHyperSpace::CancelAndOrbit() {
@@ -65,7 +65,8 @@ InstructionBaseRunResult PlayerShipMotionInstructionChargeHyperSpace::Run() {
     JumpGate* gate = m_hyperspaceWaypoint.Get();
     if (!motion) return InstructionBaseRunResult::IsFinished;
     const HyperspaceState state = motion->GetHyperspaceState();
-    if (state == HyperspaceState::Off || state == HyperspaceState::JumpRequested) return InstructionBaseRunResult::IsFinished;
+    if (state == HyperspaceState::Off || state == HyperspaceState::JumpRequested)
+        return InstructionBaseRunResult::IsFinished;
     if (!gate) {
         // The gate went with its area: nothing left to charge at.
         motion->CancelHyperspaceCharge();

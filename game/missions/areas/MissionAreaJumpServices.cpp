@@ -3,12 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/targets/TargetManager.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/hub/PlayerShipSource.h"
 #include "game/flight/hyperspace/JumpGate.h"
+#include "game/frame/achievements/AchievementSystem.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaInformation.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/areas/HyperspaceWaypoint.h"
 #include "game/missions/objectives/ObjectiveManager.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/stations/Station.h"
+#include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionAreaJumpServices);
 
@@ -112,4 +120,25 @@ HyperspaceArea MissionAreaJumpServices::GetFastestRouteNext(HyperspaceArea from,
 bool MissionAreaJumpServices::HasReturnToBaseObjective() const {
     const ObjectiveManager* objectives = ObjectiveManager::Instance();
     return objectives && objectives->HasReturnToBaseObjective();
+}
+
+bool MissionAreaJumpServices::IsCommsStationManned() const {
+    const ContextControl* hub = ContextControl::Instance();
+    const PlayerShipSource* source = hub ? hub->GetShipSpawner() : nullptr;
+    const ShipSystems* ship = source ? source->GetShipSystems() : nullptr;
+    const ShipStations* stations = ship ? ship->GetShipStations() : nullptr;
+    const Station* comms = stations ? stations->GetCommsStation() : nullptr;
+    return comms && comms->GetOccupiedBy() != nullptr;
+}
+
+void MissionAreaJumpServices::OnJumpedAwayFromEnemies() {
+    // Escaping is jumping while an enemy still gives chase (not one already drawing off).
+    const TargetManager* targets = TargetManager::Instance();
+    if (!targets || !AchievementSystem::Instance()) return;
+    for (const TargetIdentifier* enemy : targets->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
+        if (!enemy || !enemy->GetGameObject().IsActiveInHierarchy() || enemy->IsFleeingMidDistance()) continue;
+        if (AchievementSystem::Achievement* achievement = AchievementSystem::GetAchievement("EscapeArtist"))
+            AchievementSystem::AwardAchievement(achievement);
+        return;
+    }
 }

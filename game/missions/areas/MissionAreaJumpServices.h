@@ -29,6 +29,8 @@ public:
     HyperspaceArea GetSafestRouteNext(HyperspaceArea from, HyperspaceArea to) const override;
     HyperspaceArea GetFastestRouteNext(HyperspaceArea from, HyperspaceArea to) const override;
     bool HasReturnToBaseObjective() const override;
+    bool IsCommsStationManned() const override;
+    void OnJumpedAwayFromEnemies() override;
 
 private:
     static HyperspaceWaypoint* Record(const JumpGate& gate);

@@ -38,13 +38,6 @@ public:
     bool IsStealthed() const { return GetCurrentShipState() == CurrentShipState::Stealth; }
     // The ship's world velocity; the turrets lead their targets relative to it.
     virtual engine::Vector3 GetVelocity() const { return {}; }
-    // The hyperdrive as the alert strip shows it: the charge 0..1, the seconds left (-1 when the
-    // charge stands still), whether a charge is offered, and whether the charge waits for another
-    // ship ahead in the gate's queue.
-    virtual float GetHyperspaceProgress() const { return 0.0f; }
-    virtual float GetEstimatedJumpChargeTimeRemaining() const { return -1.0f; }
-    virtual bool CanStartHyperspaceCharge() const { return false; }
-    virtual bool IsWaitingInHyperspaceQueue() const { return false; }
 };
 
 enum class ShipIdleMode : int {
