@@ -71,7 +71,8 @@ TEST_F(WindowedJetpackFlame, ABoarderFlyingAtTheShipShowsItsJetpackFlame) {
     auto* ship = game->GetRuntime().FindObjectOfType<ShipSystems>();
     ASSERT_NE(ship, nullptr);
     MissionData::TimedBoarding event;
-    event.m_boarders = {engine::ContentLibrary::Current()->Load<engine::Template>("templates/boarders/AndroidBoarder.json")};
+    event.m_boarders = {
+        engine::ContentLibrary::Current()->Load<engine::Template>("templates/boarders/AndroidBoarder.json")};
     const std::vector<EnemyBoarderController*> came = MissionTimedEvents::StartBoarding(*ship, event);
     ASSERT_EQ(came.size(), 1u);
     auto* boarder = dynamic_cast<EnemyAndroidBoarderController*>(came.front());
@@ -85,7 +86,8 @@ TEST_F(WindowedJetpackFlame, ABoarderFlyingAtTheShipShowsItsJetpackFlame) {
     int best = 0, tries = 0;
     for (int frame = 0; frame < 30 * 25 && best <= 4; ++frame) {
         Frames(1);
-        const std::optional<engine::Vector2> at = node->IsActiveInHierarchy() ? InView(node->GetTransform()) : std::nullopt;
+        const std::optional<engine::Vector2> at =
+            node->IsActiveInHierarchy() ? InView(node->GetTransform()) : std::nullopt;
         if (!at || frame % 5 != 0) continue;
         const std::string n = std::to_string(tries++);
         const std::optional<engine::PngImage> lit = StillShot("jetpack-flame-" + n + ".png");
