@@ -142,14 +142,43 @@ def area_asset(name, links):
     return {"type": "AreaData", "name": name, "fields": fields}
 
 
+# A gate's jump locators sit on its jump direction (the alignment node turns it toward the target
+# area): ships line up behind the ring to enter and come out in front of it, facing away.
+GATE_ENTRY_LOCATOR = [0.0, 0.0, -20.0]
+GATE_EXIT_LOCATOR = [0.0, 0.0, -80.0]
+
+
+def jump_gate(name):
+    """The flight side of a gate: its queue and states, with the jump locators under its alignment."""
+    base = name + "/" if name else ""
+    component = {"type": "JumpGate", "fields": {
+        "m_enabledHierarchy": {"object": base + "Enabled"},
+        "m_directionAlignment": {"object": base + "DirectionAlignment"},
+        "m_shipLocatorEnterHyperspace": {"object": base + "DirectionAlignment/EnterHyperspace"},
+        "m_shipLocatorExitHyperspace": {"object": base + "DirectionAlignment/ExitHyperspace"},
+    }}
+    children = [
+        {"name": "Enabled"},
+        {"name": "DirectionAlignment", "children": [
+            {"name": "EnterHyperspace", "position": GATE_ENTRY_LOCATOR},
+            {"name": "ExitHyperspace", "position": GATE_EXIT_LOCATOR},
+        ]},
+    ]
+    return component, children
+
+
 def gate(target, position):
+    name = "HyperSpaceWaypoint_" + target
+    component, children = jump_gate("Gates/" + name)
     return {
-        "name": "HyperSpaceWaypoint_" + target,
+        "name": name,
         "position": list(position),
         "components": [
             {"type": "HyperspaceWaypoint", "fields": {"m_targetArea": area_path(target)}},
+            component,
             {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}},
         ],
+        "children": children,
     }
 
 
@@ -182,8 +211,10 @@ def area_template(name, links):
 
 
 def temporary_gate():
+    component, children = jump_gate("")
     return {"root": {"name": "TemporaryJumpGate", "active": False, "components": [
-        {"type": "HyperspaceWaypoint"}, {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]}}
+        {"type": "HyperspaceWaypoint"}, component, {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}],
+        "children": children}}
 
 
 def mission_objects(mission, areas):

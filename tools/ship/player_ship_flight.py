@@ -70,6 +70,7 @@ def flight_object(ref, obj):
         "m_shipSystems": ref("", "ShipSystems"),
         "m_shipMotionInstructionRunner": ref("Flight/MotionQueue", "InstructionRunner"),
         "m_shipMovementReactorSetting": ref("Systems/Power/EnginePower", "ReactorDrivenSystem"),
+        "m_hyperspaceReactorSystem": ref("Systems/Power/HyperdrivePower", "ReactorDrivenSystem"),
         "m_engineUpgrades": [dict(ENGINE), dict(ENGINE)],
         "m_engines": [ref("StatusVisuals/Nacelles/" + n, "ShipEngineNacelle") for n in NACELLES],
         "m_currentShipState": LANDED,
@@ -86,5 +87,6 @@ def flight_object(ref, obj):
                                      # The player's waypoint, placed ahead of the tagging view.
                                      {"type": "CustomWaypointManager",
                                       "fields": {"m_customWaypointPrefab": "templates/space/CustomWaypoint.json"}},
-                                     {"type": "ShipAlignmentSlotBooking", "fields": slots}],
+                                     {"type": "ShipAlignmentSlotBooking", "fields": slots},
+                                     {"type": "PilotPanelFlightLink"}],
                children=[obj("MotionQueue", components=queue), obj("NavigationQueue", components=list(queue))])

@@ -169,7 +169,8 @@ def station_fields(kind, base):
     reactor = ref("Systems/Reactor", "ShipReactor")
     flight = ref("Flight", "PlayerShipMotionControl")
     if kind == "Captain":
-        return {"m_canBeDisabledByHack": True, "m_motionController": flight,
+        return {"m_stationUIPanelReference": "StationPanel_Pilot", "m_canBeDisabledByHack": True,
+                "m_motionController": flight,
                 "m_navigationSystem": ref("Flight", "ShipNavigationSystem"),
                 "m_aggressiveCombat": SKILLS + "Skill_Pilot_AggressiveCombat.json",
                 "m_defensiveCombat": SKILLS + "Skill_Pilot_DefensiveCombat.json",

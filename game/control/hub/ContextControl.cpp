@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "game/control/panels/StationPanelNone.h"
 #include "game/control/panels/StationPanelSwitcher.h"
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/control/services/MissionDataServices.h"
@@ -250,6 +251,9 @@ void ContextControl::ShowReturnToStationBar() {
     if (!m_allowReturnToStationsBar) return;
     // With nothing selected the per-frame choice shows the bar's panel.
     SelectCrewCharacter(nullptr);
+    const StationPanelSwitcher* panels = m_stationPanelDisplay.Get();
+    engine::GameObject* bar = panels ? panels->FindStationPanel(c_stationPanelNoneName) : nullptr;
+    if (StationPanelNone* none = bar ? bar->GetComponent<StationPanelNone>() : nullptr) none->ToggleShowPanel();
 }
 
 void ContextControl::ClickWalk(const engine::Vector3& worldPoint, WalkCollider& floor) {
@@ -404,6 +408,18 @@ std::pair<std::string, CharacterAvatar*> ContextControl::ChooseStationPanel() co
 bool ContextControl::IsStationPanelShowing() const {
     const StationPanelSwitcher* panels = m_stationPanelDisplay.Get();
     return panels && panels->IsStationPanelShowing();
+}
+
+StationPanelSwitcher* ContextControl::GetStationPanelSwitcher() const { return m_stationPanelDisplay.Get(); }
+
+bool ContextControl::IsStationPanelExpanded() const {
+    const StationPanelSwitcher* panels = m_stationPanelDisplay.Get();
+    return panels && panels->IsStationPanelExpanded();
+}
+
+StationPanel* ContextControl::GetExpandedStationPanel() const {
+    const StationPanelSwitcher* panels = m_stationPanelDisplay.Get();
+    return panels ? panels->GetExpandedStationPanel() : nullptr;
 }
 
 InteractiveItemUser* ContextControl::GetRelevantInteractionCrewCharacter(const InteractiveItem& item) {

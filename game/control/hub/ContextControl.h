@@ -36,6 +36,7 @@ class CrewSpawner;
 class InteractiveItem;
 class MissionPathPreview;
 class Station;
+class StationPanel;
 class StationPanelSwitcher;
 class TagManager;
 class UIInteractionFilterButtonHoldEvent;
@@ -98,6 +99,10 @@ public:
     int GetGameControlBlockReqs() const { return m_gameControlBlockReqs; }
     int GetTaggingLockCount() const { return m_lockTaggingRequests; }
     bool IsStationPanelShowing() const;
+    // The alert strip lifts itself above an expanded panel (the return-to-stations bar included).
+    bool IsStationPanelExpanded() const;
+    StationPanel* GetExpandedStationPanel() const;
+    StationPanelSwitcher* GetStationPanelSwitcher() const;
     const std::vector<engine::Handle<InteractiveItem>>& GetInteractives() const { return m_allInteractiveItems; }
 
     // --- Modes and counted requests ---
