@@ -7,7 +7,7 @@
 #include "game/campaign/CampaignData.h"
 #include "game/campaign/CampaignMissionData.h"
 #include "game/campaign/ReravidChampionData.h"
-#include "game/campaign/debriefing/BattleStationGameFlow.h"
+#include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/debriefing/DebriefingScreenController.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/frame/core/DebugLogWrapper.h"
