@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/balance/BalanceReactionState.h"
 #include "game/combat/damage/DamageUtils.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
 #include "game/combat/damage/DamageableShipHullSection.h"
@@ -22,6 +23,7 @@
 #include "game/combat/debris/FighterDestroyDivider.h"
 #include "game/combat/debris/HandleFighterDeath.h"
 #include "game/combat/effects/CommonObjectPoolReferences.h"
+#include "game/combat/weapons/CombatWeaponServices.h"
 #include "game/frame/achievements/AchievementSystem.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/GameplayStatistics.h"
@@ -176,6 +178,31 @@ TEST_F(MissionSpaceDamage, HitsOnTheHullLeakIntoTheInterior) {
         return h.GetCollider() && &h.GetCollider()->GetGameObject() == rear;
     }));
     EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped difficulty's first tier (a fresh campaign has no research) on the classic option:
+// enemies' health 0.8 of their authored value (trimmed by 0.9), their turrets' damage from 0.8 at
+// the hardest dynamic difficulty to 0.5 at the easiest.
+TEST_F(MissionSpaceDamage, AFreshCampaignsFirstTierScalesEnemyHealthAndTurretDamage) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* shipped = content.Load<engine::Template>("templates/space/ships/EnemyFighter.json");
+    ASSERT_NE(shipped, nullptr);
+    engine::GameObject* fighter = content.Instantiate(*shipped, nullptr, ship->GetGameObject().GetScene());
+    fighter->GetTransform().SetPosition(ship->GetTransform().GetPosition() + engine::Vector3{0, 0, 300});
+    fighter->SetActive(true);
+    Seconds(0.1f);
+    auto* hull = fighter->GetComponent<DamageableFighterShipHull>();
+    ASSERT_NE(hull, nullptr);
+    EXPECT_NEAR(hull->GetTrueStartingHealth(), hull->m_startingHealth * 0.8f * 0.9f, 1e-3f);
+
+    const BalanceReactionState* balance = BalanceReactionState::Instance();
+    ASSERT_NE(balance, nullptr);
+    const float adjust01 = balance->GetDifficultyAdjust01();
+    EXPECT_NEAR(CombatWeaponServices::Get().GetEnemyDamageMultiplier(), 0.8f + (0.5f - 0.8f) * adjust01, 1e-4f);
 }
 
 }  // namespace

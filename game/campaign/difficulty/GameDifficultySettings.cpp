@@ -137,6 +137,12 @@ float GameDifficultySettings::GetDifficultySettingEnemyHealthMultiplier(int32_t 
     return m_difficultySettings[static_cast<size_t>(index)].m_enemyHealthMultiplier;
 }
 
+float GameDifficultySettings::GetDifficultySettingEnemyDamageMultiplier(int32_t index, float difficultyAdjust01) const {
+    // No tier (a broken offset or no tiers authored): the enemies hit as authored.
+    if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size())) return 1.0f;
+    return m_difficultySettings[static_cast<size_t>(index)].m_enemyDamageMultiplier.GetKickResult(difficultyAdjust01);
+}
+
 int32_t GameDifficultySettings::GetCurrentDifficultySettingIndex(int32_t offset) const {
     const SaveData* save = CampaignSave();
     return GetDifficultySettingIndex(save ? save->GetResearch() : 0, offset);

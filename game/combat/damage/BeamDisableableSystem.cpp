@@ -20,9 +20,11 @@ void BeamDisableableSystem::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_station", m_station);
 }
 
-BeamDisableableSystem::DisableType BeamDisableableSystem::GetDisableType() const {
-    return m_health ? DisableType::Systems : DisableType::Stations;
+IBeamDisableableSystem::DisableType BeamDisableableSystem::GetDisableType() const {
+    return m_health ? Systems : Stations;
 }
+
+engine::Vector3 BeamDisableableSystem::GetBeamPosition() const { return GetBeamPositionTarget()->GetPosition(); }
 
 engine::Transform* BeamDisableableSystem::GetBeamPositionTarget() const {
     engine::Transform* target = m_beamPosition.Get();

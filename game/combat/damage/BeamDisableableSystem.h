@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/combat/weapons/IBeamDisableableSystem.h"
 
 namespace engine {
 class Transform;
@@ -14,23 +15,22 @@ class Transform;
 class ShipSystemHealth;
 class Station;
 
-class BeamDisableableSystem : public engine::Component {
+class BeamDisableableSystem : public engine::Component, public IBeamDisableableSystem {
 public:
-    // What the beam disables (the values the beams use).
-    enum class DisableType : int32_t { Systems = 1, Stations = 2 };
-
     void VisitFields(engine::FieldVisitor& v) override;
     void Update() override;
 
-    DisableType GetDisableType() const;
+    // Systems when it has a system health, else Stations.
+    DisableType GetDisableType() const override;
     engine::Transform* GetBeamPositionTarget() const;
+    engine::Vector3 GetBeamPosition() const override;
     bool GetIsDisabledByBeam() const { return m_disableBeamCount > 0; }
     // One call per beam arriving (true) and leaving (false).
-    void SetDisableBeamActive(bool active);
-    float GetCurrentT() const;
-    bool CanDisable() const;
-    bool CanFinaliseDestroy() const { return CanDisable() && m_disabledForTime > m_timeToFullDestroy; }
-    void FinaliseDestroy();
+    void SetDisableBeamActive(bool active) override;
+    float GetCurrentT() const override;
+    bool CanDisable() const override;
+    bool CanFinaliseDestroy() const override { return CanDisable() && m_disabledForTime > m_timeToFullDestroy; }
+    void FinaliseDestroy() override;
     float GetDisabledForTime() const { return m_disabledForTime; }
 
     engine::Handle<engine::Transform> m_beamPosition;

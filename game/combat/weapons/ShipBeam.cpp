@@ -11,6 +11,7 @@
 #include "game/combat/weapons/ProjectileEffectScaler.h"
 #include "game/combat/weapons/WeaponDefinition.h"
 #include "game/combat/damage/DamageUtils.h"
+#include "game/combat/effects/CommonObjectPoolReferences.h"
 #include "game/frame/IBeamDisplay.h"
 #include "game/frame/pools/PoolManager.h"
 
@@ -95,11 +96,12 @@ float ShipBeam::DamageThisStep(float dt) const {
     return damage * dt;
 }
 
-bool ShipBeam::DoRayDamage(std::span<const engine::RaycastHit> hits, int startIndex, int max, engine::Vector3& end) {
+bool ShipBeam::DoRayDamage(std::span<const engine::RaycastHit> hits, int startIndex, int max, engine::Vector3& end,
+                           DamageReceiver*& struck) {
     engine::Vector3 hitPoint;
-    DamageReceiver* receiver = nullptr;
+    struck = nullptr;
     const bool hit =
-        DamageUtils::DoRaycastDamageExternalFromList(hits, startIndex, max, m_damageInformation, hitPoint, receiver);
+        DamageUtils::DoRaycastDamageExternalFromList(hits, startIndex, max, m_damageInformation, hitPoint, struck);
     const engine::Transform& transform = GetGameObject().GetTransform();
     if (hit) {
         end = hitPoint;
@@ -110,12 +112,22 @@ bool ShipBeam::DoRayDamage(std::span<const engine::RaycastHit> hits, int startIn
     return hit;
 }
 
+void ShipBeam::ExplodeOnFirstHit(const engine::Vector3& at) const {
+    if (m_hasHit || !m_doAllDamageOnFirstHit || !m_spawnExplosionOnFirstHit) return;
+    if (CommonObjectPoolReferences* effects = CommonObjectPoolReferences::Instance())
+        effects->DoFxExplosion(static_cast<CommonObjectPoolReferences::ExplosionType>(m_hitExplosion), at, 1.0f);
+}
+
 void ShipBeam::DoPostUpdate(std::span<const engine::RaycastHit> hits, int startIndex, int max) {
     const float dt = static_cast<float>(engine::Time::DeltaTime());
     m_damageInformation.m_maxDamage = DamageThisStep(dt);
     m_damageInformation.m_minDamage = 0.0f;
     engine::Vector3 end;
-    if (DoRayDamage(hits, startIndex, max, end)) m_hasHit = true;
+    DamageReceiver* struck = nullptr;
+    if (DoRayDamage(hits, startIndex, max, end, struck)) {
+        ExplodeOnFirstHit(end);
+        m_hasHit = true;
+    }
     if (IBeamDisplay* display = m_beamDisplay.Get())
         display->SetUp(GetGameObject().GetTransform().GetPosition(), end, m_currentScale);
 }

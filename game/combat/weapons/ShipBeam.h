@@ -13,6 +13,7 @@
 #include "game/frame/core/DamageInformation.h"
 
 class CharacterAvatar;
+class DamageReceiver;
 class IBeamDisplay;
 class ProjectileEffectScaler;
 class TargetIdentifier;
@@ -64,7 +65,11 @@ protected:
     float DamageThisStep(float dt) const;
     // Sparks and hit sounds only at random intervals.
     void RunImpactEffectDelay(float dt);
-    // The ray's damage; true on a hit, with the end point there (else at full reach).
-    bool DoRayDamage(std::span<const engine::RaycastHit> hits, int startIndex, int max, engine::Vector3& end);
+    // The ray's damage; true on a hit, with the end point there (else at full reach) and the
+    // receiver struck.
+    bool DoRayDamage(std::span<const engine::RaycastHit> hits, int startIndex, int max, engine::Vector3& end,
+                     DamageReceiver*& struck);
+    // A single-blow beam may burst into an explosion where it first lands.
+    void ExplodeOnFirstHit(const engine::Vector3& at) const;
     void ReturnToPool();
 };

@@ -73,7 +73,8 @@ void ShipBeamWithGuide::DoPostUpdate(std::span<const engine::RaycastHit> hits, i
     }
     m_damageInformation.m_minDamage = 0.0f;
     engine::Vector3 end;
-    const bool hit = DoRayDamage(hits, startIndex, max, end);
+    DamageReceiver* struck = nullptr;
+    const bool hit = DoRayDamage(hits, startIndex, max, end, struck);
     const engine::Vector3 start = GetGameObject().GetTransform().GetPosition();
     IBeamDisplay* guide = m_guideBeam.Get();
     IBeamDisplay* main = m_beamDisplay.Get();
@@ -82,7 +83,10 @@ void ShipBeamWithGuide::DoPostUpdate(std::span<const engine::RaycastHit> hits, i
         if (main) main->Hide();
         return;
     }
-    if (hit) m_hasHit = true;
+    if (hit) {
+        ExplodeOnFirstHit(end);
+        m_hasHit = true;
+    }
     if (main) main->SetUp(start, end, MainBeamThickness(m_t, duration, m_guideDurationFraction));
     if (guide) guide->Hide();
 }

@@ -6,8 +6,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "game/combat/damage/BeamDisableableSystem.h"
 #include "game/combat/finders/TargetFinderBase.h"
 #include "game/combat/weapons/testing/WeaponTestWorld.h"
+#include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipSystems.h"
 
 namespace {
@@ -142,6 +144,27 @@ TEST_F(SystemDisableBeamTest, PicksTheNearestAllowedSystemAndOnlyStationsWhenAll
     beam->m_maxRange = 10.0f;
     world.Frames(3);
     EXPECT_EQ(beam->GetCurrentlyDisabledSystem(), nullptr);
+}
+
+// The ship's own beam-disableable part (not a stand-in): a system under the beam for its full time
+// is destroyed, and a destroyed one is never seized again.
+TEST_F(SystemDisableBeamTest, TheShipsOwnSystemIsHeldUntilItIsDestroyed) {
+    engine::GameObject* o = world.runtime.CreateGameObject("ShieldGenerator", nullptr, &ship->GetGameObject());
+    auto* health = o->AddComponent<ShipSystemHealth>();
+    health->m_currentHealth = 100.0f;
+    auto* part = o->AddComponent<BeamDisableableSystem>();
+    part->m_health = health;
+    part->m_timeToFullDestroy = 1.0f;
+    ship->m_allBeamDisableSystems.emplace_back(part);
+    ASSERT_EQ(part->GetDisableType(), IBeamDisableableSystem::Systems);
+
+    world.Frames(1);
+    ASSERT_EQ(beam->GetCurrentlyDisabledSystem(), part);
+    EXPECT_TRUE(part->GetIsDisabledByBeam());
+    world.Frames(20);
+    EXPECT_TRUE(health->IsDestroyed());
+    EXPECT_FALSE(part->GetIsDisabledByBeam()) << "let go once finished";
+    EXPECT_EQ(beam->GetBestSystemToDisable(), nullptr);
 }
 
 }  // namespace

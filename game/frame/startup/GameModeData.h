@@ -53,6 +53,11 @@ public:
     // The tier the campaign's research reaches, moved by `offset`, and a tier's enemy health.
     virtual int32_t GetCurrentDifficultySettingIndex(int32_t offset) const { return 0; }
     virtual float GetDifficultySettingEnemyHealthMultiplier(int32_t index) const { return 1.0f; }
+    // A tier's enemy turret damage factor where the dynamic difficulty stands (its adjust, 0 the
+    // hardest to 1 the easiest).
+    virtual float GetDifficultySettingEnemyDamageMultiplier(int32_t index, float difficultyAdjust01) const {
+        return 1.0f;
+    }
 };
 
 // A game mode's random events (missions).

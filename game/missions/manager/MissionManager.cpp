@@ -138,6 +138,12 @@ float MissionManager::GetDifficultyEnemyHealthMultiplier() {
     return settings ? settings->GetDifficultySettingEnemyHealthMultiplier(tier) : 1.0f;
 }
 
+float MissionManager::GetDifficultyEnemyDamageMultiplier(float difficultyAdjust01) {
+    const GameDifficultySettingsBase* settings = DifficultySettings();
+    const int32_t tier = GetCurrentDifficultySetting();
+    return settings ? settings->GetDifficultySettingEnemyDamageMultiplier(tier, difficultyAdjust01) : 1.0f;
+}
+
 float MissionManager::GetEnemyHealthMultiplier(bool isDocker) const {
     const GameDifficultySettingsBase* settings = DifficultySettings();
     if (!settings) return 1.0f;

@@ -59,6 +59,8 @@ public:
     float GetDifficultyEnemyHealthMultiplier();
     float GetEnemyHealthMultiplier(bool isDocker) const;
     float GetEnemyDamageMultiplier() const;
+    // The current tier's enemy turret damage where the dynamic difficulty stands (its adjust 0..1).
+    float GetDifficultyEnemyDamageMultiplier(float difficultyAdjust01);
     float GetBoarderDamageMultiplier() const;
 
     bool IsAreaReachableForward(const AreaData* ad) const;
