@@ -58,5 +58,6 @@ void PlaceObjectWithinSectorCentre::OnEnable() {
     if (std::optional<engine::Vector3> at = ChoosePosition(area->GetCentralPoint(), shipPosition))
         root->SetPosition(*at);
     else
-        DebugLogWrapper::LogWarning("[SPAWN] The area has no central point to place " + GetGameObject().GetName(), this);
+        DebugLogWrapper::LogWarning("[SPAWN] The area has no central point to place " + GetGameObject().GetName(),
+                                    this);
 }
