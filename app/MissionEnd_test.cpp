@@ -10,6 +10,8 @@
 #include "HeadlessMissionFixture.h"
 #include "MissionFight.h"
 #include "engine/core/Scene.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/targets/TargetManager.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/navigation/ShipLandingPlace.h"
@@ -33,7 +35,9 @@ public:
     bool IsCompletionRequired() const override { return required; }
     bool CategoriseAsOptional() const override { return optional; }
     bool CanHide() const override { return canHide; }
+    bool StopsReturnToBaseObjective() const override { return stopsReturn; }
 
+    bool stopsReturn = false;
     MissionObjectiveState state = MissionObjectiveState::InProgress;
     bool required = false;
     bool optional = false;
@@ -232,6 +236,41 @@ TEST_F(MissionEnd, TheHomeBeaconIsTaggableOnceUpWithNothingLeftOutThereAndItsTag
     EXPECT_FALSE(beacon->IsEndingMusicTriggered());
     EXPECT_TRUE(beacon->IsTaggable()) << "and may be tagged again";
     EXPECT_FALSE(End()->IsEnding());
+}
+
+TEST_F(MissionEnd, WithAnEnemyAboutOrWorkLeftOutThereAnUntaggedBeaconCannotBeTaggedButATaggedOneStays) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C01_M01", 5));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    LandingNavigationObject* beacon = Beacon();
+    ObjectiveManager* objectives = ObjectiveManager::Instance();
+    auto outward = std::make_shared<ListedObjective>();
+    outward->stopsReturn = true;
+    objectives->RegisterObjective(outward);
+    Seconds(1.0f);
+    EXPECT_FALSE(beacon->IsTaggable()) << "the station is not landable and there is work left out there";
+    EXPECT_FALSE(beacon->TryTag());
+    beacon->GetRelatedStation()->SetLandable(true);
+    Seconds(0.5f);
+    EXPECT_TRUE(beacon->IsTaggable()) << "a landable station takes the ship whatever is left";
+    beacon->GetRelatedStation()->SetLandable(false);
+    outward->state = MissionObjectiveState::Complete;
+    Seconds(1.0f);
+    ASSERT_TRUE(beacon->IsTaggable()) << "nothing left out there: the way home is open";
+
+    auto* enemy = runtime.CreateGameObject("Enemy")->AddComponent<TargetIdentifier>();
+    TargetManager::Instance()->RegisterTarget(enemy);
+    ASSERT_EQ(TargetManager::Instance()->GetNumActiveEnemies(), 1);
+    Seconds(0.5f);
+    EXPECT_FALSE(beacon->IsTaggable()) << "not with an enemy about";
+    EXPECT_FALSE(beacon->TryTag());
+    TargetManager::Instance()->RemoveTarget(enemy);
+    Seconds(0.5f);
+    ASSERT_TRUE(beacon->TryTag());
+    TargetManager::Instance()->RegisterTarget(enemy);
+    Seconds(0.5f);
+    EXPECT_TRUE(beacon->IsFullyTagged());
+    EXPECT_TRUE(beacon->IsTaggable()) << "a beacon already tagged stays taggable";
+    TargetManager::Instance()->RemoveTarget(enemy);
 }
 
 TEST_F(MissionEnd, TheObjectiveListShowsFinishedEntriesForFifteenSecondsKeepsFailedOnesAndTheLostBanner) {
