@@ -240,6 +240,7 @@ TEST_F(MissionEnd, TheHomeBeaconIsTaggableOnceUpWithNothingLeftOutThereAndItsTag
 
 TEST_F(MissionEnd, WithAnEnemyAboutOrWorkLeftOutThereAnUntaggedBeaconCannotBeTaggedButATaggedOneStays) {
     ASSERT_NO_FATAL_FAILURE(PlayMission("C01_M01", 5));
+    ASSERT_NO_FATAL_FAILURE(mission_fight::WinTheFight(runtime, kFrame));  // the mission's own work done
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     LandingNavigationObject* beacon = Beacon();
     ObjectiveManager* objectives = ObjectiveManager::Instance();
