@@ -20,7 +20,14 @@
 #include "game/interface/localisation/ProcessedString.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaManager.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Transform.h"
+#include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
 #include "game/missions/events/MissionEventActionBuffCrew.h"
+#include "game/missions/events/MissionEventActionFleeAllEnemies.h"
+#include "game/missions/events/MissionEventWorld.h"
+#include "game/missions/objectives/MissionObjectiveBase.h"
+#include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/events/MissionEventVisitArea.h"
 #include "game/ship/blocking/GameFeatureBlockSettings.h"
 #include "game/ship/hull/ShipShieldRechargeReactorPower.h"
@@ -146,6 +153,41 @@ TEST_F(ShippedMissionEvents, ForcingAnUnreliableSystemNeedsAShipInFlightAndThePa
     EXPECT_FALSE(GameFeatureBlockSettings::Current().m_blockUnreliableSystems);
     static_cast<MissionEventAction*>(force)->PerformAction();
     EXPECT_EQ(unreliable(), 1);
+}
+
+// The scene answers the events' questions from the parts that exist: the objective manager's states
+// and update event, and the enemy ships' controllers, which flee or are destroyed on order.
+TEST_F(ShippedMissionEvents, TheActionsOrderEnemyShipsAndTheEventsReadTheObjectives) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    MissionEventWorld& world = MissionEventWorld::Get();
+    ObjectiveManager* objectives = ObjectiveManager::Instance();
+    ASSERT_NE(objectives, nullptr);
+    EXPECT_EQ(world.UpdateObjectiveEvents(), &objectives->UpdateObjectiveEvents);
+    ASSERT_FALSE(objectives->GetAllObjectives().empty());
+    for (const auto& objective : objectives->GetAllObjectives()) {
+        if (const auto* component = dynamic_cast<const MissionObjectiveBase*>(objective.get())) {
+            EXPECT_EQ(world.GetCurrentObjectiveStateRaw(component), MissionEventWorld::ObjectiveState::InProgress);
+        }
+    }
+
+    auto* shipped = content.Load<engine::Template>("templates/space/ships/EnemyFighter.json");
+    ASSERT_NE(shipped, nullptr);
+    std::vector<engine::Handle<NonPlayerShipStandardAIPlaylist>> fighters;
+    for (float x : {-60.0f, 60.0f}) {
+        engine::GameObject* fighter = content.Instantiate(*shipped, nullptr, ship->GetGameObject().GetScene());
+        fighter->GetTransform().SetPosition(ship->GetTransform().GetPosition() + engine::Vector3{x, 0, 400});
+        fighter->SetActive(true);
+        fighters.emplace_back(fighter->GetComponent<NonPlayerShipStandardAIPlaylist>());
+        ASSERT_TRUE(fighters.back());
+    }
+    Seconds(0.5f);
+    engine::GameObject* holder = runtime.CreateGameObject("ScriptedActions");
+    static_cast<MissionEventAction*>(holder->AddComponent<MissionEventActionFleeAllEnemies>())->PerformAction();
+    for (const auto& fighter : fighters) EXPECT_TRUE(fighter->IsFleeing());
+
+    static_cast<MissionEventAction*>(holder->AddComponent<MissionEventActionDestroyAllEnemies>())->PerformAction();
+    Seconds(3.0f);
+    for (const auto& fighter : fighters) EXPECT_FALSE(fighter) << "destroyed through its controller";
 }
 
 }  // namespace

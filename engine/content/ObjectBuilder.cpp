@@ -295,7 +295,8 @@ void ObjectBuilder::ResolveReferences() {
 void ObjectBuilder::Resolve(const PendingReference& reference) {
     const FieldLocation& where = reference.where;
     auto fail = [&](const std::string& message) { m_report.Error(where.file, where.subject, where.field, message); };
-    const std::string expected = TypeNames::OfMangled(reference.slot.expectedType);
+    // Named only for an error line: the lookup walks every registered type.
+    auto expected = [&] { return TypeNames::OfMangled(reference.slot.expectedType); };
     GameObject* object = FindInScope(reference.scope, reference.objectPath);
     if (!object) {
         const char* scopeNote = reference.scope.inTemplate ? " below the template root" : "";
@@ -306,7 +307,7 @@ void ObjectBuilder::Resolve(const PendingReference& reference) {
         for (const auto& component : object->GetComponents()) {
             if (component->GetTypeName() != reference.component) continue;
             if (!reference.slot.set(component.get()))
-                fail("\"" + reference.objectPath + "\" [" + reference.component + "] is not a " + expected);
+                fail("\"" + reference.objectPath + "\" [" + reference.component + "] is not a " + expected());
             return;
         }
         fail("no component " + reference.component + " on \"" + reference.objectPath + "\"");
@@ -315,7 +316,7 @@ void ObjectBuilder::Resolve(const PendingReference& reference) {
     if (reference.slot.set(object)) return;
     for (const auto& component : object->GetComponents())
         if (reference.slot.set(component.get())) return;
-    fail("\"" + reference.objectPath + "\" has no " + expected);
+    fail("\"" + reference.objectPath + "\" has no " + expected());
 }
 
 }  // namespace engine

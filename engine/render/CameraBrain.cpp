@@ -28,10 +28,10 @@ void CameraBrain::FixedUpdate() {
 }
 
 VirtualCamera* CameraBrain::PickLive() const {
-    std::vector<VirtualCamera*> cameras;
-    SceneSlot<VirtualCamera>::FindAllActive(cameras);
+    m_candidates.clear();
+    SceneSlot<VirtualCamera>::FindAllActive(m_candidates);
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : cameras) {
+    for (VirtualCamera* camera : m_candidates) {
         if (!camera->IsActiveAndEnabled()) continue;
         if (!best || camera->GetPriority() > best->GetPriority() ||
             (camera->GetPriority() == best->GetPriority() && camera->GetActivationStamp() > best->GetActivationStamp()))

@@ -5,6 +5,8 @@
 // A change between orthographic and perspective lenses cuts, as the two cannot be mixed.
 #pragma once
 
+#include <vector>
+
 #include "engine/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -45,6 +47,8 @@ private:
     VirtualCamera* PickLive() const;
 
     Handle<VirtualCamera> m_live;
+    // The active cameras of the last pick, kept so a frame's pick allocates nothing.
+    mutable std::vector<VirtualCamera*> m_candidates;
     Vector3 m_fromPosition;
     Quaternion m_fromRotation;
     CameraLens m_fromLens;

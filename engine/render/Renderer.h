@@ -48,6 +48,10 @@ public:
     // Copies the renderer's block into `out` (an empty one when none was set).
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_propertyBlock; }
     const MaterialPropertyBlock& GetPropertyBlock() const { return m_propertyBlock; }
+    // Adds (or replaces) what `block` holds, keeping the rest of the renderer's properties: no
+    // copy of the whole block, for the writers that run every frame.
+    void MergePropertyBlock(const MaterialPropertyBlock& block) { m_propertyBlock.MergeFrom(block); }
+    void SetPropertyBlockColor(int32_t id, const Color& color) { m_propertyBlock.SetColor(id, color); }
     bool HasPropertyBlock() const { return !m_propertyBlock.IsEmpty(); }
 
     // Draw order among the 2D renderers: by sorting layer, then by order within it (higher on top).

@@ -203,12 +203,6 @@ void FlashManager::ApplyBlock() {
         for (engine::Renderer* renderer : found) m_toFlash.emplace_back(renderer);
     }
     // Merged into what a renderer holds, so properties others set on it (a room's colours) stay.
-    engine::MaterialPropertyBlock block;
-    for (const auto& handle : m_toFlash) {
-        engine::Renderer* renderer = handle.Get();
-        if (!renderer) continue;
-        renderer->GetPropertyBlock(block);
-        block.MergeFrom(m_propertyBlock);
-        renderer->SetPropertyBlock(block);
-    }
+    for (const auto& handle : m_toFlash)
+        if (engine::Renderer* renderer = handle.Get()) renderer->MergePropertyBlock(m_propertyBlock);
 }

@@ -137,23 +137,24 @@ std::string OnBoardCombatShipTacticalGridData::Problem() const {
          {std::pair{"m_fireDistance", m_fireDistance}, std::pair{"m_coverDistance", m_coverDistance}})
         if (value < 0 || value > kMaxSide)
             return std::string(field) + " " + std::to_string(value) + " is outside 0.." + std::to_string(kMaxSide);
-    auto outside = [&](const std::string& field, int32_t value, int axis) -> std::string {
-        if (value >= 0 && value <= last[axis]) return {};
+    // The field's name is only spelt out for the line of a square that is wrong: a grid has
+    // thousands of squares, read at every load.
+    auto inside = [&](int32_t value, int axis) { return value >= 0 && value <= last[axis]; };
+    auto outside = [&](const std::string& field, int32_t value, int axis) {
         return field + " " + std::to_string(value) + " is outside the grid's " + axes[axis].what + " 0.." +
                std::to_string(last[axis]);
     };
+    auto at = [](size_t i) { return "m_grid[" + std::to_string(i) + "]."; };
     for (size_t i = 0; i < m_grid.size(); ++i) {
         const Square& s = m_grid[i];
-        const std::string at = "m_grid[" + std::to_string(i) + "].";
-        if (std::string p = outside(at + "m_gridX", s.m_gridX, 0); !p.empty()) return p;
-        if (std::string p = outside(at + "m_gridZ", s.m_gridZ, 1); !p.empty()) return p;
+        if (!inside(s.m_gridX, 0)) return outside(at(i) + "m_gridX", s.m_gridX, 0);
+        if (!inside(s.m_gridZ, 1)) return outside(at(i) + "m_gridZ", s.m_gridZ, 1);
         for (const auto& [name, list] : {std::pair{"m_lineOfSightToThisPositions", &s.m_lineOfSightToThisPositions},
                                          std::pair{"m_goodCoverFromThisPositions", &s.m_goodCoverFromThisPositions}}) {
-            if (list->size() % 2 != 0) return at + name + " has an odd length";
+            if (list->size() % 2 != 0) return at(i) + name + " has an odd length";
             for (size_t k = 0; k < list->size(); ++k)
-                if (std::string p = outside(at + name + "[" + std::to_string(k) + "]", (*list)[k], int(k % 2));
-                    !p.empty())
-                    return p;
+                if (!inside((*list)[k], int(k % 2)))
+                    return outside(at(i) + name + "[" + std::to_string(k) + "]", (*list)[k], int(k % 2));
         }
     }
     return {};

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
@@ -515,13 +516,9 @@ void CarryableItem::Animate(float dt) {
 void CarryableItem::WriteColour(const char* property, const engine::Color& colour) {
     std::vector<engine::Renderer*> renderers;
     GetGameObject().GetComponentsInChildren(renderers, true);
-    for (engine::Renderer* renderer : renderers) {
-        // Added to what the renderer's block already holds (its model's tint).
-        engine::MaterialPropertyBlock block;
-        renderer->GetPropertyBlock(block);
-        block.SetColor(property, colour);
-        renderer->SetPropertyBlock(block);
-    }
+    const int32_t id = engine::Material::PropertyToID(property);
+    // Added to what the renderer's block already holds (its model's tint).
+    for (engine::Renderer* renderer : renderers) renderer->SetPropertyBlockColor(id, colour);
 }
 
 void CarryableItem::UpdateLighting() {
