@@ -120,8 +120,7 @@ void ShipBeam::ExplodeOnFirstHit(const engine::Vector3& at) const {
 
 void ShipBeam::DoPostUpdate(std::span<const engine::RaycastHit> hits, int startIndex, int max) {
     const float dt = static_cast<float>(engine::Time::DeltaTime());
-    m_damageInformation.m_maxDamage = DamageThisStep(dt);
-    m_damageInformation.m_minDamage = 0.0f;
+    SetStepDamage(dt);
     engine::Vector3 end;
     DamageReceiver* struck = nullptr;
     if (DoRayDamage(hits, startIndex, max, end, struck)) {

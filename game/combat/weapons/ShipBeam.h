@@ -63,6 +63,11 @@ protected:
     virtual bool ImpactDelayInPreStep() const { return true; }
     // The step's damage: all of it before the first hit (then none), or per second.
     float DamageThisStep(float dt) const;
+    // Puts that damage on the beam's record.
+    void SetStepDamage(float dt) {
+        m_damageInformation.m_maxDamage = DamageThisStep(dt);
+        m_damageInformation.m_minDamage = 0.0f;
+    }
     // Sparks and hit sounds only at random intervals.
     void RunImpactEffectDelay(float dt);
     // The ray's damage; true on a hit, with the end point there (else at full reach) and the

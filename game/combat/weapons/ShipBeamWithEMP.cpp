@@ -89,8 +89,7 @@ void ShipBeamWithEMP::TryEmp(DamageReceiver& struck) const {
 
 void ShipBeamWithEMP::DoPostUpdate(std::span<const engine::RaycastHit> hits, int startIndex, int max) {
     const float dt = static_cast<float>(engine::Time::DeltaTime());
-    m_damageInformation.m_maxDamage = DamageThisStep(dt);
-    m_damageInformation.m_minDamage = 0.0f;
+    SetStepDamage(dt);
     engine::Vector3 end;
     DamageReceiver* struck = nullptr;
     if (DoRayDamage(hits, startIndex, max, end, struck)) {
