@@ -46,10 +46,12 @@ void BM_HubIdleCharactersFrame(benchmark::State& state) {
         state.SkipWithError("no start-up to open the hub with");
         return;
     }
-    for (int frame = 0; frame < 30 * 60 && !(BattleStationGameFlow::Instance() && BattleStationGameFlow::Instance()->GetCutscene());
+    for (int frame = 0;
+         frame < 30 * 60 && !(BattleStationGameFlow::Instance() && BattleStationGameFlow::Instance()->GetCutscene());
          ++frame)
         hub->runtime.Step(kFrame);
-    for (int frame = 0; frame < 30 * 60 && BattleStationGameFlow::Instance() && BattleStationGameFlow::Instance()->GetCutscene();
+    for (int frame = 0;
+         frame < 30 * 60 && BattleStationGameFlow::Instance() && BattleStationGameFlow::Instance()->GetCutscene();
          ++frame)
         hub->runtime.Step(kFrame);
     SaveData* save = campaign_context::CurrentSave();

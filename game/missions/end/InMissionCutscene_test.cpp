@@ -12,9 +12,9 @@
 
 namespace {
 
-class Cutscene : public ::testing::Test {
+class InMissionCutsceneTest : public ::testing::Test {
 protected:
-    Cutscene() {
+    InMissionCutsceneTest() {
         runtime.CreateScene("InGameMission");
         hub = runtime.CreateGameObject("Hub")->AddComponent<ContextControl>();
         panel = runtime.CreateGameObject("Panel");
@@ -43,7 +43,7 @@ protected:
     InMissionCutscene* cutscene = nullptr;
 };
 
-TEST_F(Cutscene, AfterItsDelayTheInterfaceHidesWhileTheClipPlaysAndComesBackAfter) {
+TEST_F(InMissionCutsceneTest, AfterItsDelayTheInterfaceHidesWhileTheClipPlaysAndComesBackAfter) {
     cutscene->PerformAction();
     Seconds(0.8f);
     EXPECT_TRUE(panel->GetActiveSelf()) << "still waiting";
@@ -56,7 +56,7 @@ TEST_F(Cutscene, AfterItsDelayTheInterfaceHidesWhileTheClipPlaysAndComesBackAfte
     EXPECT_TRUE(panel->GetActiveSelf());
 }
 
-TEST_F(Cutscene, CutShortItGivesTheInterfaceBack) {
+TEST_F(InMissionCutsceneTest, CutShortItGivesTheInterfaceBack) {
     cutscene->PerformAction();
     Seconds(1.5f);
     ASSERT_FALSE(panel->GetActiveSelf());
