@@ -54,6 +54,13 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
                 if (slot < 0) return "--new-campaign needs a slot number from 0, not '" + args[i] + "'";
                 out.newCampaignSlot = slot;
             }
+        } else if (a == "--base") {
+            const std::optional<int> slot = i + 1 < args.size() ? WholeNumber(args[i + 1]) : std::optional<int>();
+            if (!slot || *slot < 0)
+                return "--base needs a save slot number from 0" +
+                       (i + 1 < args.size() ? ", not '" + args[i + 1] + "'" : std::string());
+            ++i;
+            out.baseSlot = *slot;
         } else if (a == "--mission") {
             out.missionAsked = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -121,6 +128,7 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
     }
     if (headlessAsked && windowedAsked) return "--headless and --windowed cannot be used together";
     // Missions are only ever built from the seeds a campaign hands out.
+    if (out.baseSlot >= 0 && out.missionAsked) return "--base and --mission cannot be used together";
     if (out.missionAsked && out.seedGiven && (out.seed < kMinMissionSeed || out.seed > kMaxMissionSeed))
         return "--seed " + std::to_string(out.seed) + " is out of range for a mission: a mission's seed is a whole " +
                "number from " + std::to_string(kMinMissionSeed) + " to " + std::to_string(kMaxMissionSeed);
@@ -185,6 +193,8 @@ std::string GameOptions::Usage() {
            "  --mission [NAME]    start straight in a mission: a campaign mission (C01_M01) or a mission's\n"
            "                      data (content/missions/MissionData_NAME.json); without NAME the\n"
            "                      default test mission\n"
+           "  --base N            open the home base with save slot N's campaign (through the new-game\n"
+           "                      cutscene while no mission is complete)\n"
            "  --seed S            the seed for --generate-crew (default 0) and for --mission: the fresh\n"
            "                      campaign's crew and the mission (without it a new seed, which is logged)\n"
            "  --export-texts DIR  write one CSV spreadsheet per language for translators into DIR, exit\n"

@@ -25,6 +25,7 @@ struct GameOptions {
     // --mission: straight into a mission (a campaign mission, or a mission's data, by name); an
     // empty name is the content's default test mission.
     bool missionAsked = false;
+    int baseSlot = -1;  // >= 0: straight into the home base with this slot's campaign save
     std::string missionName;
     std::string exportTextsDir;  // write the translators' spreadsheets into this folder and exit
     std::string importTextsDir;  // read them back from this folder into the language data and exit

@@ -48,10 +48,10 @@ protected:
         std::filesystem::remove_all(dataDir, ec);
     }
 
-    // The default test mission, stepped until its crew is aboard and seated; `free` is the crew
-    // member without a station, standing in the medical bay.
-    void PlayMission() {
-        ASSERT_EQ(RequestMission(content, "", 0), std::nullopt);
+    // The named mission (the default test mission when none), stepped until its crew is aboard
+    // and seated; `free` is the crew member without a station, standing in the medical bay.
+    void PlayMission(const std::string& name = "", int seed = 0) {
+        ASSERT_EQ(RequestMission(content, name, seed), std::nullopt);
         bool aboard = false;
         for (int frame = 0; frame < 30 * 60 && !aboard; ++frame) {
             runtime.Step(kFrame);

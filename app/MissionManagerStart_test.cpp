@@ -95,7 +95,8 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     bool firedAgain = false;
     manager->OnMissionLoaded.Subscribe([&] { firedAgain = true; });
 
-    // The objectives run: with no outward objective of its own the way home is the only one.
+    // The objectives run: the generated mission's own is to clear its target area; the authored
+    // test mission has none, so the way home is its only one.
     Seconds(1.0f);
     EXPECT_FALSE(firedAgain);
     const LoadingIndicator* indicator = LoadingIndicator::Instance();
@@ -104,8 +105,8 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     const ObjectiveManager* objectives = ObjectiveManager::Instance();
     ASSERT_NE(objectives, nullptr);
     ASSERT_EQ(objectives->GetAllObjectives().size(), 1u);
-    EXPECT_TRUE(objectives->GetAllObjectives().front()->IsReturnToBaseObjective());
-    EXPECT_EQ(objectives->GetTargetArea(), mission->GetStartArea());
+    EXPECT_EQ(objectives->GetAllObjectives().front()->IsReturnToBaseObjective(), generated == nullptr);
+    EXPECT_EQ(objectives->GetTargetArea(), generated ? mission->GetTargetArea() : mission->GetStartArea());
 
     // One champion draw for the whole mission.
     const float chance = manager->GetChampionSpawnChance();

@@ -26,6 +26,8 @@
 #include "game/missions/events/MissionEventActionBuffCrew.h"
 #include "game/missions/events/MissionEventActionFleeAllEnemies.h"
 #include "game/missions/events/MissionEventWorld.h"
+#include "game/control/alerts/EventAlertController.h"
+#include "game/control/tagging/TaggableItem.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/events/MissionEventVisitArea.h"
@@ -188,6 +190,40 @@ TEST_F(ShippedMissionEvents, TheActionsOrderEnemyShipsAndTheEventsReadTheObjecti
     static_cast<MissionEventAction*>(holder->AddComponent<MissionEventActionDestroyAllEnemies>())->PerformAction();
     Seconds(3.0f);
     for (const auto& fighter : fighters) EXPECT_FALSE(fighter) << "destroyed through its controller";
+}
+
+// The landed-at station, the beacon's tag and a timed event's bar on the alert strip, as the scene
+// answers them to the events.
+TEST_F(ShippedMissionEvents, TheEventsSeeTheHomeStationTheBeaconsTagAndPutTheirBarOnTheAlertStrip) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    MissionEventWorld& world = MissionEventWorld::Get();
+    engine::Component* station = world.GetLandedAtStation();
+    ASSERT_NE(station, nullptr) << "the mission starts landed at home";
+    EXPECT_TRUE(world.IsMissionStartStation(station));
+
+    engine::GameObject* beacon = engine::GameObject::Find("NavigationBeacon");
+    ASSERT_NE(beacon, nullptr);
+    auto* tag = beacon->GetComponent<TaggableItem>();
+    ASSERT_NE(tag, nullptr);
+    world.SetTaggable(tag, false);
+    EXPECT_FALSE(tag->IsTaggable());
+    world.SetTaggable(tag, true);
+    world.InstantTag(tag);
+    EXPECT_TRUE(world.IsFullyTagged(tag));
+
+    EventAlertController* strip = EventAlertController::Instance();
+    ASSERT_NE(strip, nullptr);
+    const size_t before = strip->GetActiveAlerts().size();
+    engine::GameObject* owner = runtime.CreateGameObject("TimedEvent");
+    MissionEventWorld::EventAlert bar{"mission_objectives_optional_header", 12.0f, 0.5f};
+    world.ShowEventAlert(owner->AddComponent<MissionEventActionFleeAllEnemies>(), bar, true);
+    Seconds(0.2f);
+    ASSERT_EQ(strip->GetActiveAlerts().size(), before + 1);
+    EXPECT_FLOAT_EQ(strip->GetActiveAlerts().back()->m_timer, 12.0f);
+    EXPECT_EQ(strip->GetActiveAlerts().back()->m_priority, 50);
+    world.ShowEventAlert(owner->GetComponent<MissionEventActionFleeAllEnemies>(), bar, false);
+    Seconds(0.2f);
+    EXPECT_EQ(strip->GetActiveAlerts().size(), before);
 }
 
 }  // namespace

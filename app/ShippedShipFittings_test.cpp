@@ -3,6 +3,8 @@
 // find the passenger seats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -195,8 +197,16 @@ TEST_F(ShippedShipFittings, TheSecurityCamerasShowEveryRoomAndCycleThroughThem) 
     ASSERT_GE(first, 0);
     std::vector<engine::Camera*> drawing;
     engine::Camera::GetAllCameras(drawing);
+    // Only the interface (the station panels) is drawn over it.
+    std::erase_if(drawing, [](const engine::Camera* c) { return c->GetGameObject().GetName() == "InterfaceCamera"; });
     ASSERT_FALSE(drawing.empty());
-    EXPECT_EQ(drawing.back(), cameras[first]->GetComponent<engine::Camera>()) << "drawn over the mission's view";
+    // Over the mission's view; only the interface camera (the tag markers) draws after it.
+    const auto view = std::find(drawing.begin(), drawing.end(), cameras[first]->GetComponent<engine::Camera>());
+    const auto mission = std::find(drawing.begin(), drawing.end(), ContextControl::Instance()->GetMainCamera());
+    ASSERT_NE(view, drawing.end());
+    EXPECT_GT(view - mission, 0) << "drawn over the mission's view";
+    for (auto after = view + 1; after != drawing.end(); ++after)
+        EXPECT_EQ(*after, ContextControl::Instance()->GetInterfaceCamera());
     Seconds(cctv->m_nextCamDelay + 0.1f);
     EXPECT_EQ(shown(), (first + 1) % static_cast<int>(cameras.size()));
     // Stepping through by hand wraps round every camera.

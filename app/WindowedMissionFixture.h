@@ -31,8 +31,9 @@
 class WindowedMissionFixture : public ::testing::Test {
 protected:
     // Call from SetUp, after VX_SKIP_UNLESS_WINDOW_TESTS(). With a file name, the mix goes into
-    // that WAV file of the folder.
-    void StartMission(const std::string& folderName, const std::string& audioFileName = "") {
+    // that WAV file of the folder; `mission` and `seed` name another mission than the default.
+    void StartMission(const std::string& folderName, const std::string& audioFileName = "",
+                      const std::string& mission = "", int seed = 0) {
         folder = engine::TestShotsFolder(folderName);
         std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder / "data");
@@ -43,7 +44,7 @@ protected:
         std::string error;
         ASSERT_TRUE(game->Start(&error)) << error;
         Frames(1);
-        ASSERT_EQ(RequestMission(*engine::ContentLibrary::Current(), "", 0), std::nullopt);
+        ASSERT_EQ(RequestMission(*engine::ContentLibrary::Current(), mission, seed), std::nullopt);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

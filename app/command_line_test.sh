@@ -37,6 +37,10 @@ expect() {
 
 expect 2 "option --data-dir was given an empty value" -- --new-campaign 0 --data-dir ""
 expect 2 "option --content was given an empty value" -- --check-content --content ""
+expect 2 "--base needs a save slot number from 0, not 'x'" -- --base x
+expect 2 "--base needs a save slot number from 0, not '-1'" -- --base -1
+expect 2 "--base and --mission cannot be used together" -- --base 0 --mission
+expect 1 "Veltranix_Main_2.dat) cannot be opened: the slot is empty" -- --headless --frames 300 --base 2 --data-dir "$scratch/empty-data"
 expect 2 "is not a folder: nothing was imported" -- --import-texts "$scratch/no-such-folder" --content "$scratch/content"
 expect 2 "does not hold the game's content" -- --check-content --content /proc
 if [ -n "$(find "$scratch/xdg" "$scratch/home" -type f)" ]; then

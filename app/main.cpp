@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "BaseRequest.h"
 #include "GameOptions.h"
 #include "MissionRequest.h"
 #include "WindowedGame.h"
@@ -23,6 +25,7 @@
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/platform/Application.h"
 #include "engine/window/Window.h"
+#include "game/campaign/base/HomeBaseContentCheck.h"
 #include "game/campaign/upgrades/ShipUpgradeContentCheck.h"
 #include "game/crew/catalogues/CrewPrinter.h"
 #include "game/frame/core/DebugLogWrapper.h"
@@ -33,6 +36,7 @@
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/missions/areas/SectorContentCheck.h"
 #include "game/missions/events/MissionEventContentCheck.h"
+#include "game/missions/spawners/FighterWaveContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
 #include "game/combat/debris/SpaceDamageContentCheck.h"
 
@@ -50,6 +54,8 @@ int CheckContent(const std::string& contentDir) {
             problems.push_back(std::move(p));
         for (std::string& p : ShipUpgradeContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : FighterWaveContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
@@ -90,7 +96,25 @@ bool AskForMission(const GameOptions& options, engine::ContentLibrary& content) 
     return true;
 }
 
+// False (with the reason printed) when the home base cannot be asked for.
+bool AskForBase(const GameOptions& options, const std::shared_ptr<std::string>& failure) {
+    if (options.baseSlot < 0) return true;
+    if (auto error = RequestBase(options.baseSlot, failure)) {
+        std::fprintf(stderr, "veltranix: %s\n", error->c_str());
+        return false;
+    }
+    return true;
+}
+
+// The run's exit code once the frames are done: 1 when the home base's slot could not be opened.
+int BaseFailureCode(const std::shared_ptr<std::string>& failure, int result) {
+    if (failure->empty()) return result;
+    std::fprintf(stderr, "veltranix: --base: %s\n", failure->c_str());
+    return 1;
+}
+
 int RunHeadless(const GameOptions& options) {
+    auto baseFailure = std::make_shared<std::string>();
     engine::InputScript script;
     if (!LoadScript(options, script)) return 2;
     std::printf("Running headless on a virtual clock for %d frames.\n", options.frames);
@@ -121,10 +145,11 @@ int RunHeadless(const GameOptions& options) {
         if (frame == 0) LogBuild();
         // The start-up scene is there from the first frame on; its loader takes many more.
         if (frame == 0 && !AskForMission(options, content)) return 2;
+        if (frame == 0 && !AskForBase(options, baseFailure)) return 2;
     }
     runtime.SendApplicationQuit();
     std::printf("Stopped after %d frames (%.1f s of game time).\n", frame, runtime.GetTime().time);
-    return 0;
+    return BaseFailureCode(baseFailure, 0);
 }
 
 // Nothing (the game ran) or the exit code; `fellBack` when no window could be had and the game
@@ -155,6 +180,7 @@ std::optional<int> RunWindowed(const GameOptions& options, bool displayAvailable
         std::printf("Running in a window; close it to stop.\n");
     std::fflush(stdout);
     bool missionRefused = false;
+    auto baseFailure = std::make_shared<std::string>();
     const int result = game.Run(limit, options.screenshot, [&](int frame) {
         if (frame != 0) return;
         LogBuild();
@@ -163,8 +189,12 @@ std::optional<int> RunWindowed(const GameOptions& options, bool displayAvailable
             missionRefused = true;
             game.GetRuntime().RequestQuit();
         }
+        if (!missionRefused && !AskForBase(options, baseFailure)) {
+            missionRefused = true;
+            game.GetRuntime().RequestQuit();
+        }
     });
-    return missionRefused ? 2 : result;
+    return missionRefused ? 2 : BaseFailureCode(baseFailure, result);
 }
 
 }  // namespace

@@ -124,6 +124,23 @@ def icon(name, strokes, colour, size=48, width=4.0):
     c.save(name)
 
 
+def tag_ring(name, size, width, colour):
+    """A tag marker's ring: filled radially by the tag's progress."""
+    c = Canvas(size, size)
+    r = size / 2 - 0.5 - width / 2
+    c.fill_sdf(lambda x, y: abs(math.hypot(x - size / 2, y - size / 2) - r) - width / 2, colour)
+    c.save(name)
+
+
+def tag_diamond(name, size, fill, rim):
+    """A fully tagged marker: a diamond with a rim."""
+    c = Canvas(size, size)
+    h = size / 2
+    c.fill_sdf(lambda x, y: (abs(x - h) + abs(y - h) - (h - 1)) / 1.414, rim)
+    c.fill_sdf(lambda x, y: (abs(x - h) + abs(y - h) - (h - 6)) / 1.414, fill)
+    c.save(name)
+
+
 def computer_portrait(name, size=128):
     """The ship computer's face on the top bar: a screen with one round lens and a speaker grille."""
     c = Canvas(size, size)
@@ -232,6 +249,11 @@ def main():
                 [(0.15, 0.85, 0.6, 0.4), (0.6, 0.4, 0.55, 0.15), (0.6, 0.4, 0.85, 0.45)], ink)
     status_icon("system_status_power", hex_colour("d8b226"),
                 [(0.6, 0.0, 0.3, 0.55), (0.3, 0.55, 0.7, 0.45), (0.7, 0.45, 0.4, 1.0)], hex_colour("1a1d22"))
+    # Tag markers: the ring the tag fills, the look of a full tag, and the border arrow of a
+    # marker whose object is off screen.
+    tag_ring("tag_ring", 64, 5, hex_colour("9fd8ea"))
+    tag_diamond("tag_tagged", 40, hex_colour("e0a43a", 0.35), hex_colour("ffd27a"))
+    icon("tag_edge", [(0.2, 0.15, 0.8, 0.5), (0.8, 0.5, 0.2, 0.85), (0.2, 0.15, 0.2, 0.85)], hex_colour("9fd8ea"))
     # Portraits of the speakers the scenes set up.
     computer_portrait("ShipComputer")
     # The symbols hack codes are written in.

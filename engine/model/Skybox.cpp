@@ -21,10 +21,10 @@ void Skybox::VisitFields(FieldVisitor& v) {
 
 Mesh* Skybox::GetMesh() const { return m_model && !m_model->GetMeshes().empty() ? m_model->GetEngineMesh(0) : nullptr; }
 
-Matrix4x4 Skybox::GetLocalToWorldFor(const Camera& camera) const {
+Matrix4x4 Skybox::GetLocalToWorldFor(const Camera& camera, float yawDegrees) const {
     const float distance = std::min(m_distance, camera.GetFarClipPlane() * 0.95f);
-    return Matrix4x4::TRS(camera.GetTransform().GetPosition(), GetTransform().GetRotation(),
-                          Vector3(distance, distance, distance));
+    const Quaternion rotation = Quaternion::Euler(0, yawDegrees, 0) * GetTransform().GetRotation();
+    return Matrix4x4::TRS(camera.GetTransform().GetPosition(), rotation, Vector3(distance, distance, distance));
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ public:
 
     // Nullptr without a model (or when its first mesh is missing).
     Mesh* GetMesh() const;
-    // Where the sky's mesh sits for `camera`.
-    Matrix4x4 GetLocalToWorldFor(const Camera& camera) const;
+    // Where the sky's mesh sits for `camera`, turned a further `yawDegrees` about the up axis.
+    Matrix4x4 GetLocalToWorldFor(const Camera& camera, float yawDegrees = 0.0f) const;
 
     Model* m_model = nullptr;
     float m_distance = 900.0f;

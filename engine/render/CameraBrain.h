@@ -36,6 +36,8 @@ public:
     bool IsBlending() const { return m_blendSeconds > 0.0f && m_blendTime < m_blendSeconds; }
     // 0 at the start of a blend, 1 once it has finished (or with no blend).
     float GetBlendProgress() const;
+    // Ends a running blend: the next placement shows the live camera as it is.
+    void CutBlend() { m_blendTime = m_blendSeconds; }
 
     // The new live camera, the frame it takes over (before the real camera moves).
     Event<VirtualCamera*> OnCameraActivated;

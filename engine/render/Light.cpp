@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderEnvironment.h"
 
 namespace engine {
 
@@ -46,7 +47,13 @@ SceneLighting SceneLighting::Gather(const Runtime& runtime) {
             out.directional.push_back({forward.Normalized(), Color(c.r, c.g, c.b, 1.0f)});
         }
     });
-    if (!any) return Default();
+    if (!any) out = Default();
+    // The scene's environment scales the ambient light.
+    if (const RenderEnvironment* environment = RenderEnvironment::Active()) {
+        const float k = environment->GetAmbientIntensity();
+        out.ambient = Color(out.ambient.r * k, out.ambient.g * k, out.ambient.b * k, 1.0f);
+    }
+    if (!any) return out;
     auto brightness = [](const Directional& d) { return d.color.r + d.color.g + d.color.b; };
     std::stable_sort(out.directional.begin(), out.directional.end(),
                      [&](const Directional& a, const Directional& b) { return brightness(a) > brightness(b); });

@@ -46,7 +46,8 @@ struct SceneLighting {
     std::vector<Directional> directional;  // at most kMaxDirectional, the brightest first
 
     // The enabled lights of active objects of the runtime (directional ones past the fourth are
-    // dropped, the dimmest first); the default lighting when there are none.
+    // dropped, the dimmest first); the default lighting when there are none. The ambient is scaled
+    // by the scene's RenderEnvironment intensity when there is one.
     static SceneLighting Gather(const Runtime& runtime);
     static SceneLighting Default();
 };

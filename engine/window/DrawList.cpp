@@ -18,6 +18,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/model/Skybox.h"
+#include "engine/render/RenderEnvironment.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/model/Model.h"
 
@@ -181,6 +182,9 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
     const Vector3 cameraUp = cameraTransform.GetRotation() * Vector3::Up;
     const int32_t mask = camera.GetCullingMask();
     size_t order = 0;
+    // The scene's sky material tints and turns every sky.
+    const RenderEnvironment* environment = RenderEnvironment::Active();
+    const Color skyTint = environment ? environment->GetSkyboxTint() : Color{1, 1, 1, 1};
     std::vector<Renderer*> renderers;
     std::vector<Material*> materials;
     runtime.ForEachObject([&](GameObject& object) {
@@ -203,7 +207,8 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
                 item.mesh = skybox->GetMesh();
                 if (!item.mesh) continue;
                 sky = skybox;
-                item.localToWorld = skybox->GetLocalToWorldFor(camera);
+                item.localToWorld =
+                    skybox->GetLocalToWorldFor(camera, environment ? environment->GetSkyboxRotation() : 0.0f);
                 item.background = true;
                 centre = cameraTransform.GetPosition();
                 blendedOnly = true;
@@ -260,6 +265,7 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
                 item.subMesh = std::min(index, subMeshes - 1);
                 if (mesh.GetTriangles(item.subMesh).empty()) continue;
                 item.material = DrawMaterial::From(materials[slot], block);
+                if (sky) item.material.tint = item.material.tint * skyTint;
                 // An outline shows only while something colours it.
                 item.outline = item.material.outlineWidth > 0.0f && !item.material.flat;
                 if (item.outline && item.material.outlineColor.a <= 0.0f) continue;

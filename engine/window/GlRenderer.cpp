@@ -23,6 +23,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderEnvironment.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -125,6 +126,8 @@ uniform int u_flashEquipmentOnly;
 uniform vec3 u_rim;
 uniform vec3 u_highlight;
 uniform vec3 u_shadow;
+uniform vec3 u_fogColor;
+uniform vec3 u_fogRange;  // start, end, on (1) or off (0)
 out vec4 o_color;
 int Slot() { return clamp(int(floor(v_uv2.x + 0.5)) + u_texIndexOffset, 0, 5); }
 vec4 Character() {
@@ -165,7 +168,14 @@ void main() {
     float rim = pow(1.0 - facing, 3.0);
     // An equipment-only flash lights the clothing (the first character texture) alone.
     bool flashed = u_flashEquipmentOnly == 0 || (u_mode == 2 && Slot() == 0);
-    o_color = vec4(base.rgb * light * ramp + u_rim * rim + u_emission + (flashed ? u_flash : vec3(0.0)), base.a);
+    vec3 lit = base.rgb * light * ramp + u_rim * rim + u_emission + (flashed ? u_flash : vec3(0.0));
+    if (u_fogRange.z > 0.5) {
+        float range = u_fogRange.y - u_fogRange.x;
+        float d = length(v_world - u_cameraPosition) - u_fogRange.x;
+        float fog = d < 0.0 ? 0.0 : range <= 0.0 ? 1.0 : clamp(d / range, 0.0, 1.0);
+        lit = mix(lit, u_fogColor, fog);
+    }
+    o_color = vec4(lit, base.a);
 }
 )";
 
@@ -313,6 +323,7 @@ struct Program {
     GLint tint = -1, mode = -1, lit = -1, mainScaleOffset = -1, uvOffset1 = -1, uvOffset2 = -1, texIndexOffset = -1;
     GLint ambient = -1, lightCount = -1, lightDirection = -1, lightColor = -1, cameraPosition = -1;
     GLint emission = -1, flash = -1, flashEquipmentOnly = -1, rim = -1, highlight = -1, shadow = -1;
+    GLint fogColor = -1, fogRange = -1;
     GLint outlineWidth = -1, outlineCentre = -1, outlineNormals = -1, outlineEye = -1;
 };
 
@@ -391,6 +402,8 @@ std::optional<Program> Link(const char* fragmentSource, int bones, std::string& 
     p.rim = at("u_rim");
     p.highlight = at("u_highlight");
     p.shadow = at("u_shadow");
+    p.fogColor = at("u_fogColor");
+    p.fogRange = at("u_fogRange");
     p.outlineWidth = at("u_outlineWidth");
     p.outlineCentre = at("u_outlineCentre");
     p.outlineNormals = at("u_outlineNormals");
@@ -493,6 +506,12 @@ struct GlRenderer::Impl {
     int drawCount = 0;
     DrawList list;
     SceneLighting lighting;
+    // This frame's fog, from the scene's environment (off without one).
+    struct Fog {
+        bool on = false;
+        Color color{0, 0, 0, 1};
+        float start = 0.0f, end = 0.0f;
+    } fog;
     std::vector<Camera*> cameras;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -963,6 +982,8 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
             Upload(p.rim, material.rim);
             Upload(p.highlight, material.highlight);
             Upload(p.shadow, material.shadow);
+            Upload(p.fogColor, fog.color);
+            glUniform3f(p.fogRange, fog.start, fog.end, fog.on ? 1.0f : 0.0f);
         }
     }
 
@@ -1177,6 +1198,10 @@ void GlRenderer::Render(const Runtime& runtime) {
     if (!s.ready) return;
     ++s.frame;
     s.lighting = SceneLighting::Gather(runtime);
+    s.fog = {};
+    if (const RenderEnvironment* environment = RenderEnvironment::Active())
+        s.fog = {environment->IsFogEnabled(), environment->GetFogColor(), environment->GetFogStartDistance(),
+                 environment->GetFogEndDistance()};
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

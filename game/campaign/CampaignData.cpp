@@ -37,6 +37,10 @@ void CampaignData::InjectMissionData(CampaignMissionData* mission) {
     if (mission) m_runtimeMissions.push_back(mission);
 }
 
+void CampaignData::InjectMissionData(CampaignMissionDataBase* mission) {
+    InjectMissionData(dynamic_cast<CampaignMissionData*>(mission));
+}
+
 ReravidChampionData* CampaignData::GetChampion(const std::string& identifier) const {
     for (ReravidChampionData* champion : m_allChampions)
         if (champion && champion->GetUniqueIdentifier() == identifier) return champion;

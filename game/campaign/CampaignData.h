@@ -23,6 +23,8 @@ public:
     std::vector<CampaignMissionDataBase*> GetAllMissionData() const override;
     const std::vector<CampaignMissionData*>& GetRuntimeMissions() const { return m_runtimeMissions; }
     void InjectMissionData(CampaignMissionData* mission);
+    // Anything but a campaign mission of this subsystem is ignored.
+    void InjectMissionData(CampaignMissionDataBase* mission) override;
 
     const std::vector<ReravidChampionData*>& GetAllChampions() const { return m_allChampions; }
     // The first champion of that identifier, or nullptr. An identifier from a save that names no

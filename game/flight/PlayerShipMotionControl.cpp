@@ -12,6 +12,12 @@
 #include "engine/math/Mathf.h"
 #include "game/flight/PlayerShipFlightServices.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/flight/hyperspace/HyperspaceJumpServices.h"
+#include "game/flight/hyperspace/HyperspaceWaypointQueue.h"
+#include "game/flight/hyperspace/JumpGate.h"
+#include "game/flight/hyperspace/PlayerShipMotionInstructionChargeHyperSpace.h"
+#include "game/flight/hyperspace/PlayerShipMotionInstructionFinishHyperSpace.h"
+#include "game/flight/hyperspace/PlayerShipMotionInstructionStartHyperSpace.h"
 #include "game/flight/motion/GenericShipMotionController.h"
 #include "game/flight/navigation/ShipLandingPlace.h"
 #include "game/flight/player/PlayerShipMotionInstructionBase.h"
@@ -201,9 +207,16 @@ void PlayerShipMotionControl::ChargeHyperspace(float dt) {
         m_hyperspaceChargeProgress = 1.0f;
         if (m_hyperspaceState != HyperspaceState::Charged) {
             engine::Audio::PostEvent(kChargeComplete);
-            m_hyperspaceState = HyperspaceState::Charged;
+            if (m_activeHyperspaceRequest) m_activeHyperspaceRequest->SignalCharged();
+            SetHyperspaceState(HyperspaceState::Charged);
         }
     }
+}
+
+void PlayerShipMotionControl::SetHyperspaceState(HyperspaceState state) {
+    if (state == m_hyperspaceState) return;
+    m_hyperspaceState = state;
+    OnHyperspaceStateChanged.Invoke(state);
 }
 
 void PlayerShipMotionControl::UpdateSoftColliderSwitch() {
@@ -295,23 +308,69 @@ void PlayerShipMotionControl::StopHyperspace(float amt) {
     if (GenericShipMotionController* model = m_controller.Get()) model->Accelerate(-(GetMaxSpeed() * amt));
 }
 
+void PlayerShipMotionControl::SetCurrentHyperspaceWaypoint(JumpGate* from) {
+    // A request still held from an earlier charge leaves its queue first.
+    if (m_activeHyperspaceRequest) m_activeHyperspaceRequest->SignalCancelled();
+    m_currentHyperspaceWaypoint = from;
+    m_activeHyperspaceRequest = from ? from->GetQueue().BookWaypoint() : nullptr;
+}
+
+JumpGate* PlayerShipMotionControl::GetChargedHyperspaceWaypoint() const { return m_currentHyperspaceWaypoint.Get(); }
+
+bool PlayerShipMotionControl::IsWaitingInHyperspaceQueue() const {
+    return m_hyperspaceState == HyperspaceState::ChargeRequested && m_activeHyperspaceRequest &&
+           m_activeHyperspaceRequest->GetState() == HyperspaceRequest::State::Queued;
+}
+
+bool PlayerShipMotionControl::CanStartHyperspaceCharge() const {
+    bool orbiting = false;
+    bool power = false;
+    return CanStartHyperspaceCharge(orbiting, power);
+}
+
+bool PlayerShipMotionControl::CanStartHyperspaceCharge(bool& isOrbiting, bool& canAllocatePower) const {
+    isOrbiting = false;
+    canAllocatePower = false;
+    const ShipNavigationSystem* navigation = m_navigationSystem.Get();
+    NavigationObject* tagged = navigation ? navigation->GetCurrentlyTaggedNavigationOption() : nullptr;
+    isOrbiting = tagged && tagged->IsBeingOrbited() && dynamic_cast<JumpGate*>(tagged) != nullptr;
+    if (isOrbiting) {
+        const ReactorDrivenSystem* hyperdrive = m_hyperspaceReactorSystem.Get();
+        canAllocatePower = hyperdrive && hyperdrive->CanAllocateFull();
+    }
+    return isOrbiting && canAllocatePower;
+}
+
+bool PlayerShipMotionControl::RequestHyperspaceCharge() {
+    if (m_hyperspaceState == HyperspaceState::Charged) {
+        InitiateHyperSpace();
+        return true;
+    }
+    if (!CanStartHyperspaceCharge()) return false;
+    const ShipNavigationSystem* navigation = m_navigationSystem.Get();
+    auto* gate = dynamic_cast<JumpGate*>(navigation->GetCurrentlyTaggedNavigationOption());
+    AddInstruction(std::make_shared<PlayerShipMotionInstructionChargeHyperSpace>(m_shipSystems.Get(), gate), true);
+    return true;
+}
+
+bool PlayerShipMotionControl::IsHyperspaceChargePowerMissing() const {
+    ReactorDrivenSystem* hyperdrive = m_hyperspaceReactorSystem.Get();
+    return !hyperdrive || !hyperdrive->IsFullReallocateIfPossible();
+}
+
 void PlayerShipMotionControl::StartHyperspaceCharge() {
+    if (m_activeHyperspaceRequest) m_activeHyperspaceRequest->SignalCharging();
     m_hasAllocatedHyperspacePower = true;
     if (ReactorDrivenSystem* hyperdrive = m_hyperspaceReactorSystem.Get()) {
         hyperdrive->SetLocked(true);
         hyperdrive->AllocateFullWithBorrowing();
     }
-    m_hyperspaceState = HyperspaceState::Charging;
+    SetHyperspaceState(HyperspaceState::Charging);
     engine::Audio::PostEvent(kChargeStart);
     engine::Audio::SetGlobalParameter(kProgressParameter, 0.0f);
 }
 
-void PlayerShipMotionControl::CancelHyperspaceCharge() {
-    FinishHyperspaceCharge();
-    engine::Audio::PostEvent(kChargeStop);
-}
-
-void PlayerShipMotionControl::FinishHyperspaceCharge() {
+void PlayerShipMotionControl::ReleaseHyperdrive() {
     if (ReactorDrivenSystem* hyperdrive = m_hyperspaceReactorSystem.Get()) {
         hyperdrive->SetLocked(false);
         // Only power that was borrowed goes back.
@@ -319,16 +378,42 @@ void PlayerShipMotionControl::FinishHyperspaceCharge() {
     }
     m_hasAllocatedHyperspacePower = false;
     m_hyperspaceChargeProgress = 0.0f;
-    m_hyperspaceState = HyperspaceState::Off;
+    SetHyperspaceState(HyperspaceState::Off);
+}
+
+void PlayerShipMotionControl::CancelHyperspaceCharge() {
+    if (m_activeHyperspaceRequest) m_activeHyperspaceRequest->SignalCancelled();
+    m_activeHyperspaceRequest.reset();
+    ReleaseHyperdrive();
+    engine::Audio::PostEvent(kChargeStop);
+}
+
+void PlayerShipMotionControl::FinishHyperspaceCharge() {
+    if (m_activeHyperspaceRequest) m_activeHyperspaceRequest->SignalJumpComplete();
+    m_activeHyperspaceRequest.reset();
+    ReleaseHyperdrive();
 }
 
 void PlayerShipMotionControl::InitiateHyperSpace() {
     if (m_hyperspaceState != HyperspaceState::Charged) return;
-    m_hyperspaceState = HyperspaceState::JumpRequested;
-    if (ShipNavigationSystem* navigation = m_navigationSystem.Get()) {
+    SetHyperspaceState(HyperspaceState::JumpRequested);
+    ShipNavigationSystem* navigation = m_navigationSystem.Get();
+    if (navigation) {
         if (InstructionRunner* runner = navigation->GetInstructionRunner()) runner->CancelAll();
-        navigation->SetIdleMode(ShipIdleMode::Standard);
     }
+    JumpGate* gate = m_currentHyperspaceWaypoint.Get();
+    ShipSystems* ship = m_shipSystems.Get();
+    AddInstruction(std::make_shared<PlayerShipMotionInstructionStartHyperSpace>(ship, gate, m_hyperjumpRumbleRamp),
+                   true);
+    AddInstruction(std::make_shared<PlayerShipMotionInstructionFinishHyperSpace>(
+                       ship, gate ? HyperspaceJumpServices::Get().GetTargetArea(*gate) : nullptr),
+                   false);
+    if (navigation && navigation->GetIdleMode() != ShipIdleMode::Standard)
+        navigation->SetIdleMode(ShipIdleMode::Standard);
 }
 
-void PlayerShipMotionControl::CancelHyperSpace() { CancelHyperspaceCharge(); }
+void PlayerShipMotionControl::CancelHyperSpace() {
+    JumpGate* gate = m_currentHyperspaceWaypoint.Get();
+    if (ShipSystems* ship = m_shipSystems.Get(); gate && ship) gate->StartNavigateUsing(*ship);
+    CancelHyperspaceCharge();
+}

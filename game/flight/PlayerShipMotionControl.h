@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -18,13 +19,16 @@
 #include "game/frame/core/InstructionBase.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
+#include "game/ship/stations/IPlayerShipHyperdrive.h"
 
 namespace engine {
 class Transform;
 }
 class ComparableAsset;
 class GenericShipMotionController;
+class HyperspaceRequest;
 class InstructionRunner;
+class JumpGate;
 class NavigationObject;
 class PilotStation;
 class ReactorDrivenSystem;
@@ -35,6 +39,7 @@ class SoftCollider;
 
 class PlayerShipMotionControl : public engine::Component,
                                 public IPlayerShipFlight,
+                                public IPlayerShipHyperdrive,
                                 public UpdateList::ManualUpdateable {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
@@ -49,7 +54,7 @@ public:
     CurrentShipState GetCurrentState() const { return m_currentShipState; }
     HyperspaceState GetHyperspaceState() const override { return m_hyperspaceState; }
     bool IsInFlight() const;
-    float GetHyperspaceProgress() const { return m_hyperspaceChargeProgress; }
+    float GetHyperspaceProgress() const override { return m_hyperspaceChargeProgress; }
     ReactorDrivenSystem* GetHyperdriveReactorSystem() const;
     float GetEvasiveness() const { return m_cachedEvasiveness; }
     float GetEvasivenessForDisplay() const { return m_cachedEvasivenessDisplay; }
@@ -59,7 +64,7 @@ public:
     float GetLeftEngineEffectiveness() const { return EngineEffectiveness(0); }
     float GetRightEngineEffectiveness() const { return EngineEffectiveness(1); }
     // Seconds to a full charge at the current rate; -1 when the rate is 0.
-    float GetEstimatedJumpChargeTimeRemaining() const;
+    float GetEstimatedJumpChargeTimeRemaining() const override;
     float GetChargeRate() const;
     float CalculateEvasiveness() const;
     bool IsPilotSeated() const;
@@ -88,15 +93,35 @@ public:
     void StopHyperspace(float amt);
     void DoFinishHyperspace() {}
 
-    // Hyperdrive operations.
-    void SetChargeRequested() { m_hyperspaceState = HyperspaceState::ChargeRequested; }
-    void StartHyperspaceCharge();
-    void CancelHyperspaceCharge();
-    void FinishHyperspaceCharge();
-    void SetHyperspaceRunning() { m_hyperspaceState = HyperspaceState::Jumping; }
-    // Only when charged: the jump is requested and the ship's navigation is dropped.
+    // Hyperdrive: what the pilot's panel asks. The charge is offered while the ship circles a
+    // tagged jump gate and the hyperdrive can take full power; RequestHyperspaceCharge queues the
+    // charge there (false when it is not offered). GetHyperspaceProgress rises 0..1 while
+    // Charging; in Charged InitiateHyperSpace engages the jump; CancelHyperSpace drops the charge
+    // and the ship circles the gate again. OnHyperspaceStateChanged fires on every state change.
+    bool CanStartHyperspaceCharge() const override;
+    bool IsWaitingInHyperspaceQueue() const override;
+    bool CanStartHyperspaceCharge(bool& isOrbiting, bool& canAllocatePower) const;
+    bool RequestHyperspaceCharge();
+    // Only when charged: the jump is requested, the ship's navigation is dropped and the departure
+    // and arrival are queued.
     void InitiateHyperSpace();
     void CancelHyperSpace() override;
+    engine::Event<HyperspaceState> OnHyperspaceStateChanged;
+
+    // Hyperdrive operations of the jump's instructions.
+    // Remembers the gate and books its queue, keeping this ship's request.
+    void SetCurrentHyperspaceWaypoint(JumpGate* from);
+    // The gate of the current or last charge, whatever the state.
+    JumpGate* GetChargedHyperspaceWaypoint() const;
+    HyperspaceRequest* GetHyperspaceWaypointRequest() const { return m_activeHyperspaceRequest.get(); }
+    // The hyperdrive is not at full power and cannot take it back.
+    bool IsHyperspaceChargePowerMissing() const;
+    void SetChargeRequested() { SetHyperspaceState(HyperspaceState::ChargeRequested); }
+    void StartHyperspaceCharge();
+    void CancelHyperspaceCharge();
+    // As a cancel, but the request completes with the jump and no stop sound plays.
+    void FinishHyperspaceCharge();
+    void SetHyperspaceRunning() { SetHyperspaceState(HyperspaceState::Jumping); }
 
     // Steering: goals turned into the motion model's commands (PlayerShipSteering.cpp).
     void RotateToDirection(const engine::Vector3& forwardDir);
@@ -143,6 +168,8 @@ public:
     HyperspaceState m_hyperspaceState = HyperspaceState::Off;
 
 private:
+    void SetHyperspaceState(HyperspaceState state);
+    void ReleaseHyperdrive();
     float EngineEffectiveness(int index) const;
     const ShipEngineUpgradeValues& Engine(int index) const;
     float Speed() const;
@@ -155,6 +182,8 @@ private:
     bool m_softColliderEnabled = false;
     float m_hyperspaceChargeProgress = 0.0f;
     bool m_hasAllocatedHyperspacePower = false;
+    engine::Handle<JumpGate> m_currentHyperspaceWaypoint;
+    std::shared_ptr<HyperspaceRequest> m_activeHyperspaceRequest;
     float m_cachedEvasiveness = 0.0f;
     float m_cachedEvasivenessDisplay = 0.0f;
     float m_hiddenEvasivenessBonus = 0.0f;

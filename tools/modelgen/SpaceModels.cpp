@@ -211,9 +211,17 @@ private:
     uint32_t m_state;
 };
 
-// The sky: a unit sphere shading from deep blue overhead through violet at the horizon to dark
-// below, with stars just inside it. Drawn unlit around the camera, scaled to its distance.
-std::string Skybox() {
+// The colours and stars of one sky.
+struct SkyLook {
+    std::string name;
+    Vec3 overhead, horizon, below;
+    uint32_t starSeed;
+    int stars;
+};
+
+// A sky: a unit sphere shading from its overhead colour through the horizon's to the colour below,
+// with stars just inside it. Drawn unlit around the camera, scaled to its distance.
+std::string Sky(const SkyLook& look) {
     GltfBuilder b;
     std::vector<Surface> surfaces;
     const int rows = 8, columns = 16;
@@ -222,7 +230,7 @@ std::string Skybox() {
         const double lon = 2 * kPi * column / columns;
         return Vec3{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
     };
-    const Vec3 overhead{0.02, 0.03, 0.1}, horizon{0.11, 0.05, 0.2}, below{0.02, 0.04, 0.09};
+    const Vec3 overhead = look.overhead, horizon = look.horizon, below = look.below;
     for (int row = 0; row < rows; ++row) {
         // A band's shade by the height of its middle, -1 below to 1 overhead.
         const double height = std::sin(kPi * (0.5 - (row + 0.5) / rows));
@@ -237,8 +245,8 @@ std::string Skybox() {
     }
     Surface white(b.AddMaterial("StarWhite", {1.0, 1.0, 0.95, 1}), false);
     Surface blue(b.AddMaterial("StarBlue", {0.6, 0.75, 1.0, 1}), false);
-    Lcg random(44);
-    for (int i = 0; i < 180; ++i) {
+    Lcg random(look.starSeed);
+    for (int i = 0; i < look.stars; ++i) {
         // Even over the sphere: uniform height, uniform angle.
         const double y = random.Next() * 2.0 - 1.0;
         const double a = random.Next() * 2.0 * kPi;
@@ -255,7 +263,47 @@ std::string Skybox() {
     }
     surfaces.push_back(white);
     surfaces.push_back(blue);
-    return Single(b, "Skybox", surfaces);
+    return Single(b, look.name, surfaces);
+}
+
+std::string Skybox() { return Sky({"Skybox", {0.02, 0.03, 0.1}, {0.11, 0.05, 0.2}, {0.02, 0.04, 0.09}, 44, 180}); }
+
+// The home base's four skies, one per campaign area.
+const SkyLook kHubSkies[] = {
+    {"HubSkySolarSystem", {0.02, 0.04, 0.12}, {0.2, 0.16, 0.1}, {0.02, 0.03, 0.08}, 51, 220},
+    {"HubSkyDeepSpace", {0.0, 0.0, 0.02}, {0.03, 0.03, 0.06}, {0.0, 0.0, 0.02}, 52, 320},
+    {"HubSkyReravidNebula", {0.08, 0.02, 0.06}, {0.3, 0.08, 0.16}, {0.05, 0.02, 0.05}, 53, 140},
+    {"HubSkyAlphaCentauri", {0.04, 0.03, 0.02}, {0.3, 0.2, 0.08}, {0.03, 0.02, 0.02}, 54, 200},
+};
+
+// The home base's deck: a floor 40 by 30 with a rim wall, a table with stools in the mess hall,
+// sofas, a briefing table, recruitment and training consoles and racks in the gear room.
+std::string HomeBaseStation() {
+    GltfBuilder b;
+    Surface floor(b.AddMaterial("BaseFloor", {0.32, 0.34, 0.38, 1}), true);
+    Surface wall(b.AddMaterial("BaseWall", {0.55, 0.57, 0.6, 1}), true);
+    Surface furniture(b.AddMaterial("BaseFurniture", {0.45, 0.3, 0.2, 1}), true);
+    Surface fabric(b.AddMaterial("BaseSofa", {0.2, 0.35, 0.55, 1}), true);
+    Surface glow(b.AddMaterial("BaseScreens", {0.3, 0.8, 1.0, 1}, {0.2, 0.6, 0.9}), true);
+    floor.Box({0, -0.1, 0}, {40, 0.2, 30});
+    wall.Box({0, 1.5, 15.1}, {40, 3, 0.2});
+    wall.Box({-20.1, 1.5, 0}, {0.2, 3, 30});
+    wall.Box({20.1, 1.5, 0}, {0.2, 3, 30});
+    // Mess hall (west): a long table with stools, a sofa.
+    furniture.Box({-12, 0.75, 6}, {4, 0.1, 1.6});
+    for (double x : {-13.5, -12.0, -10.5})
+        for (double z : {4.8, 7.2}) furniture.Box({x, 0.25, z}, {0.5, 0.5, 0.5});
+    fabric.Box({-12, 0.4, 11}, {5, 0.8, 1.2});
+    // Briefing room (middle): a round-ish table and a wall screen.
+    furniture.Box({0, 0.8, 8}, {3, 0.1, 3});
+    glow.Box({0, 2.0, 14.9}, {6, 2.5, 0.1});
+    // Recruitment, training and gear (east): consoles and racks.
+    for (double z : {-8.0, 0.0, 8.0}) {
+        wall.Box({14, 0.6, z}, {1.2, 1.2, 0.8});
+        glow.Box({14, 1.3, z}, {1.0, 0.6, 0.05});
+    }
+    wall.Box({-12, 1.0, -10}, {6, 2.0, 0.6});
+    return Single(b, "HomeBaseStation", {floor, wall, furniture, fabric, glow});
 }
 
 // A jump gate: a ring 60 units across that ships fly through along z, with four clamps and a
@@ -506,7 +554,12 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"Mothership.gltf", Mothership()},
             {"Drone.gltf", Drone()},
             {"ShipShot.gltf", ShipShot()},
-            {"BeamCore.gltf", BeamCore()}};
+            {"BeamCore.gltf", BeamCore()},
+            {"HomeBaseStation.gltf", HomeBaseStation()},
+            {"HubSkySolarSystem.gltf", Sky(kHubSkies[0])},
+            {"HubSkyDeepSpace.gltf", Sky(kHubSkies[1])},
+            {"HubSkyReravidNebula.gltf", Sky(kHubSkies[2])},
+            {"HubSkyAlphaCentauri.gltf", Sky(kHubSkies[3])}};
 }
 
 }  // namespace modelgen

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the main campaign's sector: one area asset per area (content/sector/areas/<Name>.json),
 an area template each with a jump gate per neighbour, its central points, sky rotation, fog and
-light (content/templates/space/areas/<Name>.json), the jump gate that stand-in areas place, the
+light (content/templates/space/areas/<Name>.json), its sky material (content/materials/sky/), the jump gate that stand-in areas place, the
 sector map (content/sector/MainSectorMap.json), for each authored mission flown here its objects'
 template with a toggle hierarchy per area (content/templates/missions/<Mission>_Objects.json), and
 for each generated mission its template (content/missions/MissionDataTemplate_<Mission>.json) with
-the area contents and the objectives it draws from (content/templates/missions/generated/).
+the area contents and the objectives it draws from (content/templates/missions/generated/), and
+the fighter wave presets those contents draw from (content/spawners/presets/).
 
 Links are listed once below and written both ways; each area's neighbour order is the order of
 the table, which routes and generated missions depend on. A gate stands 1000 units out from the
@@ -42,6 +43,19 @@ LINKS = [
     ("VesperShoals", "TarnCrossing"), ("HalcyonGap", "TarnCrossing"),
     ("CinderVeil", "MeridianDeep"), ("TarnCrossing", "MeridianDeep"),
 ]
+# Each area's sky: the tint its material gives the sky's colours (near white keeps the stars bright)
+# and its star field (SkyboxEffects: 0 the full sky, 1 a hemisphere).
+SKIES = {
+    "Haven": ((1.0, 1.0, 1.0, 1), 0),
+    "KesslerDrift": ((1.25, 0.95, 0.75, 1), 0),
+    "OrrinReach": ((0.8, 1.15, 1.2, 1), 0),
+    "VesperShoals": ((1.15, 0.8, 1.3, 1), 0),
+    "HalcyonGap": ((0.6, 0.65, 0.8, 1), 1),
+    "CinderVeil": ((1.45, 0.7, 0.5, 1), 0),
+    "TarnCrossing": ((0.9, 0.9, 1.1, 1), 0),
+    "MeridianDeep": ((0.7, 0.9, 1.25, 1), 1),
+    "Unknown": ((0.35, 0.35, 0.4, 1), 1),
+}
 DISCONNECTED = {"Unknown"}
 START = "Haven"
 # Areas with their own flags.
@@ -99,6 +113,15 @@ def dump(value):
     return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
 
 
+def sky_path(name):
+    return "materials/sky/%s.json" % name
+
+
+def sky_material(name):
+    tint, _ = SKIES[name]
+    return {"type": "Material", "fields": {"m_colorProperties": [{"m_name": "_Color", "m_value": list(tint)}]}}
+
+
 def area_asset(name, links):
     stem, pos, hint, *_ = AREAS[name]
     fields = {
@@ -119,14 +142,43 @@ def area_asset(name, links):
     return {"type": "AreaData", "name": name, "fields": fields}
 
 
+# A gate's jump locators sit on its jump direction (the alignment node turns it toward the target
+# area): ships line up behind the ring to enter and come out in front of it, facing away.
+GATE_ENTRY_LOCATOR = [0.0, 0.0, -20.0]
+GATE_EXIT_LOCATOR = [0.0, 0.0, -80.0]
+
+
+def jump_gate(name):
+    """The flight side of a gate: its queue and states, with the jump locators under its alignment."""
+    base = name + "/" if name else ""
+    component = {"type": "JumpGate", "fields": {
+        "m_enabledHierarchy": {"object": base + "Enabled"},
+        "m_directionAlignment": {"object": base + "DirectionAlignment"},
+        "m_shipLocatorEnterHyperspace": {"object": base + "DirectionAlignment/EnterHyperspace"},
+        "m_shipLocatorExitHyperspace": {"object": base + "DirectionAlignment/ExitHyperspace"},
+    }}
+    children = [
+        {"name": "Enabled"},
+        {"name": "DirectionAlignment", "children": [
+            {"name": "EnterHyperspace", "position": GATE_ENTRY_LOCATOR},
+            {"name": "ExitHyperspace", "position": GATE_EXIT_LOCATOR},
+        ]},
+    ]
+    return component, children
+
+
 def gate(target, position):
+    name = "HyperSpaceWaypoint_" + target
+    component, children = jump_gate("Gates/" + name)
     return {
-        "name": "HyperSpaceWaypoint_" + target,
+        "name": name,
         "position": list(position),
         "components": [
             {"type": "HyperspaceWaypoint", "fields": {"m_targetArea": area_path(target)}},
+            component,
             {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}},
         ],
+        "children": children,
     }
 
 
@@ -145,9 +197,11 @@ def area_template(name, links):
                         "m_waypoints": [{"object": "Gates/" + g["name"], "component": "HyperspaceWaypoint"}
                                         for g in gates],
                         "m_centralPoints": [list(p) for p in points],
+                        "m_skyboxMaterial": sky_path(name),
                         "m_skyBoxRotation": rotation,
                         "m_skyboxIntensityMultiplier": ambient,
                         "m_fogColor": list(fog),
+                        "m_starsType": ["Normal", "Hemisphere"][SKIES[name][1]],
                     },
                 }
             ],
@@ -157,8 +211,10 @@ def area_template(name, links):
 
 
 def temporary_gate():
+    component, children = jump_gate("")
     return {"root": {"name": "TemporaryJumpGate", "active": False, "components": [
-        {"type": "HyperspaceWaypoint"}, {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]}}
+        {"type": "HyperspaceWaypoint"}, component, {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}],
+        "children": children}}
 
 
 def mission_objects(mission, areas):
@@ -218,12 +274,63 @@ def generated_objectives_path(mission):
 def area_contents(name):
     """What a generated mission places in an area on its way; the root is parented under the
     area's toggle hierarchy."""
-    return {"root": {"name": "AreaContents_" + name}}
+    root = {"name": "AreaContents_" + name}
+    root.update(AREA_CONTENTS.get(name, dict)())
+    return {"root": root}
 
 
 def generated_objectives(mission):
     """The generated mission's objectives; with none of its own, returning to base is its only one."""
-    return {"root": {"name": mission + "_Objectives"}}
+    root = {"name": mission + "_Objectives"}
+    if mission in OBJECTIVES:
+        root["components"] = OBJECTIVES[mission]
+    return {"root": root}
+
+
+# Fighter wave presets: name -> waves of (ship template, count) groups with their weights. A preset
+# is one draw of a fighter spawner; each wave flies as one wing.
+ENEMY_FIGHTER = "templates/space/ships/EnemyFighter.json"
+FRIENDLY_FIGHTER = "templates/space/ships/FriendlyFighter.json"
+LIGHT_CRUISER = "templates/space/ships/LightCruiser.json"
+WAVE_PRESETS = {
+    "C01_FirstContact": [([(ENEMY_FIGHTER, 2)], 1.0), ([(ENEMY_FIGHTER, 3)], 1.0)],
+    "C01_Reinforcements": [([(ENEMY_FIGHTER, 2)], 1.0), ([(ENEMY_FIGHTER, 3)], 0.5)],
+    "C01_FriendlySquadron": [([(FRIENDLY_FIGHTER, 3), (LIGHT_CRUISER, 1)], 1.0)],
+}
+
+
+def preset_path(name):
+    return "spawners/presets/%s.json" % name
+
+
+def wave_preset(name, waves):
+    selections = [{"m_fightersToSpawn": [t for t, n in groups for _ in range(n)], "m_weight": weight}
+                  for groups, weight in waves]
+    return {"type": "FighterSpawnerPreset", "name": name, "fields": {"m_waveSelections": selections}}
+
+
+def fighter_spawner(name, presets, distance):
+    return {"name": name, "components": [{"type": "FighterSpawner", "fields": {
+        "m_orderedPresets": [preset_path(p) for p in presets], "m_distance": distance,
+        "m_noXpUnlessFirstSpawner": True}}]}
+
+
+def target_area_c01_m01():
+    """C01_M01's target area: the first wing arrives a few seconds after the ship does, the next
+    once half of it is down (or a minute has passed), the last once the area is clear."""
+    here = "FighterWaves/"
+    waves = [(0, 4.0, False, "FirstWing"), (3, 60.0, True, "SecondWing"), (1, 90.0, True, "SecondWing")]
+    return {"children": [{"name": "FighterWaves", "components": [{"type": "FighterWaveSpawner", "fields": {
+        "m_wavesToSpawn": [{"m_waitState": state, "m_maxWaitTime": wait, "m_useTimer": timer,
+                            "m_fighterSpawnActions": [{"object": here + spawner, "component": "FighterSpawner"}]}
+                           for state, wait, timer, spawner in waves]}}],
+        "children": [fighter_spawner("FirstWing", ["C01_FirstContact"], 900.0),
+                     fighter_spawner("SecondWing", ["C01_Reinforcements"], 1100.0)]}]}
+
+
+# Generated area contents beyond the empty root, and the objectives of generated missions.
+AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01}
+OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
 
 
 def mission_template(mission, spec):
@@ -248,6 +355,8 @@ def generated_mission_outputs(files):
         files[generated_objectives_path(mission)] = dump(generated_objectives(mission))
         for name in spec["general"] + spec["target"]:
             files[generated_contents_path(name)] = dump(area_contents(name))
+    for name, waves in WAVE_PRESETS.items():
+        files[preset_path(name)] = dump(wave_preset(name, waves))
 
 
 def outputs():
@@ -256,6 +365,7 @@ def outputs():
     for name in AREAS:
         files[area_path(name)] = dump(area_asset(name, links[name]))
         files[template_path(name)] = dump(area_template(name, links[name]))
+        files[sky_path(name)] = dump(sky_material(name))
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
     for body in BODIES:
         bname, bpos, dmin, dmax, scale, view, drift = body

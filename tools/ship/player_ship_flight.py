@@ -70,6 +70,7 @@ def flight_object(ref, obj):
         "m_shipSystems": ref("", "ShipSystems"),
         "m_shipMotionInstructionRunner": ref("Flight/MotionQueue", "InstructionRunner"),
         "m_shipMovementReactorSetting": ref("Systems/Power/EnginePower", "ReactorDrivenSystem"),
+        "m_hyperspaceReactorSystem": ref("Systems/Power/HyperdrivePower", "ReactorDrivenSystem"),
         "m_engineUpgrades": [dict(ENGINE), dict(ENGINE)],
         "m_engines": [ref("StatusVisuals/Nacelles/" + n, "ShipEngineNacelle") for n in NACELLES],
         "m_currentShipState": LANDED,
@@ -83,5 +84,9 @@ def flight_object(ref, obj):
     slots = {"m_defaultAlignments": [{"m_offset": list(o), "m_alignmentType": k} for k, o in ALIGNMENT_SLOTS]}
     return obj("Flight", components=[{"type": "PlayerShipMotionControl", "fields": controller},
                                      {"type": "ShipNavigationSystem", "fields": navigation},
-                                     {"type": "ShipAlignmentSlotBooking", "fields": slots}],
+                                     # The player's waypoint, placed ahead of the tagging view.
+                                     {"type": "CustomWaypointManager",
+                                      "fields": {"m_customWaypointPrefab": "templates/space/CustomWaypoint.json"}},
+                                     {"type": "ShipAlignmentSlotBooking", "fields": slots},
+                                     {"type": "PilotPanelFlightLink"}],
                children=[obj("MotionQueue", components=queue), obj("NavigationQueue", components=list(queue))])

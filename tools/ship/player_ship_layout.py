@@ -169,7 +169,8 @@ def station_fields(kind, base):
     reactor = ref("Systems/Reactor", "ShipReactor")
     flight = ref("Flight", "PlayerShipMotionControl")
     if kind == "Captain":
-        return {"m_canBeDisabledByHack": True, "m_motionController": flight,
+        return {"m_stationUIPanelReference": "StationPanel_Pilot", "m_canBeDisabledByHack": True,
+                "m_motionController": flight,
                 "m_navigationSystem": ref("Flight", "ShipNavigationSystem"),
                 "m_aggressiveCombat": SKILLS + "Skill_Pilot_AggressiveCombat.json",
                 "m_defensiveCombat": SKILLS + "Skill_Pilot_DefensiveCombat.json",
@@ -842,6 +843,7 @@ def build():
         "m_shipNavigation": ref("Flight", "ShipNavigationSystem"),
         "m_playerShipMotion": ref("Flight", "PlayerShipMotionControl"),
         "m_alignmentBooking": ref("Flight", "ShipAlignmentSlotBooking"),
+        "m_customWaypointManager": ref("Flight", "CustomWaypointManager"),
         "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
         "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
         "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),

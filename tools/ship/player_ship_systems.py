@@ -2,13 +2,15 @@
 ship template under "Systems" (used by player_ship_layout.py). Tuning lives in the tables below.
 """
 
-# Reactor-driven systems in the reactor's fixed order: 0 shields, 1 weapons, 2 engines, 3 gravity.
+# Reactor-driven systems in the reactor's fixed order: 0 shields, 1 weapons, 2 engines, 3 gravity,
+# 4 the hyperdrive (full power borrowed from the others while it charges).
 # name: (max units, name key, can steal when filled by a skill or the hyperdrive, needed in a black hole)
 POWERED = [
     ("ShieldPower", 3, "SYSTEM_NAME_SHIELDS", False, False),
     ("WeaponPower", 3, "SYSTEM_NAME_WEAPONS", False, False),
     ("EnginePower", 3, "SYSTEM_NAME_ENGINES", True, True),
     ("GravityPower", 2, "SYSTEM_NAME_GRAVITY", False, False),
+    ("HyperdrivePower", 2, "SYSTEM_NAME_HYPERDRIVE", True, False),
 ]
 REACTOR_UNITS = 8  # without an upgrade item
 REACTOR_HEALTH = 300.0
@@ -22,7 +24,7 @@ HEALTHS = {
     "RightEngineHealth": (150.0, True, "SYSTEM_NAME_ENGINE_RIGHT"),
 }
 # The health behind each powered system, in the same order (None: no health of its own).
-POWERED_HEALTH = ["ShieldGenerator", None, "LeftEngineHealth", "GravityGeneratorHealth"]
+POWERED_HEALTH = ["ShieldGenerator", None, "LeftEngineHealth", "GravityGeneratorHealth", None]
 
 SHIELD_SECTIONS = 4  # forward, rear, upper, lower
 SHIELD_SIDES = ["Forward", "Rear", "Upper", "Lower"]

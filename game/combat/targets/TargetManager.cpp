@@ -29,6 +29,15 @@ void FighterSpawnBehindObject::OnEnable() {
 void FighterSpawnBehindObject::OnDisable() {
     if (TargetManager* manager = TargetManager::Instance()) manager->RemoveSpawnBehind(this);
 }
+engine::Vector3 FighterSpawnBehindObject::GetSpawnPosition(float t) const {
+    const engine::Vector3 p = GetTransform().GetPosition();
+    const TargetManager* manager = TargetManager::Instance();
+    const TargetIdentifier* player = manager ? manager->GetPlayerShip() : nullptr;
+    engine::Vector3 d = player ? player->GetPosition() - p : engine::Vector3{};
+    d = d.Magnitude() <= 0.00001f ? engine::Vector3{} : d.Normalized();
+    const engine::Vector3 v = engine::Vector3::Up - d * engine::Vector3::Dot(d, engine::Vector3::Up);
+    return p - d * m_radius + v * ((2.0f * t - 1.0f) * m_radius);
+}
 
 TargetManager::TargetManager() : m_clusterer(KMeansClusterer::Create()) {}
 TargetManager::~TargetManager() = default;

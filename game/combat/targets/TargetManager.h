@@ -19,14 +19,18 @@
 
 class KMeansClusterer;
 
-// A spawn point behind the player ship.
+// Scenery fighters may appear behind, as seen from the player ship, while the ship is near it.
 class FighterSpawnBehindObject : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
-    float m_radius = 0.0f;
-    float m_minDist = 0.0f;
+    // The place of the fighter at `t` (0 up to below 1) on the line `m_radius` behind the marker,
+    // spread across the line of sight from -`m_radius` upward.
+    engine::Vector3 GetSpawnPosition(float t) const;
+    float GetMinDist() const { return m_minDist; }
+    float m_radius = 60.0f;
+    float m_minDist = 500.0f;
 };
 
 class TargetManager : public OstervaineCommon::Singleton<TargetManager> {

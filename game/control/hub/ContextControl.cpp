@@ -10,11 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "game/control/panels/StationPanelNone.h"
 #include "game/control/panels/StationPanelSwitcher.h"
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/control/services/MissionDataServices.h"
 #include "game/control/services/MissionPathPreview.h"
 #include "game/control/spawner/CrewSpawner.h"
+#include "game/control/tagging/TagManager.h"
 #include "game/crew/appearance/CharacterOutlines.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterInMissionController.h"
@@ -27,6 +29,7 @@
 #include "game/interface/filters/UIInteractionFilterButtonHoldEvent.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
 #include "game/interface/interaction/UISelectable.h"
+#include "game/interface/mission/MissionCustomWaypoints.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/InteractiveItem.h"
 #include "game/ship/navigation/NavMeshArea.h"
@@ -248,6 +251,9 @@ void ContextControl::ShowReturnToStationBar() {
     if (!m_allowReturnToStationsBar) return;
     // With nothing selected the per-frame choice shows the bar's panel.
     SelectCrewCharacter(nullptr);
+    const StationPanelSwitcher* panels = m_stationPanelDisplay.Get();
+    engine::GameObject* bar = panels ? panels->FindStationPanel(c_stationPanelNoneName) : nullptr;
+    if (StationPanelNone* none = bar ? bar->GetComponent<StationPanelNone>() : nullptr) none->ToggleShowPanel();
 }
 
 void ContextControl::ClickWalk(const engine::Vector3& worldPoint, WalkCollider& floor) {
@@ -404,6 +410,18 @@ bool ContextControl::IsStationPanelShowing() const {
     return panels && panels->IsStationPanelShowing();
 }
 
+StationPanelSwitcher* ContextControl::GetStationPanelSwitcher() const { return m_stationPanelDisplay.Get(); }
+
+bool ContextControl::IsStationPanelExpanded() const {
+    const StationPanelSwitcher* panels = m_stationPanelDisplay.Get();
+    return panels && panels->IsStationPanelExpanded();
+}
+
+StationPanel* ContextControl::GetExpandedStationPanel() const {
+    const StationPanelSwitcher* panels = m_stationPanelDisplay.Get();
+    return panels ? panels->GetExpandedStationPanel() : nullptr;
+}
+
 InteractiveItemUser* ContextControl::GetRelevantInteractionCrewCharacter(const InteractiveItem& item) {
     if (IsMultiSelect()) return GetNearestSelectedAwayTeamFor(const_cast<InteractiveItem&>(item));
     return GetCurrentlySelectedCrewCharacter();
@@ -431,6 +449,7 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_taggingModeDisableHierarchy", m_taggingModeDisableHierarchy);
     engine::Field(v, "m_blockGameControls", m_blockGameControls);
     engine::Field(v, "m_tagMarkerHierarchy", m_tagMarkerHierarchy);
+    engine::Field(v, "m_tagManager", m_tagManager);
     engine::Field(v, "m_uiHideHierarchy", m_uiHideHierarchy);
     engine::Field(v, "m_hideElementsWhileInCutscene", m_hideElementsWhileInCutscene);
     engine::Field(v, "m_mainOutlineCamera", m_mainOutlineCamera);
@@ -446,6 +465,16 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
 }
 
 engine::Transform* ContextControl::GetTagMarkerHierarchy() const { return m_tagMarkerHierarchy.Get(); }
+
+TagManager* ContextControl::GetTaggingManager() const { return m_tagManager.Get(); }
+
+MissionTagManager* ContextControl::GetTagManager() const { return m_tagManager.Get(); }
+
+MissionCustomWaypoints* ContextControl::GetCustomWaypointManager() const {
+    PlayerShipSource* spawner = GetShipSpawner();
+    ShipSystems* ship = spawner ? spawner->GetShipSystems() : nullptr;
+    return ship ? dynamic_cast<MissionCustomWaypoints*>(ship->GetCustomWaypointManager()) : nullptr;
+}
 
 CrewSpawner* ContextControl::GetCrewSpawner() const { return m_crewSpawner.Get(); }
 

@@ -36,7 +36,9 @@ class CrewSpawner;
 class InteractiveItem;
 class MissionPathPreview;
 class Station;
+class StationPanel;
 class StationPanelSwitcher;
+class TagManager;
 class UIInteractionFilterButtonHoldEvent;
 class UIInteractionFilterHookToEvent;
 class UISelectable;
@@ -83,6 +85,7 @@ public:
     MissionPathPreview* GetPathPreview() const;
     MissionPathPreview* GetPathPreviewOther() const;
     engine::Transform* GetTagMarkerHierarchy() const;
+    TagManager* GetTaggingManager() const;
     bool GetIsDragging() const { return m_isDragging; }
     void SetIsDragging(bool dragging) { m_isDragging = dragging; }
     bool IsInMovementMode() const { return m_isInMovementMode; }
@@ -96,6 +99,10 @@ public:
     int GetGameControlBlockReqs() const { return m_gameControlBlockReqs; }
     int GetTaggingLockCount() const { return m_lockTaggingRequests; }
     bool IsStationPanelShowing() const;
+    // The alert strip lifts itself above an expanded panel (the return-to-stations bar included).
+    bool IsStationPanelExpanded() const;
+    StationPanel* GetExpandedStationPanel() const;
+    StationPanelSwitcher* GetStationPanelSwitcher() const;
     const std::vector<engine::Handle<InteractiveItem>>& GetInteractives() const { return m_allInteractiveItems; }
 
     // --- Modes and counted requests ---
@@ -162,8 +169,8 @@ public:
     bool IsInCinematicMode() const override { return m_isInCinematicMode; }
     void ClearCrewSelection() override { SelectCrewCharacter(nullptr); }
     void SetDragging(bool dragging) override { m_isDragging = dragging; }
-    MissionTagManager* GetTagManager() const override { return nullptr; }
-    MissionCustomWaypoints* GetCustomWaypointManager() const override { return nullptr; }
+    MissionTagManager* GetTagManager() const override;
+    MissionCustomWaypoints* GetCustomWaypointManager() const override;
     engine::GameObject* GetPlayerShipSystemsObject() const override;
     engine::Camera* GetMainCamera() const override { return m_mainCamera.Get(); }
     engine::Camera* GetInterfaceCamera() const override { return m_main2DUICamera.Get(); }
@@ -198,6 +205,7 @@ public:
     engine::Handle<engine::GameObject> m_taggingModeDisableHierarchy;
     engine::Handle<engine::GameObject> m_blockGameControls;
     engine::Handle<engine::Transform> m_tagMarkerHierarchy;
+    engine::Handle<TagManager> m_tagManager;
     engine::Handle<engine::GameObject> m_uiHideHierarchy;
     std::vector<engine::Handle<engine::GameObject>> m_hideElementsWhileInCutscene;
     engine::Handle<engine::Camera> m_mainOutlineCamera;

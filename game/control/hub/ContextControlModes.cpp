@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/services/MissionDataServices.h"
+#include "game/control/tagging/TagManager.h"
 #include "game/frame/activation/ActivationExtensions.h"
 #include "game/interface/interaction/UISelectable.h"
 
@@ -24,6 +25,7 @@ void ContextControl::ForceSetTaggingMode(bool on) {
     if (UISelectable* button = m_ReturnToStationButton.Get()) button->GetGameObject().SetActive(!on);
     SetActive(m_taggingModeDisableHierarchy, !on);
     m_isInTaggingMode = on;
+    if (TagManager* tags = m_tagManager.Get()) tags->SetTaggingMode(on);
     SetActive(m_taggingModeEnable, on);
     if (on) {
         SetActive(m_crewmanIsSelectedNode, false);

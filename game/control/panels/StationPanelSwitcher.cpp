@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/control/panels/CarryableItemPanel.h"
+#include "game/control/panels/StationPanel.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 
@@ -24,17 +25,38 @@ void StationPanelSwitcher::SetCurrentStationPanel(const std::string& reference, 
     m_forCharacterAvatar = character;
     if (engine::GameObject* shown = m_currentStationPanel.Get()) shown->SetActive(false);
     m_currentStationPanel = nullptr;
+    m_currentStationPanelScript = nullptr;
     m_isStationPanelShowing = false;
     if (reference.empty()) return;
-    for (const auto& panel : m_allStationPanels) {
-        if (!panel || panel->GetName() != reference) continue;
-        panel->SetActive(true);
-        m_currentStationPanel = panel;
-        m_isStationPanelShowing = true;
-        if (CarryableItemPanel* carried = character ? panel->GetComponent<CarryableItemPanel>() : nullptr) {
-            const CharacterInMissionController* controller = character->GetInMissionController();
-            carried->SetUp(character, controller ? controller->GetCarriedItem() : nullptr);
-        }
-        return;
-    }
+    engine::GameObject* panel = FindStationPanel(reference);
+    if (!panel) return;
+    panel->SetActive(true);
+    m_currentStationPanel = panel;
+    m_isStationPanelShowing = true;
+    StationPanel* script = panel->GetComponent<StationPanel>();
+    m_currentStationPanelScript = script;
+    if (!character) return;
+    const CharacterInMissionController* controller = character->GetInMissionController();
+    if (script) script->SetUp(character, controller ? controller->GetCurrentStation() : nullptr);
+    if (CarryableItemPanel* carried = panel->GetComponent<CarryableItemPanel>())
+        carried->SetUp(character, controller ? controller->GetCarriedItem() : nullptr);
+}
+
+engine::GameObject* StationPanelSwitcher::FindStationPanel(const std::string& name) const {
+    for (const auto& panel : m_allStationPanels)
+        if (panel && panel->GetName() == name) return panel.Get();
+    return nullptr;
+}
+
+StationPanel* StationPanelSwitcher::GetCurrentStationPanelScript() const { return m_currentStationPanelScript.Get(); }
+
+bool StationPanelSwitcher::IsStationPanelExpanded() const {
+    if (!m_isStationPanelShowing) return false;
+    const StationPanel* script = m_currentStationPanelScript.Get();
+    return !script || script->IsExpanded();
+}
+
+StationPanel* StationPanelSwitcher::GetExpandedStationPanel() const {
+    StationPanel* script = m_currentStationPanelScript.Get();
+    return m_isStationPanelShowing && script && script->IsExpanded() ? script : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 
 class CharacterAvatar;
+class StationPanel;
 
 namespace engine {
 class GameObject;
@@ -28,6 +29,13 @@ public:
     // The name last asked for, shown or not (no panel object may carry it).
     const std::string& GetCurrentStationPanelName() const { return m_currentStationPanelName; }
     CharacterAvatar* GetCurrentCharacter() const { return m_forCharacterAvatar.Get(); }
+    StationPanel* GetCurrentStationPanelScript() const;
+    // A shown object without a panel component counts as expanded.
+    bool IsStationPanelExpanded() const;
+    // The shown panel when it is expanded, else none.
+    StationPanel* GetExpandedStationPanel() const;
+    // The first panel object of that name, shown or not.
+    engine::GameObject* FindStationPanel(const std::string& name) const;
 
     // Found by object name.
     std::vector<engine::Handle<engine::GameObject>> m_allStationPanels;
@@ -37,4 +45,5 @@ private:
     std::string m_currentStationPanelName;
     engine::Handle<CharacterAvatar> m_forCharacterAvatar;
     bool m_isStationPanelShowing = false;
+    engine::Handle<StationPanel> m_currentStationPanelScript;
 };

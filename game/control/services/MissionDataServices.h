@@ -15,4 +15,6 @@ public:
     virtual bool AllowCrewMember(int saveIndex) const { return true; }
     virtual bool DoesCurrentAreaBlockCallInSkills() const { return false; }
     virtual void CheckReturnToBaseObjective() {}
+    // The objectives hold the return-to-base objective (an abort is then refused until asked).
+    virtual bool HasReturnToBaseObjective() const { return false; }
 };

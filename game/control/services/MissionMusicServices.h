@@ -16,4 +16,6 @@ public:
     virtual void SetMusicTrigger(const std::string& trigger, bool raised) {}
     // No selection starts, stops or restarts for the rest of the mission.
     virtual void EndMusicSelection() {}
+    // While held the current music plays on and no new selection is made.
+    virtual void HoldMusicSelection(bool hold) {}
 };

@@ -5,7 +5,10 @@
 #include "engine/core/TypeRegistry.h"
 
 VX_REGISTER_COMPONENT(UpdateList);
-VX_REGISTER_COMPONENT_ORDER(UpdateListRunLate, "UpdateListRunLate", engine::ExecutionOrder::LateLate);
+// After the late-late components too, the camera brains among them: what follows the world on the
+// interface (tag markers, hint arrows) is placed from where the cameras show it this frame, not
+// the frame before.
+VX_REGISTER_COMPONENT_ORDER(UpdateListRunLate, "UpdateListRunLate", engine::ExecutionOrder::LateLate + 1);
 
 namespace {
 

@@ -37,6 +37,8 @@ class CampaignDataBase : public engine::Asset {
 public:
     // A new list of every campaign mission, in campaign order.
     virtual std::vector<CampaignMissionDataBase*> GetAllMissionData() const = 0;
+    // Appends a mission that arrives later (downloadable content) to the run-time list.
+    virtual void InjectMissionData(CampaignMissionDataBase* mission) {}
 };
 
 // The ship's upgrade slots with their default items (campaign).

@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
@@ -13,6 +15,7 @@
 #include "game/frame/startup/GameModeData.h"
 #include "game/frame/startup/GameSceneLoader.h"
 #include "game/frame/startup/SystemLoader.h"
+#include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 
 VX_REGISTER_COMPONENT(GameStartup);
@@ -63,6 +66,10 @@ engine::Routine GameStartup::RunStartup() {
 
     if (m_skipMissionSet) {
         RunSkipMission();
+        co_return;
+    }
+    if (m_skipToBaseSlot) {
+        RunSkipToBase();
         co_return;
     }
     if (CurrentGameState* state = CurrentGameState::Instance())
@@ -119,6 +126,48 @@ void GameStartup::RunSkipMission() {
         sceneLoader->LoadToScene(m_postLoadSceneToLoadSkip);
     else
         DebugLogWrapper::LogError("[GAMEFLOW] No GameSceneLoader to load " + m_postLoadSceneToLoadSkip + " with", this);
+    engine::Audio::PostEvent("LOADING_DRONE_STOP");
+}
+
+void GameStartup::SetSkipToBase(int32_t slot, std::function<void()> onLoaded,
+                                std::function<void(const std::string&)> onFailed) {
+    m_skipToBaseSlot = slot;
+    m_onBaseLoaded = std::move(onLoaded);
+    m_onBaseFailed = std::move(onFailed);
+}
+
+void GameStartup::RunSkipToBase() {
+    const int32_t slot = *m_skipToBaseSlot;
+    auto fail = [&](const std::string& why) {
+        DebugLogWrapper::LogError("[BASE] " + why, this);
+        if (m_onBaseFailed) m_onBaseFailed(why);
+        engine::Runtime::Current().RequestQuit();
+    };
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    if (!campaign) {
+        fail("slot " + std::to_string(slot) + ": there is no campaign save container to load it into");
+        return;
+    }
+    if (access->GetSystemData() && !access->GetSystemData()->GetData()) access->LoadSystemData();
+    campaign->SetCurrentSlot(slot);
+    const std::string file =
+        (engine::Application::GetPersistentDataPath() / SaveDataContainer::GetSlotFilename(slot)).string();
+    const SaveDataContainer::LoadError error = campaign->Load();
+    if (error != SaveDataContainer::LoadError::NoError || campaign->GetData() == nullptr) {
+        fail("slot " + std::to_string(slot) + " (file " + file + ") cannot be opened: " +
+             (error == SaveDataContainer::LoadError::FileNotFound
+                  ? std::string("the slot is empty")
+                  : std::string(GenericSaveDataContainerBase::ToString(error))));
+        return;
+    }
+    DebugLogWrapper::Log("[BASE] Opening the home base with slot " + std::to_string(slot) + " (" + file + ")", this);
+    if (CurrentGameState* state = CurrentGameState::Instance())
+        state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
+    if (GameSceneLoader* sceneLoader = GameSceneLoader::Instance())
+        sceneLoader->LoadToScene(c_baseScene, m_onBaseLoaded);
+    else
+        fail("no GameSceneLoader to load " + std::string(c_baseScene) + " with");
     engine::Audio::PostEvent("LOADING_DRONE_STOP");
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,7 @@ public:
     static constexpr int c_targetFrameRate = 30;
     // The campaign slot of the development road when none is named: never one of the player's.
     static constexpr int32_t c_skipMissionSlot = 999;
+    static constexpr const char* c_baseScene = "InGameBase";
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
@@ -36,12 +38,17 @@ public:
     // record; call after SetSkipMission.
     void SetSkipMissionSeed(int32_t seed) { m_seed = seed; }
     bool IsSkipMissionSet() const { return m_skipMissionSet; }
+    // The development road into the home base: once start-up is done the slot's campaign save is
+    // loaded and the base scene opened, then `onLoaded` runs. A slot that cannot be loaded opens
+    // nothing: `onFailed` is told why (naming the slot and its file) and the game is asked to quit.
+    void SetSkipToBase(int32_t slot, std::function<void()> onLoaded, std::function<void(const std::string&)> onFailed);
     MissionDataBase* GetDefaultTestMission() const { return m_defaultTestMission; }
 
 private:
     engine::Routine RunStartup();
     void RunSkipMission();
     void PrepareSkipMissionSave();
+    void RunSkipToBase();
 
     std::string m_postLoadSceneToLoad;      // the main menu
     std::string m_postLoadSceneToLoadSkip;  // the mission scene of the development road
@@ -55,4 +62,8 @@ private:
     std::optional<int32_t> m_skipChampion;
     int32_t m_seed = 0;
     ShipUpgradeLayoutBase* m_upgradeOverlay = nullptr;
+
+    std::optional<int32_t> m_skipToBaseSlot;
+    std::function<void()> m_onBaseLoaded;
+    std::function<void(const std::string&)> m_onBaseFailed;
 };

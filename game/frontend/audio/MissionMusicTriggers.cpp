@@ -17,3 +17,7 @@ void MissionMusicTriggers::SetMusicTrigger(const std::string& trigger, bool rais
 void MissionMusicTriggers::EndMusicSelection() {
     if (MusicSelectionRules* rules = MusicSelectionRules::Instance()) rules->End();
 }
+
+void MissionMusicTriggers::HoldMusicSelection(bool hold) {
+    if (MusicSelectionRules* rules = MusicSelectionRules::Instance()) rules->Hold(hold);
+}

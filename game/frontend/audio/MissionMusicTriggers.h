@@ -9,4 +9,5 @@ class MissionMusicTriggers : public MissionInstalledService<MissionMusicServices
 public:
     void SetMusicTrigger(const std::string& trigger, bool raised) override;
     void EndMusicSelection() override;
+    void HoldMusicSelection(bool hold) override;
 };

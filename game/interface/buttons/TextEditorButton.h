@@ -55,6 +55,8 @@ public:
     void FinishTyping(bool cancelled);
 
     const std::u16string& GetCurrentText() const { return m_currentString; }
+    // Glyph-checked like free text: a text font of the reference group has it; a space always passes.
+    static bool IsTypeable(char16_t c);
     bool IsTyping() const { return m_isTyping; }
     bool IsKeyboardOpen() const { return m_keyboardOpen; }
 
@@ -75,8 +77,6 @@ private:
     void ShowCounter();
     void PlaceCursor();
     void SetMaskOnStacks(bool on);
-    // Glyph-checked like free text: a text font of the reference group has it; a space always passes.
-    static bool IsTypeable(char16_t c);
 
     engine::Handle<engine::Transform> m_cursorPosition;
     engine::Handle<MultiFontTextMesh> m_textField;

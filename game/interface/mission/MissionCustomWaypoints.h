@@ -12,4 +12,7 @@ public:
     virtual void CreateOrUpdateCurrentWaypoint() = 0;
     // Marks the current waypoint as being tagged this step.
     virtual void TickWP() = 0;
+    // Some point ahead of the tagging camera may take the waypoint.
+    virtual bool IsWithinBounds() const { return false; }
+    virtual bool DoesCustomWaypointExist() const { return false; }
 };

@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderEnvironment.h"
 #include "game/missions/areas/AreaSkyServices.h"
 #include "game/missions/areas/DebrisFieldServices.h"
 #include "game/missions/areas/HyperspaceWaypoint.h"
@@ -102,8 +104,16 @@ void AreaInformation::EnsureWaypointRegistered(HyperspaceWaypoint* waypoint) {
 }
 
 void AreaInformation::CommitSkyboxSettings() const {
+    if (engine::RenderEnvironment* environment = engine::RenderEnvironment::Active()) {
+        if (m_skyboxMaterial) {
+            std::unique_ptr<engine::Material> sky = m_skyboxMaterial->Clone();
+            sky->SetFloat("_Rotation", static_cast<float>(m_skyBoxRotation));
+            environment->SetSkyboxMaterial(std::move(sky));
+        }
+        environment->SetAmbientIntensity(m_skyboxIntensityMultiplier);
+        environment->SetFogColor(m_fogColor);
+    }
     AreaSkyServices::Settings settings;
-    settings.m_skyboxMaterial = m_skyboxMaterial;
     settings.m_rotationDegrees = m_skyBoxRotation;
     settings.m_ambientIntensity = m_skyboxIntensityMultiplier;
     settings.m_fogColor = m_fogColor;

@@ -12,6 +12,9 @@
 #include "engine/math/Vector3.h"
 #include "game/missions/areas/AreaData.h"
 
+namespace engine {
+class Material;
+}
 class HyperspaceWaypoint;
 class MissionPrefab;
 
@@ -46,6 +49,8 @@ public:
     HyperspaceWaypoint* FindWaypoint(const AreaData* targetArea) const;
     void EnsureWaypointRegistered(HyperspaceWaypoint* waypoint);
 
+    // The area's sky (a turned copy of its material), ambient intensity and fog colour become the
+    // scene's; the sky's effects start over with the area's star field.
     void CommitSkyboxSettings() const;
     // Once per mission area at mission set-up: random debris fields in some eligible areas.
     void SpawnObjects(bool isStartArea, bool isTargetArea, MissionPrefab* missionPrefab);
@@ -55,7 +60,7 @@ public:
     std::vector<engine::Handle<HyperspaceWaypoint>> m_waypoints;
     std::vector<engine::Vector3> m_centralPoints{engine::Vector3{0, 0, 0}};
     std::vector<float> m_centralPointsSizes;
-    std::string m_skyboxMaterial;
+    engine::Material* m_skyboxMaterial = nullptr;  // content; the scene's sky is a copy of it
     int32_t m_skyBoxRotation = 0;
     float m_skyboxIntensityMultiplier = 2.0f;
     engine::Color m_fogColor;

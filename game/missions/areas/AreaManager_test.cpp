@@ -18,6 +18,12 @@
 #include "game/missions/areas/MissionObjectLocator.h"
 #include "game/missions/areas/MissionPrefab.h"
 #include "game/missions/areas/MissionSectorSetUp.h"
+#include "game/missions/areas/LockAreaUntilObjectiveComplete.h"
+#include "game/missions/data/MissionDataDynamicPassthrough.h"
+#include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/objectives/testing/ObjectiveTestWorld.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderEnvironment.h"
 
 namespace {
 
@@ -47,6 +53,7 @@ protected:
         manager->m_areasParent = areasParent;
         manager->m_tempWaypointSpawnerPrefab = content.Load<engine::Template>("templates/Gate.json");
         manager->m_alwaysLoadAreas = {Area("U")};
+        environment = runtime.CreateGameObject("Sky")->AddComponent<engine::RenderEnvironment>();
         AreaSkyServices::Provide(&sky);
     }
     ~SectorTest() override { AreaSkyServices::Withdraw(&sky); }
@@ -75,6 +82,7 @@ protected:
     engine::Runtime runtime;
     engine::ContentLibrary content;
     RecordingSky sky;
+    engine::RenderEnvironment* environment = nullptr;
     PoolManager* pools = nullptr;
     engine::GameObject* areasParent = nullptr;
     AreaManager* manager = nullptr;
@@ -155,8 +163,16 @@ TEST_F(SectorTest, JumpShowsOnlyTheTargetAndClearsTheOldAreasRunTimeObjects) {
         EXPECT_EQ(entry.m_areaToggleHierarchy->GetActiveSelf(), entry.m_forArea == Area("M"))
             << entry.m_forArea->GetName();
     EXPECT_EQ(sky.commits, 2);
-    EXPECT_EQ(sky.last.m_skyboxMaterial, "materials/sky/Nebula.json");
     EXPECT_EQ(sky.last.m_rotationDegrees, 90);
+    // M's sky is the scene's: a copy of its material turned 90 degrees, its fog and light.
+    ASSERT_NE(environment->GetSkyboxMaterial(), nullptr);
+    EXPECT_NE(environment->GetSkyboxMaterial(), content.Load<engine::Material>("materials/sky/Nebula.json"));
+    EXPECT_EQ(environment->GetSkyboxRotation(), 90.0f);
+    EXPECT_EQ(environment->GetSkyboxTint(), engine::Color(0.8f, 0.6f, 1, 1));
+    EXPECT_EQ(content.Load<engine::Material>("materials/sky/Nebula.json")->GetFloat("_Rotation"), 0.0f)
+        << "the content's material is not turned";
+    EXPECT_EQ(environment->GetFogColor(), engine::Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_EQ(environment->GetAmbientIntensity(), 2.0f);
 
     // The away team leaves and comes back to the same area.
     manager->DisableArea();
@@ -231,6 +247,60 @@ TEST_F(SectorTest, MissionSetUpStartsInTheStartAreaOrStopsNamingWhatIsMissing) {
     EXPECT_TRUE(Instance("S")->GetActiveSelf());
     EXPECT_FALSE(Instance("P")->GetActiveSelf());
     EXPECT_TRUE(manager->GetMissionPrefab()->IsAreaActive(Area("S")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectorTest, TheAreaLockHoldsTheCurrentGatesUntilItsObjectiveIsComplete) {
+    Start(Mission("Full"));
+    manager->JumpToArea(Area("M"));
+    auto* objective = runtime.CreateGameObject("Objective")->AddComponent<SettableObjective>();
+    auto* lock = runtime.CreateGameObject("Lock")->AddComponent<LockAreaUntilObjectiveComplete>();
+    lock->m_objective = objective;
+    auto locks = [&](const std::string& area) {
+        std::vector<bool> out;
+        for (HyperspaceWaypoint* gate : manager->GetAreaInformation(Area(area))->GetAllWaypoints())
+            out.push_back(gate->IsTemporarilyLocked());
+        return out;
+    };
+    runtime.Step(kFrame);
+    EXPECT_TRUE(lock->IsLocked());
+    EXPECT_EQ(locks("M"), std::vector<bool>(3, true)) << "locked on the first frame";
+    for (HyperspaceWaypoint* gate : manager->GetCurrentAreaInformation()->GetAllWaypoints())
+        EXPECT_FALSE(gate->CanJump());
+
+    objective->state = MissionObjectiveState::Complete;
+    runtime.Step(kFrame);
+    EXPECT_FALSE(lock->IsLocked());
+    EXPECT_EQ(locks("M"), std::vector<bool>(3, false));
+
+    // Reopened in another area: that area's gates lock, M's stay open.
+    manager->JumpToArea(Area("P"));
+    objective->state = MissionObjectiveState::Failed;
+    runtime.Step(kFrame);
+    EXPECT_TRUE(lock->IsLocked());
+    EXPECT_EQ(locks("P"), std::vector<bool>(locks("P").size(), true));
+    EXPECT_EQ(locks("M"), std::vector<bool>(3, false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectorTest, TheGeneratedMissionReachesEveryPassthroughOfItsObjectivesAndBalance) {
+    Start(Mission("Short"));
+    MissionDataDynamic mission;
+    mission.SetSpawnSetups(
+        {{Area("S"), "", "", ""}}, content.Load<engine::Template>("templates/missions/PassedObjectives.json"),
+        content.Load<engine::Template>("templates/missions/PassedBalance.json"), Area("T"), Area("S"));
+    mission.DoMissionStartSpawns();
+    std::vector<MissionDataDynamicPassthrough*> passthroughs;
+    mission.GetMissionHierarchy()->GetGameObject().GetComponentsInChildren(passthroughs, true);
+    ASSERT_EQ(passthroughs.size(), 2u);
+    for (MissionDataDynamicPassthrough* passthrough : passthroughs)
+        EXPECT_EQ(passthrough->GetMissionData(), &mission) << passthrough->GetGameObject().GetName();
 }
 
 }  // namespace

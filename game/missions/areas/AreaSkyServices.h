@@ -1,8 +1,7 @@
-// Where an arriving area's sky, light and fog go: the presentation layer above answers it (its sky
-// fader); without one the settings are only recorded by whoever asks.
+// What the presentation above does when an area's sky becomes the scene's (the sky, light and fog
+// themselves are the scene's render environment): its sky effects start over with the area's star
+// field. Without a provider nothing more happens.
 #pragma once
-
-#include <string>
 
 #include "engine/core/InstallableService.h"
 #include "engine/math/Color.h"
@@ -10,7 +9,6 @@
 class AreaSkyServices : public engine::InstallableService<AreaSkyServices> {
 public:
     struct Settings {
-        std::string m_skyboxMaterial;  // content path of the sky material ("" keeps the current sky)
         int m_rotationDegrees = 0;
         float m_ambientIntensity = 2.0f;
         engine::Color m_fogColor;

@@ -26,6 +26,9 @@ void CheckArea(engine::ContentLibrary& content, engine::Runtime& runtime, AreaDa
         problems.push_back(path + ": m_areaPrefabSoftReference: \"" + area.m_areaPrefabSoftReference + "\" " +
                            (source ? "builds no area with AreaInformation" : "cannot be loaded"));
     } else {
+        // Objects placed near the area's centre need one to go to.
+        if (info->GetCentralPoint().empty())
+            problems.push_back(area.m_areaPrefabSoftReference + ": m_centralPoints: the area has no central point");
         for (const AreaData* neighbour : area.GetPaths())
             if (neighbour && !info->FindWaypoint(neighbour))
                 problems.push_back(area.m_areaPrefabSoftReference + ": no gate to the neighbour " +

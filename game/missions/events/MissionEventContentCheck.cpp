@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "game/missions/events/MissionEvent.h"
 #include "game/missions/events/MissionEventAction.h"
+#include "game/missions/spawns/PlaceObjectWithinSectorCentre.h"
+#include "game/missions/spawns/SpawnObjectsRandomWithinAreaTime.h"
 
 namespace {
 template <class T>
@@ -25,6 +27,8 @@ std::vector<std::string> MissionEventContentCheck::CheckHierarchy(const engine::
     std::vector<std::string> problems;
     CheckAll<MissionEvent>(root, problems);
     CheckAll<MissionEventAction>(root, problems);
+    CheckAll<PlaceObjectWithinSectorCentre>(root, problems);
+    CheckAll<SpawnObjectsRandomWithinAreaTime>(root, problems);
     return problems;
 }
 

@@ -1,9 +1,14 @@
 // The running mission's answers to its events and actions, from the parts built so far: the
-// objective manager's states and its update event, and the non-player ships' controllers behind
-// enemy targets (flee, destroy, their hold-off timers). What no part answers yet keeps the quiet
-// default of the interface.
+// objective manager's states and its update event, the non-player ships' controllers behind
+// enemy targets (flee, destroy, their hold-off timers), the station the ship is landed at,
+// taggable items, and the alert strip's bars for timed events. What no part answers yet keeps the
+// quiet default of the interface.
 #pragma once
 
+#include <map>
+#include <memory>
+
+#include "game/control/alerts/EventAlertController.h"
 #include "game/control/services/MissionInstalledService.h"
 #include "game/missions/events/MissionEventWorld.h"
 
@@ -19,4 +24,17 @@ public:
     float GetActiveTimer(const TargetIdentifier* target) const override;
     void Flee(TargetIdentifier* target) override;
     void DoDestroy(TargetIdentifier* target) override;
+
+    engine::Component* GetLandedAtStation() const override;
+    bool IsMissionStartStation(const engine::Component* station) const override;
+
+    void SetTaggable(engine::Component* taggable, bool taggableNow) override;
+    bool IsFullyTagged(const engine::Component* taggable) const override;
+    void InstantTag(engine::Component* taggable) override;
+
+    void ShowEventAlert(const engine::Component* owner, const EventAlert& alert, bool shown) override;
+
+private:
+    // One bar per event that shows one; a bar unregisters itself when it goes.
+    std::map<const engine::Component*, std::unique_ptr<EventAlertController::ActiveEventAlert>> m_alerts;
 };

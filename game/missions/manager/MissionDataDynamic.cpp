@@ -6,6 +6,7 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/areas/MissionPrefab.h"
+#include "game/missions/data/MissionDataDynamicPassthrough.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 
 namespace {
@@ -80,5 +81,9 @@ void MissionDataDynamic::DoMissionStartSpawns() {
         for (MissionObjectiveDynamic* objective : dynamic) objective->SetUp(this, prefab);
     }
     if (m_balancePrefab) Instantiate(m_balancePrefab, root);
+    // After the balance objects too: they need the mission as much as the objectives do.
+    std::vector<MissionDataDynamicPassthrough*> passthroughs;
+    root->GetComponentsInChildren(passthroughs, true);
+    for (MissionDataDynamicPassthrough* passthrough : passthroughs) passthrough->SetExtraInfo(this);
     if (areas) areas->RegisterMissionPrefab(prefab);
 }

@@ -47,10 +47,11 @@ protected:
 TEST_F(ShipAboard, TheReactorDealsItsUnitsInTurnAndRunsOnItsSections) {
     ShipReactor* reactor = ship->GetShipReactor();
     ASSERT_NE(reactor, nullptr);
-    ASSERT_EQ(reactor->GetAllSystems().size(), 4u);
+    ASSERT_EQ(reactor->GetAllSystems().size(), 5u);
     std::vector<int> allocated;
     for (const auto& system : reactor->GetAllSystems()) allocated.push_back(system->GetCurrentAllocatedUnits());
-    EXPECT_EQ(allocated, (std::vector<int>{2, 2, 2, 2}));
+    // Shields, weapons, engines, gravity and the hyperdrive take the eight units in turn.
+    EXPECT_EQ(allocated, (std::vector<int>{2, 2, 2, 1, 1}));
     EXPECT_EQ(reactor->GetActiveUnitCount(), 8);
 
     ShipSystemHealthReactor* health = reactor->GetHealthStatus();

@@ -1,4 +1,4 @@
-#include "game/campaign/debriefing/BattleStationGameFlow.h"
+#include "game/campaign/base/BattleStationGameFlow.h"
 
 #include <gtest/gtest.h>
 

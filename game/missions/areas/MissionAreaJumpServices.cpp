@@ -1,0 +1,144 @@
+#include "game/missions/areas/MissionAreaJumpServices.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/targets/TargetManager.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/hub/PlayerShipSource.h"
+#include "game/flight/hyperspace/JumpGate.h"
+#include "game/frame/achievements/AchievementSystem.h"
+#include "game/missions/areas/AreaData.h"
+#include "game/missions/areas/AreaInformation.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/areas/HyperspaceWaypoint.h"
+#include "game/missions/objectives/ObjectiveManager.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/stations/Station.h"
+#include "game/ship/systems/ShipSystems.h"
+
+VX_REGISTER_COMPONENT(MissionAreaJumpServices);
+
+namespace {
+
+// Areas pass through flight as opaque keys; the mission's own are its AreaData.
+AreaData* Area(HyperspaceArea area) { return const_cast<AreaData*>(static_cast<const AreaData*>(area)); }
+
+}  // namespace
+
+HyperspaceWaypoint* MissionAreaJumpServices::Record(const JumpGate& gate) {
+    return gate.GetGameObject().GetComponent<HyperspaceWaypoint>();
+}
+
+HyperspaceArea MissionAreaJumpServices::GetCurrentArea() const {
+    const AreaManager* areas = AreaManager::Instance();
+    return areas ? areas->GetCurrentArea() : nullptr;
+}
+
+HyperspaceArea MissionAreaJumpServices::GetTargetArea(const JumpGate& gate) const {
+    const HyperspaceWaypoint* record = Record(gate);
+    return record ? record->GetTargetArea() : nullptr;
+}
+
+HyperspaceArea MissionAreaJumpServices::GetHomeArea(const JumpGate& gate) const {
+    const AreaInformation* home = gate.GetGameObject().GetComponentInParent<AreaInformation>();
+    return home ? home->GetAreaData() : nullptr;
+}
+
+std::optional<bool> MissionAreaJumpServices::IsGateOpenInMission(const JumpGate& gate) const {
+    const HyperspaceWaypoint* record = Record(gate);
+    if (!record) return std::nullopt;
+    return record->GetState() == HyperspaceWaypoint::State::Available;
+}
+
+bool MissionAreaJumpServices::IsGateLockedInMission(const JumpGate& gate) const {
+    const HyperspaceWaypoint* record = Record(gate);
+    return record && record->IsTemporarilyLocked();
+}
+
+bool MissionAreaJumpServices::IsHiddenArea(HyperspaceArea area) const { return area && Area(area)->IsHiddenArea(); }
+
+std::optional<engine::Vector2> MissionAreaJumpServices::GetMapPosition(HyperspaceArea area) const {
+    if (!area) return std::nullopt;
+    return Area(area)->GetMapPosition();
+}
+
+std::string MissionAreaJumpServices::GetAreaName(HyperspaceArea area) const {
+    return area ? Area(area)->GetFullNameFormattedTwoLine() : std::string();
+}
+
+JumpGate* MissionAreaJumpServices::FindGate(HyperspaceArea in, HyperspaceArea to) const {
+    const AreaManager* areas = AreaManager::Instance();
+    const AreaInformation* info = areas && in ? areas->GetAreaInformation(Area(in)) : nullptr;
+    HyperspaceWaypoint* record = info && to ? info->FindWaypoint(Area(to)) : nullptr;
+    return record ? record->GetGameObject().GetComponent<JumpGate>() : nullptr;
+}
+
+bool MissionAreaJumpServices::IsAreaLoaded(HyperspaceArea area) const {
+    const AreaManager* areas = AreaManager::Instance();
+    return areas && area && areas->GetAreaInformation(Area(area)) != nullptr;
+}
+
+void MissionAreaJumpServices::SetPlaceInformation(HyperspaceArea area) {
+    if (AreaManager* areas = AreaManager::Instance(); areas && area) areas->SetPlaceInformation(Area(area));
+}
+
+void MissionAreaJumpServices::JumpToArea(HyperspaceArea area) {
+    if (AreaManager* areas = AreaManager::Instance(); areas && area) areas->JumpToArea(Area(area));
+}
+
+std::vector<engine::Vector3> MissionAreaJumpServices::GetCentralPoints(HyperspaceArea area) const {
+    const AreaManager* areas = AreaManager::Instance();
+    const AreaInformation* info = areas && area ? areas->GetAreaInformation(Area(area)) : nullptr;
+    return info ? info->GetCentralPoint() : std::vector<engine::Vector3>{};
+}
+
+engine::Transform* MissionAreaJumpServices::GetCurrentSpawningHierarchy(bool permanent) const {
+    const AreaManager* areas = AreaManager::Instance();
+    engine::GameObject* hierarchy = areas ? areas->GetCurrentSpawningHierarchy(permanent) : nullptr;
+    return hierarchy ? &hierarchy->GetTransform() : nullptr;
+}
+
+HyperspaceArea MissionAreaJumpServices::GetObjectiveTargetArea() const {
+    const ObjectiveManager* objectives = ObjectiveManager::Instance();
+    return objectives ? objectives->GetTargetArea() : nullptr;
+}
+
+HyperspaceArea MissionAreaJumpServices::GetSafestRouteNext(HyperspaceArea from, HyperspaceArea to) const {
+    const AreaManager* areas = AreaManager::Instance();
+    int jumps = 0;
+    return areas && from && to ? areas->GetSafestRoute(Area(from), Area(to), jumps) : nullptr;
+}
+
+HyperspaceArea MissionAreaJumpServices::GetFastestRouteNext(HyperspaceArea from, HyperspaceArea to) const {
+    const AreaManager* areas = AreaManager::Instance();
+    int jumps = 0;
+    return areas && from && to ? areas->GetFastestRoute(Area(from), Area(to), jumps) : nullptr;
+}
+
+bool MissionAreaJumpServices::HasReturnToBaseObjective() const {
+    const ObjectiveManager* objectives = ObjectiveManager::Instance();
+    return objectives && objectives->HasReturnToBaseObjective();
+}
+
+bool MissionAreaJumpServices::IsCommsStationManned() const {
+    const ContextControl* hub = ContextControl::Instance();
+    const PlayerShipSource* source = hub ? hub->GetShipSpawner() : nullptr;
+    const ShipSystems* ship = source ? source->GetShipSystems() : nullptr;
+    const ShipStations* stations = ship ? ship->GetShipStations() : nullptr;
+    const Station* comms = stations ? stations->GetCommsStation() : nullptr;
+    return comms && comms->GetOccupiedBy() != nullptr;
+}
+
+void MissionAreaJumpServices::OnJumpedAwayFromEnemies() {
+    // Escaping is jumping while an enemy still gives chase (not one already drawing off).
+    const TargetManager* targets = TargetManager::Instance();
+    if (!targets || !AchievementSystem::Instance()) return;
+    for (const TargetIdentifier* enemy : targets->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
+        if (!enemy || !enemy->GetGameObject().IsActiveInHierarchy() || enemy->IsFleeingMidDistance()) continue;
+        if (AchievementSystem::Achievement* achievement = AchievementSystem::GetAchievement("EscapeArtist"))
+            AchievementSystem::AwardAchievement(achievement);
+        return;
+    }
+}

@@ -1,0 +1,349 @@
+#!/usr/bin/env python3
+"""Writes the home base: the scene "InGameBase" (content/scenes/InGameBase.json), its walkable
+floor (content/navigation/InGameBase_Deck.json), the hub camera's animator, the navigation bar's
+button templates and the main campaign's new-game cutscene, all from the tables below.
+
+    python3 tools/base/home_base.py [CONTENT_DIR] [--check]
+
+The station and the four skies are glTF written by tools/modelgen (HomeBaseStation.gltf,
+HubSky*.gltf). The tables keep the hub's promises to the crew code: at least as many starting
+nodes, screen walk positions and screen starting positions as the largest crew, seats enough for
+the extras that only sit, and more walk nodes than extras.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import generated_files  # noqa: E402
+
+LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
+
+# Areas in navigation-bar order: object name, title key, camera location, badge source, research
+# needed, how-to-play page, shown in every other campaign whatever the research.
+AREAS = [
+    ("MessHall", "base_area_mess_hall", 0, "BattlestationAlertNone", 0, "howtoplay_base_mess_hall", True),
+    ("Briefing", "base_area_briefing", 1, "BattlestationAlertNone", 0, "howtoplay_base_briefing", True),
+    ("Recruitment", "base_area_recruitment", 2, "BattlestationRecruitAlertDisplay", 0,
+     "howtoplay_base_recruitment", True),
+    ("Training", "base_area_training", 3, "BattlestationCrewTrainingAlertDisplay", 40, "howtoplay_base_training",
+     True),
+    ("CrewGear", "base_area_crew_gear", 4, "BattlestationCrewGearAlertDisplay", 80, "howtoplay_base_crew_gear",
+     True),
+    ("ShipUpgrades", "base_area_ship_upgrades", 5, "BattlestationShipUpgradesAlertDisplay", 0,
+     "howtoplay_base_ship_upgrades", True),
+    ("Difficulty", "base_area_difficulty", 6, "BattlestationAlertNone", 0, "howtoplay_base_difficulty", True),
+]
+START_AREA = "Briefing"
+START_AREA_NOT_FULL_CREW = "Recruitment"
+
+# Hub camera positions: location index -> (camera position, point looked at). Sub-camera 1 is the
+# area's view, sub-camera 2 the close view of a character, halfway to the point.
+CAMERAS = {
+    0: ((-12, 6, -4), (-12, 1, 6)),
+    1: ((0, 5, -2), (0, 1, 9)),
+    2: ((7, 4, -8), (14, 1, -8)),
+    3: ((7, 4, 0), (14, 1, 0)),
+    4: ((7, 4, 8), (14, 1, 8)),
+    5: ((0, 30, -60), (0, 0, 0)),
+    6: ((-6, 8, -14), (-12, 1, -10)),
+    7: ((40, 70, -120), (0, 0, 0)),  # the cutscene's wide view of the station
+}
+CAMERA_BLEND_SECONDS = 1.4
+CAMERA_SPEED_DIVISOR = 30
+
+# Skies: field of the flow, object name, model, rotation, ambient intensity, fog colour.
+SKIES = [
+    ("m_solarSystemEnvironment", "SolarSystem", "models/HubSkySolarSystem.gltf", 0, 2.0, (0.05, 0.05, 0.09, 1)),
+    ("m_deepSpaceEnvironment", "DeepSpace", "models/HubSkyDeepSpace.gltf", 90, 1.4, (0.01, 0.01, 0.03, 1)),
+    ("m_reravidNebulaEnvironment", "ReravidNebula", "models/HubSkyReravidNebula.gltf", 180, 1.8,
+     (0.12, 0.03, 0.08, 1)),
+    ("m_alphaCentauriEnvironment", "AlphaCentauri", "models/HubSkyAlphaCentauri.gltf", 270, 2.2,
+     (0.12, 0.08, 0.03, 1)),
+]
+
+DECK = (-19.0, -14.0, 19.0, 14.0)  # walkable floor: min x, min z, max x, max z
+# Furniture the crew walk round: centre, size.
+OBSTACLES = [((-12, 0, 6), (4.2, 2, 1.8)), ((-12, 0, 11), (5.2, 2, 1.4)), ((0, 0, 8), (3.2, 2, 3.2)),
+             ((14, 0, -8), (1.4, 2, 1.0)), ((14, 0, 0), (1.4, 2, 1.0)), ((14, 0, 8), (1.4, 2, 1.0)),
+             ((-12, 0, -10), (6.2, 2, 0.8))]
+
+STARTING_NODES = [(-6 + 2 * i, 0, -6) for i in range(6)]
+WALK_NODES = [(x, 0, z) for z in (-12, -4, 3, 12) for x in (-17, -6, 5, 10)]
+# Gathering spots: name, style, attract size, slots (position, yaw).
+GATHERINGS = [
+    ("MessTable", "Seated", 8, [((-13.5, 0, 4.8), 0), ((-12, 0, 4.8), 0), ((-10.5, 0, 4.8), 0),
+                                ((-13.5, 0, 7.2), 180), ((-12, 0, 7.2), 180), ((-10.5, 0, 7.2), 180)]),
+    ("Sofa", "Seated", 6, [((-13.5, 0, 10.1), 180), ((-12, 0, 10.1), 180), ((-10.5, 0, 10.1), 180)]),
+    ("BriefingGroup", "Standing", 7, [((-2, 0, 5), 45), ((2, 0, 5), -45), ((0, 0, 4), 0), ((-1, 0, 11), 160)]),
+    ("ConsoleGroup", "Standing", 7, [((10, 0, 4), 90), ((11.5, 0, 5.5), 200), ((11.5, 0, 2.5), -20)]),
+]
+NUM_EXTRAS = 8
+NUM_SITTING_ONLY = 3
+
+# Screens that line the crew up: area, walk positions' centre (a row along x), focus position.
+LINE_UPS = {
+    "Briefing": ((0, 0, 3), (0, 0, 5.5)),
+    "Training": ((10, 0, 0), (12, 0, 0)),
+    "CrewGear": ((10, 0, 8), (12, 0, 8)),
+}
+
+CUTSCENE = "templates/base/NewGameCutscene.json"
+NAV_BUTTONS = ["templates/base/NavButtonFirst.json", "templates/base/NavButtonMiddle.json",
+               "templates/base/NavButtonLast.json"]
+CAMERA_ANIMATOR = "animation/HubCameraStates.json"
+DECK_GEOMETRY = "navigation/InGameBase_Deck.json"
+
+
+def ref(path, component=None):
+    r = {"object": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def obj(name, position=None, components=None, children=None, active=None, rotation=None, **extra):
+    o = {"name": name}
+    if active is not None:
+        o["active"] = active
+    if position is not None:
+        o["position"] = [float(c) for c in position]
+    if rotation is not None:
+        o["rotation"] = [float(c) for c in rotation]
+    o.update(extra)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def comp(kind, **fields):
+    c = {"type": kind}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def check_tables():
+    problems = []
+    if len(STARTING_NODES) < LARGEST_CREW:
+        problems.append("fewer starting nodes than the largest crew")
+    seats = sum(len(g[3]) for g in GATHERINGS if g[1] == "Seated")
+    if seats < NUM_SITTING_ONLY:
+        problems.append("fewer seats than extras that only sit")
+    if len(WALK_NODES) + sum(len(g[3]) for g in GATHERINGS) <= NUM_EXTRAS:
+        problems.append("fewer positions than extras")
+    if problems:
+        raise SystemExit("tools/base/home_base.py: " + "; ".join(problems))
+
+
+def camera_objects():
+    cams, instructions = [], []
+    for location, (pos, look) in sorted(CAMERAS.items()):
+        for sub in (1, 2):
+            p = pos if sub == 1 else tuple((a + b) / 2 for a, b in zip(pos, look))
+            name = "Location%d_Sub%d" % (location, sub)
+            cams.append(obj(name, p, [comp("VirtualCamera", m_lookAt=ref("HubCameraRig/%s/Target" % name),
+                                           m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=4000,
+                                           m_blendInSeconds=CAMERA_BLEND_SECONDS)],
+                            [obj("Target", tuple(b - a for a, b in zip(p, look)))], enabled_note=None))
+            instructions.append({"m_locationIndex": location, "m_subCameraIndex": sub,
+                                 "m_camera": ref("HubCameraRig/" + name, "VirtualCamera")})
+    for c in cams:
+        c.pop("enabled_note", None)
+    return cams, instructions
+
+
+def scene():
+    check_tables()
+    areas = [obj(a[0], components=[
+        comp("BattleStationArea", m_associatedScreen=ref("Interface/Screens/%sScreen" % a[0], "UIScreen"),
+             m_screenTitle=a[1], m_targetCameraIndex=a[2], m_alertInformation=ref("Areas/" + a[0], a[3]),
+             m_minResearchBeforeUnlock=a[4], m_howToPlayRef=a[5], m_alwaysShowInDLCCampaigns=a[6]),
+        comp(a[3])]) for a in AREAS]
+    screen_names = ["%sScreen" % a[0] for a in AREAS] + ["DebriefScreen", "CutsceneScreen (Disable)",
+                                                       "CreditsScreen"]
+    screens = [obj(n, active=False, components=[comp("UIScreen")]) for n in screen_names]
+    for area, (centre, focus) in LINE_UPS.items():
+        screen = next(s for s in screens if s["name"] == area + "Screen")
+        base = "Interface/Screens/%sScreen/LineUp" % area
+        walk = [obj("Walk%d" % i, (centre[0] - 2.5 + i, 0, centre[2]), rotation=(0, 180, 0))
+                for i in range(LARGEST_CREW + 1)]
+        start = [obj("Start%d" % i, (centre[0] - 2.5 + i, 0, -13.5)) for i in range(LARGEST_CREW + 1)]
+        screen["children"] = [obj("LineUp", components=[comp(
+            "BattleStationCrewMovementArea",
+            m_startingPositions=[ref("%s/%s" % (base, s["name"])) for s in start],
+            m_walkPositions=[ref("%s/%s" % (base, w["name"])) for w in walk],
+            m_focusPosition=ref(base + "/Focus"))], children=walk + start + [obj("Focus", focus)])]
+    cams, instructions = camera_objects()
+    skies = []
+    for field, name, model, rotation, intensity, fog in SKIES:
+        skies.append(obj(name, active=False, components=[comp(
+            "BattlestationEnvironment", m_skyBoxRotation=rotation, m_skyboxIntensityMultiplier=intensity,
+            m_fogColor=list(fog), m_sky=ref("Skies/%s/Sky" % name, "Skybox"),
+            m_ambientLight=ref("Ambient", "Light"), m_fogCamera=ref("HubCamera", "Camera"))],
+            children=[obj("Sky", layer=10, components=[comp("Skybox", m_model=model, m_distance=3000)])]))
+    gatherings = []
+    for name, style, attract, slots in GATHERINGS:
+        gatherings.append(obj(name, slots[0][0], [comp(
+            "BattleStationCongregationArea", m_numberOfSlots=len(slots), m_animationStyle=style,
+            m_attractSize=attract, m_slotPositions=[ref("Crew/Gatherings/%s/Slot%d" % (name, i))
+                                                    for i in range(len(slots))])],
+            [obj("Slot%d" % i, tuple(p - q for p, q in zip(pos, slots[0][0])), rotation=(0, yaw, 0))
+             for i, (pos, yaw) in enumerate(slots)]))
+    flow_fields = dict(
+        m_battleStation=ref("Station"), m_npcs=ref("Crew/Extras"), m_ambientFighters=ref("AmbientFighters"),
+        m_debriefScreen=ref("Interface/Screens/DebriefScreen", "UIScreen"),
+        m_navigation=ref("Navigation", "BattleStationNavigation"),
+        m_startArea=ref("Areas/" + START_AREA, "BattleStationArea"),
+        m_startAreaNotFullCrew=ref("Areas/" + START_AREA_NOT_FULL_CREW, "BattleStationArea"),
+        m_cutsceneScreen=ref("Interface/Screens/CutsceneScreen (Disable)", "UIScreen"),
+        m_creditsScreen=ref("Interface/Screens/CreditsScreen", "UIScreen"),
+        m_wormholeDrive=ref("Station/WormholeDrive"), m_letterbox=ref("Letterbox"), m_cameras=[ref("HubCamera")])
+    for field, name, *_ in SKIES:
+        flow_fields[field] = ref("Skies/" + name, "BattlestationEnvironment")
+    objects = [
+        obj("InGameBase", components=[comp("StartFromCorrectScene", m_sceneToLoad="InitialLoad")]),
+        obj("GameSpeed", components=[comp("GameSpeedTimeManager", m_nonInstantTimeScaleMovementRealtime=3)]),
+        obj("Interface", components=[
+            comp("UIInteractionStack"), comp("UIOcclusionManager"),
+            comp("UIScreenManager", m_displayableScreens=[ref("Interface/Screens/" + n, "UIScreen")
+                                                          for n in screen_names])],
+            children=[obj("Screens", children=screens),
+                      obj("NavigationBar", components=[comp("LayoutGrid", m_numberOfColumns=len(AREAS),
+                                                            m_useFixedSpacing=True, m_fixedSpacingX=190)]),
+                      obj("Transitioning", active=False)]),
+        obj("Flow", components=[comp("BattleStationGameFlow", **flow_fields)]),
+        obj("Navigation", components=[comp(
+            "BattleStationNavigation", m_selectableAreas=[ref("Areas/" + a[0], "BattleStationArea") for a in AREAS],
+            m_navButtonPrefabs=NAV_BUTTONS, m_layoutGrid=ref("Interface/NavigationBar", "LayoutGrid"),
+            m_battleStationCameraAnimator=ref("HubCameraRig", "Animator"),
+            m_enableWhileTransitioning=ref("Interface/Transitioning"))]),
+        obj("Areas", children=areas),
+        obj("HubCamera", CAMERAS[1][0], tag="MainCamera", components=[
+            comp("Camera", m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=4000, m_clearFlags="SolidColor",
+                 m_backgroundColor=[0.02, 0.02, 0.05, 1]),
+            comp("CameraBrain", m_camera=ref("HubCamera", "Camera"), m_defaultBlendSeconds=CAMERA_BLEND_SECONDS),
+            comp("BattleStationCameraSwooshAudio", m_mainCamera=ref("HubCamera", "CameraBrain"),
+                 m_speedDivisorAudioParameter=CAMERA_SPEED_DIVISOR)],
+            children=[obj("TopBarLocation", (-14, 8, 20))]),
+        obj("HubCameraRig", components=[
+            comp("Animator", m_stateMachine=CAMERA_ANIMATOR),
+            comp("StateDrivenCamera", m_animator=ref("HubCameraRig", "Animator"),
+                 m_brain=ref("HubCamera", "CameraBrain"), m_instructions=instructions)], children=cams),
+        obj("Skies", children=skies),
+        obj("Sun", rotation=(55, 30, 0), components=[comp("Light", m_type="Directional", m_intensity=0.9)]),
+        obj("Ambient", components=[comp("Light", m_type="Ambient", m_color=[0.4, 0.4, 0.45, 1], m_intensity=2.0)]),
+        obj("Station", components=[comp("ModelPlacement", m_model="models/HomeBaseStation.gltf")], children=[
+            obj("Exterior", (0, -12, 30), components=[comp("ModelPlacement", m_model="models/SpaceStation.gltf")]),
+            obj("WormholeDrive", (0, -12, 62), active=False,
+                components=[comp("ModelPlacement", m_model="models/JumpGate.gltf")])]),
+        obj("AmbientFighters", children=[
+            obj("Fighter%d" % i, (-40 + 40 * i, 10 + 5 * i, 60), components=[
+                comp("ModelPlacement", m_model="models/Fighter.gltf")]) for i in range(3)]),
+        obj("Letterbox", active=False),
+        obj("Crew", children=[
+            obj("Deck", components=[comp("NavMeshArea", m_isBattlestation=True),
+                                    comp("NavMeshSurface", m_geometry=DECK_GEOMETRY)]),
+            obj("IdleNavigation", components=[comp(
+                "BattleStationCrewIdleNavigation", m_walkNodes=[[float(c) for c in n] for n in WALK_NODES],
+                m_congregationAreas=[ref("Crew/Gatherings/" + g[0], "BattleStationCongregationArea")
+                                     for g in GATHERINGS])]),
+            obj("Gatherings", children=gatherings),
+            obj("Members", components=[comp(
+                "BattleStationCrewSpawner", m_crewMemberPrefab="templates/crew/CrewMember.json",
+                m_startingNodes=[ref("Crew/Members/Start%d" % i) for i in range(len(STARTING_NODES))],
+                m_navMeshArea=ref("Crew/Deck", "NavMeshArea"),
+                m_idleNavigation=ref("Crew/IdleNavigation", "BattleStationCrewIdleNavigation"),
+                m_mainCamera=ref("HubCamera", "Camera"))],
+                children=[obj("Start%d" % i, n) for i, n in enumerate(STARTING_NODES)]),
+            obj("Extras", components=[comp(
+                "BattleStationCrewNPCSpawner", m_npcPrefab="templates/crew/CrewMember.json",
+                m_navMeshArea=ref("Crew/Deck", "NavMeshArea"),
+                m_idleNavigation=ref("Crew/IdleNavigation", "BattleStationCrewIdleNavigation"),
+                m_numNPCs=NUM_EXTRAS, m_numSittingOnly=NUM_SITTING_ONLY)]),
+        ]),
+    ]
+    return {"objects": objects}
+
+
+def deck_geometry():
+    x0, z0, x1, z1 = DECK
+    return {"type": "NavMeshGeometry", "fields": {
+        "m_settings": {"m_agentRadius": 0.3, "m_agentHeight": 1.8, "m_agentClimb": 0.3, "m_cellSize": 0.1,
+                       "m_cellHeight": 0.1},
+        "m_vertices": [[x0, 0.0, z0], [x0, 0.0, z1], [x1, 0.0, z1], [x1, 0.0, z0]],
+        "m_triangles": [0, 1, 2, 0, 2, 3],
+        "m_cutVolumes": [{"m_center": [float(c) for c in centre], "m_size": [float(s) for s in size]}
+                         for centre, size in OBSTACLES]}}
+
+
+def camera_animator():
+    return {"type": "AnimationStateMachine", "name": "HubCameraStates", "fields": {
+        "m_parameters": [{"m_name": "LocationIndex", "m_type": "Int"}, {"m_name": "SubCameraIndex", "m_type": "Int"},
+                         {"m_name": "Cut", "m_type": "Trigger"}],
+        "m_layers": [{"m_name": "Base", "m_defaultState": "Hub", "m_states": [{"m_name": "Hub", "m_clip": ""}]}]}}
+
+
+def nav_button(name):
+    return {"root": obj(name, layer=5, components=[
+        comp("BoxCollider", m_size=[180, 56, 1]),
+        comp("TwoStateButton", m_interactionEnabled=True, m_size=[180, 56],
+             m_audioEventOnDownPress="UI_LIST_DOWN", m_audioEventOnSuccessfulClick="UI_LIST_CLICK")],
+        children=[obj("Badge", (80, 24, -1), components=[comp(
+            "AlertNotificationDisplay", m_hierarchy=ref("Badge/Shown"),
+            m_sprites=[ref("Badge/Shown/Minor"), ref("Badge/Shown/Major")])],
+            children=[obj("Shown", active=False, children=[obj("Minor"), obj("Major")])])])}
+
+
+# The new-game cutscene: step kind and fields, in playing order.
+CUTSCENE_STEPS = [
+    ("CutsceneInstructionStart", {}),
+    ("CutsceneInstructionChangeEnvironment", {"m_targetArea": "SolarSystem"}),
+    ("CutsceneSetNumberedCamera", {"m_index": 7, "m_subIndex": 1}),
+    ("CutsceneInstructionEnableCameras", {}),
+    ("CutsceneInstructionHideWormholeDrive", {"m_hide": False}),
+    ("CutsceneInstructionCommanderSpeech", {"m_text": "base_intro_commander_1", "m_textLength": 4.0, "m_delay": 3.5}),
+    ("CutsceneInstructionWait", {"m_time": 0.5}),
+    ("CutsceneInstructionCommanderSpeech", {"m_text": "base_intro_commander_2", "m_textLength": 4.0, "m_delay": 3.5}),
+    ("CutsceneInstructionHideWormholeDrive", {"m_hide": True}),
+    ("CutsceneSetNumberedCamera", {"m_index": 0, "m_subIndex": 1}),
+    ("CutsceneInstructionCommanderSpeech", {"m_text": "base_intro_commander_3", "m_textLength": 4.0, "m_delay": 3.0}),
+    ("CutsceneInstructionLetterBox", {"m_showLetterBox": False}),
+    ("CutsceneInstructionFinish", {"m_goToCredits": False}),
+]
+
+
+def cutscene():
+    steps = []
+    for i, (kind, fields) in enumerate(CUTSCENE_STEPS):
+        fields = dict(fields)
+        if kind == "CutsceneInstructionFinish":
+            fields["m_cutsceneRoot"] = ref("")
+        steps.append(obj("Step%02d" % i, components=[comp(kind, **fields)]))
+    return {"root": obj("NewGameCutscene", components=[
+        comp("InstructionRunner", m_runStyle="Manual"),
+        comp("CutscenePlaylist", m_instructionRunner=ref("", "InstructionRunner"),
+             m_allInstructions=[ref("Steps/Step%02d" % i, kind) for i, (kind, _) in enumerate(CUTSCENE_STEPS)])],
+        children=[obj("Steps", children=steps)])}
+
+
+def dump(value):
+    return json.dumps(value, indent=1) + "\n"
+
+
+def outputs():
+    files = {"scenes/InGameBase.json": dump(scene()), DECK_GEOMETRY: dump(deck_geometry()),
+             CAMERA_ANIMATOR: dump(camera_animator()), CUTSCENE: dump(cutscene())}
+    for path in NAV_BUTTONS:
+        files[path] = dump(nav_button(os.path.splitext(os.path.basename(path))[0]))
+    return files
+
+
+def main():
+    return generated_files.run(outputs(), "tools/base/home_base.py", "change its tables and run it again")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
