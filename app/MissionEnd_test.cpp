@@ -9,6 +9,7 @@
 
 #include "HeadlessMissionFixture.h"
 #include "MissionFight.h"
+#include "game/control/tagging/TaggableItem.h"
 #include "engine/core/Scene.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
@@ -236,6 +237,39 @@ TEST_F(MissionEnd, TheHomeBeaconIsTaggableOnceUpWithNothingLeftOutThereAndItsTag
     EXPECT_FALSE(beacon->IsEndingMusicTriggered());
     EXPECT_TRUE(beacon->IsTaggable()) << "and may be tagged again";
     EXPECT_FALSE(End()->IsEnding());
+}
+
+// The beacon as the player tags it, in the tagging view: its tag is offered only when the rules let
+// the ship down, a completed tag brings the ship home, and being sent elsewhere takes it back.
+TEST_F(MissionEnd, TheBeaconsTagInTheTaggingViewFollowsTheRulesAndBringsTheShipHome) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C01_M01", 5));
+    LandingNavigationObject* beacon = Beacon();
+    ASSERT_NE(beacon, nullptr);
+    TaggableItem* tag = beacon->m_taggableItem.Get();
+    ASSERT_NE(tag, nullptr) << "the shipped beacon carries its tag";
+    Seconds(1.0f);
+    EXPECT_FALSE(tag->IsTaggable()) << "landed";
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    Seconds(1.0f);
+    EXPECT_FALSE(tag->IsTaggable()) << "the mission's work is still out there";
+    ASSERT_NO_FATAL_FAILURE(mission_fight::WinTheFight(runtime, kFrame));
+    Seconds(1.0f);
+    ASSERT_TRUE(tag->IsTaggable());
+
+    auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+    tag->InstantTag();
+    Seconds(0.5f);
+    EXPECT_TRUE(beacon->IsFullyTagged());
+    navigation->SetNavigationObject(beacon->GetRelatedStation()->GetStandardOrbitNavigation());
+    Seconds(0.2f);
+    EXPECT_FALSE(tag->IsFullyTagged()) << "sent elsewhere, the tag goes";
+
+    tag->InstantTag();
+    for (int frame = 0; frame < 30 * 120 && Flight()->GetCurrentState() != CurrentShipState::Landed; ++frame)
+        runtime.Step(kFrame);
+    ASSERT_EQ(Flight()->GetCurrentState(), CurrentShipState::Landed);
+    Seconds(0.5f);
+    EXPECT_TRUE(End()->IsEnding()) << "home after the work is done: the mission ends";
 }
 
 TEST_F(MissionEnd, WithAnEnemyAboutOrWorkLeftOutThereAnUntaggedBeaconCannotBeTaggedButATaggedOneStays) {

@@ -6,7 +6,9 @@
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/hub/PlayerShipSource.h"
+#include "engine/core/WeakSubscription.h"
 #include "game/control/services/MissionMusicServices.h"
+#include "game/control/tagging/TaggableItem.h"
 #include "game/crew/speech/CrewMiscSpeechTriggers.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
@@ -29,6 +31,19 @@ ShipSystems* PlayerShip() {
 void LandingNavigationObject::VisitFields(engine::FieldVisitor& v) {
     NavigationObjectLanding::VisitFields(v);
     engine::Field(v, "m_triggerEndingMusic", m_triggerEndingMusic);
+    engine::Field(v, "m_taggableItem", m_taggableItem);
+}
+
+void LandingNavigationObject::Awake() {
+    NavigationObjectLanding::Awake();
+    if (TaggableItem* item = m_taggableItem.Get())
+        engine::SubscribeWhileAlive(item->OnTagComplete(), this, &LandingNavigationObject::OnItemTagged);
+}
+
+void LandingNavigationObject::OnItemTagged() {
+    // A tag the rules refuse (an enemy came while the view held) is taken back.
+    if (!TryTag())
+        if (TaggableItem* item = m_taggableItem.Get()) item->ClearTag();
 }
 
 LandableStation* LandingNavigationObject::GetRelatedStation() const {
@@ -59,6 +74,8 @@ bool LandingNavigationObject::CanBeTaggedNow() const {
 void LandingNavigationObject::Tick() {
     NavigationObjectLanding::Tick();
     m_isTaggable = m_isFullyTagged || CanBeTaggedNow();
+    if (TaggableItem* item = m_taggableItem.Get(); item && item->IsTaggable() != m_isTaggable)
+        item->SetTaggable(m_isTaggable);
     if (!m_isFullyTagged) {
         SetEndingMusic(false);
         return;
@@ -97,6 +114,7 @@ bool LandingNavigationObject::TryTag() {
 void LandingNavigationObject::ClearTag() {
     m_isFullyTagged = false;
     m_didQueue = false;
+    if (TaggableItem* item = m_taggableItem.Get(); item && item->IsFullyTagged()) item->ClearTag();
 }
 
 void LandingNavigationObject::SetEndingMusic(bool on) {

@@ -5,15 +5,20 @@
 // music of the way home, once per tag.
 #pragma once
 
+#include "engine/core/Handle.h"
+
 #include "game/flight/navigation/NavigationObjectLanding.h"
 
 class LandableStation;
+
+class TaggableItem;
 
 class LandingNavigationObject : public NavigationObjectLanding {
 public:
     static constexpr const char* c_cutStingsEvent = "CUT_STINGS_SHORT";
 
     void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
     void OnDisable() override;
     void Tick() override;
 
@@ -27,6 +32,9 @@ public:
 
     // Raise the landing's music trigger (m_triggerName) while the tag holds on the way home.
     bool m_triggerEndingMusic = false;
+    // The beacon's tag in the tagging view: taggable as the rules allow, its completion sends the
+    // ship (optional: without it only TryTag does).
+    engine::Handle<TaggableItem> m_taggableItem;
 
 private:
     // Whether the rules let an untagged beacon be tagged now.
@@ -38,4 +46,6 @@ private:
     bool m_audioTriggered = false;
     bool m_isTaggable = false;
     bool m_isFullyTagged = false;
+
+    void OnItemTagged();
 };
