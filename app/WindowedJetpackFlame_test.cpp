@@ -47,17 +47,6 @@ protected:
             return std::nullopt;
         return engine::Vector2{s.x, s.y};
     }
-    // Pixels around a screen point that differ between two shots.
-    static int Differing(const engine::PngImage& a, const engine::PngImage& b, engine::Vector2 at) {
-        int n = 0;
-        for (int dy = -30; dy <= 30; ++dy)
-            for (int dx = -30; dx <= 30; ++dx) {
-                const engine::Vector2 p{at.x + static_cast<float>(dx), at.y + static_cast<float>(dy)};
-                const Rgb x = At(a, p), y = At(b, p);
-                if (std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b) > 60) ++n;
-            }
-        return n;
-    }
 };
 
 TEST_F(WindowedJetpackFlame, ABoarderFlyingAtTheShipShowsItsJetpackFlame) {
@@ -95,9 +84,11 @@ TEST_F(WindowedJetpackFlame, ABoarderFlyingAtTheShipShowsItsJetpackFlame) {
         const std::optional<engine::PngImage> out = StillShot("jetpack-flame-" + n + "-out.png");
         node->SetActive(true);
         ASSERT_TRUE(lit && out);
-        ASSERT_EQ(Differing(*lit, *out, {at->x + 150.0f, at->y}) + Differing(*lit, *out, {at->x - 150.0f, at->y}), 0)
+        ASSERT_EQ(ChangedAround(*lit, *out, {at->x + 150.0f, at->y}, 30, 30, 60) +
+                      ChangedAround(*lit, *out, {at->x - 150.0f, at->y}, 30, 30, 60),
+                  0)
             << "the world moved between the pictures";
-        best = std::max(best, Differing(*lit, *out, *at));
+        best = std::max(best, ChangedAround(*lit, *out, *at, 30, 30, 60));
     }
     EXPECT_GT(tries, 0) << "the flying boarder never came near the outside view";
     EXPECT_GT(best, 4) << "no flame seen at the jetpack in " << tries << " pictures";

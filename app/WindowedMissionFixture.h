@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -113,6 +114,22 @@ protected:
         const auto& p = png.GetPixels();
         const size_t i = (static_cast<size_t>(y) * png.GetWidth() + x) * 4;
         return {p[i], p[i + 1], p[i + 2]};
+    }
+    // Pixels of a rectangle (half-sizes rx, ry) around a screen point (from the bottom left) whose
+    // colour differs by more than `threshold`, summed over red, green and blue, between two shots.
+    static int ChangedAround(const engine::PngImage& a, const engine::PngImage& b, engine::Vector2 at, int rx, int ry,
+                             int threshold = 90) {
+        int n = 0;
+        for (int y = int(at.y) - ry; y < int(at.y) + ry; ++y)
+            for (int x = int(at.x) - rx; x < int(at.x) + rx; ++x) {
+                if (x < 0 || y < 0 || x >= a.GetWidth() || y >= a.GetHeight()) continue;
+                const auto pa = a.GetPixel(x, a.GetHeight() - 1 - y);
+                const auto pb = b.GetPixel(x, b.GetHeight() - 1 - y);
+                int d = 0;
+                for (int c = 0; c < 3; ++c) d += std::abs(int(pa[c]) - int(pb[c]));
+                if (d > threshold) ++n;
+            }
+        return n;
     }
     // Z pressed and let go, as the keyboard reaches the window.
     void PressZ() {

@@ -26,20 +26,6 @@ protected:
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-pilotpanel");
     }
-    // Pixels of a rectangle around a screen point (from the bottom left) that differ clearly.
-    static int Changed(const engine::PngImage& a, const engine::PngImage& b, engine::Vector2 at, int rx, int ry) {
-        int n = 0;
-        for (int y = int(at.y) - ry; y < int(at.y) + ry; ++y)
-            for (int x = int(at.x) - rx; x < int(at.x) + rx; ++x) {
-                if (x < 0 || y < 0 || x >= a.GetWidth() || y >= a.GetHeight()) continue;
-                const auto pa = a.GetPixel(x, a.GetHeight() - 1 - y);
-                const auto pb = b.GetPixel(x, b.GetHeight() - 1 - y);
-                int d = 0;
-                for (int c = 0; c < 3; ++c) d += std::abs(int(pa[c]) - int(pb[c]));
-                if (d > 90) ++n;
-            }
-        return n;
-    }
 };
 
 TEST_F(WindowedPilotPanel, ThePilotsPanelIsDrawnAlongTheBottomWhileThePilotIsSelected) {
@@ -66,9 +52,9 @@ TEST_F(WindowedPilotPanel, ThePilotsPanelIsDrawnAlongTheBottomWhileThePilotIsSel
     ASSERT_TRUE(panelObject->IsActiveInHierarchy());
     const int width = selected->GetWidth();
     const engine::Vector2 bottom{width * 0.5f, 110.0f};
-    const int panel = Changed(*none, *selected, bottom, width / 3, 80);
+    const int panel = ChangedAround(*none, *selected, bottom, width / 3, 80);
     EXPECT_GT(panel, width / 3 * 80 / 4) << "the panel covers the bottom of the screen";
-    EXPECT_LT(Changed(*none, *selected, {width * 0.5f, selected->GetHeight() * 0.6f}, 200, 80), panel / 10)
+    EXPECT_LT(ChangedAround(*none, *selected, {width * 0.5f, selected->GetHeight() * 0.6f}, 200, 80), panel / 10)
         << "the ship above it is untouched";
 
     hub->SelectCrewCharacter(nullptr);
@@ -76,7 +62,7 @@ TEST_F(WindowedPilotPanel, ThePilotsPanelIsDrawnAlongTheBottomWhileThePilotIsSel
     const std::optional<engine::PngImage> after = Shot("deselected.png");
     ASSERT_TRUE(after);
     EXPECT_FALSE(panelObject->GetActiveSelf());
-    EXPECT_LT(Changed(*none, *after, bottom, width / 3, 80), panel / 10) << "the panel is gone again";
+    EXPECT_LT(ChangedAround(*none, *after, bottom, width / 3, 80), panel / 10) << "the panel is gone again";
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
 

@@ -27,20 +27,6 @@ protected:
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-topbar");
     }
-    // Pixels of a square around a screen point (from the bottom left) that differ clearly.
-    static int Changed(const engine::PngImage& a, const engine::PngImage& b, engine::Vector2 at, int radius) {
-        int n = 0;
-        for (int y = int(at.y) - radius; y < int(at.y) + radius; ++y)
-            for (int x = int(at.x) - radius; x < int(at.x) + radius; ++x) {
-                if (x < 0 || y < 0 || x >= a.GetWidth() || y >= a.GetHeight()) continue;
-                const auto pa = a.GetPixel(x, a.GetHeight() - 1 - y);
-                const auto pb = b.GetPixel(x, b.GetHeight() - 1 - y);
-                int d = 0;
-                for (int c = 0; c < 3; ++c) d += std::abs(int(pa[c]) - int(pb[c]));
-                if (d > 90) ++n;
-            }
-        return n;
-    }
 };
 
 TEST_F(WindowedTopBar, ACrewLineShowsOnTheTopBarWithItsPortrait) {
@@ -67,16 +53,17 @@ TEST_F(WindowedTopBar, ACrewLineShowsOnTheTopBarWithItsPortrait) {
     const engine::Vector2 text = ScreenOf(display->m_textMesh->GetTransform().GetPosition());
     EXPECT_GT(portrait.y, quiet->GetHeight() * 0.8f) << "at the top of the screen";
     EXPECT_GT(text.x, portrait.x) << "the text beside the portrait";
-    const int face = Changed(*quiet, *speaking, portrait, 30);
+    const int face = ChangedAround(*quiet, *speaking, portrait, 30, 30);
     EXPECT_GT(face, 600) << "the portrait is drawn";
-    EXPECT_GT(Changed(*quiet, *speaking, {text.x + 120, text.y}, 20), 40) << "and the line's glyphs";
-    EXPECT_LT(Changed(*quiet, *speaking, {portrait.x, portrait.y - 300}, 30), face / 10) << "the ship is untouched";
+    EXPECT_GT(ChangedAround(*quiet, *speaking, {text.x + 120, text.y}, 20, 20), 40) << "and the line's glyphs";
+    EXPECT_LT(ChangedAround(*quiet, *speaking, {portrait.x, portrait.y - 300}, 30, 30), face / 10)
+        << "the ship is untouched";
 
     Frames(30 * 11);
     const std::optional<engine::PngImage> after = Shot("after.png");
     ASSERT_TRUE(after);
     EXPECT_EQ(TopBarInfoQueue::Instance()->GetCurrentlyShownRequest(), nullptr);
-    EXPECT_LT(Changed(*quiet, *after, portrait, 30), face / 10) << "the bar is empty again";
+    EXPECT_LT(ChangedAround(*quiet, *after, portrait, 30, 30), face / 10) << "the bar is empty again";
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
 
