@@ -46,9 +46,10 @@ protected:
         playlist = root->AddComponent<CutscenePlaylist>();
         playlist->m_instructionRunner = runner;
     }
+    // Steps below the cutscene, as its template has them, so they go with it.
     template <class T>
     T* Step() {
-        T* step = runtime.CreateGameObject("Step")->AddComponent<T>();
+        T* step = runtime.CreateGameObject("Step", nullptr, root)->AddComponent<T>();
         steps.push_back(step);
         return step;
     }

@@ -59,6 +59,8 @@ protected:
 
     engine::LogCapture log;
     engine::ContentLibrary content;
+    // A generated mission's record outlives the scene's objectives, as the mission manager's does.
+    MissionDataDynamic mission;
     engine::Runtime runtime;
     TargetManager* targets = nullptr;
     AreaManager* areas = nullptr;
@@ -142,7 +144,6 @@ TEST_F(ClearWorld, JumpingOutFailsItOrReopensTheLinkedReachObjective) {
 }
 
 TEST_F(ClearWorld, TheGeneratedKindJudgesOnlyTheTargetAreaAndNeverFails) {
-    MissionDataDynamic mission;
     mission.SetSpawnSetups({}, nullptr, nullptr, Area("P"), Area("S"));
     auto* clear = Make<MissionObjectiveClearAllEnemiesDynamic>();
     clear->SetUp(&mission, nullptr);
