@@ -70,6 +70,10 @@ void MultiFontTextMesh::Awake() {
     });
 }
 
+MultiFontTextMesh::~MultiFontTextMesh() {
+    if (engine::Mesh* own = mesh.Get()) delete own;  // free-standing: its maker owns it
+}
+
 void MultiFontTextMesh::OnDestroy() {
     if (!meshFilter) meshFilter = GetGameObject().GetComponent<engine::MeshFilter>();
     if (engine::Mesh* own = mesh.Get()) {

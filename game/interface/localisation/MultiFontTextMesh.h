@@ -31,6 +31,9 @@ class Renderer;
 
 class MultiFontTextMesh final : public TextSetter, public engine::TextMeshCommitQueue::Client {
 public:
+    // A text built while its object was never awoken (set on a hidden banner) gets no OnDestroy:
+    // the mesh it made goes with it here.
+    ~MultiFontTextMesh() override;
     enum UpdateFlags { UpdateNone = 0, UpdateText = 1, UpdateColors = 2, UpdateBuffers = 4 };
     using FormattedString = ::FormattedString;
 

@@ -105,16 +105,14 @@ std::optional<OptionalObjectiveCompletion> MissionObjectiveClearAllEnemiesCurren
 }
 
 void MissionObjectiveClearAllEnemiesDynamic::SetUp(MissionDataDynamic* missionData, MissionPrefab*) {
-    m_forMission = missionData;
+    m_targetArea = missionData ? missionData->GetTargetArea() : nullptr;
 }
 
 void MissionObjectiveClearAllEnemiesDynamic::RunUpdateCheck() {
     Check(static_cast<float>(engine::Time::FixedDeltaTime()));
 }
 
-AreaData* MissionObjectiveClearAllEnemiesDynamic::GetAssociatedArea() const {
-    return m_forMission ? m_forMission->GetTargetArea() : nullptr;
-}
+AreaData* MissionObjectiveClearAllEnemiesDynamic::GetAssociatedArea() const { return m_targetArea; }
 
 ProcessedStringPtr MissionObjectiveClearAllEnemiesDynamic::GetText() const { return ClearText(); }
 

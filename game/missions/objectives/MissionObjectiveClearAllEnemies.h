@@ -95,7 +95,9 @@ protected:
     }
 
 private:
-    MissionData* m_forMission = nullptr;
+    // The mission's target area, kept at set-up: the mission's record may go before the scene's
+    // objectives do.
+    AreaData* m_targetArea = nullptr;
     bool m_hasBeenCompleted = false;
     float m_completionTime = 0.0f;
     bool m_hasStarted = false;
