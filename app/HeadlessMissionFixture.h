@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/spawner/CrewSpawner.h"
+#include "game/missions/manager/MissionManager.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -65,6 +66,19 @@ protected:
         for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
             if (avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat") free = avatar.Get();
         ASSERT_NE(free, nullptr);
+    }
+    // The named mission requested and stepped until its crew is aboard and the manager has loaded
+    // its objects (they come after the scene).
+    void StartMissionAndWaitUntilLoaded(const std::string& name, int seed) {
+        ASSERT_EQ(RequestMission(content, name, seed), std::nullopt);
+        bool ready = false;
+        for (int frame = 0; frame < 30 * 60 && !ready; ++frame) {
+            runtime.Step(kFrame);
+            CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
+            const MissionManager* manager = runtime.FindObjectOfType<MissionManager>();
+            ready = crew && !crew->GetSpawnedCrew().empty() && manager && manager->IsMissionLoaded();
+        }
+        ASSERT_TRUE(ready);
     }
     // The mission starts landed: the take-off the pilot's panel asks for, played to its end, and
     // a frame for the pilot to take over.

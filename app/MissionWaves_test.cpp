@@ -44,15 +44,7 @@ protected:
 
     // The first campaign mission for seed 5, aboard and in flight.
     void StartAndTakeOff() {
-        ASSERT_EQ(RequestMission(content, "C01_M01", 5), std::nullopt);
-        bool ready = false;
-        for (int frame = 0; frame < 30 * 60 && !ready; ++frame) {
-            runtime.Step(kFrame);
-            CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
-            const MissionManager* manager = runtime.FindObjectOfType<MissionManager>();
-            ready = crew && !crew->GetSpawnedCrew().empty() && manager && manager->IsMissionLoaded();
-        }
-        ASSERT_TRUE(ready);
+        ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
         Seconds(3.0f);
         ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
         ASSERT_NE(ship, nullptr);
@@ -151,15 +143,7 @@ TEST_F(MissionWaves, TheLaterWavesFollowAndTheClearObjectiveCompletesAfterTheQui
 }
 
 TEST_F(MissionWaves, TheWeaponSoakRunTakesOffJumpsAndShootsDownTheTaggedWave) {
-    ASSERT_EQ(RequestMission(content, "C01_M01", 5), std::nullopt);
-    bool ready = false;
-    for (int frame = 0; frame < 30 * 60 && !ready; ++frame) {
-        runtime.Step(kFrame);
-        const CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
-        const MissionManager* manager = runtime.FindObjectOfType<MissionManager>();
-        ready = crew && !crew->GetSpawnedCrew().empty() && manager && manager->IsMissionLoaded();
-    }
-    ASSERT_TRUE(ready);
+    ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
     Seconds(3.0f);
     mission = MissionManager::Instance()->GetCurrentMission();
     // The player's one order: the crew member without a station takes the front gun.

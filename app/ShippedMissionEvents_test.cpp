@@ -44,18 +44,7 @@ class ShippedMissionEvents : public HeadlessMissionFixture {
 protected:
     ShippedMissionEvents() : HeadlessMissionFixture("veltranix-shipped-mission-events") {}
 
-    void StartMission(const std::string& name) {
-        ASSERT_EQ(RequestMission(content, name, 0), std::nullopt);
-        // Aboard, and the mission's objects set up (the manager loads them after the scene).
-        bool ready = false;
-        for (int frame = 0; frame < 30 * 60 && !ready; ++frame) {
-            runtime.Step(kFrame);
-            CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
-            const MissionManager* manager = runtime.FindObjectOfType<MissionManager>();
-            ready = crew && !crew->GetSpawnedCrew().empty() && manager && manager->IsMissionLoaded();
-        }
-        ASSERT_TRUE(ready);
-    }
+    void StartMission(const std::string& name) { ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded(name, 0)); }
     // The mission event lines of the log, in order.
     std::vector<std::string> Fired() const {
         std::vector<std::string> fired;
