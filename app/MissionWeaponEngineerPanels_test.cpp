@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/weapons/WeaponDefinition.h"
+#include "game/control/hub/PlayerShipSource.h"
 #include "game/control/panels/StationPanelSwitcher.h"
 #include "game/control/panels/engineer/EngineerStationPanel.h"
 #include "game/control/panels/engineer/EngineerStationPanelReactorDrivenSystemAllocator.h"
@@ -177,49 +180,54 @@ TEST_F(MissionEngineerPanel, TappingTheEngineerOpensTheAllocatorOnTheShieldsAndI
 // units (two at least); a full system, or nothing to take, is "unable" and changes nothing.
 TEST_F(MissionEngineerPanel, AddStealsFromTheRichestUnlockedSystemAndOtherwiseCannot) {
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
-    ASSERT_EQ(reactor->GetAllPowerUnits().size(), 6u) << "the shipped reactor without upgrades";
-    ASSERT_NO_FATAL_FAILURE(Deal({1, 2, 2, 1, 0}));
-    ASSERT_TRUE(reactor->GetFreePowerUnits().empty());
-    Sounds();
-
-    // Weapons and engines tie at two: the one whose unit comes first in the reactor's list gives.
+    ASSERT_EQ(reactor->GetAllPowerUnits().size(), 8u) << "the shipped reactor";
     const auto& all = reactor->GetAllPowerUnits();
     const auto position = [&](const ShipReactorPowerUnit* u) {
         return std::find_if(all.begin(), all.end(), [u](const auto& owned) { return owned.get() == u; }) - all.begin();
     };
-    const bool weaponsFirst =
-        position(System(kWeapons)->GetCurrentUnits()[0]) < position(System(kEngines)->GetCurrentUnits()[0]);
-    const ReactorDrivenSystem* robbed = System(weaponsFirst ? kWeapons : kEngines);
-    const ShipReactorPowerUnit* taken = robbed->GetCurrentUnits()[0];
+
+    // Nothing free: the weapons, richest with three, give their first unit in the reactor's list.
+    ASSERT_NO_FATAL_FAILURE(Deal({1, 3, 2, 1, 1}));
+    ASSERT_TRUE(reactor->GetFreePowerUnits().empty());
+    Sounds();
+    const auto firstOf = [&](int system) {
+        for (const auto& unit : all)
+            if (unit->GetRegisteredToSystem() == System(system)) return unit.get();
+        return static_cast<ShipReactorPowerUnit*>(nullptr);
+    };
+    const ShipReactorPowerUnit* taken = firstOf(kWeapons);
     Row(kShields)->AddPower();
     EXPECT_EQ(Functional(kShields), 2);
-    EXPECT_EQ(robbed->GetCurrentFunctionalPowerUnits(), 1);
+    EXPECT_EQ(Functional(kWeapons), 2);
     EXPECT_EQ(taken->GetRegisteredToSystem(), System(kShields));
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"REACTOR_SYSTEM_ADD_POWER"}));
 
-    // Locked systems are never robbed: with the shields, weapons and engines locked the gravity's
-    // add finds nothing to take.
-    for (int s : {kShields, kWeapons, kEngines}) System(s)->SetLocked(true);
-    Select(kGravity);
-    Row(kGravity)->AddPower();
-    EXPECT_EQ(Functional(kGravity), 1);
-    EXPECT_EQ(Functional(kShields), 2);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"REACTOR_SYSTEM_UNABLE"}));
-    for (int s : {kShields, kWeapons, kEngines}) System(s)->SetLocked(false);
+    // Weapons and engines tie at two: the one whose unit comes first in the reactor's list gives.
+    const bool weaponsFirst = position(firstOf(kWeapons)) < position(firstOf(kEngines));
+    const ReactorDrivenSystem* robbed = System(weaponsFirst ? kWeapons : kEngines);
+    Row(kShields)->AddPower();
+    EXPECT_EQ(Functional(kShields), 3);
+    EXPECT_EQ(robbed->GetCurrentFunctionalPowerUnits(), 1);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"REACTOR_SYSTEM_ADD_POWER"}));
 
-    // Nor is a system's last unit: with every other system down to one, the shields' add is unable.
-    ASSERT_NO_FATAL_FAILURE(Deal({2, 1, 1, 1, 1}));
-    Select(kShields);
+    // Locked systems are never robbed, nor is a system's last unit: with the engines and gravity
+    // (two each) locked and the others down to one, the shields' add finds nothing.
+    ASSERT_NO_FATAL_FAILURE(Deal({2, 1, 2, 2, 1}));
+    System(kEngines)->SetLocked(true);
+    System(kGravity)->SetLocked(true);
     Row(kShields)->AddPower();
     EXPECT_EQ(Functional(kShields), 2);
-    for (int s : {kWeapons, kEngines, kGravity, kHyperdrive}) EXPECT_EQ(Functional(s), 1) << s;
+    for (int s : {kWeapons, kHyperdrive}) EXPECT_EQ(Functional(s), 1) << s;
+    for (int s : {kEngines, kGravity}) EXPECT_EQ(Functional(s), 2) << s;
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"REACTOR_SYSTEM_UNABLE"}));
+    System(kEngines)->SetLocked(false);
+    System(kGravity)->SetLocked(false);
 
     // A full system is unable, however much there is to take.
-    Select(kShields);
-    ASSERT_NO_FATAL_FAILURE(Deal({3, 2, 1, 0, 0}));
+    ASSERT_NO_FATAL_FAILURE(Deal({3, 2, 1, 1, 1}));
     Row(kShields)->AddPower();
-    EXPECT_EQ(Functional(kShields), System(kShields)->GetMaxUnits());
+    EXPECT_EQ(Functional(kShields), 3);
+    EXPECT_EQ(Functional(kWeapons), 2);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"REACTOR_SYSTEM_UNABLE"}));
     runtime.Step(kFrame);
     EXPECT_FALSE(Row(kShields)->m_upButton->IsInteractionEnabled()) << "up is off at the maximum";
@@ -227,14 +235,14 @@ TEST_F(MissionEngineerPanel, AddStealsFromTheRichestUnlockedSystemAndOtherwiseCa
     // Remove gives a unit back to the pool; an empty system is unable.
     Select(kGravity);
     Row(kGravity)->RemovePower();
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"REACTOR_SYSTEM_UNABLE"}));
-    Select(kEngines);
-    Row(kEngines)->RemovePower();
-    EXPECT_EQ(Functional(kEngines), 0);
+    EXPECT_EQ(Functional(kGravity), 0);
+    EXPECT_EQ(reactor->GetFreePowerUnits().size(), 1u);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"REACTOR_SYSTEM_REMOVE_POWER"}));
+    Row(kGravity)->RemovePower();
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"REACTOR_SYSTEM_UNABLE"}));
     runtime.Step(kFrame);
-    EXPECT_FALSE(Row(kEngines)->m_downButton->IsInteractionEnabled());
-    EXPECT_TRUE(Row(kEngines)->m_upButton->IsInteractionEnabled());
+    EXPECT_FALSE(Row(kGravity)->m_downButton->IsInteractionEnabled());
+    EXPECT_TRUE(Row(kGravity)->m_upButton->IsInteractionEnabled());
 }
 
 // A locked system in a row that follows locks shows its lock and turns both buttons off; a press
@@ -292,7 +300,9 @@ TEST_F(MissionEngineerPanel, TheDisplaysPinTheOrderTheAllocatorThenWalks) {
     const size_t freeCount = reactor->GetFreePowerUnits().size();
     for (size_t k = 1 + freeCount; k < all.size(); ++k) EXPECT_TRUE(all[k]->IsRegisteredToSystem()) << k;
     EXPECT_EQ(pool->m_createdPowerUnitsColumn1[0]->GetState(), ReactorPowerUnitDisplay::State::Deactivated);
-    if (freeCount > 0) EXPECT_EQ(pool->m_createdPowerUnitsColumn1[1]->GetState(), ReactorPowerUnitDisplay::State::Full);
+    if (freeCount > 0) {
+        EXPECT_EQ(pool->m_createdPowerUnitsColumn1[1]->GetState(), ReactorPowerUnitDisplay::State::Full);
+    }
     knocked->SetActive(true);
 }
 
@@ -324,29 +334,82 @@ TEST_F(MissionEngineerPanel, TwelveUnitsShowInTwoColumnsOfSixNineInOne) {
 // the full hold starts the reactor's self-destruct.
 TEST_F(MissionEngineerPanel, TheSelfDestructHoldWaitsForTheShipToFly) {
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
-    HoldDownProgressButton* button = Panel()->m_selfDestructButton.Get();
+    EngineerStationPanel* panel = Panel();
+    HoldDownProgressButton* button = panel->m_selfDestructButton.Get();
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->IsInteractionEnabled()) << "landed";
     auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
-    flight->StartTakeOff();
-    runtime.Step(kFrame);
-    runtime.Step(kFrame);
-    ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::TakingOff);
-    EXPECT_FALSE(button->IsInteractionEnabled()) << "taking off";
+    ASSERT_NE(flight, nullptr);
+    const struct {
+        CurrentShipState state;
+        bool enabled;
+    } states[] = {{CurrentShipState::TakingOff, false},   {CurrentShipState::Landing, false},
+                  {CurrentShipState::NormalFlight, true}, {CurrentShipState::EvasiveMan, true},
+                  {CurrentShipState::Stealth, true},      {CurrentShipState::Landed, false}};
+    for (const auto& row : states) {
+        flight->SetState(row.state);
+        panel->SetSelfDestructEnabled();
+        EXPECT_EQ(button->IsInteractionEnabled(), row.enabled) << static_cast<int>(row.state);
+    }
+    // Held to the end on the ground, it does nothing.
     button->PressDown();
     button->AdvanceHold(button->m_holdTime + 1.0f);
     EXPECT_FALSE(Logged("[CONTROL] Engineer panel: self-destruct"));
-    for (int frame = 0; frame < 30 * 10 && flight->GetCurrentState() != CurrentShipState::NormalFlight; ++frame)
-        runtime.Step(kFrame);
-    ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
+
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     runtime.Step(kFrame);
     EXPECT_TRUE(button->IsInteractionEnabled());
     bool activated = false;
-    dynamic_cast<EngineerStation*>(Panel()->GetStation())->OnSelfDestructActivated.Subscribe([&] { activated = true; });
+    dynamic_cast<EngineerStation*>(panel->GetStation())->OnSelfDestructActivated.Subscribe([&] { activated = true; });
     button->PressDown();
-    button->AdvanceHold(button->m_holdTime + 0.1f);
+    button->AdvanceHold(button->m_holdTime * 0.5f);
+    EXPECT_FALSE(activated);
+    button->AdvanceHold(button->m_holdTime * 0.5f + 0.01f);
     EXPECT_TRUE(Logged("[CONTROL] Engineer panel: self-destruct"));
     EXPECT_TRUE(activated);
+}
+
+// The shipped input script of the headless run: the engineer is tapped, a unit leaves the
+// weapons and the shields' add takes it.
+class MissionEngineerScript : public HeadlessMissionFixture {
+protected:
+    MissionEngineerScript() : HeadlessMissionFixture("veltranix-mission-engineer-script") {}
+};
+
+TEST_F(MissionEngineerScript, TheShippedTapsMoveAUnitFromTheWeaponsToTheShields) {
+    std::ifstream file(std::string(VELTRANIX_CONTENT_DIR) + "/input/MissionEngineerPower.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_EQ(script.Parse(text.str()), std::nullopt);
+    ASSERT_EQ(RequestMission(content, "", 0), std::nullopt);
+    ShipReactor* reactor = nullptr;
+    int shields = -1;
+    int weapons = -1;
+    while (!script.IsFinished()) {
+        runtime.Step(kFrame);
+        const ContextControl* hub = ContextControl::Instance();
+        const PlayerShipSource* source = hub ? hub->GetShipSpawner() : nullptr;
+        const ShipSystems* systems = source ? source->GetShipSystems() : nullptr;
+        if (!reactor && systems && systems->GetShipReactor() &&
+            !systems->GetShipReactor()->GetAllPowerUnits().empty()) {
+            reactor = systems->GetShipReactor();
+            shields = reactor->GetAllSystems()[kShields]->GetCurrentFunctionalPowerUnits();
+            weapons = reactor->GetAllSystems()[kWeapons]->GetCurrentFunctionalPowerUnits();
+        }
+    }
+    ASSERT_NE(reactor, nullptr);
+    bool removed = false;
+    bool added = false;
+    for (const engine::LogLine& l : log.GetLines()) {
+        removed |= l.message.find("[CONTROL] Engineer panel: remove power from Weapons") != std::string::npos;
+        added |= l.message.find("[CONTROL] Engineer panel: add power to Shields") != std::string::npos;
+    }
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(added);
+    EXPECT_EQ(reactor->GetAllSystems()[kShields]->GetCurrentFunctionalPowerUnits(), shields + 1);
+    EXPECT_EQ(reactor->GetAllSystems()[kWeapons]->GetCurrentFunctionalPowerUnits(), weapons - 1);
+    EXPECT_TRUE(reactor->GetFreePowerUnits().empty());
+    EXPECT_TRUE(Errors().empty()) << (Errors().empty() ? "" : Errors().front());
 }
 
 // A pod of two weapons, standing in for the combat side's pod selection.
