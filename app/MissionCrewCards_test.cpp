@@ -35,6 +35,7 @@
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/widgets/SetActiveWrapper.h"
+#include "game/ship/doors/ShipOpenableDoor.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/EquipmentRack.h"
 #include "game/ship/interaction/InteractionPosition.h"
@@ -288,14 +289,20 @@ TEST_F(MissionCrewCards, StowPicksTheRackWithTheShortestWalk) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     const auto& racks = ship->GetAllRacks();
     ASSERT_EQ(racks.size(), 2u);
-    // One item off each rack leaves each a free slot; `free` carries the first.
-    std::vector<CarryableItem*> taken;
-    for (const auto& rack : racks) {
+    // One item off each rack leaves each a free slot: `free` carries the first, another member
+    // takes the second and drops it.
+    CharacterAvatar* helper = nullptr;
+    for (const auto& member : Hub()->GetCrewSpawner()->GetSpawnedCrew())
+        if (member.Get() != free && !helper) helper = member.Get();
+    ASSERT_NE(helper, nullptr);
+    for (CharacterAvatar* who : {helper, free}) {
+        EquipmentRack* rack = (who == free ? racks.front() : racks.back()).Get();
         CarryableItem* item = rack->GetSlot(0)->m_currentlyStoredItem.Get();
         ASSERT_NE(item, nullptr);
-        item->PickUp(*free->GetItemCarrier());
-        taken.push_back(item);
+        item->PickUp(*who->GetItemCarrier());
     }
+    helper->GetInMissionController()->DropItem();
+    Seconds(0.2f);
     Hub()->SelectCrewCharacter(free);
     Seconds(0.2f);
     auto* panels = runtime.FindObjectOfType<StationPanelSwitcher>();
@@ -309,15 +316,12 @@ TEST_F(MissionCrewCards, StowPicksTheRackWithTheShortestWalk) {
         runtime.Step(kFrame);
         EXPECT_EQ(panel->GetNearestRack(), rack.Get());
     }
-    // Standing by the second rack, stowing there fills it; the first is the only choice left.
+    // Standing by the second rack, stowing goes there.
     ASSERT_NE(panel->m_stowButton.Get(), nullptr);
     panel->m_stowButton->DoOnClick();
     for (int frame = 0; frame < 30 * 20 && racks.back()->GetFreeSlots() > 0; ++frame) runtime.Step(kFrame);
     EXPECT_EQ(racks.back()->GetFreeSlots(), 0);
-    if (panels->IsStationPanelShowing()) {
-        if (auto* still = panels->GetCurrentStationPanel()->GetComponent<CarryableItemPanel>())
-            EXPECT_EQ(still->GetNearestRack(), racks.front().Get());
-    }
+    EXPECT_EQ(free->GetInMissionController()->GetCarriedItem(), nullptr);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
@@ -337,10 +341,25 @@ TEST_F(MissionCrewCards, HealIsDisabledWhileSomeoneIsOnTheWay) {
     }
     ASSERT_NE(patient, nullptr);
     ASSERT_NE(other, nullptr);
+    // Healing someone takes a medical kit: both carry one.
+    for (CharacterAvatar* who : {free, other}) {
+        engine::GameObject* kit = content.Instantiate(*content.Load<engine::Template>("templates/gear/MedicalKit.json"),
+                                                      &ship->GetLooseItemsTransform()->GetGameObject());
+        kit->SetActive(true);
+        kit->GetComponent<CarryableItem>()->PickUp(*who->GetItemCarrier());
+    }
+    Hub()->SelectCrewCharacter(free);
+    Seconds(0.2f);
+    auto* panels = runtime.FindObjectOfType<StationPanelSwitcher>();
+    ASSERT_TRUE(panels->IsStationPanelShowing());
+    auto* button = panels->GetCurrentStationPanel()->GetComponentInChildren<HealCrewmemberButton>();
+    ASSERT_NE(button, nullptr);
     EXPECT_EQ(HealCrewmemberButton::GetNearestToHeal(*free), nullptr) << "nobody is down";
+    EXPECT_FALSE(button->m_button->IsInteractionEnabled());
     patient->GetHealthState()->InstantIncapacitate(false);
     Seconds(0.2f);
     ASSERT_EQ(HealCrewmemberButton::GetNearestToHeal(*free), patient);
+    EXPECT_TRUE(button->m_button->IsInteractionEnabled());
     InteractiveItem* heal = patient->GetHealInteraction();
     ASSERT_NE(heal, nullptr);
     const InteractiveItem::InteractionOption* option = heal->GetInteraction(other);
@@ -348,6 +367,9 @@ TEST_F(MissionCrewCards, HealIsDisabledWhileSomeoneIsOnTheWay) {
     other->GetInMissionController()->GiveInteractionOrder(heal->CreateContract(other, *option));
     runtime.Step(kFrame);
     EXPECT_EQ(HealCrewmemberButton::GetNearestToHeal(*free), nullptr) << "someone is on the way";
+    EXPECT_FALSE(button->m_button->IsInteractionEnabled());
+    button->m_button->DoOnClick();
+    EXPECT_EQ(heal->GetNumCurrentContracts(), 1) << "the tap gives no second order";
 }
 
 }  // namespace

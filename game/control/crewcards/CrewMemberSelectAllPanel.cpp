@@ -28,6 +28,8 @@ void CrewMemberSelectAllPanel::OnDestroy() {
         button->OnClick.Unsubscribe(this, &CrewMemberSelectAllPanel::SelectCharacter);
 }
 
+UISelectable* CrewMemberSelectAllPanel::GetSelectable() const { return m_selectButton.Get(); }
+
 void CrewMemberSelectAllPanel::SelectCharacter() {
     if (ContextControl* hub = ContextControl::InstanceDontFetch()) hub->SelectAll(m_selectGroupType, true, false);
 }

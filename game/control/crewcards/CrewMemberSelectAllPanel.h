@@ -21,7 +21,7 @@ public:
     void LateUpdate() override;
 
     void SelectCharacter();
-    UISelectable* GetSelectable() const { return m_selectButton.Get(); }
+    UISelectable* GetSelectable() const;
     // Whether the group has a member in state Normal (always for the whole team).
     bool IsGroupSelectable() const;
 

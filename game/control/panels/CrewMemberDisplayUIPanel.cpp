@@ -169,6 +169,8 @@ void CrewMemberDisplayUIPanel::Setup(int number, CharacterAvatar* character) {
         if (engine::GameObject* o = look->Get()) o->SetActive(rarity == which);
 }
 
+UISelectable* CrewMemberDisplayUIPanel::GetSelectButton() const { return m_selectButton.Get(); }
+
 void CrewMemberDisplayUIPanel::SelectCharacter() {
     CharacterAvatar* character = m_relatedCharacter.Get();
     ContextControl* hub = ContextControl::InstanceDontFetch();

@@ -58,7 +58,7 @@ public:
     void Setup(int number, CharacterAvatar* character);
     // The select button's click: toggles the member as the hub's selection.
     void SelectCharacter();
-    UISelectable* GetSelectButton() const { return m_selectButton.Get(); }
+    UISelectable* GetSelectButton() const;
     CharacterAvatar* GetCharacter() const { return m_relatedCharacter.Get(); }
     int GetNumber() const { return m_number; }
     // The member is in danger (down, dead, or loose in space without a suit) as the last tick saw.
