@@ -20,6 +20,8 @@
 #include "game/control/speed/GameSpeedControls.h"
 #include "game/control/stations/ReturnToStations.h"
 #include "game/crew/equipment/CharacterItemCarrier.h"
+#include "game/crew/fire/CharacterFireController.h"
+#include "game/crew/fire/OnBoardFirePiece.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
@@ -370,6 +372,76 @@ TEST_F(MissionCrewCards, HealIsDisabledWhileSomeoneIsOnTheWay) {
     EXPECT_FALSE(button->m_button->IsInteractionEnabled());
     button->m_button->DoOnClick();
     EXPECT_EQ(heal->GetNumCurrentContracts(), 1) << "the tap gives no second order";
+}
+
+// The extinguisher's preview goes to the nearest fire by a straight line: a burning crew member 3
+// away beats a grid fire 5 away; burning people alone do not enable the button.
+TEST_F(MissionCrewCards, ABurningCrewMemberThreeAwayBeatsAGridFireFiveAway) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    OnBoardFireManager* fires = OnBoardFireManager::FromShip(ship);
+    ASSERT_NE(fires, nullptr);
+    OnBoardCombatShipTacticalGrid* grid = fires->m_onBoardGrid.Get();
+    ASSERT_NE(grid, nullptr);
+    const engine::Vector3 at = free->GetMovementController()->GetShipLocalPosition();
+    const auto squareAt = [&](float from, float to) -> const ShipGridSquare* {
+        for (const ShipGridSquare& s : grid->m_grid) {
+            engine::Vector3 d = s.m_shipLocalCentrePosition - at;
+            d.y = 0;
+            if (s.m_accessible && s.IsFireAccessible() && !s.m_relatedDoor && d.Magnitude() > from &&
+                d.Magnitude() < to)
+                return &s;
+        }
+        return nullptr;
+    };
+    CharacterAvatar* burner = nullptr;
+    for (const auto& member : Hub()->GetCrewSpawner()->GetSpawnedCrew())
+        if (member.Get() != free && !member->GetInMissionController()->GetCurrentStation() && !burner)
+            burner = member.Get();
+    if (!burner)
+        for (const auto& member : Hub()->GetCrewSpawner()->GetSpawnedCrew())
+            if (member.Get() != free && !burner) burner = member.Get();
+    ASSERT_NE(burner, nullptr);
+    if (Station* seat = burner->GetInMissionController()->GetCurrentStation())
+        burner->GetInMissionController()->LeaveStation(seat, true, false);
+    burner->GetInstructionRunner()->CancelAll();
+    const ShipGridSquare* near = squareAt(2.8f, 3.2f);
+    ASSERT_NE(near, nullptr);
+    burner->GetMovementController()->WarpToPosition(near->m_shipLocalCentrePosition,
+                                                    burner->GetTransform().GetRotation());
+    CharacterFireController* burning = burner->GetFireController();
+    ASSERT_NE(burning, nullptr);
+    for (int i = 0; i < 20 && !burning->IsOnFire(); ++i) {
+        burning->TakeFireDamage(1.0f);
+        burning->TickFire(0.5f);
+    }
+    ASSERT_TRUE(burning->IsOnFire());
+    EXPECT_EQ(ExtinguishFireButton::GetNearestFire(*free), burning);
+
+    engine::GameObject* extinguisher =
+        content.Instantiate(*content.Load<engine::Template>("templates/gear/FireExtinguisher.json"),
+                            &ship->GetLooseItemsTransform()->GetGameObject());
+    extinguisher->SetActive(true);
+    extinguisher->GetComponent<CarryableItem>()->PickUp(*free->GetItemCarrier());
+    Hub()->SelectCrewCharacter(free);
+    runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    auto* panels = runtime.FindObjectOfType<StationPanelSwitcher>();
+    ASSERT_TRUE(panels->IsStationPanelShowing());
+    auto* button = panels->GetCurrentStationPanel()->GetComponentInChildren<ExtinguishFireButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->m_button->IsInteractionEnabled()) << "a burning person alone does not enable it";
+
+    const ShipGridSquare* far = squareAt(4.8f, 5.2f);
+    ASSERT_NE(far, nullptr);
+    ASSERT_TRUE(fires->SpawnFire(far->m_gridX, far->m_gridZ, 0));
+    burning->TakeFireDamage(1.0f);
+    burning->TickFire(0.0f);
+    ASSERT_TRUE(burning->IsOnFire());
+    EXPECT_EQ(ExtinguishFireButton::GetNearestFire(*free), burning) << "3 away beats 5 away";
+    burning->DoExtinguishImmediate();
+    burning->TickFire(0.0f);
+    ASSERT_FALSE(burning->IsOnFire());
+    EXPECT_EQ(ExtinguishFireButton::GetNearestFire(*free), fires->GetFireAt(far->m_gridX, far->m_gridZ));
 }
 
 }  // namespace
