@@ -19,6 +19,7 @@
 #include "game/control/panels/StationPanelSwitcher.h"
 #include "game/control/speed/GameSpeedControls.h"
 #include "game/control/stations/ReturnToStations.h"
+#include "game/crew/catalogues/CrewRoleTypeData.h"
 #include "game/crew/equipment/CharacterItemCarrier.h"
 #include "game/crew/fire/CharacterFireController.h"
 #include "game/crew/fire/OnBoardFirePiece.h"
@@ -31,6 +32,8 @@
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 #include "game/frame/core/GameSpeedTimeManager.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
@@ -220,6 +223,61 @@ TEST_F(MissionCrewCards, TheSavedLayoutBringsTheCrewBackInPassesOneSecondApart) 
     EXPECT_FALSE(routine->IsRunning());
     EXPECT_GE(routine->GetPassesMade(), 2) << "the swapped seats were taken on a later pass";
     EXPECT_LE(routine->GetPassesMade(), ReturnToStations::c_tries);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The idle-only return sends an idle crew member back to a free station of its role and moves
+// nobody seated, nor the one whose role has no station; the full return then puts two who swapped
+// seats back by role.
+TEST_F(MissionCrewCards, ReturningByRoleSeatsTheIdleAndThenTheMisplaced) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* bar = runtime.FindObjectOfType<StationPanelNone>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::pair<CharacterAvatar*, Station*>> seated;
+    for (const auto& member : Hub()->GetCrewSpawner()->GetSpawnedCrew())
+        if (Station* s = member->GetInMissionController()->GetCurrentStation()) seated.emplace_back(member.Get(), s);
+    ASSERT_GE(seated.size(), 2u);
+    ASSERT_EQ(free->GetInMissionController()->GetCurrentStation(), nullptr);
+    const auto roleOf = [](const CharacterAvatar* m) {
+        return m->GetCrewMemberData()->GetRolePrimary()->GetRoleType();
+    };
+
+    auto [idler, post] = seated[0];
+    idler->GetInMissionController()->LeaveStation(post, true, false);
+    idler->GetInstructionRunner()->CancelAll();
+    Seconds(0.5f);
+    ASSERT_TRUE(ReturnToStations::IsIdle(*idler));
+    bar->m_returnIdle->DoOnClick();
+    for (int frame = 0; frame < 30 * 40 && idler->GetInMissionController()->GetCurrentStation() != post; ++frame)
+        runtime.Step(kFrame);
+    EXPECT_EQ(idler->GetInMissionController()->GetCurrentStation(), post) << "back at its role's station";
+    for (auto [member, seat] : seated) EXPECT_EQ(member->GetInMissionController()->GetCurrentStation(), seat);
+    EXPECT_EQ(free->GetInMissionController()->GetCurrentStation(), nullptr) << roleOf(free) << " has no station";
+
+    CharacterAvatar* a = seated[0].first;
+    CharacterAvatar* b = seated[1].first;
+    ASSERT_NE(roleOf(a), roleOf(b));
+    for (auto [member, seat] : seated) member->GetInMissionController()->LeaveStation(seat, true, false);
+    for (auto [member, seat] : {std::pair{a, seated[1].second}, std::pair{b, seated[0].second}})
+        member->GetInMissionController()->GiveInteractionOrder(
+            seat->CreateContract(member, *seat->GetInteraction(member)));
+    for (int frame = 0; frame < 30 * 30 && (a->GetInMissionController()->GetCurrentStation() != seated[1].second ||
+                                            b->GetInMissionController()->GetCurrentStation() != seated[0].second);
+         ++frame)
+        runtime.Step(kFrame);
+    ASSERT_EQ(b->GetInMissionController()->GetCurrentStation(), seated[0].second);
+    bar->m_returnAll->DoOnClick();
+    for (int frame = 0; frame < 30 * 40; ++frame) {
+        runtime.Step(kFrame);
+        if (a->GetInMissionController()->GetCurrentStation() == seated[0].second &&
+            b->GetInMissionController()->GetCurrentStation() == seated[1].second)
+            break;
+    }
+    EXPECT_EQ(a->GetInMissionController()->GetCurrentStation(), seated[0].second);
+    EXPECT_EQ(b->GetInMissionController()->GetCurrentStation(), seated[1].second);
+    for (size_t i = 2; i < seated.size(); ++i)
+        EXPECT_EQ(seated[i].first->GetInMissionController()->GetCurrentStation(), seated[i].second)
+            << "the rightly seated stay";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

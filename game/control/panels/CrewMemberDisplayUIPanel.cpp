@@ -220,7 +220,7 @@ void CrewMemberDisplayUIPanel::TickBars(const CharacterHealthState* health) {
     }
 }
 
-bool CrewMemberDisplayUIPanel::TickHealthState(CharacterAvatar& avatar, const CharacterHealthState* health) {
+bool CrewMemberDisplayUIPanel::TickHealthState(const CharacterHealthState* health) {
     using State = CharacterHealthState::CharacterState;
     const State state = health ? health->GetCurrentState() : State::Normal;
     if (state == State::Normal) {
@@ -234,8 +234,10 @@ bool CrewMemberDisplayUIPanel::TickHealthState(CharacterAvatar& avatar, const Ch
     Show(m_backgroundInDanger, true);
     Show(m_stationIconSetActive, false);
     if (state == State::Dead) {
-        if (engine::Renderer* alive = m_portraitRenderer.Get()) alive->GetGameObject().SetActive(false);
-        if (engine::Renderer* dead = m_portraitRendererDead.Get()) dead->GetGameObject().SetActive(true);
+        if (engine::Renderer* alive = m_portraitRenderer.Get(); alive && alive->GetGameObject().GetActiveSelf())
+            alive->GetGameObject().SetActive(false);
+        if (engine::Renderer* dead = m_portraitRendererDead.Get(); dead && !dead->GetGameObject().GetActiveSelf())
+            dead->GetGameObject().SetActive(true);
         Show(m_deadDisplaySetActive, true);
         Show(m_incapacitatedSetActive, false);
     } else {
@@ -244,7 +246,6 @@ bool CrewMemberDisplayUIPanel::TickHealthState(CharacterAvatar& avatar, const Ch
         m_incapCountdown.SetValue(static_cast<int>(std::floor(std::max(0.0f, health->GetTimeUntilDead()))));
         if (TextSetter* text = m_incapacitatedCountdownNumberText.Get()) text->SetText(m_incapCountdown.GetProcessed());
     }
-    (void)avatar;
     return true;
 }
 
@@ -334,7 +335,7 @@ void CrewMemberDisplayUIPanel::LateUpdate() {
     }
 
     TickStationIcon(*avatar, normal);
-    danger = TickHealthState(*avatar, health) || danger;
+    danger = TickHealthState(health) || danger;
     m_inDanger = danger;
     TickSpeech(*avatar, static_cast<float>(engine::Time::DeltaTime()));
 

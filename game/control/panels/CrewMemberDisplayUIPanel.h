@@ -122,7 +122,7 @@ private:
     void TickBars(const CharacterHealthState* health);
     void TickSpeech(CharacterAvatar& avatar, float deltaTime);
     // Health state looks; answers whether the state puts the member in danger.
-    bool TickHealthState(CharacterAvatar& avatar, const CharacterHealthState* health);
+    bool TickHealthState(const CharacterHealthState* health);
     void TickStationIcon(CharacterAvatar& avatar, bool normal);
 
     SpeechPrioritiser::SpeechRequestPtr m_currentlyShowingSpeechReq;
