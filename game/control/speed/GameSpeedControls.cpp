@@ -208,7 +208,7 @@ void GameSpeedControls::Tick(float realDeltaTime) {
     if (m_isSlowdownHeld && !slowed) m_isSlowdownHeld = false;
     SetSlowed(slowed);
 
-    const GameSpeedTimeManager* time = GameSpeedTimeManager::InstanceDontFetch();
+    const GameSpeedTimeManager* time = GameSpeedTimeManager::Instance();
     const float scale = time ? time->GetCurrentTimeScale() : 1.0f;
     const auto other = time ? time->GetOtherInfluencer(m_manualSlowdownTimeModifier) : nullptr;
     // While something else holds the game this slow, the bar neither drains nor recharges.
@@ -230,7 +230,7 @@ void GameSpeedControls::UpdateDisplays(bool canFastForward) {
     Show(m_ffDisabledHierarchy, !canFastForward && !m_fastForwardActive);
     Show(m_sdActiveHierarchy, m_isSlowed);
     Show(m_ScreenEdgeFlashFastForwardActiveHierarchy, m_fastForwardActive);
-    const GameSpeedTimeManager* time = GameSpeedTimeManager::InstanceDontFetch();
+    const GameSpeedTimeManager* time = GameSpeedTimeManager::Instance();
     const float scale = time ? time->GetCurrentTimeScale() : 1.0f;
     Show(m_ScreenEdgeFlashSlowTimeActiveHierarchy, scale > 0.0f && scale < 1.0f);
     Show(m_sdReadyHierarchy, m_slowdownTimeBarAmount >= 1.0f && !m_isSlowed);
