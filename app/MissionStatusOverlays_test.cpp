@@ -61,10 +61,11 @@ TEST_F(MissionStatusOverlays, BarsMarksAndHidingFollowTheMember) {
     const float h = health->GetCurrentHealthTotal() / health->GetMaxHealth();
     EXPECT_LT(h, 1.0f);
     EXPECT_NEAR(Bar(overlay->m_healthBar), h, 2e-3f);
-    EXPECT_NEAR(Bar(overlay->m_radiationBar),
-                std::min(1.0f, (health->GetCurrentHealthTotal() + health->GetOxygenDamage() +
-                                health->GetRadiationDamage()) / health->GetMaxHealth()),
-                2e-3f);
+    EXPECT_NEAR(
+        Bar(overlay->m_radiationBar),
+        std::min(1.0f, (health->GetCurrentHealthTotal() + health->GetOxygenDamage() + health->GetRadiationDamage()) /
+                           health->GetMaxHealth()),
+        2e-3f);
     EXPECT_GT(Bar(overlay->m_radiationBar), Bar(overlay->m_healthBar));
 
     ContextControl::Instance()->SelectCrewCharacter(free);

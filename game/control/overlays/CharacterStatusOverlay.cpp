@@ -92,7 +92,8 @@ void CharacterStatusOverlay::DoHealthBar() {
 
 bool CharacterStatusOverlay::ShouldBeVisible(const CharacterAvatar& avatar, bool overlaysShown) {
     const CharacterHealthState* health = avatar.GetHealthState();
-    if (!overlaysShown || !health || health->GetCurrentState() == CharacterHealthState::CharacterState::Dead) return false;
+    if (!overlaysShown || !health || health->GetCurrentState() == CharacterHealthState::CharacterState::Dead)
+        return false;
     const CharacterMovementController* movement = avatar.GetMovementController();
     using Mode = CharacterMovementController::MovementMode;
     const Mode mode = movement ? movement->GetCurrentMovementMode() : Mode::DefaultOnboardShip;

@@ -10,7 +10,7 @@ class CharacterAvatar;
 namespace engine {
 class Template;
 class Transform;
-}
+}  // namespace engine
 
 class StatusOverlayTracker : public engine::Component {
 public:
