@@ -14,7 +14,9 @@ bool CampaignMissionStart::Start(CampaignMissionData* mission, int32_t seed, boo
     if (!mission || !state || !loader) {
         DebugLogWrapper::LogError(std::string("[MISSION START] Cannot start ") +
                                   (mission ? mission->GetUniqueReference() : std::string("no mission")) +
-                                  (!state ? ": no game state" : !loader ? ": no scene loader" : ""));
+                                  (!state    ? ": no game state"
+                                   : !loader ? ": no scene loader"
+                                             : ""));
         return false;
     }
     MissionDataBase* missionData = mission->GetMissionData(seed);
