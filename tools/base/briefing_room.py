@@ -42,6 +42,8 @@ TEMPLATES = {
     "node_dangerous": "templates/base/briefing/MapNodeDangerous.json",
     "node_home": "templates/base/briefing/MapNodeHomeBase.json",
     "node_target": "templates/base/briefing/MapNodeTarget.json",
+    # A model the hub's cutscenes can put on the hologram table.
+    "hologram_fighter": "templates/base/briefing/HologramFighter.json",
 }
 MATERIALS = {
     "materials/base/BriefingHologram.json": {"m_floatProperties": [{"m_name": "_Blend", "m_value": 0.0}],
@@ -300,6 +302,11 @@ def _lane(h, key):
         h.comp("CampaignMapJumpLaneDisplay", m_lineRenderer=h.ref("", "LineRenderer"))])}
 
 
+def _hologram_model(h):
+    return {"root": h.obj("HologramFighter", active=False, scale=[0.25, 0.25, 0.25], components=[
+        h.comp("ModelPlacement", m_model="models/Fighter.gltf")])}
+
+
 def hologram_animator():
     return {"type": "AnimationStateMachine", "name": "BriefingHologram", "fields": {
         "m_parameters": [{"m_name": HOLOGRAM_BOOL, "m_type": "Bool"}],
@@ -310,6 +317,7 @@ def outputs(h, dump):
     files = {TEMPLATES["entry"]: dump(_entry(h, "MissionEntry", False)),
              TEMPLATES["entry_away"]: dump(_entry(h, "MissionEntryAwayTeam", True)),
              TEMPLATES["champion"]: dump(_champion_entry(h)),
+             TEMPLATES["hologram_fighter"]: dump(_hologram_model(h)),
              HOLOGRAM_ANIMATOR: dump(hologram_animator())}
     for key in MARKERS:
         files[TEMPLATES[key]] = dump(_marker(h, key))

@@ -68,7 +68,8 @@ std::vector<std::string> BriefingContentCheck::Check(engine::ContentLibrary& con
         for (const std::string& area : UnlistedAreas(*scene, *campaign))
             if (reported.insert(area).second)
                 problems.push_back(std::string("scenes/") + c_scene + ".json: area " + area + " (campaign " +
-                                   campaign->GetName() + ") can be flown by a campaign mission but no sector map lists it");
+                                   campaign->GetName() +
+                                   ") can be flown by a campaign mission but no sector map lists it");
     }
     return problems;
 }

@@ -145,8 +145,10 @@ TEST(HologramDrone, RestsThenSwellsThenDriftsFullyOutAndSnapsBackEachCycle) {
     for (int step = 29; step < 260 && restartStep < 0; ++step) {
         const float before = drone->GetCycleTime();
         drone->Step(dt);
-        if (drone->GetCycleTime() < before) restartStep = step + 1;
-        else deepest = std::min(deepest, z());
+        if (drone->GetCycleTime() < before)
+            restartStep = step + 1;
+        else
+            deepest = std::min(deepest, z());
     }
     EXPECT_LT(deepest, -0.9f * drone->m_amplitude) << "drifts nearly fully out by the cycle's end";
     EXPECT_GE(deepest, -drone->m_amplitude);

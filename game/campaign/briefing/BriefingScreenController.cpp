@@ -155,9 +155,9 @@ void BriefingScreenController::BuildChampionList() {
             if (!champion) continue;
             const bool defeated = save->HasChampionBeenDefeated(champion->GetUniqueIdentifier());
             if (!defeated && std::find(potential.begin(), potential.end(), champion) == potential.end()) continue;
-            engine::GameObject* entry = content->Instantiate(*m_championButtonTemplate,
-                                                             layout ? &layout->GetGameObject() : &GetGameObject(),
-                                                             GetGameObject().GetScene());
+            engine::GameObject* entry =
+                content->Instantiate(*m_championButtonTemplate, layout ? &layout->GetGameObject() : &GetGameObject(),
+                                     GetGameObject().GetScene());
             if (!entry) continue;
             entry->SetActive(true);
             if (layout) layout->AddChild(*entry);
@@ -215,8 +215,8 @@ void BriefingScreenController::DestroyMissionEntries() {
 void BriefingScreenController::Init() {
     if (m_hasInitialised) return;
     CampaignData* campaign = campaign_context::CurrentCampaign();
-    std::vector<CampaignMissionData*> selection = campaign ? campaign->GetMissionSelection()
-                                                           : std::vector<CampaignMissionData*>{};
+    std::vector<CampaignMissionData*> selection =
+        campaign ? campaign->GetMissionSelection() : std::vector<CampaignMissionData*>{};
     std::sort(selection.begin(), selection.end(),
               [](const CampaignMissionData* a, const CampaignMissionData* b) { return SortMissions(a, b) < 0; });
 
@@ -300,8 +300,8 @@ void BriefingScreenController::ShowModel(engine::Template* model) {
     engine::ContentLibrary* content = engine::ContentLibrary::Current();
     engine::Transform* parent = m_hologramObjectTransform.Get();
     if (!model || !content) return;
-    engine::GameObject* shown = content->Instantiate(*model, parent ? &parent->GetGameObject() : &GetGameObject(),
-                                                     GetGameObject().GetScene());
+    engine::GameObject* shown =
+        content->Instantiate(*model, parent ? &parent->GetGameObject() : &GetGameObject(), GetGameObject().GetScene());
     if (!shown) return;
     shown->GetTransform().SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
     shown->GetTransform().SetLocalRotation(engine::Quaternion::Identity);
@@ -405,7 +405,8 @@ void BriefingScreenController::SelectMission(const CampaignMissionPairing* selec
     SetText(m_missionAdditionalText, cmd.GetAdditionalRewardInfo(seed));
     const SaveData* save = campaign_context::CurrentSave();
     m_creditsReward.SetValue(cmd.GetRewardsCredits(seed));
-    m_researchReward.SetValue(cmd.GetRewardsResearch(seed, save ? save->GetTimesCompleted(cmd.GetUniqueReference()) : 0));
+    m_researchReward.SetValue(
+        cmd.GetRewardsResearch(seed, save ? save->GetTimesCompleted(cmd.GetUniqueReference()) : 0));
     SetText(m_missionRewardCreditsText, m_creditsReward.GetProcessed());
     SetText(m_missionRewardResearchText, m_researchReward.GetProcessed());
 
@@ -494,17 +495,18 @@ void BriefingScreenController::StartMission() {
         return;
     }
     engine::Handle<BriefingScreenController> self(this);
-    popups->ShowStandardPopup(campaign_context::Text("briefing_screen_simulate_popup_header"),
-                              campaign_context::Text("briefing_screen_simulate_popup_paragraph"),
-                              campaign_context::Text("briefing_screen_simulate_popup_play_normal"),
-                              campaign_context::Text("briefing_screen_simulate_popup_simulate"),
-                              [self] {
-                                  if (BriefingScreenController* s = self.Get()) s->DoMissionStart(false);
-                              },
-                              [self] {
-                                  if (BriefingScreenController* s = self.Get()) s->DoMissionStart(true);
-                              },
-                              true);
+    popups->ShowStandardPopup(
+        campaign_context::Text("briefing_screen_simulate_popup_header"),
+        campaign_context::Text("briefing_screen_simulate_popup_paragraph"),
+        campaign_context::Text("briefing_screen_simulate_popup_play_normal"),
+        campaign_context::Text("briefing_screen_simulate_popup_simulate"),
+        [self] {
+            if (BriefingScreenController* s = self.Get()) s->DoMissionStart(false);
+        },
+        [self] {
+            if (BriefingScreenController* s = self.Get()) s->DoMissionStart(true);
+        },
+        true);
 }
 
 void BriefingScreenController::DoMissionStart(bool simulate) {

@@ -11,6 +11,9 @@
 #include "game/campaign/briefing/BriefingHologramFade.h"
 #include "game/campaign/testing/CampaignTestWorld.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/startup/VersionInfo.h"
 #include "game/interface/buttons/TwoStateButton.h"
 
 namespace {
@@ -96,15 +99,20 @@ TEST_P(BriefingSort, OrdersAwayLastThenRiskThenCriticalThenReplaysLast) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BriefingSort,
     ::testing::Values(
-        SortCase{"AwayAfterOrdinaryEvenAtHigherRisk", {.reference = "A", .risk = 3, .awayTeam = true},
-                 {.reference = "B", .risk = 0}, false, 1},
+        SortCase{"AwayAfterOrdinaryEvenAtHigherRisk",
+                 {.reference = "A", .risk = 3, .awayTeam = true},
+                 {.reference = "B", .risk = 0},
+                 false,
+                 1},
         SortCase{"HigherRiskFirst", {.reference = "A", .risk = 2}, {.reference = "B", .risk = 1}, false, -1},
-        SortCase{"RiskBeforeCritical", {.reference = "A", .risk = 1, .critical = true}, {.reference = "B", .risk = 2},
-                 false, 1},
+        SortCase{"RiskBeforeCritical",
+                 {.reference = "A", .risk = 1, .critical = true},
+                 {.reference = "B", .risk = 2},
+                 false,
+                 1},
         SortCase{"CriticalFirstAtEqualRisk", {.reference = "A", .critical = true}, {.reference = "B"}, false, -1},
         SortCase{"ReplayLast", {.reference = "A"}, {.reference = "B"}, true, 1},
-        SortCase{"ReplayStillBeforeLowerRisk", {.reference = "A", .risk = 2}, {.reference = "B", .risk = 1}, true,
-                 -1},
+        SortCase{"ReplayStillBeforeLowerRisk", {.reference = "A", .risk = 2}, {.reference = "B", .risk = 1}, true, -1},
         SortCase{"EqualMissionsAreEqual", {.reference = "A", .risk = 1}, {.reference = "B", .risk = 1}, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -176,6 +184,47 @@ TEST_F(Briefing, AChampionHoldsTheModelAndSelectingAMissionAgainStartsOnTheMap) 
     screen.StepHologram(0.5f);
     EXPECT_FLOAT_EQ(screen.GetFadeT(), 0.0f);
 }
+
+// --- The development shortcut to the credits -----------------------------------------------------
+
+// A campaign whose build is a development build or a release build by its version flags.
+class DebugCredits : public ::testing::TestWithParam<bool> {
+protected:
+    DebugCredits() {
+        engine::GameObject* build = w.world.runtime.CreateGameObject("Build");
+        auto* version = build->AddComponent<VersionInfo>();
+        EXPECT_EQ(w.world.fields.Apply(*version, {{"m_doNotReleaseFlags", {"DEVELOPMENT"}}}), "");
+        version->InitFromText(GetParam() ? "13100\n0.1.0\nDESKTOP;DEVELOPMENT" : "13100\n0.1.0\nDESKTOP");
+        engine::GameObject* saves = w.world.runtime.CreateGameObject("SaveTypeAccess");
+        auto* container = saves->AddComponent<SaveDataContainer>();
+        saves->AddComponent<SaveTypeAccess>()->SetContainers(nullptr, container);
+        container->NewUnwritten();
+        save = container->GetData();
+        save->AddCrewMember(CrewMemberData::NormalToUltraRare(w.world.medic, false));
+    }
+    CampaignTestWorld w;
+    SaveData* save = nullptr;
+};
+
+TEST_P(DebugCredits, MarkEveryMissionAndChampionDoneWithAFreshCrewOnlyInADevelopmentBuild) {
+    const bool development = GetParam();
+    w.Mission({.reference = "M1"});
+    w.Mission({.reference = "M2"});
+    w.Champion("Champ", 0);
+    engine::GameObject* object = w.world.runtime.CreateGameObject("Screen");
+    object->AddComponent<BriefingScreenController>()->DoDebugCredits();
+    EXPECT_EQ(save->GetTimesCompleted("M1"), development ? 1 : 0);
+    EXPECT_EQ(save->GetTimesCompleted("M2"), development ? 1 : 0);
+    EXPECT_EQ(save->HasChampionBeenDefeated("Champ"), development);
+    ASSERT_EQ(save->GetAllCrew().size(), development ? 2u : 1u) << "one new recruit per required role";
+    if (development) {
+        for (const auto& member : save->GetAllCrew())
+            EXPECT_NE(member->GetRolePrimary()->GetRoleType(), w.world.medic.GetName()) << "the old crew is gone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, DebugCredits, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Development" : "Release"; });
 
 // --- The hologram's cross-fade -----------------------------------------------------------------
 

@@ -148,9 +148,9 @@ void CampaignMapRoutePreviewDisplay::SetMission(MissionData* data, const AreaDat
         node->SetActive(true);
         if (group) group->AddMember(&node->GetTransform(), c_targetWeight, c_targetRadius);
         engine::Template* marker = ad == data->GetStartArea() ? m_homeBaseDisplayNodeTemplate
-                                   : isTarget(ad)              ? m_targetDisplayNodeTemplate
-                                   : isDangerous(ad)           ? m_dangerousNodeDisplayTemplate
-                                                               : m_nodeDisplayTemplate;
+                                   : isTarget(ad)             ? m_targetDisplayNodeTemplate
+                                   : isDangerous(ad)          ? m_dangerousNodeDisplayTemplate
+                                                              : m_nodeDisplayTemplate;
         engine::GameObject* placed = Place(marker, *node);
         if (!placed) continue;
         if (auto* button = placed->GetComponent<InMissionMapSectorButton>()) {

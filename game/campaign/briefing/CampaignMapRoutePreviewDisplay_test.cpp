@@ -13,9 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/campaign/CampaignData.h"
+#include "game/campaign/CampaignMissionData.h"
+#include "game/campaign/briefing/BriefingContentCheck.h"
 #include "game/campaign/briefing/CampaignMapJumpLaneDisplay.h"
 #include "game/campaign/briefing/InMissionMapSectorButton.h"
 #include "game/frame/rendering/CameraTargetGroupBase.h"
+#include "game/frame/testing/TestFields.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaData.h"
 
@@ -93,7 +97,8 @@ protected:
         for (const auto& created : map->GetCreatedObjects()) {
             const engine::GameObject* o = created.Get();
             if (!o || o->GetComponent<CampaignMapJumpLaneDisplay>()) continue;
-            out.insert(NodeName(o->GetTransform().GetPosition()) + ":" + o->GetName().substr(0, o->GetName().find_first_of(" (")));
+            out.insert(NodeName(o->GetTransform().GetPosition()) + ":" +
+                       o->GetName().substr(0, o->GetName().find_first_of(" (")));
         }
         return out;
     }
@@ -188,6 +193,28 @@ TEST_F(RouteMap, AnAreaNoMapListsIsLeftOutWithOneWarningHoweverOftenItIsDrawn) {
     for (const engine::LogLine& line : log.GetLines())
         warnings += line.message.find("area D") != std::string::npos ? 1 : 0;
     EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RouteMap, TheContentCheckNamesEachAreaACampaignMissionCanFlyThatNoMapLists) {
+    auto flown = Mission("SADT", "T");  // D is not on the map
+    auto other = Mission("SDBC", nullptr);
+    TestFields fields;
+    fields.Name("flown", flown.get()).Name("other", other.get());
+    CampaignMissionData first, second;
+    ASSERT_EQ(fields.Apply(first, {{"m_uniqueReference", "First"}, {"m_missionData", "flown"}}), "");
+    ASSERT_EQ(fields.Apply(second, {{"m_uniqueReference", "Second"}, {"m_missionData", "other"}}), "");
+    CampaignData campaign;
+    campaign.SetMissions({&first, &second});
+    EXPECT_EQ(BriefingContentCheck::UnlistedAreas(*map->GetGameObject().GetScene(), campaign),
+              std::vector<std::string>{"D"});
+    campaign.SetMissions({&second});
+    map->m_areas.push_back({"D", false, nodes.front()});
+    EXPECT_EQ(BriefingContentCheck::UnlistedAreas(*map->GetGameObject().GetScene(), campaign),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -41,9 +41,8 @@ void CampaignProgressBar::SetUp(const std::vector<CampaignMissionData*>& mission
         return std::find(completed.begin(), completed.end(), reference) != completed.end();
     };
     auto isOffered = [&](const std::string& reference) {
-        return std::any_of(missionsAvailable.begin(), missionsAvailable.end(), [&](const CampaignMissionData* m) {
-            return m && m->GetUniqueReference() == reference;
-        });
+        return std::any_of(missionsAvailable.begin(), missionsAvailable.end(),
+                           [&](const CampaignMissionData* m) { return m && m->GetUniqueReference() == reference; });
     };
     const bool gameComplete = isComplete(m_fullGameCompleteMission);
 
@@ -53,9 +52,10 @@ void CampaignProgressBar::SetUp(const std::vector<CampaignMissionData*>& mission
                          : marker->SetUp(isOffered(pair.m_missionReference), isComplete(pair.m_missionReference));
     for (const CampaignProgressMarkerBarPair& pair : m_markersBar)
         if (CampaignProgressMarker* marker = pair.m_marker.Get())
-            gameComplete ? marker->SetUp(false, true)
-                         : marker->SetUp(pair.m_missionReferenceStart.empty() || isComplete(pair.m_missionReferenceStart),
-                                         isComplete(pair.m_missionReferenceFinish));
+            gameComplete
+                ? marker->SetUp(false, true)
+                : marker->SetUp(pair.m_missionReferenceStart.empty() || isComplete(pair.m_missionReferenceStart),
+                                isComplete(pair.m_missionReferenceFinish));
     if (engine::GameObject* o = m_fullCampaignCompleteOptional.Get()) o->SetActive(gameComplete);
     if (engine::GameObject* o = m_fullCampaignCompleteOptionalDisable.Get()) o->SetActive(!gameComplete);
 }

@@ -14,7 +14,8 @@ std::unordered_map<const AreaData*, int> MissionAreaDangers::Read(MissionData& m
     engine::ContentLibrary* content = engine::ContentLibrary::Current();
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
     if (!objects || !content || !runtime) return dangers;
-    engine::GameObject* holder = runtime->CreateGameObject("MissionObjectsRead", holderParent.GetScene(), &holderParent);
+    engine::GameObject* holder =
+        runtime->CreateGameObject("MissionObjectsRead", holderParent.GetScene(), &holderParent);
     holder->SetActive(false);
     if (engine::GameObject* copy = content->Instantiate(*objects, holder, holderParent.GetScene()))
         if (auto* prefab = copy->GetComponent<MissionPrefab>())

@@ -46,7 +46,8 @@ void MissionSelectionButton::SetUp(CampaignMissionData& cmd, int32_t seed) {
         bool anyAwayDone = false;
         if (const CampaignData* campaign = campaign_context::CurrentCampaign(); campaign && save)
             for (const CampaignMissionData* m : campaign->GetRuntimeMissions())
-                anyAwayDone = anyAwayDone || (m && m->IsAwayTeamMission() && save->GetTimesCompleted(m->GetUniqueReference()) > 0);
+                anyAwayDone = anyAwayDone ||
+                              (m && m->IsAwayTeamMission() && save->GetTimesCompleted(m->GetUniqueReference()) > 0);
         sheen->SetActive(!anyAwayDone);
     }
 }

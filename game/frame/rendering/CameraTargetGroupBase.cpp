@@ -24,9 +24,9 @@ void CameraTargetGroupBase::AddMember(engine::Transform* target, float weight, f
 }
 
 void CameraTargetGroupBase::RemoveMember(const engine::Transform* target) {
-    m_targets.erase(std::remove_if(m_targets.begin(), m_targets.end(),
-                                   [&](const Target& t) { return t.m_target.Get() == target; }),
-                    m_targets.end());
+    m_targets.erase(
+        std::remove_if(m_targets.begin(), m_targets.end(), [&](const Target& t) { return t.m_target.Get() == target; }),
+        m_targets.end());
 }
 
 bool CameraTargetGroupBase::HasMember(const engine::Transform* target) const {
