@@ -95,7 +95,7 @@ TEST(WindowedBriefing, C01M01WithItsRouteOnTheSectorMapThenAModelOnTheHologramTa
     run(30 * 3);  // the route camera's blend
     const engine::FramePixels route = shoot("briefing_room_c01_m01_route.png");
     // The map's corner of the view (its camera's rectangle) shows markers and lanes over its backdrop.
-    EXPECT_GT(Colours(route, 0.56f, 0.42f, 0.4f, 0.5f), 4u);
+    EXPECT_GE(Colours(route, 0.3f, 0.04f, 0.3f, 0.3f), 3u) << "backdrop, lanes and gate rings";
     EXPECT_GT(Changed(before, route), 50u) << "choosing the mission draws its route and texts";
 
     engine::Template* model =

@@ -25,7 +25,7 @@ RISK_LEVELS = 4  # risk values 0..3 have a mark
 # One sector map per campaign region: object name, start area, where the map hangs in the scene
 # (far from the hub, drawn by its own camera into a corner of the view), map units per grid step.
 MAPS = [("MainSectorMap", "Haven", (0, 400, -1500), 12.0)]
-MAP_VIEW_RECT = [0.56, 0.42, 0.4, 0.5]
+MAP_VIEW_RECT = [0.3, 0.04, 0.3, 0.3]  # below the mission list's right, clear of the details
 MAP_CHANNEL = 1  # the map's virtual cameras answer only its own brain
 
 # The main campaign's progress: a mark per story mission, a bar piece per chapter (start, finish).
@@ -54,7 +54,8 @@ MATERIALS = {
     "materials/base/MapLaneFastest.json": {"m_colorProperties": [{"m_name": "_Color",
                                                                   "m_value": [1.5, 0.8, 0.2, 1]}]},
 }
-MARKERS = ["node", "node_dangerous", "node_home", "node_target"]
+# Marker template key -> the size of its gate ring on the map (grid steps are 12 units).
+MARKERS = {"node": 0.035, "node_dangerous": 0.045, "node_home": 0.06, "node_target": 0.05}
 HOLOGRAM_ANIMATOR = "animation/BriefingHologram.json"
 HOLOGRAM_BOOL = "Pulse"
 
@@ -288,8 +289,8 @@ def _marker(h, key):
         h.comp("TwoStateButton", m_interactionEnabled=True, m_size=[3, 3]),
         h.comp("InMissionMapSectorButton", m_highlightedHierarchy=h.ref("Highlight"),
                m_currentAreaHierarchy=h.ref("Current"))],
-        children=[h.obj("Look", components=[h.comp("ModelPlacement", m_model="models/JumpGate.gltf")],
-                        scale=[0.004, 0.004, 0.004], layer=MAP_LAYER),
+        children=[h.obj("Look", rotation=(90, 0, 0), components=[h.comp("ModelPlacement", m_model="models/JumpGate.gltf")],
+                        scale=[MARKERS[key]] * 3, layer=MAP_LAYER),
                   h.obj("Highlight", active=False, layer=MAP_LAYER), h.obj("Current", active=False, layer=MAP_LAYER)])}
 
 
