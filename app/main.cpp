@@ -20,12 +20,14 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/math/SharedRandom.h"
 #include "engine/input/InputSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/platform/Application.h"
 #include "engine/window/Window.h"
 #include "game/campaign/base/HomeBaseContentCheck.h"
+#include "game/campaign/briefing/BriefingContentCheck.h"
 #include "game/campaign/upgrades/ShipUpgradeContentCheck.h"
 #include "game/crew/catalogues/CrewPrinter.h"
 #include "game/frame/core/DebugLogWrapper.h"
@@ -56,6 +58,7 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : FighterWaveContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : BriefingContentCheck::Check(content)) problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
@@ -99,6 +102,11 @@ bool AskForMission(const GameOptions& options, engine::ContentLibrary& content) 
 // False (with the reason printed) when the home base cannot be asked for.
 bool AskForBase(const GameOptions& options, const std::shared_ptr<std::string>& failure) {
     if (options.baseSlot < 0) return true;
+    // The hub's draws (the briefing's offer seeds among them) repeat for the same --seed.
+    if (options.seedGiven) {
+        engine::SharedRandom::InitState(options.seed);
+        DebugLogWrapper::Log("[BASE] Random draws seeded with " + std::to_string(options.seed));
+    }
     if (auto error = RequestBase(options.baseSlot, failure)) {
         std::fprintf(stderr, "veltranix: %s\n", error->c_str());
         return false;

@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import generated_files  # noqa: E402
+import briefing_room  # noqa: E402
 
 LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
 
@@ -265,7 +266,7 @@ def scene():
                 m_numNPCs=NUM_EXTRAS, m_numSittingOnly=NUM_SITTING_ONLY)]),
         ]),
     ]
-    return {"objects": objects}
+    return briefing_room.dress(sys.modules[__name__], {"objects": objects})
 
 
 def deck_geometry():
@@ -338,6 +339,7 @@ def outputs():
              CAMERA_ANIMATOR: dump(camera_animator()), CUTSCENE: dump(cutscene())}
     for path in NAV_BUTTONS:
         files[path] = dump(nav_button(os.path.splitext(os.path.basename(path))[0]))
+    files.update(briefing_room.outputs(sys.modules[__name__], dump))
     return files
 
 
