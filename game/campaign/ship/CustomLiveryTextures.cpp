@@ -81,6 +81,7 @@ void CustomLiveryTextures::StopRefresh() {
 }
 
 void CustomLiveryTextures::StartLoad() {
+    m_loadAsked = true;
     Subscribe();
     StopRefresh();
     m_refresh = StartRoutine(Refresh());
@@ -88,7 +89,8 @@ void CustomLiveryTextures::StartLoad() {
 
 void CustomLiveryTextures::ReloadNewSave() {
     m_isLoaded = false;
-    StartLoad();
+    // Before the start-up loader first asked, its own ask is the load.
+    if (m_loadAsked) StartLoad();
 }
 
 engine::Routine CustomLiveryTextures::Refresh() {
@@ -108,6 +110,7 @@ engine::Routine CustomLiveryTextures::Refresh() {
 }
 
 void CustomLiveryTextures::RefreshInstant() {
+    m_loadAsked = true;
     StopRefresh();
     for (const CustomLiveryClass& liveryClass : m_liveryClasses) {
         const std::vector<uint8_t> blank(static_cast<size_t>(std::max(0, liveryClass.m_x * liveryClass.m_y)) * 4, 0);

@@ -79,6 +79,7 @@ private:
     bool m_isLoaded = false;
     engine::RoutineId m_refresh = 0;
     bool m_subscribed = false;
+    bool m_loadAsked = false;
     // Files refused since start-up: logged once, set aside before a save writes over them.
     std::set<std::string> m_refusedFiles;
 };
