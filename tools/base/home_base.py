@@ -16,7 +16,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import generated_files  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import briefing_room  # noqa: E402
+import home_base_dock  # noqa: E402
 
 LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
 
@@ -46,7 +48,7 @@ CAMERAS = {
     2: ((7, 4, -8), (14, 1, -8)),
     3: ((7, 4, 0), (14, 1, 0)),
     4: ((7, 4, 8), (14, 1, 8)),
-    5: ((0, 30, -60), (0, 0, 0)),
+    5: ((34, 12, -84), home_base_dock.DOCK_POSITION),
     6: ((-6, 8, -14), (-12, 1, -10)),
     7: ((40, 70, -120), (0, 0, 0)),  # the cutscene's wide view of the station
 }
@@ -201,7 +203,8 @@ def scene():
         m_startAreaNotFullCrew=ref("Areas/" + START_AREA_NOT_FULL_CREW, "BattleStationArea"),
         m_cutsceneScreen=ref("Interface/Screens/CutsceneScreen (Disable)", "UIScreen"),
         m_creditsScreen=ref("Interface/Screens/CreditsScreen", "UIScreen"),
-        m_wormholeDrive=ref("Station/WormholeDrive"), m_letterbox=ref("Letterbox"), m_cameras=[ref("HubCamera")])
+        m_wormholeDrive=ref("Station/WormholeDrive"), m_letterbox=ref("Letterbox"), m_cameras=[ref("HubCamera")],
+        m_shipUpgradeScreen=ref("DockShip", "ShipUpgradeScreenShip"))
     for field, name, *_ in SKIES:
         flow_fields[field] = ref("Skies/" + name, "BattlestationEnvironment")
     objects = [
@@ -240,6 +243,7 @@ def scene():
             obj("Exterior", (0, -12, 30), components=[comp("ModelPlacement", m_model="models/SpaceStation.gltf")]),
             obj("WormholeDrive", (0, -12, 62), active=False,
                 components=[comp("ModelPlacement", m_model="models/JumpGate.gltf")])]),
+        home_base_dock.dock_ship(ref, obj, comp),
         obj("AmbientFighters", children=[
             obj("Fighter%d" % i, (-40 + 40 * i, 10 + 5 * i, 60), components=[
                 comp("ModelPlacement", m_model="models/Fighter.gltf")]) for i in range(3)]),
@@ -336,7 +340,9 @@ def dump(value):
 
 def outputs():
     files = {"scenes/InGameBase.json": dump(scene()), DECK_GEOMETRY: dump(deck_geometry()),
-             CAMERA_ANIMATOR: dump(camera_animator()), CUTSCENE: dump(cutscene())}
+             CAMERA_ANIMATOR: dump(camera_animator()), CUTSCENE: dump(cutscene()),
+             home_base_dock.LIVERY_MATERIAL: dump(home_base_dock.material()),
+             home_base_dock.BOOTH_TEMPLATE: dump(home_base_dock.booth_template(ref, obj, comp))}
     for path in NAV_BUTTONS:
         files[path] = dump(nav_button(os.path.splitext(os.path.basename(path))[0]))
     files.update(briefing_room.outputs(sys.modules[__name__], dump))
