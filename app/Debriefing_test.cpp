@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+#include "HeadlessMissionFixture.h"
+#include "MissionFight.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
@@ -42,7 +44,9 @@
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/screens/UIScreen.h"
 #include "game/interface/screens/UIScreenManager.h"
+#include "game/missions/stations/LandingNavigationObject.h"
 
 namespace {
 
@@ -268,6 +272,42 @@ TEST_F(Debriefing, ALostRunRemovesTheDeadFilesTheirNewsAndSendsTheUnsavedPodMemb
         return s.m_catalogueItemIdentifier == "News_C01_M01_Fail";
     }));
     EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+// The mission's won road played to its end: the base that loads opens on the debriefing of that
+// very record and, once through, starts normally.
+class DebriefingAfterTheMission : public HeadlessMissionFixture {
+protected:
+    DebriefingAfterTheMission() : HeadlessMissionFixture("veltranix-debrief-road") {}
+};
+
+TEST_F(DebriefingAfterTheMission, TheWonRoadHomeOpensTheBaseOnItsDebriefingAndTheHubStartsAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C01_M01", 5));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    ASSERT_NO_FATAL_FAILURE(mission_fight::WinTheFight(runtime, kFrame));
+    Seconds(5.0f);
+    auto* beacon = runtime.FindObjectOfType<LandingNavigationObject>();
+    ASSERT_NE(beacon, nullptr);
+    ASSERT_TRUE(beacon->TryTag());
+    auto screen = [] {
+        BattleStationGameFlow* flow = BattleStationGameFlow::Instance();
+        DebriefingScreenController* s = flow ? flow->GetDebriefingScreen() : nullptr;
+        return s && s->GetDebriefingState() ? s : nullptr;
+    };
+    for (int frame = 0; frame < 30 * 180 && !screen(); ++frame) runtime.Step(kFrame);
+    ASSERT_NE(screen(), nullptr) << "the base opened on the debriefing";
+    EXPECT_TRUE(screen()->GetDebriefingState()->m_missionComplete);
+    EXPECT_EQ(screen()->GetDebriefingState()->m_seed, 5);
+    for (int frame = 0; frame < 30 * 120 && !screen()->IsFinished(); ++frame) {
+        if (screen()->IsWaitingForContinue()) screen()->Continue();
+        screen()->SetFastForwarding(!screen()->IsWaitingForContinue());
+        runtime.Step(kFrame);
+    }
+    ASSERT_TRUE(screen()->IsFinished());
+    BattleStationNavigation* navigation = BattleStationNavigation::Instance();
+    for (int frame = 0; frame < 90 && !navigation->GetCurrentArea(); ++frame) runtime.Step(kFrame);
+    EXPECT_NE(navigation->GetCurrentArea(), nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ protected:
     }
     void Give(CrewMemberData& member, int32_t xp, double frame) {
         card->SetUp(member, *screen, false);
+        world.runtime.Step(frame);  // the payout's first step takes the frame time of the frame it starts in
         card->DoXPUp(xp);
         for (int i = 0; i < 1000 && card->IsGivingXP(); ++i) world.runtime.Step(frame);
         ASSERT_FALSE(card->IsGivingXP());
@@ -135,7 +136,8 @@ TEST_F(DebriefingCrewCardPayout, BothRolesShareAndOnceThePrimaryTopsOutTheRestGo
 
 TEST_F(DebriefingCrewCardPayout, APayoutCrossingTwoLevelsInOneFrameListsBothLevelsSkills) {
     auto member = Member(0);
-    Give(*member, 300, 0.5);  // 300 points in the first frame: level 0 to level 2 at once
+    screen->SetFastForwarding(true);
+    Give(*member, 300, 0.1);  // fast-forwarded, all 300 points in the first frame: level 0 to level 2
     EXPECT_EQ(member->GetRolePrimary()->GetXP(), 300);
     ASSERT_EQ(card->GetUnlockSkills().size(), 2u);
     EXPECT_EQ(card->GetUnlockSkills()[0].first, evasive);
