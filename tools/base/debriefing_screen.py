@@ -12,6 +12,8 @@ import sys
 import zlib
 
 SCREEN = "Interface/Screens/DebriefScreen"
+STAGE = "DebriefingStage"
+INTERFACE_POSITION = (0, -20000, 0)
 TEMPLATES = {
     "objective": "templates/debrief/ObjectiveLine.json",
     "champion": "templates/debrief/ChampionLine.json",
@@ -169,14 +171,14 @@ def objective_line():
         m_rewardsCreditsHierarchy=ref("Credits"), m_rewardsResearchHierarchy=ref("Research"),
         m_creditsValue=ref("Credits/Value", "MultiFontTextMesh"),
         m_researchValue=ref("Research/Value", "MultiFontTextMesh"))], children=[
-        text("Description", (-420, 0, 0), anchor=3, max_chars=120),
-        icon("Pending", (-445, 0, 0), "SystemStatus_Disabled"),
-        icon("Success", (-445, 0, 0), "SystemStatus_OK", active=False),
-        icon("Failure", (-445, 0, 0), "icon_close", active=False),
-        obj("Credits", (240, 0, 0), active=False, children=[
-            text("Label", (0, 0, 0), "debrief_credits", 0.8, anchor=5), text("Value", (90, 0, 0), anchor=5)]),
-        obj("Research", (400, 0, 0), active=False, children=[
-            text("Label", (0, 0, 0), "debrief_research", 0.8, anchor=5), text("Value", (90, 0, 0), anchor=5)])]))
+        text("Description", (-560, 0, 0), anchor=3, max_chars=120),
+        icon("Pending", (-590, 0, 0), "SystemStatus_Disabled"),
+        icon("Success", (-590, 0, 0), "SystemStatus_OK", active=False),
+        icon("Failure", (-590, 0, 0), "icon_close", active=False),
+        obj("Credits", (300, 0, 0), active=False, children=[
+            text("Label", (0, 0, 0), "debrief_credits", 0.8, anchor=5), text("Value", (16, 0, 0), anchor=3)]),
+        obj("Research", (520, 0, 0), active=False, children=[
+            text("Label", (0, 0, 0), "debrief_research", 0.8, anchor=5), text("Value", (16, 0, 0), anchor=3)])]))
 
 
 def champion_line():
@@ -191,10 +193,10 @@ def champion_line():
         icon("Pending", (-445, 0, 0), "SystemStatus_Disabled"),
         obj("Defeated", (-80, 0, 0), active=False, children=[text("Label", (0, 0, 0), "debrief_champion_defeated")]),
         obj("Escaped", (-80, 0, 0), active=False, children=[text("Label", (0, 0, 0), "debrief_champion_escaped")]),
-        obj("Credits", (240, 0, 0), active=False, children=[
-            text("Label", (0, 0, 0), "debrief_credits", 0.8, anchor=5), text("Value", (90, 0, 0), anchor=5)]),
-        obj("Research", (400, 0, 0), active=False, children=[
-            text("Label", (0, 0, 0), "debrief_research", 0.8, anchor=5), text("Value", (90, 0, 0), anchor=5)])]))
+        obj("Credits", (300, 0, 0), active=False, children=[
+            text("Label", (0, 0, 0), "debrief_credits", 0.8, anchor=5), text("Value", (16, 0, 0), anchor=3)]),
+        obj("Research", (520, 0, 0), active=False, children=[
+            text("Label", (0, 0, 0), "debrief_research", 0.8, anchor=5), text("Value", (16, 0, 0), anchor=3)])]))
 
 
 def crew_card():
@@ -289,25 +291,17 @@ def fill_text_targets(node, path):
 def screen_children():
     """The debriefing screen's objects, under the screen."""
     layout = [comp("VerticalLayout", m_padding=8)]
-    cams = []
-    for field, name, position, look in CAMERAS:
-        cams.append({"name": name, "active": False, "position": [float(c) for c in position], "components": [
-            comp("VirtualCamera", m_priority=CAMERA_PRIORITY, m_lookAt=ref("%s/Cameras/%s/Target" % (SCREEN, name)),
-                 m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=4000, m_blendInSeconds=0.8)],
-            "children": [{"name": "Target", "position": [float(b - a) for a, b in zip(position, look)]}]})
-    returning = [{"name": "Start%d" % i, "position": [float(c) for c in p]} for i, p in enumerate(RETURNING_START)]
-    returning += [{"name": "End%d" % i, "position": [float(c) for c in p]} for i, p in enumerate(RETURNING_END)]
     return [
         text("Title", (0, 420, 0), "debrief_title", 1.4),
         obj("StatusBar", (0, 380, 0), children=[text("ShipName", (0, 0, 0), scale=1.0)]),
         obj("MissionResults", (0, 300, 0), active=False, children=[
             obj("Lines", components=layout),
             obj("OptionalGrid", (0, -200, 0), components=layout),
-            obj("ScrollBar", (470, -200, 0), active=False)]),
-        obj("ShipStatus", (0, -150, 0), active=False, children=[
+            obj("ScrollBar", (470, -200, 0), active=False),
+            obj("ShipStatus", (0, -450, 0), active=False, children=[
             text("Pending", (0, 0, 0), "debrief_ship_status"),
             text("Returned", (0, 0, 0), "debrief_ship_returned", colour=(0.5, 1, 0.6, 1), active=False),
-            text("Destroyed", (0, 0, 0), "debrief_ship_destroyed", colour=(1, 0.4, 0.35, 1), active=False)]),
+            text("Destroyed", (0, 0, 0), "debrief_ship_destroyed", colour=(1, 0.4, 0.35, 1), active=False)])]),
         obj("CrewResults", (0, 300, 0), active=False, children=[obj("Cards", components=layout)]),
         obj("NewSkills", (0, 300, 0), active=False, children=[
             text("Header", (0, 40, 0), "debrief_new_skills", 1.2), obj("Cards", components=layout)]),
@@ -318,9 +312,31 @@ def screen_children():
         button("ContinueEnable", "Continue", "debrief_continue"),
         button("FastForwardEnable", "FastForward", "debrief_fast_forward"),
         obj("Fader", active=False),
-        {"name": "Cameras", "children": cams},
-        {"name": "ReturningCrew", "children": returning},
     ]
+
+
+def interface_camera():
+    """The screen draws far below the station, through its own camera over the hub's view."""
+    x, y, z = INTERFACE_POSITION
+    return {"name": "InterfaceCamera", "position": [float(x), float(y), float(z - 100)], "components": [
+        comp("Camera", m_orthographic=True, m_orthographicSize=540, m_nearClipPlane=0.1, m_farClipPlane=1000,
+             m_cullingMask=32, m_clearFlags="Depth", m_depth=10),
+        comp("UIInteractionCamera", m_camera=ref("InterfaceCamera", "Camera"), m_raycastLayers=32),
+        comp("SpriteCamera")]}
+
+
+def stage():
+    """The debriefing's objects in the hub's world: its cameras and where the crew walk home."""
+    cams = []
+    for field, name, position, look in CAMERAS:
+        cams.append({"name": name, "active": False, "position": [float(c) for c in position], "components": [
+            comp("VirtualCamera", m_priority=CAMERA_PRIORITY, m_lookAt=ref("%s/Cameras/%s/Target" % (STAGE, name)),
+                 m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=4000, m_blendInSeconds=0.8)],
+            "children": [{"name": "Target", "position": [float(b - a) for a, b in zip(position, look)]}]})
+    returning = [{"name": "Start%d" % i, "position": [float(c) for c in p]} for i, p in enumerate(RETURNING_START)]
+    returning += [{"name": "End%d" % i, "position": [float(c) for c in p]} for i, p in enumerate(RETURNING_END)]
+    return {"name": STAGE, "children": [{"name": "Cameras", "children": cams},
+                                        {"name": "ReturningCrew", "children": returning}]}
 
 
 def controller():
@@ -333,9 +349,10 @@ def controller():
         m_missionObjectiveResultTemplate=TEMPLATES["objective"],
         m_missionOptionalObjectiveResultTemplate=TEMPLATES["objective"],
         m_championObjectiveResultTemplate=TEMPLATES["champion"],
-        m_shipStatusEnable=ref(base + "ShipStatus"), m_shipStatusBackgroundHide=ref(base + "ShipStatus/Pending"),
-        m_shipStatusBackgroundReturned=ref(base + "ShipStatus/Returned"),
-        m_shipStatusBackgroundDestroyed=ref(base + "ShipStatus/Destroyed"),
+        m_shipStatusEnable=ref(base + "MissionResults/ShipStatus"),
+        m_shipStatusBackgroundHide=ref(base + "MissionResults/ShipStatus/Pending"),
+        m_shipStatusBackgroundReturned=ref(base + "MissionResults/ShipStatus/Returned"),
+        m_shipStatusBackgroundDestroyed=ref(base + "MissionResults/ShipStatus/Destroyed"),
         m_shipStatusDelay=SHIP_STATUS_DELAY, m_preObjectiveAppear=PRE_OBJECTIVE_APPEAR,
         m_newSkillsHierarchy=ref(base + "NewSkills"), m_newSkillsObjectTemplate=TEMPLATES["skill"],
         m_crewResultHierarchy=ref(base + "CrewResults"), m_crewResultTemplate=TEMPLATES["crew"],
@@ -346,21 +363,23 @@ def controller():
         m_crewResultVerticalLayout=ref(base + "CrewResults/Cards", "VerticalLayout"),
         m_skillVerticalLayout=ref(base + "NewSkills/Cards", "VerticalLayout"),
         m_newUpgradesVerticalLayout=ref(base + "NewUnlocks/Cards", "VerticalLayout"),
-        m_returningCrewPositionsStart=[ref(base + "ReturningCrew/Start%d" % i) for i in range(len(RETURNING_START))],
-        m_returningCrewPositionsEnd=[ref(base + "ReturningCrew/End%d" % i) for i in range(len(RETURNING_END))],
+        m_returningCrewPositionsStart=[ref(STAGE + "/ReturningCrew/Start%d" % i) for i in range(len(RETURNING_START))],
+        m_returningCrewPositionsEnd=[ref(STAGE + "/ReturningCrew/End%d" % i) for i in range(len(RETURNING_END))],
         m_rescuedCrewHierarchy=ref(base + "RescuedCrew"),
         m_rescuedCrewVerticalLayout=ref(base + "RescuedCrew/Cards", "VerticalLayout"),
         m_shipNameText=ref(base + "StatusBar/ShipName", "MultiFontTextMesh"),
         m_fader=ref(base + "Fader"), m_scrollBarDisplayObjectives=ref(base + "MissionResults/ScrollBar"),
         m_statusBar=ref(base + "StatusBar"))
     for field, name, _, _ in CAMERAS:
-        fields[field] = ref(base + "Cameras/" + name)
+        fields[field] = ref(STAGE + "/Cameras/" + name)
     fields.update(NEWS_FIELDS)
     return comp("DebriefingScreenController", **fields)
 
 
 def add_to_screen(screen):
-    """Gives the scene's "DebriefScreen" object the controller and its objects."""
+    """Gives the scene's "DebriefScreen" object the controller and its objects, placed where the
+    interface camera looks."""
+    screen["position"] = [float(c) for c in INTERFACE_POSITION]
     screen["components"].append(controller())
     children = screen_children()
     for child in children:

@@ -250,6 +250,8 @@ def scene():
                 comp("ModelPlacement", m_model="models/Fighter.gltf")]) for i in range(3)]),
         obj("Letterbox", active=False),
         debriefing_screen.tv(),
+        debriefing_screen.stage(),
+        debriefing_screen.interface_camera(),
         obj("Crew", children=[
             obj("Deck", components=[comp("NavMeshArea", m_isBattlestation=True),
                                     comp("NavMeshSurface", m_geometry=DECK_GEOMETRY)]),
