@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
@@ -272,6 +273,44 @@ TEST_F(Debriefing, ALostRunRemovesTheDeadFilesTheirNewsAndSendsTheUnsavedPodMemb
         return s.m_catalogueItemIdentifier == "News_C01_M01_Fail";
     }));
     EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+TEST_F(Debriefing, TheTVCarriesOneStoryOnBothLinesInTurnAndStaysStillWithNone) {
+    // The base opened on the debriefing of a fixture state; the TV is looked at on its own.
+    OpenOnDebriefing([](State& state, SaveData& save) {
+        save.GetTVItems().clear();
+        save.AddTVItem("News_MostlyWins", nullptr, std::nullopt, 3, true);
+    });
+    TVStudioDisplayController* tv = TVStudioDisplayController::Instance();
+    ASSERT_NE(tv, nullptr);
+    tv->Refresh();
+    MultiFontTextMesh* a = tv->m_textSetterA.Get();
+    MultiFontTextMesh* b = tv->m_textSetterB.Get();
+    EXPECT_EQ(tv->GetStoryOnLine(a), 0);
+    EXPECT_EQ(tv->GetStoryOnLine(b), 0) << "one story fills both lines";
+    EXPECT_FALSE(a->GetBasicString().empty());
+    EXPECT_EQ(a->GetBasicString(), b->GetBasicString());
+    EXPECT_LT(a->GetGameObject().GetTransform().GetLocalPosition().x,
+              b->GetGameObject().GetTransform().GetLocalPosition().x)
+        << "B follows A in";
+    // Line A scrolls off and is refilled behind B: the lines leapfrog.
+    const float bStart = b->GetGameObject().GetTransform().GetLocalPosition().x;
+    bool leapt = false;
+    for (int frame = 0; frame < 30 * 60 && !leapt; ++frame) {
+        runtime->Step(kFrame);
+        leapt = a->GetGameObject().GetTransform().GetLocalPosition().x >
+                b->GetGameObject().GetTransform().GetLocalPosition().x;
+    }
+    EXPECT_TRUE(leapt);
+    EXPECT_LT(b->GetGameObject().GetTransform().GetLocalPosition().x, bStart);
+
+    campaign_context::CurrentSave()->GetTVItems().clear();
+    tv->Refresh();
+    EXPECT_TRUE(a->GetBasicString().empty());
+    EXPECT_TRUE(b->GetBasicString().empty());
+    const float still = a->GetGameObject().GetTransform().GetLocalPosition().x;
+    for (int frame = 0; frame < 30; ++frame) runtime->Step(kFrame);
+    EXPECT_EQ(a->GetGameObject().GetTransform().GetLocalPosition().x, still) << "nothing moves";
 }
 
 // The mission's won road played to its end: the base that loads opens on the debriefing of that
