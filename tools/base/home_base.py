@@ -19,6 +19,7 @@ import generated_files  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import briefing_room  # noqa: E402
 import home_base_dock  # noqa: E402
+import debriefing_screen  # noqa: E402
 
 LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
 
@@ -168,6 +169,8 @@ def scene():
     screen_names = ["%sScreen" % a[0] for a in AREAS] + ["DebriefScreen", "CutsceneScreen (Disable)",
                                                        "CreditsScreen"]
     screens = [obj(n, active=False, components=[comp("UIScreen")]) for n in screen_names]
+    debriefing_screen.check_tables(LARGEST_CREW)
+    debriefing_screen.add_to_screen(next(s for s in screens if s["name"] == "DebriefScreen"))
     for area, (centre, focus) in LINE_UPS.items():
         screen = next(s for s in screens if s["name"] == area + "Screen")
         base = "Interface/Screens/%sScreen/LineUp" % area
@@ -198,6 +201,7 @@ def scene():
     flow_fields = dict(
         m_battleStation=ref("Station"), m_npcs=ref("Crew/Extras"), m_ambientFighters=ref("AmbientFighters"),
         m_debriefScreen=ref("Interface/Screens/DebriefScreen", "UIScreen"),
+        m_debriefingScreen=ref("Interface/Screens/DebriefScreen", "DebriefingScreenController"),
         m_navigation=ref("Navigation", "BattleStationNavigation"),
         m_startArea=ref("Areas/" + START_AREA, "BattleStationArea"),
         m_startAreaNotFullCrew=ref("Areas/" + START_AREA_NOT_FULL_CREW, "BattleStationArea"),
@@ -248,6 +252,9 @@ def scene():
             obj("Fighter%d" % i, (-40 + 40 * i, 10 + 5 * i, 60), components=[
                 comp("ModelPlacement", m_model="models/Fighter.gltf")]) for i in range(3)]),
         obj("Letterbox", active=False),
+        debriefing_screen.tv(),
+        debriefing_screen.stage(),
+        debriefing_screen.interface_camera(),
         obj("Crew", children=[
             obj("Deck", components=[comp("NavMeshArea", m_isBattlestation=True),
                                     comp("NavMeshSurface", m_geometry=DECK_GEOMETRY)]),
@@ -346,6 +353,8 @@ def outputs():
     for path in NAV_BUTTONS:
         files[path] = dump(nav_button(os.path.splitext(os.path.basename(path))[0]))
     files.update(briefing_room.outputs(sys.modules[__name__], dump))
+    for path, value in list(debriefing_screen.templates().items()) + list(debriefing_screen.news_files().items()):
+        files[path] = value if isinstance(value, bytes) else dump(value)
     return files
 
 
