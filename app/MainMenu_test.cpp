@@ -23,12 +23,15 @@
 #include "engine/platform/Application.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignMissionData.h"
+#include "game/crew/appearance/CharacterGraphics.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemData.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/frame/startup/NewCampaignCommand.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frontend/mainmenu/ChangeLanguageScreen.h"
+#include "game/frontend/mainmenu/MainMenuCrewHolograms.h"
 #include "game/frontend/mainmenu/MainMenuSetUpEnvironment.h"
 #include "game/frontend/mainmenu/NoUserHoldingScreen.h"
 #include "game/frontend/mainmenu/SaveSlotDisplay.h"
@@ -221,6 +224,29 @@ TEST_F(MainMenu, MutedMusicOrNoVolumeOnlyStopsTheDroneSlowly) {
         system->SetMusicVolume(c.volume);
         environment->SetFromSave();
         EXPECT_EQ(MenuMusicEvents(), c.events) << c.musicOn << " " << c.volume;
+    }
+}
+
+TEST_F(MainMenu, TheStatueFiguresShowAsManyCrewAsThereAreAndNoMore) {
+    Start();
+    std::vector<MainMenuCrewHolograms*> found;
+    runtime->FindObjectsOfType<MainMenuCrewHolograms>(found, true);
+    ASSERT_EQ(found.size(), 1u);
+    MainMenuCrewHolograms& holograms = *found.front();
+    const size_t figures = holograms.m_crewGraphics.size();
+    ASSERT_GE(figures, 2u);
+    EXPECT_TRUE(holograms.GetGameObject().IsActiveInHierarchy()) << "dressed when the menu is ready";
+    CrewRoleTypeDataBase* role = campaign_context::CurrentMode()->GetRequiredRoles(0).front();
+    auto shownFigures = [&] {
+        size_t n = 0;
+        for (const auto& figure : holograms.m_crewGraphics) n += figure.Get()->GetGameObject().IsActiveInHierarchy();
+        return n;
+    };
+    for (size_t crewSize : {figures + 2, figures - 1, size_t{0}}) {
+        CrewList crew;
+        for (size_t i = 0; i < crewSize; ++i) crew.push_back(CrewMemberData::NormalToUltraRare(*role, false));
+        holograms.SetUp(crew);
+        EXPECT_EQ(shownFigures(), std::min(crewSize, figures)) << crewSize << " crew";
     }
 }
 

@@ -46,6 +46,8 @@ void SlotSelectScreen::SetModeIsLoading(bool isLoading, bool isSkipTutorial) {
     m_isSkipTutorial = isSkipTutorial;
     if (engine::GameObject* o = m_newGameHierarchy.Get()) o->SetActive(!isLoading);
     if (engine::GameObject* o = m_loadGameHierarchy.Get()) o->SetActive(isLoading);
+    // Shown again before its hide has finished, the screen is never disabled in between.
+    if (IsActiveAndEnabled()) RebuildEntries();
 }
 
 void SlotSelectScreen::OnEnable() { RebuildEntries(); }
