@@ -1,6 +1,6 @@
 // The main menu in a window with one campaign saved: the main page with Play and Continue, then
 // Continue's slot screen with the saved slot's entry and its info text. The shots stay in the temp
-// folder ("vx-windowed-main-menu") for a look.
+// folder ("vx-windowed-menu-slots") for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,9 +30,9 @@ size_t Colours(const engine::FramePixels& f) {
     return seen.size();
 }
 
-TEST(WindowedMainMenu, TheMainPageThenContinuesSlotScreen) {
+TEST(WindowedMenuSlots, TheMainPageThenContinuesSlotScreen) {
     VX_SKIP_UNLESS_WINDOW_TESTS();
-    const std::filesystem::path folder = engine::TestShotsFolder("vx-windowed-main-menu");
+    const std::filesystem::path folder = engine::TestShotsFolder("vx-windowed-menu-slots");
     std::filesystem::remove_all(folder / "data");
     std::filesystem::create_directories(folder);
     std::ostringstream out;
