@@ -16,14 +16,19 @@
 #include "game/missions/manager/MissionManager.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/stations/LandingNavigationObject.h"
+#include "game/ship/hull/ShipShieldDamageable.h"
 #include "game/ship/systems/ShipSystems.h"
 
 namespace {
 
-PlayerShipMotionControl* Flight() {
+ShipSystems* Ship() {
     const ContextControl* hub = ContextControl::Instance();
     const PlayerShipSource* source = hub ? hub->GetShipSpawner() : nullptr;
-    ShipSystems* ship = source ? source->GetShipSystems() : nullptr;
+    return source ? source->GetShipSystems() : nullptr;
+}
+
+PlayerShipMotionControl* Flight() {
+    ShipSystems* ship = Ship();
     return ship ? dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController()) : nullptr;
 }
 
@@ -43,6 +48,11 @@ void MissionSoakRun::Update(engine::Runtime& runtime) {
             break;
         }
         case Stage::Fighting: {
+            // The soak run puts the shields in overdrive, which makes them take no harm: on the
+            // mission road the ship lives on its own shields, so a fight can be lost.
+            if (ShipSystems* ship = Ship())
+                for (const auto& shield : ship->GetShields())
+                    if (ShipShieldDamageable* s = shield.Get()) s->SetOverdrive(false);
             const AutoTestFullWeapons* soak = m_soak.Get();
             const ObjectiveManager* objectives = ObjectiveManager::Instance();
             if (soak && soak->IsCompleted() && objectives && objectives->HasReturnToBaseObjective()) ReturnHome();
