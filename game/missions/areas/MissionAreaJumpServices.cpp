@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/missions/MissionDataAnswers.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/hub/ContextControl.h"
@@ -118,8 +119,7 @@ HyperspaceArea MissionAreaJumpServices::GetFastestRouteNext(HyperspaceArea from,
 }
 
 bool MissionAreaJumpServices::HasReturnToBaseObjective() const {
-    const ObjectiveManager* objectives = ObjectiveManager::Instance();
-    return objectives && objectives->HasReturnToBaseObjective();
+    return MissionDataAnswers::MissionHasReturnToBaseObjective();
 }
 
 bool MissionAreaJumpServices::IsCommsStationManned() const {
