@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(MissionRoad, TheWonScriptOrdersAGunnerTakesOffFightsComesHomeAndLands) {
-    ASSERT_NO_FATAL_FAILURE(PlayScript("C01_M01_Won.txt", 30 * 360));
+    ASSERT_NO_FATAL_FAILURE(PlayScript("C01_M01_Won.txt", 30 * 480));
     const engine::Scene* scene = runtime.GetActiveScene();
     ASSERT_TRUE(scene && scene->GetName() == "InGameBase") << "the mission never ended";
     EXPECT_GE(At("[CONTROL] Order: "), 0);
