@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/missions/MissionDataAnswers.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/hub/ContextControl.h"
@@ -119,7 +118,8 @@ HyperspaceArea MissionAreaJumpServices::GetFastestRouteNext(HyperspaceArea from,
 }
 
 bool MissionAreaJumpServices::HasReturnToBaseObjective() const {
-    return MissionDataAnswers::MissionHasReturnToBaseObjective();
+    const ObjectiveManager* objectives = ObjectiveManager::Instance();
+    return objectives && objectives->HasReturnToBaseObjective();
 }
 
 bool MissionAreaJumpServices::IsCommsStationManned() const {
