@@ -13,6 +13,7 @@
 #include "BaseRequest.h"
 #include "GameOptions.h"
 #include "MissionRequest.h"
+#include "MissionSoakRun.h"
 #include "WindowedGame.h"
 #include "engine/audio/AudioContentCheck.h"
 #include "engine/audio/AudioLayer.h"
@@ -146,10 +147,12 @@ int RunHeadless(const GameOptions& options) {
     runtime.SetContent(&content);
     runtime.LoadScene("InitialLoad");
 
+    MissionSoakRun soak;
     int frame = 0;
     for (; frame < options.frames && !runtime.IsQuitRequested(); ++frame) {
         int fps = runtime.GetTime().targetFrameRate;
         runtime.Step(1.0 / (fps > 0 ? fps : 30));
+        if (options.soakRun) soak.Update(runtime);
         if (frame == 0) LogBuild();
         // The start-up scene is there from the first frame on; its loader takes many more.
         if (frame == 0 && !AskForMission(options, content)) return 2;
@@ -189,7 +192,9 @@ std::optional<int> RunWindowed(const GameOptions& options, bool displayAvailable
     std::fflush(stdout);
     bool missionRefused = false;
     auto baseFailure = std::make_shared<std::string>();
+    MissionSoakRun soak;
     const int result = game.Run(limit, options.screenshot, [&](int frame) {
+        if (options.soakRun) soak.Update(game.GetRuntime());
         if (frame != 0) return;
         LogBuild();
         engine::ContentLibrary* content = engine::ContentLibrary::Current();
