@@ -23,6 +23,7 @@
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/alignment/NavigationInstructionAlignForTractorBeam.h"
+#include "game/flight/debris/SpawnSpaceDebris.h"
 #include "game/flight/navigation/ShipAlignmentSlotBooking.h"
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
 #include "game/frame/util/ReusableGradient.h"
@@ -120,8 +121,8 @@ TEST_F(MissionStationPanels, TheDefencePanelRunsAndCallsOffAPurgeFromTheRoomPlan
     // The shields' effectiveness from the recharge policy, and each section's charge.
     const ShipShieldRechargeReactorPower* recharger = ship->GetShieldRecharger();
     ASSERT_NE(recharger, nullptr);
-    const int effectiveness = DefenceStationPanel::ShieldEffectivenessPercent(recharger->IsPowered(),
-                                                                              recharger->GetRechargeRateNormalised());
+    const int effectiveness =
+        DefenceStationPanel::ShieldEffectivenessPercent(recharger->IsPowered(), recharger->GetRechargeRateNormalised());
     EXPECT_GE(effectiveness, 100) << "the shields are powered at the start";
     EXPECT_EQ(Text(panel->m_shieldEffectivenessText), std::to_string(effectiveness) + "%");
     std::vector<ShieldSectionStatusUI*> sections;
@@ -302,8 +303,8 @@ TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
                                       : nullptr;
     ASSERT_NE(console, nullptr);
     Tap(console->GetTransform().GetPosition());
-    for (int frame = 0; frame < 30 * 40 && free->GetInMissionController()->GetCurrentStationFullySeated() != beamStation;
-         ++frame)
+    for (int frame = 0;
+         frame < 30 * 40 && free->GetInMissionController()->GetCurrentStationFullySeated() != beamStation; ++frame)
         runtime.Step(kFrame);
     ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), beamStation);
     hub->SelectCrewCharacter(free);
@@ -321,6 +322,24 @@ TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
     EXPECT_EQ(beam->GetBlockingItem(), item);
     runtime.Step(kFrame);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The patch of wreckage by the crate: three to five pieces, all of the UDF set it asks for.
+TEST_F(MissionStationPanels, TheSalvageDebrisPatchHoldsThreeToFiveUDFPieces) {
+    engine::GameObject* patch = nullptr;
+    std::vector<SpawnSpaceDebris*> spawners;
+    runtime.FindObjectsOfType(spawners);
+    for (SpawnSpaceDebris* s : spawners)
+        if (s->GetGameObject().GetName() == "SalvageDebris") patch = &s->GetGameObject();
+    ASSERT_NE(patch, nullptr);
+    const engine::Transform& t = patch->GetTransform();
+    ASSERT_GE(t.GetChildCount(), 3u);
+    ASSERT_LE(t.GetChildCount(), 5u);
+    for (size_t i = 0; i < t.GetChildCount(); ++i) {
+        const std::string& name = t.GetChild(i)->GetGameObject().GetName();
+        EXPECT_EQ(name.rfind("UDF", 0), 0u) << name;
+        EXPECT_LE(engine::Vector3::Distance(t.GetChild(i)->GetPosition(), t.GetPosition()), 60.0f + 1e-3f);
+    }
 }
 
 }  // namespace

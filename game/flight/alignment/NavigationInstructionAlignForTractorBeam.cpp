@@ -15,10 +15,13 @@ using engine::Vector3;
 NavigationInstructionAlignForTractorBeam::NavigationInstructionAlignForTractorBeam(
     ShipSystems* playerShip, NavigationObject* relatedObject, float targetDistance,
     TractorBeamGrabbableObject* targetItem)
-    : NavigationInstructionBase(playerShip, relatedObject), m_targetDistance(targetDistance), m_relatedItem(targetItem) {}
+    : NavigationInstructionBase(playerShip, relatedObject),
+      m_targetDistance(targetDistance),
+      m_relatedItem(targetItem) {}
 
 NavigationInstructionAlignForTractorBeam::~NavigationInstructionAlignForTractorBeam() {
-    if (TractorBeam* subscribed = m_subscribedBeam.Get()) subscribed->OnTractorBeamFinish.Unsubscribe(m_finishSubscription);
+    if (TractorBeam* subscribed = m_subscribedBeam.Get())
+        subscribed->OnTractorBeamFinish.Unsubscribe(m_finishSubscription);
 }
 
 bool NavigationInstructionAlignForTractorBeam::NextFacingAway(bool facingAway, float distance, float targetDistance) {
@@ -59,7 +62,8 @@ void NavigationInstructionAlignForTractorBeam::DoBegin() {
         m_subscribedBeam = beam;
         m_finishSubscription = beam->OnTractorBeamFinish.Subscribe([this] { m_tractorBeamFinished = true; });
     }
-    if (TractorBeamStation* station = BeamStation(m_playerShip.Get())) station->SetCurrentAlignTarget(m_relatedItem.Get());
+    if (TractorBeamStation* station = BeamStation(m_playerShip.Get()))
+        station->SetCurrentAlignTarget(m_relatedItem.Get());
 }
 
 void NavigationInstructionAlignForTractorBeam::End() {
@@ -67,7 +71,8 @@ void NavigationInstructionAlignForTractorBeam::End() {
     TractorBeam* beam = Beam();
     if (TractorBeamGrabbableObject* item = m_relatedItem.Get()) item->SetAligned(false, beam);
     if (beam) beam->SetIsAligning(false);
-    if (TractorBeam* subscribed = m_subscribedBeam.Get()) subscribed->OnTractorBeamFinish.Unsubscribe(m_finishSubscription);
+    if (TractorBeam* subscribed = m_subscribedBeam.Get())
+        subscribed->OnTractorBeamFinish.Unsubscribe(m_finishSubscription);
     m_subscribedBeam = nullptr;
     if (TractorBeamStation* station = BeamStation(m_playerShip.Get()))
         if (station->GetCurrentAlignTarget() == m_relatedItem.Get()) station->SetCurrentAlignTarget(nullptr);

@@ -231,7 +231,8 @@ void DefenceStationPanel::UpdatePurge() {
             break;
         case ShipPurgeAtmosphereSystem::PurgeState::CountingDown: {
             const float phase = PurgePulsePhase(purge->GetPurgeActivateDelay(), purge->GetPurgeCurrentCountdown());
-            if (m_prePurgeGradient) PaintConfig(purge->GetCurrentPurgeConfigIndex(), m_prePurgeGradient->GetGradient().Evaluate(phase));
+            if (m_prePurgeGradient)
+                PaintConfig(purge->GetCurrentPurgeConfigIndex(), m_prePurgeGradient->GetGradient().Evaluate(phase));
             m_cachedCountdownValue.SetValue(purge->GetPurgeCurrentCountdown());
             if (TextSetter* text = m_prePurgeCountdownText.Get()) text->SetText(m_cachedCountdownValue.GetProcessed());
             break;

@@ -95,10 +95,9 @@ void EscapePodStationPanel::UpdatePanel() {
     if (state == IEscapePod::State::Normal) {
         const void* area = mission.GetCurrentAreaKey();
         if (!m_chanceComputed || area != m_lastAreaDataCalculatedFor || m_lastStation.Get() != pod) {
-            const float chance = RecoveryChance(MissionAwayTeamServices::Get().IsAwayTeamMode(),
-                                                mission.DoesCurrentAreaBlockCallInSkills(),
-                                                mission.GetJumpsFromMissionStart(), m_recoveryStartChance,
-                                                m_recoveryMultiplierPerJump);
+            const float chance = RecoveryChance(
+                MissionAwayTeamServices::Get().IsAwayTeamMode(), mission.DoesCurrentAreaBlockCallInSkills(),
+                mission.GetJumpsFromMissionStart(), m_recoveryStartChance, m_recoveryMultiplierPerJump);
             const int percent = PilotStationPanel::Percent(chance);
             m_autoRecoveryChance.SetValue(percent);
             if (TextSetter* text = m_survivalChanceText.Get()) text->SetText(m_autoRecoveryChance.GetProcessed());
@@ -121,8 +120,8 @@ void EscapePodStationPanel::UpdatePanel() {
     const CurrentShipState ship = flight ? flight->GetCurrentShipState() : CurrentShipState::Landed;
     const bool inFlight = ship == CurrentShipState::NormalFlight || ship == CurrentShipState::EvasiveMan ||
                           ship == CurrentShipState::Stealth;
-    const bool canEject = inFlight && !mission.DoesCurrentAreaBlockCallInSkills() &&
-                          flight->GetHyperspaceState() == HyperspaceState::Off;
+    const bool canEject =
+        inFlight && !mission.DoesCurrentAreaBlockCallInSkills() && flight->GetHyperspaceState() == HyperspaceState::Off;
     if (UISelectable* eject = m_ejectButton.Get(); eject && eject->IsInteractionEnabled() != canEject)
         eject->SetInteractionEnabled(canEject);
 }

@@ -79,47 +79,39 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TractorBeamReasons,
     ::testing::Values(
         TractorRow{"NothingInRange", With([](Facts&) {}), false, true, kNoItem, false, true, kNoCargo, kEject},
-        TractorRow{"ReadyToGrab", With([](Facts& f) { f.canGrab = f.hasGrabTarget = true; }), true, false, "",
-                   false, true, kNoCargo, kEject},
-        TractorRow{"UnmannedNeverEnables",
-                   With([](Facts& f) {
+        TractorRow{"ReadyToGrab", With([](Facts& f) { f.canGrab = f.hasGrabTarget = true; }), true, false, "", false,
+                   true, kNoCargo, kEject},
+        TractorRow{"UnmannedNeverEnables", With([](Facts& f) {
                        f.manned = false;
                        f.canGrab = f.hasGrabTarget = true;
                    }),
                    false, false, "", false, true, kNoCargo, kEject},
-        TractorRow{"BayFullOfEjectable",
-                   With([](Facts& f) {
+        TractorRow{"BayFullOfEjectable", With([](Facts& f) {
                        f.hasGrabTarget = f.hasBlockingItem = f.canEjectOrDeposit = f.canEject = true;
                    }),
                    false, true, kNoSpace, true, false, "", kEject},
-        TractorRow{"SlotTakenWhileHolding",
-                   With([](Facts& f) {
+        TractorRow{"SlotTakenWhileHolding", With([](Facts& f) {
                        f.hasBlockingItem = true;
                        f.cargoBaySlotFree = false;
                    }),
                    false, true, kNoItem, false, true, kBlocked, kEject},
-        TractorRow{"SlotTakenBlocksAGrab",
-                   With([](Facts& f) {
+        TractorRow{"SlotTakenBlocksAGrab", With([](Facts& f) {
                        f.hasGrabTarget = true;
                        f.cargoBaySlotFree = false;
                    }),
                    false, true, kBlocked, false, true, kNoCargo, kEject},
-        TractorRow{"UnejectableHeldWhileLanded",
-                   With([](Facts& f) { f.hasBlockingItem = f.unejectable = true; }), false, true, kNoItem, false,
-                   true, kUnejectable, kDeposit},
-        TractorRow{"DepositReady",
-                   With([](Facts& f) {
+        TractorRow{"UnejectableHeldWhileLanded", With([](Facts& f) { f.hasBlockingItem = f.unejectable = true; }),
+                   false, true, kNoItem, false, true, kUnejectable, kDeposit},
+        TractorRow{"DepositReady", With([](Facts& f) {
                        f.hasBlockingItem = f.unejectable = f.canEjectOrDeposit = f.willDeposit = true;
                    }),
                    false, true, kNoItem, true, false, "", kDeposit},
         TractorRow{"UnejectableNotAligned",
-                   With([](Facts& f) { f.hasBlockingItem = f.unejectable = f.canEjectOrDeposit = true; }), false,
-                   true, kBlocked, false, true, kNotAligned, kDeposit},
-        TractorRow{"EjectableButCannotEject",
-                   With([](Facts& f) { f.hasBlockingItem = f.canEjectOrDeposit = true; }), false, true, kNoItem,
-                   false, true, kUnejectable, kEject},
-        TractorRow{"ChargedHyperdriveLocksBoth",
-                   With([](Facts& f) {
+                   With([](Facts& f) { f.hasBlockingItem = f.unejectable = f.canEjectOrDeposit = true; }), false, true,
+                   kBlocked, false, true, kNotAligned, kDeposit},
+        TractorRow{"EjectableButCannotEject", With([](Facts& f) { f.hasBlockingItem = f.canEjectOrDeposit = true; }),
+                   false, true, kNoItem, false, true, kUnejectable, kEject},
+        TractorRow{"ChargedHyperdriveLocksBoth", With([](Facts& f) {
                        f.canGrab = f.hasGrabTarget = true;
                        f.hasBlockingItem = f.canEjectOrDeposit = f.canEject = true;
                        f.hyperdriveCharged = true;

@@ -40,7 +40,8 @@ void TractorBeamStationPanel::VisitFields(engine::FieldVisitor& v) {
 void TractorBeamStationPanel::Awake() {
     if (UISelectable* b = m_activateButton.Get())
         m_activate = {b, b->OnClick.Subscribe(this, &TractorBeamStationPanel::Activate)};
-    if (UISelectable* b = m_ejectButton.Get()) m_eject = {b, b->OnClick.Subscribe(this, &TractorBeamStationPanel::Eject)};
+    if (UISelectable* b = m_ejectButton.Get())
+        m_eject = {b, b->OnClick.Subscribe(this, &TractorBeamStationPanel::Eject)};
 }
 
 static void Show(const engine::Handle<SetActiveWrapper>& wrapper, bool show) {
@@ -108,9 +109,9 @@ TractorBeamStationPanel::View TractorBeamStationPanel::Decide(const BeamFacts& f
     if (!f.canEjectOrDeposit) {
         const bool deposit = f.hasBlockingItem && f.unejectable;
         v.ejectLabel = deposit ? "tractorbeam_panel_deposit" : "tractorbeam_panel_eject";
-        v.ejectReason = deposit                                           ? m_reasonUnejectable
+        v.ejectReason = deposit                                    ? m_reasonUnejectable
                         : f.hasBlockingItem && !f.cargoBaySlotFree ? m_reasonCargoBayBlocked
-                                                                          : m_reasonNoCargo;
+                                                                   : m_reasonNoCargo;
         v.ejectReasonShown = true;
     } else if ((f.unejectable || f.willDeposit) && f.willDeposit) {
         v.ejectLabel = "tractorbeam_panel_deposit";
