@@ -24,6 +24,10 @@
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/alignment/NavigationInstructionAlignForTractorBeam.h"
 #include "game/flight/debris/SpawnSpaceDebris.h"
+#include "game/flight/alignment/ScannableObject.h"
+#include "game/control/tagging/TaggableItem.h"
+#include "game/ship/comms/CommsStation.h"
+#include "game/ship/hacking/HackCodeSource.h"
 #include "game/flight/navigation/ShipAlignmentSlotBooking.h"
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
 #include "game/frame/util/ReusableGradient.h"
@@ -321,6 +325,45 @@ TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
     EXPECT_TRUE(item->IsOnBoardShip());
     EXPECT_EQ(beam->GetBlockingItem(), item);
     runtime.Step(kFrame);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The survey buoy: tagged, the ship closes to its scan distance facing it and the comms station
+// gets it to scan; the scan marks it scanned once, saves its codes and makes it untaggable.
+TEST_F(MissionStationPanels, ATaggedBuoyIsScannedOnceAndItsCodesSaved) {
+    std::vector<ScannableObject*> scannables;
+    runtime.FindObjectsOfType(scannables);
+    ASSERT_EQ(scannables.size(), 1u);
+    ScannableObject* buoy = scannables[0];
+    auto* comms = dynamic_cast<CommsStation*>(ship->GetShipStations()->GetCommsStation());
+    ASSERT_NE(comms, nullptr);
+    HackCodeSource* codes = buoy->GetGameObject().GetComponent<HackCodeSource>();
+    ASSERT_NE(codes, nullptr);
+    ASSERT_FALSE(codes->GetHackCodes().empty());
+    EXPECT_TRUE(buoy->m_taggableItem->IsTaggable());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    EXPECT_EQ(comms->GetScannable(), nullptr) << "far off: nothing to scan even facing it";
+    auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+    navigation->SetNavigationObject(buoy);
+    for (int frame = 0; frame < 30 * 90 && comms->GetScannable() != buoy; ++frame) runtime.Step(kFrame);
+    ASSERT_EQ(comms->GetScannable(), buoy);
+    const engine::Vector3 shipPos = ship->GetTransform().GetPosition();
+    EXPECT_LE(engine::Vector3::Distance(shipPos, buoy->GetNavigateTowardPosition()), buoy->m_scanDistance);
+    const engine::Vector3 facing = (buoy->GetAlignToPosition() - shipPos).Normalized();
+    EXPECT_GE(engine::Vector3::Dot(ship->GetTransform().GetForward(), facing), 0.2f);
+
+    int scannedEvents = 0;
+    const engine::SubscriptionId id = buoy->OnObjectScanned().Subscribe([&] { ++scannedEvents; });
+    buoy->StartScanning();
+    buoy->SetScanned();
+    buoy->SetScanned();
+    buoy->OnObjectScanned().Unsubscribe(id);
+    EXPECT_EQ(scannedEvents, 1) << "scanned once";
+    EXPECT_TRUE(buoy->IsScanned());
+    for (const auto& code : codes->GetHackCodes()) EXPECT_TRUE(code->m_playerHas);
+    EXPECT_NE(comms->GetSavedCode(0), nullptr) << "the comms station holds the saved code";
+    runtime.Step(kFrame);
+    EXPECT_FALSE(buoy->m_taggableItem->IsTaggable()) << "a scanned buoy is no longer taggable";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
