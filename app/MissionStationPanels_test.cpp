@@ -81,11 +81,28 @@ protected:
         const engine::Vector3 screen = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
         script.TouchDown(0, {screen.x, screen.y}).Wait(2).TouchUp(0).Wait(5);
         while (!script.IsFinished()) runtime.Step(kFrame);
+        // The press lands after the frame's panel update: one more frame for the panel to show it.
+        runtime.Step(kFrame);
     }
     bool Logged(const std::string& line) const {
         for (const engine::LogLine& l : log.GetLines())
             if (l.message.find(line) != std::string::npos) return true;
         return false;
+    }
+    // The free crew member is sent to a station by a tap on it, then one on the station's console,
+    // and stepped until seated there.
+    void SendFreeTo(Station* station) {
+        ASSERT_NE(station, nullptr);
+        Tap(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
+        ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), free);
+        engine::Transform* console = station->GetGameObject().GetTransform().Find("Panel");
+        ASSERT_NE(console, nullptr);
+        Tap(console->GetPosition());
+        for (int frame = 0;
+             frame < 30 * 40 && free->GetInMissionController()->GetCurrentStationFullySeated() != station; ++frame)
+            runtime.Step(kFrame);
+        ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), station);
+        runtime.Step(kFrame);
     }
     static std::string Text(const engine::Handle<TextSetter>& setter) {
         const auto* mesh = dynamic_cast<const MultiFontTextMesh*>(setter.Get());
@@ -102,8 +119,13 @@ protected:
 // The defence officer's panel: set up for the officer and station, the purge run from its buttons
 // with the plan's colours following the purge, the cancel, and the skills on the station's timers.
 TEST_F(MissionStationPanels, TheDefencePanelRunsAndCallsOffAPurgeFromTheRoomPlan) {
+    // A purge needs the ship in flight.
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    ASSERT_NO_FATAL_FAILURE(SendFreeTo(ship->GetShipStations()->m_defenceStation.Get()));
     CharacterAvatar* officer = SeatedAt<DefenseStation>();
-    ASSERT_NE(officer, nullptr) << "the shipped mission seats a defence officer";
+    ASSERT_EQ(officer, free);
+    hub->SelectCrewCharacter(nullptr);
+    runtime.Step(kFrame);
     Tap(officer->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
     ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), officer);
     runtime.Step(kFrame);
@@ -129,6 +151,7 @@ TEST_F(MissionStationPanels, TheDefencePanelRunsAndCallsOffAPurgeFromTheRoomPlan
         DefenceStationPanel::ShieldEffectivenessPercent(recharger->IsPowered(), recharger->GetRechargeRateNormalised());
     EXPECT_GE(effectiveness, 100) << "the shields are powered at the start";
     EXPECT_EQ(Text(panel->m_shieldEffectivenessText), std::to_string(effectiveness) + "%");
+    runtime.Step(kFrame);
     std::vector<ShieldSectionStatusUI*> sections;
     panel->GetGameObject().GetComponentsInChildren(sections, true);
     ASSERT_EQ(sections.size(), ship->GetShields().size());
@@ -138,6 +161,8 @@ TEST_F(MissionStationPanels, TheDefencePanelRunsAndCallsOffAPurgeFromTheRoomPlan
     ShipPurgeAtmosphereSystem* purge = ship->GetPurgeSystem();
     ASSERT_NE(purge, nullptr);
     ASSERT_EQ(purge->GetState(), ShipPurgeAtmosphereSystem::PurgeState::Ready);
+    ASSERT_TRUE(purge->CanPurge());
+    for (const DefenceStationPanel::ButtonSetup& b : panel->m_buttons) EXPECT_TRUE(b.m_button->IsInteractionEnabled());
     EXPECT_TRUE(panel->m_purgeReadyHierachy->IsActive());
     EXPECT_FALSE(panel->m_prePurgeCountdownHierarchy->IsActive());
     const DefenceStationPanel::ButtonSetup& medbay = panel->m_buttons[1];
@@ -150,6 +175,7 @@ TEST_F(MissionStationPanels, TheDefencePanelRunsAndCallsOffAPurgeFromTheRoomPlan
     EXPECT_TRUE(panel->m_prePurgeCountdownHierarchy->IsActive());
     EXPECT_FALSE(panel->m_purgeReadyHierachy->IsActive());
     // The group counting down pulses with the gradient; the text counts down with one decimal.
+    panel->UpdatePanel();  // painted from this very countdown
     const float phase =
         DefenceStationPanel::PurgePulsePhase(purge->GetPurgeActivateDelay(), purge->GetPurgeCurrentCountdown());
     EXPECT_TRUE(SameColour(medbay.m_sprites[0]->GetColor(), panel->m_prePurgeGradient->GetGradient().Evaluate(phase)));
@@ -184,12 +210,15 @@ TEST_F(MissionStationPanels, TheDefencePanelRunsAndCallsOffAPurgeFromTheRoomPlan
 
 // A docking ship holding the cargo-bay slot blocks a purge; overdrive replaces the figures.
 TEST_F(MissionStationPanels, TheDefencePanelShowsTheBlockedBayAndTheOverdrive) {
+    ASSERT_NO_FATAL_FAILURE(SendFreeTo(ship->GetShipStations()->m_defenceStation.Get()));
     CharacterAvatar* officer = SeatedAt<DefenseStation>();
     ASSERT_NE(officer, nullptr);
     hub->SelectCrewCharacter(officer);
     runtime.Step(kFrame);
     auto* panel = Panel<DefenceStationPanel>("StationPanel_Defence");
     ASSERT_NE(panel, nullptr);
+    // Landed, no purge may start.
+    for (const DefenceStationPanel::ButtonSetup& b : panel->m_buttons) EXPECT_FALSE(b.m_button->IsInteractionEnabled());
     auto* booking = dynamic_cast<ShipAlignmentSlotBooking*>(ship->GetAlignmentBooking());
     ASSERT_NE(booking, nullptr);
     const int slot = booking->BookSlot(ShipAlignmentSlotType::CargoBayDock);
@@ -287,6 +316,7 @@ TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
     auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
     ASSERT_NE(navigation, nullptr);
     navigation->SetNavigationObject(crate);
+    runtime.Step(kFrame);
     TractorBeam* beam = ship->GetTractorBeam();
     ASSERT_NE(beam, nullptr);
     auto* beamStation = dynamic_cast<TractorBeamStation*>(ship->GetShipStations()->GetTractorBeamStation());

@@ -12,7 +12,7 @@ rm -rf "$data"
 mkdir -p "$data"
 log="$data/run.log"
 status=0
-"$game" --headless --mission --frames 1100 --content "$content" --data-dir "$data" --input-script "$script" \
+"$game" --headless --mission --frames 2000 --content "$content" --data-dir "$data" --input-script "$script" \
     --fail-on-error > "$log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { echo "the defence purge run exited with $status" >&2; exit 1; }
 if grep -q '^\[error\]' "$log"; then

@@ -9,8 +9,8 @@
 using engine::Vector3;
 
 NavigationInstructionAlignToScannableObject::NavigationInstructionAlignToScannableObject(ShipSystems* playerShip,
-                                                                                       ScannableObject* scannable,
-                                                                                       float radius)
+                                                                                         ScannableObject* scannable,
+                                                                                         float radius)
     : NavigationInstructionBase(playerShip, scannable), m_scannable(scannable), m_radius(radius) {}
 
 bool NavigationInstructionAlignToScannableObject::CanScanFrom(float distance, float radius, float facingDot) {

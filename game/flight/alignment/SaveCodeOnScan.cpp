@@ -32,6 +32,7 @@ void SaveCodeOnScan::OnScanned() {
     m_isSaved = true;
     if (ShipComputerSpeechHooks* computer = ShipComputerSpeechHooks::Instance())
         if (const LanguageCatalogue* catalogue = LanguageCatalogue::Instance())
-            computer->DoCustomRequest(catalogue->GetNamedText("hacking_hacking_code_saved_topbar")->GetProcessed(), 0.5f);
+            computer->DoCustomRequest(catalogue->GetNamedText("hacking_hacking_code_saved_topbar")->GetProcessed(),
+                                      0.5f);
     if (HackCodeSource* codes = m_hackCodeSource.Get()) codes->SetHackCodeKnownToPlayer();
 }

@@ -60,8 +60,8 @@ void ScannableObject::OnTagged() {
 
 void ScannableObject::StartNavigateUsing(ShipSystems& sns) {
     if (auto* navigation = dynamic_cast<ShipNavigationSystem*>(sns.GetNavigationSystem()))
-        navigation->AddInstruction(std::make_shared<NavigationInstructionAlignToScannableObject>(&sns, this, m_scanDistance),
-                                   true);
+        navigation->AddInstruction(
+            std::make_shared<NavigationInstructionAlignToScannableObject>(&sns, this, m_scanDistance), true);
 }
 
 engine::Transform& ScannableObject::GetNavigateTowardNode() const {
@@ -86,7 +86,8 @@ void ScannableObject::Tick() {
     if (engine::GameObject* marker = item->GetInstantiatedUITagMarker(); marker && ship)
         if (ScannableTagMarker* scannable = marker->GetComponent<ScannableTagMarker>()) {
             const float left =
-                engine::Vector3::Distance(GetNavigateTowardPosition(), ship->GetTransform().GetPosition()) - m_scanDistance;
+                engine::Vector3::Distance(GetNavigateTowardPosition(), ship->GetTransform().GetPosition()) -
+                m_scanDistance;
             scannable->SetDistanceScannable(left);
             scannable->SetScannable(left <= 0.1f);
         }
