@@ -121,7 +121,8 @@ TEST_F(ShippedShipParts, HullPlatesBreakOffAsDriftingDebris) {
 
 // The beacon raises its countdown alert; hacked through the comms station (the place the
 // ship's alignment hands it over), it stops and its warning ring takes the safe material. Its codes
-// are written in the shipped symbols; the relay has its name.
+// are written in the shipped symbols, as long as the campaign's difficulty asks; the relay has its
+// name.
 TEST_F(ShippedShipParts, TheHackableBeaconCountsDownUntilHackedAndTurnsSafe) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* device = runtime.FindObjectOfType<HackableTimerToSpawns>();
@@ -142,7 +143,8 @@ TEST_F(ShippedShipParts, TheHackableBeaconCountsDownUntilHackedAndTurnsSafe) {
     const HackCodeSource* codes = hackable->GetHackCodeSource();
     ASSERT_NE(codes, nullptr);
     ASSERT_NE(codes->GetDisplayableCode(0), nullptr);
-    EXPECT_EQ(codes->GetDisplayableCode(0)->GetCode().size(), 4u);
+    // The campaign's table sizes the codes: a fresh campaign's automatic consoles are starter ones.
+    EXPECT_EQ(codes->GetDisplayableCode(0)->GetCode().size(), 2u);
     EXPECT_EQ(hackable->GetHackableName(), "Navigation Beacon");
 
     CommsStation* comms = CommsServices::Find().GetCommsStation();

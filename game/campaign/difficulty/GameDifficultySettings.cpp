@@ -223,3 +223,11 @@ GameDifficultySettings::CodeDifficultyResult GameDifficultySettings::GetCodeSett
     return GetCodeSettings(difficulty, scanned, customLength, save ? save->GetTimesHacked() : 0,
                            save ? save->GetResearch() : 0);
 }
+
+GameDifficultySettingsBase::HackCodeAnswer GameDifficultySettings::GetHackCodeSettings(int32_t codeDifficulty,
+                                                                                       bool scanned,
+                                                                                       int32_t customLength) const {
+    const CodeDifficultyResult result =
+        GetCodeSettings(static_cast<CodeDifficulty>(codeDifficulty), scanned, customLength);
+    return {result.m_length, result.m_numCodes};
+}

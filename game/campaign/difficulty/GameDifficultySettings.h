@@ -79,6 +79,7 @@ public:
     // code; each choice between two values is an even draw of the shared random source, the
     // number of codes first. The automatic kinds read the campaign's hack count and research.
     CodeDifficultyResult GetCodeSettings(CodeDifficulty difficulty, bool scanned, int32_t customLength) const;
+    HackCodeAnswer GetHackCodeSettings(int32_t codeDifficulty, bool scanned, int32_t customLength) const override;
     static CodeDifficultyResult GetCodeSettings(CodeDifficulty difficulty, bool scanned, int32_t customLength,
                                                 int32_t timesHacked, int32_t research);
     // The fixed kind an automatic one stands for at that progress; fixed kinds answer themselves.

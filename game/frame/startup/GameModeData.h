@@ -60,6 +60,15 @@ public:
     virtual float GetDifficultySettingEnemyDamageMultiplier(int32_t index, float difficultyAdjust01) const {
         return 1.0f;
     }
+    // What a hack console of that code difficulty (the ship's kinds, as an integer) asks for:
+    // digits per code and the number of codes; a scanned console asks for one.
+    struct HackCodeAnswer {
+        int32_t m_length = 4;
+        int32_t m_numCodes = 1;
+    };
+    virtual HackCodeAnswer GetHackCodeSettings(int32_t codeDifficulty, bool scanned, int32_t customLength) const {
+        return {customLength > 0 ? customLength : 4, 1};
+    }
 };
 
 // A game mode's random events (missions).

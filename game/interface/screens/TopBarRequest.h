@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,12 +39,29 @@ public:
     std::string m_jabberVoice;
 };
 
-// An arrow the tutorials point at a named scene object while a line is on display.
+// An arrow pointed at a scene object while a line is on display: the object itself when set,
+// else whatever is registered under the name. The arrow shows with either input device unless a
+// hide flag says otherwise.
 struct TopBarPointerHint {
-    std::string m_targetName;
+    enum class ArrowStyle : int32_t { Standard = 0, Left = 1 };
+
+    TopBarPointerHint() = default;
+    TopBarPointerHint(std::string name, ArrowStyle style = ArrowStyle::Standard)  // NOLINT: a name is a hint
+        : m_pointerHintName(std::move(name)), m_arrowStyle(style) {}
+    TopBarPointerHint(std::string name, bool hideOnMouse, bool hideOnController)
+        : m_pointerHintName(std::move(name)), m_hideOnMouse(hideOnMouse), m_hideOnController(hideOnController) {}
+    explicit TopBarPointerHint(engine::GameObject* object, bool hideOnMouse = false, bool hideOnController = false)
+        : m_pointerPointAt(object), m_hideOnMouse(hideOnMouse), m_hideOnController(hideOnController) {}
+
+    std::string m_pointerHintName;
+    engine::Handle<engine::GameObject> m_pointerPointAt;
+    ArrowStyle m_arrowStyle = ArrowStyle::Standard;
+    bool m_hideOnMouse = false;       // shown only while the controller is in use
+    bool m_hideOnController = false;  // not shown while the controller is in use
 };
 
-// The hint arrows as the top bar raises and drops them; the tutorials implement it.
+// The hint arrows as the top bar raises and drops them (by the hint record's identity); the
+// mission's hint-arrow manager implements it.
 class TopBarHintArrows : public engine::SlotMember<TopBarHintArrows> {
 public:
     virtual ~TopBarHintArrows() = default;

@@ -77,6 +77,9 @@ public:
     const engine::Asset* GetSelectedChampionForMission() const { return m_selectedChampion; }
     void SetSelectedChampion(const engine::Asset* champion) { m_selectedChampion = champion; }
 
+    // The current game mode's difficulty table; none outside a game mode.
+    static GameDifficultySettingsBase* DifficultySettings();
+
     engine::Handle<AreaManager> m_areaManager;
     engine::Handle<MissionSectorSetUp> m_sectorSetUp;
 
@@ -84,7 +87,6 @@ private:
     void QueueMissionContent(const MissionData& md);
     void Queue(const std::string& path);
     void StopMission(const std::string& error);
-    static GameDifficultySettingsBase* DifficultySettings();
 
     MissionData* m_currentMission = nullptr;
     bool m_hasChampionSpawned = false;

@@ -46,8 +46,8 @@ public:
 
 class CountingArrows : public engine::Component, public TopBarHintArrows {
 public:
-    void RegisterPointer(const TopBarPointerHint& hint) override { shown.push_back(hint.m_targetName); }
-    void RemovePointer(const TopBarPointerHint& hint) override { std::erase(shown, hint.m_targetName); }
+    void RegisterPointer(const TopBarPointerHint& hint) override { shown.push_back(hint.m_pointerHintName); }
+    void RemovePointer(const TopBarPointerHint& hint) override { std::erase(shown, hint.m_pointerHintName); }
     std::vector<std::string> shown;
 };
 

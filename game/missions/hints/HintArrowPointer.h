@@ -1,0 +1,40 @@
+// One hint arrow: it finds its target (the hint's object, else the one registered under the
+// hint's name) every frame, shows over it while the input device allows, and hides while it has
+// none, so an arrow appears as soon as a named target registers. Interface targets are followed
+// directly; world targets through the tracker.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/interface/screens/TopBarRequest.h"
+
+class TrackUIElementToWorldObject;
+
+class HintArrowPointer : public engine::Component {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Update() override;
+
+    void SetUp(const TopBarPointerHint& hint);
+    void DisableSelf();
+    bool IsBeingPutAway() const { return m_disablingSelf; }
+    bool IsShowing() const;
+
+    engine::Handle<engine::GameObject> m_enableHierarchy;
+    engine::Handle<TrackUIElementToWorldObject> m_trackObject;
+    uint32_t m_uiLayers = 0;
+    engine::Handle<engine::GameObject> m_hideIfBehindObject;
+
+private:
+    engine::GameObject* FindTarget() const;
+    bool DeviceAllows() const;
+    void Show(bool show);
+
+    TopBarPointerHint m_hintSetup;
+    engine::Handle<engine::GameObject> m_lastTarget;
+    bool m_manualTrack = false;
+    bool m_shouldShow = false;
+    bool m_disablingSelf = false;
+};
