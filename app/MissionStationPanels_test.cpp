@@ -24,6 +24,7 @@
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/alignment/NavigationInstructionAlignForTractorBeam.h"
 #include "game/flight/debris/SpawnSpaceDebris.h"
+#include "game/flight/alignment/SaveCodeOnScan.h"
 #include "game/flight/alignment/ScannableObject.h"
 #include "game/control/tagging/TaggableItem.h"
 #include "game/ship/comms/CommsStation.h"
@@ -359,7 +360,8 @@ TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
 }
 
 // The survey buoy: tagged, the ship closes to its scan distance facing it and the comms station
-// gets it to scan; the scan marks it scanned once, saves its codes and makes it untaggable.
+// gets it to scan; the scan marks it scanned once, saves the codes it holds and makes it
+// untaggable.
 TEST_F(MissionStationPanels, ATaggedBuoyIsScannedOnceAndItsCodesSaved) {
     std::vector<ScannableObject*> scannables;
     runtime.FindObjectsOfType(scannables);
@@ -367,7 +369,12 @@ TEST_F(MissionStationPanels, ATaggedBuoyIsScannedOnceAndItsCodesSaved) {
     ScannableObject* buoy = scannables[0];
     auto* comms = dynamic_cast<CommsStation*>(ship->GetShipStations()->GetCommsStation());
     ASSERT_NE(comms, nullptr);
-    HackCodeSource* codes = buoy->GetGameObject().GetComponent<HackCodeSource>();
+    // The buoy's survey holds the data relay's codes.
+    std::vector<SaveCodeOnScan*> savers;
+    runtime.FindObjectsOfType(savers);
+    ASSERT_EQ(savers.size(), 1u);
+    ASSERT_EQ(savers[0]->m_scannableObject.Get(), buoy);
+    HackCodeSource* codes = savers[0]->m_hackCodeSource.Get();
     ASSERT_NE(codes, nullptr);
     ASSERT_FALSE(codes->GetHackCodes().empty());
     EXPECT_TRUE(buoy->m_taggableItem->IsTaggable());
