@@ -29,6 +29,8 @@
 #include "game/control/tagging/TaggableItem.h"
 #include "game/ship/comms/CommsStation.h"
 #include "game/ship/hacking/HackCodeSource.h"
+#include "game/ship/hacking/HackableNavigationObject.h"
+#include "game/ship/hacking/HackableObject.h"
 #include "game/flight/navigation/ShipAlignmentSlotBooking.h"
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
 #include "game/frame/util/ReusableGradient.h"
@@ -401,6 +403,27 @@ TEST_F(MissionStationPanels, ATaggedBuoyIsScannedOnceAndItsCodesSaved) {
     EXPECT_NE(comms->GetSavedCode(0), nullptr) << "the comms station holds the saved code";
     runtime.Step(kFrame);
     EXPECT_FALSE(buoy->m_taggableItem->IsTaggable()) << "a scanned buoy is no longer taggable";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The hackable timer beacon: tagged, the ship closes in and turns to it, and the comms station
+// is offered it to hack while lined up.
+TEST_F(MissionStationPanels, ATaggedHackableBeaconIsOfferedToTheCommsStationOnceLinedUp) {
+    std::vector<HackableNavigationObject*> targets;
+    runtime.FindObjectsOfType(targets);
+    ASSERT_FALSE(targets.empty());
+    HackableNavigationObject* beacon = targets[0];
+    auto* comms = dynamic_cast<CommsStation*>(ship->GetShipStations()->GetCommsStation());
+    ASSERT_NE(comms, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    beacon->OnNavigationTagged();
+    for (int frame = 0; frame < 30 * 90 && comms->GetHackable() != beacon->GetHackableObject(); ++frame)
+        runtime.Step(kFrame);
+    ASSERT_EQ(comms->GetHackable(), beacon->GetHackableObject());
+    const engine::Vector3 shipPos = ship->GetTransform().GetPosition();
+    EXPECT_LE(engine::Vector3::Distance(shipPos, beacon->GetNavigateTowardNode().GetPosition()),
+              beacon->GetHackDistance());
+    EXPECT_TRUE(beacon->GetHackableObject()->GetTagShouldShowIsHackable());
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

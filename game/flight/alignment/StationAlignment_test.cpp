@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flight/alignment/NavigationInstructionAlignForTractorBeam.h"
+#include "game/flight/alignment/NavigationInstructionAlignToHackableObject.h"
 #include "game/flight/alignment/NavigationInstructionAlignToScannableObject.h"
 
 namespace {
@@ -35,6 +36,35 @@ TEST(ScanAlignment, ScansOnlyInsideTheRadiusAndFacingTheObject) {
     EXPECT_FALSE(Scan::CanScanFrom(10.0f, 150.0f, 0.19f));
     // Outside the radius nothing is scannable, even pointing straight at it.
     EXPECT_FALSE(Scan::CanScanFrom(150.5f, 150.0f, 1.0f));
+}
+
+TEST(HackAlignment, DropsFastForwardOnlyOnTheFirstLinedUpStepCloseIn) {
+    using Hack = NavigationInstructionAlignToHackableObject;
+    // Close in and lined up: the first step drops fast forward, the next ones do not.
+    Hack::Step s = Hack::Decide(40.0f, 100.0f, 0.9f, false);
+    EXPECT_TRUE(s.fastForwardOff);
+    EXPECT_TRUE(s.offerHackable);
+    EXPECT_FALSE(s.fly) << "close in the ship only turns";
+    s = Hack::Decide(40.0f, 100.0f, 0.9f, s.wasAligned);
+    EXPECT_FALSE(s.fastForwardOff);
+    EXPECT_TRUE(s.offerHackable);
+    // Turning off the line resets it: lined up again drops fast forward again.
+    s = Hack::Decide(40.0f, 100.0f, 0.1f, s.wasAligned);
+    EXPECT_FALSE(s.offerHackable);
+    EXPECT_TRUE(s.skipAutohackRecharge);
+    EXPECT_FALSE(s.wasAligned);
+    EXPECT_TRUE(Hack::Decide(40.0f, 100.0f, 0.2f, s.wasAligned).fastForwardOff);
+    // Between half the radius and the radius it flies on, hackable while facing; beyond, never.
+    s = Hack::Decide(80.0f, 100.0f, 0.9f, true);
+    EXPECT_TRUE(s.fly);
+    EXPECT_TRUE(s.offerHackable);
+    EXPECT_FALSE(s.fastForwardOff);
+    EXPECT_FALSE(s.wasAligned);
+    s = Hack::Decide(120.0f, 100.0f, 1.0f, false);
+    EXPECT_TRUE(s.fly);
+    EXPECT_FALSE(s.offerHackable);
+    EXPECT_FALSE(s.show);
+    EXPECT_FALSE(s.skipAvoidance);
 }
 
 }  // namespace
