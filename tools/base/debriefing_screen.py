@@ -13,7 +13,7 @@ import zlib
 
 SCREEN = "Interface/Screens/DebriefScreen"
 STAGE = "DebriefingStage"
-INTERFACE_POSITION = (0, -20000, 0)
+INTERFACE_POSITION = (0, 0, 0)  # drawn by the hub's interface camera, as the other screens
 TEMPLATES = {
     "objective": "templates/debrief/ObjectiveLine.json",
     "champion": "templates/debrief/ChampionLine.json",
@@ -313,16 +313,6 @@ def screen_children():
         button("FastForwardEnable", "FastForward", "debrief_fast_forward"),
         obj("Fader", active=False),
     ]
-
-
-def interface_camera():
-    """The screen draws far below the station, through its own camera over the hub's view."""
-    x, y, z = INTERFACE_POSITION
-    return {"name": "DebriefInterfaceCamera", "position": [float(x), float(y), float(z - 100)], "components": [
-        comp("Camera", m_orthographic=True, m_orthographicSize=540, m_nearClipPlane=0.1, m_farClipPlane=1000,
-             m_cullingMask=32, m_clearFlags="Depth", m_depth=10),
-        comp("UIInteractionCamera", m_camera=ref("DebriefInterfaceCamera", "Camera"), m_raycastLayers=32),
-        comp("SpriteCamera")]}
 
 
 def stage():

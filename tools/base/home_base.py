@@ -21,6 +21,7 @@ import briefing_room  # noqa: E402
 import home_base_dock  # noqa: E402
 import debriefing_screen  # noqa: E402
 
+WORLD_TOUCH_LAYERS = (1 << 0) | (1 << 11)  # the default layer and the crew's touch layer
 LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
 
 # Areas in navigation-bar order: object name, title key, camera location, badge source, research
@@ -233,6 +234,8 @@ def scene():
             comp("Camera", m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=4000, m_clearFlags="SolidColor",
                  m_backgroundColor=[0.02, 0.02, 0.05, 1]),
             comp("CameraBrain", m_camera=ref("HubCamera", "Camera"), m_defaultBlendSeconds=CAMERA_BLEND_SECONDS),
+            # Touches reach the crew and the world through the hub's view, as aboard the ship.
+            comp("UIInteractionCamera", m_camera=ref("HubCamera", "Camera"), m_raycastLayers=WORLD_TOUCH_LAYERS),
             comp("BattleStationCameraSwooshAudio", m_mainCamera=ref("HubCamera", "CameraBrain"),
                  m_speedDivisorAudioParameter=CAMERA_SPEED_DIVISOR)],
             children=[obj("TopBarLocation", (-14, 8, 20))]),
@@ -254,7 +257,6 @@ def scene():
         obj("Letterbox", active=False),
         debriefing_screen.tv(),
         debriefing_screen.stage(),
-        debriefing_screen.interface_camera(),
         obj("Crew", children=[
             obj("Deck", components=[comp("NavMeshArea", m_isBattlestation=True),
                                     comp("NavMeshSurface", m_geometry=DECK_GEOMETRY)]),
