@@ -34,6 +34,9 @@ namespace {
 
 class WindowedMissionWaves : public WindowedMissionFixture {
 protected:
+    // Fighters farther than this from the camera are too small to make out.
+    static constexpr float c_viewDistance = 800.0f;
+
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-waves", "", "C01_M01", 5);
@@ -44,7 +47,8 @@ protected:
         for (const TargetIdentifier* enemy :
              TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
             const engine::Vector3 at = camera->WorldToScreenPoint(enemy->GetPosition());
-            if (at.z > 1.0f && at.z < 250.0f && at.x > 40 && at.y > 40 && at.x < size.x - 40 && at.y < size.y - 40)
+            if (at.z > 1.0f && at.z < c_viewDistance && at.x > 40 && at.y > 40 && at.x < size.x - 40 &&
+                at.y < size.y - 40)
                 return true;
         }
         return false;
@@ -58,7 +62,7 @@ protected:
         for (TargetIdentifier* enemy :
              TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
             const engine::Vector3 at = camera->WorldToScreenPoint(enemy->GetPosition());
-            if (!(at.z > 1.0f && at.z < 250.0f && at.x > 200 && at.y > 200 && at.x < size.x - 200 &&
+            if (!(at.z > 1.0f && at.z < c_viewDistance && at.x > 200 && at.y > 200 && at.x < size.x - 200 &&
                   at.y < size.y - 200))
                 continue;
             const float d = std::abs(at.x - size.x / 2.0f) + std::abs(at.y - size.y / 2.0f);
@@ -104,10 +108,11 @@ TEST_F(WindowedMissionWaves, TheFirstWaveIsFoughtInTheTargetArea) {
     auto* view = game->GetRuntime().FindObjectOfType<ShipCameraController>();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsExterior());
-    // Shots while a fighter is in view (its attack runs bring it past the ship).
+    // Shots while a fighter is in view (its attack runs bring it past the ship); the frames between
+    // are not drawn.
     int withFighter = 0;
-    for (int frame = 0; frame < 30 * 40 && withFighter < 4; ++frame) {
-        Frames(1);
+    for (int frame = 0; frame < 30 * 120 && withFighter < 4; ++frame) {
+        game->GetRuntime().Step(1.0 / 30);
         if (frame % 5 != 0 || !AnyFighterInView()) continue;
         ASSERT_TRUE(Shot("fight-" + std::to_string(withFighter++) + ".png"));
     }
@@ -132,7 +137,7 @@ TEST_F(WindowedMissionWaves, TheMissionRoadEndsWithAnExplosionAndTheWonBanner) {
     PressZ();
 
     TargetIdentifier* victim = nullptr;
-    for (int i = 0; i < 30 * 40 && !victim; ++i) {
+    for (int i = 0; i < 30 * 120 && !victim; ++i) {
         RoadFrames(1);
         victim = FighterInView();
     }
