@@ -10,7 +10,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Utf16.h"
 #include "game/control/alerts/EventAlertController.h"
+#include "game/control/tagging/TaggableItem.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/anims/PlayerShipAnims.h"
@@ -134,6 +136,40 @@ TEST_F(MissionHyperspace, TheShipChargesAtTheGateJumpsAndArrivesInTheNextArea) {
         EXPECT_EQ(request->GetState(), HyperspaceRequest::State::Complete);
     EXPECT_EQ(gate->GetState(), JumpGate::State::Available);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace
+
+namespace {
+
+// The start area's open gate carries a tag that reads where it leads: completing it sends the ship
+// to circle the gate, and the full tag goes once the ship is sent elsewhere.
+TEST_F(MissionHyperspace, TaggingAGateSendsTheShipToItAndTheTagGoesWithTheDestination) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+    AreaManager* areas = AreaManager::Instance();
+    JumpGate* gate = nullptr;
+    for (HyperspaceWaypoint* record : areas->GetCurrentAreaInformation()->GetAllWaypoints())
+        if (!gate && record->CanJump()) gate = record->GetGameObject().GetComponent<JumpGate>();
+    ASSERT_NE(gate, nullptr);
+    TaggableItem* tag = gate->m_taggableItem.Get();
+    ASSERT_NE(tag, nullptr) << "every shipped gate is taggable";
+    EXPECT_TRUE(tag->IsTaggable());
+    EXPECT_TRUE(tag->IsNavigationTaggable());
+    const AreaData* next = gate->GetGameObject().GetComponent<HyperspaceWaypoint>()->GetTargetArea();
+    ASSERT_NE(tag->GetText(), nullptr);
+    EXPECT_EQ(engine::Utf16::ToUtf8(tag->GetText()->GetString()), next->GetFullNameFormattedTwoLine());
+
+    tag->InstantTag();
+    runtime.Step(kFrame);
+    EXPECT_EQ(navigation->GetCurrentlyTaggedNavigationOption(), gate);
+    Seconds(1.0f);
+    EXPECT_TRUE(tag->IsTagComplete()) << "kept while the ship heads for the gate";
+
+    navigation->ClearAll();
+    Seconds(0.2f);
+    EXPECT_FALSE(tag->IsTagComplete()) << "released once the ship goes elsewhere with the hyperdrive off";
 }
 
 }  // namespace

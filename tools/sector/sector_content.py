@@ -148,10 +148,21 @@ GATE_ENTRY_LOCATOR = [0.0, 0.0, -20.0]
 GATE_EXIT_LOCATOR = [0.0, 0.0, -80.0]
 
 
+# A gate's tag: held in the tagging view it sends the ship to orbit the gate, ready to charge.
+GATE_TAG = {"type": "TaggableItem", "fields": {
+    "m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+    "m_initiallyTaggable": True,
+    "m_isNavigationTaggable": True,
+    "m_tagTime": 0.4,
+}}
+
+
 def jump_gate(name):
-    """The flight side of a gate: its queue and states, with the jump locators under its alignment."""
+    """The flight side of a gate: its queue, states and tag, with the jump locators under its
+    alignment."""
     base = name + "/" if name else ""
     component = {"type": "JumpGate", "fields": {
+        "m_taggableItem": {"object": name, "component": "TaggableItem"},
         "m_enabledHierarchy": {"object": base + "Enabled"},
         "m_directionAlignment": {"object": base + "DirectionAlignment"},
         "m_shipLocatorEnterHyperspace": {"object": base + "DirectionAlignment/EnterHyperspace"},
@@ -175,6 +186,7 @@ def gate(target, position):
         "position": list(position),
         "components": [
             {"type": "HyperspaceWaypoint", "fields": {"m_targetArea": area_path(target)}},
+            GATE_TAG,
             component,
             {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}},
         ],
@@ -213,7 +225,8 @@ def area_template(name, links):
 def temporary_gate():
     component, children = jump_gate("")
     return {"root": {"name": "TemporaryJumpGate", "active": False, "components": [
-        {"type": "HyperspaceWaypoint"}, component, {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}],
+        {"type": "HyperspaceWaypoint"}, GATE_TAG, component,
+        {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}],
         "children": children}}
 
 

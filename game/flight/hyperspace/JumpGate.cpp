@@ -9,10 +9,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
+#include "game/control/tagging/TaggableItem.h"
+#include "game/crew/speech/CrewMiscSpeechTriggers.h"
+#include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/hyperspace/HyperspaceJumpServices.h"
 #include "game/flight/navigation/NavigationInstructionOrbit.h"
 #include "game/flight/softcollider/SoftCollider.h"
+#include "game/flight/tagging/TaggableNavigationObject.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(JumpGate);
@@ -29,14 +33,52 @@ void JumpGate::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_shipLocatorExitHyperspace", m_shipLocatorExitHyperspace);
     engine::Field(v, "m_softCollider", m_softCollider);
     engine::Field(v, "m_animators", m_animators);
+    engine::Field(v, "m_taggableItem", m_taggableItem);
+}
+
+void JumpGate::Awake() {
+    NavigationObject::Awake();
+    TaggableItem* item = m_taggableItem.Get();
+    if (!item) return;
+    m_tagSubscription = item->OnTagComplete().Subscribe(this, &JumpGate::OnNavigationTagged);
+    m_subscribedItem = item;
+}
+
+void JumpGate::OnDestroy() {
+    if (TaggableItem* item = m_subscribedItem.Get()) item->OnTagComplete().Unsubscribe(m_tagSubscription);
+    m_tagSubscription = 0;
+    m_subscribedItem.Reset();
+}
+
+void JumpGate::OnNavigationTagged() {
+    if (ShipNavigationSystem* navigation = TaggableNavigationObject::PlayerNavigation())
+        navigation->SetNavigationObject(this);
+    if (CrewMiscSpeechTriggers* speech = CrewMiscSpeechTriggers::Instance())
+        speech->DoExternalTrigger(SpeechExternalTrigger::NavigationBeaconTagged, nullptr, nullptr);
+}
+
+// A full tag stays while the ship heads for this gate, or charges and jumps at it.
+void JumpGate::ReleaseTag() {
+    TaggableItem* item = m_taggableItem.Get();
+    if (!item || !item->IsTagComplete()) return;
+    ShipNavigationSystem* navigation = TaggableNavigationObject::PlayerNavigation();
+    if (!navigation || navigation->GetCurrentlyTaggedNavigationOption() == this) return;
+    const ShipSystems* ship = navigation->m_shipSystems.Get();
+    const auto* flight = ship ? dynamic_cast<const PlayerShipMotionControl*>(ship->GetMotionController()) : nullptr;
+    const bool hyperdriveOff = !flight || flight->GetHyperspaceState() == HyperspaceState::Off;
+    const bool otherGate = !flight || flight->GetChargedHyperspaceWaypoint() != this;
+    if (hyperdriveOff || otherGate) item->ClearTag();
 }
 
 void JumpGate::Start() {
     HyperspaceJumpServices& mission = HyperspaceJumpServices::Get();
-    if (HyperspaceArea target = mission.GetTargetArea(*this); target && mission.IsHiddenArea(target)) {
+    const HyperspaceArea target = mission.GetTargetArea(*this);
+    if (target && mission.IsHiddenArea(target)) {
         GetGameObject().SetActive(false);
         return;
     }
+    // The tag reads where the gate leads.
+    if (TaggableItem* item = m_taggableItem.Get(); item && target) item->SetText(mission.GetAreaName(target));
     // An arrival may already have opened the gate before its first frame.
     if (std::optional<bool> open = mission.IsGateOpenInMission(*this);
         open && *open && m_currentState == State::Disabled)
@@ -153,7 +195,9 @@ void JumpGate::Tick() {
     }
     UpdateAnimators();
     TurnToMapDirection();
+    ReleaseTag();
     UpdateRouteHint();
+    if (TaggableItem* item = m_taggableItem.Get()) item->SetToggleDisplayIndex(m_toggleDisplayIndex);
 }
 
 void JumpGate::UpdateAnimators() {

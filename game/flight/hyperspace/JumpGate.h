@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "game/flight/hyperspace/HyperspaceWaypointQueue.h"
@@ -20,6 +21,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class SoftCollider;
+class TaggableItem;
 
 class JumpGate : public NavigationObject {
 public:
@@ -33,7 +35,9 @@ public:
 
     JumpGate();
     void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void Tick() override;
     void StartNavigateUsing(ShipSystems& sns) override;
 
@@ -74,8 +78,13 @@ public:
     engine::Handle<engine::Transform> m_shipLocatorExitHyperspace;
     engine::Handle<SoftCollider> m_softCollider;
     std::vector<engine::Handle<engine::Animator>> m_animators;
+    // The gate's tag: completing it sends the player ship to orbit the gate. Optional.
+    engine::Handle<TaggableItem> m_taggableItem;
 
 private:
+    void OnNavigationTagged();
+    void ReleaseTag();
+
     void ShowEnabledHierarchy(bool show);
     void TurnToMapDirection();
     void UpdateAnimators();
@@ -97,4 +106,6 @@ private:
     bool m_temporaryLock = false;
     int m_toggleDisplayIndex = NoHint;
     bool m_softColliderOn = false;
+    engine::SubscriptionId m_tagSubscription = 0;
+    engine::Handle<TaggableItem> m_subscribedItem;
 };

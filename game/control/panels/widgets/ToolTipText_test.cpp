@@ -10,7 +10,8 @@ namespace {
 class ToolTipTextTest : public WidgetFixture {
 protected:
     void SetUp() override {
-        UseLanguages({{"tip_default", {u"Choose", u"選択"}}, {"tip_a", {u"Take off", u"離陸"}},
+        UseLanguages({{"tip_default", {u"Choose", u"選択"}},
+                      {"tip_a", {u"Take off", u"離陸"}},
                       {"tip_b", {u"Charge", u"充電"}}});
         a = MakeButton<StandardButton>("A", {100, 100}, {60, 40}, [](StandardButton&, engine::GameObject&) {});
         b = MakeButton<StandardButton>("B", {300, 100}, {60, 40}, [](StandardButton&, engine::GameObject&) {});
