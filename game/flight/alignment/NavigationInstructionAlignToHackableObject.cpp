@@ -17,8 +17,10 @@ NavigationInstructionAlignToHackableObject::NavigationInstructionAlignToHackable
       m_hackableNavObj(hackableNavObj),
       m_radius(radius) {}
 
-NavigationInstructionAlignToHackableObject::Step NavigationInstructionAlignToHackableObject::Decide(
-    float distance, float radius, float facingDot, bool wasAligned) {
+NavigationInstructionAlignToHackableObject::Step NavigationInstructionAlignToHackableObject::Decide(float distance,
+                                                                                                    float radius,
+                                                                                                    float facingDot,
+                                                                                                    bool wasAligned) {
     Step s;
     const bool facing = !(facingDot < c_facingDot);
     if (distance > radius * 0.5f) {

@@ -17,14 +17,14 @@ public:
 
     // One step's outcome for a distance, radius and facing, and whether the last step was lined up.
     struct Step {
-        bool fly = false;          // thrust toward the navigate-toward node
-        bool rotate = false;       // turn to the align-to node
+        bool fly = false;     // thrust toward the navigate-toward node
+        bool rotate = false;  // turn to the align-to node
         bool skipAvoidance = false;
         bool offerHackable = false;  // the comms station may hack it
         bool skipAutohackRecharge = false;
-        bool show = false;           // its tag shows it hackable
+        bool show = false;  // its tag shows it hackable
         bool fastForwardOff = false;
-        bool wasAligned = false;     // carried to the next step
+        bool wasAligned = false;  // carried to the next step
     };
     static Step Decide(float distance, float radius, float facingDot, bool wasAligned);
 
