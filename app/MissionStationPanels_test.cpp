@@ -19,6 +19,9 @@
 #include "game/control/panels/defence/ShieldSectionStatusUI.h"
 #include "game/control/panels/stations/EscapePodStationPanel.h"
 #include "game/control/panels/stations/MedBayStationPanel.h"
+#include "game/control/panels/stations/ShipCCTVPanel.h"
+#include "game/ship/comms/ShipCCTVCameras.h"
+#include "game/interface/interaction/UISelectable.h"
 #include "game/control/panels/stations/TractorBeamStationPanel.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/flight/ShipNavigationSystem.h"
@@ -260,6 +263,27 @@ TEST_F(MissionStationPanels, TheDefencePanelShowsTheBlockedBayAndTheOverdrive) {
     station->m_overdriveSkillTimer.m_skillState = SystemTimedSkill::SkillState::Ready;
     panel->UpdatePanel();
     EXPECT_NE(Text(panel->m_shieldEffectivenessText), "OVERDRIVE");
+    // The camera buttons open, cycle and close the security-camera view; locked, opening is ignored.
+    std::vector<ShipCCTVPanel*> cameraPanels;
+    panel->GetGameObject().GetComponentsInChildren(cameraPanels, true);
+    ASSERT_EQ(cameraPanels.size(), 1u);
+    ShipCCTVPanel* cameras = cameraPanels[0];
+    ShipCCTVCameras* cctv = cameras->GetCameras();
+    ASSERT_NE(cctv, nullptr);
+    ASSERT_GE(cctv->m_cctvCameras.size(), 2u);
+    cctv->SetLocked(true);
+    cameras->m_enterCCTV->DoOnClick();
+    EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::Inactive);
+    cctv->SetLocked(false);
+    cameras->m_enterCCTV->DoOnClick();
+    EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::ManuallyActivated);
+    EXPECT_EQ(cctv->GetCurrentCamera(), 0);
+    cameras->m_nextCamButton->DoOnClick();
+    EXPECT_EQ(cctv->GetCurrentCamera(), 1);
+    cameras->m_prevCamButton->DoOnClick();
+    EXPECT_EQ(cctv->GetCurrentCamera(), 0);
+    cameras->m_exitCCTV->DoOnClick();
+    EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::Inactive);
 }
 
 // The escape pod's panel: launch only in flight, the countdown, the call-off and the recovery
