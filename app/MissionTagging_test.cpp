@@ -196,3 +196,25 @@ TEST_F(MissionTagging, TheTriggerHoldsTaggingModeTheSpaceKeyTogglesItAndTheLocks
 }
 
 }  // namespace
+
+namespace {
+
+// The on-screen tag button in the corner: a tap enters tagging mode once the ship is off its pad,
+// and the next leaves it; on the pad the lock keeps the mode off.
+TEST_F(MissionTagging, TheTagButtonTogglesTaggingModeOnceTheShipIsOffItsPad) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ContextControl* control = ContextControl::Instance();
+    auto tapButton = [&] {
+        script.TouchDown(0, {1820, 70}).Wait(2).TouchUp(0).Wait(5);
+        while (!script.IsFinished()) runtime.Step(kFrame);
+    };
+    tapButton();
+    EXPECT_FALSE(control->IsInTaggingMode()) << "landed, the station's lock holds";
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    tapButton();
+    EXPECT_TRUE(control->IsInTaggingMode());
+    tapButton();
+    EXPECT_FALSE(control->IsInTaggingMode());
+}
+
+}  // namespace
