@@ -11,7 +11,15 @@
 #include "game/campaign/briefing/BriefingHologramFade.h"
 #include "game/campaign/testing/CampaignTestWorld.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "engine/content/ContentLibrary.h"
 #include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/startup/CurrentGameState.h"
+#include "game/frame/startup/GameSceneLoader.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupManager.h"
+#include "game/interface/screens/StandardConfirmPopup.h"
+#include "game/interface/screens/StandardPopupHelper.h"
+#include "game/missions/MissionData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/startup/VersionInfo.h"
 #include "game/interface/buttons/TwoStateButton.h"
@@ -184,6 +192,49 @@ TEST_F(Briefing, AChampionHoldsTheModelAndSelectingAMissionAgainStartsOnTheMap) 
     screen.StepHologram(0.5f);
     EXPECT_FLOAT_EQ(screen.GetFadeT(), 0.0f);
 }
+
+// A challenge mission, offered once the campaign is complete, never starts at once: Play asks
+// whether to play it or simulate it, and the answer decides the game state's simulate flag.
+class BriefingChallenge : public Briefing, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BriefingChallenge, AlwaysAsksPlayOrSimulateAndTheAnswerSetsTheSimulateFlag) {
+    const bool simulate = GetParam();
+    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
+    w.world.runtime.SetContent(&content);
+    ASSERT_EQ(w.world.fields.Apply(*w.world.mode, {{"m_completionMissionIdentifier", "C04_M01"}}), "");
+    w.Mission({.reference = "C04_M01"});
+    CampaignMissionData& challenge = w.Mission({.reference = "Gauntlet", .challenge = true});
+    auto generated = std::make_unique<MissionData>();
+    w.world.fields.Name("generated", generated.get());
+    ASSERT_EQ(w.world.fields.Apply(challenge, {{"m_missionData", "generated"}}), "");
+    save.AddMissionCompleted("C04_M01");
+    engine::GameObject* system = w.world.runtime.CreateGameObject("Popups");
+    auto* popups = system->AddComponent<OstervaineCommon::UIPopupManager>();
+    system->AddComponent<StandardPopupHelper>()->SetTemplates(
+        content.Load<engine::Template>("templates/popups/StandardPopup.json"),
+        content.Load<engine::Template>("templates/popups/StandardPopupOKOnly.json"));
+    system->AddComponent<GameSceneLoader>();
+
+    BriefingScreenController& screen = Screen();
+    ASSERT_NE(Offer(screen, "Gauntlet"), nullptr);
+    auto started = [&] {
+        const auto* current = w.world.state->GetCurrentMissionData();
+        return current ? current->m_campaignMissionData : nullptr;
+    };
+    screen.SelectMission(Offer(screen, "Gauntlet"));
+    screen.StartMission();
+    EXPECT_EQ(started(), nullptr) << "nothing starts before the answer";
+    OstervaineCommon::UIPopUp* question = popups->ActivePopup();
+    ASSERT_NE(question, nullptr);
+    auto* answers = question->GetGameObject().GetComponent<StandardConfirmPopup>();
+    ASSERT_NE(answers, nullptr);
+    simulate ? answers->DoNo() : answers->DoYes();
+    EXPECT_EQ(started(), &challenge);
+    EXPECT_EQ(w.world.state->IsSimulating(), simulate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BriefingChallenge, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Simulate" : "Play"; });
 
 // --- The development shortcut to the credits -----------------------------------------------------
 
