@@ -1,5 +1,5 @@
-// The debriefing of a won C01_M01 in a window: the objective line with its rewards (the mess
-// hall's TV behind it), then the crew cards. The shots stay in the temp folder
+// The debriefing of a won C01_M01 in a window: the objective line with its rewards over the ship's
+// fate, then the crew cards as the crew walk home. The shots stay in the temp folder
 // ("vx-windowed-debriefing") for a look.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ size_t Colours(const engine::FramePixels& f) {
     return seen.size();
 }
 
-TEST(WindowedDebriefing, TheObjectiveLineWithTheTVThenTheCrewCards) {
+TEST(WindowedDebriefing, TheObjectiveLineOverTheShipsFateThenTheCrewCards) {
     VX_SKIP_UNLESS_WINDOW_TESTS();
     const std::filesystem::path folder = engine::TestShotsFolder("vx-windowed-debriefing");
     std::filesystem::remove_all(folder / "data");

@@ -248,6 +248,10 @@ def champion_asset(identifier):
     }}
 
 
+# What a lost ship is replaced by, at every tier.
+DEFAULT_SHIP = "ships/ShipUpgrades_DefaultShip.json"
+
+
 def difficulty_asset(name):
     tiers = []
     for (minimum, damage, accuracy, health, level, boarders, tougher, align, wings, shaping, preset,
@@ -264,6 +268,7 @@ def difficulty_asset(name):
             "m_shapingDifficultyModifierOffset": shaping,
             "m_newRecruitEquipmentPresetName": preset,
             "m_passengerHealthMultiplier": passengers,
+            "m_defaultShip": DEFAULT_SHIP,
         })
     fields = dict(OPTION_MULTIPLIERS)
     fields["m_difficultySettings"] = tiers
