@@ -198,16 +198,16 @@ TEST_F(MissionCrew, ACrewLineShowsInItsSpeakersCard) {
         if (cards[i]->GetCharacter() == free) card = cards[i].Get();
     }
     ASSERT_NE(card, nullptr);
-    EXPECT_FALSE(card->m_speechBubble->GetActiveSelf()) << "no line, no bubble";
+    EXPECT_FALSE(card->m_speechHierarchy->GetActiveSelf()) << "no line, no bubble";
 
     ASSERT_TRUE(SpeechPrioritiser::Instance()->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, free));
     Seconds(0.2f);
     ASSERT_TRUE(card->GetShownSpeech());
-    EXPECT_TRUE(card->m_speechBubble->GetActiveSelf());
-    EXPECT_FALSE(card->m_speechText->GetBasicString().empty());
+    EXPECT_TRUE(card->m_speechHierarchy->GetActiveSelf());
+    EXPECT_FALSE(card->m_speechTextMesh->GetBasicString().empty());
     Seconds(8.0f);
     EXPECT_FALSE(card->GetShownSpeech());
-    EXPECT_FALSE(card->m_speechBubble->GetActiveSelf());
+    EXPECT_FALSE(card->m_speechHierarchy->GetActiveSelf());
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

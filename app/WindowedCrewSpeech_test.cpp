@@ -101,9 +101,10 @@ TEST_F(WindowedCrewSpeech, ACrewMembersLineShowsOverThemWhileTheySayIt) {
     text->SetScale({0.03f, 0.03f, 1});
     text->SetFont(runtime.GetContent()->Load<FontGroup>("fonts/MainFontGroup.json"));
     auto* panel = runtime.CreateGameObject("PilotPanel")->AddComponent<CrewMemberDisplayUIPanel>();
-    panel->m_crewAvatar = pilot;
-    panel->m_speechText = text;
-    panel->m_speechBubble = bubble;
+    panel->m_relatedCharacter = pilot;
+    panel->m_speechTextMesh = text;
+    panel->m_speechHierarchy = bubble;
+    panel->m_speechOverCharacter = true;
     panel->m_bubbleOffset = {0, 2.0f, 1.2f};  // toward the camera and up the screen
     runtime.EndCreationBatch();
 

@@ -254,6 +254,17 @@ def main():
     tag_ring("tag_ring", 64, 5, hex_colour("9fd8ea"))
     tag_diamond("tag_tagged", 40, hex_colour("e0a43a", 0.35), hex_colour("ffd27a"))
     icon("tag_edge", [(0.2, 0.15, 0.8, 0.5), (0.8, 0.5, 0.2, 0.85), (0.2, 0.15, 0.2, 0.85)], hex_colour("9fd8ea"))
+    # Crew role icons of the crew cards.
+    icon("Icon_Role_Pilot_Medium", [(0.5, 0.1, 0.15, 0.85), (0.5, 0.1, 0.85, 0.85), (0.15, 0.85, 0.85, 0.85)],
+         hex_colour("9fd8ea"))
+    icon("Icon_Role_Engineer_Medium", [(0.15, 0.85, 0.6, 0.4), (0.6, 0.4, 0.55, 0.15), (0.6, 0.4, 0.85, 0.45)],
+         hex_colour("d9822b"))
+    icon("Icon_Role_Gunner_Medium", [(0.5, 0.05, 0.5, 0.35), (0.5, 0.65, 0.5, 0.95), (0.05, 0.5, 0.35, 0.5),
+                                     (0.65, 0.5, 0.95, 0.5)], hex_colour("c8322a"))
+    icon("Icon_Role_Comms_Medium", [(0.5, 0.9, 0.5, 0.4), (0.2, 0.1, 0.5, 0.4), (0.8, 0.1, 0.5, 0.4)],
+         hex_colour("2f9e5a"))
+    icon("Icon_Role_Security_Medium", [(0.15, 0.15, 0.85, 0.15), (0.15, 0.15, 0.5, 0.9), (0.85, 0.15, 0.5, 0.9)],
+         hex_colour("d8b226"))
     # Portraits of the speakers the scenes set up.
     computer_portrait("ShipComputer")
     # The symbols hack codes are written in.

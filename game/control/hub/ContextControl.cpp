@@ -6,6 +6,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioLayer.h"
+#include "game/control/stations/ReturnToStations.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -175,6 +176,15 @@ void ContextControl::AddCrewSelectable(CharacterAvatar& member) {
     selectable->OnClick.Subscribe([self, handle] {
         if (self && handle) self->TapCrewMember(handle.Get());
     });
+}
+
+void ContextControl::SaveCurrentStations() {
+    if (ReturnToStations* stations = GetGameObject().GetComponent<ReturnToStations>()) stations->SaveCurrentStations();
+}
+
+void ContextControl::DoReturnToStations(bool idleOnly, bool loadedStations) {
+    if (ReturnToStations* stations = GetGameObject().GetComponent<ReturnToStations>())
+        stations->DoReturnToStations(idleOnly, loadedStations);
 }
 
 void ContextControl::TapCrewMember(CharacterAvatar* member) {

@@ -72,6 +72,9 @@ public:
     // A tap on a usable item: the selection (or the fitting group members) is ordered to use it.
     void ClickInteractive(InteractiveItem* item);
     void ShowReturnToStationBar();
+    // Return to stations (done by the ReturnToStations beside the hub; nothing without one).
+    void SaveCurrentStations();
+    void DoReturnToStations(bool idleOnly, bool loadedStations);
     void SetReturnToStationsBarAllowed(bool allowed) { m_allowReturnToStationsBar = allowed; }
     // Null or empty clears the override.
     void SetCarryableItemOverride(const std::string& panelName) { m_carryableItemPanelOverride = panelName; }

@@ -25,6 +25,12 @@ public:
     void ToggleShowPanel() { m_isShowing = !m_isShowing; }
     void SetExpanded() { m_isShowing = true; }
     bool IsShowing() const { return m_isShowing; }
+    // The bar's buttons: idle crew back to their roles' stations, everyone back by role, the
+    // saved layout restored, the current layout saved.
+    void ReturnIdle();
+    void ReturnAll();
+    void LoadLayout();
+    void SaveLayout();
 
     engine::Handle<UISelectable> m_returnIdle;
     engine::Handle<UISelectable> m_returnAll;
@@ -39,4 +45,5 @@ public:
 
 private:
     std::vector<std::pair<engine::Handle<UIInteractionFilterHookToEvent>, engine::SubscriptionId>> m_hookSubscriptions;
+    std::vector<std::pair<engine::Handle<UISelectable>, engine::SubscriptionId>> m_buttonSubscriptions;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/control/hub/PlayerShipSource.h"
+#include "game/control/crewcards/CrewMemberUISelectableScrollableArea.h"
 #include "game/control/panels/CrewMemberDisplayUIPanel.h"
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/control/services/MissionDataServices.h"
@@ -198,6 +199,15 @@ CrewMemberDisplayUIPanel* CrewSpawner::MakeCard(engine::Template& prefab, int nu
         return nullptr;
     }
     card->Setup(number, &member);
+    // Hovering the card or the member's figure highlights both.
+    if (auto* pressable = dynamic_cast<CrewMemberUISelectable*>(card->GetSelectButton())) {
+        if (auto* inList = dynamic_cast<CrewMemberUISelectableScrollableArea*>(pressable))
+            inList->SetScrollArea(m_crewPanelScrollArea.Get());
+        if (auto* figure = member.GetGameObject().GetComponent<CharacterSelectable>()) {
+            pressable->SetMatchingSelectable(figure);
+            figure->AddMatchingUISelectable(*pressable);
+        }
+    }
     m_spawnedDisplays.emplace_back(card);
     NameHintTarget(*copy, "Panel_" + PrimaryRoleOf(member));
     return card;
@@ -258,8 +268,12 @@ void CrewSpawner::SpawnPanelsAwayTeam() {
 }
 
 void CrewSpawner::Clear() {
-    for (const auto& card : m_spawnedDisplays)
-        if (card) engine::Runtime::Current().DestroyImmediate(&card->GetGameObject());
+    for (const auto& card : m_spawnedDisplays) {
+        if (!card) continue;
+        if (auto* pressable = dynamic_cast<CrewMemberUISelectable*>(card->GetSelectButton()))
+            pressable->SetMatchingSelectable(nullptr);
+        engine::Runtime::Current().DestroyImmediate(&card->GetGameObject());
+    }
     for (const auto& selector : m_spawnedMultiDisplays)
         if (selector) engine::Runtime::Current().DestroyImmediate(selector.Get());
     m_spawnedDisplays.clear();
