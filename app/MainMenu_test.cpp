@@ -409,6 +409,16 @@ TEST_F(MainMenu, SwitchingTheCampaignStoresTheModeAtOnceAndItsNewGameWarnsOfNoTu
     EXPECT_TRUE(Showing("SlotSelect"));
 }
 
+TEST_F(MainMenu, TheDownloadableCampaignShinesUntilOneOfItsSlotsHoldsASave) {
+    NewCampaign(0);  // a main campaign save does not count
+    Start();
+    EXPECT_TRUE(Shown("Sheen"));
+    Stop();
+    std::filesystem::copy_file(SlotFile(0), dataDir / "Veltranix_DLC1_2.dat");
+    Start();
+    EXPECT_FALSE(Shown("Sheen"));
+}
+
 TEST_F(MainMenu, ACompletedGamesChallengePopupShowsOncePerProfile) {
     WriteFile(dataDir / kSystemFile, R"({"m_versionNumberSaveGame":13100,"m_hasCompletedGame":true})");
     Start();
