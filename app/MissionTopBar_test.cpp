@@ -72,7 +72,10 @@ TEST_F(MissionTopBar, ACrewMembersLineShowsWithTheirPooledPortrait) {
     auto* pool = OstervaineCommon::TexturePool::Instance();
     const auto entry = pool->GetAssociatedTexture(free->GetCrewMemberData()->GetPortraitOwner());
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->GetUsers(), 1) << "one use for the speaker, however often asked";
+    // The member's crew card holds a use of its own.
+    EXPECT_EQ(entry->GetUsers(), 2) << "one use for the speaker and one for the card";
+    speaker->GetTexture();
+    EXPECT_EQ(entry->GetUsers(), 2) << "one use for the speaker, however often asked";
 
     TopBarInfoQueue::Instance()->RegisterRequest(line);
     Seconds(0.5f);
