@@ -72,10 +72,12 @@ TEST_F(MissionTopBar, ACrewMembersLineShowsWithTheirPooledPortrait) {
     auto* pool = OstervaineCommon::TexturePool::Instance();
     const auto entry = pool->GetAssociatedTexture(free->GetCrewMemberData()->GetPortraitOwner());
     ASSERT_NE(entry, nullptr);
-    // The member's crew card holds a use of its own.
-    EXPECT_EQ(entry->GetUsers(), 2) << "one use for the speaker and one for the card";
+    // The crew card holds a use of its own; the speaker holds one, however often it is asked.
+    const int users = entry->GetUsers();
+    EXPECT_EQ(users, 2);
     speaker->GetTexture();
-    EXPECT_EQ(entry->GetUsers(), 2) << "one use for the speaker, however often asked";
+    speaker->GetTexture();
+    EXPECT_EQ(entry->GetUsers(), users);
 
     TopBarInfoQueue::Instance()->RegisterRequest(line);
     Seconds(0.5f);

@@ -192,13 +192,15 @@ def station_fields(kind, base):
     if kind == "CargoBay":
         return {"m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam")}
     if kind == "Engineering":
-        return {"m_canBeDisabledByHack": True, "m_reactor": reactor,
+        return {"m_stationUIPanelReference": "StationPanel_Engineer", "m_canBeDisabledByHack": True,
+                "m_reactor": reactor,
                 "m_boost2": SKILLS + "Skill_Engineer_Boost2.json", "m_boost3": SKILLS + "Skill_Engineer_Boost3.json"}
     if kind == "Comms":
         return {"m_canBeDisabledByHack": True, "m_hackSpeedSkill": SKILLS + "Skill_Grade_HackSpeed.json",
                 "m_numToSpawn": 3, "m_friendlyFighterSpawnDistance": 150.0}
     if kind in WEAPON_STATIONS:
-        return {"m_canBeDisabledByHack": True, "m_shipTurret": ref(base, "ShipTurretWeapon"),
+        return {"m_stationUIPanelReference": "StationPanel_Weapon", "m_canBeDisabledByHack": True,
+                "m_shipTurret": ref(base, "ShipTurretWeapon"),
                 "m_autoSwitchSkill": SKILLS + "Skill_Weapons_AutoSwitch.json",
                 "m_aimingSkill": SKILLS + "Skill_Grade_Aiming.json",
                 "m_maxRotationX": TURRET_YAW_LIMIT, "m_minRotationX": -TURRET_YAW_LIMIT,

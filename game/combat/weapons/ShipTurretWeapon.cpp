@@ -143,6 +143,12 @@ bool ShipTurretWeapon::CurrentWeaponRequiresPower() const {
     return m_currentWeaponDefinition.Get() && m_currentWeaponDefinition.Get()->RequiresPower();
 }
 
+// The shipped turrets carry the first mark of their weapon.
+std::u16string ShipTurretWeapon::GetCurrentWeaponName() const {
+    const WeaponDefinition* weapon = m_currentWeaponDefinition.Get();
+    return weapon ? weapon->GetName(1) : std::u16string();
+}
+
 bool ShipTurretWeapon::GetAimAheadFrame() const {
     return m_currentWeaponDefinition.Get() && m_currentWeaponDefinition.Get()->GetAimAheadFrame();
 }

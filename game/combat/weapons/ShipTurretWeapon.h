@@ -52,6 +52,7 @@ public:
 
     // IShipTurretWeapon: the station's view.
     bool CurrentWeaponRequiresPower() const override;
+    std::u16string GetCurrentWeaponName() const override;
     bool GetAimAheadFrame() const override;
     float GetWeaponAimMultiplier() const override;
     float GetWeaponVelocity() const override;

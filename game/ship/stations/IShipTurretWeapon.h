@@ -3,6 +3,8 @@
 // ship never includes combat.
 #pragma once
 
+#include <string>
+
 #include "engine/math/Vector3.h"
 
 class InteractiveItemUser;
@@ -21,6 +23,8 @@ public:
     virtual float GetWeaponVelocity() const = 0;
     // The turret fires while set; the gunner (none from an empty seat) is credited with its hits.
     virtual void SetIsFiring(bool firing, InteractiveItemUser* gunner) = 0;
+    // The current weapon's name as the player reads it; empty without a weapon.
+    virtual std::u16string GetCurrentWeaponName() const { return {}; }
 
     // Written by the station every fixed step.
     float m_targetDistance = 0.0f;
@@ -85,4 +89,6 @@ public:
     // False for a slot the pod does not have.
     virtual bool GetWeaponStats(int slot, PodWeaponStats& out) const = 0;
     virtual void SwitchWeapon() = 0;
+    // The name of the weapon in a slot as the player reads it; empty for a slot the pod lacks.
+    virtual std::u16string GetWeaponName(int slot) const { return {}; }
 };
