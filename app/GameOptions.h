@@ -26,6 +26,9 @@ struct GameOptions {
     // empty name is the content's default test mission.
     bool missionAsked = false;
     int baseSlot = -1;  // >= 0: straight into the home base with this slot's campaign save
+    // --soak-run: with --mission, the weapons' soak run fights the mission's target area once the
+    // player has taken off, and brings the ship back to the start area when the way home opens.
+    bool soakRun = false;
     std::string missionName;
     std::string exportTextsDir;  // write the translators' spreadsheets into this folder and exit
     std::string importTextsDir;  // read them back from this folder into the language data and exit

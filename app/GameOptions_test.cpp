@@ -63,6 +63,7 @@ TEST(GameOptions, ContradictionsAndMissingValuesAreRefused) {
         {{"--frames", "0"}, "positive whole number"},
         {{"--scale"}, "needs a value"},
         {{"--fullscreen"}, "unknown option"},
+        {{"--soak-run", "--headless"}, "--soak-run needs --mission"},
         // A mission name becomes part of a content path: nothing that could leave the folder.
         {{"--mission", "../scenes/MainMenu"}, "mission name"},
         {{"--mission", "a/b"}, "mission name"},
@@ -175,6 +176,12 @@ TEST(GameOptions, AMissionIsAskedForWithOrWithoutAName) {
     GameOptions last;
     ASSERT_EQ(GameOptions::Parse({"--mission"}, last), std::nullopt);
     EXPECT_TRUE(last.missionAsked);
+    EXPECT_FALSE(last.soakRun);
+
+    GameOptions soak;
+    ASSERT_EQ(GameOptions::Parse({"--soak-run", "--mission", "C01_M01"}, soak), std::nullopt);
+    EXPECT_TRUE(soak.soakRun);
+    EXPECT_EQ(soak.missionName, "C01_M01") << "the switch before --mission still counts";
 }
 
 }  // namespace

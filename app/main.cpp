@@ -13,6 +13,7 @@
 #include "BaseRequest.h"
 #include "GameOptions.h"
 #include "MissionRequest.h"
+#include "MissionSoakRun.h"
 #include "WindowedGame.h"
 #include "engine/audio/AudioContentCheck.h"
 #include "engine/audio/AudioLayer.h"
@@ -20,12 +21,14 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/math/SharedRandom.h"
 #include "engine/input/InputSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/platform/Application.h"
 #include "engine/window/Window.h"
 #include "game/campaign/base/HomeBaseContentCheck.h"
+#include "game/campaign/briefing/BriefingContentCheck.h"
 #include "game/campaign/upgrades/ShipUpgradeContentCheck.h"
 #include "game/crew/catalogues/CrewPrinter.h"
 #include "game/frame/core/DebugLogWrapper.h"
@@ -56,6 +59,7 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : FighterWaveContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : BriefingContentCheck::Check(content)) problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
@@ -99,6 +103,11 @@ bool AskForMission(const GameOptions& options, engine::ContentLibrary& content) 
 // False (with the reason printed) when the home base cannot be asked for.
 bool AskForBase(const GameOptions& options, const std::shared_ptr<std::string>& failure) {
     if (options.baseSlot < 0) return true;
+    // The hub's draws (the briefing's offer seeds among them) repeat for the same --seed.
+    if (options.seedGiven) {
+        engine::SharedRandom::InitState(options.seed);
+        DebugLogWrapper::Log("[BASE] Random draws seeded with " + std::to_string(options.seed));
+    }
     if (auto error = RequestBase(options.baseSlot, failure)) {
         std::fprintf(stderr, "veltranix: %s\n", error->c_str());
         return false;
@@ -138,10 +147,12 @@ int RunHeadless(const GameOptions& options) {
     runtime.SetContent(&content);
     runtime.LoadScene("InitialLoad");
 
+    MissionSoakRun soak;
     int frame = 0;
     for (; frame < options.frames && !runtime.IsQuitRequested(); ++frame) {
         int fps = runtime.GetTime().targetFrameRate;
         runtime.Step(1.0 / (fps > 0 ? fps : 30));
+        if (options.soakRun) soak.Update(runtime);
         if (frame == 0) LogBuild();
         // The start-up scene is there from the first frame on; its loader takes many more.
         if (frame == 0 && !AskForMission(options, content)) return 2;
@@ -181,7 +192,9 @@ std::optional<int> RunWindowed(const GameOptions& options, bool displayAvailable
     std::fflush(stdout);
     bool missionRefused = false;
     auto baseFailure = std::make_shared<std::string>();
+    MissionSoakRun soak;
     const int result = game.Run(limit, options.screenshot, [&](int frame) {
+        if (options.soakRun) soak.Update(game.GetRuntime());
         if (frame != 0) return;
         LogBuild();
         engine::ContentLibrary* content = engine::ContentLibrary::Current();

@@ -16,16 +16,18 @@ def run(outputs, tool, hint, argv=None):
     stale = []
     for path, text in outputs.items():
         full = os.path.join(content, path)
+        # Pictures come as bytes and are compared and written as they are.
+        binary = isinstance(text, bytes)
         if check:
             try:
-                with open(full, encoding="utf-8") as f:
+                with open(full, "rb") if binary else open(full, encoding="utf-8") as f:
                     if f.read() != text:
                         stale.append((path, "differs from"))
             except FileNotFoundError:
                 stale.append((path, "is missing, unlike"))
             continue
         os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
+        with open(full, "wb") if binary else open(full, "w", encoding="utf-8") as f:
             f.write(text)
     # A hand edit of a written file would be lost on the next run: the test suite fails on it.
     for path, how in stale:

@@ -222,6 +222,10 @@ def main():
     c = Canvas(8, 8)
     c.fill_sdf(lambda x, y: -10, (0, 0, 0, 0.6))
     c.save("popup_backdrop")
+    # A white tile that takes its colour from the sprite's tint: room plans and shield sections.
+    c = Canvas(8, 8)
+    c.fill_sdf(lambda x, y: -10, hex_colour("ffffff"))
+    c.save("tint_fill")
     # Slider: a track, its fill and a round thumb.
     framed_box("slider_track", (64, 24), 11, 2, hex_colour("0b1320"), hex_colour("3c5a86"))
     framed_box("slider_track_down", (64, 24), 11, 2, hex_colour("0b1320"), hex_colour("9fd8ea"))

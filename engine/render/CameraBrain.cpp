@@ -17,6 +17,7 @@ VX_REGISTER_COMPONENT_ORDER(CameraBrain, "CameraBrain", ExecutionOrder::LateLate
 void CameraBrain::VisitFields(FieldVisitor& v) {
     Field(v, "m_camera", m_camera);
     Field(v, "m_defaultBlendSeconds", m_defaultBlendSeconds);
+    Field(v, "m_channel", m_channel);
 }
 
 void CameraBrain::LateUpdate() {
@@ -32,7 +33,7 @@ VirtualCamera* CameraBrain::PickLive() const {
     SceneSlot<VirtualCamera>::FindAllActive(m_candidates);
     VirtualCamera* best = nullptr;
     for (VirtualCamera* camera : m_candidates) {
-        if (!camera->IsActiveAndEnabled()) continue;
+        if (!camera->IsActiveAndEnabled() || camera->m_channel != m_channel) continue;
         if (!best || camera->GetPriority() > best->GetPriority() ||
             (camera->GetPriority() == best->GetPriority() && camera->GetActivationStamp() > best->GetActivationStamp()))
             best = camera;

@@ -44,6 +44,8 @@ public:
 
     Handle<Camera> m_camera;
     float m_defaultBlendSeconds = 0.5f;
+    // Picks among the virtual cameras of this channel only.
+    int32_t m_channel = 0;
 
 private:
     VirtualCamera* PickLive() const;

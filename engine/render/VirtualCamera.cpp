@@ -26,6 +26,7 @@ ProviderSlot& Slot() {
 
 void VirtualCamera::VisitFields(FieldVisitor& v) {
     Field(v, "m_priority", m_priority);
+    Field(v, "m_channel", m_channel);
     Field(v, "m_lookAt", m_lookAt);
     Field(v, "m_orthographic", m_lens.orthographic);
     Field(v, "m_orthographicSize", m_lens.orthographicSize);

@@ -42,6 +42,9 @@ public:
     uint64_t GetActivationStamp() const { return m_activationStamp; }
 
     int32_t m_priority = 10;
+    // Only brains of the same channel show it: a view drawn into a texture (a map on a screen)
+    // keeps its own cameras apart from the main view's.
+    int32_t m_channel = 0;
     Handle<Transform> m_lookAt;
     CameraLens m_lens;
     // Seconds to blend into this camera from the last view; below 0 the brain's default.

@@ -1,5 +1,6 @@
 #include "engine/sprites/PngImage.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,19 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+std::optional<std::pair<int64_t, int64_t>> PngImage::ReadSize(std::span<const uint8_t> bytes) {
+    static constexpr std::array<uint8_t, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr std::array<uint8_t, 4> header{'I', 'H', 'D', 'R'};
+    if (bytes.size() < 24 || !std::equal(signature.begin(), signature.end(), bytes.begin()) ||
+        !std::equal(header.begin(), header.end(), bytes.begin() + 12))
+        return std::nullopt;
+    const auto big = [&bytes](size_t at) {
+        return (int64_t{bytes[at]} << 24) | (int64_t{bytes[at + 1]} << 16) | (int64_t{bytes[at + 2]} << 8) |
+               int64_t{bytes[at + 3]};
+    };
+    return std::make_pair(big(16), big(20));
+}
 
 std::optional<PngImage> PngImage::Load(const std::filesystem::path& file, std::string* error) {
     // A folder (or a device) opens as a stream and throws once read: take regular files only.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     // nullopt, with the reason in `error` when given, for a file that cannot be read or is not a PNG.
     static std::optional<PngImage> Load(const std::filesystem::path& file, std::string* error = nullptr);
     static std::optional<PngImage> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
+    // Width and height from the file's header alone (nothing decoded or allocated); nullopt when
+    // the bytes do not start with a PNG signature and its header chunk.
+    static std::optional<std::pair<int64_t, int64_t>> ReadSize(std::span<const uint8_t> bytes);
     // A picture made in code (tests, generated art); `pixels` must hold width * height * 4 bytes.
     static PngImage FromPixels(int32_t width, int32_t height, std::vector<uint8_t> pixels);
 

@@ -5,7 +5,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "game/campaign/ship/ShipGraphics.h"
 #include "game/crew/appearance/CharacterGraphics.h"
+#include "game/frame/display/DisplayUtils.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frontend/PhotoBoothTexture.h"
 
@@ -23,13 +27,15 @@ ShipAndCrewPhotoBooth::~ShipAndCrewPhotoBooth() = default;
 void ShipAndCrewPhotoBooth::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_crewFigures", m_crewFigures);
     engine::Field(v, "m_camera", m_camera);
+    engine::Field(v, "m_shipGraphics", m_shipGraphics);
+    engine::Field(v, "m_photoBoothLayer", m_photoBoothLayer);
 }
 
 void ShipAndCrewPhotoBooth::Awake() {
     if (engine::Camera* camera = m_camera.Get()) camera->SetEnabled(false);
 }
 
-void ShipAndCrewPhotoBooth::UpdateFor(const CrewList& crew, const ShipUpgradeData& /*ship*/,
+void ShipAndCrewPhotoBooth::UpdateFor(const CrewList& crew, const ShipUpgradeData& ship,
                                       const OstervaineCommon::TextureOwner& token, int32_t width, int32_t height) {
     TexturePool* pool = TexturePool::Instance();
     if (!pool || width <= 0 || height <= 0) return;
@@ -40,9 +46,10 @@ void ShipAndCrewPhotoBooth::UpdateFor(const CrewList& crew, const ShipUpgradeDat
     for (Job& job : m_queue)
         if (job.texture == entry) {
             job.crew = CopyCrewList(crew);
+            job.ship = std::make_shared<ShipUpgradeData>(ship);
             return;
         }
-    m_queue.push_back({CopyCrewList(crew), std::move(entry)});
+    m_queue.push_back({CopyCrewList(crew), std::make_shared<ShipUpgradeData>(ship), std::move(entry)});
 }
 
 void ShipAndCrewPhotoBooth::Update() {
@@ -50,6 +57,11 @@ void ShipAndCrewPhotoBooth::Update() {
     if (m_drawing) {
         m_drawing->SetQueueFinished();
         m_drawing.reset();
+    }
+    if (m_dressed) {
+        if (ShipPartsLoading() && ++m_framesWaitedForParts < c_maxFramesForParts) return;
+        Draw(std::move(m_dressed));
+        return;
     }
     while (!m_queue.empty() && camera) {
         Job job = std::move(m_queue.front());
@@ -64,13 +76,41 @@ void ShipAndCrewPhotoBooth::Update() {
         }
         // The figures read the records they wear, so the previous ones go only after the change.
         m_wearing = std::move(job.crew);
-        camera->SetTargetTexture(job.texture->GetRenderTexture());
-        camera->SetEnabled(true);
-        m_drawing = std::move(job.texture);
+        if (ShipGraphics* graphics = m_shipGraphics.Get(); graphics && job.ship) {
+            graphics->OverrideWith(*job.ship, true, m_photoBoothLayer);
+            DisplayUtils::SetLayer(graphics->GetGameObject(), m_photoBoothLayer);
+            m_shipShown = std::move(job.ship);
+        }
+        if (ShipPartsLoading()) {
+            m_dressed = std::move(job.texture);
+            m_framesWaitedForParts = 0;
+            camera->SetEnabled(false);
+            return;
+        }
+        Draw(std::move(job.texture));
         return;
     }
     if (camera) {
         camera->SetEnabled(false);
         camera->SetTargetTexture(nullptr);
     }
+}
+
+bool ShipAndCrewPhotoBooth::ShipPartsLoading() const {
+    const ShipGraphics* graphics = m_shipGraphics.Get();
+    if (!graphics) return false;
+    for (const auto& reference : graphics->GetReferences())
+        if (reference && reference->IsSpawning()) return true;
+    return false;
+}
+
+void ShipAndCrewPhotoBooth::Draw(OstervaineCommon::TexturePool::ActiveTexturePtr texture) {
+    engine::Camera* camera = m_camera.Get();
+    if (!camera || !texture->GetTexture()) return;
+    // Parts that arrived while it waited join the booth's layer too.
+    if (ShipGraphics* graphics = m_shipGraphics.Get())
+        DisplayUtils::SetLayer(graphics->GetGameObject(), m_photoBoothLayer);
+    camera->SetTargetTexture(texture->GetRenderTexture());
+    camera->SetEnabled(true);
+    m_drawing = std::move(texture);
 }

@@ -2,14 +2,16 @@
 // the crew of each queued request in turn (surplus members are not shown, surplus figures are
 // hidden), drawn with the ship model that stands in the booth by the booth's own camera into the
 // texture the texture pool holds for the request's token, one request a frame. The camera is on
-// only while it has a photo to draw; it sees the booth's layer only. The ship model is drawn as it
-// stands: ship models cannot be dressed from a ship record yet.
+// only while it has a photo to draw; it sees the booth's layer only. The booth's ship model is
+// dressed from the request's ship record (livery and every slot's parts, all on the booth's
+// layer); the picture waits a few frames for parts still loading.
 //
 // The queue keeps snapshots of the crew, so records that go away while their photo waits leave
 // nothing dangling; a texture the pool dropped meanwhile is skipped.
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -20,6 +22,7 @@ namespace engine {
 class Camera;
 }
 class CharacterGraphics;
+class ShipGraphics;
 
 class ShipAndCrewPhotoBooth final : public ShipAndCrewPhotoRenderer {
 public:
@@ -32,20 +35,31 @@ public:
 
     void UpdateFor(const CrewList& crew, const ShipUpgradeData& ship, const OstervaineCommon::TextureOwner& token,
                    int32_t width, int32_t height) override;
-    bool IsProcessing() const { return m_drawing || !m_queue.empty(); }
+    bool IsProcessing() const { return m_drawing || m_dressed || !m_queue.empty(); }
     size_t GetQueueLength() const { return m_queue.size(); }
 
     // The figures of the crew places, in order.
     std::vector<engine::Handle<CharacterGraphics>> m_crewFigures;
     engine::Handle<engine::Camera> m_camera;
+    engine::Handle<ShipGraphics> m_shipGraphics;
+    int32_t m_photoBoothLayer = 30;
+    // Frames a picture waits at most for the ship's parts to arrive.
+    static constexpr int32_t c_maxFramesForParts = 30;
 
 private:
     struct Job {
         CrewList crew;
+        std::shared_ptr<ShipUpgradeData> ship;
         OstervaineCommon::TexturePool::ActiveTexturePtr texture;
     };
+    bool ShipPartsLoading() const;
+    void Draw(OstervaineCommon::TexturePool::ActiveTexturePtr texture);
     std::deque<Job> m_queue;
     // The photo being drawn this frame, and the records the figures wear.
     OstervaineCommon::TexturePool::ActiveTexturePtr m_drawing;
     CrewList m_wearing;
+    std::shared_ptr<ShipUpgradeData> m_shipShown;
+    // Dressed and waiting for its ship's parts before it is drawn.
+    OstervaineCommon::TexturePool::ActiveTexturePtr m_dressed;
+    int32_t m_framesWaitedForParts = 0;
 };

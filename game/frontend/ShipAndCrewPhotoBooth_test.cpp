@@ -21,6 +21,7 @@
 #include "game/frame/testing/PersistenceTestWorld.h"
 #include "game/frame/testing/TestFields.h"
 #include "game/frontend/PhotoBoothManager.h"
+#include "engine/window/PngWriter.h"
 
 namespace {
 
@@ -277,6 +278,106 @@ TEST_F(PhotoBoothManagerTest, TheGameModeAndSlotNameThePhotoFile) {
     EXPECT_EQ(manager->GetShipAndCrewPhotoName(2), "Veltranix_ShipAndCrewPhoto_2.png");
     state->SetGameMode("GameMode_DLC1");
     EXPECT_EQ(manager->GetShipAndCrewPhotoName(0), "Veltranix_ShipAndCrewPhoto_GameMode_DLC10.png");
+}
+
+// A save while the photo is drawn takes one more photo after it, for the slot that asked then.
+TEST_F(PhotoBoothManagerTest, ASaveWhileThePhotoIsDrawnRunsOnceMoreForTheSlotThatAsked) {
+    EXPECT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
+    Frame();
+    campaign->SetCurrentSlot(2);
+    EXPECT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
+    EXPECT_TRUE(manager->IsRequestPending());
+    Drawn(*pool->GetTextures()[0]->GetRenderTexture());
+    Frame();
+    EXPECT_TRUE(files.Has("Veltranix_ShipAndCrewPhoto_1.png"));
+    EXPECT_FALSE(files.Has("Veltranix_ShipAndCrewPhoto_2.png"));
+    ASSERT_TRUE(manager->IsProcessing()) << "the second request starts once the first is written";
+    EXPECT_FALSE(manager->IsRequestPending());
+    Frame();
+    Drawn(*pool->GetTextures()[0]->GetRenderTexture());
+    Frame();
+    EXPECT_TRUE(files.Has("Veltranix_ShipAndCrewPhoto_2.png"));
+    EXPECT_FALSE(manager->IsProcessing());
+}
+
+TEST_F(PhotoBoothManagerTest, AnEmptySlotReadsTheDefaultAndAfterItsFirstSaveItsPicture) {
+    engine::Texture fallback;
+    manager->m_defaultShipAndCrewImage = &fallback;
+    EXPECT_EQ(manager->LoadShipAndCrewPhoto(1), &fallback);
+    EXPECT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
+    Frame();
+    Drawn(*pool->GetTextures()[0]->GetRenderTexture());
+    Frame();
+    const engine::Texture* picture = manager->LoadShipAndCrewPhoto(1);
+    ASSERT_NE(picture, &fallback);
+    EXPECT_EQ(picture->GetWidth(), 256);
+    EXPECT_EQ(picture->GetPixels()[0], 200);
+    EXPECT_EQ(manager->LoadShipAndCrewPhoto(1), picture) << "kept";
+
+    // Read back from the file by a new manager, as after a restart: the same pixels.
+    auto* reader = files.runtime.CreateGameObject("Reader")->AddComponent<PhotoBoothManager>();
+    const engine::Texture* read = reader->LoadShipAndCrewPhoto(1);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetPixels(), picture->GetPixels());
+}
+
+// Files that are not pictures, or whose header claims a huge picture, show the default without
+// being decoded, are logged once and kept; a good file later shows.
+TEST_F(PhotoBoothManagerTest, ABadPictureFileShowsTheDefaultUnkeptAndStaysOnDisk) {
+    engine::LogCapture log;
+    engine::Texture fallback;
+    manager->m_defaultShipAndCrewImage = &fallback;
+    const std::string file = "Veltranix_ShipAndCrewPhoto_3.png";
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t side : {40000u, 40000u})
+        for (int shift : {24, 16, 8, 0}) huge.push_back(static_cast<char>((side >> shift) & 0xFF));
+    huge += std::string("\x08\x06\0\0\0", 5);
+    for (const std::string& bytes : {std::string("not a picture"), huge}) {
+        files.WriteFile(file, bytes);
+        EXPECT_EQ(manager->LoadShipAndCrewPhoto(3), &fallback);
+        EXPECT_EQ(manager->LoadShipAndCrewPhoto(3), &fallback);
+        EXPECT_EQ(files.ReadFile(file), bytes);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "it is not a PNG picture"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "once per file";
+
+    std::vector<uint8_t> rgba(4 * 4 * 4, 90);
+    const auto png = engine::PngWriter::Encode(4, 4, rgba);
+    ASSERT_TRUE(png);
+    files.WriteFile(file, std::string(png->begin(), png->end()));
+    const engine::Texture* picture = manager->LoadShipAndCrewPhoto(3);
+    ASSERT_NE(picture, &fallback);
+    EXPECT_EQ(picture->GetWidth(), 4);
+}
+
+TEST_F(PhotoBoothManagerTest, AHugePictureHeaderIsRefusedBeforeDecoding) {
+    engine::LogCapture log;
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t side : {40000u, 40000u})
+        for (int shift : {24, 16, 8, 0}) huge.push_back(static_cast<char>((side >> shift) & 0xFF));
+    huge += std::string("\x08\x06\0\0\0", 5);
+    files.WriteFile("Veltranix_ShipAndCrewPhoto_4.png", huge);
+    EXPECT_EQ(manager->LoadShipAndCrewPhoto(4), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "its header claims 40000 by 40000 pixels"));
+}
+
+TEST_F(PhotoBoothManagerTest, AnotherModesSlotZeroNeverReadsTheMainCampaignsPicture) {
+    auto* state = files.runtime.CreateGameObject("State")->AddComponent<CurrentGameState>();
+    TestFields fields;
+    ASSERT_EQ(fields.Apply(*state, {{"m_defaultGameModeName", "GameMode_MainCampaign"}}), "");
+    GameMode main, dlc;
+    main.SetName("GameMode_MainCampaign");
+    dlc.SetName("GameMode_DLC1");
+    state->AddGameMode(&main);
+    state->AddGameMode(&dlc);
+    state->SetGameMode("GameMode_MainCampaign");
+    std::vector<uint8_t> rgba(4 * 4 * 4, 90);
+    const auto png = engine::PngWriter::Encode(4, 4, rgba);
+    ASSERT_TRUE(png);
+    files.WriteFile("Veltranix_ShipAndCrewPhoto_0.png", std::string(png->begin(), png->end()));
+    ASSERT_NE(manager->LoadShipAndCrewPhoto(0), nullptr);
+    state->SetGameMode("GameMode_DLC1");
+    EXPECT_EQ(manager->LoadShipAndCrewPhoto(0), nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,12 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import generated_files  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import briefing_room  # noqa: E402
+import home_base_dock  # noqa: E402
+import debriefing_screen  # noqa: E402
 
+WORLD_TOUCH_LAYERS = (1 << 0) | (1 << 11)  # the default layer and the crew's touch layer
 LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
 
 # Areas in navigation-bar order: object name, title key, camera location, badge source, research
@@ -45,7 +50,7 @@ CAMERAS = {
     2: ((7, 4, -8), (14, 1, -8)),
     3: ((7, 4, 0), (14, 1, 0)),
     4: ((7, 4, 8), (14, 1, 8)),
-    5: ((0, 30, -60), (0, 0, 0)),
+    5: ((34, 12, -84), home_base_dock.DOCK_POSITION),
     6: ((-6, 8, -14), (-12, 1, -10)),
     7: ((40, 70, -120), (0, 0, 0)),  # the cutscene's wide view of the station
 }
@@ -165,6 +170,8 @@ def scene():
     screen_names = ["%sScreen" % a[0] for a in AREAS] + ["DebriefScreen", "CutsceneScreen (Disable)",
                                                        "CreditsScreen"]
     screens = [obj(n, active=False, components=[comp("UIScreen")]) for n in screen_names]
+    debriefing_screen.check_tables(LARGEST_CREW)
+    debriefing_screen.add_to_screen(next(s for s in screens if s["name"] == "DebriefScreen"))
     for area, (centre, focus) in LINE_UPS.items():
         screen = next(s for s in screens if s["name"] == area + "Screen")
         base = "Interface/Screens/%sScreen/LineUp" % area
@@ -195,12 +202,14 @@ def scene():
     flow_fields = dict(
         m_battleStation=ref("Station"), m_npcs=ref("Crew/Extras"), m_ambientFighters=ref("AmbientFighters"),
         m_debriefScreen=ref("Interface/Screens/DebriefScreen", "UIScreen"),
+        m_debriefingScreen=ref("Interface/Screens/DebriefScreen", "DebriefingScreenController"),
         m_navigation=ref("Navigation", "BattleStationNavigation"),
         m_startArea=ref("Areas/" + START_AREA, "BattleStationArea"),
         m_startAreaNotFullCrew=ref("Areas/" + START_AREA_NOT_FULL_CREW, "BattleStationArea"),
         m_cutsceneScreen=ref("Interface/Screens/CutsceneScreen (Disable)", "UIScreen"),
         m_creditsScreen=ref("Interface/Screens/CreditsScreen", "UIScreen"),
-        m_wormholeDrive=ref("Station/WormholeDrive"), m_letterbox=ref("Letterbox"), m_cameras=[ref("HubCamera")])
+        m_wormholeDrive=ref("Station/WormholeDrive"), m_letterbox=ref("Letterbox"), m_cameras=[ref("HubCamera")],
+        m_shipUpgradeScreen=ref("DockShip", "ShipUpgradeScreenShip"))
     for field, name, *_ in SKIES:
         flow_fields[field] = ref("Skies/" + name, "BattlestationEnvironment")
     objects = [
@@ -225,6 +234,8 @@ def scene():
             comp("Camera", m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=4000, m_clearFlags="SolidColor",
                  m_backgroundColor=[0.02, 0.02, 0.05, 1]),
             comp("CameraBrain", m_camera=ref("HubCamera", "Camera"), m_defaultBlendSeconds=CAMERA_BLEND_SECONDS),
+            # Touches reach the crew and the world through the hub's view, as aboard the ship.
+            comp("UIInteractionCamera", m_camera=ref("HubCamera", "Camera"), m_raycastLayers=WORLD_TOUCH_LAYERS),
             comp("BattleStationCameraSwooshAudio", m_mainCamera=ref("HubCamera", "CameraBrain"),
                  m_speedDivisorAudioParameter=CAMERA_SPEED_DIVISOR)],
             children=[obj("TopBarLocation", (-14, 8, 20))]),
@@ -239,10 +250,13 @@ def scene():
             obj("Exterior", (0, -12, 30), components=[comp("ModelPlacement", m_model="models/SpaceStation.gltf")]),
             obj("WormholeDrive", (0, -12, 62), active=False,
                 components=[comp("ModelPlacement", m_model="models/JumpGate.gltf")])]),
+        home_base_dock.dock_ship(ref, obj, comp),
         obj("AmbientFighters", children=[
             obj("Fighter%d" % i, (-40 + 40 * i, 10 + 5 * i, 60), components=[
                 comp("ModelPlacement", m_model="models/Fighter.gltf")]) for i in range(3)]),
         obj("Letterbox", active=False),
+        debriefing_screen.tv(),
+        debriefing_screen.stage(),
         obj("Crew", children=[
             obj("Deck", components=[comp("NavMeshArea", m_isBattlestation=True),
                                     comp("NavMeshSurface", m_geometry=DECK_GEOMETRY)]),
@@ -265,7 +279,7 @@ def scene():
                 m_numNPCs=NUM_EXTRAS, m_numSittingOnly=NUM_SITTING_ONLY)]),
         ]),
     ]
-    return {"objects": objects}
+    return briefing_room.dress(sys.modules[__name__], {"objects": objects})
 
 
 def deck_geometry():
@@ -335,9 +349,14 @@ def dump(value):
 
 def outputs():
     files = {"scenes/InGameBase.json": dump(scene()), DECK_GEOMETRY: dump(deck_geometry()),
-             CAMERA_ANIMATOR: dump(camera_animator()), CUTSCENE: dump(cutscene())}
+             CAMERA_ANIMATOR: dump(camera_animator()), CUTSCENE: dump(cutscene()),
+             home_base_dock.LIVERY_MATERIAL: dump(home_base_dock.material()),
+             home_base_dock.BOOTH_TEMPLATE: dump(home_base_dock.booth_template(ref, obj, comp))}
     for path in NAV_BUTTONS:
         files[path] = dump(nav_button(os.path.splitext(os.path.basename(path))[0]))
+    files.update(briefing_room.outputs(sys.modules[__name__], dump))
+    for path, value in list(debriefing_screen.templates().items()) + list(debriefing_screen.news_files().items()):
+        files[path] = value if isinstance(value, bytes) else dump(value)
     return files
 
 

@@ -46,7 +46,7 @@ EXTRA_FIELDS = {"C01_M01": {"m_missionDataTemplate": "missions/MissionDataTempla
 # Champions that must all be defeated before a mission is offered after completion.
 CHAMPIONS_REQUIRED = {"CH_M01": ["Champion_Vhorask"]}
 # News items (identifier names) filed when a mission is won or lost.
-NEWS = {}
+NEWS = {"C01_M01": {"Complete": "News_C01_M01_Complete", "Fail": "News_C01_M01_Fail"}}
 # Challenge titles: the pieces substituted in order into the mission's title.
 CHALLENGE_TITLE_PIECES = {"CH_M01": ["challenge_piece_gauntlet", "challenge_piece_no_retreat"]}
 COMPLETION_MISSION = "C04_M01"

@@ -67,6 +67,15 @@ PODS = [
     ("ShipUpgrade_RapidGun_Mk1", "shipupgrade_rapidgun_title", 1, 2000, 2000, [WEAPON_FIGHTER_GUN]),
     ("ShipUpgrade_DualPod_Mk1", "shipupgrade_dualpod_title", 1, 5500, 12000, [WEAPON_CANNON, WEAPON_FIGHTER_GUN]),
 ]
+# The items seen from outside the ship and how many copies of their part a slot spawns (the dual pod
+# one turret at each of its nodes). Each part is a template placing the item's model from
+# tools/modelgen (models/shipparts) and marking it as spawned by its slot.
+PART_FOLDER = "templates/ships/parts"
+OUTSIDE_PARTS = dict(
+    [("ShipUpgrade_%s_Mk%d" % (kind, mark), 1) for kind in ("Hull", "Shields", "Reactor", "Engines")
+     for mark in (1, 2, 3)] +
+    [("ShipUpgrade_%s_Mk%d" % (kind, mark), 1) for kind in ("EscapePods", "Cannon") for mark in (1, 2)] +
+    [("ShipUpgrade_RapidGun_Mk1", 1), ("ShipUpgrade_DualPod_Mk1", 2)])
 # Rack fittings (kept when the ship is lost) and pack-mule loads: (name, category, price, threshold).
 FITTINGS = [
     ("ShipUpgrade_Rack_Empty", "EquipmentRackSlot", 0, 0),
@@ -304,6 +313,12 @@ def outputs():
                   "m_icon": icon_path, "m_price": price, "m_researchUnlockThreshold": threshold,
                   "m_forceSortIndex": mark}
         fields.update(extra)
+        if name in OUTSIDE_PARTS:
+            part = "%s/%s.json" % (PART_FOLDER, name)
+            files[part] = dump({"root": {"name": name, "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": "models/shipparts/%s.gltf" % name}},
+                {"type": "ShipUpgradeSpawnedBySystem"}]}})
+            fields["m_templatesToCreateSoftReference"] = [{"m_assetGUID": part}] * OUTSIDE_PARTS[name]
         files[item_path(name)] = asset(kind, name, fields)
         items.append(item_path(name))
 

@@ -13,6 +13,7 @@
 #include "tools/modelgen/CrewParts.h"
 #include "tools/modelgen/PersonalGear.h"
 #include "tools/modelgen/PlaceholderModels.h"
+#include "tools/modelgen/ShipUpgradeModels.h"
 #include "tools/modelgen/SpaceModels.h"
 #include "tools/modelgen/SplashPictures.h"
 #include "tools/modelgen/TilingTextures.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     for (modelgen::GeneratedFile& file : modelgen::PlaceholderModels::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (modelgen::GeneratedFile& file : modelgen::SpaceModels::Build())
+        files.push_back({"models/" + file.name, std::move(file.text)});
+    for (modelgen::GeneratedFile& file : modelgen::ShipUpgradeModels::Pictures()) files.push_back(std::move(file));
+    for (modelgen::GeneratedFile& file : modelgen::ShipUpgradeModels::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (const modelgen::GeneratedFile& file : files) {
         const std::filesystem::path path = folder / file.name;

@@ -176,21 +176,23 @@ def station_fields(kind, base):
                 "m_defensiveCombat": SKILLS + "Skill_Pilot_DefensiveCombat.json",
                 "m_shipStations": ref("Stations", "ShipStations")}
     if kind == "Security":
-        return {"m_canBeDisabledByHack": True, "m_shipMotionControl": flight, "m_reactor": reactor,
+        return {"m_stationUIPanelReference": "StationPanel_Defence",
+                "m_canBeDisabledByHack": True, "m_shipMotionControl": flight, "m_reactor": reactor,
                 "m_shipSystems": ref("", "ShipSystems"),
                 "m_shields": [ref("Systems/Shield%d" % i, "ShipShieldDamageable")
                               for i in range(player_ship_systems.SHIELD_SECTIONS)],
                 "m_shieldGeneratorHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
                 "m_shieldRecharger": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower")}
     if kind in ESCAPE_PODS:
-        return {"m_animator": ref(base, "Animator"), "m_countdownTime": POD_COUNTDOWN,
+        return {"m_stationUIPanelReference": "StationPanel_EscapePod", "m_animator": ref(base, "Animator"), "m_countdownTime": POD_COUNTDOWN,
                 "m_podRigidbody": ref(base + "/Pod", "RigidBody"),
                 "m_podTractorBeamable": ref(base + "/Pod", "TractorBeamGrabbableObject"),
                 "m_pushAwayVelocity": POD_PUSH_AWAY_SPEED, "m_velocityDamp": POD_VELOCITY_DAMP,
                 "m_attachTransform": ref(base + "/Pod/Attach"),
                 "m_podHatch": ref(base + "/Hatch", "EscapePodHatch"), "m_shipMotionControl": flight}
     if kind == "CargoBay":
-        return {"m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam")}
+        return {"m_stationUIPanelReference": "StationPanel_TractorBeam",
+                "m_tractorBeam": ref("Systems/TractorBeam", "TractorBeam")}
     if kind == "Engineering":
         return {"m_stationUIPanelReference": "StationPanel_Engineer", "m_canBeDisabledByHack": True,
                 "m_reactor": reactor,
@@ -198,6 +200,8 @@ def station_fields(kind, base):
     if kind == "Comms":
         return {"m_canBeDisabledByHack": True, "m_hackSpeedSkill": SKILLS + "Skill_Grade_HackSpeed.json",
                 "m_numToSpawn": 3, "m_friendlyFighterSpawnDistance": 150.0}
+    if kind == "Medical":
+        return {"m_stationUIPanelReference": "StationPanel_MedBay"}
     if kind in WEAPON_STATIONS:
         return {"m_stationUIPanelReference": "StationPanel_Weapon", "m_canBeDisabledByHack": True,
                 "m_shipTurret": ref(base, "ShipTurretWeapon"),

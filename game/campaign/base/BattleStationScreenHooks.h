@@ -34,4 +34,8 @@ class BattleStationShipUpgradeScreenHook {
 public:
     virtual ~BattleStationShipUpgradeScreenHook() = default;
     virtual void SetUpInitial() = 0;
+    // The campaign's ship on the model again and the model shown (after a loss); the model hidden
+    // (a destroyed ship's debriefing).
+    virtual void ResetShip() {}
+    virtual void HideShip() {}
 };

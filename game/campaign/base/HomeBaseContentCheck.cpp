@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/campaign/base/BattleStationCrewMovementArea.h"
 #include "game/campaign/base/BattleStationCrewNPCSpawner.h"
+#include "game/campaign/debriefing/DebriefingScreenController.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/crew/idle/BattleStationCongregationArea.h"
 #include "game/crew/idle/BattleStationCrewIdleNavigation.h"
@@ -60,6 +61,12 @@ std::vector<std::string> HomeBaseContentCheck::CheckScene(const engine::Scene& s
     for (const BattleStationCrewMovementArea* area : AllIn<BattleStationCrewMovementArea>(scene)) {
         tooFew(*area, "m_walkPositions", area->GetWalkPositions().size(), "walk positions");
         tooFew(*area, "m_startingPositions", area->GetStartingPositions().size(), "starting positions");
+    }
+    for (const DebriefingScreenController* debrief : AllIn<DebriefingScreenController>(scene)) {
+        tooFew(*debrief, "m_returningCrewPositionsStart", debrief->m_returningCrewPositionsStart.size(),
+               "returning-crew positions");
+        tooFew(*debrief, "m_returningCrewPositionsEnd", debrief->m_returningCrewPositionsEnd.size(),
+               "returning-crew positions");
     }
     for (const BattleStationCrewNPCSpawner* extras : AllIn<BattleStationCrewNPCSpawner>(scene)) {
         const BattleStationCrewIdleNavigation* idle = extras->m_idleNavigation.Get();

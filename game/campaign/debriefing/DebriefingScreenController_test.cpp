@@ -4,7 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/audio/AudioLayer.h"
 #include "engine/core/Log.h"
+#include "engine/math/SharedRandom.h"
+#include "engine/platform/Application.h"
+#include "game/frame/persistence/SaveDataRecords.h"
 #include "game/campaign/testing/CampaignTestWorld.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/JsonSaveWriter.h"
@@ -113,6 +121,178 @@ TEST(DebriefingState, TheSavedFormHoldsTheDeadCrewAndTheTwoFlagsOnly) {
     EXPECT_TRUE(back.m_missionComplete);
     EXPECT_TRUE(back.m_shipDestroyed);
     EXPECT_EQ(JsonSaveWriter::Write(back), text);
+}
+
+TEST(DebriefingSequence, TheOutcomeScoreWeighsTheMissionTheShipAndTheCrew) {
+    CrewMemberData a, b, c, d;
+    struct Case {
+        bool complete, shipLost;
+        int dead, missing, score;
+    };
+    for (const Case& k : {Case{true, false, 0, 0, 3}, Case{true, true, 0, 0, 1}, Case{false, false, 0, 0, 0},
+                          Case{true, false, 1, 1, 1}, Case{true, false, 0, 3, 1}, Case{false, true, 2, 2, -5}}) {
+        SCOPED_TRACE(k.score);
+        State s;
+        s.m_missionComplete = k.complete;
+        s.m_shipDestroyed = k.shipLost;
+        CrewMemberData* all[] = {&a, &b, &c, &d};
+        int next = 0;
+        for (int i = 0; i < k.dead; ++i) s.m_deadCrew.push_back(all[next++]);
+        for (int i = 0; i < k.missing; ++i) s.m_missingCrew[all[next++]] = 0.5f;
+        EXPECT_EQ(DebriefingScreenController::OutcomeScore(s), k.score);
+    }
+}
+
+// A debriefing screen in a test world with a campaign save, its news fields named.
+class DebriefingScreen : public ::testing::Test {
+protected:
+    DebriefingScreen() {
+        dataDir = std::filesystem::temp_directory_path() / ("debrief-unit-" + std::to_string(::getpid()));
+        engine::Application::SetPersistentDataPath(dataDir);
+        save = &w.InstallCampaignSave();
+        screen = w.world.runtime.CreateGameObject("Debrief")->AddComponent<DebriefingScreenController>();
+        for (auto& [name, value] : screen->m_news.All()) *const_cast<std::string*>(value) = name;
+        for (int i = 0; i < 6; ++i)
+            crew.push_back(save->AddCrewMember(save_test::Member("M" + std::to_string(i), "captain", i == 1 ? 3 : 0)));
+    }
+    ~DebriefingScreen() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    std::vector<std::string> News() const {
+        std::vector<std::string> out;
+        for (const SerialisedTVItem& item : save->GetTVItems()) out.push_back(item.m_catalogueItemIdentifier);
+        return out;
+    }
+    // The record handed over, and the crew stage's verdict on each member.
+    void Debrief(bool complete, bool shipLost, int dead) {
+        State s;
+        s.m_missionComplete = complete;
+        s.m_shipDestroyed = shipLost;
+        for (int i = 0; i < dead; ++i) s.m_deadCrew.push_back(crew[static_cast<size_t>(i)]);
+        screen->SetDebriefingState(s);
+        for (int i = 0; i < dead; ++i) screen->SortMember(*crew[static_cast<size_t>(i)], true, false, false);
+        screen->Finalise();
+    }
+
+    engine::LogCapture log;
+    engine::AudioLayer audio;
+    std::filesystem::path dataDir;
+    campaign_test::CampaignTestWorld w;
+    SaveData* save = nullptr;
+    DebriefingScreenController* screen = nullptr;
+    std::vector<CrewMemberData*> crew;
+};
+
+TEST_F(DebriefingScreen, FastForwardShortensAWaitTenfoldAndAContinuePromptTurnsItOff) {
+    auto framesFor = [&](bool fast) {
+        screen->SetFastForwarding(fast);
+        const engine::RoutineId id = screen->StartRoutine(screen->YieldFastForward(2.5f));
+        int frames = 0;
+        while (w.world.runtime.GetRoutines().IsRunning(id) && frames < 1000) {
+            w.world.runtime.Step(0.25);
+            ++frames;
+        }
+        return frames;
+    };
+    // 2.5 s in steps of 0.25 s: ten steps, or one fast-forwarded (each count includes the frame
+    // the routine first waits for).
+    const int normal = framesFor(false), fast = framesFor(true);
+    EXPECT_EQ(normal - fast, 9);
+    EXPECT_EQ(screen->StartRoutine(screen->YieldFastForward(0.0f)), 0u) << "no time ends at once";
+
+    screen->SetFastForwarding(true);
+    screen->StartRoutine(screen->WaitForContinue());
+    EXPECT_FALSE(screen->IsFastForwarding());
+    EXPECT_TRUE(screen->IsWaitingForContinue());
+    for (int i = 0; i < 5; ++i) w.world.runtime.Step(0.1);
+    EXPECT_TRUE(screen->IsWaitingForContinue());
+    screen->Continue();
+    w.world.runtime.Step(0.1);
+    EXPECT_FALSE(screen->IsWaitingForContinue());
+}
+
+TEST_F(DebriefingScreen, TheFirstUnsavedPodMemberAlwaysJoinsTheRescuableListLaterOnesOneInNPlusOne) {
+    engine::SharedRandom::InitState(3);
+    int secondJoined = 0, thirdJoined = 0;
+    const int runs = 600;
+    for (int run = 0; run < runs; ++run) {
+        auto* fresh = w.world.runtime.CreateGameObject("Run")->AddComponent<DebriefingScreenController>();
+        fresh->SortMember(*crew[0], false, true, false);
+        ASSERT_EQ(fresh->GetNumAddedToRescuable(), 1);
+        fresh->SortMember(*crew[1], false, true, false);
+        const int afterSecond = fresh->GetNumAddedToRescuable();
+        secondJoined += afterSecond - 1;
+        fresh->SortMember(*crew[2], false, true, false);
+        if (afterSecond == 2) thirdJoined += fresh->GetNumAddedToRescuable() - 2;
+        fresh->SortMember(*crew[3], false, true, true);  // saved by the wheel: stays, never listed
+        EXPECT_EQ(std::count(fresh->GetCrewToRemove().begin(), fresh->GetCrewToRemove().end(), crew[3]), 0);
+        w.world.runtime.Destroy(&fresh->GetGameObject());
+    }
+    EXPECT_NEAR(secondJoined / static_cast<double>(runs), 0.5, 0.06);
+    EXPECT_NEAR(thirdJoined / static_cast<double>(secondJoined), 1.0 / 3, 0.08);
+}
+
+TEST_F(DebriefingScreen, ALostShipGivesNoSingleDeathNewsYetRemovesAndCountsTheDead) {
+    Debrief(false, true, 2);  // the second is legendary: with the ship back it would have its own story
+    EXPECT_EQ(News(), (std::vector<std::string>{"m_shipLostNewsSurvivorsFailure"}));
+    EXPECT_EQ(save->GetAllCrew().size(), 4u);
+    EXPECT_EQ(save->GetStats().GetCrewMembersDead().Get(), 2);
+    EXPECT_EQ(save->GetStats().GetShipsLost().Get(), 1);
+    EXPECT_EQ(save->GetShipUpgradeData().GetShipStatistics().GetMissionsFailed().Get(), 0)
+        << "a lost ship counts neither";
+}
+
+TEST_F(DebriefingScreen, SixDeadAndALostShipGiveThePlainShipLostStoryEvenWithCrewLeft) {
+    save->AddCrewMember(save_test::Member("Spare", "captain"));
+    Debrief(true, true, 6);
+    EXPECT_EQ(News(), (std::vector<std::string>{"m_shipLostNews"}));
+    EXPECT_EQ(save->GetAllCrew().size(), 1u);
+}
+
+TEST_F(DebriefingScreen, AFailedMissionWithTheShipBackCountsFailedForShipAndSurvivorsAndFilesTheDeaths) {
+    Debrief(false, false, 2);
+    EXPECT_EQ(save->GetShipUpgradeData().GetShipStatistics().GetMissionsFailed().Get(), 1);
+    EXPECT_EQ(save->GetStats().GetMissionsFailed().Get(), 1);
+    EXPECT_EQ(save->GetAllCrew().front()->GetStats().GetMissionsFailed().Get(), 1);
+    ASSERT_EQ(News(), (std::vector<std::string>{"m_legendaryCrewDeathNews", "m_regularCrewDeathNewsMulti"}));
+    EXPECT_EQ(*save->GetTVItems().front().m_crewMemberDataSubstitute->GetFirstNameText(), "M1");
+    EXPECT_EQ(*save->GetTVItems().back().m_crewMemberDataSubstitute->GetFirstNameText(), "M0");
+    EXPECT_EQ(save->GetHistoryLength(), 1);
+}
+
+TEST_F(DebriefingScreen, HistoryNewsNeedsFiveEarlierDebriefings) {
+    for (int i = 0; i < 4; ++i) {
+        ::DebriefingState won;
+        won.m_missionComplete = true;
+        save->AddDebriefingHistory(std::move(won));
+    }
+    Debrief(true, false, 0);
+    EXPECT_EQ(News(), std::vector<std::string>{}) << "four earlier records: nothing";
+    screen = w.world.runtime.CreateGameObject("Next")->AddComponent<DebriefingScreenController>();
+    for (auto& [name, value] : screen->m_news.All()) *const_cast<std::string*>(value) = name;
+    Debrief(true, false, 0);
+    EXPECT_EQ(News(), (std::vector<std::string>{"m_mostlyWinsNews"}));
+}
+
+TEST_F(DebriefingScreen, UnlockNewsIsFiledAfterTheStoriesAgeSoItShowsOnce) {
+    save->AddTVItem("Older", nullptr, std::nullopt, 1, false);
+    screen->QueueUnlockNews("m_newUnlocksShip");
+    Debrief(true, false, 0);
+    // The older story aged out; the unlock story survives the sweep with its one showing left.
+    ASSERT_EQ(News(), (std::vector<std::string>{"m_newUnlocksShip"}));
+    EXPECT_EQ(save->GetTVItems().front().m_expiry, 1);
+}
+
+TEST_F(DebriefingScreen, AFailedSaveKeepsTheRecordInMemoryAndIsReportedOnce) {
+    // The test world has no file system to write to: every save fails.
+    Debrief(true, false, 0);
+    EXPECT_GE(screen->GetLastSaveFailures(), 1);
+    EXPECT_EQ(save->GetStats().GetMissionsSuccessful().Get(), 1) << "kept in memory";
+    int lines = 0;
+    for (const engine::LogLine& line : log.GetLines())
+        if (line.message.find("[DEBRIEF] Could not save the campaign") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

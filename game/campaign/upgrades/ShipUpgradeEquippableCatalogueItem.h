@@ -10,13 +10,14 @@
 
 #include "game/frame/content/AssetReference.h"
 #include "game/frame/persistence/ShipUpgradeDataCatalogue.h"
+#include "game/ship/systems/ShipUpgradeFittedItem.h"
 
 namespace engine {
 class Texture;
 }
 class WeaponDefinition;
 
-class ShipUpgradeEquippableCatalogueItem : public ShipUpgradeItemBase {
+class ShipUpgradeEquippableCatalogueItem : public ShipUpgradeItemBase, public ShipUpgradeFittedItem {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     std::string GetIdentifierName() const override { return GetName(); }
@@ -48,10 +49,13 @@ public:
     const std::vector<const WeaponDefinition*>& GetWeaponDefinitionsCharged() const {
         return m_weaponDefinitionsCharged;
     }
-    const std::vector<std::string>& GetMeshes() const { return m_meshesToUse; }
+    const std::vector<std::string>& GetMeshes() const override { return m_meshesToUse; }
+    size_t GetWeaponCount() const override { return m_weaponDefinitions.size(); }
     int32_t GetForceSortIndex() const { return m_forceSortIndex; }
     const std::vector<std::string>& GetPropertySprites() const { return m_propertySpriteNames; }
-    const std::vector<AssetReference>& GetTemplatesSoftReference() const { return m_templatesToCreateSoftReference; }
+    const std::vector<AssetReference>& GetTemplatesSoftReference() const override {
+        return m_templatesToCreateSoftReference;
+    }
 
     // The title's text with the mark in its "{0}": decimal when the mark is an index, else Roman.
     std::string GetFullTextTitle() const;

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "game/campaign/ship/CustomLiveryTextures.h"
 
 VX_REGISTER_ASSET(ShipUpgradeEquippableLiveryCatalogueItem);
 
@@ -29,7 +30,11 @@ engine::Texture* ShipUpgradeEquippableLiveryCatalogueItem::GetIcon() const {
 
 engine::Texture* ShipUpgradeEquippableLiveryCatalogueItem::GetTexture() const {
     if (m_texture) return m_texture;
-    if (m_textureResourcesName.empty() || m_textureResourcesName == c_profileName || IsCustomLivery()) return nullptr;
+    if (IsCustomLivery()) {
+        CustomLiveryTextures* store = CustomLiveryTextures::Instance();
+        return store ? store->GetCustomLivery(GetCustomRef(), GetCustomIndex()) : nullptr;
+    }
+    if (m_textureResourcesName.empty() || m_textureResourcesName == c_profileName) return nullptr;
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
     engine::ContentLibrary* content = runtime ? runtime->GetContent() : nullptr;
     return content ? content->Load<engine::Texture>(m_textureResourcesName) : nullptr;

@@ -12,6 +12,7 @@
 #include "game/frame/core/DamageReceiver.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/ship/hull/HullArmourPlatingDestroyable.h"
+#include "game/ship/hull/IShieldDisplayHullSection.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +26,7 @@ class GenericShipMotionController;
 // passes on to the systems and crew behind it, even once its own health is gone.
 class DamageableShipHullSection : public DamageReceiver,
                                   public IHullSectionDamageBuffer,
+                                  public IShieldDisplayHullSection,
                                   public UpdateList::ManualUpdateable {
 public:
     enum class HullPlatingPosition : int32_t { Forward = 0, Rear = 1, Upper = 2, Lower = 3 };
@@ -43,8 +45,8 @@ public:
     engine::Vector3 GetVelocity() const override;
     DamageEvent* GetDamageEvent() override { return &DoDamage; }
 
-    int GetUIDisplayGroupIndex() const { return m_uiDisplayShieldIndex; }
-    float GetHealthNormalised() const;
+    int GetUIDisplayGroupIndex() const override { return m_uiDisplayShieldIndex; }
+    float GetHealthNormalised() const override;
     float GetHealthNormalisedDamageBuffer() const override;
     float GetCurrentHealth() const { return m_currentHealth; }
     float GetStartingHealth() const { return m_startingHealth; }

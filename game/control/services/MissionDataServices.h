@@ -17,4 +17,8 @@ public:
     virtual void CheckReturnToBaseObjective() {}
     // The objectives hold the return-to-base objective (an abort is then refused until asked).
     virtual bool HasReturnToBaseObjective() const { return false; }
+    // The current area as a key that changes when the ship moves to another area (none: nullptr).
+    virtual const void* GetCurrentAreaKey() const { return nullptr; }
+    // Jumps from the mission's start area to the current one; -1 when no route is recorded.
+    virtual int GetJumpsFromMissionStart() const { return 0; }
 };

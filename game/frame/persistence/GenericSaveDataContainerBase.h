@@ -72,10 +72,11 @@ protected:
 
     // Throws when the build information cannot be read.
     static int32_t GetBuildVersionNumber();
+    // Renames an unreadable file to a free corrupt-file name (logged), so nothing writes over it.
+    void KeepCorruptFileAside(const std::string& filename, const std::string& reason);
 
 private:
     void WriteRecord(const std::string& toFilename);
-    void KeepCorruptFileAside(const std::string& filename, const std::string& reason);
     static std::string FreeCorruptName(const std::string& filename);  // empty when all are taken
     void LogInfo(const std::string& message) const;                   // "[SAVE] " lines about this container
     void LogWarning(const std::string& message) const;

@@ -1,7 +1,10 @@
 #include "game/frame/persistence/SaveDataContainer.h"
 
+#include <exception>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/frame/persistence/FileSystem.h"
 #include "game/frame/persistence/ShipAndCrewPhotoUpdater.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
@@ -59,3 +62,12 @@ SaveDataContainer::SaveError SaveDataContainer::New() { return CreateNew(GetSlot
 SaveDataContainer::SaveError SaveDataContainer::NewUnwritten() { return CreateNewInMemory(false); }
 
 bool SaveDataContainer::IsSlotOccupied(int32_t index) const { return FileOrBackupExists(GetSlotFilename(index)); }
+
+void SaveDataContainer::SetCurrentSlotFileAside(const std::string& reason) {
+    const std::string file = GetSlotFilename(m_currentSlotIndex);
+    bool exists = false;
+    try {
+        exists = OstervaineCommon::FileSystem::Exists(file);
+    } catch (const std::exception&) {}
+    if (exists) KeepCorruptFileAside(file, reason);
+}

@@ -28,6 +28,9 @@ public:
     void SetCurrentSlot(int32_t index) { m_currentSlotIndex = index; }
     // Whether the slot has a save to load (its file, or the backup that stands in for it).
     bool IsSlotOccupied(int32_t index) const;
+    // Moves the current slot's unreadable file out of the way (as a corrupt file is kept) before
+    // a new campaign takes the slot.
+    void SetCurrentSlotFileAside(const std::string& reason);
 
     // The file of a slot under the current game mode's name format (the main campaign's while no
     // mode is chosen).

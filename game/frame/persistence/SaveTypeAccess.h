@@ -3,6 +3,8 @@
 // (or creates it) as soon as the file storage is ready.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 #include "game/frame/core/Singleton.h"
@@ -26,13 +28,23 @@ public:
         m_mainCampaign = mainCampaign;
     }
 
-    // Loads the system data; a missing, corrupt or old development file gives new data, a file
-    // from a newer build new data that keeps what CopyBase keeps.
-    void LoadSystemData();
+    // Loads the system data; a missing or corrupt file gives new data, a file from a newer build
+    // new data that keeps what CopyBase keeps, once the newer file is set aside under
+    // c_newerFileSuffix (one copy kept: the last one met). An old development build's file gives
+    // new data in memory only: the main menu asks the player before it is written (MakeNewSystemData).
+    // Answers the file's outcome, which is also kept for the main menu's holding screen.
+    SystemDataContainer::LoadError LoadSystemData();
+    // The outcome of a load the start-up ran before the holding screen asked, once; none after.
+    std::optional<SystemDataContainer::LoadError> TakeStartupLoadOutcome();
+    // New system data, written at once (the old development build's file after the player's OK).
+    void MakeNewSystemData();
+
+    static constexpr const char* c_newerFileSuffix = ".newer";
 
 private:
     engine::Routine LoadSystemDataWhenStorageIsReady();
 
     engine::Handle<SystemDataContainer> m_systemData;
     engine::Handle<SaveDataContainer> m_mainCampaign;
+    std::optional<SystemDataContainer::LoadError> m_startupLoadOutcome;
 };

@@ -129,6 +129,11 @@ public:
     bool HasCompletedGame() const { return m_hasCompletedGame; }
     bool HasCompletedDLC1() const { return m_hasCompletedDLC1; }
     const CrewList& GetStatueCrew() const { return m_hasCompletedGame ? m_completionCrew : m_lastPlayedCrew; }
+    // Adds to the statue crew (the main menu's stand-ins while it is empty); written with the next save.
+    void AddStatueCrewMember(std::unique_ptr<CrewMemberData> member) {
+        (m_hasCompletedGame ? m_completionCrew : m_lastPlayedCrew).push_back(std::move(member));
+        SetDirty();
+    }
     const ShipUpgradeData* GetStatueShip() const;
     void SetDefeatedDLC01Champions(const std::vector<std::string>& champs);
     std::vector<std::string>& GetDefeatedDLC01Champions() { return m_defeatedDLC01Champions; }

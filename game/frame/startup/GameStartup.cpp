@@ -162,6 +162,11 @@ void GameStartup::RunSkipToBase() {
         return;
     }
     DebugLogWrapper::Log("[BASE] Opening the home base with slot " + std::to_string(slot) + " (" + file + ")", this);
+    if (m_baseRoute) {
+        m_baseRoute();
+        engine::Audio::PostEvent("LOADING_DRONE_STOP");
+        return;
+    }
     if (CurrentGameState* state = CurrentGameState::Instance())
         state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
     if (GameSceneLoader* sceneLoader = GameSceneLoader::Instance())

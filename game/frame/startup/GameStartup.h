@@ -42,6 +42,9 @@ public:
     // loaded and the base scene opened, then `onLoaded` runs. A slot that cannot be loaded opens
     // nothing: `onFailed` is told why (naming the slot and its file) and the game is asked to quit.
     void SetSkipToBase(int32_t slot, std::function<void()> onLoaded, std::function<void(const std::string&)> onFailed);
+    // Instead of opening the base scene itself, the loaded slot is handed to `route` (the front
+    // end's way out of the menu, which picks the scene and start); `onLoaded` is then not called.
+    void SetSkipToBaseRoute(std::function<void()> route) { m_baseRoute = std::move(route); }
     MissionDataBase* GetDefaultTestMission() const { return m_defaultTestMission; }
 
 private:
@@ -66,4 +69,5 @@ private:
     std::optional<int32_t> m_skipToBaseSlot;
     std::function<void()> m_onBaseLoaded;
     std::function<void(const std::string&)> m_onBaseFailed;
+    std::function<void()> m_baseRoute;
 };

@@ -72,8 +72,8 @@ TEST(MainMenuWalkthroughTest, TouchAndGamepadPressThroughTheMainMenu) {
         if (line.message.rfind("[UI] ", 0) == 0 || menuPopup) flow.push_back(line.message);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(flow, (std::vector<std::string>{"[UI] Screen: Home", "[UI] Screen: Options", "[UI] Screen: Home",
-                                              "[UI] Screen: Credits", "[UI] Screen: Home",
+    EXPECT_EQ(flow, (std::vector<std::string>{"[UI] Screen: Holding", "[UI] Screen: Home", "[UI] Screen: Options",
+                                              "[UI] Screen: Home", "[UI] Screen: Credits", "[UI] Screen: Home",
                                               "[POPUP] Shown: StandardPopup", "[UI] Popup answer: cancel",
                                               "[POPUP] Dismissed: StandardPopup", "[POPUP] Shown: StandardPopup",
                                               "[UI] Popup answer: confirm", "[POPUP] Dismissed: StandardPopup"}));

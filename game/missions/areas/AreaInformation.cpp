@@ -11,6 +11,7 @@
 #include "engine/math/SharedRandom.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderEnvironment.h"
+#include "game/flight/SpaceDebris.h"
 #include "game/missions/areas/AreaSkyServices.h"
 #include "game/missions/areas/DebrisFieldServices.h"
 #include "game/missions/areas/HyperspaceWaypoint.h"
@@ -31,9 +32,13 @@ constexpr float c_debrisMinDistance = 750.0f;
 constexpr float c_debrisMaxDistance = 1000.0f;
 }  // namespace
 
-void DebrisFieldServices::SpawnRandomDebris(engine::GameObject* parent, const engine::Vector3& position, float, int) {
+void DebrisFieldServices::SpawnRandomDebris(engine::GameObject* parent, const engine::Vector3& position, float radius,
+                                            int count) {
     engine::GameObject* marker = engine::Runtime::Current().CreateGameObject("DebrisField", nullptr, parent);
     marker->GetTransform().SetPosition(position);
+    // The pieces of a kind the game mode allows gather under the marker.
+    if (SpaceDebris* debris = SpaceDebris::Find())
+        debris->SpawnRandomDebris(&marker->GetTransform(), position, radius, count);
 }
 
 void AreaInformation::VisitFields(engine::FieldVisitor& v) {

@@ -1,5 +1,5 @@
-// Scatters a field of debris pieces: the flight layer's debris answers it. Without one, an empty
-// marker "DebrisField" stands where the field would be, so the field's place is still known.
+// Scatters a field of debris pieces: the scene's space debris spawns them under a marker
+// "DebrisField"; without one, the empty marker still stands where the field would be.
 #pragma once
 
 #include "engine/core/InstallableService.h"

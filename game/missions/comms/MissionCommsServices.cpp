@@ -13,6 +13,7 @@
 #include "game/control/hub/PlayerShipSource.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/flight/alignment/NavigationInstructionAlignToHackableObject.h"
 #include "game/flight/navigation/NavigationInstructionFlyInDirection.h"
 #include "game/flight/navigation/NavigationObject.h"
 #include "game/frame/startup/GameModeData.h"
@@ -24,6 +25,7 @@
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/ship/comms/CommsStation.h"
 #include "game/ship/hacking/HackCodeSource.h"
+#include "game/ship/hacking/HackableNavigationObject.h"
 #include "game/ship/systems/ShipComputerSpeechHooks.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -158,6 +160,16 @@ void MissionCommsServices::SetNavigationObject(engine::Component* object) {
     ShipNavigationSystem* navigation = Navigation();
     if (auto* destination = dynamic_cast<NavigationObject*>(object); navigation && destination)
         navigation->SetNavigationObject(destination);
+    // A hackable in space is no flight destination of its own: it queues its alignment itself.
+    else if (auto* hackable = dynamic_cast<HackableNavigationObject*>(object))
+        hackable->StartNavigateUsing();
+}
+
+void MissionCommsServices::AlignToHackableObject(HackableNavigationObject& object, float radius) {
+    ShipNavigationSystem* navigation = Navigation();
+    if (!navigation) return;
+    navigation->AddInstruction(
+        std::make_shared<NavigationInstructionAlignToHackableObject>(PlayerShip(), &object, radius), true);
 }
 
 const engine::Component* MissionCommsServices::GetCurrentlyTaggedNavigationOption() const {

@@ -35,6 +35,7 @@ public:
 
     void FlyInDirection(const engine::Vector3& direction, float seconds) override;
     void SetNavigationObject(engine::Component* object) override;
+    void AlignToHackableObject(HackableNavigationObject& object, float radius) override;
     const engine::Component* GetCurrentlyTaggedNavigationOption() const override;
     engine::Vector3 GetShipPosition() const override;
     float GetShipMaxSpeed() const override;

@@ -1,0 +1,53 @@
+// Dresses the menu scene for the current game mode and the player's progress: which object sets
+// show, the menu music, the statue crew on the hologram figures; and the fade that re-dresses the
+// scene when the campaign is switched.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+class ClipPlayer;
+class GameObject;
+}  // namespace engine
+class MainMenuCrewHolograms;
+class UIScreen;
+
+class MainMenuSetUpEnvironment : public engine::Component {
+public:
+    using ObjectSet = std::vector<engine::Handle<engine::GameObject>>;
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    void SetFromSave();
+    void SetInternal(int startScreenIndex, bool hasCompletedGame, bool hasCompletedDLC01);
+    void Clear();
+    void FadeOutAndSet();
+    bool IsFading() const { return m_fading; }
+
+    ObjectSet m_objectsToEnableOnReady;
+    ObjectSet m_objectsToEnableGameComplete;
+    ObjectSet m_objectsToEnableGameNotComplete;
+    ObjectSet m_objectsToEnableMainCampaign;
+    ObjectSet m_objectsToEnableDLC01;
+    ObjectSet m_objectsToEnableDLC01Completed;
+    ObjectSet m_objectsToEnableDemo;
+    std::vector<engine::Handle<MainMenuCrewHolograms>> m_crewHolograms;
+    engine::Handle<engine::ClipPlayer> m_faderAnimation;
+    std::string m_fadeOutClip;
+    std::string m_fadeInClip;
+    float m_fadeLength = 0.5f;
+    engine::Handle<UIScreen> m_mainMenuScreen;
+    ObjectSet m_dlcChampions;
+    std::vector<std::string> m_dlcChampionStrings;
+
+private:
+    engine::Routine FadeOutAndSetCo();
+    void SetUpStatues();
+
+    bool m_fading = false;
+};

@@ -1,0 +1,19 @@
+// What a ship-upgrade slot needs of the item fitted in it to build it on the model: the addressed
+// part templates it spawns, the meshes it swaps into the slot's renderers and its weapon count. The
+// campaign's catalogue items implement it beside their record-facing base.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "game/frame/content/AssetReference.h"
+
+class ShipUpgradeFittedItem {
+public:
+    virtual ~ShipUpgradeFittedItem() = default;
+    virtual const std::vector<AssetReference>& GetTemplatesSoftReference() const = 0;
+    // Content paths of models; mesh i is the first mesh of model i.
+    virtual const std::vector<std::string>& GetMeshes() const = 0;
+    virtual size_t GetWeaponCount() const = 0;
+};
