@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "FreshCampaignFixture.h"
 #include "BaseRequest.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -38,26 +39,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 30;
 
-class ShippedBriefing : public ::testing::Test {
+class ShippedBriefing : public FreshCampaignFixture {
 protected:
-    ShippedBriefing() {
-        dataDir = std::filesystem::temp_directory_path() / ("briefing-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::ostringstream out;
-        newCampaign = StartNewCampaign(VELTRANIX_CONTENT_DIR, dataDir.string(), 0, out);
-        engine::Application::SetPersistentDataPath(dataDir);
-        engine::Application::SetHeadless(true);
-        runtime = std::make_unique<engine::Runtime>();
-        runtime->SetContent(&content);
-        runtime->LoadScene("InitialLoad");
-        runtime->Step(kFrame);
-    }
-    ~ShippedBriefing() override {
-        runtime->SendApplicationQuit();
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    ShippedBriefing() : FreshCampaignFixture("briefing") {}
 
     // `--base 0` on the fresh campaign, through its cutscene into the briefing room.
     void OpenBriefingRoom() {
@@ -89,13 +73,6 @@ protected:
         return errors;
     }
 
-    std::filesystem::path dataDir;
-    int newCampaign = -1;
-    engine::LogCapture log;
-    engine::AudioLayer audio;
-    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
-    std::unique_ptr<engine::Runtime> runtime;
-    std::shared_ptr<std::string> failure = std::make_shared<std::string>();
     BriefingScreenController* screen = nullptr;
 };
 

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "FreshCampaignFixture.h"
 #include "HeadlessMissionFixture.h"
 #include "MissionFight.h"
 #include "engine/audio/AudioLayer.h"
@@ -54,26 +55,9 @@ namespace {
 constexpr double kFrame = 1.0 / 30;
 using State = DebriefingScreenController::DebriefingState;
 
-class Debriefing : public ::testing::Test {
+class Debriefing : public FreshCampaignFixture {
 protected:
-    Debriefing() {
-        dataDir = std::filesystem::temp_directory_path() / ("debriefing-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::ostringstream out;
-        newCampaign = StartNewCampaign(VELTRANIX_CONTENT_DIR, dataDir.string(), 0, out);
-        engine::Application::SetPersistentDataPath(dataDir);
-        engine::Application::SetHeadless(true);
-        runtime = std::make_unique<engine::Runtime>();
-        runtime->SetContent(&content);
-        runtime->LoadScene("InitialLoad");
-        runtime->Step(kFrame);
-    }
-    ~Debriefing() override {
-        runtime->SendApplicationQuit();
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    Debriefing() : FreshCampaignFixture("debriefing") {}
 
     // Opens slot 0's base the way the mission's end does: the record goes to the flow once the
     // scene has loaded. `shape` fills the record from the loaded save's crew.
@@ -144,15 +128,8 @@ protected:
         return static_cast<int>(std::count(names.begin(), names.end(), event));
     }
 
-    std::filesystem::path dataDir;
-    int newCampaign = -1;
     int prompts = 0;
     int frames = 0;
-    engine::LogCapture log;
-    engine::AudioLayer audio;
-    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
-    std::unique_ptr<engine::Runtime> runtime;
-    std::shared_ptr<std::string> failure = std::make_shared<std::string>();
 };
 
 int32_t TotalXP(const CrewMemberData& member) {

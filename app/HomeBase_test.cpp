@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "FreshCampaignFixture.h"
 #include "BaseRequest.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -47,26 +48,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 30;
 
-class HomeBase : public ::testing::Test {
+class HomeBase : public FreshCampaignFixture {
 protected:
-    HomeBase() {
-        dataDir = std::filesystem::temp_directory_path() / ("home-base-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::ostringstream out;
-        newCampaign = StartNewCampaign(VELTRANIX_CONTENT_DIR, dataDir.string(), 0, out);
-        engine::Application::SetPersistentDataPath(dataDir);
-        engine::Application::SetHeadless(true);
-        runtime = std::make_unique<engine::Runtime>();
-        runtime->SetContent(&content);
-        runtime->LoadScene("InitialLoad");
-        runtime->Step(kFrame);
-    }
-    ~HomeBase() override {
-        runtime->SendApplicationQuit();
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    HomeBase() : FreshCampaignFixture("home-base") {}
 
     // `--base 0`: the base open, its cutscene made (a fresh campaign has no mission complete).
     void OpenBase() {
@@ -85,9 +69,6 @@ protected:
         for (int frame = 0; frame < 30 * 60 && Flow()->GetCutscene(); ++frame) runtime->Step(kFrame);
         ASSERT_EQ(Flow()->GetCutscene(), nullptr);
         Seconds(2.0f);
-    }
-    void Seconds(float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) runtime->Step(kFrame);
     }
     static BattleStationGameFlow* Flow() { return BattleStationGameFlow::Instance(); }
     static BattleStationNavigation* Navigation() { return BattleStationNavigation::Instance(); }
@@ -113,14 +94,6 @@ protected:
         const auto names = audio.GetPostedEventNames();
         return static_cast<int>(std::count(names.begin(), names.end(), event));
     }
-
-    std::filesystem::path dataDir;
-    int newCampaign = -1;
-    engine::LogCapture log;
-    engine::AudioLayer audio;
-    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
-    std::unique_ptr<engine::Runtime> runtime;
-    std::shared_ptr<std::string> failure = std::make_shared<std::string>();
 };
 
 TEST_F(HomeBase, AFreshCampaignPlaysTheCutsceneThenTheCrewIdleAndGatherAtTheBriefingRoom) {

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "FreshCampaignFixture.h"
 #include "BaseRequest.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
@@ -39,26 +40,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 30;
 
-class ShipOnScreen : public ::testing::Test {
+class ShipOnScreen : public FreshCampaignFixture {
 protected:
-    ShipOnScreen() {
-        dataDir = std::filesystem::temp_directory_path() / ("ship-on-screen-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        std::ostringstream out;
-        newCampaign = StartNewCampaign(VELTRANIX_CONTENT_DIR, dataDir.string(), 0, out);
-        engine::Application::SetPersistentDataPath(dataDir);
-        engine::Application::SetHeadless(true);
-        runtime = std::make_unique<engine::Runtime>();
-        runtime->SetContent(&content);
-        runtime->LoadScene("InitialLoad");
-        runtime->Step(kFrame);
-    }
-    ~ShipOnScreen() override {
-        runtime->SendApplicationQuit();
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    ShipOnScreen() : FreshCampaignFixture("ship-on-screen") {}
 
     // `--base 0`, the new-game cutscene played out, and the parts' loads given time.
     void OpenBase() {
@@ -95,12 +79,6 @@ protected:
         return errors;
     }
 
-    std::filesystem::path dataDir;
-    int newCampaign = -1;
-    engine::LogCapture log;
-    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
-    std::unique_ptr<engine::Runtime> runtime;
-    std::shared_ptr<std::string> failure = std::make_shared<std::string>();
     ShipUpgradeScreenShip* screen = nullptr;
     SetShipLiveryTexture* livery = nullptr;
     std::vector<ShipUpgradeSystemReference*> references;
