@@ -37,11 +37,6 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-void SetAmount(const engine::Handle<TextSetter>& text, int32_t value) {
-    if (TextSetter* t = text.Get())
-        t->SetText(ProcessedString::Make(engine::Utf16::FromUtf8(DebriefingObjectiveDisplay::FormatAmount(value))));
-}
-
 }  // namespace
 
 engine::Routine DebriefingChampionObjectiveDisplay::DoShowStatus(const ReravidChampionData* forChampion,
@@ -58,13 +53,11 @@ engine::Routine DebriefingChampionObjectiveDisplay::DoShowStatus(const ReravidCh
         engine::Audio::PostEvent("DEBRIEF_OBJECTIVE_COMPLETE", &GetGameObject());
         Show(m_defeatedHierarchy, true);
         co_await dbs.YieldFastForward(m_rewardsDelay);
-        SetAmount(m_creditsValue, fundsReward);
-        Show(m_rewardsCreditsHierarchy, true);
-        if (SaveData* save = campaign_context::CurrentSave()) save->ModifyCredits(fundsReward);
+        DebriefingObjectiveDisplay::ShowReward(m_creditsValue, m_rewardsCreditsHierarchy, fundsReward,
+                                               DebriefingObjectiveDisplay::Reward::Credits);
         co_await dbs.YieldFastForward(m_rewardsDelay);
-        SetAmount(m_researchValue, researchReward);
-        Show(m_rewardsResearchHierarchy, true);
-        if (SaveData* save = campaign_context::CurrentSave()) save->ModifyResearch(researchReward);
+        DebriefingObjectiveDisplay::ShowReward(m_researchValue, m_rewardsResearchHierarchy, researchReward,
+                                               DebriefingObjectiveDisplay::Reward::Research);
     } else {
         engine::Audio::PostEvent("DEBRIEF_OBJECTIVE_FAIL", &GetGameObject());
         Show(m_escapedHierarchy, true);

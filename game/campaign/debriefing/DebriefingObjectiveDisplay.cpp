@@ -44,12 +44,20 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-void SetAmount(const engine::Handle<TextSetter>& text, int32_t value) {
-    if (TextSetter* t = text.Get())
-        t->SetText(ProcessedString::Make(engine::Utf16::FromUtf8(DebriefingObjectiveDisplay::FormatAmount(value))));
-}
-
 }  // namespace
+
+void DebriefingObjectiveDisplay::ShowReward(const engine::Handle<TextSetter>& value,
+                                            const engine::Handle<engine::GameObject>& hierarchy, int32_t amount,
+                                            Reward kind) {
+    if (TextSetter* t = value.Get()) t->SetText(ProcessedString::Make(engine::Utf16::FromUtf8(FormatAmount(amount))));
+    Show(hierarchy, true);
+    SaveData* save = campaign_context::CurrentSave();
+    if (!save) return;
+    if (kind == Reward::Credits)
+        save->ModifyCredits(amount);
+    else
+        save->ModifyResearch(amount);
+}
 
 engine::Routine DebriefingObjectiveDisplay::DoStatus(ProcessedStringPtr description, bool success,
                                                      int32_t researchReward, int32_t fundsReward,
@@ -66,12 +74,10 @@ engine::Routine DebriefingObjectiveDisplay::DoStatus(ProcessedStringPtr descript
     engine::Audio::PostEvent("DEBRIEF_OBJECTIVE_COMPLETE", &GetGameObject());
     Show(m_successHierarchy, true);
     co_await dsc.YieldFastForward(m_rewardsDelay);
-    SetAmount(m_creditsValue, fundsReward);
-    Show(m_rewardsCreditsHierarchy, true);
-    if (SaveData* save = campaign_context::CurrentSave()) save->ModifyCredits(fundsReward);
+    DebriefingObjectiveDisplay::ShowReward(m_creditsValue, m_rewardsCreditsHierarchy, fundsReward,
+                                           DebriefingObjectiveDisplay::Reward::Credits);
     co_await dsc.YieldFastForward(m_rewardsDelay);
-    SetAmount(m_researchValue, researchReward);
-    Show(m_rewardsResearchHierarchy, true);
-    if (SaveData* save = campaign_context::CurrentSave()) save->ModifyResearch(researchReward);
+    DebriefingObjectiveDisplay::ShowReward(m_researchValue, m_rewardsResearchHierarchy, researchReward,
+                                           DebriefingObjectiveDisplay::Reward::Research);
     co_await dsc.YieldFastForward(m_postDisplayTime);
 }

@@ -20,6 +20,11 @@ class DebriefingObjectiveDisplay : public engine::Component {
 public:
     // Whole numbers with thousands grouped ("12,345").
     static std::string FormatAmount(int32_t value);
+    // One reward of a line: its amount written, its hierarchy shown, and the amount paid into the
+    // campaign (credits or research) as it shows.
+    enum class Reward { Credits, Research };
+    static void ShowReward(const engine::Handle<TextSetter>& value, const engine::Handle<engine::GameObject>& hierarchy,
+                           int32_t amount, Reward kind);
 
     void VisitFields(engine::FieldVisitor& v) override;
 

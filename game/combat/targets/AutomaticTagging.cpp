@@ -34,13 +34,16 @@ void AutomaticTagging::UpdateTagging(float dt, SaveData::TaggingMode mode, bool 
     const bool active =
         mode == SaveData::TaggingMode::Automatic || (mode == SaveData::TaggingMode::SemiAutomatic && commsManned);
     const TargetManager* manager = TargetManager::Instance();
-    if (active && m_timeSinceTagged > 1.0f && manager) {
-        for (TargetIdentifier* enemy : manager->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
-            if (enemy->IsTagged() || !enemy->IsTaggable() || enemy->GetTaggableItem().m_navigationTaggable) continue;
-            enemy->SetTagged();
-            m_timeSinceTagged = 0.0f;
-            break;
-        }
-    }
+    if (active && m_timeSinceTagged > 1.0f && manager && TagFirstUntaggedEnemy(*manager)) m_timeSinceTagged = 0.0f;
     m_timeSinceTagged += dt;
+}
+
+bool AutomaticTagging::TagFirstUntaggedEnemy(const TargetManager& targets) {
+    for (TargetIdentifier* enemy : targets.GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
+        if (!enemy || enemy->IsTagged() || !enemy->IsTaggable() || enemy->GetTaggableItem().m_navigationTaggable)
+            continue;
+        enemy->SetTagged();
+        return true;
+    }
+    return false;
 }

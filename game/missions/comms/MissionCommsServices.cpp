@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
 #include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
+#include "game/combat/targets/AutomaticTagging.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/hub/ContextControl.h"
@@ -119,15 +120,7 @@ CommsArea MissionCommsServices::GetUnknownArea() const {
 
 bool MissionCommsServices::TagFirstUntaggedEnemy() {
     const TargetManager* manager = TargetManager::Instance();
-    if (!manager) return false;
-    for (TargetIdentifier* enemy : manager->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
-        // Navigation destinations among the enemies (a beacon, a gate) are not the station's to tag.
-        if (!enemy || enemy->IsTagged() || !enemy->IsTaggable() || enemy->GetTaggableItem().m_navigationTaggable)
-            continue;
-        enemy->SetTagged();
-        return true;
-    }
-    return false;
+    return manager && AutomaticTagging::TagFirstUntaggedEnemy(*manager);
 }
 
 float MissionCommsServices::TakeIncomingTime() {
