@@ -1,4 +1,4 @@
-#include "BaseRequest.h"
+#include "app/BaseRequest.h"
 
 #include "game/frame/startup/GameStartup.h"
 #include "game/frontend/mainmenu/BattleStationRoute.h"

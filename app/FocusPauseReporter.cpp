@@ -1,4 +1,4 @@
-#include "FocusPauseReporter.h"
+#include "app/FocusPauseReporter.h"
 
 #include "engine/core/Runtime.h"
 

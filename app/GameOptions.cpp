@@ -1,4 +1,4 @@
-#include "GameOptions.h"
+#include "app/GameOptions.h"
 
 #include <charconv>
 #include <filesystem>

@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "MissionRequest.h"
+#include "app/MissionRequest.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"

@@ -1,10 +1,10 @@
-#include "MissionRequest.h"
+#include "app/MissionRequest.h"
 
 #include <filesystem>
 #include <limits>
 #include <random>
 
-#include "GameOptions.h"
+#include "app/GameOptions.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/math/SharedRandom.h"
 #include "game/frame/core/DebugLogWrapper.h"

@@ -1,4 +1,4 @@
-#include "MissionSoakRun.h"
+#include "app/MissionSoakRun.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

@@ -1,4 +1,4 @@
-#include "WindowedGame.h"
+#include "app/WindowedGame.h"
 
 #include <SDL.h>
 
@@ -21,7 +21,7 @@
 #include "engine/window/SdlInputSource.h"
 #include "engine/window/TexturePixelSource.h"
 #include "engine/window/Window.h"
-#include "FocusPauseReporter.h"
+#include "app/FocusPauseReporter.h"
 #include "game/frontend/audio/AudioLayerPlayback.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "WindowedGame.h"
-#include "WindowedTestMouse.h"
+#include "app/WindowedGame.h"
+#include "app/windowed/WindowedTestMouse.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

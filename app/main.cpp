@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "BaseRequest.h"
-#include "GameOptions.h"
-#include "MissionRequest.h"
-#include "MissionSoakRun.h"
-#include "WindowedGame.h"
+#include "app/BaseRequest.h"
+#include "app/GameOptions.h"
+#include "app/MissionRequest.h"
+#include "app/MissionSoakRun.h"
+#include "app/WindowedGame.h"
 #include "engine/audio/AudioContentCheck.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/audio/AudioOutput.h"

@@ -1,0 +1,329 @@
+// The shipped home base opened on the debriefing of a finished C01_M01, as the mission's end hands
+// it over: the lines pay, the cards pay experience, the finalise step records the mission, writes
+// the campaign file and then the system file, and the hub starts normally.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/FreshCampaignFixture.h"
+#include "app/HeadlessMissionFixture.h"
+#include "app/mission/MissionFight.h"
+#include "engine/audio/AudioLayer.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/text/Utf16.h"
+#include "game/campaign/CampaignContext.h"
+#include "game/campaign/CampaignData.h"
+#include "game/campaign/CampaignMissionData.h"
+#include "game/campaign/base/BattleStationArea.h"
+#include "game/campaign/base/BattleStationCrewSpawner.h"
+#include "game/campaign/base/BattleStationGameFlow.h"
+#include "game/campaign/base/BattleStationNavigation.h"
+#include "game/campaign/debriefing/DebriefingCharacterLevelUpDisplay.h"
+#include "game/campaign/debriefing/DebriefingObjectiveDisplay.h"
+#include "game/campaign/debriefing/DebriefingScreenController.h"
+#include "game/campaign/news/TVStudioDisplayController.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/SystemDataContainer.h"
+#include "game/frame/startup/GameStartup.h"
+#include "game/frame/startup/NewCampaignCommand.h"
+#include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/screens/UIScreen.h"
+#include "game/interface/screens/UIScreenManager.h"
+#include "game/missions/stations/LandingNavigationObject.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+using State = DebriefingScreenController::DebriefingState;
+
+class Debriefing : public FreshCampaignFixture {
+protected:
+    Debriefing() : FreshCampaignFixture("debriefing") {}
+
+    // Opens slot 0's base the way the mission's end does: the record goes to the flow once the
+    // scene has loaded. `shape` fills the record from the loaded save's crew.
+    void OpenOnDebriefing(std::function<void(State&, SaveData&)> shape) {
+        ASSERT_EQ(newCampaign, 0);
+        GameStartup* startup = GameStartup::Instance();
+        ASSERT_NE(startup, nullptr);
+        auto failure = this->failure;
+        startup->SetSkipToBase(
+            0,
+            [shape] {
+                SaveData* save = campaign_context::CurrentSave();
+                CampaignData* campaign = campaign_context::CurrentCampaign();
+                ASSERT_TRUE(save && campaign);
+                State state;
+                auto* mission = campaign->GetMission("C01_M01");
+                ASSERT_NE(mission, nullptr);
+                state.m_campaignData = mission;
+                state.m_seed = 5;
+                state.m_missionData = mission->GetMissionData(5);
+                state.m_timesMissionCompleted = save->GetTimesCompleted(mission);
+                shape(state, *save);
+                BattleStationGameFlow::Instance()->GoToDebrief(state);
+            },
+            [failure](const std::string& why) { *failure = why; });
+        for (int frame = 0; frame < 30 * 60 && !Screen(); ++frame) runtime->Step(kFrame);
+        ASSERT_NE(Screen(), nullptr) << *failure;
+    }
+
+    // Presses fast-forward whenever it shows and continue at every prompt, until the finalise step.
+    void FastForwardThrough(int maxFrames = 30 * 120) {
+        for (int frame = 0; frame < maxFrames && !Screen()->IsFinished(); ++frame) {
+            DebriefingScreenController* screen = Screen();
+            if (screen->IsWaitingForContinue()) {
+                prompts++;
+                screen->m_continueButton.Get()->DoOnClick();
+            } else if (!screen->IsFastForwarding() && screen->m_fastForwardButtonEnable.Get()->GetActiveSelf()) {
+                screen->m_fastForwardButton.Get()->DoOnClick();
+            }
+            runtime->Step(kFrame);
+            ++frames;
+        }
+        ASSERT_TRUE(Screen()->IsFinished());
+    }
+
+    static DebriefingScreenController* Screen() {
+        BattleStationGameFlow* flow = BattleStationGameFlow::Instance();
+        DebriefingScreenController* screen = flow ? flow->GetDebriefingScreen() : nullptr;
+        return screen && screen->GetDebriefingState() ? screen : nullptr;
+    }
+    static std::string FileText(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::path CampaignFile() const { return dataDir / SaveDataContainer::GetSlotFilename(0); }
+    // Errors, and any warning of the debriefing or the news.
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> out;
+        for (const engine::LogLine& line : log.GetLines())
+            if (line.level == engine::LogLevel::Error ||
+                (line.level == engine::LogLevel::Warning && (line.message.find("[DEBRIEF]") != std::string::npos ||
+                                                             line.message.find("[NEWS]") != std::string::npos)))
+                out.push_back(line.message);
+        return out;
+    }
+    int Posted(const std::string& event) const {
+        const auto names = audio.GetPostedEventNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), event));
+    }
+
+    int prompts = 0;
+    int frames = 0;
+};
+
+int32_t TotalXP(const CrewMemberData& member) {
+    int32_t xp = 0;
+    for (const CrewMemberRoleData* role : {member.GetRolePrimary(), member.GetRoleSecondary()})
+        if (role) xp += role->GetXP();
+    return xp;
+}
+
+TEST_F(Debriefing, AWonFirstMissionPaysItsLineAndCardsRecordsItSavesAndTheHubStartsNormally) {
+    const auto campaignBefore = std::filesystem::last_write_time(CampaignFile());
+    int32_t credits = 0, research = 0, expectedCredits = 0, expectedResearch = 0;
+    std::vector<std::pair<CrewMemberData*, int32_t>> xpBefore;
+    OpenOnDebriefing([&](State& state, SaveData& save) {
+        state.m_missionComplete = true;
+        state.m_xpGained = 120;
+        credits = save.GetCredits();
+        research = save.GetResearch();
+        auto* mission = dynamic_cast<CampaignMissionData*>(state.m_campaignData.Get());
+        expectedCredits = mission->GetRewardsCredits(5);
+        expectedResearch = mission->GetRewardsResearch(5, state.m_timesMissionCompleted);
+        for (auto& member : save.GetAllCrew()) xpBefore.emplace_back(member.get(), TotalXP(*member));
+        // A story of older content that this content no longer has: skipped, logged once.
+        save.AddTVItem("News_FromOlderContent", nullptr, std::nullopt, 5, false);
+    });
+    ASSERT_GT(expectedCredits, 0);
+    ASSERT_GT(expectedResearch, 0);
+    EXPECT_TRUE(UIScreenManager::Instance()->IsScreenActive(*BattleStationGameFlow::Instance()->m_debriefScreen.Get()));
+    FastForwardThrough();
+    SaveData* save = campaign_context::CurrentSave();
+
+    // The objective line paid both rewards; every card paid its member the record's experience.
+    EXPECT_EQ(save->GetCredits(), credits + expectedCredits);
+    EXPECT_EQ(save->GetResearch(), research + expectedResearch);
+    ASSERT_EQ(Screen()->GetCrewCards().size(), xpBefore.size());
+    for (const auto& [member, before] : xpBefore) EXPECT_EQ(TotalXP(*member), before + 120) << member->GetFullName();
+    EXPECT_EQ(Posted("DEBRIEF_GOOD"), 1);
+    EXPECT_EQ(Posted("DEBRIEF_OBJECTIVE_COMPLETE"), 1);
+    EXPECT_EQ(Posted("DEBRIEF_CREW_SURVIVE"), static_cast<int>(xpBefore.size()));
+    EXPECT_EQ(Posted("DEBRIEF_END"), 1);
+    // Two prompts (after the results and after the crew) and one per stage that showed.
+    EXPECT_GE(prompts, 2);
+
+    // Recorded and saved: the campaign file first, then the system file.
+    EXPECT_EQ(save->GetTimesCompleted("C01_M01"), 1);
+    EXPECT_EQ(save->GetStats().GetMissionsSuccessful().Get(), 1);
+    const std::filesystem::path systemFile = dataDir / SaveTypeAccess::Instance()->GetSystemData()->GetFilename();
+    ASSERT_TRUE(std::filesystem::exists(systemFile));
+    EXPECT_GT(std::filesystem::last_write_time(CampaignFile()), campaignBefore);
+    EXPECT_LE(std::filesystem::last_write_time(CampaignFile()), std::filesystem::last_write_time(systemFile));
+    EXPECT_NE(FileText(CampaignFile()).find("C01_M01"), std::string::npos);
+    EXPECT_EQ(Screen()->GetLastSaveFailures(), 0);
+
+    // The hub starts normally at the briefing room, which no longer offers C01_M01, and the TV
+    // carries the win.
+    runtime->Step(kFrame);
+    BattleStationNavigation* navigation = BattleStationNavigation::Instance();
+    for (int frame = 0; frame < 90 && !navigation->GetCurrentArea(); ++frame) runtime->Step(kFrame);
+    ASSERT_NE(navigation->GetCurrentArea(), nullptr);
+    EXPECT_EQ(navigation->GetCurrentArea()->GetGameObject().GetName(), "Briefing");
+    EXPECT_EQ(Screen()->GetCurrentCamera(), nullptr);
+    for (const CampaignMissionData* offered : campaign_context::CurrentCampaign()->GetMissionSelection())
+        EXPECT_NE(offered->GetUniqueReference(), "C01_M01");
+    const auto& stories = save->GetTVItems();
+    EXPECT_TRUE(std::any_of(stories.begin(), stories.end(), [](const SerialisedTVItem& s) {
+        return s.m_catalogueItemIdentifier == "News_C01_M01_Complete";
+    }));
+    TVStudioDisplayController* tv = TVStudioDisplayController::Instance();
+    ASSERT_NE(tv, nullptr);
+    ASSERT_GT(tv->GetStoryCount(), 0u);
+    const std::string shown = engine::Utf16::ToUtf8(tv->m_textSetterA.Get()->GetBasicString());
+    EXPECT_FALSE(shown.empty());
+    // The ticker runs on past the unknown story; it is reported once however often it comes round.
+    for (int frame = 0; frame < 30 * 30; ++frame) runtime->Step(kFrame);
+    const std::vector<std::string> problems = Problems();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("News_FromOlderContent"), std::string::npos);
+}
+
+TEST_F(Debriefing, ALostRunRemovesTheDeadFilesTheirNewsAndSendsTheUnsavedPodMemberToTheRescuableList) {
+    CrewMemberData* dead = nullptr;
+    CrewMemberData* adrift = nullptr;
+    size_t crewBefore = 0;
+    OpenOnDebriefing([&](State& state, SaveData& save) {
+        ASSERT_GE(save.GetAllCrew().size(), 3u);
+        crewBefore = save.GetAllCrew().size();
+        dead = save.GetAllCrew()[0].get();
+        adrift = save.GetAllCrew()[1].get();
+        state.m_missionComplete = false;
+        state.m_xpGained = 40;
+        state.m_deadCrew.push_back(dead);
+        state.m_missingCrew[adrift] = 0.0f;  // no chance: the wheel cannot save the member
+        state.m_missingCrewBase[adrift] = 0.8f;
+    });
+    const std::string deadName = dead->GetFullName();
+    FastForwardThrough();
+    SaveData* save = campaign_context::CurrentSave();
+    EXPECT_EQ(save->GetAllCrew().size(), crewBefore - 2);
+    for (const auto& member : save->GetAllCrew()) {
+        EXPECT_NE(member.get(), dead);
+        EXPECT_NE(member.get(), adrift);
+    }
+    ASSERT_EQ(save->GetRescuableList().size(), 1u) << "the first unsaved pod member always joins";
+    EXPECT_EQ(Screen()->GetNumAddedToRescuable(), 1);
+    EXPECT_EQ(save->GetStats().GetCrewMembersDead().Get(), 1);
+    EXPECT_EQ(save->GetStats().GetMissionsFailed().Get(), 1);
+    EXPECT_EQ(save->GetTimesCompleted("C01_M01"), 0);
+    EXPECT_EQ(Posted("DEBRIEF_CREW_DEAD"), 2);  // the killed member, and the pod member the wheel lost
+    EXPECT_EQ(Posted("WHEELSPIN_END"), 1);
+    const auto& stories = save->GetTVItems();
+    auto death = std::find_if(stories.begin(), stories.end(), [](const SerialisedTVItem& s) {
+        return s.m_catalogueItemIdentifier == "News_RegularCrewDeath";
+    });
+    ASSERT_NE(death, stories.end());
+    ASSERT_NE(death->m_crewMemberDataSubstitute, nullptr);
+    EXPECT_EQ(death->m_crewMemberDataSubstitute->GetFullName(), deadName) << "the story keeps its own copy";
+    EXPECT_TRUE(std::any_of(stories.begin(), stories.end(), [](const SerialisedTVItem& s) {
+        return s.m_catalogueItemIdentifier == "News_C01_M01_Fail";
+    }));
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+TEST_F(Debriefing, TheTVCarriesOneStoryOnBothLinesInTurnAndStaysStillWithNone) {
+    // The base opened on the debriefing of a fixture state; the TV is looked at on its own.
+    OpenOnDebriefing([](State& state, SaveData& save) {
+        save.GetTVItems().clear();
+        save.AddTVItem("News_MostlyWins", nullptr, std::nullopt, 3, true);
+    });
+    TVStudioDisplayController* tv = TVStudioDisplayController::Instance();
+    ASSERT_NE(tv, nullptr);
+    tv->Refresh();
+    MultiFontTextMesh* a = tv->m_textSetterA.Get();
+    MultiFontTextMesh* b = tv->m_textSetterB.Get();
+    EXPECT_EQ(tv->GetStoryOnLine(a), 0);
+    EXPECT_EQ(tv->GetStoryOnLine(b), 0) << "one story fills both lines";
+    EXPECT_FALSE(a->GetBasicString().empty());
+    EXPECT_EQ(a->GetBasicString(), b->GetBasicString());
+    EXPECT_LT(a->GetGameObject().GetTransform().GetLocalPosition().x,
+              b->GetGameObject().GetTransform().GetLocalPosition().x)
+        << "B follows A in";
+    // Line A scrolls off and is refilled behind B: the lines leapfrog.
+    const float bStart = b->GetGameObject().GetTransform().GetLocalPosition().x;
+    bool leapt = false;
+    for (int frame = 0; frame < 30 * 60 && !leapt; ++frame) {
+        runtime->Step(kFrame);
+        leapt = a->GetGameObject().GetTransform().GetLocalPosition().x >
+                b->GetGameObject().GetTransform().GetLocalPosition().x;
+    }
+    EXPECT_TRUE(leapt);
+    EXPECT_LT(b->GetGameObject().GetTransform().GetLocalPosition().x, bStart);
+
+    campaign_context::CurrentSave()->GetTVItems().clear();
+    tv->Refresh();
+    EXPECT_TRUE(a->GetBasicString().empty());
+    EXPECT_TRUE(b->GetBasicString().empty());
+    const float still = a->GetGameObject().GetTransform().GetLocalPosition().x;
+    for (int frame = 0; frame < 30; ++frame) runtime->Step(kFrame);
+    EXPECT_EQ(a->GetGameObject().GetTransform().GetLocalPosition().x, still) << "nothing moves";
+}
+
+// The mission's won road played to its end: the base that loads opens on the debriefing of that
+// very record and, once through, starts normally.
+class DebriefingAfterTheMission : public HeadlessMissionFixture {
+protected:
+    DebriefingAfterTheMission() : HeadlessMissionFixture("veltranix-debrief-road") {}
+};
+
+TEST_F(DebriefingAfterTheMission, TheWonRoadHomeOpensTheBaseOnItsDebriefingAndTheHubStartsAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C01_M01", 5));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    ASSERT_NO_FATAL_FAILURE(mission_fight::WinTheFight(runtime, kFrame));
+    Seconds(5.0f);
+    auto* beacon = runtime.FindObjectOfType<LandingNavigationObject>();
+    ASSERT_NE(beacon, nullptr);
+    ASSERT_TRUE(beacon->TryTag());
+    auto screen = [] {
+        BattleStationGameFlow* flow = BattleStationGameFlow::Instance();
+        DebriefingScreenController* s = flow ? flow->GetDebriefingScreen() : nullptr;
+        return s && s->GetDebriefingState() ? s : nullptr;
+    };
+    for (int frame = 0; frame < 30 * 180 && !screen(); ++frame) runtime.Step(kFrame);
+    ASSERT_NE(screen(), nullptr) << "the base opened on the debriefing";
+    EXPECT_TRUE(screen()->GetDebriefingState()->m_missionComplete);
+    EXPECT_EQ(screen()->GetDebriefingState()->m_seed, 5);
+    for (int frame = 0; frame < 30 * 120 && !screen()->IsFinished(); ++frame) {
+        if (screen()->IsWaitingForContinue()) screen()->Continue();
+        screen()->SetFastForwarding(!screen()->IsWaitingForContinue());
+        runtime.Step(kFrame);
+    }
+    ASSERT_TRUE(screen()->IsFinished());
+    BattleStationNavigation* navigation = BattleStationNavigation::Instance();
+    for (int frame = 0; frame < 90 && !navigation->GetCurrentArea(); ++frame) runtime.Step(kFrame);
+    EXPECT_NE(navigation->GetCurrentArea(), nullptr);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace

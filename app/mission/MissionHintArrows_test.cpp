@@ -1,0 +1,144 @@
+// Hint arrows in the shipped mission: the crew are pointable by role, a top-bar line's hints raise
+// arrows while it is on display, and the arrows follow registrations, input devices and their put-away.
+#include <gtest/gtest.h>
+
+#include "app/HeadlessMissionFixture.h"
+#include "engine/text/Utf16.h"
+#include "game/control/topbar/TopBarInfoDisplayer.h"
+#include "game/control/topbar/TopBarInfoQueue.h"
+#include "game/frame/pools/PooledObject.h"
+#include "game/missions/hints/HintArrowNamedPointable.h"
+#include "game/missions/hints/HintArrowPointer.h"
+#include "game/missions/hints/HintArrowPointerManager.h"
+
+namespace {
+
+class MissionHintArrows : public HeadlessMissionFixture {
+protected:
+    MissionHintArrows() : HeadlessMissionFixture("veltranix-mission-hints") {}
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PlayMission());
+        manager = HintArrowPointerManager::Instance();
+        ASSERT_NE(manager, nullptr);
+    }
+
+    HintArrowPointer* LastArrow() const {
+        const auto& pointers = manager->GetCurrentPointers();
+        engine::GameObject* arrow = pointers.empty() ? nullptr : pointers.back().m_arrow.Get();
+        return arrow ? arrow->GetComponent<HintArrowPointer>() : nullptr;
+    }
+
+    // A pointable of our own under `name`, on a new object of the mission scene.
+    HintArrowNamedPointable* Pointable(const std::string& name, int layer = 0) {
+        engine::GameObject* object = runtime.CreateGameObject("Pointable_" + name, runtime.GetActiveScene());
+        object->SetLayer(layer);
+        auto* pointable = object->AddComponent<HintArrowNamedPointable>();  // enabled at once
+        pointable->SetName(name);
+        return pointable;
+    }
+
+    HintArrowPointerManager* manager = nullptr;
+};
+
+TEST_F(MissionHintArrows, ALinesHintsRaiseArrowsOverTheCrewMemberWhileTheLineShows) {
+    const std::string name = "CrewMember_CrewRole_Combat";
+    ASSERT_EQ(manager->TryGetPointable(name), &free->GetGameObject()) << "the crew spawner names its crew by role";
+    EXPECT_NE(manager->TryGetPointable("Panel_CrewRole_Combat"), nullptr) << "and their cards";
+
+    auto line = TopBarRequest::Speech(ProcessedString::Make(engine::Utf16::FromUtf8("Over here")), nullptr, "", "", "",
+                                      JabberSpeechSetting{}, true, false, 0.0f, false);
+    line->AddPointerHint(TopBarPointerHint(name));
+    TopBarInfoQueue::Instance()->RegisterRequest(line);
+    Seconds(1.0f);
+    ASSERT_EQ(manager->GetCurrentPointers().size(), 1u);
+    HintArrowPointer* arrow = LastArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->IsShowing());
+
+    TopBarInfoQueue::Instance()->RemoveRequest(line);
+    Seconds(0.2f);
+    EXPECT_TRUE(manager->GetCurrentPointers().empty());
+    EXPECT_FALSE(arrow->IsShowing()) << "put away at once";
+    const auto* pooled = arrow->GetGameObject().GetComponent<PooledObject>();
+    ASSERT_NE(pooled, nullptr);
+    EXPECT_FALSE(pooled->IsInPool()) << "it still hides for a second";
+    Seconds(1.0f);
+    EXPECT_TRUE(pooled->IsInPool());
+}
+
+TEST_F(MissionHintArrows, AnArrowWaitsForItsNameAndTheLaterRegistrationWins) {
+    TopBarPointerHint hint("Unregistered");
+    manager->RegisterPointer(hint);
+    HintArrowPointer* arrow = LastArrow();
+    ASSERT_NE(arrow, nullptr);
+    Seconds(0.2f);
+    EXPECT_FALSE(arrow->IsShowing()) << "nothing is registered under the name";
+
+    HintArrowNamedPointable* first = Pointable("Unregistered");
+    Seconds(0.2f);
+    EXPECT_TRUE(arrow->IsShowing()) << "shown as soon as the name is registered";
+
+    HintArrowNamedPointable* second = Pointable("Unregistered");
+    EXPECT_EQ(manager->TryGetPointable("Unregistered"), &second->GetGameObject());
+    second->GetGameObject().SetActive(false);
+    EXPECT_EQ(manager->TryGetPointable("Unregistered"), nullptr) << "the name goes though the first is enabled";
+    EXPECT_TRUE(first->IsRegistered());
+    Seconds(0.2f);
+    EXPECT_FALSE(arrow->IsShowing());
+
+    first->SetName("Renamed");
+    EXPECT_EQ(manager->TryGetPointable("Renamed"), &first->GetGameObject());
+    manager->RemovePointer(hint);
+}
+
+TEST_F(MissionHintArrows, TwiceTheSameHintGivesTwoArrowsAndOneRemovalPutsAwayTheLaterOne) {
+    Pointable("Twice");
+    TopBarPointerHint hint("Twice", TopBarPointerHint::ArrowStyle::Left);
+    manager->RegisterPointer(hint);
+    manager->RegisterPointer(hint);
+    ASSERT_EQ(manager->GetCurrentPointers().size(), 2u);
+    engine::GameObject* firstArrow = manager->GetCurrentPointers()[0].m_arrow.Get();
+    engine::GameObject* laterArrow = manager->GetCurrentPointers()[1].m_arrow.Get();
+    ASSERT_NE(firstArrow, laterArrow);
+    EXPECT_NE(firstArrow->GetComponent<HintArrowPointer>(), nullptr) << "no left template: the standard arrow";
+
+    manager->RemovePointer(hint);
+    ASSERT_EQ(manager->GetCurrentPointers().size(), 1u);
+    EXPECT_EQ(manager->GetCurrentPointers()[0].m_arrow.Get(), firstArrow);
+    EXPECT_TRUE(laterArrow->GetComponent<HintArrowPointer>()->IsBeingPutAway());
+    TopBarPointerHint other("Twice");
+    manager->RemovePointer(other);
+    EXPECT_EQ(manager->GetCurrentPointers().size(), 1u) << "only this very hint record removes its arrow";
+    manager->RemovePointer(hint);
+    EXPECT_TRUE(manager->GetCurrentPointers().empty());
+}
+
+TEST_F(MissionHintArrows, DeviceFlagsAndInterfaceTargets) {
+    Pointable("Both");
+    TopBarPointerHint both("Both", true, true);
+    manager->RegisterPointer(both);
+    HintArrowPointer* hidden = LastArrow();
+    TopBarPointerHint mouseOnly("Both", false, true);
+    manager->RegisterPointer(mouseOnly);
+    HintArrowPointer* shown = LastArrow();
+    Seconds(0.2f);
+    EXPECT_FALSE(hidden->IsShowing()) << "hidden with the mouse and with the controller: never";
+    EXPECT_TRUE(shown->IsShowing()) << "the mouse is in use";
+
+    // An interface target is followed directly, frame by frame.
+    HintArrowNamedPointable* button = Pointable("Button", 5);
+    button->GetTransform().SetPosition({120.0f, -20040.0f, 0.0f});
+    TopBarPointerHint onButton("Button");
+    manager->RegisterPointer(onButton);
+    HintArrowPointer* arrow = LastArrow();
+    Seconds(0.1f);
+    EXPECT_TRUE(arrow->IsShowing());
+    EXPECT_NEAR(arrow->GetTransform().GetPosition().x, 120.0f, 1e-3f);
+    button->GetTransform().SetPosition({300.0f, -20040.0f, 0.0f});
+    runtime.Step(kFrame);
+    EXPECT_NEAR(arrow->GetTransform().GetPosition().x, 300.0f, 1e-3f);
+    for (const TopBarPointerHint* h : {&both, &mouseOnly, &onButton}) manager->RemovePointer(*h);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The debriefing of a won C01_M01 in a window: the objective line with its rewards over the ship's
+// fate, then the crew cards as the crew walk home. The shots stay in the temp folder
+// ("vx-windowed-debriefing") for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/WindowedGame.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/window/WindowTestSupport.h"
+#include "game/campaign/CampaignContext.h"
+#include "game/campaign/CampaignData.h"
+#include "game/campaign/CampaignMissionData.h"
+#include "game/campaign/base/BattleStationGameFlow.h"
+#include "game/campaign/debriefing/DebriefingScreenController.h"
+#include "game/frame/startup/GameStartup.h"
+#include "game/frame/startup/NewCampaignCommand.h"
+
+namespace {
+
+size_t Colours(const engine::FramePixels& f) {
+    std::set<int> seen;
+    for (int y = 0; y < f.height; y += 8)
+        for (int x = 0; x < f.width; x += 8) {
+            const engine::Rgb c = f.At(x, y);
+            seen.insert((c.r / 16) << 8 | (c.g / 16) << 4 | (c.b / 16));
+        }
+    return seen.size();
+}
+
+TEST(WindowedDebriefing, TheObjectiveLineOverTheShipsFateThenTheCrewCards) {
+    VX_SKIP_UNLESS_WINDOW_TESTS();
+    const std::filesystem::path folder = engine::TestShotsFolder("vx-windowed-debriefing");
+    std::filesystem::remove_all(folder / "data");
+    std::filesystem::create_directories(folder);
+    std::ostringstream out;
+    ASSERT_EQ(StartNewCampaign(VELTRANIX_CONTENT_DIR, (folder / "data").string(), 0, out), 0) << out.str();
+    engine::Application::SetPersistentDataPath(folder / "data");
+    WindowedGameSettings settings;
+    settings.contentDir = VELTRANIX_CONTENT_DIR;
+    settings.scale = 0.5f;
+    WindowedGame game(settings);
+    std::string error;
+    ASSERT_TRUE(game.Start(&error)) << error;
+
+    auto screen = [] {
+        BattleStationGameFlow* flow = BattleStationGameFlow::Instance();
+        return flow ? flow->GetDebriefingScreen() : nullptr;
+    };
+    bool requested = false;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            EXPECT_TRUE(game.Frame(1.0 / 30));
+            if (!requested && GameStartup::Instance()) {
+                requested = true;
+                GameStartup::Instance()->SetSkipToBase(
+                    0,
+                    [] {
+                        CampaignData* campaign = campaign_context::CurrentCampaign();
+                        CampaignMissionData* mission = campaign ? campaign->GetMission("C01_M01") : nullptr;
+                        ASSERT_NE(mission, nullptr);
+                        DebriefingScreenController::DebriefingState state;
+                        state.m_campaignData = mission;
+                        state.m_seed = 5;
+                        state.m_missionData = mission->GetMissionData(5);
+                        state.m_missionComplete = true;
+                        state.m_xpGained = 150;
+                        BattleStationGameFlow::Instance()->GoToDebrief(state);
+                    },
+                    [](const std::string&) {});
+            }
+            game.Present();
+        }
+    };
+    auto shoot = [&](const std::string& name) {
+        engine::FramePixels f;
+        EXPECT_TRUE(game.Frame(1.0 / 30));
+        EXPECT_TRUE(game.Capture(f.rgba, f.width, f.height));
+        game.WriteScreenshot(folder / name);
+        game.Present();
+        return f;
+    };
+    for (int i = 0; i < 30 * 60 && !(screen() && screen()->GetDebriefingState()); ++i) run(1);
+    ASSERT_NE(screen(), nullptr);
+    // The line has shown its outcome and both rewards by the first continue prompt.
+    for (int i = 0; i < 30 * 30 && !screen()->IsWaitingForContinue(); ++i) run(1);
+    ASSERT_TRUE(screen()->IsWaitingForContinue());
+    const engine::FramePixels lines = shoot("objective_lines.png");
+    EXPECT_GT(Colours(lines), 6u);
+    screen()->Continue();
+    run(2);
+    for (int i = 0; i < 30 * 60 && !screen()->IsWaitingForContinue(); ++i) run(1);
+    ASSERT_TRUE(screen()->IsWaitingForContinue());
+    const engine::FramePixels cards = shoot("crew_cards.png");
+    EXPECT_GT(Colours(cards), 6u);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The campaign ship at the hub's dock in a window, opened with a fresh campaign as `--base 0`
+// opens it: the upgrade area's view shows the ship in its livery, and a campaign save writes the
+// slot picture whose file holds exactly the pixels the booth drew. The shots stay in the temp
+// folder ("vx-windowed-ship-dock") for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/BaseRequest.h"
+#include "app/WindowedGame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Texture.h"
+#include "engine/sprites/PngImage.h"
+#include "engine/window/WindowTestSupport.h"
+#include "game/campaign/base/BattleStationArea.h"
+#include "game/campaign/base/BattleStationGameFlow.h"
+#include "game/campaign/base/BattleStationNavigation.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/startup/NewCampaignCommand.h"
+#include "game/frontend/PhotoBoothManager.h"
+
+namespace {
+
+TEST(WindowedShipDock, TheShipAtTheDockAndTheSlotPictureAsDrawn) {
+    VX_SKIP_UNLESS_WINDOW_TESTS();
+    const std::filesystem::path folder = engine::TestShotsFolder("vx-windowed-ship-dock");
+    std::filesystem::remove_all(folder / "data");
+    std::filesystem::create_directories(folder);
+    std::ostringstream out;
+    ASSERT_EQ(StartNewCampaign(VELTRANIX_CONTENT_DIR, (folder / "data").string(), 0, out), 0) << out.str();
+    engine::Application::SetPersistentDataPath(folder / "data");
+    WindowedGameSettings settings;
+    settings.contentDir = VELTRANIX_CONTENT_DIR;
+    settings.scale = 0.5f;
+    WindowedGame game(settings);
+    std::string error;
+    ASSERT_TRUE(game.Start(&error)) << error;
+    auto failure = std::make_shared<std::string>();
+    int frame = 0;
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            EXPECT_TRUE(game.Frame(1.0 / 30));
+            if (frame == 0) {
+                ASSERT_EQ(RequestBase(0, failure), std::nullopt);
+            }
+            game.Present();
+        }
+    };
+    for (int i = 0;
+         i < 30 * 60 && !(BattleStationGameFlow::Instance() && BattleStationGameFlow::Instance()->GetCutscene()); ++i)
+        run(1);
+    ASSERT_NE(BattleStationGameFlow::Instance(), nullptr) << *failure;
+    for (int i = 0; i < 30 * 30 && BattleStationGameFlow::Instance()->GetCutscene(); ++i) run(1);
+
+    // The upgrade area's camera looks at the dock: the hull fills the middle of the view.
+    BattleStationNavigation::Instance()->GoToArea(
+        game.GetRuntime().FindGameObject("ShipUpgrades")->GetComponent<BattleStationArea>());
+    run(30 * 4);
+    engine::FramePixels dock;
+    EXPECT_TRUE(game.Frame(1.0 / 30));
+    EXPECT_TRUE(game.Capture(dock.rgba, dock.width, dock.height));
+    game.WriteScreenshot(folder / "ship_at_dock.png");
+    game.Present();
+    const engine::Rgb sky = dock.At(2, 2);
+    EXPECT_GT(dock.CountDifferent(dock.width / 3, dock.height / 3, 2 * dock.width / 3, 2 * dock.height / 3, sky),
+              dock.width * dock.height / 20)
+        << "the ship fills the middle of the view";
+
+    // A campaign save: the slot's file holds what the booth drew, pixel for pixel.
+    SaveDataContainer* campaign = SaveTypeAccess::Instance()->GetCampaignData();
+    ASSERT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
+    auto* manager = dynamic_cast<PhotoBoothManager*>(ShipAndCrewPhotoUpdater::Instance());
+    ASSERT_NE(manager, nullptr);
+    for (int i = 0; i < 30 && manager->IsProcessing(); ++i) run(1);
+    ASSERT_FALSE(manager->IsProcessing());
+    const engine::Texture* drawn = manager->LoadShipAndCrewPhoto(campaign->GetCurrentSlot());
+    ASSERT_NE(drawn, nullptr);
+    const auto png =
+        engine::PngImage::Load(folder / "data" / manager->GetShipAndCrewPhotoName(campaign->GetCurrentSlot()), &error);
+    ASSERT_TRUE(png) << error;
+    EXPECT_EQ(png->GetWidth(), 256);
+    EXPECT_EQ(png->GetPixels(), drawn->GetPixels());
+    EXPECT_NE(drawn, manager->m_defaultShipAndCrewImage);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The defence panel in a window: the free crew member, sent to the defence station by two clicks,
+// has its panel drawn along the bottom of the screen, and a click on the medical bay's purge
+// button recolours that room on the plan and nothing else of it. The shots stay in the temp folder ("vx-windowed-stationpanels/") for a look.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/windowed/WindowedMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/window/WindowTestSupport.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/panels/StationPanelSwitcher.h"
+#include "game/control/panels/defence/DefenceStationPanel.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/sprites/Sprite.h"
+#include "game/interface/buttons/StandardButton.h"
+#include "game/ship/rooms/ShipPurgeAtmosphereSystem.h"
+#include "game/ship/stations/DefenseStation.h"
+
+namespace {
+
+class WindowedStationPanels : public WindowedMissionFixture {
+protected:
+    void SetUp() override {
+        VX_SKIP_UNLESS_WINDOW_TESTS();
+        StartMission("vx-windowed-stationpanels");
+    }
+    // Screen pixels (from the bottom left) of an interface object.
+    engine::Vector2 InterfaceScreenOf(const engine::GameObject& object) const {
+        std::vector<engine::Camera*> cameras;
+        game->GetRuntime().FindObjectsOfType(cameras);
+        for (engine::Camera* c : cameras)
+            if (c->GetGameObject().GetName() == "InterfaceCamera") {
+                const engine::Vector3 s = c->WorldToScreenPoint(object.GetTransform().GetPosition());
+                return {s.x, s.y};
+            }
+        ADD_FAILURE() << "no interface camera";
+        return {};
+    }
+};
+
+TEST_F(WindowedStationPanels, ThePurgedRoomLightsUpOnTheDefencePanelsPlan) {
+    const size_t errorsBefore = engine::Log::GetErrorCount();
+    CharacterAvatar* officer = WaitForCrew(900);
+    ASSERT_NE(officer, nullptr) << "the crew never came aboard";
+    Frames(90);  // the crew sit down
+    WaitForLoadingScreen();
+    ContextControl* hub = ContextControl::Instance();
+    ASSERT_NE(hub, nullptr);
+    ClickAt(ScreenOf(officer->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0}));
+    ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), officer);
+    Station* defence = nullptr;
+    std::vector<DefenseStation*> stations;
+    game->GetRuntime().FindObjectsOfType(stations);
+    ASSERT_EQ(stations.size(), 1u);
+    defence = stations[0];
+    ClickAt(ScreenOf(defence->GetGameObject().GetTransform().Find("Panel")->GetPosition()));
+    // A purge needs the ship in flight; the officer walks meanwhile.
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    for (int i = 0; i < 30 * 40 && officer->GetInMissionController()->GetCurrentStationFullySeated() != defence; ++i)
+        Frames(1);
+    ASSERT_EQ(officer->GetInMissionController()->GetCurrentStationFullySeated(), defence);
+    Frames(3);
+    engine::GameObject* panelObject = hub->GetStationPanelSwitcher()->FindStationPanel("StationPanel_Defence");
+    ASSERT_NE(panelObject, nullptr);
+    ASSERT_TRUE(panelObject->IsActiveInHierarchy());
+    auto* panel = panelObject->GetComponent<DefenceStationPanel>();
+    const std::optional<engine::PngImage> ready = Shot("defence-ready.png");
+    ASSERT_TRUE(ready);
+
+    // A click on the medical bay's purge button.
+    ClickAt(InterfaceScreenOf(panel->m_buttons[1].m_button->GetGameObject()));
+    ASSERT_EQ(panel->GetPurgeSystem()->GetState(), ShipPurgeAtmosphereSystem::PurgeState::CountingDown);
+    Frames(1);
+    const std::optional<engine::PngImage> counting = Shot("defence-purging-medbay.png");
+    ASSERT_TRUE(counting);
+    // The plan's rooms on screen.
+    const engine::Vector2 medbay = InterfaceScreenOf(panel->m_buttons[1].m_sprites[0]->GetGameObject());
+    const engine::Vector2 engineering = InterfaceScreenOf(panel->m_allSprites.back()->GetGameObject());
+    EXPECT_GT(ChangedAround(*ready, *counting, medbay, 8, 8), 16 * 16 / 2) << "the purged room is recoloured";
+    EXPECT_LT(ChangedAround(*ready, *counting, engineering, 8, 8), 10) << "the other rooms keep their colour";
+    panel->CancelPurge();
+    Frames(2);
+    EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
+}
+
+}  // namespace
