@@ -2,7 +2,7 @@
 // seated defence officer shows the defence panel, its purge buttons run and call off a purge with
 // the room plan following, the shields read out; the pod panel launches and calls off a pod; a
 // tagged salvage crate brings the ship round with its cargo bay to it and the tractor panel grabs
-// it.
+// it; the comms panel hacks a lined-up beacon, opens the sector map and shows its skills' tooltips.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,13 @@
 #include "engine/text/Utf16.h"
 #include "game/control/panels/LockableSkillRechargeButton.h"
 #include "game/control/panels/StationPanelSwitcher.h"
+#include "game/control/panels/comms/CommsStationPanel.h"
+#include "game/control/panels/comms/CommsStationPanelAreaInfo.h"
+#include "game/control/panels/comms/HackCodeDisplay.h"
+#include "game/control/panels/widgets/ToolTipText.h"
+#include "game/interface/buttons/RechargeButton.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupManager.h"
 #include "game/control/panels/defence/DefenceStationPanel.h"
 #include "game/control/panels/defence/ShieldSectionStatusUI.h"
 #include "game/control/panels/stations/EscapePodStationPanel.h"
@@ -448,6 +455,110 @@ TEST_F(MissionStationPanels, ATaggedHackableBeaconIsOfferedToTheCommsStationOnce
     EXPECT_LE(engine::Vector3::Distance(shipPos, beacon->GetNavigateTowardNode().GetPosition()),
               beacon->GetHackDistance());
     EXPECT_TRUE(beacon->GetHackableObject()->GetTagShouldShowIsHackable());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The comms officer's panel with the hackable beacon lined up: the target is offered, the start
+// button connects, the keypad keys the code in, the map button opens the sector map with the
+// current area marked, and pointing at a skill shows what it does.
+TEST_F(MissionStationPanels, TheCommsPanelHacksALinedUpBeaconAndOpensTheSectorMap) {
+    std::vector<HackableNavigationObject*> targets;
+    runtime.FindObjectsOfType(targets);
+    ASSERT_FALSE(targets.empty());
+    HackableNavigationObject* beacon = targets[0];
+    auto* comms = dynamic_cast<CommsStation*>(ship->GetShipStations()->GetCommsStation());
+    ASSERT_NE(comms, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    CharacterAvatar* officer = SeatedAt<CommsStation>();
+    if (!officer) {
+        ASSERT_NO_FATAL_FAILURE(SendFreeTo(comms));
+        officer = free;
+    }
+    beacon->OnNavigationTagged();
+    for (int frame = 0; frame < 30 * 90 && comms->GetHackable() != beacon->GetHackableObject(); ++frame)
+        runtime.Step(kFrame);
+    ASSERT_EQ(comms->GetHackable(), beacon->GetHackableObject());
+
+    hub->SelectCrewCharacter(nullptr);
+    runtime.Step(kFrame);
+    Tap(officer->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
+    ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), officer);
+    runtime.Step(kFrame);
+    EXPECT_EQ(panels->GetCurrentStationPanelName(), "StationPanel_Comms");
+    auto* panel = Panel<CommsStationPanel>("StationPanel_Comms");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(panel->GetStation(), comms);
+    const auto shown = [](const engine::Handle<SetActiveWrapper>& w) {
+        return w.Get() && w->GetGameObject().IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown(panel->m_hackStatusTargetAvailable));
+    EXPECT_FALSE(shown(panel->m_hackStatusNoTarget));
+    EXPECT_EQ(Text(panel->m_hackingTargetName), beacon->GetHackableObject()->GetHackableName());
+    EXPECT_FALSE(Text(panel->m_currentAreaNameText).empty()) << "the current area is named";
+
+    ASSERT_NE(panel->m_hackInitButton.Get(), nullptr);
+    EXPECT_TRUE(panel->m_hackInitButton->IsInteractionEnabled());
+    TapInterface(panel->m_hackInitButton->GetGameObject());
+    EXPECT_TRUE(Logged("[CONTROL] Comms panel: start the hack"));
+    ASSERT_NE(comms->GetHackStatus(), CommsStation::CurrentHackStatus::NotStarted);
+    for (int frame = 0; frame < 30 * 30 && comms->GetHackStatus() != CommsStation::CurrentHackStatus::Entering; ++frame)
+        runtime.Step(kFrame);
+    ASSERT_EQ(comms->GetHackStatus(), CommsStation::CurrentHackStatus::Entering);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(shown(panel->m_hackSymbolInput));
+    EXPECT_TRUE(shown(panel->m_hackStatusEnterCode));
+    ASSERT_EQ(panel->m_hackInputButtons.size(), 6u);
+    TapInterface(panel->m_hackInputButtons[2]->GetGameObject());
+    ASSERT_EQ(comms->GetCurrentlyEnteredHackCode().GetCode(), std::vector<int>{2});
+    EXPECT_TRUE(shown(panel->m_hackStatusCodeEntering));
+    EXPECT_FALSE(shown(panel->m_hackStatusEnterCode));
+    EXPECT_EQ(panel->m_hackDisplayJustEntered[0]->GetShownCount(), 1);
+
+    // The sector map over the panel, with the ship's area first.
+    ASSERT_NE(panel->m_mapButton.Get(), nullptr);
+    TapInterface(panel->m_mapButton->GetGameObject());
+    Seconds(1.0f);
+    auto* popups = OstervaineCommon::UIPopupManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    OstervaineCommon::UIPopUp* map = popups->ActivePopup();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetGameObject().GetName().rfind("CommsSectorMapPopup", 0), 0u) << map->GetGameObject().GetName();
+    std::vector<CommsStationPanelAreaInfo*> cards;
+    runtime.FindObjectsOfType(cards);
+    ASSERT_FALSE(cards.empty());
+    int current = 0;
+    for (CommsStationPanelAreaInfo* card : cards) {
+        const engine::Transform* marker = card->GetGameObject().GetTransform().Find("Current");
+        if (marker && marker->GetGameObject().GetActiveSelf()) ++current;
+    }
+    EXPECT_EQ(current, 1) << "one card marks where the ship is";
+    engine::Transform* close = map->GetGameObject().GetTransform().Find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    TapInterface(close->GetGameObject());
+    Seconds(1.0f);
+    EXPECT_EQ(popups->ActivePopup(), nullptr);
+
+    // A skill's tooltip while the pointer is on it, the panel's hint once it leaves.
+    engine::Transform* tip = panel->GetGameObject().GetTransform().Find("ToolTip");
+    ASSERT_NE(tip, nullptr);
+    auto* tips = tip->GetGameObject().GetComponent<ToolTipText>();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(panel->m_scanButton.Get(), nullptr);
+    engine::Transform* scan = panel->m_scanButton->GetGameObject().GetTransform().Find("Unlocked");
+    ASSERT_NE(scan, nullptr);
+    auto* scanButton = scan->GetGameObject().GetComponent<RechargeButton>();
+    ASSERT_NE(scanButton, nullptr);
+    const auto tipText = [&] {
+        const auto* mesh = tip->GetGameObject().GetComponent<MultiFontTextMesh>();
+        return mesh ? engine::Utf16::ToUtf8(mesh->GetBasicString()) : std::string();
+    };
+    const std::string hint = tipText();
+    EXPECT_FALSE(hint.empty());
+    static_cast<UISelectable*>(scanButton)->HoverOver(UISelectable::InteractionData{});
+    EXPECT_EQ(tipText(), "Scans the object the ship has aligned with");
+    static_cast<UISelectable*>(scanButton)->HoverOff();
+    EXPECT_EQ(tipText(), hint);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

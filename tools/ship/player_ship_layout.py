@@ -198,7 +198,8 @@ def station_fields(kind, base):
                 "m_reactor": reactor,
                 "m_boost2": SKILLS + "Skill_Engineer_Boost2.json", "m_boost3": SKILLS + "Skill_Engineer_Boost3.json"}
     if kind == "Comms":
-        return {"m_canBeDisabledByHack": True, "m_hackSpeedSkill": SKILLS + "Skill_Grade_HackSpeed.json",
+        return {"m_stationUIPanelReference": "StationPanel_Comms",
+                "m_canBeDisabledByHack": True, "m_hackSpeedSkill": SKILLS + "Skill_Grade_HackSpeed.json",
                 "m_numToSpawn": 3, "m_friendlyFighterSpawnDistance": 150.0}
     if kind == "Medical":
         return {"m_stationUIPanelReference": "StationPanel_MedBay"}

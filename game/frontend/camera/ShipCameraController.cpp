@@ -30,6 +30,7 @@ void ShipCameraController::VisitFields(engine::FieldVisitor& v) {
 void ShipCameraController::Awake() {
     engine::CameraRigInput::SetProvider(this, [this](std::string_view name) { return GetInputAxis(name); });
     MissionPresentationServices::Provide(this);
+    MissionCameraZoomServices::Provide(this);
     SetCameraMode(CameraMode::Interior);
     WireZoomChain();
 }
@@ -37,6 +38,7 @@ void ShipCameraController::Awake() {
 void ShipCameraController::OnDestroy() {
     engine::CameraRigInput::ClearProvider(this);
     MissionPresentationServices::Withdraw(this);
+    MissionCameraZoomServices::Withdraw(this);
 }
 
 void ShipCameraController::Update() { HandlePinchZoom(); }

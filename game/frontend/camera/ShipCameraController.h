@@ -10,12 +10,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "game/control/services/MissionCameraZoomServices.h"
 #include "game/control/services/MissionPresentationServices.h"
 #include "game/frontend/camera/CameraController.h"
 #include "game/frontend/camera/ShipCamera.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
 
-class ShipCameraController : public CameraController, public MissionPresentationServices {
+class ShipCameraController : public CameraController,
+                             public MissionPresentationServices,
+                             public MissionCameraZoomServices {
 public:
     using CameraMode = ShipCameraMode;
     static constexpr int c_modeCount = 10;
@@ -48,6 +51,10 @@ public:
     // Mission control's asks.
     ShipCameraMode GetShipCameraMode() const override { return m_mode; }
     void SetShipCameraMode(ShipCameraMode mode) override { SetCameraMode(mode); }
+    int32_t GetShipCameraZoomLevel() const override {
+        const ShipCamera* camera = GetCurrentCamera();
+        return camera ? camera->GetZoomLevelIndex() : -1;
+    }
 
     // The exterior view zooming out of the interior gives for a ship state.
     static CameraMode ExteriorForShipState(CurrentShipState state);

@@ -48,8 +48,10 @@ public:
     void PressDown() override;
     void PressUp() override;
     void Release() override;
-    void HoverOver() override {}
-    void HoverOff() override {}
+    // The selectable's own hover events, so a hover preview (a tooltip, a purge plan) ends when
+    // the pointer leaves.
+    void HoverOver() override { UISelectable::HoverOver(); }
+    void HoverOff() override { UISelectable::HoverOff(); }
 
     void SetText(ProcessedStringPtr text);
     TextSetter* GetTextSetter() const;

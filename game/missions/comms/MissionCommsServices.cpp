@@ -101,6 +101,16 @@ ProcessedStringPtr MissionCommsServices::GetAreaFullName(CommsArea area) const {
     return ProcessedString::Make(engine::Utf16::FromUtf8(Area(area)->GetFullNameFormattedInline()));
 }
 
+ProcessedStringPtr MissionCommsServices::GetAreaShortName(CommsArea area) const {
+    if (!area) return nullptr;
+    return ProcessedString::Make(engine::Utf16::FromUtf8(Area(area)->GetFullNameFormattedInlineShortForm()));
+}
+
+ProcessedStringPtr MissionCommsServices::GetAreaTwoLineName(CommsArea area) const {
+    if (!area) return nullptr;
+    return ProcessedString::Make(engine::Utf16::FromUtf8(Area(area)->GetFullNameFormattedTwoLine()));
+}
+
 std::vector<CommsArea> MissionCommsServices::GetMissionAreas() const {
     std::vector<CommsArea> out;
     if (const MissionData* mission = CurrentMission())

@@ -25,6 +25,8 @@ public:
     CommsArea GetFastestRouteNext(CommsArea from, CommsArea to) const override;
     CommsArea GetSafestRouteNext(CommsArea from, CommsArea to) const override;
     ProcessedStringPtr GetAreaFullName(CommsArea area) const override;
+    ProcessedStringPtr GetAreaShortName(CommsArea area) const override;
+    ProcessedStringPtr GetAreaTwoLineName(CommsArea area) const override;
     std::vector<CommsArea> GetMissionAreas() const override;
     CommsArea GetStartArea() const override;
     CommsArea GetUnknownArea() const override;

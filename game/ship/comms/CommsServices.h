@@ -54,6 +54,10 @@ public:
     virtual CommsArea GetFastestRouteNext(CommsArea from, CommsArea to) const { return nullptr; }
     virtual CommsArea GetSafestRouteNext(CommsArea from, CommsArea to) const { return nullptr; }
     virtual ProcessedStringPtr GetAreaFullName(CommsArea area) const { return nullptr; }
+    // The area's name in short inline form (the comms panel's heading) and over two lines (the
+    // sector map's entries).
+    virtual ProcessedStringPtr GetAreaShortName(CommsArea area) const { return nullptr; }
+    virtual ProcessedStringPtr GetAreaTwoLineName(CommsArea area) const { return nullptr; }
     // The mission's areas, its start area, the unknown area and the jumps of the safest route.
     virtual std::vector<CommsArea> GetMissionAreas() const { return {}; }
     virtual CommsArea GetStartArea() const { return nullptr; }

@@ -68,5 +68,15 @@ TEST_F(ToolTipTextTest, UnderAControllerTheFirstHoverWaitsOutTheDelayAfterEnabli
     EXPECT_EQ(text->shown, u"Take off");
 }
 
+// The mouse filter hovers a button through its own entry points; a standard button passes them
+// on, so its tooltip ends when the pointer leaves.
+TEST_F(ToolTipTextTest, AStandardButtonsOwnHoverShowsAndEndsItsTooltip) {
+    UISelectable& button = *a;
+    button.HoverOver(UISelectable::InteractionData{});
+    EXPECT_EQ(text->shown, u"Take off");
+    button.HoverOff();
+    EXPECT_EQ(text->shown, u"Choose");
+}
+
 }  // namespace
 }  // namespace interface_test
