@@ -474,9 +474,17 @@ TEST_F(MissionStationPanels, TheCommsPanelHacksALinedUpBeaconAndOpensTheSectorMa
         ASSERT_NO_FATAL_FAILURE(SendFreeTo(comms));
         officer = free;
     }
+    // The ship closes in, brakes and holds the beacon lined up for a while.
     beacon->OnNavigationTagged();
-    for (int frame = 0; frame < 30 * 90 && comms->GetHackable() != beacon->GetHackableObject(); ++frame)
+    const auto settled = [&] {
+        const float d = engine::Vector3::Distance(ship->GetTransform().GetPosition(),
+                                                  beacon->GetNavigateTowardNode().GetPosition());
+        return comms->GetHackable() == beacon->GetHackableObject() && d <= beacon->GetHackDistance() * 0.5f;
+    };
+    for (int frame = 0, held = 0; frame < 30 * 120 && held < 150; ++frame) {
         runtime.Step(kFrame);
+        held = settled() ? held + 1 : 0;
+    }
     ASSERT_EQ(comms->GetHackable(), beacon->GetHackableObject());
 
     hub->SelectCrewCharacter(nullptr);
@@ -535,9 +543,20 @@ TEST_F(MissionStationPanels, TheCommsPanelHacksALinedUpBeaconAndOpensTheSectorMa
     EXPECT_EQ(current, 1) << "one card marks where the ship is";
     engine::Transform* close = map->GetGameObject().GetTransform().Find("CloseButton");
     ASSERT_NE(close, nullptr);
-    TapInterface(close->GetGameObject());
+    {
+        // Popups draw with their own camera, not the interface camera.
+        std::vector<engine::Camera*> cameras;
+        runtime.FindObjectsOfType(cameras);
+        const engine::Camera* popupCamera = nullptr;
+        for (const engine::Camera* c : cameras)
+            if (c->GetGameObject().GetName() == "PopupCamera") popupCamera = c;
+        ASSERT_NE(popupCamera, nullptr);
+        const engine::Vector3 at = popupCamera->WorldToScreenPoint(close->GetPosition());
+        script.TouchDown(0, {at.x, at.y}).Wait(2).TouchUp(0).Wait(5);
+        while (!script.IsFinished()) runtime.Step(kFrame);
+    }
     Seconds(1.0f);
-    EXPECT_EQ(popups->ActivePopup(), nullptr);
+    EXPECT_EQ(popups->ActivePopup(), nullptr) << "the close button dismisses the map";
 
     // A skill's tooltip while the pointer is on it, the panel's hint once it leaves.
     engine::Transform* tip = panel->GetGameObject().GetTransform().Find("ToolTip");
@@ -556,7 +575,7 @@ TEST_F(MissionStationPanels, TheCommsPanelHacksALinedUpBeaconAndOpensTheSectorMa
     const std::string hint = tipText();
     EXPECT_FALSE(hint.empty());
     static_cast<UISelectable*>(scanButton)->HoverOver(UISelectable::InteractionData{});
-    EXPECT_EQ(tipText(), "Scans the object the ship has aligned with");
+    EXPECT_EQ(tipText(), "Sweep the area and reveal what hides in it.");
     static_cast<UISelectable*>(scanButton)->HoverOff();
     EXPECT_EQ(tipText(), hint);
     EXPECT_TRUE(Errors().empty()) << Errors().front();

@@ -1,6 +1,8 @@
 // The defence panel in a window: the free crew member, sent to the defence station by two clicks,
 // has its panel drawn along the bottom of the screen, and a click on the medical bay's purge
-// button recolours that room on the plan and nothing else of it. The shots stay in the temp folder ("vx-windowed-stationpanels/") for a look.
+// button recolours that room on the plan and nothing else of it. The comms officer's panel shows
+// the same way, and its map button opens the sector map over the screen. The shots stay in the
+// temp folder ("vx-windowed-stationpanels/") for a look.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,12 +14,16 @@
 #include "engine/window/WindowTestSupport.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/panels/StationPanelSwitcher.h"
+#include "game/control/panels/comms/CommsStationPanel.h"
 #include "game/control/panels/defence/DefenceStationPanel.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/sprites/Sprite.h"
 #include "game/interface/buttons/StandardButton.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupManager.h"
+#include "game/ship/comms/CommsStation.h"
 #include "game/ship/rooms/ShipPurgeAtmosphereSystem.h"
 #include "game/ship/stations/DefenseStation.h"
 
@@ -85,6 +91,54 @@ TEST_F(WindowedStationPanels, ThePurgedRoomLightsUpOnTheDefencePanelsPlan) {
     EXPECT_LT(ChangedAround(*ready, *counting, engineering, 8, 8), 10) << "the other rooms keep their colour";
     panel->CancelPurge();
     Frames(2);
+    EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
+}
+
+TEST_F(WindowedStationPanels, TheCommsPanelShowsAndItsMapButtonOpensTheSectorMap) {
+    const size_t errorsBefore = engine::Log::GetErrorCount();
+    CharacterAvatar* free = WaitForCrew(900);
+    ASSERT_NE(free, nullptr) << "the crew never came aboard";
+    Frames(90);  // the crew sit down
+    WaitForLoadingScreen();
+    ContextControl* hub = ContextControl::Instance();
+    ASSERT_NE(hub, nullptr);
+    std::vector<CommsStation*> stations;
+    game->GetRuntime().FindObjectsOfType(stations);
+    ASSERT_EQ(stations.size(), 1u);
+    CommsStation* comms = stations[0];
+    CharacterAvatar* officer = nullptr;
+    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
+        if (member->GetInMissionController()->GetCurrentStationFullySeated() == comms) officer = member.Get();
+    if (officer) {
+        ClickAt(ScreenOf(officer->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0}));
+    } else {
+        // Nobody at comms: the free crew member is sent there by two clicks.
+        officer = free;
+        ClickAt(ScreenOf(officer->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0}));
+        ClickAt(ScreenOf(comms->GetGameObject().GetTransform().Find("Panel")->GetPosition()));
+        for (int i = 0; i < 30 * 40 && officer->GetInMissionController()->GetCurrentStationFullySeated() != comms; ++i)
+            Frames(1);
+        ASSERT_EQ(officer->GetInMissionController()->GetCurrentStationFullySeated(), comms);
+    }
+    ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), officer);
+    Frames(3);
+    engine::GameObject* panelObject = hub->GetStationPanelSwitcher()->FindStationPanel("StationPanel_Comms");
+    ASSERT_NE(panelObject, nullptr);
+    ASSERT_TRUE(panelObject->IsActiveInHierarchy());
+    auto* panel = panelObject->GetComponent<CommsStationPanel>();
+    const std::optional<engine::PngImage> ready = Shot("comms-ready.png");
+    ASSERT_TRUE(ready);
+
+    ClickAt(InterfaceScreenOf(panel->m_mapButton->GetGameObject()));
+    Frames(30);
+    OstervaineCommon::UIPopUp* map = OstervaineCommon::UIPopupManager::Instance()->ActivePopup();
+    ASSERT_NE(map, nullptr);
+    const std::optional<engine::PngImage> shown = Shot("comms-sector-map.png");
+    ASSERT_TRUE(shown);
+    const engine::Transform* card = map->GetGameObject().GetTransform().Find("Areas/Area0");
+    ASSERT_NE(card, nullptr);
+    EXPECT_GT(ChangedAround(*ready, *shown, InterfaceScreenOf(card->GetGameObject()), 40, 20), 40 * 20)
+        << "the map's first card is drawn over the ship";
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
 

@@ -76,7 +76,12 @@ InstructionBaseRunResult NavigationInstructionAlignToHackableObject::Run() {
     if (s.rotate) motion->RotateToDirection(facing);
     if (CommsStation* comms = Comms()) comms->SetHackable(s.offerHackable ? hackable : nullptr, s.skipAutohackRecharge);
     hackable->SetTagShouldShowIsHackable(s.show);
-    if (s.fly) motion->FlyTowards(towards);
+    // Close in the ship brakes: coasting on carries it through the hack radius and away again
+    // long before a connection is made.
+    if (s.fly)
+        motion->FlyTowards(towards);
+    else
+        motion->Stop();
     if (s.fastForwardOff) FlightGameSpeedServices::Get().SetFastForwardActive(false);
     m_wasAlgined = s.wasAligned;
     return InstructionBaseRunResult::IsStillRunning;
