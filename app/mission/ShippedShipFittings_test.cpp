@@ -197,8 +197,10 @@ TEST_F(ShippedShipFittings, TheSecurityCamerasShowEveryRoomAndCycleThroughThem) 
     ASSERT_GE(first, 0);
     std::vector<engine::Camera*> drawing;
     engine::Camera::GetAllCameras(drawing);
-    // Only the interface (the station panels) is drawn over it.
-    std::erase_if(drawing, [](const engine::Camera* c) { return c->GetGameObject().GetName() == "InterfaceCamera"; });
+    // Only the interface (the station panels) and the popups are drawn over it.
+    std::erase_if(drawing, [](const engine::Camera* c) {
+        return c->GetGameObject().GetName() == "InterfaceCamera" || c->GetGameObject().GetName() == "PopupCamera";
+    });
     ASSERT_FALSE(drawing.empty());
     // Over the mission's view; only the interface camera (the tag markers) draws after it.
     const auto view = std::find(drawing.begin(), drawing.end(), cameras[first]->GetComponent<engine::Camera>());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/windowed/WindowedMissionFixture.h"
@@ -35,12 +36,13 @@ protected:
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-stationpanels");
     }
-    // Screen pixels (from the bottom left) of an interface object.
-    engine::Vector2 InterfaceScreenOf(const engine::GameObject& object) const {
+    // Screen pixels (from the bottom left) of an interface object, seen by the named camera.
+    engine::Vector2 InterfaceScreenOf(const engine::GameObject& object,
+                                      const std::string& cameraName = "InterfaceCamera") const {
         std::vector<engine::Camera*> cameras;
         game->GetRuntime().FindObjectsOfType(cameras);
         for (engine::Camera* c : cameras)
-            if (c->GetGameObject().GetName() == "InterfaceCamera") {
+            if (c->GetGameObject().GetName() == cameraName) {
                 const engine::Vector3 s = c->WorldToScreenPoint(object.GetTransform().GetPosition());
                 return {s.x, s.y};
             }
@@ -137,7 +139,7 @@ TEST_F(WindowedStationPanels, TheCommsPanelShowsAndItsMapButtonOpensTheSectorMap
     ASSERT_TRUE(shown);
     const engine::Transform* card = map->GetGameObject().GetTransform().Find("Areas/Area0");
     ASSERT_NE(card, nullptr);
-    EXPECT_GT(ChangedAround(*ready, *shown, InterfaceScreenOf(card->GetGameObject()), 40, 20), 40 * 20)
+    EXPECT_GT(ChangedAround(*ready, *shown, InterfaceScreenOf(card->GetGameObject(), "PopupCamera"), 40, 20), 40 * 20)
         << "the map's first card is drawn over the ship";
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
