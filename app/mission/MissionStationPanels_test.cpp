@@ -20,6 +20,8 @@
 #include "game/control/panels/comms/HackCodeDisplay.h"
 #include "game/control/panels/widgets/ToolTipText.h"
 #include "game/interface/buttons/RechargeButton.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/localisation/PreProcessedString.h"
 #include "game/interface/popups/UIPopUp.h"
 #include "game/interface/popups/UIPopupManager.h"
 #include "game/control/panels/defence/DefenceStationPanel.h"
@@ -579,6 +581,55 @@ TEST_F(MissionStationPanels, TheCommsPanelHacksALinedUpBeaconAndOpensTheSectorMa
     static_cast<UISelectable*>(scanButton)->HoverOff();
     EXPECT_EQ(tipText(), hint);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// Every tooltip line of the shipped panels points at a live control and has a text for each of
+// its keys, and the pilot's skills explain themselves on hover.
+TEST_F(MissionStationPanels, EveryPanelTooltipHasItsControlAndItsTexts) {
+    std::vector<ToolTipText*> lines;
+    runtime.FindObjectsOfType(lines, true);
+    ASSERT_GE(lines.size(), 2u) << "the pilot and comms panels have tooltips";
+    const LanguageCatalogue* language = LanguageCatalogue::Instance();
+    ASSERT_NE(language, nullptr);
+    const auto known = [&](const std::string& key) {
+        const PreProcessedStringPtr text = language->GetNamedText(key);
+        return text && text != PreProcessedString::Missing();
+    };
+    ToolTipText* pilot = nullptr;
+    for (ToolTipText* line : lines) {
+        const std::string& name = line->GetTransform().GetParent()->GetGameObject().GetName();
+        if (name == "StationPanel_Pilot") pilot = line;
+        EXPECT_TRUE(known(line->m_defaultText)) << name << ": " << line->m_defaultText;
+        for (const ToolTipText::ToolTipLink& link : line->m_tooltips) {
+            EXPECT_NE(link.m_selectable.Get(), nullptr) << name << ": " << link.m_toolTip;
+            EXPECT_TRUE(known(link.m_toolTip)) << name << ": " << link.m_toolTip;
+        }
+    }
+    ASSERT_NE(pilot, nullptr);
+
+    // The seated pilot's panel: hovering the evasive skill shows its description.
+    CharacterAvatar* captain = nullptr;
+    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
+        if (const Station* seat = member->GetInMissionController()->GetCurrentStationFullySeated();
+            seat && seat->GetGameObject().GetName() == "Captain")
+            captain = member.Get();
+    ASSERT_NE(captain, nullptr);
+    hub->SelectCrewCharacter(captain);
+    runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    ASSERT_EQ(panels->GetCurrentStationPanelName(), "StationPanel_Pilot");
+    ASSERT_TRUE(pilot->GetGameObject().IsActiveInHierarchy());
+    const auto* mesh = pilot->GetGameObject().GetComponent<MultiFontTextMesh>();
+    ASSERT_NE(mesh, nullptr);
+    const std::u16string hint = mesh->GetBasicString();
+    UISelectable* evasive = pilot->m_tooltips[0].m_selectable.Get();
+    ASSERT_NE(evasive, nullptr);
+    evasive->HoverOver(UISelectable::InteractionData{});
+    EXPECT_NE(mesh->GetBasicString(), hint);
+    EXPECT_EQ(engine::Utf16::ToUtf8(mesh->GetBasicString()),
+              engine::Utf16::ToUtf8(language->GetNamedText(pilot->m_tooltips[0].m_toolTip)->GetOriginalText()));
+    evasive->HoverOff();
+    EXPECT_EQ(mesh->GetBasicString(), hint);
 }
 
 // The patch of wreckage by the crate: three to five pieces, all of the UDF set it asks for.

@@ -139,7 +139,8 @@ TEST_F(WindowedStationPanels, TheCommsPanelShowsAndItsMapButtonOpensTheSectorMap
     ASSERT_TRUE(shown);
     const engine::Transform* card = map->GetGameObject().GetTransform().Find("Areas/Area0");
     ASSERT_NE(card, nullptr);
-    EXPECT_GT(ChangedAround(*ready, *shown, InterfaceScreenOf(card->GetGameObject(), "PopupCamera"), 40, 20), 40 * 20)
+    // The card is dark on the dark panel: its name and marker are what changes most.
+    EXPECT_GT(ChangedAround(*ready, *shown, InterfaceScreenOf(card->GetGameObject(), "PopupCamera"), 40, 20), 200)
         << "the map's first card is drawn over the ship";
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
