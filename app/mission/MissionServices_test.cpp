@@ -255,7 +255,7 @@ TEST_F(MissionServices, TheReactorsExplosionPlaysTheShipsLossThroughTheMission) 
     ASSERT_EQ(explosions.size(), 1u);
     // The features the player reaches through scene objects: all there until the explosion.
     std::vector<engine::GameObject*> blockedByLoss;
-    for (const char* name : {"TaggingInput", "CrewList", "StationPanels"}) {
+    for (const char* name : {"TaggingInput", "CrewList", "StationPanels", "WalkFloors"}) {
         blockedByLoss.push_back(runtime.FindGameObject(name));
         ASSERT_NE(blockedByLoss.back(), nullptr) << name;
     }
