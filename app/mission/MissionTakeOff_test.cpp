@@ -66,6 +66,8 @@ TEST_F(MissionTakeOff, TheShipStartsLandedAndTakesOffOnItsRigGivingBackEveryCoun
     auto* running = dynamic_cast<PlayerShipMotionInstructionTakeOff*>(
         flight->m_shipMotionInstructionRunner->GetCurrentInstruction());
     ASSERT_NE(running, nullptr);
+    EXPECT_EQ(flight->GetCurrentState(), CurrentShipState::TakingOff);
+    flight->StartTakeOff();
     EXPECT_EQ(hub->GetGameControlBlockReqs(), blocksBefore + 1);
     EXPECT_EQ(hub->GetHideUIRequests(), hidesBefore + 1);
     EXPECT_EQ(ship->GetTransform().GetParent(), rig->m_shipTrackingNode.Get()) << "carried by the rig";
