@@ -138,12 +138,14 @@ float GameDifficultySettings::GetDifficultySettingEnemyHealthMultiplier(int32_t 
 }
 
 int32_t GameDifficultySettings::GetDifficultySettingMaxGroupAlign(int32_t index) const {
-    if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size())) return DifficultySetting{}.m_maxGroupAlign;
+    if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size()))
+        return DifficultySetting{}.m_maxGroupAlign;
     return m_difficultySettings[static_cast<size_t>(index)].m_maxGroupAlign;
 }
 
 int32_t GameDifficultySettings::GetDifficultySettingMaxWingsDirect(int32_t index) const {
-    if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size())) return DifficultySetting{}.m_maxWingsDirect;
+    if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size()))
+        return DifficultySetting{}.m_maxWingsDirect;
     return m_difficultySettings[static_cast<size_t>(index)].m_maxWingsDirect;
 }
 

@@ -141,13 +141,15 @@ float MissionManager::GetDifficultyEnemyHealthMultiplier() {
 int32_t MissionManager::GetDifficultyMaxGroupAlign() {
     const GameDifficultySettingsBase* settings = DifficultySettings();
     const int32_t tier = GetCurrentDifficultySetting();
-    return settings ? settings->GetDifficultySettingMaxGroupAlign(tier) : GameDifficultySettingsBase::c_defaultMaxGroupAlign;
+    return settings ? settings->GetDifficultySettingMaxGroupAlign(tier)
+                    : GameDifficultySettingsBase::c_defaultMaxGroupAlign;
 }
 
 int32_t MissionManager::GetDifficultyMaxWingsDirect() {
     const GameDifficultySettingsBase* settings = DifficultySettings();
     const int32_t tier = GetCurrentDifficultySetting();
-    return settings ? settings->GetDifficultySettingMaxWingsDirect(tier) : GameDifficultySettingsBase::c_defaultMaxWingsDirect;
+    return settings ? settings->GetDifficultySettingMaxWingsDirect(tier)
+                    : GameDifficultySettingsBase::c_defaultMaxWingsDirect;
 }
 
 float MissionManager::GetDifficultyEnemyDamageMultiplier(float difficultyAdjust01) {
