@@ -36,7 +36,9 @@ bool PlayerShipTargetIdentifier::IsStealthed() const {
     const PlayerShipMotionControl* motion = m_shipMotionController.Get();
     if (!motion) return false;
     const CurrentShipState state = motion->GetCurrentShipState();
-    return state == CurrentShipState::Stealth || state == CurrentShipState::Landed;
+    // Down at a place or still on the take-off rig, the ship is out of the fight.
+    return state == CurrentShipState::Stealth || state == CurrentShipState::Landed ||
+           state == CurrentShipState::TakingOff;
 }
 
 engine::Vector3 PlayerShipTargetIdentifier::GetVelocity() const {
