@@ -68,7 +68,7 @@ TEST_F(MissionTakeOff, TheShipStartsLandedAndTakesOffOnItsRigGivingBackEveryCoun
     auto* running = dynamic_cast<PlayerShipMotionInstructionTakeOff*>(
         flight->m_shipMotionInstructionRunner->GetCurrentInstruction());
     ASSERT_NE(running, nullptr);
-    EXPECT_EQ(flight->GetCurrentState(), CurrentShipState::TakingOff);
+    EXPECT_EQ(flight->GetCurrentState(), CurrentShipState::Landed) << "landed until the rig lets it go";
     const TargetIdentifier* shipTarget = TargetManager::Instance()->GetPlayerShip();
     ASSERT_NE(shipTarget, nullptr);
     EXPECT_TRUE(shipTarget->IsStealthed()) << "enemies leave it be until it flies";

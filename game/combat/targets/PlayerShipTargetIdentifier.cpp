@@ -36,9 +36,7 @@ bool PlayerShipTargetIdentifier::IsStealthed() const {
     const PlayerShipMotionControl* motion = m_shipMotionController.Get();
     if (!motion) return false;
     const CurrentShipState state = motion->GetCurrentShipState();
-    // Down at a place or still on the take-off rig, the ship is out of the fight.
-    return state == CurrentShipState::Stealth || state == CurrentShipState::Landed ||
-           state == CurrentShipState::TakingOff;
+    return state == CurrentShipState::Stealth || state == CurrentShipState::Landed;
 }
 
 engine::Vector3 PlayerShipTargetIdentifier::GetVelocity() const {

@@ -132,7 +132,7 @@ TEST_F(LandingTest, AnAlignedShipIsCarriedDownByTheLandingRigThenTakesOffAndCirc
     world.flight->StartTakeOff();
     Frame();
     EXPECT_EQ(world.Ship().GetParent(), Node(takeOffRig)) << "the take-off rig takes the ship over";
-    EXPECT_EQ(world.flight->GetCurrentState(), CurrentShipState::TakingOff);
+    EXPECT_EQ(world.flight->GetCurrentState(), CurrentShipState::Landed) << "landed until the rig lets it go";
     EXPECT_FALSE(world.motionRunner->GetCurrentInstruction()->CanCancel());
     world.flight->StartTakeOff();
     Frame(30 * 3);

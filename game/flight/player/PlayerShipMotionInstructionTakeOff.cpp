@@ -17,8 +17,6 @@ void PlayerShipMotionInstructionTakeOff::DoBegin() {
     // A second take-off queued behind the first finds the ship already flying and does nothing.
     if (!motion || motion->GetCurrentState() != CurrentShipState::Landed) return;
     m_hasStarted = true;
-    // Reported while the rig carries the ship, so a second press finds it no longer landed.
-    motion->SetState(CurrentShipState::TakingOff);
     if (ContextControl* hub = ContextControl::Instance()) {
         hub->SetBlockControls(true);
         hub->SetHideUI(true);
