@@ -15,6 +15,7 @@
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frontend/pause/PauseMenuPopup.h"
+#include "game/interface/buttons/TabDisplayButtons.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/popups/UIPopupManager.h"
 

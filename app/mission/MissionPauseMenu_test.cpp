@@ -140,7 +140,7 @@ TEST_F(MissionPauseMenu, ChangingInputKindOnTheControlsPageKeepsBothKindsSensiti
     Seconds(0.2f);
     auto* targeting = Under<SliderBar>("Pages/Controls/TargetingSensitivity");
     ASSERT_NE(targeting, nullptr);
-    ASSERT_TRUE(targeting->GetGameObject().GetActiveInHierarchy());
+    ASSERT_TRUE(targeting->GetGameObject().IsActiveInHierarchy());
     UIInteractionStack* stack = UIInteractionStack::Instance();
     ASSERT_FALSE(stack->IsControllerStack());
 
@@ -164,13 +164,19 @@ TEST_F(MissionPauseMenu, ChangingInputKindOnTheControlsPageKeepsBothKindsSensiti
     Menu()->SetPage(PauseMenuPages::Page::CrewDetails);
     Menu()->SetPage(PauseMenuPages::Page::Options);
     Seconds(0.2f);
-    EXPECT_TRUE(Under<SliderBar>("Pages/Options/MusicVolume")->GetGameObject().GetActiveInHierarchy());
+    EXPECT_TRUE(Under<SliderBar>("Pages/Options/MusicVolume")->GetGameObject().IsActiveInHierarchy());
 }
 
 TEST_F(MissionPauseMenu, DismissingWritesTheSystemFileOnlyWhenAnOptionChanged) {
     const std::filesystem::path file = SystemFile();
+    // A fresh data folder's options are new and so unsaved: written once here, then the file taken
+    // away, so any later write shows.
+    SaveTypeAccess::Instance()->GetSystemData()->Save();
+    ASSERT_FALSE(System().IsDirty());
     std::filesystem::remove(file);
     OpenWithButton();
+    Menu()->SetPage(PauseMenuPages::Page::Controls);
+    Seconds(0.2f);
     ASSERT_NO_FATAL_FAILURE(Resume());
     EXPECT_FALSE(std::filesystem::exists(file)) << "nothing changed, nothing written";
 
@@ -205,7 +211,9 @@ TEST_F(MissionPauseMenu, ReturningToTheMainMenuAsksWarnsAndLeavesTheCampaignSlot
     EXPECT_EQ(runtime.FindObjectOfType<MissionManager>(), nullptr) << "the mission scene is gone";
     EXPECT_GT(engine::Time::TimeScale(), 0.0) << "no pause is left behind";
     EXPECT_EQ(std::filesystem::exists(slot), slotBefore);
-    if (slotBefore) EXPECT_EQ(FileText(slot), slotText);
+    if (slotBefore) {
+        EXPECT_EQ(FileText(slot), slotText);
+    }
 }
 
 }  // namespace
