@@ -1,6 +1,6 @@
 // The debriefing of a won C01_M01 in a window: the objective line with its rewards over the ship's
-// fate, then the crew cards as the crew walk home. The shots stay in the temp folder
-// ("vx-windowed-debriefing") for a look.
+// fate beside its portrait, then the crew cards as the crew walk home, then the mess hall's TV
+// with the win. The shots stay in the temp folder ("vx-windowed-debriefing") for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +16,11 @@
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignData.h"
 #include "game/campaign/CampaignMissionData.h"
+#include "game/campaign/base/BattleStationArea.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
+#include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/debriefing/DebriefingScreenController.h"
+#include "game/campaign/news/TVStudioDisplayController.h"
 #include "game/frame/startup/GameStartup.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 
@@ -98,6 +101,29 @@ TEST(WindowedDebriefing, TheObjectiveLineOverTheShipsFateThenTheCrewCards) {
     ASSERT_TRUE(screen()->IsWaitingForContinue());
     const engine::FramePixels cards = shoot("crew_cards.png");
     EXPECT_GT(Colours(cards), 6u);
+
+    // Through to the end; the mess hall's TV then carries the news with its pictures.
+    for (int i = 0; i < 30 * 120 && !screen()->IsFinished(); ++i) {
+        if (screen()->IsWaitingForContinue()) screen()->Continue();
+        run(1);
+    }
+    ASSERT_TRUE(screen()->IsFinished());
+    BattleStationNavigation* navigation = BattleStationNavigation::Instance();
+    for (int i = 0; i < 30 * 10 && !navigation->GetCurrentArea(); ++i) run(1);
+    ASSERT_NE(navigation->GetCurrentArea(), nullptr);
+    navigation->GoToArea(game.GetRuntime().FindGameObject("MessHall")->GetComponent<BattleStationArea>());
+    TVStudioDisplayController* tv = TVStudioDisplayController::Instance();
+    ASSERT_NE(tv, nullptr);
+    // A story's middle picture: the win's ship-and-crew photo, the ship's portrait or a champion.
+    bool photo = false;
+    for (int i = 0; i < 30 * 30 && !photo; ++i) {
+        run(1);
+        photo = tv->GetMiddlePicture() != nullptr;
+    }
+    EXPECT_TRUE(photo);
+    run(30 * 2);
+    const engine::FramePixels messHall = shoot("tv_after_win.png");
+    EXPECT_GT(Colours(messHall), 6u);
 }
 
 }  // namespace
