@@ -12,6 +12,7 @@
 #include "app/WindowedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/window/PngWriter.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignData.h"
@@ -21,6 +22,9 @@
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/debriefing/DebriefingScreenController.h"
 #include "game/campaign/news/TVStudioDisplayController.h"
+#include "game/frame/content/TexturePool.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/startup/GameStartup.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 
@@ -95,6 +99,18 @@ TEST(WindowedDebriefing, TheObjectiveLineOverTheShipsFateThenTheCrewCards) {
     ASSERT_TRUE(screen()->IsWaitingForContinue());
     const engine::FramePixels lines = shoot("objective_lines.png");
     EXPECT_GT(Colours(lines), 6u);
+    // The status bar's ship portrait, as the ship photo booth drew it: the ship over the backdrop.
+    auto portrait = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(
+        campaign_context::CurrentSave()->GetShipUpgradeData().GetPhotoOwner());
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_TRUE(portrait->IsReady());
+    engine::FramePixels ship;
+    ASSERT_TRUE(game.GetRenderer().ReadPixels(*portrait->GetRenderTexture(), ship.rgba, ship.width, ship.height));
+    engine::PngWriter::Write(folder / "ship_portrait.png", ship.width, ship.height, ship.rgba);
+    EXPECT_EQ(ship.width, 512);
+    EXPECT_EQ(ship.height, 256);
+    EXPECT_GT(ship.CountDifferent(0, 0, ship.width, ship.height, ship.At(2, 2)), ship.width * ship.height / 10)
+        << "the ship spans the picture";
     screen()->Continue();
     run(2);
     for (int i = 0; i < 30 * 60 && !screen()->IsWaitingForContinue(); ++i) run(1);
