@@ -255,7 +255,7 @@ TEST_F(MissionServices, TheReactorsExplosionPlaysTheShipsLossThroughTheMission) 
     ASSERT_EQ(explosions.size(), 1u);
     // The features the player reaches through scene objects: all there until the explosion.
     std::vector<engine::GameObject*> blockedByLoss;
-    for (const char* name : {"TaggingInput", "CrewList", "StationPanels"}) {
+    for (const char* name : {"TaggingInput", "CrewList", "StationPanels", "WalkFloors"}) {
         blockedByLoss.push_back(runtime.FindGameObject(name));
         ASSERT_NE(blockedByLoss.back(), nullptr) << name;
     }
@@ -264,6 +264,9 @@ TEST_F(MissionServices, TheReactorsExplosionPlaysTheShipsLossThroughTheMission) 
     bool finished = false;
     explosions.front()->Explode([&] { finished = true; });
     for (const engine::GameObject* o : blockedByLoss) EXPECT_FALSE(o->GetActiveSelf()) << o->GetName();
+    ContextControl::Instance()->TapCrewMember(
+        ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew().front().Get());
+    EXPECT_EQ(ContextControl::Instance()->GetCurrentlySelectedCrewCharacter(), nullptr) << "no crew member is selected";
     EXPECT_TRUE(cameraControls->GetActiveSelf());
     EXPECT_TRUE(GameFeatureBlockSettings::Current().m_blockCCTV);
     EXPECT_FALSE(ShipInteriorServices::Get().ShouldShowSystemUIOverlays());
