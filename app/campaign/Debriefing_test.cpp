@@ -24,6 +24,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignData.h"
@@ -36,6 +39,8 @@
 #include "game/campaign/debriefing/DebriefingObjectiveDisplay.h"
 #include "game/campaign/debriefing/DebriefingScreenController.h"
 #include "game/campaign/news/TVStudioDisplayController.h"
+#include "game/frame/content/TexturePool.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/persistence/SaveData.h"
@@ -288,6 +293,41 @@ TEST_F(Debriefing, TheTVCarriesOneStoryOnBothLinesInTurnAndStaysStillWithNone) {
     const float still = a->GetGameObject().GetTransform().GetLocalPosition().x;
     for (int frame = 0; frame < 30; ++frame) runtime->Step(kFrame);
     EXPECT_EQ(a->GetGameObject().GetTransform().GetLocalPosition().x, still) << "nothing moves";
+}
+
+// The debriefing shows the campaign ship's portrait beside its name, drawn by the ship photo
+// booth; a ship story on the TV shows the photo of the ship copy the story keeps.
+TEST_F(Debriefing, TheShipsPortraitShowsBesideItsNameAndAShipStoryShowsItsCopysPhoto) {
+    OpenOnDebriefing([](State& state, SaveData& save) {
+        state.m_missionComplete = true;
+        save.GetTVItems().clear();
+        save.AddTVItem("News_NewUnlocksShip", nullptr, std::nullopt, 3, false);
+    });
+    for (int frame = 0; frame < 30; ++frame) runtime->Step(kFrame);
+    const ShipUpgradeData& ship = campaign_context::CurrentSave()->GetShipUpgradeData();
+    auto portrait = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(ship.GetPhotoOwner());
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(portrait->IsReady());
+    EXPECT_GE(portrait->GetUsers(), 1) << "held while the screen shows it";
+    EXPECT_EQ(portrait->GetRenderTexture()->GetWidth(), 512);
+    EXPECT_EQ(portrait->GetRenderTexture()->GetHeight(), 256);
+    engine::Renderer* shown = Screen()->m_shipPortraitRenderer.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetMaterial()->GetMainTexture(), portrait->GetTexture());
+
+    TVStudioDisplayController* tv = TVStudioDisplayController::Instance();
+    ASSERT_NE(tv, nullptr);
+    tv->Refresh();
+    const auto& stories = campaign_context::CurrentSave()->GetTVItems();
+    ASSERT_EQ(stories.size(), 1u);
+    auto photo = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(
+        stories[0].m_shipDataSubstitute.GetPhotoOwner());
+    ASSERT_NE(photo, nullptr);
+    EXPECT_NE(photo, portrait) << "the story's own copy";
+    EXPECT_EQ(tv->GetMiddlePicture(), photo->GetTexture());
+    for (int frame = 0; frame < 30 && !photo->IsReady(); ++frame) runtime->Step(kFrame);
+    EXPECT_TRUE(photo->IsReady());
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
 // The mission's won road played to its end: the base that loads opens on the debriefing of that

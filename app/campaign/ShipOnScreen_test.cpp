@@ -31,7 +31,9 @@
 #include "game/campaign/upgrades/ShipUpgradeEquippableLiveryCatalogueItem.h"
 #include "game/frame/FlashManager.h"
 #include "game/frame/persistence/SaveData.h"
+#include "game/frame/content/TexturePool.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/frontend/ShipLiveryPhotobooth.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/ship/systems/ShipUpgradeSpawnedBySystem.h"
 #include "game/ship/systems/ShipUpgradeSystemReference.h"
@@ -106,13 +108,19 @@ TEST_F(ShipOnScreen, TheDockShowsEverySlotsItemWithItsPartsAndTheHullInTheRecord
     }
     EXPECT_EQ(Slot("Weapon01")->GetCreatedObjects()[0]->GetParent()->GetName(), "Mount0");
 
-    // The hull draws the livery material's shared copy, with the record's base texture.
+    // The hull draws the livery material's shared copy, with the record's livery as the livery
+    // booth composed it (drawn by now), not the bare base texture.
     auto* base = dynamic_cast<ShipUpgradeEquippableLiveryCatalogueItem*>(Ship().GetUpgrade("BaseTexture"));
     ASSERT_NE(base, nullptr);
     ASSERT_NE(base->GetTexture(), nullptr);
     const std::vector<engine::Material*> copies = livery->GetLiveryMaterials();
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies[0]->GetTexture("_Tex0"), base->GetTexture());
+    auto composed = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(Ship().GetLiveryOwner());
+    ASSERT_NE(composed, nullptr);
+    EXPECT_TRUE(composed->IsReady());
+    EXPECT_GE(composed->GetUsers(), 1) << "the dock's model holds it";
+    EXPECT_EQ(copies[0]->GetTexture("_Tex0"), composed->GetTexture());
+    EXPECT_NE(copies[0]->GetTexture("_Tex0"), base->GetTexture());
     std::vector<engine::Renderer*> renderers;
     engine::GameObject::Find("DockShip")->GetComponentsInChildren(renderers, false);
     const bool hullDrawsCopy = std::any_of(renderers.begin(), renderers.end(), [&](engine::Renderer* r) {
@@ -142,7 +150,14 @@ TEST_F(ShipOnScreen, ANewShipIsShownByResetShipAndAFinalHideShipHidesTheModel) {
     EXPECT_EQ(port->GetCreatedObjects()[0]->GetParent()->GetName(), "Mount0");
     EXPECT_EQ(port->GetCreatedObjects()[1]->GetParent()->GetName(), "Mount1");
     EXPECT_EQ(port->GetCreatedObjects()[1]->GetName(), "ShipUpgrade_DualPod_Mk1");
-    EXPECT_EQ(livery->GetLiveryMaterials()[0]->GetTexture("_Tex0"), hazard->GetTexture());
+    // The new base is drawn into the ship's own livery picture again.
+    auto composed = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(Ship().GetLiveryOwner());
+    ASSERT_NE(composed, nullptr);
+    EXPECT_TRUE(composed->IsReady());
+    EXPECT_EQ(livery->GetLiveryMaterials()[0]->GetTexture("_Tex0"), composed->GetTexture());
+    auto* booth = dynamic_cast<ShipLiveryPhotobooth*>(ShipLiveryRenderer::Instance());
+    ASSERT_NE(booth, nullptr);
+    EXPECT_EQ(booth->m_baseTextureRenderer.Get()->GetMaterial()->GetMainTexture(), hazard->GetTexture());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,6 +1,6 @@
 // The debriefing of a won C01_M01 in a window: the objective line with its rewards over the ship's
-// fate, then the crew cards as the crew walk home. The shots stay in the temp folder
-// ("vx-windowed-debriefing") for a look.
+// fate beside its portrait, then the crew cards as the crew walk home, then the mess hall's TV
+// with the win. The shots stay in the temp folder ("vx-windowed-debriefing") for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,12 +12,19 @@
 #include "app/WindowedGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/window/PngWriter.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignData.h"
 #include "game/campaign/CampaignMissionData.h"
+#include "game/campaign/base/BattleStationArea.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
+#include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/debriefing/DebriefingScreenController.h"
+#include "game/campaign/news/TVStudioDisplayController.h"
+#include "game/frame/content/TexturePool.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/startup/GameStartup.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 
@@ -92,12 +99,47 @@ TEST(WindowedDebriefing, TheObjectiveLineOverTheShipsFateThenTheCrewCards) {
     ASSERT_TRUE(screen()->IsWaitingForContinue());
     const engine::FramePixels lines = shoot("objective_lines.png");
     EXPECT_GT(Colours(lines), 6u);
+    // The status bar's ship portrait, as the ship photo booth drew it: the ship over the backdrop.
+    auto portrait = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(
+        campaign_context::CurrentSave()->GetShipUpgradeData().GetPhotoOwner());
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_TRUE(portrait->IsReady());
+    engine::FramePixels ship;
+    ASSERT_TRUE(game.GetRenderer().ReadPixels(*portrait->GetRenderTexture(), ship.rgba, ship.width, ship.height));
+    engine::PngWriter::Write(folder / "ship_portrait.png", ship.width, ship.height, ship.rgba);
+    EXPECT_EQ(ship.width, 512);
+    EXPECT_EQ(ship.height, 256);
+    EXPECT_GT(ship.CountDifferent(0, 0, ship.width, ship.height, ship.At(2, 2)), ship.width * ship.height / 10)
+        << "the ship spans the picture";
     screen()->Continue();
     run(2);
     for (int i = 0; i < 30 * 60 && !screen()->IsWaitingForContinue(); ++i) run(1);
     ASSERT_TRUE(screen()->IsWaitingForContinue());
     const engine::FramePixels cards = shoot("crew_cards.png");
     EXPECT_GT(Colours(cards), 6u);
+
+    // Through to the end; the mess hall's TV then carries the news with its pictures.
+    for (int i = 0; i < 30 * 120 && !screen()->IsFinished(); ++i) {
+        if (screen()->IsWaitingForContinue()) screen()->Continue();
+        run(1);
+    }
+    ASSERT_TRUE(screen()->IsFinished());
+    BattleStationNavigation* navigation = BattleStationNavigation::Instance();
+    for (int i = 0; i < 30 * 10 && !navigation->GetCurrentArea(); ++i) run(1);
+    ASSERT_NE(navigation->GetCurrentArea(), nullptr);
+    navigation->GoToArea(game.GetRuntime().FindGameObject("MessHall")->GetComponent<BattleStationArea>());
+    TVStudioDisplayController* tv = TVStudioDisplayController::Instance();
+    ASSERT_NE(tv, nullptr);
+    // A story's middle picture: the win's ship-and-crew photo, the ship's portrait or a champion.
+    bool photo = false;
+    for (int i = 0; i < 30 * 30 && !photo; ++i) {
+        run(1);
+        photo = tv->GetMiddlePicture() != nullptr;
+    }
+    EXPECT_TRUE(photo);
+    run(30 * 2);
+    const engine::FramePixels messHall = shoot("tv_after_win.png");
+    EXPECT_GT(Colours(messHall), 6u);
 }
 
 }  // namespace

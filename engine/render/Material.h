@@ -12,7 +12,8 @@
 //            picked per vertex by the second texture coordinate's x (0..5, plus "_TexIndexOffset");
 //   vectors  "_UVOffset1" (added to the coordinates of "_Tex2") and "_UVOffset2" (of "_Tex3");
 //   floats   "_FlashEquipmentOnly" (1: "_FlashAddition" lights only the "_Tex0" parts), "_TexIndexOffset"
-//            (an integer).
+//            (an integer);
+//   shader   "ColourMix": "_Color1".."_Color3" weighed by the texture's red, green and blue.
 // Emission, flash, rim and the highlight/shadow ramp apply to lit meshes (meshes with normals).
 #pragma once
 

@@ -44,6 +44,8 @@ struct PropertyIds {
     int32_t texIndexOffset = Material::PropertyToID("_TexIndexOffset");
     int32_t outlineWidth = Material::PropertyToID("_OutlineWidth");
     int32_t outlineColor = Material::PropertyToID("_OutlineColor");
+    std::array<int32_t, 3> mixColours{Material::PropertyToID("_Color1"), Material::PropertyToID("_Color2"),
+                                      Material::PropertyToID("_Color3")};
     std::array<int32_t, DrawMaterial::kFontSlots> fonts{};
     std::array<int32_t, DrawMaterial::kTextureSlots> textures{};
     PropertyIds() {
@@ -150,7 +152,11 @@ DrawMaterial DrawMaterial::From(const Material* material, const MaterialProperty
     const float width = r.FloatOf(ids.outlineWidth);
     out.outlineWidth = std::isfinite(width) && width > 0.0f ? width : 0.0f;
     out.outlineColor = r.Either(ids.outlineColor, ids.color, none);
-    out.flat = material && material->GetShader() && material->GetShader()->GetProgramName() == "Flat";
+    const std::string* program = material && material->GetShader() ? &material->GetShader()->GetProgramName() : nullptr;
+    out.flat = program && *program == "Flat";
+    out.colourMix = program && *program == "ColourMix";
+    if (out.colourMix)
+        for (size_t i = 0; i < out.mixColours.size(); ++i) out.mixColours[i] = r.ColorOr(ids.mixColours[i], white);
 
     if (anyFont)
         out.kind = Kind::Font;

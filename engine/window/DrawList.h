@@ -78,6 +78,11 @@ struct DrawMaterial {
     // A material whose shader names the "Flat" program draws its tint alone, unlit (outline
     // clones, which an edge-finding image effect turns into rings).
     bool flat = false;
+    // A material whose shader names the "ColourMix" program paints with three colours instead of its
+    // texture's: the texel's red, green and blue weigh "_Color1", "_Color2" and "_Color3" (white when
+    // unset); its alpha stays. Mask textures paint in any colours that way (ship liveries).
+    bool colourMix = false;
+    std::array<Color, 3> mixColours{Color{1, 1, 1, 1}, Color{1, 1, 1, 1}, Color{1, 1, 1, 1}};
 
     // A renderer without a material draws its vertex colours.
     static DrawMaterial From(const Material* material, const MaterialPropertyBlock* block = nullptr);

@@ -128,7 +128,14 @@ uniform vec3 u_highlight;
 uniform vec3 u_shadow;
 uniform vec3 u_fogColor;
 uniform vec3 u_fogRange;  // start, end, on (1) or off (0)
+uniform int u_colourMix;
+uniform vec3 u_mixColours[3];
 out vec4 o_color;
+// A mask texel's red, green and blue weigh the three mix colours.
+vec4 Mixed(vec4 texel) {
+    if (u_colourMix == 0) return texel;
+    return vec4(texel.r * u_mixColours[0] + texel.g * u_mixColours[1] + texel.b * u_mixColours[2], texel.a);
+}
 int Slot() { return clamp(int(floor(v_uv2.x + 0.5)) + u_texIndexOffset, 0, 5); }
 vec4 Character() {
     int slot = Slot();
@@ -146,9 +153,9 @@ void main() {
     vec4 base = v_color * u_tint;
     if (u_mode == 1) {
         vec2 uv = v_uv * u_mainScaleOffset.xy + u_mainScaleOffset.zw;
-        base *= texture(u_main, uv);
+        base *= Mixed(texture(u_main, uv));
     } else if (u_mode == 2) {
-        base *= Character();
+        base *= Mixed(Character());
     }
     if (u_lit == 0) {
         o_color = base;
@@ -324,6 +331,7 @@ struct Program {
     GLint ambient = -1, lightCount = -1, lightDirection = -1, lightColor = -1, cameraPosition = -1;
     GLint emission = -1, flash = -1, flashEquipmentOnly = -1, rim = -1, highlight = -1, shadow = -1;
     GLint fogColor = -1, fogRange = -1;
+    GLint colourMix = -1, mixColours = -1;
     GLint outlineWidth = -1, outlineCentre = -1, outlineNormals = -1, outlineEye = -1;
 };
 
@@ -404,6 +412,8 @@ std::optional<Program> Link(const char* fragmentSource, int bones, std::string& 
     p.shadow = at("u_shadow");
     p.fogColor = at("u_fogColor");
     p.fogRange = at("u_fogRange");
+    p.colourMix = at("u_colourMix");
+    p.mixColours = at("u_mixColours");
     p.outlineWidth = at("u_outlineWidth");
     p.outlineCentre = at("u_outlineCentre");
     p.outlineNormals = at("u_outlineNormals");
@@ -956,6 +966,16 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         glUniform2f(p.uvOffset1, material.uvOffset1.x, material.uvOffset1.y);
         glUniform2f(p.uvOffset2, material.uvOffset2.x, material.uvOffset2.y);
         glUniform1i(p.texIndexOffset, material.texIndexOffset);
+        glUniform1i(p.colourMix, material.colourMix ? 1 : 0);
+        if (material.colourMix) {
+            float mix[9];
+            for (size_t i = 0; i < 3; ++i) {
+                mix[i * 3] = material.mixColours[i].r;
+                mix[i * 3 + 1] = material.mixColours[i].g;
+                mix[i * 3 + 2] = material.mixColours[i].b;
+            }
+            glUniform3fv(p.mixColours, 3, mix);
+        }
         if (lit) {
             Upload(p.ambient, lighting.ambient);
             const auto count = static_cast<GLint>(lighting.directional.size());

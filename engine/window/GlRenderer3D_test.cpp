@@ -647,5 +647,34 @@ TEST_F(Windowed3D, CharacterTexturesArePickedPerVertexAndTheFaceSheetsShiftByThe
     EXPECT_EQ(At(f, {-2, 0, 0}), (Rgb{255, 255, 0}));
 }
 
+TEST_F(Windowed3D, AColourMixPaintsAMaskTexturesChannelsInItsThreeColours) {
+    // Left half the first channel, right half the second and third at half strength each.
+    const auto mask = TwoColours({255, 0, 0}, {0, 128, 128});
+    Shader mix;
+    mix.SetProgramName("ColourMix");
+    Material livery;
+    livery.SetMainTexture(mask.get());
+    livery.SetShader(&mix);
+    livery.SetColor("_Color1", Color(0, 0, 1, 1));
+    livery.SetColor("_Color2", Color(1, 0, 0, 1));
+    livery.SetColor("_Color3", Color(0, 1, 0, 1));
+    auto quad = std::make_unique<Mesh>();
+    quad->SetVertices({{-3, -1, 0}, {3, -1, 0}, {-3, 1, 0}, {3, 1, 0}});
+    quad->SetUV({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    quad->SetTriangles({0, 2, 1, 2, 3, 1});
+    quad->RecalculateBounds();
+    Drawn("Livery", std::move(quad), {0, 0, 0}, {&livery});
+    FramePixels f = Draw();
+    EXPECT_EQ(At(f, {-2, 0, 0}), (Rgb{0, 0, 255}));
+    const Rgb right = At(f, {2, 0, 0});
+    EXPECT_NEAR(right.r, 128, 2);
+    EXPECT_NEAR(right.g, 128, 2);
+    EXPECT_EQ(right.b, 0);
+    // Without the program the same material shows the mask itself.
+    livery.SetShader(nullptr);
+    f = Draw();
+    EXPECT_EQ(At(f, {-2, 0, 0}), (Rgb{255, 0, 0}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include "game/frame/persistence/ShipLiveryRenderer.h"
+#include "game/frame/persistence/ShipPhotoRenderer.h"
 #include "game/frontend/PhotoBoothManager.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +79,15 @@ TEST(PhotoBoothsAtStartUp, TheStartUpServicesHoldTheBoothsAndASaveAsksForItsPhot
         ASSERT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
         EXPECT_TRUE(manager->IsProcessing());
         EXPECT_NE(campaign->GetData()->GetAllCrew()[0]->GetPortraitPictureTexture(), nullptr);
-        runtime.Step(1.0 / 30);
-        EXPECT_TRUE(booth->m_camera->IsActiveAndEnabled()) << "the photo is being drawn";
+        // The ship's livery is composed first, then the photo drawn.
+        bool drawing = false;
+        for (int frame = 0; frame < 10 && !drawing; ++frame) {
+            runtime.Step(1.0 / 30);
+            drawing = booth->m_camera->IsActiveAndEnabled();
+        }
+        EXPECT_TRUE(drawing) << "the photo is being drawn";
+        EXPECT_NE(ShipLiveryRenderer::Instance(), nullptr);
+        EXPECT_NE(ShipPhotoRenderer::Instance(), nullptr);
         runtime.SendApplicationQuit();
     }
     std::error_code ec;

@@ -4,7 +4,7 @@
 // texture the texture pool holds for the request's token, one request a frame. The camera is on
 // only while it has a photo to draw; it sees the booth's layer only. The booth's ship model is
 // dressed from the request's ship record (livery and every slot's parts, all on the booth's
-// layer); the picture waits a few frames for parts still loading.
+// layer); the picture waits a few frames for parts still loading and for the ship's livery.
 //
 // The queue keeps snapshots of the crew, so records that go away while their photo waits leave
 // nothing dangling; a texture the pool dropped meanwhile is skipped.

@@ -293,7 +293,8 @@ def screen_children():
     layout = [comp("VerticalLayout", m_padding=8)]
     return [
         text("Title", (0, 420, 0), "debrief_title", 1.4),
-        obj("StatusBar", (0, 380, 0), children=[text("ShipName", (0, 0, 0), scale=1.0)]),
+        obj("StatusBar", (0, 380, 0), children=[text("ShipName", (0, 0, 0), scale=1.0),
+                                                picture("ShipPortrait", (-330, 0, 0), (120, 60))]),
         obj("MissionResults", (0, 300, 0), active=False, children=[
             obj("Lines", components=layout),
             obj("OptionalGrid", (0, -200, 0), components=layout),
@@ -358,6 +359,7 @@ def controller():
         m_rescuedCrewHierarchy=ref(base + "RescuedCrew"),
         m_rescuedCrewVerticalLayout=ref(base + "RescuedCrew/Cards", "VerticalLayout"),
         m_shipNameText=ref(base + "StatusBar/ShipName", "MultiFontTextMesh"),
+        m_shipPortraitRenderer=ref(base + "StatusBar/ShipPortrait", "Renderer"),
         m_fader=ref(base + "Fader"), m_scrollBarDisplayObjectives=ref(base + "MissionResults/ScrollBar"),
         m_statusBar=ref(base + "StatusBar"))
     for field, name, _, _ in CAMERAS:
@@ -382,7 +384,8 @@ def tv():
     root = "MessHallTV"
     line = {"fontGroup": "fonts/MainFontGroup.json", "anchor": 3, "maxChars": 160, "color": [1, 1, 1, 1],
             "scale": [1.0, 1.0, 1]}
-    return {"name": root, "position": [float(c) for c in TV_POSITION], "rotation": [0.0, 180.0, 0.0],
+    # Faces the mess hall's camera, which looks along +z at it: its front is its -z side.
+    return {"name": root, "position": [float(c) for c in TV_POSITION], "rotation": [0.0, 0.0, 0.0],
             "scale": [TV_SCALE, TV_SCALE, TV_SCALE], "components": [
                 comp("TVStudioCatalogue", m_masterList=NEWS_MASTER_LIST),
                 comp("TVStudioDisplayController", m_textSetterA=ref(root + "/Ticker/LineA", "MultiFontTextMesh"),

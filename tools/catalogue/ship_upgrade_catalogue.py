@@ -218,7 +218,7 @@ def icon(category, mark):
 
 
 def art(kind):
-    """Livery art and base textures: white shapes on transparency (the livery colours them)."""
+    """Livery art (white shapes on transparency) and base textures (colour masks)."""
     s = ART_SIZE
 
     def inside(x, y):
@@ -242,9 +242,15 @@ def art(kind):
             return x % 16 != 0 and y % 16 != 0
         raise ValueError(kind)
 
+    # Base textures are colour masks: red, green and blue stand for the livery's colours 1, 2 and 3,
+    # which the livery booth's colour mix paints in.
+    base = {"standard": ((255, 0, 0, 255), (255, 0, 0, 255)), "hazard": ((255, 0, 0, 255), (0, 255, 0, 255)),
+            "panels": ((255, 0, 0, 255), (0, 0, 255, 255))}
+
     def pixel(x, y):
-        return (255, 255, 255, 255) if inside(x, y) else ((255, 255, 255, 0) if kind not in (
-            "standard", "hazard", "panels") else (140, 140, 140, 255))
+        if kind in base:
+            return base[kind][0] if inside(x, y) else base[kind][1]
+        return (255, 255, 255, 255) if inside(x, y) else (255, 255, 255, 0)
     return png(s, s, pixel)
 
 

@@ -31,6 +31,19 @@ SHIELD_SIDES = ["Forward", "Rear", "Upper", "Lower"]
 # Seconds from a section's first change to the crew's announcement, so close events share a line.
 SHIELD_ANNOUNCEMENT_DELAY = 1.5
 SHIELD_HEALTH = 1000.0
+# The shield bubble: thin trigger slabs on the exterior layer a little outside the hull (x within
+# 13.9, y -3.2 to 4.6, z -19.3 to 17.4), so that shots from space meet a section before the hull
+# and the shells never overlap anything aboard. Forward and rear each take their half of the two
+# flanks. Per section: (centre, size) of each slab, ship-local.
+SHIELD_EXTERIOR_LAYER = 17
+SHIELD_SLABS = [
+    [((0.0, 1.0, 21.0), (32.0, 12.0, 0.5)), ((-16.0, 1.0, 10.5), (0.5, 12.0, 21.0)),
+     ((16.0, 1.0, 10.5), (0.5, 12.0, 21.0))],
+    [((0.0, 1.0, -21.0), (32.0, 12.0, 0.5)), ((-16.0, 1.0, -10.5), (0.5, 12.0, 21.0)),
+     ((16.0, 1.0, -10.5), (0.5, 12.0, 21.0))],
+    [((0.0, 7.0, 0.0), (32.0, 0.5, 42.0))],
+    [((0.0, -5.0, 0.0), (32.0, 0.5, 42.0))],
+]
 
 # Repair points: name: (system, walkable area, standing point (x, y, z), repair seconds, floor repair)
 REPAIRS = {
@@ -110,11 +123,14 @@ def system_objects(ref, obj):
         "m_reactorSystem": ref("Systems/Power/ShieldPower", "ReactorDrivenSystem"),
         "m_systemHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth")}}]))
     for i in range(SHIELD_SECTIONS):
+        slabs = [{"type": "BoxCollider", "fields": {"m_center": list(at), "m_size": list(size), "m_isTrigger": True}}
+                 for at, size in SHIELD_SLABS[i]]
         objects.append(obj("Shield%d" % i, components=[{"type": "ShipShieldDamageable", "fields": {
             "m_startingHealth": SHIELD_HEALTH,
             "m_usesSystemHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
             "m_rechargeInfo": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower"),
-            "m_useDifficultyScaling": False, "m_initialRechargePercentage": 0.25, "m_doRumble": True}}]))
+            "m_useDifficultyScaling": False, "m_initialRechargePercentage": 0.25, "m_doRumble": True}}] + slabs,
+            layer=SHIELD_EXTERIOR_LAYER))
     # The crew's shield announcements, one entry per section with that section's own lines.
     objects.append(obj("ShieldSpeech", components=[{"type": "ShipShieldSpeechHandler", "fields": {
         "m_speech": [{"m_shield": ref("Systems/Shield%d" % i, "ShipShieldDamageable"),

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
@@ -171,6 +173,7 @@ void DebriefingScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_rescuedCrewVerticalLayout", m_rescuedCrewVerticalLayout);
     m_news.VisitFields(v);
     engine::Field(v, "m_shipNameText", m_shipNameText);
+    engine::Field(v, "m_shipPortraitRenderer", m_shipPortraitRenderer);
     engine::Field(v, "m_missionResultCamera", m_missionResultCamera);
     engine::Field(v, "m_shipStatusCamera", m_shipStatusCamera);
     engine::Field(v, "m_crewStatusCamera", m_crewStatusCamera);
@@ -216,6 +219,8 @@ void DebriefingScreenController::OnEnable() {
 }
 
 void DebriefingScreenController::OnDestroy() {
+    if (m_shipPortraitTextureInUse) m_shipPortraitTextureInUse->StopUse();
+    m_shipPortraitTextureInUse.reset();
     if (UISelectable* button = m_continueButton.Get()) button->OnClick.Unsubscribe(m_continueSubscription);
     if (TwoStateButton* button = m_fastForwardButton.Get()) button->OnClick.Unsubscribe(m_fastForwardSubscription);
 }
@@ -234,6 +239,19 @@ void DebriefingScreenController::SetShipNameText() {
     SaveData* save = campaign_context::CurrentSave();
     if (text && save)
         text->SetText(ProcessedString::Make(engine::Utf16::FromUtf8(save->GetShipUpgradeData().GetShipName())));
+}
+
+void DebriefingScreenController::ShowShipPortrait() {
+    engine::Renderer* renderer = m_shipPortraitRenderer.Get();
+    SaveData* save = campaign_context::CurrentSave();
+    if (!renderer || !save) return;
+    // Its own copy: the shared portrait material shows other pictures elsewhere.
+    engine::Material* material = renderer->GetMaterial();
+    if (m_shipPortraitTextureInUse) m_shipPortraitTextureInUse->StopUse();
+    m_shipPortraitTextureInUse = save->GetShipUpgradeData().GetPhoto();
+    if (m_shipPortraitTextureInUse) m_shipPortraitTextureInUse->Use();
+    if (material)
+        material->SetMainTexture(m_shipPortraitTextureInUse ? m_shipPortraitTextureInUse->GetTexture() : nullptr);
 }
 
 engine::Routine DebriefingScreenController::YieldFastForward(float time) {
@@ -300,6 +318,7 @@ CampaignMissionData* DebriefingScreenController::GetCampaignMission() const {
 
 engine::Routine DebriefingScreenController::DoSequence() {
     SaveData* save = campaign_context::CurrentSave();
+    ShowShipPortrait();
     const CampaignMissionData* mission = GetCampaignMission();
     const int32_t score = OutcomeScore(m_state);
     if (score > 1 || (mission && mission->IsFinalMission() && m_state.m_missionComplete))

@@ -15,11 +15,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
+#include "game/frame/content/TexturePool.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/GameModeData.h"
 
 namespace engine {
 class GameObject;
+class Renderer;
 class Template;
 }  // namespace engine
 class CampaignData;
@@ -189,6 +191,8 @@ public:
     engine::Handle<VerticalLayout> m_rescuedCrewVerticalLayout;
     NewsItems m_news;
     engine::Handle<TextSetter> m_shipNameText;
+    // Shows the campaign ship's portrait beside its name.
+    engine::Handle<engine::Renderer> m_shipPortraitRenderer;
     engine::Handle<engine::GameObject> m_missionResultCamera;
     engine::Handle<engine::GameObject> m_shipStatusCamera;
     engine::Handle<engine::GameObject> m_crewStatusCamera;
@@ -199,11 +203,13 @@ public:
     engine::Handle<engine::GameObject> m_statusBar;
 
 private:
+    OstervaineCommon::TexturePool::ActiveTexturePtr m_shipPortraitTextureInUse;
     // Instantiates `source` into the layout (under `fallbackParent` without one); nullptr when it
     // cannot be made.
     engine::GameObject* AddEntry(engine::Template* source, VerticalLayout* layout, engine::GameObject* fallbackParent);
     void SetShown(const engine::Handle<engine::GameObject>& object, bool shown);
     void SetShipNameText();
+    void ShowShipPortrait();
     // One save of the campaign and then the system file; a failure keeps the data in memory and
     // tells the player once.
     void SaveAll();

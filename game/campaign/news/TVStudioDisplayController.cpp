@@ -24,6 +24,7 @@
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataRecords.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 
 VX_REGISTER_COMPONENT(TVStudioDisplayController);
@@ -261,10 +262,13 @@ void TVStudioDisplayController::SetImage(SerialisedTVItem& story) {
             ShowMiddle(m_currentMiddlePhoto ? m_currentMiddlePhoto->GetTexture() : nullptr, m_portraitMaxHeight);
             break;
         }
-        // The ship record keeps no photo of its own yet: the middle picture stays off.
-        case M::ShipPortrait:
-            ShowMiddle(nullptr, m_shipPhotoMaxHeight);
+        case M::ShipPortrait: {
+            // The copy made when the story was written, so the photo shows the ship as it was then.
+            if (pool) m_currentMiddlePhoto = story.m_shipDataSubstitute.GetPhoto();
+            if (m_currentMiddlePhoto) m_currentMiddlePhoto->Use();
+            ShowMiddle(m_currentMiddlePhoto ? m_currentMiddlePhoto->GetTexture() : nullptr, m_shipPhotoMaxHeight);
             break;
+        }
         case M::ShipAndCrewPortrait:
             ShowMiddle(story.GetShipAndCrewPhoto(), m_fullCrewPhotoMaxHeight);
             break;

@@ -53,14 +53,35 @@ void SetShipLiveryTexture::SetFromShipUpgrade(const ShipUpgradeData& sud, bool i
         for (engine::Material* copy : GetLiveryMaterials())
             m_defaultShader.push_back(copy ? copy->GetShader() : nullptr);
     m_isSet = true;
-    const ShipUpgradeEquippableLiveryCatalogueItem* base = BaseTexture(sud);
-    m_currentTexture = base ? base->GetTexture() : nullptr;
+    ReleaseTexture(false);
+    // A non-player ship's picture carries no cheat badge and is sampled unsmoothed.
+    m_currentEntry = sud.GetLiveryTexture(1.0f, isNPC ? false : isChicken, isNPC);
+    m_heldForNPC = isNPC;
+    if (m_currentEntry) {
+        m_currentEntry->Use();
+        m_currentTexture = m_currentEntry->GetTexture();
+    } else {
+        const ShipUpgradeEquippableLiveryCatalogueItem* base = BaseTexture(sud);
+        m_currentTexture = base ? base->GetTexture() : nullptr;
+    }
     const std::vector<engine::Material*> copies = GetLiveryMaterials();
     for (size_t i = 0; i < copies.size(); ++i) {
         if (!copies[i]) continue;
         copies[i]->SetTexture("_Tex0", m_currentTexture.Get());
         if (!isNPC) ApplyShaderRule(sud, *copies[i], i);
     }
+}
+
+void SetShipLiveryTexture::OnDestroy() { ReleaseTexture(m_isNPC || m_heldForNPC); }
+
+void SetShipLiveryTexture::ReleaseTexture(bool permanently) {
+    if (!m_currentEntry) return;
+    // A non-player ship's picture is its own: nobody asks for it again once the ship is gone.
+    if (permanently)
+        m_currentEntry->StopUsePermanent();
+    else
+        m_currentEntry->StopUse();
+    m_currentEntry.reset();
 }
 
 void SetShipLiveryTexture::RefreshShaderOnly(const ShipUpgradeData& sud) {

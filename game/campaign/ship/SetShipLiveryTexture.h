@@ -4,14 +4,16 @@
 // "_Color3"). Leaving an override shader gives every livery material back the shader it had when
 // the livery was first applied.
 //
-// The picture is the base texture item's own: the composed livery (art and texts over the base)
-// is the livery booth's to draw.
+// The picture is the record's composed livery from the livery booth (base texture in the livery
+// colours, art and texts), held as one user of its pooled texture; a scene without the booth shows
+// the base texture item's own picture.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/frame/content/TexturePool.h"
 
 namespace engine {
 class Material;
@@ -25,6 +27,7 @@ class SetShipLiveryTexture : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
+    void OnDestroy() override;
 
     void SetFromShipUpgrade(const ShipUpgradeData& sud, bool isChicken, bool isNPC);
     // The picture held and the shader rule again, without asking for a new picture.
@@ -36,6 +39,8 @@ public:
     std::vector<engine::Material*> GetLiveryMaterials() const;
     engine::Texture* GetCurrentTexture() const;
     bool IsSet() const { return m_isSet; }
+    // False while the picture held still waits for the livery booth.
+    bool IsTextureReady() const { return !m_currentEntry || m_currentEntry->IsReady(); }
     bool IsShaderOverridden() const { return m_shaderOverridden; }
 
     engine::Handle<SharedMaterialHolder> m_sharedMaterialHolder;
@@ -46,8 +51,11 @@ public:
 private:
     void ApplyShaderRule(const ShipUpgradeData& sud, engine::Material& copy, size_t index);
     void RestoreShaders();
+    void ReleaseTexture(bool permanently);
 
     engine::Handle<engine::Texture> m_currentTexture;
+    OstervaineCommon::TexturePool::ActiveTexturePtr m_currentEntry;
+    bool m_heldForNPC = false;
     bool m_isSet = false;
     std::vector<engine::Shader*> m_defaultShader;
     bool m_shaderOverridden = false;

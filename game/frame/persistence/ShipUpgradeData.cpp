@@ -11,6 +11,8 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/core/NamedTextSource.h"
 #include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/ShipLiveryRenderer.h"
+#include "game/frame/persistence/ShipPhotoRenderer.h"
 #include "game/frame/persistence/ShipUpgradeDataCatalogue.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
@@ -72,6 +74,32 @@ ShipUpgradeData::ShipUpgradeData(const ShipUpgradeData& copy)
 ShipUpgradeData& ShipUpgradeData::operator=(const ShipUpgradeData& copy) {
     if (this != &copy) *this = ShipUpgradeData(copy);
     return *this;
+}
+
+OstervaineCommon::TexturePool::ActiveTexturePtr ShipUpgradeData::GetLiveryTexture(float scale, bool isChicken,
+                                                                                  bool pointFilter) const {
+    OstervaineCommon::TexturePool* pool = OstervaineCommon::TexturePool::Instance();
+    if (!pool) return nullptr;
+    OstervaineCommon::TexturePool::ActiveTexturePtr entry = pool->GetAssociatedTexture(m_liveryOwner);
+    if (!entry || m_requiresLiveryRefresh) {
+        m_requiresLiveryRefresh = false;
+        if (ShipLiveryRenderer* booth = ShipLiveryRenderer::Instance())
+            booth->UpdateTextureFor(*this, m_liveryOwner, scale, isChicken, pointFilter);
+        entry = pool->GetAssociatedTexture(m_liveryOwner);
+    }
+    return entry;
+}
+
+OstervaineCommon::TexturePool::ActiveTexturePtr ShipUpgradeData::GetPhoto() const {
+    OstervaineCommon::TexturePool* pool = OstervaineCommon::TexturePool::Instance();
+    if (!pool) return nullptr;
+    OstervaineCommon::TexturePool::ActiveTexturePtr entry = pool->GetAssociatedTexture(m_photoOwner);
+    if (!entry || m_requiresPhotoRefresh) {
+        m_requiresPhotoRefresh = false;
+        if (ShipPhotoRenderer* booth = ShipPhotoRenderer::Instance()) booth->UpdateFor(*this);
+        entry = pool->GetAssociatedTexture(m_photoOwner);
+    }
+    return entry;
 }
 
 void ShipUpgradeData::SetUpNewOrPatch() {

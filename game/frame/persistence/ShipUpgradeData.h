@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "game/frame/content/TexturePool.h"
 #include "game/frame/persistence/PlayerShipStatistics.h"
 #include "game/frame/persistence/SaveFieldVisitor.h"
 
@@ -110,6 +111,17 @@ public:
     // The livery only (the cheat badge on it follows the difficulty screen).
     void SetForceRefresh() { m_requiresLiveryRefresh = true; }
 
+    // The composed livery picture in the texture pool, owned by this record's livery owner: asked
+    // of the livery booth when the pool has none or the livery changed since, so it may still be
+    // waiting for its render. None without a pool or a booth.
+    OstervaineCommon::TexturePool::ActiveTexturePtr GetLiveryTexture(float scale, bool isChicken,
+                                                                     bool pointFilter) const;
+    const OstervaineCommon::TextureOwner& GetLiveryOwner() const { return m_liveryOwner; }
+    // The ship's portrait in the texture pool, owned by this record's photo owner: asked of the
+    // ship photo booth when the pool has none or the ship changed since. None without a pool.
+    OstervaineCommon::TexturePool::ActiveTexturePtr GetPhoto() const;
+    const OstervaineCommon::TextureOwner& GetPhotoOwner() const { return m_photoOwner; }
+
     void VisitSaveFields(SaveFieldVisitor& v);
 
 private:
@@ -124,6 +136,11 @@ private:
     ExtraDataMap m_shipUpgradeExtraData;
     std::optional<std::string> m_shipName;
     std::optional<PlayerShipStatistics> m_shipStatistics;
-    bool m_requiresPhotoRefresh = false;
-    bool m_requiresLiveryRefresh = false;
+    // Cleared when the picture is asked for again, which readers of a const record do too.
+    mutable bool m_requiresPhotoRefresh = false;
+    mutable bool m_requiresLiveryRefresh = false;
+    // Who owns the livery picture in the pool: a copy is a new owner, so a snapshot never shares
+    // (or repaints) the ship's own picture.
+    OstervaineCommon::TextureOwner m_liveryOwner;
+    OstervaineCommon::TextureOwner m_photoOwner;
 };

@@ -43,6 +43,7 @@ void ShipShieldDamageable::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_initialRechargePercentage", m_initialRechargePercentage);
     engine::Field(v, "m_useDockerMultiplier", m_useDockerMultiplier);
     engine::Field(v, "m_asteroidHitDamageMultiplier", m_asteroidHitDamageMultiplier);
+    engine::Field(v, "m_damageAbsorbFactor", m_damageAbsorbFactor);
 }
 
 void ShipShieldDamageable::CacheColliders() {
@@ -179,6 +180,20 @@ void ShipShieldDamageable::OnDamageTaken(const DamageInformation& di, float amou
         PlayEffect(m_hitEffectName);
     }
     m_timeSinceHit = 0.0f;
+}
+
+void ShipShieldDamageable::DoDirectDamage(const DamageHitInfo& hit, const DamageInformation& info) {
+    const engine::Handle<ShipShieldDamageable> self(this);
+    OnDamageTaken(info, info.m_maxDamage, hit.m_sourcePosition, hit.m_surfaceNormal, true);
+    if (!self || info.m_damageType != DamageType::InitialDoSplash) return;
+    const float ratio = std::min(1.0f - GetDamageAbsorbance(), 1.0f);
+    if (ratio > 0.0f)
+        DamageSphere::DoSphereDamageSecondary(hit.m_sourcePosition, info, ratio, this,
+                                              DamageLayers::Get().m_damageLayersAll);
+}
+
+void ShipShieldDamageable::DoPassThroughDamage(const DamageInformation& info, float amount) {
+    OnDamageTaken(info, amount, engine::Vector3{}, engine::Vector3{}, false);
 }
 
 void ShipShieldDamageable::Tick() {

@@ -3,6 +3,7 @@
 // through); it recharges after a pause since the last hit at the rate its recharge policy gives,
 // jumping at once to m_initialRechargePercentage of full health when it recharges from nothing.
 // While the shield generator is destroyed it stays down; while overdrive runs it loses no health.
+// Its colliders sit on its own object, outside the hull, so that shots from space meet it first.
 #pragma once
 
 #include <string>
@@ -10,8 +11,9 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "game/frame/core/UpdateList.h"
 #include "game/frame/core/DamageInformation.h"
+#include "game/frame/core/DamageReceiver.h"
+#include "game/frame/core/UpdateList.h"
 
 namespace engine {
 class ClipPlayer;
@@ -22,7 +24,7 @@ class ReusableGradient;
 class ShipShieldRechargeSettingBase;
 class ShipSystemHealth;
 
-class ShipShieldDamageable : public engine::Component, public UpdateList::ManualUpdateable {
+class ShipShieldDamageable : public DamageReceiver, public UpdateList::ManualUpdateable {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
@@ -34,8 +36,15 @@ public:
     void OnDamageTaken(const DamageInformation& di, float amount, const engine::Vector3& position,
                        const engine::Vector3& normal, bool isDirect);
     bool AcceptDamage() const { return m_health > 0.0f; }
-    bool CanStick() const { return false; }
-    bool IsExternalCollider() const { return true; }
+
+    // DamageReceiver: a direct hit is the section's; a splash hit's share it does not absorb
+    // passes on to what lies around the hit point.
+    void DoDirectDamage(const DamageHitInfo& hit, const DamageInformation& info) override;
+    void DoPassThroughDamage(const DamageInformation& info, float amount) override;
+    bool AcceptsDamage() const override { return AcceptDamage(); }
+    bool CanStick() const override { return false; }
+    bool IsExternalCollider() const override { return true; }
+    float GetDamageAbsorbance() const override { return m_damageAbsorbFactor; }
 
     float GetNormalisedHealth() const { return m_health / m_startingHealth; }
     float GetRechargeRate() const;
@@ -75,6 +84,7 @@ public:
     float m_initialRechargePercentage = 0.0f;
     bool m_useDockerMultiplier = false;
     float m_asteroidHitDamageMultiplier = 1.0f;
+    float m_damageAbsorbFactor = 1.0f;
     float m_health = 0.0f;
     float m_lastHealth = 0.0f;
     float m_timeSinceHit = 0.0f;

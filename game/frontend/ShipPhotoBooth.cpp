@@ -1,0 +1,108 @@
+#include "game/frontend/ShipPhotoBooth.h"
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "game/campaign/ship/SetShipLiveryTexture.h"
+#include "game/campaign/ship/ShipGraphics.h"
+#include "game/frame/display/DisplayUtils.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/frontend/PhotoBoothTexture.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
+
+using OstervaineCommon::TexturePool;
+
+VX_REGISTER_COMPONENT(ShipPhotoBooth);
+
+namespace {
+constexpr int32_t kPhotoAntiAliasing = 8;
+constexpr int32_t kPhotoDepthBits = 24;
+}  // namespace
+
+ShipPhotoBooth::ShipPhotoBooth() = default;
+ShipPhotoBooth::~ShipPhotoBooth() = default;
+
+void ShipPhotoBooth::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_camera", m_camera);
+    engine::Field(v, "m_shipGraphics", m_shipGraphics);
+    engine::Field(v, "m_photoBoothLayer", m_photoBoothLayer);
+}
+
+void ShipPhotoBooth::Awake() {
+    if (engine::Camera* camera = m_camera.Get()) camera->SetEnabled(false);
+}
+
+void ShipPhotoBooth::UpdateFor(const ShipUpgradeData& ship) {
+    TexturePool* pool = TexturePool::Instance();
+    if (!pool) return;
+    TexturePool::ActiveTexturePtr entry =
+        GetOrMakeBoothTexture(*pool, ship.GetPhotoOwner(), c_width, c_height, kPhotoAntiAliasing,
+                              engine::FilterMode::Bilinear, kPhotoDepthBits);
+    if (!entry) return;
+    entry->SetWaitingInQueue();
+    // A portrait already waiting is drawn once, of the newest record.
+    for (Job& job : m_queue)
+        if (job.texture == entry) {
+            job.ship = std::make_shared<ShipUpgradeData>(ship);
+            return;
+        }
+    m_queue.push_back({std::make_shared<ShipUpgradeData>(ship), std::move(entry)});
+}
+
+void ShipPhotoBooth::Update() {
+    engine::Camera* camera = m_camera.Get();
+    if (m_drawing) {
+        m_drawing->SetQueueFinished();
+        m_drawing.reset();
+    }
+    if (m_dressed) {
+        if (ShipLoading() && ++m_framesWaited < c_maxFramesForParts) return;
+        Draw(std::move(m_dressed));
+        return;
+    }
+    while (!m_queue.empty() && camera) {
+        Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        if (!job.texture->GetTexture()) continue;  // the pool let it go meanwhile
+        if (ShipGraphics* graphics = m_shipGraphics.Get()) {
+            graphics->OverrideWith(*job.ship, true, m_photoBoothLayer);
+            DisplayUtils::SetLayer(graphics->GetGameObject(), m_photoBoothLayer);
+        }
+        // The model reads the record it wears, so the previous one goes only after the change.
+        m_shipShown = std::move(job.ship);
+        if (ShipLoading()) {
+            m_dressed = std::move(job.texture);
+            m_framesWaited = 0;
+            camera->SetEnabled(false);
+            return;
+        }
+        Draw(std::move(job.texture));
+        return;
+    }
+    if (camera) {
+        camera->SetEnabled(false);
+        camera->SetTargetTexture(nullptr);
+    }
+}
+
+bool ShipPhotoBooth::ShipLoading() const {
+    const ShipGraphics* graphics = m_shipGraphics.Get();
+    if (!graphics) return false;
+    if (const SetShipLiveryTexture* livery = graphics->m_livery.Get(); livery && !livery->IsTextureReady()) return true;
+    for (const auto& reference : graphics->GetReferences())
+        if (reference && reference->IsSpawning()) return true;
+    return false;
+}
+
+void ShipPhotoBooth::Draw(OstervaineCommon::TexturePool::ActiveTexturePtr texture) {
+    engine::Camera* camera = m_camera.Get();
+    if (!camera || !texture->GetTexture()) return;
+    // Parts that arrived while it waited join the booth's layer too.
+    if (ShipGraphics* graphics = m_shipGraphics.Get())
+        DisplayUtils::SetLayer(graphics->GetGameObject(), m_photoBoothLayer);
+    camera->SetTargetTexture(texture->GetRenderTexture());
+    camera->SetEnabled(true);
+    m_drawing = std::move(texture);
+}
