@@ -73,7 +73,9 @@ void BM_ShipMotionSerialLoop(benchmark::State& state) {
     Space space;
     ShipMotionSerialLoop loop;
     for (auto _ : state) {
+        state.PauseTiming();
         space.Command();
+        state.ResumeTiming();
         loop.Step(space.ships, kFixedStep);
         benchmark::ClobberMemory();
     }
@@ -88,7 +90,9 @@ void BM_ShipMotionBatch(benchmark::State& state) {
     state.counters["workers"] = jobs.GetWorkerCount();
     state.counters["ships"] = static_cast<double>(space.batch->GetShips().size());
     for (auto _ : state) {
+        state.PauseTiming();
         space.Command();
+        state.ResumeTiming();
         space.batch->Tick();
         benchmark::ClobberMemory();
     }

@@ -61,6 +61,7 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/ship/rooms/IFire.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 #include "game/ship/reactor/PlayerShipReactorExplode.h"
 #include "game/ship/reactor/PowerConduitInteractive.h"
 #include "game/ship/interaction/RepairableInteractiveItem.h"
@@ -252,8 +253,19 @@ TEST_F(MissionServices, TheReactorsExplosionPlaysTheShipsLossThroughTheMission) 
     std::vector<PlayerShipReactorExplode*> explosions;
     ship->GetGameObject().GetComponentsInChildren(explosions, true);
     ASSERT_EQ(explosions.size(), 1u);
+    // The features the player reaches through scene objects: all there until the explosion.
+    std::vector<engine::GameObject*> blockedByLoss;
+    for (const char* name : {"TaggingInput", "CrewList", "StationPanels", "WalkFloors"}) {
+        blockedByLoss.push_back(runtime.FindGameObject(name));
+        ASSERT_NE(blockedByLoss.back(), nullptr) << name;
+    }
+    engine::GameObject* cameraControls = runtime.FindGameObject("CameraControls");
+    ASSERT_NE(cameraControls, nullptr);
     bool finished = false;
     explosions.front()->Explode([&] { finished = true; });
+    for (const engine::GameObject* o : blockedByLoss) EXPECT_FALSE(o->GetActiveSelf()) << o->GetName();
+    EXPECT_TRUE(cameraControls->GetActiveSelf());
+    EXPECT_TRUE(GameFeatureBlockSettings::Current().m_blockCCTV);
     EXPECT_FALSE(ShipInteriorServices::Get().ShouldShowSystemUIOverlays());
     EXPECT_TRUE(ContextControl::Instance()->IsInCinematicMode());
     for (int frame = 0; frame < 30 * 5 && !finished; ++frame) runtime.Step(kFrame);

@@ -5,6 +5,7 @@
 #include "game/control/hub/ContextControl.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/interaction/UISelectable.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 
 VX_REGISTER_COMPONENT(TaggingModeButton);
 
@@ -24,7 +25,8 @@ void TaggingModeButton::OnDestroy() {
 
 void TaggingModeButton::OnPressed() {
     ContextControl* hub = ContextControl::Instance();
-    if (!hub) return;
+    // The button sits outside the tagging input that a feature block hides, so it asks the block.
+    if (!hub || GameFeatureBlockSettings::Current().m_blockTagging) return;
     hub->ToggleTaggingModeIfEligible();
     DebugLogWrapper::Log(std::string("[CONTROL] Tagging mode ") + (hub->IsInTaggingMode() ? "on" : "off"), this);
 }

@@ -31,6 +31,27 @@ void ShipMotionBatch::RebuildArrays(int count) {
     m_transformAccessArray = engine::TransformAccessArray(m_transformsArray);
 }
 
+namespace {
+
+// The motion step with each ship's hand-over around it, so that copying the records in and out
+// runs on the workers too: the main thread waits for the job and touches no ship meanwhile.
+struct CopyingRegularUpdateJob {
+    GenericShipMotionController* const* ships;
+    GenericShipMotionController::ShipInfo* info;
+    GenericShipMotionController::ShipInfoConstant* constantInfo;
+    GenericShipMotionController::DoRegularUpdateJob step;
+
+    void Execute(size_t index, engine::TransformAccess& transform) const {
+        GenericShipMotionController* ship = ships[index];
+        constantInfo[index] = ship->GetConstantInfo();
+        info[index] = ship->GetShipInfo();
+        step.Execute(index, transform);
+        ship->SetShipInfoPost(info[index]);
+    }
+};
+
+}  // namespace
+
 void ShipMotionBatch::Tick() {
     const int n = static_cast<int>(m_allGenericShips.size());
     if (n == 0) return;
@@ -38,16 +59,16 @@ void ShipMotionBatch::Tick() {
     const float dt = static_cast<float>(engine::Time::DeltaTime());
 
     for (size_t i = 0; i < m_allGenericShips.size(); ++i) {
-        GenericShipMotionController* ship = m_allGenericShips[i];
-        m_constantInfoNative[i] = ship->GetConstantInfo();
-        m_infoNative[i] = ship->GetShipInfo();
-        m_transformsArray[i] = &ship->GetTransform();
-        m_transformAccessArray.Set(i, m_transformsArray[i]);
+        engine::Transform* transform = &m_allGenericShips[i]->GetTransform();
+        if (m_transformsArray[i] == transform && m_transformAccessArray.Get(i) == transform) continue;
+        m_transformsArray[i] = transform;
+        m_transformAccessArray.Set(i, transform);
     }
 
-    const GenericShipMotionController::DoRegularUpdateJob job{m_infoNative.data(), m_constantInfoNative.data(), dt};
+    const CopyingRegularUpdateJob job{m_allGenericShips.data(),
+                                      m_infoNative.data(),
+                                      m_constantInfoNative.data(),
+                                      {m_infoNative.data(), m_constantInfoNative.data(), dt}};
     engine::ScheduleTransformJob(engine::JobSystem::Of(engine::Runtime::Current()), job, m_transformAccessArray)
         .Complete();
-
-    for (size_t i = 0; i < m_allGenericShips.size(); ++i) m_allGenericShips[i]->SetShipInfoPost(m_infoNative[i]);
 }

@@ -35,6 +35,15 @@ void PlayerShipReactorExplode::VisitFields(engine::FieldVisitor& v) {
 void PlayerShipReactorExplode::Explode(std::function<void()> onFinish) {
     if (m_phase != Phase::Idle) return;
     m_onFinish = std::move(onFinish);
+    if (GameFeatureBlockSettings* blocks = GameFeatureBlockSettings::Instance()) {
+        m_blockFeatures.m_blockCharacterSelect = true;
+        m_blockFeatures.m_blockCharacterMove = true;
+        m_blockFeatures.m_blockPanelInteractions = true;
+        m_blockFeatures.m_blockTagging = true;
+        m_blockFeatures.m_blockCCTV = true;
+        blocks->PushSettings(m_blockFeatures);
+        m_blockPushed = true;
+    }
     ShipInteriorServices& services = ShipInteriorServices::Get();
     services.BeginShipLossPresentation();
     services.SetShipCameraMode(kExterior02);
@@ -46,6 +55,12 @@ void PlayerShipReactorExplode::Explode(std::function<void()> onFinish) {
     m_nextSmall = -1.0f;
     m_phase = Phase::PreFlash;
     m_wait = m_preFlashTime;
+}
+
+void PlayerShipReactorExplode::OnDestroy() {
+    if (!m_blockPushed) return;
+    m_blockPushed = false;
+    if (GameFeatureBlockSettings* blocks = GameFeatureBlockSettings::Instance()) blocks->PopSettings(m_blockFeatures);
 }
 
 void PlayerShipReactorExplode::StrikeDown() {

@@ -13,6 +13,7 @@
 #include "engine/core/SceneSlot.h"
 #include "engine/math/Vector3.h"
 #include "game/frame/FlashManager.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,7 @@ class PlayerShipReactorExplode : public engine::Component, public engine::SlotMe
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Update() override;
+    void OnDestroy() override;
 
     void Explode(std::function<void()> onFinish);
     bool IsExploding() const { return m_phase != Phase::Idle && m_phase != Phase::Done; }
@@ -47,6 +49,10 @@ private:
     void UpdateSmallExplosions(float dt);
 
     Phase m_phase = Phase::Idle;
+    // What the player loses for the rest of the mission once the explosion starts; popped only when
+    // this component goes, as the stack holds the record itself.
+    GameFeatureBlockSettingsMask m_blockFeatures;
+    bool m_blockPushed = false;
     std::function<void()> m_onFinish;
     float m_wait = 0.0f;
     float m_buildUp = 0.0f;
