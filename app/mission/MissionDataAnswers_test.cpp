@@ -1,6 +1,6 @@
 // Mission control's questions answered by the shipped mission: the mission's own crew restriction,
-// the call-in block of the area the ship is in, and the way home, the same answer the jumps get,
-// re-checked when the player asks to abort.
+// the area the ship is in (its call-in block, its jumps from the start), and the way home, the
+// same answer the jumps get, re-checked when the player asks to abort.
 #include <gtest/gtest.h>
 
 #include "app/HeadlessMissionFixture.h"
@@ -57,8 +57,14 @@ TEST_F(MissionDataAnswersOnShippedMission, TheCrewRestrictionAndTheCallInBlockAr
     EXPECT_FALSE(answers.DoesCurrentAreaBlockCallInSkills());
     here->m_areaBlocksCallInSkills = true;
     EXPECT_TRUE(answers.DoesCurrentAreaBlockCallInSkills());
+    EXPECT_EQ(answers.GetCurrentAreaKey(), here);
+    EXPECT_EQ(answers.GetJumpsFromMissionStart(), 0);
     AreaManager::Instance()->JumpToArea(mission->GetTargetArea());
     EXPECT_FALSE(answers.DoesCurrentAreaBlockCallInSkills()) << "the area the ship is in decides";
+    EXPECT_EQ(answers.GetCurrentAreaKey(), mission->GetTargetArea());
+    const int out = AreaManager::Instance()->GetJumpDistance(mission->GetStartArea(), mission->GetTargetArea());
+    EXPECT_GE(out, 2) << "a generated target is two or more jumps out";
+    EXPECT_EQ(answers.GetJumpsFromMissionStart(), out);
     here->m_areaBlocksCallInSkills = false;
 }
 

@@ -40,6 +40,19 @@ bool MissionDataAnswers::DoesCurrentAreaBlockCallInSkills() const {
     return area && area->BlocksCallInSkills();
 }
 
+const void* MissionDataAnswers::GetCurrentAreaKey() const {
+    const AreaManager* areas = AreaManager::Instance();
+    return areas ? areas->GetCurrentArea() : nullptr;
+}
+
+int MissionDataAnswers::GetJumpsFromMissionStart() const {
+    const AreaManager* areas = AreaManager::Instance();
+    const MissionData* mission = CurrentMission();
+    AreaData* here = areas ? areas->GetCurrentArea() : nullptr;
+    if (!mission || !here) return 0;  // no sector flown: the ship is where it started
+    return areas->GetJumpDistance(mission->GetStartArea(), here);
+}
+
 void MissionDataAnswers::CheckReturnToBaseObjective() {
     if (ObjectiveManager* objectives = ObjectiveManager::Instance()) objectives->CheckReturnToBaseObjective();
 }
