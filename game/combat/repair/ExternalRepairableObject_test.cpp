@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationStateMachine.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -47,6 +48,7 @@ protected:
         return made;
     }
 
+    engine::AnimationStateMachine machine;  // outlives the runtime's animators
     engine::Runtime runtime;
     ExternalRepairableObject* object = nullptr;
 };
@@ -94,18 +96,32 @@ TEST_F(Repairable, ADepositTakesOnlyTheModuleItsSlotAsksFor) {
     EXPECT_TRUE(s.slot->GetDeposit()->IsAvailableForDeposit(s.module->GetTractorGrabbable()));
 }
 
-TEST_F(Repairable, TheAnimatorShowsTheDamageWhileASlotWaits) {
+// The flags change only on a change of the repair state; an object that starts damaged leaves its
+// animator's own start pose alone.
+TEST_F(Repairable, TheAnimatorFollowsEachChangeOfTheRepairState) {
+    for (const char* flag : {"ProbeDamaged", "ModuleDamaged"})
+        machine.GetParameters().push_back({flag, engine::AnimatorParameterType::Bool});
+    machine.GetLayers().push_back({});
+    machine.GetLayers().back().m_name = "Base";
+    machine.GetLayers().back().m_states.push_back({});
+    machine.GetLayers().back().m_states.back().m_name = "Idle";
     auto* animator = object->GetGameObject().AddComponent<engine::Animator>();
+    animator->SetStateMachine(&machine);
+    animator->SetBool("ProbeDamaged", true);
+    animator->SetBool("ModuleDamaged", true);
     object->m_repairedAnimator = animator;
     object->m_useRepairedAnimator = true;
     const Slot s = AddSlot(true, true, 50.0f);
     object->Update();
-    EXPECT_TRUE(animator->GetBool("ProbeDamaged"));
-    EXPECT_TRUE(animator->GetBool("ModuleDamaged"));
+    EXPECT_TRUE(animator->GetBool("ProbeDamaged")) << "damaged from the start: nothing to change";
     s.module->SetHealth(100.0f);
     object->Update();
     EXPECT_FALSE(animator->GetBool("ProbeDamaged"));
     EXPECT_FALSE(animator->GetBool("ModuleDamaged"));
+    s.module->SetHealth(20.0f);
+    object->Update();
+    EXPECT_TRUE(animator->GetBool("ProbeDamaged"));
+    EXPECT_TRUE(animator->GetBool("ModuleDamaged"));
 }
 
 // A gate given a repair state is broken, hidden and deaf to state changes until the module it
