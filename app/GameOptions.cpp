@@ -131,7 +131,6 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
     if (headlessAsked && windowedAsked) return "--headless and --windowed cannot be used together";
     // Missions are only ever built from the seeds a campaign hands out.
     if (out.baseSlot >= 0 && out.missionAsked) return "--base and --mission cannot be used together";
-    if (out.soakRun && !out.missionAsked) return "--soak-run needs --mission: it plays a mission's fight";
     if (out.missionAsked && out.seedGiven && (out.seed < kMinMissionSeed || out.seed > kMaxMissionSeed))
         return "--seed " + std::to_string(out.seed) + " is out of range for a mission: a mission's seed is a whole " +
                "number from " + std::to_string(kMinMissionSeed) + " to " + std::to_string(kMaxMissionSeed);
@@ -162,6 +161,11 @@ bool GameOptions::IsValidMissionName(const std::string& name) {
         if (!ok) return false;
     }
     return true;
+}
+
+bool GameOptions::PlaysMainRoad(bool displayAvailable) const {
+    return !WantsWindow(displayAvailable) && inputScript.empty() && !missionAsked && baseSlot < 0 && !framesGiven &&
+           dataDir.empty() && !soakRun && audioFile.empty();
 }
 
 bool GameOptions::WantsWindow(bool displayAvailable) const {
@@ -196,16 +200,20 @@ std::string GameOptions::Usage() {
            "  --mission [NAME]    start straight in a mission: a campaign mission (C01_M01) or a mission's\n"
            "                      data (content/missions/MissionData_NAME.json); without NAME the\n"
            "                      default test mission\n"
-           "  --soak-run          with --mission: once the ship has taken off, the weapons' soak run\n"
-           "                      fights the target area, then brings the ship back to the start area\n"
+           "  --soak-run          in the run's first mission: once the ship has taken off, the weapons'\n"
+           "                      soak run fights the target area, then brings the ship back to the start\n"
+           "                      area\n"
            "  --base N            open the home base with save slot N's campaign (through the new-game\n"
            "                      cutscene while no mission is complete)\n"
            "  --seed S            the seed for --generate-crew (default 0) and for --mission: the fresh\n"
            "                      campaign's crew and the mission (without it a new seed, which is logged);\n"
-           "                      with --base, the home base's random draws (the briefing's offers)\n"
+           "                      with --base, the home base's random draws (the briefing's offers);\n"
+           "                      from the menu, every random draw of the run (a new campaign's crew)\n"
            "  --export-texts DIR  write one CSV spreadsheet per language for translators into DIR, exit\n"
            "  --import-texts DIR  read the translated CSV files of DIR back into the language data, exit\n"
            "  --fail-on-error     exit 1 if anything was logged as an error\n"
            "  --help              this text\n"
+           "Headless without --input-script, --mission, --base, --frames, --data-dir or --soak-run, the game\n"
+           "plays the main road in two launches on a fresh data folder of its own, then removes it.\n"
            "In a window: F11 or Alt+Return toggles full screen.\n";
 }

@@ -26,8 +26,9 @@ struct GameOptions {
     // empty name is the content's default test mission.
     bool missionAsked = false;
     int baseSlot = -1;  // >= 0: straight into the home base with this slot's campaign save
-    // --soak-run: with --mission, the weapons' soak run fights the mission's target area once the
-    // player has taken off, and brings the ship back to the start area when the way home opens.
+    // --soak-run: in the first mission the run reaches (with --mission, or from the menu or the
+    // base), the weapons' soak run fights the mission's target area once the player has taken off,
+    // and brings the ship back to the start area when the way home opens.
     bool soakRun = false;
     std::string missionName;
     std::string exportTextsDir;  // write the translators' spreadsheets into this folder and exit
@@ -57,6 +58,9 @@ struct GameOptions {
 
     // Whether to open a window, given whether a display is there.
     bool WantsWindow(bool displayAvailable) const;
+    // The headless default run: nothing asked of the run but where its content is, so it plays the
+    // main road (app/MainRoadRun.h) on a data folder of its own.
+    bool PlaysMainRoad(bool displayAvailable) const;
     // Frames to run, or 0 for as many as the player likes (a window without --frames).
     int FrameLimit(bool windowed) const { return windowed && !framesGiven ? 0 : frames; }
 };

@@ -1,4 +1,5 @@
 #include "app/GameOptions.h"
+#include "app/MainRoadRun.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -63,7 +65,6 @@ TEST(GameOptions, ContradictionsAndMissingValuesAreRefused) {
         {{"--frames", "0"}, "positive whole number"},
         {{"--scale"}, "needs a value"},
         {{"--fullscreen"}, "unknown option"},
-        {{"--soak-run", "--headless"}, "--soak-run needs --mission"},
         // A mission name becomes part of a content path: nothing that could leave the folder.
         {{"--mission", "../scenes/MainMenu"}, "mission name"},
         {{"--mission", "a/b"}, "mission name"},
@@ -182,6 +183,52 @@ TEST(GameOptions, AMissionIsAskedForWithOrWithoutAName) {
     ASSERT_EQ(GameOptions::Parse({"--soak-run", "--mission", "C01_M01"}, soak), std::nullopt);
     EXPECT_TRUE(soak.soakRun);
     EXPECT_EQ(soak.missionName, "C01_M01") << "the switch before --mission still counts";
+}
+
+TEST(GameOptions, OnlyAHeadlessRunAskingForNothingElsePlaysTheMainRoad) {
+    // Arguments, whether a display is there, and whether the run plays the main road.
+    const std::vector<std::tuple<std::vector<std::string>, bool, bool>> cases = {
+        {{}, false, true},
+        {{"--headless"}, true, true},
+        {{"--content", "elsewhere", "--fail-on-error"}, false, true},
+        {{"--seed", "7"}, false, true},  // the road's launches take it
+        {{}, true, false},               // a window opens
+        {{"--frames", "600"}, false, false},
+        {{"--data-dir", "d"}, false, false},
+        {{"--input-script", "s.txt"}, false, false},
+        {{"--mission"}, false, false},
+        {{"--base", "0"}, false, false},
+        {{"--soak-run"}, false, false},
+        {{"--audio-file", "a.wav"}, false, false},
+    };
+    for (const auto& [args, display, road] : cases) {
+        GameOptions options;
+        ASSERT_EQ(GameOptions::Parse(args, options), std::nullopt) << ::testing::PrintToString(args);
+        EXPECT_EQ(options.PlaysMainRoad(display), road) << ::testing::PrintToString(args) << " display " << display;
+    }
+}
+
+TEST(GameOptions, TheMainRoadsLaunchesAreBoundedHeadlessRunsOnTheRoadsOwnDataFolder) {
+    const std::vector<MainRoadRun::Launch>& launches = MainRoadRun::Launches();
+    ASSERT_EQ(launches.size(), 2u);
+    EXPECT_EQ(launches[0].script, "MainRoad.txt");
+    EXPECT_TRUE(launches[0].soakRun) << "the first launch wins its mission";
+    EXPECT_EQ(launches[1].script, "MainRoadContinue.txt");
+    EXPECT_FALSE(launches[1].soakRun);
+    for (const MainRoadRun::Launch& launch : launches) {
+        const std::vector<std::string> args = MainRoadRun::Arguments(launch, "content", "/tmp/road", 3, true);
+        GameOptions options;
+        ASSERT_EQ(GameOptions::Parse(args, options), std::nullopt) << ::testing::PrintToString(args);
+        EXPECT_FALSE(options.PlaysMainRoad(false)) << "a launch never starts the road again";
+        EXPECT_FALSE(options.WantsWindow(true));
+        EXPECT_EQ(options.dataDir, "/tmp/road");
+        EXPECT_EQ(options.inputScript, (std::filesystem::path("content") / "input" / launch.script).string());
+        EXPECT_EQ(options.FrameLimit(false), launch.frames);
+        EXPECT_EQ(options.soakRun, launch.soakRun);
+        EXPECT_TRUE(options.seedGiven);
+        EXPECT_EQ(options.seed, 3);
+        EXPECT_TRUE(options.failOnError);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The game executable: sets up the platform, opens "InitialLoad" and runs the frame loop, in a
 // window or headless.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "app/BaseRequest.h"
 #include "app/GameOptions.h"
+#include "app/MainRoadRun.h"
 #include "app/MissionRequest.h"
 #include "app/MissionSoakRun.h"
 #include "app/WindowedGame.h"
@@ -115,6 +117,14 @@ bool AskForBase(const GameOptions& options, const std::shared_ptr<std::string>& 
     return true;
 }
 
+// From the menu (neither --mission nor --base), --seed seeds every random draw of the run, a new
+// campaign's crew among them: the same script then plays the same road.
+void SeedTheMenuRun(const GameOptions& options) {
+    if (!options.seedGiven || options.missionAsked || options.baseSlot >= 0) return;
+    engine::SharedRandom::InitState(options.seed);
+    DebugLogWrapper::Log("[MENU] Random draws seeded with " + std::to_string(options.seed));
+}
+
 // The run's exit code once the frames are done: 1 when the home base's slot could not be opened.
 int BaseFailureCode(const std::shared_ptr<std::string>& failure, int result) {
     if (failure->empty()) return result;
@@ -154,6 +164,7 @@ int RunHeadless(const GameOptions& options) {
         runtime.Step(1.0 / (fps > 0 ? fps : 30));
         if (options.soakRun) soak.Update(runtime);
         if (frame == 0) LogBuild();
+        if (frame == 0) SeedTheMenuRun(options);
         // The start-up scene is there from the first frame on; its loader takes many more.
         if (frame == 0 && !AskForMission(options, content)) return 2;
         if (frame == 0 && !AskForBase(options, baseFailure)) return 2;
@@ -197,6 +208,7 @@ std::optional<int> RunWindowed(const GameOptions& options, bool displayAvailable
         if (options.soakRun) soak.Update(game.GetRuntime());
         if (frame != 0) return;
         LogBuild();
+        SeedTheMenuRun(options);
         engine::ContentLibrary* content = engine::ContentLibrary::Current();
         if (options.missionAsked && (content == nullptr || !AskForMission(options, *content))) {
             missionRefused = true;
@@ -242,6 +254,13 @@ int main(int argc, char** argv) {
     if (options.newCampaignSlot >= 0)
         return StartNewCampaign(options.contentDir, options.dataDir, options.newCampaignSlot, std::cout);
     const bool displayAvailable = engine::Window::IsDisplayAvailable();
+    if (options.PlaysMainRoad(displayAvailable)) {
+        std::error_code ec;
+        std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) self = argv[0];
+        return MainRoadRun::Play(self, options.contentDir, options.seedGiven ? options.seed : MainRoadRun::c_seed,
+                                 options.failOnError, std::cout);
+    }
     std::optional<int> windowed;
     if (options.WantsWindow(displayAvailable)) {
         bool fellBack = false;

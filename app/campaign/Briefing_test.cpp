@@ -34,6 +34,7 @@
 #include "game/frame/startup/LoadingIndicator.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/interface/buttons/TwoStateButton.h"
+#include "game/missions/manager/MissionManager.h"
 
 namespace {
 
@@ -144,6 +145,12 @@ TEST_F(ShippedBriefing, AFreshCampaignOffersC01M01WithItsBriefingRewardsAndRoute
     runtime->FindObjectsOfType(indicators);
     ASSERT_FALSE(indicators.empty());
     EXPECT_TRUE(indicators.front()->IsLoading());
+    // Once the mission is set up the loading screen lets go, or it would swallow every tap.
+    auto loaded = [] { return MissionManager::Instance() && MissionManager::Instance()->IsMissionLoaded(); };
+    for (int frame = 0; frame < 30 * 60 && !(loaded() && !indicators.front()->IsLoading()); ++frame)
+        runtime->Step(kFrame);
+    EXPECT_TRUE(loaded());
+    EXPECT_FALSE(indicators.front()->IsLoading());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

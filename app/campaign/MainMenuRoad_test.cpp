@@ -1,5 +1,5 @@
 // The main road's input scripts of content/input played on the shipped scenes from "InitialLoad",
-// headless, as `veltranix --input-script` plays them: two launches on one fresh data folder.
+// headless, as the game's default headless run plays them: two launches on one fresh data folder.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -19,7 +19,12 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/SharedRandom.h"
 #include "engine/platform/Application.h"
+#include "app/MainRoadRun.h"
+#include "app/MissionSoakRun.h"
+#include "game/campaign/base/BattleStationGameFlow.h"
+#include "game/campaign/debriefing/DebriefingScreenController.h"
 
 namespace {
 
@@ -31,12 +36,15 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 struct Launch {
-    std::vector<std::string> flow;    // screens, routes and mission starts, in order
+    std::vector<std::string> flow;    // screens, routes, the campaign, mission starts and ends, in order
     std::vector<std::string> errors;  // error lines
     std::string finalScene;
+    bool debriefingFinished = false;
 };
 
-// One launch of the game with the named script, a fresh process's worth of state.
+// One launch of the game with the named script, a fresh process's worth of state, as the game's
+// headless road run plays it: the random draws seeded at its first frame, the weapons' soak run
+// looking at each frame.
 Launch Play(const std::filesystem::path& dataDir, const std::string& scriptName, int frames) {
     engine::Application::SetPersistentDataPath(dataDir);
     engine::Application::SetHeadless(true);
@@ -52,43 +60,67 @@ Launch Play(const std::filesystem::path& dataDir, const std::string& scriptName,
         engine::ContentLibrary content(VELTRANIX_CONTENT_DIR);
         runtime.SetContent(&content);
         runtime.LoadScene("InitialLoad");
-        for (int frame = 0; frame < frames && !runtime.IsQuitRequested(); ++frame) runtime.Step(1.0 / 30);
+        MissionSoakRun soak;
+        for (int frame = 0; frame < frames && !runtime.IsQuitRequested(); ++frame) {
+            runtime.Step(1.0 / 30);
+            if (frame == 0) engine::SharedRandom::InitState(MainRoadRun::c_seed);
+            soak.Update(runtime);
+            const BattleStationGameFlow* flow = BattleStationGameFlow::Instance();
+            const DebriefingScreenController* debriefing = flow ? flow->GetDebriefingScreen() : nullptr;
+            if (debriefing && debriefing->IsFinished()) launch.debriefingFinished = true;
+        }
         launch.finalScene = (runtime.GetActiveScene() ? runtime.GetActiveScene()->GetName() : std::string());
         runtime.SendApplicationQuit();
     }
     for (const engine::LogLine& line : log.GetLines()) {
         if (line.level == engine::LogLevel::Error) launch.errors.push_back(line.message);
-        for (const char* prefix : {"[UI] Screen: ", "[MENU] Route: ", "[MISSION START] "})
+        for (const char* prefix : {"[UI] Screen: ", "[MENU] Route: ", "[MENU] Campaign: ", "[MISSION START] ",
+                                   "[MISSION] Mission ended: ", "GoToDebrief: "})
             if (line.message.rfind(prefix, 0) == 0) launch.flow.push_back(line.message);
     }
     return launch;
 }
 
-TEST(MainMenuRoadTest, PlayStartsANewCampaignsFirstMissionAndContinueReturnsToTheSlot) {
+int FrameLimit(const std::string& script) {
+    for (const MainRoadRun::Launch& launch : MainRoadRun::Launches())
+        if (launch.script == script) return launch.frames;
+    ADD_FAILURE() << script << " is not a launch of the road";
+    return 0;
+}
+
+// Both launches of the game's default headless run, in its frame limits: the second finds the
+// first's won mission and its reward in the campaign it continues.
+TEST(MainMenuRoadTest, PlayWinsTheNewCampaignsFirstMissionAndContinueFindsItDone) {
     const std::filesystem::path dataDir =
         std::filesystem::temp_directory_path() / ("veltranix-main-road-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
 
-    const Launch first = Play(dataDir, "MainRoad.txt", 1500);
+    const Launch first = Play(dataDir, "MainRoad.txt", FrameLimit("MainRoad.txt"));
     EXPECT_TRUE(first.errors.empty()) << first.errors.front();
-    EXPECT_EQ(first.flow,
+    ASSERT_GE(first.flow.size(), 8u) << ::testing::PrintToString(first.flow);
+    EXPECT_EQ(std::vector<std::string>(first.flow.begin(), first.flow.begin() + 6),
               (std::vector<std::string>{"[UI] Screen: Holding", "[UI] Screen: Home", "[UI] Screen: SlotSelect",
                                         "[MENU] Route: straight to the first offered mission",
+                                        "[MENU] Campaign: 0 mission(s) complete, 1000 credits, 0 research",
                                         "[MISSION START] C01_M01 with seed 0"}));
-    EXPECT_EQ(first.finalScene, "InGameMission");
+    EXPECT_EQ(first.flow[6].rfind("[MISSION] Mission ended: won, ", 0), 0u) << first.flow[6];
+    EXPECT_EQ(first.flow[7].rfind("GoToDebrief: mission MissionDataTemplate_C01_M01_0, seed 0, complete", 0), 0u)
+        << first.flow[7];
+    EXPECT_TRUE(first.debriefingFinished) << "the debriefing was played through to the hub";
+    EXPECT_EQ(first.finalScene, "InGameBase");
     const std::filesystem::path slot = dataDir / "Veltranix_Main_0.dat";
     ASSERT_TRUE(std::filesystem::exists(slot));
+    const nlohmann::json save = nlohmann::json::parse(ReadFile(slot));
+    EXPECT_EQ(save["m_completedMissions"], nlohmann::json::array({"C01_M01"}));
 
-    // Until the mission is played to its end here, its win is written into the save.
-    nlohmann::json save = nlohmann::json::parse(ReadFile(slot));
-    save["m_completedMissions"] = {"C01_M01"};
-    std::ofstream(slot, std::ios::binary) << save.dump();
-    std::filesystem::remove(slot.string() + ".backup");
-
-    const Launch second = Play(dataDir, "MainRoadContinue.txt", 1500);
+    const Launch second = Play(dataDir, "MainRoadContinue.txt", FrameLimit("MainRoadContinue.txt"));
     EXPECT_TRUE(second.errors.empty()) << second.errors.front();
-    EXPECT_EQ(second.flow, (std::vector<std::string>{"[UI] Screen: Holding", "[UI] Screen: Home",
-                                                     "[UI] Screen: SlotSelect", "[MENU] Route: the home base"}));
+    ASSERT_EQ(second.flow.size(), 5u) << ::testing::PrintToString(second.flow);
+    EXPECT_EQ(std::vector<std::string>(second.flow.begin(), second.flow.begin() + 4),
+              (std::vector<std::string>{"[UI] Screen: Holding", "[UI] Screen: Home", "[UI] Screen: SlotSelect",
+                                        "[MENU] Route: the home base"}));
+    EXPECT_EQ(second.flow[4].rfind("[MENU] Campaign: 1 mission(s) complete (C01_M01), ", 0), 0u) << second.flow[4];
+    EXPECT_EQ(second.flow[4].find(", 1000 credits"), std::string::npos) << "the mission's reward is in the credits";
     EXPECT_EQ(second.finalScene, "InGameBase");
 
     std::error_code ec;

@@ -264,6 +264,9 @@ TEST_F(MissionServices, TheReactorsExplosionPlaysTheShipsLossThroughTheMission) 
     bool finished = false;
     explosions.front()->Explode([&] { finished = true; });
     for (const engine::GameObject* o : blockedByLoss) EXPECT_FALSE(o->GetActiveSelf()) << o->GetName();
+    ContextControl::Instance()->TapCrewMember(
+        ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew().front().Get());
+    EXPECT_EQ(ContextControl::Instance()->GetCurrentlySelectedCrewCharacter(), nullptr) << "no crew member is selected";
     EXPECT_TRUE(cameraControls->GetActiveSelf());
     EXPECT_TRUE(GameFeatureBlockSettings::Current().m_blockCCTV);
     EXPECT_FALSE(ShipInteriorServices::Get().ShouldShowSystemUIOverlays());

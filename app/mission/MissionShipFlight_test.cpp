@@ -9,6 +9,15 @@
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "app/mission/EnemyWingSpawn.h"
+#include "game/campaign/difficulty/GameDifficultySettings.h"
+#include "game/combat/npc/NonPlayerShipServices.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/targets/TargetManager.h"
+#include "game/flight/PlayerShipFlightServices.h"
+#include "game/missions/areas/AreaInformation.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/manager/MissionManager.h"
 #include "engine/core/Transform.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
@@ -122,6 +131,48 @@ TEST_F(MissionShipFlight, TheThrustersPuffInPairsWhileTheShipTurns) {
         if (noseLeft->IsOn() || noseRight->IsOn()) ++framesOn;
     }
     EXPECT_GT(framesOn, 0) << "the idle course turns the ship";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// What the flight asks above itself is answered by the running mission: the area's centres with
+// their ranges, the enemy fighters and their clusters, and the difficulty tier's limits.
+TEST_F(MissionShipFlight, TheMissionAnswersTheFlightsQuestionsAboveIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    const PlayerShipFlightServices& flight = PlayerShipFlightServices::Get();
+
+    const AreaInformation* area = AreaManager::Instance()->GetCurrentAreaInformation();
+    ASSERT_NE(area, nullptr);
+    const auto centres = flight.GetAreaCentrePoints();
+    ASSERT_EQ(centres.size(), area->GetCentralPoint().size());
+    ASSERT_FALSE(centres.empty()) << "the shipped area has a centre to circle";
+    for (size_t i = 0; i < centres.size(); ++i) {
+        EXPECT_EQ(centres[i].position, area->GetCentralPoint()[i]);
+        EXPECT_EQ(centres[i].range, area->GetCentralPointRange(static_cast<int>(i)));
+    }
+
+    MissionManager* manager = MissionManager::Instance();
+    const auto* difficulty = dynamic_cast<const GameDifficultySettings*>(MissionManager::DifficultySettings());
+    ASSERT_NE(difficulty, nullptr);
+    const int tier = manager->GetCurrentDifficultySetting();
+    EXPECT_EQ(flight.GetMaxGroupAlign(), difficulty->GetDifficultySettingMaxGroupAlign(tier));
+    EXPECT_EQ(NonPlayerShipServices::Get().GetMaxWingsDirect(), difficulty->GetDifficultySettingMaxWingsDirect(tier));
+
+    EXPECT_EQ(flight.GetNumEnemyFightersNonDroneOrTurret(), 0);
+    const engine::Transform& hull = ship->GetTransform();
+    ASSERT_EQ(SpawnEnemyWing(content, 3, hull.GetPosition() + hull.GetForward() * 400.0f, -hull.GetForward()).size(),
+              3u);
+    Seconds(1.5f);
+    EXPECT_EQ(flight.GetNumEnemyFightersNonDroneOrTurret(), 3) << "they slow the hyperdrive's charge";
+    EXPECT_EQ(flight.GetFirstTaggedEnemyPosition(), std::nullopt);
+    // The clusters are of the enemies the player has tagged.
+    for (TargetIdentifier* target : TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam))
+        if (target) target->SetTagged();
+    Seconds(1.5f);
+    EXPECT_NE(flight.GetFirstTaggedEnemyPosition(), std::nullopt);
+    int clustered = 0;
+    for (const auto& cluster : flight.GetEnemyClusters()) clustered += cluster.count;
+    EXPECT_EQ(clustered, 3) << "the combat idles see the wing";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/model/AnimationClip.h"
 #include "engine/core/Transform.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/targets/TargetManager.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/anims/PlayerShipAnims.h"
@@ -66,6 +68,11 @@ TEST_F(MissionTakeOff, TheShipStartsLandedAndTakesOffOnItsRigGivingBackEveryCoun
     auto* running = dynamic_cast<PlayerShipMotionInstructionTakeOff*>(
         flight->m_shipMotionInstructionRunner->GetCurrentInstruction());
     ASSERT_NE(running, nullptr);
+    EXPECT_EQ(flight->GetCurrentState(), CurrentShipState::Landed) << "landed until the rig lets it go";
+    const TargetIdentifier* shipTarget = TargetManager::Instance()->GetPlayerShip();
+    ASSERT_NE(shipTarget, nullptr);
+    EXPECT_TRUE(shipTarget->IsStealthed()) << "enemies leave it be until it flies";
+    flight->StartTakeOff();
     EXPECT_EQ(hub->GetGameControlBlockReqs(), blocksBefore + 1);
     EXPECT_EQ(hub->GetHideUIRequests(), hidesBefore + 1);
     EXPECT_EQ(ship->GetTransform().GetParent(), rig->m_shipTrackingNode.Get()) << "carried by the rig";
@@ -79,6 +86,7 @@ TEST_F(MissionTakeOff, TheShipStartsLandedAndTakesOffOnItsRigGivingBackEveryCoun
     for (int frame = 0; frame < 30 * 10 && flight->GetCurrentState() != CurrentShipState::NormalFlight; ++frame)
         runtime.Step(kFrame);
     ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
+    EXPECT_FALSE(shipTarget->IsStealthed());
     EXPECT_EQ(hub->GetGameControlBlockReqs(), blocksBefore);
     EXPECT_EQ(hub->GetHideUIRequests(), hidesBefore);
     EXPECT_EQ(hub->GetTaggingLockCount(), 0);

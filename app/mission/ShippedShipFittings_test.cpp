@@ -200,13 +200,16 @@ TEST_F(ShippedShipFittings, TheSecurityCamerasShowEveryRoomAndCycleThroughThem) 
     // Only the interface (the station panels) is drawn over it.
     std::erase_if(drawing, [](const engine::Camera* c) { return c->GetGameObject().GetName() == "InterfaceCamera"; });
     ASSERT_FALSE(drawing.empty());
-    // Over the mission's view; only the interface camera (the tag markers) draws after it.
+    // Over the mission's view; only the interface camera (the tag markers) and the popups' camera
+    // draw after it.
     const auto view = std::find(drawing.begin(), drawing.end(), cameras[first]->GetComponent<engine::Camera>());
     const auto mission = std::find(drawing.begin(), drawing.end(), ContextControl::Instance()->GetMainCamera());
     ASSERT_NE(view, drawing.end());
     EXPECT_GT(view - mission, 0) << "drawn over the mission's view";
     for (auto after = view + 1; after != drawing.end(); ++after)
-        EXPECT_EQ(*after, ContextControl::Instance()->GetInterfaceCamera());
+        if ((*after)->GetGameObject().GetName() != "PopupCamera") {
+            EXPECT_EQ(*after, ContextControl::Instance()->GetInterfaceCamera());
+        }
     Seconds(cctv->m_nextCamDelay + 0.1f);
     EXPECT_EQ(shown(), (first + 1) % static_cast<int>(cameras.size()));
     // Stepping through by hand wraps round every camera.

@@ -6,18 +6,32 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputFrameBuilder.h"
 
 namespace engine {
 
 InputScript& InputScript::Do(Step step) {
-    m_cursor = std::max(m_cursor, m_framesPumped + 1);
-    m_entries.push_back({m_cursor, std::move(step)});
+    m_cursor = std::max(m_cursor, m_framesPumped + 1 - m_held);
+    m_entries.push_back({m_cursor, std::move(step), {}});
     return *this;
 }
 
+InputScript& InputScript::WaitForScene(std::string sceneName) {
+    m_cursor = std::max(m_cursor, m_framesPumped + 1 - m_held);
+    m_entries.push_back({m_cursor, {}, std::move(sceneName)});
+    return *this;
+}
+
+bool InputScript::IsActiveScene(const std::string& name) {
+    const Runtime* runtime = Runtime::TryCurrent();
+    const Scene* scene = runtime ? runtime->GetActiveScene() : nullptr;
+    return scene && scene->GetName() == name;
+}
+
 InputScript& InputScript::Wait(int frames) {
-    m_cursor = std::max(m_cursor, m_framesPumped + 1) + std::max(frames, 0);
+    m_cursor = std::max(m_cursor, m_framesPumped + 1 - m_held) + std::max(frames, 0);
     return *this;
 }
 
@@ -74,7 +88,15 @@ bool InputScript::IsFinished() const { return m_next >= m_entries.size(); }
 
 void InputScript::Pump(InputFrameBuilder& builder) {
     ++m_framesPumped;
-    while (m_next < m_entries.size() && m_entries[m_next].dueFrame <= m_framesPumped) {
+    while (m_next < m_entries.size() && m_entries[m_next].dueFrame + m_held <= m_framesPumped) {
+        if (!m_entries[m_next].untilScene.empty()) {
+            if (!IsActiveScene(m_entries[m_next].untilScene)) {
+                ++m_held;
+                break;
+            }
+            ++m_next;
+            continue;
+        }
         // Move the step out first: a step may queue further events.
         Step step = std::move(m_entries[m_next].step);
         ++m_next;
@@ -83,6 +105,7 @@ void InputScript::Pump(InputFrameBuilder& builder) {
     if (m_next == m_entries.size()) {
         m_entries.clear();
         m_next = 0;
+        m_held = 0;
     }
 }
 
@@ -187,6 +210,8 @@ std::optional<std::string> InputScript::Parse(std::string_view text) {
             parsed.MouseAsTouch(w[1] == "on");
         } else if (op == "wait" && need(1) && ToInt(w[1], i) && i >= 0) {
             parsed.Wait(i);
+        } else if (op == "wait-scene" && need(1)) {
+            parsed.WaitForScene(w[1]);
         } else {
             return fail("cannot read " + quote(line));
         }

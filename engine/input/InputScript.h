@@ -14,6 +14,10 @@
 //     action-down 1            action-up 1              action-axis 3 0.7
 //     button-down South        button-up South          axis LeftX 0.7
 //     controller DualShock4    mouse-as-touch on        wait 5
+//     wait-scene InGameBase
+//
+// "wait-scene" holds every later event back until the runtime's active scene has that name: a
+// script can follow a road whose loads and fights take as long as they take.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +61,9 @@ public:
     InputScript& Do(Step step);
     // Later calls take effect `frames` frames after the earlier ones.
     InputScript& Wait(int frames);
+    // Later calls wait until the current runtime's active scene is `sceneName`, then keep their
+    // spacing from that frame on.
+    InputScript& WaitForScene(std::string sceneName);
 
     // Appends the events of a text script; nullopt on success, else "line N: what is wrong"
     // (nothing of a faulty script is queued).
@@ -76,14 +83,18 @@ public:
 
 private:
     struct Entry {
-        int64_t dueFrame;  // the pump (counting from 1) that feeds it
+        int64_t dueFrame;  // the pump (counting from 1) that feeds it, before any hold
         Step step;
+        std::string untilScene;  // non-empty: a gate, no event
     };
+
+    static bool IsActiveScene(const std::string& name);
 
     int64_t m_framesPumped = 0;
     int64_t m_cursor = 1;          // due frame of the next call
     std::vector<Entry> m_entries;  // in due order
     size_t m_next = 0;
+    int64_t m_held = 0;  // frames the gates have held the rest back so far
 };
 
 }  // namespace engine

@@ -55,6 +55,25 @@ TEST_F(InputScriptTest, CallsAfterFramesRanApplyToTheNextFrame) {
     EXPECT_EQ(Input::GetSnapshot().frame, runtime.GetTime().frameCount);
 }
 
+TEST_F(InputScriptTest, WaitSceneHoldsTheRestUntilThatSceneIsActiveThenKeepsTheirSpacing) {
+    ASSERT_EQ(script.Parse("key-down A\nwait-scene Target\nwait 1\nkey-up A\nkey-down B\n"), std::nullopt);
+    Step();
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    Scene* other = runtime.CreateScene("Other");
+    runtime.SetActiveScene(other);
+    for (int frame = 0; frame < 5; ++frame) Step();
+    EXPECT_TRUE(Input::GetKey(KeyCode::A)) << "held while another scene is active";
+    EXPECT_FALSE(script.IsFinished());
+    runtime.SetActiveScene(runtime.CreateScene("Target"));
+    Step();  // the gate opens; the wait after it still counts
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::B));
+    EXPECT_TRUE(script.IsFinished());
+    EXPECT_NE(script.Parse("wait-scene"), std::nullopt) << "a scene name is needed";
+}
+
 TEST_F(InputScriptTest, ATextScriptDrivesEveryDevice) {
     ASSERT_EQ(script.Parse(R"(
         # a tap, then keys and the pad

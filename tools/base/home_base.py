@@ -130,6 +130,22 @@ def comp(kind, **fields):
     return c
 
 
+def pause_menu():
+    """The pause menu's openers at the hub: the pad's Start and the options button by the bar."""
+    path = "Interface/PauseMenu"
+    return obj("PauseMenu", components=[
+        comp("UIInteractionFilterHookToEvent", m_autoAddRemoveController=True, m_sortEquivalenceLayer=40,
+             m_useGamepadButton=True, m_gamepadButton=10),
+        comp("ShowPauseMenu", m_pauseButtonHook=ref(path, "UIInteractionFilterHookToEvent"),
+             m_pauseButton=ref(path + "/OptionsButton", "StandardButton"),
+             m_pauseMenuPopup="templates/popups/PauseMenuPopup.json")],
+        children=[obj("OptionsButton", (860, 480, 0), layer=5, components=[
+            comp("BoxCollider", m_size=[150, 50, 1]),
+            comp("StandardButton", m_interactionEnabled=True, m_size=[150, 50], m_defaultNamedText="pause_button",
+                 m_setDefaultNamedText=True, m_audioEventOnDownPress="UI_BUTTON_DOWN",
+                 m_audioEventOnSuccessfulClick="UI_BUTTON_CLICK")])])
+
+
 def check_tables():
     problems = []
     if len(STARTING_NODES) < LARGEST_CREW:
@@ -222,7 +238,7 @@ def scene():
             children=[obj("Screens", children=screens),
                       obj("NavigationBar", components=[comp("LayoutGrid", m_numberOfColumns=len(AREAS),
                                                             m_useFixedSpacing=True, m_fixedSpacingX=190)]),
-                      obj("Transitioning", active=False)]),
+                      obj("Transitioning", active=False), pause_menu()]),
         obj("Flow", components=[comp("BattleStationGameFlow", **flow_fields)]),
         obj("Navigation", components=[comp(
             "BattleStationNavigation", m_selectableAreas=[ref("Areas/" + a[0], "BattleStationArea") for a in AREAS],

@@ -8,7 +8,8 @@
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameSceneLoader.h"
 
-bool CampaignMissionStart::Start(CampaignMissionData* mission, int32_t seed, bool simulate) {
+bool CampaignMissionStart::Start(CampaignMissionData* mission, int32_t seed, bool simulate,
+                                 const std::string& missionScene) {
     CurrentGameState* state = CurrentGameState::Instance();
     GameSceneLoader* loader = GameSceneLoader::Instance();
     if (!mission || !state || !loader) {
@@ -43,8 +44,9 @@ bool CampaignMissionStart::Start(CampaignMissionData* mission, int32_t seed, boo
     state->SetModeHint(CurrentGameState::ModeHint::InMission);
     DebugLogWrapper::Log("[MISSION START] " + mission->GetUniqueReference() + " with seed " + std::to_string(seed) +
                          (simulate ? " (simulated)" : ""));
-    loader->ExtendLoadingScreen();
-    loader->LoadToScene(c_missionScene);
+    // The mission's manager holds the loading screen while its content loads: one more hold here
+    // would never be released, and a loading screen swallows every touch.
+    loader->LoadToScene(missionScene);
     return true;
 }
 

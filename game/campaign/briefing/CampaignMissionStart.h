@@ -15,8 +15,9 @@ public:
     static constexpr const char* c_missionScene = "InGameMission";
 
     // Plays `mission` with the mission its `seed` gives. False, logged, and nothing saved or loaded
-    // without a mission, game state or scene loader.
-    static bool Start(CampaignMissionData* mission, int32_t seed, bool simulate);
+    // without a mission, game state or scene loader. `missionScene` is the scene to load.
+    static bool Start(CampaignMissionData* mission, int32_t seed, bool simulate,
+                      const std::string& missionScene = c_missionScene);
     // The mission of that unique reference in the current game mode's campaign; false, logged,
     // when the campaign holds none.
     static bool Start(const std::string& uniqueReference, int32_t seed, bool simulate);

@@ -137,6 +137,18 @@ float GameDifficultySettings::GetDifficultySettingEnemyHealthMultiplier(int32_t 
     return m_difficultySettings[static_cast<size_t>(index)].m_enemyHealthMultiplier;
 }
 
+int32_t GameDifficultySettings::GetDifficultySettingMaxGroupAlign(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size()))
+        return DifficultySetting{}.m_maxGroupAlign;
+    return m_difficultySettings[static_cast<size_t>(index)].m_maxGroupAlign;
+}
+
+int32_t GameDifficultySettings::GetDifficultySettingMaxWingsDirect(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size()))
+        return DifficultySetting{}.m_maxWingsDirect;
+    return m_difficultySettings[static_cast<size_t>(index)].m_maxWingsDirect;
+}
+
 float GameDifficultySettings::GetDifficultySettingEnemyDamageMultiplier(int32_t index, float difficultyAdjust01) const {
     // No tier (a broken offset or no tiers authored): the enemies hit as authored.
     if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size())) return 1.0f;

@@ -39,6 +39,7 @@ void NonPlayerShipInstructionFlyByAttack::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_evasivenessHelpers", m_evasivenessHelpers);
     engine::Field(v, "m_attackSpeedMultiplier", m_attackSpeedMultiplier);
     engine::Field(v, "m_useEnemyInaccuracyScaling", m_useEnemyInaccuracyScaling);
+    engine::Field(v, "m_turretsToToggle", m_turretsToToggle);
     engine::Field(v, "m_cancelIfWingForming", m_cancelIfWingForming);
     engine::Field(v, "m_fighterWingDetails", m_fighterWingDetails);
     engine::Field(v, "m_countTowardsWingCount", m_countTowardsWingCount);
@@ -54,6 +55,7 @@ void NonPlayerShipInstructionFlyByAttack::DoBegin() {
 void NonPlayerShipInstructionFlyByAttack::EndRun() {
     m_firingTime = 0.0f;
     SetFiring(m_forwardWeaponsToFire, false);
+    SetTurretsAttacking(m_turretsToToggle, false);
     OnFinishedAttack.Invoke();
     m_isRegistered = false;
 }
@@ -79,9 +81,11 @@ InstructionBaseRunResult NonPlayerShipInstructionFlyByAttack::Run() {
     if (e < m_firingRange && facing) {
         if (movement) movement->DoFlyTowards(aim, m_attackSpeedMultiplier);
         SetFiring(m_forwardWeaponsToFire, true, e);
+        SetTurretsAttacking(m_turretsToToggle, true);
         m_firingTime += FrameTime();
     } else {
         SetFiring(m_forwardWeaponsToFire, false);
+        SetTurretsAttacking(m_turretsToToggle, false);
         if (movement) movement->DoFlyTowards(aim, 1.0f);
     }
     if (e < m_maxRangeToReach || (m_maxFiringTime != 0.0f && m_firingTime > m_maxFiringTime))

@@ -37,6 +37,8 @@ public:
     float m_attackSpeedMultiplier = 0.5f;
     // Has no effect: the aim error always uses accuracy 1.
     bool m_useEnemyInaccuracyScaling = true;
+    // Switched to attack while the guns fire.
+    std::vector<engine::Handle<engine::Component>> m_turretsToToggle;
     bool m_cancelIfWingForming = false;
     engine::Handle<FighterWingMember> m_fighterWingDetails;
     bool m_countTowardsWingCount = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Quaternion.h"
+#include "game/combat/npc/IStandaloneTurretAttack.h"
 #include "game/combat/npc/testing/NonPlayerShipTestWorld.h"
 
 namespace {
@@ -44,6 +45,41 @@ TEST_F(AttackRuns, AFlyByWithoutGunsStillEndsAtItsRange) {
     f.finder->Lose();
     f.object->GetTransform().SetPosition({0.0f, 0.0f, 400.0f});
     EXPECT_EQ(run->Run(), Result::IsFinished) << "no target";
+}
+
+class RecordingTurret : public engine::Component, public IStandaloneTurretAttack {
+public:
+    void SetAttackEnabled(bool enabled) override { attacking = enabled; }
+    bool attacking = false;
+};
+
+// The ship's standalone turrets attack while its guns fire and stop when they stop or the run ends.
+TEST_F(AttackRuns, TheStandaloneTurretsAttackOnlyWhileTheGunsFire) {
+    Fighter& f = world.AddFighter({0.0f, 0.0f, 400.0f});
+    f.object->GetTransform().SetRotation(engine::Quaternion::LookRotation(Vector3::Back));
+    auto* turret = f.object->AddComponent<RecordingTurret>();
+    NonPlayerShipInstructionFlyByAttack* flyBy = FlyBy(f);
+    flyBy->m_turretsToToggle = {turret, f.hull};
+    f.finder->See(world.playerRecord);
+    flyBy->DoBegin();
+    ASSERT_EQ(flyBy->Run(), Result::IsStillRunning);
+    EXPECT_TRUE(turret->attacking) << "facing the target in range";
+    f.object->GetTransform().SetRotation(engine::Quaternion::LookRotation(Vector3::Forward));
+    ASSERT_EQ(flyBy->Run(), Result::IsStillRunning);
+    EXPECT_FALSE(turret->attacking) << "turned away";
+    f.object->GetTransform().SetRotation(engine::Quaternion::LookRotation(Vector3::Back));
+    flyBy->Run();
+    ASSERT_TRUE(turret->attacking);
+    flyBy->DoCancel();
+    EXPECT_FALSE(turret->attacking);
+
+    NonPlayerShipInstructionWingFormationAttack* wing = f.attack;
+    wing->m_turretsToToggle = {turret};
+    wing->DoBegin();
+    for (int i = 0; i < 5 && !turret->attacking; ++i) wing->Run();
+    EXPECT_TRUE(turret->attacking) << "the wing attack in range and facing";
+    wing->DoFinish();
+    EXPECT_FALSE(turret->attacking);
 }
 
 TEST_F(AttackRuns, AWingLeaderOverTheDirectWingLimitEndsItsRunOncePerRun) {

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/combat/npc/IStandaloneTurretAttack.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/npc/INonPlayerShipHull.h"
 #include "game/combat/npc/NonPlayerShip.h"
@@ -47,6 +48,12 @@ Vector3 NonPlayerShipCombatInstruction::LeadAimPoint(
     const float bulletSpeed = first ? first->GetWeaponVelocity() : 0.0f;
     return OstervaineCommon::AimingUtils::GetAimAheadTarget(Position(), point, target.GetVelocity() - OwnVelocity(),
                                                             bulletSpeed, false);
+}
+
+void NonPlayerShipCombatInstruction::SetTurretsAttacking(const std::vector<engine::Handle<engine::Component>>& turrets,
+                                                         bool attacking) {
+    for (const auto& turret : turrets)
+        if (auto* t = dynamic_cast<IStandaloneTurretAttack*>(turret.Get())) t->SetAttackEnabled(attacking);
 }
 
 void NonPlayerShipCombatInstruction::SetFiring(const std::vector<engine::Handle<ShipTurretWeapon>>& weapons,

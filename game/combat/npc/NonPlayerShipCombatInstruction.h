@@ -34,6 +34,8 @@ protected:
     // Firing guns are told how far the target is.
     static void SetFiring(const std::vector<engine::Handle<ShipTurretWeapon>>& weapons, bool firing,
                           float targetDistance = 0.0f);
+    // Each entry a component that implements IStandaloneTurretAttack; others are passed over.
+    static void SetTurretsAttacking(const std::vector<engine::Handle<engine::Component>>& turrets, bool attacking);
     bool Faces(const engine::Vector3& point, float threshold) const;
     void DestroyShip() const;
     // The experience of the ship's hull: the floating label from its pool over the ship, and the

@@ -176,6 +176,7 @@ void NonPlayerShipInstructionWingFormationAttack::VisitFields(engine::FieldVisit
     engine::Field(v, "m_evasivenessHelpers", m_evasivenessHelpers);
     engine::Field(v, "m_attackSpeedMultiplier", m_attackSpeedMultiplier);
     engine::Field(v, "m_useEnemyInaccuracyScaling", m_useEnemyInaccuracyScaling);
+    engine::Field(v, "m_turretsToToggle", m_turretsToToggle);
     engine::Field(v, "m_wingDetails", m_wingDetails);
     engine::Field(v, "m_verticalityOffset", m_verticalityOffset);
     engine::Field(v, "m_countTowardsWingCount", m_countTowardsWingCount);
@@ -213,6 +214,7 @@ void NonPlayerShipInstructionWingFormationAttack::StopAttack() {
     m_time = 0.0f;
     m_firingTime = 0.0f;
     SetFiring(m_forwardWeaponsToFire, false);
+    SetTurretsAttacking(m_turretsToToggle, false);
     m_isRegistered = false;
 }
 
@@ -230,6 +232,7 @@ std::string NonPlayerShipInstructionWingFormationAttack::GetDebugInfo() {
 
 void NonPlayerShipInstructionWingFormationAttack::Fire(bool firing, float distance) {
     SetFiring(m_forwardWeaponsToFire, firing, distance);
+    SetTurretsAttacking(m_turretsToToggle, firing);
     if (firing) m_firingTime += FrameTime();
 }
 

@@ -114,6 +114,8 @@ public:
     engine::Handle<EvasivenessHelpers> m_evasivenessHelpers;
     float m_attackSpeedMultiplier = 0.5f;
     bool m_useEnemyInaccuracyScaling = true;
+    // Switched to attack while the guns fire.
+    std::vector<engine::Handle<engine::Component>> m_turretsToToggle;
     engine::Handle<FighterWingMember> m_wingDetails;
     float m_verticalityOffset = 0.75f;
     bool m_countTowardsWingCount = false;

@@ -214,6 +214,7 @@ InstructionBaseRunResult NonPlayerShipInstructionFleeAndDisappear::Run() {
 void NonPlayerShipInstructionDestroySelf::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_ship", m_ship);
     engine::Field(v, "m_destroyer", m_destroyer);
+    engine::Field(v, "m_bookingShare", m_bookingShare);
     engine::Field(v, "m_fighterDestroyedOverlay", m_fighterDestroyedOverlay);
     engine::Field(v, "m_delayMin", m_delayMin);
     engine::Field(v, "m_delayMax", m_delayMax);
@@ -228,6 +229,7 @@ void NonPlayerShipInstructionDestroySelf::DoBegin() { m_delay = engine::SharedRa
 InstructionBaseRunResult NonPlayerShipInstructionDestroySelf::Run() {
     m_t += FrameTime();
     if (m_t < m_delay) return Finished::IsStillRunning;
+    if (NonPlayerShipAlignmentBookingShare* share = m_bookingShare.Get()) share->ReturnCurrentAlignment();
     Award(false);
     DestroyWith(m_destroyer);
     DestroyShip();

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "game/combat/npc/INonPlayerShipDestroyer.h"
+#include "game/combat/npc/NonPlayerShipAlignmentBookingShare.h"
 #include "game/combat/npc/NonPlayerShipCombatInstruction.h"
 #include "game/frame/pools/PoolTemplate.h"
 
@@ -118,6 +119,8 @@ public:
 
     // A component that implements INonPlayerShipDestroyer.
     engine::Handle<engine::Component> m_destroyer;
+    // The slot the ship holds by the player ship, given back before it goes.
+    engine::Handle<NonPlayerShipAlignmentBookingShare> m_bookingShare;
     float m_delayMin = 0.0f;
     float m_delayMax = 0.0f;
     float m_t = 0.0f;

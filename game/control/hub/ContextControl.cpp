@@ -188,7 +188,8 @@ void ContextControl::DoReturnToStations(bool idleOnly, bool loadedStations) {
 }
 
 void ContextControl::TapCrewMember(CharacterAvatar* member) {
-    if (member == nullptr) return;
+    // The crew cards are the blockable selection object; a tap on the crew member itself asks here.
+    if (member == nullptr || GameFeatureBlockSettings::Current().m_blockCharacterSelect) return;
     if (member == GetCurrentlySelectedCrewCharacter()) {
         OnDeselectActiveCharacter.Invoke();
         SelectCrewCharacter(nullptr);

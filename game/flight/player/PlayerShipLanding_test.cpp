@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/model/AnimationClip.h"
 #include "game/flight/anims/PlayerShipTrackingAnimation.h"
+#include "game/control/services/MissionMusicServices.h"
+#include "game/flight/motion/IDecayingAudioParameter.h"
 #include "game/flight/navigation/NavigationInstructionOrbit.h"
 #include "game/flight/navigation/NavigationInstructionOrbitToAlignment.h"
 #include "game/flight/navigation/NavigationObjectLanding.h"
@@ -79,10 +83,10 @@ protected:
             takeOffRig->m_animation->Update();
         }
     }
-    std::shared_ptr<PlayerShipMotionInstructionDoLanding> Land() {
+    std::shared_ptr<PlayerShipMotionInstructionDoLanding> Land(const std::string& musicTrigger = "") {
         auto instruction = std::make_shared<PlayerShipMotionInstructionDoLanding>(
             world.ship, std::vector<engine::Transform*>{spot}, landing->m_alignments, landing, place,
-            landing->m_orbitSize, "");
+            landing->m_orbitSize, musicTrigger);
         world.flight->AddInstruction(instruction, true);
         return instruction;
     }
@@ -123,19 +127,58 @@ TEST_F(LandingTest, AnAlignedShipIsCarriedDownByTheLandingRigThenTakesOffAndCirc
     EXPECT_EQ(world.Ship().GetParent(), Node(landingRig)) << "a landed ship stays on the rig";
     EXPECT_FALSE(world.navigation->HasEverTakenOff());
 
+    // Pressed twice before the rig starts and again while it climbs: one take-off.
+    world.flight->StartTakeOff();
     world.flight->StartTakeOff();
     Frame();
     EXPECT_EQ(world.Ship().GetParent(), Node(takeOffRig)) << "the take-off rig takes the ship over";
+    EXPECT_EQ(world.flight->GetCurrentState(), CurrentShipState::Landed) << "landed until the rig lets it go";
     EXPECT_FALSE(world.motionRunner->GetCurrentInstruction()->CanCancel());
+    world.flight->StartTakeOff();
     Frame(30 * 3);
     EXPECT_EQ(world.flight->GetCurrentState(), CurrentShipState::NormalFlight);
     EXPECT_EQ(world.Ship().GetParent(), nullptr);
     EXPECT_EQ(world.navigation->GetLandedAt(), nullptr);
     EXPECT_TRUE(world.navigation->HasEverTakenOff());
     Frame();
+    EXPECT_EQ(world.Ship().GetParent(), nullptr) << "the queued second press did not climb again";
+    EXPECT_EQ(world.flight->GetCurrentState(), CurrentShipState::NormalFlight);
     auto* circle = dynamic_cast<NavigationInstructionOrbit*>(world.navigationRunner->GetCurrentInstruction());
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(circle->GetNavigationObject(), orbit);
+}
+
+class CountingMusic : public MissionMusicServices {
+public:
+    void SetMusicTrigger(const std::string& trigger, bool raised) override {
+        raisedTriggers.push_back(trigger + (raised ? "+" : "-"));
+    }
+    std::vector<std::string> raisedTriggers;
+};
+
+class CountingFade : public IDecayingAudioParameter {
+public:
+    void Refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+// The landing's music starts with the rig, once; the take-off lifts the engine's audio fade.
+TEST_F(LandingTest, TheLandingRaisesItsMusicTriggerAndTheTakeOffRefreshesTheAudioFade) {
+    CountingMusic music;
+    MissionMusicServices::Provide(&music);
+    auto* fade = world.Ship().GetGameObject().AddComponent<CountingFade>();
+    world.ship->m_audioRefresh = fade;
+    Land("LandingMusic");
+    Frame();
+    EXPECT_TRUE(music.raisedTriggers.empty()) << "not while circling in";
+    Frame(30 * 3);
+    EXPECT_EQ(music.raisedTriggers, std::vector<std::string>{"LandingMusic+"});
+    ASSERT_EQ(world.flight->GetCurrentState(), CurrentShipState::Landed);
+    EXPECT_EQ(fade->refreshes, 0);
+    world.flight->StartTakeOff();
+    Frame();
+    EXPECT_EQ(fade->refreshes, 1);
+    MissionMusicServices::Withdraw(&music);
 }
 
 TEST_F(LandingTest, CancellingBeforeTheRigStartsCancelsTheCircleToo) {

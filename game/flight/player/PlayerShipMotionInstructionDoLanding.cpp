@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/control/hub/ContextControl.h"
+#include "game/control/services/MissionMusicServices.h"
 #include "game/control/services/MissionPresentationServices.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
@@ -97,6 +98,7 @@ bool PlayerShipMotionInstructionDoLanding::StartLandingAnimation() {
         hub->SetTaggingMode(false);
         hub->LockTaggingMode(true, c_lockSource);
     }
+    if (!m_triggerName.empty()) MissionMusicServices::Get().SetMusicTrigger(m_triggerName, true);
     motion->SetState(CurrentShipState::Landing);
     ShipSystems* playerShip = GetPlayerShip();
     if (auto* gear =

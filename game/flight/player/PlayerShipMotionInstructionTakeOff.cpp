@@ -6,12 +6,16 @@
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/anims/PlayerShipTrackingAnimation.h"
+#include "game/flight/motion/IDecayingAudioParameter.h"
 #include "game/flight/navigation/NavigationObject.h"
 #include "game/flight/navigation/ShipLandingPlace.h"
 #include "game/ship/doors/LandingGearAnimationController.h"
 #include "game/ship/doors/LandingGearAnimationSetter.h"
 
 void PlayerShipMotionInstructionTakeOff::DoBegin() {
+    PlayerShipMotionControl* motion = Motion();
+    // A second take-off queued behind the first finds the ship already flying and does nothing.
+    if (!motion || motion->GetCurrentState() != CurrentShipState::Landed) return;
     m_hasStarted = true;
     if (ContextControl* hub = ContextControl::Instance()) {
         hub->SetBlockControls(true);
@@ -23,10 +27,12 @@ void PlayerShipMotionInstructionTakeOff::DoBegin() {
             ship ? dynamic_cast<LandingGearAnimationController*>(ship->GetLandingGearAnimationController()) : nullptr)
         gear->PlayTakeOff();
     engine::Audio::PostEvent(c_engineStartEvent, ship ? ship->GetAudioVoice() : nullptr);
+    if (auto* fade = ship ? dynamic_cast<IDecayingAudioParameter*>(ship->GetAudioRefresh()) : nullptr) fade->Refresh();
     if (ShipNavigationSystem* navigation = Navigation()) m_landableStation = navigation->GetLandedAt();
 }
 
 InstructionBaseRunResult PlayerShipMotionInstructionTakeOff::Run() {
+    if (!m_hasStarted) return InstructionBaseRunResult::IsFinished;
     const PlayerShipTrackingAnimation* rig = m_trackingAnim.Get();
     return rig && rig->IsActive() ? InstructionBaseRunResult::IsStillRunning : InstructionBaseRunResult::IsFinished;
 }

@@ -14,6 +14,11 @@ namespace {
 const char* const c_timeScaleParameter = "TIME_SCALE";
 }  // namespace
 
+void GameSpeedTimeManager::TimeModifier::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_timeScaleTarget", m_timeScaleTarget);
+    engine::Field(v, "m_isInstant", m_isInstant);
+}
+
 const std::shared_ptr<GameSpeedTimeManager::TimeModifier>& GameSpeedTimeManager::TimeModifier::InstantPause() {
     static const std::shared_ptr<TimeModifier> s_instantPause = std::make_shared<TimeModifier>(0.0f, true);
     return s_instantPause;

@@ -10,12 +10,19 @@
 
 #include "game/frame/core/Singleton.h"
 
+namespace engine {
+class FieldVisitor;
+}
+
 class GameSpeedTimeManager : public OstervaineCommon::Singleton<GameSpeedTimeManager> {
 public:
     // One request for a time scale. Its owner keeps it and adds and removes this same object.
     class TimeModifier {
     public:
         TimeModifier(float amt, bool instant) : m_timeScaleTarget(amt), m_isInstant(instant) {}
+
+        // A modifier authored on a scene object.
+        void VisitFields(engine::FieldVisitor& v);
 
         // The shared instant pause (target 0), created once.
         static const std::shared_ptr<TimeModifier>& InstantPause();

@@ -55,6 +55,12 @@ public:
     // The tier the campaign's research reaches, moved by `offset`, and a tier's enemy health.
     virtual int32_t GetCurrentDifficultySettingIndex(int32_t offset) const { return 0; }
     virtual float GetDifficultySettingEnemyHealthMultiplier(int32_t index) const { return 1.0f; }
+    // A tier's limits on enemy ships holding alignment slots around one ship and on enemy fighter
+    // wings attacking at once.
+    static constexpr int32_t c_defaultMaxGroupAlign = 2;
+    static constexpr int32_t c_defaultMaxWingsDirect = 2;
+    virtual int32_t GetDifficultySettingMaxGroupAlign(int32_t index) const { return c_defaultMaxGroupAlign; }
+    virtual int32_t GetDifficultySettingMaxWingsDirect(int32_t index) const { return c_defaultMaxWingsDirect; }
     // A tier's enemy turret damage factor where the dynamic difficulty stands (its adjust, 0 the
     // hardest to 1 the easiest).
     virtual float GetDifficultySettingEnemyDamageMultiplier(int32_t index, float difficultyAdjust01) const {

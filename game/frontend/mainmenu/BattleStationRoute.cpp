@@ -7,6 +7,7 @@
 #include "game/campaign/CampaignData.h"
 #include "game/campaign/CampaignMissionData.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
+#include "game/campaign/briefing/CampaignMissionStart.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
@@ -24,6 +25,15 @@ BattleStationRoute::Route BattleStationRoute::Choose(const SaveData& save, const
         return complete ? Route::CompletionPopupThenBase : Route::Base;
     }
     return mode.GetGoStraightToNewMission() ? Route::StraightToMission : Route::NewGameBase;
+}
+
+std::string BattleStationRoute::Describe(const SaveData& save) {
+    const std::vector<std::string>& done = save.GetCompletedMissions();
+    std::string text = std::to_string(done.size()) + " mission(s) complete";
+    for (size_t i = 0; i < done.size(); ++i) text += (i == 0 ? " (" : ", ") + done[i];
+    if (!done.empty()) text += ")";
+    return text + ", " + std::to_string(save.GetCredits()) + " credits, " + std::to_string(save.GetResearch()) +
+           " research";
 }
 
 const char* BattleStationRoute::ToString(Route route) {
@@ -50,6 +60,7 @@ void BattleStationRoute::Go(const Scenes& scenes, bool allowStraightToMission) {
     Route route = Choose(*save, *mode);
     if (route == Route::StraightToMission && !allowStraightToMission) route = Route::NewGameBase;
     DebugLogWrapper::Log(std::string("[MENU] Route: ") + ToString(route));
+    DebugLogWrapper::Log("[MENU] Campaign: " + Describe(*save));
     switch (route) {
         case Route::CompletionPopupThenBase: {
             const std::string base = scenes.m_base;
@@ -89,19 +100,8 @@ void BattleStationRoute::Go(const Scenes& scenes, bool allowStraightToMission) {
 }
 
 bool BattleStationRoute::StartMission(CampaignMissionData& mission, int seed, const std::string& missionScene) {
-    CurrentGameState* state = CurrentGameState::Instance();
-    GameSceneLoader* loader = GameSceneLoader::Instance();
-    if (!state || !loader) {
-        DebugLogWrapper::LogError("[MENU] No game state or scene loader to start " + mission.GetUniqueReference() +
-                                  " with");
-        return false;
-    }
-    DebugLogWrapper::Log("[MISSION START] " + mission.GetUniqueReference() + " with seed " + std::to_string(seed));
-    state->SetCurrentMissionData(&mission, mission.GetMissionData(seed), seed, false);
-    state->SetModeHint(CurrentGameState::ModeHint::InMission);
-    loader->ExtendLoadingScreen();
-    loader->LoadToScene(missionScene);
-    return true;
+    // The briefing's road: the campaign is saved before the mission scene loads.
+    return CampaignMissionStart::Start(&mission, seed, false, missionScene);
 }
 
 void BattleStationRoute::LoadBase(const std::string& scene, bool normalStart) {

@@ -27,6 +27,8 @@ public:
     static bool StartMission(CampaignMissionData& mission, int seed, const std::string& missionScene);
 
     static const char* ToString(Route route);
+    // "2 mission(s) complete (C01_M01, C01_M02), 1200 credits, 40 research": logged on leaving.
+    static std::string Describe(const SaveData& save);
 
 private:
     static void LoadBase(const std::string& scene, bool normalStart);

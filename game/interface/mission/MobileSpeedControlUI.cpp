@@ -75,14 +75,9 @@ void MobileSpeedControlUI::OnTaggingModeClick() {
 }
 
 void MobileSpeedControlUI::ShowOptions() {
-    OstervaineCommon::UIPopupManager* popups = OstervaineCommon::UIPopupManager::Instance();
-    if (!popups || !m_pauseMenuPopup) return;
-    auto data = std::make_shared<OstervaineCommon::UIPopupData>();
-    data->PopupStartCallback = [](OstervaineCommon::UIPopUp* popup) {
-        if (PauseMenuPages* menu = popup ? PauseMenuPages::On(popup->GetGameObject()) : nullptr)
-            menu->SetPage(PauseMenuPages::Page::Options);
-    };
-    popups->DisplayPopup(*m_pauseMenuPopup, std::move(data));
+    if (m_pauseMenuPopup)
+        PauseMenuPages::Show(*m_pauseMenuPopup,
+                             [](PauseMenuPages& menu) { menu.SetPage(PauseMenuPages::Page::Options); });
 }
 
 void MobileSpeedControlUI::Update() {

@@ -22,6 +22,14 @@ void UIPopupManager::SetPopupParent(engine::Transform* parent) { m_popupParentTr
 
 bool UIPopupManager::IsCurrentlyShowingPopup() const { return m_currentPopup || !m_popupQueue.empty(); }
 
+bool UIPopupManager::IsShowingOrQueued(const std::function<bool(const UIPopUp&)>& match) const {
+    if (const UIPopUp* current = m_currentPopup.Get(); current && match(*current)) return true;
+    return std::any_of(m_popupQueue.begin(), m_popupQueue.end(), [&](const Entry& e) {
+        const UIPopUp* waiting = e.first.Get();
+        return waiting && match(*waiting);
+    });
+}
+
 UIPopUp* UIPopupManager::DisplayPopup(engine::Template& popupTemplate, std::shared_ptr<UIPopupData> data) {
     return Queue(&popupTemplate, nullptr, std::move(data), false);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -35,6 +36,8 @@ public:
     UIPopUp* ActivePopup() const { return m_currentPopup.Get(); }
     // A popup shows or waits.
     bool IsCurrentlyShowingPopup() const;
+    // Some popup showing or waiting (its inactive copy) answers `match`.
+    bool IsShowingOrQueued(const std::function<bool(const UIPopUp&)>& match) const;
 
     // Queues a copy of the template at the back; nothing (nullptr) for a template without a UIPopUp
     // on its root. Answers the copy, so a caller can later dismiss exactly that popup.

@@ -5,6 +5,7 @@
 #include "game/crew/boarders/EnemyBoarderServices.h"
 #include "game/missions/areas/AreaInformation.h"
 #include "game/missions/areas/AreaManager.h"
+#include "game/missions/manager/MissionManager.h"
 
 VX_REGISTER_COMPONENT(MissionNonPlayerShipServices);
 
@@ -18,6 +19,11 @@ engine::Transform* MissionNonPlayerShipServices::GetPermanentSpawningHierarchy()
     const AreaManager* areas = AreaManager::Instance();
     engine::GameObject* hierarchy = areas ? areas->GetCurrentSpawningHierarchy(true) : nullptr;
     return hierarchy ? &hierarchy->GetTransform() : nullptr;
+}
+
+int MissionNonPlayerShipServices::GetMaxWingsDirect() const {
+    MissionManager* manager = MissionManager::Instance();
+    return manager ? manager->GetDifficultyMaxWingsDirect() : NonPlayerShipServices::GetMaxWingsDirect();
 }
 
 void MissionNonPlayerShipServices::ModifyCurrentXP(int amount) { EnemyBoarderServices::Get().ModifyCurrentXP(amount); }

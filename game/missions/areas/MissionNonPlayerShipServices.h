@@ -1,5 +1,6 @@
 // The running mission's answers to what non-player ships ask above combat: the current area's
-// central points and permanent spawning hierarchy, and the experience their destruction earns,
+// central points and permanent spawning hierarchy, the difficulty's limit on wings attacking at
+// once, and the experience their destruction earns,
 // credited to the mission's tally beside the boarders'.
 #pragma once
 
@@ -10,5 +11,6 @@ class MissionNonPlayerShipServices : public MissionInstalledService<NonPlayerShi
 public:
     std::vector<engine::Vector3> GetAreaCentralPoints() const override;
     engine::Transform* GetPermanentSpawningHierarchy() const override;
+    int GetMaxWingsDirect() const override;
     void ModifyCurrentXP(int amount) override;
 };

@@ -23,12 +23,6 @@ bool Contains(const std::vector<AreaData*>& list, const AreaData* area) {
     return std::find(list.begin(), list.end(), area) != list.end();
 }
 
-// A list pick: the entry at the draw modulo the list's length.
-template <class T>
-const T& Pick(engine::SeededRandom& random, const std::vector<T>& list) {
-    return list[static_cast<size_t>(random.NextInt()) % list.size()];
-}
-
 // Fewest jumps from `from` to every area reachable from it, over the neighbour arrays.
 std::unordered_map<const AreaData*, int> JumpDistances(AreaData* from) {
     std::unordered_map<const AreaData*, int> distance{{from, 0}};
@@ -45,15 +39,27 @@ std::unordered_map<const AreaData*, int> JumpDistances(AreaData* from) {
     return distance;
 }
 
-// A name as display text: in the fonts that have its glyphs once the language data has set them
-// up, else plainly in the first font (a generation outside the game, such as the content check).
-ProcessedStringPtr FreeText(const std::string& utf8) {
+}  // namespace
+
+// In the fonts that have its glyphs once the language data has set them up, else plainly in the
+// first font (a generation outside the game, such as the content check).
+ProcessedStringPtr MissionDataTemplate::NameText(const std::string& utf8) {
     std::u16string text = engine::Utf16::FromUtf8(utf8);
     if (ProcessedString::GetReferenceFontGroup()) return ProcessedString::Make(std::move(text));
     return ProcessedString::Make(std::move(text), 0);
 }
 
-}  // namespace
+ProcessedStringPtr MissionDataTemplate::KeyText(const std::string& key) {
+    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    return (catalogue ? catalogue->GetNamedText(key) : PreProcessedString::Missing())->GetProcessed();
+}
+
+MissionDataTemplate::GenerationRules MissionDataTemplate::GetGenerationRules() const {
+    GenerationRules rules;
+    rules.m_breakEvents = m_isAwayTeamLevel ? c_awayTeamBreakEvents : c_allBreakEvents;
+    rules.m_awayTeam = m_isAwayTeamLevel;
+    return rules;
+}
 
 void MissionDataTemplate::BlockedArea::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_target", m_target);
@@ -146,7 +152,8 @@ std::optional<std::string> MissionDataTemplate::Validate() const {
     if (!m_startArea) return file + ": m_startArea: a generated mission needs a start area";
     if (m_potentialTargetAreas.empty()) return file + ": m_potentialTargetAreas: the list of targets is empty";
     if (!m_objectivePrefab) return file + ": m_objectivePrefab: a generated mission needs its objectives";
-    if (m_isAwayTeamLevel) {
+    const GenerationRules rules = GetGenerationRules();
+    if (rules.m_awayTeam) {
         if (m_awayTeamConfiguration.empty()) return file + ": m_awayTeamConfiguration: the list is empty";
         for (size_t i = 0; i < m_awayTeamConfiguration.size(); ++i)
             if (m_awayTeamConfiguration[i].m_awayTeamLevels.empty())
@@ -163,6 +170,12 @@ std::optional<std::string> MissionDataTemplate::Validate() const {
                    m_startArea->GetName();
         for (AreaData* area : MissionAreasFor(target)) {
             if (area == m_startArea || area->ForceNoEnemiesInDynamicMissions()) continue;
+            if (area == target && rules.m_targetAlwaysDrawsOwnContents) {
+                if (m_targetAreaPrefabsRandomSoftReference.empty())
+                    return file + ": m_targetAreaPrefabsRandomSoftReference: the list is empty, but the target " +
+                           target->GetName() + " draws its contents from it";
+                continue;
+            }
             const bool ownContents = area == target && !m_targetAreaPrefabsRandomSoftReference.empty();
             if (!ownContents && m_generalAreaPrefabsRandomSoftReference.empty())
                 return file + ": m_generalAreaPrefabsRandomSoftReference: the list is empty, but " + area->GetName() +
@@ -174,21 +187,31 @@ std::optional<std::string> MissionDataTemplate::Validate() const {
 
 std::unique_ptr<MissionDataBase> MissionDataTemplate::Generate(int32_t seed) { return GenerateDynamic(seed); }
 
-std::unique_ptr<MissionDataDynamic> MissionDataTemplate::GenerateDynamic(int32_t seed) {
+bool MissionDataTemplate::CheckGenerable(int32_t seed) const {
     if (!IsSeedInRange(seed)) {
         DebugLogWrapper::LogError(GetContentPath() + ": the seed " + std::to_string(seed) +
                                   " is out of range: a mission's seed is a whole number from 0 to 99999");
-        return nullptr;
+        return false;
     }
     if (auto error = Validate()) {
         DebugLogWrapper::LogError("The mission cannot be generated: " + *error);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::unique_ptr<MissionDataDynamic> MissionDataTemplate::GenerateDynamic(int32_t seed) {
+    if (!CheckGenerable(seed)) return nullptr;
     engine::SeededRandom random(seed);
+    return GenerateAfterLeadingDraws(seed, random);
+}
+
+std::unique_ptr<MissionDataDynamic> MissionDataTemplate::GenerateAfterLeadingDraws(int32_t seed,
+                                                                                   engine::SeededRandom& random) const {
+    const GenerationRules rules = GetGenerationRules();
     auto md = std::make_unique<MissionDataDynamic>();
     md->SetName(GetName() + "_" + std::to_string(seed));
-    const int32_t mask = m_isAwayTeamLevel ? c_awayTeamBreakEvents : c_allBreakEvents;
-    md->SetAllowedBreakEvents(mask, mask);
+    md->SetAllowedBreakEvents(rules.m_breakEvents, rules.m_breakEvents);
 
     AreaData* target = Pick(random, m_potentialTargetAreas);
     const std::vector<AreaData*> listed = MissionAreasFor(target);
@@ -197,7 +220,7 @@ std::unique_ptr<MissionDataDynamic> MissionDataTemplate::GenerateDynamic(int32_t
     md->SetValidAreas(std::move(valid));
 
     const AwayTeamDynamicLandableConfiguration* station = nullptr;
-    const AwayTeamDynamicLevelConfiguration* level = m_isAwayTeamLevel ? DrawAwayTeam(seed, &station) : nullptr;
+    const AwayTeamDynamicLevelConfiguration* level = rules.m_awayTeam ? DrawAwayTeam(seed, &station) : nullptr;
     std::vector<MissionDataDynamic::MissionDataDynamicAreaSpawn> spawns;
     for (AreaData* area : listed) {
         if (area == m_startArea) continue;
@@ -206,7 +229,7 @@ std::unique_ptr<MissionDataDynamic> MissionDataTemplate::GenerateDynamic(int32_t
         if (!area->ForceNoEnemiesInDynamicMissions()) {
             if (area != target)
                 spawn.m_prefabSoftReference = Pick(random, m_generalAreaPrefabsRandomSoftReference);
-            else if (!m_targetAreaPrefabsRandomSoftReference.empty())
+            else if (rules.m_targetAlwaysDrawsOwnContents || !m_targetAreaPrefabsRandomSoftReference.empty())
                 spawn.m_prefabSoftReference = Pick(random, m_targetAreaPrefabsRandomSoftReference);
         }
         if (area == target && level) {
@@ -216,8 +239,8 @@ std::unique_ptr<MissionDataDynamic> MissionDataTemplate::GenerateDynamic(int32_t
         spawns.push_back(std::move(spawn));
     }
     md->SetSpawnSetups(std::move(spawns), m_objectivePrefab, m_balancePrefab, target, m_startArea);
-    md->AddDynamicString(FreeText(target->GetFullNameFormattedInlineShortForm()));
-    md->SetRestrictions(m_restrictCrew, m_crewRestrictFlags);
+    md->AddDynamicString(NameText(target->GetFullNameFormattedInlineShortForm()));
+    if (rules.m_copyRestrictions) md->SetRestrictions(m_restrictCrew, m_crewRestrictFlags);
     return md;
 }
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/SeededRandom.h"
 #include "game/frame/startup/GameModeData.h"
 #include "game/interface/localisation/ProcessedString.h"
 
 namespace engine {
-class SeededRandom;
 class Template;
 class Texture;
 }  // namespace engine
@@ -116,6 +116,31 @@ public:
     std::vector<AwayTeamDynamicLandableConfiguration> m_awayTeamConfiguration;
     bool m_useJaAndEnTextHack = false;
     std::string m_useJaAndEnTextHackBriefingText;
+
+protected:
+    // What a kind of template changes in the base generation.
+    struct GenerationRules {
+        int32_t m_breakEvents = c_allBreakEvents;
+        // The target draws from the target array even when the array is empty (then it cannot
+        // generate for a target that allows enemies).
+        bool m_targetAlwaysDrawsOwnContents = false;
+        bool m_awayTeam = false;
+        bool m_copyRestrictions = true;
+    };
+    virtual GenerationRules GetGenerationRules() const;
+    // Checks the seed and the template (logging why not); true when it can generate.
+    bool CheckGenerable(int32_t seed) const;
+    // The base generation, drawing on `random` after whatever a kind of template drew first.
+    std::unique_ptr<MissionDataDynamic> GenerateAfterLeadingDraws(int32_t seed, engine::SeededRandom& random) const;
+    // A list pick: the entry at the draw modulo the list's length.
+    template <class T>
+    static const T& Pick(engine::SeededRandom& random, const std::vector<T>& list) {
+        return list[static_cast<size_t>(random.NextInt()) % list.size()];
+    }
+    // A name (not a language key) as a substitution.
+    static ProcessedStringPtr NameText(const std::string& utf8);
+    // A language key's text as a substitution.
+    static ProcessedStringPtr KeyText(const std::string& key);
 
 private:
     // The away team's station and level for `seed`: the first two draws of a fresh generator.

@@ -10,7 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/missions/areas/AreaData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/manager/MissionDataTemplateChampion.h"
+#include "game/missions/manager/MissionDataTemplateRescue.h"
+#include "game/missions/manager/MissionGenerationCampaign.h"
 
 namespace {
 
@@ -32,11 +36,14 @@ class Generation : public testing::Test {
 protected:
     Generation() : content(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game/missions/testdata/SmallSector") {
         runtime.SetContent(&content);
-        generator.m_startArea = Area("S");
-        generator.m_potentialTargetAreas = {Area("T")};
-        generator.m_generalAreaPrefabsRandomSoftReference = {"general/A", "general/B", "general/C"};
-        generator.m_targetAreaPrefabsRandomSoftReference = {"target/X", "target/Y"};
-        generator.m_objectivePrefab = content.Load<engine::Template>("templates/Gate.json");
+        SetUpTemplate(generator);
+    }
+    void SetUpTemplate(MissionDataTemplate& t) {
+        t.m_startArea = Area("S");
+        t.m_potentialTargetAreas = {Area("T")};
+        t.m_generalAreaPrefabsRandomSoftReference = {"general/A", "general/B", "general/C"};
+        t.m_targetAreaPrefabsRandomSoftReference = {"target/X", "target/Y"};
+        t.m_objectivePrefab = content.Load<engine::Template>("templates/Gate.json");
     }
     AreaData* Area(const std::string& name) { return content.Load<AreaData>("areas/" + name + ".json"); }
 
@@ -198,6 +205,109 @@ TEST_F(Generation, SeedsOutsideTheCampaignsRangeBuildNoMission) {
     for (int32_t seed : {-1, 100000, 2147483647}) EXPECT_EQ(generator.GenerateDynamic(seed), nullptr) << seed;
     EXPECT_NE(generator.GenerateDynamic(99999), nullptr);
     EXPECT_NE(generator.GenerateDynamic(0), nullptr);
+}
+
+// The campaign's answers for the champion and rescue kinds, put back after each test.
+class CampaignGeneration : public Generation {
+protected:
+    CampaignGeneration() {
+        SetUpTemplate(champion);
+        SetUpTemplate(rescue);
+        for (const char* name : {"Anna", "Boris", "Chen"}) {
+            missing.push_back(std::make_unique<CrewMemberData>());
+            missing.back()->SetName(name, std::string(name) + "son");
+        }
+        s_world = this;
+        previous = MissionGenerationCampaign::SetQueries({
+            [] { return s_world->champions; },
+            [](const engine::Asset* asset) -> std::optional<MissionGenerationCampaign::Champion> {
+                for (const auto& c : s_world->champions)
+                    if (c.m_asset == asset) return c;
+                return std::nullopt;
+            },
+            [] {
+                std::vector<CrewMemberData*> out;
+                for (const auto& crew : s_world->missing) out.push_back(crew.get());
+                return out;
+            },
+            [] { return s_world->rescued; },
+        });
+    }
+    ~CampaignGeneration() override {
+        MissionGenerationCampaign::SetQueries(previous);
+        s_world = nullptr;
+    }
+
+    static inline CampaignGeneration* s_world = nullptr;
+    MissionGenerationCampaign::Queries previous;
+    std::vector<MissionGenerationCampaign::Champion> champions;
+    std::vector<std::unique_ptr<CrewMemberData>> missing;
+    size_t rescued = 0;
+    MissionDataTemplateChampion champion;
+    MissionDataTemplateRescue rescue;
+};
+
+// The champion is the first draw and the target the second; every break event; the target always
+// draws its contents from the target array; its name follows the target's; the crew goes free.
+TEST_F(CampaignGeneration, AChampionHuntDrawsTheChampionFirstThenTheTarget) {
+    EXPECT_FALSE(champion.CanGenerate()) << "no champion discovered yet";
+    EXPECT_EQ(champion.Generate(3), nullptr);
+    EXPECT_TRUE(log.Contains("no discovered champion"));
+
+    champions = {{Area("U"), "Vhorask", "champion_vhorask_name"}, {Area("M"), "Izelle", "champion_izelle_name"}};
+    champion.m_potentialTargetAreas = {Area("T"), Area("M")};
+    champion.m_isAwayTeamLevel = true;  // the hunt ignores it
+    champion.m_restrictCrew = true;
+    ASSERT_TRUE(champion.CanGenerate());
+    for (int32_t seed : {0, 3, 17, 99999}) {
+        engine::SeededRandom draws(seed);
+        const size_t chosen = static_cast<size_t>(draws.NextInt()) % 2;
+        AreaData* target = champion.m_potentialTargetAreas[static_cast<size_t>(draws.NextInt()) % 2];
+        auto made = champion.Generate(seed);
+        auto* md = dynamic_cast<MissionDataDynamic*>(made.get());
+        ASSERT_NE(md, nullptr) << seed;
+        EXPECT_EQ(md->GetReravidChampion(), champions[chosen].m_asset) << seed;
+        EXPECT_EQ(champion.GetChampionIdentifier(md), champions[chosen].m_identifier);
+        EXPECT_EQ(md->GetTargetArea(), target) << seed;
+        EXPECT_EQ(md->GetAllowedBreakEvents(false), MissionDataTemplate::c_allBreakEvents);
+        EXPECT_EQ(md->GetSpawnSetUps()[0].m_prefabSoftReference.rfind("target/", 0), 0u);
+        EXPECT_EQ(md->GetSpawnSetUps()[0].m_awayTeamLevelPrefabSoftReference, "");
+        EXPECT_EQ(md->GetDynamicStrings().size(), 2u);
+        EXPECT_FALSE(md->ShouldRestrictCrew());
+        EXPECT_TRUE(md->BlockCompletionAudio());
+    }
+    // Its target must have contents of its own to draw.
+    champion.m_targetAreaPrefabsRandomSoftReference.clear();
+    const auto error = champion.Validate();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("m_targetAreaPrefabsRandomSoftReference"), std::string::npos) << *error;
+    EXPECT_EQ(champion.Generate(3), nullptr);
+}
+
+// The crew member is the first draw; every break event but the tractor beam's; four substitutions
+// (target, role title, first and second name); offered only while fewer than eight were rescued.
+TEST_F(CampaignGeneration, ARescueDrawsTheMissingCrewMemberFirstAndIsOfferedWhileFewWereRescued) {
+    ASSERT_TRUE(rescue.CanGenerate());
+    for (int32_t seed : {1, 8, 40}) {
+        engine::SeededRandom draws(seed);
+        CrewMemberData* chosen = missing[static_cast<size_t>(draws.NextInt()) % missing.size()].get();
+        auto made = rescue.Generate(seed);
+        auto* md = dynamic_cast<MissionDataDynamic*>(made.get());
+        ASSERT_NE(md, nullptr) << seed;
+        EXPECT_EQ(md->GetRescueCrewMember(), chosen) << seed;
+        EXPECT_EQ(md->GetAllowedBreakEvents(true), 2147483643);
+        ASSERT_EQ(md->GetDynamicStrings().size(), 4u);
+        EXPECT_EQ(md->GetSpawnSetUps()[0].m_prefabSoftReference.rfind("target/", 0), 0u);
+    }
+    rescued = 7;
+    EXPECT_TRUE(rescue.CanGenerate());
+    rescued = 8;
+    EXPECT_FALSE(rescue.CanGenerate());
+    rescued = 0;
+    missing.clear();
+    EXPECT_FALSE(rescue.CanGenerate());
+    EXPECT_EQ(rescue.Generate(1), nullptr);
+    EXPECT_TRUE(log.Contains("no missing crew member"));
 }
 
 // The shipped first mission: seed 5 is pinned, so a change to the generator or its draw order

@@ -138,6 +138,20 @@ float MissionManager::GetDifficultyEnemyHealthMultiplier() {
     return settings ? settings->GetDifficultySettingEnemyHealthMultiplier(tier) : 1.0f;
 }
 
+int32_t MissionManager::GetDifficultyMaxGroupAlign() {
+    const GameDifficultySettingsBase* settings = DifficultySettings();
+    const int32_t tier = GetCurrentDifficultySetting();
+    return settings ? settings->GetDifficultySettingMaxGroupAlign(tier)
+                    : GameDifficultySettingsBase::c_defaultMaxGroupAlign;
+}
+
+int32_t MissionManager::GetDifficultyMaxWingsDirect() {
+    const GameDifficultySettingsBase* settings = DifficultySettings();
+    const int32_t tier = GetCurrentDifficultySetting();
+    return settings ? settings->GetDifficultySettingMaxWingsDirect(tier)
+                    : GameDifficultySettingsBase::c_defaultMaxWingsDirect;
+}
+
 float MissionManager::GetDifficultyEnemyDamageMultiplier(float difficultyAdjust01) {
     const GameDifficultySettingsBase* settings = DifficultySettings();
     const int32_t tier = GetCurrentDifficultySetting();

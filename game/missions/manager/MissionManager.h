@@ -57,6 +57,8 @@ public:
     // The difficulty tier's index, looked up once per mission from the campaign save's history.
     int32_t GetCurrentDifficultySetting();
     float GetDifficultyEnemyHealthMultiplier();
+    int32_t GetDifficultyMaxGroupAlign();
+    int32_t GetDifficultyMaxWingsDirect();
     float GetEnemyHealthMultiplier(bool isDocker) const;
     float GetEnemyDamageMultiplier() const;
     // The current tier's enemy turret damage where the dynamic difficulty stands (its adjust 0..1).

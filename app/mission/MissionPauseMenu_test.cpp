@@ -1,0 +1,219 @@
+// The pause menu of the shipped mission: its on-screen button and the pad's Start open it over a
+// stopped game, its option pages keep the player's choices in the system file, and the return to
+// the main menu asks first and leaves the campaign slot alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/SystemData.h"
+#include "game/frame/persistence/SystemDataContainer.h"
+#include "game/missions/manager/MissionManager.h"
+#include "game/frontend/pause/PauseMenuPopup.h"
+#include "game/interface/buttons/SliderBar.h"
+#include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/filters/UIInteractionFilterHookToEvent.h"
+#include "game/interface/interaction/UIInteractionStack.h"
+#include "game/interface/interaction/UISelectable.h"
+#include "game/interface/popups/UIPopupManager.h"
+#include "game/interface/screens/PauseMenuPages.h"
+
+namespace {
+
+class MissionPauseMenu : public HeadlessMissionFixture {
+protected:
+    MissionPauseMenu() : HeadlessMissionFixture("veltranix-mission-pause") {}
+
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(PlayMission()); }
+
+    static PauseMenuPopup* Menu() {
+        auto* popups = OstervaineCommon::UIPopupManager::Instance();
+        OstervaineCommon::UIPopUp* popup = popups ? popups->ActivePopup() : nullptr;
+        return popup ? popup->GetGameObject().GetComponent<PauseMenuPopup>() : nullptr;
+    }
+    template <typename T>
+    static T* Under(const std::string& path) {
+        PauseMenuPopup* menu = Menu();
+        engine::Transform* t = menu ? menu->GetGameObject().GetTransform().Find(path) : nullptr;
+        return t ? t->GetGameObject().GetComponent<T>() : nullptr;
+    }
+    static void Click(UISelectable* selectable) {
+        ASSERT_NE(selectable, nullptr);
+        selectable->DoOnClick();
+    }
+    void OpenWithButton() {
+        engine::GameObject* button = engine::GameObject::Find("PauseButton");
+        ASSERT_NE(button, nullptr);
+        Click(button->GetComponent<UISelectable>());
+        Seconds(0.5f);
+        ASSERT_NE(Menu(), nullptr);
+    }
+    void Resume() {
+        Click(Menu()->m_resumeButton.Get());
+        Seconds(0.5f);
+        ASSERT_EQ(Menu(), nullptr);
+    }
+    std::filesystem::path SystemFile() const {
+        return dataDir / SaveTypeAccess::Instance()->GetSystemData()->GetFilename();
+    }
+    static std::string FileText(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static SystemData& System() { return *SaveTypeAccess::CurrentSystemData(); }
+};
+
+TEST_F(MissionPauseMenu, TheButtonAndStartOpenOneMenuOverAStoppedGameAndResumeLetsItRun) {
+    OpenWithButton();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0) << "the game stops while the menu shows";
+    EXPECT_TRUE(PauseMenuPages::IsShowing());
+    // In a mission the return label says the mission is abandoned.
+    EXPECT_EQ(Menu()->m_quitInGame, "pause_quit_in_mission");
+
+    // A second press, by the button or the pad, stacks no second menu.
+    Click(engine::GameObject::Find("PauseButton")->GetComponent<UISelectable>());
+    engine::GameObject::Find("PauseMenu")->GetComponent<UIInteractionFilterHookToEvent>()->OnAction.Invoke();
+    EXPECT_EQ(OstervaineCommon::UIPopupManager::Instance()->GetQueuedCount(), 0u);
+
+    const float gameTime = static_cast<float>(engine::Time::GameTime());
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(engine::Time::GameTime()), gameTime) << "no game time passes";
+    ASSERT_NO_FATAL_FAILURE(Resume());
+    Seconds(0.5f);
+    EXPECT_GT(engine::Time::TimeScale(), 0.0);
+
+    // The pad's Start opens it too (the scene's hook), and the menu's own Start hook closes it.
+    engine::GameObject::Find("PauseMenu")->GetComponent<UIInteractionFilterHookToEvent>()->OnAction.Invoke();
+    Seconds(0.5f);
+    ASSERT_NE(Menu(), nullptr);
+    Menu()->m_eventHookForStartButton->OnAction.Invoke();
+    Seconds(0.5f);
+    EXPECT_EQ(Menu(), nullptr);
+    EXPECT_GT(engine::Time::TimeScale(), 0.0);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(MissionPauseMenu, TheMusicSwitchFollowsItsSliderAndComesBackAudible) {
+    OpenWithButton();
+    auto* music = Under<SliderBar>("Pages/Options/MusicVolume");
+    auto* musicSwitch = Under<TwoStateButton>("Pages/Options/MusicButton");
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(musicSwitch, nullptr);
+    ASSERT_TRUE(System().GetMusic());
+
+    // Dragged to silence: off.
+    music->SetValue(0.0f);
+    Seconds(0.2f);
+    EXPECT_FALSE(System().GetMusic());
+    // Switched on near silence: back at half volume, slider with it.
+    music->SetValue(0.05f);
+    Seconds(0.2f);
+    ASSERT_TRUE(System().GetMusic()) << "raised above where it stood, the slider turns music on";
+    musicSwitch->DoOnClick();
+    EXPECT_FALSE(System().GetMusic());
+    musicSwitch->DoOnClick();
+    EXPECT_TRUE(System().GetMusic());
+    EXPECT_FLOAT_EQ(System().GetMusicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(music->GetValue(), 0.5f);
+    // Off, then a slider raised above its value at that moment: on again.
+    musicSwitch->DoOnClick();
+    ASSERT_FALSE(System().GetMusic());
+    music->SetValue(0.4f);
+    Seconds(0.2f);
+    EXPECT_FALSE(System().GetMusic()) << "lower than where it stood";
+    music->SetValue(0.6f);
+    Seconds(0.2f);
+    EXPECT_TRUE(System().GetMusic());
+}
+
+TEST_F(MissionPauseMenu, ChangingInputKindOnTheControlsPageKeepsBothKindsSensitivities) {
+    OpenWithButton();
+    Menu()->SetPage(PauseMenuPages::Page::Controls);
+    Seconds(0.2f);
+    auto* targeting = Under<SliderBar>("Pages/Controls/TargetingSensitivity");
+    ASSERT_NE(targeting, nullptr);
+    ASSERT_TRUE(targeting->GetGameObject().IsActiveInHierarchy());
+    UIInteractionStack* stack = UIInteractionStack::Instance();
+    ASSERT_FALSE(stack->IsControllerStack());
+
+    targeting->SetValue(0.2f);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(System().GetSensitivityTargetingNormalised(), 0.2f);
+    stack->ChangeStack(false);
+    Seconds(0.2f);
+    const float controllerValue = System().GetSensitivityTargetingNormalised();
+    EXPECT_NE(controllerValue, 0.2f) << "the pad has its own value";
+    EXPECT_FLOAT_EQ(targeting->GetValue(), controllerValue) << "the slider shows the pad's value";
+    targeting->SetValue(0.9f);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(System().GetSensitivityTargetingNormalised(), 0.9f);
+    stack->ChangeStack(true);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(System().GetSensitivityTargetingNormalised(), 0.2f) << "the mouse's value was kept";
+    EXPECT_FLOAT_EQ(targeting->GetValue(), 0.2f);
+
+    // Crew details are for a running mission only; here the request is taken.
+    Menu()->SetPage(PauseMenuPages::Page::CrewDetails);
+    Menu()->SetPage(PauseMenuPages::Page::Options);
+    Seconds(0.2f);
+    EXPECT_TRUE(Under<SliderBar>("Pages/Options/MusicVolume")->GetGameObject().IsActiveInHierarchy());
+}
+
+TEST_F(MissionPauseMenu, DismissingWritesTheSystemFileOnlyWhenAnOptionChanged) {
+    const std::filesystem::path file = SystemFile();
+    // A fresh data folder's options are new and so unsaved: written once here, then the file taken
+    // away, so any later write shows.
+    SaveTypeAccess::Instance()->GetSystemData()->Save();
+    ASSERT_FALSE(System().IsDirty());
+    std::filesystem::remove(file);
+    OpenWithButton();
+    Menu()->SetPage(PauseMenuPages::Page::Controls);
+    Seconds(0.2f);
+    ASSERT_NO_FATAL_FAILURE(Resume());
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing changed, nothing written";
+
+    OpenWithButton();
+    Under<SliderBar>("Pages/Options/EffectsVolume")->SetValue(0.3f);
+    Seconds(0.2f);
+    ASSERT_NO_FATAL_FAILURE(Resume());
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string text = FileText(file);
+    EXPECT_NE(text.find("\"m_sfxVolume\":0.3"), std::string::npos) << text;
+}
+
+TEST_F(MissionPauseMenu, ReturningToTheMainMenuAsksWarnsAndLeavesTheCampaignSlotAlone) {
+    const std::filesystem::path slot = dataDir / SaveDataContainer::GetSlotFilename(0);
+    const bool slotBefore = std::filesystem::exists(slot);
+    const std::string slotText = slotBefore ? FileText(slot) : std::string();
+    OpenWithButton();
+    auto* confirm = Menu()->m_confirmMainMenuHierarchy.Get();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->GetActiveSelf());
+    Click(Menu()->m_returnToMainMenuButton.Get());
+    EXPECT_TRUE(confirm->GetActiveSelf()) << "it asks first";
+    EXPECT_EQ(Menu()->m_confirmInGame, "pause_confirm_in_mission");
+    Click(Menu()->m_cancelReturnToMenu.Get());
+    EXPECT_FALSE(confirm->GetActiveSelf());
+    ASSERT_NE(Menu(), nullptr) << "cancelled: still paused";
+
+    Click(Menu()->m_returnToMainMenuButton.Get());
+    Click(Menu()->m_confirmReturnToMenu.Get());
+    for (int frame = 0; frame < 30 * 30 && !engine::GameObject::Find("MainMenu"); ++frame) runtime.Step(kFrame);
+    Seconds(1.0f);
+    EXPECT_EQ(runtime.FindObjectOfType<MissionManager>(), nullptr) << "the mission scene is gone";
+    EXPECT_GT(engine::Time::TimeScale(), 0.0) << "no pause is left behind";
+    EXPECT_EQ(std::filesystem::exists(slot), slotBefore);
+    if (slotBefore) {
+        EXPECT_EQ(FileText(slot), slotText);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The campaign's answers to the champion and rescue templates, from the campaign and save in
+// play, installed once when the game starts.
+#include "game/campaign/CampaignContext.h"
+#include "game/campaign/CampaignData.h"
+#include "game/campaign/ReravidChampionData.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/missions/manager/MissionGenerationCampaign.h"
+
+namespace {
+
+MissionGenerationCampaign::Champion Describe(const ReravidChampionData& champion) {
+    return {&champion, champion.GetUniqueIdentifier(), champion.GetName()};
+}
+
+std::vector<MissionGenerationCampaign::Champion> PotentialChampionsDiscoveredOnly() {
+    std::vector<MissionGenerationCampaign::Champion> out;
+    const CampaignData* campaign = campaign_context::CurrentCampaign();
+    if (!campaign || !campaign_context::CurrentSave()) return out;
+    for (const ReravidChampionData* champion : campaign->GetPotentialChampionsDiscoveredOnly())
+        if (champion) out.push_back(Describe(*champion));
+    return out;
+}
+
+std::optional<MissionGenerationCampaign::Champion> DescribeChampion(const engine::Asset* asset) {
+    const auto* champion = dynamic_cast<const ReravidChampionData*>(asset);
+    if (!champion) return std::nullopt;
+    return Describe(*champion);
+}
+
+std::vector<CrewMemberData*> RescuableMissingCrew() {
+    std::vector<CrewMemberData*> out;
+    if (SaveData* save = campaign_context::CurrentSave())
+        for (const auto& crew : save->GetRescuableList())
+            if (crew) out.push_back(crew.get());
+    return out;
+}
+
+size_t RescuedCrewCount() {
+    SaveData* save = campaign_context::CurrentSave();
+    return save ? save->GetRescuedList().size() : 0;
+}
+
+[[maybe_unused]] const bool g_installed =
+    (MissionGenerationCampaign::SetQueries(
+         {&PotentialChampionsDiscoveredOnly, &DescribeChampion, &RescuableMissingCrew, &RescuedCrewCount}),
+     true);
+
+}  // namespace

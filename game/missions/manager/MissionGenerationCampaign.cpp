@@ -1,0 +1,35 @@
+#include "game/missions/manager/MissionGenerationCampaign.h"
+
+namespace {
+MissionGenerationCampaign::Queries& Installed() {
+    static MissionGenerationCampaign::Queries queries;
+    return queries;
+}
+}  // namespace
+
+MissionGenerationCampaign::Queries MissionGenerationCampaign::SetQueries(const Queries& queries) {
+    const Queries previous = Installed();
+    Installed() = queries;
+    return previous;
+}
+
+std::vector<MissionGenerationCampaign::Champion> MissionGenerationCampaign::PotentialChampionsDiscoveredOnly() {
+    auto query = Installed().m_potentialChampionsDiscoveredOnly;
+    return query ? query() : std::vector<Champion>{};
+}
+
+std::optional<MissionGenerationCampaign::Champion> MissionGenerationCampaign::DescribeChampion(
+    const engine::Asset* champion) {
+    auto query = Installed().m_describeChampion;
+    return query && champion ? query(champion) : std::nullopt;
+}
+
+std::vector<CrewMemberData*> MissionGenerationCampaign::RescuableMissingCrew() {
+    auto query = Installed().m_rescuableMissingCrew;
+    return query ? query() : std::vector<CrewMemberData*>{};
+}
+
+size_t MissionGenerationCampaign::RescuedCrewCount() {
+    auto query = Installed().m_rescuedCrewCount;
+    return query ? query() : 0;
+}

@@ -1,0 +1,37 @@
+// What the champion and rescue templates ask of the campaign they generate for. The campaign sits
+// above the missions, so it installs its answers here once; where none are installed (a test, a
+// tool) there are no champions and nobody to rescue.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Asset;
+}
+class CrewMemberData;
+
+class MissionGenerationCampaign {
+public:
+    struct Champion {
+        const engine::Asset* m_asset = nullptr;
+        std::string m_identifier;  // names it in the campaign's champion list
+        std::string m_nameKey;     // language key of its name
+    };
+    struct Queries {
+        std::vector<Champion> (*m_potentialChampionsDiscoveredOnly)() = nullptr;
+        std::optional<Champion> (*m_describeChampion)(const engine::Asset* champion) = nullptr;
+        std::vector<CrewMemberData*> (*m_rescuableMissingCrew)() = nullptr;
+        size_t (*m_rescuedCrewCount)() = nullptr;
+    };
+
+    // Installs the answers; returns the ones they replace (so a test can put them back).
+    static Queries SetQueries(const Queries& queries);
+
+    static std::vector<Champion> PotentialChampionsDiscoveredOnly();
+    static std::optional<Champion> DescribeChampion(const engine::Asset* champion);
+    static std::vector<CrewMemberData*> RescuableMissingCrew();
+    static size_t RescuedCrewCount();
+};
