@@ -37,21 +37,13 @@
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/navigation/WalkCollider.h"
 #include "game/ship/interaction/InteractionPosition.h"
+#include "game/missions/MissionData.h"
 #include "game/ship/stations/LockerStation.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/systems/ShipSystems.h"
 
 namespace {
-
-// The mission's data with a crew restriction by save index.
-struct RestrictedMission : MissionDataServices {
-    std::vector<int> excluded;
-    bool IsCrewRestricted() const override { return true; }
-    bool AllowCrewMember(int saveIndex) const override {
-        return std::find(excluded.begin(), excluded.end(), saveIndex) == excluded.end();
-    }
-};
 
 // An away team out on a level (or able to leave), made of crew the test names.
 struct AwayTeam : MissionAwayTeamServices {
@@ -73,13 +65,23 @@ struct ShipCamera : MissionPresentationServices {
     void SetShipCameraMode(ShipCameraMode m) override { mode = m; }
 };
 
+constexpr const char* c_defaultTestMission = "missions/MissionData_C01_M01.json";
+
 class MissionControl : public HeadlessMissionFixture {
 protected:
     MissionControl() : HeadlessMissionFixture("veltranix-mission-control") {}
     ~MissionControl() override {
-        MissionDataServices::Withdraw(&restricted);
         MissionAwayTeamServices::Withdraw(&away);
         MissionPresentationServices::Withdraw(&camera);
+    }
+    // The default test mission leaves the saved crew member at `saveIndex` at home; the scene's
+    // answer to mission control reads it from the mission's own data.
+    void ExcludeFromTheMission(int saveIndex) {
+        auto* mission = content.Load<MissionData>(c_defaultTestMission);
+        ASSERT_NE(mission, nullptr);
+        std::vector<bool> comes(4, true);
+        comes[static_cast<size_t>(saveIndex)] = false;
+        mission->SetRestrictions(true, comes);
     }
     void PlayMission() {
         ASSERT_NO_FATAL_FAILURE(HeadlessMissionFixture::PlayMission());
@@ -104,7 +106,6 @@ protected:
         crew->SpawnPanelsAwayTeam();
     }
 
-    RestrictedMission restricted;
     AwayTeam away;
     ShipCamera camera;
     ContextControl* hub = nullptr;
@@ -112,8 +113,7 @@ protected:
 };
 
 TEST_F(MissionControl, AnExcludedSavedCrewMemberGetsNoCharacterAndTheCardsKeepTheSaveNumbers) {
-    restricted.excluded = {1};
-    MissionDataServices::Provide(&restricted);
+    ASSERT_NO_FATAL_FAILURE(ExcludeFromTheMission(1));
     ASSERT_EQ(RequestMission(content, "", 0), std::nullopt);
     for (int frame = 0; frame < 30 * 60 && !ContextControl::InstanceDontFetch(); ++frame) runtime.Step(kFrame);
     runtime.Step(kFrame);
@@ -554,8 +554,7 @@ TEST_F(MissionControl, AGroupWalksInFormationSnappedToTheMesh) {
 // Each shortcut presses the touch target of the crew member of its save slot; slots past the
 // shortcut list have none, and an excluded member's shortcut is unlinked.
 TEST_F(MissionControl, ShortcutsPressTheirCrewMemberAndACrewLongerThanTheListIsSafe) {
-    restricted.excluded = {1};
-    MissionDataServices::Provide(&restricted);
+    ASSERT_NO_FATAL_FAILURE(ExcludeFromTheMission(1));
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     std::vector<UIInteractionFilterButtonPressForUISelectable*> shortcuts;
     for (int i = 0; i < 2; ++i) {

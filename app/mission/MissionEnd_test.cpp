@@ -128,9 +128,12 @@ TEST_F(MissionEnd, BeforeTheFirstTakeOffNeitherTheHomeStationNorTheReactorNorABl
     EXPECT_FALSE(End()->IsEnding());
     Reactor()->m_currentState = ShipSystemHealthReactor::CurrentState::Normal;
 
-    End()->EndMissionNow();
+    // Mission control ends it through the hub's reference to the scene's end detection.
+    MissionEndSource* fromControl = ContextControl::Instance()->GetMissionEndDetection();
+    ASSERT_EQ(fromControl, static_cast<MissionEndSource*>(End()));
+    fromControl->EndMissionNow();
     runtime.Step(kFrame);
-    EXPECT_TRUE(End()->IsEnding()) << "an explicit end needs no take-off";
+    EXPECT_TRUE(fromControl->IsEnding()) << "an explicit end needs no take-off";
     EXPECT_EQ(End()->GetEndDelay(), MissionEndDetection::c_blackHoleEndDelay);
 }
 

@@ -105,8 +105,13 @@ TEST_F(MissionHyperspace, TheShipChargesAtTheGateJumpsAndArrivesInTheNextArea) {
     const int locks = hub->GetTaggingLockCount();
     PlayerShipTrackingAnimation* rig = PlayerShipAnims::Instance()->GetHyperjumpAnim();
     ASSERT_NE(rig, nullptr);
+    audio.ClearPostedEvents();
     flight->InitiateHyperSpace();
     Seconds(0.5f);
+    // No objective leads there and the next area is a plain human one: the standard departure.
+    const auto posted = audio.GetPostedEventNames();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), "MUSIC_HYPERJUMP_STANDARD"), 1);
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), "MUSIC_HYPERJUMP_ACTION"), 0);
     EXPECT_TRUE(dynamic_cast<PlayerShipMotionInstructionStartHyperSpace*>(
         flight->m_shipMotionInstructionRunner->GetCurrentInstruction()));
     EXPECT_EQ(flight->GetHyperspaceState(), HyperspaceState::Jumping);

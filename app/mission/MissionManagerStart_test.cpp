@@ -95,8 +95,9 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     bool firedAgain = false;
     manager->OnMissionLoaded.Subscribe([&] { firedAgain = true; });
 
-    // The objectives run: the generated mission's own is to clear its target area; the authored
-    // test mission has none, so the way home is its only one.
+    // The objectives run: the generated mission's own is to clear its target area, the authored
+    // test mission's to beat the fighters wherever they are met (the area the ship is in); the
+    // way home is listed only after.
     Seconds(1.0f);
     EXPECT_FALSE(firedAgain);
     const LoadingIndicator* indicator = LoadingIndicator::Instance();
@@ -105,7 +106,7 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     const ObjectiveManager* objectives = ObjectiveManager::Instance();
     ASSERT_NE(objectives, nullptr);
     ASSERT_EQ(objectives->GetAllObjectives().size(), 1u);
-    EXPECT_EQ(objectives->GetAllObjectives().front()->IsReturnToBaseObjective(), generated == nullptr);
+    EXPECT_FALSE(objectives->GetAllObjectives().front()->IsReturnToBaseObjective());
     EXPECT_EQ(objectives->GetTargetArea(), generated ? mission->GetTargetArea() : mission->GetStartArea());
 
     // One champion draw for the whole mission.

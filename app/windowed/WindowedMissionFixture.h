@@ -60,8 +60,10 @@ protected:
              ++i)
             Frames(1);
     }
-    // The mission starts landed: the take-off the pilot's panel asks for, played to its end.
+    // The mission starts landed: the take-off the pilot's panel asks for, played to its end. The
+    // home station comes with the start area, so the mission must have loaded first.
     void TakeOff() {
+        WaitForLoadingScreen();
         auto* flight = game->GetRuntime().FindObjectOfType<PlayerShipMotionControl>();
         ASSERT_NE(flight, nullptr);
         flight->StartTakeOff();

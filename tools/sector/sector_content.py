@@ -2,8 +2,9 @@
 """Writes the main campaign's sector: one area asset per area (content/sector/areas/<Name>.json),
 an area template each with a jump gate per neighbour, its central points, sky rotation, fog and
 light (content/templates/space/areas/<Name>.json), its sky material (content/materials/sky/), the jump gate that stand-in areas place, the
+home station the start area holds (content/templates/space/HomeStation.json), the
 sector map (content/sector/MainSectorMap.json), for each authored mission flown here its objects'
-template with a toggle hierarchy per area (content/templates/missions/<Mission>_Objects.json), and
+template with a toggle hierarchy per area and its objectives (content/templates/missions/<Mission>_Objects.json), and
 for each generated mission its template (content/missions/MissionDataTemplate_<Mission>.json) with
 the area contents and the objectives it draws from (content/templates/missions/generated/), and
 the fighter wave presets those contents draw from (content/spawners/presets/).
@@ -63,6 +64,12 @@ WARNINGS = {"CinderVeil": "area_cinder_veil_warning"}
 NO_DEBRIS = {"Haven"}
 MUSIC_HINTS = {"Human": 0, "Alien": 1, "Mysterious": 2}
 GATE_MODEL = "models/JumpGate.gltf"
+# The home station: where every mission of the sector starts landed and ends by landing again. It
+# stands in the start area only, so its beacon is out of reach everywhere else.
+HOME_STATION = "templates/space/HomeStation.json"
+HOME_STATION_MODEL = "models/SpaceStation.gltf"
+# The ship lands above the station's docking arm; the model sits below and behind the landing spot.
+HOME_STATION_MODEL_OFFSET = [0.0, -14.0, -45.0]
 GATE_DISTANCE = 1000.0
 # Missions flown in this sector: their areas in order (the first is the start); the objects'
 # template gets a toggle hierarchy for each.
@@ -146,6 +153,8 @@ def area_asset(name, links):
 # area): ships line up behind the ring to enter and come out in front of it, facing away.
 GATE_ENTRY_LOCATOR = [0.0, 0.0, -20.0]
 GATE_EXIT_LOCATOR = [0.0, 0.0, -80.0]
+# Where a gate's missing module goes: on the ring's rim.
+GATE_REPAIR_SLOT = [0.0, 30.0, 0.0]
 
 
 # A gate's tag: held in the tagging view it sends the ship to orbit the gate, ready to charge.
@@ -159,7 +168,8 @@ GATE_TAG = {"type": "TaggableItem", "fields": {
 
 def jump_gate(name):
     """The flight side of a gate: its queue, states and tag, with the jump locators under its
-    alignment."""
+    alignment, and its repair state: one module slot, empty until a mission asks for a module
+    (the gate is then broken until the tractor beam brings it, repaired)."""
     base = name + "/" if name else ""
     component = {"type": "JumpGate", "fields": {
         "m_taggableItem": {"object": name, "component": "TaggableItem"},
@@ -167,6 +177,11 @@ def jump_gate(name):
         "m_directionAlignment": {"object": base + "DirectionAlignment"},
         "m_shipLocatorEnterHyperspace": {"object": base + "DirectionAlignment/EnterHyperspace"},
         "m_shipLocatorExitHyperspace": {"object": base + "DirectionAlignment/ExitHyperspace"},
+        "m_repairable": {"object": name, "component": "ExternalRepairableObject"},
+    }}
+    repairable = {"type": "ExternalRepairableObject", "fields": {
+        "m_moduleSlots": [{"object": base + "RepairSlot", "component": "ExternalRepairableObjectModuleSlot"}],
+        "m_objectName": "jump_gate_name",
     }}
     children = [
         {"name": "Enabled"},
@@ -174,13 +189,18 @@ def jump_gate(name):
             {"name": "EnterHyperspace", "position": GATE_ENTRY_LOCATOR},
             {"name": "ExitHyperspace", "position": GATE_EXIT_LOCATOR},
         ]},
+        {"name": "RepairSlot", "position": GATE_REPAIR_SLOT, "components": [
+            {"type": "TractorBeamDeposit"},
+            {"type": "ExternalRepairableObjectModuleSlot", "fields": {
+                "m_tractorBeamDeposit": {"object": base + "RepairSlot", "component": "TractorBeamDeposit"}}},
+        ]},
     ]
-    return component, children
+    return component, repairable, children
 
 
 def gate(target, position):
     name = "HyperSpaceWaypoint_" + target
-    component, children = jump_gate("Gates/" + name)
+    component, repairable, children = jump_gate("Gates/" + name)
     return {
         "name": name,
         "position": list(position),
@@ -188,15 +208,70 @@ def gate(target, position):
             {"type": "HyperspaceWaypoint", "fields": {"m_targetArea": area_path(target)}},
             GATE_TAG,
             component,
+            repairable,
             {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}},
         ],
         "children": children,
     }
 
 
+def home_station():
+    """The home station: mission start and end, its landing beacon (taggable once the way home is
+    open and no enemy is about), the take-off and the orbit after it, and the spawn point."""
+    def rig(name, clips):
+        return {"name": name, "components": [
+            {"type": "ClipPlayer", "fields": {"m_clips": clips}},
+            {"type": "PlayerShipTrackingAnimation", "fields": {
+                "m_animationClips": clips,
+                "m_animation": {"object": name, "component": "ClipPlayer"},
+                "m_shipTrackingNode": {"object": name + "/ShipTrackingNode"},
+                "m_nodeToMoveToShipPosition": {"object": name}}}],
+            "children": [{"name": "ShipTrackingNode"}]}
+
+    take_off, landing = "animation/clips/TakeOff.json", "animation/clips/Landing.json"
+    beacon = {"object": "Landing", "component": "TaggableItem"}
+    return {"root": {"name": "HomeStation", "components": [
+        {"type": "LandableStation", "fields": {
+            "m_landingAnimation": {"object": "LandingRig", "component": "PlayerShipTrackingAnimation"},
+            "m_takeOffNavigation": {"object": "TakeOff", "component": "NavigationObjectTakeOff"},
+            "m_getStandardOrbitNavigation": {"object": "", "component": "NavigationObjectOrbit"},
+            "m_isMissionStart": True,
+            "m_isMissionEnd": True,
+            "m_missionStartSpawnPosition": {"object": "SpawnPoint"}}},
+        {"type": "NavigationObjectOrbit", "fields": {"m_minOrbit": 200.0, "m_maxOrbit": 300.0, "m_strictY": True}}],
+        "children": [
+            rig("TakeOffRig", [take_off]),
+            rig("LandingRig", [take_off, landing]),
+            {"name": "TakeOff", "components": [{"type": "NavigationObjectTakeOff", "fields": {
+                "m_takeOffRig": {"object": "TakeOffRig", "component": "PlayerShipTrackingAnimation"}}}]},
+            {"name": "Landing", "components": [
+                {"type": "LandingNavigationObject", "fields": {
+                    "m_landingPositions": [{"object": "LandingSpot"}],
+                    "m_alignments": [[0, 0, 1], [0, 0, -1]],
+                    "m_station": {"object": "", "component": "LandableStation"},
+                    "m_orbitSize": 320.0,
+                    "m_triggerName": "OnReturnJourneyGood",
+                    "m_triggerEndingMusic": True,
+                    "m_taggableItem": beacon}},
+                {"type": "TaggableItem", "fields": {
+                    "m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                    "m_initiallyTaggable": False,
+                    "m_isNavigationTaggable": True,
+                    "m_tagTime": 0.4}},
+                {"type": "TaggableItemNamedText", "fields": {"m_taggableItem": beacon,
+                                                             "m_namedText": "home_station_beacon_name"}}]},
+            {"name": "LandingSpot"},
+            {"name": "SpawnPoint"},
+            {"name": "Model", "position": HOME_STATION_MODEL_OFFSET,
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": HOME_STATION_MODEL}}]}]}}
+
+
 def area_template(name, links):
     _, pos, _, rotation, fog, ambient, points = AREAS[name]
     gates = [gate(n, direction(pos, AREAS[n][1])) for n in links]
+    children = [{"name": "Gates", "children": gates}]
+    if name == START:
+        children.append({"template": HOME_STATION, "name": "HomeStation", "position": list(points[0])})
     return {
         "root": {
             "name": "Area_" + name,
@@ -217,15 +292,15 @@ def area_template(name, links):
                     },
                 }
             ],
-            "children": [{"name": "Gates", "children": gates}],
+            "children": children,
         }
     }
 
 
 def temporary_gate():
-    component, children = jump_gate("")
+    component, repairable, children = jump_gate("")
     return {"root": {"name": "TemporaryJumpGate", "active": False, "components": [
-        {"type": "HyperspaceWaypoint"}, GATE_TAG, component,
+        {"type": "HyperspaceWaypoint"}, GATE_TAG, component, repairable,
         {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}],
         "children": children}}
 
@@ -237,9 +312,12 @@ def mission_objects(mission, areas):
     children = [{"name": a, "active": False} for a in areas]
     for child in children:
         child.update(ARRIVAL_EVENTS.get((mission, child["name"]), arrival_none)())
+    global_objects = {"name": "_GlobalObjects"}
+    if mission in MISSION_OBJECTIVES:
+        global_objects["children"] = [{"name": "Objectives", "components": MISSION_OBJECTIVES[mission]}]
     return {"root": {"name": "MissionObjects", "components": [
         {"type": "MissionPrefab", "fields": {"m_allAreas": entries, "m_globalObjects": {"object": "_GlobalObjects"}}}],
-        "children": children + [{"name": "_GlobalObjects"}]}}
+        "children": children + [global_objects]}}
 
 
 def arrival_none():
@@ -259,6 +337,11 @@ def arrival_c01_m01_target():
             "m_delayBetweenLines": 9.75}},
         {"type": "MissionEventActionTriggerMusicArea", "fields": {"m_trigger": "Battle"}}]}]}
 
+
+# The objectives of authored missions, kept with their global objects. C01_M01 unseeded (the
+# default test mission) is done once the first fighters met are beaten; only then is the way home
+# listed.
+MISSION_OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}]}
 
 # Scripted arrivals: (mission, area) -> the content of that area's hierarchy in the mission.
 ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
@@ -380,6 +463,7 @@ def outputs():
         files[template_path(name)] = dump(area_template(name, links[name]))
         files[sky_path(name)] = dump(sky_material(name))
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
+    files[HOME_STATION] = dump(home_station())
     for body in BODIES:
         bname, bpos, dmin, dmax, scale, view, drift = body
         files["sector/bodies/%s.json" % bname] = dump({"type": "AreaEnvironmentalBody", "name": bname, "fields": {

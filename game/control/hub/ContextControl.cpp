@@ -448,6 +448,7 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_taggingModeEnable", m_taggingModeEnable);
     engine::Field(v, "m_shipSpawner", m_shipSpawner);
     engine::Field(v, "m_crewSpawner", m_crewSpawner);
+    engine::Field(v, "m_missionEndDetection", m_missionEndDetection);
     engine::Field(v, "m_rightClickEventHook", m_rightClickEventHook);
     engine::Field(v, "m_leftClickEventHook", m_leftClickEventHook);
     engine::Field(v, "m_mainCamera", m_mainCamera);
@@ -488,6 +489,10 @@ MissionCustomWaypoints* ContextControl::GetCustomWaypointManager() const {
 }
 
 CrewSpawner* ContextControl::GetCrewSpawner() const { return m_crewSpawner.Get(); }
+
+MissionEndSource* ContextControl::GetMissionEndDetection() const {
+    return dynamic_cast<MissionEndSource*>(m_missionEndDetection.Get());
+}
 
 PlayerShipSource* ContextControl::GetShipSpawner() const {
     return dynamic_cast<PlayerShipSource*>(m_shipSpawner.Get());

@@ -18,6 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "game/control/hub/MissionEndSource.h"
 #include "game/control/hub/PlayerShipSource.h"
 #include "game/control/services/MissionPresentationServices.h"
 #include "game/crew/hub/CharacterAvatar.h"
@@ -84,6 +85,7 @@ public:
     // --- Getters and setters of the hub's own state ---
     PlayerShipSource* GetShipSpawner() const;
     CrewSpawner* GetCrewSpawner() const;
+    MissionEndSource* GetMissionEndDetection() const;
     engine::Camera* GetMainUICamera() const { return m_main2DUICamera.Get(); }
     MissionPathPreview* GetPathPreview() const;
     MissionPathPreview* GetPathPreviewOther() const;
@@ -193,7 +195,8 @@ public:
     engine::Handle<engine::GameObject> m_crewmanIsSelectedNode;
     engine::Handle<engine::GameObject> m_noCrewmanIsSelectedNode;
     engine::Handle<engine::GameObject> m_taggingModeEnable;
-    engine::Handle<engine::Component> m_shipSpawner;  // a PlayerShipSource
+    engine::Handle<engine::Component> m_shipSpawner;          // a PlayerShipSource
+    engine::Handle<engine::Component> m_missionEndDetection;  // a MissionEndSource
     engine::Handle<CrewSpawner> m_crewSpawner;
     engine::Handle<UIInteractionFilterHookToEvent> m_rightClickEventHook;
     engine::Handle<UIInteractionFilterHookToEvent> m_leftClickEventHook;

@@ -18,4 +18,9 @@ public:
     virtual void EndMusicSelection() {}
     // While held the current music plays on and no new selection is made.
     virtual void HoldMusicSelection(bool hold) {}
+
+    // The departure music of a hyperjump: action towards the objective's area, else the kind of
+    // place it leads to.
+    enum class HyperjumpMusic { Action, Mysterious, Alien, Standard, Good, Hazardous };
+    virtual void TriggerHyperjumpMusic(HyperjumpMusic music) {}
 };

@@ -34,6 +34,7 @@ void JumpGate::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_softCollider", m_softCollider);
     engine::Field(v, "m_animators", m_animators);
     engine::Field(v, "m_taggableItem", m_taggableItem);
+    engine::Field(v, "m_repairable", m_repairable);
 }
 
 void JumpGate::Awake() {
@@ -117,6 +118,10 @@ void JumpGate::SetBroken(bool broken) {
     }
 }
 
+RepairStateSource* JumpGate::GetRepairableObject() const {
+    return dynamic_cast<RepairStateSource*>(m_repairable.Get());
+}
+
 void JumpGate::ShowEnabledHierarchy(bool show) {
     if (engine::GameObject* hierarchy = m_enabledHierarchy.Get()) hierarchy->SetActive(show);
 }
@@ -181,6 +186,8 @@ void JumpGate::Tick() {
         }
     }
     if (const bool locked = mission.IsGateLockedInMission(*this); locked != m_temporaryLock) SetTemporaryLock(locked);
+    // A gate given a repair state is broken exactly while a module it needs is missing or damaged.
+    if (const RepairStateSource* repair = GetRepairableObject()) SetBroken(!repair->IsFullyRepaired());
     if (m_autoClose) {
         m_autoCloseCountdown -= static_cast<float>(engine::Time::DeltaTime());
         if (m_autoCloseCountdown < 0.0f) {

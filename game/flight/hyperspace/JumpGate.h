@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "game/flight/hyperspace/HyperspaceWaypointQueue.h"
+#include "game/flight/hyperspace/RepairStateSource.h"
 #include "game/flight/navigation/NavigationObject.h"
 #include "game/frame/activation/AnimatorBoolSetter.h"
 
@@ -62,6 +63,7 @@ public:
     const HyperspaceWaypointQueue& GetQueue() const { return m_queue; }
     engine::Transform* GetShipLocatorEnterHyperspace() const;
     engine::Transform* GetShipLocatorExitHyperspace() const;
+    RepairStateSource* GetRepairableObject() const;
     int GetRouteHint() const { return m_toggleDisplayIndex; }
     bool IsAutoClosing() const { return m_autoClose; }
     bool IsSoftColliderEnabled() const { return m_softColliderOn; }
@@ -80,6 +82,8 @@ public:
     std::vector<engine::Handle<engine::Animator>> m_animators;
     // The gate's tag: completing it sends the player ship to orbit the gate. Optional.
     engine::Handle<TaggableItem> m_taggableItem;
+    // The gate's repair state (a RepairStateSource); optional.
+    engine::Handle<engine::Component> m_repairable;
 
 private:
     void OnNavigationTagged();

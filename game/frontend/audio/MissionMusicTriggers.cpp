@@ -21,3 +21,28 @@ void MissionMusicTriggers::EndMusicSelection() {
 void MissionMusicTriggers::HoldMusicSelection(bool hold) {
     if (MusicSelectionRules* rules = MusicSelectionRules::Instance()) rules->Hold(hold);
 }
+
+void MissionMusicTriggers::TriggerHyperjumpMusic(HyperjumpMusic music) {
+    MusicSelectionRules* rules = MusicSelectionRules::Instance();
+    if (!rules) return;
+    switch (music) {
+        case HyperjumpMusic::Action:
+            rules->TriggerHyperjumpAction();
+            break;
+        case HyperjumpMusic::Mysterious:
+            rules->TriggerHyperjumpMysterious();
+            break;
+        case HyperjumpMusic::Alien:
+            rules->TriggerHyperjumpAlien();
+            break;
+        case HyperjumpMusic::Standard:
+            rules->TriggerHyperjumpStandard();
+            break;
+        case HyperjumpMusic::Good:
+            rules->TriggerHyperjumpGood();
+            break;
+        case HyperjumpMusic::Hazardous:
+            rules->TriggerHyperjumpHazardous();
+            break;
+    }
+}

@@ -10,4 +10,5 @@ public:
     void SetMusicTrigger(const std::string& trigger, bool raised) override;
     void EndMusicSelection() override;
     void HoldMusicSelection(bool hold) override;
+    void TriggerHyperjumpMusic(HyperjumpMusic music) override;
 };

@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/missions/MissionDataAnswers.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/hub/PlayerShipSource.h"
+#include "game/control/services/MissionMusicServices.h"
 #include "game/flight/hyperspace/JumpGate.h"
 #include "game/frame/achievements/AchievementSystem.h"
 #include "game/missions/areas/AreaData.h"
@@ -118,8 +120,7 @@ HyperspaceArea MissionAreaJumpServices::GetFastestRouteNext(HyperspaceArea from,
 }
 
 bool MissionAreaJumpServices::HasReturnToBaseObjective() const {
-    const ObjectiveManager* objectives = ObjectiveManager::Instance();
-    return objectives && objectives->HasReturnToBaseObjective();
+    return MissionDataAnswers::MissionHasReturnToBaseObjective();
 }
 
 bool MissionAreaJumpServices::IsCommsStationManned() const {
@@ -140,5 +141,38 @@ void MissionAreaJumpServices::OnJumpedAwayFromEnemies() {
         if (AchievementSystem::Achievement* achievement = AchievementSystem::GetAchievement("EscapeArtist"))
             AchievementSystem::AwardAchievement(achievement);
         return;
+    }
+}
+
+void MissionAreaJumpServices::TriggerHyperjumpMusic(HyperspaceArea target) {
+    using Music = MissionMusicServices::HyperjumpMusic;
+    const AreaData* area = Area(target);
+    MissionMusicServices& music = MissionMusicServices::Get();
+    // Towards an area some objective in progress is about: the action cue.
+    if (const ObjectiveManager* objectives = ObjectiveManager::Instance();
+        area && objectives && objectives->DoAnyOutwardsMissionObjectivesRemain())
+        for (const auto& objective : objectives->GetAllObjectives())
+            if (objective && objective->GetCurrentObjectiveState() == MissionObjectiveState::InProgress &&
+                objective->GetAssociatedArea() == area)
+                return music.TriggerHyperjumpMusic(Music::Action);
+    const AreaManager* areas = AreaManager::Instance();
+    const AreaInformation* info = areas && area ? areas->GetAreaInformation(area) : nullptr;
+    const AreaData::AreaMusicTypeHint hint =
+        info ? info->GetMusicTypeHint() : (area ? area->GetMusicTypeHint() : AreaData::AreaMusicTypeHint::Human);
+    switch (hint) {
+        case AreaData::AreaMusicTypeHint::Mysterious:
+            return music.TriggerHyperjumpMusic(Music::Mysterious);
+        case AreaData::AreaMusicTypeHint::Alien:
+            return music.TriggerHyperjumpMusic(Music::Alien);
+        case AreaData::AreaMusicTypeHint::Human:
+            break;
+    }
+    switch (area ? area->GetHazardousInformation() : AreaData::AreaMusicTypeHazardous::Standard) {
+        case AreaData::AreaMusicTypeHazardous::Safe:
+            return music.TriggerHyperjumpMusic(Music::Good);
+        case AreaData::AreaMusicTypeHazardous::Hazardous:
+            return music.TriggerHyperjumpMusic(Music::Hazardous);
+        case AreaData::AreaMusicTypeHazardous::Standard:
+            return music.TriggerHyperjumpMusic(Music::Standard);
     }
 }

@@ -29,6 +29,7 @@ public:
     HyperspaceArea GetSafestRouteNext(HyperspaceArea from, HyperspaceArea to) const override;
     HyperspaceArea GetFastestRouteNext(HyperspaceArea from, HyperspaceArea to) const override;
     bool HasReturnToBaseObjective() const override;
+    void TriggerHyperjumpMusic(HyperspaceArea target) override;
     bool IsCommsStationManned() const override;
     void OnJumpedAwayFromEnemies() override;
 

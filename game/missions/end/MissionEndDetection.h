@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
+#include "game/control/hub/MissionEndSource.h"
 #include "game/frame/core/Singleton.h"
 #include "game/missions/end/CrewSorting.h"
 #include "game/missions/end/MissionEndRecord.h"
@@ -23,7 +24,9 @@ class AreaManager;
 class CharacterAvatar;
 class ShipSystems;
 
-class MissionEndDetection : public OstervaineCommon::Singleton<MissionEndDetection>, public MissionEndLandingServices {
+class MissionEndDetection : public OstervaineCommon::Singleton<MissionEndDetection>,
+                            public MissionEndLandingServices,
+                            public MissionEndSource {
 public:
     static constexpr float c_endDelay = 3.0f;
     static constexpr float c_blackHoleEndDelay = 15.0f;
@@ -39,15 +42,15 @@ public:
     // The black hole swallowed the ship: the end waits longer, and the achievement is awarded.
     void SetLostToBlackHole();
     // Ends the mission at the next check, whatever the ship does.
-    void EndMissionNow();
+    void EndMissionNow() override;
     // While blocked a started end does not count down.
-    void SetMissionEndBlocked(bool isBlocked) { m_isBlocked = isBlocked; }
+    void SetMissionEndBlocked(bool isBlocked) override { m_isBlocked = isBlocked; }
     // While paused no end starts, and a started one stands still.
     void SetPaused(bool paused) { m_pause = paused; }
 
     bool IsLostToBlackHole() const { return m_lostToBlackHole; }
     bool IsEndEarly() const { return m_endEarly; }
-    bool IsEnding() const { return m_isEnding; }
+    bool IsEnding() const override { return m_isEnding; }
     bool IsBlocked() const { return m_isBlocked; }
     bool IsPaused() const { return m_pause; }
     float GetEndTimer() const { return m_endTimer; }
