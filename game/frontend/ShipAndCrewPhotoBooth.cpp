@@ -5,12 +5,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "game/campaign/ship/SetShipLiveryTexture.h"
 #include "game/campaign/ship/ShipGraphics.h"
 #include "game/crew/appearance/CharacterGraphics.h"
 #include "game/frame/display/DisplayUtils.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
-#include "game/ship/systems/ShipUpgradeSystemReference.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frontend/PhotoBoothTexture.h"
 
@@ -99,12 +97,7 @@ void ShipAndCrewPhotoBooth::Update() {
 
 bool ShipAndCrewPhotoBooth::ShipPartsLoading() const {
     const ShipGraphics* graphics = m_shipGraphics.Get();
-    if (!graphics) return false;
-    // The livery booth draws the ship's picture a frame after it is asked for.
-    if (const SetShipLiveryTexture* livery = graphics->m_livery.Get(); livery && !livery->IsTextureReady()) return true;
-    for (const auto& reference : graphics->GetReferences())
-        if (reference && reference->IsSpawning()) return true;
-    return false;
+    return graphics && graphics->IsStillDressing();
 }
 
 void ShipAndCrewPhotoBooth::Draw(OstervaineCommon::TexturePool::ActiveTexturePtr texture) {

@@ -5,12 +5,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "game/campaign/ship/SetShipLiveryTexture.h"
 #include "game/campaign/ship/ShipGraphics.h"
 #include "game/frame/display/DisplayUtils.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frontend/PhotoBoothTexture.h"
-#include "game/ship/systems/ShipUpgradeSystemReference.h"
 
 using OstervaineCommon::TexturePool;
 
@@ -89,11 +87,7 @@ void ShipPhotoBooth::Update() {
 
 bool ShipPhotoBooth::ShipLoading() const {
     const ShipGraphics* graphics = m_shipGraphics.Get();
-    if (!graphics) return false;
-    if (const SetShipLiveryTexture* livery = graphics->m_livery.Get(); livery && !livery->IsTextureReady()) return true;
-    for (const auto& reference : graphics->GetReferences())
-        if (reference && reference->IsSpawning()) return true;
-    return false;
+    return graphics && graphics->IsStillDressing();
 }
 
 void ShipPhotoBooth::Draw(OstervaineCommon::TexturePool::ActiveTexturePtr texture) {

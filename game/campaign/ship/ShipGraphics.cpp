@@ -66,3 +66,10 @@ void ShipGraphics::ApplyBoothLayer() {
 void ShipGraphics::RefreshShaderOnly(const ShipUpgradeData& sud) {
     if (SetShipLiveryTexture* livery = m_livery.Get()) livery->RefreshShaderOnly(sud);
 }
+
+bool ShipGraphics::IsStillDressing() const {
+    if (const SetShipLiveryTexture* livery = m_livery.Get(); livery && !livery->IsTextureReady()) return true;
+    for (const auto& reference : m_refs)
+        if (reference && reference->IsSpawning()) return true;
+    return false;
+}

@@ -21,6 +21,9 @@ public:
     void OverrideWith(const ShipUpgradeData& upgradeData, bool isPhotobooth, int photoBoothLayer);
     void RefreshShaderOnly(const ShipUpgradeData& sud);
     const std::vector<engine::Handle<ShipUpgradeSystemReference>>& GetReferences() const { return m_refs; }
+    // True while its livery picture (drawn a frame after it is asked for) or a fitted part is
+    // still on its way: a photo of the model waits for both.
+    bool IsStillDressing() const;
 
     engine::Handle<SetShipLiveryTexture> m_livery;
     engine::Handle<engine::GameObject> m_disableIfPhotobooth;

@@ -8,6 +8,4 @@
 class HoldToConfirmButton : public HoldToConfirmHold {
 public:
     EventResponse SendButtonEvent(ButtonInputEvent& event) override;
-    // The event's step over `dt` seconds of hold time.
-    void HandleButton(UIInteractionStack::ButtonPressType type, float dt);
 };

@@ -106,3 +106,12 @@ void HoldToConfirmHold::OnLeaveInputStack() {
     m_hasBeenPressed = false;
     ShowRadial(false);
 }
+
+void HoldToConfirmHold::HandleButton(UIInteractionStack::ButtonPressType type, float dt) {
+    if (type == UIInteractionStack::ButtonPressType::PressDown)
+        PressStep(true);
+    else if (type == UIInteractionStack::ButtonPressType::Held)
+        HeldStep(dt, true);
+    else
+        ReleaseStep();
+}

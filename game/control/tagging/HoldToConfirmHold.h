@@ -24,6 +24,8 @@ public:
     void PressStep(bool checkEnabled);
     void HeldStep(float dt, bool checkEnabled);
     void ReleaseStep();
+    // A button event's step over `dt` seconds of hold time: down, held, or anything else as up.
+    void HandleButton(UIInteractionStack::ButtonPressType type, float dt);
 
     float GetHeldCounter() const { return m_heldCounter; }
     bool IsDown() const { return m_isDown; }

@@ -15,8 +15,6 @@
 
 VX_REGISTER_COMPONENT(PurchaseEquipButton);
 
-using Press = UIInteractionStack::ButtonPressType;
-
 void PurchaseEquipButton::VisitFields(engine::FieldVisitor& v) {
     HoldToConfirmHold::VisitFields(v);
     engine::Field(v, "m_radialSpriteActive", m_radialSpriteActive);
@@ -32,15 +30,6 @@ UIInteractionFilter::EventResponse PurchaseEquipButton::SendButtonEvent(ButtonIn
     if (event.m_buttonPressed != m_holdButton) return EventResponse::PassEventThrough;
     HandleButton(event.m_actionType, static_cast<float>(engine::Time::DeltaTime()));
     return EventResponse::BlockEventPass;
-}
-
-void PurchaseEquipButton::HandleButton(UIInteractionStack::ButtonPressType type, float dt) {
-    if (type == Press::PressDown)
-        PressStep(true);
-    else if (type == Press::Held)
-        HeldStep(dt, true);
-    else
-        ReleaseStep();
 }
 
 void PurchaseEquipButton::SetPrice(int price, bool canAfford) {

@@ -13,7 +13,6 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
     EventResponse SendButtonEvent(ButtonInputEvent& event) override;
-    void HandleButton(UIInteractionStack::ButtonPressType type, float dt);
 
     // The price shows as a whole number without its sign, grouped in the language's culture.
     void SetPrice(int price, bool canAfford);
