@@ -36,7 +36,6 @@
 #include "game/ship/systems/ShipGravityGenerator.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipSystems.h"
-#include "game/ship/testing/ShipInteriorTestServices.h"
 
 namespace {
 
@@ -130,12 +129,9 @@ TEST_F(ShippedMissionEvents, ForcingAnUnreliableSystemNeedsAShipInFlightAndThePa
     auto* force = holder->AddComponent<MissionEventActionForceSystemUnreliable>();
     force->m_chance = 1.0f;
     auto* pause = holder->AddComponent<MissionEventActionPauseUnreliable>();
-    {
-        ShipInteriorTestServices landed;
-        landed.landed = true;
-        static_cast<MissionEventAction*>(force)->PerformAction();
-        EXPECT_EQ(unreliable(), 0) << "landed: no candidate";
-    }
+    static_cast<MissionEventAction*>(force)->PerformAction();
+    EXPECT_EQ(unreliable(), 0) << "landed at the home station: no candidate";
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     static_cast<MissionEventAction*>(pause)->PerformAction();
     ASSERT_TRUE(GameFeatureBlockSettings::Current().m_blockUnreliableSystems) << "the scene has its block settings";
     static_cast<MissionEventAction*>(force)->PerformAction();

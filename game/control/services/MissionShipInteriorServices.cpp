@@ -14,6 +14,7 @@
 #include "game/frame/core/DamageReceiver.h"
 #include "game/frame/core/NamedTextSource.h"
 #include "game/ship/rooms/ShipRoomArea.h"
+#include "game/ship/stations/IPlayerShipFlight.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionShipInteriorServices);
@@ -122,3 +123,9 @@ void MissionShipInteriorServices::SetMusicTrigger(const std::string& trigger, bo
 }
 
 void MissionShipInteriorServices::EndMusicSelection() { MissionMusicServices::Get().EndMusicSelection(); }
+
+bool MissionShipInteriorServices::IsShipLanded() const {
+    const ShipSystems* ship = MissionSceneParts::Ship();
+    const auto* flight = ship ? dynamic_cast<const IPlayerShipFlight*>(ship->GetMotionController()) : nullptr;
+    return flight && flight->GetCurrentShipState() == CurrentShipState::Landed;
+}

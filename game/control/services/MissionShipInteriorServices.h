@@ -19,6 +19,7 @@ public:
     void SpawnFireOnSquare(const engine::Component* ship, int x, int z) override;
 
     bool ShouldShowSystemUIOverlays() const override;
+    bool IsShipLanded() const override;
 
     // Every on-board combatant is knocked out; the ships and mines in space are combat's.
     void DisableFromEMP(float seconds, const engine::Vector3& source, const engine::Vector3& shipVelocity) override;
