@@ -1,4 +1,4 @@
-// The frigate hunt as shipped: one jump out the enemy frigate holds station with its escort; its
+// The drift patrol, a frigate hunt, as shipped: one jump out the enemy frigate holds station with its escort; its
 // shield generators fall one by one, its engine core takes the rest of it, the escort flees, and
 // the ship comes home to a won mission.
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(ShippedFrigateHunt, TheFrigateLosesItsShieldThenItsCoreTheEscortFleesAndTheShipComesHomeWon) {
-    ASSERT_NO_FATAL_FAILURE(PlayMission("FrigateHunt"));
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M02"));
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     const MissionData* mission = MissionManager::Instance()->GetCurrentMission();
     ASSERT_NE(mission, nullptr);
