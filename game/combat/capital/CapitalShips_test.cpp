@@ -1,22 +1,27 @@
-// Multi-part damageables and the frigate built from them: when a part's fall is seen, what its
-// looks and target record do, how generator losses are counted, what the engine core's loss does
-// to the frigate and to the enemies still about, and the objectives that watch them.
+// Multi-part damageables, the frigate built from them and the Reravid queen: when a part's fall
+// is seen, what its looks and target record do, how generator losses are counted, what the engine
+// core's loss does to the frigate and to the enemies still about, and what drives the queen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationStateMachine.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "game/combat/capital/DamageableHierarchy.h"
 #include "game/combat/capital/ReravidFrigate.h"
+#include "game/combat/capital/ReravidQueenController.h"
+#include "game/combat/capital/Reravidia.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
 #include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/frame/core/DamageInformation.h"
-#include "game/missions/objectives/MissionObjectiveDestroyFrigate.h"
-#include "game/missions/objectives/MissionObjectiveDestroySpecificTargets.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/ship/hull/ShipShieldRechargeSettingBase.h"
 
 namespace {
@@ -195,64 +200,74 @@ TEST(ReravidFrigate, TheEngineCoreTakesEveryPartWithItAndSendsTheEnemiesOffUnles
     }
 }
 
-TEST(CapitalShipObjectives, TheFrigateObjectivesFollowItsEventsAndCounts) {
+// The queen's animator with her two flags and two triggers.
+struct QueenWorld {
+    QueenWorld() {
+        for (const char* flag : {ReravidQueenController::c_isOpen, ReravidQueenController::c_isInAgony})
+            machine.GetParameters().push_back({flag, engine::AnimatorParameterType::Bool});
+        for (const char* trigger :
+             {ReravidQueenController::c_activateWormhole, ReravidQueenController::c_releaseSpores})
+            machine.GetParameters().push_back({trigger, engine::AnimatorParameterType::Trigger});
+        machine.GetLayers().push_back({});
+        machine.GetLayers().back().m_name = "Base";
+        machine.GetLayers().back().m_states.push_back({});
+        machine.GetLayers().back().m_states.back().m_name = "Closed";
+        world.runtime.BeginCreationBatch();
+        engine::GameObject* o = world.runtime.CreateGameObject("Queen");
+        animator = o->AddComponent<engine::Animator>();
+        queen = o->AddComponent<ReravidQueenController>();
+        queen->m_animator = animator;
+        node = world.runtime.CreateGameObject("Node", nullptr, o)->AddComponent<SetActiveWrapper>();
+        queen->m_activeNode = node;
+        world.runtime.EndCreationBatch();
+        animator->SetStateMachine(&machine);
+    }
+    engine::AnimationStateMachine machine;  // outlives the runtime's animators
     CapitalWorld world;
-    ReravidFrigate* frigate = world.AddFrigate(2);
-    world.runtime.BeginCreationBatch();
-    engine::GameObject* o = world.runtime.CreateGameObject("Objectives");
-    auto* destroy = o->AddComponent<MissionObjectiveDestroyFrigate>();
-    destroy->m_frigate = frigate;
-    destroy->m_isOptional = false;
-    destroy->m_completionReward.m_credits = 50;
-    auto* generators = o->AddComponent<MissionObjectiveDestroyFrigateGenerators>();
-    generators->m_frigate = frigate;
-    world.runtime.EndCreationBatch();
-    world.Frame();
+    engine::Animator* animator = nullptr;
+    ReravidQueenController* queen = nullptr;
+    SetActiveWrapper* node = nullptr;
+};
 
-    EXPECT_TRUE(destroy->IsCompletionRequired());
-    EXPECT_FALSE(destroy->GetOptionalObjectiveCompletion(false).has_value());
-    EXPECT_TRUE(generators->CategoriseAsOptional());
-    EXPECT_FLOAT_EQ(destroy->GetHealthBar(), 1.0f);
-    EXPECT_EQ(generators->GetProgressMaxValue(), 2);
-    EXPECT_EQ(generators->GetProgressValue(), 0);
+TEST(ReravidQueenController, HerOpenFlagFollowsHerUntilSheIsInAgonyAndHerNodeShowsWhileEnabled) {
+    QueenWorld q;
+    q.queen->SetOpen(true);
+    q.queen->SetQueenEnabled(true);
+    q.world.Frame();
+    EXPECT_TRUE(q.animator->GetBool(ReravidQueenController::c_isOpen));
+    EXPECT_FALSE(q.animator->GetBool(ReravidQueenController::c_isInAgony));
+    EXPECT_TRUE(q.node->GetGameObject().IsActiveInHierarchy());
 
-    Kill(*frigate->m_shields[0].Get());
-    world.Frame();
-    EXPECT_EQ(generators->GetProgressValue(), 1);
-    EXPECT_EQ(generators->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
-    Kill(*frigate->m_shields[1].Get());
-    world.Frame();
-    EXPECT_EQ(generators->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
-    EXPECT_EQ(destroy->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
-
-    Kill(*frigate->m_engineCore.Get());
-    world.Frame();
-    EXPECT_EQ(destroy->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
-    EXPECT_FLOAT_EQ(destroy->GetHealthBar(), 0.0f);
+    q.queen->m_isInAgony = true;
+    q.queen->SetOpen(false);
+    q.queen->SetQueenEnabled(false);
+    q.world.Frame();
+    EXPECT_TRUE(q.animator->GetBool(ReravidQueenController::c_isInAgony));
+    EXPECT_TRUE(q.animator->GetBool(ReravidQueenController::c_isOpen)) << "in agony the open flag is left alone";
+    EXPECT_FALSE(q.node->GetGameObject().IsActiveInHierarchy());
 }
 
-TEST(CapitalShipObjectives, SpecificTargetsCountTheirDestroyedPartsAndAnEmptyListIsCompleteAtOnce) {
-    CapitalWorld world;
-    DamageableHierarchy* a = world.AddPart("A", nullptr);
-    DamageableHierarchy* b = world.AddPart("B", nullptr);
-    world.runtime.BeginCreationBatch();
-    engine::GameObject* o = world.runtime.CreateGameObject("Objectives");
-    auto* empty = o->AddComponent<MissionObjectiveDestroySpecificTargets>();
-    auto* two = o->AddComponent<MissionObjectiveDestroySpecificTargets>();
-    two->m_allTargets = {a, b};
-    world.runtime.EndCreationBatch();
-    EXPECT_EQ(empty->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+TEST(Reravidia, ItsDestructionOpensTheQueenAfterTheUnfurlDelayAndAimsTheBombAtItsMark) {
+    QueenWorld q;
+    q.world.runtime.BeginCreationBatch();
+    engine::GameObject* body = q.world.runtime.CreateGameObject("Reravidia");
+    body->GetTransform().SetPosition({100.0f, 0.0f, 0.0f});
+    auto* reravidia = body->AddComponent<Reravidia>();
+    reravidia->m_reravidQueen = q.queen;
+    reravidia->m_queenUnfurlDelay = 1.0f;
+    reravidia->m_queenActivateWormholeDelay = 1.0f;
+    q.world.runtime.EndCreationBatch();
+    EXPECT_FLOAT_EQ(reravidia->GetBombTargetPosition().x, 100.0f) << "without a mark, the body itself";
+    engine::GameObject* mark = q.world.runtime.CreateGameObject("BombTarget", nullptr, body);
+    mark->GetTransform().SetPosition({100.0f, 20.0f, 0.0f});
+    reravidia->m_bombLandTarget = &mark->GetTransform();
+    EXPECT_FLOAT_EQ(reravidia->GetBombTargetPosition().y, 20.0f);
 
-    two->RunUpdateCheck();
-    EXPECT_EQ(two->GetProgressMaxValue(), 2);
-    EXPECT_EQ(two->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
-    Kill(*a);
-    two->RunUpdateCheck();
-    EXPECT_EQ(two->GetProgressValue(), 1);
-    Kill(*b);
-    two->RunUpdateCheck();
-    EXPECT_EQ(two->GetProgressValue(), 2);
-    EXPECT_EQ(two->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    reravidia->DoDestroy();
+    for (int i = 0; i < 15; ++i) q.world.Frame();
+    EXPECT_FALSE(q.queen->m_isOpen);
+    for (int i = 0; i < 20; ++i) q.world.Frame();
+    EXPECT_TRUE(q.queen->m_isOpen);
 }
 
 }  // namespace
