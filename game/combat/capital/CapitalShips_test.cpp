@@ -14,12 +14,14 @@
 #include "engine/core/Transform.h"
 #include "game/combat/capital/DamageableHierarchy.h"
 #include "game/combat/capital/ReravidFrigate.h"
+#include "game/combat/capital/ReravidFrigateTaggableObject.h"
 #include "game/combat/capital/ReravidQueenController.h"
 #include "game/combat/capital/Reravidia.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
 #include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
+#include "game/control/tagging/TaggableItem.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/ship/hull/ShipShieldRechargeSettingBase.h"
@@ -198,6 +200,40 @@ TEST(ReravidFrigate, TheEngineCoreTakesEveryPartWithItAndSendsTheEnemiesOffUnles
         for (const auto& part : frigate->m_allDamageables)
             EXPECT_FALSE(Registered(*world.targets, part->m_targetIdentifier.Get()));
     }
+}
+
+// The engine core's marker follows the main tag once the shield generators are down, and drops
+// its tag with the main one.
+TEST(ReravidFrigateTaggableObject, TheMarkerIsTaggableAndTaggedWhileTheMainTagHoldsAndTheShieldIsDown) {
+    CapitalWorld world;
+    ReravidFrigate* frigate = world.AddFrigate(2);
+    world.runtime.BeginCreationBatch();
+    engine::GameObject* o = world.runtime.CreateGameObject("Tags");
+    auto* main = world.runtime.CreateGameObject("Main", nullptr, o)->AddComponent<TaggableItem>();
+    auto* marker = world.runtime.CreateGameObject("Core", nullptr, o)->AddComponent<TaggableItem>();
+    marker->m_initiallyTaggable = true;
+    auto* follow = o->AddComponent<ReravidFrigateTaggableObject>();
+    follow->m_taggableItem = marker;
+    follow->m_copyFromTag = main;
+    follow->m_frigate = frigate;
+    follow->m_tagAfterShieldsDestroyed = true;
+    world.runtime.EndCreationBatch();
+    world.Frame();
+    EXPECT_FALSE(marker->IsTaggable()) << "made untaggable at creation";
+
+    main->InstantTag();
+    world.Frame();
+    EXPECT_FALSE(marker->IsTaggable()) << "the shield still stands";
+    for (const auto& generator : frigate->m_shields) Kill(*generator.Get());
+    world.Frame();
+    follow->Refresh();
+    EXPECT_TRUE(marker->IsTaggable());
+    EXPECT_TRUE(marker->IsFullyTagged());
+
+    main->ClearTag();
+    follow->Refresh();
+    EXPECT_FALSE(marker->IsTaggable());
+    EXPECT_FALSE(marker->IsFullyTagged());
 }
 
 // The queen's animator with her two flags and two triggers.

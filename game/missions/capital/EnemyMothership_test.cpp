@@ -19,11 +19,13 @@
 #include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
+#include "game/control/tagging/TaggableItem.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/capital/EnemyMothership.h"
 #include "game/missions/capital/FleeFightersWhenDestroyed.h"
 #include "game/missions/capital/MothershipFighterBayController.h"
+#include "game/missions/capital/MothershipTaggableItem.h"
 #include "game/missions/objectives/MissionObjectiveDestroyMothership.h"
 #include "game/missions/spawners/FighterSpawner.h"
 #include "game/missions/spawners/FighterSpawnerPreset.h"
@@ -297,6 +299,36 @@ TEST(MothershipObjectives, TheGeneratorsObjectiveReadsCompleteWheneverNoneStands
     world.runtime.Step(kDt);
     EXPECT_EQ(destroy->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
     EXPECT_EQ(generators->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+}
+
+// With generators standing the marker stays untaggable under a complete main tag; in the update
+// the last one falls it is taggable and tagged.
+TEST(MothershipTaggableItem, TheMarkerFollowsTheMainTagOnceNoGeneratorStands) {
+    MothershipWorld world;
+    EnemyMothership* ship = world.AddMothership(1);
+    world.runtime.BeginCreationBatch();
+    engine::GameObject* o = world.runtime.CreateGameObject("Tags");
+    auto* main = world.runtime.CreateGameObject("Main", nullptr, o)->AddComponent<TaggableItem>();
+    auto* marker = world.runtime.CreateGameObject("Core", nullptr, o)->AddComponent<TaggableItem>();
+    auto* follow = o->AddComponent<MothershipTaggableItem>();
+    follow->m_taggableItem = marker;
+    follow->m_copyTagStatus = main;
+    follow->m_mothership = ship;
+    follow->m_onlyTaggableAfterGeneratorsDestroyed = true;
+    world.runtime.EndCreationBatch();
+    world.runtime.Step(kDt);
+
+    main->InstantTag();
+    follow->Refresh();
+    EXPECT_FALSE(marker->IsTaggable());
+    Kill(*ship->m_shieldGenerators[0].Get());
+    follow->Refresh();
+    EXPECT_TRUE(marker->IsTaggable());
+    EXPECT_TRUE(marker->IsFullyTagged());
+    main->ClearTag();
+    follow->Refresh();
+    EXPECT_FALSE(marker->IsTaggable());
+    EXPECT_FALSE(marker->IsFullyTagged());
 }
 
 TEST(MothershipMusic, WithNothingToWatchItsParameterRisesToOneOverASecondAndFallsWhileAPartStands) {
