@@ -22,6 +22,8 @@ import generated_files  # noqa: E402
 
 C01_DATA = "missions/MissionData_C01_M01.json"
 C04_DATA = "missions/MissionData_C04_M01.json"
+# Missions whose data the sector generator writes.
+C02_M02_DATA = "missions/MissionData_C02_M02.json"
 
 # Missions in campaign order: reference: (mission data, or None for a generated one (its template
 # in EXTRA_FIELDS), research threshold, required completions,
@@ -32,7 +34,7 @@ MISSIONS = {
     "C01_M01": (None, 0, [], ["C01_M01"], 0, 500, 500, {"critical"}),
     "C01_M02": (C01_DATA, 0, ["C01_M01"], ["C01_M02"], 1, 600, 700, {"critical", "postgame_blocked"}),
     "C02_M01": (C01_DATA, 0, ["C01_M01"], [], 1, 700, 800, set()),
-    "C02_M02": (C01_DATA, 0, ["C01_M01"], [], 2, 900, 1000, set()),
+    "C02_M02": (C02_M02_DATA, 0, ["C01_M01"], [], 2, 900, 1000, set()),
     "C02_M03": (C01_DATA, 1500, ["C01_M02"], ["C02_M03"], 2, 1100, 1500, {"critical"}),
     "C02_M04": (C01_DATA, 1500, ["C01_M02"], [], 3, 1200, 1400, set()),
     "C03_M01": (C01_DATA, 5000, ["C02_M03"], ["C03_M01"], 3, 1600, 2500, {"critical"}),
@@ -107,9 +109,9 @@ MISSION_TEXTS = {
                  "入植地で薬が不足している。輸送船団が出る前に積荷を届けよ。"),
                 ("Deliver the supplies", "補給物資を届ける")),
     "C02_M02": (("Drift Patrol", "漂流帯の哨戒"),
-                ("Sweep the Kessler Drift for raiders and report what you find.",
-                 "ケスラー漂流帯の襲撃者を掃討し、見つけたものを報告せよ。"),
-                ("Patrol the drift", "漂流帯を哨戒する")),
+                ("An enemy frigate holds the Kessler Drift with its escort. Bring down its shield generators and destroy it.",
+                 "敵フリゲートが護衛と共にケスラー漂流帯を押さえている。シールド発生装置を破壊し、撃沈せよ。"),
+                ("Destroy the frigate", "フリゲートを撃破する")),
     "C02_M03": (("Signal in the Shoals", "浅瀬の信号"),
                 ("An old distress signal repeats from the Vesper Shoals. Find its source.",
                  "ヴェスパー浅瀬から古い救難信号が繰り返されている。発信源を探せ。"),

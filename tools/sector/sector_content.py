@@ -74,6 +74,8 @@ GATE_DISTANCE = 1000.0
 # Missions flown in this sector: their areas in order (the first is the start); the objects'
 # template gets a toggle hierarchy for each.
 MISSIONS = {"C01_M01": ["Haven", "KesslerDrift", "OrrinReach", "VesperShoals", "TarnCrossing"]}
+# The drift patrol, a frigate hunt: an enemy frigate and its escort wait one jump out.
+MISSIONS["C02_M02"] = ["Haven", "KesslerDrift"]
 # Missions generated from a seed in this sector: the targets drawn from (each two or more jumps from
 # the start), the contents any area on the way may get, the target area's own contents, and the
 # language keys of the titles and briefings drawn from and of the debriefing line. Order matters:
@@ -342,9 +344,41 @@ def arrival_c01_m01_target():
 # default test mission) is done once the first fighters met are beaten; only then is the way home
 # listed.
 MISSION_OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}]}
+# The drift patrol is won by destroying the frigate; its shield generators are a side goal.
+_HUNTED = {"object": "KesslerDrift/ReravidFrigate", "component": "ReravidFrigate"}
+MISSION_OBJECTIVES["C02_M02"] = [
+    {"type": "MissionObjectiveDestroyFrigate", "fields": {"m_frigate": _HUNTED, "m_isOptional": False}},
+    {"type": "MissionObjectiveDestroyFrigateGenerators", "fields": {"m_frigate": _HUNTED, "m_isOptional": True}}]
+# Authored missions whose mission data this file writes (missions/MissionData_<Mission>.json): the
+# start is their first area, the target their last.
+WRITTEN_MISSION_DATA = ["C02_M02"]
+
+
+def mission_data(mission):
+    areas = MISSIONS[mission]
+    return {"type": "MissionData", "fields": {
+        "m_startArea": area_path(areas[0]),
+        "m_validAreas": [{"m_area": area_path(a)} for a in areas],
+        "m_targetArea": area_path(areas[-1]),
+        "m_missionObjectsSoftReference": "templates/missions/%s_Objects.json" % mission}}
+
+FRIGATE = "templates/space/ships/ReravidFrigate.json"
+
+
+def arrival_frigate_hunt_target():
+    """The drift patrol's target area: the frigate holds station 450 units out and its escort
+    arrives with the ship; losing the frigate sends the escort home."""
+    here = "KesslerDrift/"
+    return {"children": [
+        {"template": FRIGATE, "name": "ReravidFrigate", "position": [0, 0, 450]},
+        fighter_spawner("Escort", ["C01_FirstContact"], 700.0),
+        {"name": "EscortArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [{"object": here + "Escort", "component": "FighterSpawner"}]}}]}]}
+
 
 # Scripted arrivals: (mission, area) -> the content of that area's hierarchy in the mission.
 ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
+ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_target
 
 
 def jumps_from(start):
@@ -471,6 +505,8 @@ def outputs():
             "m_maxViewDistanceWorldMap": view, "m_distanceBeforeMovement": drift}})
     for mission, areas in MISSIONS.items():
         files["templates/missions/%s_Objects.json" % mission] = dump(mission_objects(mission, areas))
+    for mission in WRITTEN_MISSION_DATA:
+        files["missions/MissionData_%s.json" % mission] = dump(mission_data(mission))
     generated_mission_outputs(files)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
