@@ -1,7 +1,6 @@
 #include "game/combat/finders/TargetFinderPlayerTurret.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/content/FieldVisitor.h"
@@ -13,11 +12,6 @@ VX_REGISTER_COMPONENT(TargetFinderPlayerTurret);
 
 namespace {
 constexpr float c_radToDeg = 57.29577951308232f;
-float Wrapped(float degrees) {
-    if (degrees > 180.0f) return degrees - 360.0f;
-    if (degrees < -180.0f) return degrees + 360.0f;
-    return degrees;
-}
 bool InRange(float a, float min, float max) { return min > max ? (a >= min || a <= max) : (a >= min && a <= max); }
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
@@ -60,17 +54,36 @@ void TargetFinderPlayerTurret::Setup(float maxRotationX, float minRotationX, flo
     m_noFireMaxY = noFireMaxY;
 }
 
+namespace {
+// The angle tests, inlined into the choosing loop: an out-of-line call per candidate costs as
+// much as the tests themselves.
+[[gnu::always_inline]] inline bool InNoFireZone(const TargetFinderPlayerTurret& f, float angX, float angY) {
+    return InRange(angX, f.m_noFireMinX, f.m_noFireMaxX) && InRange(angY, f.m_noFireMinY, f.m_noFireMaxY);
+}
+[[gnu::always_inline]] inline void FiringAngles(const TargetFinderPlayerTurret& f,
+                                                const engine::Matrix4x4& worldToLocal, const engine::Vector3& delta,
+                                                bool& inNoFireZone, bool& outOfValidAngles) {
+    // The matrix's direction product, written out so it inlines (the same sums in the same order).
+    const float* m = worldToLocal.m;
+    const engine::Vector3 v{m[0] * delta.x + m[4] * delta.y + m[8] * delta.z,
+                            m[1] * delta.x + m[5] * delta.y + m[9] * delta.z,
+                            m[2] * delta.x + m[6] * delta.y + m[10] * delta.z};
+    // No wrap needed: atan2 in degrees stays within +-180 (float pi times the factor rounds to 180).
+    const float yaw = std::atan2(v.x, v.z) * c_radToDeg;
+    const float pitch = std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)) * c_radToDeg;
+    inNoFireZone = InNoFireZone(f, yaw, pitch);
+    outOfValidAngles =
+        yaw > f.m_maxRotationX || yaw < f.m_minRotationX || pitch > f.m_maxRotationY || pitch < f.m_minRotationY;
+}
+}  // namespace
+
 bool TargetFinderPlayerTurret::CheckNoFireZone(float angX, float angY) const {
-    return !(InRange(angX, m_noFireMinX, m_noFireMaxX) && InRange(angY, m_noFireMinY, m_noFireMaxY));
+    return !InNoFireZone(*this, angX, angY);
 }
 
 void TargetFinderPlayerTurret::IsWithinFiringAngles(const engine::Matrix4x4& worldToLocal, const engine::Vector3& delta,
                                                     bool& inNoFireZone, bool& outOfValidAngles) const {
-    const engine::Vector3 v = worldToLocal.MultiplyVector(delta);
-    const float yaw = Wrapped(std::atan2(v.x, v.z) * c_radToDeg);
-    const float pitch = Wrapped(std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)) * c_radToDeg);
-    inNoFireZone = !CheckNoFireZone(yaw, pitch);
-    outOfValidAngles = yaw > m_maxRotationX || yaw < m_minRotationX || pitch > m_maxRotationY || pitch < m_minRotationY;
+    FiringAngles(*this, worldToLocal, delta, inNoFireZone, outOfValidAngles);
 }
 
 bool TargetFinderPlayerTurret::DoVisibilityCheck(const TargetIdentifier& tid, const engine::Vector3& here) const {
@@ -99,7 +112,7 @@ namespace {
                                                    const engine::Vector3& delta, float u) {
     bool inZone = false;
     bool outOfAngles = false;
-    finder.IsWithinFiringAngles(view.m_worldToLocal, delta, inZone, outOfAngles);
+    FiringAngles(finder, view.m_worldToLocal, delta, inZone, outOfAngles);
     const bool within = !outOfAngles;
     const engine::Vector3 unit = u > 1e-5f ? delta / u : engine::Vector3{};
 
@@ -136,30 +149,17 @@ void TargetFinderPlayerTurret::DoTargetUpdate() {
     const engine::Vector3& origin = view.m_origin;
     TargetIdentifier* best = nullptr;
     float bestScore = 0.0f;
-    // A run of records is read first, then scored from the values read: the scoring loop works
-    // on a plain array on the stack, so it pipelines, and choosing allocates nothing.
-    struct Candidate {
-        TargetIdentifier* record;
-        engine::Vector3 delta;
-    };
-    std::array<Candidate, c_runLength> run;
-    const TargetManager::TargetList& enemies = manager->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
-    for (size_t next = 0; next < enemies.size();) {
-        size_t count = 0;
-        for (; next < enemies.size() && count < run.size(); ++next) {
-            TargetIdentifier* record = enemies[next];
-            if (!record->IsTagged() || record->IsStealthed() || !record->CanTargetFromPosition(origin)) continue;
-            run[count++] = {record, record->GetPosition() - origin};
-        }
-        for (size_t k = 0; k < count; ++k) {
-            // The visibility check's distance test, its length kept for the score.
-            const float u = run[k].delta.Magnitude();
-            if (!(u < m_maxVisibilityRange)) continue;
-            const float score = ScoreCandidate(*this, *run[k].record, view, run[k].delta, u);
-            if (!best || score > bestScore) {
-                best = run[k].record;
-                bestScore = score;
-            }
+    // One pass over the registry's list in place: choosing allocates nothing.
+    for (TargetIdentifier* record : manager->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)) {
+        if (!record->IsTagged() || record->IsStealthed() || !record->CanTargetFromPosition(origin)) continue;
+        const engine::Vector3 delta = record->GetPosition() - origin;
+        // The visibility check's distance test, its length kept for the score.
+        const float u = delta.Magnitude();
+        if (!(u < m_maxVisibilityRange)) continue;
+        const float score = ScoreCandidate(*this, *record, view, delta, u);
+        if (!best || score > bestScore) {
+            best = record;
+            bestScore = score;
         }
     }
     m_bestTarget = best;
