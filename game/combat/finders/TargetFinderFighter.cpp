@@ -64,7 +64,7 @@ TargetIdentifier* TargetFinderFighter::FindNearest(const engine::Vector3& here) 
     // One pass over the registry's list in place: choosing allocates nothing.
     for (TargetIdentifier* record : manager->GetTargetList(m_targetTypeToLookFor)) {
         if (!DoVisibilityCheck(*record, here) || !DoIsFleeingCheck(*record)) continue;
-        const engine::Vector3 position = record->GetPosition();
+        const engine::Vector3 position = RecordPosition(*record);
         float length = (position - here).Magnitude();
         if (record == current) length *= huntingPlayers && record == player && preferPlayer ? 0.5f : 0.8f;
         if (huntingPlayers && player && record != player &&

@@ -59,4 +59,8 @@ public:
     float m_noFireMinY = 0.0f;
     float m_noFireMaxY = 0.0f;
     int m_calc = 0;
+
+private:
+    // Candidates gathered per run while choosing.
+    static constexpr size_t c_runLength = 64;
 };
