@@ -424,8 +424,64 @@ def target_area_c01_m01():
                      fighter_spawner("SecondWing", ["C01_Reinforcements"], 1100.0)]}]}
 
 
-# Generated area contents beyond the empty root, and the objectives of generated missions.
-AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01}
+# Random break events (kinds and contexts are flag values the game shares with its missions).
+EMPTY_SECTOR, BATTLE = 2, 16
+EVENT_LIST = "missions/events/MissionEventList_Main.json"
+
+
+def event_template_path(name):
+    return "templates/missions/events/BreakEvent_%s.json" % name
+
+
+def break_event_battle():
+    """A battle met on the way: a wing of fighters a few seconds after the ship arrives, then the
+    area's own standard spawns take over."""
+    here = ""
+    return {"root": {"name": "BreakEvent_Battle", "components": [{"type": "FighterWaveSpawner", "fields": {
+        "m_wavesToSpawn": [{"m_waitState": 0, "m_maxWaitTime": 3.0, "m_useTimer": False,
+                            "m_fighterSpawnActions": [{"object": here + "Ambush", "component": "FighterSpawner"}]}]}}],
+        "children": [fighter_spawner("Ambush", ["C01_Reinforcements"], 1000.0)]}}
+
+
+# The main mode's random events: (identifier, kind, weight, template builder or None, fields).
+RANDOM_EVENTS = [
+    ("EmptySector", EMPTY_SECTOR, 1.0, None, {}),
+    ("Battle", BATTLE, 1.5, break_event_battle, {"m_alwaysHasEnemies": True}),
+]
+
+
+def event_list():
+    events = []
+    for identifier, kind, weight, builder, extra in RANDOM_EVENTS:
+        entry = {"m_identifier": identifier, "m_breakEventType": kind, "m_chanceWeight": weight,
+                 "m_spawnPrefab": builder is not None}
+        if builder:
+            entry["m_prefabSoftReferenceToSpawn"] = event_template_path(identifier)
+        entry.update(extra)
+        events.append(entry)
+    return {"type": "MissionManagerEventList", "name": "MissionEventList_Main", "fields": {"m_randomEvents": events}}
+
+
+def balance_evaluator():
+    """An area on the way: the mission's schedule may meet a random event on entry; otherwise a
+    wing of fighters comes after a while and the difficulty is kicked up for a minute."""
+    here = ""
+    return {"children": [{"name": "Encounters", "components": [
+        {"type": "MissionEventEvaluateBalanceState", "fields": {
+            "m_timer": 45.0, "m_nonStandardEvent": {"object": here + "Encounters", "component": "MissionBreakNonSpawnEvent"},
+            "m_groupingOrdered": [
+                {"m_debugInfoName": "Patrol", "m_repeatableAction": True,
+                 "m_actionsToFire": [{"object": here + "Encounters/Patrol", "component": "FighterSpawner"}],
+                 "m_instantAdjustDifficulty": 0.3, "m_instantAdjustDifficultyWeight": 1.0}]}},
+        {"type": "MissionBreakNonSpawnEvent", "fields": {"m_campaignContext": 0}}],
+        "children": [fighter_spawner("Patrol", ["C01_FirstContact"], 1100.0)]}]}
+
+
+# Generated area contents beyond the empty root, and the objectives of generated missions. The
+# general contents carry a balance evaluator each.
+AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01,
+                 "QuietSector": balance_evaluator, "DriftingWreckage": balance_evaluator,
+                 "SilentBeacon": balance_evaluator}
 OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
 
 
@@ -453,6 +509,10 @@ def generated_mission_outputs(files):
             files[generated_contents_path(name)] = dump(area_contents(name))
     for name, waves in WAVE_PRESETS.items():
         files[preset_path(name)] = dump(wave_preset(name, waves))
+    files[EVENT_LIST] = dump(event_list())
+    for identifier, _, _, builder, _ in RANDOM_EVENTS:
+        if builder:
+            files[event_template_path(identifier)] = dump(builder())
 
 
 def outputs():
