@@ -2,7 +2,9 @@
 // areas on the way carry a balance evaluator each; entering one follows the mission's break-event
 // schedule, and a scheduled entry meets a random event of the main mode's list (an empty sector or
 // a battle whose fighters arrive), whose choice is kept in the campaign save; an entry without one
-// gets the area's own patrol once its timer runs out.
+// gets the area's own patrol once its timer runs out. Now and then a champion is announced, waits
+// for the ship in its area and flies in with its own objective, greeting the crew and calling in
+// its escort.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +20,12 @@
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaManager.h"
+#include "game/combat/balance/BalanceReactionState.h"
+#include "game/missions/encounters/EnemyChampionInMission.h"
 #include "game/missions/encounters/MissionBreakNonSpawnEvent.h"
+#include "game/missions/encounters/MissionObjectiveDefeatChampion.h"
+#include "game/missions/encounters/ReravidChampionSpawner.h"
+#include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/encounters/MissionEventEvaluateBalanceState.h"
 #include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/manager/MissionManager.h"
@@ -71,8 +78,11 @@ TEST_F(ShippedEncounters, EntriesOnTheWayFollowTheScheduleAndMeetRandomEventsOfT
     int events = 0;
     bool battle = false;
     for (int entry = 0; entry < 24 && !battle; ++entry) {
-        const bool scheduled = manager->GetRandomEvents().ShouldDoEventThisTime();
-        Enter(middle[static_cast<size_t>(entry) % middle.size()]);
+        AreaData* area = middle[static_cast<size_t>(entry) % middle.size()];
+        // An area where an announced champion waits gets no break event.
+        const bool scheduled = manager->GetRandomEvents().ShouldDoEventThisTime() &&
+                               !AreaManager::Instance()->WillChampionSpawnInArea(area);
+        Enter(area);
         MissionEventEvaluateBalanceState* evaluator = CurrentEvaluator();
         ASSERT_NE(evaluator, nullptr) << "every area on the way carries an evaluator";
         ASSERT_NE(evaluator->m_nonStandardEvent.Get(), nullptr);
@@ -123,6 +133,63 @@ TEST_F(ShippedEncounters, AnEntryWithoutAnEventGetsTheAreasPatrolOnItsTimer) {
     for (; waited < 60 && !evaluator->m_hasDoneInitialTime; ++waited) Seconds(1.0f);
     EXPECT_LE(waited, 53) << "within the timer's randomness";
     EXPECT_FALSE(patrol->GetLastActionSpawnedFighters().empty()) << "the area's patrol arrives";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The research a fresh campaign needs before its first champion can turn up.
+constexpr int32_t kFirstChampionResearch = 3000;
+
+TEST_F(ShippedEncounters, AChampionIsAnnouncedWaitsInItsAreaAndFliesInWithItsOwnObjective) {
+    ASSERT_NO_FATAL_FAILURE(StartAndTakeOff());
+    SaveData* save = MissionSceneParts::CampaignSave();
+    ASSERT_NE(save, nullptr);
+    save->ModifyResearch(kFirstChampionResearch);
+    MissionManager* manager = MissionManager::Instance();
+    // Every area on the way may hold the champion; the mission's one draw decides. Here the
+    // second area's spawner is sure to act.
+    Enter(middle.back());
+    std::vector<ReravidChampionSpawner*> spawners;
+    runtime.FindObjectsOfType(spawners);
+    ASSERT_EQ(spawners.size(), 1u);
+    ReravidChampionSpawner* spawner = spawners.front();
+    EXPECT_LT(spawner->GetChanceOfSpawn(), 1.0f) << "by chance";
+    Enter(mission->GetStartArea());
+    spawner->m_chanceOfSpawn = 1.0f;
+    spawner->PerformAction();
+    runtime.Step(kFrame);
+    EXPECT_TRUE(manager->HasChampionBeenAnnounced());
+    ASSERT_NE(manager->GetSelectedChampionForMission(), nullptr);
+    Seconds(8.0f);
+    EXPECT_EQ(spawner->m_outcome, ReravidChampionSpawner::Outcome::Waiting) << "it waits for the ship in its area";
+    EXPECT_FALSE(manager->HasChampionSpawned());
+
+    BalanceReactionState::Instance()->SetTracerForTesting(-1.0f);  // going well: the champion comes
+    Enter(middle.back());
+    for (int f = 0; f < 5 && spawner->m_outcome == ReravidChampionSpawner::Outcome::Waiting; ++f) runtime.Step(kFrame);
+    ASSERT_EQ(spawner->m_outcome, ReravidChampionSpawner::Outcome::Spawned);
+    EXPECT_TRUE(manager->HasChampionSpawned());
+    std::vector<EnemyChampionInMission*> champions;
+    runtime.FindObjectsOfType(champions);
+    ASSERT_EQ(champions.size(), 1u);
+    EnemyChampionInMission* champion = champions.front();
+    EXPECT_EQ(champion->GetChampionData(), manager->GetSelectedChampionForMission());
+    ASSERT_NE(champion->GetObjective(), nullptr);
+    EXPECT_TRUE(champion->GetObjective()->CategoriseAsOptional());
+    EXPECT_EQ(champion->GetObjective()->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    bool listed = false;
+    for (const auto& o : ObjectiveManager::Instance()->GetAllObjectives())
+        listed = listed || o == champion->GetObjective();
+    EXPECT_TRUE(listed);
+    Seconds(1.0f);
+    ASSERT_FALSE(champion->m_linesSaid.empty());
+    EXPECT_EQ(champion->m_linesSaid.front(), "champion_vhorask01_greeting");
+    EXPECT_EQ(save->GetTimesChampionEncountered("Champion_Vhorask"), 1) << "the encounter is in the save";
+    for (int s = 0; s < 60 && champion->m_spawnedFighters.empty(); ++s) Seconds(1.0f);
+    EXPECT_FALSE(champion->m_spawnedFighters.empty()) << "it calls in its escort";
+
+    Enter(mission->GetStartArea());
+    EXPECT_EQ(champion->GetObjective()->GetCurrentObjectiveState(), MissionObjectiveState::Failed)
+        << "away from its area";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

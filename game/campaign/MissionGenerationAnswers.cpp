@@ -42,6 +42,14 @@ std::optional<MissionGenerationCampaign::ChampionDetails> DescribeChampionInMiss
     return out;
 }
 
+std::vector<const engine::Asset*> PotentialChampions() {
+    std::vector<const engine::Asset*> out;
+    if (const CampaignData* campaign = campaign_context::CurrentCampaign())
+        for (const ReravidChampionData* champion : campaign->GetPotentialChampions())
+            if (champion) out.push_back(champion);
+    return out;
+}
+
 std::vector<CrewMemberData*> RescuableMissingCrew() {
     std::vector<CrewMemberData*> out;
     if (SaveData* save = campaign_context::CurrentSave())
@@ -58,6 +66,7 @@ size_t RescuedCrewCount() {
 [[maybe_unused]] const bool g_installed =
     (MissionGenerationCampaign::SetQueries(
          {&PotentialChampionsDiscoveredOnly, &DescribeChampion, &RescuableMissingCrew, &RescuedCrewCount}),
-     MissionGenerationCampaign::SetChampionDetailsQuery(&DescribeChampionInMission), true);
+     MissionGenerationCampaign::SetChampionDetailsQuery(&DescribeChampionInMission),
+     MissionGenerationCampaign::SetPotentialChampionsQuery(&PotentialChampions), true);
 
 }  // namespace

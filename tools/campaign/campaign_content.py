@@ -245,6 +245,8 @@ def champion_asset(identifier):
         "m_retreatSpeech": stem + "_runaway",
         "m_tauntSpeech": ["%s_taunt_0%d" % (stem, k) for k in range(1, TAUNTS + 1)],
         "m_jabberEvent": jabber,
+        # Its ship in missions (written by the sector generator).
+        "m_inGameTemplateSoftReference": "templates/space/ships/%sShip.json" % identifier,
         "m_rewardCredits": credits,
         "m_rewardResearch": research_reward,
     }}

@@ -14,6 +14,7 @@ the table, which routes and generated missions depend on. A gate stands 1000 uni
 area's centre in the direction of its neighbour on the map.
 Run it again after changing the tables; the JSON is what the game reads. With --check it writes
 nothing and fails when a committed file differs from what it would write (ctest runs that).
+The champions' ships are the committed enemy fighter with the champion's own parts.
 Usage: sector_content.py [--check] [content folder]
 """
 import json
@@ -473,8 +474,37 @@ def balance_evaluator():
                 {"m_debugInfoName": "Patrol", "m_repeatableAction": True,
                  "m_actionsToFire": [{"object": here + "Encounters/Patrol", "component": "FighterSpawner"}],
                  "m_instantAdjustDifficulty": 0.3, "m_instantAdjustDifficultyWeight": 1.0}]}},
-        {"type": "MissionBreakNonSpawnEvent", "fields": {"m_campaignContext": 0}}],
+        {"type": "MissionBreakNonSpawnEvent", "fields": {"m_campaignContext": 0}},
+        # Now and then a champion is announced and waits for the ship here.
+        {"type": "MissionObjectLocator"},
+        {"type": "ReravidChampionSpawner", "fields": {
+            "m_chanceOfSpawn": 0.25, "m_autoStart": True, "m_minTimeBeforeSpawn": 5.0,
+            "m_locator": {"object": here + "Encounters", "component": "MissionObjectLocator"}}}],
         "children": [fighter_spawner("Patrol", ["C01_FirstContact"], 1100.0)]}]}
+
+
+# The first campaign's champions fly an enemy fighter of their own: tougher, calling in an escort
+# while fewer than two of its fighters are left.
+CHAMPION_SHIPS = {"Champion_Vhorask": 600.0, "Champion_Izelle": 750.0, "Champion_Krennoth": 900.0}
+
+
+def champion_ship(content, identifier, hull):
+    with open(os.path.join(content, ENEMY_FIGHTER), encoding="utf-8") as f:
+        ship = json.load(f)
+    root = ship["root"]
+    root["name"] = identifier + "Ship"
+    for component in root.get("components", []):
+        if component["type"] == "DamageableFighterShipHull":
+            component.setdefault("fields", {})["m_startingHealth"] = hull
+    root["components"].append({"type": "EnemyChampionInMission", "fields": {
+        "m_championData": "campaigns/champions/%s.json" % identifier,
+        "m_mainHull": {"object": "", "component": "DamageableFighterShipHull"},
+        "m_playlist": {"object": "", "component": "NonPlayerShipStandardAIPlaylist"},
+        "m_callInFighters": True, "m_spawnIfFewerThanXFighters": 2,
+        "m_fighterSpawner": {"object": "Escort", "component": "FighterSpawner"}, "m_fighterSpawnerTime": 45.0,
+        "m_temperFighterSpawningOptionalOnly": True}})
+    root.setdefault("children", []).append(fighter_spawner("Escort", ["C01_FirstContact"], 900.0))
+    return ship
 
 
 # Generated area contents beyond the empty root, and the objectives of generated missions. The
@@ -501,7 +531,7 @@ def mission_template(mission, spec):
         "m_missionDebriefingObjectiveText": spec["debriefing"]}}
 
 
-def generated_mission_outputs(files):
+def generated_mission_outputs(files, content):
     for mission, spec in GENERATED_MISSIONS.items():
         files["missions/MissionDataTemplate_%s.json" % mission] = dump(mission_template(mission, spec))
         files[generated_objectives_path(mission)] = dump(generated_objectives(mission))
@@ -510,12 +540,19 @@ def generated_mission_outputs(files):
     for name, waves in WAVE_PRESETS.items():
         files[preset_path(name)] = dump(wave_preset(name, waves))
     files[EVENT_LIST] = dump(event_list())
+    for identifier, hull in CHAMPION_SHIPS.items():
+        files["templates/space/ships/%sShip.json" % identifier] = dump(champion_ship(content, identifier, hull))
     for identifier, _, _, builder, _ in RANDOM_EVENTS:
         if builder:
             files[event_template_path(identifier)] = dump(builder())
 
 
-def outputs():
+def content_folder(argv):
+    args = [a for a in argv if a != "--check"]
+    return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+
+def outputs(content):
     links = neighbours()
     files = {}
     for name in AREAS:
@@ -531,7 +568,7 @@ def outputs():
             "m_maxViewDistanceWorldMap": view, "m_distanceBeforeMovement": drift}})
     for mission, areas in MISSIONS.items():
         files["templates/missions/%s_Objects.json" % mission] = dump(mission_objects(mission, areas))
-    generated_mission_outputs(files)
+    generated_mission_outputs(files, content)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})
@@ -539,4 +576,4 @@ def outputs():
 
 
 if __name__ == "__main__":
-    sys.exit(generated_files.run(outputs(), "tools/sector/sector_content.py", "change the tables and run it again"))
+    sys.exit(generated_files.run(outputs(content_folder(sys.argv[1:])), "tools/sector/sector_content.py", "change the tables and run it again"))

@@ -9,7 +9,23 @@ MissionGenerationCampaign::ChampionDetailsQuery& InstalledDetails() {
     static MissionGenerationCampaign::ChampionDetailsQuery query = nullptr;
     return query;
 }
+MissionGenerationCampaign::PotentialChampionsQuery& InstalledPotential() {
+    static MissionGenerationCampaign::PotentialChampionsQuery query = nullptr;
+    return query;
+}
 }  // namespace
+
+MissionGenerationCampaign::PotentialChampionsQuery MissionGenerationCampaign::SetPotentialChampionsQuery(
+    PotentialChampionsQuery query) {
+    const PotentialChampionsQuery previous = InstalledPotential();
+    InstalledPotential() = query;
+    return previous;
+}
+
+std::vector<const engine::Asset*> MissionGenerationCampaign::PotentialChampions() {
+    const PotentialChampionsQuery query = InstalledPotential();
+    return query ? query() : std::vector<const engine::Asset*>{};
+}
 
 MissionGenerationCampaign::ChampionDetailsQuery MissionGenerationCampaign::SetChampionDetailsQuery(
     ChampionDetailsQuery query) {

@@ -42,6 +42,10 @@ public:
     // Installs that answer; returns the one it replaces.
     static ChampionDetailsQuery SetChampionDetailsQuery(ChampionDetailsQuery query);
     static std::optional<ChampionDetails> DescribeChampionInMission(const engine::Asset* champion);
+    // The champions that may turn up in the campaign now (none where no answer is installed).
+    using PotentialChampionsQuery = std::vector<const engine::Asset*> (*)();
+    static PotentialChampionsQuery SetPotentialChampionsQuery(PotentialChampionsQuery query);
+    static std::vector<const engine::Asset*> PotentialChampions();
 
     // Installs the answers; returns the ones they replace (so a test can put them back).
     static Queries SetQueries(const Queries& queries);

@@ -55,10 +55,10 @@ void MissionManager::QueueMissionContent(const MissionData& md) {
     if (const AreaManager* areas = m_areaManager.Get())
         for (AreaData* area : areas->GetAlwaysLoadAreas())
             if (area) Queue(area->m_areaPrefabSoftReference);
-    if (const auto* generated = dynamic_cast<const MissionDataDynamic*>(&md))
-        for (const std::string& path : generated->GetAdditionalMissionPrefabsSoftReferencePaths()) Queue(path);
     if (const MissionManagerEventList* events = EventList())
         for (const std::string& path : events->GetAllTemplatePaths()) Queue(path);
+    if (const auto* generated = dynamic_cast<const MissionDataDynamic*>(&md))
+        for (const std::string& path : generated->GetAdditionalMissionPrefabsSoftReferencePaths()) Queue(path);
 }
 
 std::string MissionManager::SpawnRandomEvent(const MissionRandomEvents::Request& request,
