@@ -9,6 +9,7 @@
 #include "game/missions/encounters/MissionBreakNonSpawnEvent.h"
 #include "game/missions/encounters/MissionEventActionAreaStandardSpawns.h"
 #include "game/missions/events/testing/MissionEventTestWorld.h"
+#include "game/missions/objectives/testing/ObjectiveTestWorld.h"
 
 namespace {
 
@@ -140,6 +141,44 @@ TEST(BreakEventContext, TheAreaRulesOutKindsAndThePlayerFlagFollowsTheAdjust) {
     EXPECT_EQ(MissionBreakNonSpawnEvent::PlayerContext(-0.5f), PlayerNeutral);
     EXPECT_EQ(MissionBreakNonSpawnEvent::PlayerContext(-0.3f), PlayerDoingBadly);
     EXPECT_EQ(MissionBreakNonSpawnEvent::PlayerContext(0.0f), PlayerDoingVeryBadly);
+}
+
+}  // namespace
+
+namespace {
+
+// Entering an area: the schedule's head decides, except that objectives done before any event
+// force one, and an area that blocks it hard never gets one.
+class BalanceEvaluatorEntry : public ::testing::Test {
+protected:
+    MissionEventEvaluateBalanceState* Enter(bool hardBlock) {
+        w.runtime.BeginCreationBatch();
+        engine::GameObject* area = w.runtime.CreateGameObject("AreaContents");
+        auto* evaluator = area->AddComponent<MissionEventEvaluateBalanceState>();
+        evaluator->m_timer = 1000.0f;
+        evaluator->m_hardBlockRandomEvent = hardBlock;
+        evaluator->m_nonStandardEvent = area->AddComponent<MissionBreakNonSpawnEvent>();
+        w.runtime.EndCreationBatch();
+        return evaluator;
+    }
+
+    ObjectiveTestWorld w;
+};
+
+TEST_F(BalanceEvaluatorEntry, ObjectivesDoneBeforeAnyEventForceOneOnTheNextEligibleArea) {
+    w.missions->GetRandomEvents().GenerateEventSpawnList(1, 4);  // 0, 0, 0, 1, ...: the head says no
+    SettableObjective* objective = w.AddObjective();
+    EXPECT_FALSE(Enter(false)->m_didBreakEventOnEntry);
+    EXPECT_EQ(w.missions->GetNumEventsThisMission(), 0);
+
+    objective->state = MissionObjectiveState::Complete;
+    EXPECT_FALSE(Enter(true)->m_didBreakEventOnEntry) << "a hard-blocked area never gets one";
+    ASSERT_FALSE(w.missions->GetRandomEvents().ShouldDoEventThisTime()) << "not the schedule's doing";
+    MissionEventEvaluateBalanceState* forced = Enter(false);
+    EXPECT_TRUE(forced->m_didBreakEventOnEntry);
+    EXPECT_TRUE(forced->m_hasDoneInitialTime) << "the event replaces the first standard spawn";
+    EXPECT_EQ(w.missions->GetNumEventsThisMission(), 1);
+    EXPECT_FALSE(Enter(false)->m_didBreakEventOnEntry) << "only before the first event";
 }
 
 }  // namespace
