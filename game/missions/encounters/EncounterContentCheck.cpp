@@ -5,8 +5,24 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/missions/encounters/MissionEventEvaluateBalanceState.h"
+#include "game/missions/encounters/MissionEventEvaluateBalanceStateTimeByDifficulty.h"
 #include "game/missions/encounters/MissionManagerEventList.h"
 #include "game/missions/events/MissionEventContentCheck.h"
+
+namespace {
+template <class T>
+void CheckAll(const engine::GameObject& root, const std::string& path, std::vector<std::string>& problems) {
+    std::vector<T*> found;
+    root.GetComponentsInChildren(found, true);
+    for (const T* evaluator : found) {
+        std::vector<std::string> own;
+        evaluator->CheckContent(own);
+        for (const std::string& p : own)
+            problems.push_back(path + ": " + evaluator->GetTransform().GetPath() + " [" + evaluator->GetTypeName() +
+                               "]: " + p);
+    }
+}
+}  // namespace
 
 std::vector<std::string> EncounterContentCheck::Check(engine::ContentLibrary& content) {
     std::vector<std::string> problems;
@@ -25,15 +41,8 @@ std::vector<std::string> EncounterContentCheck::Check(engine::ContentLibrary& co
             auto* source = dynamic_cast<engine::Template*>(asset);
             engine::GameObject* copy = source ? content.Instantiate(*source) : nullptr;
             if (!copy) continue;  // the mission check reports it
-            std::vector<MissionEventEvaluateBalanceState*> evaluators;
-            copy->GetComponentsInChildren(evaluators, true);
-            for (const MissionEventEvaluateBalanceState* evaluator : evaluators) {
-                std::vector<std::string> own;
-                evaluator->CheckContent(own);
-                for (const std::string& p : own)
-                    problems.push_back(asset->GetContentPath() + ": " + evaluator->GetTransform().GetPath() + " [" +
-                                       evaluator->GetTypeName() + "]: " + p);
-            }
+            CheckAll<MissionEventEvaluateBalanceState>(*copy, asset->GetContentPath(), problems);
+            CheckAll<MissionEventEvaluateBalanceStateTimeByDifficulty>(*copy, asset->GetContentPath(), problems);
             runtime.DestroyImmediate(copy);
         }
     }

@@ -8,6 +8,7 @@
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/missions/encounters/MissionBreakNonSpawnEvent.h"
 #include "game/missions/encounters/MissionEventActionAreaStandardSpawns.h"
+#include "game/missions/encounters/MissionEventEvaluateBalanceStateTimeByDifficulty.h"
 #include "game/missions/events/testing/MissionEventTestWorld.h"
 #include "game/missions/objectives/testing/ObjectiveTestWorld.h"
 
@@ -179,6 +180,33 @@ TEST_F(BalanceEvaluatorEntry, ObjectivesDoneBeforeAnyEventForceOneOnTheNextEligi
     EXPECT_TRUE(forced->m_hasDoneInitialTime) << "the event replaces the first standard spawn";
     EXPECT_EQ(w.missions->GetNumEventsThisMission(), 1);
     EXPECT_FALSE(Enter(false)->m_didBreakEventOnEntry) << "only before the first event";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BalanceEvaluator, ATimeByDifficultyEvaluatorNeedingFightersWaitsForThemThenSpacesItsEvents) {
+    RecordingAction* action = w.Recorder();
+    auto* evaluator = w.Make<MissionEventEvaluateBalanceStateTimeByDifficulty>(
+        [&](MissionEventEvaluateBalanceStateTimeByDifficulty& e) {
+            MissionEventEvaluateBalanceStateTimeByDifficulty::Grouping g;
+            g.m_actionsToFire = {action};
+            g.m_repeatableAction = true;
+            g.m_requiresFightersPresent = true;
+            g.m_minimumWaitBeforeAnotherAction = 10.0f;
+            e.m_groupingOrdered = {g};
+            e.m_delayIncreaseOnEachEvent = 5.0f;
+        });
+    for (int i = 0; i < 100; ++i) evaluator->Tick(0.1f);
+    EXPECT_EQ(action->Performs(), 0) << "no fighters about";
+    w.Enemy();
+    evaluator->Tick(0.1f);
+    EXPECT_EQ(action->Performs(), 1) << "checked again each frame until they come";
+    EXPECT_FLOAT_EQ(evaluator->m_counter, 10.0f);
+    for (int i = 0; i < 101; ++i) evaluator->Tick(0.1f);
+    EXPECT_EQ(action->Performs(), 2);
+    EXPECT_NEAR(evaluator->m_counter, 15.0f, 0.15f) << "each event waits longer";
 }
 
 }  // namespace
