@@ -91,6 +91,8 @@ MODES = {
     "GameMode_DLC1": ("DLC", [1, 0.5, 0.25, 0.1, 0]),
     "GameMode_DLC2": ("DLC", [1, 0.5, 0.25, 0.1, 0]),
 }
+# The random break events a mode's missions meet (written by the sector generator).
+RANDOM_EVENT_LISTS = {"GameMode_MainCampaign": "missions/events/MissionEventList_Main.json"}
 
 # Texts: key stem: (English, Japanese). Missions have "mission_<ref>_title", "_briefing" and
 # "_objective"; champions "champion_<stem>0<n>_name", "_description" ({0}: the name), "_greeting",
@@ -245,6 +247,8 @@ def champion_asset(identifier):
         "m_retreatSpeech": stem + "_runaway",
         "m_tauntSpeech": ["%s_taunt_0%d" % (stem, k) for k in range(1, TAUNTS + 1)],
         "m_jabberEvent": jabber,
+        # Its ship in missions (written by the sector generator).
+        "m_inGameTemplateSoftReference": "templates/space/ships/%sShip.json" % identifier,
         "m_rewardCredits": credits,
         "m_rewardResearch": research_reward,
     }}
@@ -305,6 +309,8 @@ def game_mode(content, name):
     tiers, factors = MODES[name]
     mode["fields"]["m_researchRewardMultiplier"] = factors
     mode["fields"]["m_difficultySettings"] = "campaigns/Difficulty_%s.json" % tiers
+    if name in RANDOM_EVENT_LISTS:
+        mode["fields"]["m_randomEventList"] = RANDOM_EVENT_LISTS[name]
     return mode
 
 

@@ -14,6 +14,7 @@ the table, which routes and generated missions depend on. A gate stands 1000 uni
 area's centre in the direction of its neighbour on the map.
 Run it again after changing the tables; the JSON is what the game reads. With --check it writes
 nothing and fails when a committed file differs from what it would write (ctest runs that).
+The champions' ships are the committed enemy fighter with the champion's own parts.
 Usage: sector_content.py [--check] [content folder]
 """
 import json
@@ -458,8 +459,93 @@ def target_area_c01_m01():
                      fighter_spawner("SecondWing", ["C01_Reinforcements"], 1100.0)]}]}
 
 
-# Generated area contents beyond the empty root, and the objectives of generated missions.
-AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01}
+# Random break events (kinds and contexts are flag values the game shares with its missions).
+EMPTY_SECTOR, BATTLE = 2, 16
+EVENT_LIST = "missions/events/MissionEventList_Main.json"
+
+
+def event_template_path(name):
+    return "templates/missions/events/BreakEvent_%s.json" % name
+
+
+def break_event_battle():
+    """A battle met on the way: a wing of fighters a few seconds after the ship arrives, then the
+    area's own standard spawns take over."""
+    here = ""
+    return {"root": {"name": "BreakEvent_Battle", "components": [{"type": "FighterWaveSpawner", "fields": {
+        "m_wavesToSpawn": [{"m_waitState": 0, "m_maxWaitTime": 3.0, "m_useTimer": False,
+                            "m_fighterSpawnActions": [{"object": here + "Ambush", "component": "FighterSpawner"}]}]}}],
+        "children": [fighter_spawner("Ambush", ["C01_Reinforcements"], 1000.0)]}}
+
+
+# The main mode's random events: (identifier, kind, weight, template builder or None, fields).
+RANDOM_EVENTS = [
+    ("EmptySector", EMPTY_SECTOR, 1.0, None, {}),
+    ("Battle", BATTLE, 1.5, break_event_battle, {"m_alwaysHasEnemies": True}),
+]
+
+
+def event_list():
+    events = []
+    for identifier, kind, weight, builder, extra in RANDOM_EVENTS:
+        entry = {"m_identifier": identifier, "m_breakEventType": kind, "m_chanceWeight": weight,
+                 "m_spawnPrefab": builder is not None}
+        if builder:
+            entry["m_prefabSoftReferenceToSpawn"] = event_template_path(identifier)
+        entry.update(extra)
+        events.append(entry)
+    return {"type": "MissionManagerEventList", "name": "MissionEventList_Main", "fields": {"m_randomEvents": events}}
+
+
+def balance_evaluator():
+    """An area on the way: the mission's schedule may meet a random event on entry; otherwise a
+    wing of fighters comes after a while and the difficulty is kicked up for a minute."""
+    here = ""
+    return {"children": [{"name": "Encounters", "components": [
+        {"type": "MissionEventEvaluateBalanceState", "fields": {
+            "m_timer": 45.0, "m_nonStandardEvent": {"object": here + "Encounters", "component": "MissionBreakNonSpawnEvent"},
+            "m_groupingOrdered": [
+                {"m_debugInfoName": "Patrol", "m_repeatableAction": True,
+                 "m_actionsToFire": [{"object": here + "Encounters/Patrol", "component": "FighterSpawner"}],
+                 "m_instantAdjustDifficulty": 0.3, "m_instantAdjustDifficultyWeight": 1.0}]}},
+        {"type": "MissionBreakNonSpawnEvent", "fields": {"m_campaignContext": 0}},
+        # Now and then a champion is announced and waits for the ship here.
+        {"type": "MissionObjectLocator"},
+        {"type": "ReravidChampionSpawner", "fields": {
+            "m_chanceOfSpawn": 0.25, "m_autoStart": True, "m_minTimeBeforeSpawn": 5.0,
+            "m_locator": {"object": here + "Encounters", "component": "MissionObjectLocator"}}}],
+        "children": [fighter_spawner("Patrol", ["C01_FirstContact"], 1100.0)]}]}
+
+
+# The first campaign's champions fly an enemy fighter of their own: tougher, calling in an escort
+# while fewer than two of its fighters are left.
+CHAMPION_SHIPS = {"Champion_Vhorask": 600.0, "Champion_Izelle": 750.0, "Champion_Krennoth": 900.0}
+
+
+def champion_ship(content, identifier, hull):
+    with open(os.path.join(content, ENEMY_FIGHTER), encoding="utf-8") as f:
+        ship = json.load(f)
+    root = ship["root"]
+    root["name"] = identifier + "Ship"
+    for component in root.get("components", []):
+        if component["type"] == "DamageableFighterShipHull":
+            component.setdefault("fields", {})["m_startingHealth"] = hull
+    root["components"].append({"type": "EnemyChampionInMission", "fields": {
+        "m_championData": "campaigns/champions/%s.json" % identifier,
+        "m_mainHull": {"object": "", "component": "DamageableFighterShipHull"},
+        "m_playlist": {"object": "", "component": "NonPlayerShipStandardAIPlaylist"},
+        "m_callInFighters": True, "m_spawnIfFewerThanXFighters": 2,
+        "m_fighterSpawner": {"object": "Escort", "component": "FighterSpawner"}, "m_fighterSpawnerTime": 45.0,
+        "m_temperFighterSpawningOptionalOnly": True}})
+    root.setdefault("children", []).append(fighter_spawner("Escort", ["C01_FirstContact"], 900.0))
+    return ship
+
+
+# Generated area contents beyond the empty root, and the objectives of generated missions. The
+# general contents carry a balance evaluator each.
+AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01,
+                 "QuietSector": balance_evaluator, "DriftingWreckage": balance_evaluator,
+                 "SilentBeacon": balance_evaluator}
 OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
 
 
@@ -479,7 +565,7 @@ def mission_template(mission, spec):
         "m_missionDebriefingObjectiveText": spec["debriefing"]}}
 
 
-def generated_mission_outputs(files):
+def generated_mission_outputs(files, content):
     for mission, spec in GENERATED_MISSIONS.items():
         files["missions/MissionDataTemplate_%s.json" % mission] = dump(mission_template(mission, spec))
         files[generated_objectives_path(mission)] = dump(generated_objectives(mission))
@@ -487,9 +573,20 @@ def generated_mission_outputs(files):
             files[generated_contents_path(name)] = dump(area_contents(name))
     for name, waves in WAVE_PRESETS.items():
         files[preset_path(name)] = dump(wave_preset(name, waves))
+    files[EVENT_LIST] = dump(event_list())
+    for identifier, hull in CHAMPION_SHIPS.items():
+        files["templates/space/ships/%sShip.json" % identifier] = dump(champion_ship(content, identifier, hull))
+    for identifier, _, _, builder, _ in RANDOM_EVENTS:
+        if builder:
+            files[event_template_path(identifier)] = dump(builder())
 
 
-def outputs():
+def content_folder(argv):
+    args = [a for a in argv if a != "--check"]
+    return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+
+def outputs(content):
     links = neighbours()
     files = {}
     for name in AREAS:
@@ -507,7 +604,7 @@ def outputs():
         files["templates/missions/%s_Objects.json" % mission] = dump(mission_objects(mission, areas))
     for mission in WRITTEN_MISSION_DATA:
         files["missions/MissionData_%s.json" % mission] = dump(mission_data(mission))
-    generated_mission_outputs(files)
+    generated_mission_outputs(files, content)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})
@@ -515,4 +612,4 @@ def outputs():
 
 
 if __name__ == "__main__":
-    sys.exit(generated_files.run(outputs(), "tools/sector/sector_content.py", "change the tables and run it again"))
+    sys.exit(generated_files.run(outputs(content_folder(sys.argv[1:])), "tools/sector/sector_content.py", "change the tables and run it again"))
