@@ -424,9 +424,10 @@ def target_area_c01_m01():
                      fighter_spawner("SecondWing", ["C01_Reinforcements"], 1100.0)]}]}
 
 
-# Generated area contents beyond the empty root, and the objectives of generated missions.
+# Generated area contents beyond the empty root, and the objectives of generated missions. A
+# generated C01_M01 first asks the player to reach its target area, then to clear it.
 AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01}
-OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
+OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveReachAreaDynamic"}, {"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
 
 
 def mission_template(mission, spec):
