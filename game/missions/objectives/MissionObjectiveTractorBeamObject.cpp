@@ -2,16 +2,19 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/MissionObjectLocator.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
+#include "game/ship/tractorbeam/TractorBeamDeposit.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 
 VX_REGISTER_COMPONENT(MissionObjectiveTractorBeamObject);
 VX_REGISTER_COMPONENT(MissionObjectiveTractorBeamObjectOnce);
 VX_REGISTER_COMPONENT(MissionObjectiveTractorBeamReleaseObject);
 VX_REGISTER_COMPONENT(MissionObjectiveReachAreaWithObject);
+VX_REGISTER_COMPONENT(MissionObjectiveTractorBeamDepositObject);
 
 AreaData* GrabbableCurrentArea(const TractorBeamGrabbableObject* object) {
     if (!object) return nullptr;
@@ -146,4 +149,35 @@ ProcessedStringPtr MissionObjectiveReachAreaWithObject::GetText() const {
     ProcessedStringPtr name =
         m_getObjectNameFromGrabbable ? ObjectName(m_objectToRetrieve.Get()) : ObjectiveQueries::Text(m_objectName);
     return ObjectiveQueries::Text(c_textKey, {ObjectiveQueries::AreaShortName(m_forArea), name});
+}
+
+void MissionObjectiveTractorBeamDepositObject::VisitFields(engine::FieldVisitor& v) {
+    MissionObjectiveBase::VisitFields(v);
+    engine::Field(v, "m_object", m_object);
+    engine::Field(v, "m_depositAt", m_depositAt);
+    engine::Field(v, "m_depositInArea", m_depositInArea);
+    engine::Field(v, "m_itemName", m_itemName);
+    engine::Field(v, "m_destinationName", m_destinationName);
+}
+
+void MissionObjectiveTractorBeamDepositObject::Start() {
+    if (TractorBeamDeposit* deposit = m_depositAt.Get()) deposit->SetTargetGrabbable(m_object.Get());
+    m_objectiveTextString = ObjectiveQueries::Text(
+        c_textKey, {ObjectiveQueries::Text(m_itemName), ObjectiveQueries::Text(m_destinationName)});
+}
+
+void MissionObjectiveTractorBeamDepositObject::CheckContent(std::vector<std::string>& problems) const {
+    RequireObject(!!m_object, "m_object", problems);
+    RequireObject(!!m_depositAt, "m_depositAt", problems);
+}
+
+AreaData* MissionObjectiveTractorBeamDepositObject::GetAssociatedArea() const {
+    const TractorBeamGrabbableObject* object = m_object.Get();
+    return Aboard(object) ? m_depositInArea : GrabbableCurrentArea(object);
+}
+
+MissionObjectiveState MissionObjectiveTractorBeamDepositObject::GetCurrentObjectiveStateInternal() const {
+    const TractorBeamDeposit* deposit = m_depositAt.Get();
+    return deposit && deposit->IsOccupiedByTargetGrabbable() ? MissionObjectiveState::Complete
+                                                             : MissionObjectiveState::InProgress;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 
+class TractorBeamDeposit;
 class TractorBeamGrabbableObject;
 
 // Where a grabbable is: the area the ship is in while aboard, else the area its locator records.
@@ -106,6 +107,36 @@ protected:
 private:
     bool m_wasOnBoardShip = false;
     bool m_wasReleased = false;
+};
+
+// Drop the object onto a deposit: the deposit is told at start which object it waits for.
+class MissionObjectiveTractorBeamDepositObject : public MissionObjectiveBase {
+public:
+    static constexpr const char* c_textKey = "mission_objective_deposit_item";
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void CheckContent(std::vector<std::string>& problems) const override;
+
+    MissionObjectiveInProgressDisplayType GetDisplayType() const override {
+        return MissionObjectiveInProgressDisplayType::Blank;
+    }
+    // The deposit's area while the object is in the cargo bay, else where the object is.
+    AreaData* GetAssociatedArea() const override;
+    ProcessedStringPtr GetText() const override { return m_objectiveTextString; }
+    bool IsCompletionRequired() const override { return true; }
+
+    engine::Handle<TractorBeamGrabbableObject> m_object;
+    engine::Handle<TractorBeamDeposit> m_depositAt;
+    AreaData* m_depositInArea = nullptr;
+    std::string m_itemName;
+    std::string m_destinationName;
+
+protected:
+    MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
+
+private:
+    ProcessedStringPtr m_objectiveTextString = ProcessedString::Empty();
 };
 
 class MissionObjectiveReachAreaWithObject : public MissionObjectiveBase {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Transform.h"
 #include "game/missions/areas/MissionObjectLocator.h"
 #include "game/missions/objectives/MissionObjectiveCustomScripted.h"
 #include "game/missions/objectives/MissionObjectiveReleaseObjectInArea.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/objectives/testing/TaskObjectiveWorld.h"
+#include "game/ship/tractorbeam/TractorBeamDeposit.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 
 namespace {
@@ -81,6 +83,25 @@ TEST_F(TractorWorld, AReleaseNeedsTheObjectAboardFirstAndHoldsItInTheBayOutsideT
     JumpTo("Q");
     release->RunUpdateCheck();
     EXPECT_FALSE(cargo->IsUnejectable()) << "once released the beam is free again";
+}
+
+TEST_F(TractorWorld, ADepositWaitsForItsObjectAndTheAreaLeadsToTheDepositOnceTheObjectIsAboard) {
+    auto* deposit = runtime.CreateGameObject("Dock")->AddComponent<TractorBeamDeposit>();
+    auto* other = runtime.CreateGameObject("Crate")->AddComponent<TractorBeamGrabbableObject>();
+    auto* place = Make<MissionObjectiveTractorBeamDepositObject>();
+    place->m_object = cargo;
+    place->m_depositAt = deposit;
+    place->m_depositInArea = Area("P");
+    runtime.Step(0.02);
+    EXPECT_TRUE(deposit->RequiresDeposit()) << "told which object it waits for";
+    EXPECT_EQ(place->GetAssociatedArea(), Area("Q")) << "first to the object";
+    SetAboard(true);
+    EXPECT_EQ(place->GetAssociatedArea(), Area("P")) << "then to the deposit";
+
+    deposit->SetDepositedItem(other);
+    EXPECT_EQ(place->GetCurrentObjectiveState(), State::InProgress) << "another object does not count";
+    deposit->m_occupiedBy = cargo;
+    EXPECT_EQ(place->GetCurrentObjectiveState(), State::Complete);
 }
 
 TEST_F(TractorWorld, TheReleaseDriverLeadsToTheObjectThenToTheTargetAndStartsOverAfterAWrongRelease) {
