@@ -40,6 +40,8 @@ protected:
 TEST_F(MissionTaskObjectives, TheGeneratedMissionAsksToReachItsTargetAreaFirstAndKeepsItOnceReached) {
     ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
     Seconds(3.0f);
+    ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+    ASSERT_NE(ship, nullptr);
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     const MissionData* mission = MissionManager::Instance()->GetCurrentMission();
     ASSERT_NE(mission, nullptr);
