@@ -1,11 +1,14 @@
 // The task objectives in the shipped game: a generated first campaign mission first asks the player
 // to reach its target area (named in the objective list), holds the way home back until then, and
-// keeps the reach done once the ship has been there. The keep-crew-alive objective counts the
+// keeps the reach done once the ship has been there. The hold mission (C01_Hold) asks to reach
+// Kessler Drift and hold it for a minute: the count-down runs there, then the way home opens;
+// leaving early loses the mission. The keep-crew-alive objective counts the
 // mission's real crew.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/HeadlessMissionFixture.h"
 #include "engine/text/Utf16.h"
@@ -13,6 +16,7 @@
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/manager/MissionManager.h"
+#include "game/missions/objectives/MissionObjectiveDefendAreaTimer.h"
 #include "game/missions/objectives/MissionObjectiveReachArea.h"
 #include "game/missions/objectives/MissionObjectiveSurviveUntilAwayTeam.h"
 #include "game/awayteam/AwayTeamManager.h"
@@ -30,11 +34,33 @@ protected:
             if (o.get() == objective) return true;
         return false;
     }
+    // The hold mission aboard and in flight, with its two objectives.
+    void StartHold() {
+        ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_Hold", 0));
+        Seconds(3.0f);
+        ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+        ASSERT_NE(ship, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TakeOff());
+        reach = runtime.FindObjectOfType<MissionObjectiveReachArea>();
+        hold = runtime.FindObjectOfType<MissionObjectiveDefendAreaTimer>();
+        ASSERT_NE(reach, nullptr);
+        ASSERT_NE(hold, nullptr);
+        target = MissionManager::Instance()->GetCurrentMission()->GetTargetArea();
+        ASSERT_NE(target, nullptr);
+    }
+    void JumpTo(AreaData* area) {
+        AreaManager::Instance()->JumpToArea(area);
+        AreaManager::Instance()->SetPlaceInformation(area);
+    }
     bool ReturnToBaseListed() const {
         for (const auto& o : ObjectiveManager::Instance()->GetAllObjectives())
             if (o->IsReturnToBaseObjective()) return true;
         return false;
     }
+
+    MissionObjectiveReachArea* reach = nullptr;
+    MissionObjectiveDefendAreaTimer* hold = nullptr;
+    AreaData* target = nullptr;
 };
 
 TEST_F(MissionTaskObjectives, TheGeneratedMissionAsksToReachItsTargetAreaFirstAndKeepsItOnceReached) {
@@ -85,6 +111,45 @@ TEST_F(MissionTaskObjectives, KeepingTheCrewAliveFailsBelowThreeUntilTheAwayTeam
     Seconds(0.5f);
     EXPECT_EQ(MissionObjectiveSurviveUntilAwayTeam::CountAliveCrew(), 2);
     EXPECT_EQ(survive->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
+}
+
+TEST_F(MissionTaskObjectives, TheHoldMissionCountsDownOnlyInKesslerDriftAndThenOpensTheWayHome) {
+    ASSERT_NO_FATAL_FAILURE(StartHold());
+    EXPECT_TRUE(Listed(reach->GetRecord().get()));
+    EXPECT_TRUE(Listed(hold->GetRecord().get()));
+    EXPECT_TRUE(hold->GetAssociatedArea()->SameAreaAs(target));
+    EXPECT_EQ(hold->GetDisplayType(), MissionObjectiveInProgressDisplayType::TimerDisplay);
+    EXPECT_EQ(hold->GetTimer(), 60) << "nothing runs at the start station";
+    EXPECT_EQ(hold->GetText()->GetString(), u"Hold the area until the timer runs out");
+
+    JumpTo(target);
+    Seconds(10.0f);
+    EXPECT_EQ(reach->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    EXPECT_EQ(hold->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    EXPECT_LE(hold->GetTimer(), 50);
+    EXPECT_FALSE(ReturnToBaseListed());
+    Seconds(51.0f);
+    EXPECT_EQ(hold->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    Seconds(1.0f);
+    EXPECT_TRUE(ReturnToBaseListed()) << "held: the way home opens";
+    EXPECT_FALSE(ObjectiveManager::Instance()->HasFailedAnyNotAborted());
+    // The hold mission is in no campaign yet, and the start-up says so: its only error line.
+    EXPECT_EQ(Errors(),
+              std::vector<std::string>{"[SKIP MISSION] mission not found in campaign - debrief will not function!"});
+}
+
+TEST_F(MissionTaskObjectives, LeavingKesslerDriftBeforeTheTimeIsUpLosesTheHoldMission) {
+    ASSERT_NO_FATAL_FAILURE(StartHold());
+    JumpTo(target);
+    Seconds(5.0f);
+    JumpTo(MissionManager::Instance()->GetCurrentMission()->GetStartArea());
+    Seconds(1.0f);
+    EXPECT_EQ(hold->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
+    JumpTo(target);
+    Seconds(1.0f);
+    EXPECT_EQ(hold->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "coming back does not restart it";
+    EXPECT_TRUE(ObjectiveManager::Instance()->HasFailedAnyNotAborted());
+    EXPECT_TRUE(ObjectiveManager::Instance()->ShouldShowLoseUI());
 }
 
 }  // namespace

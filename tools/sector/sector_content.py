@@ -73,7 +73,8 @@ HOME_STATION_MODEL_OFFSET = [0.0, -14.0, -45.0]
 GATE_DISTANCE = 1000.0
 # Missions flown in this sector: their areas in order (the first is the start); the objects'
 # template gets a toggle hierarchy for each.
-MISSIONS = {"C01_M01": ["Haven", "KesslerDrift", "OrrinReach", "VesperShoals", "TarnCrossing"]}
+MISSIONS = {"C01_M01": ["Haven", "KesslerDrift", "OrrinReach", "VesperShoals", "TarnCrossing"],
+            "C01_Hold": ["Haven", "KesslerDrift"]}
 # Missions generated from a seed in this sector: the targets drawn from (each two or more jumps from
 # the start), the contents any area on the way may get, the target area's own contents, and the
 # language keys of the titles and briefings drawn from and of the debriefing line. Order matters:
@@ -341,7 +342,14 @@ def arrival_c01_m01_target():
 # The objectives of authored missions, kept with their global objects. C01_M01 unseeded (the
 # default test mission) is done once the first fighters met are beaten; only then is the way home
 # listed.
-MISSION_OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}]}
+# C01_Hold: reach Kessler Drift and hold it for a minute; leaving before the time is up loses it.
+MISSION_OBJECTIVES = {
+    "C01_M01": [{"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}],
+    "C01_Hold": [
+        {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}},
+        {"type": "MissionObjectiveDefendAreaTimer",
+         "fields": {"m_areaToDefend": "sector/areas/KesslerDrift.json", "m_counterDuration": 60.0}}],
+}
 
 # Scripted arrivals: (mission, area) -> the content of that area's hierarchy in the mission.
 ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
