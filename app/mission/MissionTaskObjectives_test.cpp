@@ -19,7 +19,6 @@
 #include "game/missions/objectives/MissionObjectiveDefendAreaTimer.h"
 #include "game/missions/objectives/MissionObjectiveReachArea.h"
 #include "game/missions/objectives/MissionObjectiveSurviveUntilAwayTeam.h"
-#include "game/awayteam/AwayTeamManager.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 

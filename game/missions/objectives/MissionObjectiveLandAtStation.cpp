@@ -3,8 +3,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/missions/areas/AreaData.h"
-#include "game/awayteam/AwayTeamManager.h"
 #include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/stations/LandableStation.h"
@@ -118,7 +118,7 @@ void AwayTeamSendObjective<Base>::OpenStation() {
 
 template <class Base>
 void AwayTeamSendObjective<Base>::RunUpdateCheck() {
-    if (!this->IsLandedAtStation() || !AwayTeamManager::m_isAwayTeamMode) return;
+    if (!this->IsLandedAtStation() || !AwayTeamModeState::IsAwayTeamMode()) return;
     m_didAwayTeam = true;
     if (!this->m_isOptional) this->SetStationLandable(false);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/awayteam/AwayTeamManager.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/missions/events/MissionEventContentCheck.h"
 #include "game/missions/objectives/MissionObjectiveSurviveUntilAwayTeam.h"
 #include "game/missions/objectives/testing/TaskObjectiveWorld.h"
@@ -12,9 +12,18 @@ namespace {
 
 using State = MissionObjectiveState;
 
+bool s_awayTeamOut = false;
+
 class LandWorld : public testing::Test, public TaskObjectiveWorld {
 protected:
-    ~LandWorld() override { AwayTeamManager::m_isAwayTeamMode = false; }
+    LandWorld() {
+        previousQuery = AwayTeamModeState::SetQuery([] { return s_awayTeamOut; });
+    }
+    ~LandWorld() override {
+        AwayTeamModeState::SetQuery(previousQuery);
+        s_awayTeamOut = false;
+    }
+    AwayTeamModeState::Query previousQuery = nullptr;
     LandableStation* Station() { return runtime.CreateGameObject("Outpost")->AddComponent<LandableStation>(); }
     // An objective built disabled, so the test sets its fields before it is enabled.
     template <class T>
@@ -70,7 +79,7 @@ TEST_F(LandWorld, AnObjectiveWhoseStationIsMissingFailsAndNeverTouchesIt) {
     arrive->m_otherObjective = send;
     arrive->SetEnabled(true);
     landedAt = Station();
-    AwayTeamManager::m_isAwayTeamMode = true;
+    s_awayTeamOut = true;
     for (MissionObjectiveBase* objective :
          {static_cast<MissionObjectiveBase*>(land), static_cast<MissionObjectiveBase*>(send),
           static_cast<MissionObjectiveBase*>(arrive)}) {
@@ -109,11 +118,11 @@ TEST_F(LandWorld, TheAwayTeamPairHoldsTheStationOpenUntilTheTeamHasGoneAndThenSt
     EXPECT_TRUE(station->IsCurrentlyLandable());
 
     landedAt = station;
-    AwayTeamManager::m_isAwayTeamMode = true;
+    s_awayTeamOut = true;
     send->RunUpdateCheck();
     EXPECT_EQ(send->GetCurrentObjectiveState(), State::Complete);
     EXPECT_FALSE(station->IsCurrentlyLandable()) << "the team has gone: the station closes";
-    AwayTeamManager::m_isAwayTeamMode = false;
+    s_awayTeamOut = false;
     landedAt = nullptr;
     send->RunUpdateCheck();
     EXPECT_EQ(arrive->GetCurrentObjectiveState(), State::Complete) << "stays complete after take-off";
@@ -124,9 +133,9 @@ TEST_F(LandWorld, KeepingTheCrewAliveIsDoneForGoodOnceTheAwayTeamHasGoneOut) {
     auto* survive = Make<MissionObjectiveSurviveUntilAwayTeam>();
     EXPECT_EQ(survive->GetCurrentObjectiveState(), State::Failed) << "no crew at all counts as fewer than 3";
     EXPECT_EQ(survive->GetAssociatedArea(), Area("P"));
-    AwayTeamManager::m_isAwayTeamMode = true;
+    s_awayTeamOut = true;
     EXPECT_EQ(survive->GetCurrentObjectiveState(), State::Complete);
-    AwayTeamManager::m_isAwayTeamMode = false;
+    s_awayTeamOut = false;
     EXPECT_EQ(survive->GetCurrentObjectiveState(), State::Complete) << "the team went out: kept";
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/awayteam/AwayTeamManager.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -46,7 +46,7 @@ int MissionObjectiveSurviveUntilAwayTeam::CountAliveCrew() {
 }
 
 MissionObjectiveState MissionObjectiveSurviveUntilAwayTeam::GetCurrentObjectiveStateInternal() const {
-    if (AwayTeamManager::m_isAwayTeamMode) m_didAwayTeam = true;
+    if (AwayTeamModeState::IsAwayTeamMode()) m_didAwayTeam = true;
     if (m_didAwayTeam) return MissionObjectiveState::Complete;
     return CountAliveCrew() < c_minimumCrew ? MissionObjectiveState::Failed : MissionObjectiveState::InProgress;
 }
