@@ -100,9 +100,9 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     bool firedAgain = false;
     manager->OnMissionLoaded.Subscribe([&] { firedAgain = true; });
 
-    // The objectives run: the generated mission's own is to clear its target area, the authored
-    // test mission's to beat the fighters wherever they are met (the area the ship is in); the
-    // way home is listed only after.
+    // The objectives run: the generated mission's own are to reach its target area and clear it,
+    // the authored test mission's to beat the fighters wherever they are met (the area the ship is
+    // in); the way home is listed only after.
     Seconds(1.0f);
     EXPECT_FALSE(firedAgain);
     const LoadingIndicator* indicator = LoadingIndicator::Instance();
@@ -110,8 +110,8 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     EXPECT_FALSE(indicator->IsLoading()) << "the loading screen is released";
     const ObjectiveManager* objectives = ObjectiveManager::Instance();
     ASSERT_NE(objectives, nullptr);
-    ASSERT_EQ(objectives->GetAllObjectives().size(), 1u);
-    EXPECT_FALSE(objectives->GetAllObjectives().front()->IsReturnToBaseObjective());
+    ASSERT_EQ(objectives->GetAllObjectives().size(), generated ? 2u : 1u);
+    for (const auto& objective : objectives->GetAllObjectives()) EXPECT_FALSE(objective->IsReturnToBaseObjective());
     EXPECT_EQ(objectives->GetTargetArea(), generated ? mission->GetTargetArea() : mission->GetStartArea());
 
     // One champion draw for the whole mission.

@@ -74,7 +74,8 @@ HOME_STATION_MODEL_OFFSET = [0.0, -14.0, -45.0]
 GATE_DISTANCE = 1000.0
 # Missions flown in this sector: their areas in order (the first is the start); the objects'
 # template gets a toggle hierarchy for each.
-MISSIONS = {"C01_M01": ["Haven", "KesslerDrift", "OrrinReach", "VesperShoals", "TarnCrossing"]}
+MISSIONS = {"C01_M01": ["Haven", "KesslerDrift", "OrrinReach", "VesperShoals", "TarnCrossing"],
+            "C01_Hold": ["Haven", "KesslerDrift"]}
 # The drift patrol, a frigate hunt: an enemy frigate and its escort wait one jump out.
 MISSIONS["C02_M02"] = ["Haven", "KesslerDrift"]
 # Missions generated from a seed in this sector: the targets drawn from (each two or more jumps from
@@ -344,7 +345,14 @@ def arrival_c01_m01_target():
 # The objectives of authored missions, kept with their global objects. C01_M01 unseeded (the
 # default test mission) is done once the first fighters met are beaten; only then is the way home
 # listed.
-MISSION_OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}]}
+# C01_Hold: reach Kessler Drift and hold it for a minute; leaving before the time is up loses it.
+MISSION_OBJECTIVES = {
+    "C01_M01": [{"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}],
+    "C01_Hold": [
+        {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}},
+        {"type": "MissionObjectiveDefendAreaTimer",
+         "fields": {"m_areaToDefend": "sector/areas/KesslerDrift.json", "m_counterDuration": 60.0}}],
+}
 # The drift patrol is won by destroying the frigate; its shield generators are a side goal.
 _HUNTED = {"object": "KesslerDrift/ReravidFrigate", "component": "ReravidFrigate"}
 MISSION_OBJECTIVES["C02_M02"] = [
@@ -542,11 +550,12 @@ def champion_ship(content, identifier, hull):
 
 
 # Generated area contents beyond the empty root, and the objectives of generated missions. The
-# general contents carry a balance evaluator each.
+# general contents carry a balance evaluator each. A generated C01_M01 first asks the player to
+# reach its target area, then to clear it.
 AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01,
                  "QuietSector": balance_evaluator, "DriftingWreckage": balance_evaluator,
                  "SilentBeacon": balance_evaluator}
-OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
+OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveReachAreaDynamic"}, {"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
 
 
 def mission_template(mission, spec):
