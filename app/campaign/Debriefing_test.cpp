@@ -39,6 +39,7 @@
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
+#include "game/campaign/briefing/BriefingScreenController.h"
 #include "game/campaign/debriefing/DebriefingCharacterLevelUpDisplay.h"
 #include "game/campaign/debriefing/DebriefingObjectiveDisplay.h"
 #include "game/campaign/debriefing/DebriefingScreenController.h"
@@ -507,7 +508,26 @@ TEST_F(DebriefingAfterTheMission, TheWonRoadHomeOpensTheBaseOnItsDebriefingAndTh
     ASSERT_TRUE(screen()->IsFinished());
     BattleStationNavigation* navigation = BattleStationNavigation::Instance();
     for (int frame = 0; frame < 90 && !navigation->GetCurrentArea(); ++frame) runtime.Step(kFrame);
-    EXPECT_NE(navigation->GetCurrentArea(), nullptr);
+    ASSERT_NE(navigation->GetCurrentArea(), nullptr);
+
+    // The hub starts in the briefing room, which offers the road's next mission with its briefing.
+    EXPECT_EQ(navigation->GetCurrentArea()->GetGameObject().GetName(), "Briefing");
+    auto* briefing = dynamic_cast<BriefingScreenController*>(BattleStationGameFlow::Instance()->GetBriefingScreen());
+    ASSERT_NE(briefing, nullptr);
+    for (int frame = 0; frame < 30 * 3; ++frame) runtime.Step(kFrame);
+    ASSERT_TRUE(briefing->GetGameObject().IsActiveInHierarchy());
+    const BriefingScreenController::CampaignMissionPairing* next = nullptr;
+    for (const auto& offer : briefing->GetPairings()) {
+        EXPECT_NE(offer->m_campaignMission->GetUniqueReference(), "C01_M01") << "done: no longer offered";
+        if (offer->m_campaignMission->GetUniqueReference() == "C01_M02") next = offer.get();
+    }
+    ASSERT_NE(next, nullptr) << "the won mission opened the next";
+    ASSERT_NE(next->m_button.Get(), nullptr);
+    next->m_button.Get()->DoOnClick();
+    runtime.Step(kFrame);
+    EXPECT_EQ(briefing->GetCurrentlySelected(), next);
+    EXPECT_TRUE(briefing->m_missionSelectedHierarchy.Get()->GetActiveSelf());
+    EXPECT_GT(next->m_campaignMission->GetBriefingText(next->m_seed)->GetLength(), 0);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
