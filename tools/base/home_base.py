@@ -313,6 +313,7 @@ def scene():
                 comp("ModelPlacement", m_model="models/Fighter.gltf")]) for i in range(3)]),
         obj("Letterbox", active=False),
         debriefing_screen.tv(),
+        debriefing_screen.mess_hall_music("HubCamera"),
         debriefing_screen.stage(),
         obj("Crew", children=[
             obj("Deck", components=[comp("NavMeshArea", m_isBattlestation=True),
