@@ -27,6 +27,7 @@ protected:
     float m_minOrbit;
     float m_maxOrbit;
     bool m_strictY;
+    bool m_reachedOrbit = false;
 };
 
 class NavigationInstructionOrbitAndAttack : public NavigationInstructionOrbit {
