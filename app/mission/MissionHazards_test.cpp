@@ -32,6 +32,8 @@
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/reactor/ShipReactor.h"
+#include "game/ship/stations/EscapePodStation.h"
+#include "game/ship/stations/ShipStations.h"
 
 namespace {
 
@@ -212,6 +214,37 @@ TEST_F(MissionHazards, WhateverLeavesTheShipIsRecordedOnceAndGoneAfterThreeSecon
     const engine::Vector3 moved = free->GetTransform().GetPosition() - before;
     EXPECT_GT(engine::Vector3::Dot(moved, hole->GetPullDirection()), 1.0f) << "drawn on into the hole";
     EXPECT_EQ(hazard->GetLostObjects().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MissionHazards, APodLaunchedHereIsLostOnceAndItsOccupantDies) {
+    ASSERT_NO_FATAL_FAILURE(ArriveAtTheBlackHole(true));
+    const auto& pods = ship->GetShipStations()->GetEscapePodStations();
+    ASSERT_FALSE(pods.empty());
+    auto* pod = dynamic_cast<EscapePodStation*>(pods.front().Get());
+    ASSERT_NE(pod, nullptr);
+    free->EnterStation(pod, true, nullptr);
+    for (int frame = 0; frame < 30 * 5 && pod->GetOccupiedBy() != free; ++frame) runtime.Step(kFrame);
+    ASSERT_EQ(pod->GetOccupiedBy(), free);
+    pod->EjectPod();
+    pod->DoLaunch();
+    pod->OnEjectComplete();
+    ASSERT_EQ(pod->GetState(), EscapePodStation::State::Launched);
+    // Out in space, clear of the ship's rooms.
+    pod->GetEscapePodTransform()->SetPosition(ship->GetTransform().GetPosition() + engine::Vector3{0, 300, 0});
+    free->GetMovementController()->ClearRoomAreas();
+    free->GetMovementController()->SetInitialRoom(nullptr);
+    ASSERT_FALSE(free->GetMovementController()->IsOnBoardShip());
+    runtime.Step(kFrame);
+    ASSERT_EQ(hazard->GetLostObjects().size(), 1u);
+    EXPECT_TRUE(pod->IsUnretrievable());
+    Seconds(1.0f);
+    EXPECT_EQ(hazard->GetLostObjects().size(), 1u) << "an unretrievable pod is not recorded again";
+    Seconds(2.2f);
+    EXPECT_EQ(free->GetHealthState()->GetCurrentState(), CharacterHealthState::CharacterState::Dead);
 }
 
 }  // namespace
