@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -23,7 +24,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -35,11 +39,13 @@
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
+#include "game/campaign/briefing/BriefingScreenController.h"
 #include "game/campaign/debriefing/DebriefingCharacterLevelUpDisplay.h"
 #include "game/campaign/debriefing/DebriefingObjectiveDisplay.h"
 #include "game/campaign/debriefing/DebriefingScreenController.h"
 #include "game/campaign/news/TVStudioDisplayController.h"
 #include "game/frame/content/TexturePool.h"
+#include "game/frontend/audio/AudioPlaybackServices.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
@@ -50,19 +56,36 @@
 #include "game/frame/startup/GameStartup.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/layout/VerticalLayout.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/screens/UIScreen.h"
 #include "game/interface/screens/UIScreenManager.h"
 #include "game/missions/stations/LandingNavigationObject.h"
+#include "game/ship/reactor/ShipSystemHealthReactor.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 30;
 using State = DebriefingScreenController::DebriefingState;
 
+// The mess hall's music group, playing its track until the test ends it; every other group is
+// there and quiet.
+struct HallPlayback : AudioPlaybackServices {
+    HallPlayback() { AudioPlaybackServices::Provide(this); }
+    ~HallPlayback() override { AudioPlaybackServices::Withdraw(this); }
+    bool HasSoundGroups() const override { return true; }
+    std::optional<bool> IsGroupPlaying(const std::vector<std::string>& path) const override {
+        return !path.empty() && path.back() == "BattlestationMessHall" && hallPlaying;
+    }
+    bool hallPlaying = true;
+};
+
 class Debriefing : public FreshCampaignFixture {
 protected:
-    Debriefing() : FreshCampaignFixture("debriefing") {}
+    Debriefing() : FreshCampaignFixture("debriefing") {
+        input = std::make_unique<engine::InputSystem>(*runtime, &script);
+    }
+    ~Debriefing() override { input.reset(); }
 
     // Opens slot 0's base the way the mission's end does: the record goes to the flow once the
     // scene has loaded. `shape` fills the record from the loaded save's crew.
@@ -133,8 +156,34 @@ protected:
         return static_cast<int>(std::count(names.begin(), names.end(), event));
     }
 
+    // A finger's tap where the interface camera shows the object's centre.
+    void TapInterface(const engine::GameObject& object) {
+        std::vector<engine::Camera*> cameras;
+        runtime->FindObjectsOfType(cameras);
+        const engine::Camera* camera = nullptr;
+        for (engine::Camera* c : cameras)
+            if (c->GetGameObject().GetName() == "InterfaceCamera") camera = c;
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 screen = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
+        script.TouchDown(0, {screen.x, screen.y}).Wait(2).TouchUp(0);
+        while (!script.IsFinished()) runtime->Step(kFrame);
+        // The release is read late in its frame; what it started runs on the next.
+        runtime->Step(kFrame);
+    }
+
+    // The hall's current track ends; the next one starts.
+    void EndHallTrack() {
+        hall.hallPlaying = false;
+        runtime->Step(kFrame);
+        hall.hallPlaying = true;
+        runtime->Step(kFrame);
+    }
+
+    HallPlayback hall;
     int prompts = 0;
     int frames = 0;
+    engine::InputScript script;
+    std::unique_ptr<engine::InputSystem> input;
 };
 
 int32_t TotalXP(const CrewMemberData& member) {
@@ -295,6 +344,91 @@ TEST_F(Debriefing, TheTVCarriesOneStoryOnBothLinesInTurnAndStaysStillWithNone) {
     EXPECT_EQ(a->GetGameObject().GetTransform().GetLocalPosition().x, still) << "nothing moves";
 }
 
+// Each optional objective achieved gets its own line in the optional grid after the main line,
+// paying what it shows; more than the grid shows at once brings up its scroll bar. A clean win
+// also tells the mess hall's music to play its positive tracks.
+TEST_F(Debriefing, OptionalObjectivesShowALineEachAndPayWhatTheyShowAndTheHallPlaysTheWin) {
+    const std::vector<OptionalObjectiveCompletion> optional = {{"mission_objectives_optional_header", 40, 300, false},
+                                                               {"debrief_credits", 0, 1250, false},
+                                                               {"debrief_research", 75, 0, false},
+                                                               {"debrief_title", 0, 0, false},
+                                                               {"debrief_continue", 10, 20, false}};
+    int32_t credits = 0, research = 0, mainCredits = 0, mainResearch = 0;
+    OpenOnDebriefing([&](State& state, SaveData& save) {
+        state.m_missionComplete = true;
+        state.m_xpGained = 10;
+        state.m_optionalCompletions = optional;
+        credits = save.GetCredits();
+        research = save.GetResearch();
+        auto* mission = dynamic_cast<CampaignMissionData*>(state.m_campaignData.Get());
+        mainCredits = mission->GetRewardsCredits(5);
+        mainResearch = mission->GetRewardsResearch(5, state.m_timesMissionCompleted);
+    });
+    FastForwardThrough();
+    SaveData* save = campaign_context::CurrentSave();
+    int32_t optionalCredits = 0, optionalResearch = 0;
+    for (const auto& o : optional) optionalCredits += o.m_credits, optionalResearch += o.m_research;
+    EXPECT_EQ(save->GetCredits(), credits + mainCredits + optionalCredits);
+    EXPECT_EQ(save->GetResearch(), research + mainResearch + optionalResearch);
+
+    engine::Transform& grid = Screen()->m_missionResultOptionalGridLayout.Get()->GetGameObject().GetTransform();
+    ASSERT_EQ(grid.GetChildCount(), optional.size());
+    for (size_t i = 0; i < optional.size(); ++i) {
+        auto* line = grid.GetChild(i)->GetGameObject().GetComponent<DebriefingObjectiveDisplay>();
+        ASSERT_NE(line, nullptr);
+        auto text = [](const engine::Handle<TextSetter>& t) {
+            return engine::Utf16::ToUtf8(dynamic_cast<MultiFontTextMesh*>(t.Get())->GetBasicString());
+        };
+        EXPECT_EQ(text(line->m_descriptionText),
+                  engine::Utf16::ToUtf8(campaign_context::Text(optional[i].m_namedText)->GetString()))
+            << "in the record's order";
+        EXPECT_EQ(text(line->m_creditsValue), DebriefingObjectiveDisplay::FormatAmount(optional[i].m_credits));
+        EXPECT_EQ(text(line->m_researchValue), DebriefingObjectiveDisplay::FormatAmount(optional[i].m_research));
+        EXPECT_TRUE(line->m_successHierarchy.Get()->GetActiveSelf());
+    }
+    EXPECT_TRUE(Screen()->m_scrollBarDisplayObjectives.Get()->GetActiveSelf()) << "five lines: more than four";
+    EXPECT_EQ(Posted("DEBRIEF_OBJECTIVE_COMPLETE"), 1 + static_cast<int>(optional.size()));
+
+    // The hall's track playing as the base opened plays on; the next one is the win's.
+    EXPECT_EQ(Posted("DEBRIEF_GOOD"), 1);
+    EXPECT_EQ(Posted("MESSHALL_MUSIC_START_POSITIVE"), 0);
+    EndHallTrack();
+    EXPECT_EQ(Posted("MESSHALL_MUSIC_START_POSITIVE"), 1);
+    EXPECT_EQ(Posted("MESSHALL_MUSIC_START"), 0);
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+// Level-ups bring the new-skill stage, whose cards can run down to the buttons; the Continue
+// button still takes a tap on its middle at every prompt.
+TEST_F(Debriefing, ContinueTakesATapOnItsMiddleAtEveryPromptAfterLevelUps) {
+    OpenOnDebriefing([](State& state, SaveData&) {
+        state.m_missionComplete = true;
+        state.m_xpGained = 40000;
+    });
+    DebriefingScreenController* screen = Screen();
+    int clicks = 0;
+    screen->m_continueButton.Get()->OnClick.Subscribe([&clicks] { ++clicks; });
+    int taps = 0;
+    bool skillsShown = false;
+    for (int frame = 0; frame < 30 * 180 && !screen->IsFinished(); ++frame) {
+        if (screen->IsWaitingForContinue()) {
+            skillsShown = skillsShown || screen->m_newSkillsHierarchy.Get()->GetActiveSelf();
+            ASSERT_NO_FATAL_FAILURE(TapInterface(screen->m_continueButton.Get()->GetGameObject()));
+            ++taps;
+            ASSERT_EQ(clicks, taps) << "prompt " << taps << " ignored the tap"
+                                    << (screen->m_newSkillsHierarchy.Get()->GetActiveSelf() ? " (new skills)" : "")
+                                    << (screen->m_newUnlocksHierarchy.Get()->GetActiveSelf() ? " (new unlocks)" : "");
+            continue;
+        }
+        if (!screen->IsFastForwarding() && screen->m_fastForwardButtonEnable.Get()->GetActiveSelf())
+            screen->m_fastForwardButton.Get()->DoOnClick();
+        runtime->Step(kFrame);
+    }
+    ASSERT_TRUE(screen->IsFinished());
+    EXPECT_TRUE(skillsShown) << "the experience brought new skills";
+    EXPECT_GE(taps, 3);
+}
+
 // The debriefing shows the campaign ship's portrait beside its name, drawn by the ship photo
 // booth; a ship story on the TV shows the photo of the ship copy the story keeps.
 TEST_F(Debriefing, TheShipsPortraitShowsBesideItsNameAndAShipStoryShowsItsCopysPhoto) {
@@ -335,6 +469,18 @@ TEST_F(Debriefing, TheShipsPortraitShowsBesideItsNameAndAShipStoryShowsItsCopysP
 class DebriefingAfterTheMission : public HeadlessMissionFixture {
 protected:
     DebriefingAfterTheMission() : HeadlessMissionFixture("veltranix-debrief-road") {}
+
+    HallPlayback hall;
+
+    static DebriefingScreenController* Screen() {
+        BattleStationGameFlow* flow = BattleStationGameFlow::Instance();
+        DebriefingScreenController* s = flow ? flow->GetDebriefingScreen() : nullptr;
+        return s && s->GetDebriefingState() ? s : nullptr;
+    }
+    int Posted(const std::string& event) const {
+        const auto names = audio.GetPostedEventNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), event));
+    }
 };
 
 TEST_F(DebriefingAfterTheMission, TheWonRoadHomeOpensTheBaseOnItsDebriefingAndTheHubStartsAfterIt) {
@@ -360,6 +506,100 @@ TEST_F(DebriefingAfterTheMission, TheWonRoadHomeOpensTheBaseOnItsDebriefingAndTh
         runtime.Step(kFrame);
     }
     ASSERT_TRUE(screen()->IsFinished());
+    BattleStationNavigation* navigation = BattleStationNavigation::Instance();
+    for (int frame = 0; frame < 90 && !navigation->GetCurrentArea(); ++frame) runtime.Step(kFrame);
+    ASSERT_NE(navigation->GetCurrentArea(), nullptr);
+
+    // The hub starts in the briefing room, which offers the road's next mission with its briefing.
+    EXPECT_EQ(navigation->GetCurrentArea()->GetGameObject().GetName(), "Briefing");
+    auto* briefing = dynamic_cast<BriefingScreenController*>(BattleStationGameFlow::Instance()->GetBriefingScreen());
+    ASSERT_NE(briefing, nullptr);
+    for (int frame = 0; frame < 30 * 3; ++frame) runtime.Step(kFrame);
+    ASSERT_TRUE(briefing->GetGameObject().IsActiveInHierarchy());
+    const BriefingScreenController::CampaignMissionPairing* next = nullptr;
+    for (const auto& offer : briefing->GetPairings()) {
+        EXPECT_NE(offer->m_campaignMission->GetUniqueReference(), "C01_M01") << "done: no longer offered";
+        if (offer->m_campaignMission->GetUniqueReference() == "C01_M02") next = offer.get();
+    }
+    ASSERT_NE(next, nullptr) << "the won mission opened the next";
+    ASSERT_NE(next->m_button.Get(), nullptr);
+    next->m_button.Get()->DoOnClick();
+    runtime.Step(kFrame);
+    EXPECT_EQ(briefing->GetCurrentlySelected(), next);
+    EXPECT_TRUE(briefing->m_missionSelectedHierarchy.Get()->GetActiveSelf());
+    EXPECT_GT(next->m_campaignMission->GetBriefingText(next->m_seed)->GetLength(), 0);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The ship lost in flight ends the mission lost through the mission's own end: the base opens on
+// that record's debriefing, which shows the failure and the loss, and writes it to the campaign.
+TEST_F(DebriefingAfterTheMission, ALostShipDebriefsAsLostAndTheCampaignKeepsTheFailureAndTheLosses) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C01_M01", 5));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    const size_t crew = ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew().size();
+    ASSERT_GT(crew, 0u);
+    auto* reactor = runtime.FindObjectOfType<ShipSystemHealthReactor>();
+    ASSERT_NE(reactor, nullptr);
+    reactor->InstantlyDestroyShip();
+    for (int frame = 0; frame < 30 * 180 && !Screen(); ++frame) runtime.Step(kFrame);
+    ASSERT_NE(Screen(), nullptr) << "the base opened on the debriefing";
+    const State& record = *Screen()->GetDebriefingState();
+    EXPECT_FALSE(record.m_missionComplete);
+    EXPECT_TRUE(record.m_shipDestroyed);
+    EXPECT_EQ(record.m_deadCrew.size(), crew) << "everyone aboard went with the ship";
+    EXPECT_EQ(DebriefingScreenController::OutcomeScore(record), -2 - static_cast<int>(crew));
+    const int32_t credits = campaign_context::CurrentSave()->GetCredits();
+
+    for (int frame = 0; frame < 30 * 120 && !Screen()->IsFinished(); ++frame) {
+        if (Screen()->IsWaitingForContinue()) Screen()->Continue();
+        Screen()->SetFastForwarding(!Screen()->IsWaitingForContinue());
+        runtime.Step(kFrame);
+    }
+    ASSERT_TRUE(Screen()->IsFinished());
+    // What it showed: the bad outcome, the failed objective without rewards, the ship destroyed,
+    // every card dead; the mess hall plays its downer tracks.
+    EXPECT_EQ(Posted("DEBRIEF_BAD"), 1);
+    EXPECT_EQ(Posted("DEBRIEF_OBJECTIVE_FAIL"), 1);
+    EXPECT_EQ(Posted("DEBRIEF_OBJECTIVE_COMPLETE"), 0);
+    EXPECT_EQ(Posted("DEBRIEF_SHIP_DESTROYED"), 1);
+    EXPECT_TRUE(Screen()->m_shipStatusBackgroundDestroyed.Get()->GetActiveSelf());
+    EXPECT_EQ(Posted("DEBRIEF_CREW_DEAD"), static_cast<int>(crew));
+    EXPECT_EQ(Posted("MESSHALL_MUSIC_SAD"), 0);
+    hall.hallPlaying = false;
+    runtime.Step(kFrame);
+    hall.hallPlaying = true;
+    runtime.Step(kFrame);
+    EXPECT_EQ(Posted("MESSHALL_MUSIC_SAD"), 1) << "the hall's next track is a downer";
+    EXPECT_EQ(Posted("MESSHALL_MUSIC_START_POSITIVE"), 0);
+
+    // What it wrote: no completion and no reward, the dead removed and counted, the ship lost and
+    // replaced, the failure in the history and the news, and the save on disk.
+    SaveData* save = campaign_context::CurrentSave();
+    EXPECT_EQ(save->GetTimesCompleted("C01_M01"), 0);
+    EXPECT_EQ(save->GetCredits(), credits);
+    EXPECT_TRUE(save->GetAllCrew().empty());
+    EXPECT_EQ(save->GetStats().GetCrewMembersDead().Get(), static_cast<int32_t>(crew));
+    EXPECT_EQ(save->GetStats().GetShipsLost().Get(), 1);
+    EXPECT_EQ(save->GetStats().GetMissionsFailed().Get(), 1);
+    EXPECT_EQ(save->GetStats().GetMissionsSuccessful().Get(), 0);
+    EXPECT_EQ(save->GetWinsInHistory(), 0);
+    EXPECT_EQ(save->GetHistoryLength(), 1);
+    const auto& stories = save->GetTVItems();
+    auto filed = [&](const std::string& item) {
+        return std::any_of(stories.begin(), stories.end(),
+                           [&](const SerialisedTVItem& s) { return s.m_catalogueItemIdentifier == item; });
+    };
+    EXPECT_TRUE(filed("News_C01_M01_Fail"));
+    EXPECT_FALSE(filed("News_C01_M01_Complete"));
+    EXPECT_FALSE(filed("News_RegularCrewDeath")) << "the ship's loss tells of the dead";
+    EXPECT_TRUE(filed("News_ShipLostFailure")) << "nobody came home: no survivors to tell of";
+    EXPECT_FALSE(filed("News_ShipLostSurvivorsFailure"));
+    EXPECT_EQ(Screen()->GetLastSaveFailures(), 0);
+    const std::vector<CampaignMissionData*> offered = campaign_context::CurrentCampaign()->GetMissionSelection();
+    EXPECT_TRUE(std::any_of(offered.begin(), offered.end(), [](const CampaignMissionData* m) {
+        return m->GetUniqueReference() == "C01_M01";
+    })) << "the lost mission is offered again";
+
     BattleStationNavigation* navigation = BattleStationNavigation::Instance();
     for (int frame = 0; frame < 90 && !navigation->GetCurrentArea(); ++frame) runtime.Step(kFrame);
     EXPECT_NE(navigation->GetCurrentArea(), nullptr);

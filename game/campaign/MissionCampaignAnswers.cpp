@@ -31,7 +31,7 @@ std::function<void()> MissionCampaignAnswers::MakeDebriefHandOver(MissionEndReco
     state->m_missionComplete = record.m_missionComplete;
     state->m_xpGained = record.m_xpGained;
     state->m_shipDestroyed = record.m_shipDestroyed;
-    state->m_optionalCompletions = static_cast<int32_t>(record.m_optionalCompletions.size());
+    state->m_optionalCompletions = std::move(record.m_optionalCompletions);
     state->m_rescuedCrewMember = record.m_rescuedCrewMember;
     if (const auto* champion = dynamic_cast<const ReravidChampionData*>(record.m_champion))
         state->m_championIdentifier = champion->GetUniqueIdentifier();

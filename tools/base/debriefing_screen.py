@@ -39,6 +39,19 @@ CAMERAS = [
 RETURNING_START = [(-7 + 0.8 * i, 0, -12.5) for i in range(5)]
 RETURNING_END = [(-15 + 1.5 * i, 0, 1.5) for i in range(5)]
 
+# The mess hall's music: its tracks by how the last mission went, heard clearly with the hub camera
+# near the hall and muffled from the far areas.
+MESS_HALL_MUSIC = "MessHallMusic"
+MESS_HALL_MUSIC_POSITION = (-12, 2, 6)
+MESS_HALL_MUSIC_EVENTS = {
+    "m_musicEventNameStandard": ["MESSHALL_MUSIC_START"],
+    "m_musicEventNameDowner": ["MESSHALL_MUSIC_SAD"],
+    "m_musicEventNamePositive": ["MESSHALL_MUSIC_START_POSITIVE"],
+    "m_musicEventNameNeutral": ["MESSHALL_MUSIC_NEUTRAL"],
+}
+MESS_HALL_MUSIC_END = "MESSHALL_MUSIC_STOP"
+MESS_HALL_FILTER_DISTANCE = (12.0, 40.0)
+
 # The TV on the mess hall's wall, and the ticker's run in its own units.
 TV_POSITION = (-12, 4.2, 13.4)
 TV_SCALE = 0.01
@@ -270,9 +283,14 @@ def ability_label():
     return template(text("NewAbilityLabel", (0, 0, 0), scale=0.7, max_chars=40, colour=(0.6, 0.9, 1, 1)))
 
 
+# The buttons stand in front of the stage's lists (nearer the interface camera), so that a long list
+# of cards running down behind them never takes their taps.
+BUTTON_POSITION = (380, -440, -10)
+
+
 def button(holder, name, key):
     label = "%s/%s/%s/Label" % (SCREEN, holder, name)
-    return obj(holder, (380, -440, 0), active=False, children=[obj(name, components=[
+    return obj(holder, BUTTON_POSITION, active=False, children=[obj(name, components=[
         box(220, 56), comp("TwoStateButton", m_interactionEnabled=True, m_size=[220, 56], m_defaultNamedText=key,
                            m_setDefaultNamedText=True, m_textSetter=ref(label, "MultiFontTextMesh"),
                            m_audioEventOnSuccessfulClick="UI_LIST_CLICK")], children=[text("Label", (0, 0, -1))])])
@@ -360,6 +378,7 @@ def controller():
         m_rescuedCrewVerticalLayout=ref(base + "RescuedCrew/Cards", "VerticalLayout"),
         m_shipNameText=ref(base + "StatusBar/ShipName", "MultiFontTextMesh"),
         m_shipPortraitRenderer=ref(base + "StatusBar/ShipPortrait", "Renderer"),
+        m_messHallAmbientMusic=ref(MESS_HALL_MUSIC, "MessHallAmbientMusic"),
         m_fader=ref(base + "Fader"), m_scrollBarDisplayObjectives=ref(base + "MissionResults/ScrollBar"),
         m_statusBar=ref(base + "StatusBar"))
     for field, name, _, _ in CAMERAS:
@@ -377,6 +396,15 @@ def add_to_screen(screen):
     for child in children:
         fill_text_targets(child, SCREEN + "/" + child["name"])
     screen.setdefault("children", []).extend(children)
+
+
+def mess_hall_music(camera):
+    """The mess hall's ambient music, played on its own object in the hall; `camera` is the hub
+    camera's path, whose distance from the hall muffles it."""
+    return {"name": MESS_HALL_MUSIC, "position": [float(c) for c in MESS_HALL_MUSIC_POSITION], "components": [
+        comp("MessHallAmbientMusic", m_endEvent=MESS_HALL_MUSIC_END, m_audioVoice=ref(MESS_HALL_MUSIC),
+             m_filterDistanceMin=MESS_HALL_FILTER_DISTANCE[0], m_filterDistanceMax=MESS_HALL_FILTER_DISTANCE[1],
+             m_filterObjectA=ref(camera), m_filterObjectB=ref(MESS_HALL_MUSIC), **MESS_HALL_MUSIC_EVENTS)]}
 
 
 def tv():

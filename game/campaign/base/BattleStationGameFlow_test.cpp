@@ -20,7 +20,7 @@ TEST(BattleStationGameFlow, GoToDebriefLogsTheRecordAndHandsItToTheScreen) {
     state.m_seed = 1234;
     state.m_missionComplete = true;
     state.m_xpGained = 350;
-    state.m_optionalCompletions = 2;
+    state.m_optionalCompletions = {{"objective_scan", 50, 100, false}, {"objective_salvage", 0, 250, false}};
     state.m_deadCrew.push_back(&lost);
     state.m_missingCrew[&drifting] = 0.6f;
     state.m_championIdentifier = "Champion_Vor";

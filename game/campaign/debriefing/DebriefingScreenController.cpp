@@ -24,6 +24,7 @@
 #include "game/campaign/debriefing/DebriefingChampionObjectiveDisplay.h"
 #include "game/campaign/debriefing/DebriefingCharacterLevelUpDisplay.h"
 #include "game/campaign/debriefing/DebriefingObjectiveDisplay.h"
+#include "game/campaign/debriefing/DebriefingOutcomeMusic.h"
 #include "game/campaign/debriefing/DebriefingSkillUnlockDisplay.h"
 #include "game/campaign/debriefing/DebriefingUnlockGearDisplay.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
@@ -99,7 +100,7 @@ std::string State::Describe() const {
     const MissionDataBase* mission = m_missionData.Get();
     out << "mission " << (mission ? mission->GetName() : std::string("(none)")) << ", seed " << m_seed
         << (m_missionComplete ? ", complete" : ", not complete") << (m_shipDestroyed ? ", ship destroyed" : "")
-        << ", xp " << m_xpGained << ", optional " << m_optionalCompletions << ", dead " << m_deadCrew.size()
+        << ", xp " << m_xpGained << ", optional " << m_optionalCompletions.size() << ", dead " << m_deadCrew.size()
         << ", missing " << m_missingCrew.size() << (m_rescuedCrewMember ? ", rescued one" : "");
     if (!m_championIdentifier.empty())
         out << ", champion " << m_championIdentifier << (m_championWasDefeated ? " defeated" : " not defeated");
@@ -155,6 +156,7 @@ void DebriefingScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_shipStatusBackgroundDestroyed", m_shipStatusBackgroundDestroyed);
     engine::Field(v, "m_shipStatusDelay", m_shipStatusDelay);
     engine::Field(v, "m_preObjectiveAppear", m_preObjectiveAppear);
+    engine::Field(v, "m_messHallAmbientMusic", m_messHallAmbientMusic);
     engine::Field(v, "m_newSkillsHierarchy", m_newSkillsHierarchy);
     engine::Field(v, "m_newSkillsObjectTemplate", m_newSkillsObjectTemplate);
     engine::Field(v, "m_crewResultHierarchy", m_crewResultHierarchy);
@@ -321,12 +323,17 @@ engine::Routine DebriefingScreenController::DoSequence() {
     ShowShipPortrait();
     const CampaignMissionData* mission = GetCampaignMission();
     const int32_t score = OutcomeScore(m_state);
-    if (score > 1 || (mission && mission->IsFinalMission() && m_state.m_missionComplete))
+    DebriefingOutcomeMusic* music = m_messHallAmbientMusic.Get();
+    if (score > 1 || (mission && mission->IsFinalMission() && m_state.m_missionComplete)) {
         engine::Audio::PostEvent("DEBRIEF_GOOD", &GetGameObject());
-    else if (score < 0)
+        if (music) music->SetPositiveOutcome();
+    } else if (score < 0) {
         engine::Audio::PostEvent("DEBRIEF_BAD", &GetGameObject());
-    else
+        if (music) music->SetNegativeOutcome();
+    } else {
         engine::Audio::PostEvent("DEBRIEF_NEUTRAL", &GetGameObject());
+        if (music) music->SetNeutralOutcome();
+    }
     m_researchAtStart = save ? save->GetResearch() : 0;
     if (BattleStationCrewSpawner* spawner = BattleStationCrewSpawner::Instance()) spawner->ClearAll();
     const SaveData::CheatMode cheat = save ? save->GetCurrentCheatMode() : SaveData::CheatMode::None;
@@ -389,6 +396,18 @@ engine::Routine DebriefingScreenController::DoMissionStatus(bool simulating) {
                                                  m_missionResultHierarchy.Get()))
             if (auto* line = entry->GetComponent<DebriefingChampionObjectiveDisplay>())
                 co_await line->DoShowStatus(champion, *this, m_state.m_championWasDefeated, credits, research);
+    }
+    // More lines than the grid shows at once: the bar says there is more to scroll to.
+    if (m_state.m_optionalCompletions.size() > c_optionalLinesShown) SetShown(m_scrollBarDisplayObjectives, true);
+    for (const OptionalObjectiveCompletion& completion : m_state.m_optionalCompletions) {
+        engine::GameObject* entry = AddEntry(m_missionOptionalObjectiveResultTemplate,
+                                             m_missionResultOptionalGridLayout.Get(), m_missionResultHierarchy.Get());
+        auto* line = entry ? entry->GetComponent<DebriefingObjectiveDisplay>() : nullptr;
+        if (!line) continue;
+        engine::Routine status =
+            line->DoStatus(campaign_context::Text(completion.m_namedText), true, simulating ? 0 : completion.m_research,
+                           simulating ? 0 : completion.m_credits, *this);
+        co_await status;
     }
 }
 

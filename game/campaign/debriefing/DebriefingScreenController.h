@@ -5,6 +5,7 @@
 // and the finalise step that turns it all into campaign progress and saves.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "game/frame/content/TexturePool.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/GameModeData.h"
+#include "game/missions/objectives/MissionObjective.h"
 
 namespace engine {
 class GameObject;
@@ -28,6 +30,7 @@ class CampaignData;
 class CampaignMissionData;
 class CrewMemberData;
 class DebriefingCharacterLevelUpDisplay;
+class DebriefingOutcomeMusic;
 class ReravidChampionData;
 class TextSetter;
 class TwoStateButton;
@@ -39,6 +42,8 @@ public:
     // Every wait but the camera fade runs this much faster while fast-forwarding.
     static constexpr float c_fastForwardFactor = 10.0f;
     static constexpr float c_fadeSwitchDelay = 0.25f;
+    // Optional lines the results show without scrolling.
+    static constexpr size_t c_optionalLinesShown = 4;
 
     // Plain values and references that outlive the mission scene: the mission and campaign data
     // are assets, the crew records belong to the campaign save.
@@ -56,7 +61,8 @@ public:
         engine::Handle<CampaignMissionDataBase> m_campaignData;
         int32_t m_seed = 0;
         engine::Handle<MissionDataBase> m_missionData;
-        int32_t m_optionalCompletions = 0;
+        // Optional objectives achieved, each with its text key and rewards, in the order shown.
+        std::vector<OptionalObjectiveCompletion> m_optionalCompletions;
         CrewMemberData* m_rescuedCrewMember = nullptr;
         const ReravidChampionData* m_champion = nullptr;
         std::string m_championIdentifier;
@@ -173,6 +179,8 @@ public:
     engine::Handle<engine::GameObject> m_shipStatusBackgroundDestroyed;
     float m_shipStatusDelay = 1.0f;
     float m_preObjectiveAppear = 0.5f;
+    // The mess hall's music, told the outcome so the hall sounds as the mission went.
+    engine::Handle<DebriefingOutcomeMusic> m_messHallAmbientMusic;
     engine::Handle<engine::GameObject> m_newSkillsHierarchy;
     engine::Template* m_newSkillsObjectTemplate = nullptr;
     engine::Handle<engine::GameObject> m_crewResultHierarchy;

@@ -92,6 +92,7 @@ void DebriefingScreenController::Finalise() {
     const bool won = m_state.m_missionComplete;
     // 1. The crew as it went out, before any removal.
     if (system) system->SetLastPlayedCrew(save->GetAllCrew(), save->GetShipUpgradeData());
+    const size_t crewOut = save->GetAllCrew().size();
     // 2. Every story ages by one.
     save->UpdateSerialisedTVItems();
     // The unlock stage's stories, filed after the ageing so that their one showing is not lost.
@@ -142,13 +143,15 @@ void DebriefingScreenController::Finalise() {
     // 9. A lost ship.
     if (m_state.m_shipDestroyed) {
         const size_t d = m_crewToRemoveDefinitelyDead.size();
+        // A small crew lost to the last member has no survivors to tell of either.
+        const bool noneCameHome = d >= 6 || (d > 0 && d == crewOut);
         const NewsItems& n = m_news;
-        const std::string& item = won ? (d == 0   ? n.m_shipLostNewsSurvivorsAll
-                                         : d <= 5 ? n.m_shipLostNewsSurvivors
-                                                  : n.m_shipLostNews)
-                                      : (d == 0   ? n.m_shipLostNewsSurvivorsAllFailure
-                                         : d <= 5 ? n.m_shipLostNewsSurvivorsFailure
-                                                  : n.m_shipLostNewsFailure);
+        const std::string& item = won ? (d == 0          ? n.m_shipLostNewsSurvivorsAll
+                                         : !noneCameHome ? n.m_shipLostNewsSurvivors
+                                                         : n.m_shipLostNews)
+                                      : (d == 0          ? n.m_shipLostNewsSurvivorsAllFailure
+                                         : !noneCameHome ? n.m_shipLostNewsSurvivorsFailure
+                                                         : n.m_shipLostNewsFailure);
         AddNews(item, nullptr, {}, 1, false);
     }
     // 10.

@@ -250,6 +250,13 @@ TEST_F(DebriefingScreen, SixDeadAndALostShipGiveThePlainShipLostStoryEvenWithCre
     EXPECT_EQ(save->GetAllCrew().size(), 1u);
 }
 
+TEST_F(DebriefingScreen, ASmallCrewLostToTheLastMemberWithItsShipTellsOfNoSurvivors) {
+    for (size_t i = 3; i < crew.size(); ++i) save->RemoveCrewMember(crew[i]);
+    Debrief(false, true, 3);
+    EXPECT_EQ(News(), (std::vector<std::string>{"m_shipLostNewsFailure"}));
+    EXPECT_TRUE(save->GetAllCrew().empty());
+}
+
 TEST_F(DebriefingScreen, AFailedMissionWithTheShipBackCountsFailedForShipAndSurvivorsAndFilesTheDeaths) {
     Debrief(false, false, 2);
     EXPECT_EQ(save->GetShipUpgradeData().GetShipStatistics().GetMissionsFailed().Get(), 1);

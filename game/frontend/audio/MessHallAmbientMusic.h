@@ -9,9 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/campaign/debriefing/DebriefingOutcomeMusic.h"
 #include "game/frontend/audio/AudioPlaybackServices.h"
 
-class MessHallAmbientMusic : public engine::Component {
+class MessHallAmbientMusic : public DebriefingOutcomeMusic {
 public:
     // The first tracks start part-way in, so the hall sounds as if the music had been on a while.
     static constexpr float c_startPositionMin = 0.2f;
@@ -24,9 +25,9 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    void SetPositiveOutcome() { m_wasPositiveOutcome = true; }
-    void SetNegativeOutcome() { m_wasNegativeOutcome = true; }
-    void SetNeutralOutcome() { m_wasNeutralOutcome = true; }
+    void SetPositiveOutcome() override { m_wasPositiveOutcome = true; }
+    void SetNegativeOutcome() override { m_wasNegativeOutcome = true; }
+    void SetNeutralOutcome() override { m_wasNeutralOutcome = true; }
 
     // Posts a uniformly chosen event of the list on the voice and adds it to `cuesOut`; nothing
     // for an empty list.
