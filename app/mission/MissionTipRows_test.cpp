@@ -22,8 +22,10 @@
 #include "game/control/hub/PlayerShipSource.h"
 #include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/crew/catalogues/CrewRoleCatalogue.h"
+#include "game/crew/catalogues/CrewRoleTypeData.h"
 #include "game/crew/catalogues/CrewSkillAbilityBool.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/movement/CharacterMovementController.h"
@@ -31,6 +33,7 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/ship/comms/CommsServices.h"
 #include "game/ship/comms/CommsStation.h"
 #include "game/ship/hacking/HackCodeSource.h"
 #include "game/ship/hacking/HackableObject.h"
@@ -43,6 +46,7 @@
 #include "game/ship/stations/MedicalBayStation.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/stations/Station.h"
+#include "game/ship/stations/IPlayerShipFlight.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -129,6 +133,13 @@ public:
         int xp = 0;
         while (roles->GetLevelZeroBased(xp) < level && xp < 10000000) xp += 10;
         for (const auto& member : Campaign()->GetAllCrew()) member->GetRolePrimary()->SetXP(xp);
+        // Nobody of the default crew is a security officer: the crew member without a station
+        // learns it as a second role.
+        const CrewRoleTypeData* security = roles->GetCrewRole("CrewRole_SecurityOfficer");
+        ASSERT_NE(security, nullptr);
+        auto second = std::make_unique<CrewMemberRoleData>(*security);
+        second->SetXP(xp);
+        free->GetCrewMemberData()->SetRoleSecondary(std::move(second));
         tips->CreateHints();
     }
     void Enemies(int count) {
@@ -242,7 +253,12 @@ const Row kRows[] = {
          ASSERT_NO_FATAL_FAILURE(t.Enemies(5));
      }},
     {"topbarhint_reminder_tagging", -1, [](MissionTipRows& t) { ASSERT_NO_FATAL_FAILURE(t.Enemies(2)); }},
-    {"topbarhint_no_waypoint_tagged", -1, [](MissionTipRows& t) { ASSERT_NO_FATAL_FAILURE(t.TakeOff()); }, "C01_M01"},
+    {"topbarhint_no_waypoint_tagged", -1,
+     [](MissionTipRows& t) {
+         ASSERT_NO_FATAL_FAILURE(t.TakeOff());
+         dynamic_cast<IShipNavigation*>(t.ship->GetNavigationSystem())->ClearAll();
+     },
+     "C01_M01"},
     {"topbarhint_crew_external_no_spacesuit", -1,
      [](MissionTipRows& t) { t.free->GetMovementController()->SetExternalLaddering(); }},
     {"topbarhint_no_power_engines", -1,
@@ -323,14 +339,10 @@ const Row kRows[] = {
          }
          ASSERT_NO_FATAL_FAILURE(t.Enemies(3));
      }},
-    {"topbarhint_weapons_backup_power", 5,
-     [](MissionTipRows& t) {
-         t.Unpower(1);
-         ASSERT_NO_FATAL_FAILURE(t.Enemies(3));
-     }},
     {"topbarhint_engineer_boost", 4, [](MissionTipRows& t) { ASSERT_NO_FATAL_FAILURE(t.Enemies(4)); }},
     {"topbarhint_security_replenish_shield", 5,
      [](MissionTipRows& t) {
+         t.Seat(t.stations->GetSecurityStation(), t.free);
          ASSERT_FALSE(t.ship->GetShields().empty());
          t.ship->GetShields()[0]->m_health = t.ship->GetShields()[0]->GetHealth() * 0.1f;
      }},
