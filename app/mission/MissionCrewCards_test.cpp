@@ -11,6 +11,7 @@
 #include "app/HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/sprites/Sprite.h"
 #include "game/control/panels/CarryableItemPanel.h"
 #include "game/control/panels/CrewMemberDisplayUIPanel.h"
 #include "game/control/panels/ExtinguishFireButton.h"
@@ -124,6 +125,46 @@ TEST_F(MissionCrewCards, CardsAlongTheLeftEdgeSelectTheirMemberOnATap) {
     EXPECT_EQ(Hub()->GetCurrentlySelectedCrewCharacter(), other->GetCharacter());
     EXPECT_EQ(deselected, 2);
     ContextControl::OnDeselectActiveCharacter.Unsubscribe(id);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A card shows the icon of its member's station; a member without a station shows the item it
+// carries, and nothing once it has put the item down.
+TEST_F(MissionCrewCards, ACardShowsItsMembersStationOrTheItemItCarries) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto shown = [](const CrewMemberDisplayUIPanel& card) -> const engine::Sprite* {
+        if (!card.m_stationIconSetActive->IsActive() || card.m_currentStationIcons.empty()) return nullptr;
+        return card.m_currentStationIcons.front().Get();
+    };
+    int seated = 0;
+    for (const auto& member : Hub()->GetCrewSpawner()->GetSpawnedCrew()) {
+        const Station* station = member->GetInMissionController()->GetCurrentStation();
+        if (!station) continue;
+        SCOPED_TRACE(station->GetGameObject().GetName());
+        ++seated;
+        const engine::Sprite* icon = shown(*CardOf(member.Get()));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(station->GetStationIcon().empty());
+        EXPECT_EQ(icon->GetSpriteName(), station->GetStationIcon());
+        EXPECT_NE(icon->GetCurrentSprite(), nullptr) << "the interface sprites hold the station's icon";
+    }
+    EXPECT_GT(seated, 0);
+
+    CrewMemberDisplayUIPanel* card = CardOf(free);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(shown(*card), nullptr) << "no station, nothing carried";
+    CarryableItem* item = ship->GetAllRacks().front()->GetSlot(0)->m_currentlyStoredItem.Get();
+    ASSERT_NE(item, nullptr);
+    item->PickUp(*free->GetItemCarrier());
+    Seconds(0.2f);
+    const engine::Sprite* icon = shown(*card);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(item->GetIcon().empty());
+    EXPECT_EQ(icon->GetSpriteName(), item->GetIcon());
+    EXPECT_NE(icon->GetCurrentSprite(), nullptr) << "the interface sprites hold the item's icon";
+    free->GetInMissionController()->DropItem();
+    Seconds(0.2f);
+    EXPECT_EQ(shown(*card), nullptr);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -17,7 +17,6 @@
 #include "game/control/panels/engineer/EngineerStationPanel.h"
 #include "game/control/panels/reactor/ReactorDrivenSystemStatusDisplay.h"
 #include "game/control/panels/reactor/ReactorPowerUnitDisplay.h"
-#include "game/crew/hub/CharacterInMissionController.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/stations/EngineerStation.h"
@@ -34,16 +33,10 @@ protected:
 
 TEST_F(WindowedEngineerPanel, TheAllocatorIsDrawnAndAMovedUnitEmptiesItsPip) {
     const size_t errorsBefore = engine::Log::GetErrorCount();
-    ASSERT_NE(WaitForCrew(900), nullptr) << "the crew never came aboard";
-    Frames(90);  // the crew sit down
-    WaitForLoadingScreen();
+    CharacterAvatar* engineer = SeatedCrewMemberAt<EngineerStation>();
+    ASSERT_NE(engineer, nullptr) << "the crew came aboard and sat down";
     ContextControl* hub = ContextControl::Instance();
     ASSERT_NE(hub, nullptr);
-    CharacterAvatar* engineer = nullptr;
-    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
-        if (dynamic_cast<const EngineerStation*>(member->GetInMissionController()->GetCurrentStationFullySeated()))
-            engineer = member.Get();
-    ASSERT_NE(engineer, nullptr);
     const std::optional<engine::PngImage> none = Shot("nobody-selected.png");
     ASSERT_TRUE(none);
 

@@ -25,6 +25,7 @@
 #include "engine/window/WindowTestSupport.h"
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/hub/CharacterInMissionController.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
@@ -81,6 +82,19 @@ protected:
                 if (avatar && avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat")
                     return avatar.Get();
         }
+        return nullptr;
+    }
+    // The crew member seated at a station of type T once the crew has come aboard and sat down and
+    // the loading screen has gone; null when nobody sits there.
+    template <class T>
+    CharacterAvatar* SeatedCrewMemberAt() {
+        if (!WaitForCrew(900)) return nullptr;
+        Frames(90);
+        WaitForLoadingScreen();
+        const CrewSpawner* crew = game->GetRuntime().FindObjectOfType<CrewSpawner>();
+        for (const auto& member : crew->GetSpawnedCrew())
+            if (member && dynamic_cast<const T*>(member->GetInMissionController()->GetCurrentStationFullySeated()))
+                return member.Get();
         return nullptr;
     }
     std::optional<engine::PngImage> Shot(const std::string& name) {

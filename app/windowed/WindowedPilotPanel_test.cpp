@@ -14,7 +14,6 @@
 #include "game/control/hub/ContextControl.h"
 #include "game/control/panels/PilotStationPanel.h"
 #include "game/control/panels/StationPanelSwitcher.h"
-#include "game/crew/hub/CharacterInMissionController.h"
 #include "game/interface/buttons/StandardButton.h"
 #include "game/ship/stations/PilotStation.h"
 
@@ -30,16 +29,10 @@ protected:
 
 TEST_F(WindowedPilotPanel, ThePilotsPanelIsDrawnAlongTheBottomWhileThePilotIsSelected) {
     const size_t errorsBefore = engine::Log::GetErrorCount();
-    ASSERT_NE(WaitForCrew(900), nullptr) << "the crew never came aboard";
-    Frames(90);  // the crew sit down
-    WaitForLoadingScreen();
+    CharacterAvatar* pilot = SeatedCrewMemberAt<PilotStation>();
+    ASSERT_NE(pilot, nullptr) << "the crew came aboard and sat down";
     ContextControl* hub = ContextControl::Instance();
     ASSERT_NE(hub, nullptr);
-    CharacterAvatar* pilot = nullptr;
-    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
-        if (dynamic_cast<const PilotStation*>(member->GetInMissionController()->GetCurrentStationFullySeated()))
-            pilot = member.Get();
-    ASSERT_NE(pilot, nullptr);
     const std::optional<engine::PngImage> none = Shot("nobody-selected.png");
     ASSERT_TRUE(none);
 

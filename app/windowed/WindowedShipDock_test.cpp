@@ -4,22 +4,15 @@
 // shots stay in the temp folder ("vx-windowed-ship-dock") for a look.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/BaseRequest.h"
-#include "app/WindowedGame.h"
+#include "app/windowed/WindowedCampaignFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/PngWriter.h"
-#include "engine/window/WindowTestSupport.h"
 #include "game/campaign/base/BattleStationArea.h"
-#include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/ship/ShipLiveryColours.h"
 #include "game/frame/content/TexturePool.h"
@@ -27,51 +20,26 @@
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
-#include "game/frame/startup/NewCampaignCommand.h"
 #include "game/frontend/PhotoBoothManager.h"
 
 namespace {
 
-TEST(WindowedShipDock, TheShipAtTheDockAndTheSlotPictureAsDrawn) {
+class WindowedShipDock : public WindowedCampaignFixture {};
+
+TEST_F(WindowedShipDock, TheShipAtTheDockAndTheSlotPictureAsDrawn) {
     VX_SKIP_UNLESS_WINDOW_TESTS();
-    const std::filesystem::path folder = engine::TestShotsFolder("vx-windowed-ship-dock");
-    std::filesystem::remove_all(folder / "data");
-    std::filesystem::create_directories(folder);
-    std::ostringstream out;
-    ASSERT_EQ(StartNewCampaign(VELTRANIX_CONTENT_DIR, (folder / "data").string(), 0, out), 0) << out.str();
-    engine::Application::SetPersistentDataPath(folder / "data");
-    WindowedGameSettings settings;
-    settings.contentDir = VELTRANIX_CONTENT_DIR;
-    settings.scale = 0.5f;
-    WindowedGame game(settings);
-    std::string error;
-    ASSERT_TRUE(game.Start(&error)) << error;
-    auto failure = std::make_shared<std::string>();
-    int frame = 0;
-    auto run = [&](int frames) {
-        for (int i = 0; i < frames; ++i, ++frame) {
-            EXPECT_TRUE(game.Frame(1.0 / 30));
-            if (frame == 0) {
-                ASSERT_EQ(RequestBase(0, failure), std::nullopt);
-            }
-            game.Present();
-        }
-    };
-    for (int i = 0;
-         i < 30 * 60 && !(BattleStationGameFlow::Instance() && BattleStationGameFlow::Instance()->GetCutscene()); ++i)
-        run(1);
-    ASSERT_NE(BattleStationGameFlow::Instance(), nullptr) << *failure;
-    for (int i = 0; i < 30 * 30 && BattleStationGameFlow::Instance()->GetCutscene(); ++i) run(1);
+    ASSERT_NO_FATAL_FAILURE(StartCampaign("vx-windowed-ship-dock"));
+    ASSERT_NO_FATAL_FAILURE(OpenBase());
 
     // The upgrade area's camera looks at the dock: the hull fills the middle of the view.
     BattleStationNavigation::Instance()->GoToArea(
-        game.GetRuntime().FindGameObject("ShipUpgrades")->GetComponent<BattleStationArea>());
-    run(30 * 4);
+        game->GetRuntime().FindGameObject("ShipUpgrades")->GetComponent<BattleStationArea>());
+    Run(30 * 4);
     engine::FramePixels dock;
-    EXPECT_TRUE(game.Frame(1.0 / 30));
-    EXPECT_TRUE(game.Capture(dock.rgba, dock.width, dock.height));
-    game.WriteScreenshot(folder / "ship_at_dock.png");
-    game.Present();
+    EXPECT_TRUE(game->Frame(1.0 / 30));
+    EXPECT_TRUE(game->Capture(dock.rgba, dock.width, dock.height));
+    game->WriteScreenshot(folder / "ship_at_dock.png");
+    game->Present();
     const engine::Rgb sky = dock.At(2, 2);
     EXPECT_GT(dock.CountDifferent(dock.width / 3, dock.height / 3, 2 * dock.width / 3, 2 * dock.height / 3, sky),
               dock.width * dock.height / 20)
@@ -85,7 +53,7 @@ TEST(WindowedShipDock, TheShipAtTheDockAndTheSlotPictureAsDrawn) {
     ASSERT_TRUE(livery->IsReady());
     engine::FramePixels painted;
     ASSERT_TRUE(
-        game.GetRenderer().ReadPixels(*livery->GetRenderTexture(), painted.rgba, painted.width, painted.height));
+        game->GetRenderer().ReadPixels(*livery->GetRenderTexture(), painted.rgba, painted.width, painted.height));
     engine::PngWriter::Write((folder / "livery.png").string(), painted.width, painted.height, painted.rgba);
     EXPECT_EQ(painted.width, 512);
     const engine::Color first = ShipLiveryColours::Get(ship)[0];
@@ -101,10 +69,11 @@ TEST(WindowedShipDock, TheShipAtTheDockAndTheSlotPictureAsDrawn) {
     ASSERT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
     auto* manager = dynamic_cast<PhotoBoothManager*>(ShipAndCrewPhotoUpdater::Instance());
     ASSERT_NE(manager, nullptr);
-    for (int i = 0; i < 30 && manager->IsProcessing(); ++i) run(1);
+    for (int i = 0; i < 30 && manager->IsProcessing(); ++i) Run(1);
     ASSERT_FALSE(manager->IsProcessing());
     const engine::Texture* drawn = manager->LoadShipAndCrewPhoto(campaign->GetCurrentSlot());
     ASSERT_NE(drawn, nullptr);
+    std::string error;
     const auto png =
         engine::PngImage::Load(folder / "data" / manager->GetShipAndCrewPhotoName(campaign->GetCurrentSlot()), &error);
     ASSERT_TRUE(png) << error;

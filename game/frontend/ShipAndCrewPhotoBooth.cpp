@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "game/campaign/ship/ShipGraphics.h"
 #include "game/crew/appearance/CharacterGraphics.h"
 #include "game/frame/display/DisplayUtils.h"
@@ -52,17 +51,9 @@ void ShipAndCrewPhotoBooth::UpdateFor(const CrewList& crew, const ShipUpgradeDat
 }
 
 void ShipAndCrewPhotoBooth::Update() {
-    engine::Camera* camera = m_camera.Get();
-    if (m_drawing) {
-        m_drawing->SetQueueFinished();
-        m_drawing.reset();
-    }
-    if (m_dressed) {
-        if (ShipPartsLoading() && ++m_framesWaitedForParts < c_maxFramesForParts) return;
-        Draw(std::move(m_dressed));
-        return;
-    }
-    while (!m_queue.empty() && camera) {
+    const PhotoBoothDrawing::Booth booth{m_camera.Get(), m_shipGraphics.Get(), m_photoBoothLayer};
+    if (m_drawingStep.Advance(booth)) return;
+    while (!m_queue.empty() && booth.camera) {
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
         if (!job.texture->GetTexture()) continue;  // the pool let it go meanwhile
@@ -75,38 +66,13 @@ void ShipAndCrewPhotoBooth::Update() {
         }
         // The figures read the records they wear, so the previous ones go only after the change.
         m_wearing = std::move(job.crew);
-        if (ShipGraphics* graphics = m_shipGraphics.Get(); graphics && job.ship) {
-            graphics->OverrideWith(*job.ship, true, m_photoBoothLayer);
-            DisplayUtils::SetLayer(graphics->GetGameObject(), m_photoBoothLayer);
+        if (booth.ship && job.ship) {
+            booth.ship->OverrideWith(*job.ship, true, m_photoBoothLayer);
+            DisplayUtils::SetLayer(booth.ship->GetGameObject(), m_photoBoothLayer);
             m_shipShown = std::move(job.ship);
         }
-        if (ShipPartsLoading()) {
-            m_dressed = std::move(job.texture);
-            m_framesWaitedForParts = 0;
-            camera->SetEnabled(false);
-            return;
-        }
-        Draw(std::move(job.texture));
+        m_drawingStep.Start(booth, std::move(job.texture));
         return;
     }
-    if (camera) {
-        camera->SetEnabled(false);
-        camera->SetTargetTexture(nullptr);
-    }
-}
-
-bool ShipAndCrewPhotoBooth::ShipPartsLoading() const {
-    const ShipGraphics* graphics = m_shipGraphics.Get();
-    return graphics && graphics->IsStillDressing();
-}
-
-void ShipAndCrewPhotoBooth::Draw(OstervaineCommon::TexturePool::ActiveTexturePtr texture) {
-    engine::Camera* camera = m_camera.Get();
-    if (!camera || !texture->GetTexture()) return;
-    // Parts that arrived while it waited join the booth's layer too.
-    if (ShipGraphics* graphics = m_shipGraphics.Get())
-        DisplayUtils::SetLayer(graphics->GetGameObject(), m_photoBoothLayer);
-    camera->SetTargetTexture(texture->GetRenderTexture());
-    camera->SetEnabled(true);
-    m_drawing = std::move(texture);
+    PhotoBoothDrawing::Rest(booth);
 }

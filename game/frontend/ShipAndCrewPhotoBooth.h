@@ -17,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "game/frame/content/TexturePool.h"
 #include "game/frame/persistence/ShipAndCrewPhotoRenderer.h"
+#include "game/frontend/PhotoBoothDrawing.h"
 
 namespace engine {
 class Camera;
@@ -35,7 +36,7 @@ public:
 
     void UpdateFor(const CrewList& crew, const ShipUpgradeData& ship, const OstervaineCommon::TextureOwner& token,
                    int32_t width, int32_t height) override;
-    bool IsProcessing() const { return m_drawing || m_dressed || !m_queue.empty(); }
+    bool IsProcessing() const { return m_drawingStep.IsBusy() || !m_queue.empty(); }
     size_t GetQueueLength() const { return m_queue.size(); }
 
     // The figures of the crew places, in order.
@@ -43,8 +44,6 @@ public:
     engine::Handle<engine::Camera> m_camera;
     engine::Handle<ShipGraphics> m_shipGraphics;
     int32_t m_photoBoothLayer = 30;
-    // Frames a picture waits at most for the ship's parts to arrive.
-    static constexpr int32_t c_maxFramesForParts = 30;
 
 private:
     struct Job {
@@ -52,14 +51,9 @@ private:
         std::shared_ptr<ShipUpgradeData> ship;
         OstervaineCommon::TexturePool::ActiveTexturePtr texture;
     };
-    bool ShipPartsLoading() const;
-    void Draw(OstervaineCommon::TexturePool::ActiveTexturePtr texture);
     std::deque<Job> m_queue;
-    // The photo being drawn this frame, and the records the figures wear.
-    OstervaineCommon::TexturePool::ActiveTexturePtr m_drawing;
+    PhotoBoothDrawing m_drawingStep;
+    // The records the figures and the ship model wear.
     CrewList m_wearing;
     std::shared_ptr<ShipUpgradeData> m_shipShown;
-    // Dressed and waiting for its ship's parts before it is drawn.
-    OstervaineCommon::TexturePool::ActiveTexturePtr m_dressed;
-    int32_t m_framesWaitedForParts = 0;
 };

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "game/campaign/ship/ShipGraphics.h"
 #include "game/frame/display/DisplayUtils.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
@@ -50,53 +49,20 @@ void ShipPhotoBooth::UpdateFor(const ShipUpgradeData& ship) {
 }
 
 void ShipPhotoBooth::Update() {
-    engine::Camera* camera = m_camera.Get();
-    if (m_drawing) {
-        m_drawing->SetQueueFinished();
-        m_drawing.reset();
-    }
-    if (m_dressed) {
-        if (ShipLoading() && ++m_framesWaited < c_maxFramesForParts) return;
-        Draw(std::move(m_dressed));
-        return;
-    }
-    while (!m_queue.empty() && camera) {
+    const PhotoBoothDrawing::Booth booth{m_camera.Get(), m_shipGraphics.Get(), m_photoBoothLayer};
+    if (m_drawingStep.Advance(booth)) return;
+    while (!m_queue.empty() && booth.camera) {
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
         if (!job.texture->GetTexture()) continue;  // the pool let it go meanwhile
-        if (ShipGraphics* graphics = m_shipGraphics.Get()) {
-            graphics->OverrideWith(*job.ship, true, m_photoBoothLayer);
-            DisplayUtils::SetLayer(graphics->GetGameObject(), m_photoBoothLayer);
+        if (booth.ship) {
+            booth.ship->OverrideWith(*job.ship, true, m_photoBoothLayer);
+            DisplayUtils::SetLayer(booth.ship->GetGameObject(), m_photoBoothLayer);
         }
         // The model reads the record it wears, so the previous one goes only after the change.
         m_shipShown = std::move(job.ship);
-        if (ShipLoading()) {
-            m_dressed = std::move(job.texture);
-            m_framesWaited = 0;
-            camera->SetEnabled(false);
-            return;
-        }
-        Draw(std::move(job.texture));
+        m_drawingStep.Start(booth, std::move(job.texture));
         return;
     }
-    if (camera) {
-        camera->SetEnabled(false);
-        camera->SetTargetTexture(nullptr);
-    }
-}
-
-bool ShipPhotoBooth::ShipLoading() const {
-    const ShipGraphics* graphics = m_shipGraphics.Get();
-    return graphics && graphics->IsStillDressing();
-}
-
-void ShipPhotoBooth::Draw(OstervaineCommon::TexturePool::ActiveTexturePtr texture) {
-    engine::Camera* camera = m_camera.Get();
-    if (!camera || !texture->GetTexture()) return;
-    // Parts that arrived while it waited join the booth's layer too.
-    if (ShipGraphics* graphics = m_shipGraphics.Get())
-        DisplayUtils::SetLayer(graphics->GetGameObject(), m_photoBoothLayer);
-    camera->SetTargetTexture(texture->GetRenderTexture());
-    camera->SetEnabled(true);
-    m_drawing = std::move(texture);
+    PhotoBoothDrawing::Rest(booth);
 }

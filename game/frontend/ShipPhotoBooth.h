@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "game/frame/content/TexturePool.h"
 #include "game/frame/persistence/ShipPhotoRenderer.h"
+#include "game/frontend/PhotoBoothDrawing.h"
 
 namespace engine {
 class Camera;
@@ -24,8 +25,6 @@ class ShipPhotoBooth final : public ShipPhotoRenderer {
 public:
     static constexpr int32_t c_width = 512;
     static constexpr int32_t c_height = 256;
-    // Frames a portrait waits at most for the ship's parts and livery.
-    static constexpr int32_t c_maxFramesForParts = 30;
 
     ShipPhotoBooth();
     ~ShipPhotoBooth() override;
@@ -35,7 +34,7 @@ public:
     void Update() override;
 
     void UpdateFor(const ShipUpgradeData& ship) override;
-    bool IsProcessing() const { return m_drawing || m_dressed || !m_queue.empty(); }
+    bool IsProcessing() const { return m_drawingStep.IsBusy() || !m_queue.empty(); }
 
     engine::Handle<engine::Camera> m_camera;
     engine::Handle<ShipGraphics> m_shipGraphics;
@@ -46,12 +45,8 @@ private:
         std::shared_ptr<ShipUpgradeData> ship;
         OstervaineCommon::TexturePool::ActiveTexturePtr texture;
     };
-    bool ShipLoading() const;
-    void Draw(OstervaineCommon::TexturePool::ActiveTexturePtr texture);
     std::deque<Job> m_queue;
-    OstervaineCommon::TexturePool::ActiveTexturePtr m_drawing;
-    // The record the model wears, and the portrait waiting for its parts before it is drawn.
+    PhotoBoothDrawing m_drawingStep;
+    // The record the model wears.
     std::shared_ptr<ShipUpgradeData> m_shipShown;
-    OstervaineCommon::TexturePool::ActiveTexturePtr m_dressed;
-    int32_t m_framesWaited = 0;
 };

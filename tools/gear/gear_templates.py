@@ -104,6 +104,7 @@ def gear(name):
             "m_handOffsetTransform": ref("Visual/Grip"),
             "m_rackAttackTransform": ref("Visual/RackAttach"),
             "m_carryableItemPanel": panel,
+            "m_iconName": "Icon_Item_" + name,
             "m_vacuumSpeed": VACUUM_SPEED,
             "m_itemDroppedOnBoardHierarchy": ref("DroppedMarker"),
             "m_yDropCurve": {"m_keys": keys},

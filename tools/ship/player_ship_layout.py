@@ -140,6 +140,12 @@ STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStatio
                            "Comms": "CommsStation", "Medical": "MedicalBayStation", "CargoBay": "TractorBeamStation",
                            **{pod: "EscapePodStation" for pod in ESCAPE_PODS}},
                           **{kind: "WeaponStation" for kind in WEAPON_STATIONS})
+# The sprite a crew card shows for a member at each kind of station.
+STATION_ICONS = dict({"Captain": "Icon_Station_Pilot", "Security": "Icon_Station_Defence",
+                      "Engineering": "Icon_Station_Engineer", "Comms": "Icon_Station_Comms",
+                      "Medical": "Icon_Station_MedBay", "CargoBay": "Icon_Station_TractorBeam",
+                      **{pod: "Icon_Station_EscapePod" for pod in ESCAPE_PODS}},
+                     **{kind: "Icon_Station_Weapon" for kind in WEAPON_STATIONS})
 # A turret's travel in degrees (yaw either way, pitch down and up) and the share of time the best
 # gunner still aims badly.
 TURRET_YAW_LIMIT = 90.0
@@ -655,6 +661,7 @@ def build():
             "m_enterStationTrigger": "EnterStation",
             "m_exitStationTrigger": "ExitStation",
             "m_associatedRoleType": STATION_ROLES.get(kind),
+            "m_stationIcon": STATION_ICONS.get(kind, ""),
             "m_interactionStartPositions": [ref(base + "/InteractionPosition", "InteractionPosition")],
             "m_containerAreaOverride": ref(interior, "NavMeshArea"),
             "m_selectableItem": ref(base + "/Panel", "InteractiveItemUISelectable")}

@@ -252,9 +252,11 @@ bool CrewMemberDisplayUIPanel::TickHealthState(const CharacterHealthState* healt
 void CrewMemberDisplayUIPanel::TickStationIcon(CharacterAvatar& avatar, bool normal) {
     const CharacterInMissionController* controller = avatar.GetInMissionController();
     const Station* station = controller ? controller->GetCurrentStation() : nullptr;
-    std::string icon;
-    if (station) icon = station->GetStationIcon();
-    const bool show = station != nullptr;
+    // Without a station, a member busy with nothing shows what it carries.
+    const CarryableItem* item =
+        (controller && !station && !controller->IsActionInProgress()) ? controller->GetCurrentCarriedItem() : nullptr;
+    const bool show = station != nullptr || item != nullptr;
+    const std::string& icon = station ? station->GetStationIcon() : item ? item->GetIcon() : m_shownStationIcon;
     if (show && icon != m_shownStationIcon) {
         m_shownStationIcon = icon;
         for (const auto& sprite : m_currentStationIcons)

@@ -71,6 +71,7 @@ void CarryableItem::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_handOffsetTransform", m_handOffsetTransform);
     engine::Field(v, "m_rackAttackTransform", m_rackAttackTransform);
     engine::Field(v, "m_carryableItemPanel", m_carryableItemPanel);
+    engine::Field(v, "m_iconName", m_iconName);
     engine::Field(v, "m_vacuumSpeed", m_vacuumSpeed);
     engine::Field(v, "m_turnOffHierarchyWhenCarried", m_turnOffHierarchyWhenCarried);
     engine::Field(v, "m_dropRotationEuler", m_dropRotationEuler);

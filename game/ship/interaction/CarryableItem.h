@@ -130,6 +130,8 @@ public:
     EquipmentRackSlot* GetCurrentSlot() const { return m_currentSlot; }
     void ForgetSlot() { m_currentSlot = nullptr; }
     const std::string& GetUIPanelReference() const { return m_carryableItemPanel; }
+    // The sprite a crew card shows while its member carries the item.
+    const std::string& GetIcon() const { return m_iconName; }
     // The display name by category, looked up once; away-team gear has none (null).
     ProcessedStringPtr GetItemName();
     static const char* GetItemNameKey(CarryableItemCategory category);
@@ -148,6 +150,7 @@ public:
     engine::Handle<engine::Transform> m_handOffsetTransform;
     engine::Handle<engine::Transform> m_rackAttackTransform;
     std::string m_carryableItemPanel = "CarryableItemPanelGeneric";
+    std::string m_iconName;
     float m_vacuumSpeed = 2.0f;
     engine::Handle<engine::GameObject> m_turnOffHierarchyWhenCarried;
     engine::Vector3 m_dropRotationEuler;
