@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/services/MissionAwayTeamServices.h"
+#include "game/control/speed/GameSpeedControls.h"
 #include "game/control/tips/MissionTipServices.h"
 #include "game/control/tips/TopBarMissionTipsConstant.h"
 #include "game/control/hub/PlayerShipSource.h"
@@ -36,7 +37,16 @@
 #include "game/ship/comms/CommsServices.h"
 #include "game/ship/comms/CommsStation.h"
 #include "game/ship/hacking/HackCodeSource.h"
+#include "game/flight/PlayerShipMotionControl.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/flight/hyperspace/JumpGate.h"
+#include "game/missions/areas/AreaInformation.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/areas/HyperspaceWaypoint.h"
+#include "game/flight/alignment/ScannableObject.h"
+#include "game/flight/navigation/NavigationObject.h"
 #include "game/ship/hacking/HackableObject.h"
+#include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/hull/ShipShieldDamageable.h"
 #include "game/ship/hull/ShipShieldRechargeReactorPower.h"
 #include "game/ship/reactor/PowerConduitInteractive.h"
@@ -225,6 +235,8 @@ void Fire(MissionTipRows& t) {
     ASSERT_GT(fires->GetNumFiresCurrently(), 0);
 }
 
+constexpr double kFrame = 1.0 / 30;
+
 const Row kRows[] = {
     {"topbarhint_fires_not_extinguished", -1, Fire},
     {"topbarhint_crew_incapacitated", -1,
@@ -261,6 +273,39 @@ const Row kRows[] = {
      "C01_M01"},
     {"topbarhint_crew_external_no_spacesuit", -1,
      [](MissionTipRows& t) { t.free->GetMovementController()->SetExternalLaddering(); }},
+    {"topbarhint_fastforward_touch", -1,
+     [](MissionTipRows& t) {
+         ASSERT_NO_FATAL_FAILURE(t.TakeOff());
+         std::vector<NavigationObject*> places;
+         t.runtime.FindObjectsOfType(places);
+         ASSERT_FALSE(places.empty());
+         auto* navigation = dynamic_cast<ShipNavigationSystem*>(t.ship->GetNavigationSystem());
+         ASSERT_NE(navigation, nullptr);
+         navigation->SetNavigationObject(places[0]);
+         t.Seconds(0.2f);
+         const GameSpeedControls* speed = GameSpeedControls::InstanceDontFetch();
+         ASSERT_NE(speed, nullptr);
+         EXPECT_TRUE(speed->CanFastForward());
+         EXPECT_FALSE(speed->IsFastForwarding());
+         EXPECT_TRUE(
+             dynamic_cast<IShipNavigation*>(t.ship->GetNavigationSystem())->HasCurrentlyTaggedNavigationOption());
+     }},
+    {"topbarhint_charging_hyperjump_enemies", -1,
+     [](MissionTipRows& t) {
+         ASSERT_NO_FATAL_FAILURE(t.TakeOff());
+         JumpGate* gate = nullptr;
+         for (HyperspaceWaypoint* record : AreaManager::Instance()->GetCurrentAreaInformation()->GetAllWaypoints())
+             if (!gate && record->CanJump()) gate = record->GetGameObject().GetComponent<JumpGate>();
+         ASSERT_NE(gate, nullptr);
+         auto* flight = dynamic_cast<PlayerShipMotionControl*>(t.ship->GetMotionController());
+         dynamic_cast<ShipNavigationSystem*>(t.ship->GetNavigationSystem())->SetNavigationObject(gate);
+         for (int frame = 0; frame < 30 * 90 && !flight->CanStartHyperspaceCharge(); ++frame) t.runtime.Step(kFrame);
+         ASSERT_TRUE(flight->RequestHyperspaceCharge());
+         for (int frame = 0; frame < 30 * 5 && flight->GetHyperspaceState() != HyperspaceState::Charging; ++frame)
+             t.runtime.Step(kFrame);
+         ASSERT_EQ(flight->GetHyperspaceState(), HyperspaceState::Charging);
+         ASSERT_NO_FATAL_FAILURE(t.Enemies(2));
+     }},
     {"topbarhint_no_power_engines", -1,
      [](MissionTipRows& t) {
          ASSERT_NO_FATAL_FAILURE(t.TakeOff());
@@ -273,6 +318,16 @@ const Row kRows[] = {
          t.HurtBelowHalf(t.Crew()[0]);
          t.HurtBelowHalf(t.Crew()[1]);
      }},
+    {"topbarhint_medbay_finished_escape_pod", -1,
+     [](MissionTipRows& t) {
+         dynamic_cast<MedicalBayStation*>(t.stations->GetMedicalBayStation())->m_remainingCapacity = 0.0f;
+         for (const auto& item : t.ship->GetAllCarriables())
+             if (item.Get() && item->GetItemCategory() == CarryableItem::CarryableItemCategory::MedicalKit)
+                 t.runtime.Destroy(&item->GetGameObject());
+         t.Seconds(0.1f);
+         t.HurtBelowHalf(t.Crew()[0]);
+         t.HurtBelowHalf(t.Crew()[1]);
+     }},
     {"topbarhint_medbay_escape_pod", -1,
      [](MissionTipRows& t) {
          ASSERT_FALSE(t.stations->GetEscapePodStations().empty());
@@ -281,6 +336,14 @@ const Row kRows[] = {
     {"topbarhint_medbay_critical_escape_pod", -1,
      [](MissionTipRows& t) {
          t.ship->GetShipReactor()->GetHealthStatus()->m_currentState = ShipSystemHealthReactor::CurrentState::Critical;
+     }},
+    {"topbarhint_scan_currently_lined_up", -1,
+     [](MissionTipRows& t) {
+         ASSERT_NO_FATAL_FAILURE(t.TakeOff());
+         std::vector<ScannableObject*> scannables;
+         t.runtime.FindObjectsOfType(scannables);
+         ASSERT_FALSE(scannables.empty());
+         t.Comms()->SetScannable(scannables[0]);
      }},
     {"topbarhint_hack_object_standard", -1,
      [](MissionTipRows& t) {
