@@ -41,6 +41,7 @@
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/missions/areas/SectorContentCheck.h"
 #include "game/missions/events/MissionEventContentCheck.h"
+#include "game/missions/encounters/EncounterContentCheck.h"
 #include "game/missions/spawners/FighterWaveContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
 #include "game/combat/debris/SpaceDamageContentCheck.h"
@@ -60,6 +61,7 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : ShipUpgradeContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : FighterWaveContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : EncounterContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : BriefingContentCheck::Check(content)) problems.push_back(std::move(p));
     }

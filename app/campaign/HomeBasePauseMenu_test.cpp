@@ -14,7 +14,19 @@
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/frame/persistence/SaveDataContainer.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Utf16.h"
+#include "game/campaign/base/BattleStationArea.h"
+#include "game/frontend/howtoplay/HowToPlayAllPages.h"
+#include "game/frontend/howtoplay/HowToPlayInfoSection.h"
+#include "game/frontend/howtoplay/HowToPlayItemDisplay.h"
+#include "game/frontend/howtoplay/HowToPlayPage.h"
+#include "game/frontend/howtoplay/HowToPlaySectionButton.h"
+#include "game/frontend/pause/NavigationBar.h"
 #include "game/frontend/pause/PauseMenuPopup.h"
+#include "game/interface/buttons/StandardButton.h"
+#include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/buttons/TabDisplayButtons.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/popups/UIPopupManager.h"
@@ -46,6 +58,22 @@ protected:
         ASSERT_NE(selectable, nullptr);
         selectable->DoOnClick();
     }
+    static std::string TextOf(TextSetter* setter) {
+        auto* mesh = dynamic_cast<MultiFontTextMesh*>(setter);
+        return mesh ? engine::Utf16::ToUtf8(mesh->GetBasicString()) : std::string();
+    }
+    static std::string TextUnder(engine::GameObject& object) {
+        auto* mesh = object.GetComponentInChildren<MultiFontTextMesh>(true);
+        return mesh ? engine::Utf16::ToUtf8(mesh->GetBasicString()) : std::string();
+    }
+    HowToPlayPage* OpenHelp() {
+        engine::GameObject* help = engine::GameObject::Find("HelpButton");
+        EXPECT_NE(help, nullptr);
+        if (help == nullptr) return nullptr;
+        help->GetComponent<UISelectable>()->DoOnClick();
+        Seconds(0.5f);
+        return Menu() ? Menu()->GetHowToPlayPage() : nullptr;
+    }
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
         for (const engine::LogLine& line : log.GetLines())
@@ -69,6 +97,8 @@ TEST_F(HomeBasePauseMenu, TheOptionsButtonPausesTheHubAndTheReturnSavesTheCampai
     // Crew details belong to a mission: refused here, its tab stays where it was.
     Menu()->SetPage(PauseMenuPages::Page::CrewDetails);
     EXPECT_NE(Menu()->m_tabButtons->GetCurrentIndex(), static_cast<int32_t>(PauseMenuPages::Page::CrewDetails));
+    ASSERT_NE(Menu()->m_crewDetailsButton.Get(), nullptr);
+    EXPECT_FALSE(Menu()->m_crewDetailsButton->GetActiveSelf()) << "and its tab button is hidden";
 
     Click(Menu()->m_returnToMainMenuButton.Get());
     ASSERT_TRUE(Menu()->m_confirmMainMenuHierarchy->GetActiveSelf());
@@ -80,6 +110,102 @@ TEST_F(HomeBasePauseMenu, TheOptionsButtonPausesTheHubAndTheReturnSavesTheCampai
     EXPECT_EQ(BattleStationGameFlow::Instance(), nullptr) << "the hub is gone";
     EXPECT_GT(engine::Time::TimeScale(), 0.0);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(HomeBasePauseMenu, TheHelpButtonOpensTheBookAtTheCurrentAreasPageAndNamesTheArea) {
+    OpenBaseAfterCutscene();
+    BattleStationArea* area = BattleStationNavigation::Instance()->GetCurrentArea();
+    ASSERT_NE(area, nullptr);
+    const std::string areaName = engine::Utf16::ToUtf8(area->GetNamedText()->GetString());
+    engine::GameObject* help = engine::GameObject::Find("HelpButton");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(TextUnder(*help), "Help: " + areaName);
+    ASSERT_EQ(help->GetComponentInParent<NavigationBar>()->GetCurrentHowToPlayJumpRef(), area->GetHowToPlayRef());
+
+    HowToPlayPage* book = OpenHelp();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0);
+    EXPECT_EQ(Menu()->m_tabButtons->GetCurrentIndex(), static_cast<int32_t>(PauseMenuPages::Page::HowToPlay));
+    ASSERT_NE(book->GetShowingPage(), nullptr);
+    EXPECT_EQ(book->GetShowingPage()->m_jumpToReference, area->GetHowToPlayRef());
+    // A page of a category with a header carries the category's name.
+    EXPECT_EQ(TextOf(book->m_titleText.Get()), "Home base: " + areaName);
+    EXPECT_FALSE(book->GetItems().empty());
+    size_t highlighted = 0;
+    for (const auto& button : book->GetButtons())
+        if (button->GetSelectable()->IsHighlighted()) {
+            ++highlighted;
+            EXPECT_EQ(button->GetSection(), book->GetShowingPage());
+        }
+    EXPECT_EQ(highlighted, 1u);
+
+    // Pressing the button of the page showing changes nothing.
+    const std::vector<engine::Handle<engine::GameObject>> items = book->GetItems();
+    for (const auto& button : book->GetButtons())
+        if (button->GetSection() == book->GetShowingPage()) button->GetSelectable()->DoOnClick();
+    ASSERT_EQ(book->GetItems().size(), items.size());
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(book->GetItems()[i].Get(), items[i].Get());
+
+    // The first page has no category header: its title has no prefix. Its link leads to the
+    // mission basics and is labelled with that page's title.
+    book->GoToPage("howtoplay_welcome");
+    EXPECT_EQ(TextOf(book->m_titleText.Get()), "Welcome aboard");
+    StandardButton* link = nullptr;
+    for (const auto& item : book->GetItems())
+        if (auto* display = item->GetComponent<HowToPlayItemDisplay>(); display && display->m_linkButton)
+            link = display->m_linkButton.Get();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(TextUnder(link->GetGameObject()), "See also: Mission basics");
+    Seconds(0.1f);
+    link->DoOnClick();
+    EXPECT_EQ(book->GetShowingPage()->m_jumpToReference, "howtoplay_mission_basics");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(HomeBasePauseMenu, TheBookLeavesOutConsoleItemsKeepsBrokenLinksAndIgnoresUnknownJumps) {
+    OpenBaseAfterCutscene();
+    HowToPlayPage* book = OpenHelp();
+    ASSERT_NE(book, nullptr);
+    using Item = HowToPlayInfoSection::HowToPlaySectionItem;
+    using Type = HowToPlayInfoSection::ItemType;
+    HowToPlayInfoSection first, consoleOnly;
+    first.m_titleText = "howtoplay_page_welcome_title";
+    first.m_jumpToReference = "first";
+    first.m_allItems = {Item{Type::LinkButton, false, "", nullptr, "", "no_such_page"}};
+    consoleOnly.m_titleText = "base_area_mess_hall";
+    consoleOnly.m_jumpToReference = "console";
+    consoleOnly.m_allItems = {Item{Type::Paragraph, false, "howtoplay_intro", nullptr, "", ""},
+                              Item{Type::Paragraph, true, "howtoplay_intro", nullptr, "", ""},
+                              Item{Type::Paragraph, false, "howtoplay_intro", nullptr, "", ""}};
+    HowToPlayAllPages pages;
+    pages.m_allCategories = {
+        HowToPlayAllPages::CategoryHeading{"howtoplay_category_base", {&first, &consoleOnly}, false}};
+    book->m_allPages = &pages;
+    book->SetStartPage("first");
+    book->Refresh();
+
+    // A link to a page that does not exist keeps the template's label and leads nowhere.
+    ASSERT_EQ(book->GetShowingPage(), &first);
+    ASSERT_EQ(book->GetItems().size(), 1u);
+    auto* link = book->GetItems().front()->GetComponent<HowToPlayItemDisplay>()->m_linkButton.Get();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(TextUnder(link->GetGameObject()), "See more");
+    Seconds(0.1f);
+    link->DoOnClick();
+    EXPECT_EQ(book->GetShowingPage(), &first);
+
+    // Items from the first console-only one on are left out.
+    book->GoToPage("console");
+    EXPECT_EQ(book->GetShowingPage(), &consoleOnly);
+    EXPECT_EQ(book->GetItems().size(), 1u);
+    EXPECT_EQ(TextOf(book->m_titleText.Get()), "Mess Hall") << "no header, no prefix";
+
+    // An unknown start page keeps the previous one.
+    book->SetStartPage("no_such_page");
+    book->Refresh();
+    EXPECT_EQ(book->GetShowingPage(), &first);
+    book->m_allPages = nullptr;
+    book->Refresh();
 }
 
 }  // namespace

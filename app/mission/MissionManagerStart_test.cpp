@@ -14,6 +14,7 @@
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/areas/MissionPrefab.h"
 #include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/encounters/MissionManagerEventList.h"
 #include "game/missions/manager/MissionManager.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 
@@ -67,12 +68,16 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     EXPECT_EQ(generated != nullptr, !std::string(GetParam().name).empty());
 
     // Queued: the objects' template (authored only), each area's template in the mission's order,
-    // the always-loaded areas', then a generated mission's area contents.
+    // the always-loaded areas', the main mode's random events', then a generated mission's area
+    // contents.
     std::vector<std::string> expected;
     if (!mission->GetMissionObjectsPath().empty()) expected.push_back(mission->GetMissionObjectsPath());
     for (AreaData* area : mission->GetAreas()) expected.push_back(area->m_areaPrefabSoftReference);
     for (AreaData* area : AreaManager::Instance()->GetAlwaysLoadAreas())
         expected.push_back(area->m_areaPrefabSoftReference);
+    ASSERT_NE(MissionManager::EventList(), nullptr);
+    for (const std::string& path : MissionManager::EventList()->GetAllTemplatePaths()) expected.push_back(path);
+    EXPECT_FALSE(MissionManager::EventList()->GetAllTemplatePaths().empty());
     if (generated)
         for (const std::string& path : generated->GetAdditionalMissionPrefabsSoftReferencePaths())
             if (!path.empty()) expected.push_back(path);
@@ -95,9 +100,9 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     bool firedAgain = false;
     manager->OnMissionLoaded.Subscribe([&] { firedAgain = true; });
 
-    // The objectives run: the generated mission's own is to clear its target area, the authored
-    // test mission's to beat the fighters wherever they are met (the area the ship is in); the
-    // way home is listed only after.
+    // The objectives run: the generated mission's own are to reach its target area and clear it,
+    // the authored test mission's to beat the fighters wherever they are met (the area the ship is
+    // in); the way home is listed only after.
     Seconds(1.0f);
     EXPECT_FALSE(firedAgain);
     const LoadingIndicator* indicator = LoadingIndicator::Instance();
@@ -105,8 +110,8 @@ TEST_P(MissionManagerStart, QueuesInOrderSetsUpAndStartsInTheStartArea) {
     EXPECT_FALSE(indicator->IsLoading()) << "the loading screen is released";
     const ObjectiveManager* objectives = ObjectiveManager::Instance();
     ASSERT_NE(objectives, nullptr);
-    ASSERT_EQ(objectives->GetAllObjectives().size(), 1u);
-    EXPECT_FALSE(objectives->GetAllObjectives().front()->IsReturnToBaseObjective());
+    ASSERT_EQ(objectives->GetAllObjectives().size(), generated ? 2u : 1u);
+    for (const auto& objective : objectives->GetAllObjectives()) EXPECT_FALSE(objective->IsReturnToBaseObjective());
     EXPECT_EQ(objectives->GetTargetArea(), generated ? mission->GetTargetArea() : mission->GetStartArea());
 
     // One champion draw for the whole mission.

@@ -12,13 +12,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemData.h"
 #include "game/frame/persistence/SystemDataContainer.h"
-#include "game/missions/manager/MissionManager.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/spawner/CrewSpawner.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frontend/pause/CrewDetailsCharacterHealthStatus.h"
+#include "game/frontend/pause/PauseMenuCrewButton.h"
+#include "game/frontend/pause/PauseMenuCrewDetailsDisplay.h"
 #include "game/frontend/pause/PauseMenuPopup.h"
+#include "game/interface/localisation/TextSetter.h"
+#include "game/interface/widgets/IProgressBar.h"
+#include "game/missions/manager/MissionManager.h"
 #include "game/interface/buttons/SliderBar.h"
+#include "game/interface/buttons/TabDisplayButtons.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
 #include "game/interface/interaction/UIInteractionStack.h"
@@ -27,6 +39,12 @@
 #include "game/interface/screens/PauseMenuPages.h"
 
 namespace {
+
+class RecordedBar : public IProgressBar {
+public:
+    void SetValue(float v) override { value = v; }
+    float value = -1.0f;
+};
 
 class MissionPauseMenu : public HeadlessMissionFixture {
 protected:
@@ -214,6 +232,100 @@ TEST_F(MissionPauseMenu, ReturningToTheMainMenuAsksWarnsAndLeavesTheCampaignSlot
     if (slotBefore) {
         EXPECT_EQ(FileText(slot), slotText);
     }
+}
+
+TEST_F(MissionPauseMenu, TheCrewPageListsTheMissionsCrewAndSelectsOneMemberAtATime) {
+    ContextControl* hub = ContextControl::Instance();
+    ASSERT_NE(hub, nullptr);
+    const auto& crew = hub->GetCrewSpawner()->GetSpawnedCrew();
+    ASSERT_GE(crew.size(), 2u);
+    // The page opens on the member selected in the mission.
+    hub->SelectCrewCharacter(crew[1].Get());
+    OpenWithButton();
+    ASSERT_TRUE(Menu()->m_crewDetailsButton->GetActiveSelf()) << "its tab shows during a mission";
+    Menu()->SetPage(PauseMenuPages::Page::CrewDetails);
+    Seconds(0.2f);
+    EXPECT_EQ(Menu()->m_tabButtons->GetCurrentIndex(), static_cast<int32_t>(PauseMenuPages::Page::CrewDetails));
+    PauseMenuCrewDetailsDisplay* page = Menu()->m_crewDetailsDisplay.Get();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->GetGameObject().IsActiveInHierarchy());
+
+    const auto& buttons = page->GetCrewButtons();
+    ASSERT_EQ(buttons.size(), crew.size()) << "one button per member, in the crew's order";
+    auto highlighted = [&] {
+        std::vector<size_t> on;
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i]->IsHighlighted()) on.push_back(i);
+        return on;
+    };
+    EXPECT_EQ(highlighted(), std::vector<size_t>{1});
+    EXPECT_EQ(page->GetSelectedCrewman(), crew[1].Get());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const PauseMenuCrewButton* marks = buttons[i]->GetGameObject().GetComponent<PauseMenuCrewButton>();
+        ASSERT_NE(marks, nullptr);
+        const CrewMemberData::Rarity rarity = crew[i]->GetCrewMemberData()->GetRarity();
+        EXPECT_EQ(marks->m_rare->GetActiveSelf(), rarity == CrewMemberData::Rarity::Rare);
+        EXPECT_EQ(marks->m_legendary->GetActiveSelf(), rarity == CrewMemberData::Rarity::Legendary);
+        EXPECT_EQ(buttons[i]->GetGameObject().GetLayer(), engine::LayerMask::NameToLayer("PopUp"));
+    }
+
+    // Pressing another member selects that one alone.
+    buttons[0]->DoOnClick();
+    EXPECT_EQ(highlighted(), std::vector<size_t>{0});
+    EXPECT_EQ(page->GetSelectedCrewman(), crew[0].Get());
+    // Built once: leaving the page and coming back adds no buttons.
+    Menu()->SetPage(PauseMenuPages::Page::Options);
+    Menu()->SetPage(PauseMenuPages::Page::CrewDetails);
+    Seconds(0.2f);
+    EXPECT_EQ(page->GetCrewButtons().size(), crew.size());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(MissionPauseMenu, TheRarityMarkersShowOneMarkPerRarityAboveNormal) {
+    OpenWithButton();
+    Menu()->SetPage(PauseMenuPages::Page::CrewDetails);
+    Seconds(0.2f);
+    ASSERT_FALSE(Menu()->m_crewDetailsDisplay->GetCrewButtons().empty());
+    auto* marks =
+        Menu()->m_crewDetailsDisplay->GetCrewButtons().front()->GetGameObject().GetComponent<PauseMenuCrewButton>();
+    ASSERT_NE(marks, nullptr);
+    struct Case {
+        CrewMemberData::Rarity rarity;
+        bool rare, ultraRare, legendary;
+    };
+    for (const Case& c : {Case{CrewMemberData::Rarity::Normal, false, false, false},
+                          Case{CrewMemberData::Rarity::Rare, true, false, false},
+                          Case{CrewMemberData::Rarity::UltraRare, false, true, false},
+                          Case{CrewMemberData::Rarity::Legendary, false, false, true}}) {
+        marks->SetRarity(c.rarity);
+        EXPECT_EQ(marks->m_rare->GetActiveSelf(), c.rare);
+        EXPECT_EQ(marks->m_ultraRare->GetActiveSelf(), c.ultraRare);
+        EXPECT_EQ(marks->m_legendary->GetActiveSelf(), c.legendary);
+    }
+}
+
+TEST_F(MissionPauseMenu, TheHealthWidgetStacksItsBarsAndEmptiesThemForAMemberWhoIsDown) {
+    CharacterAvatar* member = ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew().front().Get();
+    ASSERT_NE(member, nullptr);
+    engine::GameObject* widgetObject = runtime.CreateGameObject("HealthWidget");
+    auto* health = widgetObject->AddComponent<RecordedBar>();
+    auto* oxygen = widgetObject->AddComponent<RecordedBar>();
+    auto* radiation = widgetObject->AddComponent<RecordedBar>();
+    auto* widget = widgetObject->AddComponent<CrewDetailsCharacterHealthStatus>();
+    widget->m_healthBar = engine::Handle<IProgressBar>(health);
+    widget->m_oxygenBar = engine::Handle<IProgressBar>(oxygen);
+    widget->m_radiationBar = engine::Handle<IProgressBar>(radiation);
+    widget->SetUp(member);
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(health->value, 1.0f);
+    EXPECT_FLOAT_EQ(oxygen->value, 1.0f);
+    EXPECT_FLOAT_EQ(radiation->value, 1.0f);
+
+    member->GetHealthState()->InstantIncapacitate(false);
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(health->value, 0.0f);
+    EXPECT_FLOAT_EQ(oxygen->value, 0.0f);
+    EXPECT_FLOAT_EQ(radiation->value, 0.0f);
 }
 
 }  // namespace

@@ -60,6 +60,18 @@ TEST_F(WindowedPauseMenu, AClickOnThePauseButtonDrawsTheMenuAndEachTabItsPage) {
     ASSERT_TRUE(controls);
     EXPECT_GT(ChangedAround(*options, *controls, centre, w / 5, h / 5, 60), 500) << "another page is drawn";
 
+    // The crew tab draws a button per crew member; the book draws its page list and a page.
+    Menu()->SetPage(PauseMenuPages::Page::CrewDetails);
+    Frames(3);
+    const std::optional<engine::PngImage> crew = Shot("crew.png");
+    ASSERT_TRUE(crew);
+    EXPECT_GT(ChangedAround(*controls, *crew, centre, w / 5, h / 5, 60), 500) << "the crew page is drawn";
+    Menu()->SetPage(PauseMenuPages::Page::HowToPlay);
+    Frames(3);
+    const std::optional<engine::PngImage> book = Shot("howtoplay.png");
+    ASSERT_TRUE(book);
+    EXPECT_GT(ChangedAround(*crew, *book, centre, w / 5, h / 5, 60), 500) << "the book is drawn";
+
     Menu()->m_resumeButton->DoOnClick();
     Frames(5);
     EXPECT_EQ(Menu(), nullptr);

@@ -10,13 +10,18 @@ void Mesh::Clear() {
     m_uv.clear();
     m_uv2.clear();
     m_colors.clear();
-    m_subMeshes.assign(1, {});
+    // Cleared rather than replaced, so a mesh rebuilt every frame keeps its buffers.
+    m_subMeshes.resize(1);
+    m_subMeshes.front().clear();
     m_boneWeights.clear();
     m_bindposes.clear();
     m_bounds = Bounds();
 }
 
-void Mesh::SetTriangles(const std::vector<int32_t>& triangles) { m_subMeshes.assign(1, triangles); }
+void Mesh::SetTriangles(const std::vector<int32_t>& triangles) {
+    m_subMeshes.resize(1);
+    m_subMeshes.front() = triangles;
+}
 
 void Mesh::SetSubMeshCount(int32_t count) { m_subMeshes.resize(static_cast<size_t>(count < 1 ? 1 : count)); }
 

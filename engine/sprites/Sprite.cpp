@@ -154,15 +154,22 @@ void Sprite::Build() {
     if (!mesh) return;  // not awake yet: Awake builds
     mesh->Clear();
     if (const SpriteCollection::SpriteDefinition* sprite = GetCurrentSprite()) {
-        std::vector<Vector3> vertices;
-        std::vector<Vector2> uvs;
-        std::vector<int32_t> triangles;
+        // Bars and counters rebuild every frame: the geometry is built in buffers kept between
+        // builds and copied into the mesh's own, so a rebuild allocates nothing.
+        thread_local std::vector<Vector3> vertices;
+        thread_local std::vector<Vector2> uvs;
+        thread_local std::vector<int32_t> triangles;
+        thread_local std::vector<Color32> colors;
+        vertices.clear();
+        uvs.clear();
+        triangles.clear();
         BuildGeometry(*sprite, vertices, uvs, triangles);
         const Vector3 offset = GetAnchorOffset();
         for (Vector3& vertex : vertices) vertex = vertex + offset;
+        colors.assign(vertices.size(), Color32::FromColor(m_color));
         mesh->SetVertices(vertices);
         mesh->SetUV(uvs);
-        mesh->SetColors(std::vector<Color32>(vertices.size(), Color32::FromColor(m_color)));
+        mesh->SetColors(colors);
         mesh->SetTriangles(triangles);
     }
     mesh->RecalculateBounds();

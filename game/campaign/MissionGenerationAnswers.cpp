@@ -27,6 +27,29 @@ std::optional<MissionGenerationCampaign::Champion> DescribeChampion(const engine
     return Describe(*champion);
 }
 
+std::optional<MissionGenerationCampaign::ChampionDetails> DescribeChampionInMission(const engine::Asset* asset) {
+    const auto* champion = dynamic_cast<const ReravidChampionData*>(asset);
+    if (!champion) return std::nullopt;
+    MissionGenerationCampaign::ChampionDetails out;
+    out.m_champion = Describe(*champion);
+    out.m_appearSpeechInitial = champion->GetAppearSpeechInitial();
+    out.m_appearSpeechSubsequent = champion->GetAppearSpeechSubsequent();
+    out.m_deathSpeech = champion->GetDeathSpeech();
+    out.m_retreatSpeech = champion->GetRetreatSpeech();
+    out.m_tauntSpeech = champion->GetTauntSpeeches();
+    out.m_jabberEvent = champion->GetJabberEvent();
+    out.m_inMissionTemplate = champion->GetInMissionTemplateSoftReference();
+    return out;
+}
+
+std::vector<const engine::Asset*> PotentialChampions() {
+    std::vector<const engine::Asset*> out;
+    if (const CampaignData* campaign = campaign_context::CurrentCampaign())
+        for (const ReravidChampionData* champion : campaign->GetPotentialChampions())
+            if (champion) out.push_back(champion);
+    return out;
+}
+
 std::vector<CrewMemberData*> RescuableMissingCrew() {
     std::vector<CrewMemberData*> out;
     if (SaveData* save = campaign_context::CurrentSave())
@@ -43,6 +66,7 @@ size_t RescuedCrewCount() {
 [[maybe_unused]] const bool g_installed =
     (MissionGenerationCampaign::SetQueries(
          {&PotentialChampionsDiscoveredOnly, &DescribeChampion, &RescuableMissingCrew, &RescuedCrewCount}),
-     true);
+     MissionGenerationCampaign::SetChampionDetailsQuery(&DescribeChampionInMission),
+     MissionGenerationCampaign::SetPotentialChampionsQuery(&PotentialChampions), true);
 
 }  // namespace

@@ -94,6 +94,8 @@ LINE_UPS = {
 }
 
 CUTSCENE = "templates/base/NewGameCutscene.json"
+STATS_LINE = "templates/base/MessHallStatsLine.json"
+STATS_SEPARATOR = "templates/base/MessHallStatsSeparator.json"
 NAV_BUTTONS = ["templates/base/NavButtonFirst.json", "templates/base/NavButtonMiddle.json",
                "templates/base/NavButtonLast.json"]
 CAMERA_ANIMATOR = "animation/HubCameraStates.json"
@@ -131,19 +133,56 @@ def comp(kind, **fields):
 
 
 def pause_menu():
-    """The pause menu's openers at the hub: the pad's Start and the options button by the bar."""
+    """The pause menu's openers at the hub: the pad's Start, and the options and help buttons by the bar."""
     path = "Interface/PauseMenu"
+    popup = "templates/popups/PauseMenuPopup.json"
+
+    def button(name, position, label, width, labelled=False):
+        fields = dict(m_interactionEnabled=True, m_size=[width, 50], m_defaultNamedText=label,
+                      m_setDefaultNamedText=True, m_audioEventOnDownPress="UI_BUTTON_DOWN",
+                      m_audioEventOnSuccessfulClick="UI_BUTTON_CLICK")
+        if labelled:
+            fields["m_textSetter"] = ref("%s/%s/Label" % (path, name), "MultiFontTextMesh")
+        return obj(name, position, layer=5, components=[
+            comp("BoxCollider", m_size=[width, 50, 1]), comp("StandardButton", **fields)],
+            children=[] if not labelled else [obj("Label", layer=5, components=[
+                comp("Renderer"),
+                comp("MultiFontTextMesh", data={"fontGroup": "fonts/MainFontGroup.json", "anchor": 4, "maxChars": 64,
+                                                "color": [0.95, 0.96, 0.98, 1], "scale": [0.8, 0.8, 1]})])])
+
     return obj("PauseMenu", components=[
         comp("UIInteractionFilterHookToEvent", m_autoAddRemoveController=True, m_sortEquivalenceLayer=40,
              m_useGamepadButton=True, m_gamepadButton=10),
         comp("ShowPauseMenu", m_pauseButtonHook=ref(path, "UIInteractionFilterHookToEvent"),
-             m_pauseButton=ref(path + "/OptionsButton", "StandardButton"),
-             m_pauseMenuPopup="templates/popups/PauseMenuPopup.json")],
-        children=[obj("OptionsButton", (860, 480, 0), layer=5, components=[
-            comp("BoxCollider", m_size=[150, 50, 1]),
-            comp("StandardButton", m_interactionEnabled=True, m_size=[150, 50], m_defaultNamedText="pause_button",
-                 m_setDefaultNamedText=True, m_audioEventOnDownPress="UI_BUTTON_DOWN",
-                 m_audioEventOnSuccessfulClick="UI_BUTTON_CLICK")])])
+             m_pauseMenuPopup=popup),
+        comp("NavigationBar", m_optionsButton=ref(path + "/OptionsButton", "StandardButton"),
+             m_howToPlayButton=ref(path + "/HelpButton", "StandardButton"),
+             m_howToPlaySetter=ref(path + "/HelpButton/Label", "MultiFontTextMesh"), m_pauseMenuPopup=popup)],
+        children=[button("OptionsButton", (860, 480, 0), "pause_button", 150),
+                  button("HelpButton", (620, 480, 0), "howtoplay_button_help_plain", 300, labelled=True)])
+
+
+def mess_hall_stats():
+    """The campaign's statistics, in a wrapping row on the mess hall's screen."""
+    path = "Interface/Screens/MessHallScreen/Stats"
+    return obj("Stats", (-860, 400, 0), layer=5, components=[
+        comp("FlexHorizontalLayout", m_lineLength=1720, m_lineHeight=44, m_padding=24,
+             m_ignoreInactiveObjects=False),
+        comp("StatsDisplayText", m_textTemplate=STATS_LINE, m_separatorTemplate=STATS_SEPARATOR,
+             m_layout=ref(path, "FlexHorizontalLayout"), m_customActivateDelay=0.08)])
+
+
+def stats_line():
+    return obj("MessHallStatsLine", layer=5, components=[
+        comp("Renderer"),
+        comp("MultiFontTextMesh", data={"fontGroup": "fonts/MainFontGroup.json", "anchor": 4, "maxChars": 96,
+                                        "color": [0.95, 0.96, 0.98, 1], "scale": [0.8, 0.8, 1]})])
+
+
+def stats_separator():
+    return obj("MessHallStatsSeparator", layer=5, components=[
+        comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="tint_fill",
+             m_dimensions=[4, 28], m_color=[0.6, 0.7, 0.8, 1], m_anchor=4)])
 
 
 def check_tables():
@@ -199,6 +238,8 @@ def scene():
             m_startingPositions=[ref("%s/%s" % (base, s["name"])) for s in start],
             m_walkPositions=[ref("%s/%s" % (base, w["name"])) for w in walk],
             m_focusPosition=ref(base + "/Focus"))], children=walk + start + [obj("Focus", focus)])]
+    mess_hall = next(s for s in screens if s["name"] == "MessHallScreen")
+    mess_hall.setdefault("children", []).append(mess_hall_stats())
     cams, instructions = camera_objects()
     skies = []
     for field, name, model, rotation, intensity, fog in SKIES:
@@ -366,6 +407,7 @@ def dump(value):
 def outputs():
     files = {"scenes/InGameBase.json": dump(scene()), DECK_GEOMETRY: dump(deck_geometry()),
              CAMERA_ANIMATOR: dump(camera_animator()), CUTSCENE: dump(cutscene()),
+             STATS_LINE: dump({"root": stats_line()}), STATS_SEPARATOR: dump({"root": stats_separator()}),
              home_base_dock.LIVERY_MATERIAL: dump(home_base_dock.material()),
              home_base_dock.BOOTH_TEMPLATE: dump(home_base_dock.booth_template(ref, obj, comp))}
     for path in NAV_BUTTONS:

@@ -22,6 +22,8 @@ import generated_files  # noqa: E402
 
 C01_DATA = "missions/MissionData_C01_M01.json"
 C04_DATA = "missions/MissionData_C04_M01.json"
+# Missions whose data the sector generator writes.
+C02_M02_DATA = "missions/MissionData_C02_M02.json"
 
 # Missions in campaign order: reference: (mission data, or None for a generated one (its template
 # in EXTRA_FIELDS), research threshold, required completions,
@@ -32,7 +34,7 @@ MISSIONS = {
     "C01_M01": (None, 0, [], ["C01_M01"], 0, 500, 500, {"critical"}),
     "C01_M02": (C01_DATA, 0, ["C01_M01"], ["C01_M02"], 1, 600, 700, {"critical", "postgame_blocked"}),
     "C02_M01": (C01_DATA, 0, ["C01_M01"], [], 1, 700, 800, set()),
-    "C02_M02": (C01_DATA, 0, ["C01_M01"], [], 2, 900, 1000, set()),
+    "C02_M02": (C02_M02_DATA, 0, ["C01_M01"], [], 2, 900, 1000, set()),
     "C02_M03": (C01_DATA, 1500, ["C01_M02"], ["C02_M03"], 2, 1100, 1500, {"critical"}),
     "C02_M04": (C01_DATA, 1500, ["C01_M02"], [], 3, 1200, 1400, set()),
     "C03_M01": (C01_DATA, 5000, ["C02_M03"], ["C03_M01"], 3, 1600, 2500, {"critical"}),
@@ -89,6 +91,8 @@ MODES = {
     "GameMode_DLC1": ("DLC", [1, 0.5, 0.25, 0.1, 0]),
     "GameMode_DLC2": ("DLC", [1, 0.5, 0.25, 0.1, 0]),
 }
+# The random break events a mode's missions meet (written by the sector generator).
+RANDOM_EVENT_LISTS = {"GameMode_MainCampaign": "missions/events/MissionEventList_Main.json"}
 
 # Texts: key stem: (English, Japanese). Missions have "mission_<ref>_title", "_briefing" and
 # "_objective"; champions "champion_<stem>0<n>_name", "_description" ({0}: the name), "_greeting",
@@ -107,9 +111,9 @@ MISSION_TEXTS = {
                  "入植地で薬が不足している。輸送船団が出る前に積荷を届けよ。"),
                 ("Deliver the supplies", "補給物資を届ける")),
     "C02_M02": (("Drift Patrol", "漂流帯の哨戒"),
-                ("Sweep the Kessler Drift for raiders and report what you find.",
-                 "ケスラー漂流帯の襲撃者を掃討し、見つけたものを報告せよ。"),
-                ("Patrol the drift", "漂流帯を哨戒する")),
+                ("An enemy frigate holds the Kessler Drift with its escort. Bring down its shield generators and destroy it.",
+                 "敵フリゲートが護衛と共にケスラー漂流帯を押さえている。シールド発生装置を破壊し、撃沈せよ。"),
+                ("Destroy the frigate", "フリゲートを撃破する")),
     "C02_M03": (("Signal in the Shoals", "浅瀬の信号"),
                 ("An old distress signal repeats from the Vesper Shoals. Find its source.",
                  "ヴェスパー浅瀬から古い救難信号が繰り返されている。発信源を探せ。"),
@@ -243,6 +247,8 @@ def champion_asset(identifier):
         "m_retreatSpeech": stem + "_runaway",
         "m_tauntSpeech": ["%s_taunt_0%d" % (stem, k) for k in range(1, TAUNTS + 1)],
         "m_jabberEvent": jabber,
+        # Its ship in missions (written by the sector generator).
+        "m_inGameTemplateSoftReference": "templates/space/ships/%sShip.json" % identifier,
         "m_rewardCredits": credits,
         "m_rewardResearch": research_reward,
     }}
@@ -303,6 +309,8 @@ def game_mode(content, name):
     tiers, factors = MODES[name]
     mode["fields"]["m_researchRewardMultiplier"] = factors
     mode["fields"]["m_difficultySettings"] = "campaigns/Difficulty_%s.json" % tiers
+    if name in RANDOM_EVENT_LISTS:
+        mode["fields"]["m_randomEventList"] = RANDOM_EVENT_LISTS[name]
     return mode
 
 

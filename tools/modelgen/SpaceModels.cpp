@@ -536,6 +536,64 @@ std::string BeamCore() {
     return Single(b, "BeamCore", {outer, core});
 }
 
+// The enemy frigate, sixty units long: a ribbed organic hull with a dorsal fin and two engine
+// pods. Its shield generators and engine core are separate models, placed on the hull's marks.
+std::string ReravidFrigate() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("FrigateHull", {0.3, 0.38, 0.28, 1}), true);
+    Surface dark(b.AddMaterial("FrigateDark", {0.16, 0.2, 0.15, 1}), true);
+    Surface glow(b.AddMaterial("FrigateEngine", {0.6, 1.0, 0.4, 1}, {0.45, 0.9, 0.3}), true);
+    hull.Loft(Sections({{-30, 7, 4, 0}, {-22, 10, 5, 0}, {5, 11, 5.5, 0}, {20, 7, 4, -0.5}, {32, 1.5, 1.2, -1}}, 7, 0.0,
+                       90.0),
+              true, true);
+    for (double z : {-16.0, -4.0, 8.0})
+        dark.Loft(Sections({{z, 11.5, 6, 0}, {z + 2, 11.5, 6, 0}}, 7, 0.0, 90.0), false, false);
+    dark.Box({0, 6.5, -6}, {1.2, 5, 18});
+    for (double side : {-9.0, 9.0}) {
+        dark.Loft(Sections({{-36, 2.8, 2.8, -1}, {-26, 2.8, 2.8, -1}, {-20, 1.5, 1.5, -1}}, 8, side), true, true);
+        glow.Face(Surface::Ring({side, -1, -36.05}, 2.2, 2.2, 8), {side, -1, -32});
+    }
+    return Single(b, "ReravidFrigate", {hull, dark, glow});
+}
+
+// A capital ship's shield generator, five units tall: a glowing bulb on a collar. Its wreck is a
+// broken collar with the bulb gone.
+std::string ShieldGenerator(bool wrecked) {
+    GltfBuilder b;
+    Surface collar(b.AddMaterial("GeneratorCollar", {0.25, 0.27, 0.24, 1}), true);
+    collar.Loft(Sections({{0, 2.2, 2.2, 0}, {1.2, 2.0, 2.0, 0}, {1.6, 1.2, 1.2, 0}}, 8), true, true);
+    if (wrecked) {
+        Surface scorch(b.AddMaterial("GeneratorScorched", {0.08, 0.07, 0.06, 1}), true);
+        scorch.Box({0.6, 0, 2.0}, {1.0, 0.8, 0.8});
+        scorch.Box({-0.7, 0.4, 1.9}, {0.6, 1.0, 0.6});
+        return Single(b, "ShieldGeneratorWreck", {collar, scorch});
+    }
+    Surface bulb(b.AddMaterial("GeneratorBulb", {0.4, 0.9, 1.0, 1}, {0.3, 0.8, 1.0}), true);
+    bulb.Loft({Surface::Ring({0, 0, 1.6}, 1.4, 1.4, 8), Surface::Ring({0, 0, 3.4}, 1.6, 1.6, 8),
+               Surface::Ring({0, 0, 5.0}, 0.0, 0.0, 8)},
+              true, false);
+    return Single(b, "ShieldGenerator", {collar, bulb});
+}
+
+// A capital ship's engine core, eight units long: an armoured drum with a hot ring. Its wreck is
+// the drum split open and dark.
+std::string EngineCore(bool wrecked) {
+    GltfBuilder b;
+    Surface drum(
+        b.AddMaterial(wrecked ? "EngineCoreScorched" : "EngineCoreDrum",
+                      wrecked ? std::array<double, 4>{0.1, 0.09, 0.08, 1} : std::array<double, 4>{0.3, 0.3, 0.34, 1}),
+        true);
+    if (wrecked) {
+        drum.Loft(Sections({{-4, 3, 3, 0}, {-1, 3, 3, 0}}, 8), true, true);
+        drum.Loft(Sections({{1.5, 2.6, 2.6, 0.6}, {4, 2.2, 2.2, 0.8}}, 8), true, true);
+        return Single(b, "EngineCoreWreck", {drum});
+    }
+    Surface hot(b.AddMaterial("EngineCoreGlow", {1.0, 0.6, 0.2, 1}, {1.0, 0.5, 0.15}), true);
+    drum.Loft(Sections({{-4, 3, 3, 0}, {4, 3, 3, 0}}, 8), true, true);
+    hot.Loft(Sections({{-0.6, 3.3, 3.3, 0}, {0.6, 3.3, 3.3, 0}}, 8), false, false);
+    return Single(b, "EngineCore", {drum, hot});
+}
+
 }  // namespace
 
 std::vector<GeneratedFile> SpaceModels::Build() {
@@ -552,6 +610,11 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"BoardingShip.gltf", BoardingShip()},
             {"Freighter.gltf", Freighter()},
             {"Mothership.gltf", Mothership()},
+            {"ReravidFrigate.gltf", ReravidFrigate()},
+            {"ShieldGenerator.gltf", ShieldGenerator(false)},
+            {"ShieldGeneratorWreck.gltf", ShieldGenerator(true)},
+            {"EngineCore.gltf", EngineCore(false)},
+            {"EngineCoreWreck.gltf", EngineCore(true)},
             {"Drone.gltf", Drone()},
             {"ShipShot.gltf", ShipShot()},
             {"BeamCore.gltf", BeamCore()},

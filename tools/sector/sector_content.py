@@ -14,6 +14,7 @@ the table, which routes and generated missions depend on. A gate stands 1000 uni
 area's centre in the direction of its neighbour on the map.
 Run it again after changing the tables; the JSON is what the game reads. With --check it writes
 nothing and fails when a committed file differs from what it would write (ctest runs that).
+The champions' ships are the committed enemy fighter with the champion's own parts.
 Usage: sector_content.py [--check] [content folder]
 """
 import json
@@ -73,7 +74,10 @@ HOME_STATION_MODEL_OFFSET = [0.0, -14.0, -45.0]
 GATE_DISTANCE = 1000.0
 # Missions flown in this sector: their areas in order (the first is the start); the objects'
 # template gets a toggle hierarchy for each.
-MISSIONS = {"C01_M01": ["Haven", "KesslerDrift", "OrrinReach", "VesperShoals", "TarnCrossing"]}
+MISSIONS = {"C01_M01": ["Haven", "KesslerDrift", "OrrinReach", "VesperShoals", "TarnCrossing"],
+            "C01_Hold": ["Haven", "KesslerDrift"]}
+# The drift patrol, a frigate hunt: an enemy frigate and its escort wait one jump out.
+MISSIONS["C02_M02"] = ["Haven", "KesslerDrift"]
 # Missions generated from a seed in this sector: the targets drawn from (each two or more jumps from
 # the start), the contents any area on the way may get, the target area's own contents, and the
 # language keys of the titles and briefings drawn from and of the debriefing line. Order matters:
@@ -341,10 +345,49 @@ def arrival_c01_m01_target():
 # The objectives of authored missions, kept with their global objects. C01_M01 unseeded (the
 # default test mission) is done once the first fighters met are beaten; only then is the way home
 # listed.
-MISSION_OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}]}
+# C01_Hold: reach Kessler Drift and hold it for a minute; leaving before the time is up loses it.
+MISSION_OBJECTIVES = {
+    "C01_M01": [{"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}],
+    "C01_Hold": [
+        {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}},
+        {"type": "MissionObjectiveDefendAreaTimer",
+         "fields": {"m_areaToDefend": "sector/areas/KesslerDrift.json", "m_counterDuration": 60.0}}],
+}
+# The drift patrol is won by destroying the frigate; its shield generators are a side goal.
+_HUNTED = {"object": "KesslerDrift/ReravidFrigate", "component": "ReravidFrigate"}
+MISSION_OBJECTIVES["C02_M02"] = [
+    {"type": "MissionObjectiveDestroyFrigate", "fields": {"m_frigate": _HUNTED, "m_isOptional": False}},
+    {"type": "MissionObjectiveDestroyFrigateGenerators", "fields": {"m_frigate": _HUNTED, "m_isOptional": True}}]
+# Authored missions whose mission data this file writes (missions/MissionData_<Mission>.json): the
+# start is their first area, the target their last.
+WRITTEN_MISSION_DATA = ["C02_M02"]
+
+
+def mission_data(mission):
+    areas = MISSIONS[mission]
+    return {"type": "MissionData", "fields": {
+        "m_startArea": area_path(areas[0]),
+        "m_validAreas": [{"m_area": area_path(a)} for a in areas],
+        "m_targetArea": area_path(areas[-1]),
+        "m_missionObjectsSoftReference": "templates/missions/%s_Objects.json" % mission}}
+
+FRIGATE = "templates/space/ships/ReravidFrigate.json"
+
+
+def arrival_frigate_hunt_target():
+    """The drift patrol's target area: the frigate holds station 450 units out and its escort
+    arrives with the ship; losing the frigate sends the escort home."""
+    here = "KesslerDrift/"
+    return {"children": [
+        {"template": FRIGATE, "name": "ReravidFrigate", "position": [0, 0, 450]},
+        fighter_spawner("Escort", ["C01_FirstContact"], 700.0),
+        {"name": "EscortArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [{"object": here + "Escort", "component": "FighterSpawner"}]}}]}]}
+
 
 # Scripted arrivals: (mission, area) -> the content of that area's hierarchy in the mission.
 ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
+ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_target
 
 
 def jumps_from(start):
@@ -424,9 +467,95 @@ def target_area_c01_m01():
                      fighter_spawner("SecondWing", ["C01_Reinforcements"], 1100.0)]}]}
 
 
-# Generated area contents beyond the empty root, and the objectives of generated missions.
-AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01}
-OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
+# Random break events (kinds and contexts are flag values the game shares with its missions).
+EMPTY_SECTOR, BATTLE = 2, 16
+EVENT_LIST = "missions/events/MissionEventList_Main.json"
+
+
+def event_template_path(name):
+    return "templates/missions/events/BreakEvent_%s.json" % name
+
+
+def break_event_battle():
+    """A battle met on the way: a wing of fighters a few seconds after the ship arrives, then the
+    area's own standard spawns take over."""
+    here = ""
+    return {"root": {"name": "BreakEvent_Battle", "components": [{"type": "FighterWaveSpawner", "fields": {
+        "m_wavesToSpawn": [{"m_waitState": 0, "m_maxWaitTime": 3.0, "m_useTimer": False,
+                            "m_fighterSpawnActions": [{"object": here + "Ambush", "component": "FighterSpawner"}]}]}}],
+        "children": [fighter_spawner("Ambush", ["C01_Reinforcements"], 1000.0)]}}
+
+
+# The main mode's random events: (identifier, kind, weight, template builder or None, fields).
+RANDOM_EVENTS = [
+    ("EmptySector", EMPTY_SECTOR, 1.0, None, {}),
+    ("Battle", BATTLE, 1.5, break_event_battle, {"m_alwaysHasEnemies": True}),
+]
+
+
+def event_list():
+    events = []
+    for identifier, kind, weight, builder, extra in RANDOM_EVENTS:
+        entry = {"m_identifier": identifier, "m_breakEventType": kind, "m_chanceWeight": weight,
+                 "m_spawnPrefab": builder is not None}
+        if builder:
+            entry["m_prefabSoftReferenceToSpawn"] = event_template_path(identifier)
+        entry.update(extra)
+        events.append(entry)
+    return {"type": "MissionManagerEventList", "name": "MissionEventList_Main", "fields": {"m_randomEvents": events}}
+
+
+def balance_evaluator():
+    """An area on the way: the mission's schedule may meet a random event on entry; otherwise a
+    wing of fighters comes after a while and the difficulty is kicked up for a minute."""
+    here = ""
+    return {"children": [{"name": "Encounters", "components": [
+        {"type": "MissionEventEvaluateBalanceState", "fields": {
+            "m_timer": 45.0, "m_nonStandardEvent": {"object": here + "Encounters", "component": "MissionBreakNonSpawnEvent"},
+            "m_groupingOrdered": [
+                {"m_debugInfoName": "Patrol", "m_repeatableAction": True,
+                 "m_actionsToFire": [{"object": here + "Encounters/Patrol", "component": "FighterSpawner"}],
+                 "m_instantAdjustDifficulty": 0.3, "m_instantAdjustDifficultyWeight": 1.0}]}},
+        {"type": "MissionBreakNonSpawnEvent", "fields": {"m_campaignContext": 0}},
+        # Now and then a champion is announced and waits for the ship here.
+        {"type": "MissionObjectLocator"},
+        {"type": "ReravidChampionSpawner", "fields": {
+            "m_chanceOfSpawn": 0.25, "m_autoStart": True, "m_minTimeBeforeSpawn": 5.0,
+            "m_locator": {"object": here + "Encounters", "component": "MissionObjectLocator"}}}],
+        "children": [fighter_spawner("Patrol", ["C01_FirstContact"], 1100.0)]}]}
+
+
+# The first campaign's champions fly an enemy fighter of their own: tougher, calling in an escort
+# while fewer than two of its fighters are left.
+CHAMPION_SHIPS = {"Champion_Vhorask": 600.0, "Champion_Izelle": 750.0, "Champion_Krennoth": 900.0}
+
+
+def champion_ship(content, identifier, hull):
+    with open(os.path.join(content, ENEMY_FIGHTER), encoding="utf-8") as f:
+        ship = json.load(f)
+    root = ship["root"]
+    root["name"] = identifier + "Ship"
+    for component in root.get("components", []):
+        if component["type"] == "DamageableFighterShipHull":
+            component.setdefault("fields", {})["m_startingHealth"] = hull
+    root["components"].append({"type": "EnemyChampionInMission", "fields": {
+        "m_championData": "campaigns/champions/%s.json" % identifier,
+        "m_mainHull": {"object": "", "component": "DamageableFighterShipHull"},
+        "m_playlist": {"object": "", "component": "NonPlayerShipStandardAIPlaylist"},
+        "m_callInFighters": True, "m_spawnIfFewerThanXFighters": 2,
+        "m_fighterSpawner": {"object": "Escort", "component": "FighterSpawner"}, "m_fighterSpawnerTime": 45.0,
+        "m_temperFighterSpawningOptionalOnly": True}})
+    root.setdefault("children", []).append(fighter_spawner("Escort", ["C01_FirstContact"], 900.0))
+    return ship
+
+
+# Generated area contents beyond the empty root, and the objectives of generated missions. The
+# general contents carry a balance evaluator each. A generated C01_M01 first asks the player to
+# reach its target area, then to clear it.
+AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01,
+                 "QuietSector": balance_evaluator, "DriftingWreckage": balance_evaluator,
+                 "SilentBeacon": balance_evaluator}
+OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveReachAreaDynamic"}, {"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
 
 
 def mission_template(mission, spec):
@@ -445,7 +574,7 @@ def mission_template(mission, spec):
         "m_missionDebriefingObjectiveText": spec["debriefing"]}}
 
 
-def generated_mission_outputs(files):
+def generated_mission_outputs(files, content):
     for mission, spec in GENERATED_MISSIONS.items():
         files["missions/MissionDataTemplate_%s.json" % mission] = dump(mission_template(mission, spec))
         files[generated_objectives_path(mission)] = dump(generated_objectives(mission))
@@ -453,9 +582,20 @@ def generated_mission_outputs(files):
             files[generated_contents_path(name)] = dump(area_contents(name))
     for name, waves in WAVE_PRESETS.items():
         files[preset_path(name)] = dump(wave_preset(name, waves))
+    files[EVENT_LIST] = dump(event_list())
+    for identifier, hull in CHAMPION_SHIPS.items():
+        files["templates/space/ships/%sShip.json" % identifier] = dump(champion_ship(content, identifier, hull))
+    for identifier, _, _, builder, _ in RANDOM_EVENTS:
+        if builder:
+            files[event_template_path(identifier)] = dump(builder())
 
 
-def outputs():
+def content_folder(argv):
+    args = [a for a in argv if a != "--check"]
+    return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+
+def outputs(content):
     links = neighbours()
     files = {}
     for name in AREAS:
@@ -471,7 +611,9 @@ def outputs():
             "m_maxViewDistanceWorldMap": view, "m_distanceBeforeMovement": drift}})
     for mission, areas in MISSIONS.items():
         files["templates/missions/%s_Objects.json" % mission] = dump(mission_objects(mission, areas))
-    generated_mission_outputs(files)
+    for mission in WRITTEN_MISSION_DATA:
+        files["missions/MissionData_%s.json" % mission] = dump(mission_data(mission))
+    generated_mission_outputs(files, content)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})
@@ -479,4 +621,4 @@ def outputs():
 
 
 if __name__ == "__main__":
-    sys.exit(generated_files.run(outputs(), "tools/sector/sector_content.py", "change the tables and run it again"))
+    sys.exit(generated_files.run(outputs(content_folder(sys.argv[1:])), "tools/sector/sector_content.py", "change the tables and run it again"))

@@ -148,6 +148,7 @@ engine::Routine BattleStationNavigation::DoGoToArea(BattleStationArea* area) {
     if (engine::GameObject* shown = m_enableWhileTransitioning.Get()) shown->SetActive(true);
     m_currentlyTransitioningTo = area;
     m_howToPlayRef = area->GetHowToPlayRef();
+    OnAreaChanging.Invoke(area);
     m_isSkippingTransition = false;
     m_isInTransition = true;
     if (UIScreenManager* screens = UIScreenManager::Instance()) screens->ShowNoScreen();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -58,6 +59,8 @@ public:
     std::vector<BattleStationArea*> GetBarAreas() const;
     // What the bar's how-to-play button names while in (or moving to) an area.
     const std::string& GetHowToPlayRef() const { return m_howToPlayRef; }
+    // Raised as a move to an area begins: the area, which names its how-to-play page and title.
+    engine::Event<BattleStationArea*> OnAreaChanging;
 
     std::vector<engine::Handle<BattleStationArea>> m_selectableAreas;
     // First, middle and last button of the bar.

@@ -78,7 +78,8 @@ void RecentDeathsDifficultyModifier::Update() {
     ContextControl* control = ContextControl::Instance();
     CrewSpawner* spawner = control ? control->GetCrewSpawner() : nullptr;
     if (!spawner) return;
-    std::vector<CharacterState> states;
+    std::vector<CharacterState>& states = m_states;
+    states.clear();
     for (const engine::Handle<CharacterAvatar>& avatar : spawner->GetSpawnedCrew()) {
         const CharacterAvatar* member = avatar.Get();
         const CharacterHealthState* health = member ? member->GetHealthState() : nullptr;

@@ -38,4 +38,6 @@ private:
     void SetValue(float value);
 
     bool m_active = false;
+    // The crew's states of this frame, kept so that reading them allocates nothing.
+    std::vector<CharacterState> m_states;
 };

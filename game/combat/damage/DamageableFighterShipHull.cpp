@@ -76,6 +76,12 @@ void DamageableFighterShipHull::ForceDestroy() {
     OnDestroyed.Invoke(nullptr);
 }
 
+void DamageableFighterShipHull::Revive() {
+    Init();
+    m_didDestroy = false;
+    m_currentHealth = m_trueStartingHealth;
+}
+
 void DamageableFighterShipHull::DoDirectDamage(const DamageHitInfo& hit, const DamageInformation& info) {
     Init();
     const bool impact = info.m_damageSource == DamageSource::ShipImpact;

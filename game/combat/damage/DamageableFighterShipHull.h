@@ -51,6 +51,8 @@ public:
     DestroyEvent& GetDestroyEvent() override { return OnDestroyed; }
     // Each call raises the destroy event again, without a record.
     void ForceDestroy();
+    // Back to full health and no longer destroyed (a repaired capital-ship part).
+    void Revive();
 
     // The fatal record, or none for a forced destroy.
     engine::Event<const DamageInformation*> OnDestroyed;

@@ -1,6 +1,5 @@
 #include "game/combat/finders/TargetFinderFighter.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/content/FieldVisitor.h"
@@ -62,33 +61,18 @@ TargetIdentifier* TargetFinderFighter::FindNearest(const engine::Vector3& here) 
 
     TargetIdentifier* best = nullptr;
     float bestLength = 0.0f;
-    // A run of records is read first, then measured from the values read: the measuring loop
-    // works on a plain array on the stack, so it pipelines, and choosing allocates nothing.
-    struct Candidate {
-        TargetIdentifier* record;
-        engine::Vector3 position;
-    };
-    std::array<Candidate, c_runLength> run;
-    const TargetManager::TargetList& list = manager->GetTargetList(m_targetTypeToLookFor);
-    for (size_t next = 0; next < list.size();) {
-        size_t count = 0;
-        for (; next < list.size() && count < run.size(); ++next) {
-            TargetIdentifier* record = list[next];
-            if (!DoVisibilityCheck(*record, here) || !DoIsFleeingCheck(*record)) continue;
-            run[count++] = {record, record->GetPosition()};
-        }
-        for (size_t k = 0; k < count; ++k) {
-            const TargetIdentifier* record = run[k].record;
-            const engine::Vector3& position = run[k].position;
-            float length = (position - here).Magnitude();
-            if (record == current) length *= huntingPlayers && record == player && preferPlayer ? 0.5f : 0.8f;
-            if (huntingPlayers && player && record != player &&
-                (position - playerPosition).SqrMagnitude() < c_nearPlayerShip * c_nearPlayerShip)
-                length *= 3.0f;
-            if (!best || length < bestLength) {
-                best = run[k].record;
-                bestLength = length;
-            }
+    // One pass over the registry's list in place: choosing allocates nothing.
+    for (TargetIdentifier* record : manager->GetTargetList(m_targetTypeToLookFor)) {
+        if (!DoVisibilityCheck(*record, here) || !DoIsFleeingCheck(*record)) continue;
+        const engine::Vector3 position = RecordPosition(*record);
+        float length = (position - here).Magnitude();
+        if (record == current) length *= huntingPlayers && record == player && preferPlayer ? 0.5f : 0.8f;
+        if (huntingPlayers && player && record != player &&
+            (position - playerPosition).SqrMagnitude() < c_nearPlayerShip * c_nearPlayerShip)
+            length *= 3.0f;
+        if (!best || length < bestLength) {
+            best = record;
+            bestLength = length;
         }
     }
     return best;

@@ -25,7 +25,8 @@ public:
     void Clear() override;
     bool ShouldPrioritisePlayer() const;
     bool DoIsFleeingCheck(const TargetIdentifier& ti) const { return !ti.IsFleeingMidDistance(); }
-    bool DoVisibilityCheck(const TargetIdentifier& tid, const engine::Vector3& thisPosition) const override;
+    // Final, so the choosing loop calls it directly.
+    bool DoVisibilityCheck(const TargetIdentifier& tid, const engine::Vector3& thisPosition) const final;
     void DoTargetUpdate() override;
 
     // The nearest-record search alone, without the wing leader or the player-ship-only rule.
@@ -42,6 +43,4 @@ public:
 
     // Within this distance of the player ship, another player-team ship counts three times as far.
     static constexpr float c_nearPlayerShip = 500.0f;
-    // Records read per run while choosing.
-    static constexpr size_t c_runLength = 64;
 };

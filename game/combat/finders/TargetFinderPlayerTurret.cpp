@@ -13,11 +13,6 @@ VX_REGISTER_COMPONENT(TargetFinderPlayerTurret);
 
 namespace {
 constexpr float c_radToDeg = 57.29577951308232f;
-float Wrapped(float degrees) {
-    if (degrees > 180.0f) return degrees - 360.0f;
-    if (degrees < -180.0f) return degrees + 360.0f;
-    return degrees;
-}
 bool InRange(float a, float min, float max) { return min > max ? (a >= min || a <= max) : (a >= min && a <= max); }
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
@@ -60,17 +55,47 @@ void TargetFinderPlayerTurret::Setup(float maxRotationX, float minRotationX, flo
     m_noFireMaxY = noFireMaxY;
 }
 
+namespace {
+// The angle tests, inlined into the choosing loop: an out-of-line call per candidate costs as
+// much as the tests themselves.
+[[gnu::always_inline]] inline bool InNoFireZone(const TargetFinderPlayerTurret& f, float angX, float angY) {
+    return InRange(angX, f.m_noFireMinX, f.m_noFireMaxX) && InRange(angY, f.m_noFireMinY, f.m_noFireMaxY);
+}
+// The turret-local yaw and pitch of a world offset, in degrees.
+[[gnu::always_inline]] inline void LocalAngles(const engine::Matrix4x4& worldToLocal, const engine::Vector3& delta,
+                                               float& yaw, float& pitch) {
+    // The matrix's direction product, written out so it inlines (the same sums in the same order).
+    const float* m = worldToLocal.m;
+    const engine::Vector3 v{m[0] * delta.x + m[4] * delta.y + m[8] * delta.z,
+                            m[1] * delta.x + m[5] * delta.y + m[9] * delta.z,
+                            m[2] * delta.x + m[6] * delta.y + m[10] * delta.z};
+    // No wrap needed: atan2 in degrees stays within +-180 (float pi times the factor rounds to 180).
+    yaw = std::atan2(v.x, v.z) * c_radToDeg;
+    pitch = std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)) * c_radToDeg;
+}
+[[gnu::always_inline]] inline void ClassifyAngles(const TargetFinderPlayerTurret& f, float yaw, float pitch,
+                                                  bool& inNoFireZone, bool& outOfValidAngles) {
+    inNoFireZone = InNoFireZone(f, yaw, pitch);
+    outOfValidAngles =
+        yaw > f.m_maxRotationX || yaw < f.m_minRotationX || pitch > f.m_maxRotationY || pitch < f.m_minRotationY;
+}
+[[gnu::always_inline]] inline void FiringAngles(const TargetFinderPlayerTurret& f,
+                                                const engine::Matrix4x4& worldToLocal, const engine::Vector3& delta,
+                                                bool& inNoFireZone, bool& outOfValidAngles) {
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    LocalAngles(worldToLocal, delta, yaw, pitch);
+    ClassifyAngles(f, yaw, pitch, inNoFireZone, outOfValidAngles);
+}
+}  // namespace
+
 bool TargetFinderPlayerTurret::CheckNoFireZone(float angX, float angY) const {
-    return !(InRange(angX, m_noFireMinX, m_noFireMaxX) && InRange(angY, m_noFireMinY, m_noFireMaxY));
+    return !InNoFireZone(*this, angX, angY);
 }
 
 void TargetFinderPlayerTurret::IsWithinFiringAngles(const engine::Matrix4x4& worldToLocal, const engine::Vector3& delta,
                                                     bool& inNoFireZone, bool& outOfValidAngles) const {
-    const engine::Vector3 v = worldToLocal.MultiplyVector(delta);
-    const float yaw = Wrapped(std::atan2(v.x, v.z) * c_radToDeg);
-    const float pitch = Wrapped(std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)) * c_radToDeg);
-    inNoFireZone = !CheckNoFireZone(yaw, pitch);
-    outOfValidAngles = yaw > m_maxRotationX || yaw < m_minRotationX || pitch > m_maxRotationY || pitch < m_minRotationY;
+    FiringAngles(*this, worldToLocal, delta, inNoFireZone, outOfValidAngles);
 }
 
 bool TargetFinderPlayerTurret::DoVisibilityCheck(const TargetIdentifier& tid, const engine::Vector3& here) const {
@@ -93,13 +118,13 @@ float TargetFinderPlayerTurret::Score(const TargetIdentifier& record, const View
 
 namespace {
 // The score's arithmetic, inlined into the choosing loop.
-[[gnu::always_inline]] inline float ScoreCandidate(const TargetFinderPlayerTurret& finder,
-                                                   const TargetIdentifier& record,
-                                                   const TargetFinderPlayerTurret::View& view,
-                                                   const engine::Vector3& delta, float u) {
+[[gnu::always_inline]] inline float ScoreFromAngles(const TargetFinderPlayerTurret& finder,
+                                                    const TargetIdentifier& record,
+                                                    const TargetFinderPlayerTurret::View& view,
+                                                    const engine::Vector3& delta, float u, float yaw, float pitch) {
     bool inZone = false;
     bool outOfAngles = false;
-    finder.IsWithinFiringAngles(view.m_worldToLocal, delta, inZone, outOfAngles);
+    ClassifyAngles(finder, yaw, pitch, inZone, outOfAngles);
     const bool within = !outOfAngles;
     const engine::Vector3 unit = u > 1e-5f ? delta / u : engine::Vector3{};
 
@@ -123,7 +148,10 @@ namespace {
 
 float TargetFinderPlayerTurret::Score(const TargetIdentifier& record, const View& view, const engine::Vector3& delta,
                                       float u) const {
-    return ScoreCandidate(*this, record, view, delta, u);
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+    LocalAngles(view.m_worldToLocal, delta, yaw, pitch);
+    return ScoreFromAngles(*this, record, view, delta, u, yaw, pitch);
 }
 
 void TargetFinderPlayerTurret::DoTargetUpdate() {
@@ -136,28 +164,34 @@ void TargetFinderPlayerTurret::DoTargetUpdate() {
     const engine::Vector3& origin = view.m_origin;
     TargetIdentifier* best = nullptr;
     float bestScore = 0.0f;
-    // A run of records is read first, then scored from the values read: the scoring loop works
-    // on a plain array on the stack, so it pipelines, and choosing allocates nothing.
-    struct Candidate {
-        TargetIdentifier* record;
-        engine::Vector3 delta;
-    };
-    std::array<Candidate, c_runLength> run;
+    // A run of candidates is gathered, then their angles found, then scored, each step its own
+    // loop over plain arrays on the stack: the angle loop keeps little alive across its calls, and
+    // choosing allocates nothing.
+    std::array<TargetIdentifier*, c_runLength> records;
+    std::array<engine::Vector3, c_runLength> deltas;
+    std::array<float, c_runLength> lengths;
+    std::array<float, c_runLength> yaws;
+    std::array<float, c_runLength> pitches;
     const TargetManager::TargetList& enemies = manager->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
     for (size_t next = 0; next < enemies.size();) {
         size_t count = 0;
-        for (; next < enemies.size() && count < run.size(); ++next) {
+        for (; next < enemies.size() && count < c_runLength; ++next) {
             TargetIdentifier* record = enemies[next];
             if (!record->IsTagged() || record->IsStealthed() || !record->CanTargetFromPosition(origin)) continue;
-            run[count++] = {record, record->GetPosition() - origin};
-        }
-        for (size_t k = 0; k < count; ++k) {
+            const engine::Vector3 delta = RecordPosition(*record) - origin;
             // The visibility check's distance test, its length kept for the score.
-            const float u = run[k].delta.Magnitude();
+            const float u = delta.Magnitude();
             if (!(u < m_maxVisibilityRange)) continue;
-            const float score = ScoreCandidate(*this, *run[k].record, view, run[k].delta, u);
+            records[count] = record;
+            deltas[count] = delta;
+            lengths[count] = u;
+            ++count;
+        }
+        for (size_t k = 0; k < count; ++k) LocalAngles(view.m_worldToLocal, deltas[k], yaws[k], pitches[k]);
+        for (size_t k = 0; k < count; ++k) {
+            const float score = ScoreFromAngles(*this, *records[k], view, deltas[k], lengths[k], yaws[k], pitches[k]);
             if (!best || score > bestScore) {
-                best = run[k].record;
+                best = records[k];
                 bestScore = score;
             }
         }

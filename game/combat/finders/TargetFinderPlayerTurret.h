@@ -25,7 +25,7 @@ public:
     bool CheckNoFireZone(float angX, float angY) const;
     void IsWithinFiringAngles(const engine::Matrix4x4& worldToLocal, const engine::Vector3& delta, bool& inNoFireZone,
                               bool& outOfValidAngles) const;
-    bool DoVisibilityCheck(const TargetIdentifier& tid, const engine::Vector3& thisPosition) const override;
+    bool DoVisibilityCheck(const TargetIdentifier& tid, const engine::Vector3& thisPosition) const final;
     void DoTargetUpdate() override;
     // What a choice reads once, not per candidate.
     struct View {
@@ -61,6 +61,6 @@ public:
     int m_calc = 0;
 
 private:
-    // Records read per run while choosing.
+    // Candidates gathered per run while choosing.
     static constexpr size_t c_runLength = 64;
 };

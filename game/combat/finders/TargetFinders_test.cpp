@@ -8,6 +8,7 @@
 #include "game/combat/finders/TargetFinderFighter.h"
 #include "game/combat/finders/TargetFinderPlayerTurret.h"
 #include "game/combat/finders/TargetFinderTurret.h"
+#include "game/combat/targets/PlayerShipTargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/combat/wings/FighterWingMember.h"
 
@@ -36,6 +37,39 @@ protected:
     engine::Runtime runtime;
     TargetManager* manager = runtime.CreateGameObject("Targets")->AddComponent<TargetManager>();
 };
+
+// The walks read positions in place for plain records; every kind of record must read as its own
+// GetPosition would: on its own, below a moved and turned parent, through a main target transform,
+// and the player ship's, whose position is its own transform's whatever its main transform.
+TEST_F(Finders, TheChoosingWalksReadEveryRecordWhereItsPositionSaysItIs) {
+    struct Probe : TargetFinderBase {
+        bool DoVisibilityCheck(const TargetIdentifier&, const engine::Vector3&) const override { return true; }
+        void DoTargetUpdate() override {}
+        void Tick() override {}
+        using TargetFinderBase::RecordPosition;
+    };
+    engine::GameObject* parent = runtime.CreateGameObject("Parent");
+    parent->GetTransform().SetPosition({10, -4, 7});
+    parent->GetTransform().SetRotation(engine::Quaternion::Euler(0, 35, 10));
+    engine::GameObject* aim = runtime.CreateGameObject("Aim");
+    aim->GetTransform().SetParent(&parent->GetTransform(), false);
+    aim->GetTransform().SetLocalPosition({3, 1, -2});
+
+    TargetIdentifier* alone = Record(Team::EnemyTeam, {5, 6, 7});
+    TargetIdentifier* below = Record(Team::EnemyTeam, {});
+    below->GetTransform().SetParent(&parent->GetTransform(), false);
+    below->GetTransform().SetLocalPosition({-1, 2, 8});
+    TargetIdentifier* throughAim = Record(Team::EnemyTeam, {40, 0, 0});
+    throughAim->m_mainTargetTransform = &aim->GetTransform();
+    engine::GameObject* shipObject = runtime.CreateGameObject("PlayerShip");
+    shipObject->GetTransform().SetPosition({-30, 2, 12});
+    auto* ship = shipObject->AddComponent<PlayerShipTargetIdentifier>();
+    ship->m_mainTargetTransform = &aim->GetTransform();
+
+    for (const TargetIdentifier* record : {alone, below, throughAim, static_cast<TargetIdentifier*>(ship)})
+        EXPECT_EQ(Probe::RecordPosition(*record), record->GetPosition()) << record->GetGameObject().GetName();
+    EXPECT_NE(ship->GetPosition(), aim->GetTransform().GetPosition()) << "the ship's own position, not its aim's";
+}
 
 TEST_F(Finders, AFighterKeepsItsChoiceUnlessAnotherIsClearlyNearer) {
     auto* fighter = Make<TargetFinderFighter>();

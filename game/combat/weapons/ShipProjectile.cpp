@@ -62,7 +62,11 @@ const ShipProjectileBatch::RayInformation& ShipProjectile::DoPreUpdate() {
 void ShipProjectile::DoPostUpdate(std::span<const engine::RaycastHit> hits, int startIndex, int max) {
     engine::Vector3 hitPoint;
     DamageReceiver* receiver = nullptr;
-    if (DamageUtils::DoRaycastDamageExternalFromList(hits, startIndex, max, m_damageInformation, hitPoint, receiver)) {
+    // Most steps hit nothing: an empty first hit ends the list, so no receiver need be looked for.
+    const bool mayHit = max > 0 && startIndex >= 0 && static_cast<size_t>(startIndex) < hits.size() &&
+                        hits[static_cast<size_t>(startIndex)].collider.GetSlotIndex() != 0;
+    if (mayHit &&
+        DamageUtils::DoRaycastDamageExternalFromList(hits, startIndex, max, m_damageInformation, hitPoint, receiver)) {
         ReturnToPool();
         return;
     }

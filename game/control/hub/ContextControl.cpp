@@ -341,8 +341,10 @@ void ContextControl::Update() {
 }
 
 void ContextControl::UpdateItemsAndFloors() {
-    // Items may leave the list while switched (a disabled item removes itself): walk a copy.
-    const std::vector<engine::Handle<InteractiveItem>> items = m_allInteractiveItems;
+    // Items may leave the list while switched (a disabled item removes itself): walk a copy, kept
+    // between frames so that copying allocates nothing.
+    std::vector<engine::Handle<InteractiveItem>>& items = m_itemsWalked;
+    items = m_allInteractiveItems;
     std::erase_if(m_walkColliders, [](const engine::Handle<WalkCollider>& h) { return !h; });
     if (CharacterAvatar* selected = GetCurrentlySelectedCrewCharacter()) {
         const bool free = IsSelectionFree(*selected);
@@ -375,17 +377,19 @@ void ContextControl::UpdateItemsAndFloors() {
     }
 }
 
-std::pair<std::string, CharacterAvatar*> ContextControl::ChooseStationPanel() const {
+std::pair<std::string_view, CharacterAvatar*> ContextControl::ChooseStationPanel() const {
     const MissionAwayTeamServices& away = MissionAwayTeamServices::Get();
     const bool awayMode = away.IsAwayTeamMode();
-    auto carriedPanel = [this](const CarryableItem& item) {
+    auto carriedPanel = [this](const CarryableItem& item) -> const std::string& {
         return m_carryableItemPanelOverride.empty() ? item.GetUIPanelReference() : m_carryableItemPanelOverride;
     };
     if (CharacterAvatar* selected = GetCurrentlySelectedCrewCharacter()) {
         const CharacterInMissionController* controller = selected->GetInMissionController();
         const CarryableItem* carried = controller ? controller->GetCarriedItem() : nullptr;
-        if (const Station* seated = controller ? controller->GetCurrentStationFullySeated() : nullptr)
-            return {seated->GetUIPanelReference(), selected};
+        if (const Station* seated = controller ? controller->GetCurrentStationFullySeated() : nullptr) {
+            m_chosenStationPanel = seated->GetUIPanelReference();
+            return {m_chosenStationPanel, selected};
+        }
         if (awayMode && away.IsInReturnToShipArea(*selected)) {
             if (carried && carried->GetItemCategory() == CarryableItem::CarryableItemCategory::MedicalKit)
                 return {carriedPanel(*carried), selected};
@@ -394,7 +398,7 @@ std::pair<std::string, CharacterAvatar*> ContextControl::ChooseStationPanel() co
         if (carried) return {carriedPanel(*carried), selected};
         if (away.CanGoToAwayTeam()) return {m_stationPanelAwayTeamName, selected};
         if (awayMode) return {m_stationPanelAwayTeamReturnToShipName, selected};
-        return {std::string(), selected};
+        return {std::string_view(), selected};
     }
     if (away.CanGoToAwayTeam()) return {m_stationPanelAwayTeamName, nullptr};
     if (m_allowReturnToStationsBar && !awayMode) return {c_stationPanelNoneName, nullptr};
@@ -410,10 +414,13 @@ std::pair<std::string, CharacterAvatar*> ContextControl::ChooseStationPanel() co
             seatedMember = member;
             station = at;
         }
-        if (seated == 1) return {station->GetUIPanelReference(), seatedMember};
+        if (seated == 1) {
+            m_chosenStationPanel = station->GetUIPanelReference();
+            return {m_chosenStationPanel, seatedMember};
+        }
     }
     if (awayMode) return {m_stationPanelAwayTeamReturnToShipName, nullptr};
-    return {std::string(), nullptr};
+    return {std::string_view(), nullptr};
 }
 
 bool ContextControl::IsStationPanelShowing() const {

@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -189,7 +190,9 @@ public:
     void HideSecondPathPreview() override;
 
     // The panel name the per-frame choice gives now, with the member it concerns; empty for none.
-    std::pair<std::string, CharacterAvatar*> ChooseStationPanel() const;
+    // The panel's name views this hub's own strings (or a station's reference kept for the call),
+    // so choosing each frame allocates nothing.
+    std::pair<std::string_view, CharacterAvatar*> ChooseStationPanel() const;
 
     // Scene references (none of them owned).
     engine::Handle<engine::GameObject> m_crewmanIsSelectedNode;
@@ -240,6 +243,8 @@ public:
     bool m_shouldShowSystemUIOverlays = true;
     ShipCameraMode m_lastCameraMode = ShipCameraMode::Interior;
     std::string m_carryableItemPanelOverride;
+    // The chosen station's panel reference, which stations give by value.
+    mutable std::string m_chosenStationPanel;
     bool m_isInCinematicMode = false;
     bool m_shouldBeInCinematicMode = false;
     SelectGroupType m_currentSelectGroupType = SelectGroupType::NoneOrSingle;
@@ -281,6 +286,8 @@ private:
     void LogStationVisits(Station& station);
 
     std::vector<engine::Handle<InteractiveItem>> m_allInteractiveItems;
+    // The copy of the items that each frame's switching walks.
+    std::vector<engine::Handle<InteractiveItem>> m_itemsWalked;
     std::vector<std::pair<engine::Handle<InteractiveItem>, engine::SubscriptionId>> m_clickSubscriptions;
     std::vector<engine::Handle<WalkCollider>> m_walkColliders;
     std::vector<engine::Handle<CharacterAvatar>> m_wiredCrew;

@@ -19,7 +19,7 @@ void StationPanelSwitcher::Awake() {
         if (panel) panel->SetActive(false);
 }
 
-void StationPanelSwitcher::SetCurrentStationPanel(const std::string& reference, CharacterAvatar* character) {
+void StationPanelSwitcher::SetCurrentStationPanel(std::string_view reference, CharacterAvatar* character) {
     if (reference == m_currentStationPanelName && m_forCharacterAvatar.Get() == character) return;
     m_currentStationPanelName = reference;
     m_forCharacterAvatar = character;
@@ -28,7 +28,7 @@ void StationPanelSwitcher::SetCurrentStationPanel(const std::string& reference, 
     m_currentStationPanelScript = nullptr;
     m_isStationPanelShowing = false;
     if (reference.empty()) return;
-    engine::GameObject* panel = FindStationPanel(reference);
+    engine::GameObject* panel = FindStationPanel(m_currentStationPanelName);
     if (!panel) return;
     panel->SetActive(true);
     m_currentStationPanel = panel;

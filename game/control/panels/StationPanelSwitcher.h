@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,7 +24,7 @@ public:
     void Awake() override;
 
     // An empty name asks for no panel.
-    void SetCurrentStationPanel(const std::string& reference, CharacterAvatar* character);
+    void SetCurrentStationPanel(std::string_view reference, CharacterAvatar* character);
     bool IsStationPanelShowing() const { return m_isStationPanelShowing; }
     engine::GameObject* GetCurrentStationPanel() const { return m_currentStationPanel.Get(); }
     // The name last asked for, shown or not (no panel object may carry it).

@@ -97,7 +97,7 @@ int32_t CrewRoleCatalogue::GetTotalXPRequiredForLevel(int32_t level) const {
 
 bool CrewRoleCatalogue::IsAmong(const CrewMemberRoleData& role, const SkillRoles& roles) {
     return std::any_of(roles.begin(), roles.end(),
-                       [&](const CrewRoleTypeData* type) { return type->GetIdentifierName() == role.GetRoleType(); });
+                       [&](const CrewRoleTypeData* type) { return type->GetRoleIdentifier() == role.GetRoleType(); });
 }
 
 bool CrewRoleCatalogue::RoleGrants(const CrewMemberRoleData& role, const CrewSkillAbilityBool& skill,

@@ -17,6 +17,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     std::string GetIdentifierName() const override { return m_roleIdentifier; }
+    const std::string& GetRoleIdentifier() const { return m_roleIdentifier; }
     // Hands itself to the role catalogue.
     void AddToCatalogue() override;
 

@@ -7,7 +7,14 @@ bool ComparableAsset::Equals(const engine::Object* other) const {
     return asset && asset->GetIdentifierName() == GetIdentifierName();
 }
 
-size_t ComparableAsset::GetHashCode() const { return std::hash<std::string>{}(GetIdentifierName()); }
+size_t ComparableAsset::GetHashCode() const {
+    // Lookups hash every frame; the identifier is content data, fixed once loaded.
+    if (!m_hasCachedHash) {
+        m_cachedHash = std::hash<std::string>{}(GetIdentifierName());
+        m_hasCachedHash = true;
+    }
+    return m_cachedHash;
+}
 
 std::string ComparableAsset::GetIdentifierName() const {
     if (!s_hasCachedName) {
@@ -26,6 +33,6 @@ int32_t ComparableAsset::GetCachedObjectId() const {
 }
 
 bool ComparableAsset::AreEqual(const ComparableAsset* a, const ComparableAsset* b) {
-    if (!a || !b) return a == b;
+    if (!a || !b || a == b) return a == b;
     return a->GetIdentifierName() == b->GetIdentifierName();
 }

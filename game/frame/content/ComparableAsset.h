@@ -31,6 +31,8 @@ public:
     };
 
 private:
+    mutable bool m_hasCachedHash = false;
+    mutable size_t m_cachedHash = 0;
     // Caches of this asset (despite the prefix, one per asset).
     mutable bool s_hasCachedName = false;
     mutable std::string s_cachedName;

@@ -1,9 +1,12 @@
 #include "game/frontend/pause/PauseMenuPopup.h"
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
+#include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/core/GameSpeedTimeManager.h"
 #include "game/frame/core/NamedTextSource.h"
@@ -12,6 +15,8 @@
 #include "game/frame/persistence/SystemDataContainer.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameSceneLoader.h"
+#include "game/frontend/howtoplay/HowToPlayPage.h"
+#include "game/frontend/pause/PauseMenuCrewDetailsDisplay.h"
 #include "game/interface/buttons/TabDisplayButtons.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
 #include "game/interface/interaction/UISelectable.h"
@@ -30,7 +35,11 @@ void PauseMenuPopup::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_resumeButton", m_resumeButton);
     engine::Field(v, "m_returnToMainMenuButton", m_returnToMainMenuButton);
     engine::Field(v, "m_crewDetailsButton", m_crewDetailsButton);
+    engine::Field(v, "m_crewDetailsDisplay", m_crewDetailsDisplay);
+    engine::Field(v, "m_crewmanGraphicsTemplate", m_crewmanGraphicsTemplate);
+    engine::Field(v, "m_crewmanGraphicsHierarchy", m_crewmanGraphicsHierarchy);
     engine::Field(v, "m_tabButtons", m_tabButtons);
+    engine::Field(v, "m_howToPlay", m_howToPlay);
     engine::Field(v, "m_layout", m_layout);
     engine::Field(v, "m_quitText", m_quitText);
     engine::Field(v, "m_quitAtBase", m_quitAtBase);
@@ -70,6 +79,7 @@ void PauseMenuPopup::Awake() {
     click(m_returnToMainMenuButton, &PauseMenuPopup::ReturnToMainMenu);
     click(m_confirmReturnToMenu, &PauseMenuPopup::DoReturnToMainMenu);
     click(m_cancelReturnToMenu, &PauseMenuPopup::CancelReturnToMainMenu);
+    CreateCrewFigure();
     const bool inMission = IsMissionRunning();
     auto setText = [](const engine::Handle<TextSetter>& setter, const std::string& key) {
         if (TextSetter* text = setter.Get())
@@ -78,6 +88,18 @@ void PauseMenuPopup::Awake() {
     setText(m_quitText, inMission ? m_quitInGame : m_quitAtBase);
     setText(m_confirmMessage, inMission ? m_confirmInGame : m_confirmAtBase);
     if (engine::GameObject* confirm = m_confirmMainMenuHierarchy.Get()) confirm->SetActive(false);
+}
+
+void PauseMenuPopup::CreateCrewFigure() {
+    engine::ContentLibrary* content = engine::ContentLibrary::Current();
+    engine::GameObject* parent = m_crewmanGraphicsHierarchy.Get();
+    PauseMenuCrewDetailsDisplay* display = m_crewDetailsDisplay.Get();
+    if (m_crewmanGraphicsTemplate == nullptr || content == nullptr || parent == nullptr || display == nullptr) return;
+    engine::GameObject* figure = content->Instantiate(*m_crewmanGraphicsTemplate, parent, GetGameObject().GetScene());
+    if (figure == nullptr) return;
+    figure->GetTransform().SetLocalPosition(engine::Vector3{});
+    figure->GetTransform().SetLocalRotation(engine::Quaternion::Identity);
+    display->SetInstantiatedAvatar(figure->GetComponent<CharacterAvatar>());
 }
 
 void PauseMenuPopup::OnDestroy() {
@@ -128,7 +150,12 @@ void PauseMenuPopup::SetPage(Page page) {
     if (TabDisplayButtons* tabs = m_tabButtons.Get()) tabs->SwitchToTab(static_cast<int32_t>(page));
 }
 
-void PauseMenuPopup::SetHowToPlayStartPage(const std::string& jumpRef) { m_howToPlayStartRef = jumpRef; }
+void PauseMenuPopup::SetHowToPlayStartPage(const std::string& jumpRef) {
+    m_howToPlayStartRef = jumpRef;
+    if (HowToPlayPage* book = m_howToPlay.Get()) book->SetStartPage(jumpRef);
+}
+
+HowToPlayPage* PauseMenuPopup::GetHowToPlayPage() const { return m_howToPlay.Get(); }
 
 void PauseMenuPopup::Resume() {
     if (OstervaineCommon::UIPopUp* popup = m_popup.Get()) popup->DismissPopup();

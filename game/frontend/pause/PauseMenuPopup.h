@@ -16,11 +16,14 @@
 
 namespace engine {
 class GameObject;
-}
+class Template;
+}  // namespace engine
 namespace OstervaineCommon {
 class UIPopUp;
 }
+class HowToPlayPage;
 class LayoutGrid;
+class PauseMenuCrewDetailsDisplay;
 class TabDisplayButtons;
 class TextSetter;
 class UIInteractionFilterHookToEvent;
@@ -36,8 +39,9 @@ public:
 
     void SetPage(Page page) override;
     void SetHowToPlayStartPage(const std::string& jumpRef) override;
-    // The jump reference the how-to-play tab opens at ("" for its first page).
+    // The jump reference the how-to-play tab was last asked to open at ("" for its first page).
     const std::string& GetHowToPlayStartPage() const { return m_howToPlayStartRef; }
+    HowToPlayPage* GetHowToPlayPage() const;
     void Resume();
     void ReturnToMainMenu();
     void CancelReturnToMainMenu();
@@ -52,7 +56,12 @@ public:
     engine::Handle<UISelectable> m_resumeButton;
     engine::Handle<UISelectable> m_returnToMainMenuButton;
     engine::Handle<engine::GameObject> m_crewDetailsButton;
+    engine::Handle<PauseMenuCrewDetailsDisplay> m_crewDetailsDisplay;
+    // The crew page's figure, made under its node when the popup is created (optional).
+    engine::Template* m_crewmanGraphicsTemplate = nullptr;
+    engine::Handle<engine::GameObject> m_crewmanGraphicsHierarchy;
     engine::Handle<TabDisplayButtons> m_tabButtons;
+    engine::Handle<HowToPlayPage> m_howToPlay;
     engine::Handle<LayoutGrid> m_layout;
     engine::Handle<TextSetter> m_quitText;
     std::string m_quitAtBase;
@@ -66,6 +75,7 @@ public:
     engine::Handle<UISelectable> m_cancelReturnToMenu;
 
 private:
+    void CreateCrewFigure();
     void OnShowPopup();
     void OnDismissPopup();
 

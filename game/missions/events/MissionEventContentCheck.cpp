@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "game/missions/events/MissionEvent.h"
 #include "game/missions/events/MissionEventAction.h"
+#include "game/missions/objectives/MissionObjectiveBase.h"
+#include "game/missions/objectives/MissionObjectiveReleaseObjectInArea.h"
 #include "game/missions/spawns/PlaceObjectWithinSectorCentre.h"
 #include "game/missions/spawns/SpawnObjectsRandomWithinAreaTime.h"
 
@@ -29,6 +31,8 @@ std::vector<std::string> MissionEventContentCheck::CheckHierarchy(const engine::
     CheckAll<MissionEventAction>(root, problems);
     CheckAll<PlaceObjectWithinSectorCentre>(root, problems);
     CheckAll<SpawnObjectsRandomWithinAreaTime>(root, problems);
+    CheckAll<MissionObjectiveBase>(root, problems);
+    CheckAll<MissionObjectiveReleaseObjectInArea>(root, problems);
     return problems;
 }
 

@@ -1,6 +1,7 @@
 // The game's own checks of scripted missions, beyond what loading checks: every mission event and
 // event action in the mission object and area templates has sound design data
-// (actions that name nothing, empty chance, timer or history arrays...). Run by --check-content.
+// (actions that name nothing, empty chance, timer or history arrays...), and every objective names
+// the objects it watches. Run by --check-content.
 #pragma once
 
 #include <string>

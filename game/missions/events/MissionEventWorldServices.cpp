@@ -13,6 +13,7 @@
 #include "game/missions/stations/LandableStation.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
+#include "game/missions/objectives/MissionObjectiveReachArea.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 
 VX_REGISTER_COMPONENT(MissionEventWorldServices);
@@ -87,6 +88,10 @@ engine::Component* MissionEventWorldServices::GetLandedAtStation() const {
 bool MissionEventWorldServices::IsMissionStartStation(const engine::Component* station) const {
     const auto* landable = dynamic_cast<const LandableStation*>(station);
     return landable && landable->IsMissionStart();
+}
+
+void MissionEventWorldServices::SetTaskAtWaypointComplete(engine::Component* objective) {
+    if (auto* waypoint = dynamic_cast<MissionObjectiveReachWaypoint*>(objective)) waypoint->SetTaskAtWaypointComplete();
 }
 
 void MissionEventWorldServices::SetTaggable(engine::Component* taggable, bool taggableNow) {

@@ -27,6 +27,7 @@ public:
 
     engine::Component* GetLandedAtStation() const override;
     bool IsMissionStartStation(const engine::Component* station) const override;
+    void SetTaskAtWaypointComplete(engine::Component* objective) override;
 
     void SetTaggable(engine::Component* taggable, bool taggableNow) override;
     bool IsFullyTagged(const engine::Component* taggable) const override;

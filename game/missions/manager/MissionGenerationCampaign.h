@@ -27,6 +27,26 @@ public:
         size_t (*m_rescuedCrewCount)() = nullptr;
     };
 
+    // What a champion met in a mission says and flies.
+    struct ChampionDetails {
+        Champion m_champion;
+        std::string m_appearSpeechInitial;
+        std::string m_appearSpeechSubsequent;
+        std::string m_deathSpeech;
+        std::string m_retreatSpeech;
+        std::vector<std::string> m_tauntSpeech;
+        std::string m_jabberEvent;
+        std::string m_inMissionTemplate;  // content path of its ship
+    };
+    using ChampionDetailsQuery = std::optional<ChampionDetails> (*)(const engine::Asset* champion);
+    // Installs that answer; returns the one it replaces.
+    static ChampionDetailsQuery SetChampionDetailsQuery(ChampionDetailsQuery query);
+    static std::optional<ChampionDetails> DescribeChampionInMission(const engine::Asset* champion);
+    // The champions that may turn up in the campaign now (none where no answer is installed).
+    using PotentialChampionsQuery = std::vector<const engine::Asset*> (*)();
+    static PotentialChampionsQuery SetPotentialChampionsQuery(PotentialChampionsQuery query);
+    static std::vector<const engine::Asset*> PotentialChampions();
+
     // Installs the answers; returns the ones they replace (so a test can put them back).
     static Queries SetQueries(const Queries& queries);
 

@@ -1,13 +1,17 @@
 #include "game/missions/manager/MissionManager.h"
 
 #include "engine/audio/AudioLayer.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
 #include "game/frame/content/AddressedContentManager.h"
+#include "game/control/services/MissionSceneParts.h"
 #include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
@@ -15,9 +19,14 @@
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaManager.h"
+#include "game/missions/areas/MissionObjectLocator.h"
 #include "game/missions/areas/MissionSectorSetUp.h"
+#include "game/missions/encounters/MissionEventActionAreaStandardSpawns.h"
+#include "game/missions/encounters/MissionEventEvaluateBalanceState.h"
 #include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/objectives/ObjectiveManager.h"
+#include "game/ship/systems/ShipSystems.h"
+#include "game/ship/tractorbeam/TractorBeam.h"
 
 VX_REGISTER_COMPONENT(MissionManager);
 
@@ -46,8 +55,60 @@ void MissionManager::QueueMissionContent(const MissionData& md) {
     if (const AreaManager* areas = m_areaManager.Get())
         for (AreaData* area : areas->GetAlwaysLoadAreas())
             if (area) Queue(area->m_areaPrefabSoftReference);
+    if (const MissionManagerEventList* events = EventList())
+        for (const std::string& path : events->GetAllTemplatePaths()) Queue(path);
     if (const auto* generated = dynamic_cast<const MissionDataDynamic*>(&md))
         for (const std::string& path : generated->GetAdditionalMissionPrefabsSoftReferencePaths()) Queue(path);
+}
+
+std::string MissionManager::SpawnRandomEvent(const MissionRandomEvents::Request& request,
+                                             MissionEventEvaluateBalanceState* fromSpawner) {
+    const MissionManagerEventList* events = EventList();
+    std::string description = "MissionEvent: ";
+    if (!events) return description;
+    MissionRandomEvents::Situation situation;
+    SaveData* save = MissionSceneParts::CampaignSave();
+    if (save) situation.m_hasRescuableCrew = !save->GetRescuableList().empty();
+    if (const ShipSystems* ship = MissionSceneParts::Ship())
+        if (const TractorBeam* beam = ship->GetTractorBeam())
+            situation.m_cargoBayFull = beam->GetBlockingItem() != nullptr;
+    AreaManager* areas = m_areaManager.Get();
+    AreaData* current = areas ? areas->GetCurrentArea() : nullptr;
+    AreaData* start = m_currentMission ? m_currentMission->GetStartArea() : nullptr;
+    situation.m_inStartArea = current && start && current->SameAreaAs(start);
+    if (areas && current && start && !situation.m_inStartArea)
+        areas->GetFastestRoute(current, start, situation.m_jumpsToStart);
+    const auto* chosen = m_randomEvents.ChooseRandomEvent(*events, request, situation, save);
+    // Nothing passes the filters: nothing is spawned and nothing recorded.
+    if (!chosen || !chosen->m_spawnPrefab) return description;
+    description += SpawnEventTemplate(chosen->m_prefabSoftReferenceToSpawn, fromSpawner);
+    if (!chosen->m_canCombineWithEnvironmentalType) return description;
+    const auto* environmental = m_randomEvents.ChooseEnvironmental(*events, request, save);
+    if (environmental && environmental->m_spawnPrefab) {
+        const std::string name = SpawnEventTemplate(environmental->m_prefabSoftReferenceToSpawn, fromSpawner);
+        if (!name.empty()) description += ": " + name;
+    }
+    return description;
+}
+
+std::string MissionManager::SpawnEventTemplate(const std::string& path, MissionEventEvaluateBalanceState* fromSpawner) {
+    engine::ContentLibrary* library = engine::ContentLibrary::Current();
+    engine::Template* source = library && !path.empty() ? library->Load<engine::Template>(path) : nullptr;
+    AreaManager* areas = m_areaManager.Get();
+    engine::GameObject* parent = areas ? areas->GetCurrentSpawningHierarchy(false) : nullptr;
+    if (!source || !parent) {
+        engine::Log::Error("Random event: the template \"" + path + "\" cannot be spawned");
+        return {};
+    }
+    engine::GameObject* spawned = library->Instantiate(*source, parent);
+    if (!spawned) return {};
+    std::vector<MissionEventActionAreaStandardSpawns*> standard;
+    spawned->GetComponentsInChildren(standard, true);
+    for (MissionEventActionAreaStandardSpawns* action : standard) action->SetSpawnedFrom(fromSpawner);
+    std::vector<MissionObjectLocator*> locators;
+    spawned->GetComponentsInChildren(locators, true);
+    for (MissionObjectLocator* locator : locators) locator->SetCurrentAreaData(areas->GetCurrentArea());
+    return spawned->GetName();
 }
 
 engine::Routine MissionManager::PreLoadThenStartMission() {
@@ -74,6 +135,12 @@ engine::Routine MissionManager::PreLoadThenStartMission() {
     if (GameSceneLoader* loader = GameSceneLoader::Instance()) loader->RemoveLoadingScreen();
     m_missionLoaded = true;
     OnMissionLoaded.Invoke();
+}
+
+const MissionManagerEventList* MissionManager::EventList() {
+    const CurrentGameState* state = CurrentGameState::Instance();
+    const GameMode* mode = state ? state->GetCurrentGameMode() : nullptr;
+    return mode ? dynamic_cast<const MissionManagerEventList*>(mode->GetEventList()) : nullptr;
 }
 
 void MissionManager::SetMissionFacts(CampaignMissionDataBase* cm, MissionData* md, int32_t seed) {

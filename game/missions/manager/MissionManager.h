@@ -16,6 +16,7 @@
 #include "engine/routines/Routine.h"
 #include "game/frame/content/AssetReference.h"
 #include "game/frame/core/Singleton.h"
+#include "game/missions/encounters/MissionRandomEvents.h"
 
 namespace engine {
 class Asset;
@@ -25,6 +26,7 @@ class AreaManager;
 class CampaignMissionDataBase;
 class GameDifficultySettingsBase;
 class MissionData;
+class MissionEventEvaluateBalanceState;
 class MissionSectorSetUp;
 
 class MissionManager : public OstervaineCommon::Singleton<MissionManager> {
@@ -79,8 +81,21 @@ public:
     const engine::Asset* GetSelectedChampionForMission() const { return m_selectedChampion; }
     void SetSelectedChampion(const engine::Asset* champion) { m_selectedChampion = champion; }
 
+    // The break-event schedule: whether this balance evaluation may fire a random event, and
+    // what it did (the schedule moves on only when that matches its head).
+    bool ShouldDoEventThisTime() { return m_randomEvents.ShouldDoEventThisTime(); }
+    void MoveEventCounterOn(bool didEvent) { m_randomEvents.MoveEventCounterOn(didEvent); }
+    int GetNumEventsThisMission() const { return m_randomEvents.GetNumEventsThisMission(); }
+    MissionRandomEvents& GetRandomEvents() { return m_randomEvents; }
+    // Chooses one random event of the game mode's list and spawns it under the current area (with
+    // an environmental add-on when it combines); the text says what was spawned.
+    std::string SpawnRandomEvent(const MissionRandomEvents::Request& request,
+                                 MissionEventEvaluateBalanceState* fromSpawner);
+
     // The current game mode's difficulty table; none outside a game mode.
     static GameDifficultySettingsBase* DifficultySettings();
+    // The current game mode's random events; none outside a game mode.
+    static const MissionManagerEventList* EventList();
 
     engine::Handle<AreaManager> m_areaManager;
     engine::Handle<MissionSectorSetUp> m_sectorSetUp;
@@ -89,6 +104,11 @@ private:
     void QueueMissionContent(const MissionData& md);
     void Queue(const std::string& path);
     void StopMission(const std::string& error);
+    // Instantiates a break event's template under the current area and wires its standard
+    // spawns and locators; its name, empty when nothing was spawned.
+    std::string SpawnEventTemplate(const std::string& path, MissionEventEvaluateBalanceState* fromSpawner);
+
+    MissionRandomEvents m_randomEvents;
 
     MissionData* m_currentMission = nullptr;
     bool m_hasChampionSpawned = false;

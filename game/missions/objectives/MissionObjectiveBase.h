@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/missions/objectives/MissionObjective.h"
@@ -48,6 +50,9 @@ public:
     std::optional<OptionalObjectiveCompletion> GetOptionalObjectiveCompletion(bool) const override {
         return std::nullopt;
     }
+
+    // Lines for the content check: an editor field whose target is missing, named by field.
+    virtual void CheckContent(std::vector<std::string>& problems) const {}
 
     bool IsDestroyed() const { return m_isDestroyed; }
     // What the objective manager lists for this objective; the same record for the component's life.

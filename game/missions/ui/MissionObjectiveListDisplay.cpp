@@ -88,7 +88,9 @@ void MissionObjectiveListDisplay::DestroyEntry(ObjectiveUIPairing& pairing) {
 void MissionObjectiveListDisplay::Refresh(float deltaTime) {
     const ObjectiveManager* objectives = ObjectiveManager::Instance();
     if (!objectives) return;
-    std::vector<ObjectiveManager::ObjectivePtr> fresh = objectives->GetAllObjectives();
+    // The working copy is kept between frames, so the check each frame allocates nothing.
+    std::vector<std::shared_ptr<MissionObjective>>& fresh = m_freshObjectives;
+    fresh = objectives->GetAllObjectives();
     std::vector<size_t> stale;
     for (size_t i = 0; i < m_uiPairingList.size(); ++i) {
         auto it = std::find(fresh.begin(), fresh.end(), m_uiPairingList[i].m_forMissionObjective);
@@ -131,6 +133,7 @@ void MissionObjectiveListDisplay::Refresh(float deltaTime) {
         m_uiPairingList.push_back(std::move(pairing));
         changed = true;
     }
+    fresh.clear();
 
     if (changed) {
         const bool anyOptional = std::any_of(m_uiPairingList.begin(), m_uiPairingList.end(), [](const auto& p) {

@@ -56,6 +56,7 @@ private:
     void DestroyEntry(ObjectiveUIPairing& pairing);
 
     std::vector<ObjectiveUIPairing> m_uiPairingList;
+    std::vector<std::shared_ptr<MissionObjective>> m_freshObjectives;
     float m_timeBump = 0.0f;
     engine::Handle<MissionManager> m_subscribedTo;
     engine::SubscriptionId m_loadedSubscription = 0;

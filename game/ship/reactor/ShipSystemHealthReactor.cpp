@@ -254,7 +254,8 @@ void ShipSystemHealthReactor::Tick() {
     if (!m_repairedThisFrame && m_subcriticalRepairProgress > 0.0f)
         m_subcriticalRepairProgress = std::max(0.0f, m_subcriticalRepairProgress - dt);
     m_musicSubcriticalReactorProgress += (musicTarget - m_musicSubcriticalReactorProgress) * std::clamp(dt, 0.0f, 1.0f);
-    engine::Audio::SetGlobalParameter("REACTOR_SUBCRITICAL_PROGRESS", m_musicSubcriticalReactorProgress);
+    static const std::string kSubcriticalProgress = "REACTOR_SUBCRITICAL_PROGRESS";
+    engine::Audio::SetGlobalParameter(kSubcriticalProgress, m_musicSubcriticalReactorProgress);
     m_repairedThisFrame = false;
 }
 

@@ -46,6 +46,7 @@ void EngineerStation::Update() { DoUpdate(static_cast<float>(engine::Time::Delta
 void EngineerStation::ReadAllocation(EngineerStationCommentary::Units& units,
                                      EngineerStationCommentary::Names& names) const {
     units.fill(0);
+    for (std::string& name : names) name.clear();
     const ShipReactor* reactor = m_reactor.Get();
     if (!reactor) return;
     const auto& systems = reactor->GetAllSystems();
@@ -61,9 +62,8 @@ void EngineerStation::DoUpdate(float dt) {
     UpdateHackTimer(dt);
     if (!GetOccupiedBy()) return;
     EngineerStationCommentary::Units units{};
-    EngineerStationCommentary::Names names;
-    ReadAllocation(units, names);
-    m_commentary.Update(dt, true, units, names);
+    ReadAllocation(units, m_systemNames);
+    m_commentary.Update(dt, true, units, m_systemNames);
 }
 
 void EngineerStation::DoEngineeringStationSpeech() {

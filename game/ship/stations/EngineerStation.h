@@ -35,4 +35,7 @@ public:
 private:
     void ReadAllocation(EngineerStationCommentary::Units& units, EngineerStationCommentary::Names& names) const;
     void Say(const EngineerPowerSpeech& speech);
+
+    // The systems' names of this frame, kept so that reading them allocates nothing.
+    EngineerStationCommentary::Names m_systemNames;
 };

@@ -1,0 +1,144 @@
+#include "game/missions/encounters/EnemyChampionInMission.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioLayer.h"
+#include "engine/content/Asset.h"
+#include "engine/core/Runtime.h"
+#include "game/combat/damage/DamageableFighterShipHull.h"
+#include "game/missions/encounters/MissionObjectiveDefeatChampion.h"
+#include "game/missions/manager/MissionGenerationCampaign.h"
+
+namespace {
+
+struct LeaveCase {
+    int timesEncountered;
+    float hull;
+    float time;
+    float runawayChance;
+    bool leaves;
+};
+
+TEST(ChampionLeaving, FirstEncountersLeaveHurtOrBoredLaterOnesByChance) {
+    const std::vector<LeaveCase> cases{
+        {1, 0.26f, 299.0f, 0.0f, false}, {1, 0.24f, 10.0f, 0.0f, true},  {1, 1.0f, 301.0f, 0.0f, true},
+        {0, 0.2f, 0.0f, 0.0f, true},     {3, 0.2f, 10.0f, 0.7f, false},  {3, 0.2f, 10.0f, 0.8f, true},
+        {3, 0.9f, 301.0f, 0.0f, true},   {3, 0.9f, 299.0f, 2.9f, false},
+    };
+    for (const LeaveCase& c : cases)
+        EXPECT_EQ(EnemyChampionInMission::WantsToLeave(c.timesEncountered, c.hull, c.time, c.runawayChance, 300.0f),
+                  c.leaves)
+            << c.timesEncountered << " encounters, hull " << c.hull << ", " << c.time << " s";
+}
+
+TEST(ChampionDefeat, TheFirstFourthAndEighthDistinctDefeatsAward) {
+    const std::vector<std::pair<int, const char*>> cases{{0, "Champions1"}, {1, nullptr},      {3, "Champions4"},
+                                                         {4, nullptr},      {7, "Champions8"}, {8, nullptr}};
+    for (const auto& [before, award] : cases) {
+        const char* got = EnemyChampionInMission::AchievementFor(before, false);
+        EXPECT_EQ(got ? std::string(got) : "", award ? std::string(award) : "") << before << " defeated before";
+    }
+    EXPECT_EQ(EnemyChampionInMission::AchievementFor(0, true), nullptr) << "a repeat defeat awards nothing";
+}
+
+class ChampionData : public engine::Asset {};
+
+class Champion : public ::testing::Test {
+protected:
+    Champion() {
+        s_data = &data;
+        previous = MissionGenerationCampaign::SetChampionDetailsQuery(
+            [](const engine::Asset* asset) -> std::optional<MissionGenerationCampaign::ChampionDetails> {
+                if (asset != s_data) return std::nullopt;
+                MissionGenerationCampaign::ChampionDetails d;
+                d.m_champion.m_asset = asset;
+                d.m_champion.m_identifier = "Champion_Test";
+                d.m_appearSpeechInitial = "greeting";
+                d.m_retreatSpeech = "runaway";
+                d.m_deathSpeech = "defeat";
+                d.m_tauntSpeech = {"taunt"};
+                return d;
+            });
+    }
+    ~Champion() override { MissionGenerationCampaign::SetChampionDetailsQuery(previous); }
+
+    EnemyChampionInMission* Make(bool canRunAway, bool forced) {
+        runtime.BeginCreationBatch();
+        engine::GameObject* ship = runtime.CreateGameObject("Champion");
+        hull = ship->AddComponent<DamageableFighterShipHull>();
+        auto* champion = ship->AddComponent<EnemyChampionInMission>();
+        champion->m_championData = &data;
+        champion->m_mainHull = hull;
+        runtime.EndCreationBatch();
+        champion->SetUp(!canRunAway, canRunAway, forced);
+        return champion;
+    }
+    static void Run(EnemyChampionInMission* c, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10); ++i) c->Tick(0.1f);
+    }
+    static int Count(const EnemyChampionInMission* c, const std::string& key) {
+        int n = 0;
+        for (const auto& line : c->m_linesSaid) n += line == key;
+        return n;
+    }
+
+    static inline const engine::Asset* s_data = nullptr;
+    MissionGenerationCampaign::ChampionDetailsQuery previous = nullptr;
+    ChampionData data;
+    engine::AudioLayer audio;
+    engine::Runtime runtime;
+    DamageableFighterShipHull* hull = nullptr;
+};
+
+TEST_F(Champion, AnOptionalChampionTauntsThenLeavesAfterItsTimeAndFallsSilent) {
+    EnemyChampionInMission* c = Make(true, false);
+    Run(c, 1.0f);
+    ASSERT_FALSE(c->m_linesSaid.empty());
+    EXPECT_EQ(c->m_linesSaid.front(), "greeting");
+    Run(c, 290.0f);
+    EXPECT_FALSE(c->IsRunningAway());
+    EXPECT_GE(Count(c, "taunt"), 10);
+    Run(c, 10.0f);
+    ASSERT_TRUE(c->IsRunningAway());
+    EXPECT_TRUE(hull->IsInvincible());
+    EXPECT_EQ(c->m_linesSaid.back(), "runaway");
+    const int taunts = Count(c, "taunt");
+    Run(c, 60.0f);
+    EXPECT_EQ(Count(c, "taunt"), taunts) << "no taunts once it leaves";
+    EXPECT_EQ(c->GetObjective()->GetCurrentObjectiveState(), MissionObjectiveState::Failed)
+        << "outside any area (and gone) the objective is not met";
+    EXPECT_TRUE(c->GetObjective()->CategoriseAsOptional());
+    EXPECT_FALSE(c->GetObjective()->StopsReturnToBaseObjective());
+}
+
+TEST_F(Champion, AHuntedChampionStaysPastItsOptionalTimeAndAForcedOneNeverLeaves) {
+    EnemyChampionInMission* hunted = Make(false, false);
+    Run(hunted, 499.0f);
+    EXPECT_FALSE(hunted->IsRunningAway());
+    Run(hunted, 2.0f);
+    EXPECT_TRUE(hunted->IsRunningAway()) << "past 500 s it leaves at once";
+
+    EnemyChampionInMission* forced = Make(false, true);
+    Run(forced, 900.0f);
+    EXPECT_FALSE(forced->IsRunningAway());
+    EXPECT_EQ(forced->GetObjective()->GetChampion(), nullptr) << "a forced challenge is never reported";
+    EXPECT_EQ(hunted->GetObjective()->GetChampion(), &data);
+}
+
+TEST_F(Champion, ItsDestructionCompletesTheObjectiveAndReportsTheDefeat) {
+    EnemyChampionInMission* c = Make(true, false);
+    runtime.Step(0.1);  // started: listening to its hull
+    hull->ForceDestroy();
+    EXPECT_FALSE(c->IsAlive());
+    EXPECT_EQ(c->m_linesSaid.back(), "defeat");
+    EXPECT_EQ(c->GetObjective()->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    EXPECT_TRUE(c->GetObjective()->GetChampionWasDefeated());
+    bool sting = false;
+    for (const auto& e : audio.GetPostedEvents()) sting = sting || e.eventName == EnemyChampionInMission::c_defeatSound;
+    EXPECT_TRUE(sting);
+}
+
+}  // namespace
