@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
@@ -10,6 +11,7 @@
 #include "game/combat/weapons/ShipProjectileExplodeAfterDistance.h"
 #include "game/combat/weapons/ShipProjectileHoming.h"
 #include "game/combat/weapons/ShipProjectileInstant.h"
+#include "game/combat/weapons/ShipProjectileRailgunScale.h"
 #include "game/combat/weapons/testing/WeaponTestWorld.h"
 #include "game/frame/SimpleBeamDisplay.h"
 
@@ -210,6 +212,50 @@ TEST(ShipProjectileCurved, AContactBurstsItThere) {
     EXPECT_FALSE(Active(shell));
     EXPECT_EQ(inTheWay.hits, 1);
     EXPECT_GT(inTheWay.taken, 0.0f);
+}
+
+engine::GameObject* RailgunTemplate(WeaponTestWorld& world) {
+    engine::GameObject* prefab = Template(world, "SlugTemplate");
+    auto* slug = prefab->AddComponent<ShipProjectileRailgunScale>();
+    slug->m_beamScalePosition = &world.runtime.CreateGameObject("Streak", nullptr, prefab)->GetTransform();
+    return prefab;
+}
+
+TEST(ShipProjectileRailgunScale, AHitOnItsFirstStepShowsHalfTheDistanceCoveredThenShrinksOverThreeQuartersOfASecond) {
+    WeaponTestWorld world;
+    engine::GameObject* prefab = RailgunTemplate(world);
+    weapon_test::Target& close = world.MakeTarget({0.0f, 0.0f, 8.0f});  // its face at z = 6
+    // 10 units a step: the first step casts from the muzzle over 10 and moves to z = 10.
+    auto* slug = FireKind<ShipProjectileRailgunScale>(world, prefab, 160.0f, {}, {0.0f, 0.0f, 1.0f});
+    engine::Transform* streak = slug->m_beamScalePosition.Get();
+    world.Frames(1);
+    EXPECT_TRUE(slug->HasHit());
+    EXPECT_FLOAT_EQ(close.taken, 15.0f);
+    EXPECT_NEAR(slug->GetCurrentLength(), 2.0f, 1e-4f) << "half of the 4 between hit and slug";
+    EXPECT_NEAR(slug->GetGameObject().GetTransform().GetPosition().z, 6.0f, 1e-4f) << "placed at the hit";
+    EXPECT_NEAR(streak->GetLocalScale().z, 0.2f, 1e-5f);
+    EXPECT_NEAR(streak->GetLocalPosition().z, -0.1f, 1e-5f);
+    world.Frames(1);
+    EXPECT_NEAR(slug->GetCurrentLength(), 2.0f * 0.375f, 1e-4f) << "loses 10 dt of itself a step";
+    EXPECT_EQ(close.hits, 1);
+    world.Frames(11);  // 0.75 s is 12 steps of counting down
+    EXPECT_TRUE(Active(slug));
+    world.Frames(1);
+    EXPECT_FALSE(Active(slug));
+}
+
+TEST(ShipProjectileRailgunScale, InFlightTheStreakIsTheDistanceCoveredCappedAtItsMaximum) {
+    WeaponTestWorld world;
+    engine::GameObject* prefab = RailgunTemplate(world);
+    // Fired from a ship moving sideways: its own drift does not lengthen the streak.
+    auto* slug =
+        FireKind<ShipProjectileRailgunScale>(world, prefab, 160.0f, {}, {0.0f, 0.0f, 1.0f}, {16.0f, 0.0f, 0.0f});
+    world.Frames(3);
+    EXPECT_FALSE(slug->HasHit());
+    const float step = std::sqrt(10.0f * 10.0f + 1.0f);
+    EXPECT_NEAR(slug->GetCurrentLength(), 3.0f * (step - 1.0f), 1e-3f);
+    world.Frames(60);
+    EXPECT_NEAR(slug->m_beamScalePosition.Get()->GetLocalScale().z, 30.0f, 1e-3f) << "0.1 x the cap of 300";
 }
 
 }  // namespace
