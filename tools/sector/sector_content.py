@@ -565,9 +565,20 @@ def balance_evaluator():
         "children": [fighter_spawner("Patrol", ["C01_FirstContact"], 1100.0)]}]}
 
 
-# The first campaign's champions fly an enemy fighter of their own: tougher, calling in an escort
-# while fewer than two of its fighters are left.
+# The first campaign's champions fly an enemy fighter of their own: tougher, armed with a flak
+# cannon whose shells burst at their target's distance, calling in an escort while fewer than two
+# of its fighters are left.
 CHAMPION_SHIPS = {"Champion_Vhorask": 600.0, "Champion_Izelle": 750.0, "Champion_Krennoth": 900.0}
+FIGHTER_GUN, CHAMPION_GUN = "weapons/EnemyFighterGun.json", "weapons/ChampionFlakCannon.json"
+
+
+def rearm(node, old, new):
+    for component in node.get("components", []):
+        fields = component.get("fields", {})
+        if component["type"] == "ShipTurretWeapon" and fields.get("m_weaponDefinition") == old:
+            fields["m_weaponDefinition"] = new
+    for child in node.get("children", []):
+        rearm(child, old, new)
 
 
 def champion_ship(content, identifier, hull):
@@ -578,6 +589,7 @@ def champion_ship(content, identifier, hull):
     for component in root.get("components", []):
         if component["type"] == "DamageableFighterShipHull":
             component.setdefault("fields", {})["m_startingHealth"] = hull
+    rearm(root, FIGHTER_GUN, CHAMPION_GUN)
     root["components"].append({"type": "EnemyChampionInMission", "fields": {
         "m_championData": "campaigns/champions/%s.json" % identifier,
         "m_mainHull": {"object": "", "component": "DamageableFighterShipHull"},

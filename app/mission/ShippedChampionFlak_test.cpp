@@ -1,0 +1,102 @@
+// The first campaign's champions carry a flak cannon: met on the shipped mission, a champion fires
+// shells that each burst near the distance to the ship it aims at, not at the muzzle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/HeadlessMissionFixture.h"
+#include "game/combat/balance/BalanceReactionState.h"
+#include "game/combat/weapons/ShipProjectileExplodeAfterDistance.h"
+#include "game/combat/weapons/ShipTurretWeapon.h"
+#include "game/combat/weapons/WeaponDefinition.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/services/MissionSceneParts.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/missions/areas/AreaData.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/encounters/EnemyChampionInMission.h"
+#include "game/missions/encounters/ReravidChampionSpawner.h"
+#include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/manager/MissionManager.h"
+
+namespace {
+
+class ShippedChampionFlak : public HeadlessMissionFixture {
+protected:
+    ShippedChampionFlak() : HeadlessMissionFixture("veltranix-shipped-champion-flak") {}
+
+    void Enter(AreaData* area) {
+        AreaManager::Instance()->JumpToArea(area);
+        AreaManager::Instance()->SetPlaceInformation(area);
+        runtime.Step(kFrame);
+    }
+};
+
+constexpr int32_t kFirstChampionResearch = 3000;
+
+TEST_F(ShippedChampionFlak, AChampionsShellsBurstNearTheDistanceOfTheShipTheyAreFiredAt) {
+    ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
+    Seconds(3.0f);
+    ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+    ASSERT_NE(ship, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    const auto* mission = dynamic_cast<const MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
+    ASSERT_NE(mission, nullptr);
+    AreaData* middle = nullptr;
+    for (const auto& spawn : mission->GetSpawnSetUps())
+        if (spawn.m_forArea && !spawn.m_forArea->SameAreaAs(mission->GetTargetArea()) &&
+            !spawn.m_prefabSoftReference.empty())
+            middle = spawn.m_forArea;
+    ASSERT_NE(middle, nullptr);
+    MissionSceneParts::CampaignSave()->ModifyResearch(kFirstChampionResearch);
+
+    Enter(middle);
+    std::vector<ReravidChampionSpawner*> spawners;
+    runtime.FindObjectsOfType(spawners);
+    ASSERT_EQ(spawners.size(), 1u);
+    ReravidChampionSpawner* spawner = spawners.front();
+    Enter(mission->GetStartArea());
+    spawner->m_chanceOfSpawn = 1.0f;
+    spawner->PerformAction();
+    runtime.Step(kFrame);
+    Seconds(8.0f);
+    BalanceReactionState::Instance()->SetTracerForTesting(-1.0f);
+    Enter(middle);
+    for (int f = 0; f < 5 && spawner->m_outcome == ReravidChampionSpawner::Outcome::Waiting; ++f) runtime.Step(kFrame);
+    ASSERT_EQ(spawner->m_outcome, ReravidChampionSpawner::Outcome::Spawned);
+    std::vector<EnemyChampionInMission*> champions;
+    runtime.FindObjectsOfType(champions);
+    ASSERT_EQ(champions.size(), 1u);
+    auto* gun = champions.front()->GetGameObject().GetComponentInChildren<ShipTurretWeapon>();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->m_weaponDefinition, nullptr);
+    EXPECT_EQ(gun->m_weaponDefinition->GetIdentifierName(), "ChampionFlakCannon");
+
+    // Watch the champion's shells (its escort's guns fire standard shots) until some have burst.
+    std::vector<ShipProjectileExplodeAfterDistance*> seen;
+    int burst = 0;
+    for (int f = 0; f < 90 * 16 && burst < 3; ++f) {
+        runtime.Step(kFrame);
+        std::vector<ShipProjectileExplodeAfterDistance*> flying;
+        runtime.FindObjectsOfType(flying);
+        for (ShipProjectileExplodeAfterDistance* shell : flying)
+            if (std::find(seen.begin(), seen.end(), shell) == seen.end()) seen.push_back(shell);
+        for (auto it = seen.begin(); it != seen.end();) {
+            if ((*it)->GetGameObject().IsActiveInHierarchy()) {
+                ++it;
+                continue;
+            }
+            // Gone: burst at its distance (or earlier on a contact), never at the muzzle.
+            EXPECT_GT((*it)->GetTargetDistance(), 20.0f);
+            EXPECT_GT((*it)->GetDistanceSoFar(), 5.0f);
+            EXPECT_LE((*it)->GetDistanceSoFar(), (*it)->GetTargetDistance() + 20.0f);
+            ++burst;
+            it = seen.erase(it);
+        }
+    }
+    EXPECT_GE(burst, 3) << "the champion fired its flak at the ship";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace
