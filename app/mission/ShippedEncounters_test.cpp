@@ -16,6 +16,7 @@
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/services/MissionSceneParts.h"
+#include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/missions/MissionData.h"
