@@ -10,6 +10,7 @@
 #include "engine/text/Utf16.h"
 #include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/control/topbar/FriendlyShipSpeech.h"
+#include "game/control/tips/TopBarMissionTipsConstant.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/control/topbar/TopBarSpeakerAvatar.h"
 #include "game/crew/speech/Jabberer.h"
@@ -57,7 +58,10 @@ TEST_F(MissionTopBar, TheComputersLineOnALostSystemShowsWithItsNameAndPortrait) 
     EXPECT_EQ(portrait->GetWidth(), 128) << "the computer's own portrait";
 
     Seconds(10.5f);
-    EXPECT_EQ(bar->GetCurrentlyShownRequest(), nullptr) << "speech leaves after its 10 s";
+    // The computer's line leaves after its 10 s; the mission's tip on the lost oxygen takes its place.
+    const TopBarMissionTip* tip = TopBarMissionTipsConstant::Instance()->FindTip("topbarhint_oxygen_repair");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(bar->GetCurrentlyShownRequest(), tip->GetRequest().get()) << "speech leaves after its 10 s";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -606,7 +606,9 @@ void Animator::DispatchPending() {
     Handle<Animator> self(this);
     // Handlers may set parameters, play states or subscribe; what they cause waits for the next
     // dispatch. A handler destroying this animator ends the dispatch.
-    std::vector<Pending> pending;
+    // The batch being dispatched lives here, not in this animator, which a handler may destroy;
+    // its storage is lent back afterwards so that neither list allocates again next frame.
+    std::vector<Pending> pending = std::move(m_dispatchStorage);
     while (!m_pending.empty()) {
         pending.swap(m_pending);
         for (const Pending& p : pending) {
@@ -626,6 +628,7 @@ void Animator::DispatchPending() {
         }
         pending.clear();
     }
+    m_dispatchStorage = std::move(pending);
     m_dispatching = false;
 }
 

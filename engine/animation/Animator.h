@@ -170,6 +170,7 @@ private:
         const AnimationEvent* event = nullptr;
     };
     std::vector<Pending> m_pending;
+    std::vector<Pending> m_dispatchStorage;
     bool m_dispatching = false;
 
     // Scratch space for evaluation, kept to avoid allocating per frame.

@@ -153,13 +153,17 @@ void Runtime::UnlistFromPhases(Component* component) {
 }
 
 void Runtime::FlushPendingStarts() {
+    // The batch's storage is kept between frames: components enabled and disabled again before
+    // they start (navigation agents) queue every frame.
+    std::vector<Handle<Component>> batch = std::move(m_startBatchStorage);
     while (!m_pendingStart.empty()) {
-        std::vector<Handle<Component>> batch;
+        batch.clear();
         batch.swap(m_pendingStart);
         std::erase_if(batch, [](const Handle<Component>& h) { return !h; });
-        std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-            return ComesBefore(a.Get(), b.Get());
-        });
+        if (batch.size() > 1)  // the sort borrows a buffer from the heap even for one entry
+            std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
+                return ComesBefore(a.Get(), b.Get());
+            });
         for (auto& handle : batch) {
             Component* c = handle.Get();
             if (!c || c->m_started || !c->IsActiveAndEnabled()) continue;
@@ -168,6 +172,8 @@ void Runtime::FlushPendingStarts() {
             c->Start();
         }
     }
+    batch.clear();
+    m_startBatchStorage = std::move(batch);
 }
 
 void Runtime::Step(double realDeltaSeconds) {

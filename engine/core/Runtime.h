@@ -241,6 +241,7 @@ private:
     PhasePass m_pass;
     std::vector<Handle<Component>> m_phaseBuffer;  // the entries still to come, once copied
     std::vector<Handle<Component>> m_pendingStart;
+    std::vector<Handle<Component>> m_startBatchStorage;
     std::vector<Handle<Component>> m_pendingAwake;
     std::vector<Handle<Object>> m_pendingDestroy;
     std::vector<std::shared_ptr<SceneLoadOperation>> m_pendingLoads;

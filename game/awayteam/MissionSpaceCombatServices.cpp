@@ -4,7 +4,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/combat/balance/BalanceReactionState.h"
+#include "engine/core/Transform.h"
+#include "game/missions/areas/AreaInformation.h"
 #include "game/missions/areas/AreaManager.h"
+#include "game/missions/hazards/BlackHoleGravitation.h"
 #include "game/missions/manager/MissionManager.h"
 #include "game/ship/systems/ShipInteriorServices.h"
 
@@ -50,4 +53,15 @@ float MissionCombatWeaponServices::GetEnemyDamageMultiplier() const {
     // Without a balance state the dynamic difficulty stands in the middle.
     const float adjust01 = balance ? balance->GetDifficultyAdjust01() : 0.5f;
     return manager->GetDifficultyEnemyDamageMultiplier(adjust01) * manager->GetEnemyDamageMultiplier();
+}
+
+bool MissionSpaceCombatServices::GetBlackHole(engine::Vector3& position, float& pullAcceleration) const {
+    const AreaManager* areas = AreaManager::Instance();
+    const AreaInformation* info = areas ? areas->GetCurrentAreaInformation() : nullptr;
+    engine::GameObject* anomaly = info ? info->GetGravitationalAnomaly() : nullptr;
+    const BlackHoleGravitation* hole = anomaly ? anomaly->GetComponent<BlackHoleGravitation>() : nullptr;
+    if (!hole) return false;
+    position = hole->GetTransform().GetPosition();
+    pullAcceleration = hole->GetPullAcceleration();
+    return true;
 }

@@ -1,7 +1,7 @@
 // The mission scene's answers to space combat: run-time spawns go under the current area's
 // spawning hierarchy, and while an away team is out its level takes the explosions; enemies' health
-// and their turrets' damage follow the mission's difficulty. The black hole's pull keeps its quiet
-// default until the hazards answer it.
+// and their turrets' damage follow the mission's difficulty; debris is drawn to the current area's
+// black hole.
 #pragma once
 
 #include "game/combat/services/SpaceCombatServices.h"
@@ -13,6 +13,7 @@ public:
     engine::Transform* GetCurrentSpawningHierarchy(bool permanent) const override;
     engine::Transform* GetAwayTeamLevelTransform() const override;
     engine::Vector3 GetPlayerShipVelocity() const override;
+    bool GetBlackHole(engine::Vector3& position, float& pullAcceleration) const override;
     float GetDifficultyEnemyHealthMultiplier() const override;
     float GetEnemyHealthMultiplier(bool isDocker) const override;
 };

@@ -526,6 +526,8 @@ def events():
     world("PLAYERSHIP_PRE_EXPLODE", "Explosion")
     world("HULL_IMPACT", "SmallExplosion", 0.7)
     world("HULL_SECTION_DESTROY", "SmallExplosion", 0.8)
+    # The hull groaning in a black hole's grip.
+    play("SHIP_STRAIN", "sfx", "ReactorPowerDown", volume=0.8, pitch=0.6)
     world("FIGHTER_EXPLOSION", "Explosion", 0.8)
     world("FIGHTER_EXPLOSION_SMALL", "SmallExplosion", 0.7)
     world("FIGHTER_EXPLOSION_LARGE", "Explosion")

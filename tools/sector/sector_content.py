@@ -63,6 +63,13 @@ START = "Haven"
 # Areas with their own flags.
 WARNINGS = {"CinderVeil": "area_cinder_veil_warning"}
 NO_DEBRIS = {"Haven"}
+# Areas of danger (AreaData hazard type 2): their hazards stand in the area's template.
+HAZARDOUS = {"HalcyonGap"}
+# A black hole: where it stands (its pull runs along this direction from the world origin, so it
+# stays clear of the gates), its grace seconds, spin and the pull on debris. Crew, pods and items
+# lost outside the ship are drawn into it.
+BLACK_HOLES = {"HalcyonGap": {"position": (1200.0, 0.0, -1600.0), "grace": 10.0, "spin": 2.0, "debris_pull": 20.0}}
+HAZARD_WARNING_POPUP = "templates/popups/HazardousAreaWarningPopup.json"
 MUSIC_HINTS = {"Human": 0, "Alien": 1, "Mysterious": 2}
 GATE_MODEL = "models/JumpGate.gltf"
 # The home station: where every mission of the sector starts landed and ends by landing again. It
@@ -147,6 +154,8 @@ def area_asset(name, links):
         fields["m_warningText"] = WARNINGS[name]
     if name in NO_DEBRIS:
         fields["m_blockDebrisSpawn"] = True
+    if name in HAZARDOUS:
+        fields["m_areaHazardType"] = 2
     if name in DISCONNECTED:
         fields["m_disconnectedArea"] = True
         fields["m_isHiddenArea"] = True
@@ -270,12 +279,42 @@ def home_station():
              "components": [{"type": "ModelPlacement", "fields": {"m_model": HOME_STATION_MODEL}}]}]}}
 
 
+def black_hole(spec):
+    """The black hole: it drags the ship while nobody flies it or the engines are unpowered; once
+    it is too late its rig shows the ship going under."""
+    return {"name": "BlackHole", "position": list(spec["position"]), "components": [
+        {"type": "BlackHoleGravitation", "fields": {
+            "m_initialNormalCountdown": spec["grace"],
+            "m_spinRate": spec["spin"],
+            "m_pullAcceleration": spec["debris_pull"],
+            "m_blackHoleCameraRig": {"object": "BlackHole/CameraRig"}}}],
+        "children": [{"name": "CameraRig", "active": False}]}
+
+
+def hazardous_area(pull):
+    """What leaves the ship here is lost: crew on the hull are torn off, and lost things are drawn
+    away (into the area's main body) until they are gone."""
+    return {"name": "HazardousArea", "components": [{"type": "HazardousArea", "fields": {
+        "m_detachCrewmembersFromEngines": True,
+        "m_pullTowardEnvironmentObject": pull,
+        "m_pullAcceleration": 4.0,
+        "m_hazardousAreaWarningPopup": HAZARD_WARNING_POPUP}}]}
+
+
 def area_template(name, links):
     _, pos, _, rotation, fog, ambient, points = AREAS[name]
     gates = [gate(n, direction(pos, AREAS[n][1])) for n in links]
     children = [{"name": "Gates", "children": gates}]
     if name == START:
         children.append({"template": HOME_STATION, "name": "HomeStation", "position": list(points[0])})
+    hazards = {}
+    if name in BLACK_HOLES:
+        children.append(black_hole(BLACK_HOLES[name]))
+        hazards["m_blackHole"] = {"object": "BlackHole"}
+        hazards["m_environmentalObject"] = {"object": "BlackHole"}
+    if name in HAZARDOUS:
+        children.append(hazardous_area(name in BLACK_HOLES))
+        hazards["m_hazardousArea"] = {"object": "HazardousArea"}
     return {
         "root": {
             "name": "Area_" + name,
@@ -293,6 +332,7 @@ def area_template(name, links):
                         "m_skyboxIntensityMultiplier": ambient,
                         "m_fogColor": list(fog),
                         "m_starsType": ["Normal", "Hemisphere"][SKIES[name][1]],
+                        **hazards,
                     },
                 }
             ],

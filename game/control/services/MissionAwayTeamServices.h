@@ -1,7 +1,8 @@
 // What mission control asks of the away team: whether a team is out on a level, whether one may
-// leave the ship now, who is in it (in team order) and who stands in its return-to-ship room. The
-// away team's side installs its answer while the mission runs; the quiet default has no away team,
-// which is every mission spent aboard the ship.
+// leave the ship now, who is in it (in team order), who stands in its return-to-ship room and
+// whether one sits at a station with a code to find. The away team's side installs its answer
+// while the mission runs; the quiet default has no away team, which is every mission spent aboard
+// the ship.
 #pragma once
 
 #include <vector>
@@ -20,4 +21,6 @@ public:
     virtual std::vector<CharacterAvatar*> GetCrewToTake() const { return {}; }
     // The member is one of the player characters inside the level's return-to-ship room.
     virtual bool IsInReturnToShipArea(const CharacterAvatar& member) const { return false; }
+    // A team member sits at a single-hack away station whose code is not shown on screen.
+    virtual bool IsAnyMemberAtUnprintedHackStation() const { return false; }
 };

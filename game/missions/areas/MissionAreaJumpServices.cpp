@@ -11,10 +11,15 @@
 #include "game/control/services/MissionMusicServices.h"
 #include "game/flight/hyperspace/JumpGate.h"
 #include "game/frame/achievements/AchievementSystem.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaInformation.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/areas/HyperspaceWaypoint.h"
+#include "game/missions/hazards/HazardousArea.h"
+#include "game/missions/hazards/UnstableWormholeAreaController.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/stations/Station.h"
@@ -175,4 +180,31 @@ void MissionAreaJumpServices::TriggerHyperjumpMusic(HyperspaceArea target) {
         case AreaData::AreaMusicTypeHazardous::Standard:
             return music.TriggerHyperjumpMusic(Music::Standard);
     }
+}
+
+namespace {
+
+HazardousArea* HazardOf(HyperspaceArea area) {
+    const AreaManager* areas = AreaManager::Instance();
+    const AreaInformation* info = areas && area ? areas->GetAreaInformation(Area(area)) : nullptr;
+    engine::GameObject* hazard = info ? info->GetHazardousArea() : nullptr;
+    return hazard ? hazard->GetComponent<HazardousArea>() : nullptr;
+}
+
+}  // namespace
+
+bool MissionAreaJumpServices::ShouldShowHazardWarning(HyperspaceArea area) const {
+    if (!HazardOf(area)) return false;
+    const SaveTypeAccess* access = SaveTypeAccess::Instance();
+    const SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    const SaveData* data = campaign ? campaign->GetData() : nullptr;
+    return !data || !data->HasShownHazardousWarning(Area(area)->GetIdentifierName());
+}
+
+void MissionAreaJumpServices::ShowHazardWarning(HyperspaceArea area) {
+    if (HazardousArea* hazard = HazardOf(area)) hazard->ShowWarningPopup();
+}
+
+void MissionAreaJumpServices::SetUpWormholeTimer(engine::GameObject& timer, HyperspaceArea finalArea) {
+    if (auto* controller = timer.GetComponent<UnstableWormholeAreaController>()) controller->SetUp(Area(finalArea));
 }

@@ -24,6 +24,7 @@ public:
     void JumpToArea(HyperspaceArea area) override;
     std::vector<engine::Vector3> GetCentralPoints(HyperspaceArea area) const override;
     engine::Transform* GetCurrentSpawningHierarchy(bool permanent) const override;
+    void SetUpWormholeTimer(engine::GameObject& timer, HyperspaceArea finalArea) override;
 
     HyperspaceArea GetObjectiveTargetArea() const override;
     HyperspaceArea GetSafestRouteNext(HyperspaceArea from, HyperspaceArea to) const override;
@@ -32,6 +33,9 @@ public:
     void TriggerHyperjumpMusic(HyperspaceArea target) override;
     bool IsCommsStationManned() const override;
     void OnJumpedAwayFromEnemies() override;
+    // An area with a hazard warns once per campaign.
+    bool ShouldShowHazardWarning(HyperspaceArea area) const override;
+    void ShowHazardWarning(HyperspaceArea area) override;
 
 private:
     static HyperspaceWaypoint* Record(const JumpGate& gate);

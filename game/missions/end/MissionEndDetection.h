@@ -67,6 +67,9 @@ public:
     // The facts the crew sorting reads, for each spawned crew member in list order.
     std::vector<CrewEndFacts> GatherCrewFacts() const;
 
+    // The area a member is in: the ship's, or for one off the ship, the area it was left in.
+    AreaData* GetAreaOf(const CharacterAvatar& member) const;
+
     // Fired once, when the end sequence begins.
     engine::Event<> OnMissionEnding;
 
@@ -74,7 +77,6 @@ private:
     engine::Routine DoEnd();
     void StepEndTimer(float deltaTime);
     void OnEnterArea(AreaData* area);
-    AreaData* GetAreaOf(const CharacterAvatar& member) const;
     static ShipSystems* GetShip();
 
     bool m_lostToBlackHole = false;

@@ -1,0 +1,60 @@
+#include "game/control/tips/TopBarMissionTip.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+
+TopBarMissionTip::TopBarMissionTip(Condition condition, ObjectGetter getter, std::string identifier,
+                                   TopBarRequestPtr request, bool dontTimeOut)
+    : m_shouldShowEvalFunc(std::move(condition)),
+      m_getAdditionalPointerObject(std::move(getter)),
+      m_identifier(std::move(identifier)),
+      m_request(std::move(request)),
+      m_dontTimeOut(dontTimeOut) {
+    m_request->AddPointerHint(TopBarPointerHint());
+    m_pointerHint = m_request->GetPointerHints().size() - 1;
+}
+
+void TopBarMissionTip::LiteUpdate(bool shown, float deltaTime) {
+    if (shown) m_secondsShownForThisMission += deltaTime;
+}
+
+void TopBarMissionTip::Update(bool shown, float deltaTime) {
+    LiteUpdate(shown, deltaTime);
+    const float t = m_secondsShownForThisMission;
+    TopBarRequestQueue* queue = TopBarRequestQueue::Find();
+    if (m_isCurrentlyQueued) {
+        if ((t > c_missionBudget && !m_dontTimeOut) || !EvaluateCondition()) {
+            Remove();
+            return;
+        }
+    } else {
+        const bool withinBudget = (t < c_missionBudget && m_secondsShownForEver < c_lifetimeBudget) || m_dontTimeOut;
+        if (!withinBudget || !queue || !EvaluateCondition()) return;
+        queue->RegisterRequest(m_request);
+        m_isCurrentlyQueued = true;
+    }
+    if (m_getAdditionalPointerObject) AimPointer(m_getAdditionalPointerObject());
+}
+
+void TopBarMissionTip::Remove() {
+    if (!m_isCurrentlyQueued) return;
+    if (TopBarRequestQueue* queue = TopBarRequestQueue::Find()) queue->RemoveRequest(m_request);
+    m_isCurrentlyQueued = false;
+}
+
+engine::GameObject* TopBarMissionTip::GetPointedObject() const {
+    return m_request->GetPointerHints()[m_pointerHint].m_pointerPointAt.Get();
+}
+
+void TopBarMissionTip::AimPointer(engine::GameObject* target) {
+    if (GetPointedObject() == target) return;
+    TopBarPointerHint& hint = m_request->m_pointerHints[m_pointerHint];
+    // An arrow copies its hint when raised: one on display is raised again at the new target.
+    const TopBarRequestQueue* queue = TopBarRequestQueue::Find();
+    TopBarHintArrows* arrows = TopBarHintArrows::Find();
+    const bool raised = arrows && queue && queue->GetCurrentlyShownRequest() == m_request.get();
+    if (raised) arrows->RemovePointer(hint);
+    hint.m_pointerPointAt = target;
+    if (raised) arrows->RegisterPointer(hint);
+}

@@ -1,0 +1,88 @@
+#include "game/control/tips/TopBarMissionTipsMothership.h"
+
+#include <utility>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/SystemData.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/ship/hull/ShipShieldRechargeSettingBase.h"
+
+VX_REGISTER_COMPONENT(TopBarMissionTipsMothership);
+
+namespace {
+
+SaveData* CampaignSave() {
+    const SaveTypeAccess* access = SaveTypeAccess::Instance();
+    return access && access->GetCampaignData() ? access->GetCampaignData()->GetData() : nullptr;
+}
+
+ProcessedStringPtr Text(const std::string& key) {
+    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    return (catalogue ? catalogue->GetNamedText(key) : PreProcessedString::Missing())->GetProcessed();
+}
+
+}  // namespace
+
+void TopBarMissionTipsMothership::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_shield", m_shield); }
+
+void TopBarMissionTipsMothership::Start() {
+    auto modulesStand = [shield = m_shield] { return shield.Get() && shield->IsPowered(); };
+    CreateHint(modulesStand, "topbarhint_mothership_first_stage");
+    CreateHint(modulesStand, "topbarhint_mothership_first_stage_part2");
+    CreateHint([shield = m_shield] { return shield.Get() && !shield->IsPowered(); },
+               "topbarhint_mothership_second_stage");
+}
+
+void TopBarMissionTipsMothership::CreateHint(TopBarMissionTip::Condition condition, const std::string& key) {
+    auto tip =
+        std::make_unique<TopBarMissionTip>(std::move(condition), nullptr, key,
+                                           TopBarRequest::Alert(Text(key), nullptr, "", 5.0f, 10.0f, 10.0f, 10), false);
+    const SaveData* save = CampaignSave();
+    tip->SetSecondsShownForEver(save ? save->GetTimeHintShownFor(key) : 0.0f);
+    m_allMissionTips.push_back(std::move(tip));
+}
+
+void TopBarMissionTipsMothership::CreateHintMultiControl(TopBarMissionTip::Condition condition, const std::string& key,
+                                                         const std::string& controllerKey) {
+    auto tip = std::make_unique<TopBarMissionTip>(
+        std::move(condition), nullptr, key,
+        TopBarRequest::Alert(Text(key), Text(controllerKey), "", 5.0f, 10.0f, 10.0f, 10), false);
+    const SaveData* save = CampaignSave();
+    tip->SetSecondsShownForEver(save ? save->GetTimeHintShownFor(key) : 0.0f);
+    m_allMissionTips.push_back(std::move(tip));
+}
+
+void TopBarMissionTipsMothership::OnDisable() {
+    if (SaveData* save = CampaignSave())
+        for (const auto& tip : m_allMissionTips)
+            if (tip->GetSecondsShownFor() > 0.0f)
+                save->AddTimeHintShownFor(tip->GetIdentifier(),
+                                          save->GetTimeHintShownFor(tip->GetIdentifier()) + tip->GetSecondsShownFor());
+    for (const auto& tip : m_allMissionTips) tip->Remove();
+}
+
+void TopBarMissionTipsMothership::Update() {
+    if (m_isDisabled) return;
+    const SystemData* system = SaveTypeAccess::CurrentSystemData();
+    if (system && system->BlockHints()) {
+        for (const auto& tip : m_allMissionTips) tip->Remove();
+        return;
+    }
+    int32_t c = ++m_frameCtr;
+    const TopBarRequestQueue* queue = TopBarRequestQueue::Find();
+    const TopBarRequest* shownRequest = queue ? queue->GetCurrentlyShownRequest() : nullptr;
+    const float deltaTime = static_cast<float>(engine::Time::DeltaTime());
+    for (const auto& tip : m_allMissionTips) {
+        const bool shown = shownRequest && shownRequest == tip->GetRequest().get();
+        if (c % 4 == 0)
+            tip->Update(shown, deltaTime);
+        else
+            tip->LiteUpdate(shown, deltaTime);
+        ++c;
+    }
+}
