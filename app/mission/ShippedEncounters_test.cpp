@@ -16,6 +16,8 @@
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/services/MissionSceneParts.h"
+#include "game/control/topbar/TopBarInfoDisplayer.h"
+#include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaData.h"
@@ -25,6 +27,7 @@
 #include "game/missions/encounters/MissionBreakNonSpawnEvent.h"
 #include "game/missions/encounters/MissionObjectiveDefeatChampion.h"
 #include "game/missions/encounters/ReravidChampionSpawner.h"
+#include "game/missions/encounters/TopBarSpeakerChampion.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/encounters/MissionEventEvaluateBalanceState.h"
 #include "game/missions/manager/MissionDataDynamic.h"
@@ -183,6 +186,21 @@ TEST_F(ShippedEncounters, AChampionIsAnnouncedWaitsInItsAreaAndFliesInWithItsOwn
     Seconds(1.0f);
     ASSERT_FALSE(champion->m_linesSaid.empty());
     EXPECT_EQ(champion->m_linesSaid.front(), "champion_vhorask01_greeting");
+    // Its lines go out under its own name, as an enemy.
+    ASSERT_NE(champion->m_speaker.Get(), nullptr);
+    EXPECT_EQ(champion->m_speaker.Get(), champion->GetComponent<TopBarSpeakerChampion>());
+    const TopBarInfoQueue* bar = TopBarInfoQueue::Instance();
+    ASSERT_NE(bar, nullptr);
+    std::vector<const TopBarRequest*> lines;
+    if (const TopBarRequest* shown = bar->GetCurrentlyShownRequest()) lines.push_back(shown);
+    for (const auto& active : bar->GetQueue()) lines.push_back(active.m_linkedRequest.get());
+    const TopBarRequest* greeting = nullptr;
+    for (const TopBarRequest* line : lines)
+        if (line && line->GetSpeaker() == champion->m_speaker.Get()) greeting = line;
+    ASSERT_NE(greeting, nullptr) << "the greeting is on the bar with its speaker";
+    ASSERT_NE(greeting->m_titleName, nullptr);
+    EXPECT_EQ(greeting->m_titleName->GetString(), u"Vhorask the Hollow");
+    EXPECT_FALSE(greeting->m_isGoodGuy);
     EXPECT_EQ(save->GetTimesChampionEncountered("Champion_Vhorask"), 1) << "the encounter is in the save";
     for (int s = 0; s < 60 && champion->m_spawnedFighters.empty(); ++s) Seconds(1.0f);
     EXPECT_FALSE(champion->m_spawnedFighters.empty()) << "it calls in its escort";

@@ -38,6 +38,7 @@ std::optional<MissionGenerationCampaign::ChampionDetails> DescribeChampionInMiss
     out.m_retreatSpeech = champion->GetRetreatSpeech();
     out.m_tauntSpeech = champion->GetTauntSpeeches();
     out.m_jabberEvent = champion->GetJabberEvent();
+    out.m_characterIcon = champion->GetCharacterIcon();
     out.m_inMissionTemplate = champion->GetInMissionTemplateSoftReference();
     return out;
 }

@@ -594,9 +594,13 @@ def champion_ship(content, identifier, hull):
         "m_championData": "campaigns/champions/%s.json" % identifier,
         "m_mainHull": {"object": "", "component": "DamageableFighterShipHull"},
         "m_playlist": {"object": "", "component": "NonPlayerShipStandardAIPlaylist"},
+        "m_speaker": {"object": "", "component": "TopBarSpeakerChampion"},
         "m_callInFighters": True, "m_spawnIfFewerThanXFighters": 2,
         "m_fighterSpawner": {"object": "Escort", "component": "FighterSpawner"}, "m_fighterSpawnerTime": 45.0,
         "m_temperFighterSpawningOptionalOnly": True}})
+    # Its radio lines name it and show its portrait.
+    root["components"].append({"type": "TopBarSpeakerChampion", "fields": {
+        "m_champion": {"object": "", "component": "EnemyChampionInMission"}}})
     root.setdefault("children", []).append(fighter_spawner("Escort", ["C01_FirstContact"], 900.0))
     return ship
 

@@ -24,6 +24,7 @@
 #include "game/interface/screens/TopBarRequest.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/encounters/MissionObjectiveDefeatChampion.h"
+#include "game/missions/encounters/TopBarSpeakerChampion.h"
 #include "game/missions/events/MissionEventConditionHelpers.h"
 #include "game/missions/manager/MissionGenerationCampaign.h"
 #include "game/missions/objectives/ObjectiveManager.h"
@@ -41,6 +42,7 @@ void EnemyChampionInMission::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_championData", m_championData);
     engine::Field(v, "m_mainHull", m_mainHull);
     engine::Field(v, "m_playlist", m_playlist);
+    engine::Field(v, "m_speaker", m_speaker);
     engine::Field(v, "m_musicRuleName", m_musicRuleName);
     engine::Field(v, "m_maxTimeOptional", m_maxTimeOptional);
     engine::Field(v, "m_maxTimeMainObjective", m_maxTimeMainObjective);
@@ -207,7 +209,7 @@ void EnemyChampionInMission::Say(const std::string& key) {
     JabberSpeechSetting setting;
     if (const Jabberer* jabberer = Jabberer::Instance()) setting = jabberer->GetReravidChampionSetting();
     const auto champion = MissionGenerationCampaign::DescribeChampionInMission(m_championData);
-    queue->RegisterRequest(TopBarRequest::Speech(catalogue->GetNamedText(key)->GetProcessed(), nullptr,
+    queue->RegisterRequest(TopBarRequest::Speech(catalogue->GetNamedText(key)->GetProcessed(), m_speaker.Get(),
                                                  "SPEECH_SHIP_EXTERNAL_START",
                                                  champion ? champion->m_jabberEvent : std::string(),
                                                  "SPEECH_SHIP_EXTERNAL_STOP", setting, false, false, 0.0f, false));

@@ -20,6 +20,7 @@ class FighterSpawner;
 class MissionObjectiveDefeatChampion;
 class NonPlayerShipStandardAIPlaylist;
 class TargetIdentifier;
+class TopBarSpeakerChampion;
 
 class EnemyChampionInMission : public engine::Component {
 public:
@@ -57,6 +58,7 @@ public:
     const engine::Asset* m_championData = nullptr;
     engine::Handle<DamageableFighterShipHull> m_mainHull;
     engine::Handle<NonPlayerShipStandardAIPlaylist> m_playlist;
+    engine::Handle<TopBarSpeakerChampion> m_speaker;
     std::string m_musicRuleName;
     float m_maxTimeOptional = 300.0f;
     float m_maxTimeMainObjective = 500.0f;

@@ -10,7 +10,9 @@
 #include "engine/core/Runtime.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
 #include "game/missions/encounters/MissionObjectiveDefeatChampion.h"
+#include "game/missions/encounters/TopBarSpeakerChampion.h"
 #include "game/missions/manager/MissionGenerationCampaign.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -60,6 +62,7 @@ protected:
                 d.m_retreatSpeech = "runaway";
                 d.m_deathSpeech = "defeat";
                 d.m_tauntSpeech = {"taunt"};
+                d.m_characterIcon = &s_icon;
                 return d;
             });
     }
@@ -86,6 +89,7 @@ protected:
     }
 
     static inline const engine::Asset* s_data = nullptr;
+    static inline engine::Texture s_icon;
     MissionGenerationCampaign::ChampionDetailsQuery previous = nullptr;
     ChampionData data;
     engine::AudioLayer audio;
@@ -112,6 +116,18 @@ TEST_F(Champion, AnOptionalChampionTauntsThenLeavesAfterItsTimeAndFallsSilent) {
         << "outside any area (and gone) the objective is not met";
     EXPECT_TRUE(c->GetObjective()->CategoriseAsOptional());
     EXPECT_FALSE(c->GetObjective()->StopsReturnToBaseObjective());
+}
+
+TEST_F(Champion, ItsSpeakerShowsTheChampionsPortraitAsAnEnemyAndNothingOnceTheShipIsGone) {
+    EnemyChampionInMission* c = Make(true, false);
+    auto* speaker = runtime.CreateGameObject("Radio")->AddComponent<TopBarSpeakerChampion>();
+    speaker->m_champion = c;
+    EXPECT_EQ(speaker->GetTexture(), &s_icon);
+    EXPECT_FALSE(speaker->IsFriendly());
+    runtime.Destroy(&c->GetGameObject());
+    runtime.Step(0.1);
+    EXPECT_EQ(speaker->GetTexture(), nullptr);
+    EXPECT_NE(speaker->GetName(), nullptr) << "a missing name, not a crash";
 }
 
 TEST_F(Champion, AHuntedChampionStaysPastItsOptionalTimeAndAForcedOneNeverLeaves) {

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Asset;
-}
+class Texture;
+}  // namespace engine
 class CrewMemberData;
 
 class MissionGenerationCampaign {
@@ -36,7 +37,8 @@ public:
         std::string m_retreatSpeech;
         std::vector<std::string> m_tauntSpeech;
         std::string m_jabberEvent;
-        std::string m_inMissionTemplate;  // content path of its ship
+        engine::Texture* m_characterIcon = nullptr;  // its portrait on the top bar
+        std::string m_inMissionTemplate;             // content path of its ship
     };
     using ChampionDetailsQuery = std::optional<ChampionDetails> (*)(const engine::Asset* champion);
     // Installs that answer; returns the one it replaces.
