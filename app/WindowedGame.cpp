@@ -62,13 +62,15 @@ WindowedGame::WindowedGame(WindowedGameSettings settings)
 
 WindowedGame::~WindowedGame() {
     Parts& p = *m_parts;
-    p.content.reset();
-    p.audio.reset();
     p.inputSystem.reset();
     p.input.reset();
     p.windowInput.reset();
     p.playback.reset();
+    // The scenes' objects go before the sound and the content they use: an objective still asks
+    // its area for its name as it is destroyed.
     p.runtime.reset();
+    p.audio.reset();
+    p.content.reset();
 }
 
 bool WindowedGame::Start(std::string* error) {
