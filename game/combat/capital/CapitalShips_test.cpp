@@ -24,59 +24,20 @@
 #include "game/control/tagging/TaggableItem.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/interface/widgets/SetActiveWrapper.h"
+#include "game/combat/testing/CapitalShipTestWorld.h"
 #include "game/ship/hull/ShipShieldRechargeSettingBase.h"
 
 namespace {
 
-constexpr double kDt = 1.0 / 30.0;
-
-void Kill(DamageableHierarchy& part) {
-    DamageInformation hit;
-    hit.m_maxDamage = 1.0e6f;
-    part.GetDamageable()->DoDirectDamage({}, hit);
-}
+void Kill(DamageableHierarchy& part) { CapitalShipTestWorld::Kill(part); }
 
 bool Registered(const TargetManager& targets, const TargetIdentifier* record) {
     const auto& list = targets.GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
     return std::find(list.begin(), list.end(), record) != list.end();
 }
 
-class CapitalWorld {
+class CapitalWorld : public CapitalShipTestWorld {
 public:
-    CapitalWorld() {
-        runtime.GetTime().deltaTime = kDt;
-        runtime.GetTime().fixedDeltaTime = kDt;
-        targets = runtime.CreateGameObject("TargetManager")->AddComponent<TargetManager>();
-    }
-
-    // A part with its receiver, its record and both looks, under `parent`.
-    DamageableHierarchy* AddPart(const std::string& name, engine::GameObject* parent) {
-        engine::GameObject* o = runtime.CreateGameObject(name, nullptr, parent);
-        auto* hull = o->AddComponent<DamageableFighterShipHull>();
-        hull->m_useDifficultySettings = false;
-        hull->m_useOverallDifficultySettings = false;
-        auto* record = o->AddComponent<TargetIdentifier>();
-        auto* part = o->AddComponent<DamageableHierarchy>();
-        part->m_damageable = hull;
-        part->m_targetIdentifier = record;
-        part->m_activeHierarchy = runtime.CreateGameObject("Intact", nullptr, o);
-        part->m_destroyedHierarchy = runtime.CreateGameObject("Wreck", nullptr, o);
-        return part;
-    }
-
-    ReravidFrigate* AddFrigate(int generators) {
-        runtime.BeginCreationBatch();
-        engine::GameObject* root = runtime.CreateGameObject("Frigate");
-        frigate = root->AddComponent<ReravidFrigate>();
-        power = root->AddComponent<ShipShieldRechargeManualSet>();
-        frigate->m_manualShieldPower = power;
-        frigate->m_fakeHull = root->AddComponent<DamageableFighterShipHull>();
-        frigate->m_engineCore = AddPart("EngineCore", root);
-        for (int i = 0; i < generators; ++i) frigate->m_shields.emplace_back(AddPart("Generator", root));
-        runtime.EndCreationBatch();
-        return frigate;
-    }
-
     NonPlayerShipStandardAIPlaylist* AddEnemy(bool fleesOnHoldOff) {
         runtime.BeginCreationBatch();
         engine::GameObject* o = runtime.CreateGameObject("Enemy");
@@ -87,13 +48,6 @@ public:
         targets->RegisterTarget(record);
         return playlist;
     }
-
-    void Frame() { runtime.Step(kDt); }
-
-    engine::Runtime runtime;
-    TargetManager* targets = nullptr;
-    ReravidFrigate* frigate = nullptr;
-    ShipShieldRechargeManualSet* power = nullptr;
 };
 
 TEST(DamageableHierarchy, IsDestroyedInTheFatalFrameAndRaisesItsEventInTheNextUpdate) {
