@@ -13,6 +13,7 @@
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/control/speed/GameSpeedControls.h"
+#include "game/control/tips/MissionTipList.h"
 #include "game/control/tips/MissionTipServices.h"
 #include "game/crew/catalogues/CrewRoleCatalogue.h"
 #include "game/crew/catalogues/CrewSkillAbilityBool.h"
@@ -62,10 +63,7 @@ using Category = CarryableItem::CarryableItemCategory;
 using Health = CharacterHealthState::CharacterState;
 using Movement = CharacterMovementController::MovementMode;
 
-SaveData* CampaignSave() {
-    const SaveTypeAccess* access = SaveTypeAccess::Instance();
-    return access && access->GetCampaignData() ? access->GetCampaignData()->GetData() : nullptr;
-}
+using MissionTipList::CampaignSave;
 
 ProcessedStringPtr Text(const std::string& key) {
     const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
@@ -224,7 +222,7 @@ void TopBarMissionTipsConstant::OnEnable() { ReadStoredSeconds(); }
 // A disabled table no longer withdraws its tips, so they go with it.
 void TopBarMissionTipsConstant::OnDisable() {
     StoreSeconds();
-    for (const auto& tip : m_allMissionTips) tip->Remove();
+    MissionTipList::RemoveAll(m_allMissionTips);
 }
 
 void TopBarMissionTipsConstant::ReadStoredSeconds() {
@@ -234,35 +232,11 @@ void TopBarMissionTipsConstant::ReadStoredSeconds() {
 }
 
 // The campaign's budget grows by this mission's show time; a tip not shown keeps what it had.
-void TopBarMissionTipsConstant::StoreSeconds() {
-    SaveData* save = CampaignSave();
-    if (!save) return;
-    for (const auto& tip : m_allMissionTips) {
-        if (tip->GetSecondsShownFor() <= 0.0f) continue;
-        save->AddTimeHintShownFor(tip->GetIdentifier(),
-                                  save->GetTimeHintShownFor(tip->GetIdentifier()) + tip->GetSecondsShownFor());
-    }
-}
+void TopBarMissionTipsConstant::StoreSeconds() { MissionTipList::StoreShownSeconds(m_allMissionTips); }
 
 void TopBarMissionTipsConstant::Update() {
     if (m_isDisabled) return;
-    const SystemData* system = SaveTypeAccess::CurrentSystemData();
-    if (system && system->BlockHints()) {
-        for (const auto& tip : m_allMissionTips) tip->Remove();
-        return;
-    }
-    int32_t c = ++m_frameCtr;
-    const TopBarRequestQueue* queue = TopBarRequestQueue::Find();
-    const TopBarRequest* shownRequest = queue ? queue->GetCurrentlyShownRequest() : nullptr;
-    const float deltaTime = static_cast<float>(engine::Time::DeltaTime());
-    for (const auto& tip : m_allMissionTips) {
-        const bool shown = shownRequest && shownRequest == tip->GetRequest().get();
-        if (c % 4 == 0)
-            tip->Update(shown, deltaTime);
-        else
-            tip->LiteUpdate(shown, deltaTime);
-        ++c;
-    }
+    MissionTipList::Step(m_allMissionTips, m_frameCtr);
 }
 
 void TopBarMissionTipsConstant::SetDisabledForMission(bool disabled) {

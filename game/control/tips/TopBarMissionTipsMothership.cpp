@@ -5,6 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/control/tips/MissionTipList.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
@@ -16,10 +17,7 @@ VX_REGISTER_COMPONENT(TopBarMissionTipsMothership);
 
 namespace {
 
-SaveData* CampaignSave() {
-    const SaveTypeAccess* access = SaveTypeAccess::Instance();
-    return access && access->GetCampaignData() ? access->GetCampaignData()->GetData() : nullptr;
-}
+using MissionTipList::CampaignSave;
 
 ProcessedStringPtr Text(const std::string& key) {
     const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
@@ -58,31 +56,11 @@ void TopBarMissionTipsMothership::CreateHintMultiControl(TopBarMissionTip::Condi
 }
 
 void TopBarMissionTipsMothership::OnDisable() {
-    if (SaveData* save = CampaignSave())
-        for (const auto& tip : m_allMissionTips)
-            if (tip->GetSecondsShownFor() > 0.0f)
-                save->AddTimeHintShownFor(tip->GetIdentifier(),
-                                          save->GetTimeHintShownFor(tip->GetIdentifier()) + tip->GetSecondsShownFor());
-    for (const auto& tip : m_allMissionTips) tip->Remove();
+    MissionTipList::StoreShownSeconds(m_allMissionTips);
+    MissionTipList::RemoveAll(m_allMissionTips);
 }
 
 void TopBarMissionTipsMothership::Update() {
     if (m_isDisabled) return;
-    const SystemData* system = SaveTypeAccess::CurrentSystemData();
-    if (system && system->BlockHints()) {
-        for (const auto& tip : m_allMissionTips) tip->Remove();
-        return;
-    }
-    int32_t c = ++m_frameCtr;
-    const TopBarRequestQueue* queue = TopBarRequestQueue::Find();
-    const TopBarRequest* shownRequest = queue ? queue->GetCurrentlyShownRequest() : nullptr;
-    const float deltaTime = static_cast<float>(engine::Time::DeltaTime());
-    for (const auto& tip : m_allMissionTips) {
-        const bool shown = shownRequest && shownRequest == tip->GetRequest().get();
-        if (c % 4 == 0)
-            tip->Update(shown, deltaTime);
-        else
-            tip->LiteUpdate(shown, deltaTime);
-        ++c;
-    }
+    MissionTipList::Step(m_allMissionTips, m_frameCtr);
 }
