@@ -57,10 +57,11 @@ TEST_F(WindowedHazardWarning, TheWarningIsDrawnOverTheStoppedGameUntilHeldThroug
     EXPECT_GT(ChangedAround(*arrived, *warned, {w * 0.5f, h * 0.5f}, w / 5, h / 5), w / 5 * h / 5 / 2)
         << "the warning covers the middle of the screen";
 
-    HoldDownProgressButton* hold = Warning()->m_dismissButton.Get();
-    ASSERT_NE(hold, nullptr);
+    // The button goes with the popup once the hold completes: held through its handle.
+    engine::Handle<HoldDownProgressButton> hold = Warning()->m_dismissButton;
+    ASSERT_NE(hold.Get(), nullptr);
     hold->PressDown();
-    for (int i = 0; i < 30 * 3 && hold->IsHeldDown(); ++i) Frames(1);
+    for (int i = 0; i < 30 * 3 && hold && hold->IsHeldDown(); ++i) Frames(1);
     Frames(60);
     EXPECT_EQ(Warning(), nullptr);
     EXPECT_GT(engine::Time::TimeScale(), 0.0);
