@@ -111,8 +111,9 @@ protected:
     std::filesystem::path dataDir;
     engine::LogCapture log;
     engine::AudioLayer audio;
-    engine::Runtime runtime;
+    // The content outlives the runtime: objects taken down with their scenes still read assets.
     engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
+    engine::Runtime runtime;
     engine::InputScript script;
     engine::InputSystem input{runtime, &script};
     ShipSystems* ship = nullptr;

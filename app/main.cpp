@@ -141,6 +141,8 @@ int RunHeadless(const GameOptions& options) {
     std::printf("Running headless on a virtual clock for %d frames.\n", options.frames);
     std::fflush(stdout);
     engine::Application::SetHeadless(true);
+    // The content outlives the runtime: objects taken down with their scenes still read assets.
+    engine::ContentLibrary content(options.contentDir);
     engine::Runtime runtime;
     ScopedAudioLayerPlayback playback(runtime);  // the music hears the layer's sound groups
     engine::InputSystem input(runtime, &script);
@@ -155,7 +157,6 @@ int RunHeadless(const GameOptions& options) {
         }
         audio.SetOutput(std::move(file));
     }
-    engine::ContentLibrary content(options.contentDir);
     runtime.SetContent(&content);
     runtime.LoadScene("InitialLoad");
 

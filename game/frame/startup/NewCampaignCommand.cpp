@@ -29,9 +29,10 @@ bool StartupIsReady(engine::Runtime& runtime) {
 int StartNewCampaign(const std::string& contentDir, const std::string& dataDir, int slot, std::ostream& out) {
     if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
     engine::Application::SetHeadless(true);
+    // The content outlives the runtime: objects taken down with their scenes still read assets.
+    engine::ContentLibrary content(contentDir);
     engine::Runtime runtime;
     engine::AudioLayer audio;
-    engine::ContentLibrary content(contentDir);
     runtime.SetContent(&content);
     runtime.LoadScene("InitialLoad");
 
