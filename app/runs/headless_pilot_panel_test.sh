@@ -8,15 +8,6 @@ game=$1
 content=$2
 script=$3
 data=$4
-rm -rf "$data"
-mkdir -p "$data"
-log="$data/run.log"
-status=0
-"$game" --headless --mission --frames 1000 --content "$content" --data-dir "$data" --input-script "$script" \
-    --fail-on-error > "$log" 2>&1 || status=$?
-[ "$status" -eq 0 ] || { echo "the pilot panel run exited with $status" >&2; exit 1; }
-if grep -q '^\[error\]' "$log"; then
-    grep '^\[error\]' "$log" >&2
-    exit 1
-fi
+. "$(dirname "$0")/headless_run.sh"
+headless_run "pilot panel" "$data" "$game" --headless --mission --frames 1000 --content "$content" --input-script "$script"
 grep -q 'Selected' "$log" && grep -q 'Pilot panel: take off' "$log" || { echo "the panel's take-off was never pressed" >&2; exit 1; }

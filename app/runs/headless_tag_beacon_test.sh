@@ -9,17 +9,8 @@ game=$1
 content=$2
 script=$3
 data=$4
-rm -rf "$data"
-mkdir -p "$data"
-log="$data/run.log"
-status=0
-"$game" --headless --mission --frames 2600 --content "$content" --data-dir "$data" --input-script "$script" \
-    --fail-on-error > "$log" 2>&1 || status=$?
-[ "$status" -eq 0 ] || { echo "the tagging run exited with $status" >&2; exit 1; }
-if grep -q '^\[error\]' "$log"; then
-    grep '^\[error\]' "$log" >&2
-    exit 1
-fi
+. "$(dirname "$0")/headless_run.sh"
+headless_run "tagging" "$data" "$game" --headless --mission --frames 2600 --content "$content" --input-script "$script"
 tagged=$(grep -m1 '\[NAVIGATION\] Tagged NavigationBeacon at' "$log") || { echo "the beacon was never tagged" >&2; exit 1; }
 orbit=$(sed -n '/\[NAVIGATION\] Tagged NavigationBeacon at/,$p' "$log" | grep -m1 '\[NAVIGATION\] In orbit of NavigationBeacon') ||
     { echo "the ship never reached the beacon" >&2; exit 1; }
