@@ -559,6 +559,7 @@ struct GlRenderer::Impl {
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
     // Uploads the triangles built into `vertices` and `indices` and draws them.
     void DrawBuiltTriangles();
+    void DrawBuiltTrianglesPerInstance(const Program& p, const std::vector<Matrix4x4>& instances);
     // Binds the program with the item's transforms and, when skinned on the GPU, its bones.
     void UseWithTransforms(const Program& p, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin);
     void DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin,
@@ -929,7 +930,7 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         }
     }
 
-    if (item.outline || item.material.flat) {
+    if ((item.outline || item.material.flat) && !item.instances) {
         DrawOutline(item, viewProjection, model, gpuSkin, hasNormals);
         return;
     }
@@ -1015,7 +1016,25 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     else
         glDisable(GL_CULL_FACE);
 
-    DrawBuiltTriangles();
+    if (item.instances)
+        DrawBuiltTrianglesPerInstance(p, *item.instances);
+    else
+        DrawBuiltTriangles();
+}
+
+// The geometry goes up once; each instance only changes the model matrices.
+void GlRenderer::Impl::DrawBuiltTrianglesPerInstance(const Program& p, const std::vector<Matrix4x4>& instances) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    for (const Matrix4x4& model : instances) {
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, model.m);
+        const Matrix4x4 normalMatrix = model.Inverse().Transpose();
+        glUniformMatrix4fv(p.normalMatrix, 1, GL_FALSE, normalMatrix.m);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    }
+    ++drawCount;
 }
 
 void GlRenderer::Impl::DrawBuiltTriangles() {
