@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -27,6 +28,7 @@ namespace {
 using engine::Vector3;
 
 struct Belt {
+    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};  // pools copy through it
     engine::Runtime runtime;
     engine::Model meshes[3];
     AsteroidBeltTypeData type;
@@ -34,6 +36,7 @@ struct Belt {
 
     Belt() {
         engine::SharedRandom::InitState(40000);
+        runtime.SetContent(&content);
         runtime.CreateScene("InGameMission");
         runtime.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
         type.m_asteroidMeshes = {&meshes[0], &meshes[1], &meshes[2]};

@@ -21,7 +21,9 @@ void AsteroidBeltArea::VisitFields(engine::FieldVisitor& v) {
 }
 
 float AsteroidBeltArea::Feather(float value, float distanceFromEdge) const {
-    if (m_featheringSize == 0.0f || m_featheringSize < std::max(distanceFromEdge, 0.0f)) return value;
+    // Outside the shape there is nothing, feathered or not.
+    if (distanceFromEdge < 0.0f) return 0.0f;
+    if (m_featheringSize == 0.0f || m_featheringSize < distanceFromEdge) return value;
     return value * std::clamp(distanceFromEdge / m_featheringSize, 0.0f, 1.0f);
 }
 

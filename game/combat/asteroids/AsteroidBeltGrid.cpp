@@ -104,7 +104,9 @@ int32_t AsteroidBeltGrid::GetCurrentDensityCount(const Vector3& shipPosition) co
     int32_t x = 0, y = 0, z = 0;
     GetGridRef(shipPosition, x, y, z);
     const int32_t index = GetSquareIndex(x, y, z);
-    return index < 0 ? 0 : m_allGridSquaresCSharp[static_cast<size_t>(index)].m_targetAsteroids;
+    // A belt whose data was refused has no squares at all.
+    if (index < 0 || static_cast<size_t>(index) >= m_allGridSquaresCSharp.size()) return 0;
+    return m_allGridSquaresCSharp[static_cast<size_t>(index)].m_targetAsteroids;
 }
 
 void AsteroidBeltGrid::ComputeTargets() {

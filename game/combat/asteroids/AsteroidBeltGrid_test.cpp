@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -27,6 +28,7 @@ class AsteroidBelt : public ::testing::Test {
 protected:
     AsteroidBelt() {
         engine::SharedRandom::InitState(80);
+        runtime.SetContent(&content);  // pools copy through the content library
         runtime.CreateScene("InGameMission");
         pools = runtime.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
         Fill(type);
@@ -75,6 +77,7 @@ protected:
         return {x * w - 1500.0f, y * w - 1500.0f, z * w - 1500.0f};
     }
 
+    engine::ContentLibrary content{VELTRANIX_CONTENT_DIR};
     engine::Runtime runtime;
     PoolManager* pools = nullptr;
     engine::Model nearModel;
@@ -194,11 +197,18 @@ TEST_F(AsteroidBelt, PhysicsAsteroidsStreamForTheSquaresNearTheShip) {
                   .Magnitude(),
               1e-3f);
 
-    // Three cells on: the squares left behind within the scan go back to the pool.
+    // Three cells on in one frame: the squares left behind within the scan go back to the pool;
+    // (8) and (9), now beyond it, stay simulated until the ship comes back near.
     grid->UpdateAsteroids(ShipAt(CellCentre(13, 10, 10)));
     EXPECT_EQ(Square(10, 10, 10).m_isFullSim, 0);
+    EXPECT_EQ(Square(11, 11, 10).m_isFullSim, 0);
     EXPECT_EQ(Square(14, 10, 10).m_isFullSim, 1);
-    EXPECT_EQ(grid->GetPhysicsAsteroidCount(), 4 * 8);
+    EXPECT_EQ(Square(8, 10, 10).m_isFullSim, 1);
+    EXPECT_EQ(grid->GetPhysicsAsteroidCount(), 6 * 8);
+    grid->UpdateAsteroids(ShipAt(CellCentre(11, 10, 10)));
+    grid->UpdateAsteroids(ShipAt(CellCentre(12, 10, 10)));
+    EXPECT_EQ(Square(8, 10, 10).m_isFullSim, 0);
+    EXPECT_EQ(grid->GetPhysicsAsteroidCount(), 6 * 8);  // (10) to (14) and (11, 11, 10)
 
     // Just outside the grid, the squares of the zone around the ship's own cell still simulate.
     grid->UpdateAsteroids(ShipAt(CellCentre(13, 10, 10)));
@@ -355,14 +365,14 @@ TEST_F(AntagonisticAsteroids, TimersFollowDensityAndOnlyFlyingShipsGetAsteroids)
 
     // Flying, a dense square launches after 0.75 to 1.5 timer lengths (timer 1 at eight asteroids).
     view.shipState = CurrentShipState::EvasiveMan;
-    view.deltaTime = 0.05f;
+    view.deltaTime = 0.06f;
     grid->SetAntagonisticCountdown(0.0f);
     int frames = 0;
     while (grid->GetAntagonisticLaunches() == 0 && frames < 100) {
         grid->DoAntagonisticAsteroid(view);
         ++frames;
     }
-    EXPECT_EQ(frames, 21);  // just past one timer length from 0
+    EXPECT_EQ(frames, 17);  // just past one timer length from 0
     EXPECT_EQ(Launched().size(), 1u);
 }
 
