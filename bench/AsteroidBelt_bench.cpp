@@ -107,24 +107,29 @@ void BM_AsteroidBeltFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AsteroidBeltFrame)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-// The job arrays as the belt holds them: every spinning asteroid's slot holds one transform.
+// The job arrays as the belt holds them: a transform slot for every spinning asteroid.
 struct JobArrays {
     std::vector<ActiveAsteroid> asteroids;
     std::vector<engine::Matrix4x4> matrices;
     std::vector<AsteroidBeltGridSquare> squares;
     std::vector<int32_t> lods;
     engine::TransformAccessArray transforms;
+    std::vector<uint32_t> slotAsteroids;
 
     explicit JobArrays(const AsteroidBeltGrid& grid)
         : asteroids(grid.GetAsteroids()),
           matrices(grid.GetMatrices()),
           squares(grid.GetSquares()),
           lods(asteroids.size(), 0) {
-        transforms.Resize(asteroids.size());
         for (size_t i = 0; i < asteroids.size(); ++i)
-            if (asteroids[i].m_ambientRotation > 0.0f) transforms.Set(i, &grid.GetTransform());
+            if (asteroids[i].m_ambientRotation > 0.0f) {
+                transforms.Add(&grid.GetTransform());
+                slotAsteroids.push_back(static_cast<uint32_t>(i));
+            }
     }
-    CopyToAsteroidJob Copy(float time) { return {asteroids.data(), matrices.data(), squares.data(), time}; }
+    CopyToAsteroidJob Copy(float time) {
+        return {asteroids.data(), matrices.data(), squares.data(), time, slotAsteroids.data()};
+    }
     GetLodJob Lod(const AsteroidBeltGrid::FrameView& view) {
         GetLodJob job;
         job.m_asteroidTargetLod = lods.data();
@@ -163,7 +168,7 @@ void BM_AsteroidBeltPlainLoop(benchmark::State& state) {
     for (auto _ : state) {
         const AsteroidBeltGrid::FrameView view = Belt::View(frame++);
         const CopyToAsteroidJob copy = arrays.Copy(view.time);
-        for (size_t i = 0; i < arrays.asteroids.size(); ++i) {
+        for (size_t i = 0; i < arrays.transforms.GetLength(); ++i) {
             engine::TransformAccess access(arrays.transforms.Get(i));
             copy.Execute(i, access);
         }

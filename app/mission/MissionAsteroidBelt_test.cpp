@@ -43,7 +43,7 @@ protected:
         flight->AddInstruction(std::make_shared<PlayerShipMotionInstructionFinishHyperSpace>(ship, drift), true);
         for (int frame = 0; frame < 30 * 10 && areas->GetCurrentArea() != drift; ++frame) runtime.Step(kFrame);
         ASSERT_EQ(areas->GetCurrentArea(), drift);
-        Seconds(1.0f);
+        Seconds(6.0f);  // out of the jump's exit run
     }
     float ShipHealth() const {
         float total = 0.0f;
@@ -68,7 +68,7 @@ TEST_F(MissionAsteroidBelt, TheShipFliesAmongStreamedAsteroidsDrawnByInstancing)
     ASSERT_EQ(type->FindContentFault(), "");
 
     // Into the ring: the squares about the ship get physics asteroids, the rest stay records.
-    ship->GetTransform().SetPosition({900.0f, 0.0f, 0.0f});
+    flight->WarpToPosition({900.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
     Seconds(0.5f);
     EXPECT_GT(belt->GetCurrentDensityCount(), 0);
     EXPECT_GT(belt->GetPhysicsAsteroidCount(), 0);
@@ -102,6 +102,7 @@ TEST_F(MissionAsteroidBelt, AnAntagonisticAsteroidStrikesTheShipAndExplodes) {
     for (int frame = 0; frame < 30 * 8 && held; ++frame) runtime.Step(kFrame);
     EXPECT_FALSE(held) << "the asteroid explodes on impact";
     EXPECT_LT(ShipHealth(), before) << "the impact damages the shields or the hull";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ HAZARD_WARNING_POPUP = "templates/popups/HazardousAreaWarningPopup.json"
 # 1500 about the world origin. The target area's belt is the dense one.
 BELT_SHAPES = {"Cuboid": 0, "CylindricalXZ": 1, "SphericalXYZ": 2}
 ASTEROID_BELTS = {
-    "KesslerDrift": ("RockBelt", [("CylindricalXZ", (0, 0, 0), (1300, 110, 1300), 0.45, 150),
+    "KesslerDrift": ("RockBelt", [("CylindricalXZ", (0, 0, 0), (1300, 110, 1300), 0.8, 120),
                                   ("CylindricalXZ", (0, 0, 0), (450, 200, 450), -1, 0)]),
     "VesperShoals": ("CrystalBelt", [("SphericalXYZ", (400, 0, -500), (700, 300, 700), 0.5, 200)]),
     "TarnCrossing": ("RockBelt", [("Cuboid", (-300, 0, 300), (900, 150, 600), 0.9, 100)]),
@@ -437,7 +437,7 @@ def antagonistic_asteroid(name, model, reactions):
         {"type": "AsteroidDamageCollider", "fields": {"m_maxDamage": 120.0, "m_minDamage": 20.0,
                                                       "m_shieldMultiplier": 1.0, "m_hullMultiplier": 1.0}},
         {"type": "AntagonisticAsteroid", "fields": {
-            "m_rigidBody": {"component": "RigidBody"}, "m_damageCollider": collider,
+            "m_rigidBody": {"object": "", "component": "RigidBody"}, "m_damageCollider": collider,
             "m_scaleNode": {"object": "Scale"}, "m_velocity": 80.0, "m_velocityInfront": 20.0,
             "m_lifetimeDistant": 5.0, "m_angVel": 10.0}}]
         + [dict(r, fields=dict(r.get("fields", {}), m_damageCollider=collider)) for r in reactions],

@@ -256,14 +256,12 @@ void AsteroidBeltGrid::SpawnAsteroids() {
 
     const size_t meshes = sound ? type->GetMeshCount() : 0;
     m_renderMeshMatricesCSharp.assign(meshes * c_batchesPerMesh * c_maxBatch, Matrix4x4{});
-    m_allTargetLodsCSharp.assign(count, 0);
-    m_renderMatricesCSharpSingleList = m_allRenderMatricesNative;
     m_count.assign(meshes, 0);
     m_loops.assign(meshes, 0);
     m_asteroidTransformAccess.Clear();
-    m_asteroidTransformAccess.Resize(count);
-    for (size_t i = 0; i < count; ++i)
-        if (engine::Transform* t = m_allAsteroidTransforms[i].Get()) m_asteroidTransformAccess.Set(i, t);
+    m_transformSlotAsteroid.clear();
+    m_asteroidTransformSlot.assign(count, -1);
+    for (size_t i = 0; i < count; ++i) SetTransformEntry(i, m_allAsteroidTransforms[i].Get());
 }
 
 void AsteroidBeltGrid::TearDown() {
@@ -279,6 +277,30 @@ void AsteroidBeltGrid::TearDown() {
     m_allTargetLods = {};
     m_allGridSquares = {};
     m_asteroidTransformAccess.Clear();
+    m_transformSlotAsteroid = {};
+    m_asteroidTransformSlot = {};
+}
+
+void AsteroidBeltGrid::SetTransformEntry(size_t index, engine::Transform* t) {
+    m_allAsteroidTransforms[index] = t;
+    int32_t& slot = m_asteroidTransformSlot[index];
+    if (t && slot < 0) {
+        slot = static_cast<int32_t>(m_transformSlotAsteroid.size());
+        m_transformSlotAsteroid.push_back(static_cast<uint32_t>(index));
+        m_asteroidTransformAccess.Add(t);
+    } else if (t) {
+        m_asteroidTransformAccess.Set(static_cast<size_t>(slot), t);
+    } else if (slot >= 0) {
+        // The last slot takes the freed one's place.
+        const auto last = m_transformSlotAsteroid.size() - 1;
+        const uint32_t moved = m_transformSlotAsteroid[last];
+        m_transformSlotAsteroid[static_cast<size_t>(slot)] = moved;
+        m_asteroidTransformSlot[moved] = slot;
+        m_asteroidTransformAccess.Set(static_cast<size_t>(slot), m_asteroidTransformAccess.Get(last));
+        m_transformSlotAsteroid.pop_back();
+        m_asteroidTransformAccess.Resize(last);
+        slot = -1;
+    }
 }
 
 int32_t AsteroidBeltGrid::GetPhysicsAsteroidCount() const {
@@ -299,7 +321,7 @@ void AsteroidBeltGrid::SimulateSquare(AsteroidBeltGridSquare& square) {
         if (!object) continue;
         engine::Transform& transform = object->GetTransform();
         if (parent) parent->SetChild(&transform);
-        const Matrix4x4& drawn = m_renderMatricesCSharpSingleList[index];
+        const Matrix4x4& drawn = m_allRenderMatricesNative[index];
         const Vector3 forward{drawn.GetColumn(2).x, drawn.GetColumn(2).y, drawn.GetColumn(2).z};
         const Vector3 up{drawn.GetColumn(1).x, drawn.GetColumn(1).y, drawn.GetColumn(1).z};
         const ActiveAsteroid& asteroid = m_allAsteroidsNative[index];
@@ -307,8 +329,7 @@ void AsteroidBeltGrid::SimulateSquare(AsteroidBeltGridSquare& square) {
         const float s = asteroid.m_colliderScale;
         transform.SetLocalScale({s, s, s});
         m_physicsAsteroids[index] = object;
-        m_allAsteroidTransforms[index] = &transform;
-        m_asteroidTransformAccess.Set(index, &transform);
+        SetTransformEntry(index, &transform);
     }
     square.m_isFullSim = 1;
 }
@@ -323,8 +344,7 @@ void AsteroidBeltGrid::ReleaseSquare(AsteroidBeltGridSquare& square) {
         engine::Transform* entry = splitter >= 0 && static_cast<size_t>(splitter) < m_nullSplitTransforms.size()
                                        ? m_nullSplitTransforms[static_cast<size_t>(splitter)]
                                        : nullptr;
-        m_allAsteroidTransforms[index] = entry;
-        m_asteroidTransformAccess.Set(index, entry);
+        SetTransformEntry(index, entry);
     }
     square.m_isFullSim = 0;
 }
@@ -354,7 +374,7 @@ void AsteroidBeltGrid::UpdateAsteroids(const FrameView& view) {
     engine::JobSystem* jobs = engine::JobSystem::Current();
     const size_t count = m_allAsteroidsNative.size();
     CopyToAsteroidJob copy{m_allAsteroidsNative.data(), m_allRenderMatricesNative.data(), m_allGridSquares.data(),
-                           view.time};
+                           view.time, m_transformSlotAsteroid.data()};
     GetLodJob lod;
     lod.m_asteroidTargetLod = m_allTargetLods.data();
     lod.m_asteroids = m_allAsteroidsNative.data();
@@ -365,7 +385,7 @@ void AsteroidBeltGrid::UpdateAsteroids(const FrameView& view) {
         engine::JobHandle picked = engine::ScheduleParallelFor(*jobs, lod, count, c_lodJobBatch, copied);
         picked.Complete();
     } else {
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < m_asteroidTransformAccess.GetLength(); ++i) {
             engine::TransformAccess access(m_asteroidTransformAccess.Get(i));
             copy.Execute(i, access);
         }
@@ -373,15 +393,13 @@ void AsteroidBeltGrid::UpdateAsteroids(const FrameView& view) {
     }
 
     m_allGridSquaresCSharp = m_allGridSquares;
-    m_allTargetLodsCSharp = m_allTargetLods;
-    m_renderMatricesCSharpSingleList = m_allRenderMatricesNative;
 
     std::fill(m_count.begin(), m_count.end(), 0);
     std::fill(m_loops.begin(), m_loops.end(), 0);
     m_droppedInstances = 0;
     const auto meshes = static_cast<int32_t>(m_count.size());
     for (size_t j = 0; j < count; ++j) {
-        const int32_t m = m_allTargetLodsCSharp[j];
+        const int32_t m = m_allTargetLods[j];
         if (m < 0 || m >= meshes) continue;
         auto& used = m_count[static_cast<size_t>(m)];
         auto& loops = m_loops[static_cast<size_t>(m)];
@@ -396,7 +414,7 @@ void AsteroidBeltGrid::UpdateAsteroids(const FrameView& view) {
         }
         const size_t slot = (static_cast<size_t>(m) * c_batchesPerMesh + static_cast<size_t>(loops)) * c_maxBatch +
                             static_cast<size_t>(used);
-        m_renderMeshMatricesCSharp[slot] = m_renderMatricesCSharpSingleList[j];
+        m_renderMeshMatricesCSharp[slot] = m_allRenderMatricesNative[j];
         ++used;
     }
 }

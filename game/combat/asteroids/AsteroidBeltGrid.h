@@ -83,8 +83,8 @@ public:
     const AsteroidBeltTypeData* GetTypeData() const { return m_asteroidBeltTypeData; }
     const std::vector<AsteroidBeltGridSquare>& GetSquares() const { return m_allGridSquaresCSharp; }
     const std::vector<ActiveAsteroid>& GetAsteroids() const { return m_allAsteroidsNative; }
-    const std::vector<int32_t>& GetTargetLods() const { return m_allTargetLodsCSharp; }
-    const std::vector<engine::Matrix4x4>& GetMatrices() const { return m_renderMatricesCSharpSingleList; }
+    const std::vector<int32_t>& GetTargetLods() const { return m_allTargetLods; }
+    const std::vector<engine::Matrix4x4>& GetMatrices() const { return m_allRenderMatricesNative; }
     const std::vector<int32_t>& GetSplitterIndices() const { return m_hasAmbientRotationSplitter; }
     int32_t GetBatchCount(size_t mesh) const { return m_count.at(mesh); }
     int32_t GetBatchLoops(size_t mesh) const { return m_loops.at(mesh); }
@@ -112,6 +112,8 @@ private:
     void StreamPhysicsAsteroids(const engine::Vector3& shipPosition);
     void SimulateSquare(AsteroidBeltGridSquare& square);
     void ReleaseSquare(AsteroidBeltGridSquare& square);
+    // Gives asteroid `index` the transform entry `t` (none: empty).
+    void SetTransformEntry(size_t index, engine::Transform* t);
     void LaunchAntagonistic(const FrameView& view, const engine::Vector3& centre, bool distant);
     bool ShipStateGetsAsteroids(CurrentShipState state) const;
 
@@ -120,11 +122,15 @@ private:
     std::vector<engine::Matrix4x4> m_allRenderMatricesNative;
     std::vector<int32_t> m_allTargetLods;
     std::vector<AsteroidBeltGridSquare> m_allGridSquares;
+    // The copy job runs over the asteroids that have a transform entry only: slot k of the array is
+    // asteroid m_transformSlotAsteroid[k]; an asteroid's slot is m_asteroidTransformSlot (-1: none).
+    // Empty entries change nothing, so skipping them gives the same records.
     engine::TransformAccessArray m_asteroidTransformAccess;
-    // Main-thread copies.
+    std::vector<uint32_t> m_transformSlotAsteroid;
+    std::vector<int32_t> m_asteroidTransformSlot;
+    // The squares as the main thread keeps them; the levels and matrices are read straight from the
+    // job arrays once the jobs are complete.
     std::vector<AsteroidBeltGridSquare> m_allGridSquaresCSharp;
-    std::vector<int32_t> m_allTargetLodsCSharp;
-    std::vector<engine::Matrix4x4> m_renderMatricesCSharpSingleList;
     std::vector<engine::Handle<engine::Transform>> m_allAsteroidTransforms;
     std::vector<engine::Handle<engine::GameObject>> m_physicsAsteroids;  // the pooled object per asteroid
     std::vector<int32_t> m_hasAmbientRotationSplitter;

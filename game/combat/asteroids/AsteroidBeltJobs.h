@@ -17,8 +17,11 @@ struct CopyToAsteroidJob {
     engine::Matrix4x4* m_asteroidPositions = nullptr;
     const AsteroidBeltGridSquare* m_gridSquares = nullptr;
     float m_ambientTime = 0.0f;
+    // When set, slot i of the transforms stands for asteroid m_slotAsteroids[i].
+    const uint32_t* m_slotAsteroids = nullptr;
 
-    void Execute(size_t index, engine::TransformAccess& transform) const {
+    void Execute(size_t slot, engine::TransformAccess& transform) const {
+        const size_t index = m_slotAsteroids ? m_slotAsteroids[slot] : slot;
         ActiveAsteroid& a = m_asteroids[index];
         // A fully simulated square whose physics object is missing (no template, or gone) keeps
         // its record rather than jumping to the origin.

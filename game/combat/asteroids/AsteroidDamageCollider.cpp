@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/crew/targeting/OnBoardTargetManager.h"
 #include "game/flight/PlayerShipMotionControl.h"
@@ -23,6 +24,22 @@ void AsteroidDamageCollider::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_shieldMultiplier", m_shieldMultiplier);
     engine::Field(v, "m_hullMultiplier", m_hullMultiplier);
     engine::Field(v, "m_kickSizeMultiplier", m_kickSizeMultiplier);
+}
+
+void AsteroidDamageCollider::OnTriggerEnter(engine::Collider& other) {
+    // The ship's shields and hull sections are triggers: touching one is an impact as well, met
+    // where the asteroid is, facing it, at the asteroid's speed against the other side's.
+    engine::Collision collision;
+    collision.collider = &other;
+    collision.rigidBody = other.GetAttachedRigidBody();
+    const engine::Vector3 at = GetTransform().GetPosition();
+    collision.point = at;
+    collision.normal = (at - other.GetTransform().GetPosition()).Normalized();
+    const engine::RigidBody* own = GetGameObject().GetComponent<engine::RigidBody>();
+    const engine::RigidBody* theirs = collision.rigidBody.Get();
+    collision.relativeVelocity =
+        (own ? own->GetVelocity() : engine::Vector3{}) - (theirs ? theirs->GetVelocity() : engine::Vector3{});
+    OnCollisionEnter(collision);
 }
 
 float AsteroidDamageCollider::GetTimeSinceDamage() const {

@@ -15,6 +15,7 @@ class AsteroidDamageCollider : public engine::Component, public engine::PhysicsL
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
     float GetTimeSinceDamage() const;
 
