@@ -70,6 +70,12 @@ HAZARDOUS = {"HalcyonGap"}
 # lost outside the ship are drawn into it.
 BLACK_HOLES = {"HalcyonGap": {"position": (1200.0, 0.0, -1600.0), "grace": 10.0, "spin": 2.0, "debris_pull": 20.0}}
 HAZARD_WARNING_POPUP = "templates/popups/HazardousAreaWarningPopup.json"
+# Unstable wormholes: hacked, one throws the ship into the unknown area, where it is held until the
+# wormhole stabilises and throws it on nearer the start area.
+WORMHOLES = {"TarnCrossing": (400.0, 0.0, 400.0)}
+WORMHOLE = "templates/space/UnstableWormhole.json"
+WORMHOLE_TIMER = "templates/space/UnstableWormholeTimer.json"
+WORMHOLE_CLIP = "WormholeCollapse"
 MUSIC_HINTS = {"Human": 0, "Alien": 1, "Mysterious": 2}
 GATE_MODEL = "models/JumpGate.gltf"
 # The home station: where every mission of the sector starts landed and ends by landing again. It
@@ -291,6 +297,44 @@ def black_hole(spec):
         "children": [{"name": "CameraRig", "active": False}]}
 
 
+def unstable_wormhole():
+    """A hackable wormhole: tagged, the ship lines up within hack range; hacked, it collapses around
+    the ship and throws it into the unknown area, leaving the timer there for the way on."""
+    return {"root": {"name": "UnstableWormhole", "components": [
+        {"type": "HackCodeSource", "fields": {"m_sourceType": 0, "m_codeDifficulty": 0,
+                                              "m_generateLanguage": "hacking/HackLanguage_Glyphs.json",
+                                              "m_displayIfGenerated": True}},
+        {"type": "HackableObject", "fields": {"m_hackLanguage": "hacking/HackLanguage_Glyphs.json",
+                                              "m_hackSource": {"object": "", "component": "HackCodeSource"},
+                                              "m_itemName": "hackable_wormhole_name",
+                                              "m_useHackSuccessfulSpeech": False}},
+        {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarkerHackable.json",
+                                            "m_initiallyTaggable": True, "m_isNavigationTaggable": True}},
+        {"type": "HackableNavigationObject", "fields": {
+            "m_hackableObject": {"object": "", "component": "HackableObject"},
+            "m_taggableItem": {"object": "", "component": "TaggableItem"},
+            "m_hackDistance": 80.0,
+            "m_navigateToNode": {"object": "Approach"}}},
+        {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % WORMHOLE_CLIP]}},
+        {"type": "HackableUnstableWormhole", "fields": {
+            "m_hackableObject": {"object": "", "component": "HackableObject"},
+            "m_shouldGoToUnknownArea": True,
+            "m_unknownAreaTimerControllerPrefab": WORMHOLE_TIMER,
+            "m_animationToPlay": WORMHOLE_CLIP}}],
+        "children": [
+            {"name": "Approach", "position": [0.0, 0.0, -60.0]},
+            {"name": "Vortex", "scale": [30, 30, 30], "components": [{"type": "ModelPlacement", "fields": {
+                "m_model": "models/PersonalShield.gltf", "m_tint": [0.55, 0.2, 0.9, 1]}}]}]}}
+
+
+def unstable_wormhole_timer():
+    """Left in the unknown area: the stabilising countdown on the alert strip."""
+    return {"root": {"name": "UnstableWormholeTimer", "components": [
+        {"type": "UnstableWormholeAreaController", "fields": {
+            "m_unstableWormholeMinTime": 60.0, "m_unstableWormholeMaxTime": 90.0,
+            "m_timeToStabiliseText": "unstable_wormhole_stabilise_alert"}}]}}
+
+
 def hazardous_area(pull):
     """What leaves the ship here is lost: crew on the hull are torn off, and lost things are drawn
     away (into the area's main body) until they are gone."""
@@ -312,6 +356,8 @@ def area_template(name, links):
         children.append(black_hole(BLACK_HOLES[name]))
         hazards["m_blackHole"] = {"object": "BlackHole"}
         hazards["m_environmentalObject"] = {"object": "BlackHole"}
+    if name in WORMHOLES:
+        children.append({"template": WORMHOLE, "name": "UnstableWormhole", "position": list(WORMHOLES[name])})
     if name in HAZARDOUS:
         children.append(hazardous_area(name in BLACK_HOLES))
         hazards["m_hazardousArea"] = {"object": "HazardousArea"}
@@ -660,6 +706,8 @@ def outputs(content):
         files[sky_path(name)] = dump(sky_material(name))
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
     files[HOME_STATION] = dump(home_station())
+    files[WORMHOLE] = dump(unstable_wormhole())
+    files[WORMHOLE_TIMER] = dump(unstable_wormhole_timer())
     for body in BODIES:
         bname, bpos, dmin, dmax, scale, view, drift = body
         files["sector/bodies/%s.json" % bname] = dump({"type": "AreaEnvironmentalBody", "name": bname, "fields": {
