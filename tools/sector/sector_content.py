@@ -405,9 +405,30 @@ def mission_objects(mission, areas):
     global_objects = {"name": "_GlobalObjects"}
     if mission in MISSION_OBJECTIVES:
         global_objects["children"] = [{"name": "Objectives", "components": MISSION_OBJECTIVES[mission]}]
+    if mission in TUTORIAL_STEPS:
+        global_objects.setdefault("children", []).append(tutorial(TUTORIAL_STEPS[mission]))
     return {"root": {"name": "MissionObjects", "components": [
         {"type": "MissionPrefab", "fields": {"m_allAreas": entries, "m_globalObjects": {"object": "_GlobalObjects"}}}],
         "children": children + [global_objects]}}
+
+
+def tutorial(steps):
+    """A tutorial playlist on a manual runner that only it ticks, each step on an object of its own."""
+    here = "_GlobalObjects/Tutorial"
+
+    def step_ref(name):
+        kind = next(k for n, k, _ in steps if n == name)
+        return {"object": here + "/" + name, "component": kind}
+
+    def resolve(fields):
+        return {k: step_ref(v[1]) if isinstance(v, tuple) else v for k, v in fields.items()}
+
+    return {"name": "Tutorial", "components": [
+        {"type": "InstructionRunner", "fields": {"m_runStyle": 1}},
+        {"type": "TutorialPlaylist", "fields": {
+            "m_allInstructions": [step_ref(n) for n, _, _ in steps],
+            "m_instructionRunner": {"object": here, "component": "InstructionRunner"}}}],
+        "children": [{"name": n, "components": [{"type": k, "fields": resolve(f)}]} for n, k, f in steps]}
 
 
 def arrival_none():
@@ -446,7 +467,46 @@ MISSION_OBJECTIVES["C02_M02"] = [
     {"type": "MissionObjectiveDestroyFrigateGenerators", "fields": {"m_frigate": _HUNTED, "m_isOptional": True}}]
 # Authored missions whose mission data this file writes (missions/MissionData_<Mission>.json): the
 # start is their first area, the target their last.
-WRITTEN_MISSION_DATA = ["C02_M02"]
+WRITTEN_MISSION_DATA = ["C02_M02", "C01_Tutorial"]
+# The first campaign's tutorial: the commander introduces the crew, the security cameras and the
+# camera views at Haven before the ship sets off for Kessler Drift.
+MISSIONS["C01_Tutorial"] = ["Haven", "KesslerDrift"]
+MISSION_OBJECTIVES["C01_Tutorial"] = [
+    {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}}]
+# Its steps in playing order: (object name, step kind, fields). A field value ("step", name) refers
+# to the step of that name.
+TUTORIAL_STEPS = {"C01_Tutorial": [
+    ("QuietComputer", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": True}),
+    ("AllLines", "TutorialInstructionBaseSetCutsceneTextOnly", {"m_setOn": False}),
+    ("Welcome", "TutorialInstructionCommanderSpeech", {
+        "m_promptNamedText": "tutorial_c01_welcome", "m_pointAt": "CrewMember_CrewRole_Combat",
+        "m_useContinueButton": True, "m_minTime": 2.0,
+        "m_blockFeatures": {"m_blockCharacterMove": True, "m_blockTagging": True, "m_blockCCTV": True}}),
+    ("MeetCrew", "TutorialInstructionCreateObjective", {"m_objectiveText": "tutorial_objective_meet_crew"}),
+    ("CrewCards", "TutorialInstructionTextDuration", {
+        "m_promptNamedTextsMouse": ["tutorial_prompt_crew_card", "tutorial_prompt_crew_stations"],
+        "m_promptNamedTextsController": ["tutorial_prompt_crew_card_controller", "tutorial_prompt_crew_stations"],
+        "m_pointerHints": ["Panel_CrewRole_Combat"], "m_doContinueButton": True,
+        "m_blockFeatures": {"m_blockTagging": True}}),
+    ("MetCrew", "TutorialInstructionCompleteObjective", {"m_forInstruction": ("step", "MeetCrew")}),
+    ("HideInterface", "TutorialInstructionSetUIHidden", {"m_hideUI": True, "m_doLetterBox": True}),
+    ("CameraOn", "TutorialInstructionCCTVCamera", {"m_cctvCameraIndex": 0, "m_isOn": True}),
+    ("CameraTalk", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_cctv", "m_minTime": 4.0}),
+    ("CameraOff", "TutorialInstructionCCTVCamera", {"m_cctvCameraIndex": 0, "m_isOn": False}),
+    ("ShowInterface", "TutorialInstructionSetUIHidden", {"m_hideUI": False, "m_doLetterBox": True}),
+    ("PanCamera", "TutorialInstructionMoveCamera", {
+        "m_minTime": 2.0, "m_minCameraMovement": 1.5,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_pan_camera"],
+        "m_promptNamedTextsController": ["tutorial_prompt_pan_camera_controller"]}),
+    ("ZoomCamera", "TutorialInstructionZoomCamera", {
+        "m_minTime": 2.0, "m_minZooms": 3,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_zoom_camera"],
+        "m_promptNamedTextsController": ["tutorial_prompt_zoom_camera_controller"]}),
+    ("BackInside", "TutorialInstructionSwitchToInternalView", {}),
+    ("Done", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_done", "m_minTime": 6.0}),
+    ("ComputerBack", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": False}),
+    ("TipsBack", "TutorialInstructionSetGenericTopBarHints", {"m_blockHints": False}),
+]}
 
 
 def mission_data(mission):
