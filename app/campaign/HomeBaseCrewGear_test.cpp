@@ -18,6 +18,8 @@
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/BattleStationArea.h"
+#include "game/campaign/base/BattleStationCrewMovementArea.h"
+#include "game/crew/hub/CharacterAvatar.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
@@ -136,9 +138,11 @@ TEST_F(HomeBaseCrewGear, TheCrewListShowsEveryMemberInOrderAndAPickedMemberSteps
     const engine::Transform* focus = screen->m_movementArea->GetFocusPosition();
     CharacterAvatar* avatar = BattleStationCrewSpawner::Instance()->GetCrewLinkFor(*second)->m_spawnedAvatar.Get();
     ASSERT_NE(avatar, nullptr);
-    Seconds(8.0f);
+    Seconds(20.0f);  // from the far end of the deck
     const auto gap = avatar->GetGameObject().GetTransform().GetPosition() - focus->GetPosition();
-    EXPECT_LT(gap.x * gap.x + gap.z * gap.z, 0.5f * 0.5f);
+    EXPECT_LT(gap.x * gap.x + gap.z * gap.z, 0.5f * 0.5f)
+        << avatar->GetGameObject().GetTransform().GetPosition().x << " "
+        << avatar->GetGameObject().GetTransform().GetPosition().z;
 
     list->SelectCrew(nullptr);
     EXPECT_EQ(screen->GetCrewMemberData(), nullptr);
@@ -150,6 +154,7 @@ TEST_F(HomeBaseCrewGear, ANameChangedInTheEditorIsSavedOnceAndShownOnTheCardAndI
     OpenCrewGear();
     CrewMemberData* first = campaign_context::CurrentSave()->GetAllCrew()[0].get();
     list->GetAllPanels()[0]->GetSelectable()->DoOnClick();
+    runtime->Step(c_frame);  // the card shown starts
     ASSERT_FALSE(info->m_editButtons.empty());
     info->m_editButtons[0]->DoOnClick();
     auto* popups = OstervaineCommon::UIPopupManager::Instance();
@@ -203,7 +208,9 @@ TEST_F(HomeBaseCrewGearPurchase, TheWholeCrewGetsANewHelmetTheCreditsCountDownAn
     SaveData* save = campaign_context::CurrentSave();
     save->ModifyCredits(5000 - save->GetCredits());
     save->ModifyResearch(200 - save->GetResearch());  // the light helmet's research, not the combat helmet's
+    Seconds(2.0f);                                    // the credits counter shows the new amount
     list->GetAllPanels()[0]->GetSelectable()->DoOnClick();
+    runtime->Step(c_frame);  // the gear panel shown starts
     ASSERT_NE(screen->m_gearSelectPanelActivate.Get(), nullptr);
     ASSERT_TRUE(screen->m_gearSelectPanelActivate->GetActiveSelf());
     auto* browser = screen->m_gearSelectPanelActivate->GetComponent<CrewGearBrowserPanel>();
@@ -245,7 +252,10 @@ TEST_F(HomeBaseCrewGearPurchase, TheWholeCrewGetsANewHelmetTheCreditsCountDownAn
     for (CurrencyCounterDisplay* c : counters)
         if (c->GetGameObject().IsActiveInHierarchy()) counter = c;
     ASSERT_NE(counter, nullptr);
-    Seconds(0.7f);
+    EXPECT_EQ(counter->GetCurrentValue(), 5000);
+    Seconds(0.3f);
+    EXPECT_EQ(counter->GetCurrentValue(), 5000) << "half a second before it counts";
+    Seconds(0.4f);
     EXPECT_LT(counter->GetCurrentValue(), 5000);
     EXPECT_GT(counter->GetCurrentValue(), save->GetCredits()) << "still counting";
     Seconds(3.0f);

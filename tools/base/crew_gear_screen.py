@@ -201,7 +201,7 @@ def member_panel():
 
     return obj("MemberPanel", INFO_POSITION, components=[info], active=False, children=[
         panel_fill("Background", (0, 0, 4), (720, 760)),
-        names("Standard", (0.95, 0.96, 0.98, 1)), names("Special", (1, 0.84, 0.4, 1)),
+        obj("Names", children=[names("Standard", (0.95, 0.96, 0.98, 1)), names("Special", (1, 0.84, 0.4, 1))]),
         sprite("RareLook", (300, 300, 0), "tag_tagged", 0.6, active=False),
         sprite("UltraRareLook", (300, 300, 0), "tag_tagged", 0.8, active=False),
         sprite("LegendaryLook", (300, 300, 0), "tag_tagged", 1.0, active=False),
@@ -213,7 +213,8 @@ def member_panel():
                 text("UnlocksAt", (-300, -44, 0), scale=0.8, anchor=3, max_chars=64)]),
             obj("SecondaryBlank", active=False, children=[
                 text("Blank", (-300, -44, 0), "crew_info_no_secondary_role", 0.8, anchor=3)])]),
-        obj("Customise", (0, -320, 0), children=[button("EditButton", (0, 0, -1), "crew_info_edit", 240)])])
+        obj("Customise", (0, -320, 0), children=[button("EditButton", (0, 0, -1), "crew_info_edit", 240,
+                                                          holder=SCREEN + "/MemberPanel/Customise")])])
 
 
 def crew_list():

@@ -71,6 +71,8 @@ void CrewGearListPopulator::ReturnButtons() {
 }
 
 void CrewGearListPopulator::ShowEquipmentOfType(CrewEquipmentType type, const std::string& titleLanguageText) {
+    // The panel above may ask before this list has woken.
+    Awake();
     if (TextSetter* title = m_categoryTitleText.Get()) title->SetText(campaign_context::Text(titleLanguageText));
     ReturnButtons();
     if (ScrollableArea* area = m_scrollActiveArea.Get()) area->ResetForRepopulate();

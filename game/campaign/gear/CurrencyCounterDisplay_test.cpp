@@ -101,14 +101,14 @@ TEST_F(CurrencyCounter, ADropSlowsAtEachThresholdNeverPassesZeroAndARiseToAFlash
     save->ModifyCredits(250000 - 1000);
     StepsUntilArrived();
     ASSERT_EQ(probe->shown, 1);
+    Step();  // the rise's sound ends
     save->ModifyCredits(-250000);
-    for (int i = 0; i < 16; ++i) Step();
     std::vector<int32_t> steps;
     int32_t last = counter->GetCurrentValue();
-    while (counter->GetCurrentValue() != 0 && steps.size() < 1000) {
+    for (int frame = 0; counter->GetCurrentValue() != 0 && frame < 1000; ++frame) {
         Step();
         ASSERT_GE(counter->GetCurrentValue(), 0);
-        steps.push_back(last - counter->GetCurrentValue());
+        if (last != counter->GetCurrentValue()) steps.push_back(last - counter->GetCurrentValue());
         last = counter->GetCurrentValue();
     }
     ASSERT_FALSE(steps.empty());

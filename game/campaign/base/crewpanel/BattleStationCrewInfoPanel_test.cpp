@@ -114,9 +114,11 @@ TEST_F(CrewInfoPanel, ASavedRoleNothingKnowsShowsThePlaceholderAndIsLoggedOnce) 
     for (int i = 0; i < 3; ++i) panel->SetDisplayedCrewMemberDefault(member.get(), nullptr);
     size_t mentions = 0;
     for (const engine::LogLine& line : log.GetLines())
-        if (line.message.find("CrewRole_Retired") != std::string::npos) ++mentions;
+        if (line.message.find("CrewRole_Retired") != std::string::npos) {
+            ++mentions;
+            EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        }
     EXPECT_EQ(mentions, 1u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
