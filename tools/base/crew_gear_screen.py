@@ -17,7 +17,7 @@ ITEM_SIZE = (260, 64)
 LIST_POSITION = (-800, 120, 0)
 LIST_HEIGHT = 620
 PANEL_HEIGHT = 96
-INFO_POSITION = (560, 60, 0)
+INFO_POSITION = (560, 230, 0)
 # The info panel's values: field, label key, sprite, bar range.
 STATS = [("m_armourStat", "crew_stat_armour", 0, 40), ("m_movementStat", "crew_stat_movement", 50, 150),
          ("m_radiationStat", "crew_stat_radiation", 0, 20), ("m_vacuumResistStat", "crew_stat_vacuum", 0, 20)]
@@ -196,24 +196,24 @@ def member_panel():
         info["fields"][field] = ref(p + "Stats/" + field[2:], "UpgradeableStatDisplay")
 
     def names(name, colour):
-        return obj(name, (0, 300, 0), children=[text("First", (-330, 0, 0), scale=1.1, anchor=3, colour=colour),
+        return obj(name, (0, 230, 0), children=[text("First", (-330, 0, 0), scale=1.1, anchor=3, colour=colour),
                                                 text("Second", (-330, -40, 0), scale=1.3, anchor=3, colour=colour)])
 
     return obj("MemberPanel", INFO_POSITION, components=[info], active=False, children=[
-        panel_fill("Background", (0, 0, 4), (720, 760)),
+        panel_fill("Background", (0, 0, 4), (720, 560)),
         obj("Names", children=[names("Standard", (0.95, 0.96, 0.98, 1)), names("Special", (1, 0.84, 0.4, 1))]),
-        sprite("RareLook", (300, 300, 0), "tag_tagged", 0.6, active=False),
-        sprite("UltraRareLook", (300, 300, 0), "tag_tagged", 0.8, active=False),
-        sprite("LegendaryLook", (300, 300, 0), "tag_tagged", 1.0, active=False),
-        text("Bio", (-330, 200, 0), scale=0.7, anchor=3, max_chars=320),
-        obj("Stats", (0, 40, 0), children=[stat(f, k, lo, hi, -50 * i) for i, (f, k, lo, hi) in enumerate(STATS)]),
-        obj("Roles", (0, -200, 0), children=role_row("Primary", 0, "Primary") + [
+        sprite("RareLook", (300, 230, 0), "tag_tagged", 0.6, active=False),
+        sprite("UltraRareLook", (300, 230, 0), "tag_tagged", 0.8, active=False),
+        sprite("LegendaryLook", (300, 230, 0), "tag_tagged", 1.0, active=False),
+        text("Bio", (-330, 140, 0), scale=0.7, anchor=3, max_chars=320),
+        obj("Stats", (0, 80, 0), children=[stat(f, k, lo, hi, -50 * i) for i, (f, k, lo, hi) in enumerate(STATS)]),
+        obj("Roles", (0, -130, 0), children=role_row("Primary", 0, "Primary") + [
             obj("SecondaryActive", active=False, children=role_row("Secondary", -44, "Secondary")),
             obj("SecondaryLocked", active=False, children=[
                 text("UnlocksAt", (-300, -44, 0), scale=0.8, anchor=3, max_chars=64)]),
             obj("SecondaryBlank", active=False, children=[
                 text("Blank", (-300, -44, 0), "crew_info_no_secondary_role", 0.8, anchor=3)])]),
-        obj("Customise", (0, -320, 0), children=[button("EditButton", (0, 0, -1), "crew_info_edit", 240,
+        obj("Customise", (0, -230, 0), children=[button("EditButton", (0, 0, -1), "crew_info_edit", 240,
                                                           holder=SCREEN + "/MemberPanel/Customise")])])
 
 
@@ -324,7 +324,7 @@ def purchase(name, position, key, path):
 
 def item_details():
     path = SCREEN + "/GearPanel/Details/"
-    return obj("Details", (560, -20, 0), components=[comp(
+    return obj("Details", (720, -270, 0), components=[comp(
         "CrewGearItemDetailsDisplay",
         m_armourStatSetter=ref(path + "Stats/Armour", "UpgradeableStatDisplaySmall"),
         m_speedStatSetter=ref(path + "Stats/Speed", "UpgradeableStatDisplaySmall"),
@@ -343,7 +343,7 @@ def item_details():
         m_crewInfoPanel=ref(SCREEN + "/MemberPanel", "BattleStationCrewInfoPanel"),
         m_lockedHierarchy=ref(path + "Locked"), m_researchUnlockValue=ref(path + "Locked/Value", "MultiFontTextMesh"))],
         children=[
-            panel_fill("Background", (0, 0, 4), (520, 420)),
+            panel_fill("Background", (0, 0, 4), (600, 400)),
             text("Title", (-240, 180, 0), anchor=3, max_chars=48),
             text("Description", (-240, 140, 0), scale=0.65, anchor=3, max_chars=200),
             obj("Stats", (0, 60, 0), children=[
@@ -410,7 +410,7 @@ def gear_panel():
 def credits_counter():
     """The campaign's credits, counting down as gear is bought."""
     path = SCREEN + "/Credits/"
-    return obj("Credits", (640, 480, 0), components=[comp(
+    return obj("Credits", (-160, 430, 0), components=[comp(
         "CurrencyCounterDisplay", m_currencyToDisplay="Credits", m_textSetter=ref(path + "Value", "MultiFontTextMesh"),
         m_playAudio=True, m_counterUpStart="CURRENCY_COUNTER_UP_START", m_counterUpEnd="CURRENCY_COUNTER_UP_END",
         m_counterDownStart="CURRENCY_COUNTER_DOWN_START", m_counterDownEnd="CURRENCY_COUNTER_DOWN_END",
