@@ -22,6 +22,8 @@
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
+#include "game/campaign/briefing/BriefingScreenController.h"
+#include "game/interface/widgets/AlertNotificationDisplay.h"
 #include "game/campaign/recruitment/RecruitmentCrewInfoPanel.h"
 #include "game/campaign/recruitment/RecruitmentScreenController.h"
 #include "game/campaign/recruitment/ReplaceCrewmemberWithRecruitPopup.h"
@@ -302,6 +304,41 @@ TEST_F(HomeBaseRecruitment, ARecruitWithNoPostAtTheCurrentCrewSizeCannotBeHiredA
     EXPECT_NE(Popup()->GetGameObject().GetComponent<StandardConfirmPopup>(), nullptr);
     EXPECT_EQ(Save().GetRescuedList().size(), 1u);
     EXPECT_EQ(Save().GetAllCrew().size(), 4u);
+}
+
+TEST_F(HomeBaseRecruitment, AMemberLostOnAMissionWaitsToBeReplacedAndHiringThemLetsTheBriefingPlayAgain) {
+    OpenBase();
+    auto lost = Lose(kComms);
+    BattleStationCrewSpawner::Instance()->Refresh();
+    Navigation()->Refresh();
+    Flow()->StartNormal();
+    Seconds(2.0f);
+    engine::GameObject* room = engine::GameObject::Find("Recruitment");
+    ASSERT_NE(room, nullptr);
+    BattleStationArea* recruitment = room->GetComponent<BattleStationArea>();
+    EXPECT_EQ(Navigation()->GetCurrentArea(), recruitment) << "a short crew starts in the recruitment room";
+    const AlertNotificationDisplay* badge =
+        Navigation()->GetButtonFor(recruitment)->GetGameObject().GetComponentInChildren<AlertNotificationDisplay>(true);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->IsShowing());
+    EXPECT_EQ(badge->GetSpriteIndex(), 1) << "Major";
+    ASSERT_FALSE(Row().empty());
+    for (CrewMemberData* cmd : Row()) EXPECT_EQ(Role(*cmd), kComms);
+    auto* briefing = dynamic_cast<BriefingScreenController*>(Flow()->GetBriefingScreen());
+    ASSERT_NE(briefing, nullptr);
+    EXPECT_FALSE(briefing->IsCrewFull());
+
+    Hire(Row().front());
+    Seconds(1.0f);
+    EXPECT_TRUE(briefing->IsCrewFull());
+    EXPECT_TRUE(Save().GetCurrentRecruits().empty()) << "a complete crew is offered nobody";
+    EXPECT_FALSE(badge->IsShowing());
+    GoTo("Briefing");
+    ASSERT_FALSE(briefing->GetPairings().empty());
+    briefing->SelectMission(briefing->GetPairings().front().get());
+    ASSERT_NE(briefing->m_playMissionButton.Get(), nullptr);
+    EXPECT_TRUE(briefing->m_playMissionButton->IsInteractionEnabled());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
