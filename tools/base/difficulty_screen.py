@@ -37,7 +37,7 @@ CHEAT_ROW = "Cheats"
 def _text(h, name, position, scale=1.0, key=None, chars=120, wrap=None, layer=UI_LAYER, anchor=3):
     data = {"fontGroup": FONT, "anchor": anchor, "maxChars": chars, "scale": [scale, scale, 1]}
     if wrap:
-        data["wordWrapWidth"] = wrap
+        data.update(wordWrapWidth=wrap, formatting=True)  # wrapping needs the formatting pass
     comps = [h.comp("Renderer"), h.comp("MultiFontTextMesh", data=data)]
     if key:
         comps.append(h.comp("TextSetterLanguageText", m_key=key))

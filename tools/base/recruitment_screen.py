@@ -15,11 +15,12 @@ TABS = [("Recruit", "recruitment_tab_recruit"), ("Rescued", "recruitment_tab_res
 # The role diagrams, one place per required role of each crew size (GameMode_MainCampaign).
 ROLES_NORMAL = ["Captain", "Engineer", "Comms", "Combat"]
 ROLES_INCREASED = ["Captain", "Engineer", "Comms", "Combat", "SecurityOfficer"]
-# The room (camera location 2 looks from (7, 4, -8) towards (14, 1, -8)): candidates come in by
-# the far door, stand in a row clear of the console at (14, -8), and face the camera (yaw -90).
-STAND = [(12, 0, -10), (12, 0, -8), (12, 0, -6)]
+# The room (camera location 2 looks from (7, 4, -8) towards the console at (14, 1, -8); its close
+# view sits halfway): candidates come in by the far door, stand in a row in front of the console
+# facing the camera (yaw -90), and one comes forward to stand before the close view.
+STAND = [(12.8, 0, -10), (12.8, 0, -8), (12.8, 0, -6)]
 ENTER = [(18, 0, -13), (18, 0, -12), (18, 0, -11)]
-FOCUS = (10, 0, -8)
+FOCUS = (12.1, 0, -8)
 SUCCESS = (10, 0, -2)  # on towards the rest of the hub
 LEAVE = (18, 0, -13.5)
 FACING = (0, -90, 0)
@@ -41,7 +42,7 @@ def check_tables():
 def _text(h, name, position, scale=1.0, key=None, active=None, chars=120, wrap=None, layer=UI_LAYER, anchor=3):
     data = {"fontGroup": FONT, "anchor": anchor, "maxChars": chars, "scale": [scale, scale, 1]}
     if wrap:
-        data["wordWrapWidth"] = wrap
+        data.update(wordWrapWidth=wrap, formatting=True)  # wrapping needs the formatting pass
     comps = [h.comp("Renderer"), h.comp("MultiFontTextMesh", data=data)]
     if key:
         comps.append(h.comp("TextSetterLanguageText", m_key=key))
@@ -85,12 +86,12 @@ def _summary(h):
             _slot(h, base, i, role) for i, role in enumerate(roles)], layer=UI_LAYER))
     selected = h.obj("RecruitSelected", (0, -340, 0), active=False, children=[
         _text(h, "Name", (0, 0, 0), 1.1, chars=64), _text(h, "Level", (0, -40, 0), 0.9, chars=32),
-        _text(h, "Description", (0, -80, 0), 0.8, chars=300, wrap=480),
+        _text(h, "Description", (0, -80, 0), 0.8, chars=300, wrap=420),
         _button(h, "RecruitButton", (120, -200, 0), s + "/RecruitSelected/RecruitButton", (240, 64),
                 "recruitment_recruit_button", interactive=False)], layer=UI_LAYER)
     slots = lambda name, roles: [h.ref("%s/RoleDiagram%s/Slot%d" % (s, name, i), "RecruitmentCrewRoleSlotInfo")
                                  for i in range(len(roles))]
-    return h.obj("Summary", (480, 300, 0), [h.comp(
+    return h.obj("Summary", (440, 300, 0), [h.comp(
         "RecruitmentCrewInfoPanel", m_roleDescriptionArea=_text_ref(s + "/RecruitSelected/Description"),
         m_selectedNameText=_text_ref(s + "/RecruitSelected/Name"),
         m_selectedLevelText=_text_ref(s + "/RecruitSelected/Level"),
