@@ -137,6 +137,17 @@ void RecruitmentScreenController::OnEnable() {
     SetTab(rescued ? 1 : 0, false);
 }
 
+void RecruitmentScreenController::OnDisable() {
+    for (const Pairing& p : m_currentRecruits) {
+        if (CharacterAvatar* avatar = p.m_avatar.Get()) engine::Runtime::Current().Destroy(&avatar->GetGameObject());
+        DropPanel(p.m_button.Get());
+    }
+    m_currentRecruits.clear();
+    m_currentlyForwardRecruit = nullptr;
+    if (RecruitmentCrewInfoPanel* summary = m_recruitmentSummary.Get())
+        summary->SetSelected(nullptr, RecruitmentCrewInfoPanel::Mode::Recruit);
+}
+
 bool RecruitmentScreenController::IsTabInteractive(int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(m_modeTabs.size())) return false;
     const TwoStateButton* tab = m_modeTabs[index].Get();
@@ -358,19 +369,22 @@ void RecruitmentScreenController::Remove(size_t index, bool success) {
         else
             engine::Runtime::Current().Destroy(&avatar->GetGameObject());
     }
-    if (TwoStateButton* button = p.m_button.Get()) {
-        for (auto it = m_subscriptions.begin(); it != m_subscriptions.end();) {
-            if (it->first.Get() == button) {
-                button->OnClick.Unsubscribe(it->second);
-                it = m_subscriptions.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        engine::Runtime::Current().Destroy(&button->GetGameObject());
-    }
+    DropPanel(p.m_button.Get());
     m_currentRecruits.erase(m_currentRecruits.begin() + static_cast<std::ptrdiff_t>(index));
     RepositionLayout();
+}
+
+void RecruitmentScreenController::DropPanel(TwoStateButton* button) {
+    if (button == nullptr) return;
+    for (auto it = m_subscriptions.begin(); it != m_subscriptions.end();) {
+        if (it->first.Get() == button) {
+            button->OnClick.Unsubscribe(it->second);
+            it = m_subscriptions.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    engine::Runtime::Current().Destroy(&button->GetGameObject());
 }
 
 void RecruitmentScreenController::RepositionLayout() {

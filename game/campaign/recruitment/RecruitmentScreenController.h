@@ -45,6 +45,9 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnEnable() override;
+    // The row is cleared: records it shows may leave the lists while the room is away (a full
+    // rescue list makes room), so the candidates walk in again on the next visit.
+    void OnDisable() override;
     void OnDestroy() override;
 
     void SetTab(int32_t index, bool willSave);
@@ -97,6 +100,7 @@ private:
     void Remove(size_t index, bool success);
     void WalkTo(const Pairing& p, engine::Transform* node, bool cancelOthers);
     void RepositionLayout();
+    void DropPanel(TwoStateButton* button);
     void LoadImportCrew();
     void SaveCampaign();
     bool IsTabInteractive(int32_t index) const;
