@@ -285,6 +285,42 @@ TEST_F(HomeBaseRecruitment, ARecruitForARoleHeldByOneMemberAsksOnceAndReplacesTh
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(HomeBaseRecruitment, ARoleHeldByTwoMembersAsksWhichOneAndConfirmWaitsForAChoice) {
+    OpenBase();
+    Save().AddCrewMember(NewMember(kEngineer));
+    std::vector<CrewMemberData*> engineers;
+    for (const auto& member : Save().GetAllCrew())
+        if (Role(*member) == kEngineer) engineers.push_back(member.get());
+    ASSERT_EQ(engineers.size(), 2u);
+    Save().AddToRescuedList(NewMember(kEngineer));
+    CrewMemberData* recruit = Save().GetRescuedList().back().get();
+    BattleStationCrewSpawner::Instance()->Refresh();
+    GoTo("Recruitment");
+    Hire(recruit);
+    Seconds(0.5f);
+    ASSERT_NE(Popup(), nullptr);
+    auto* question = Popup()->GetGameObject().GetComponent<ReplaceCrewmemberWithRecruitPopup>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->m_secondChoice->GetGameObject().GetActiveSelf());
+    EXPECT_FALSE(question->m_confirmButton->IsInteractionEnabled()) << "nobody chosen yet";
+    question->m_secondChoice->DoOnClick();
+    EXPECT_TRUE(question->m_secondChoice->IsHighlighted());
+    EXPECT_FALSE(question->m_firstChoice->IsHighlighted());
+    ASSERT_TRUE(question->m_confirmButton->IsInteractionEnabled());
+    const std::string leaving = engineers[1]->GetFullName();
+    question->m_confirmButton->DoOnClick();
+    Seconds(1.0f);
+    EXPECT_EQ(CrewOfRole(kEngineer), 2);
+    bool kept = false, gone = true;
+    for (const auto& member : Save().GetAllCrew()) {
+        kept = kept || member.get() == engineers[0];
+        gone = gone && member->GetFullName() != leaving;
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(gone) << "the chosen one is replaced";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(HomeBaseRecruitment, ARecruitWithNoPostAtTheCurrentCrewSizeCannotBeHiredAndSaysWhy) {
     OpenBase();
     // A security officer dismissed by the cut to the classic crew waits among the rescued.
