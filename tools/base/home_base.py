@@ -21,6 +21,8 @@ import briefing_room  # noqa: E402
 import crew_gear_screen  # noqa: E402
 import home_base_dock  # noqa: E402
 import debriefing_screen  # noqa: E402
+import recruitment_screen  # noqa: E402
+import difficulty_screen  # noqa: E402
 
 WORLD_TOUCH_LAYERS = (1 << 0) | (1 << 11)  # the default layer and the crew's touch layer
 LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
@@ -339,7 +341,9 @@ def scene():
                 m_numNPCs=NUM_EXTRAS, m_numSittingOnly=NUM_SITTING_ONLY)]),
         ]),
     ]
-    return briefing_room.dress(sys.modules[__name__], {"objects": objects})
+    hub = sys.modules[__name__]
+    scene = recruitment_screen.dress(hub, briefing_room.dress(hub, {"objects": objects}), briefing_room._find)
+    return difficulty_screen.dress(hub, scene, briefing_room._find)
 
 
 def deck_geometry():
@@ -417,6 +421,8 @@ def outputs():
         files[path] = dump(nav_button(os.path.splitext(os.path.basename(path))[0]))
     files.update(briefing_room.outputs(sys.modules[__name__], dump))
     files.update({path: dump(value) for path, value in crew_gear_screen.templates().items()})
+    files.update(recruitment_screen.outputs(sys.modules[__name__], dump))
+    files.update(difficulty_screen.outputs(sys.modules[__name__], dump))
     for path, value in list(debriefing_screen.templates().items()) + list(debriefing_screen.news_files().items()):
         files[path] = value if isinstance(value, bytes) else dump(value)
     return files
