@@ -65,12 +65,17 @@ TEST_F(WindowedAsteroidBelt, ThousandsOfAsteroidsAreDrawnByInstancing) {
     const size_t clearDrawn = engine::InstancedDraws::Of(runtime).GetInstanceCount();
     flight->WarpToPosition({700.0f, 0.0f, -500.0f}, {0.6f, 0.0f, 0.8f});
     Frames(30);
+    // The same view without the belt's step: what the rest of the game costs here.
+    belt->SetEnabled(false);
+    const double without = timed();
+    belt->SetEnabled(true);
+    Frames(2);
     const double ms = timed();
     const engine::InstancedDraws& draws = engine::InstancedDraws::Of(runtime);
     std::printf(
         "asteroid belt: %zu asteroids, %zu drawn in %zu instanced draws, %.1f ms a frame; in its clear middle "
-        "%zu drawn, %.1f ms a frame (30 fps: 33.3 ms)\n",
-        belt->GetAsteroids().size(), draws.GetInstanceCount(), draws.GetCallCount(), ms, clearDrawn, clear);
+        "%zu drawn, %.1f ms a frame; without the belt %.1f ms a frame (30 fps: 33.3 ms)\n",
+        belt->GetAsteroids().size(), draws.GetInstanceCount(), draws.GetCallCount(), ms, clearDrawn, clear, without);
     EXPECT_GT(draws.GetInstanceCount(), 500u);
     EXPECT_GT(belt->GetPhysicsAsteroidCount(), 0);
     const std::optional<engine::PngImage> shot = Shot("asteroid-belt.png");
