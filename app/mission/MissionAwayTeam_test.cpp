@@ -14,6 +14,8 @@
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
+#include "game/awayteam/StationPanelAwayTeamDocking.h"
+#include "game/interface/interaction/UISelectable.h"
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
@@ -133,6 +135,13 @@ TEST_F(MissionAwayTeam, TheHealthyCrewInTheCargoBayGoOutAndTheReturnRoomsOccupan
     ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[3], 1));
     Seconds(0.5f);
     EXPECT_EQ(Team(), (std::vector<CharacterAvatar*>{crew[1], crew[3]}));
+    auto* panel = runtime.FindObjectOfType<StationPanelAwayTeamDocking>();
+    ASSERT_NE(panel, nullptr) << "the hub shows the docking panel while a team may leave";
+    UISelectable* go = panel->m_goToAwayTeamButton.Get();
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(panel->GetShown(1), crew[3]);
+    EXPECT_EQ(panel->GetShown(2), nullptr);
+    EXPECT_FALSE(go->IsInteractionEnabled()) << "two of three";
 
     // A member who stops being healthy drops out; a newcomer fills the free place in spawn order.
     crew[1]->GetHealthState()->InstantIncapacitate(false);
@@ -142,11 +151,13 @@ TEST_F(MissionAwayTeam, TheHealthyCrewInTheCargoBayGoOutAndTheReturnRoomsOccupan
     EXPECT_EQ(Team(), (std::vector<CharacterAvatar*>{crew[3], crew[0], crew[2]}));
     EXPECT_EQ(MissionAwayTeamServices::Get().GetCrewToTake(), Team());
     const std::vector<CharacterAvatar*> team = Team();
+    EXPECT_EQ(panel->GetShown(2), crew[2]);
+    EXPECT_TRUE(go->IsInteractionEnabled());
 
     // Go: the door opens and the interface hides while they walk off, then the level replaces the ship.
     ShipExternalDoor* door = ship->GetCargoBayDoor();
     ASSERT_NE(door, nullptr);
-    manager->GoToAwayTeamMission(false);
+    go->DoOnClick();
     manager->GoToAwayTeamMission(false);  // a second press during the departure is ignored
     EXPECT_TRUE(manager->IsDeparting());
     Seconds(1.0f);
@@ -162,9 +173,11 @@ TEST_F(MissionAwayTeam, TheHealthyCrewInTheCargoBayGoOutAndTheReturnRoomsOccupan
     EXPECT_TRUE(level->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(manager->GetLevel(), level);
     EXPECT_FALSE(manager->CanGoToAwayTeam());
-    for (size_t j = 0; j < team.size(); ++j) {
-        EXPECT_TRUE(team[j]->GetGameObject().IsActiveInHierarchy()) << j;
-        EXPECT_LT(engine::Vector3::Distance(team[j]->GetTransform().GetPosition(),
+    // The starting places go in spawn order: crew 0, 2, then 3 (the first to join).
+    const std::vector<CharacterAvatar*> placed = {crew[0], crew[2], crew[3]};
+    for (size_t j = 0; j < placed.size(); ++j) {
+        EXPECT_TRUE(placed[j]->GetGameObject().IsActiveInHierarchy()) << j;
+        EXPECT_LT(engine::Vector3::Distance(placed[j]->GetTransform().GetPosition(),
                                             level->GetStartingPositions()[j]->GetPosition()),
                   0.5f)
             << "member " << j << " at its starting place";
@@ -174,25 +187,25 @@ TEST_F(MissionAwayTeam, TheHealthyCrewInTheCargoBayGoOutAndTheReturnRoomsOccupan
 
     // The rooms hear who walked in.
     Seconds(0.5f);
-    EXPECT_TRUE(Contains(dock->GetPlayerOccupants(), team[0]));
-    EXPECT_TRUE(Contains(dock->GetPlayerOccupants(), team[1]));
-    EXPECT_TRUE(Contains(hall->GetPlayerOccupants(), team[2]));
-    EXPECT_TRUE(manager->IsCrewMemberAbleToReturn(*team[0]));
-    EXPECT_FALSE(manager->IsCrewMemberAbleToReturn(*team[2]));
-    EXPECT_TRUE(MissionAwayTeamServices::Get().IsInReturnToShipArea(*team[1]));
+    EXPECT_TRUE(Contains(dock->GetPlayerOccupants(), placed[0]));
+    EXPECT_TRUE(Contains(dock->GetPlayerOccupants(), placed[1]));
+    EXPECT_TRUE(Contains(hall->GetPlayerOccupants(), placed[2]));
+    EXPECT_TRUE(manager->IsCrewMemberAbleToReturn(*placed[0]));
+    EXPECT_FALSE(manager->IsCrewMemberAbleToReturn(*placed[2]));
+    EXPECT_TRUE(MissionAwayTeamServices::Get().IsInReturnToShipArea(*placed[1]));
     EXPECT_FALSE(manager->CanReturnFromAwayTeam()) << "one member is still out in the hall";
 
     // Back: the one left in the hall is lost for good; the dock's two go aboard and the ship returns.
     manager->ReturnToShip();
     EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
-    EXPECT_EQ(team[2]->GetHealthState()->GetCurrentState(), State::Dead) << "dead, not incapacitated";
+    EXPECT_EQ(placed[2]->GetHealthState()->GetCurrentState(), State::Dead) << "dead, not incapacitated";
     EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
     EXPECT_FALSE(level->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(manager->GetLevel(), nullptr);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(team[i]->GetHealthState()->GetCurrentState(), State::Normal);
-        EXPECT_TRUE(team[i]->GetGameObject().IsActiveInHierarchy());
-        EXPECT_EQ(team[i]->GetTransform().GetParent(), &ship->GetTransform());
+        EXPECT_EQ(placed[i]->GetHealthState()->GetCurrentState(), State::Normal);
+        EXPECT_TRUE(placed[i]->GetGameObject().IsActiveInHierarchy());
+        EXPECT_EQ(placed[i]->GetTransform().GetParent(), &ship->GetTransform());
     }
     EXPECT_EQ(manager->GetCurrentTeamSelection().size(), 3u) << "the team list keeps who went";
     Seconds(1.0f);
