@@ -12,7 +12,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/awayteam/AwayTeamLevel.h"
-#include "game/awayteam/AwayTeamLightingGroup.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/GearPackMule.h"
 #include "game/control/hub/ContextControl.h"
@@ -380,15 +379,6 @@ void AwayTeamManager::SwitchOver() {
             pack->WarpToPosition(at.x, at.y, at.z);
         else
             mule->GetTransform().SetPosition(at);
-        std::vector<AwayTeamLightingGroup*> groups;
-        levelObject->GetComponentsInChildren(groups, true);
-        AwayTeamLightingGroup* nearest = nullptr;
-        float best = 0.0f;
-        for (AwayTeamLightingGroup* group : groups) {
-            const float d = (group->GetTransform().GetPosition() - at).SqrMagnitude();
-            if (!nearest || d < best) nearest = group, best = d;
-        }
-        (void)nearest;  // the mule's lighting joins the group once level lighting tracks objects
     }
 
     const std::vector<engine::Handle<engine::Transform>>& starts = level->GetStartingPositions();
