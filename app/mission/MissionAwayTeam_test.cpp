@@ -11,6 +11,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/routines/RoutineAwaitables.h"
+#include "game/awayteam/AwayTeamCharacterEdgeMarker.h"
+#include "game/awayteam/AwayTeamEdgeMarkerUISelectable.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
@@ -182,6 +184,14 @@ TEST_F(MissionAwayTeam, TheHealthyCrewInTheCargoBayGoOutAndTheReturnRoomsOccupan
                   0.5f)
             << "member " << j << " at its starting place";
     }
+    // One edge badge per member, hidden while the member is on screen, each touching through to its member.
+    ASSERT_EQ(manager->GetCreatedEdgeMarkers().size(), 3u);
+    for (size_t j = 0; j < placed.size(); ++j) {
+        auto* marker = manager->GetCreatedEdgeMarkers()[j]->GetComponent<AwayTeamCharacterEdgeMarker>();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetMember(), placed[j]);
+        EXPECT_EQ(marker->m_selectable->m_forwardTo.Get(), placed[j]->GetSelectable());
+    }
     EXPECT_EQ(manager->GetReturnToShipArea(), dock);
     EXPECT_EQ(manager->GetRoomAreas().size(), 2u);
 
@@ -202,6 +212,7 @@ TEST_F(MissionAwayTeam, TheHealthyCrewInTheCargoBayGoOutAndTheReturnRoomsOccupan
     EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
     EXPECT_FALSE(level->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(manager->GetLevel(), nullptr);
+    EXPECT_TRUE(manager->GetCreatedEdgeMarkers().empty());
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(placed[i]->GetHealthState()->GetCurrentState(), State::Normal);
         EXPECT_TRUE(placed[i]->GetGameObject().IsActiveInHierarchy());

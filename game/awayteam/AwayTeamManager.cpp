@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
+#include "game/awayteam/AwayTeamCharacterEdgeMarker.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/GearPackMule.h"
@@ -137,6 +138,8 @@ void AwayTeamManager::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_tenseMusicAdjustSpeed", m_tenseMusicAdjustSpeed);
     engine::Field(v, "m_hideInAwayTeam", m_hideInAwayTeam);
     engine::Field(v, "m_showInAwayTeam", m_showInAwayTeam);
+    engine::Field(v, "m_awayTeamEdgeMarker", m_awayTeamEdgeMarker);
+    engine::Field(v, "m_edgeMarkerHierarchy", m_edgeMarkerHierarchy);
     engine::Field(v, "m_levelTransform", m_levelTransform);
 }
 
@@ -397,6 +400,15 @@ void AwayTeamManager::SwitchOver() {
                 movement->WarpToPosition(start->GetPosition(), start->GetRotation());
             if (movement && awayArea) movement->SetNavMeshArea(awayArea);
             if (OnBoardTarget* target = member->GetSelfTarget()) target->SetGridSquare(nullptr);
+            engine::GameObject* markerParent =
+                m_edgeMarkerHierarchy ? &m_edgeMarkerHierarchy->GetGameObject() : nullptr;
+            if (engine::GameObject* marker = m_awayTeamEdgeMarker && library
+                                                 ? library->Instantiate(*m_awayTeamEdgeMarker, markerParent)
+                                                 : nullptr) {
+                if (auto* badge = marker->GetComponent<AwayTeamCharacterEdgeMarker>())
+                    badge->SetUp(member, static_cast<int>(j));
+                m_createdEdgeMarkers.emplace_back(marker);
+            }
             ++j;
         }
 
@@ -460,6 +472,10 @@ void AwayTeamManager::ReturnToShip() {
             ClearRoomAreas(*member);
             WarpToAndInteractWithStation(*member, *station);
         }
+
+    for (const auto& marker : m_createdEdgeMarkers)
+        if (marker) engine::Runtime::Current().Destroy(marker.Get());
+    m_createdEdgeMarkers.clear();
 
     LandableStation* station = m_currentLandableStation.Get();
     if (station && station->IsMarkedForDestroyByAwayTeam()) StartRoutine(ForceTakeOffAndExplode(boarding));

@@ -60,6 +60,9 @@ public:
     WalkCollider* GetWalkCollider() const { return m_walkCollider.Get(); }
     LandableStation* GetRelatedLandableStation() const;
     engine::GameObject* GetPackMule() const;
+    const std::vector<engine::Handle<engine::GameObject>>& GetCreatedEdgeMarkers() const {
+        return m_createdEdgeMarkers;
+    }
     float GetMusicTension() const { return m_musicTension; }
     bool IsDeparting() const { return m_isLocked; }
     bool HasDoneAwayTeamThisMission() const { return m_hasDoneAwayTeamThisMission; }
@@ -100,6 +103,9 @@ public:
     float m_tenseMusicAdjustSpeed = 0.25f;
     std::vector<engine::Handle<engine::GameObject>> m_hideInAwayTeam;
     std::vector<engine::Handle<engine::GameObject>> m_showInAwayTeam;
+    // One edge badge per member, made under the hierarchy at the departure.
+    engine::Template* m_awayTeamEdgeMarker = nullptr;
+    engine::Handle<engine::Transform> m_edgeMarkerHierarchy;
     // Without a level in play, the level's root as the ship and effects read it.
     engine::Handle<engine::Transform> m_levelTransform;
 
@@ -131,6 +137,7 @@ private:
     std::shared_ptr<GameSpeedTimeManager::TimeModifier> m_cutscenePauser;
     bool m_hasDoneAwayTeamThisMission = false;
     engine::Handle<engine::GameObject> m_packMuleObject;
+    std::vector<engine::Handle<engine::GameObject>> m_createdEdgeMarkers;
     // Levels already checked.
     std::vector<engine::Handle<engine::GameObject>> m_checkedLevels;
 };
