@@ -238,6 +238,16 @@ TEST_F(MissionAwayTeam, ASkippedDepartureSwitchesAtOnceAndAWholeTeamDownComesBac
     Seconds(0.5f);
     ASSERT_TRUE(Contains(dock->GetPlayerOccupants(), team[0]));
 
+    // Fighting raises the tension for three seconds, then it falls off at the same rate.
+    EXPECT_FLOAT_EQ(manager->GetMusicTension(), 0.0f);
+    manager->SetActionEvent();
+    Seconds(2.0f);
+    EXPECT_NEAR(manager->GetMusicTension(), 0.5f, 0.05f);
+    Seconds(2.0f);
+    EXPECT_NEAR(manager->GetMusicTension(), 0.5f, 0.05f) << "three seconds up, one down";
+    Seconds(3.0f);
+    EXPECT_FLOAT_EQ(manager->GetMusicTension(), 0.0f);
+
     for (CharacterAvatar* member : team) member->GetHealthState()->InstantIncapacitate(false);
     runtime.Step(kFrame);
     EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
