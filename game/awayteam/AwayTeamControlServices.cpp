@@ -1,8 +1,33 @@
 #include "game/awayteam/AwayTeamControlServices.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/AwayTeamRoomArea.h"
+#include "game/crew/hub/CharacterAvatar.h"
 
 VX_REGISTER_COMPONENT(AwayTeamControlServices);
 
-bool AwayTeamControlServices::IsAwayTeamMode() const { return AwayTeamManager::m_isAwayTeamMode; }
+bool AwayTeamControlServices::IsAwayTeamMode() const { return AwayTeamManager::IsAwayTeamMode(); }
+
+bool AwayTeamControlServices::CanGoToAwayTeam() const {
+    const AwayTeamManager* manager = AwayTeamManager::Instance();
+    return manager && manager->CanGoToAwayTeam();
+}
+
+std::vector<CharacterAvatar*> AwayTeamControlServices::GetCrewToTake() const {
+    std::vector<CharacterAvatar*> out;
+    if (const AwayTeamManager* manager = AwayTeamManager::Instance())
+        for (const auto& member : manager->GetCurrentTeamSelection())
+            if (member) out.push_back(member.Get());
+    return out;
+}
+
+bool AwayTeamControlServices::IsInReturnToShipArea(const CharacterAvatar& member) const {
+    const AwayTeamManager* manager = AwayTeamManager::Instance();
+    const AwayTeamRoomArea* room = manager ? manager->GetReturnToShipArea() : nullptr;
+    if (!room) return false;
+    const auto& occupants = room->GetPlayerOccupants();
+    return std::any_of(occupants.begin(), occupants.end(), [&](const auto& h) { return h.Get() == &member; });
+}

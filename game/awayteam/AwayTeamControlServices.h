@@ -1,6 +1,5 @@
 // The away team's answers to mission control while a mission runs: whether a team is out on a
-// level. Departing, the team and its return room come with the away-team missions; until then
-// no team may leave, so there is no one to take and no one in the room.
+// level, whether one may leave now, who is in it and who stands in the return room.
 #pragma once
 
 #include "game/control/services/MissionAwayTeamServices.h"
@@ -9,4 +8,7 @@
 class AwayTeamControlServices : public MissionInstalledService<MissionAwayTeamServices> {
 public:
     bool IsAwayTeamMode() const override;
+    bool CanGoToAwayTeam() const override;
+    std::vector<CharacterAvatar*> GetCrewToTake() const override;
+    bool IsInReturnToShipArea(const CharacterAvatar& member) const override;
 };

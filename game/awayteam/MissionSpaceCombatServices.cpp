@@ -21,7 +21,7 @@ engine::Transform* MissionSpaceCombatServices::GetCurrentSpawningHierarchy(bool 
 }
 
 engine::Transform* MissionSpaceCombatServices::GetAwayTeamLevelTransform() const {
-    if (!AwayTeamManager::m_isAwayTeamMode) return nullptr;
+    if (!AwayTeamManager::IsAwayTeamMode()) return nullptr;
     const AwayTeamManager* manager = AwayTeamManager::Instance();
     return manager ? manager->GetLevelTransform() : nullptr;
 }

@@ -2,4 +2,4 @@
 
 #include "game/awayteam/AwayTeamManager.h"
 
-bool MusicRuleInputs::IsAwayTeamMode() const { return AwayTeamManager::m_isAwayTeamMode; }
+bool MusicRuleInputs::IsAwayTeamMode() const { return AwayTeamManager::IsAwayTeamMode(); }

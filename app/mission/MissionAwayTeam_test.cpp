@@ -1,0 +1,310 @@
+// The away team on the shipped mission scene: landed at its start station with a level linked to
+// it, the healthy crew gathered in the cargo bay go out, the level replaces the ship, and the
+// return takes aboard the ones in the return room while the others are lost.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/routines/RoutineAwaitables.h"
+#include "game/awayteam/AwayTeamCharacterEdgeMarker.h"
+#include "game/awayteam/AwayTeamEdgeMarkerUISelectable.h"
+#include "game/awayteam/AwayTeamLevel.h"
+#include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/AwayTeamRoomArea.h"
+#include "game/awayteam/StationPanelAwayTeamDocking.h"
+#include "game/interface/interaction/UISelectable.h"
+#include "game/control/services/MissionAwayTeamServices.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/frame/core/GameSpeedTimeManager.h"
+#include "game/interface/mission/AwayTeamModeState.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupManager.h"
+#include "game/missions/stations/LandableStation.h"
+#include "game/ship/doors/ShipExternalDoor.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/rooms/ShipRoomLookup.h"
+#include "game/ship/stations/Station.h"
+
+namespace {
+
+using State = CharacterHealthState::CharacterState;
+using OstervaineCommon::UIPopUp;
+using OstervaineCommon::UIPopupManager;
+
+engine::Routine WaitThenMark(AwayTeamManager& manager, float seconds, bool& done) {
+    engine::Routine wait = manager.WaitForSecondsUnpaused(seconds);
+    co_await wait;
+    done = true;
+}
+
+class MissionAwayTeam : public HeadlessMissionFixture {
+protected:
+    MissionAwayTeam() : HeadlessMissionFixture("veltranix-mission-awayteam") {}
+
+    // A small level far below the ship: a dock (the return room) with the first two starting
+    // places and a hall beside it with the third.
+    void MakeLevel(int starts = 3) {
+        engine::GameObject* root = runtime.CreateGameObject("TestOutpost");
+        root->SetActive(false);
+        root->GetTransform().SetPosition({0, -400, 0});
+        level = root->AddComponent<AwayTeamLevel>();
+        dock = Room(root, "Dock", {0, -400, 0}, true);
+        hall = Room(root, "Hall", {20, -400, 0}, false);
+        const engine::Vector3 at[] = {{-1, -400, 0}, {1, -400, 0}, {20, -400, 0}};
+        for (int i = 0; i < starts; ++i) {
+            engine::GameObject* start = runtime.CreateGameObject("Start" + std::to_string(i), nullptr, root);
+            start->GetTransform().SetPosition(at[i % 3]);
+            level->m_startingPositions.emplace_back(&start->GetTransform());
+        }
+        engine::GameObject* mule = runtime.CreateGameObject("MuleSpawn", nullptr, root);
+        mule->GetTransform().SetPosition({0, -400, 2});
+        level->SetPackMuleSpawn(&mule->GetTransform());
+        station = Landed();
+        ASSERT_NE(station, nullptr);
+        station->SetAwayTeamAllowed(true);
+        station->SetAwayTeamLevel(root);
+        manager = AwayTeamManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        runtime.Step(kFrame);
+    }
+    AwayTeamRoomArea* Room(engine::GameObject* root, const std::string& name, engine::Vector3 at, bool isReturn) {
+        engine::GameObject* o = runtime.CreateGameObject(name, nullptr, root);
+        o->GetTransform().SetPosition(at);
+        auto* box = o->AddComponent<engine::BoxCollider>();
+        box->SetSize({10, 6, 10});
+        box->SetIsTrigger(true);
+        auto* room = o->AddComponent<AwayTeamRoomArea>();
+        room->m_isReturnToShipArea = isReturn;
+        return room;
+    }
+    LandableStation* Landed() const {
+        auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+        return navigation ? dynamic_cast<LandableStation*>(navigation->m_currentlyLandedAt.Get()) : nullptr;
+    }
+    std::vector<CharacterAvatar*> Crew() const {
+        std::vector<CharacterAvatar*> out;
+        for (const auto& h : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew()) out.push_back(h.Get());
+        return out;
+    }
+    // Out of its seat and standing on the cargo bay's floor, where the embarking team arrives.
+    void ToCargoBay(CharacterAvatar* member, size_t slot) {
+        if (Station* seat = member->GetCurrentStation())
+            member->GetInMissionController()->LeaveStation(seat, true, false);
+        member->GetInstructionRunner()->TotalBreakingReset();
+        const auto& ends = ship->GetAwayTeamEmbarkEndTransforms();
+        ASSERT_FALSE(ends.empty());
+        const engine::Transform* end = ends[slot % ends.size()].Get();
+        member->GetMovementController()->WarpToPosition(PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
+                                                        end->GetRotation());
+    }
+    std::vector<CharacterAvatar*> Team() const {
+        std::vector<CharacterAvatar*> out;
+        for (const auto& h : manager->GetCurrentTeamSelection()) out.push_back(h.Get());
+        return out;
+    }
+    bool Contains(const std::vector<engine::Handle<CharacterAvatar>>& list, const CharacterAvatar* member) const {
+        for (const auto& h : list)
+            if (h.Get() == member) return true;
+        return false;
+    }
+
+    AwayTeamLevel* level = nullptr;
+    AwayTeamRoomArea* dock = nullptr;
+    AwayTeamRoomArea* hall = nullptr;
+    LandableStation* station = nullptr;
+    AwayTeamManager* manager = nullptr;
+};
+
+TEST_F(MissionAwayTeam, TheHealthyCrewInTheCargoBayGoOutAndTheReturnRoomsOccupantsComeBack) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(MakeLevel());
+    EXPECT_TRUE(manager->CanGoToAwayTeam());
+    EXPECT_TRUE(MissionAwayTeamServices::Get().CanGoToAwayTeam());
+    EXPECT_TRUE(Team().empty()) << "nobody stands in the cargo bay yet";
+
+    const std::vector<CharacterAvatar*> crew = Crew();
+    ASSERT_GE(crew.size(), 4u);
+    ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[1], 0));
+    ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[3], 1));
+    Seconds(0.5f);
+    EXPECT_EQ(Team(), (std::vector<CharacterAvatar*>{crew[1], crew[3]}));
+    auto* panel = runtime.FindObjectOfType<StationPanelAwayTeamDocking>();
+    ASSERT_NE(panel, nullptr) << "the hub shows the docking panel while a team may leave";
+    UISelectable* go = panel->m_goToAwayTeamButton.Get();
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(panel->GetShown(1), crew[3]);
+    EXPECT_EQ(panel->GetShown(2), nullptr);
+    EXPECT_FALSE(go->IsInteractionEnabled()) << "two of three";
+
+    // A member who stops being healthy drops out; a newcomer fills the free place in spawn order.
+    crew[1]->GetHealthState()->InstantIncapacitate(false);
+    ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[0], 2));
+    ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[2], 3));
+    Seconds(0.5f);
+    EXPECT_EQ(Team(), (std::vector<CharacterAvatar*>{crew[3], crew[0], crew[2]}));
+    EXPECT_EQ(MissionAwayTeamServices::Get().GetCrewToTake(), Team());
+    const std::vector<CharacterAvatar*> team = Team();
+    EXPECT_EQ(panel->GetShown(2), crew[2]);
+    EXPECT_TRUE(go->IsInteractionEnabled());
+
+    // Go: the door opens and the interface hides while they walk off, then the level replaces the ship.
+    ShipExternalDoor* door = ship->GetCargoBayDoor();
+    ASSERT_NE(door, nullptr);
+    go->DoOnClick();
+    manager->GoToAwayTeamMission(false);  // a second press during the departure is ignored
+    EXPECT_TRUE(manager->IsDeparting());
+    Seconds(1.0f);
+    EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
+    EXPECT_EQ(door->m_openRequests, 1);
+    Seconds(2.5f);
+    ASSERT_TRUE(AwayTeamManager::IsAwayTeamMode());
+    EXPECT_TRUE(AwayTeamModeState::IsAwayTeamMode()) << "every reader asks the manager's flag";
+    EXPECT_TRUE(MissionAwayTeamServices::Get().IsAwayTeamMode());
+    EXPECT_FALSE(manager->IsDeparting());
+    EXPECT_EQ(door->m_openRequests, 0);
+    EXPECT_FALSE(ship->GetGameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(level->GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(manager->GetLevel(), level);
+    EXPECT_FALSE(manager->CanGoToAwayTeam());
+    // The starting places go in spawn order: crew 0, 2, then 3 (the first to join).
+    const std::vector<CharacterAvatar*> placed = {crew[0], crew[2], crew[3]};
+    for (size_t j = 0; j < placed.size(); ++j) {
+        EXPECT_TRUE(placed[j]->GetGameObject().IsActiveInHierarchy()) << j;
+        EXPECT_LT(engine::Vector3::Distance(placed[j]->GetTransform().GetPosition(),
+                                            level->GetStartingPositions()[j]->GetPosition()),
+                  0.5f)
+            << "member " << j << " at its starting place";
+    }
+    // One edge badge per member, hidden while the member is on screen, each touching through to its member.
+    ASSERT_EQ(manager->GetCreatedEdgeMarkers().size(), 3u);
+    for (size_t j = 0; j < placed.size(); ++j) {
+        auto* marker = manager->GetCreatedEdgeMarkers()[j]->GetComponent<AwayTeamCharacterEdgeMarker>();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetMember(), placed[j]);
+        EXPECT_EQ(marker->m_selectable->m_forwardTo.Get(), placed[j]->GetSelectable());
+    }
+    EXPECT_EQ(manager->GetReturnToShipArea(), dock);
+    EXPECT_EQ(manager->GetRoomAreas().size(), 2u);
+
+    // The rooms hear who walked in.
+    Seconds(0.5f);
+    EXPECT_TRUE(Contains(dock->GetPlayerOccupants(), placed[0]));
+    EXPECT_TRUE(Contains(dock->GetPlayerOccupants(), placed[1]));
+    EXPECT_TRUE(Contains(hall->GetPlayerOccupants(), placed[2]));
+    EXPECT_TRUE(manager->IsCrewMemberAbleToReturn(*placed[0]));
+    EXPECT_FALSE(manager->IsCrewMemberAbleToReturn(*placed[2]));
+    EXPECT_TRUE(MissionAwayTeamServices::Get().IsInReturnToShipArea(*placed[1]));
+    EXPECT_FALSE(manager->CanReturnFromAwayTeam()) << "one member is still out in the hall";
+
+    // Back: the one left in the hall is lost for good; the dock's two go aboard and the ship returns.
+    manager->ReturnToShip();
+    EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
+    EXPECT_EQ(placed[2]->GetHealthState()->GetCurrentState(), State::Dead) << "dead, not incapacitated";
+    EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
+    EXPECT_FALSE(level->GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(manager->GetLevel(), nullptr);
+    EXPECT_TRUE(manager->GetCreatedEdgeMarkers().empty());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(placed[i]->GetHealthState()->GetCurrentState(), State::Normal);
+        EXPECT_TRUE(placed[i]->GetGameObject().IsActiveInHierarchy());
+        EXPECT_EQ(placed[i]->GetTransform().GetParent(), &ship->GetTransform());
+    }
+    EXPECT_EQ(manager->GetCurrentTeamSelection().size(), 3u) << "the team list keeps who went";
+    Seconds(1.0f);
+    EXPECT_FALSE(manager->CanGoToAwayTeam()) << "one excursion per mission";
+}
+
+TEST_F(MissionAwayTeam, ASkippedDepartureSwitchesAtOnceAndAWholeTeamDownComesBackNextFrame) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(MakeLevel());
+    const std::vector<CharacterAvatar*> crew = Crew();
+    for (size_t i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[i], i));
+    Seconds(0.5f);
+    ASSERT_EQ(Team().size(), 3u);
+    const std::vector<CharacterAvatar*> team = Team();
+
+    manager->GoToAwayTeamMission(true);
+    EXPECT_TRUE(AwayTeamManager::IsAwayTeamMode()) << "in the same frame";
+    EXPECT_EQ(ship->GetCargoBayDoor()->m_openRequests, 0) << "no door step";
+    Seconds(0.5f);
+    ASSERT_TRUE(Contains(dock->GetPlayerOccupants(), team[0]));
+
+    // Fighting raises the tension for three seconds, then it falls off at the same rate.
+    EXPECT_FLOAT_EQ(manager->GetMusicTension(), 0.0f);
+    manager->SetActionEvent();
+    Seconds(2.0f);
+    EXPECT_NEAR(manager->GetMusicTension(), 0.5f, 0.05f);
+    Seconds(2.0f);
+    EXPECT_NEAR(manager->GetMusicTension(), 0.5f, 0.05f) << "three seconds up, one down";
+    Seconds(3.0f);
+    EXPECT_FLOAT_EQ(manager->GetMusicTension(), 0.0f);
+
+    for (CharacterAvatar* member : team) member->GetHealthState()->InstantIncapacitate(false);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
+    EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(team[2]->GetHealthState()->GetCurrentState(), State::Dead) << "down in the hall";
+    EXPECT_EQ(team[0]->GetHealthState()->GetCurrentState(), State::Incapacitated) << "down in the dock, carried home";
+}
+
+TEST_F(MissionAwayTeam, ALevelWithoutEnoughStartsIsRefusedAndItsStationLetsNoTeamOut) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    std::vector<std::string> errors;
+    const int sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
+    });
+    ASSERT_NO_FATAL_FAILURE(MakeLevel(2));
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("TestOutpost"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("m_startingPositions"), std::string::npos) << errors[0];
+    EXPECT_FALSE(station->AllowAwayTeam());
+    EXPECT_FALSE(manager->CanGoToAwayTeam());
+    manager->GoToAwayTeamMission(true);
+    EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
+}
+
+TEST_F(MissionAwayTeam, ScriptedWaitsStandStillBehindPopupsAndRunInRealTimeDuringACutscenePause) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    manager = AwayTeamManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    UIPopupManager* popups = UIPopupManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    engine::GameObject* popupTemplate = runtime.CreateGameObject("TestPopup");
+    popupTemplate->SetActive(false);
+    popupTemplate->AddComponent<UIPopUp>();
+
+    bool done = false;
+    popups->DisplayPopup(*popupTemplate);
+    runtime.Step(kFrame);
+    ASSERT_TRUE(popups->IsCurrentlyShowingPopup());
+    manager->StartRoutine(WaitThenMark(*manager, 0.5f, done));
+    Seconds(1.0f);
+    EXPECT_FALSE(done) << "a popup stops the count";
+    popups->DismissCurrentPopup();
+    Seconds(1.0f);
+    ASSERT_TRUE(done);
+
+    // Slowed to a crawl, the wait still ends after its seconds of real time.
+    manager->DoCutscenePause(true);
+    Seconds(1.0f);
+    ASSERT_LT(engine::Time::TimeScale(), 0.1);
+    done = false;
+    manager->StartRoutine(WaitThenMark(*manager, 0.5f, done));
+    Seconds(0.7f);
+    EXPECT_TRUE(done);
+    manager->DoCutscenePause(false);
+    Seconds(1.0f);
+    EXPECT_GT(engine::Time::TimeScale(), 0.9);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "game/awayteam/StationPanelAwayTeamDocking.h"
+
+#include <string>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/awayteam/AwayTeamManager.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/hub/PlayerShipSource.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/flight/navigation/ShipLandingPlace.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/interface/interaction/UISelectable.h"
+#include "game/interface/localisation/ProcessedString.h"
+#include "game/interface/localisation/TextSetter.h"
+#include "game/ship/systems/ShipSystems.h"
+
+VX_REGISTER_COMPONENT(StationPanelAwayTeamDocking);
+
+namespace {
+using Objects = std::vector<engine::Handle<engine::GameObject>>;
+void Show(const Objects& objects, size_t place, bool shown) {
+    if (place < objects.size() && objects[place]) objects[place]->SetActive(shown);
+}
+std::u16string Utf16(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+}  // namespace
+
+void StationPanelAwayTeamDocking::VisitFields(engine::FieldVisitor& v) {
+    StationPanel::VisitFields(v);
+    engine::Field(v, "m_goToAwayTeamButton", m_goToAwayTeamButton);
+    engine::Field(v, "m_nameTextMesh", m_nameTextMesh);
+    engine::Field(v, "m_crewMemberActiveHierarchy", m_crewMemberActiveHierarchy);
+    engine::Field(v, "m_crewMemberMissingHierarchy", m_crewMemberMissingHierarchy);
+    engine::Field(v, "m_rareHierarchy", m_rareHierarchy);
+    engine::Field(v, "m_ultraRareHierarchy", m_ultraRareHierarchy);
+    engine::Field(v, "m_legendaryHierarchy", m_legendaryHierarchy);
+}
+
+void StationPanelAwayTeamDocking::Awake() {
+    const AwayTeamManager* manager = AwayTeamManager::Instance();
+    m_characterAvatarSet.resize(manager ? manager->GetMaxAwayTeamSize() : 3);
+    if (UISelectable* go = m_goToAwayTeamButton.Get())
+        go->OnClick.Subscribe(this, &StationPanelAwayTeamDocking::GoToAwayTeam);
+}
+
+void StationPanelAwayTeamDocking::Update() { Refresh(); }
+
+void StationPanelAwayTeamDocking::GoToAwayTeam() {
+    ContextControl* control = ContextControl::Instance();
+    PlayerShipSource* source = control ? control->GetShipSpawner() : nullptr;
+    const ShipSystems* ship = source ? source->GetShipSystems() : nullptr;
+    const auto* navigation = ship ? dynamic_cast<const ShipNavigationSystem*>(ship->GetNavigationSystem()) : nullptr;
+    if (!navigation || !navigation->m_currentlyLandedAt) return;
+    if (AwayTeamManager* manager = AwayTeamManager::Instance()) manager->GoToAwayTeamMission(false);
+}
+
+void StationPanelAwayTeamDocking::Refresh() {
+    if (const AwayTeamManager* manager = AwayTeamManager::Instance())
+        Refresh(manager->GetCurrentTeamSelection(), manager->GetMaxAwayTeamSize());
+}
+
+void StationPanelAwayTeamDocking::Refresh(const std::vector<engine::Handle<CharacterAvatar>>& team, int maxSize) {
+    if (static_cast<int>(m_characterAvatarSet.size()) < maxSize) m_characterAvatarSet.resize(maxSize);
+    int members = 0;
+    for (size_t i = 0; i < static_cast<size_t>(maxSize); ++i) {
+        CharacterAvatar* member = i < team.size() ? team[i].Get() : nullptr;
+        Show(m_crewMemberActiveHierarchy, i, member != nullptr);
+        Show(m_crewMemberMissingHierarchy, i, member == nullptr);
+        if (!member) {
+            m_characterAvatarSet[i] = nullptr;
+            Show(m_rareHierarchy, i, false);
+            Show(m_ultraRareHierarchy, i, false);
+            Show(m_legendaryHierarchy, i, false);
+            continue;
+        }
+        ++members;
+        if (m_characterAvatarSet[i].Get() == member) continue;
+        m_characterAvatarSet[i] = member;
+        CrewMemberData* data = member->GetCrewMemberData();
+        if (TextSetter* name = i < m_nameTextMesh.size() ? m_nameTextMesh[i].Get() : nullptr; name && data)
+            name->SetText(ProcessedString::Make(Utf16(data->GetSecondName())));
+        const CrewMemberData::Rarity rarity = data ? data->GetRarity() : CrewMemberData::Rarity::Normal;
+        Show(m_rareHierarchy, i, rarity == CrewMemberData::Rarity::Rare);
+        Show(m_ultraRareHierarchy, i, rarity == CrewMemberData::Rarity::UltraRare);
+        Show(m_legendaryHierarchy, i, rarity == CrewMemberData::Rarity::Legendary);
+    }
+    if (UISelectable* go = m_goToAwayTeamButton.Get()) go->SetInteractionEnabled(members == maxSize);
+}
+
+CharacterAvatar* StationPanelAwayTeamDocking::GetShown(int place) const {
+    return place >= 0 && place < static_cast<int>(m_characterAvatarSet.size()) ? m_characterAvatarSet[place].Get()
+                                                                               : nullptr;
+}

@@ -1,0 +1,43 @@
+// The panel shown while an away team may leave: one place per team member, filled by the healthy
+// crew gathered in the cargo bay, and the go button, which works only while the team is full and
+// the ship is landed.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/control/panels/StationPanel.h"
+
+namespace engine {
+class GameObject;
+}
+class CharacterAvatar;
+class TextSetter;
+class UISelectable;
+
+class StationPanelAwayTeamDocking : public StationPanel {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void Update() override;
+    void SetUpInternal(CharacterAvatar* forCharacter, Station* forStation) override { Refresh(); }
+    bool IsExpanded() const override { return true; }
+
+    // Only while the ship is landed somewhere.
+    void GoToAwayTeam();
+    void Refresh();
+    // Place i shows member i of `team`; the go button wants `maxSize` members.
+    void Refresh(const std::vector<engine::Handle<CharacterAvatar>>& team, int maxSize);
+    CharacterAvatar* GetShown(int place) const;
+
+    engine::Handle<UISelectable> m_goToAwayTeamButton;
+    std::vector<engine::Handle<TextSetter>> m_nameTextMesh;
+    std::vector<engine::Handle<engine::GameObject>> m_crewMemberActiveHierarchy;
+    std::vector<engine::Handle<engine::GameObject>> m_crewMemberMissingHierarchy;
+    std::vector<engine::Handle<engine::GameObject>> m_rareHierarchy;
+    std::vector<engine::Handle<engine::GameObject>> m_ultraRareHierarchy;
+    std::vector<engine::Handle<engine::GameObject>> m_legendaryHierarchy;
+
+private:
+    std::vector<engine::Handle<CharacterAvatar>> m_characterAvatarSet;
+};
