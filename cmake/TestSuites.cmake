@@ -16,5 +16,11 @@ function(veltranix_add_test_suites target)
             -D "WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" -D "EXCLUDE_PREFIX=Windowed" -P ${VELTRANIX_TEST_SUITES_SCRIPT}
     BYPRODUCTS ${ctest_file}
     VERBATIM)
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${ctest_file})
+  # Until the binary is built (or when its listing failed) ctest shows one failing entry rather
+  # than silently running none of its tests.
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+  file(WRITE ${include_file}
+       "if(EXISTS \"${ctest_file}\")\n  include(\"${ctest_file}\")\nelse()\n"
+       "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

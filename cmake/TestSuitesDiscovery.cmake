@@ -1,5 +1,7 @@
 # Writes the ctest entries of one test binary, a suite each (see TestSuites.cmake). Run after the
 # binary is built: -D TEST_EXECUTABLE, CTEST_FILE, WORKING_DIR, EXCLUDE_PREFIX.
+# A failed listing must not leave the last build's list behind.
+file(REMOVE "${CTEST_FILE}")
 execute_process(
   COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIR}"
