@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import briefing_room  # noqa: E402
 import home_base_dock  # noqa: E402
 import debriefing_screen  # noqa: E402
+import ship_upgrade_screen  # noqa: E402
 
 WORLD_TOUCH_LAYERS = (1 << 0) | (1 << 11)  # the default layer and the crew's touch layer
 LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
@@ -337,7 +338,7 @@ def scene():
                 m_numNPCs=NUM_EXTRAS, m_numSittingOnly=NUM_SITTING_ONLY)]),
         ]),
     ]
-    return briefing_room.dress(sys.modules[__name__], {"objects": objects})
+    return ship_upgrade_screen.dress(briefing_room.dress(sys.modules[__name__], {"objects": objects}))
 
 
 def deck_geometry():
@@ -414,6 +415,7 @@ def outputs():
     for path in NAV_BUTTONS:
         files[path] = dump(nav_button(os.path.splitext(os.path.basename(path))[0]))
     files.update(briefing_room.outputs(sys.modules[__name__], dump))
+    files.update(ship_upgrade_screen.outputs(dump))
     for path, value in list(debriefing_screen.templates().items()) + list(debriefing_screen.news_files().items()):
         files[path] = value if isinstance(value, bytes) else dump(value)
     return files
