@@ -225,7 +225,7 @@ def selected_panel():
         obj("Icon", (0, 0, 0), [comp("Sprite", m_collection="sprites/InterfaceSprites.json", m_scale=[0.5, 0.5, 1])]),
         text("Value", (24, 0, 0), scale=0.8)]) for i in range(STAT_DISPLAYS)]
     purchase = base + "/Unequipped/Purchase"
-    return obj("Selected", (560, 0, 0), children=[
+    return obj("Selected", (640, 0, 0), children=[
         text("Name", (-250, 320, 0), scale=1.2),
         text("Description", (-250, 260, 0), scale=0.8, chars=300, wrap=520),
         obj("Stats", (0, 150, 0), active=False, children=stats),
@@ -263,7 +263,7 @@ def screen_children():
         obj("Categories", (-760, 320, 0), components=[comp("VerticalLayout", m_padding=8)]),
         obj("CategorySelected", active=False, children=[
             obj("Slots", (-420, 320, 0), components=[comp("VerticalLayout", m_padding=50)]),
-            obj("Items", (-130, 300, 0), components=[comp(
+            obj("Items", (-200, 300, 0), components=[comp(
                 "GridLayout", m_columnCount=ITEM_COLUMNS, m_padding=12)]),
             selected_panel()]),
     ]
