@@ -12,6 +12,7 @@
 #include "app/FreshCampaignFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/culture/NumberFormatter.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
@@ -20,6 +21,8 @@
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
+#include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
+#include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeItemButton.h"
 #include "game/campaign/upgrades/ShipUpgradeScreenController.h"
@@ -270,6 +273,53 @@ TEST_F(ShipUpgradeScreen, LiveryIsFittedFreeOnChoiceAndItsArtFlipsAndItsTextTake
     EXPECT_EQ(Ship().GetExtraInfo("MainText", "CustomText"), "true");
     EXPECT_EQ(Ship().GetExtraInfo("MainText", "Text"), Ship().GetShipName()) << "an empty text takes the name";
     EXPECT_FALSE(screen->m_useShipNameButton.Get()->IsHighlighted());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShipUpgradeScreen, TheColourPanelStepsThroughTheGroupsWrappingAndItsTabsFollowTheScreensShape) {
+    OpenScreen();
+    OpenCategory(Category::BaseTexture);
+    ShipUpgradeColourGroupTypeSelection* panel = screen->m_colourableConfigDisplay.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->GetGameObject().IsActiveInHierarchy());
+    const int32_t groups = static_cast<int32_t>(ShipUpgradeEquippableCatalogue::Instance()->GetAllColours().size());
+    ASSERT_GE(groups, 2);
+    panel->SelectCustom();
+    panel->ForceToSelection(groups - 1);
+    panel->SelectNext();
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorSelection"), "0");
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "false");
+    EXPECT_TRUE(panel->m_groupSelectionButton.Get()->IsHighlighted());
+    panel->SelectPrev();
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorSelection"), std::to_string(groups - 1));
+    panel->SelectCustom();
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "true");
+    EXPECT_TRUE(panel->m_customSelectionButton.Get()->IsHighlighted());
+    EXPECT_FALSE(panel->m_groupSelectionButton.Get()->IsHighlighted());
+
+    // The custom swatches show the ship's own colours; an edited save's negative index still
+    // names a group.
+    Ship().SetExtraInfo("BaseTexture", "Color1", "#FF0000");
+    Ship().SetExtraInfo("BaseTexture", "ColorSelection", "-3");
+    panel->RefreshView();
+    EXPECT_EQ(panel->GetCurrentSelectionIndex(), groups - 3);
+    const engine::Color red = panel->m_customColours[0].Get()->GetColor();
+    EXPECT_FLOAT_EQ(red.r, 1.0f);
+    EXPECT_FLOAT_EQ(red.g, 0.0f);
+
+    // Narrow screens show both tabs whichever is pressed; at 16:9 again the custom tab button is
+    // lit and both stay until a tab is chosen.
+    panel->FollowAspectRatio(1.5f);
+    panel->ShowBuiltinColorsTab();
+    EXPECT_TRUE(panel->m_builtinColorsTab.Get()->GetActiveSelf());
+    EXPECT_TRUE(panel->m_customColorsTab.Get()->GetActiveSelf());
+    panel->FollowAspectRatio(1.78f);
+    EXPECT_TRUE(panel->m_customColorsTabButton.Get()->IsHighlighted());
+    EXPECT_TRUE(panel->m_builtinColorsTab.Get()->GetActiveSelf());
+    EXPECT_TRUE(panel->m_customColorsTab.Get()->GetActiveSelf());
+    panel->ShowBuiltinColorsTab();
+    EXPECT_TRUE(panel->m_builtinColorsTab.Get()->GetActiveSelf());
+    EXPECT_FALSE(panel->m_customColorsTab.Get()->GetActiveSelf());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -217,6 +217,35 @@ def text_popup():
     return template(root)
 
 
+def swatches(path, y):
+    return [obj("Swatch%d" % i, (-60 + 60 * i, y, 0), components=[comp(
+        "Sprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="slider_fill", m_scale=[0.6, 0.6, 1])])
+        for i in range(3)]
+
+
+def colour_panel(path):
+    """The base texture's colours: a built-in group stepped through, or the ship's custom three."""
+    builtin, custom = path + "/Builtin", path + "/Custom"
+    return obj("Colourable", (0, -120, 0), active=False, components=[comp(
+        "ShipUpgradeColourGroupTypeSelection", m_shipUpgradeScreen=ref(SCREEN, "ShipUpgradeScreenController"),
+        m_groupSelectionButton=ref(builtin + "/Group", "TwoStateButton"),
+        m_customSelectionButton=ref(custom + "/Use", "TwoStateButton"),
+        m_nextButton=ref(builtin + "/Next", "TwoStateButton"), m_prevButton=ref(builtin + "/Prev", "TwoStateButton"),
+        m_groupColours=[ref(builtin + "/Swatch%d" % i, "Sprite") for i in range(3)],
+        m_customColours=[ref(custom + "/Swatch%d" % i, "Sprite") for i in range(3)],
+        m_builtinColorsTabButton=ref(path + "/BuiltinTab", "TwoStateButton"),
+        m_customColorsTabButton=ref(path + "/CustomTab", "TwoStateButton"),
+        m_builtinColorsTab=ref(builtin), m_customColorsTab=ref(custom))], children=[
+        screen_button(path, "BuiltinTab", (-130, 120, 0), "shipupgrade_colour_tab_builtin", size=(220, 44)),
+        screen_button(path, "CustomTab", (130, 120, 0), "shipupgrade_colour_tab_custom", size=(220, 44)),
+        obj("Builtin", (-130, 0, 0), children=swatches(builtin, 40) + [
+            screen_button(builtin, "Group", (0, -20, 0), "shipupgrade_colour_group", size=(200, 48)),
+            screen_button(builtin, "Prev", (-70, -80, 0), "shipupgrade_colour_prev", size=(100, 48)),
+            screen_button(builtin, "Next", (70, -80, 0), "shipupgrade_colour_next", size=(100, 48))]),
+        obj("Custom", (130, 0, 0), children=swatches(custom, 40) + [
+            screen_button(custom, "Use", (0, -20, 0), "shipupgrade_colour_custom", size=(200, 48))])])
+
+
 def selected_panel():
     base = SCREEN + "/CategorySelected/Selected"
     stats = [obj("Stat%d" % i, (-200 + 130 * i, 0, 0), active=False, components=[comp(
@@ -245,7 +274,7 @@ def selected_panel():
         obj("LiveryArt", (0, -120, 0), active=False, children=[
             screen_button(base + "/LiveryArt", "Flip", (-130, 0, 0), "shipupgrade_flip_art"),
             obj("Customise", (130, 0, 0), active=False)]),
-        obj("Colourable", (0, -120, 0), active=False),
+        colour_panel(base + "/Colourable"),
         obj("LiveryTextPanel", (0, -120, 0), active=False, children=[
             text("CurrentText", (-250, 60, 0), scale=1.0),
             screen_button(base + "/LiveryTextPanel", "UseShipName", (-130, 0, 0), "shipupgrade_use_ship_name"),
@@ -304,7 +333,8 @@ def controller():
         m_currentText=mesh_of(sel + "LiveryTextPanel/CurrentText"),
         m_customiseTextButton=ref(sel + "LiveryTextPanel/EditText", "TwoStateButton"),
         m_renameShipButton=ref(base + "Rename", "TwoStateButton"), m_changeTextPopup=TEMPLATES["text_popup"],
-        m_shipName=mesh_of(base + "ShipName"), m_shipStatsInfo=mesh_of(base + "Stats"))
+        m_shipName=mesh_of(base + "ShipName"), m_shipStatsInfo=mesh_of(base + "Stats"),
+        m_colourableConfigDisplay=ref(sel + "Colourable", "ShipUpgradeColourGroupTypeSelection"))
 
 
 def stage():

@@ -16,6 +16,7 @@
 #include "game/campaign/ship/ShipGraphics.h"
 #include "game/campaign/ship/ShipUpgradeScreenShip.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
+#include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableLiveryCatalogueItem.h"
@@ -113,6 +114,7 @@ void ShipUpgradeScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_currentText", m_currentText);
     engine::Field(v, "m_shipName", m_shipName);
     engine::Field(v, "m_shipStatsInfo", m_shipStatsInfo);
+    engine::Field(v, "m_colourableConfigDisplay", m_colourableConfigDisplay);
     engine::Field(v, "m_backButtonEvent", m_backButtonEvent);
     engine::Field(v, "m_customiseButtonEvent", m_customiseButtonEvent);
     engine::Field(v, "m_backFromCustomiseButtonEvent", m_backFromCustomiseButtonEvent);
@@ -473,7 +475,7 @@ void ShipUpgradeScreenController::RefreshItemButtons() {
         slotButton->SetItem(fitted ? fitted->GetFullTextTitle() : std::string());
 }
 
-void ShipUpgradeScreenController::RefreshLivery() {
+void ShipUpgradeScreenController::RefreshShipLooks() {
     ShipUpgradeData* ship = Ship();
     ShipUpgradeScreenShip* model = m_shipModel.Get();
     ShipGraphics* graphics = model ? model->m_shipGraphics.Get() : nullptr;
@@ -539,6 +541,7 @@ void ShipUpgradeScreenController::ItemSelect(ShipUpgradeEquippableCatalogueItem*
         SetActive(m_customiseIsAllowedHierarchy, text);
     } else if (category == CategoryType::BaseTexture) {
         SetActive(m_liveryColourableItemHierarchy, true);
+        if (ShipUpgradeColourGroupTypeSelection* colours = m_colourableConfigDisplay.Get()) colours->SetUp(slotName);
         SetActive(m_customiseIsAllowedHierarchy, true);
         SetActive(m_liveryItemHierarchy, false);
         SetActive(m_liveryTextItemHierarchy, false);
@@ -567,11 +570,15 @@ void ShipUpgradeScreenController::ItemSelect(ShipUpgradeEquippableCatalogueItem*
         const ShipUpgradeLayout* layout = Layout();
         ship->SetUpgrade(slotName, item, layout && layout->IsFlipSlot(slotName));
         if (livery && category == CategoryType::BaseTexture && livery->ShouldDefaultToColor()) {
-            ship->SetExtraInfo(ShipUpgradeData::c_baseTextureSlot, ShipUpgradeData::c_colourSelectionHeading,
-                               std::to_string(livery->GetDefaultToColourIndex()));
-            ship->SetExtraInfo(ShipUpgradeData::c_baseTextureSlot, c_colourCustomHeading, "false");
+            if (ShipUpgradeColourGroupTypeSelection* colours = m_colourableConfigDisplay.Get()) {
+                colours->ForceToSelection(livery->GetDefaultToColourIndex());
+            } else {
+                ship->SetExtraInfo(ShipUpgradeData::c_baseTextureSlot, ShipUpgradeData::c_colourSelectionHeading,
+                                   std::to_string(livery->GetDefaultToColourIndex()));
+                ship->SetExtraInfo(ShipUpgradeData::c_baseTextureSlot, c_colourCustomHeading, "false");
+            }
         }
-        RefreshLivery();
+        RefreshShipLooks();
         RefreshItemButtons();
         saved = item;
         equipped = true;
@@ -637,7 +644,7 @@ void ShipUpgradeScreenController::FlipLiveryArt() {
     const std::string& slotName = m_currentSlot->m_slotReferenceName;
     ship->SetExtraInfo(slotName, ShipUpgradeData::c_flipHeading,
                        NextFlip(ship->GetExtraInfo(slotName, ShipUpgradeData::c_flipHeading).value_or("")));
-    RefreshLivery();
+    RefreshShipLooks();
 }
 
 void ShipUpgradeScreenController::ToggleUseShipName() {
@@ -653,7 +660,7 @@ void ShipUpgradeScreenController::ToggleUseShipName() {
             ship->SetExtraInfo(slotName, c_textHeading, ship->GetShipName());
     }
     RefreshTextEditView();
-    RefreshLivery();
+    RefreshShipLooks();
 }
 
 void ShipUpgradeScreenController::RefreshTextEditView() {
@@ -687,7 +694,7 @@ EditSingleStringPopup* ShipUpgradeScreenController::ShowTextPopup(const std::str
     popup->OnPopupDismissed.Subscribe([self](OstervaineCommon::UIPopUp*) {
         if (ShipUpgradeScreenController* screen = self.Get()) {
             screen->RefreshTextEditView();
-            screen->RefreshLivery();
+            screen->RefreshShipLooks();
         }
     });
     return editor;
@@ -705,7 +712,7 @@ void ShipUpgradeScreenController::CustomiseText() {
                   "keyboard_liverytext", "keyboard_liverytext_sub", [this, slotName](const std::string& typed) {
                       if (ShipUpgradeData* s = Ship()) s->SetExtraInfo(slotName, c_textHeading, typed);
                       RefreshTextEditView();
-                      RefreshLivery();
+                      RefreshShipLooks();
                   });
 }
 
@@ -719,6 +726,6 @@ void ShipUpgradeScreenController::RenameShip() {
                       s->SetShipName(typed);
                       Show(m_shipName, s->GetShipName());
                       RefreshTextEditView();
-                      RefreshLivery();
+                      RefreshShipLooks();
                   });
 }

@@ -29,6 +29,7 @@ class PurchaseEquipButton;
 class SaveData;
 class ScrollableArea;
 class ShipUpgradeCameraReference;
+class ShipUpgradeColourGroupTypeSelection;
 class ShipUpgradeData;
 class ShipUpgradeEquippableCatalogueItem;
 class ShipUpgradeItemButton;
@@ -91,6 +92,8 @@ public:
     static constexpr int32_t c_maxTextCharacters = 25;
     // The flip after `flip`: "0" -> "1" -> "2" -> "3" -> "0"; anything else "0".
     static std::string NextFlip(const std::string& flip);
+    // The dock's model shows the record's livery again: the picture drawn anew, then the shaders.
+    void RefreshShipLooks();
 
     const std::map<std::string, engine::Handle<ShipUpgradeCameraReference>>& GetUpgradeCameraLookup() const {
         return m_allUpgradeCameras;
@@ -162,6 +165,7 @@ public:
     engine::Handle<TextSetter> m_currentText;
     engine::Handle<TextSetter> m_shipName;
     engine::Handle<TextSetter> m_shipStatsInfo;
+    engine::Handle<ShipUpgradeColourGroupTypeSelection> m_colourableConfigDisplay;
     // Input.
     engine::Handle<UIInteractionFilterHookToEvent> m_backButtonEvent;
     engine::Handle<UIInteractionFilterHookToEvent> m_customiseButtonEvent;
@@ -190,7 +194,6 @@ private:
     void RefreshItemButtons();
     void ShowItemStats(const ShipUpgradeEquippableCatalogueItem& item, const ShipUpgradeEquippableCatalogueItem* saved);
     void ShowPrice(int32_t price);
-    void RefreshLivery();
     ShipUpgradeSlotButton* CurrentSlotButton() const;
     void Subscribe(const engine::Handle<UISelectable>& button, void (ShipUpgradeScreenController::*action)());
     // Shows the text popup set up with the text; each accepted change goes to `changed`.
