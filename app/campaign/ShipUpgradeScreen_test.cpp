@@ -1,0 +1,399 @@
+// The ship upgrade screen at the shipped hub's dock, opened headless the way `--base SLOT` opens
+// it: categories, slots and items as the shipped layout and catalogue give them, buying with the
+// trade-in and the hold-to-buy button, livery fitted free, and the campaign file written only by
+// the next campaign save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/BaseRequest.h"
+#include "app/FreshCampaignFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/culture/NumberFormatter.h"
+#include "engine/text/Utf16.h"
+#include "game/campaign/CampaignContext.h"
+#include "game/campaign/base/BattleStationArea.h"
+#include "game/campaign/base/EditSingleStringPopup.h"
+#include "game/campaign/base/BattleStationGameFlow.h"
+#include "game/campaign/base/BattleStationNavigation.h"
+#include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
+#include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
+#include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
+#include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
+#include "game/campaign/upgrades/ShipUpgradeItemButton.h"
+#include "game/campaign/upgrades/ShipUpgradeScreenController.h"
+#include "game/campaign/upgrades/ShipUpgradeSlotButton.h"
+#include "game/control/tagging/PurchaseEquipButton.h"
+#include "game/frame/core/NamedTextSource.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/localisation/TextSetter.h"
+#include "game/interface/screens/UIScreenManager.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+
+class ShipUpgradeScreen : public FreshCampaignFixture {
+protected:
+    ShipUpgradeScreen() : FreshCampaignFixture("ship-upgrade-screen") {}
+
+    // `--base 0`, the new-game cutscene played out, then the ship-upgrade area shown.
+    void OpenScreen() {
+        ASSERT_EQ(newCampaign, 0);
+        ASSERT_EQ(RequestBase(0, failure), std::nullopt);
+        auto normal = [] {
+            BattleStationGameFlow* flow = BattleStationGameFlow::Instance();
+            return flow && !flow->GetCutscene() && BattleStationNavigation::Instance()->GetCurrentArea();
+        };
+        for (int frame = 0; frame < 30 * 120 && !normal(); ++frame) runtime->Step(kFrame);
+        ASSERT_TRUE(normal()) << *failure;
+        engine::GameObject* area = engine::GameObject::Find("ShipUpgrades");
+        ASSERT_NE(area, nullptr);
+        BattleStationNavigation::Instance()->GoToArea(area->GetComponent<BattleStationArea>());
+        Seconds(3.0f);
+        ASSERT_EQ(BattleStationNavigation::Instance()->GetCurrentArea(), area->GetComponent<BattleStationArea>());
+        engine::GameObject* screenObject = engine::GameObject::Find("ShipUpgradesScreen");
+        ASSERT_NE(screenObject, nullptr);
+        ASSERT_TRUE(screenObject->IsActiveInHierarchy());
+        screen = screenObject->GetComponent<ShipUpgradeScreenController>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->GetCategoryButtons().size(), screen->m_categories.size());
+    }
+    static SaveData& Save() { return *campaign_context::CurrentSave(); }
+    static ShipUpgradeData& Ship() { return Save().GetShipUpgradeData(); }
+    static ShipUpgradeEquippableCatalogueItem* Item(const std::string& name) {
+        return dynamic_cast<ShipUpgradeEquippableCatalogueItem*>(ShipUpgradeDataCatalogue::Upgrade(name));
+    }
+    // Clicks the category button that lists the given slot category.
+    void OpenCategory(ShipUpgradeScreenController::CategoryType type) {
+        for (size_t i = 0; i < screen->m_categories.size(); ++i) {
+            const auto& filter = screen->m_categories[i].m_categoryFilter;
+            if (std::find(filter.begin(), filter.end(), type) == filter.end()) continue;
+            screen->GetCategoryButtons()[i].Get()->OnClick.Invoke();
+            return;
+        }
+        FAIL() << "no category lists " << static_cast<int>(type);
+    }
+    void OpenSlot(const std::string& slot) {
+        for (ShipUpgradeSlotButton* button : screen->GetSlotButtons())
+            if (button->GetSlot()->m_slotReferenceName == slot) {
+                button->GetSelectable()->OnClick.Invoke();
+                return;
+            }
+        FAIL() << "no slot button for " << slot;
+    }
+    ShipUpgradeItemButton* ItemButton(const std::string& name) const {
+        for (ShipUpgradeItemButton* button : screen->GetItemButtons())
+            if (button->GetItem() && button->GetItem()->GetIdentifierName() == name) return button;
+        return nullptr;
+    }
+    std::vector<std::string> ListedItems() const {
+        std::vector<std::string> names;
+        for (ShipUpgradeItemButton* button : screen->GetItemButtons())
+            names.push_back(button->GetItem()->GetIdentifierName() +
+                            (screen->IsLockedButton(*button) ? " (locked)" : ""));
+        return names;
+    }
+    static std::string Shown(TextSetter* setter) {
+        auto* mesh = dynamic_cast<MultiFontTextMesh*>(setter);
+        return mesh ? engine::Utf16::ToUtf8(mesh->GetBasicString()) : std::string("<none>");
+    }
+    // Holds the purchase button's confirm for longer than its hold time.
+    void HoldToBuy() {
+        PurchaseEquipButton* purchase = screen->m_purchaseButton.Get();
+        ASSERT_NE(purchase, nullptr);
+        purchase->HandleButton(UIInteractionStack::ButtonPressType::PressDown, 0.0f);
+        for (int i = 0; i < 30; ++i) purchase->HandleButton(UIInteractionStack::ButtonPressType::Held, 0.05f);
+        purchase->HandleButton(UIInteractionStack::ButtonPressType::Release, 0.0f);
+    }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const engine::LogLine& line : log.GetLines())
+            if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
+        return errors;
+    }
+
+    ShipUpgradeScreenController* screen = nullptr;
+};
+
+using Category = ShipUpgradeScreenController::CategoryType;
+
+TEST_F(ShipUpgradeScreen, ASlotListsItsItemsInSortOrderWithAtMostTwoLockedAndTurnsToItsCamera) {
+    OpenScreen();
+    ASSERT_EQ(Save().GetResearch(), 0);
+    EXPECT_FALSE(screen->m_categoryIsSelectedArea.Get()->GetActiveSelf());
+    OpenCategory(Category::WeaponStationPod);
+    EXPECT_TRUE(screen->m_categoryIsSelectedArea.Get()->GetActiveSelf());
+    ASSERT_EQ(screen->GetSlotButtons().size(), 2u);
+    EXPECT_EQ(screen->GetSlotPaddings(), (std::vector<float>{50, 50}));
+    ASSERT_NE(screen->GetCurrentSlot(), nullptr);
+    EXPECT_EQ(screen->GetCurrentSlot()->m_slotReferenceName, "Weapon01");
+    // Three pods need research; the two first in sort order (force index, then threshold) show.
+    EXPECT_EQ(ListedItems(), (std::vector<std::string>{"ShipUpgrade_Cannon_Mk1", "ShipUpgrade_RapidGun_Mk1 (locked)",
+                                                       "ShipUpgrade_DualPod_Mk1 (locked)"}));
+    ASSERT_NE(screen->GetCurrentCamera(), nullptr);
+    EXPECT_EQ(screen->GetCurrentCamera()->GetUpgradeReference(), "Weapon01");
+    EXPECT_TRUE(screen->GetCurrentCamera()->GetGameObject().GetActiveSelf());
+    // The fitted item is selected and marked.
+    EXPECT_EQ(screen->GetCurrentItem(), Item("ShipUpgrade_Cannon_Mk1"));
+    EXPECT_TRUE(screen->m_isEquippedHierarchy.Get()->GetActiveSelf());
+
+    // A locked item shows the research it needs, and the model keeps the fitted pod.
+    ItemButton("ShipUpgrade_DualPod_Mk1")->GetButton()->OnClick.Invoke();
+    EXPECT_TRUE(screen->m_itemSelectedLocked.Get()->GetActiveSelf());
+    EXPECT_EQ(Shown(screen->m_researchValueTextSetter.Get()), "12,000");
+    ShipUpgradeSystemReference* pod = nullptr;
+    std::vector<ShipUpgradeSystemReference*> references;
+    engine::GameObject::Find("DockShip")->GetComponentsInChildren(references, true);
+    for (ShipUpgradeSystemReference* r : references)
+        if (r->GetSlotReference() == "Weapon01") pod = r;
+    ASSERT_NE(pod, nullptr);
+    EXPECT_EQ(pod->GetUpgrade(), Item("ShipUpgrade_Cannon_Mk1"));
+
+    // The second slot's camera takes over; the first goes off.
+    ShipUpgradeCameraReference* first = screen->GetCurrentCamera();
+    OpenSlot("Weapon02");
+    EXPECT_FALSE(first->GetGameObject().GetActiveSelf());
+    EXPECT_EQ(screen->GetCurrentCamera()->GetUpgradeReference(), "Weapon02");
+
+    // Livery slots sit close together; the screen going away closes its camera.
+    OpenCategory(Category::Livery);
+    const std::vector<float> paddings = screen->GetSlotPaddings();
+    ASSERT_FALSE(paddings.empty());
+    EXPECT_TRUE(std::all_of(paddings.begin(), paddings.end(), [](float p) { return p == 0; }));
+    EXPECT_EQ(Shown(screen->m_shipStatsInfo.Get()),
+              NamedTextSource::Text(ShipUpgradeScreenController::c_statsKey,
+                                    {"0", engine::Utf16::ToUtf8(engine::NumberFormatter::FormatN0(
+                                              Ship().GetCurrentValue(), LanguageCatalogue::GetCurrentCultureInfo()))}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShipUpgradeScreen, BuyingTradesInTheFittedItemAndAReturnToACheaperOneIsARefund) {
+    OpenScreen();
+    Save().ModifyResearch(11000);
+    Save().ModifyCredits(5000 - Save().GetCredits());
+    OpenCategory(Category::Engine);
+    OpenSlot("Engines");
+    ASSERT_EQ(Ship().GetUpgradeName("Engines"), "ShipUpgrade_Engines_Mk1");
+    ItemButton("ShipUpgrade_Engines_Mk2")->GetButton()->OnClick.Invoke();
+    // 2200 less half of the fitted 1000.
+    EXPECT_EQ(screen->GetTradeInPrice(*Item("ShipUpgrade_Engines_Mk2"), Ship()), 1700);
+    EXPECT_TRUE(screen->m_isUnequippedHierarchy.Get()->GetActiveSelf());
+    EXPECT_EQ(Shown(screen->m_purchaseButtonSelectable.Get()->GetTextSetter()),
+              NamedTextSource::Text("shipupgrade_install"));
+    EXPECT_EQ(Shown(screen->m_purchaseButton.Get()->m_priceText.Get()), "1,700");
+
+    audio.ClearPostedEvents();
+    HoldToBuy();
+    EXPECT_EQ(Save().GetCredits(), 3300);
+    EXPECT_EQ(Ship().GetUpgradeName("Engines"), "ShipUpgrade_Engines_Mk2");
+    EXPECT_TRUE(screen->m_isEquippedHierarchy.Get()->GetActiveSelf());
+    const auto posted = audio.GetPostedEventNames();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), "SHIP_UPGRADE_INSTALL"), posted.end());
+    for (ShipUpgradeSlotButton* button : screen->GetSlotButtons())
+        if (button->GetSlot()->m_slotReferenceName == "Engines") {
+            EXPECT_EQ(Shown(button->m_contentsText.Get()), Item("ShipUpgrade_Engines_Mk2")->GetFullTextTitle());
+        }
+
+    // Back to the 1000-credit engine: half of 2200 comes back, 100 more than it costs.
+    ItemButton("ShipUpgrade_Engines_Mk1")->GetButton()->OnClick.Invoke();
+    EXPECT_EQ(screen->GetTradeInPrice(*Item("ShipUpgrade_Engines_Mk1"), Ship()), -100);
+    EXPECT_EQ(Shown(screen->m_purchaseButtonSelectable.Get()->GetTextSetter()),
+              NamedTextSource::Text("shipupgrade_install_refund"));
+    HoldToBuy();
+    EXPECT_EQ(Save().GetCredits(), 3400);
+
+    // A rack's item comes back at its full price (a new campaign's first rack holds fire suppression).
+    OpenCategory(Category::EquipmentRackSlot);
+    OpenSlot("Rack01");
+    ASSERT_EQ(Ship().GetUpgradeName("Rack01"), "ShipUpgrade_Rack_FireSuppression");
+    EXPECT_EQ(screen->GetTradeInPrice(*Item("ShipUpgrade_Rack_Empty"), Ship()), -400);
+    ItemButton("ShipUpgrade_Rack_Armoury")->GetButton()->OnClick.Invoke();
+    HoldToBuy();
+    EXPECT_EQ(Save().GetCredits(), 3400 - (1500 - 400));
+
+    // What cannot be afforded is not bought, however long the hold.
+    Save().ModifyCredits(-Save().GetCredits());
+    OpenCategory(Category::HullPlating);
+    OpenSlot("Hull");
+    ItemButton("ShipUpgrade_Hull_Mk2")->GetButton()->OnClick.Invoke();
+    HoldToBuy();
+    EXPECT_EQ(Ship().GetUpgradeName("Hull"), "ShipUpgrade_Hull_Mk1");
+    EXPECT_EQ(Save().GetCredits(), 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShipUpgradeScreen, LiveryIsFittedFreeOnChoiceAndItsArtFlipsAndItsTextTakesTheShipsName) {
+    OpenScreen();
+    const int32_t credits = Save().GetCredits();
+    OpenCategory(Category::BaseTexture);
+    OpenSlot("BaseTexture");
+    ASSERT_NE(ItemButton("Livery_Base_Hazard"), nullptr);
+    ItemButton("Livery_Base_Hazard")->GetButton()->OnClick.Invoke();
+    EXPECT_EQ(Ship().GetUpgradeName("BaseTexture"), "Livery_Base_Hazard");
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorSelection"), "2") << "the base's own colour group";
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "false");
+    EXPECT_EQ(Save().GetCredits(), credits);
+    EXPECT_TRUE(screen->m_isEquippedHierarchy.Get()->GetActiveSelf());
+    EXPECT_TRUE(screen->m_liveryColourableItemHierarchy.Get()->GetActiveSelf());
+
+    OpenSlot("ArtNose");
+    ItemButton("Livery_Art_Star")->GetButton()->OnClick.Invoke();
+    EXPECT_EQ(Ship().GetUpgradeName("ArtNose"), "Livery_Art_Star");
+    EXPECT_TRUE(screen->m_liveryItemHierarchy.Get()->GetActiveSelf());
+    std::vector<std::string> flips;
+    for (int i = 0; i < 5; ++i) {
+        screen->m_liveryFlipButton.Get()->OnClick.Invoke();
+        flips.push_back(Ship().GetExtraInfo("ArtNose", "Flip").value_or(""));
+    }
+    const std::string start = flips[0];
+    EXPECT_EQ(flips[4], start) << "four flips come round again";
+    EXPECT_EQ(ShipUpgradeScreenController::NextFlip(flips[3]), flips[4]);
+
+    OpenSlot("MainText");
+    EXPECT_TRUE(screen->m_liveryTextItemHierarchy.Get()->GetActiveSelf());
+    Ship().SetExtraInfo("MainText", "CustomText", "true");
+    Ship().SetExtraInfo("MainText", "Text", "");
+    screen->m_useShipNameButton.Get()->OnClick.Invoke();
+    EXPECT_EQ(Ship().GetExtraInfo("MainText", "CustomText"), "false");
+    EXPECT_EQ(Shown(screen->m_currentText.Get()), Ship().GetShipName());
+    EXPECT_TRUE(screen->m_useShipNameButton.Get()->IsHighlighted());
+    screen->m_useShipNameButton.Get()->OnClick.Invoke();
+    EXPECT_EQ(Ship().GetExtraInfo("MainText", "CustomText"), "true");
+    EXPECT_EQ(Ship().GetExtraInfo("MainText", "Text"), Ship().GetShipName()) << "an empty text takes the name";
+    EXPECT_FALSE(screen->m_useShipNameButton.Get()->IsHighlighted());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShipUpgradeScreen, TheColourPanelStepsThroughTheGroupsWrappingAndItsTabsFollowTheScreensShape) {
+    OpenScreen();
+    OpenCategory(Category::BaseTexture);
+    ShipUpgradeColourGroupTypeSelection* panel = screen->m_colourableConfigDisplay.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->GetGameObject().IsActiveInHierarchy());
+    const int32_t groups = static_cast<int32_t>(ShipUpgradeEquippableCatalogue::Instance()->GetAllColours().size());
+    ASSERT_GE(groups, 2);
+    panel->SelectCustom();
+    panel->ForceToSelection(groups - 1);
+    panel->SelectNext();
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorSelection"), "0");
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "false");
+    EXPECT_TRUE(panel->m_groupSelectionButton.Get()->IsHighlighted());
+    panel->SelectPrev();
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorSelection"), std::to_string(groups - 1));
+    panel->SelectCustom();
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "true");
+    EXPECT_TRUE(panel->m_customSelectionButton.Get()->IsHighlighted());
+    EXPECT_FALSE(panel->m_groupSelectionButton.Get()->IsHighlighted());
+
+    // The custom swatches show the ship's own colours; an edited save's negative index still
+    // names a group.
+    Ship().SetExtraInfo("BaseTexture", "Color1", "#FF0000");
+    Ship().SetExtraInfo("BaseTexture", "ColorSelection", "-3");
+    panel->RefreshView();
+    EXPECT_EQ(panel->GetCurrentSelectionIndex(), groups - 3);
+    const engine::Color red = panel->m_customColours[0].Get()->GetColor();
+    EXPECT_FLOAT_EQ(red.r, 1.0f);
+    EXPECT_FLOAT_EQ(red.g, 0.0f);
+
+    // Narrow screens show both tabs whichever is pressed; at 16:9 again the custom tab button is
+    // lit and both stay until a tab is chosen.
+    panel->FollowAspectRatio(1.5f);
+    panel->ShowBuiltinColorsTab();
+    EXPECT_TRUE(panel->m_builtinColorsTab.Get()->GetActiveSelf());
+    EXPECT_TRUE(panel->m_customColorsTab.Get()->GetActiveSelf());
+    panel->FollowAspectRatio(1.78f);
+    EXPECT_TRUE(panel->m_customColorsTabButton.Get()->IsHighlighted());
+    EXPECT_TRUE(panel->m_builtinColorsTab.Get()->GetActiveSelf());
+    EXPECT_TRUE(panel->m_customColorsTab.Get()->GetActiveSelf());
+    panel->ShowBuiltinColorsTab();
+    EXPECT_TRUE(panel->m_builtinColorsTab.Get()->GetActiveSelf());
+    EXPECT_FALSE(panel->m_customColorsTab.Get()->GetActiveSelf());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShipUpgradeScreen, APurchaseReachesTheFileOnlyWithTheNextCampaignSave) {
+    OpenScreen();
+    Save().ModifyCredits(5000 - Save().GetCredits());
+    SaveDataContainer* campaign = SaveTypeAccess::Instance()->GetCampaignData();
+    ASSERT_NE(campaign, nullptr);
+    ASSERT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
+    Save().ModifyResearch(4000);
+    OpenCategory(Category::HullPlating);
+    OpenSlot("Hull");
+    ItemButton("ShipUpgrade_Hull_Mk2")->GetButton()->OnClick.Invoke();
+    HoldToBuy();
+    ASSERT_EQ(Ship().GetUpgradeName("Hull"), "ShipUpgrade_Hull_Mk2");
+    ASSERT_EQ(Save().GetCredits(), 3000);
+    // Recoloured and renamed as well: the hazard base brings its own colour group.
+    OpenCategory(Category::BaseTexture);
+    ItemButton("Livery_Base_Hazard")->GetButton()->OnClick.Invoke();
+    screen->m_renameShipButton.Get()->OnClick.Invoke();
+    Seconds(0.5f);
+    EditSingleStringPopup* popup = screen->GetTextPopup();
+    ASSERT_NE(popup, nullptr);
+    popup->UpdateText("  Dawn Runner  ");
+    popup->Confirm();
+    Seconds(1.0f);
+    EXPECT_EQ(screen->GetTextPopup(), nullptr) << "dismissed";
+    ASSERT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
+
+    // Bought again after the save, then read back: the file has the first purchase only.
+    OpenCategory(Category::HullPlating);
+    ItemButton("ShipUpgrade_Hull_Mk1")->GetButton()->OnClick.Invoke();
+    HoldToBuy();
+    ASSERT_EQ(Ship().GetUpgradeName("Hull"), "ShipUpgrade_Hull_Mk1");
+    ASSERT_EQ(campaign->Load(), SaveDataContainer::LoadError::NoError);
+    EXPECT_EQ(campaign_context::CurrentSave()->GetShipUpgradeData().GetUpgradeName("Hull"), "ShipUpgrade_Hull_Mk2");
+    EXPECT_EQ(campaign_context::CurrentSave()->GetCredits(), 3000);
+    const ShipUpgradeData& read = campaign_context::CurrentSave()->GetShipUpgradeData();
+    EXPECT_EQ(read.GetShipName(), "Dawn Runner");
+    EXPECT_EQ(read.GetUpgradeName("BaseTexture"), "Livery_Base_Hazard");
+    EXPECT_EQ(read.GetExtraInfo("BaseTexture", "ColorSelection"), "2");
+}
+
+TEST_F(ShipUpgradeScreen, TheTextPopupTrimsKeepsTheOldTextForAnEmptyOneAndShowsTheNameAtOnce) {
+    OpenScreen();
+    const std::string before = Ship().GetShipName();
+    screen->m_renameShipButton.Get()->OnClick.Invoke();
+    Seconds(0.5f);
+    EditSingleStringPopup* popup = screen->GetTextPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetCurrentText(), before);
+    popup->UpdateText("   ");
+    EXPECT_EQ(Ship().GetShipName(), before) << "an empty name keeps the old";
+    EXPECT_EQ(popup->GetRefusal(), EditSingleStringPopup::c_emptyKey);
+    popup->UpdateText(" Vigil of the Long Night Sky ");
+    EXPECT_EQ(Ship().GetShipName(), "Vigil of the Long Night S") << "25 characters";
+    EXPECT_EQ(Shown(screen->m_shipName.Get()), Ship().GetShipName());
+    popup->Cancel();
+    Seconds(1.0f);
+    EXPECT_EQ(Ship().GetShipName(), before) << "cancel gives the first name back";
+
+    // A text slot's own text goes through the same popup.
+    OpenCategory(Category::LiveryText);
+    OpenSlot("MainText");
+    screen->m_customiseTextButton.Get()->OnClick.Invoke();
+    Seconds(0.5f);
+    ASSERT_NE(screen->GetTextPopup(), nullptr);
+    EXPECT_EQ(Ship().GetExtraInfo("MainText", "CustomText"), "true");
+    screen->GetTextPopup()->UpdateText("VX-01");
+    EXPECT_EQ(Ship().GetExtraInfo("MainText", "Text"), "VX-01");
+    EXPECT_EQ(Shown(screen->m_currentText.Get()), "VX-01");
+    screen->GetTextPopup()->Confirm();
+    Seconds(1.0f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace

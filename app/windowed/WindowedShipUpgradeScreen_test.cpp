@@ -1,0 +1,54 @@
+// The ship upgrade screen in a window, opened with a fresh campaign as `--base 0` opens it: the
+// engines slot open on its camera with the next engine previewed, then bought. The shots stay in
+// the temp folder ("vx-windowed-ship-upgrades") for a look.
+#include <gtest/gtest.h>
+
+#include "app/windowed/WindowedCampaignFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/campaign/CampaignContext.h"
+#include "game/campaign/base/BattleStationArea.h"
+#include "game/campaign/base/BattleStationNavigation.h"
+#include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
+#include "game/campaign/upgrades/ShipUpgradeItemButton.h"
+#include "game/campaign/upgrades/ShipUpgradeScreenController.h"
+#include "game/campaign/upgrades/ShipUpgradeSlotButton.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/interaction/UISelectable.h"
+
+namespace {
+
+class WindowedShipUpgradeScreen : public WindowedCampaignFixture {};
+
+TEST_F(WindowedShipUpgradeScreen, TheEnginesSlotWithTheNextEnginePreviewedThenBought) {
+    VX_SKIP_UNLESS_WINDOW_TESTS();
+    ASSERT_NO_FATAL_FAILURE(StartCampaign("vx-windowed-ship-upgrades"));
+    ASSERT_NO_FATAL_FAILURE(OpenBase());
+    campaign_context::CurrentSave()->ModifyResearch(4000);
+    campaign_context::CurrentSave()->ModifyCredits(4000);
+    BattleStationNavigation::Instance()->GoToArea(
+        game->GetRuntime().FindGameObject("ShipUpgrades")->GetComponent<BattleStationArea>());
+    Run(30 * 3);
+    auto* screen = game->GetRuntime().FindGameObject("ShipUpgradesScreen")->GetComponent<ShipUpgradeScreenController>();
+    ASSERT_NE(screen, nullptr);
+    const engine::FramePixels closed = Shoot("screen.png");
+    for (size_t i = 0; i < screen->m_categories.size(); ++i)
+        if (screen->m_categories[i].m_categoryFilter[0] == ShipUpgradeScreenController::CategoryType::Reactor)
+            screen->GetCategoryButtons()[i].Get()->OnClick.Invoke();
+    for (ShipUpgradeSlotButton* slot : screen->GetSlotButtons())
+        if (slot->GetSlot()->m_slotReferenceName == "Engines") slot->GetSelectable()->OnClick.Invoke();
+    for (ShipUpgradeItemButton* item : screen->GetItemButtons())
+        if (item->GetItem()->GetIdentifierName() == "ShipUpgrade_Engines_Mk2") item->GetButton()->OnClick.Invoke();
+    Run(30 * 2);
+    const engine::FramePixels preview = Shoot("engines_preview.png");
+    EXPECT_GT(Colours(preview), 8u) << "the lists, the panel and the ship show";
+    EXPECT_GT(Changed(closed, preview), 500u) << "the slot's camera and the lists";
+    screen->PurchaseCurrent();
+    Run(30);
+    Shoot("engines_bought.png");
+    EXPECT_EQ(campaign_context::CurrentSave()->GetShipUpgradeData().GetUpgradeName("Engines"),
+              "ShipUpgrade_Engines_Mk2");
+}
+
+}  // namespace

@@ -1,0 +1,394 @@
+"""The home base's ship upgrade screen, for tools/base/home_base.py: the controller and panels under
+"Interface/Screens/ShipUpgradesScreen", the templates of its category, slot and item buttons, a
+camera on the dock's ship for each slot (and "CustomLiveryColours" for the colour popup), and the
+preview and purchase flashes, all from the tables below.
+"""
+SCREEN = "Interface/Screens/ShipUpgradesScreen"
+STAGE = "ShipUpgradeStage"
+UI_LAYER = 5
+FONT = "fonts/MainFontGroup.json"
+TEMPLATES = {
+    "category": "templates/base/upgrades/CategoryButton.json",
+    "slot": "templates/base/upgrades/SlotButton.json",
+    "slot_livery": "templates/base/upgrades/SlotButtonLivery.json",
+    "item": "templates/base/upgrades/ItemButton.json",
+    "item_locked": "templates/base/upgrades/ItemButtonLocked.json",
+    "item_livery": "templates/base/upgrades/ItemButtonLivery.json",
+    "text_popup": "templates/base/upgrades/EditTextPopup.json",
+}
+POPUP_LAYER = 9
+FLASHES = {
+    # A slow pulse while an item is previewed, a bright one-off when it is bought.
+    "flashes/ShipUpgradePreview.json": {"m_duration": 0, "m_flashFrequency": 1.5, "m_fadeEffect": 0, "m_levels": 255,
+                                        "m_phaseAmt": 1, "m_maxColor": [0.3, 0.7, 1.0, 1]},
+    "flashes/ShipUpgradePurchase.json": {"m_duration": 0.8, "m_flashFrequency": 0, "m_fadeEffect": 1, "m_levels": 255,
+                                         "m_phaseAmt": 1, "m_maxColor": [1.0, 0.9, 0.4, 1]},
+}
+# Category buttons in list order: language key, the slot categories listed.
+CATEGORIES = [
+    ("shipupgrade_category_defence", ["HullPlating", "ShieldGenerator"]),
+    ("shipupgrade_category_power", ["Reactor", "Engine"]),
+    ("shipupgrade_category_life", ["OxygenGenerator", "GravityGenerator", "MedicalBay", "EscapePods"]),
+    ("shipupgrade_category_weapons", ["WeaponStationPod"]),
+    ("shipupgrade_category_equipment", ["EquipmentRackSlot", "GearPackMuleItems"]),
+    ("shipupgrade_category_livery", ["BaseTexture", "Livery", "LiveryText"]),
+]
+TRADE_IN = 0.5
+TRADE_IN_RACKS = 1.0
+HOLD_SECONDS = 0.6
+STAT_DISPLAYS = 4
+ITEM_COLUMNS = 3
+# Slot cameras: camera name (the slot it frames), position, point looked at (world space; the dock's
+# ship sits at (0, -6, -50)).
+CAMERAS = [
+    ("Hull", (30, 6, -78), (0, -6, -50)),
+    ("Shields", (22, 10, -70), (0, -1.4, -48)),
+    ("Reactor", (18, 8, -76), (0, -2.4, -61)),
+    ("Engines", (16, 2, -86), (0, -6, -62)),
+    ("EscapePods", (24, 0, -60), (0, -6, -50)),
+    ("Weapon01", (-20, 2, -30), (-9, -7, -42)),
+    ("Weapon02", (20, 2, -30), (9, -7, -42)),
+    ("BaseTexture", (34, 14, -70), (0, -6, -50)),
+    ("CustomLiveryColours", (36, 10, -56), (6, -6, -50)),
+]
+CAMERA_PRIORITY = 15
+
+
+def ref(path, component=None):
+    r = {"object": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def obj(name, position=None, components=None, children=None, active=None, **extra):
+    o = {"name": name, "layer": UI_LAYER}
+    if active is not None:
+        o["active"] = active
+    if position is not None:
+        o["position"] = [float(c) for c in position]
+    o.update(extra)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def comp(kind, **fields):
+    c = {"type": kind}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def text(name, position, key=None, scale=1.0, anchor=3, chars=64, wrap=None, colour=(0.95, 0.96, 0.98, 1),
+         active=None):
+    data = {"fontGroup": FONT, "anchor": anchor, "maxChars": chars, "color": list(colour), "scale": [scale, scale, 1]}
+    if wrap:
+        data["wordWrapWidth"] = wrap
+    components = [comp("Renderer"), comp("MultiFontTextMesh", data=data)]
+    if key:
+        components.append(comp("TextSetterLanguageText", m_key=key))
+    return obj(name, position, components, active=active)
+
+
+def fill_text_targets(node, path):
+    """Points every language-key text at the text mesh of its own object."""
+    for c in node.get("components", []):
+        if c["type"] == "TextSetterLanguageText":
+            c["fields"].setdefault("m_textMesh", ref(path, "MultiFontTextMesh"))
+    for child in node.get("children", []):
+        fill_text_targets(child, (path + "/" if path else "") + child["name"])
+    return node
+
+
+def template(root):
+    return {"root": fill_text_targets(root, "")}
+
+
+def mesh_of(path):
+    return ref(path, "MultiFontTextMesh")
+
+
+def button_components(size, label_path=None, key=None):
+    fields = dict(m_interactionEnabled=True, m_size=list(size), m_audioEventOnDownPress="UI_LIST_DOWN",
+                  m_audioEventOnSuccessfulClick="UI_LIST_CLICK", m_textColorStandard=[0.8, 0.85, 0.9, 1],
+                  m_textColorHighlight=[1.0, 0.85, 0.3, 1], m_textColorDown=[1, 1, 1, 1],
+                  m_textColorDisabled=[0.45, 0.45, 0.5, 1])
+    if label_path:
+        fields["m_textSetter"] = mesh_of(label_path)
+    if key:
+        fields.update(m_defaultNamedText=key, m_setDefaultNamedText=True)
+    return [comp("BoxCollider", m_size=[size[0], size[1], 1]), comp("TwoStateButton", **fields)]
+
+
+def category_button():
+    return template(obj("CategoryButton", active=False, components=button_components((300, 56), "Label"),
+                        children=[text("Label", (-130, 0, -1), scale=0.9),
+                                  obj("Alert", (130, 18, -1), active=False, components=[comp(
+                                      "Sprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="tag_tagged",
+                                      m_scale=[0.5, 0.5, 1])])]))
+
+
+def slot_button(name, height):
+    return template(obj(name, active=False, components=button_components((320, height)) + [comp(
+        "ShipUpgradeSlotButton", m_titleText=mesh_of("Title"), m_contentsText=mesh_of("Contents"),
+        m_selectable=ref("", "TwoStateButton"))], children=[
+        text("Title", (-145, 12, -1), scale=0.8, colour=(0.6, 0.75, 0.9, 1)),
+        text("Contents", (-145, -14, -1), scale=0.9)]))
+
+
+def item_button(name, locked=False):
+    children = [
+        obj("Icon", (0, 20, -1), [comp("QuadMesh"), comp("Renderer", m_sharedMaterial="materials/TopBarPortrait.json")],
+            scale=[72.0, 72.0, 1.0]),
+        text("Title", (0, -36, -1), scale=0.7, anchor=4, chars=48),
+        text("Mark", (-60, 50, -1), scale=0.8, anchor=4, chars=8),
+        obj("Equipped", (60, 50, -1), active=False, children=[text("Label", (0, 0, 0), "shipupgrade_equipped",
+                                                                  scale=0.6, anchor=4, colour=(0.5, 1, 0.6, 1))]),
+        obj("NotEquipped", active=False),
+        obj("Unaffordable", (60, 50, -1), active=False, children=[
+            text("Label", (0, 0, 0), "shipupgrade_unaffordable", scale=0.6, anchor=4, colour=(1, 0.5, 0.4, 1))]),
+        obj("Properties", (0, -58, -1), children=[obj("Property%d" % i, (-30 + 30 * i, 0, 0), active=False, components=[
+            comp("Sprite", m_collection="sprites/InterfaceSprites.json", m_scale=[0.4, 0.4, 1])]) for i in range(3)]),
+    ]
+    if locked:
+        children.append(obj("Lock", (0, 20, -2), children=[text("Label", (0, 0, 0), "shipupgrade_locked", scale=0.7,
+                                                               anchor=4, colour=(1, 0.7, 0.3, 1))]))
+    fields = dict(m_itemIcon=ref("Icon", "Renderer"), m_button=ref("", "TwoStateButton"),
+                  m_equippedHierarchy=ref("Equipped"), m_notEquippedHierarchy=ref("NotEquipped"),
+                  m_notEquippedHierarchyUnaffordable=ref("Unaffordable"), m_highlightButton=ref("", "TwoStateButton"),
+                  m_tmpText=mesh_of("Title"), m_markNumberText=mesh_of("Mark"),
+                  m_propertySprites=[ref("Properties/Property%d" % i, "Sprite") for i in range(3)])
+    return template(obj(name, active=False, components=button_components((170, 150)) + [
+        comp("ShipUpgradeItemButton", **fields)], children=children))
+
+
+def screen_button(parent, name, position, key, size=(240, 56)):
+    label = "%s/%s/Label" % (parent, name)
+    return obj(name, position, button_components(size, label, key), [text("Label", (-size[0] / 2 + 16, 0, -1), scale=0.9)])
+
+
+def popup_button(name, position, key):
+    fields = dict(m_interactionEnabled=True, m_size=[200, 60], m_backgroundSprite=ref(name + "/Face", "SlicedSprite"),
+                  m_textSetter=mesh_of(name + "/Label"), m_spriteStandard="button_standard",
+                  m_spriteDown="button_down", m_spriteDisabled="button_disabled", m_defaultNamedText=key,
+                  m_setDefaultNamedText=True, m_audioEventOnDownPress="UI_BUTTON_DOWN",
+                  m_audioEventOnSuccessfulClick="UI_BUTTON_CLICK")
+    return {"name": name, "layer": POPUP_LAYER, "position": [float(c) for c in position], "components": [
+        comp("BoxCollider", m_size=[200, 60, 1]), comp("StandardButton", **fields)], "children": [
+        {"name": "Face", "layer": POPUP_LAYER, "position": [0.0, 0.0, 1.0], "components": [comp(
+            "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_standard",
+            m_dimensions=[200, 60], m_color=[1, 1, 1, 1], m_anchor=4)]},
+        dict(text("Label", (0, 0, 0), anchor=4), layer=POPUP_LAYER)]}
+
+
+def on_popup_layer(node):
+    node["layer"] = POPUP_LAYER
+    for child in node.get("children", []):
+        on_popup_layer(child)
+    return node
+
+
+def text_popup():
+    """The one-line text popup of the ship's name and the livery texts."""
+    root = on_popup_layer(obj("EditTextPopup", active=False, components=[
+        comp("UIPopUp"),
+        comp("EditSingleStringPopup", m_textEditor=ref("Editor", "TextEditorButton"), m_headerText=mesh_of("Title"),
+             m_messageText=mesh_of("Message"), m_okButton=ref("OkButton", "StandardButton"),
+             m_cancelButton=ref("CancelButton", "StandardButton"), m_popup=ref("", "UIPopUp")),
+        comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref("")),
+        comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=10,
+             m_stackEntryType=1, m_filterMask=ref("", "UIInteractionFilterMaskUnderHierarchy"))], children=[
+        obj("Backdrop", (0, 0, 4), [comp("Sprite", m_collection="sprites/InterfaceSprites.json",
+                                         m_spriteName="popup_backdrop", m_scale=[260, 150, 1]),
+                                    comp("BoxCollider", m_size=[2080, 1200, 1])]),
+        obj("Panel", (0, 0, 2), [comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json",
+                                      m_spriteName="popup_panel", m_dimensions=[700, 340], m_color=[1, 1, 1, 1],
+                                      m_anchor=4)]),
+        text("Title", (0, 120, 0), scale=1.1, anchor=4),
+        obj("Editor", (0, 30, 0), [comp("BoxCollider", m_size=[560, 64, 1]), comp(
+            "TextEditorButton", m_interactionEnabled=True, m_size=[560, 64], m_textField=mesh_of("Editor/Text"),
+            m_maxLength=25)], [text("Text", (0, 0, -1), scale=1.1, anchor=4, chars=40)]),
+        text("Message", (0, -30, 0), scale=0.8, anchor=4, chars=120, colour=(1, 0.6, 0.4, 1), active=False),
+        popup_button("OkButton", (-120, -110, 0), "ui_general_ok"),
+        popup_button("CancelButton", (120, -110, 0), "ui_general_cancel")]))
+    return template(root)
+
+
+def swatches(path, y):
+    return [obj("Swatch%d" % i, (-60 + 60 * i, y, 0), components=[comp(
+        "Sprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="slider_fill", m_scale=[0.6, 0.6, 1])])
+        for i in range(3)]
+
+
+def colour_panel(path):
+    """The base texture's colours: a built-in group stepped through, or the ship's custom three."""
+    builtin, custom = path + "/Builtin", path + "/Custom"
+    return obj("Colourable", (0, -120, 0), active=False, components=[comp(
+        "ShipUpgradeColourGroupTypeSelection", m_shipUpgradeScreen=ref(SCREEN, "ShipUpgradeScreenController"),
+        m_groupSelectionButton=ref(builtin + "/Group", "TwoStateButton"),
+        m_customSelectionButton=ref(custom + "/Use", "TwoStateButton"),
+        m_nextButton=ref(builtin + "/Next", "TwoStateButton"), m_prevButton=ref(builtin + "/Prev", "TwoStateButton"),
+        m_groupColours=[ref(builtin + "/Swatch%d" % i, "Sprite") for i in range(3)],
+        m_customColours=[ref(custom + "/Swatch%d" % i, "Sprite") for i in range(3)],
+        m_builtinColorsTabButton=ref(path + "/BuiltinTab", "TwoStateButton"),
+        m_customColorsTabButton=ref(path + "/CustomTab", "TwoStateButton"),
+        m_builtinColorsTab=ref(builtin), m_customColorsTab=ref(custom))], children=[
+        screen_button(path, "BuiltinTab", (-130, 120, 0), "shipupgrade_colour_tab_builtin", size=(220, 44)),
+        screen_button(path, "CustomTab", (130, 120, 0), "shipupgrade_colour_tab_custom", size=(220, 44)),
+        obj("Builtin", (-130, 0, 0), children=swatches(builtin, 40) + [
+            screen_button(builtin, "Group", (0, -20, 0), "shipupgrade_colour_group", size=(200, 48)),
+            screen_button(builtin, "Prev", (-70, -80, 0), "shipupgrade_colour_prev", size=(100, 48)),
+            screen_button(builtin, "Next", (70, -80, 0), "shipupgrade_colour_next", size=(100, 48))]),
+        obj("Custom", (130, 0, 0), children=swatches(custom, 40) + [
+            screen_button(custom, "Use", (0, -20, 0), "shipupgrade_colour_custom", size=(200, 48))])])
+
+
+def selected_panel():
+    base = SCREEN + "/CategorySelected/Selected"
+    stats = [obj("Stat%d" % i, (-200 + 130 * i, 0, 0), active=False, components=[comp(
+        "UpgradeableStatDisplaySmall", m_textValueSetter=mesh_of("%s/Stats/Stat%d/Value" % (base, i)),
+        m_sprite=ref("%s/Stats/Stat%d/Icon" % (base, i), "Sprite"))], children=[
+        obj("Icon", (0, 0, 0), [comp("Sprite", m_collection="sprites/InterfaceSprites.json", m_scale=[0.5, 0.5, 1])]),
+        text("Value", (24, 0, 0), scale=0.8)]) for i in range(STAT_DISPLAYS)]
+    purchase = base + "/Unequipped/Purchase"
+    return obj("Selected", (640, 0, 0), children=[
+        text("Name", (-250, 320, 0), scale=1.2),
+        text("Description", (-250, 260, 0), scale=0.8, chars=300, wrap=520),
+        obj("Stats", (0, 150, 0), active=False, children=stats),
+        obj("Standard", (0, 100, 0), active=False),
+        obj("Locked", (0, 40, 0), active=False, children=[
+            text("Label", (-250, 0, 0), "shipupgrade_locked_research", scale=0.8),
+            text("Value", (120, 0, 0), scale=0.9)]),
+        obj("Equipped", (0, -300, 0), active=False, children=[
+            text("Label", (-250, 0, 0), "shipupgrade_equipped", scale=1.0, colour=(0.5, 1, 0.6, 1))]),
+        obj("Unequipped", (0, -300, 0), active=False, children=[obj("Purchase", components=button_components(
+            (300, 64), purchase + "/Label") + [comp(
+                "PurchaseEquipButton", m_clickButton=ref(purchase, "TwoStateButton"), m_holdTime=HOLD_SECONDS,
+                m_priceText=mesh_of(purchase + "/Price"), m_autoAddRemoveController=True,
+                m_audioStartEvent="UI_HOLD_START", m_audioConfirmEvent="UI_HOLD_CONFIRM",
+                m_audioCancelEvent="UI_HOLD_CANCEL")],
+            children=[text("Label", (-130, 0, -1), scale=0.9), text("Price", (130, 0, -1), scale=0.9, anchor=5)])]),
+        obj("LiveryArt", (0, -120, 0), active=False, children=[
+            screen_button(base + "/LiveryArt", "Flip", (-130, 0, 0), "shipupgrade_flip_art"),
+            obj("Customise", (130, 0, 0), active=False)]),
+        colour_panel(base + "/Colourable"),
+        obj("LiveryTextPanel", (0, -120, 0), active=False, children=[
+            text("CurrentText", (-250, 60, 0), scale=1.0),
+            screen_button(base + "/LiveryTextPanel", "UseShipName", (-130, 0, 0), "shipupgrade_use_ship_name"),
+            screen_button(base + "/LiveryTextPanel", "EditText", (130, 0, 0), "shipupgrade_edit_text")]),
+        obj("CustomiseAllowed", active=False),
+        obj("Customising", active=False),
+    ])
+
+
+def screen_children():
+    return [
+        text("ShipName", (-900, 470, 0), scale=1.3),
+        text("Stats", (-900, 420, 0), scale=0.8, chars=120),
+        screen_button(SCREEN, "Rename", (-360, 470, 0), "shipupgrade_rename", size=(200, 48)),
+        obj("Categories", (-760, 320, 0), components=[comp("VerticalLayout", m_padding=8)]),
+        obj("CategorySelected", active=False, children=[
+            obj("Slots", (-420, 320, 0), components=[comp("VerticalLayout", m_padding=50)]),
+            obj("Items", (-200, 300, 0), components=[comp(
+                "GridLayout", m_columnCount=ITEM_COLUMNS, m_padding=12)]),
+            selected_panel()]),
+    ]
+
+
+def controller():
+    base = SCREEN + "/"
+    sel = base + "CategorySelected/Selected/"
+    return comp(
+        "ShipUpgradeScreenController",
+        m_categories=[{"m_categoryFilter": filt, "m_namedText": key} for key, filt in CATEGORIES],
+        m_categoryVerticalLayout=ref(base + "Categories", "VerticalLayout"),
+        m_categoryButtonTemplate=TEMPLATES["category"], m_categoryIsSelectedArea=ref(base + "CategorySelected"),
+        m_subCategoryVerticalLayout=ref(base + "CategorySelected/Slots", "VerticalLayout"),
+        m_subCategorySlotTemplate=TEMPLATES["slot"], m_subCategorySlotTemplateLivery=TEMPLATES["slot_livery"],
+        m_upgradeSelectGridLayout=ref(base + "CategorySelected/Items", "GridLayout"),
+        m_upgradeSelectTemplate=TEMPLATES["item"], m_upgradeSelectTemplateLocked=TEMPLATES["item_locked"],
+        m_upgradeSelectTemplateLiveryItem=TEMPLATES["item_livery"],
+        m_selectedItemName=mesh_of(sel + "Name"), m_selectedItemDescription=mesh_of(sel + "Description"),
+        m_selectedItemStats=[ref(sel + "Stats/Stat%d" % i, "UpgradeableStatDisplaySmall") for i in range(STAT_DISPLAYS)],
+        m_selectedItemStatsParent=ref(sel + "Stats"),
+        m_purchaseButton=ref(sel + "Unequipped/Purchase", "PurchaseEquipButton"),
+        m_purchaseButtonSelectable=ref(sel + "Unequipped/Purchase", "TwoStateButton"),
+        m_isEquippedHierarchy=ref(sel + "Equipped"), m_isUnequippedHierarchy=ref(sel + "Unequipped"),
+        m_itemSelectedLocked=ref(sel + "Locked"), m_researchValueTextSetter=mesh_of(sel + "Locked/Value"),
+        m_installButtonTextStandard="shipupgrade_install", m_installButtonTextRefund="shipupgrade_install_refund",
+        m_tradeInValue=TRADE_IN, m_tradeInValueEquipmentRacks=TRADE_IN_RACKS,
+        m_shipModel=ref("DockShip", "ShipUpgradeScreenShip"), m_cameraRoot=ref(STAGE + "/Cameras"),
+        m_previewFlashSetting="flashes/ShipUpgradePreview.json",
+        m_purchaseFlashSetting="flashes/ShipUpgradePurchase.json",
+        m_standardItemHierarchy=ref(sel + "Standard"), m_liveryItemHierarchy=ref(sel + "LiveryArt"),
+        m_liveryCustomiseButtonHierarchy=ref(sel + "LiveryArt/Customise"),
+        m_liveryColourableItemHierarchy=ref(sel + "Colourable"),
+        m_liveryTextItemHierarchy=ref(sel + "LiveryTextPanel"), m_customiseHierarchy=ref(sel + "Customising"),
+        m_customiseIsAllowedHierarchy=ref(sel + "CustomiseAllowed"),
+        m_liveryFlipButton=ref(sel + "LiveryArt/Flip", "TwoStateButton"),
+        m_useShipNameButton=ref(sel + "LiveryTextPanel/UseShipName", "TwoStateButton"),
+        m_currentText=mesh_of(sel + "LiveryTextPanel/CurrentText"),
+        m_customiseTextButton=ref(sel + "LiveryTextPanel/EditText", "TwoStateButton"),
+        m_renameShipButton=ref(base + "Rename", "TwoStateButton"), m_changeTextPopup=TEMPLATES["text_popup"],
+        m_shipName=mesh_of(base + "ShipName"), m_shipStatsInfo=mesh_of(base + "Stats"),
+        m_colourableConfigDisplay=ref(sel + "Colourable", "ShipUpgradeColourGroupTypeSelection"))
+
+
+def stage():
+    cams = []
+    for name, position, look in CAMERAS:
+        cams.append({"name": name, "active": False, "position": [float(c) for c in position], "components": [
+            comp("VirtualCamera", m_priority=CAMERA_PRIORITY, m_lookAt=ref("%s/Cameras/%s/Target" % (STAGE, name)),
+                 m_fieldOfView=40, m_nearClipPlane=0.3, m_farClipPlane=4000, m_blendInSeconds=0.8),
+            comp("ShipUpgradeCameraReference", m_upgradeReference=name)],
+            "children": [{"name": "Target", "position": [float(b - a) for a, b in zip(position, look)]}]})
+    return {"name": STAGE, "children": [{"name": "Cameras", "children": cams}]}
+
+
+def _find(objects, path):
+    name, _, rest = path.partition("/")
+    for o in objects:
+        if o["name"] == name:
+            return _find(o.get("children", []), rest) if rest else o
+    raise SystemExit("tools/base/ship_upgrade_screen.py: the hub has no %s" % path)
+
+
+def dress(scene):
+    """Gives the hub's upgrade screen its controller, panels and touch filter, points the flow's
+    upgrade-screen hook at it and adds the slot cameras."""
+    objects = scene["objects"]
+    screen = _find(objects, SCREEN)
+    screen.setdefault("components", []).extend([
+        controller(),
+        comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref(SCREEN)),
+        comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=0,
+             m_stackEntryType=0, m_filterMask=ref(SCREEN, "UIInteractionFilterMaskUnderHierarchy"))])
+    children = screen_children()
+    for child in children:
+        fill_text_targets(child, SCREEN + "/" + child["name"])
+    screen.setdefault("children", []).extend(children)
+    flow = next(c for c in _find(objects, "Flow")["components"] if c["type"] == "BattleStationGameFlow")
+    flow["fields"]["m_shipUpgradeScreen"] = ref(SCREEN, "ShipUpgradeScreenController")
+    objects.append(stage())
+    return scene
+
+
+def outputs(dump):
+    files = {TEMPLATES["category"]: dump(category_button()),
+             TEMPLATES["slot"]: dump(slot_button("SlotButton", 64)),
+             TEMPLATES["slot_livery"]: dump(slot_button("SlotButtonLivery", 56)),
+             TEMPLATES["item"]: dump(item_button("ItemButton")),
+             TEMPLATES["item_locked"]: dump(item_button("ItemButtonLocked", locked=True)),
+             TEMPLATES["item_livery"]: dump(item_button("ItemButtonLivery")),
+             TEMPLATES["text_popup"]: dump(text_popup())}
+    for path, fields in FLASHES.items():
+        files[path] = dump({"type": "FlashManagerFlashSetting", "fields": fields})
+    return files
+
+
+if __name__ == "__main__":
+    import sys
+    sys.exit("run tools/base/home_base.py, which writes the upgrade screen with the home base")
