@@ -41,6 +41,7 @@
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/missions/areas/SectorContentCheck.h"
 #include "game/missions/events/MissionEventContentCheck.h"
+#include "game/missions/tutorial/TutorialContentCheck.h"
 #include "game/missions/encounters/EncounterContentCheck.h"
 #include "game/missions/spawners/FighterWaveContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
@@ -58,6 +59,7 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : SectorContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : MissionEventContentCheck::CheckMissionTemplates(content))
             problems.push_back(std::move(p));
+        for (std::string& p : TutorialContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : ShipUpgradeContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : FighterWaveContentCheck::Check(content)) problems.push_back(std::move(p));

@@ -70,6 +70,12 @@ HAZARDOUS = {"HalcyonGap"}
 # lost outside the ship are drawn into it.
 BLACK_HOLES = {"HalcyonGap": {"position": (1200.0, 0.0, -1600.0), "grace": 10.0, "spin": 2.0, "debris_pull": 20.0}}
 HAZARD_WARNING_POPUP = "templates/popups/HazardousAreaWarningPopup.json"
+# Unstable wormholes: hacked, one throws the ship into the unknown area, where it is held until the
+# wormhole stabilises and throws it on nearer the start area.
+WORMHOLES = {"TarnCrossing": (400.0, 0.0, 400.0)}
+WORMHOLE = "templates/space/UnstableWormhole.json"
+WORMHOLE_TIMER = "templates/space/UnstableWormholeTimer.json"
+WORMHOLE_CLIP = "WormholeCollapse"
 MUSIC_HINTS = {"Human": 0, "Alien": 1, "Mysterious": 2}
 GATE_MODEL = "models/JumpGate.gltf"
 # The home station: where every mission of the sector starts landed and ends by landing again. It
@@ -291,6 +297,44 @@ def black_hole(spec):
         "children": [{"name": "CameraRig", "active": False}]}
 
 
+def unstable_wormhole():
+    """A hackable wormhole: tagged, the ship lines up within hack range; hacked, it collapses around
+    the ship and throws it into the unknown area, leaving the timer there for the way on."""
+    return {"root": {"name": "UnstableWormhole", "components": [
+        {"type": "HackCodeSource", "fields": {"m_sourceType": 0, "m_codeDifficulty": 0,
+                                              "m_generateLanguage": "hacking/HackLanguage_Glyphs.json",
+                                              "m_displayIfGenerated": True}},
+        {"type": "HackableObject", "fields": {"m_hackLanguage": "hacking/HackLanguage_Glyphs.json",
+                                              "m_hackSource": {"object": "", "component": "HackCodeSource"},
+                                              "m_itemName": "hackable_wormhole_name",
+                                              "m_useHackSuccessfulSpeech": False}},
+        {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarkerHackable.json",
+                                            "m_initiallyTaggable": True, "m_isNavigationTaggable": True}},
+        {"type": "HackableNavigationObject", "fields": {
+            "m_hackableObject": {"object": "", "component": "HackableObject"},
+            "m_taggableItem": {"object": "", "component": "TaggableItem"},
+            "m_hackDistance": 80.0,
+            "m_navigateToNode": {"object": "Approach"}}},
+        {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % WORMHOLE_CLIP]}},
+        {"type": "HackableUnstableWormhole", "fields": {
+            "m_hackableObject": {"object": "", "component": "HackableObject"},
+            "m_shouldGoToUnknownArea": True,
+            "m_unknownAreaTimerControllerPrefab": WORMHOLE_TIMER,
+            "m_animationToPlay": WORMHOLE_CLIP}}],
+        "children": [
+            {"name": "Approach", "position": [0.0, 0.0, -60.0]},
+            {"name": "Vortex", "scale": [30, 30, 30], "components": [{"type": "ModelPlacement", "fields": {
+                "m_model": "models/PersonalShield.gltf", "m_tint": [0.55, 0.2, 0.9, 1]}}]}]}}
+
+
+def unstable_wormhole_timer():
+    """Left in the unknown area: the stabilising countdown on the alert strip."""
+    return {"root": {"name": "UnstableWormholeTimer", "components": [
+        {"type": "UnstableWormholeAreaController", "fields": {
+            "m_unstableWormholeMinTime": 60.0, "m_unstableWormholeMaxTime": 90.0,
+            "m_timeToStabiliseText": "unstable_wormhole_stabilise_alert"}}]}}
+
+
 def hazardous_area(pull):
     """What leaves the ship here is lost: crew on the hull are torn off, and lost things are drawn
     away (into the area's main body) until they are gone."""
@@ -312,6 +356,8 @@ def area_template(name, links):
         children.append(black_hole(BLACK_HOLES[name]))
         hazards["m_blackHole"] = {"object": "BlackHole"}
         hazards["m_environmentalObject"] = {"object": "BlackHole"}
+    if name in WORMHOLES:
+        children.append({"template": WORMHOLE, "name": "UnstableWormhole", "position": list(WORMHOLES[name])})
     if name in HAZARDOUS:
         children.append(hazardous_area(name in BLACK_HOLES))
         hazards["m_hazardousArea"] = {"object": "HazardousArea"}
@@ -359,9 +405,30 @@ def mission_objects(mission, areas):
     global_objects = {"name": "_GlobalObjects"}
     if mission in MISSION_OBJECTIVES:
         global_objects["children"] = [{"name": "Objectives", "components": MISSION_OBJECTIVES[mission]}]
+    if mission in TUTORIAL_STEPS:
+        global_objects.setdefault("children", []).append(tutorial(TUTORIAL_STEPS[mission]))
     return {"root": {"name": "MissionObjects", "components": [
         {"type": "MissionPrefab", "fields": {"m_allAreas": entries, "m_globalObjects": {"object": "_GlobalObjects"}}}],
         "children": children + [global_objects]}}
+
+
+def tutorial(steps):
+    """A tutorial playlist on a manual runner that only it ticks, each step on an object of its own."""
+    here = "_GlobalObjects/Tutorial"
+
+    def step_ref(name):
+        kind = next(k for n, k, _ in steps if n == name)
+        return {"object": here + "/" + name, "component": kind}
+
+    def resolve(fields):
+        return {k: step_ref(v[1]) if isinstance(v, tuple) else v for k, v in fields.items()}
+
+    return {"name": "Tutorial", "components": [
+        {"type": "InstructionRunner", "fields": {"m_runStyle": 1}},
+        {"type": "TutorialPlaylist", "fields": {
+            "m_allInstructions": [step_ref(n) for n, _, _ in steps],
+            "m_instructionRunner": {"object": here, "component": "InstructionRunner"}}}],
+        "children": [{"name": n, "components": [{"type": k, "fields": resolve(f)}]} for n, k, f in steps]}
 
 
 def arrival_none():
@@ -400,7 +467,46 @@ MISSION_OBJECTIVES["C02_M02"] = [
     {"type": "MissionObjectiveDestroyFrigateGenerators", "fields": {"m_frigate": _HUNTED, "m_isOptional": True}}]
 # Authored missions whose mission data this file writes (missions/MissionData_<Mission>.json): the
 # start is their first area, the target their last.
-WRITTEN_MISSION_DATA = ["C02_M02"]
+WRITTEN_MISSION_DATA = ["C02_M02", "C01_Tutorial"]
+# The first campaign's tutorial: the commander introduces the crew, the security cameras and the
+# camera views at Haven before the ship sets off for Kessler Drift.
+MISSIONS["C01_Tutorial"] = ["Haven", "KesslerDrift"]
+MISSION_OBJECTIVES["C01_Tutorial"] = [
+    {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}}]
+# Its steps in playing order: (object name, step kind, fields). A field value ("step", name) refers
+# to the step of that name.
+TUTORIAL_STEPS = {"C01_Tutorial": [
+    ("QuietComputer", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": True}),
+    ("AllLines", "TutorialInstructionBaseSetCutsceneTextOnly", {"m_setOn": False}),
+    ("Welcome", "TutorialInstructionCommanderSpeech", {
+        "m_promptNamedText": "tutorial_c01_welcome", "m_pointAt": "CrewMember_CrewRole_Combat",
+        "m_useContinueButton": True, "m_minTime": 2.0,
+        "m_blockFeatures": {"m_blockCharacterMove": True, "m_blockTagging": True, "m_blockCCTV": True}}),
+    ("MeetCrew", "TutorialInstructionCreateObjective", {"m_objectiveText": "tutorial_objective_meet_crew"}),
+    ("CrewCards", "TutorialInstructionTextDuration", {
+        "m_promptNamedTextsMouse": ["tutorial_prompt_crew_card", "tutorial_prompt_crew_stations"],
+        "m_promptNamedTextsController": ["tutorial_prompt_crew_card_controller", "tutorial_prompt_crew_stations"],
+        "m_pointerHints": ["Panel_CrewRole_Combat"], "m_doContinueButton": True,
+        "m_blockFeatures": {"m_blockTagging": True}}),
+    ("MetCrew", "TutorialInstructionCompleteObjective", {"m_forInstruction": ("step", "MeetCrew")}),
+    ("HideInterface", "TutorialInstructionSetUIHidden", {"m_hideUI": True, "m_doLetterBox": True}),
+    ("CameraOn", "TutorialInstructionCCTVCamera", {"m_cctvCameraIndex": 0, "m_isOn": True}),
+    ("CameraTalk", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_cctv", "m_minTime": 4.0}),
+    ("CameraOff", "TutorialInstructionCCTVCamera", {"m_cctvCameraIndex": 0, "m_isOn": False}),
+    ("ShowInterface", "TutorialInstructionSetUIHidden", {"m_hideUI": False, "m_doLetterBox": True}),
+    ("PanCamera", "TutorialInstructionMoveCamera", {
+        "m_minTime": 2.0, "m_minCameraMovement": 1.5,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_pan_camera"],
+        "m_promptNamedTextsController": ["tutorial_prompt_pan_camera_controller"]}),
+    ("ZoomCamera", "TutorialInstructionZoomCamera", {
+        "m_minTime": 2.0, "m_minZooms": 3,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_zoom_camera"],
+        "m_promptNamedTextsController": ["tutorial_prompt_zoom_camera_controller"]}),
+    ("BackInside", "TutorialInstructionSwitchToInternalView", {}),
+    ("Done", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_done", "m_minTime": 6.0}),
+    ("ComputerBack", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": False}),
+    ("TipsBack", "TutorialInstructionSetGenericTopBarHints", {"m_blockHints": False}),
+]}
 
 
 def mission_data(mission):
@@ -660,6 +766,8 @@ def outputs(content):
         files[sky_path(name)] = dump(sky_material(name))
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
     files[HOME_STATION] = dump(home_station())
+    files[WORMHOLE] = dump(unstable_wormhole())
+    files[WORMHOLE_TIMER] = dump(unstable_wormhole_timer())
     for body in BODIES:
         bname, bpos, dmin, dmax, scale, view, drift = body
         files["sector/bodies/%s.json" % bname] = dump({"type": "AreaEnvironmentalBody", "name": bname, "fields": {
