@@ -45,6 +45,7 @@
 #include "game/missions/encounters/EncounterContentCheck.h"
 #include "game/missions/spawners/FighterWaveContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
+#include "game/combat/asteroids/AsteroidBeltContentCheck.h"
 #include "game/combat/debris/SpaceDamageContentCheck.h"
 
 namespace {
@@ -52,6 +53,7 @@ namespace {
 int CheckContent(const std::string& contentDir) {
     engine::ContentLibrary content(contentDir);
     std::vector<std::string> problems = content.CheckAll();
+    std::vector<std::string> beltWarnings;
     // The ships are built for their own checks only once they load cleanly.
     if (problems.empty()) {
         problems = ShipContentCheck::CheckShipTemplates(content);
@@ -66,6 +68,7 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : EncounterContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : BriefingContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : AsteroidBeltContentCheck::Check(content, beltWarnings)) problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
@@ -74,6 +77,9 @@ int CheckContent(const std::string& contentDir) {
         engine::AudioContentCheck::FindUnmapped(contentDir);
     std::printf("Audio events named by content but not mapped to a sound: %zu\n", unmapped.size());
     for (const auto& e : unmapped) std::printf("  %s (%s)\n", e.name.c_str(), e.file.c_str());
+    // Not a problem either: such a belt draws 8000 of a mesh at most, and may show gaps.
+    std::printf("Asteroid belts that can draw more than 8000 of one mesh: %zu\n", beltWarnings.size());
+    for (const auto& w : beltWarnings) std::printf("  %s\n", w.c_str());
     std::printf("Content check: %zu problem(s) in %s\n", problems.size(), contentDir.c_str());
     return problems.empty() ? 0 : 1;
 }

@@ -76,6 +76,32 @@ WORMHOLES = {"TarnCrossing": (400.0, 0.0, 400.0)}
 WORMHOLE = "templates/space/UnstableWormhole.json"
 WORMHOLE_TIMER = "templates/space/UnstableWormholeTimer.json"
 WORMHOLE_CLIP = "WormholeCollapse"
+# Asteroid belts: the kind (type data below) and its shapes, each (shape, position, extents, density,
+# feathering); a negative density clears what earlier shapes filled. Square size 150, grid half-size
+# 1500 about the world origin. The target area's belt is the dense one.
+BELT_SHAPES = {"Cuboid": 0, "CylindricalXZ": 1, "SphericalXYZ": 2}
+ASTEROID_BELTS = {
+    "KesslerDrift": ("RockBelt", [("CylindricalXZ", (0, 0, 0), (1300, 110, 1300), 0.8, 120),
+                                  ("CylindricalXZ", (0, 0, 0), (450, 200, 450), -1, 0)]),
+    "VesperShoals": ("CrystalBelt", [("SphericalXYZ", (400, 0, -500), (700, 300, 700), 0.5, 200)]),
+    # Clear of the wormhole.
+    "TarnCrossing": ("RockBelt", [("Cuboid", (-700, 0, -400), (600, 150, 500), 0.9, 100)]),
+}
+# Belt kinds: (meshes, materials-less kinds as (near, middle, far, mesh scale, collider scale, may
+# spin), the antagonistic template, max per square, seconds between antagonistic asteroids in the
+# sparsest and densest squares, those squares' counts).
+BELT_KINDS = {
+    "RockBelt": (["AsteroidRockNear", "AsteroidRockMiddle", "AsteroidRockFar"],
+                 [(0, 1, 2, 6.0, 5.0, True), (0, 1, 2, 11.0, 9.5, True)],
+                 "AntagonisticRock", 20, 14.0, 6.0, 6, 18),
+    "CrystalBelt": (["AsteroidRockNear", "AsteroidRockMiddle", "AsteroidRockFar", "AsteroidCrystalNear",
+                     "AsteroidCrystalFar"],
+                    [(0, 1, 2, 7.0, 6.0, True), (3, 4, 4, 5.0, 4.0, True)],
+                    "AntagonisticCrystal", 16, 16.0, 8.0, 5, 14),
+}
+ASTEROID_WARNINGS = {"KesslerDrift": "area_kessler_drift_warning", "VesperShoals": "area_vesper_shoals_warning",
+                     "TarnCrossing": "area_tarn_crossing_warning"}
+BELT_SHARD_WEAPON = "weapons/AsteroidShardBurst.json"
 MUSIC_HINTS = {"Human": 0, "Alien": 1, "Mysterious": 2}
 GATE_MODEL = "models/JumpGate.gltf"
 # The home station: where every mission of the sector starts landed and ends by landing again. It
@@ -158,6 +184,9 @@ def area_asset(name, links):
     if name in WARNINGS:
         fields["m_showWarningOnArrive"] = True
         fields["m_warningText"] = WARNINGS[name]
+    elif name in ASTEROID_WARNINGS:
+        fields["m_showWarningOnArrive"] = True
+        fields["m_warningText"] = ASTEROID_WARNINGS[name]
     if name in NO_DEBRIS:
         fields["m_blockDebrisSpawn"] = True
     if name in HAZARDOUS:
@@ -361,6 +390,9 @@ def area_template(name, links):
     if name in HAZARDOUS:
         children.append(hazardous_area(name in BLACK_HOLES))
         hazards["m_hazardousArea"] = {"object": "HazardousArea"}
+    if name in ASTEROID_BELTS:
+        children.append(asteroid_belt(ASTEROID_BELTS[name]))
+        hazards["m_asteroidGrid"] = {"object": "AsteroidBelt"}
     return {
         "root": {
             "name": "Area_" + name,
@@ -385,6 +417,101 @@ def area_template(name, links):
             "children": children,
         }
     }
+
+
+def belt_kind_path(kind):
+    return "sector/asteroids/%s.json" % kind
+
+
+def belt_template_path(name):
+    return "templates/space/asteroids/%s.json" % name
+
+
+def asteroid_belt(spec):
+    """The area's belt: a grid filled from its shapes once the mission sets the area up, its
+    physics asteroids spread under the splitter's nodes."""
+    kind, shapes = spec
+    areas = []
+    for i, (shape, position, extents, density, feather) in enumerate(shapes):
+        areas.append({"name": "Shape%d" % i, "position": list(position), "components": [
+            {"type": "AsteroidBeltArea", "fields": {
+                "m_shape": BELT_SHAPES[shape], "m_extents": list(extents), "m_density": density,
+                "m_featheringSize": feather}}]})
+    return {"name": "AsteroidBelt", "components": [{"type": "AsteroidBeltGrid", "fields": {
+        "m_asteroidBeltTypeData": belt_kind_path(kind),
+        "m_spawningTransform": {"object": "AsteroidBelt/PhysicsAsteroids", "component": "ParentTransformSplitter"},
+        "m_beltAreas": [{"object": "AsteroidBelt/" + a["name"], "component": "AsteroidBeltArea"} for a in areas]}}],
+        "children": areas + [{"name": "PhysicsAsteroids", "components": [
+            {"type": "ParentTransformSplitter", "fields": {"m_numberOfParents": 8}}]}]}
+
+
+def belt_kind(kind):
+    meshes, kinds, antagonist, density, slow, fast, sparse, dense = BELT_KINDS[kind]
+    return {"type": "AsteroidBeltTypeData", "name": kind, "fields": {
+        "m_asteroidPhysicsPrefab": {"m_template": belt_template_path("AsteroidPhysics")},
+        "m_asteroidMeshes": ["models/%s.gltf" % m for m in meshes],
+        "m_asteroidLodType": [{"m_lodIndex": [near, middle, far], "m_meshScaleBase": mesh,
+                               "m_colliderScaleBase": collider, "m_rotateCandidate": spin}
+                              for near, middle, far, mesh, collider, spin in kinds],
+        "m_maxDensity": density,
+        "m_scaleMin": 0.5, "m_scaleMax": 1.0,
+        "m_antagonisticAsteroidPrefab": {"m_template": belt_template_path(antagonist)},
+        "m_doAntagonisticAsteroids": True,
+        "m_antagonisticAsteroidTimerMinAsteroids": slow,
+        "m_antagonisticAsteroidTimerMaxAsteroids": fast,
+        "m_asteroidsPerGridThresholdAntagonisticMin": sparse,
+        "m_asteroidsPerGridThresholdAntagonisticMax": dense}}
+
+
+def physics_asteroid():
+    """One asteroid of a square near the ship: a body the ship can push about, hurting what it
+    strikes a little; its radius 1 is scaled by the asteroid's collider size."""
+    return {"root": {"name": "AsteroidPhysics", "components": [
+        {"type": "SphereCollider", "fields": {"m_radius": 1.0}},
+        {"type": "RigidBody", "fields": {"m_mass": 200.0, "m_drag": 0.2, "m_angularDrag": 0.2, "m_useGravity": False}},
+        {"type": "AsteroidDamageCollider", "fields": {"m_maxDamage": 40.0, "m_minDamage": 5.0,
+                                                      "m_shieldMultiplier": 1.0, "m_hullMultiplier": 1.0}},
+        {"type": "AsteroidController", "fields": {
+            "m_damageCollider": {"object": "", "component": "AsteroidDamageCollider"}}}]}}
+
+
+def antagonistic_asteroid(name, model, reactions):
+    """An asteroid that breaks away at the ship: it grows in, strikes hard and reacts to its hit."""
+    collider = {"object": "", "component": "AsteroidDamageCollider"}
+    return {"root": {"name": name, "components": [
+        {"type": "SphereCollider", "fields": {"m_radius": 4.0}},
+        {"type": "RigidBody", "fields": {"m_mass": 400.0, "m_drag": 0.0, "m_angularDrag": 0.0, "m_useGravity": False}},
+        {"type": "AsteroidDamageCollider", "fields": {"m_maxDamage": 120.0, "m_minDamage": 20.0,
+                                                      "m_shieldMultiplier": 1.0, "m_hullMultiplier": 1.0}},
+        {"type": "AntagonisticAsteroid", "fields": {
+            "m_rigidBody": {"object": "", "component": "RigidBody"}, "m_damageCollider": collider,
+            "m_scaleNode": {"object": "Scale"}, "m_velocity": 80.0, "m_velocityInfront": 20.0,
+            "m_lifetimeDistant": 5.0, "m_angVel": 10.0}}]
+        + [dict(r, fields=dict(r.get("fields", {}), m_damageCollider=collider)) for r in reactions],
+        "children": [{"name": "Scale", "scale": [0.0, 0.0, 0.0], "children": [
+            {"name": "Body", "scale": [4.0, 4.0, 4.0], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": "models/%s.gltf" % model}}]}]}]}}
+
+
+def shard_burst_weapon():
+    return {"type": "WeaponDefinition", "name": "AsteroidShardBurst", "fields": {
+        "m_projectilePrefab": {"m_template": "templates/space/weapons/FighterGunShot.json"},
+        "m_projectileMovementSpeed": 120.0, "m_weaponFireMethod": "Projectile", "m_numProjectilesToFire": 1,
+        "m_fireDelay": 1.0, "m_damage": 6.0, "m_effectHintType": 1, "m_weaponName": "weapon_name_fighter_gun"}}
+
+
+def asteroid_outputs(files):
+    for kind in BELT_KINDS:
+        files[belt_kind_path(kind)] = dump(belt_kind(kind))
+    files[belt_template_path("AsteroidPhysics")] = dump(physics_asteroid())
+    files[belt_template_path("AntagonisticRock")] = dump(antagonistic_asteroid(
+        "AntagonisticRock", "AsteroidRockNear",
+        [{"type": "AntagonisticAsteroidExplode"}, {"type": "AntagonisticAsteroidStartFire"}]))
+    files[belt_template_path("AntagonisticCrystal")] = dump(antagonistic_asteroid(
+        "AntagonisticCrystal", "AsteroidCrystalNear",
+        [{"type": "AntagonisticAsteroidExplodeSpawnProjectiles",
+          "fields": {"m_weaponProjectile": BELT_SHARD_WEAPON, "m_numToSpawn": 3}}]))
+    files[BELT_SHARD_WEAPON] = dump(shard_burst_weapon())
 
 
 def temporary_gate():
@@ -778,6 +905,7 @@ def outputs(content):
     for mission in WRITTEN_MISSION_DATA:
         files["missions/MissionData_%s.json" % mission] = dump(mission_data(mission))
     generated_mission_outputs(files, content)
+    asteroid_outputs(files)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})
