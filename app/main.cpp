@@ -41,9 +41,11 @@
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/missions/areas/SectorContentCheck.h"
 #include "game/missions/events/MissionEventContentCheck.h"
+#include "game/missions/tutorial/TutorialContentCheck.h"
 #include "game/missions/encounters/EncounterContentCheck.h"
 #include "game/missions/spawners/FighterWaveContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
+#include "game/combat/asteroids/AsteroidBeltContentCheck.h"
 #include "game/combat/debris/SpaceDamageContentCheck.h"
 
 namespace {
@@ -51,6 +53,7 @@ namespace {
 int CheckContent(const std::string& contentDir) {
     engine::ContentLibrary content(contentDir);
     std::vector<std::string> problems = content.CheckAll();
+    std::vector<std::string> beltWarnings;
     // The ships are built for their own checks only once they load cleanly.
     if (problems.empty()) {
         problems = ShipContentCheck::CheckShipTemplates(content);
@@ -58,12 +61,14 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : SectorContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : MissionEventContentCheck::CheckMissionTemplates(content))
             problems.push_back(std::move(p));
+        for (std::string& p : TutorialContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : ShipUpgradeContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : FighterWaveContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : EncounterContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : BriefingContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : AsteroidBeltContentCheck::Check(content, beltWarnings)) problems.push_back(std::move(p));
     }
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
@@ -72,6 +77,9 @@ int CheckContent(const std::string& contentDir) {
         engine::AudioContentCheck::FindUnmapped(contentDir);
     std::printf("Audio events named by content but not mapped to a sound: %zu\n", unmapped.size());
     for (const auto& e : unmapped) std::printf("  %s (%s)\n", e.name.c_str(), e.file.c_str());
+    // Not a problem either: such a belt draws 8000 of a mesh at most, and may show gaps.
+    std::printf("Asteroid belts that can draw more than 8000 of one mesh: %zu\n", beltWarnings.size());
+    for (const auto& w : beltWarnings) std::printf("  %s\n", w.c_str());
     std::printf("Content check: %zu problem(s) in %s\n", problems.size(), contentDir.c_str());
     return problems.empty() ? 0 : 1;
 }

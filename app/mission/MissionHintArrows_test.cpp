@@ -38,6 +38,12 @@ protected:
         return pointable;
     }
 
+    // The left arrow stands beside its target, the standard one above it.
+    static bool IsLeftArrow(const engine::GameObject& arrow) {
+        const engine::Transform* head = arrow.GetTransform().Find("Visible/Arrow");
+        return head && head->GetLocalPosition().x > 0.0f;
+    }
+
     HintArrowPointerManager* manager = nullptr;
 };
 
@@ -101,7 +107,7 @@ TEST_F(MissionHintArrows, TwiceTheSameHintGivesTwoArrowsAndOneRemovalPutsAwayThe
     engine::GameObject* firstArrow = manager->GetCurrentPointers()[0].m_arrow.Get();
     engine::GameObject* laterArrow = manager->GetCurrentPointers()[1].m_arrow.Get();
     ASSERT_NE(firstArrow, laterArrow);
-    EXPECT_NE(firstArrow->GetComponent<HintArrowPointer>(), nullptr) << "no left template: the standard arrow";
+    EXPECT_TRUE(IsLeftArrow(*firstArrow)) << "the mission has a left arrow";
 
     manager->RemovePointer(hint);
     ASSERT_EQ(manager->GetCurrentPointers().size(), 1u);
@@ -112,6 +118,19 @@ TEST_F(MissionHintArrows, TwiceTheSameHintGivesTwoArrowsAndOneRemovalPutsAwayThe
     EXPECT_EQ(manager->GetCurrentPointers().size(), 1u) << "only this very hint record removes its arrow";
     manager->RemovePointer(hint);
     EXPECT_TRUE(manager->GetCurrentPointers().empty());
+}
+
+TEST_F(MissionHintArrows, StyleLeftWithoutALeftTemplateGivesTheStandardArrow) {
+    Pointable("Left");
+    manager->m_arrowPrefabLeft = PoolTemplate();
+    TopBarPointerHint hint("Left", TopBarPointerHint::ArrowStyle::Left);
+    manager->RegisterPointer(hint);
+    ASSERT_EQ(manager->GetCurrentPointers().size(), 1u);
+    engine::GameObject* arrow = manager->GetCurrentPointers()[0].m_arrow.Get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(IsLeftArrow(*arrow));
+    EXPECT_NE(arrow->GetComponent<HintArrowPointer>(), nullptr);
+    manager->RemovePointer(hint);
 }
 
 TEST_F(MissionHintArrows, DeviceFlagsAndInterfaceTargets) {

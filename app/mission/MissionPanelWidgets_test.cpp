@@ -1,8 +1,14 @@
 // The shortcut hint over the shipped mission's medical bay: shown only while the selected crew
-// member is hurt and the bay offers that member something.
+// member is hurt and the bay offers that member something; its key sends that member to the bay.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/interface/tracking/TrackUIElementToWorldObject.h"
 #include "game/control/panels/widgets/ShortcutKeyDisplay.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/interface/widgets/SetActiveWrapper.h"
@@ -47,6 +53,46 @@ TEST_F(MissionPanelWidgets, TheShortcutHintShowsOnlyForAHurtSelectedMember) {
     ContextControl::Instance()->SetShouldShowUIOverlays(false);
     Seconds(0.1f);
     EXPECT_FALSE(enable->IsActive()) << "hidden with the other overlays";
+}
+
+// The hint the mission screen places over the medical bay follows the bay, says H, and H sends
+// the hurt member there.
+TEST_F(MissionPanelWidgets, TheMedicalBayHintShowsItsKeyForAHurtMemberAndTheKeySendsThemToTheBay) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* bay = runtime.FindObjectOfType<MedicalBayStation>();
+    ASSERT_NE(bay, nullptr);
+    ShortcutKeyDisplay* display = nullptr;
+    std::vector<ShortcutKeyDisplay*> displays;
+    runtime.FindObjectsOfType(displays);
+    for (ShortcutKeyDisplay* d : displays)
+        if (d->m_interactiveItem.Get() == bay) display = d;
+    ASSERT_NE(display, nullptr) << "the mission screen hints the medical bay's key";
+    SetActiveWrapper* enable = display->m_enableNode.Get();
+    ASSERT_NE(enable, nullptr);
+    ASSERT_NE(display->m_tracker.Get(), nullptr);
+    EXPECT_TRUE(display->m_tracker->IsSetUp()) << "it follows the bay across the screen";
+    EXPECT_TRUE(display->m_pcHierarchy->IsActive());
+    EXPECT_FALSE(display->m_gamepadHierarchy->IsActive());
+
+    Seconds(0.1f);
+    EXPECT_FALSE(enable->IsActive()) << "nobody selected";
+    ContextControl::Instance()->SelectCrewCharacter(free);
+    Seconds(0.1f);
+    EXPECT_FALSE(enable->IsActive()) << "never for a member at full health";
+    free->GetHealthState()->DoRadiationDamage(40.0f);
+    Seconds(0.1f);
+    EXPECT_TRUE(enable->IsActive()) << "a hurt member could use the bay";
+    EXPECT_TRUE(enable->GetGameObject().IsActiveInHierarchy()) << "shown on screen";
+
+    script.Key(engine::KeyCode::H, true).Wait(2).Key(engine::KeyCode::H, false).Wait(2);
+    while (!script.IsFinished()) runtime.Step(kFrame);
+    bool seated = false;
+    for (int frame = 0; frame < 30 * 20 && !seated; ++frame) {
+        runtime.Step(kFrame);
+        seated = free->GetInMissionController()->GetCurrentStation() == bay;
+    }
+    EXPECT_TRUE(seated) << "the key sent the selected member to the medical bay";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

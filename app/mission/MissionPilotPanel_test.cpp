@@ -19,6 +19,8 @@
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/hyperspace/JumpGate.h"
+#include "game/flight/player/PlayerShipMotionInstructionBase.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/interface/buttons/RechargeButton.h"
 #include "game/interface/buttons/StandardButton.h"
 #include "game/interface/buttons/TwoStateButton.h"
@@ -227,6 +229,41 @@ TEST_F(MissionPilotPanel, TheSkillButtonsStartThePilotsSkillsOrShowTheirUnlockLe
     EXPECT_FALSE(inspire->m_unlockedHierarchy->GetActiveSelf());
     inspire->DoSkill();
     EXPECT_EQ(station->GetInspirationalRecharge().GetCurrentState(), SystemTimedSkill::SkillState::Ready);
+}
+
+// The evasive skill weaves the flying ship, rolling it from side to side, until the skill runs out.
+TEST_F(MissionPilotPanel, TheEvasiveSkillWeavesTheShipUntilItRunsOut) {
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    hub->SelectCrewCharacter(pilot);
+    runtime.Step(kFrame);
+    PilotStationPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    auto* station = dynamic_cast<PilotStation*>(panel->GetStation());
+    ASSERT_NE(station, nullptr);
+    ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
+    panel->m_skillRechargeButton->m_rechargeButton->DoOnClick();
+    runtime.Step(kFrame);
+    EXPECT_EQ(flight->GetCurrentState(), CurrentShipState::EvasiveMan);
+    EXPECT_TRUE(dynamic_cast<PlayerShipMotionInstructionDoEvasive*>(
+        flight->m_shipMotionInstructionRunner->GetCurrentInstruction()));
+    // The roll swings both ways within a few seconds.
+    float leftmost = 0.0f, rightmost = 0.0f;
+    for (int frame = 0; frame < 30 * 5; ++frame) {
+        runtime.Step(kFrame);
+        // A roll tips the ship's right side up or down.
+        const float roll = (ship->GetTransform().GetRotation() * engine::Vector3{1, 0, 0}).y;
+        leftmost = std::min(leftmost, roll);
+        rightmost = std::max(rightmost, roll);
+    }
+    EXPECT_LT(leftmost, -0.1f);
+    EXPECT_GT(rightmost, 0.1f);
+    const float left = station->GetEvasiveRecharge().GetRunTimerMax();
+    Seconds(left);
+    EXPECT_NE(station->GetEvasiveRecharge().GetCurrentState(), SystemTimedSkill::SkillState::Running);
+    EXPECT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight) << "the weave ends with the skill";
+    EXPECT_FALSE(dynamic_cast<PlayerShipMotionInstructionDoEvasive*>(
+        flight->m_shipMotionInstructionRunner->GetCurrentInstruction()));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // A swipe down from the lower half closes the panel.

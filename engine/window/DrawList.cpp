@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/InstancedDraws.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -175,6 +176,28 @@ Mesh& DrawList::Generated() {
     return *m_generated[m_generatedUsed++];
 }
 
+void DrawList::GatherInstanced(int32_t mask, const Matrix4x4& worldToCamera, size_t sceneOrder) {
+    const InstancedDraws* draws = InstancedDraws::Current();
+    if (!draws) return;
+    for (const InstancedDraws::Call& call : draws->GetCalls()) {
+        const Mesh* mesh = call.mesh.Get();
+        if (!mesh || call.matrices.empty() || mesh->GetVertices().empty()) continue;
+        if (call.layer < 0 || call.layer > 31 || (mask & (1 << call.layer)) == 0) continue;
+        DrawItem item;
+        item.mesh = mesh;
+        item.subMesh = std::clamp(call.subMesh, 0, mesh->GetSubMeshCount() - 1);
+        if (mesh->GetTriangles(item.subMesh).empty()) continue;
+        item.material = DrawMaterial::From(call.material.Get(), call.block.IsEmpty() ? nullptr : &call.block);
+        item.instances = &call.matrices;
+        item.sceneOrder = sceneOrder++;
+        item.lit = HasNormals(*mesh);
+        item.centre = call.matrices.front().MultiplyPoint3x4(mesh->GetBounds().center);
+        item.depth = -worldToCamera.MultiplyPoint3x4(item.centre).z;
+        item.opaque = item.lit && item.material.tint.a >= 1.0f && item.material.kind != DrawMaterial::Kind::Font;
+        m_items.push_back(item);
+    }
+}
+
 void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
     m_items.clear();
     m_generatedUsed = 0;
@@ -282,6 +305,7 @@ void DrawList::Gather(const Camera& camera, const Runtime& runtime) {
             }
         }
     });
+    GatherInstanced(mask, worldToCamera, order);
     // Depths are compared in steps of 1/1024 unit, so rounding in a turned camera's matrix does
     // not reorder things that stand at the same distance.
     auto step = [](float depth) { return std::llround(static_cast<double>(depth) * 1024.0); };

@@ -106,18 +106,23 @@ struct DrawItem {
     Vector3 centre;           // the bounds centre, world space
     bool outline = false;     // drawn in the outline pass, between the opaque and the blended
     bool background = false;  // a Skybox: painted before everything, writing no depth
+    // An instanced draw (InstancedDraws.h): the mesh once per matrix, localToWorld unused. Points
+    // into this frame's calls.
+    const std::vector<Matrix4x4>* instances = nullptr;
 };
 
 class DrawList {
 public:
     DrawList();
     ~DrawList();
-    // The current runtime's renderers that `camera` sees, sorted for painting.
+    // The current runtime's renderers that `camera` sees, and this frame's instanced draws on
+    // its layers (after every object in scene order), sorted for painting.
     void Gather(const Camera& camera, const Runtime& runtime);
     const std::vector<DrawItem>& GetItems() const { return m_items; }
 
 private:
     Mesh& Generated();
+    void GatherInstanced(int32_t mask, const Matrix4x4& worldToCamera, size_t sceneOrder);
 
     std::vector<DrawItem> m_items;
     // Line strips and particle squares built for this camera (kept between frames for reuse).

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/InstancedDraws.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -293,6 +294,32 @@ TEST(DrawMaterial, RoomAndCharacterPropertiesWithPropertyBlocksWinning) {
     EXPECT_EQ(m.textures[2], &skin);
     // A block alone, without a material, still draws.
     EXPECT_EQ(DrawMaterial::From(nullptr, &room).shadow, Color(0.1f, 0, 0, 1));
+}
+
+TEST_F(DrawListTest, InstancedDrawsOfThisFrameAreOneItemPerCallOnTheCamerasLayers) {
+    InstancedDraws& draws = InstancedDraws::Of(runtime);
+    std::vector<Matrix4x4> matrices(1200, Matrix4x4::Translate({0, 0, 5}));
+    MaterialPropertyBlock block;
+    draws.DrawMeshInstanced(&mesh, 0, nullptr, matrices.data(), matrices.size(), block, 0);
+    draws.DrawMeshInstanced(&mesh, 0, nullptr, matrices.data(), 0, block, 0);  // counted, draws nothing
+    draws.DrawMeshInstanced(&mesh, 0, nullptr, matrices.data(), 3, block, 5);
+    // Headless counts: a call never carries more than the cap.
+    EXPECT_EQ(draws.GetCallCount(), 3u);
+    EXPECT_EQ(draws.GetInstanceCount(), InstancedDraws::c_maxInstances + 3);
+
+    camera->SetCullingMask(1 << 0);
+    list.Gather(*camera, runtime);
+    ASSERT_EQ(list.GetItems().size(), 1u);
+    const DrawItem& item = list.GetItems().front();
+    EXPECT_EQ(item.renderer, nullptr);
+    ASSERT_NE(item.instances, nullptr);
+    EXPECT_EQ(item.instances->size(), InstancedDraws::c_maxInstances);
+
+    // The next frame starts with no calls.
+    runtime.Step(1.0 / 30.0);
+    EXPECT_EQ(draws.GetCallCount(), 0u);
+    list.Gather(*camera, runtime);
+    EXPECT_TRUE(list.GetItems().empty());
 }
 
 }  // namespace

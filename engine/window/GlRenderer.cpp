@@ -44,6 +44,12 @@ layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec3 a_normal;
 layout(location = 5) in uvec4 a_bones;
 layout(location = 6) in vec4 a_weights;
+// An instanced draw's own matrix per instance (its four columns).
+layout(location = 7) in vec4 a_instance0;
+layout(location = 8) in vec4 a_instance1;
+layout(location = 9) in vec4 a_instance2;
+layout(location = 10) in vec4 a_instance3;
+uniform int u_instanced;
 uniform mat4 u_viewProjection;
 uniform mat4 u_model;
 uniform mat4 u_normalMatrix;
@@ -79,6 +85,11 @@ void main() {
         if (total > 0.0) skin /= total; else skin = u_model;
         world = skin * vec4(a_position, 1.0);
         normal = mat3(skin) * a_normal;
+    } else if (u_instanced != 0) {
+        // Instances are turned and scaled evenly: the matrix itself carries the normals.
+        mat4 model = mat4(a_instance0, a_instance1, a_instance2, a_instance3);
+        world = model * vec4(a_position, 1.0);
+        normal = mat3(model) * a_normal;
     } else {
         world = u_model * vec4(a_position, 1.0);
         normal = mat3(u_normalMatrix) * a_normal;
@@ -326,7 +337,7 @@ struct Vertex {
 
 struct Program {
     GLuint id = 0;
-    GLint viewProjection = -1, model = -1, normalMatrix = -1, skinned = -1, bones = -1;
+    GLint viewProjection = -1, model = -1, normalMatrix = -1, skinned = -1, bones = -1, instanced = -1;
     GLint tint = -1, mode = -1, lit = -1, mainScaleOffset = -1, uvOffset1 = -1, uvOffset2 = -1, texIndexOffset = -1;
     GLint ambient = -1, lightCount = -1, lightDirection = -1, lightColor = -1, cameraPosition = -1;
     GLint emission = -1, flash = -1, flashEquipmentOnly = -1, rim = -1, highlight = -1, shadow = -1;
@@ -391,6 +402,7 @@ std::optional<Program> Link(const char* fragmentSource, int bones, std::string& 
     p.model = at("u_model");
     p.normalMatrix = at("u_normalMatrix");
     p.skinned = at("u_skinned");
+    p.instanced = at("u_instanced");
     p.bones = at("u_bones");
     p.tint = at("u_tint");
     p.mode = at("u_mode");
@@ -504,7 +516,7 @@ struct GlRenderer::Impl {
     int gpuBones = kMaxGpuBones;
     int32_t maxSamples = 1;
     Program surface, font;
-    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0, instanceVbo = 0;
     GLuint white = 0, noCoverage = 0;
     Color background{0.03f, 0.04f, 0.08f, 1.0f};
     TexturePixelSource source;
@@ -559,6 +571,7 @@ struct GlRenderer::Impl {
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection, const Vector3& cameraPosition);
     // Uploads the triangles built into `vertices` and `indices` and draws them.
     void DrawBuiltTriangles();
+    void DrawBuiltTrianglesPerInstance(const Program& p, const std::vector<Matrix4x4>& instances);
     // Binds the program with the item's transforms and, when skinned on the GPU, its bones.
     void UseWithTransforms(const Program& p, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin);
     void DrawOutline(const DrawItem& item, const Matrix4x4& viewProjection, const Matrix4x4& model, bool gpuSkin,
@@ -594,6 +607,7 @@ void GlRenderer::Impl::Release() {
     glDeleteTextures(1, &noCoverage);
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
+    glDeleteBuffers(1, &instanceVbo);
     glDeleteVertexArrays(1, &vao);
     ready = false;
 }
@@ -667,6 +681,15 @@ bool GlRenderer::Initialise(std::string* error) {
     glVertexAttribIPointer(5, 4, GL_UNSIGNED_BYTE, stride, at(offsetof(Vertex, bones)));
     glEnableVertexAttribArray(6);
     glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, weights)));
+    // Instance matrices, one per instance; their arrays are on only while an instanced draw runs.
+    glGenBuffers(1, &s.instanceVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
+    for (GLuint c = 0; c < 4; ++c) {
+        glVertexAttribPointer(7 + c, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Matrix4x4)),
+                              at(sizeof(float) * 4 * c));
+        glVertexAttribDivisor(7 + c, 1);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
 
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     const uint8_t nothing[1] = {0};
@@ -929,7 +952,7 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         }
     }
 
-    if (item.outline || item.material.flat) {
+    if ((item.outline || item.material.flat) && !item.instances) {
         DrawOutline(item, viewProjection, model, gpuSkin, hasNormals);
         return;
     }
@@ -1015,7 +1038,29 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
     else
         glDisable(GL_CULL_FACE);
 
-    DrawBuiltTriangles();
+    if (item.instances)
+        DrawBuiltTrianglesPerInstance(p, *item.instances);
+    else
+        DrawBuiltTriangles();
+}
+
+// One draw for every instance: the mesh and the instances' matrices go up once each.
+void GlRenderer::Impl::DrawBuiltTrianglesPerInstance(const Program& p, const std::vector<Matrix4x4>& instances) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Matrix4x4)), instances.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    for (GLuint c = 0; c < 4; ++c) glEnableVertexAttribArray(7 + c);
+    glUniform1i(p.instanced, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    glUniform1i(p.instanced, 0);
+    for (GLuint c = 0; c < 4; ++c) glDisableVertexAttribArray(7 + c);
+    ++drawCount;
 }
 
 void GlRenderer::Impl::DrawBuiltTriangles() {

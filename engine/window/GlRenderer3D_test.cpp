@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/InstancedDraws.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -677,4 +678,24 @@ TEST_F(Windowed3D, AColourMixPaintsAMaskTexturesChannelsInItsThreeColours) {
 }
 
 }  // namespace
+TEST_F(Windowed3D, AnInstancedCallDrawsItsMeshAtEveryMatrixOnTheCamerasLayers) {
+    std::unique_ptr<Mesh> box = MakeBox(1, {255, 0, 0, 255});
+    const std::vector<Matrix4x4> at = {Matrix4x4::TRS({-3, 0, 0}, Quaternion::Identity, {1, 1, 1}),
+                                       Matrix4x4::TRS({0, 0, 0}, Quaternion::Euler(0, 45, 0), {2, 2, 2}),
+                                       Matrix4x4::TRS({3, 1, 0}, Quaternion::Identity, {1, 1, 1})};
+    runtime->Step(1.0 / 30);  // the calls belong to the frame they are made in
+    InstancedDraws& draws = InstancedDraws::Of(*runtime);
+    draws.DrawMeshInstanced(box.get(), 0, nullptr, at.data(), at.size(), MaterialPropertyBlock{}, 0);
+    draws.DrawMeshInstanced(box.get(), 0, nullptr, at.data(), at.size(), MaterialPropertyBlock{}, 5);  // not seen
+    camera->SetCullingMask(1 << 0);
+    renderer.Render(*runtime);
+    FramePixels f;
+    ASSERT_TRUE(renderer.ReadPixels(f.rgba, f.width, f.height));
+    window.Present();
+    for (const Vector3 p : {Vector3{-3, 0, -0.6f}, Vector3{0, 0, -1.2f}, Vector3{3, 1, -0.6f}})
+        EXPECT_GT(At(f, p).r, 60) << p.x << " " << p.y;
+    EXPECT_EQ(At(f, {-1.5f, 2.5f, 0}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(At(f, {3, -1, 0}), (Rgb{0, 0, 0})) << "the third instance stands higher";
+}
+
 }  // namespace engine

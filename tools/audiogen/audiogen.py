@@ -583,11 +583,17 @@ def events():
                         ("UI_SMALL_OBJECTIVE_COMPLETE", "Objective"), ("INMISSION_OBJECTIVE_COMPLETE", "Objective"),
                         ("INMISSION_OBJECTIVE_FAIL", "ObjectiveFail"), ("UI_TOPBAR_HINT_APPEAR", "Tick"),
                         ("UI_ALERT_BAR_APPEAR", "Alert"), ("HOLDDOWN_BUTTON_COMPLETE", "Select"),
-                        ("EQUIP_CREW_GEAR", "Select"), ("SHIP_UPGRADE_INSTALL", "Objective")]:
+                        ("EQUIP_CREW_GEAR", "Select"), ("EQUIP_CREW_GEAR_BOOTS", "Tick"),
+                        ("SHIP_UPGRADE_INSTALL", "Objective")]:
         play(name, "ui", sound, volume=0.6)
     stop("TAGGING_STOP", ["TAGGING_START"])
     play("HOLDDOWN_BUTTON_START", "ui", "HoldLoop", kind="Loop", volume=0.4)
     stop("HOLDDOWN_BUTTON_STOP", ["HOLDDOWN_BUTTON_START"])
+    # The hub's currency counters: a ticking loop while the number counts, higher when it rises.
+    play("CURRENCY_COUNTER_UP_START", "ui", "HoldLoop", kind="Loop", volume=0.3, pitch=1.2)
+    stop("CURRENCY_COUNTER_UP_END", ["CURRENCY_COUNTER_UP_START"])
+    play("CURRENCY_COUNTER_DOWN_START", "ui", "HoldLoop", kind="Loop", volume=0.3, pitch=0.85)
+    stop("CURRENCY_COUNTER_DOWN_END", ["CURRENCY_COUNTER_DOWN_START"])
     # Speech: jabber syllables in turn, on the speech bus.
     for gender, letters in [("MALE", "ABCD"), ("FEMALE", "ABCD")]:
         title = gender.capitalize()

@@ -18,8 +18,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import generated_files  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import briefing_room  # noqa: E402
+import crew_gear_screen  # noqa: E402
 import home_base_dock  # noqa: E402
 import debriefing_screen  # noqa: E402
+import recruitment_screen  # noqa: E402
+import difficulty_screen  # noqa: E402
 
 WORLD_TOUCH_LAYERS = (1 << 0) | (1 << 11)  # the default layer and the crew's touch layer
 LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
@@ -238,6 +241,7 @@ def scene():
             m_startingPositions=[ref("%s/%s" % (base, s["name"])) for s in start],
             m_walkPositions=[ref("%s/%s" % (base, w["name"])) for w in walk],
             m_focusPosition=ref(base + "/Focus"))], children=walk + start + [obj("Focus", focus)])]
+    crew_gear_screen.add_to_screen(next(s for s in screens if s["name"] == "CrewGearScreen"), "Navigation")
     mess_hall = next(s for s in screens if s["name"] == "MessHallScreen")
     mess_hall.setdefault("children", []).append(mess_hall_stats())
     cams, instructions = camera_objects()
@@ -337,7 +341,9 @@ def scene():
                 m_numNPCs=NUM_EXTRAS, m_numSittingOnly=NUM_SITTING_ONLY)]),
         ]),
     ]
-    return briefing_room.dress(sys.modules[__name__], {"objects": objects})
+    hub = sys.modules[__name__]
+    scene = recruitment_screen.dress(hub, briefing_room.dress(hub, {"objects": objects}), briefing_room._find)
+    return difficulty_screen.dress(hub, scene, briefing_room._find)
 
 
 def deck_geometry():
@@ -414,6 +420,9 @@ def outputs():
     for path in NAV_BUTTONS:
         files[path] = dump(nav_button(os.path.splitext(os.path.basename(path))[0]))
     files.update(briefing_room.outputs(sys.modules[__name__], dump))
+    files.update({path: dump(value) for path, value in crew_gear_screen.templates().items()})
+    files.update(recruitment_screen.outputs(sys.modules[__name__], dump))
+    files.update(difficulty_screen.outputs(sys.modules[__name__], dump))
     for path, value in list(debriefing_screen.templates().items()) + list(debriefing_screen.news_files().items()):
         files[path] = value if isinstance(value, bytes) else dump(value)
     return files

@@ -596,6 +596,72 @@ std::string EngineCore(bool wrecked) {
 
 }  // namespace
 
+namespace {
+
+// A belt asteroid: an icosahedron split `splits` times, each corner pushed in or out by a fixed
+// lumpiness, so the three levels of detail (2, 1 and 0 splits) keep one outline. Radius about 1.
+std::string BeltAsteroid(const std::string& name, int splits) {
+    GltfBuilder b;
+    Surface rock(b.AddMaterial("AsteroidRock", {0.42, 0.38, 0.34, 1}), true);
+    const double t = (1.0 + std::sqrt(5.0)) / 2.0;
+    std::vector<Vec3> corners = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                 {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<std::array<Vec3, 3>> faces;
+    const int ico[20][3] = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+                            {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+                            {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    for (const auto& f : ico)
+        faces.push_back({Normalised(corners[f[0]]), Normalised(corners[f[1]]), Normalised(corners[f[2]])});
+    for (int s = 0; s < splits; ++s) {
+        std::vector<std::array<Vec3, 3>> split;
+        for (const auto& f : faces) {
+            const Vec3 ab = Normalised(Add(f[0], f[1])), bc = Normalised(Add(f[1], f[2])),
+                       ca = Normalised(Add(f[2], f[0]));
+            split.push_back({f[0], ab, ca});
+            split.push_back({ab, f[1], bc});
+            split.push_back({ca, bc, f[2]});
+            split.push_back({ab, bc, ca});
+        }
+        faces = std::move(split);
+    }
+    // Lumps from the direction alone: the same corner moves the same way at every level.
+    auto lump = [](Vec3 d) {
+        const double n =
+            std::sin(d[0] * 3.1 + 0.7) * std::cos(d[1] * 2.3 - 0.4) + 0.6 * std::sin(d[2] * 4.7 + d[0] * 1.3);
+        return Mul(d, 1.0 + 0.22 * n);
+    };
+    for (const auto& f : faces) rock.Face({lump(f[0]), lump(f[1]), lump(f[2])}, {0, 0, 0});
+    return Single(b, name, {rock});
+}
+
+// A crystal asteroid: a cluster of glowing six-sided (near) or four-sided (far) spikes.
+std::string CrystalAsteroid(const std::string& name, int sides) {
+    GltfBuilder b;
+    Surface crystal(b.AddMaterial("AsteroidCrystal", {0.45, 0.85, 0.95, 1}, {0.15, 0.45, 0.6}), true);
+    const Vec3 spikes[3][2] = {
+        {{0, -0.6, 0}, {0, 1.2, 0}}, {{0.3, -0.3, 0.2}, {0.9, 0.7, 0.5}}, {{-0.3, -0.4, -0.2}, {-0.8, 0.5, -0.6}}};
+    for (const auto& spike : spikes) {
+        const Vec3 base = spike[0], tip = spike[1];
+        const Vec3 axis = Normalised(Sub(tip, base));
+        const Vec3 side = Normalised(Cross(axis, std::abs(axis[1]) > 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0}));
+        const Vec3 up = Cross(side, axis);
+        const Vec3 mid = Add(base, Mul(Sub(tip, base), 0.7));
+        std::vector<Vec3> ring;
+        for (int i = 0; i < sides; ++i) {
+            const double a = 2 * kPi * i / sides;
+            ring.push_back(Add(mid, Add(Mul(side, 0.28 * std::cos(a)), Mul(up, 0.28 * std::sin(a)))));
+        }
+        const Vec3 centre = Add(base, Mul(Sub(tip, base), 0.6));
+        for (int i = 0; i < sides; ++i) {
+            crystal.Face({ring[i], ring[(i + 1) % sides], tip}, centre);
+            crystal.Face({ring[(i + 1) % sides], ring[i], base}, centre);
+        }
+    }
+    return Single(b, name, {crystal});
+}
+
+}  // namespace
+
 std::vector<GeneratedFile> SpaceModels::Build() {
     return {{"PlayerShipHull.gltf", PlayerShipHull()},
             {"ExhaustFlame.gltf", ExhaustFlame()},
@@ -622,7 +688,12 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"HubSkySolarSystem.gltf", Sky(kHubSkies[0])},
             {"HubSkyDeepSpace.gltf", Sky(kHubSkies[1])},
             {"HubSkyReravidNebula.gltf", Sky(kHubSkies[2])},
-            {"HubSkyAlphaCentauri.gltf", Sky(kHubSkies[3])}};
+            {"HubSkyAlphaCentauri.gltf", Sky(kHubSkies[3])},
+            {"AsteroidRockNear.gltf", BeltAsteroid("AsteroidRockNear", 2)},
+            {"AsteroidRockMiddle.gltf", BeltAsteroid("AsteroidRockMiddle", 1)},
+            {"AsteroidRockFar.gltf", BeltAsteroid("AsteroidRockFar", 0)},
+            {"AsteroidCrystalNear.gltf", CrystalAsteroid("AsteroidCrystalNear", 6)},
+            {"AsteroidCrystalFar.gltf", CrystalAsteroid("AsteroidCrystalFar", 4)}};
 }
 
 }  // namespace modelgen

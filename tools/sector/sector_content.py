@@ -70,6 +70,38 @@ HAZARDOUS = {"HalcyonGap"}
 # lost outside the ship are drawn into it.
 BLACK_HOLES = {"HalcyonGap": {"position": (1200.0, 0.0, -1600.0), "grace": 10.0, "spin": 2.0, "debris_pull": 20.0}}
 HAZARD_WARNING_POPUP = "templates/popups/HazardousAreaWarningPopup.json"
+# Unstable wormholes: hacked, one throws the ship into the unknown area, where it is held until the
+# wormhole stabilises and throws it on nearer the start area.
+WORMHOLES = {"TarnCrossing": (400.0, 0.0, 400.0)}
+WORMHOLE = "templates/space/UnstableWormhole.json"
+WORMHOLE_TIMER = "templates/space/UnstableWormholeTimer.json"
+WORMHOLE_CLIP = "WormholeCollapse"
+# Asteroid belts: the kind (type data below) and its shapes, each (shape, position, extents, density,
+# feathering); a negative density clears what earlier shapes filled. Square size 150, grid half-size
+# 1500 about the world origin. The target area's belt is the dense one.
+BELT_SHAPES = {"Cuboid": 0, "CylindricalXZ": 1, "SphericalXYZ": 2}
+ASTEROID_BELTS = {
+    "KesslerDrift": ("RockBelt", [("CylindricalXZ", (0, 0, 0), (1300, 110, 1300), 0.8, 120),
+                                  ("CylindricalXZ", (0, 0, 0), (450, 200, 450), -1, 0)]),
+    "VesperShoals": ("CrystalBelt", [("SphericalXYZ", (400, 0, -500), (700, 300, 700), 0.5, 200)]),
+    # Clear of the wormhole.
+    "TarnCrossing": ("RockBelt", [("Cuboid", (-700, 0, -400), (600, 150, 500), 0.9, 100)]),
+}
+# Belt kinds: (meshes, materials-less kinds as (near, middle, far, mesh scale, collider scale, may
+# spin), the antagonistic template, max per square, seconds between antagonistic asteroids in the
+# sparsest and densest squares, those squares' counts).
+BELT_KINDS = {
+    "RockBelt": (["AsteroidRockNear", "AsteroidRockMiddle", "AsteroidRockFar"],
+                 [(0, 1, 2, 6.0, 5.0, True), (0, 1, 2, 11.0, 9.5, True)],
+                 "AntagonisticRock", 20, 14.0, 6.0, 6, 18),
+    "CrystalBelt": (["AsteroidRockNear", "AsteroidRockMiddle", "AsteroidRockFar", "AsteroidCrystalNear",
+                     "AsteroidCrystalFar"],
+                    [(0, 1, 2, 7.0, 6.0, True), (3, 4, 4, 5.0, 4.0, True)],
+                    "AntagonisticCrystal", 16, 16.0, 8.0, 5, 14),
+}
+ASTEROID_WARNINGS = {"KesslerDrift": "area_kessler_drift_warning", "VesperShoals": "area_vesper_shoals_warning",
+                     "TarnCrossing": "area_tarn_crossing_warning"}
+BELT_SHARD_WEAPON = "weapons/AsteroidShardBurst.json"
 MUSIC_HINTS = {"Human": 0, "Alien": 1, "Mysterious": 2}
 GATE_MODEL = "models/JumpGate.gltf"
 # The home station: where every mission of the sector starts landed and ends by landing again. It
@@ -152,6 +184,9 @@ def area_asset(name, links):
     if name in WARNINGS:
         fields["m_showWarningOnArrive"] = True
         fields["m_warningText"] = WARNINGS[name]
+    elif name in ASTEROID_WARNINGS:
+        fields["m_showWarningOnArrive"] = True
+        fields["m_warningText"] = ASTEROID_WARNINGS[name]
     if name in NO_DEBRIS:
         fields["m_blockDebrisSpawn"] = True
     if name in HAZARDOUS:
@@ -291,6 +326,44 @@ def black_hole(spec):
         "children": [{"name": "CameraRig", "active": False}]}
 
 
+def unstable_wormhole():
+    """A hackable wormhole: tagged, the ship lines up within hack range; hacked, it collapses around
+    the ship and throws it into the unknown area, leaving the timer there for the way on."""
+    return {"root": {"name": "UnstableWormhole", "components": [
+        {"type": "HackCodeSource", "fields": {"m_sourceType": 0, "m_codeDifficulty": 0,
+                                              "m_generateLanguage": "hacking/HackLanguage_Glyphs.json",
+                                              "m_displayIfGenerated": True}},
+        {"type": "HackableObject", "fields": {"m_hackLanguage": "hacking/HackLanguage_Glyphs.json",
+                                              "m_hackSource": {"object": "", "component": "HackCodeSource"},
+                                              "m_itemName": "hackable_wormhole_name",
+                                              "m_useHackSuccessfulSpeech": False}},
+        {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarkerHackable.json",
+                                            "m_initiallyTaggable": True, "m_isNavigationTaggable": True}},
+        {"type": "HackableNavigationObject", "fields": {
+            "m_hackableObject": {"object": "", "component": "HackableObject"},
+            "m_taggableItem": {"object": "", "component": "TaggableItem"},
+            "m_hackDistance": 80.0,
+            "m_navigateToNode": {"object": "Approach"}}},
+        {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % WORMHOLE_CLIP]}},
+        {"type": "HackableUnstableWormhole", "fields": {
+            "m_hackableObject": {"object": "", "component": "HackableObject"},
+            "m_shouldGoToUnknownArea": True,
+            "m_unknownAreaTimerControllerPrefab": WORMHOLE_TIMER,
+            "m_animationToPlay": WORMHOLE_CLIP}}],
+        "children": [
+            {"name": "Approach", "position": [0.0, 0.0, -60.0]},
+            {"name": "Vortex", "scale": [30, 30, 30], "components": [{"type": "ModelPlacement", "fields": {
+                "m_model": "models/PersonalShield.gltf", "m_tint": [0.55, 0.2, 0.9, 1]}}]}]}}
+
+
+def unstable_wormhole_timer():
+    """Left in the unknown area: the stabilising countdown on the alert strip."""
+    return {"root": {"name": "UnstableWormholeTimer", "components": [
+        {"type": "UnstableWormholeAreaController", "fields": {
+            "m_unstableWormholeMinTime": 60.0, "m_unstableWormholeMaxTime": 90.0,
+            "m_timeToStabiliseText": "unstable_wormhole_stabilise_alert"}}]}}
+
+
 def hazardous_area(pull):
     """What leaves the ship here is lost: crew on the hull are torn off, and lost things are drawn
     away (into the area's main body) until they are gone."""
@@ -312,9 +385,14 @@ def area_template(name, links):
         children.append(black_hole(BLACK_HOLES[name]))
         hazards["m_blackHole"] = {"object": "BlackHole"}
         hazards["m_environmentalObject"] = {"object": "BlackHole"}
+    if name in WORMHOLES:
+        children.append({"template": WORMHOLE, "name": "UnstableWormhole", "position": list(WORMHOLES[name])})
     if name in HAZARDOUS:
         children.append(hazardous_area(name in BLACK_HOLES))
         hazards["m_hazardousArea"] = {"object": "HazardousArea"}
+    if name in ASTEROID_BELTS:
+        children.append(asteroid_belt(ASTEROID_BELTS[name]))
+        hazards["m_asteroidGrid"] = {"object": "AsteroidBelt"}
     return {
         "root": {
             "name": "Area_" + name,
@@ -341,6 +419,101 @@ def area_template(name, links):
     }
 
 
+def belt_kind_path(kind):
+    return "sector/asteroids/%s.json" % kind
+
+
+def belt_template_path(name):
+    return "templates/space/asteroids/%s.json" % name
+
+
+def asteroid_belt(spec):
+    """The area's belt: a grid filled from its shapes once the mission sets the area up, its
+    physics asteroids spread under the splitter's nodes."""
+    kind, shapes = spec
+    areas = []
+    for i, (shape, position, extents, density, feather) in enumerate(shapes):
+        areas.append({"name": "Shape%d" % i, "position": list(position), "components": [
+            {"type": "AsteroidBeltArea", "fields": {
+                "m_shape": BELT_SHAPES[shape], "m_extents": list(extents), "m_density": density,
+                "m_featheringSize": feather}}]})
+    return {"name": "AsteroidBelt", "components": [{"type": "AsteroidBeltGrid", "fields": {
+        "m_asteroidBeltTypeData": belt_kind_path(kind),
+        "m_spawningTransform": {"object": "AsteroidBelt/PhysicsAsteroids", "component": "ParentTransformSplitter"},
+        "m_beltAreas": [{"object": "AsteroidBelt/" + a["name"], "component": "AsteroidBeltArea"} for a in areas]}}],
+        "children": areas + [{"name": "PhysicsAsteroids", "components": [
+            {"type": "ParentTransformSplitter", "fields": {"m_numberOfParents": 8}}]}]}
+
+
+def belt_kind(kind):
+    meshes, kinds, antagonist, density, slow, fast, sparse, dense = BELT_KINDS[kind]
+    return {"type": "AsteroidBeltTypeData", "name": kind, "fields": {
+        "m_asteroidPhysicsPrefab": {"m_template": belt_template_path("AsteroidPhysics")},
+        "m_asteroidMeshes": ["models/%s.gltf" % m for m in meshes],
+        "m_asteroidLodType": [{"m_lodIndex": [near, middle, far], "m_meshScaleBase": mesh,
+                               "m_colliderScaleBase": collider, "m_rotateCandidate": spin}
+                              for near, middle, far, mesh, collider, spin in kinds],
+        "m_maxDensity": density,
+        "m_scaleMin": 0.5, "m_scaleMax": 1.0,
+        "m_antagonisticAsteroidPrefab": {"m_template": belt_template_path(antagonist)},
+        "m_doAntagonisticAsteroids": True,
+        "m_antagonisticAsteroidTimerMinAsteroids": slow,
+        "m_antagonisticAsteroidTimerMaxAsteroids": fast,
+        "m_asteroidsPerGridThresholdAntagonisticMin": sparse,
+        "m_asteroidsPerGridThresholdAntagonisticMax": dense}}
+
+
+def physics_asteroid():
+    """One asteroid of a square near the ship: a body the ship can push about, hurting what it
+    strikes a little; its radius 1 is scaled by the asteroid's collider size."""
+    return {"root": {"name": "AsteroidPhysics", "components": [
+        {"type": "SphereCollider", "fields": {"m_radius": 1.0}},
+        {"type": "RigidBody", "fields": {"m_mass": 200.0, "m_drag": 0.2, "m_angularDrag": 0.2, "m_useGravity": False}},
+        {"type": "AsteroidDamageCollider", "fields": {"m_maxDamage": 40.0, "m_minDamage": 5.0,
+                                                      "m_shieldMultiplier": 1.0, "m_hullMultiplier": 1.0}},
+        {"type": "AsteroidController", "fields": {
+            "m_damageCollider": {"object": "", "component": "AsteroidDamageCollider"}}}]}}
+
+
+def antagonistic_asteroid(name, model, reactions):
+    """An asteroid that breaks away at the ship: it grows in, strikes hard and reacts to its hit."""
+    collider = {"object": "", "component": "AsteroidDamageCollider"}
+    return {"root": {"name": name, "components": [
+        {"type": "SphereCollider", "fields": {"m_radius": 4.0}},
+        {"type": "RigidBody", "fields": {"m_mass": 400.0, "m_drag": 0.0, "m_angularDrag": 0.0, "m_useGravity": False}},
+        {"type": "AsteroidDamageCollider", "fields": {"m_maxDamage": 120.0, "m_minDamage": 20.0,
+                                                      "m_shieldMultiplier": 1.0, "m_hullMultiplier": 1.0}},
+        {"type": "AntagonisticAsteroid", "fields": {
+            "m_rigidBody": {"object": "", "component": "RigidBody"}, "m_damageCollider": collider,
+            "m_scaleNode": {"object": "Scale"}, "m_velocity": 80.0, "m_velocityInfront": 20.0,
+            "m_lifetimeDistant": 5.0, "m_angVel": 10.0}}]
+        + [dict(r, fields=dict(r.get("fields", {}), m_damageCollider=collider)) for r in reactions],
+        "children": [{"name": "Scale", "scale": [0.0, 0.0, 0.0], "children": [
+            {"name": "Body", "scale": [4.0, 4.0, 4.0], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": "models/%s.gltf" % model}}]}]}]}}
+
+
+def shard_burst_weapon():
+    return {"type": "WeaponDefinition", "name": "AsteroidShardBurst", "fields": {
+        "m_projectilePrefab": {"m_template": "templates/space/weapons/FighterGunShot.json"},
+        "m_projectileMovementSpeed": 120.0, "m_weaponFireMethod": "Projectile", "m_numProjectilesToFire": 1,
+        "m_fireDelay": 1.0, "m_damage": 6.0, "m_effectHintType": 1, "m_weaponName": "weapon_name_fighter_gun"}}
+
+
+def asteroid_outputs(files):
+    for kind in BELT_KINDS:
+        files[belt_kind_path(kind)] = dump(belt_kind(kind))
+    files[belt_template_path("AsteroidPhysics")] = dump(physics_asteroid())
+    files[belt_template_path("AntagonisticRock")] = dump(antagonistic_asteroid(
+        "AntagonisticRock", "AsteroidRockNear",
+        [{"type": "AntagonisticAsteroidExplode"}, {"type": "AntagonisticAsteroidStartFire"}]))
+    files[belt_template_path("AntagonisticCrystal")] = dump(antagonistic_asteroid(
+        "AntagonisticCrystal", "AsteroidCrystalNear",
+        [{"type": "AntagonisticAsteroidExplodeSpawnProjectiles",
+          "fields": {"m_weaponProjectile": BELT_SHARD_WEAPON, "m_numToSpawn": 3}}]))
+    files[BELT_SHARD_WEAPON] = dump(shard_burst_weapon())
+
+
 def temporary_gate():
     component, repairable, children = jump_gate("")
     return {"root": {"name": "TemporaryJumpGate", "active": False, "components": [
@@ -359,9 +532,30 @@ def mission_objects(mission, areas):
     global_objects = {"name": "_GlobalObjects"}
     if mission in MISSION_OBJECTIVES:
         global_objects["children"] = [{"name": "Objectives", "components": MISSION_OBJECTIVES[mission]}]
+    if mission in TUTORIAL_STEPS:
+        global_objects.setdefault("children", []).append(tutorial(TUTORIAL_STEPS[mission]))
     return {"root": {"name": "MissionObjects", "components": [
         {"type": "MissionPrefab", "fields": {"m_allAreas": entries, "m_globalObjects": {"object": "_GlobalObjects"}}}],
         "children": children + [global_objects]}}
+
+
+def tutorial(steps):
+    """A tutorial playlist on a manual runner that only it ticks, each step on an object of its own."""
+    here = "_GlobalObjects/Tutorial"
+
+    def step_ref(name):
+        kind = next(k for n, k, _ in steps if n == name)
+        return {"object": here + "/" + name, "component": kind}
+
+    def resolve(fields):
+        return {k: step_ref(v[1]) if isinstance(v, tuple) else v for k, v in fields.items()}
+
+    return {"name": "Tutorial", "components": [
+        {"type": "InstructionRunner", "fields": {"m_runStyle": 1}},
+        {"type": "TutorialPlaylist", "fields": {
+            "m_allInstructions": [step_ref(n) for n, _, _ in steps],
+            "m_instructionRunner": {"object": here, "component": "InstructionRunner"}}}],
+        "children": [{"name": n, "components": [{"type": k, "fields": resolve(f)}]} for n, k, f in steps]}
 
 
 def arrival_none():
@@ -400,7 +594,46 @@ MISSION_OBJECTIVES["C02_M02"] = [
     {"type": "MissionObjectiveDestroyFrigateGenerators", "fields": {"m_frigate": _HUNTED, "m_isOptional": True}}]
 # Authored missions whose mission data this file writes (missions/MissionData_<Mission>.json): the
 # start is their first area, the target their last.
-WRITTEN_MISSION_DATA = ["C02_M02"]
+WRITTEN_MISSION_DATA = ["C02_M02", "C01_Tutorial"]
+# The first campaign's tutorial: the commander introduces the crew, the security cameras and the
+# camera views at Haven before the ship sets off for Kessler Drift.
+MISSIONS["C01_Tutorial"] = ["Haven", "KesslerDrift"]
+MISSION_OBJECTIVES["C01_Tutorial"] = [
+    {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}}]
+# Its steps in playing order: (object name, step kind, fields). A field value ("step", name) refers
+# to the step of that name.
+TUTORIAL_STEPS = {"C01_Tutorial": [
+    ("QuietComputer", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": True}),
+    ("AllLines", "TutorialInstructionBaseSetCutsceneTextOnly", {"m_setOn": False}),
+    ("Welcome", "TutorialInstructionCommanderSpeech", {
+        "m_promptNamedText": "tutorial_c01_welcome", "m_pointAt": "CrewMember_CrewRole_Combat",
+        "m_useContinueButton": True, "m_minTime": 2.0,
+        "m_blockFeatures": {"m_blockCharacterMove": True, "m_blockTagging": True, "m_blockCCTV": True}}),
+    ("MeetCrew", "TutorialInstructionCreateObjective", {"m_objectiveText": "tutorial_objective_meet_crew"}),
+    ("CrewCards", "TutorialInstructionTextDuration", {
+        "m_promptNamedTextsMouse": ["tutorial_prompt_crew_card", "tutorial_prompt_crew_stations"],
+        "m_promptNamedTextsController": ["tutorial_prompt_crew_card_controller", "tutorial_prompt_crew_stations"],
+        "m_pointerHints": ["Panel_CrewRole_Combat"], "m_doContinueButton": True,
+        "m_blockFeatures": {"m_blockTagging": True}}),
+    ("MetCrew", "TutorialInstructionCompleteObjective", {"m_forInstruction": ("step", "MeetCrew")}),
+    ("HideInterface", "TutorialInstructionSetUIHidden", {"m_hideUI": True, "m_doLetterBox": True}),
+    ("CameraOn", "TutorialInstructionCCTVCamera", {"m_cctvCameraIndex": 0, "m_isOn": True}),
+    ("CameraTalk", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_cctv", "m_minTime": 4.0}),
+    ("CameraOff", "TutorialInstructionCCTVCamera", {"m_cctvCameraIndex": 0, "m_isOn": False}),
+    ("ShowInterface", "TutorialInstructionSetUIHidden", {"m_hideUI": False, "m_doLetterBox": True}),
+    ("PanCamera", "TutorialInstructionMoveCamera", {
+        "m_minTime": 2.0, "m_minCameraMovement": 1.5,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_pan_camera"],
+        "m_promptNamedTextsController": ["tutorial_prompt_pan_camera_controller"]}),
+    ("ZoomCamera", "TutorialInstructionZoomCamera", {
+        "m_minTime": 2.0, "m_minZooms": 3,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_zoom_camera"],
+        "m_promptNamedTextsController": ["tutorial_prompt_zoom_camera_controller"]}),
+    ("BackInside", "TutorialInstructionSwitchToInternalView", {}),
+    ("Done", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_done", "m_minTime": 6.0}),
+    ("ComputerBack", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": False}),
+    ("TipsBack", "TutorialInstructionSetGenericTopBarHints", {"m_blockHints": False}),
+]}
 
 
 def mission_data(mission):
@@ -660,6 +893,8 @@ def outputs(content):
         files[sky_path(name)] = dump(sky_material(name))
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
     files[HOME_STATION] = dump(home_station())
+    files[WORMHOLE] = dump(unstable_wormhole())
+    files[WORMHOLE_TIMER] = dump(unstable_wormhole_timer())
     for body in BODIES:
         bname, bpos, dmin, dmax, scale, view, drift = body
         files["sector/bodies/%s.json" % bname] = dump({"type": "AreaEnvironmentalBody", "name": bname, "fields": {
@@ -670,6 +905,7 @@ def outputs(content):
     for mission in WRITTEN_MISSION_DATA:
         files["missions/MissionData_%s.json" % mission] = dump(mission_data(mission))
     generated_mission_outputs(files, content)
+    asteroid_outputs(files)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})

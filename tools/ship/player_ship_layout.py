@@ -136,6 +136,9 @@ STATION_FIELDS = {
 
 # The stations with their own components (the others are plain stations for now).
 WEAPON_STATIONS = ["WeaponFront", "WeaponRear", "WeaponLeft", "WeaponRight"]
+# Stations a key press sends the selected crew member to (the interaction stack's button numbers):
+# H for the medical bay.
+STATION_HOTKEYS = {"Medical": [20]}
 STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStation", "Engineering": "EngineerStation",
                            "Comms": "CommsStation", "Medical": "MedicalBayStation", "CargoBay": "TractorBeamStation",
                            **{pod: "EscapePodStation" for pod in ESCAPE_PODS}},
@@ -675,7 +678,9 @@ def build():
             obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
             obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6)), {
                 "type": "InteractiveItemUISelectable",
-                "fields": {"m_expectedCollider": ref(base + "/Panel", "BoxCollider")}}], layer=SHIP_LAYER),
+                "fields": {"m_expectedCollider": ref(base + "/Panel", "BoxCollider"),
+                           **({"m_hotkeyButtons": STATION_HOTKEYS[kind]} if kind in STATION_HOTKEYS else {})}}],
+                layer=SHIP_LAYER),
             model("Console", "models/StationConsole.gltf", (0, 0, 0.8), 180, tint=CONSOLE_TINT),
         ] + station_children(kind), rotation=(0, yaw, 0)))
     registry = {field: ref("Stations/" + kind, STATION_COMPONENTS.get(kind, "Station"))

@@ -31,6 +31,7 @@ void ShipCameraController::Awake() {
     engine::CameraRigInput::SetProvider(this, [this](std::string_view name) { return GetInputAxis(name); });
     MissionPresentationServices::Provide(this);
     MissionCameraZoomServices::Provide(this);
+    MissionCameraPanServices::Provide(this);
     SetCameraMode(CameraMode::Interior);
     WireZoomChain();
 }
@@ -39,6 +40,7 @@ void ShipCameraController::OnDestroy() {
     engine::CameraRigInput::ClearProvider(this);
     MissionPresentationServices::Withdraw(this);
     MissionCameraZoomServices::Withdraw(this);
+    MissionCameraPanServices::Withdraw(this);
 }
 
 void ShipCameraController::Update() { HandlePinchZoom(); }

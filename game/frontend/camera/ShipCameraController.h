@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "game/control/services/MissionCameraPanServices.h"
 #include "game/control/services/MissionCameraZoomServices.h"
 #include "game/control/services/MissionPresentationServices.h"
 #include "game/frontend/camera/CameraController.h"
@@ -18,7 +19,8 @@
 
 class ShipCameraController : public CameraController,
                              public MissionPresentationServices,
-                             public MissionCameraZoomServices {
+                             public MissionCameraZoomServices,
+                             public MissionCameraPanServices {
 public:
     using CameraMode = ShipCameraMode;
     static constexpr int c_modeCount = 10;
@@ -51,6 +53,7 @@ public:
     // Mission control's asks.
     ShipCameraMode GetShipCameraMode() const override { return m_mode; }
     void SetShipCameraMode(ShipCameraMode mode) override { SetCameraMode(mode); }
+    engine::Vector2 ConsumeCameraPanMotion() override { return GetAndConsumeCachedMotion(); }
     int32_t GetShipCameraZoomLevel() const override {
         const ShipCamera* camera = GetCurrentCamera();
         return camera ? camera->GetZoomLevelIndex() : -1;

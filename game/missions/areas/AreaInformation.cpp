@@ -11,6 +11,7 @@
 #include "engine/math/SharedRandom.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderEnvironment.h"
+#include "game/combat/asteroids/AsteroidBeltGrid.h"
 #include "game/flight/SpaceDebris.h"
 #include "game/missions/areas/AreaSkyServices.h"
 #include "game/missions/areas/DebrisFieldServices.h"
@@ -138,7 +139,14 @@ engine::Vector3 AreaInformation::DebrisFieldPosition(const std::vector<engine::V
     return p;
 }
 
+void AreaInformation::TearDown() {
+    if (AsteroidBeltGrid* belt = m_asteroidGrid ? m_asteroidGrid->GetComponent<AsteroidBeltGrid>() : nullptr)
+        belt->TearDown();
+}
+
 void AreaInformation::SpawnObjects(bool isStartArea, bool isTargetArea, MissionPrefab* missionPrefab) {
+    if (AsteroidBeltGrid* belt = m_asteroidGrid ? m_asteroidGrid->GetComponent<AsteroidBeltGrid>() : nullptr)
+        belt->SpawnAsteroids();
     if (isStartArea || isTargetArea || HasBlackHole() || !m_area || m_area->BlocksDebrisSpawn()) return;
     if (engine::SharedRandom::Value() > c_debrisChance) return;
     const int fields = engine::SharedRandom::Range(0, 5) + 1;

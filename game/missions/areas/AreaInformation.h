@@ -52,9 +52,11 @@ public:
     // The area's sky (a turned copy of its material), ambient intensity and fog colour become the
     // scene's; the sky's effects start over with the area's star field.
     void CommitSkyboxSettings() const;
-    // Once per mission area at mission set-up: random debris fields in some eligible areas.
+    // Once per mission area at mission set-up: the area's asteroid belt is filled, and random debris
+    // fields come to some eligible areas.
     void SpawnObjects(bool isStartArea, bool isTargetArea, MissionPrefab* missionPrefab);
-    void TearDown() {}
+    // The belt's arrays go with the area.
+    void TearDown();
 
     AreaData* m_area = nullptr;
     std::vector<engine::Handle<HyperspaceWaypoint>> m_waypoints;

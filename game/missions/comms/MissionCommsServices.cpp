@@ -1,6 +1,7 @@
 #include "game/missions/comms/MissionCommsServices.h"
 
 #include "engine/audio/AudioLayer.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,6 +16,8 @@
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/alignment/NavigationInstructionAlignToHackableObject.h"
+#include "game/flight/hyperspace/PlayerShipMotionInstructionFinishWormhole.h"
+#include "game/flight/hyperspace/PlayerShipMotionInstructionStartWormhole.h"
 #include "game/flight/navigation/NavigationInstructionFlyInDirection.h"
 #include "game/flight/navigation/NavigationObject.h"
 #include "game/frame/startup/GameModeData.h"
@@ -166,6 +169,23 @@ void MissionCommsServices::SetNavigationObject(engine::Component* object) {
     // A hackable in space is no flight destination of its own: it queues its alignment itself.
     else if (auto* hackable = dynamic_cast<HackableNavigationObject*>(object))
         hackable->StartNavigateUsing();
+}
+
+void MissionCommsServices::StartWormholeJump(CommsArea firstTarget, CommsArea finalTarget,
+                                             const std::string& timerPrefab, engine::ClipPlayer* player,
+                                             const std::string& animation) {
+    ShipSystems* ship = PlayerShip();
+    ShipNavigationSystem* navigation = Navigation();
+    auto* motion = ship ? dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController()) : nullptr;
+    if (!motion || !firstTarget) return;
+    if (navigation) navigation->ClearAll();
+    const engine::Template* timer = nullptr;
+    if (engine::ContentLibrary* content = engine::ContentLibrary::Current(); content && !timerPrefab.empty())
+        timer = content->Load<engine::Template>(timerPrefab);
+    motion->AddInstruction(std::make_shared<PlayerShipMotionInstructionStartWormhole>(ship, player, animation), true);
+    motion->AddInstruction(
+        std::make_shared<PlayerShipMotionInstructionFinishWormhole>(ship, firstTarget, timer, finalTarget), false);
+    if (navigation) navigation->SetIdleMode(ShipIdleMode::Standard);
 }
 
 void MissionCommsServices::AlignToHackableObject(HackableNavigationObject& object, float radius) {

@@ -32,6 +32,9 @@ public:
     CommsArea GetUnknownArea() const override;
     int GetSafestRouteJumps(CommsArea from, CommsArea to) const override;
 
+    void StartWormholeJump(CommsArea firstTarget, CommsArea finalTarget, const std::string& timerPrefab,
+                           engine::ClipPlayer* player, const std::string& animation) override;
+
     bool TagFirstUntaggedEnemy() override;
     float TakeIncomingTime() override;
 

@@ -14,7 +14,7 @@
 #include "game/flight/hyperspace/PlayerShipMotionInstructionStartWormhole.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/missions/areas/AreaData.h"
-#include "game/ship/systems/ShipInteriorServices.h"
+#include "game/ship/systems/ShipComputerSpeechHooks.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(UnstableWormholeAreaController);
@@ -49,12 +49,20 @@ void UnstableWormholeAreaController::SetUp(AreaData* targetArea) {
         if (MissionEventAction* a = action.Get()) a->PerformAction();
 }
 
+void UnstableWormholeAreaController::SayStabilising() {
+    // The line is a named text the ship's computer says, not one of its fixed system warnings.
+    ShipComputerSpeechHooks* computer = ShipComputerSpeechHooks::Instance();
+    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    PreProcessedStringPtr text = catalogue ? catalogue->GetNamedText(c_stabilisingSpeech) : nullptr;
+    if (computer && text) computer->DoCustomRequest(text->GetProcessed(), 0.0f);
+}
+
 void UnstableWormholeAreaController::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
 
 void UnstableWormholeAreaController::Tick(float deltaTime) {
     if (m_speechCountdown >= 0.0f) {
         m_speechCountdown -= deltaTime;
-        if (m_speechCountdown < 0.0f) ShipInteriorServices::Get().ShipComputerSpeech(c_stabilisingSpeech);
+        if (m_speechCountdown < 0.0f) SayStabilising();
     }
     if (m_startedReturnJump) return;
     auto& alert = *m_timeToStabiliseAlert;

@@ -40,6 +40,7 @@ public:
 
 private:
     void StartReturnJump();
+    void SayStabilising();
 
     AreaData* m_finalTargetArea = nullptr;
     float m_timer = 0.0f;

@@ -21,6 +21,9 @@ public:
     void DisableSelf();
     bool IsBeingPutAway() const { return m_disablingSelf; }
     bool IsShowing() const;
+    const TopBarPointerHint& GetHint() const { return m_hintSetup; }
+    // The target it was last aimed at, or none.
+    engine::GameObject* GetTarget() const { return m_lastTarget.Get(); }
 
     engine::Handle<engine::GameObject> m_enableHierarchy;
     engine::Handle<TrackUIElementToWorldObject> m_trackObject;

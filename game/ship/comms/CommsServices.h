@@ -18,6 +18,7 @@ class CommsStation;
 class HackCodeSource;
 class HackableNavigationObject;
 namespace engine {
+class ClipPlayer;
 class Component;
 class GameObject;
 }  // namespace engine
@@ -63,10 +64,11 @@ public:
     virtual CommsArea GetStartArea() const { return nullptr; }
     virtual CommsArea GetUnknownArea() const { return nullptr; }
     virtual int GetSafestRouteJumps(CommsArea from, CommsArea to) const { return 0; }
-    // The ship's navigation is cleared, it plays the wormhole animation and jumps to the first
-    // area; through the unknown area the timer controller carries on to the final one.
+    // The ship's navigation is cleared, it watches the wormhole's clip `animation` on `player` (no
+    // wait without one) and jumps to the first area; through the unknown area the timer template
+    // left there carries on to the final one.
     virtual void StartWormholeJump(CommsArea firstTarget, CommsArea finalTarget, const std::string& timerPrefab,
-                                   const std::string& animation) {}
+                                   engine::ClipPlayer* player, const std::string& animation) {}
 
     // A friendly ship made from the template under the mission's spawning hierarchy; it says a
     // random one of the keys (callsign as the one substitution when asked) after the delay.

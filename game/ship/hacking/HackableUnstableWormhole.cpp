@@ -1,6 +1,8 @@
 #include "game/ship/hacking/HackableUnstableWormhole.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ship/hacking/HackableObject.h"
 #include "engine/math/SharedRandom.h"
@@ -58,8 +60,11 @@ void HackableUnstableWormhole::Start() {
 void HackableUnstableWormhole::HackObject() {
     if (m_used) return;
     m_used = true;
+    // The wormhole's own clip player shows it swallowing the ship.
+    engine::ClipPlayer* player =
+        m_animationToPlay.empty() ? nullptr : GetGameObject().GetComponent<engine::ClipPlayer>();
     CommsServices::Find().StartWormholeJump(m_firstTargetArea, m_shouldGoToUnknownArea ? m_finalTargetArea : nullptr,
-                                            m_shouldGoToUnknownArea ? m_unknownAreaTimerControllerPrefab : "",
+                                            m_shouldGoToUnknownArea ? m_unknownAreaTimerControllerPrefab : "", player,
                                             m_animationToPlay);
 }
 

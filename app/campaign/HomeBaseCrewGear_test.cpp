@@ -1,0 +1,276 @@
+// The shipped home base's crew gear area: the crew list of small cards, the member stepping forward
+// with the large card, and the character editor whose name change is saved once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/BaseRequest.h"
+#include "app/FreshCampaignFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Utf16.h"
+#include "game/campaign/CampaignContext.h"
+#include "game/campaign/base/BattleStationArea.h"
+#include "game/campaign/base/BattleStationCrewMovementArea.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/campaign/base/BattleStationCrewSpawner.h"
+#include "game/campaign/base/BattleStationGameFlow.h"
+#include "game/campaign/base/BattleStationNavigation.h"
+#include "game/campaign/base/EditCharacterPopup.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewInfoPanel.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewSelectList.h"
+#include "game/campaign/gear/CrewGearBrowserPanel.h"
+#include "game/campaign/gear/CrewGearCategorySelectButton.h"
+#include "game/campaign/gear/CrewGearItemButton.h"
+#include "game/campaign/gear/CrewGearItemDetailsDisplay.h"
+#include "game/campaign/gear/CrewGearListPopulator.h"
+#include "game/campaign/gear/CrewGearScreenController.h"
+#include "game/campaign/gear/CurrencyCounterDisplay.h"
+#include "game/crew/equipment/CrewEquipmentCatalogueItem.h"
+#include "game/crew/equipment/CrewEquipmentSetUp.h"
+#include "game/interface/buttons/TwoStateButton.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/interface/interaction/UISelectable.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/popups/UIPopupManager.h"
+#include "game/interface/screens/UIScreenManager.h"
+
+namespace {
+
+class HomeBaseCrewGear : public FreshCampaignFixture {
+protected:
+    HomeBaseCrewGear() : FreshCampaignFixture("home-base-crew-gear") {}
+
+    // The base open after its cutscene, the research that opens the crew gear area earned and the
+    // area shown.
+    void OpenCrewGear() {
+        ASSERT_EQ(newCampaign, 0);
+        ASSERT_EQ(RequestBase(0, failure), std::nullopt);
+        auto atArea = [] {
+            BattleStationGameFlow* flow = BattleStationGameFlow::Instance();
+            BattleStationNavigation* navigation = BattleStationNavigation::Instance();
+            return flow && !flow->GetCutscene() && navigation && navigation->GetCurrentArea();
+        };
+        for (int frame = 0; frame < 30 * 120 && !atArea(); ++frame) runtime->Step(c_frame);
+        ASSERT_TRUE(atArea()) << *failure;
+        campaign_context::CurrentSave()->ModifyResearch(100);
+        BattleStationNavigation::Instance()->Refresh();
+        engine::GameObject* area = engine::GameObject::Find("CrewGear");
+        ASSERT_NE(area, nullptr);
+        BattleStationNavigation::Instance()->GoToArea(area->GetComponent<BattleStationArea>());
+        screen = Screen();
+        ASSERT_NE(screen, nullptr);
+        for (int frame = 0; frame < 30 * 10 && !screen->GetGameObject().IsActiveInHierarchy(); ++frame)
+            runtime->Step(c_frame);
+        ASSERT_TRUE(screen->GetGameObject().IsActiveInHierarchy());
+        list = screen->m_crewSelectList.Get();
+        info = screen->m_crewmemberInfoPanel.Get();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(info, nullptr);
+    }
+    static CrewGearScreenController* Screen() {
+        engine::GameObject* screens = engine::GameObject::Find("Screens");
+        engine::Transform* node = screens ? screens->GetTransform().Find("CrewGearScreen") : nullptr;
+        return node ? node->GetGameObject().GetComponent<CrewGearScreenController>() : nullptr;
+    }
+    static std::string Shown(const engine::Handle<TextSetter>& text) {
+        auto* mesh = dynamic_cast<MultiFontTextMesh*>(text.Get());
+        return mesh ? engine::Utf16::ToUtf8(mesh->GetBasicString()) : "";
+    }
+    std::string SlotText() const {
+        std::ifstream in(dataDir / SaveDataContainer::GetSlotFilename(0), std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const engine::LogLine& line : log.GetLines())
+            if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
+        return errors;
+    }
+
+    CrewGearScreenController* screen = nullptr;
+    BattleStationCrewSelectList* list = nullptr;
+    BattleStationCrewInfoPanel* info = nullptr;
+};
+
+TEST_F(HomeBaseCrewGear, TheCrewListShowsEveryMemberInOrderAndAPickedMemberStepsForwardWithTheirCard) {
+    OpenCrewGear();
+    auto& crew = campaign_context::CurrentSave()->GetAllCrew();
+    ASSERT_EQ(list->GetAllPanels().size(), crew.size());
+    for (size_t i = 0; i < crew.size(); ++i) {
+        BattleStationCrewPanel* panel = list->GetAllPanels()[i].Get();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetCrewMember(), crew[i].get());
+        EXPECT_EQ(Shown(panel->m_nameTextMesh), crew[i]->GetSecondName());
+        EXPECT_EQ(Shown(panel->m_indexText), std::to_string(i + 1));
+        EXPECT_FALSE(panel->IsHighlighted());
+    }
+    EXPECT_FALSE(info->GetGameObject().GetActiveSelf()) << "no card before a member is picked";
+
+    CrewMemberData* second = crew[1].get();
+    list->GetAllPanels()[1]->GetSelectable()->DoOnClick();
+    EXPECT_EQ(screen->GetCrewMemberData(), second);
+    EXPECT_TRUE(list->GetAllPanels()[1]->IsHighlighted());
+    EXPECT_FALSE(list->GetAllPanels()[0]->IsHighlighted());
+    ASSERT_TRUE(info->GetGameObject().GetActiveSelf());
+    EXPECT_EQ(info->GetCurrentCrewMember(), second);
+    EXPECT_EQ(Shown(info->m_secondName[0]), second->GetSecondName());
+    // A fresh recruit is at the first level with the second role still to come.
+    EXPECT_EQ(Shown(info->m_primarySkillLevelText), "1");
+    EXPECT_TRUE(info->m_secondarySkillLockedHierarchy->GetActiveSelf());
+    EXPECT_NE(Shown(info->m_secondarySkillUnlocksAtText).find_first_of("0123456789"), std::string::npos);
+    EXPECT_EQ(Shown(info->m_primarySkillText).find("***"), std::string::npos);
+
+    // The member walks to the front of the line-up.
+    const engine::Transform* focus = screen->m_movementArea->GetFocusPosition();
+    CharacterAvatar* avatar = BattleStationCrewSpawner::Instance()->GetCrewLinkFor(*second)->m_spawnedAvatar.Get();
+    ASSERT_NE(avatar, nullptr);
+    Seconds(20.0f);  // from the far end of the deck
+    const auto gap = avatar->GetGameObject().GetTransform().GetPosition() - focus->GetPosition();
+    EXPECT_LT(gap.x * gap.x + gap.z * gap.z, 0.5f * 0.5f)
+        << avatar->GetGameObject().GetTransform().GetPosition().x << " "
+        << avatar->GetGameObject().GetTransform().GetPosition().z;
+
+    list->SelectCrew(nullptr);
+    EXPECT_EQ(screen->GetCrewMemberData(), nullptr);
+    EXPECT_FALSE(info->GetGameObject().GetActiveSelf());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(HomeBaseCrewGear, ANameChangedInTheEditorIsSavedOnceAndShownOnTheCardAndInTheList) {
+    OpenCrewGear();
+    CrewMemberData* first = campaign_context::CurrentSave()->GetAllCrew()[0].get();
+    list->GetAllPanels()[0]->GetSelectable()->DoOnClick();
+    runtime->Step(c_frame);  // the card shown starts
+    ASSERT_FALSE(info->m_editButtons.empty());
+    info->m_editButtons[0]->DoOnClick();
+    auto* popups = OstervaineCommon::UIPopupManager::Instance();
+    EditCharacterPopup* editor = nullptr;
+    for (int frame = 0; frame < 30 * 5 && !editor; ++frame) {
+        runtime->Step(c_frame);
+        if (OstervaineCommon::UIPopUp* popup = popups->ActivePopup())
+            editor = popup->GetGameObject().GetComponent<EditCharacterPopup>();
+    }
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetNewSecondName(), first->GetSecondName());
+    const auto slot = dataDir / SaveDataContainer::GetSlotFilename(0);
+    const auto before = std::filesystem::last_write_time(slot);
+    editor->SetSecondName("  Okafor ");
+    editor->SaveAndClose();
+    for (int frame = 0; frame < 30 * 5 && popups->ActivePopup(); ++frame) runtime->Step(c_frame);
+    ASSERT_EQ(popups->ActivePopup(), nullptr);
+    runtime->Step(c_frame);
+    EXPECT_EQ(first->GetSecondName(), "Okafor");
+    EXPECT_EQ(Shown(info->m_secondName[0]), "Okafor");
+    EXPECT_EQ(Shown(list->GetAllPanels()[0]->m_nameTextMesh), "Okafor");
+    const auto after = std::filesystem::last_write_time(slot);
+    EXPECT_GT(after, before);
+    EXPECT_NE(SlotText().find("Okafor"), std::string::npos);
+    Seconds(1.0f);
+    EXPECT_EQ(std::filesystem::last_write_time(slot), after) << "one save, not one a frame";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+class HomeBaseCrewGearPurchase : public HomeBaseCrewGear {
+protected:
+    static CrewGearItemButton* ButtonFor(CrewGearListPopulator& list, const std::string& item) {
+        for (CrewGearItemButton* button : list.GetButtons())
+            if (button->GetItem() && button->GetItem()->GetIdentifierName() == item) return button;
+        return nullptr;
+    }
+    static std::string WornHeadgear(CrewMemberData& member) {
+        CrewEquipmentSetUp* gear = CrewEquipmentSetUp::From(member.GetEquipment());
+        CrewEquipmentCatalogueItem* item =
+            gear ? gear->GetItem(CrewEquipmentCatalogueItem::CrewEquipmentType::Headgear) : nullptr;
+        return item ? item->GetIdentifierName() : "";
+    }
+};
+
+TEST_F(HomeBaseCrewGearPurchase, TheWholeCrewGetsANewHelmetTheCreditsCountDownAndOnlyTheNextSaveWritesIt) {
+    OpenCrewGear();
+    SaveData* save = campaign_context::CurrentSave();
+    save->ModifyCredits(5000 - save->GetCredits());
+    save->ModifyResearch(200 - save->GetResearch());  // the light helmet's research, not the combat helmet's
+    Seconds(2.0f);                                    // the credits counter shows the new amount
+    list->GetAllPanels()[0]->GetSelectable()->DoOnClick();
+    runtime->Step(c_frame);  // the gear panel shown starts
+    ASSERT_NE(screen->m_gearSelectPanelActivate.Get(), nullptr);
+    ASSERT_TRUE(screen->m_gearSelectPanelActivate->GetActiveSelf());
+    auto* browser = screen->m_gearSelectPanelActivate->GetComponent<CrewGearBrowserPanel>();
+    ASSERT_NE(browser, nullptr);
+    CrewGearListPopulator* items = browser->m_listPopulator.Get();
+    ASSERT_NE(items, nullptr);
+
+    CrewGearCategorySelectButton* headgear = browser->m_categories[1].Get();
+    ASSERT_EQ(headgear->GetSelectionType(), CrewEquipmentCatalogueItem::CrewEquipmentType::Headgear);
+    headgear->m_button->DoOnClick();
+    runtime->Step(c_frame);
+    // Unlocked headgear first, then the two locked helmets needing the least research.
+    size_t lockedCount = 0;
+    for (CrewGearItemButton* button : items->GetButtons())
+        if (button->GetItem()->GetResearchUnlock() > 200) ++lockedCount;
+    EXPECT_EQ(lockedCount, 2u);
+    CrewGearItemButton* helmet = ButtonFor(*items, "CrewEquipment_Headgear_LightHelmet");
+    ASSERT_NE(helmet, nullptr);
+    EXPECT_EQ(ButtonFor(*items, "CrewEquipment_Headgear_CombatHelmet"), nullptr) << "the third locked one";
+    helmet->m_button->DoOnClick();
+    ASSERT_EQ(browser->GetCurrentItem(), helmet->GetItem());
+    auto* details = browser->m_itemDetailsDisplay.Get();
+    ASSERT_TRUE(details->GetGameObject().GetActiveSelf());
+    ASSERT_TRUE(details->m_notAlreadyEquippedHierarchyAll->GetActiveSelf());
+
+    const std::string fileBefore = SlotText();
+    const size_t crewSize = save->GetAllCrew().size();
+    const int32_t price = helmet->GetItem()->GetPrice();
+    details->m_purchaseButtonSelectableAll->DoOnClick();
+    EXPECT_EQ(save->GetCredits(), 5000 - static_cast<int32_t>(crewSize) * price);
+    for (const auto& member : save->GetAllCrew())
+        EXPECT_EQ(WornHeadgear(*member), "CrewEquipment_Headgear_LightHelmet");
+    EXPECT_TRUE(details->m_alreadyEquippedHierarchyAll->GetActiveSelf());
+
+    // The credits counter on the screen counts down to the new amount.
+    CurrencyCounterDisplay* counter = nullptr;
+    std::vector<CurrencyCounterDisplay*> counters;
+    runtime->FindObjectsOfType(counters);
+    for (CurrencyCounterDisplay* c : counters)
+        if (c->GetGameObject().IsActiveInHierarchy()) counter = c;
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetCurrentValue(), 5000);
+    Seconds(0.3f);
+    EXPECT_EQ(counter->GetCurrentValue(), 5000) << "half a second before it counts";
+    Seconds(0.4f);
+    EXPECT_LT(counter->GetCurrentValue(), 5000);
+    EXPECT_GT(counter->GetCurrentValue(), save->GetCredits()) << "still counting";
+    Seconds(3.0f);
+    EXPECT_EQ(counter->GetCurrentValue(), save->GetCredits());
+
+    EXPECT_EQ(SlotText(), fileBefore) << "the screen never saves";
+    SaveTypeAccess::Instance()->GetCampaignData()->Save();
+    const std::string fileAfter = SlotText();
+    EXPECT_NE(fileAfter, fileBefore);
+    size_t helmets = 0;
+    for (size_t at = fileAfter.find("CrewEquipment_Headgear_LightHelmet"); at != std::string::npos;
+         at = fileAfter.find("CrewEquipment_Headgear_LightHelmet", at + 1))
+        ++helmets;
+    EXPECT_GE(helmets, crewSize);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "game/campaign/gear/CrewGearBrowserPanel.h"
+
+#include "engine/audio/AudioLayer.h"
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/campaign/CampaignContext.h"
+#include "game/campaign/gear/CrewGearCategorySelectButton.h"
+#include "game/campaign/gear/CrewGearEquipping.h"
+#include "game/campaign/gear/CrewGearItemDetailsDisplay.h"
+#include "game/campaign/gear/CrewGearListPopulator.h"
+#include "game/campaign/gear/CrewGearScreenController.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/persistence/SaveData.h"
+
+VX_REGISTER_COMPONENT(CrewGearBrowserPanel);
+
+void CrewGearBrowserPanel::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_categories", m_categories);
+    engine::Field(v, "m_listPopulator", m_listPopulator);
+    engine::Field(v, "m_itemDetailsDisplay", m_itemDetailsDisplay);
+    engine::Field(v, "m_gearScreenController", m_gearScreenController);
+}
+
+void CrewGearBrowserPanel::Awake() {
+    if (m_subscribed) return;
+    m_subscribed = true;
+    for (const auto& handle : m_categories)
+        if (CrewGearCategorySelectButton* category = handle.Get())
+            category->OnSelectGearType.Subscribe(
+                [this](CrewEquipmentType type, const std::string& title) { SelectGearType(type, title); });
+    if (CrewGearListPopulator* list = m_listPopulator.Get())
+        list->OnSelectItem.Subscribe(
+            [this](CrewEquipmentCatalogueItem* item, int32_t variant) { OnItemIsSelected(item, variant); });
+    if (CrewGearItemDetailsDisplay* details = m_itemDetailsDisplay.Get()) {
+        details->OnEquipPressed.Subscribe([this] { OnEquip(); });
+        details->OnEquipAllPressed.Subscribe([this] { OnEquipAll(); });
+        details->GetGameObject().SetActive(false);
+    }
+    if (CrewGearScreenController* screen = m_gearScreenController.Get())
+        screen->OnCrewMemberChange.Subscribe([this] { RefreshCurrent(false); });
+}
+
+void CrewGearBrowserPanel::OnEnable() {
+    if (!m_categories.empty())
+        if (CrewGearCategorySelectButton* first = m_categories.front().Get()) first->ForceSelect();
+}
+
+CrewMemberData* CrewGearBrowserPanel::Member() const {
+    CrewGearScreenController* screen = m_gearScreenController.Get();
+    return screen ? screen->GetCrewMemberData() : nullptr;
+}
+
+void CrewGearBrowserPanel::RefreshIcons() {
+    CrewMemberData* member = Member();
+    if (!member) return;
+    for (const auto& handle : m_categories)
+        if (CrewGearCategorySelectButton* category = handle.Get()) category->RefreshIcon(*member);
+}
+
+void CrewGearBrowserPanel::SelectGearType(CrewEquipmentType type, const std::string& titleLanguageText) {
+    if (SaveData* save = campaign_context::CurrentSave()) save->ClearCrewGearCategory(static_cast<int32_t>(type));
+    if (CrewGearItemDetailsDisplay* details = m_itemDetailsDisplay.Get()) details->GetGameObject().SetActive(false);
+    if (CrewGearListPopulator* list = m_listPopulator.Get()) {
+        list->ShowEquipmentOfType(type, titleLanguageText);
+        if (CrewMemberData* member = Member()) list->RefreshForCrewMember(*member, true);
+    }
+    for (const auto& handle : m_categories)
+        if (CrewGearCategorySelectButton* category = handle.Get())
+            category->SetHighlighted(category->GetSelectionType() == type);
+}
+
+void CrewGearBrowserPanel::OnItemIsSelected(CrewEquipmentCatalogueItem* item, int32_t variantIndex) {
+    m_currentItem = item;
+    m_currentVariantIndex = variantIndex;
+    if (CrewGearItemDetailsDisplay* details = m_itemDetailsDisplay.Get()) {
+        details->GetGameObject().SetActive(item != nullptr);
+        details->SetUpWithItem(item, variantIndex, Member());
+    }
+}
+
+void CrewGearBrowserPanel::RefreshCurrent(bool selectEquipped) {
+    CrewMemberData* member = Member();
+    if (!member) return;
+    if (m_currentItem)
+        if (CrewGearItemDetailsDisplay* details = m_itemDetailsDisplay.Get())
+            details->SetUpWithItem(m_currentItem, m_currentVariantIndex, member);
+    if (CrewGearListPopulator* list = m_listPopulator.Get(); list && list->GetGameObject().IsActiveInHierarchy())
+        list->RefreshForCrewMember(*member, selectEquipped);
+    RefreshIcons();
+}
+
+void CrewGearBrowserPanel::PostEquipSound(const CrewEquipmentCatalogueItem& item) {
+    const bool boots = item.GetCrewEquipmentType() == CrewEquipmentType::Boots;
+    engine::Audio::PostEvent(boots ? "EQUIP_CREW_GEAR_BOOTS" : "EQUIP_CREW_GEAR", &GetGameObject());
+}
+
+void CrewGearBrowserPanel::OnEquip() {
+    CrewMemberData* member = Member();
+    SaveData* save = campaign_context::CurrentSave();
+    if (!member || !save || !m_currentItem) return;
+    crew_gear::EquipOn(*save, *member, *m_currentItem, m_currentVariantIndex);
+    if (CrewGearItemDetailsDisplay* details = m_itemDetailsDisplay.Get())
+        details->SetUpWithItem(m_currentItem, m_currentVariantIndex, member);
+    if (CrewGearScreenController* screen = m_gearScreenController.Get()) screen->RefreshCrewGear();
+    PostEquipSound(*m_currentItem);
+    if (CrewGearListPopulator* list = m_listPopulator.Get()) list->RefreshForCrewMember(*member, true);
+    RefreshIcons();
+}
+
+void CrewGearBrowserPanel::OnEquipAll() {
+    CrewMemberData* member = Member();
+    SaveData* save = campaign_context::CurrentSave();
+    if (!member || !save || !m_currentItem) return;
+    crew_gear::EquipOnAll(*save, *m_currentItem, m_currentVariantIndex);
+    PostEquipSound(*m_currentItem);
+    if (CrewGearItemDetailsDisplay* details = m_itemDetailsDisplay.Get())
+        details->SetUpWithItem(m_currentItem, m_currentVariantIndex, member);
+    if (CrewGearScreenController* screen = m_gearScreenController.Get()) screen->RefreshAllCrewGear();
+    if (CrewGearListPopulator* list = m_listPopulator.Get()) list->RefreshForCrewMember(*member, true);
+    RefreshIcons();
+}

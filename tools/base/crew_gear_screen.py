@@ -1,0 +1,445 @@
+"""The crew gear screen of the home base: the crew list of small crew cards, the crew member's
+large card with its four gear values, roles and rarity looks, and the character editor behind
+its edit button. Written by tools/base/home_base.py with the rest of the hub."""
+import sys
+
+SCREEN = "Interface/Screens/CrewGearScreen"
+UI_LAYER = 5
+POPUP_LAYER = 9
+SPRITES = "sprites/InterfaceSprites.json"
+TEMPLATES = {"panel": "templates/base/CrewPanel.json", "editor": "templates/base/EditCharacterPopup.json",
+             "item": "templates/base/CrewGearItem.json", "locked": "templates/base/CrewGearItemLocked.json"}
+# Gear categories in button order: gear type, title key.
+CATEGORIES = [(0, "crew_gear_category_clothing"), (1, "crew_gear_category_headgear"), (2, "crew_gear_category_boots"),
+              (3, "crew_gear_category_gloves"), (4, "crew_gear_category_holster")]
+GEAR_POSITION = (-160, -60, 0)
+ITEM_SIZE = (260, 64)
+LIST_POSITION = (-800, 120, 0)
+LIST_HEIGHT = 620
+PANEL_HEIGHT = 96
+INFO_POSITION = (560, 230, 0)
+# The info panel's values: field, label key, sprite, bar range.
+STATS = [("m_armourStat", "crew_stat_armour", 0, 40), ("m_movementStat", "crew_stat_movement", 50, 150),
+         ("m_radiationStat", "crew_stat_radiation", 0, 20), ("m_vacuumResistStat", "crew_stat_vacuum", 0, 20)]
+# The editor's previous/next pairs: field, label key.
+EDITOR_CYCLES = [("m_body", "edit_character_body"), ("m_skin", "edit_character_skin"),
+                 ("m_hairStyle", "edit_character_hair"), ("m_hairColour", "edit_character_hair_colour"),
+                 ("m_facialHair", "edit_character_facial_hair"),
+                 ("m_facialHairColour", "edit_character_facial_hair_colour"), ("m_eyes", "edit_character_eyes"),
+                 ("m_eyeColours", "edit_character_eye_colour"), ("m_mouth", "edit_character_mouth")]
+
+
+def ref(path, component=None):
+    r = {"object": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def obj(name, position=None, components=None, children=None, active=None, layer=UI_LAYER, **extra):
+    o = {"name": name, "layer": layer}
+    if active is not None:
+        o["active"] = active
+    if position is not None:
+        o["position"] = [float(c) for c in position]
+    o.update(extra)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def comp(kind, **fields):
+    c = {"type": kind}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def text(name, position, key=None, scale=1.0, anchor=4, max_chars=48, colour=(0.95, 0.96, 0.98, 1), layer=UI_LAYER):
+    components = [comp("Renderer"), comp("MultiFontTextMesh", data={
+        "fontGroup": "fonts/MainFontGroup.json", "anchor": anchor, "maxChars": max_chars,
+        "color": list(colour), "scale": [scale, scale, 1]})]
+    if key:
+        components.append(comp("TextSetterLanguageText", m_key=key))
+    return obj(name, position, components, layer=layer)
+
+
+def sprite(name, position, sprite_name, size=0.6, active=None, layer=UI_LAYER):
+    return obj(name, position, [comp("Sprite", m_collection=SPRITES, m_spriteName=sprite_name,
+                                     m_scale=[size, size, 1])], active=active, layer=layer)
+
+
+def panel_fill(name, position, size, sprite_name="panel", colour=(1, 1, 1, 1), active=None, layer=UI_LAYER):
+    return obj(name, position, [comp("SlicedSprite", m_collection=SPRITES, m_spriteName=sprite_name,
+                                     m_dimensions=list(size), m_color=list(colour), m_anchor=4)],
+               active=active, layer=layer)
+
+
+def button(name, position, key, width=200, height=56, layer=UI_LAYER, holder=""):
+    label = (holder + "/" if holder else "") + name + "/Label"
+    return obj(name, position, layer=layer, components=[
+        comp("BoxCollider", m_size=[width, height, 1]),
+        comp("TwoStateButton", m_interactionEnabled=True, m_size=[width, height], m_defaultNamedText=key,
+             m_setDefaultNamedText=True, m_textSetter=ref(label, "MultiFontTextMesh"),
+             m_audioEventOnSuccessfulClick="UI_LIST_CLICK")],
+        children=[text("Label", (0, 0, -1), layer=layer)])
+
+
+def fill_text_targets(node, path):
+    """Points every language-key text at the text mesh of its own object."""
+    for c in node.get("components", []):
+        if c["type"] == "TextSetterLanguageText":
+            c["fields"].setdefault("m_textMesh", ref(path, "MultiFontTextMesh"))
+    for child in node.get("children", []):
+        fill_text_targets(child, (path + "/" if path else "") + child["name"])
+    return node
+
+
+def role_display():
+    return obj("Roles", (-10, -18, 0), components=[comp(
+        "CrewMemberRoleDisplay", m_singleSkillHierarchy=ref("Roles/Single"), m_dualSkillHierarchy=ref("Roles/Dual"),
+        m_primarySkillSprites=[ref("Roles/Single/Icon", "Sprite"), ref("Roles/Dual/Icon", "Sprite")],
+        m_secondarySkillSprite=[ref("Roles/Dual/Icon2", "Sprite")],
+        m_primarySkillLevels=[ref("Roles/Single/Level", "MultiFontTextMesh"),
+                              ref("Roles/Dual/Level", "MultiFontTextMesh")],
+        m_secondarySkillLevels=[ref("Roles/Dual/Level2", "MultiFontTextMesh")])], children=[
+        obj("Single", children=[sprite("Icon", (10, 0, 0), "Icon_Role_Pilot_Medium", 0.5),
+                                text("Level", (30, 0, 0), scale=0.7, anchor=3, max_chars=4)]),
+        obj("Dual", children=[sprite("Icon", (10, 0, 0), "Icon_Role_Pilot_Medium", 0.5),
+                              text("Level", (30, 0, 0), scale=0.7, anchor=3, max_chars=4),
+                              sprite("Icon2", (70, 0, 0), "Icon_Role_Pilot_Medium", 0.5),
+                              text("Level2", (90, 0, 0), scale=0.7, anchor=3, max_chars=4)])])
+
+
+def crew_panel():
+    """A crew member's small card in the crew list."""
+    root = obj("CrewPanel", components=[
+        comp("BoxCollider", m_size=[300, PANEL_HEIGHT - 8, 1]),
+        comp("CrewMemberUISelectableScrollableArea", m_interactionEnabled=True, m_hoverHierarchy=ref("Hover")),
+        comp("BattleStationCrewPanel", m_selectedHighlight=ref("Selected"),
+             m_selectButton=ref("", "CrewMemberUISelectableScrollableArea"),
+             m_nameTextMesh=ref("Name", "MultiFontTextMesh"), m_portraitRenderer=ref("Portrait", "Renderer"),
+             m_roleDisplay=ref("Roles", "CrewMemberRoleDisplay"), m_indexText=ref("Number", "MultiFontTextMesh"),
+             m_rarityRareHierarchy=ref("RareLook"), m_rarityUltraRareHierarchy=ref("UltraRareLook"),
+             m_rarityLegendaryHierarchy=ref("LegendaryLook"))], children=[
+        panel_fill("Background", (0, 0, 3), (300, PANEL_HEIGHT - 8)),
+        panel_fill("Selected", (0, 0, 2.5), (308, PANEL_HEIGHT), "button_highlight", active=False),
+        panel_fill("Hover", (0, 0, 2.6), (300, PANEL_HEIGHT - 8), "hover_frame", active=False),
+        obj("Portrait", (-104, 0, 0.5), [comp("QuadMesh"),
+                                        comp("Renderer", m_sharedMaterial="materials/TopBarPortrait.json")],
+            scale=[72.0, 72.0, 1.0]),
+        text("Number", (-136, 30, 0), scale=0.7, max_chars=4),
+        text("Name", (-56, 18, 0), anchor=3, max_chars=32),
+        role_display(),
+        sprite("RareLook", (124, 28, 0), "tag_tagged", 0.4, active=False),
+        sprite("UltraRareLook", (124, 28, 0), "tag_tagged", 0.5, active=False),
+        sprite("LegendaryLook", (124, 28, 0), "tag_tagged", 0.6, active=False)])
+    return {"root": fill_text_targets(root, "")}
+
+
+def stat(field, key, low, high, y):
+    name = field[2:]
+    path = SCREEN + "/MemberPanel/Stats/" + name
+    return obj(name, (0, y, 0), components=[comp(
+        "UpgradeableStatDisplay", m_numericalValueText=ref(path + "/Value", "MultiFontTextMesh"),
+        m_numericalChangeValueText=ref(path + "/Change", "MultiFontTextMesh"),
+        m_mainProgressBar=ref(path + "/Main", "ScalingProgressBar"),
+        m_betterStatProgressBar=ref(path + "/Better", "ScalingProgressBar"),
+        m_worseStatProgressBar=ref(path + "/Worse", "ScalingProgressBar"), m_min=low, m_max=high,
+        m_fontColorBetter=[0.5, 1, 0.6, 1], m_fontColorWorse=[1, 0.45, 0.4, 1])], children=[
+        text("Label", (-300, 0, 0), key, 0.8, anchor=3),
+        text("Value", (200, 0, 0), scale=0.8, anchor=5, max_chars=8),
+        text("Change", (290, 0, 0), scale=0.8, anchor=5, max_chars=8),
+        obj("Worse", (-60, 0, 0.3), components=[comp("ScalingProgressBar")],
+            children=[sprite("Fill", (0, 0, 0), "slider_fill", 1.0)]),
+        obj("Better", (-60, 0, 0.2), components=[comp("ScalingProgressBar")],
+            children=[sprite("Fill", (0, 0, 0), "slider_fill", 1.0)]),
+        obj("Main", (-60, 0, 0.1), components=[comp("ScalingProgressBar")],
+            children=[sprite("Fill", (0, 0, 0), "slider_fill", 1.0)])])
+
+
+def role_row(name, y, prefix):
+    return [text(prefix + "Title", (-300, y, 0), scale=0.9, anchor=3, max_chars=32),
+            text(prefix + "Level", (200, y, 0), scale=0.9, anchor=5, max_chars=4),
+            sprite(prefix + "Icon", (-330, y, 0), "Icon_Role_Pilot_Medium", 0.5)]
+
+
+def member_panel():
+    """The selected member's large card, with its edit button."""
+    p = SCREEN + "/MemberPanel/"
+    info = comp(
+        "BattleStationCrewInfoPanel",
+        m_firstName=[ref(p + "Names/Standard/First", "MultiFontTextMesh"),
+                     ref(p + "Names/Special/First", "MultiFontTextMesh")],
+        m_secondName=[ref(p + "Names/Standard/Second", "MultiFontTextMesh"),
+                      ref(p + "Names/Special/Second", "MultiFontTextMesh")],
+        m_nameHierarchyStandard=ref(p + "Names/Standard"), m_nameHierarchySpecial=ref(p + "Names/Special"),
+        m_editButtons=[ref(p + "Customise/EditButton", "TwoStateButton")],
+        m_editCharacterPopupTemplate=TEMPLATES["editor"], m_bioField=ref(p + "Bio", "MultiFontTextMesh"),
+        m_secondarySkillLockedHierarchy=ref(p + "Roles/SecondaryLocked"),
+        m_secondarySkillActiveHierarchy=ref(p + "Roles/SecondaryActive"),
+        m_secondarySkillUnlockedBlankHierarchy=ref(p + "Roles/SecondaryBlank"),
+        m_primarySkillText=ref(p + "Roles/PrimaryTitle", "MultiFontTextMesh"),
+        m_primarySkillLevelText=ref(p + "Roles/PrimaryLevel", "MultiFontTextMesh"),
+        m_primarySkillIcon=ref(p + "Roles/PrimaryIcon", "Sprite"),
+        m_secondarySkillText=ref(p + "Roles/SecondaryActive/SecondaryTitle", "MultiFontTextMesh"),
+        m_secondarySkillLevelText=ref(p + "Roles/SecondaryActive/SecondaryLevel", "MultiFontTextMesh"),
+        m_secondarySkillIcon=ref(p + "Roles/SecondaryActive/SecondaryIcon", "Sprite"),
+        m_secondarySkillUnlocksAtText=ref(p + "Roles/SecondaryLocked/UnlocksAt", "MultiFontTextMesh"),
+        m_unlocksAtLevelFormat="crew_info_unlocks_at_level",
+        m_selectListToRefresh=ref(SCREEN + "/CrewList", "BattleStationCrewSelectList"),
+        m_legendaryHierarchy=ref(p + "LegendaryLook"), m_ultraRareHierarchy=ref(p + "UltraRareLook"),
+        m_rareHierarchy=ref(p + "RareLook"), m_customiseHierarchy=ref(p + "Customise"))
+    for field, *_ in STATS:
+        info["fields"][field] = ref(p + "Stats/" + field[2:], "UpgradeableStatDisplay")
+
+    def names(name, colour):
+        return obj(name, (0, 230, 0), children=[text("First", (-330, 0, 0), scale=1.1, anchor=3, colour=colour),
+                                                text("Second", (-330, -40, 0), scale=1.3, anchor=3, colour=colour)])
+
+    return obj("MemberPanel", INFO_POSITION, components=[info], active=False, children=[
+        panel_fill("Background", (0, 0, 4), (720, 560)),
+        obj("Names", children=[names("Standard", (0.95, 0.96, 0.98, 1)), names("Special", (1, 0.84, 0.4, 1))]),
+        sprite("RareLook", (300, 230, 0), "tag_tagged", 0.6, active=False),
+        sprite("UltraRareLook", (300, 230, 0), "tag_tagged", 0.8, active=False),
+        sprite("LegendaryLook", (300, 230, 0), "tag_tagged", 1.0, active=False),
+        text("Bio", (-330, 140, 0), scale=0.7, anchor=3, max_chars=320),
+        obj("Stats", (0, 80, 0), children=[stat(f, k, lo, hi, -50 * i) for i, (f, k, lo, hi) in enumerate(STATS)]),
+        obj("Roles", (0, -130, 0), children=role_row("Primary", 0, "Primary") + [
+            obj("SecondaryActive", active=False, children=role_row("Secondary", -44, "Secondary")),
+            obj("SecondaryLocked", active=False, children=[
+                text("UnlocksAt", (-300, -44, 0), scale=0.8, anchor=3, max_chars=64)]),
+            obj("SecondaryBlank", active=False, children=[
+                text("Blank", (-300, -44, 0), "crew_info_no_secondary_role", 0.8, anchor=3)])]),
+        obj("Customise", (0, -230, 0), children=[button("EditButton", (0, 0, -1), "crew_info_edit", 240,
+                                                          holder=SCREEN + "/MemberPanel/Customise")])])
+
+
+def crew_list():
+    contents = SCREEN + "/CrewList/Moving/Contents"
+    return obj("CrewList", LIST_POSITION, components=[
+        comp("BoxCollider", m_size=[320, LIST_HEIGHT, 1], m_center=[0, 0, 3]),
+        comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(contents),
+             m_movingNode=ref(SCREEN + "/CrewList/Moving"),
+             m_scrollableAreaCollider=ref(SCREEN + "/CrewList", "BoxCollider"), m_padding=0),
+        comp("BattleStationCrewSelectList", m_crewPanelTemplate={"m_template": TEMPLATES["panel"]},
+             m_VerticalLayout=ref(contents, "VerticalLayout"),
+             m_scrollableArea=ref(SCREEN + "/CrewList", "ScrollableArea"))], children=[
+        obj("Moving", children=[obj("Contents", (0, LIST_HEIGHT / 2 - PANEL_HEIGHT / 2, 0),
+                                    components=[comp("VerticalLayout", m_padding=8)])])])
+
+
+def editor_popup():
+    """The character editor: names, nine previous/next pairs over the live figure, done and cancel."""
+    rows = []
+    for i, (field, key) in enumerate(EDITOR_CYCLES):
+        y = 200 - 48 * i
+        name = field[2:]
+        rows.append(obj(name, (-140, y, 0), layer=POPUP_LAYER, components=[comp(
+            "PrevNextButton", m_prevButton=ref(name + "/Prev", "TwoStateButton"),
+            m_nextButton=ref(name + "/Next", "TwoStateButton"))], children=[
+            text("Label", (0, 0, 0), key, 0.8, layer=POPUP_LAYER),
+            button("Prev", (-170, 0, 0), "edit_character_previous", 56, 40, POPUP_LAYER, name),
+            button("Next", (170, 0, 0), "edit_character_next", 56, 40, POPUP_LAYER, name)]))
+    fields = {f: ref(f[2:], "PrevNextButton") for f, _ in EDITOR_CYCLES}
+    root = obj("EditCharacterPopup", active=False, layer=POPUP_LAYER, components=[
+        comp("UIPopUp"),
+        comp("EditCharacterPopup", m_doneButton=ref("DoneButton", "TwoStateButton"),
+             m_cancelButton=ref("CancelButton", "TwoStateButton"),
+             m_firstNameButton=ref("FirstName", "TextEditorButton"),
+             m_secondNameButton=ref("SecondName", "TextEditorButton"), m_popup=ref("", "UIPopUp"), **fields),
+        comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref("")),
+        comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=10,
+             m_stackEntryType=1, m_filterMask=ref("", "UIInteractionFilterMaskUnderHierarchy"))], children=[
+        obj("Backdrop", (0, 0, 4), layer=POPUP_LAYER, components=[
+            comp("Sprite", m_collection=SPRITES, m_spriteName="popup_backdrop", m_scale=[260, 150, 1]),
+            comp("BoxCollider", m_size=[2080, 1200, 1])]),
+        panel_fill("Panel", (0, 0, 2), (760, 720), "popup_panel", layer=POPUP_LAYER),
+        text("Title", (0, 320, 0), "edit_character_title", 1.2, layer=POPUP_LAYER),
+        obj("FirstName", (-140, 260, 0), layer=POPUP_LAYER, components=[
+            comp("BoxCollider", m_size=[300, 44, 1]),
+            comp("TextEditorButton", m_interactionEnabled=True, m_textField=ref("FirstName/Label", "MultiFontTextMesh"),
+                 m_maxLength=16)], children=[text("Label", (0, 0, -1), layer=POPUP_LAYER)]),
+        obj("SecondName", (160, 260, 0), layer=POPUP_LAYER, components=[
+            comp("BoxCollider", m_size=[300, 44, 1]),
+            comp("TextEditorButton", m_interactionEnabled=True,
+                 m_textField=ref("SecondName/Label", "MultiFontTextMesh"), m_maxLength=16)],
+            children=[text("Label", (0, 0, -1), layer=POPUP_LAYER)]),
+        button("DoneButton", (140, -300, -1), "edit_character_done", layer=POPUP_LAYER),
+        button("CancelButton", (-140, -300, -1), "edit_character_cancel", layer=POPUP_LAYER)] + rows)
+    return {"root": fill_text_targets(root, "")}
+
+
+def gear_item(locked):
+    """One entry of a gear category's list; the locked look shows the research still needed."""
+    name = "CrewGearItemLocked" if locked else "CrewGearItem"
+    children = [
+        panel_fill("Background", (0, 0, 3), ITEM_SIZE, colour=(0.6, 0.6, 0.65, 1) if locked else (1, 1, 1, 1)),
+        obj("Icon", (-100, 0, 0.5), [comp("QuadMesh"),
+                                    comp("Renderer", m_sharedMaterial="materials/TopBarPortrait.json")],
+            scale=[48.0, 48.0, 1.0]),
+        text("Title", (-66, 10, 0), scale=0.7, anchor=3, max_chars=40),
+        text("Mark", (110, 18, 0), scale=0.6, max_chars=6),
+        obj("Badges", (-66, -16, 0), children=[sprite("Badge%d" % i, (18 * i, 0, 0), "tag_edge", 0.3, active=False)
+                                               for i in range(3)]),
+        sprite("Equipped", (110, -12, 0), "SystemStatus_OK", 0.4, active=False),
+        sprite("Affordable", (110, -12, 0), "tag_ring", 0.3, active=False),
+        sprite("Unaffordable", (110, -12, 0), "icon_close", 0.3, active=False)]
+    if locked:
+        children.append(sprite("Lock", (-100, 0, 0), "SystemStatus_Disabled", 0.5))
+    root = obj(name, components=[
+        comp("BoxCollider", m_size=[ITEM_SIZE[0], ITEM_SIZE[1], 1]),
+        comp("TwoStateButton", m_interactionEnabled=True, m_size=list(ITEM_SIZE),
+             m_audioEventOnSuccessfulClick="UI_LIST_CLICK"),
+        comp("CrewGearItemButton", m_itemIcon=ref("Icon", "Renderer"),
+             m_propertySprites=[ref("Badges/Badge%d" % i, "Sprite") for i in range(3)],
+             m_button=ref("", "TwoStateButton"), m_highlightButton=ref("", "TwoStateButton"),
+             m_equippedHierarchy=ref("Equipped"), m_notEquippedHierarchy=ref("Affordable"),
+             m_notEquippedHierarchyUnaffordable=ref("Unaffordable"), m_tmpText=ref("Title", "MultiFontTextMesh"),
+             m_markText=ref("Mark", "MultiFontTextMesh"))], children=children)
+    return {"root": fill_text_targets(root, "")}
+
+
+def stat_small(name, key, y, path):
+    return obj(name, (0, y, 0), components=[comp(
+        "UpgradeableStatDisplaySmall", m_textValueSetter=ref(path + name + "/Value", "MultiFontTextMesh"),
+        m_betterColor=[0.5, 1, 0.6, 1], m_worseColor=[1, 0.45, 0.4, 1], m_sameColor=[0.95, 0.96, 0.98, 1])],
+        children=[text("Label", (-200, 0, 0), key, 0.7, anchor=3), text("Value", (200, 0, 0), scale=0.7, anchor=5)])
+
+
+def purchase(name, position, key, path):
+    p = path + name + "/"
+    return obj(name, position, children=[
+        obj("Button", components=[
+            comp("BoxCollider", m_size=[220, 52, 1]),
+            comp("TwoStateButton", m_interactionEnabled=True, m_size=[220, 52], m_defaultNamedText=key,
+                 m_setDefaultNamedText=True, m_textSetter=ref(p + "Button/Label", "MultiFontTextMesh"),
+                 m_audioEventOnSuccessfulClick="UI_LIST_CLICK"),
+            comp("PurchaseEquipButton", m_clickButton=ref(p + "Button", "TwoStateButton"), m_holdTime=0.4,
+                 m_priceText=ref(p + "Button/Price", "MultiFontTextMesh"))],
+            children=[text("Label", (-40, 0, -1), scale=0.8), text("Price", (70, 0, -1), scale=0.8, anchor=5)])])
+
+
+def item_details():
+    path = SCREEN + "/GearPanel/Details/"
+    return obj("Details", (720, -270, 0), components=[comp(
+        "CrewGearItemDetailsDisplay",
+        m_armourStatSetter=ref(path + "Stats/Armour", "UpgradeableStatDisplaySmall"),
+        m_speedStatSetter=ref(path + "Stats/Speed", "UpgradeableStatDisplaySmall"),
+        m_radiationStatSetter=ref(path + "Stats/Radiation", "UpgradeableStatDisplaySmall"),
+        m_vacuumStatSetter=ref(path + "Stats/Vacuum", "UpgradeableStatDisplaySmall"),
+        m_titleTextSetter=ref(path + "Title", "MultiFontTextMesh"),
+        m_descriptionTextSetter=ref(path + "Description", "MultiFontTextMesh"),
+        m_purchaseButton=ref(path + "One/Buy/Button", "PurchaseEquipButton"),
+        m_purchaseButtonAll=ref(path + "All/Buy/Button", "PurchaseEquipButton"),
+        m_purchaseButtonSelectable=ref(path + "One/Buy/Button", "TwoStateButton"),
+        m_purchaseButtonSelectableAll=ref(path + "All/Buy/Button", "TwoStateButton"),
+        m_alreadyEquippedHierarchy=ref(path + "One/Equipped"), m_notAlreadyEquippedHierarchy=ref(path + "One/Buy"),
+        m_alreadyEquippedHierarchyAll=ref(path + "All/Equipped"),
+        m_notAlreadyEquippedHierarchyAll=ref(path + "All/Buy"),
+        m_stockCounterText=ref(path + "Stock/Value", "MultiFontTextMesh"),
+        m_crewInfoPanel=ref(SCREEN + "/MemberPanel", "BattleStationCrewInfoPanel"),
+        m_lockedHierarchy=ref(path + "Locked"), m_researchUnlockValue=ref(path + "Locked/Value", "MultiFontTextMesh"))],
+        children=[
+            panel_fill("Background", (0, 0, 4), (600, 400)),
+            text("Title", (-240, 180, 0), anchor=3, max_chars=48),
+            text("Description", (-240, 140, 0), scale=0.65, anchor=3, max_chars=200),
+            obj("Stats", (0, 60, 0), children=[
+                stat_small(n, k, -34 * i, path + "Stats/") for i, (n, k) in enumerate(
+                    [("Armour", "crew_stat_armour"), ("Speed", "crew_stat_movement"),
+                     ("Radiation", "crew_stat_radiation"), ("Vacuum", "crew_stat_vacuum")])]),
+            obj("Stock", (0, -90, 0), children=[text("Label", (-200, 0, 0), "crew_gear_in_stock", 0.7, anchor=3),
+                                                text("Value", (200, 0, 0), scale=0.7, anchor=5)]),
+            obj("One", (-130, -160, 0), children=[
+                purchase("Buy", (0, 0, -1), "crew_gear_equip", path + "One/"),
+                text("Equipped", (0, 0, 0), "crew_gear_equipped", 0.8)]),
+            obj("All", (130, -160, 0), children=[
+                purchase("Buy", (0, 0, -1), "crew_gear_equip_all", path + "All/"),
+                text("Equipped", (0, 0, 0), "crew_gear_all_equipped", 0.8)]),
+            obj("Locked", (0, -160, 0), active=False, children=[
+                text("Label", (-60, 0, 0), "crew_gear_research_needed", 0.8, anchor=5),
+                text("Value", (-40, 0, 0), scale=0.8, anchor=3)])])
+
+
+def gear_panel():
+    """The gear categories, the selected category's items and the selected item's details."""
+    path = SCREEN + "/GearPanel/"
+    categories = []
+    for i, (kind, key) in enumerate(CATEGORIES):
+        name = "Category%d" % kind
+        categories.append(obj(name, (-300 + 150 * i, 300, 0), components=[
+            comp("BoxCollider", m_size=[140, 52, 1]),
+            comp("TwoStateButton", m_interactionEnabled=True, m_size=[140, 52], m_defaultNamedText=key,
+                 m_setDefaultNamedText=True, m_textSetter=ref(path + "Categories/" + name + "/Label",
+                                                              "MultiFontTextMesh"),
+                 m_audioEventOnSuccessfulClick="UI_LIST_CLICK"),
+            comp("CrewGearCategorySelectButton", m_button=ref(path + "Categories/" + name, "TwoStateButton"),
+                 m_selectionType=kind, m_categoryTitle=key, m_alertDisplay=ref(path + "Categories/" + name + "/New"))],
+            children=[text("Label", (0, 0, -1), scale=0.7), sprite("New", (60, 22, -1), "SystemStatus_Alert", 0.3,
+                                                                   active=False)]))
+    items = path + "Items/"
+    return obj("GearPanel", GEAR_POSITION, active=False, components=[comp(
+        "CrewGearBrowserPanel",
+        m_categories=[ref(path + "Categories/Category%d" % k, "CrewGearCategorySelectButton") for k, _ in CATEGORIES],
+        m_listPopulator=ref(path + "Items", "CrewGearListPopulator"),
+        m_itemDetailsDisplay=ref(path + "Details", "CrewGearItemDetailsDisplay"),
+        m_gearScreenController=ref(SCREEN, "CrewGearScreenController"))], children=[
+        obj("Categories", children=categories),
+        obj("Items", (-160, 0, 0), components=[
+            comp("BoxCollider", m_size=[ITEM_SIZE[0] * 2 + 20, 460, 1], m_center=[0, 0, 3]),
+            comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(items + "Moving/Grid"),
+                 m_movingNode=ref(items + "Moving"), m_scrollableAreaCollider=ref(path + "Items", "BoxCollider"),
+                 m_padding=0),
+            comp("CrewGearListPopulator", m_layoutGrid=ref(items + "Moving/Grid", "LayoutGrid"),
+                 m_crewGearSelectionButton={"m_template": TEMPLATES["item"]},
+                 m_crewGearSelectionButtonLocked={"m_template": TEMPLATES["locked"]},
+                 m_scrollActiveArea=ref(path + "Items", "ScrollableArea"),
+                 m_gearScreenController=ref(SCREEN, "CrewGearScreenController"),
+                 m_categoryTitleText=ref(items + "Title", "MultiFontTextMesh"),
+                 m_cycleItemVariantButtons=[ref(items + "Colour", "TwoStateButton")])], children=[
+            text("Title", (0, 240, 0), max_chars=32),
+            obj("Moving", children=[obj("Grid", (-(ITEM_SIZE[0] + 20) / 2, 190, 0), components=[comp(
+                "LayoutGrid", m_numberOfColumns=2, m_useFixedSpacing=True, m_fixedSpacingX=ITEM_SIZE[0] + 20,
+                m_fixedSpacingY=ITEM_SIZE[1] + 12)])]),
+            button("Colour", (0, -260, -1), "crew_gear_next_colour", 220, 48, holder=items[:-1])]),
+        item_details()])
+
+
+def credits_counter():
+    """The campaign's credits, counting down as gear is bought."""
+    path = SCREEN + "/Credits/"
+    return obj("Credits", (-160, 430, 0), components=[comp(
+        "CurrencyCounterDisplay", m_currencyToDisplay="Credits", m_textSetter=ref(path + "Value", "MultiFontTextMesh"),
+        m_playAudio=True, m_counterUpStart="CURRENCY_COUNTER_UP_START", m_counterUpEnd="CURRENCY_COUNTER_UP_END",
+        m_counterDownStart="CURRENCY_COUNTER_DOWN_START", m_counterDownEnd="CURRENCY_COUNTER_DOWN_END",
+        m_updateFlash=ref(path + "Flash"))], children=[
+        panel_fill("Background", (0, 0, 3), (360, 60)),
+        text("Label", (-160, 0, 0), "crew_gear_credits", 0.8, anchor=3),
+        text("Value", (160, 0, 0), scale=1.0, anchor=5, max_chars=16),
+        panel_fill("Flash", (0, 0, 2.5), (368, 68), "button_highlight", (1, 0.9, 0.5, 0.8), active=False)])
+
+
+def add_to_screen(screen, navigation):
+    """Gives the scene's "CrewGearScreen" its controller, the crew list and the member's card."""
+    screen["components"].append(comp(
+        "CrewGearScreenController", m_crewSelectList=ref(SCREEN + "/CrewList", "BattleStationCrewSelectList"),
+        m_crewSelectPanelActivate=ref(SCREEN + "/MemberPanel"),
+        m_crewmemberInfoPanel=ref(SCREEN + "/MemberPanel", "BattleStationCrewInfoPanel"),
+        m_gearSelectPanelActivate=ref(SCREEN + "/GearPanel"),
+        m_movementArea=ref(SCREEN + "/LineUp", "BattleStationCrewMovementArea"),
+        m_navigationController=ref(navigation, "BattleStationNavigation")))
+    children = [crew_list(), member_panel(), gear_panel(), credits_counter()]
+    for child in children:
+        fill_text_targets(child, SCREEN + "/" + child["name"])
+    screen.setdefault("children", []).extend(children)
+
+
+def templates():
+    return {TEMPLATES["panel"]: crew_panel(), TEMPLATES["editor"]: editor_popup(), TEMPLATES["item"]: gear_item(False),
+            TEMPLATES["locked"]: gear_item(True)}
+
+
+if __name__ == "__main__":
+    sys.exit("run tools/base/home_base.py, which writes the crew gear screen with the home base")
