@@ -25,21 +25,23 @@ WEAPON_CANNON = "weapons/PlayerStartingCannon.json"
 WEAPON_FIGHTER_GUN = "weapons/EnemyFighterGun.json"
 
 # Marks of the system upgrades: (kind, category, slot title key, marks). Each mark: (price, research
-# threshold, stats). Prices and thresholds spread over the campaign's research (0 to 20000).
+# threshold, stats). Prices and thresholds spread over the campaign's research (0 to 20000). The
+# Mk1 shield and reactor figures are the mission ship's tuning (tools/ship/player_ship_systems.py):
+# a new campaign's ship plays as the missions were balanced, better marks above that.
 SYSTEMS = [
     ("Hull", "HullPlating", [
         (1000, 0, {"m_health": 400}),
         (2500, 4000, {"m_health": 550}),
         (5000, 12000, {"m_health": 750})]),
     ("Shields", "ShieldGenerator", [
-        (1000, 0, {"m_health": 100, "m_shieldHealth": 200, "m_shieldRechargeEfficiency": 1.0}),
-        (2400, 3000, {"m_health": 120, "m_shieldHealth": 300, "m_shieldRechargeEfficiency": 1.2}),
-        (4800, 10000, {"m_health": 150, "m_shieldHealth": 400, "m_shieldRechargeEfficiency": 1.5,
+        (1000, 0, {"m_health": 100, "m_shieldHealth": 1000, "m_shieldRechargeEfficiency": 1.0}),
+        (2400, 3000, {"m_health": 120, "m_shieldHealth": 1500, "m_shieldRechargeEfficiency": 1.2}),
+        (4800, 10000, {"m_health": 150, "m_shieldHealth": 2000, "m_shieldRechargeEfficiency": 1.5,
                        "m_shieldRechargeDelayModifier": 0.8})]),
     ("Reactor", "Reactor", [
-        (1000, 0, {"m_health": 100, "m_reactorPowerUnits": 8}),
-        (2600, 5000, {"m_health": 130, "m_reactorPowerUnits": 10}),
-        (5200, 14000, {"m_health": 160, "m_reactorPowerUnits": 12})]),
+        (1000, 0, {"m_health": 300, "m_reactorPowerUnits": 8}),
+        (2600, 5000, {"m_health": 390, "m_reactorPowerUnits": 10}),
+        (5200, 14000, {"m_health": 480, "m_reactorPowerUnits": 12})]),
     ("Engines", "Engine", [
         (1000, 0, {"m_health": 100}),
         (2200, 4000, {"m_health": 120, "m_engineMaxSpeed": 36, "m_rotateAcceleration": 140, "m_evasionRateMax": 0.25,

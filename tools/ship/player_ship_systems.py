@@ -31,6 +31,10 @@ SHIELD_SIDES = ["Forward", "Rear", "Upper", "Lower"]
 # Seconds from a section's first change to the crew's announcement, so close events share a line.
 SHIELD_ANNOUNCEMENT_DELAY = 1.5
 SHIELD_HEALTH = 1000.0
+# Upgrade slots of the ship record whose item the systems read in a mission (health, shields,
+# power): slot name -> object under Systems/UpgradeSlots. The catalogue's Mk1 items carry the
+# figures above; the authored values stay for a ship without an upgrade answer.
+UPGRADE_SLOTS = ["Shields", "Reactor"]
 # The shield bubble: thin trigger slabs on the exterior layer a little outside the hull (x within
 # 13.9, y -3.2 to 4.6, z -19.3 to 17.4), so that shots from space meet a section before the hull
 # and the shells never overlap anything aboard. Forward and rear each take their half of the two
@@ -86,9 +90,17 @@ def damage_receiver(ref, obj, name, health_field):
     return [standard], [collider]
 
 
+def upgrade_slot(ref, name):
+    return ref("Systems/UpgradeSlots/" + name, "ShipUpgradeSystemReference")
+
+
 def system_objects(ref, obj):
     """The objects under Systems this module owns, and the names of those ShipSystems refers to."""
     objects = []
+    # Named slots that only answer which item is fitted: nothing of them is shown in a mission.
+    objects.append(obj("UpgradeSlots", children=[obj(name, components=[{
+        "type": "ShipUpgradeSystemReference", "fields": {"m_upgradeSlotReference": name, "m_dontAutoSet": True}}])
+        for name in UPGRADE_SLOTS]))
     power = [obj(name, components=[{"type": "ReactorDrivenSystem", "fields": {
         "m_maxPowerUnits": units, "m_systemNameLangKey": key,
         "m_allocateCanSteal": steal, "m_requiredForBlackHole": black_hole}}])
@@ -97,11 +109,12 @@ def system_objects(ref, obj):
 
     for name, (health, reliable, key) in HEALTHS.items():
         receiver, collider = damage_receiver(ref, obj, name, "m_systemHealth")
+        upgrade = {"m_upgradeSystem": upgrade_slot(ref, "Shields")} if name == "ShieldGenerator" else {}
         # Its say in the dynamic difficulty: -1 while whole, 0 while unreliable, 1 when destroyed.
         objects.append(obj(name, components=[{"type": "ShipSystemHealth", "fields": {
             "m_maxHealth": health, "m_doReliability": reliable, "m_systemNameLanguageKey": key,
             "m_doBalanceReactionInfluence": True,
-            "m_reactionInfluencer": ref("Systems/" + name, "BalanceReactionInfluencer")}},
+            "m_reactionInfluencer": ref("Systems/" + name, "BalanceReactionInfluencer"), **upgrade}},
             {"type": "BalanceReactionInfluencer"}] + receiver, children=collider))
 
     receiver, collider = damage_receiver(ref, obj, "Reactor", "m_reactorHealth")
@@ -110,11 +123,12 @@ def system_objects(ref, obj):
             "m_shipReactorHealth": ref("Systems/Reactor", "ShipSystemHealthReactor"),
             "m_allSystems": [ref("Systems/Power/" + p[0], "ReactorDrivenSystem") for p in POWERED],
             "m_systemHealthOptional": [ref("Systems/" + h, "ShipSystemHealth") if h else None for h in POWERED_HEALTH],
-            "m_powerUnitsWithoutUpgrade": REACTOR_UNITS,
+            "m_powerUnitsWithoutUpgrade": REACTOR_UNITS, "m_systemReference": upgrade_slot(ref, "Reactor"),
             "m_enginePower": ref("Systems/Power/EnginePower", "ReactorDrivenSystem"),
             "m_emp": ref("Systems/EMP", "EMPController")}},
         {"type": "ShipSystemHealthReactor", "fields": {
             "m_numHealthSections": 3, "m_totalHealthWithoutUpgrade": REACTOR_HEALTH,
+            "m_upgradeReference": upgrade_slot(ref, "Reactor"),
             # The music the soundtrack picks while the reactor counts down (content/music).
             "m_subcriticalTrigger": "ReactorSubcritical", "m_criticalTrigger": "ReactorCritical",
             "m_systemNameLanguageKey": "SYSTEM_NAME_REACTOR"}}] + receiver))
@@ -126,7 +140,7 @@ def system_objects(ref, obj):
         slabs = [{"type": "BoxCollider", "fields": {"m_center": list(at), "m_size": list(size), "m_isTrigger": True}}
                  for at, size in SHIELD_SLABS[i]]
         objects.append(obj("Shield%d" % i, components=[{"type": "ShipShieldDamageable", "fields": {
-            "m_startingHealth": SHIELD_HEALTH,
+            "m_startingHealth": SHIELD_HEALTH, "m_upgradeSystem": upgrade_slot(ref, "Shields"),
             "m_usesSystemHealth": ref("Systems/ShieldGenerator", "ShipSystemHealth"),
             "m_rechargeInfo": ref("Systems/ShieldRecharger", "ShipShieldRechargeReactorPower"),
             "m_useDifficultyScaling": False, "m_initialRechargePercentage": 0.25, "m_doRumble": True}}] + slabs,

@@ -39,6 +39,8 @@ public:
     float GetCurrentCountdownExact() const { return m_currentCountdown; }
     void SkipCountdown() { m_currentCountdown = 0.0f; }
     float GetCurrentHealthBarNormalised() const { return m_currentHealth / m_healthPerSection; }
+    // The whole reactor's health over its sections, as the upgrade item or the authored total gave it.
+    float GetTotalHealth() const { return m_healthPerSection * static_cast<float>(m_numHealthSections); }
     int GetFullHealthBarSections() const { return m_remainingSections; }
     float GetNumSectionsRemainingNormalised() const;
     float GetOverallNormalised() const;

@@ -1,0 +1,114 @@
+// The shipped mission ship reads its shield and reactor slots from the campaign's ship record: a
+// ship with better items starts the mission with their figures, a new campaign's ship with Mk1's.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/HeadlessMissionFixture.h"
+#include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/ShipUpgradeDataCatalogue.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/frame/startup/GameStartup.h"
+#include "game/frame/startup/ShipUpgradeLayout.h"
+#include "game/frame/testing/TestFields.h"
+#include "game/ship/hull/ShipShieldDamageable.h"
+#include "game/ship/hull/ShipShieldRechargeSettingBase.h"
+#include "game/ship/reactor/ShipReactor.h"
+#include "game/ship/reactor/ShipSystemHealthReactor.h"
+#include "game/ship/systems/ShipSystemHealth.h"
+
+namespace {
+
+class MissionShipUpgrades : public HeadlessMissionFixture {
+protected:
+    MissionShipUpgrades() : HeadlessMissionFixture("veltranix-mission-ship-upgrades") {}
+
+    static const ShipUpgradeEquippableCatalogueItem* Item(const std::string& name) {
+        return dynamic_cast<const ShipUpgradeEquippableCatalogueItem*>(ShipUpgradeDataCatalogue::Upgrade(name));
+    }
+
+    // The default test mission flown from a fresh campaign whose ship the start-up refits with
+    // these shield and reactor items first, stepped until its crew is aboard.
+    void PlayFromCampaign(const std::string& shields, const std::string& reactor) {
+        TestFields fields;
+        ASSERT_EQ(
+            fields.Apply(
+                overlay,
+                {{"m_shipUpgradeSlots",
+                  {{{"m_slotReferenceName", "Shields"},
+                    {"m_category", "ShieldGenerator"},
+                    {"m_defaultItemName", shields}},
+                   {{"m_slotReferenceName", "Reactor"}, {"m_category", "Reactor"}, {"m_defaultItemName", reactor}}}}}),
+            "");
+        GameStartup* startup = GameStartup::Instance();
+        ASSERT_NE(startup, nullptr);
+        startup->SetSkipMission(static_cast<MissionDataBase*>(nullptr), std::nullopt, false, &overlay);
+        for (int frame = 0; frame < 30 * 60 && !ship_; ++frame) {
+            runtime.Step(kFrame);
+            CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
+            if (crew && !crew->GetSpawnedCrew().empty())
+                ship_ = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+        }
+        ASSERT_NE(ship_, nullptr);
+        const ShipUpgradeData& record = SaveTypeAccess::Instance()->GetCampaignData()->GetData()->GetShipUpgradeData();
+        ASSERT_EQ(record.GetUpgradeName("Shields"), shields);
+        ASSERT_EQ(record.GetUpgradeName("Reactor"), reactor);
+    }
+
+    // The mission ship's figures against the item's.
+    void ExpectFigures(const ShipSystems& ship, const ShipUpgradeEquippableCatalogueItem& shields,
+                       const ShipUpgradeEquippableCatalogueItem& reactor) {
+        ASSERT_EQ(ship.GetShields().size(), 4u);
+        for (const auto& handle : ship.GetShields()) {
+            const ShipShieldDamageable* section = handle.Get();
+            ASSERT_NE(section, nullptr);
+            EXPECT_FLOAT_EQ(section->m_startingHealth, static_cast<float>(shields.GetShieldHealth()));
+            const ShipSystemHealth* generator = section->m_usesSystemHealth.Get();
+            ASSERT_NE(generator, nullptr);
+            EXPECT_FLOAT_EQ(generator->m_maxHealth, static_cast<float>(shields.GetHealth()));
+        }
+        ShipReactor* power = ship.GetShipReactor();
+        ASSERT_NE(power, nullptr);
+        EXPECT_EQ(static_cast<int32_t>(power->GetAllPowerUnits().size()), reactor.GetReactorPowerUnits());
+        const auto* health = power->GetGameObject().GetComponent<ShipSystemHealthReactor>();
+        ASSERT_NE(health, nullptr);
+        EXPECT_FLOAT_EQ(health->GetTotalHealth(), static_cast<float>(reactor.GetHealth()));
+    }
+
+    ShipUpgradeLayout overlay;  // outlives the start-up that reads it
+    ShipSystems* ship_ = nullptr;
+};
+
+TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    const ShipUpgradeData& record = SaveTypeAccess::Instance()->GetCampaignData()->GetData()->GetShipUpgradeData();
+    EXPECT_EQ(record.GetUpgradeName("Shields"), "ShipUpgrade_Shields_Mk1");
+    EXPECT_EQ(record.GetUpgradeName("Reactor"), "ShipUpgrade_Reactor_Mk1");
+    const auto* shields = Item("ShipUpgrade_Shields_Mk1");
+    const auto* reactor = Item("ShipUpgrade_Reactor_Mk1");
+    ASSERT_TRUE(shields && reactor);
+    ExpectFigures(*ship, *shields, *reactor);
+}
+
+TEST_F(MissionShipUpgrades, ACampaignShipWithBetterItemsStartsTheMissionWithTheirFigures) {
+    const auto* shields = Item("ShipUpgrade_Shields_Mk3");
+    const auto* reactor = Item("ShipUpgrade_Reactor_Mk2");
+    const auto* standard = Item("ShipUpgrade_Shields_Mk1");
+    ASSERT_TRUE(shields && reactor && standard);
+    ASSERT_GT(shields->GetShieldHealth(), standard->GetShieldHealth()) << "the test needs a better shield";
+    ASSERT_NO_FATAL_FAILURE(PlayFromCampaign("ShipUpgrade_Shields_Mk3", "ShipUpgrade_Reactor_Mk2"));
+    ExpectFigures(*ship_, *shields, *reactor);
+
+    // The better generator recharges faster and sooner than the authored policy alone.
+    const ShipShieldDamageable* section = ship_->GetShields().front().Get();
+    ASSERT_NE(section, nullptr);
+    const ShipShieldRechargeSettingBase* policy = section->m_rechargeInfo.Get();
+    ASSERT_NE(policy, nullptr);
+    EXPECT_FLOAT_EQ(section->GetRechargeDelay(),
+                    policy->GetDelayAfterHit() * shields->GetShieldRechargeDelayModifier());
+}
+
+}  // namespace
