@@ -2,6 +2,7 @@
 large card with its four gear values, roles and rarity looks, and the character editor behind
 its edit button. Written by tools/base/home_base.py with the rest of the hub."""
 import sys
+from ui_nodes import comp, obj, ref  # noqa: E402
 
 SCREEN = "Interface/Screens/CrewGearScreen"
 UI_LAYER = 5
@@ -27,34 +28,6 @@ EDITOR_CYCLES = [("m_body", "edit_character_body"), ("m_skin", "edit_character_s
                  ("m_facialHair", "edit_character_facial_hair"),
                  ("m_facialHairColour", "edit_character_facial_hair_colour"), ("m_eyes", "edit_character_eyes"),
                  ("m_eyeColours", "edit_character_eye_colour"), ("m_mouth", "edit_character_mouth")]
-
-
-def ref(path, component=None):
-    r = {"object": path}
-    if component:
-        r["component"] = component
-    return r
-
-
-def obj(name, position=None, components=None, children=None, active=None, layer=UI_LAYER, **extra):
-    o = {"name": name, "layer": layer}
-    if active is not None:
-        o["active"] = active
-    if position is not None:
-        o["position"] = [float(c) for c in position]
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(kind, **fields):
-    c = {"type": kind}
-    if fields:
-        c["fields"] = fields
-    return c
 
 
 def text(name, position, key=None, scale=1.0, anchor=4, max_chars=48, colour=(0.95, 0.96, 0.98, 1), layer=UI_LAYER):

@@ -10,6 +10,7 @@ import os
 import struct
 import sys
 import zlib
+from ui_nodes import comp, obj, ref  # noqa: E402
 
 SCREEN = "Interface/Screens/DebriefScreen"
 STAGE = "DebriefingStage"
@@ -120,34 +121,6 @@ NEWS_FIELDS = {
 }
 NEWS_MASTER_LIST = "news/NewsTickerMasterList.json"
 NEWS_FRONT = "textures/news/NewsFront.png"
-
-
-def ref(path, component=None):
-    r = {"object": path}
-    if component:
-        r["component"] = component
-    return r
-
-
-def obj(name, position=None, components=None, children=None, active=None, **extra):
-    o = {"name": name, "layer": UI_LAYER}
-    if active is not None:
-        o["active"] = active
-    if position is not None:
-        o["position"] = [float(c) for c in position]
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(kind, **fields):
-    c = {"type": kind}
-    if fields:
-        c["fields"] = fields
-    return c
 
 
 def text(name, position, key=None, scale=1.0, anchor=4, max_chars=48, colour=(0.95, 0.96, 0.98, 1), active=None):

@@ -5,6 +5,8 @@ preview and purchase flashes, all from the tables below.
 """
 SCREEN = "Interface/Screens/ShipUpgradesScreen"
 STAGE = "ShipUpgradeStage"
+from ui_nodes import comp, obj, ref  # noqa: E402
+
 UI_LAYER = 5
 FONT = "fonts/MainFontGroup.json"
 TEMPLATES = {
@@ -52,34 +54,6 @@ CAMERAS = [
     ("CustomLiveryColours", (36, 10, -56), (6, -6, -50)),
 ]
 CAMERA_PRIORITY = 15
-
-
-def ref(path, component=None):
-    r = {"object": path}
-    if component:
-        r["component"] = component
-    return r
-
-
-def obj(name, position=None, components=None, children=None, active=None, **extra):
-    o = {"name": name, "layer": UI_LAYER}
-    if active is not None:
-        o["active"] = active
-    if position is not None:
-        o["position"] = [float(c) for c in position]
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def comp(kind, **fields):
-    c = {"type": kind}
-    if fields:
-        c["fields"] = fields
-    return c
 
 
 def text(name, position, key=None, scale=1.0, anchor=3, chars=64, wrap=None, colour=(0.95, 0.96, 0.98, 1),
