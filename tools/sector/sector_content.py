@@ -84,8 +84,9 @@ ASTEROID_BELTS = {
     "KesslerDrift": ("RockBelt", [("CylindricalXZ", (0, 0, 0), (1300, 110, 1300), 0.8, 120),
                                   ("CylindricalXZ", (0, 0, 0), (450, 200, 450), -1, 0)]),
     "VesperShoals": ("CrystalBelt", [("SphericalXYZ", (400, 0, -500), (700, 300, 700), 0.5, 200)]),
-    # Clear of the wormhole.
-    "TarnCrossing": ("RockBelt", [("Cuboid", (-700, 0, -400), (600, 150, 500), 0.9, 100)]),
+    # Clear of the wormhole, and three squares clear of the arrival point where the first campaign
+    # mission's waves are fought (a belt there takes the fight out of the outside view).
+    "TarnCrossing": ("RockBelt", [("Cuboid", (-700, 0, -850), (600, 150, 500), 0.9, 100)]),
 }
 # Belt kinds: (meshes, materials-less kinds as (near, middle, far, mesh scale, collider scale, may
 # spin), the antagonistic template, max per square, seconds between antagonistic asteroids in the
