@@ -11,11 +11,6 @@
 #include "game/crew/equipment/CrewEquipmentCatalogue.h"
 #include "game/crew/equipment/CrewEquipmentHolsterItemDetails.h"
 
-template <>
-struct engine::EnumNames<CrewEquipmentCatalogueItem::CrewEquipmentType> {
-    static constexpr std::array<const char*, 5> names{"Clothing", "Headgear", "Boots", "Gloves", "HolsterItem"};
-};
-
 VX_REGISTER_ASSET(CrewEquipmentCatalogueItem);
 
 namespace {

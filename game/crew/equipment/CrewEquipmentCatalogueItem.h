@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/FieldVisitor.h"
 #include "game/frame/content/CatalogueAsset.h"
 
 namespace engine {
@@ -103,4 +104,11 @@ private:
     bool m_canNotStoreExtras = false;
     engine::Material* m_secondMaterialHeadgear = nullptr;
     CharacterAppearanceCatalogueItemModelType* m_onlyForModelType = nullptr;
+};
+
+// In the header: every unit that reads a field of this type must see the names, or the reader
+// instantiated without them may be the one the linker keeps.
+template <>
+struct engine::EnumNames<CrewEquipmentCatalogueItem::CrewEquipmentType> {
+    static constexpr std::array<const char*, 5> names{"Clothing", "Headgear", "Boots", "Gloves", "HolsterItem"};
 };
