@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/BaseRequest.h"
-#include "app/FreshCampaignFixture.h"
+#include "app/campaign/HomeBaseAreaFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/Utf16.h"
@@ -38,26 +38,10 @@ namespace {
 constexpr double kFrame = 1.0 / 30;
 const char* const kSecurity = "CrewRole_SecurityOfficer";
 
-class HomeBaseDifficulty : public FreshCampaignFixture {
+class HomeBaseDifficulty : public HomeBaseAreaFixture {
 protected:
-    HomeBaseDifficulty() : FreshCampaignFixture("home-base-difficulty") {}
+    HomeBaseDifficulty() : HomeBaseAreaFixture("home-base-difficulty") {}
 
-    void OpenBase() {
-        ASSERT_EQ(newCampaign, 0);
-        ASSERT_EQ(RequestBase(0, failure), std::nullopt);
-        for (int frame = 0; frame < 30 * 60 && !(Flow() && Navigation() && Navigation()->GetCurrentArea()); ++frame)
-            runtime->Step(kFrame);
-        ASSERT_TRUE(Flow() && Navigation()->GetCurrentArea()) << *failure;
-        Seconds(1.0f);
-    }
-    void GoTo(const std::string& area) {
-        engine::GameObject* object = engine::GameObject::Find(area);
-        ASSERT_NE(object, nullptr);
-        Navigation()->GoToArea(object->GetComponent<BattleStationArea>());
-        Seconds(2.0f);
-    }
-    static BattleStationGameFlow* Flow() { return BattleStationGameFlow::Instance(); }
-    static BattleStationNavigation* Navigation() { return BattleStationNavigation::Instance(); }
     static SaveData& Save() { return *campaign_context::CurrentSave(); }
     static DifficultySettingsScreen* Screen() {
         engine::GameObject* object = engine::GameObject::Find("DifficultyScreen");

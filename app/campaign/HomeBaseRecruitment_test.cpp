@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/BaseRequest.h"
-#include "app/FreshCampaignFixture.h"
+#include "app/campaign/HomeBaseAreaFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/Utf16.h"
@@ -48,27 +48,10 @@ const char* const kEngineer = "CrewRole_Engineer";
 const char* const kComms = "CrewRole_Comms";
 const char* const kCombat = "CrewRole_Combat";
 
-class HomeBaseRecruitment : public FreshCampaignFixture {
+class HomeBaseRecruitment : public HomeBaseAreaFixture {
 protected:
-    HomeBaseRecruitment() : FreshCampaignFixture("home-base-recruitment") {}
+    HomeBaseRecruitment() : HomeBaseAreaFixture("home-base-recruitment") {}
 
-    // The base open past its new-game cutscene.
-    void OpenBase() {
-        ASSERT_EQ(newCampaign, 0);
-        ASSERT_EQ(RequestBase(0, failure), std::nullopt);
-        for (int frame = 0; frame < 30 * 60 && !(Flow() && Navigation() && Navigation()->GetCurrentArea()); ++frame)
-            runtime->Step(kFrame);
-        ASSERT_TRUE(Flow() && Navigation()->GetCurrentArea()) << *failure;
-        Seconds(1.0f);
-    }
-    void GoTo(const std::string& area) {
-        engine::GameObject* object = engine::GameObject::Find(area);
-        ASSERT_NE(object, nullptr);
-        Navigation()->GoToArea(object->GetComponent<BattleStationArea>());
-        Seconds(2.0f);
-    }
-    static BattleStationGameFlow* Flow() { return BattleStationGameFlow::Instance(); }
-    static BattleStationNavigation* Navigation() { return BattleStationNavigation::Instance(); }
     static SaveData& Save() { return *campaign_context::CurrentSave(); }
     static RecruitmentScreenController* Screen() {
         engine::GameObject* object = engine::GameObject::Find("RecruitmentScreen");
