@@ -1,42 +1,40 @@
 #include "engine/jobs/JobSystem.h"
 
-#include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/info.h>
-#include <oneapi/tbb/parallel_for.h>
-#include <oneapi/tbb/partitioner.h>
-#include <oneapi/tbb/task_arena.h>
-#include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
-
-#if defined(__SANITIZE_THREAD__)
-extern "C" void __tsan_acquire(void* address);
-extern "C" void __tsan_release(void* address);
-#endif
 
 namespace engine {
 
 namespace {
 
-// oneTBB hands a task from the thread that enqueues it to the one that runs it inside its library,
-// which the thread sanitizer does not see. These make that hand-over visible to it (one address
-// for all jobs: it may order more than oneTBB promises, never less); elsewhere they are nothing.
-#if defined(__SANITIZE_THREAD__)
-char g_taskHandOver;
-void BeforeEnqueue() { __tsan_release(&g_taskHandOver); }
-void OnTaskStart() { __tsan_acquire(&g_taskHandOver); }
-#else
-void BeforeEnqueue() {}
-void OnTaskStart() {}
+void CpuPause() {
+#if defined(__x86_64__)
+    _mm_pause();
 #endif
+}
+
+// An idle worker keeps looking for work this long before it sleeps: the jobs of one step follow
+// each other closely, and waking a sleeping thread costs more than most of them take.
+constexpr std::chrono::microseconds c_spinBeforeSleep{200};
+// Chunks a parallel job is cut into per thread: enough for threads that start late or run slow
+// to even out, few enough that claiming them costs little.
+constexpr size_t c_chunksPerThread = 4;
 
 // The working arrays of grouping by root, kept by a job so that grouping step after step
 // allocates nothing once they have grown to the fleet.
@@ -86,15 +84,52 @@ void GroupInto(const std::vector<Transform*>& transforms, JobSystem::Groups& gro
 
 }  // namespace
 
+namespace detail {
+
+struct JobState;
+
+// The worker threads of one worker count (the completing thread is the last one), started with
+// the first job. Jobs ready to run wait in a list; idle workers take chunks of the first one.
+class WorkerPool {
+public:
+    explicit WorkerPool(int workers) : m_threadCount(std::max(0, workers - 1)) {}
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    int GetThreadCount() const { return m_threadCount; }
+    // Main thread, before a job of this many chunks is launched: threads are started as jobs
+    // come to need them.
+    void Start(size_t chunks);
+    void Push(JobState* job);
+    // Takes a finished job off the list, so that no worker picks it up once it is reused.
+    void Remove(JobState* job);
+
+private:
+    JobState* Take();
+    JobState* TakeLocked();
+    void WorkerLoop();
+
+    const int m_threadCount;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<JobState*> m_ready;  // guarded by m_mutex
+    bool m_stopping = false;         // guarded by m_mutex
+    int m_sleeping = 0;              // guarded by m_mutex
+    std::atomic<int> m_started{0};   // written by the main thread only
+    std::atomic<int> m_readyCount{0};
+    std::atomic<bool> m_stoppingFlag{false};
+    std::vector<std::thread> m_threads;
+};
+
+}  // namespace detail
+
 // The threads of one worker count. Jobs keep the pool they were scheduled on, so a change of the
-// count never pulls threads from under a job in flight. A single worker needs no threads: its jobs
+// count never pulls threads from under a job in flight. A single worker has no threads: its jobs
 // run on the completing thread.
 struct JobSystem::Pool {
-    // A slot is kept for the completing thread.
-    explicit Pool(int workers) : arena(workers, 1) {
-        if (workers > 1) arena.initialize();
-    }
-    tbb::task_arena arena;
+    explicit Pool(int workers) : workers(workers) {}
+    detail::WorkerPool workers;
 };
 
 namespace detail {
@@ -103,26 +138,32 @@ struct JobStatePool;
 
 struct JobState {
     enum class Kind { Single, Batches, Groups, Transforms };
-    struct Chained {
-        std::shared_ptr<tbb::task_arena> arena;
-        tbb::task_handle task;
-    };
 
     std::atomic<int> references{0};
     std::shared_ptr<JobStatePool> home;  // while the job is out of the pool
-    // The pool's threads, or none: the job then runs on the thread that completes it.
-    std::shared_ptr<tbb::task_arena> arena;
-    tbb::task_group group;
+    // The job's threads, or none: the job then runs on the thread that completes it.
+    std::shared_ptr<WorkerPool> pool;
     JobState* after = nullptr;  // one reference: kept for its failure, and so waiting runs it first
     bool launched = false;      // main thread only
     bool ranHere = false;       // main thread only: a job without threads has been run
     std::mutex mutex;
-    bool finished = false;         // guarded by mutex
-    std::vector<Chained> chained;  // guarded by mutex until finished: jobs to start once this has run
-    std::exception_ptr error;      // written before finished
+    std::vector<JobState*> chained;  // guarded by mutex: jobs to make ready once this has run
+    // Each on a cache line of its own: threads claiming chunks would otherwise slow each other
+    // and the thread waiting for the finish.
+    alignas(64) std::atomic<bool> finished{false};
+    std::exception_ptr error;  // guarded by mutex while the job runs
+    std::atomic<bool> cancelled{false};
+    alignas(64) std::atomic<int> active{0};  // workers inside the job
+
+    // Chunks of `step` units (batches or groups) each, claimed in turn by whichever thread helps.
+    size_t units = 0;
+    size_t step = 1;
+    size_t chunks = 1;
+    alignas(64) std::atomic<size_t> nextChunk{0};
+    alignas(64) std::atomic<size_t> doneChunks{0};
+    alignas(64) Kind kind = Kind::Single;
 
     // The work, by kind; storage kept from job to job.
-    Kind kind = Kind::Single;
     size_t count = 0;
     size_t batch = 1;
     JobWork<void()> single;
@@ -133,49 +174,32 @@ struct JobState {
     std::vector<Transform*> resolved;
     GroupScratch scratch;
 
-    void Start() {
-        OnTaskStart();
-        Run();
+    void Reset() {
+        finished.store(false, std::memory_order_relaxed);
+        cancelled.store(false, std::memory_order_relaxed);
+        nextChunk.store(0, std::memory_order_relaxed);
+        doneChunks.store(0, std::memory_order_relaxed);
+        ranHere = false;
     }
 
-    // Once the job has run, the last thing this touches of the state is `chained`, before the
-    // task returns and the group's wait ends.
-    void Run() {
-        if (after && after->error) {
-            error = after->error;
-        } else {
-            try {
-                Execute();
-            } catch (...) {
-                error = std::current_exception();
-            }
-        }
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            finished = true;
-        }
-        // Finished: nothing is added any more.
-        for (Chained& c : chained) {
-            BeforeEnqueue();
-            c.arena->enqueue(std::move(c.task));
-        }
-        chained.clear();
-    }
-
-    void Execute() {
+    void CutIntoChunks(int threads) {
         switch (kind) {
             case Kind::Single:
-                single();
-                return;
+                units = 1;
+                break;
             case Kind::Batches:
-                RunBatches();
-                return;
+                units = (count + batch - 1) / batch;
+                break;
             case Kind::Groups:
             case Kind::Transforms:
-                RunGroups();
-                return;
+                units = groups.starts.size() < 2 ? 0 : groups.starts.size() - 1;
+                break;
         }
+        step = std::max<size_t>(1, units / (static_cast<size_t>(threads) * c_chunksPerThread));
+        chunks = std::max<size_t>(1, (units + step - 1) / step);  // an empty job still finishes once
     }
+
+    bool Exhausted() const { return nextChunk.load(std::memory_order_relaxed) >= chunks; }
 
     void RunIndex(size_t index) {
         if (kind == Kind::Groups) {
@@ -186,78 +210,218 @@ struct JobState {
         }
     }
 
-    void RunBatches() {
-        if (count == 0) return;
-        if (!arena || count <= batch) {
-            for (size_t begin = 0; begin < count; begin += batch) batches(begin, std::min(count, begin + batch));
-            return;
+    void RunUnits(size_t first, size_t last) {
+        switch (kind) {
+            case Kind::Single:
+                if (first < last) single();
+                return;
+            case Kind::Batches:
+                for (size_t b = first; b < last; ++b) batches(b * batch, std::min(count, b * batch + batch));
+                return;
+            case Kind::Groups:
+            case Kind::Transforms:
+                for (size_t g = first; g < last; ++g)
+                    for (uint32_t k = groups.starts[g]; k < groups.starts[g + 1]; ++k) RunIndex(groups.indices[k]);
+                return;
         }
-        // Each batch acquires what the job's thread wrote before it (start), and the job what
-        // every batch wrote (done): orders the thread sanitizer sees, as oneTBB's own hand-overs
-        // happen inside its uninstrumented library. Batches stay unordered among themselves, so
-        // two of them writing one place is still reported.
-        std::atomic<bool> start;
-        std::atomic<size_t> done{0};
-        start.store(true, std::memory_order_release);
-        // The simple partitioner cuts down to the batch size and never merges batches.
-        tbb::parallel_for(
-            tbb::blocked_range<size_t>(0, count, batch),
-            [this, &start, &done](const tbb::blocked_range<size_t>& range) {
-                (void)start.load(std::memory_order_acquire);
-                batches(range.begin(), range.end());
-                done.fetch_add(1, std::memory_order_release);
-            },
-            tbb::simple_partitioner());
-        (void)done.load(std::memory_order_acquire);
     }
 
-    void RunGroups() {
-        if (!arena) {
-            // One thread: every index in index order is what the groups would give.
-            if (kind == Kind::Transforms) {
-                for (size_t i = 0; i < resolved.size(); ++i) RunIndex(i);
-            } else {
-                for (uint32_t index : groups.indices) RunIndex(index);
+    void Fail(std::exception_ptr failure) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!error) error = std::move(failure);
+        }
+        cancelled.store(true, std::memory_order_relaxed);
+    }
+
+    void RunChunk(size_t chunk) {
+        if (cancelled.load(std::memory_order_relaxed)) return;
+        // What this was chained after has finished before any chunk is claimed.
+        if (after && after->error) {
+            Fail(after->error);
+            return;
+        }
+        try {
+            RunUnits(chunk * step, std::min(units, chunk * step + step));
+        } catch (...) {
+            Fail(std::current_exception());
+        }
+    }
+
+    // Takes chunks until none is left; the thread that ends the last one finishes the job.
+    void Help() {
+        for (;;) {
+            const size_t chunk = nextChunk.fetch_add(1, std::memory_order_relaxed);
+            if (chunk >= chunks) return;
+            RunChunk(chunk);
+            if (doneChunks.fetch_add(1, std::memory_order_acq_rel) + 1 == chunks) Finish();
+        }
+    }
+
+    // The jobs chained after this one are made ready before it reads as finished: once it does,
+    // its state may be reused.
+    void Finish() {
+        if (pool) pool->Remove(this);
+        std::lock_guard<std::mutex> lock(mutex);
+        for (JobState* next : chained) next->pool->Push(next);
+        chained.clear();
+        finished.store(true, std::memory_order_release);
+    }
+
+    // A job without threads, on the completing thread: every index in order, which is what the
+    // batches and groups would give.
+    void RunHere() {
+        if (after && after->error) {
+            error = after->error;
+        } else {
+            try {
+                switch (kind) {
+                    case Kind::Single:
+                        single();
+                        break;
+                    case Kind::Batches:
+                        for (size_t begin = 0; begin < count; begin += batch)
+                            batches(begin, std::min(count, begin + batch));
+                        break;
+                    case Kind::Groups:
+                        for (uint32_t index : groups.indices) RunIndex(index);
+                        break;
+                    case Kind::Transforms:
+                        for (size_t i = 0; i < resolved.size(); ++i) RunIndex(i);
+                        break;
+                }
+            } catch (...) {
+                error = std::current_exception();
             }
-            return;
         }
-        if (groups.starts.size() < 2) return;
-        const size_t groupCount = groups.starts.size() - 1;
-        std::atomic<bool> start;  // as in RunBatches
-        std::atomic<size_t> done{0};
-        start.store(true, std::memory_order_release);
-        tbb::parallel_for(tbb::blocked_range<size_t>(0, groupCount, 1),
-                          [this, &start, &done](const tbb::blocked_range<size_t>& range) {
-                              (void)start.load(std::memory_order_acquire);
-                              for (size_t g = range.begin(); g < range.end(); ++g)
-                                  for (uint32_t k = groups.starts[g]; k < groups.starts[g + 1]; ++k)
-                                      RunIndex(groups.indices[k]);
-                              done.fetch_add(1, std::memory_order_release);
-                          });
-        (void)done.load(std::memory_order_acquire);
+        Finish();
     }
 
-    // Joins the arena to help, or runs the job here when it has no threads. What this job was
-    // chained after is waited for first, so a job behind one of an older pool never waits on
-    // threads that pool may not have.
+    // Helps with the job, or runs it here when it has no threads. What this job was chained
+    // after is waited for first, so a job behind one of an older pool never waits on threads
+    // that pool may not have.
     void Wait() {
         if (!launched) return;
         if (after) after->Wait();
-        if (!arena) {
+        if (!pool) {
             if (!ranHere) {
                 ranHere = true;
-                Run();
+                RunHere();
             }
             return;
         }
-        arena->execute([this] { group.wait(); });
+        Help();
+        // Chunks still running on workers.
+        for (unsigned n = 0; !finished.load(std::memory_order_acquire); ++n) {
+            if (n < 2048) {
+                CpuPause();
+            } else {
+                std::this_thread::yield();
+            }
+        }
     }
 
-    bool IsFinished() {
-        std::lock_guard<std::mutex> lock(mutex);
-        return finished;
+    // No worker is left inside the job (main thread, once it has finished).
+    void WaitForWorkersToLeave() {
+        for (unsigned n = 0; active.load(std::memory_order_acquire) != 0; ++n) {
+            if (n < 2048) {
+                CpuPause();
+            } else {
+                std::this_thread::yield();
+            }
+        }
     }
+
+    bool IsFinished() const { return finished.load(std::memory_order_acquire); }
 };
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_stoppingFlag.store(true, std::memory_order_relaxed);
+    m_wake.notify_all();
+    for (std::thread& t : m_threads) t.join();
+}
+
+void WorkerPool::Start(size_t chunks) {
+    const int wanted = static_cast<int>(std::min<size_t>(chunks, static_cast<size_t>(m_threadCount)));
+    while (static_cast<int>(m_threads.size()) < wanted) {
+        m_threads.emplace_back([this] { WorkerLoop(); });
+        m_started.store(static_cast<int>(m_threads.size()), std::memory_order_release);
+    }
+}
+
+void WorkerPool::Push(JobState* job) {
+    // As many workers as the job has chunks for; waking more would only have them queue for it.
+    const int useful =
+        static_cast<int>(std::min<size_t>(job->chunks, static_cast<size_t>(m_started.load(std::memory_order_acquire))));
+    int sleeping = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ready.push_back(job);
+        m_readyCount.fetch_add(1, std::memory_order_release);
+        sleeping = m_sleeping;
+    }
+    if (useful >= sleeping) {
+        if (sleeping > 0) m_wake.notify_all();
+    } else {
+        for (int i = 0; i < useful; ++i) m_wake.notify_one();
+    }
+}
+
+void WorkerPool::Remove(JobState* job) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = std::find(m_ready.begin(), m_ready.end(), job);
+    if (it == m_ready.end()) return;
+    m_ready.erase(it);
+    m_readyCount.fetch_sub(1, std::memory_order_relaxed);
+}
+
+JobState* WorkerPool::TakeLocked() {
+    // Jobs whose chunks are all taken are only waiting for their last ones to end.
+    while (!m_ready.empty() && m_ready.front()->Exhausted()) {
+        m_ready.erase(m_ready.begin());
+        m_readyCount.fetch_sub(1, std::memory_order_relaxed);
+    }
+    if (m_ready.empty()) return nullptr;
+    JobState* job = m_ready.front();
+    job->active.fetch_add(1, std::memory_order_relaxed);
+    return job;
+}
+
+JobState* WorkerPool::Take() {
+    auto giveUp = std::chrono::steady_clock::now() + c_spinBeforeSleep;
+    for (unsigned n = 1;; ++n) {
+        if (m_stoppingFlag.load(std::memory_order_relaxed)) return nullptr;
+        if (m_readyCount.load(std::memory_order_acquire) > 0) {
+            // Never queue on the lock while spinning: the thread holding it may be the one
+            // finishing a job, and sleeping on it costs more than the job.
+            std::unique_lock<std::mutex> lock(m_mutex, std::try_to_lock);
+            if (lock.owns_lock()) {
+                if (JobState* job = TakeLocked()) return job;
+            }
+            giveUp = std::chrono::steady_clock::now() + c_spinBeforeSleep;
+        }
+        CpuPause();
+        if (n % 64 != 0 || std::chrono::steady_clock::now() < giveUp) continue;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_sleeping;
+        m_wake.wait(lock, [this] { return m_stopping || !m_ready.empty(); });
+        --m_sleeping;
+        if (m_stopping) return nullptr;
+        if (JobState* job = TakeLocked()) return job;
+        giveUp = std::chrono::steady_clock::now() + c_spinBeforeSleep;
+    }
+}
+
+void WorkerPool::WorkerLoop() {
+    while (JobState* job = Take()) {
+        job->Help();
+        job->active.fetch_sub(1, std::memory_order_release);
+    }
+}
 
 // Finished jobs' states, ready for the next. A state out of the pool keeps the pool alive.
 struct JobStatePool {
@@ -279,12 +443,13 @@ void AddReference(JobState* state) {
 void Release(JobState* state) {
     while (state && state->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         state->Wait();
+        state->WaitForWorkersToLeave();
         JobState* after = std::exchange(state->after, nullptr);
         state->single.Reset();
         state->batches.Reset();
         state->perIndex.Reset();
         state->perTransform.Reset();
-        state->arena.reset();
+        state->pool.reset();
         state->error = nullptr;
         state->launched = false;
         std::shared_ptr<JobStatePool> home = std::move(state->home);
@@ -317,8 +482,7 @@ JobHandle::~JobHandle() { detail::Release(m_state); }
 
 void JobHandle::Complete() {
     if (!m_state) return;
-    m_state->Wait();
-    m_state->IsFinished();  // the lock the job released on finishing: its writes happen before ours
+    m_state->Wait();  // ends on the job's finish, which its writes happen before
     if (m_state->error) std::rethrow_exception(m_state->error);
 }
 
@@ -357,32 +521,28 @@ JobHandle JobSystem::Acquire() {
     if (!state) state = new detail::JobState();
     state->home = m_states;
     state->references.store(1, std::memory_order_relaxed);
-    state->ranHere = false;
-    {
-        std::lock_guard<std::mutex> lock(state->mutex);
-        state->finished = false;
-    }
+    state->Reset();
     return JobHandle(state);
 }
 
 JobHandle JobSystem::Launch(JobHandle job, JobHandle after) {
     detail::JobState& state = *job.m_state;
-    if (m_workerCount > 1) state.arena = std::shared_ptr<tbb::task_arena>(m_pool, &m_pool->arena);
+    if (m_workerCount > 1) {
+        state.pool = std::shared_ptr<detail::WorkerPool>(m_pool, &m_pool->workers);
+        state.CutIntoChunks(m_workerCount);
+        state.pool->Start(state.chunks);
+    }
     state.after = std::exchange(after.m_state, nullptr);
     state.launched = true;
-    if (!state.arena) return job;  // runs when completed
-    // The task holds the state by pointer only: the handles own it, and the last one waits.
-    detail::JobState* raw = &state;
-    tbb::task_handle task = state.group.defer([raw] { raw->Start(); });
+    if (!state.pool) return job;  // runs when completed
     if (detail::JobState* before = state.after) {
         std::lock_guard<std::mutex> lock(before->mutex);
-        if (!before->finished) {
-            before->chained.push_back({state.arena, std::move(task)});
+        if (!before->finished.load(std::memory_order_relaxed)) {
+            before->chained.push_back(&state);
             return job;
         }
     }
-    BeforeEnqueue();
-    state.arena->enqueue(std::move(task));
+    state.pool->Push(&state);
     return job;
 }
 
