@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentLibrary.h"
 #include "game/combat/weapons/testing/WeaponTestWorld.h"
 
 namespace {
@@ -219,6 +224,24 @@ TEST(WeaponDefinition, DamagePerSecondOfProjectilesAndBeamsAndNoneForNothingToDi
         EXPECT_FALSE(std::isnan(dps));
         EXPECT_FLOAT_EQ(dps, c.expected);
     }
+}
+
+// The content check names the broken weapon's file and its faulty field.
+TEST(WeaponDefinition, ABrokenDefinitionIsAContentProblemNamingItsFileAndField) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("veltranix-broken-weapon-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "weapons");
+    std::ofstream(root / "weapons" / "StalledGun.json")
+        << R"({"type": "WeaponDefinition", "name": "StalledGun", "fields": {"m_weaponFireMethod": "Projectile",
+              "m_projectileMovementSpeed": 0.0, "m_numProjectilesToFire": 1, "m_damage": 5.0}})";
+    engine::ContentLibrary content(root.string());
+    bool named = false;
+    for (const std::string& problem : content.CheckAll())
+        named = named || (problem.find("weapons/StalledGun.json") != std::string::npos &&
+                          problem.find("m_projectileMovementSpeed") != std::string::npos);
+    EXPECT_TRUE(named);
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
 
 TEST(WeaponDefinition, ABeamMovesNothingWhateverSpeedItIsGiven) {
