@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/content/ContentLibrary.h"
 #include "game/combat/weapons/testing/WeaponTestWorld.h"
 
@@ -91,21 +92,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FiringCase>& info) { return std::string(info.param.name); });
 
 TEST(WeaponFiring, LosingPowerWhileFiringSpinsDownOnceAndAWeaponWithoutPowerNeedsNone) {
+    engine::AnimationStateMachine machine;  // outlives the world's animators
+    machine.GetParameters().push_back({"Firing", engine::AnimatorParameterType::Bool});
     WeaponTestWorld world;
     WeaponDefinition& gun = world.Gun(0.5f, 0, 0.0f);
     gun.m_useSpinUpDownEvents = true;
     gun.m_spinUpEvent = "SPIN_UP";
     gun.m_spinDownEvent = "SPIN_DOWN";
     ShipTurretWeapon* turret = world.Turret(&gun);
+    auto* animator = turret->GetGameObject().AddComponent<engine::Animator>();
+    animator->SetStateMachine(&machine);
+    turret->SelectAnimators(animator);
     int shots = 0;
     turret->OnFireWeapon.Subscribe([&] { ++shots; });
     turret->SetIsFiring(true);
     world.Frames(2);
     EXPECT_EQ(world.CountEvent("SPIN_UP"), 1);
+    EXPECT_TRUE(animator->GetBool("Firing"));
     world.power->m_powered = false;
     world.Frames(20);
     EXPECT_EQ(world.CountEvent("SPIN_DOWN"), 1);
     EXPECT_EQ(shots, 1);
+    EXPECT_FALSE(animator->GetBool("Firing")) << "unpowered, the turret shows it is not firing";
 
     // The same weapon not needing power fires on regardless of the provider.
     gun.m_requiresPower = false;
