@@ -61,8 +61,9 @@ protected:
             EXPECT_EQ(looks[i]->GetGameObject().GetActiveSelf(), i == static_cast<int>(state)) << "look " << i;
     }
 
-    engine::Runtime runtime;
+    // The record outlives the runtime, whose objects read it as they go.
     CrewMemberData data;
+    engine::Runtime runtime;
     CharacterHealthState* health = nullptr;
     CharacterAvatar* avatar = nullptr;
     TaggableItem* item = nullptr;

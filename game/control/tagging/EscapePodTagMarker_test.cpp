@@ -16,6 +16,9 @@
 namespace {
 
 TEST(EscapePodTagMarker, ThePodIsLabelledWithItsOccupantsSurnameAndKeepsTheLabelWhenEmpty) {
+    // The record outlives the world, whose objects read it as they go.
+    CrewMemberData data;
+    data.SetName("Ada", "Okafor");
     station_test::World world;
     ShipInteriorTestServices services;
     EscapePodStation* pod = world.Make<EscapePodStation>("Pod");
@@ -29,8 +32,6 @@ TEST(EscapePodTagMarker, ThePodIsLabelledWithItsOccupantsSurnameAndKeepsTheLabel
     world.runtime.StepFrames(1, 0.25);
     EXPECT_EQ(item->GetText(), nullptr) << "an empty pod has no label of its own";
 
-    CrewMemberData data;
-    data.SetName("Ada", "Okafor");
     auto* evacuee = world.Make<CharacterAvatar>("Evacuee");
     evacuee->m_memberData = &data;
     pod->SetImmediateInStation(evacuee);
