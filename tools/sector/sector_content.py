@@ -806,6 +806,7 @@ def balance_evaluator():
 # of its fighters are left.
 CHAMPION_SHIPS = {"Champion_Vhorask": 600.0, "Champion_Izelle": 750.0, "Champion_Krennoth": 900.0}
 FIGHTER_GUN, CHAMPION_GUN = "weapons/EnemyFighterGun.json", "weapons/ChampionFlakCannon.json"
+CHAMPION_TAG_MARKER = "templates/overlays/TagMarkerChampion.json"
 
 
 def rearm(node, old, new):
@@ -825,6 +826,9 @@ def champion_ship(content, identifier, hull):
     for component in root.get("components", []):
         if component["type"] == "DamageableFighterShipHull":
             component.setdefault("fields", {})["m_startingHealth"] = hull
+        # Its tag marker names it and shows its shield and hull.
+        if component["type"] == "TaggableItem":
+            component.setdefault("fields", {})["m_taggableUIItemPrefab"] = CHAMPION_TAG_MARKER
     rearm(root, FIGHTER_GUN, CHAMPION_GUN)
     root["components"].append({"type": "EnemyChampionInMission", "fields": {
         "m_championData": "campaigns/champions/%s.json" % identifier,
