@@ -119,7 +119,7 @@ protected:
         return Until([&] { return In(to, member) && !In(from, member); }, 20.0f);
     }
 
-    engine::Camera* levelCamera = nullptr;
+    engine::Handle<engine::Camera> levelCamera;
 };
 
 TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAndBringsThemBack) {
@@ -171,10 +171,9 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     EXPECT_TRUE(floor->GetGameObject().IsActiveInHierarchy());
     std::vector<engine::Camera*> cameras;
     runtime.FindObjectsOfType(cameras);
-    levelCamera = nullptr;
     for (engine::Camera* c : cameras)
         if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
-    ASSERT_NE(levelCamera, nullptr);
+    ASSERT_TRUE(levelCamera);
     EXPECT_TRUE(levelCamera->GetGameObject().IsActiveInHierarchy());
     Seconds(0.5f);
     AwayTeamRoomArea* dock = Room("Dock");

@@ -90,21 +90,21 @@ TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
 
     std::vector<engine::Camera*> cameras;
     Runtime().FindObjectsOfType(cameras);
-    engine::Camera* levelCamera = nullptr;
+    engine::Handle<engine::Camera> levelCamera;
     for (engine::Camera* c : cameras)
         if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
-    ASSERT_NE(levelCamera, nullptr);
+    ASSERT_TRUE(levelCamera);
     const std::optional<engine::PngImage> away = Shot("away_level.png");
     ASSERT_TRUE(away);
     // The dock's bare deck, away from the team, is the deck tile's grey; each member stands out of it.
-    const Rgb deck = At(*away, LevelScreenOf(*levelCamera, {-2.5f, 0, 2.5f}));
+    const Rgb deck = At(*away, LevelScreenOf(*levelCamera.Get(), {-2.5f, 0, 2.5f}));
     EXPECT_GT(deck.Sum(), 120) << "the deck is lit";
     EXPECT_LT(std::abs(deck.r - deck.g) + std::abs(deck.g - deck.b), 40) << "and grey";
-    const Rgb wall = At(*away, LevelScreenOf(*levelCamera, {-4.0f, 3.0f, 0.0f}));
+    const Rgb wall = At(*away, LevelScreenOf(*levelCamera.Get(), {-4.0f, 3.0f, 0.0f}));
     EXPECT_NE(wall.Sum(), deck.Sum()) << "the wall's top differs from the deck";
     for (const auto& member : manager->GetCurrentTeamSelection()) {
         const engine::Vector3 head = member->GetTransform().GetPosition() + engine::Vector3{0, 1.7f, 0};
-        const Rgb seen = At(*away, LevelScreenOf(*levelCamera, head));
+        const Rgb seen = At(*away, LevelScreenOf(*levelCamera.Get(), head));
         EXPECT_GT(std::abs(seen.Sum() - deck.Sum()), 30) << "a member on the deck";
     }
 
