@@ -1,0 +1,32 @@
+// Passengers board the ship landed at their station: named ones first, random ones to make up the
+// number. Every passenger the spawner lists appears outside at the spawn point and walks in
+// through the external door to the passenger seats, each with its place in the line; the station
+// is closed for landing afterwards. Also the seat switch mission scenes put on the ship.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/missions/events/MissionEventAction.h"
+
+class LandableStation;
+class RescuablePassengerGenerator;
+
+class MissionEventActionEmbarkPassengers : public MissionEventAction {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void PerformAction() override;
+    void CheckContent(std::vector<std::string>& problems) const override;
+
+    int m_numPassengers = 0;
+    engine::Handle<engine::Transform> m_spawnUnder;
+    engine::Handle<LandableStation> m_station;
+    // Named passengers first, in order; random ones make up the rest of `m_numPassengers`.
+    std::vector<engine::Handle<RescuablePassengerGenerator>> m_specifyPassengers;
+};
+
+// Switches the ship's passenger seat on when it starts; nothing here switches it off.
+class EnablePassengerSeat : public engine::Component {
+public:
+    void Start() override;
+};
