@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the passengers' content: their role (content/crew/passengers/CrewRole_Passenger.json),
+"""Writes the passengers' content: their role (content/missions/passengers/CrewRole_Passenger.json),
 the authored passenger looks the spawner may pick (content/crew/passengers/Passenger_<Name>.json),
 the passenger character template (content/templates/crew/Passenger.json) and its status overlay
 (content/templates/overlays/PassengerStatusOverlay.json).
@@ -23,7 +23,8 @@ CREW_TEMPLATE = "templates/crew/CrewMember.json"
 CREW_OVERLAY = "templates/overlays/CrewStatusOverlay.json"
 PASSENGER_TEMPLATE = "templates/crew/Passenger.json"
 PASSENGER_OVERLAY = "templates/overlays/PassengerStatusOverlay.json"
-ROLE = "crew/passengers/CrewRole_Passenger.json"
+# Outside the crew folder: not one of the roles the crew catalogue holds.
+ROLE = "missions/passengers/CrewRole_Passenger.json"
 # The role the speakers and the spawner look passengers up by.
 ROLE_IDENTIFIER = "Passenger"
 # Authored looks: name: (first name, surname, body, skin, hair, hair colour, eyes, mouth, clothing, variant).
