@@ -3,7 +3,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/services/MissionSceneParts.h"
-#include "game/missions/events/MissionEventWorld.h"
 #include "game/ship/comms/ShipCCTVCameras.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -25,9 +24,4 @@ void MissionEmbarkServices::SetEmbarkStaging(bool staged) {
         cameras->SetLocked(false);
         cameras->SetManuallyEnabled(false, ShipCCTVCameras::c_cargoBayCamera);
     }
-}
-
-engine::Transform* MissionEmbarkServices::GetLandedAtStation() const {
-    engine::Component* station = MissionEventWorld::Get().GetLandedAtStation();
-    return station ? &station->GetTransform() : nullptr;
 }

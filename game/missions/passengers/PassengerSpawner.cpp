@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
-#include "game/awayteam/AwayTeamManager.h"
+#include "game/control/services/MissionAwayTeamServices.h"
 #include "game/control/services/MissionSceneParts.h"
 #include "game/crew/catalogues/CrewRoleTypeData.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -21,9 +21,9 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberDataAsset.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/missions/manager/MissionManager.h"
 #include "game/ship/navigation/PositionConverter.h"
-#include "game/ship/navigation/WalkCollider.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -39,7 +39,7 @@ void PassengerSpawner::VisitFields(engine::FieldVisitor& v) {
 }
 
 void PassengerSpawner::Update() {
-    Passengers& ticked = AwayTeamManager::IsAwayTeamMode() ? m_allPassengersAwayTeam : m_allPassengers;
+    Passengers& ticked = AwayTeamModeState::IsAwayTeamMode() ? m_allPassengersAwayTeam : m_allPassengers;
     for (const auto& passenger : ticked)
         if (CharacterAvatar* avatar = passenger.Get())
             if (CharacterHealthState* health = avatar->GetHealthState()) health->DoHealthUpdate();
@@ -141,13 +141,11 @@ CharacterAvatar* PassengerSpawner::SpawnPassenger(std::unique_ptr<CrewMemberData
 }
 
 CharacterAvatar* PassengerSpawner::SpawnAwayTeamPassenger(std::unique_ptr<CrewMemberData> record) {
-    AwayTeamManager* team = AwayTeamManager::Instance();
-    CharacterAvatar* avatar =
-        Create(m_passengerPrefabAwayTeam, team ? team->GetLevelTransform() : nullptr, std::move(record));
+    const MissionAwayTeamServices& team = MissionAwayTeamServices::Get();
+    CharacterAvatar* avatar = Create(m_passengerPrefabAwayTeam, team.GetLevelTransform(), std::move(record));
     if (!avatar) return nullptr;
-    const WalkCollider* walk = team->GetWalkCollider();
-    if (CharacterMovementController* movement = avatar->GetMovementController(); movement && walk)
-        movement->SetNavMeshArea(walk->GetNavMeshArea());
+    if (CharacterMovementController* movement = avatar->GetMovementController())
+        movement->SetNavMeshArea(team.GetLevelWalkArea());
     m_allPassengersAwayTeam.emplace_back(avatar);
     return avatar;
 }
