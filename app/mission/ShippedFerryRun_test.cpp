@@ -25,6 +25,9 @@
 #include "game/missions/passengers/MissionEventActionEmbarkPassengers.h"
 #include "game/missions/passengers/MissionObjectiveTransportPassenger.h"
 #include "game/missions/passengers/PassengerSpawner.h"
+#include "game/missions/passengers/TopBarSpeakerPassenger.h"
+#include "game/control/tagging/TaggableItem.h"
+#include "game/crew/hub/CharacterInMissionController.h"
 #include "game/control/overlays/CharacterStatusOverlayCrew.h"
 #include "game/control/overlays/StatusOverlayTracker.h"
 #include "game/missions/passengers/RescuablePassengerGenerator.h"
@@ -345,6 +348,35 @@ TEST_F(ShippedFerryRun, ASinglePassengerDeliveryShowsItsHealthAndSeveralACountAg
     single->RunUpdateCheck();
     EXPECT_FLOAT_EQ(single->GetHealthBar(), 0.0f);
     EXPECT_EQ(single->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "its only passenger is dead";
+}
+
+// A passenger's line marks the object it speaks from until a passenger is aboard, then the
+// passenger; the end of the line clears the mark it set.
+TEST_F(ShippedFerryRun, APassengersSpeakingMarkMovesFromItsSourceToThePassengerOnceAboard) {
+    spawner->DespawnAllPassengers();
+    runtime.Step(kFrame);
+    engine::GameObject* shuttle = runtime.CreateGameObject("Shuttle");
+    auto* source = shuttle->AddComponent<TaggableItem>();
+    auto* speaker = shuttle->AddComponent<TopBarSpeakerPassenger>();
+    speaker->m_passengerDetails = spawner->m_passengerAppearences[0];
+    speaker->m_sourceObjectBeforeOnShip = source;
+    ASSERT_NE(speaker->GetCrewData(), nullptr);
+    EXPECT_EQ(speaker->GetCrewData()->GetFirstName(), spawner->m_passengerAppearences[0]->GetFirstName());
+    EXPECT_TRUE(speaker->IsFriendly());
+
+    speaker->SetSpeechStart();
+    runtime.Step(kFrame);
+    EXPECT_TRUE(source->IsSpeaking()) << "nobody aboard yet: the source speaks";
+    CharacterAvatar* passenger =
+        spawner->SpawnPassenger(CrewMemberData::NormalToUltraRare(*spawner->GetRoleType(), false), true);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(source->IsSpeaking());
+    EXPECT_EQ(speaker->GetCurrentAvatar(), passenger);
+    EXPECT_TRUE(passenger->GetInMissionController()->IsMarkedAsSpeaking());
+    speaker->SetSpeechFinish();
+    runtime.Step(kFrame);
+    EXPECT_FALSE(passenger->GetInMissionController()->IsMarkedAsSpeaking());
+    EXPECT_FALSE(source->IsSpeaking());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 VX_REGISTER_COMPONENT(MissionEventActionEmbarkPassengers);
 VX_REGISTER_COMPONENT(EnablePassengerSeat);
+VX_REGISTER_COMPONENT(SetPassengerSeatEnabled);
 
 namespace {
 void EnableSeat() {
@@ -71,3 +72,5 @@ void MissionEventActionEmbarkPassengers::CheckContent(std::vector<std::string>& 
 }
 
 void EnablePassengerSeat::Start() { EnableSeat(); }
+
+void SetPassengerSeatEnabled::OnEnable() { EnableSeat(); }

@@ -1,7 +1,7 @@
 // Passengers board the ship landed at their station: named ones first, random ones to make up the
 // number. Every passenger the spawner lists appears outside at the spawn point and walks in
 // through the external door to the passenger seats, each with its place in the line; the station
-// is closed for landing afterwards. Also the seat switch mission scenes put on the ship.
+// is closed for landing afterwards. Also the seat switches mission scenes put on the ship.
 #pragma once
 
 #include <vector>
@@ -25,8 +25,13 @@ public:
     std::vector<engine::Handle<RescuablePassengerGenerator>> m_specifyPassengers;
 };
 
-// Switches the ship's passenger seat on when it starts; nothing here switches it off.
+// Switch the ship's passenger seat on, when started and when enabled; nothing here switches it off.
 class EnablePassengerSeat : public engine::Component {
 public:
     void Start() override;
+};
+
+class SetPassengerSeatEnabled : public engine::Component {
+public:
+    void OnEnable() override;
 };
