@@ -185,6 +185,10 @@ TEST_F(ShippedFerryRun, AuthoredLooksAreUsedOnceACallAndExtraPassengersStandAtTh
         spawner->SpawnPassenger(CrewMemberData::NormalToUltraRare(*spawner->GetRoleType(), false), false);
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one, spawner->GetAllPassengers().back().Get()) << "the new one, not the first aboard";
+    CharacterAvatar* named = spawner->SpawnPassengerPrefab(spawner->m_passengerPrefab, "crewrole_passenger_title",
+                                                           "way_station_beacon_name");
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->GetCrewMemberData()->GetFullName(), "Passenger Orrin Way Station") << "named by the texts";
     spawner->DespawnAllPassengers();
     EXPECT_TRUE(spawner->GetAllPassengers().empty());
     runtime.Step(kFrame);
@@ -268,10 +272,19 @@ TEST_F(ShippedFerryRun, EmbarkingAtTheStationBringsPassengersInAndClosesItButDoe
     }
     for (int f = 0; f < 30 * 60 && !(SeatOf(Passengers()[0]) && SeatOf(Passengers()[1])); ++f) runtime.Step(kFrame);
     for (CharacterAvatar* p : Passengers()) EXPECT_NE(SeatOf(p), nullptr) << "seated aboard";
+    auto* one = runtime.CreateGameObject("EmbarkOne")->AddComponent<MissionEventActionEmbarkPassengerFromPrefab>();
+    one->m_station = home;
+    one->m_passengerPrefab = spawner->m_passengerPrefab;
+    one->m_firstName = "crewrole_passenger_title";
+    one->m_secondName = "way_station_beacon_name";
+    one->PerformAction();
+    ASSERT_EQ(Passengers().size(), 3u);
+    EXPECT_FALSE(Passengers()[2]->GetInstructionRunner()->IsIdle()) << "walking in";
 
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     embark->PerformAction();
-    EXPECT_EQ(Passengers().size(), 2u) << "in flight nothing happens";
+    one->PerformAction();
+    EXPECT_EQ(Passengers().size(), 3u) << "in flight nothing happens";
     auto* action = runtime.CreateGameObject("Disembark")->AddComponent<MissionEventActionDisembarkPassengers>();
     action->m_station = home;
     action->PerformAction();

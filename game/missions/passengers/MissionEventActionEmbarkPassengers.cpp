@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,6 +20,7 @@
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionEventActionEmbarkPassengers);
+VX_REGISTER_COMPONENT(MissionEventActionEmbarkPassengerFromPrefab);
 VX_REGISTER_COMPONENT(EnablePassengerSeat);
 VX_REGISTER_COMPONENT(SetPassengerSeatEnabled);
 
@@ -26,6 +28,19 @@ namespace {
 void EnableSeat() {
     const ShipSystems* ship = MissionSceneParts::Ship();
     if (ShipStations* stations = ship ? ship->GetShipStations() : nullptr) stations->SetPassengerSeatEnabled(true);
+}
+bool LandedAt(const LandableStation* station) {
+    return station && ObjectiveQueries::LandedAt() == static_cast<const engine::Component*>(station);
+}
+// Put outside at the spawn point and sent in through the door, `index` its place in the line.
+void WalkIn(CharacterAvatar& passenger, engine::Transform* under, int index) {
+    if (under) {
+        passenger.GetTransform().SetParent(under, false);
+        passenger.GetTransform().SetLocalPosition({0, 0, 0});
+        passenger.GetTransform().SetLocalRotation(engine::Quaternion::Identity);
+    }
+    if (InstructionRunner* runner = passenger.GetInstructionRunner())
+        runner->QueueAction(std::make_shared<CharacterInstructionEmbarkShip>(&passenger, index), false);
 }
 }  // namespace
 
@@ -38,9 +53,8 @@ void MissionEventActionEmbarkPassengers::VisitFields(engine::FieldVisitor& v) {
 
 void MissionEventActionEmbarkPassengers::PerformAction() {
     LandableStation* station = m_station.Get();
-    if (!station || ObjectiveQueries::LandedAt() != static_cast<const engine::Component*>(station)) return;
     PassengerSpawner* spawner = PassengerSpawner::Instance();
-    if (!spawner) return;
+    if (!LandedAt(station) || !spawner) return;
     EnableSeat();
     PassengerSpawner::Records records;
     for (const auto& generator : m_specifyPassengers)
@@ -52,18 +66,8 @@ void MissionEventActionEmbarkPassengers::PerformAction() {
         for (auto& random : spawner->GetRandomPassengerData(missing)) records.push_back(std::move(random));
     spawner->SpawnPassengers(std::move(records), false);
     int index = 0;
-    for (const auto& handle : spawner->GetAllPassengers()) {
-        CharacterAvatar* passenger = handle.Get();
-        if (!passenger) continue;
-        if (engine::Transform* under = m_spawnUnder.Get()) {
-            passenger->GetTransform().SetParent(under, false);
-            passenger->GetTransform().SetLocalPosition({0, 0, 0});
-            passenger->GetTransform().SetLocalRotation(engine::Quaternion::Identity);
-        }
-        if (InstructionRunner* runner = passenger->GetInstructionRunner())
-            runner->QueueAction(std::make_shared<CharacterInstructionEmbarkShip>(passenger, index), false);
-        ++index;
-    }
+    for (const auto& handle : spawner->GetAllPassengers())
+        if (CharacterAvatar* passenger = handle.Get()) WalkIn(*passenger, m_spawnUnder.Get(), index++);
     station->SetLandable(false);
 }
 
@@ -74,3 +78,26 @@ void MissionEventActionEmbarkPassengers::CheckContent(std::vector<std::string>& 
 void EnablePassengerSeat::Start() { EnableSeat(); }
 
 void SetPassengerSeatEnabled::OnEnable() { EnableSeat(); }
+
+void MissionEventActionEmbarkPassengerFromPrefab::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_passengerPrefab", m_passengerPrefab);
+    engine::Field(v, "m_spawnUnder", m_spawnUnder);
+    engine::Field(v, "m_firstName", m_firstName);
+    engine::Field(v, "m_secondName", m_secondName);
+    engine::Field(v, "m_station", m_station);
+}
+
+void MissionEventActionEmbarkPassengerFromPrefab::PerformAction() {
+    LandableStation* station = m_station.Get();
+    PassengerSpawner* spawner = PassengerSpawner::Instance();
+    if (!LandedAt(station) || !spawner) return;
+    EnableSeat();
+    if (CharacterAvatar* passenger = spawner->SpawnPassengerPrefab(m_passengerPrefab, m_firstName, m_secondName))
+        WalkIn(*passenger, m_spawnUnder.Get(), 0);
+    station->SetLandable(false);
+}
+
+void MissionEventActionEmbarkPassengerFromPrefab::CheckContent(std::vector<std::string>& problems) const {
+    ObjectiveQueries::RequireSet(!!m_station, "m_station", problems);
+    ObjectiveQueries::RequireSet(m_passengerPrefab != nullptr, "m_passengerPrefab", problems);
+}

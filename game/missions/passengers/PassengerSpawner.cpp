@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
+#include "engine/text/Utf16.h"
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/control/services/MissionSceneParts.h"
 #include "game/crew/catalogues/CrewRoleTypeData.h"
@@ -21,6 +22,9 @@
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberDataAsset.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/localisation/PreProcessedString.h"
+#include "game/interface/localisation/ProcessedString.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/missions/manager/MissionManager.h"
 #include "game/ship/navigation/PositionConverter.h"
@@ -68,7 +72,7 @@ PassengerSpawner::Records PassengerSpawner::GetRandomPassengerData(int count) co
 }
 
 CharacterAvatar* PassengerSpawner::Create(engine::Template* prefab, engine::Transform* parent,
-                                          std::unique_ptr<CrewMemberData> record) {
+                                          std::unique_ptr<CrewMemberData> record, bool withLooks) {
     engine::ContentLibrary* content = engine::ContentLibrary::Current();
     if (!prefab || !parent || !content || !record) {
         DebugLogWrapper::LogError("[PASSENGERS] No passenger template, record or place to spawn a passenger", this);
@@ -82,7 +86,10 @@ CharacterAvatar* PassengerSpawner::Create(engine::Template* prefab, engine::Tran
         return nullptr;
     }
     copy->GetTransform().SetLocalPosition({0, 0, 0});
-    avatar->SetUpFromMemberData(*record);
+    if (withLooks)
+        avatar->SetUpFromMemberData(*record);
+    else
+        avatar->SetUpForCrewMemberDataNoGearNoAppearance(*record);
     // A template shared with the crew brings the crew's brain: a passenger takes no orders.
     if (auto* crewBrain = copy->GetComponent<CrewmemberDefaultBehaviour>()) crewBrain->SetEnabled(false);
     auto* brain = copy->GetComponent<PassengerDefaultBehaviour>();
@@ -138,6 +145,31 @@ CharacterAvatar* PassengerSpawner::SpawnPassenger(std::unique_ptr<CrewMemberData
     const size_t before = m_allPassengers.size();
     SpawnPassengers(std::move(one), spawnInStation);
     return m_allPassengers.size() > before ? m_allPassengers.back().Get() : nullptr;
+}
+
+namespace {
+std::string TextOf(const std::string& key) {
+    const LanguageCatalogue* language = LanguageCatalogue::Instance();
+    const PreProcessedStringPtr text = language ? language->GetNamedText(key) : nullptr;
+    return text ? engine::Utf16::ToUtf8(text->GetProcessed()->GetString()) : key;
+}
+}  // namespace
+
+CharacterAvatar* PassengerSpawner::SpawnPassengerPrefab(engine::Template* prefab, const std::string& firstNameKey,
+                                                        const std::string& secondNameKey) {
+    ShipSystems* ship = MissionSceneParts::Ship();
+    if (!m_passengerRoleType) {
+        DebugLogWrapper::LogError("[PASSENGERS] No passenger role to make passengers of", this);
+        return nullptr;
+    }
+    std::unique_ptr<CrewMemberData> record = CrewMemberData::NormalToUltraRare(*m_passengerRoleType, false);
+    record->SetName(TextOf(firstNameKey), TextOf(secondNameKey));
+    CharacterAvatar* avatar = Create(prefab, ship ? &ship->GetTransform() : nullptr, std::move(record), false);
+    if (!avatar) return nullptr;
+    if (CharacterMovementController* movement = avatar->GetMovementController())
+        movement->SetNavMeshArea(ship->GetDefaultNavMeshArea());
+    m_allPassengers.emplace_back(avatar);
+    return avatar;
 }
 
 CharacterAvatar* PassengerSpawner::SpawnAwayTeamPassenger(std::unique_ptr<CrewMemberData> record) {

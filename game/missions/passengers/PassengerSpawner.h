@@ -44,6 +44,10 @@ public:
     const Passengers& SpawnPassengers(Records records, bool spawnInStations);
     // The character made for this record, or nullptr (an error) without a template or ship.
     CharacterAvatar* SpawnPassenger(std::unique_ptr<CrewMemberData> record, bool spawnInStation);
+    // A passenger of the given template aboard, a fresh passenger-role record named by the texts
+    // of the two language keys, set up without gear or looks.
+    CharacterAvatar* SpawnPassengerPrefab(engine::Template* prefab, const std::string& firstNameKey,
+                                          const std::string& secondNameKey);
     void DespawnAllPassengers();
     // A passenger in the current away-team level; nullptr (an error) without a level.
     CharacterAvatar* SpawnAwayTeamPassenger(std::unique_ptr<CrewMemberData> record);
@@ -59,8 +63,8 @@ public:
 private:
     // Made under `parent` at local zero with the passenger's brain and the difficulty's health;
     // the record is kept here.
-    CharacterAvatar* Create(engine::Template* prefab, engine::Transform* parent,
-                            std::unique_ptr<CrewMemberData> record);
+    CharacterAvatar* Create(engine::Template* prefab, engine::Transform* parent, std::unique_ptr<CrewMemberData> record,
+                            bool withLooks = true);
     // Warps the passenger to the seat's standing point and orders it to sit.
     static void Seat(CharacterAvatar& passenger, class Station& seat, const ShipSystems& ship);
     static void DestroyAll(Passengers& passengers);
