@@ -145,6 +145,12 @@ MISSION_TEXTS = {
                ("A run for veterans only. No help is coming.", "熟練者だけの任務だ。援軍は来ない。"),
                ("Survive the challenge", "チャレンジを生き延びる")),
 }
+# The ferry run: passengers carried from Haven to the way station at Orrin Reach.
+MISSIONS["C02_M06"] = ("missions/MissionData_C02_M06.json", 0, ["C01_M01"], [], 1, 650, 700, set())
+MISSION_TEXTS["C02_M06"] = (("Ferry Run", "連絡便"),
+                            ("Three civilians need passage to the way station at Orrin Reach. Land there and let them off.",
+                             "民間人三名をオリン・リーチの中継ステーションまで送れ。着陸して降ろすこと。"),
+                            ("Deliver the passengers", "乗客を送り届ける"))
 EXTRA_TEXTS = {
     "challenge_piece_gauntlet": ("The Gauntlet", "試練の道"),
     "challenge_piece_no_retreat": ("No Retreat", "退路なし"),

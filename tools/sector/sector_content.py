@@ -683,6 +683,46 @@ def arrival_frigate_hunt_target():
 ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_target
 
+# The ferry run: three passengers ride in the passenger seats from Haven to the way station at
+# Orrin Reach; once at least two have walked off there, the ship comes home.
+WAY_STATION = "templates/space/WayStation.json"
+MISSIONS["C02_M06"] = ["Haven", "OrrinReach"]
+WRITTEN_MISSION_DATA.append("C02_M06")
+MISSION_OBJECTIVES["C02_M06"] = [
+    {"type": "MissionObjectiveTransportPassenger", "fields": {
+        "m_targetArea": "sector/areas/OrrinReach.json", "m_numPassengersTMP": 3, "m_rescueMinimum": 2,
+        "m_targetLandable": {"object": "OrrinReach/WayStation", "component": "LandableStation"}}}]
+
+
+def way_station():
+    """A station on the way: the home station's landing and take-off, landable only while a
+    mission wants the ship there; neither a mission's start nor its end."""
+    station = home_station()
+    root = station["root"]
+    root["name"] = "WayStation"
+    fields = root["components"][0]["fields"]
+    fields["m_isMissionStart"] = False
+    fields["m_isMissionEnd"] = False
+    del fields["m_missionStartSpawnPosition"]
+    root["children"] = [c for c in root["children"] if c["name"] != "SpawnPoint"]
+    for child in root["children"]:
+        for component in child.get("components", []):
+            f = component.get("fields", {})
+            if component["type"] == "LandingNavigationObject":
+                f["m_triggerEndingMusic"] = False
+                del f["m_triggerName"]
+            if component["type"] == "TaggableItemNamedText":
+                f["m_namedText"] = "way_station_beacon_name"
+    return station
+
+
+def arrival_ferry_station():
+    """The ferry run's destination: the way station 600 units out from Orrin Reach's centre."""
+    return {"children": [{"template": WAY_STATION, "name": "WayStation", "position": [0, 0, 600]}]}
+
+
+ARRIVAL_EVENTS[("C02_M06", "OrrinReach")] = arrival_ferry_station
+
 
 def jumps_from(start):
     links = neighbours()
@@ -1040,6 +1080,7 @@ def outputs(content):
         files[sky_path(name)] = dump(sky_material(name))
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
     files[HOME_STATION] = dump(home_station())
+    files[WAY_STATION] = dump(way_station())
     files[WORMHOLE] = dump(unstable_wormhole())
     files[WORMHOLE_TIMER] = dump(unstable_wormhole_timer())
     for body in BODIES:
