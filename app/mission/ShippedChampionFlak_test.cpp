@@ -8,6 +8,8 @@
 #include "app/HeadlessMissionFixture.h"
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/combat/weapons/ShipProjectileExplodeAfterDistance.h"
+#include "game/combat/weapons/ShipProjectileRailgunScale.h"
+#include "game/combat/weapons/ShipStandaloneTurret.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/weapons/WeaponDefinition.h"
 #include "game/control/hub/ContextControl.h"
@@ -22,6 +24,8 @@
 
 namespace {
 
+constexpr int32_t kFirstChampionResearch = 3000;
+
 class ShippedChampionFlak : public HeadlessMissionFixture {
 protected:
     ShippedChampionFlak() : HeadlessMissionFixture("veltranix-shipped-champion-flak") {}
@@ -31,44 +35,51 @@ protected:
         AreaManager::Instance()->SetPlaceInformation(area);
         runtime.Step(kFrame);
     }
+
+    // C01_M01 on seed 5: a champion announced at the start and met in the middle area.
+    void SummonChampion() {
+        ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
+        Seconds(3.0f);
+        ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+        ASSERT_NE(ship, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TakeOff());
+        const auto* mission = dynamic_cast<const MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
+        ASSERT_NE(mission, nullptr);
+        AreaData* middle = nullptr;
+        for (const auto& spawn : mission->GetSpawnSetUps())
+            if (spawn.m_forArea && !spawn.m_forArea->SameAreaAs(mission->GetTargetArea()) &&
+                !spawn.m_prefabSoftReference.empty())
+                middle = spawn.m_forArea;
+        ASSERT_NE(middle, nullptr);
+        MissionSceneParts::CampaignSave()->ModifyResearch(kFirstChampionResearch);
+
+        Enter(middle);
+        std::vector<ReravidChampionSpawner*> spawners;
+        runtime.FindObjectsOfType(spawners);
+        ASSERT_EQ(spawners.size(), 1u);
+        ReravidChampionSpawner* spawner = spawners.front();
+        Enter(mission->GetStartArea());
+        spawner->m_chanceOfSpawn = 1.0f;
+        spawner->PerformAction();
+        runtime.Step(kFrame);
+        Seconds(8.0f);
+        BalanceReactionState::Instance()->SetTracerForTesting(-1.0f);
+        Enter(middle);
+        for (int f = 0; f < 5 && spawner->m_outcome == ReravidChampionSpawner::Outcome::Waiting; ++f)
+            runtime.Step(kFrame);
+        ASSERT_EQ(spawner->m_outcome, ReravidChampionSpawner::Outcome::Spawned);
+        std::vector<EnemyChampionInMission*> champions;
+        runtime.FindObjectsOfType(champions);
+        ASSERT_EQ(champions.size(), 1u);
+        champion = champions.front();
+    }
+
+    EnemyChampionInMission* champion = nullptr;
 };
 
-constexpr int32_t kFirstChampionResearch = 3000;
-
 TEST_F(ShippedChampionFlak, AChampionsShellsBurstNearTheDistanceOfTheShipTheyAreFiredAt) {
-    ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
-    Seconds(3.0f);
-    ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
-    ASSERT_NE(ship, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TakeOff());
-    const auto* mission = dynamic_cast<const MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
-    ASSERT_NE(mission, nullptr);
-    AreaData* middle = nullptr;
-    for (const auto& spawn : mission->GetSpawnSetUps())
-        if (spawn.m_forArea && !spawn.m_forArea->SameAreaAs(mission->GetTargetArea()) &&
-            !spawn.m_prefabSoftReference.empty())
-            middle = spawn.m_forArea;
-    ASSERT_NE(middle, nullptr);
-    MissionSceneParts::CampaignSave()->ModifyResearch(kFirstChampionResearch);
-
-    Enter(middle);
-    std::vector<ReravidChampionSpawner*> spawners;
-    runtime.FindObjectsOfType(spawners);
-    ASSERT_EQ(spawners.size(), 1u);
-    ReravidChampionSpawner* spawner = spawners.front();
-    Enter(mission->GetStartArea());
-    spawner->m_chanceOfSpawn = 1.0f;
-    spawner->PerformAction();
-    runtime.Step(kFrame);
-    Seconds(8.0f);
-    BalanceReactionState::Instance()->SetTracerForTesting(-1.0f);
-    Enter(middle);
-    for (int f = 0; f < 5 && spawner->m_outcome == ReravidChampionSpawner::Outcome::Waiting; ++f) runtime.Step(kFrame);
-    ASSERT_EQ(spawner->m_outcome, ReravidChampionSpawner::Outcome::Spawned);
-    std::vector<EnemyChampionInMission*> champions;
-    runtime.FindObjectsOfType(champions);
-    ASSERT_EQ(champions.size(), 1u);
-    auto* gun = champions.front()->GetGameObject().GetComponentInChildren<ShipTurretWeapon>();
+    ASSERT_NO_FATAL_FAILURE(SummonChampion());
+    auto* gun = champion->GetGameObject().GetComponentInChildren<ShipTurretWeapon>();
     ASSERT_NE(gun, nullptr);
     ASSERT_NE(gun->m_weaponDefinition, nullptr);
     EXPECT_EQ(gun->m_weaponDefinition->GetIdentifierName(), "ChampionFlakCannon");
@@ -96,6 +107,46 @@ TEST_F(ShippedChampionFlak, AChampionsShellsBurstNearTheDistanceOfTheShipTheyAre
         }
     }
     EXPECT_GE(burst, 3) << "the champion fired its flak at the ship";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The champion's railgun mount aims at the ship by itself, but only while an attack run of the
+// champion has its guns firing; its slugs are drawn as streaks.
+TEST_F(ShippedChampionFlak, AChampionsRailgunMountFiresOnlyWhileItsAttackRunsHaveItsGunsFiring) {
+    ASSERT_NO_FATAL_FAILURE(SummonChampion());
+    engine::Handle<ShipStandaloneTurret> mount =
+        champion->GetGameObject().GetComponentInChildren<ShipStandaloneTurret>();
+    ASSERT_NE(mount.Get(), nullptr);
+    EXPECT_FALSE(mount->IsAttackEnabled());
+    ASSERT_EQ(mount->m_shipTurrets.size(), 1u);
+    engine::Handle<ShipTurretWeapon> railgun = mount->m_shipTurrets.front().Get();
+    ASSERT_NE(railgun.Get(), nullptr);
+    ASSERT_NE(railgun->m_weaponDefinition, nullptr);
+    EXPECT_EQ(railgun->m_weaponDefinition->GetIdentifierName(), "ChampionRailgun");
+
+    int switchedOn = 0, firingFrames = 0, firedWhileOff = 0, turnedFrames = 0;
+    bool wasOn = false;
+    std::vector<engine::Handle<ShipProjectileRailgunScale>> slugs;
+    for (int f = 0; f < 90 * 30 && mount.Get() && (switchedOn < 2 || slugs.size() < 3); ++f) {
+        runtime.Step(kFrame);
+        if (!mount.Get()) break;
+        const bool on = mount->IsAttackEnabled();
+        switchedOn += on && !wasOn;
+        wasOn = on;
+        firingFrames += mount->IsFiring();
+        firedWhileOff += mount->IsFiring() && !on;
+        turnedFrames += mount->GetYaw() != 0.0f || mount->GetPitch() != 0.0f;
+        std::vector<ShipProjectileRailgunScale*> flying;
+        runtime.FindObjectsOfType(flying);
+        for (ShipProjectileRailgunScale* slug : flying)
+            if (std::none_of(slugs.begin(), slugs.end(), [slug](const auto& h) { return h.Get() == slug; }))
+                slugs.emplace_back(slug);
+    }
+    EXPECT_GE(switchedOn, 1) << "an attack run switched the mount on";
+    EXPECT_GT(turnedFrames, 0) << "the mount turned towards the ship";
+    EXPECT_GT(firingFrames, 0);
+    EXPECT_EQ(firedWhileOff, 0);
+    EXPECT_GE(slugs.size(), 1u) << "the mount fired its railgun";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
