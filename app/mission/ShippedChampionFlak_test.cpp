@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/combat/weapons/ShipProjectileExplodeAfterDistance.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/weapons/ShipProjectileHoming.h"
+#include "game/combat/weapons/ShipProjectileInstant.h"
 #include "game/combat/weapons/ShipProjectileRailgunScale.h"
 #include "game/combat/weapons/ShipStandaloneTurret.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
@@ -74,6 +80,14 @@ protected:
         champion = champions.front();
     }
 
+    template <typename Kind>
+    size_t Active() {
+        std::vector<Kind*> found;
+        runtime.FindObjectsOfType(found);
+        return static_cast<size_t>(std::count_if(found.begin(), found.end(),
+                                                 [](Kind* k) { return k->GetGameObject().IsActiveInHierarchy(); }));
+    }
+
     EnemyChampionInMission* champion = nullptr;
 };
 
@@ -110,24 +124,29 @@ TEST_F(ShippedChampionFlak, AChampionsShellsBurstNearTheDistanceOfTheShipTheyAre
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-// The champion's railgun mount aims at the ship by itself, but only while an attack run of the
-// champion has its guns firing; its slugs are drawn as streaks.
-TEST_F(ShippedChampionFlak, AChampionsRailgunMountFiresOnlyWhileItsAttackRunsHaveItsGunsFiring) {
+// The champion's mount aims at the ship by itself, but only while an attack run of the champion
+// has its guns firing; it fires the gun the champion carries, each of a projectile kind of its own.
+TEST_F(ShippedChampionFlak, AChampionsMountFiresItsOwnGunOnlyWhileItsAttackRunsHaveItsGunsFiring) {
     ASSERT_NO_FATAL_FAILURE(SummonChampion());
     engine::Handle<ShipStandaloneTurret> mount =
         champion->GetGameObject().GetComponentInChildren<ShipStandaloneTurret>();
     ASSERT_NE(mount.Get(), nullptr);
     EXPECT_FALSE(mount->IsAttackEnabled());
     ASSERT_EQ(mount->m_shipTurrets.size(), 1u);
-    engine::Handle<ShipTurretWeapon> railgun = mount->m_shipTurrets.front().Get();
-    ASSERT_NE(railgun.Get(), nullptr);
-    ASSERT_NE(railgun->m_weaponDefinition, nullptr);
-    EXPECT_EQ(railgun->m_weaponDefinition->GetIdentifierName(), "ChampionRailgun");
+    engine::Handle<ShipTurretWeapon> gun = mount->m_shipTurrets.front().Get();
+    ASSERT_NE(gun.Get(), nullptr);
+    ASSERT_NE(gun->m_weaponDefinition, nullptr);
+    const std::map<std::string, std::function<size_t()>> kinds = {
+        {"ChampionRailgun", [this] { return Active<ShipProjectileRailgunScale>(); }},
+        {"ChampionMissileLauncher", [this] { return Active<ShipProjectileHoming>(); }},
+        {"ChampionPulseLance", [this] { return Active<ShipProjectileInstant>(); }}};
+    const auto kind = kinds.find(gun->m_weaponDefinition->GetIdentifierName());
+    ASSERT_NE(kind, kinds.end()) << gun->m_weaponDefinition->GetIdentifierName();
 
     int switchedOn = 0, firingFrames = 0, firedWhileOff = 0, turnedFrames = 0;
     bool wasOn = false;
-    std::vector<engine::Handle<ShipProjectileRailgunScale>> slugs;
-    for (int f = 0; f < 90 * 30 && mount.Get() && (switchedOn < 2 || slugs.size() < 3); ++f) {
+    size_t shots = 0;
+    for (int f = 0; f < 90 * 30 && mount.Get() && (switchedOn < 2 || shots == 0); ++f) {
         runtime.Step(kFrame);
         if (!mount.Get()) break;
         const bool on = mount->IsAttackEnabled();
@@ -136,17 +155,13 @@ TEST_F(ShippedChampionFlak, AChampionsRailgunMountFiresOnlyWhileItsAttackRunsHav
         firingFrames += mount->IsFiring();
         firedWhileOff += mount->IsFiring() && !on;
         turnedFrames += mount->GetYaw() != 0.0f || mount->GetPitch() != 0.0f;
-        std::vector<ShipProjectileRailgunScale*> flying;
-        runtime.FindObjectsOfType(flying);
-        for (ShipProjectileRailgunScale* slug : flying)
-            if (std::none_of(slugs.begin(), slugs.end(), [slug](const auto& h) { return h.Get() == slug; }))
-                slugs.emplace_back(slug);
+        shots = std::max(shots, kind->second());
     }
     EXPECT_GE(switchedOn, 1) << "an attack run switched the mount on";
     EXPECT_GT(turnedFrames, 0) << "the mount turned towards the ship";
     EXPECT_GT(firingFrames, 0);
     EXPECT_EQ(firedWhileOff, 0);
-    EXPECT_GE(slugs.size(), 1u) << "the mount fired its railgun";
+    EXPECT_GE(shots, 1u) << "the mount fired its " << kind->first;
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

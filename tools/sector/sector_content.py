@@ -815,12 +815,15 @@ def rearm(node, old, new):
         rearm(child, old, new)
 
 
-# A champion also carries a railgun on a mount over its hull that aims at the player ship by itself;
-# its attack runs switch the mount's attack with its forward guns.
-CHAMPION_TURRET_GUN = "weapons/ChampionRailgun.json"
+# A champion also carries a gun of its own on a mount over its hull that aims at the player ship by
+# itself: a railgun, a homing missile launcher or an instant-hit lance. Its attack runs switch the
+# mount's attack with its forward guns.
+CHAMPION_TURRET_GUNS = {"Champion_Vhorask": "weapons/ChampionRailgun.json",
+                        "Champion_Izelle": "weapons/ChampionMissileLauncher.json",
+                        "Champion_Krennoth": "weapons/ChampionPulseLance.json"}
 
 
-def champion_turret():
+def champion_turret(gun):
     muzzle = "Turret/Yaw/Pitch/Muzzle"
     return {"name": "Turret", "position": [0, 1.4, -0.5], "components": [
         {"type": "TargetFinderTurret", "fields": {
@@ -841,15 +844,15 @@ def champion_turret():
             {"name": "Muzzle", "position": [0, 0, 2.0], "components": [
                 {"type": "ShipTurretPowerProviderAlwaysPowered"},
                 {"type": "ShipTurretWeapon", "fields": {
-                    "m_weaponDefinition": CHAMPION_TURRET_GUN, "m_damageTeam": 2,
+                    "m_weaponDefinition": gun, "m_damageTeam": 2,
                     "m_fromTarget": {"object": "", "component": "TargetIdentifier"},
                     "m_audioVoice": {"object": muzzle},
                     "m_powerProvider": {"object": muzzle, "component": "ShipTurretPowerProviderAlwaysPowered"},
                     "m_firingTransforms": [{"object": muzzle}]}}]}]}]}]}
 
 
-def arm_champion_turret(root):
-    root.setdefault("children", []).append(champion_turret())
+def arm_champion_turret(root, gun):
+    root.setdefault("children", []).append(champion_turret(gun))
     for component in root["components"]:
         if component["type"] == "NonPlayerShipInstructionWingFormationAttack":
             component["fields"]["m_turretsToToggle"] = [{"object": "Turret", "component": "ShipStandaloneTurret"}]
@@ -864,7 +867,7 @@ def champion_ship(content, identifier, hull):
         if component["type"] == "DamageableFighterShipHull":
             component.setdefault("fields", {})["m_startingHealth"] = hull
     rearm(root, FIGHTER_GUN, CHAMPION_GUN)
-    arm_champion_turret(root)
+    arm_champion_turret(root, CHAMPION_TURRET_GUNS[identifier])
     root["components"].append({"type": "EnemyChampionInMission", "fields": {
         "m_championData": "campaigns/champions/%s.json" % identifier,
         "m_mainHull": {"object": "", "component": "DamageableFighterShipHull"},
