@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/combat/weapons/ShipProjectileExplodeAfterDistance.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/weapons/ShipProjectileHoming.h"
+#include "game/combat/weapons/ShipProjectileInstant.h"
+#include "game/combat/weapons/ShipProjectileRailgunScale.h"
+#include "game/combat/weapons/ShipStandaloneTurret.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/weapons/WeaponDefinition.h"
 #include "game/control/hub/ContextControl.h"
@@ -22,6 +30,8 @@
 
 namespace {
 
+constexpr int32_t kFirstChampionResearch = 3000;
+
 class ShippedChampionFlak : public HeadlessMissionFixture {
 protected:
     ShippedChampionFlak() : HeadlessMissionFixture("veltranix-shipped-champion-flak") {}
@@ -31,44 +41,59 @@ protected:
         AreaManager::Instance()->SetPlaceInformation(area);
         runtime.Step(kFrame);
     }
+
+    // C01_M01 on seed 5: a champion announced at the start and met in the middle area.
+    void SummonChampion() {
+        ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
+        Seconds(3.0f);
+        ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+        ASSERT_NE(ship, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TakeOff());
+        const auto* mission = dynamic_cast<const MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
+        ASSERT_NE(mission, nullptr);
+        AreaData* middle = nullptr;
+        for (const auto& spawn : mission->GetSpawnSetUps())
+            if (spawn.m_forArea && !spawn.m_forArea->SameAreaAs(mission->GetTargetArea()) &&
+                !spawn.m_prefabSoftReference.empty())
+                middle = spawn.m_forArea;
+        ASSERT_NE(middle, nullptr);
+        MissionSceneParts::CampaignSave()->ModifyResearch(kFirstChampionResearch);
+
+        Enter(middle);
+        std::vector<ReravidChampionSpawner*> spawners;
+        runtime.FindObjectsOfType(spawners);
+        ASSERT_EQ(spawners.size(), 1u);
+        ReravidChampionSpawner* spawner = spawners.front();
+        Enter(mission->GetStartArea());
+        spawner->m_chanceOfSpawn = 1.0f;
+        spawner->PerformAction();
+        runtime.Step(kFrame);
+        Seconds(8.0f);
+        BalanceReactionState::Instance()->SetTracerForTesting(-1.0f);
+        Enter(middle);
+        for (int f = 0; f < 5 && spawner->m_outcome == ReravidChampionSpawner::Outcome::Waiting; ++f)
+            runtime.Step(kFrame);
+        ASSERT_EQ(spawner->m_outcome, ReravidChampionSpawner::Outcome::Spawned);
+        std::vector<EnemyChampionInMission*> champions;
+        runtime.FindObjectsOfType(champions);
+        ASSERT_EQ(champions.size(), 1u);
+        champion = champions.front();
+    }
+
+    template <typename Kind>
+    size_t Active() {
+        std::vector<Kind*> found;
+        runtime.FindObjectsOfType(found);
+        return static_cast<size_t>(std::count_if(found.begin(), found.end(),
+                                                 [](Kind* k) { return k->GetGameObject().IsActiveInHierarchy(); }));
+    }
+
+    EnemyChampionInMission* champion = nullptr;
 };
 
-constexpr int32_t kFirstChampionResearch = 3000;
-
 TEST_F(ShippedChampionFlak, AChampionsShellsBurstNearTheDistanceOfTheShipTheyAreFiredAt) {
-    ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
-    Seconds(3.0f);
-    ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
-    ASSERT_NE(ship, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TakeOff());
-    const auto* mission = dynamic_cast<const MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
-    ASSERT_NE(mission, nullptr);
-    AreaData* middle = nullptr;
-    for (const auto& spawn : mission->GetSpawnSetUps())
-        if (spawn.m_forArea && !spawn.m_forArea->SameAreaAs(mission->GetTargetArea()) &&
-            !spawn.m_prefabSoftReference.empty())
-            middle = spawn.m_forArea;
-    ASSERT_NE(middle, nullptr);
-    MissionSceneParts::CampaignSave()->ModifyResearch(kFirstChampionResearch);
-
-    Enter(middle);
-    std::vector<ReravidChampionSpawner*> spawners;
-    runtime.FindObjectsOfType(spawners);
-    ASSERT_EQ(spawners.size(), 1u);
-    ReravidChampionSpawner* spawner = spawners.front();
-    Enter(mission->GetStartArea());
-    spawner->m_chanceOfSpawn = 1.0f;
-    spawner->PerformAction();
-    runtime.Step(kFrame);
-    Seconds(8.0f);
-    BalanceReactionState::Instance()->SetTracerForTesting(-1.0f);
-    Enter(middle);
-    for (int f = 0; f < 5 && spawner->m_outcome == ReravidChampionSpawner::Outcome::Waiting; ++f) runtime.Step(kFrame);
-    ASSERT_EQ(spawner->m_outcome, ReravidChampionSpawner::Outcome::Spawned);
-    std::vector<EnemyChampionInMission*> champions;
-    runtime.FindObjectsOfType(champions);
-    ASSERT_EQ(champions.size(), 1u);
-    auto* gun = champions.front()->GetGameObject().GetComponentInChildren<ShipTurretWeapon>();
+    ASSERT_NO_FATAL_FAILURE(SummonChampion());
+    auto* gun = champion->GetGameObject().GetComponentInChildren<ShipTurretWeapon>();
     ASSERT_NE(gun, nullptr);
     ASSERT_NE(gun->m_weaponDefinition, nullptr);
     EXPECT_EQ(gun->m_weaponDefinition->GetIdentifierName(), "ChampionFlakCannon");
@@ -96,6 +121,47 @@ TEST_F(ShippedChampionFlak, AChampionsShellsBurstNearTheDistanceOfTheShipTheyAre
         }
     }
     EXPECT_GE(burst, 3) << "the champion fired its flak at the ship";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The champion's mount aims at the ship by itself, but only while an attack run of the champion
+// has its guns firing; it fires the gun the champion carries, each of a projectile kind of its own.
+TEST_F(ShippedChampionFlak, AChampionsMountFiresItsOwnGunOnlyWhileItsAttackRunsHaveItsGunsFiring) {
+    ASSERT_NO_FATAL_FAILURE(SummonChampion());
+    engine::Handle<ShipStandaloneTurret> mount =
+        champion->GetGameObject().GetComponentInChildren<ShipStandaloneTurret>();
+    ASSERT_NE(mount.Get(), nullptr);
+    EXPECT_FALSE(mount->IsAttackEnabled());
+    ASSERT_EQ(mount->m_shipTurrets.size(), 1u);
+    engine::Handle<ShipTurretWeapon> gun = mount->m_shipTurrets.front().Get();
+    ASSERT_NE(gun.Get(), nullptr);
+    ASSERT_NE(gun->m_weaponDefinition, nullptr);
+    const std::map<std::string, std::function<size_t()>> kinds = {
+        {"ChampionRailgun", [this] { return Active<ShipProjectileRailgunScale>(); }},
+        {"ChampionMissileLauncher", [this] { return Active<ShipProjectileHoming>(); }},
+        {"ChampionPulseLance", [this] { return Active<ShipProjectileInstant>(); }}};
+    const auto kind = kinds.find(gun->m_weaponDefinition->GetIdentifierName());
+    ASSERT_NE(kind, kinds.end()) << gun->m_weaponDefinition->GetIdentifierName();
+
+    int switchedOn = 0, firingFrames = 0, firedWhileOff = 0, turnedFrames = 0;
+    bool wasOn = false;
+    size_t shots = 0;
+    for (int f = 0; f < 90 * 30 && mount.Get() && (switchedOn < 2 || shots == 0); ++f) {
+        runtime.Step(kFrame);
+        if (!mount.Get()) break;
+        const bool on = mount->IsAttackEnabled();
+        switchedOn += on && !wasOn;
+        wasOn = on;
+        firingFrames += mount->IsFiring();
+        firedWhileOff += mount->IsFiring() && !on;
+        turnedFrames += mount->GetYaw() != 0.0f || mount->GetPitch() != 0.0f;
+        shots = std::max(shots, kind->second());
+    }
+    EXPECT_GE(switchedOn, 1) << "an attack run switched the mount on";
+    EXPECT_GT(turnedFrames, 0) << "the mount turned towards the ship";
+    EXPECT_GT(firingFrames, 0);
+    EXPECT_EQ(firedWhileOff, 0);
+    EXPECT_GE(shots, 1u) << "the mount fired its " << kind->first;
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -18,7 +18,7 @@ VX_REGISTER_COMPONENT(MissionCampaignShipInteriorServices);
 
 namespace {
 
-const ShipUpgradeItemBase* CampaignItem(const std::string& slot) {
+ShipUpgradeItemBase* CampaignItem(const std::string& slot) {
     SaveTypeAccess* access = SaveTypeAccess::Instance();
     SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
     SaveData* save = campaign ? campaign->GetData() : nullptr;
@@ -31,7 +31,7 @@ const ShipUpgradeItemBase* CampaignItem(const std::string& slot) {
     return ShipUpgradeDataCatalogue::Upgrade(it->second);
 }
 
-const ShipUpgradeItemBase* DefaultItem(const std::string& slot) {
+ShipUpgradeItemBase* DefaultItem(const std::string& slot) {
     CurrentGameState* state = CurrentGameState::Instance();
     GameMode* mode = state ? state->GetCurrentGameMode() : nullptr;
     const auto* layout = mode ? dynamic_cast<const ShipUpgradeLayout*>(mode->GetUpgradeLayout()) : nullptr;
@@ -51,6 +51,13 @@ ShipUpgradeStats MissionCampaignShipInteriorServices::GetEquippedUpgrade(const e
     if (!item) item = DefaultItem(name);
     const auto* catalogued = dynamic_cast<const ShipUpgradeEquippableCatalogueItem*>(item);
     return catalogued ? StatsOf(*catalogued) : ShipUpgradeStats{};
+}
+
+ShipUpgradeItemBase* MissionCampaignShipInteriorServices::GetEquippedItem(const engine::Component* slot) const {
+    const auto* reference = dynamic_cast<const ShipUpgradeSystemReference*>(slot);
+    if (!reference || reference->GetSlotReference().empty()) return nullptr;
+    ShipUpgradeItemBase* item = CampaignItem(reference->GetSlotReference());
+    return item ? item : DefaultItem(reference->GetSlotReference());
 }
 
 ShipUpgradeStats MissionCampaignShipInteriorServices::StatsOf(const ShipUpgradeEquippableCatalogueItem& item) {

@@ -11,6 +11,7 @@ class ShipUpgradeEquippableCatalogueItem;
 class MissionCampaignShipInteriorServices : public MissionDifficultyShipInteriorServices {
 public:
     ShipUpgradeStats GetEquippedUpgrade(const engine::Component* slot) const override;
+    ShipUpgradeItemBase* GetEquippedItem(const engine::Component* slot) const override;
 
     // What an item gives the part that reads it: only the stats its category carries.
     static ShipUpgradeStats StatsOf(const ShipUpgradeEquippableCatalogueItem& item);

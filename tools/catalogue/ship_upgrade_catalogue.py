@@ -309,6 +309,22 @@ def layout(slots, art_groups=(), text_groups=(), names=None):
     return dump({"type": "ShipUpgradeLayout", "fields": fields})
 
 
+# A weapon pod fires from its barrel's tip, ahead of the model's origin along its forward axis.
+POD_BARREL_TIP = (0.0, 0.0, 0.8)
+
+
+def part_root(name, category):
+    """The part template's root: the item's model, marked as spawned by its slot; a pod also
+    carries its barrel for the turret it arms."""
+    root = {"name": name, "components": [
+        {"type": "ModelPlacement", "fields": {"m_model": "models/shipparts/%s.gltf" % name}},
+        {"type": "ShipUpgradeSpawnedBySystem"}]}
+    if category == "WeaponStationPod":
+        root["components"].append({"type": "WeaponPod", "fields": {"m_firingTransforms": [{"object": "Barrel"}]}})
+        root["children"] = [{"name": "Barrel", "position": list(POD_BARREL_TIP)}]
+    return root
+
+
 def outputs():
     files = {}
     items = []
@@ -323,9 +339,7 @@ def outputs():
         fields.update(extra)
         if name in OUTSIDE_PARTS:
             part = "%s/%s.json" % (PART_FOLDER, name)
-            files[part] = dump({"root": {"name": name, "components": [
-                {"type": "ModelPlacement", "fields": {"m_model": "models/shipparts/%s.gltf" % name}},
-                {"type": "ShipUpgradeSpawnedBySystem"}]}})
+            files[part] = dump({"root": part_root(name, category)})
             fields["m_templatesToCreateSoftReference"] = [{"m_assetGUID": part}] * OUTSIDE_PARTS[name]
         files[item_path(name)] = asset(kind, name, fields)
         items.append(item_path(name))

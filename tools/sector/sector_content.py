@@ -876,6 +876,49 @@ def rearm(node, old, new):
         rearm(child, old, new)
 
 
+# A champion also carries a gun of its own on a mount over its hull that aims at the player ship by
+# itself: a railgun, a homing missile launcher or an instant-hit lance. Its attack runs switch the
+# mount's attack with its forward guns.
+CHAMPION_TURRET_GUNS = {"Champion_Vhorask": "weapons/ChampionRailgun.json",
+                        "Champion_Izelle": "weapons/ChampionMissileLauncher.json",
+                        "Champion_Krennoth": "weapons/ChampionPulseLance.json"}
+
+
+def champion_turret(gun):
+    muzzle = "Turret/Yaw/Pitch/Muzzle"
+    return {"name": "Turret", "position": [0, 1.4, -0.5], "components": [
+        {"type": "TargetFinderTurret", "fields": {
+            "m_onlyLookForPlayerShip": True, "m_maxVisibilityRange": 1100.0,
+            "m_basicAimForwardNode": {"object": muzzle}}},
+        {"type": "ShipStandaloneTurret", "fields": {
+            "m_shipTurrets": [{"object": muzzle, "component": "ShipTurretWeapon"}],
+            "m_targetFinder": {"object": "Turret", "component": "TargetFinderTurret"},
+            "m_minRotationX": -150.0, "m_maxRotationX": 150.0, "m_minRotationY": -70.0, "m_maxRotationY": 10.0,
+            "m_rotationNodeY": {"object": "Turret/Yaw"}, "m_rotationNodeX": {"object": "Turret/Yaw/Pitch"},
+            "m_currentAimingDirectionNode": {"object": muzzle},
+            "m_evasivenessHelper": {"object": "", "component": "EvasivenessHelpers"},
+            "m_thisIdentifier": {"object": "", "component": "TargetIdentifier"},
+            "m_enabled": False, "m_firingRange": 900.0}}],
+        "children": [{"name": "Yaw", "children": [{"name": "Pitch", "children": [
+            {"name": "Barrel", "position": [0, 0, 0.8], "scale": [0.6, 0.6, 1.6], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": "models/ShipShot.gltf", "m_tint": [0.35, 0.4, 0.45, 1]}}]},
+            {"name": "Muzzle", "position": [0, 0, 2.0], "components": [
+                {"type": "ShipTurretPowerProviderAlwaysPowered"},
+                {"type": "ShipTurretWeapon", "fields": {
+                    "m_weaponDefinition": gun, "m_damageTeam": 2,
+                    "m_fromTarget": {"object": "", "component": "TargetIdentifier"},
+                    "m_audioVoice": {"object": muzzle},
+                    "m_powerProvider": {"object": muzzle, "component": "ShipTurretPowerProviderAlwaysPowered"},
+                    "m_firingTransforms": [{"object": muzzle}]}}]}]}]}]}
+
+
+def arm_champion_turret(root, gun):
+    root.setdefault("children", []).append(champion_turret(gun))
+    for component in root["components"]:
+        if component["type"] == "NonPlayerShipInstructionWingFormationAttack":
+            component["fields"]["m_turretsToToggle"] = [{"object": "Turret", "component": "ShipStandaloneTurret"}]
+
+
 def champion_ship(content, identifier, hull):
     with open(os.path.join(content, ENEMY_FIGHTER), encoding="utf-8") as f:
         ship = json.load(f)
@@ -888,6 +931,7 @@ def champion_ship(content, identifier, hull):
         if component["type"] == "TaggableItem":
             component.setdefault("fields", {})["m_taggableUIItemPrefab"] = CHAMPION_TAG_MARKER
     rearm(root, FIGHTER_GUN, CHAMPION_GUN)
+    arm_champion_turret(root, CHAMPION_TURRET_GUNS[identifier])
     root["components"].append({"type": "EnemyChampionInMission", "fields": {
         "m_championData": "campaigns/champions/%s.json" % identifier,
         "m_mainHull": {"object": "", "component": "DamageableFighterShipHull"},

@@ -225,7 +225,8 @@ def station_fields(kind, base):
                 "m_badAimTimeMaxSkill": TURRET_BAD_AIM_AT_BEST, "m_fireSpawnNode": ref(base + "/FireSpawn"),
                 "m_friendlyFireLayer": FRIENDLY_FIRE_MASK,
                 "m_powerProvider": ref(base, "ShipTurretPowerProviderReactor"),
-                "m_targetFinder": ref(base, "TargetFinderPlayerTurret")}
+                "m_targetFinder": ref(base, "TargetFinderPlayerTurret"),
+                **player_ship_systems.weapon_pod_station_fields(ref, kind)}
     return {}
 
 
@@ -268,7 +269,8 @@ def station_children(kind):
             "m_externalHatch": ref("EscapePodExternalHatch", "EscapePodExternalHatch")}}]), pod]
     if kind not in WEAPON_STATIONS:
         return []
-    return [obj("TurretYaw", TURRET_MUZZLE, children=[obj("TurretPitch", children=[obj("Muzzle")])]),
+    pitch = [obj("Muzzle")] + player_ship_systems.weapon_pod_mounts(obj, kind)
+    return [obj("TurretYaw", TURRET_MUZZLE, children=[obj("TurretPitch", children=pitch)]),
             obj("FireSpawn", (0, 0, 0.5))]
 
 
@@ -673,7 +675,7 @@ def build():
         if kind in ESCAPE_PODS:
             components.append({"type": "Animator", "fields": {"m_stateMachine": "animation/EscapePodAnimation.json"}})
         if kind in WEAPON_STATIONS:
-            components += turret_components(base)
+            components += turret_components(base) + player_ship_systems.weapon_pod_selection(ref, kind)
         stations.append(obj(kind, (x, 0, z), components, [
             obj("InteractionPosition", components=[{"type": "InteractionPosition"}]),
             obj("Panel", (0, 0.6, 0.8), [box((0, 0, 0), (1.2, 1.2, 0.6)), {

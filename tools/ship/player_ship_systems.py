@@ -107,6 +107,48 @@ def beam_disableable_refs(ref):
     return [ref("Systems/" + name, "BeamDisableableSystem") for name in HEALTHS]
 
 
+# Guns armed by the weapon pod item fitted in their slot (port and starboard, as the upgrade screen
+# names them); the others keep the starting weapon. A dual pod puts one pod on each mount, under the
+# gun's pitch node so the pods follow its aim. The combo swap's stages, in seconds.
+WEAPON_POD_SLOTS = {"WeaponLeft": "Weapon01", "WeaponRight": "Weapon02"}
+WEAPON_POD_MOUNTS = [(-0.35, 0.0, 0.2), (0.35, 0.0, 0.2)]
+WEAPON_POD_SWAP_DELAYS = (0.3, 0.4, 0.3)
+
+
+def weapon_pod_mount_path(station, index):
+    return "Stations/%s/TurretYaw/TurretPitch/PodMount%d" % (station, index)
+
+
+def weapon_pod_slot_objects(ref, obj):
+    """The pod slots: each spawns its item's pods onto its gun's mounts once the gun's selection asks."""
+    return [obj(slot, components=[{"type": "ShipUpgradeSystemReference", "fields": {
+        "m_upgradeSlotReference": slot, "m_dontAutoSet": True,
+        "m_spawnTemplateUnder": [ref(weapon_pod_mount_path(station, i)) for i in range(len(WEAPON_POD_MOUNTS))]}}])
+        for station, slot in WEAPON_POD_SLOTS.items()]
+
+
+def weapon_pod_selection(ref, station):
+    """The gun's pod selection, or nothing for a gun without a pod slot."""
+    slot = WEAPON_POD_SLOTS.get(station)
+    if slot is None:
+        return []
+    deactivate, rotate, activate = WEAPON_POD_SWAP_DELAYS
+    return [{"type": "WeaponPodSelection", "fields": {
+        "m_systemReference": upgrade_slot(ref, slot), "m_weaponToControl": ref("Stations/" + station, "ShipTurretWeapon"),
+        "m_deactivateDelay": deactivate, "m_rotateDelay": rotate, "m_activateDelay": activate}}]
+
+
+def weapon_pod_station_fields(ref, station):
+    """The station's pod: its panel and gunner switch a combo weapon through it."""
+    if station not in WEAPON_POD_SLOTS:
+        return {}
+    return {"m_weaponPod": ref("Stations/" + station, "WeaponPodSelection")}
+
+
+def weapon_pod_mounts(obj, station):
+    return [obj("PodMount%d" % i, at) for i, at in enumerate(WEAPON_POD_MOUNTS)] if station in WEAPON_POD_SLOTS else []
+
+
 def upgrade_slot(ref, name):
     return ref("Systems/UpgradeSlots/" + name, "ShipUpgradeSystemReference")
 
@@ -117,7 +159,7 @@ def system_objects(ref, obj):
     # Named slots that only answer which item is fitted: nothing of them is shown in a mission.
     objects.append(obj("UpgradeSlots", children=[obj(name, components=[{
         "type": "ShipUpgradeSystemReference", "fields": {"m_upgradeSlotReference": name, "m_dontAutoSet": True}}])
-        for name in UPGRADE_SLOTS]))
+        for name in UPGRADE_SLOTS] + weapon_pod_slot_objects(ref, obj)))
     power = [obj(name, components=[{"type": "ReactorDrivenSystem", "fields": {
         "m_maxPowerUnits": units, "m_systemNameLangKey": key,
         "m_allocateCanSteal": steal, "m_requiredForBlackHole": black_hole}}])

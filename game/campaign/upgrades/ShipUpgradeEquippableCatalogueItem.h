@@ -51,6 +51,10 @@ public:
     }
     const std::vector<std::string>& GetMeshes() const override { return m_meshesToUse; }
     size_t GetWeaponCount() const override { return m_weaponDefinitions.size(); }
+    const WeaponDefinition* GetWeaponDefinition(size_t index) const override {
+        return index < m_weaponDefinitions.size() ? m_weaponDefinitions[index] : nullptr;
+    }
+    int32_t GetMarkNumber() const override { return m_markNumber; }
     int32_t GetForceSortIndex() const { return m_forceSortIndex; }
     const std::vector<std::string>& GetPropertySprites() const { return m_propertySpriteNames; }
     const std::vector<AssetReference>& GetTemplatesSoftReference() const override {

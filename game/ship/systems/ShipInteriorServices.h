@@ -52,6 +52,8 @@ struct ShipUpgradeStats {
     std::optional<float> m_medBaySpeed;
 };
 
+class ShipUpgradeItemBase;
+
 class ShipInteriorServices : public engine::InstallableService<ShipInteriorServices> {
 public:
     virtual ~ShipInteriorServices() = default;
@@ -77,6 +79,9 @@ public:
     virtual bool ShouldShowSystemUIOverlays() const { return true; }
     // Campaign: the item equipped in an upgrade slot (a scene component), if any.
     virtual ShipUpgradeStats GetEquippedUpgrade(const engine::Component* slot) const { return {}; }
+    // Campaign: the item itself (the ship record's, else the layout's default); nullptr outside a
+    // campaign or for a slot without one.
+    virtual ShipUpgradeItemBase* GetEquippedItem(const engine::Component* slot) const { return nullptr; }
     // Missions: the enemy health multiplier of the mission, and the difficulty setting's own.
     virtual float GetEnemyHealthMultiplier(bool useDockerMultiplier) const { return 1.0f; }
     virtual float GetDifficultyEnemyHealthMultiplier() const { return 1.0f; }

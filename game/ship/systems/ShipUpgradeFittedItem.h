@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/frame/content/AssetReference.h"
+
+class WeaponDefinition;
 
 class ShipUpgradeFittedItem {
 public:
@@ -16,4 +19,7 @@ public:
     // Content paths of models; mesh i is the first mesh of model i.
     virtual const std::vector<std::string>& GetMeshes() const = 0;
     virtual size_t GetWeaponCount() const = 0;
+    // Weapon i of a weapon pod (nullptr past the count); the mark its weapon names carry.
+    virtual const WeaponDefinition* GetWeaponDefinition(size_t index) const { return nullptr; }
+    virtual int32_t GetMarkNumber() const { return 0; }
 };

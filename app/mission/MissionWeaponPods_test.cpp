@@ -1,0 +1,197 @@
+// The shipped mission ship's port and starboard guns take their weapons from the pods fitted in
+// their upgrade slots: a bought pod's weapon is on the gun at the start and fires, and a dual pod
+// swaps between its two weapons, unarmed while it swaps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
+#include "game/combat/weapons/ShipTurretWeapon.h"
+#include "game/combat/weapons/WeaponDefinition.h"
+#include "game/combat/weapons/WeaponPod.h"
+#include "game/combat/weapons/WeaponPodSelection.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/frame/persistence/ShipUpgradeDataCatalogue.h"
+#include "game/frame/startup/GameStartup.h"
+#include "game/frame/startup/ShipUpgradeLayout.h"
+#include "game/frame/testing/TestFields.h"
+#include "game/ship/stations/WeaponStation.h"
+#include "game/ship/systems/ShipSystems.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
+
+namespace {
+
+class MissionWeaponPods : public HeadlessMissionFixture {
+protected:
+    MissionWeaponPods() : HeadlessMissionFixture("veltranix-mission-weapon-pods") {}
+
+    static const ShipUpgradeEquippableCatalogueItem* Item(const std::string& name) {
+        return dynamic_cast<const ShipUpgradeEquippableCatalogueItem*>(ShipUpgradeDataCatalogue::Upgrade(name));
+    }
+
+    // The default test mission flown from a fresh campaign whose ship has these pods fitted in
+    // its port and starboard slots, stepped until its crew is aboard and the pods are on.
+    void PlayWithPods(const std::string& port, const std::string& starboard) {
+        TestFields fields;
+        ASSERT_EQ(fields.Apply(overlay, {{"m_shipUpgradeSlots",
+                                          {{{"m_slotReferenceName", "Weapon01"},
+                                            {"m_category", "WeaponStationPod"},
+                                            {"m_defaultItemName", port}},
+                                           {{"m_slotReferenceName", "Weapon02"},
+                                            {"m_category", "WeaponStationPod"},
+                                            {"m_defaultItemName", starboard}}}}}),
+                  "");
+        GameStartup* startup = GameStartup::Instance();
+        ASSERT_NE(startup, nullptr);
+        startup->SetSkipMission(static_cast<MissionDataBase*>(nullptr), std::nullopt, false, &overlay);
+        for (int frame = 0; frame < 30 * 60 && !ship_; ++frame) {
+            runtime.Step(kFrame);
+            CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
+            if (crew && !crew->GetSpawnedCrew().empty())
+                ship_ = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+        }
+        ASSERT_NE(ship_, nullptr);
+        ship = ship_;  // the fixture's flight helpers fly it
+        const ShipUpgradeData& record = SaveTypeAccess::Instance()->GetCampaignData()->GetData()->GetShipUpgradeData();
+        ASSERT_EQ(record.GetUpgradeName("Weapon01"), port);
+        ASSERT_EQ(record.GetUpgradeName("Weapon02"), starboard);
+        for (int frame = 0; frame < 30 * 10 && !(Selection("WeaponLeft") && Selection("WeaponRight")); ++frame)
+            runtime.Step(kFrame);
+        ASSERT_NE(Selection("WeaponLeft"), nullptr) << "the port pods never came";
+        ASSERT_NE(Selection("WeaponRight"), nullptr) << "the starboard pods never came";
+    }
+
+    // The station's selection once its pods are set.
+    WeaponPodSelection* Selection(const std::string& station) const {
+        std::vector<WeaponPodSelection*> all;
+        ship_->GetGameObject().GetComponentsInChildren(all, true);
+        for (WeaponPodSelection* selection : all)
+            if (selection->GetGameObject().GetName() == station && selection->GetNumWeaponPods() > 0) return selection;
+        return nullptr;
+    }
+
+    // Shots the turret fires over the time with its trigger held.
+    int ShotsOver(ShipTurretWeapon& turret, float seconds) {
+        int shots = 0;
+        auto id = turret.OnFireWeapon.Subscribe([&] { ++shots; });
+        // The unmanned station would let go of the trigger each frame: it stands aside meanwhile.
+        WeaponStation* station = turret.GetGameObject().GetComponent<WeaponStation>();
+        if (station) station->SetEnabled(false);
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+            turret.SetIsFiring(true);
+            runtime.Step(kFrame);
+        }
+        turret.SetIsFiring(false);
+        if (station) station->SetEnabled(true);
+        turret.OnFireWeapon.Unsubscribe(id);
+        return shots;
+    }
+
+    ShipUpgradeLayout overlay;  // outlives the start-up that reads it
+    ShipSystems* ship_ = nullptr;
+};
+
+TEST_F(MissionWeaponPods, ABoughtPodsWeaponIsOnItsGunAtTheStartAndFiresFromThePod) {
+    const auto* rapid = Item("ShipUpgrade_RapidGun_Mk1");
+    const auto* cannon = Item("ShipUpgrade_Cannon_Mk1");
+    ASSERT_TRUE(rapid && cannon);
+    ASSERT_NO_FATAL_FAILURE(PlayWithPods("ShipUpgrade_RapidGun_Mk1", "ShipUpgrade_Cannon_Mk1"));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+
+    struct Case {
+        const char* station;
+        const ShipUpgradeEquippableCatalogueItem* item;
+    };
+    for (const Case& c : {Case{"WeaponLeft", rapid}, Case{"WeaponRight", cannon}}) {
+        SCOPED_TRACE(c.station);
+        WeaponPodSelection* selection = Selection(c.station);
+        ASSERT_NE(selection, nullptr);
+        EXPECT_FALSE(selection->IsComboWeapon());
+        const auto* station = selection->GetGameObject().GetComponent<WeaponStation>();
+        ASSERT_NE(station, nullptr);
+        EXPECT_EQ(station->GetPodSelection(), selection) << "the station's panel and gunner reach the pod";
+        ShipTurretWeapon* turret = selection->m_weaponToControl.Get();
+        ASSERT_NE(turret, nullptr);
+        EXPECT_EQ(turret->GetCurrentWeaponDefinition(), c.item->GetWeaponDefinitions().front());
+        // The pod's own barrel, on the gun's mount, is what fires.
+        WeaponPod* pod = selection->GetWeaponPod(0);
+        ASSERT_NE(pod, nullptr);
+        ASSERT_EQ(pod->GetFiringTransforms().size(), 1u);
+        ASSERT_EQ(turret->GetWeaponInfo()->GetFiringTransforms().size(), 1u);
+        EXPECT_EQ(turret->GetWeaponInfo()->GetFiringTransforms().front().Get(), pod->GetFiringTransforms().front());
+        EXPECT_GT(ShotsOver(*turret, 2.0f), 0);
+        // One pod: no swap.
+        selection->SwitchWeapon();
+        EXPECT_TRUE(selection->CanSwitchWeapon());
+        EXPECT_EQ(turret->GetCurrentWeaponDefinition(), c.item->GetWeaponDefinitions().front());
+    }
+}
+
+TEST_F(MissionWeaponPods, ADualPodSwapsItsWeaponsUnarmedMeanwhileAndACutOffSwapLeavesItUsable) {
+    const auto* dual = Item("ShipUpgrade_DualPod_Mk1");
+    ASSERT_NE(dual, nullptr);
+    ASSERT_EQ(dual->GetWeaponDefinitions().size(), 2u);
+    const WeaponDefinition* first = dual->GetWeaponDefinitions()[0];
+    const WeaponDefinition* second = dual->GetWeaponDefinitions()[1];
+    ASSERT_NO_FATAL_FAILURE(PlayWithPods("ShipUpgrade_DualPod_Mk1", "ShipUpgrade_Cannon_Mk1"));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    WeaponPodSelection* selection = Selection("WeaponLeft");
+    ASSERT_NE(selection, nullptr);
+    ASSERT_TRUE(selection->IsComboWeapon());
+    ShipTurretWeapon* turret = selection->m_weaponToControl.Get();
+    ASSERT_NE(turret, nullptr);
+    ASSERT_NE(selection->GetWeaponPod(0), nullptr);
+    ASSERT_NE(selection->GetWeaponPod(1), nullptr);
+    EXPECT_NE(selection->GetWeaponPod(0), selection->GetWeaponPod(1)) << "one pod on each mount";
+    EXPECT_EQ(turret->GetCurrentWeaponDefinition(), first);
+
+    // Swapping: no weapon and no shots until the three stages (1 s) are over.
+    selection->SwitchWeapon();
+    EXPECT_FALSE(selection->CanSwitchWeapon());
+    EXPECT_EQ(turret->GetCurrentWeaponDefinition(), nullptr);
+    EXPECT_EQ(ShotsOver(*turret, 0.8f), 0);
+    Seconds(0.4f);
+    EXPECT_TRUE(selection->CanSwitchWeapon());
+    EXPECT_EQ(selection->GetCurrentWeapon(), 1);
+    EXPECT_EQ(turret->GetCurrentWeaponDefinition(), second);
+    EXPECT_EQ(turret->GetWeaponInfo()->GetFiringTransforms().front().Get(),
+              selection->GetWeaponPod(1)->GetFiringTransforms().front());
+    EXPECT_GT(ShotsOver(*turret, 2.0f), 0);
+
+    // A second request during a swap waits for it, then swaps back.
+    selection->SwitchWeapon();
+    Seconds(0.2f);
+    selection->SwitchWeapon();
+    Seconds(1.2f);
+    EXPECT_FALSE(selection->CanSwitchWeapon()) << "the second swap runs after the first";
+    EXPECT_EQ(selection->GetCurrentWeapon(), 1);
+    Seconds(1.2f);
+    EXPECT_TRUE(selection->CanSwitchWeapon());
+    EXPECT_EQ(selection->GetCurrentWeapon(), 1);
+    EXPECT_EQ(turret->GetCurrentWeaponDefinition(), second);
+
+    // A swap cut off by the gun's deactivation: re-enabled, pod 0 is armed and swaps run again.
+    selection->SwitchWeapon();
+    Seconds(0.5f);
+    engine::GameObject& station = selection->GetGameObject();
+    station.SetActive(false);
+    runtime.Step(kFrame);
+    station.SetActive(true);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(selection->CanSwitchWeapon());
+    EXPECT_EQ(selection->GetCurrentWeapon(), 0);
+    EXPECT_EQ(turret->GetCurrentWeaponDefinition(), first);
+    selection->SwitchWeapon();
+    Seconds(1.2f);
+    EXPECT_EQ(selection->GetCurrentWeapon(), 1);
+    EXPECT_EQ(turret->GetCurrentWeaponDefinition(), second);
+}
+
+}  // namespace
