@@ -209,7 +209,8 @@ TEST_F(MissionAuthoringTest, TheExportSceneListsEveryShippedRewardAndPriceInEngl
     for (size_t i = 0; i < fixed.size(); ++i) {
         EXPECT_EQ(sections[0].rows[i][1], std::to_string(fixed[i]->GetRewardsCredits(0)));
         EXPECT_EQ(sections[0].rows[i][2], std::to_string(fixed[i]->GetRewardsResearch(0, 0)));
-        EXPECT_NE(sections[0].rows[i][0], fixed[i]->m_missionTitle) << "the title's English text, not its key";
+        EXPECT_EQ(sections[0].rows[i][0].find("_title"), std::string::npos)
+            << sections[0].rows[i][0] << ": the title's English text, not its key";
     }
     ASSERT_EQ(sections[1].rows.size(), campaign->GetAllChampions().size());
     for (size_t i = 0; i < sections[1].rows.size(); ++i)

@@ -66,8 +66,12 @@ void GameDataExport::SelectEnglish() {
             if (language.m_languageToken == c_languageToken) english = &language;
     if (!english)
         DebugLogWrapper::LogError("GameDataExport: m_languageSelections: no language with the token \"en\"", this);
-    for (ProcessedLanguageData* chunk : m_processedLangData)
-        if (chunk) catalogue->AddLanguageData(chunk);
+    for (ProcessedLanguageData* chunk : m_processedLangData) {
+        if (!chunk) continue;
+        // Texts are parsed against the data's fonts, as the start-up scene's loader sets them.
+        if (chunk->GetFontGroup()) ProcessedString::SetReferenceFontGroup(chunk->GetFontGroup());
+        catalogue->AddLanguageData(chunk);
+    }
     catalogue->SetLanguage(std::string(c_languageToken), english);
 }
 

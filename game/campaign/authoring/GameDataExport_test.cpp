@@ -60,19 +60,17 @@ TEST_F(GameDataExportTest, SectionsComeInOrderWithBlankLinesBetween) {
 }
 
 TEST_F(GameDataExportTest, EveryFixedMissionIsListedAndAGeneratedOneIsLeftOut) {
-    CampaignMissionData& first = w.Mission({.reference = "M1", .rewardFunds = 100, .rewardResearch = 7});
-    first.SetTexts("Title One", "", "");
+    w.Mission({.reference = "M1", .rewardFunds = 100, .rewardResearch = 7});
     CampaignMissionData& generated = w.Mission({.reference = "M2", .rewardFunds = 50});
-    generated.SetTexts("Generated", "", "");
     MissionDataTemplate generator;
     generated.SetMissionDataTemplate(&generator);
-    CampaignMissionData& third = w.Mission({.reference = "M3", .rewardFunds = 300, .rewardResearch = 9});
-    third.SetTexts("Title Three", "", "");
+    w.Mission({.reference = "M3", .rewardFunds = 300, .rewardResearch = 9});
 
+    // No language here: the titles read as missing texts; the shipped scene's export reads English.
     const auto rows = Rows();
-    ASSERT_GE(rows.size(), 4u);
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"Title One", "100", "7"}));
-    EXPECT_EQ(rows[3], (std::vector<std::string>{"Title Three", "300", "9"}));
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(rows[2].begin() + 1, rows[2].end()), (std::vector<std::string>{"100", "7"}));
+    EXPECT_EQ(std::vector<std::string>(rows[3].begin() + 1, rows[3].end()), (std::vector<std::string>{"300", "9"}));
     EXPECT_EQ(rows[4], std::vector<std::string>{""}) << "then the blank line: the generated one is left out";
 }
 
