@@ -71,6 +71,15 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
                     return "--mission needs a mission name of letters, digits, '_' and '-', not '" + name + "'";
                 out.missionName = name;
             }
+        } else if (a == "--scene") {
+            auto v = value();
+            if (!v) return "option --scene needs a scene name";
+            // The name goes into a content path, like a mission's.
+            if (!IsValidMissionName(*v))
+                return "--scene needs a scene name of letters, digits, '_' and '-', not '" + *v + "'";
+            out.sceneName = *v;
+        } else if (a == "--export-game-data") {
+            out.exportGameData = true;
         } else if (a == "--generate-crew" || a == "--seed") {
             auto v = value();
             if (!v) return "option " + a + " needs a value";
@@ -131,6 +140,9 @@ std::optional<std::string> GameOptions::Parse(const std::vector<std::string>& ar
     if (headlessAsked && windowedAsked) return "--headless and --windowed cannot be used together";
     // Missions are only ever built from the seeds a campaign hands out.
     if (out.baseSlot >= 0 && out.missionAsked) return "--base and --mission cannot be used together";
+    // Both go through the start-up scene, which a scene of one's own replaces.
+    if (!out.sceneName.empty() && (out.missionAsked || out.baseSlot >= 0))
+        return "--scene cannot be used with --mission or --base";
     if (out.missionAsked && out.seedGiven && (out.seed < kMinMissionSeed || out.seed > kMaxMissionSeed))
         return "--seed " + std::to_string(out.seed) + " is out of range for a mission: a mission's seed is a whole " +
                "number from " + std::to_string(kMinMissionSeed) + " to " + std::to_string(kMaxMissionSeed);
@@ -148,6 +160,9 @@ std::optional<std::string> GameOptions::CheckFolders() const {
     std::error_code ec;
     if (checkContent && !std::filesystem::is_regular_file(std::filesystem::path(contentDir) / kStartScene, ec))
         return "--content " + contentDir + " does not hold the game's content (no " + kStartScene + ")";
+    if (!sceneName.empty() &&
+        !std::filesystem::is_regular_file(std::filesystem::path(contentDir) / "scenes" / (sceneName + ".json"), ec))
+        return "--scene " + sceneName + ": the content has no scenes/" + sceneName + ".json";
     if (!importTextsDir.empty() && !std::filesystem::is_directory(importTextsDir, ec))
         return "--import-texts " + importTextsDir + " is not a folder: nothing was imported";
     return std::nullopt;
@@ -165,7 +180,7 @@ bool GameOptions::IsValidMissionName(const std::string& name) {
 
 bool GameOptions::PlaysMainRoad(bool displayAvailable) const {
     return !WantsWindow(displayAvailable) && inputScript.empty() && !missionAsked && baseSlot < 0 && !framesGiven &&
-           dataDir.empty() && !soakRun && audioFile.empty();
+           dataDir.empty() && !soakRun && audioFile.empty() && sceneName.empty();
 }
 
 bool GameOptions::WantsWindow(bool displayAvailable) const {
@@ -209,6 +224,9 @@ std::string GameOptions::Usage() {
            "                      campaign's crew and the mission (without it a new seed, which is logged);\n"
            "                      with --base, the home base's random draws (the briefing's offers);\n"
            "                      from the menu, every random draw of the run (a new campaign's crew)\n"
+           "  --scene NAME        start in content/scenes/NAME.json instead of the start-up scene (design\n"
+           "                      and test scenes such as DesignSectorMap_C01 or DesignLaunch_C01_M01)\n"
+           "  --export-game-data  print the campaign's rewards and prices as comma-separated text, exit\n"
            "  --export-texts DIR  write one CSV spreadsheet per language for translators into DIR, exit\n"
            "  --import-texts DIR  read the translated CSV files of DIR back into the language data, exit\n"
            "  --fail-on-error     exit 1 if anything was logged as an error\n"

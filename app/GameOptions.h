@@ -31,13 +31,18 @@ struct GameOptions {
     // and brings the ship back to the start area when the way home opens.
     bool soakRun = false;
     std::string missionName;
-    std::string exportTextsDir;  // write the translators' spreadsheets into this folder and exit
-    std::string importTextsDir;  // read them back from this folder into the language data and exit
+    // --scene: the game starts in this scene of the content instead of the start-up scene (the
+    // design and test scenes: a sector's map, a mission under work, a mission launcher).
+    std::string sceneName;
+    bool exportGameData = false;  // print the campaign's rewards and prices as CSV text and exit
+    std::string exportTextsDir;   // write the translators' spreadsheets into this folder and exit
+    std::string importTextsDir;   // read them back from this folder into the language data and exit
     bool checkContent = false;
     bool failOnError = false;
     bool help = false;
 
     static constexpr const char* kStartScene = "scenes/InitialLoad.json";
+    static constexpr const char* kGameDataExportScene = "DesignGameDataExport";
     static constexpr int kMinScalePercent = 50;
     // The seeds a mission may be built from (those a campaign hands out).
     static constexpr int kMinMissionSeed = 0;

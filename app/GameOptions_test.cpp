@@ -69,6 +69,9 @@ TEST(GameOptions, ContradictionsAndMissingValuesAreRefused) {
         {{"--mission", "../scenes/MainMenu"}, "mission name"},
         {{"--mission", "a/b"}, "mission name"},
         {{"--mission", "C01.M01"}, "mission name"},
+        {{"--scene", "../missions/Nope"}, "scene name"},
+        {{"--scene"}, "needs a scene name"},
+        {{"--scene", "DesignSectorMap_C01", "--mission"}, "cannot be used with"},
         // A seed too big for the game is out of range, and the message says which range.
         {{"--seed", "99999999999"},
          "--seed 99999999999 is out of range: a seed is a whole number from -2147483648 to 2147483647"},
@@ -200,6 +203,7 @@ TEST(GameOptions, OnlyAHeadlessRunAskingForNothingElsePlaysTheMainRoad) {
         {{"--base", "0"}, false, false},
         {{"--soak-run"}, false, false},
         {{"--audio-file", "a.wav"}, false, false},
+        {{"--scene", "DesignSectorMap_C01"}, false, false},
     };
     for (const auto& [args, display, road] : cases) {
         GameOptions options;

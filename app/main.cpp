@@ -84,6 +84,27 @@ int CheckContent(const std::string& contentDir) {
     return problems.empty() ? 0 : 1;
 }
 
+// The export scene run for one frame: its one message goes to standard output, the log's errors
+// (a missing catalogue) to standard error.
+int ExportGameData(const std::string& contentDir) {
+    engine::Application::SetHeadless(true);
+    engine::ContentLibrary content(contentDir);
+    engine::LogCapture log;
+    std::string text;
+    {
+        engine::Runtime runtime;
+        runtime.SetContent(&content);
+        runtime.LoadScene(GameOptions::kGameDataExportScene);
+        runtime.Step(1.0 / 30);
+        for (const engine::LogLine& line : log.GetLines())
+            if (line.message.rfind("Campaign Missions (Excluding Dynamic Missions)\n", 0) == 0) text = line.message;
+        runtime.SendApplicationQuit();
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (text.empty()) std::fprintf(stderr, "veltranix: the export scene wrote no export\n");
+    return text.empty() || log.Count(engine::LogLevel::Error) > 0 ? 1 : 0;
+}
+
 // False (with the reason printed) for a script that cannot be read or parsed.
 bool LoadScript(const GameOptions& options, engine::InputScript& script) {
     if (options.inputScript.empty()) return true;
@@ -166,7 +187,7 @@ int RunHeadless(const GameOptions& options) {
         audio.SetOutput(std::move(file));
     }
     runtime.SetContent(&content);
-    runtime.LoadScene("InitialLoad");
+    runtime.LoadScene(options.sceneName.empty() ? std::string("InitialLoad") : options.sceneName);
 
     MissionSoakRun soak;
     int frame = 0;
@@ -196,6 +217,7 @@ std::optional<int> RunWindowed(const GameOptions& options, bool displayAvailable
     settings.scale = static_cast<float>(options.scalePercent) / 100.0f;
     settings.script = options.inputScript.empty() ? nullptr : &script;
     settings.audioFile = options.audioFile;
+    if (!options.sceneName.empty()) settings.firstScene = options.sceneName;
     // Asked for a window without a display: draw off screen (screenshots need no screen).
     if (!displayAvailable) settings.videoDriver = "offscreen";
     WindowedGame game(settings);
@@ -252,6 +274,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.checkContent) return CheckContent(options.contentDir);
+    if (options.exportGameData) return ExportGameData(options.contentDir);
     if (!options.exportTextsDir.empty())
         return LanguageTranslationTool::Export(options.contentDir, options.exportTextsDir, std::cout);
     if (!options.importTextsDir.empty())

@@ -43,6 +43,10 @@ expect 2 "--base and --mission cannot be used together" -- --base 0 --mission
 expect 1 "Veltranix_Main_2.dat) cannot be opened: the slot is empty" -- --headless --frames 300 --base 2 --data-dir "$scratch/empty-data"
 expect 2 "is not a folder: nothing was imported" -- --import-texts "$scratch/no-such-folder" --content "$scratch/content"
 expect 2 "does not hold the game's content" -- --check-content --content /proc
+expect 2 "--scene Nope: the content has no scenes/Nope.json" -- --scene Nope --content "$scratch/content"
+expect 2 "--scene needs a scene name" -- --scene ../scenes/MainMenu
+# The export prints the campaign's rewards and prices, a title holding a comma quoted.
+expect 0 "Crew Gear Presets" -- --export-game-data --content "$scratch/content"
 if [ -n "$(find "$scratch/xdg" "$scratch/home" -type f)" ]; then
     echo "a refused command wrote into the default data folder:" >&2
     find "$scratch/xdg" "$scratch/home" -type f >&2
