@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/crew/catalogues/CrewRoleCatalogue.h"
 #include "game/crew/catalogues/CrewRoleTypeData.h"
 #include "game/crew/equipment/CrewEquipmentCatalogue.h"
 #include "game/crew/equipment/CrewEquipmentCataloguePreset.h"
@@ -15,6 +16,7 @@
 #include "game/crew/testing/CrewTestWorld.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/JsonSaveReader.h"
+#include "game/interface/localisation/TextSetter.h"
 
 namespace {
 
@@ -119,6 +121,28 @@ TEST_F(CrewInfoPanel, ASavedRoleNothingKnowsShowsThePlaceholderAndIsLoggedOnce) 
             EXPECT_EQ(line.level, engine::LogLevel::Warning);
         }
     EXPECT_EQ(mentions, 1u);
+}
+
+// Keeps the last text it was given.
+class ShownText : public TextSetter {
+public:
+    void SetText(ProcessedStringPtr text) override { shown = text ? text->GetString() : u""; }
+    std::u16string shown;
+};
+
+TEST_F(CrewInfoPanel, ASkillsLevelShowsCountedFromOne) {
+    world.Make<CrewRoleTypeData>("Pilot", {{"m_roleIdentifier", "CrewRole_Pilot"}})->AddToCatalogue();
+    CrewRoleCatalogue::Instance()->SetXPRequiredPerLevel({100, 100, 100, 100, 100, 100});
+    Panel* panel = world.runtime.CreateGameObject("Info")->AddComponent<Panel>();
+    auto* level = world.runtime.CreateGameObject("Level")->AddComponent<ShownText>();
+    panel->m_primarySkillLevelText = level;
+    for (const auto& [xp, shown] : {std::pair{0, u"1"}, std::pair{99, u"1"}, std::pair{450, u"5"}}) {
+        SCOPED_TRACE(xp);
+        auto member = Member({{"m_primaryRole", {{"m_roleType", "CrewRole_Pilot"}, {"m_xpPoints", xp}}}});
+        panel->SetDisplayedCrewMemberDefault(member.get(), nullptr);
+        EXPECT_EQ(level->shown, std::u16string(shown));
+        panel->SetDisplayedCrewMemberDefault(nullptr, nullptr);
+    }
 }
 
 }  // namespace
