@@ -16,6 +16,7 @@
 #include "engine/routines/Routine.h"
 #include "game/frame/content/AssetReference.h"
 #include "game/frame/core/Singleton.h"
+#include "game/frame/startup/DifficultyBoarderCounts.h"
 #include "game/missions/encounters/MissionRandomEvents.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ public:
     int32_t GetCurrentDifficultySetting();
     float GetDifficultyEnemyHealthMultiplier();
     int32_t GetDifficultyMaxGroupAlign();
+    DifficultyBoarderCounts GetDifficultyBoarderCounts();
     int32_t GetDifficultyMaxWingsDirect();
     float GetEnemyHealthMultiplier(bool isDocker) const;
     float GetEnemyDamageMultiplier() const;
