@@ -103,6 +103,10 @@ void NonPlayerShipInstructionSpawnBoarders::WithdrawDoorRequests() {
 }
 
 void NonPlayerShipInstructionSpawnBoarders::LeaveParentedMode() {
+    // Taken down with the player ship (or on its own): moving out of a hierarchy that is being
+    // destroyed would leave the ship behind, half torn down.
+    for (const engine::GameObject* o = &GetGameObject(); o; o = o->GetParent())
+        if (o->IsDestroyRequested()) return;
     const NonPlayerShipMovementBehaviour* movement = Movement();
     if (GenericShipMotionController* model = movement ? movement->GetGenericMotionController() : nullptr)
         model->ExitParentedMode();

@@ -254,4 +254,19 @@ TEST_F(DockingShips, TheBoarderListHoldsTheDrawnTotalWithTheToughOnesFirst) {
     EXPECT_TRUE(unload->GetSpawningList().empty());
 }
 
+// A docked ship rides in the player ship's hierarchy; taking the player ship down takes it along.
+TEST_F(DockingShips, ADockedShipGoesWithThePlayerShipWhenThatIsTakenDown) {
+    Fighter& f = Docker(kD);
+    auto* unload = f.object->AddComponent<NonPlayerShipInstructionSpawnBoarders>();
+    unload->m_ship = f.ship;
+    unload->m_alignmentBookingShare = share;
+    unload->m_dockVector = kD;
+    f.runner->QueueAction(unload->AsQueued(), true);
+    world.Frame();
+    ASSERT_EQ(f.object->GetParent(), &world.playerRecord->GetGameObject()) << "held in the player ship's frame";
+    world.runtime.Destroy(&world.playerRecord->GetGameObject());
+    world.runtime.Step(0.0);
+    EXPECT_FALSE(f.Alive());
+}
+
 }  // namespace
