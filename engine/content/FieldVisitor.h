@@ -22,6 +22,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -52,11 +53,7 @@ struct IdentifierCatalogue {
     bool (*holds)(const Asset& asset);  // whether an asset is an item of this catalogue
 };
 
-// Names of an enum's values, for content that spells them out. Specialise with
-//   template <> struct EnumNames<MyEnum> { static constexpr std::array<const char*, N> names{...}; };
-// where names[i] is the name of the value i.
-template <class E>
-struct EnumNames;
+// Names of an enum's values: see EnumNames.h.
 
 class FieldVisitor {
 public:

@@ -23,11 +23,6 @@ namespace {
     (AudioLayer::SetDefaultListenerFinder([]() -> const Object* { return Camera::GetMain(); }), true);
 }  // namespace
 
-template <>
-struct EnumNames<CameraClearFlags> {
-    static constexpr std::array<const char*, 3> names{"SolidColor", "Depth", "Nothing"};
-};
-
 void Camera::VisitFields(FieldVisitor& v) {
     Field(v, "m_orthographic", m_orthographic);
     Field(v, "m_orthographicSize", m_orthographicSize);

@@ -7,9 +7,11 @@
 // rectangle is then measured in the texture.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSlot.h"
@@ -104,6 +106,12 @@ private:
     CameraClearFlags m_clearFlags = CameraClearFlags::Depth;
     Color m_backgroundColor{0, 0, 0, 0};
     Handle<RenderTexture> m_targetTexture;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct EnumNames<CameraClearFlags> {
+    static constexpr std::array<const char*, 3> names{"SolidColor", "Depth", "Nothing"};
 };
 
 }  // namespace engine

@@ -13,11 +13,6 @@ namespace engine {
 
 VX_REGISTER_COMPONENT(Light);
 
-template <>
-struct EnumNames<LightType> {
-    static constexpr std::array<const char*, 2> names{"Directional", "Ambient"};
-};
-
 void Light::VisitFields(FieldVisitor& v) {
     Field(v, "m_type", m_type);
     Field(v, "m_color", m_color);

@@ -5,9 +5,11 @@
 // shows black.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -50,6 +52,12 @@ struct SceneLighting {
     // by the scene's RenderEnvironment intensity when there is one.
     static SceneLighting Gather(const Runtime& runtime);
     static SceneLighting Default();
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct EnumNames<LightType> {
+    static constexpr std::array<const char*, 2> names{"Directional", "Ambient"};
 };
 
 }  // namespace engine

@@ -9,11 +9,6 @@
 
 namespace engine {
 
-template <>
-struct EnumNames<LineTextureMode> {
-    static constexpr std::array<const char*, 2> names{"Stretch", "Tile"};
-};
-
 VX_REGISTER_COMPONENT(LineRenderer);
 
 void LineRenderer::VisitFields(FieldVisitor& v) {

@@ -5,9 +5,11 @@
 // tile mode repeated once per unit of length), blended.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
@@ -62,6 +64,12 @@ private:
     Color m_startColor{1, 1, 1, 1};
     Color m_endColor{1, 1, 1, 1};
     LineTextureMode m_textureMode = LineTextureMode::Stretch;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct EnumNames<LineTextureMode> {
+    static constexpr std::array<const char*, 2> names{"Stretch", "Tile"};
 };
 
 }  // namespace engine

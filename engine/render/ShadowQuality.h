@@ -4,8 +4,10 @@
 // shadows yet; it keeps these for when it does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/content/EnumNames.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -13,6 +15,12 @@ namespace engine {
 class Runtime;
 
 enum class ShadowResolution : int32_t { Low = 0, Medium = 1, High = 2, VeryHigh = 3 };
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct EnumNames<ShadowResolution> {
+    static constexpr std::array<const char*, 4> names{"Low", "Medium", "High", "VeryHigh"};
+};
 
 struct ShadowQuality {
     bool enabled = true;

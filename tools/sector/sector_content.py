@@ -15,6 +15,8 @@ area's centre in the direction of its neighbour on the map.
 Run it again after changing the tables; the JSON is what the game reads. With --check it writes
 nothing and fails when a committed file differs from what it would write (ctest runs that).
 The champions' ships are the committed enemy fighter with the champion's own parts.
+The beam ships met with the frigate (a lightning fighter, a disruptor) are that fighter refitted, with
+their lightning gun and its beam.
 Usage: sector_content.py [--check] [content folder]
 """
 import json
@@ -816,6 +818,7 @@ def balance_evaluator():
 # of its fighters are left.
 CHAMPION_SHIPS = {"Champion_Vhorask": 600.0, "Champion_Izelle": 750.0, "Champion_Krennoth": 900.0}
 FIGHTER_GUN, CHAMPION_GUN = "weapons/EnemyFighterGun.json", "weapons/ChampionFlakCannon.json"
+CHAMPION_TAG_MARKER = "templates/overlays/TagMarkerChampion.json"
 
 
 def rearm(node, old, new):
@@ -835,6 +838,9 @@ def champion_ship(content, identifier, hull):
     for component in root.get("components", []):
         if component["type"] == "DamageableFighterShipHull":
             component.setdefault("fields", {})["m_startingHealth"] = hull
+        # Its tag marker names it and shows its shield and hull.
+        if component["type"] == "TaggableItem":
+            component.setdefault("fields", {})["m_taggableUIItemPrefab"] = CHAMPION_TAG_MARKER
     rearm(root, FIGHTER_GUN, CHAMPION_GUN)
     root["components"].append({"type": "EnemyChampionInMission", "fields": {
         "m_championData": "campaigns/champions/%s.json" % identifier,
@@ -849,6 +855,111 @@ def champion_ship(content, identifier, hull):
         "m_champion": {"object": "", "component": "EnemyChampionInMission"}}})
     root.setdefault("children", []).append(fighter_spawner("Escort", ["C01_FirstContact"], 900.0))
     return ship
+
+
+# Beam ships, met with the drift patrol's frigate: a fighter whose lightning gun holds an arc on
+# its target for a few seconds, and a disruptor whose beam seizes the nearest of the player ship's
+# systems and, held long enough, destroys it, then runs. Both are the committed enemy fighter
+# refitted, a little tougher; they arrive as one wing with the frigate's escort.
+LIGHTNING_GUN = "weapons/EnemyLightningGun.json"
+LIGHTNING_BEAM = "templates/space/weapons/LightningBeam.json"
+LIGHTNING_FIGHTER = "templates/space/ships/EnemyLightningFighter.json"
+DISRUPTOR = "templates/space/ships/EnemyDisruptor.json"
+BEAM_MODEL = "models/BeamCore.gltf"
+BEAM_SHIP_HULL = 120.0
+# The lightning gun: an arc of 2.5 s dealing 8 a second, then 3 s to recharge.
+LIGHTNING_GUN_FIELDS = {"m_maxBeamDuration": 2.5, "m_burstCount": 1, "m_burstDelay": 3.0, "m_fireDelay": 0.0,
+                        "m_damage": 8.0, "m_minInitialDelay": 1.0}
+LIGHTNING_TINT, DISABLE_TINT = [0.55, 0.7, 1.0, 1.0], [1.0, 0.35, 0.2, 1.0]
+# The disruptor's beam: its reach, the pause after letting a system go, one system and it runs.
+# The tractor beam's loop serves as its hum, pitched by the seizing's progress.
+DISABLE_BEAM_FIELDS = {"m_maxRange": 600.0, "m_rechargeTime": 8.0, "m_aimRotateSpeed": 180.0,
+                       "m_doFleeAfterUses": True, "m_maxUses": 1, "m_disableTypesAllowed": 1,
+                       "m_startEvent": "TRACTORBEAM_START", "m_endEvent": "TRACTORBEAM_END"}
+WAVE_PRESETS["C02_Raiders"] = [([(LIGHTNING_FIGHTER, 1), (DISRUPTOR, 1)], 1.0)]
+
+
+def lightning_gun():
+    fields = {"m_projectilePrefab": {"m_template": LIGHTNING_BEAM}, "m_weaponFireMethod": "Beam",
+              "m_numProjectilesToFire": 1, "m_fireAudioEvent": "ACTIVATE_EMP", "m_effectHintType": 2,
+              "m_damageMultiplierShield": 1.0, "m_damageMultiplierHull": 1.0, "m_damageMultiplierArmour": 1.0,
+              "m_requiresPower": True}
+    fields.update(LIGHTNING_GUN_FIELDS)
+    return {"type": "WeaponDefinition", "name": "EnemyLightningGun", "fields": fields}
+
+
+def beam_display(path, tint):
+    """A display stretched from its own place to the beam's end, its mesh spanning z 0..1."""
+    return {"name": "Display", "components": [{"type": "SimpleBeamDisplay", "fields": {
+        "m_showHieararchy": {"object": path + "/Visual"}}}],
+        "children": [{"name": "Visual", "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": BEAM_MODEL, "m_tint": tint}}]}]}
+
+
+def lightning_beam():
+    return {"root": {"name": "LightningBeam", "components": [{"type": "ShipBeamWithEMP", "fields": {
+        "m_widenTime": 0.15, "m_hideTime": 0.2, "m_maxBeamLength": 500.0,
+        "m_beamDisplay": {"object": "Display", "component": "SimpleBeamDisplay"},
+        "m_empChancePerHit": 0.25, "m_empDuration": 3.0}}],
+        "children": [beam_display("Display", LIGHTNING_TINT)]}}
+
+
+def refitted_fighter(content, name):
+    with open(os.path.join(content, ENEMY_FIGHTER), encoding="utf-8") as f:
+        ship = json.load(f)
+    root = ship["root"]
+    root["name"] = name
+    for component in root.get("components", []):
+        if component["type"] == "DamageableFighterShipHull":
+            component.setdefault("fields", {})["m_startingHealth"] = BEAM_SHIP_HULL
+    return ship
+
+
+def lightning_fighter(content):
+    ship = refitted_fighter(content, "EnemyLightningFighter")
+    rearm(ship["root"], FIGHTER_GUN, LIGHTNING_GUN)
+    return ship
+
+
+def disruptor(content):
+    """The fighter with a beam turret under its nose: the yaw node turns the pitch node, which
+    carries the emitter the beam starts from."""
+    ship = refitted_fighter(content, "EnemyDisruptor")
+    root = ship["root"]
+    here = "DisableBeam/Pitch/Emitter"
+    fields = {"m_simpleBeamDisplay": {"object": here + "/Display", "component": "SimpleBeamDisplay"},
+              "m_targetFinder": {"object": "", "component": "TargetFinderFighter"},
+              "m_targetSelf": {"object": "", "component": "TargetIdentifier"},
+              "m_voice": {"object": "DisableBeam"},
+              "m_aimRotation": {"object": "DisableBeam"}, "m_aimRotationY": {"object": "DisableBeam/Pitch"},
+              "m_beamStartPosition": {"object": here},
+              "m_toFlee": {"object": "", "component": "NonPlayerShipStandardAIPlaylist"}}
+    fields.update(DISABLE_BEAM_FIELDS)
+    root["components"].append({"type": "SystemDisableBeam", "fields": fields})
+    root["children"].append({"name": "DisableBeam", "position": [0, -0.9, 0.5], "children": [
+        {"name": "Pitch", "children": [{"name": "Emitter", "position": [0, 0, 1.0],
+                                        "children": [beam_display(here + "/Display", DISABLE_TINT)]}]}]})
+    return ship
+
+
+def arrival_frigate_hunt_with_raiders():
+    """The frigate hunt's arrival, with the beam ships' wing coming in beside the escort."""
+    content = arrival_frigate_hunt_target()
+    content["children"].append(fighter_spawner("Raiders", ["C02_Raiders"], 800.0))
+    arrival = next(c for c in content["children"] if c["name"] == "EscortArrival")
+    arrival["components"][0]["fields"]["m_actionsToFire"].append(
+        {"object": "KesslerDrift/Raiders", "component": "FighterSpawner"})
+    return content
+
+
+ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_raiders
+
+
+def beam_ship_outputs(files, content):
+    files[LIGHTNING_GUN] = dump(lightning_gun())
+    files[LIGHTNING_BEAM] = dump(lightning_beam())
+    files[LIGHTNING_FIGHTER] = dump(lightning_fighter(content))
+    files[DISRUPTOR] = dump(disruptor(content))
 
 
 # Generated area contents beyond the empty root, and the objectives of generated missions. The
@@ -918,6 +1029,7 @@ def outputs(content):
     for mission in WRITTEN_MISSION_DATA:
         files["missions/MissionData_%s.json" % mission] = dump(mission_data(mission))
     generated_mission_outputs(files, content)
+    beam_ship_outputs(files, content)
     asteroid_outputs(files)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),

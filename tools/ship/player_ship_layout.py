@@ -866,6 +866,7 @@ def build():
         "m_airlocks": [ref("Airlocks/" + a, "ShipTraversableAirlock") for a in AIRLOCKS],
         "m_allShields": [ref("Systems/" + s, "ShipShieldDamageable") for s in shields],
         "m_fireManager": ref("Systems/FireManager", "OnBoardFireManager"),
+        "m_allBeamDisableSystems": player_ship_systems.beam_disableable_refs(ref),
         "m_externalDoor": ref("CargoBayDoor", "ShipExternalDoor"),
         "m_allRacks": [ref("Racks/Rack%d" % i, "EquipmentRack") for i in range(len(RACKS))],
         "m_cctvController": ref("Systems/CCTV", "ShipCCTVCameras"),

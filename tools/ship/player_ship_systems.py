@@ -58,6 +58,9 @@ REPAIRS = {
     "RightEngineRepair": ("RightEngineHealth", "RightEngineOutside", (12.5, 0.5, -16.0), 8.0, True),
 }
 REACTOR_REPAIR = ("Interior", (-3.0, 0.0, -12.0))
+# Enemy system-disable beams may seize the systems with a health of their own: each is aimed at
+# its repair point and destroyed once held this many seconds without a break.
+BEAM_DISABLE_SECONDS = 8.0
 OVERLAY = "templates/overlays/SystemStatusOverlay.json"
 
 # On-board weapons reach the interior systems through a trigger box at the system's repair point,
@@ -90,6 +93,20 @@ def damage_receiver(ref, obj, name, health_field):
     return [standard], [collider]
 
 
+def beam_disableable(ref, obj, name):
+    """The system's part an enemy disable beam works on, and the point at its repair spot it aims at."""
+    at = next(p for system, _, p, _, _ in REPAIRS.values() if system == name)
+    base = "Systems/" + name
+    return ({"type": "BeamDisableableSystem", "fields": {
+        "m_beamPosition": ref(base + "/BeamPoint"), "m_timeToFullDestroy": BEAM_DISABLE_SECONDS,
+        "m_health": ref(base, "ShipSystemHealth")}}, obj("BeamPoint", at))
+
+
+def beam_disableable_refs(ref):
+    """ShipSystems' list of what disable beams may seize."""
+    return [ref("Systems/" + name, "BeamDisableableSystem") for name in HEALTHS]
+
+
 def upgrade_slot(ref, name):
     return ref("Systems/UpgradeSlots/" + name, "ShipUpgradeSystemReference")
 
@@ -109,13 +126,14 @@ def system_objects(ref, obj):
 
     for name, (health, reliable, key) in HEALTHS.items():
         receiver, collider = damage_receiver(ref, obj, name, "m_systemHealth")
+        seizable, beam_point = beam_disableable(ref, obj, name)
         upgrade = {"m_upgradeSystem": upgrade_slot(ref, "Shields")} if name == "ShieldGenerator" else {}
         # Its say in the dynamic difficulty: -1 while whole, 0 while unreliable, 1 when destroyed.
         objects.append(obj(name, components=[{"type": "ShipSystemHealth", "fields": {
             "m_maxHealth": health, "m_doReliability": reliable, "m_systemNameLanguageKey": key,
             "m_doBalanceReactionInfluence": True,
             "m_reactionInfluencer": ref("Systems/" + name, "BalanceReactionInfluencer"), **upgrade}},
-            {"type": "BalanceReactionInfluencer"}] + receiver, children=collider))
+            {"type": "BalanceReactionInfluencer"}, seizable] + receiver, children=collider + [beam_point]))
 
     receiver, collider = damage_receiver(ref, obj, "Reactor", "m_reactorHealth")
     objects.append(obj("Reactor", children=collider, components=[

@@ -41,11 +41,6 @@ VX_REGISTER_COMPONENT(CutsceneSetNumberedCamera);
 VX_REGISTER_COMPONENT(CutsceneSetObjects);
 VX_REGISTER_COMPONENT(CutsceneInstructionFinish);
 
-template <>
-struct engine::EnumNames<AreaData::CampaignArea> {
-    static constexpr std::array<const char*, 4> names{"SolarSystem", "DeepSpace", "ReravidHomeworld", "AlphaCentauri"};
-};
-
 namespace {
 BattleStationGameFlow* Flow() { return BattleStationGameFlow::Instance(); }
 }  // namespace

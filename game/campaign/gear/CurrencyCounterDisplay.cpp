@@ -16,11 +16,6 @@
 #include "game/interface/localisation/TextSetter.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 
-template <>
-struct engine::EnumNames<CurrencyCounterDisplay::Currency> {
-    static constexpr std::array<const char*, 3> names{"Credits", "Research", "InMissionXP"};
-};
-
 VX_REGISTER_COMPONENT(CurrencyCounterDisplay);
 
 int32_t CurrencyCounterDisplay::SpeedFor(int32_t distance) {

@@ -3,9 +3,11 @@
 // sounds and a flash when the amount rises to a height it has not flashed at before.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/interface/localisation/ProcessedLanguageDataHelpers.h"
@@ -51,4 +53,10 @@ private:
     bool m_isPlayingSound = false;
     int32_t m_audioStartValue = 0;
     float m_creditDelay = 0.0f;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<CurrencyCounterDisplay::Currency> {
+    static constexpr std::array<const char*, 3> names{"Credits", "Research", "InMissionXP"};
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/Event.h"
+#include "game/combat/weapons/IBeamDisableableSystem.h"
 #include "game/frame/core/UpdateList.h"
 
 class InstructionRunner;
@@ -18,7 +19,10 @@ class NonPlayerShipInstructionBase;
 class TargetFinderBase;
 struct DamageInformation;
 
-class NonPlayerShipStandardAIPlaylist : public engine::Component, public UpdateList::ManualUpdateable {
+// A system-disable beam that has done its work orders its ship to run through IShipFleeOrder.
+class NonPlayerShipStandardAIPlaylist : public engine::Component,
+                                        public UpdateList::ManualUpdateable,
+                                        public IShipFleeOrder {
 public:
     enum class CurrentState : int32_t { Idle = 0, FollowingPlaylist = 1, Destroyed = 2, Fleeing = 3 };
 
@@ -31,7 +35,7 @@ public:
     // One frame of `dt` seconds.
     void TickFor(float dt);
 
-    void Flee();
+    void Flee() override;
     void DoDestroy(const DamageInformation* di);
     void DoLaunch();
 

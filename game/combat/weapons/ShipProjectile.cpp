@@ -26,7 +26,8 @@ void ShipProjectile::SetUp(const WeaponDefinition& wd, const engine::Vector3& st
     m_direction = direction.Magnitude() > 1e-5f ? direction.Normalized() : engine::Vector3{};
     m_weaponDefinition = &wd;
     m_inheritedVelocity = inheritedVelocity;
-    engine::Transform& transform = GetGameObject().GetTransform();
+    m_transform = &GetGameObject().GetTransform();
+    engine::Transform& transform = *m_transform;
     transform.SetPosition(startPos);
     transform.SetRotation(engine::Quaternion::LookRotation(m_direction));
 
@@ -54,7 +55,8 @@ const ShipProjectileBatch::RayInformation& ShipProjectile::DoPreUpdate() {
     const float dt = static_cast<float>(engine::Time::DeltaTime());
     const float speed = m_weaponDefinition ? m_weaponDefinition->GetMovementSpeed() : 0.0f;
     m_movementDir = m_inheritedVelocity * dt + m_direction * (dt * speed);
-    m_rayInformation.m_startPos = GetGameObject().GetTransform().GetPosition() - m_movementDir * 0.75f;
+    const engine::Transform& transform = m_transform ? *m_transform : GetGameObject().GetTransform();
+    m_rayInformation.m_startPos = transform.GetPosition() - m_movementDir * 0.75f;
     m_rayInformation.m_maxLength = 1.75f * m_movementDir.Magnitude();
     return m_rayInformation;
 }
@@ -70,7 +72,7 @@ void ShipProjectile::DoPostUpdate(std::span<const engine::RaycastHit> hits, int 
         ReturnToPool();
         return;
     }
-    engine::Transform& transform = GetGameObject().GetTransform();
+    engine::Transform& transform = m_transform ? *m_transform : GetGameObject().GetTransform();
     transform.SetLocalPosition(transform.GetLocalPosition() + m_movementDir);
     m_currentTime += static_cast<float>(engine::Time::DeltaTime());
     // A shot of speed 0 never times out (it leaves on a hit only).

@@ -12,6 +12,9 @@
 #include "game/combat/weapons/ShipProjectileBatch.h"
 #include "game/frame/core/DamageInformation.h"
 
+namespace engine {
+class Transform;
+}
 class CharacterAvatar;
 class ProjectileEffectScaler;
 class TargetIdentifier;
@@ -42,6 +45,9 @@ public:
     DamageInformation m_damageInformation;
     float m_damageMultiplier = 1.0f;
     float m_currentTime = 0.0f;
+    // Its own transform, kept from set-up: each step reads and moves it without going through
+    // the game object.
+    engine::Transform* m_transform = nullptr;
     ShipProjectileBatch::RayInformation m_rayInformation;
     engine::Vector3 m_movementDir;
 

@@ -25,6 +25,8 @@ void ShipProjectileBatch::Tick() {
     for (int chunkStart = 0; chunkStart < total; chunkStart += m_maxProjectiles) {
         const int size = std::min(m_maxProjectiles, total - chunkStart);
         for (int i = 0; i < size; ++i) {
+            // The objects lie apart on the heap: ask for the next ones while this one works.
+            if (i + c_prefetchAhead < size) __builtin_prefetch(m_pass[chunkStart + i + c_prefetchAhead]);
             const RayInformation& ray = m_pass[chunkStart + i]->DoPreUpdate();
             engine::RaycastCommand& command = m_commands[i];
             command.from = ray.m_startPos;

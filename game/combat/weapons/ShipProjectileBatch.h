@@ -23,6 +23,8 @@ public:
     static constexpr int m_maxProjectiles = 128;
     // A chunk goes to the workers in four parts: fewer jobs than rays, enough to share out.
     static constexpr size_t c_commandsPerJob = 32;
+    // How many entries ahead of the one being asked for its ray the next are fetched.
+    static constexpr int c_prefetchAhead = 4;
 
     // One object's ray, reused every step. A length of 0 casts nothing.
     struct RayInformation {

@@ -18,11 +18,6 @@
 
 VX_REGISTER_ASSET(WeaponDefinition);
 
-template <>
-struct engine::EnumNames<WeaponDefinition::WeaponFireMethod> {
-    static constexpr std::array<const char*, 2> names{"Projectile", "Beam"};
-};
-
 namespace {
 
 bool IsShotComponent(const engine::Component* c) {

@@ -4,9 +4,11 @@
 // the running state of a turret's weapon is a WeaponFiringMethods::WeaponState.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "engine/content/EnumNames.h"
 #include "engine/content/Asset.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/frame/pools/PoolTemplate.h"
@@ -99,4 +101,10 @@ private:
     // Whether the template carries a projectile or beam, checked once per template.
     mutable int32_t m_shotCheckedFor = 0;
     mutable bool m_templateHasShot = false;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<WeaponDefinition::WeaponFireMethod> {
+    static constexpr std::array<const char*, 2> names{"Projectile", "Beam"};
 };

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
+#include "engine/content/ContentLibrary.h"
 #include "game/combat/weapons/testing/WeaponTestWorld.h"
 
 namespace {
@@ -86,21 +92,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FiringCase>& info) { return std::string(info.param.name); });
 
 TEST(WeaponFiring, LosingPowerWhileFiringSpinsDownOnceAndAWeaponWithoutPowerNeedsNone) {
+    engine::AnimationStateMachine machine;  // outlives the world's animators
+    machine.GetParameters().push_back({"Firing", engine::AnimatorParameterType::Bool});
     WeaponTestWorld world;
     WeaponDefinition& gun = world.Gun(0.5f, 0, 0.0f);
     gun.m_useSpinUpDownEvents = true;
     gun.m_spinUpEvent = "SPIN_UP";
     gun.m_spinDownEvent = "SPIN_DOWN";
     ShipTurretWeapon* turret = world.Turret(&gun);
+    auto* animator = turret->GetGameObject().AddComponent<engine::Animator>();
+    animator->SetStateMachine(&machine);
+    turret->SelectAnimators(animator);
     int shots = 0;
     turret->OnFireWeapon.Subscribe([&] { ++shots; });
     turret->SetIsFiring(true);
     world.Frames(2);
     EXPECT_EQ(world.CountEvent("SPIN_UP"), 1);
+    EXPECT_TRUE(animator->GetBool("Firing"));
     world.power->m_powered = false;
     world.Frames(20);
     EXPECT_EQ(world.CountEvent("SPIN_DOWN"), 1);
     EXPECT_EQ(shots, 1);
+    EXPECT_FALSE(animator->GetBool("Firing")) << "unpowered, the turret shows it is not firing";
 
     // The same weapon not needing power fires on regardless of the provider.
     gun.m_requiresPower = false;
@@ -219,6 +232,24 @@ TEST(WeaponDefinition, DamagePerSecondOfProjectilesAndBeamsAndNoneForNothingToDi
         EXPECT_FALSE(std::isnan(dps));
         EXPECT_FLOAT_EQ(dps, c.expected);
     }
+}
+
+// The content check names the broken weapon's file and its faulty field.
+TEST(WeaponDefinition, ABrokenDefinitionIsAContentProblemNamingItsFileAndField) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("veltranix-broken-weapon-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "weapons");
+    std::ofstream(root / "weapons" / "StalledGun.json")
+        << R"({"type": "WeaponDefinition", "name": "StalledGun", "fields": {"m_weaponFireMethod": "Projectile",
+              "m_projectileMovementSpeed": 0.0, "m_numProjectilesToFire": 1, "m_damage": 5.0}})";
+    engine::ContentLibrary content(root.string());
+    bool named = false;
+    for (const std::string& problem : content.CheckAll())
+        named = named || (problem.find("weapons/StalledGun.json") != std::string::npos &&
+                          problem.find("m_projectileMovementSpeed") != std::string::npos);
+    EXPECT_TRUE(named);
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
 }
 
 TEST(WeaponDefinition, ABeamMovesNothingWhateverSpeedItIsGiven) {

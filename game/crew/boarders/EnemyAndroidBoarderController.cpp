@@ -31,13 +31,6 @@
 
 VX_REGISTER_COMPONENT(EnemyAndroidBoarderController);
 
-namespace engine {
-template <>
-struct EnumNames<EnemyAndroidBoarderController::AndroidBoarderType> {
-    static constexpr std::array<const char*, 3> names{"Default", "Bomber", "BombBot"};
-};
-}  // namespace engine
-
 void EnemyAndroidBoarderController::VisitFields(engine::FieldVisitor& v) {
     EnemyBoarderController::VisitFields(v);
     engine::Field(v, "m_type", m_type);

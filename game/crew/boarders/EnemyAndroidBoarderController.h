@@ -3,8 +3,10 @@
 // 45 s is removed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Handle.h"
 #include "game/crew/boarders/EnemyBoarderController.h"
 #include "game/frame/pools/PoolTemplate.h"
@@ -50,4 +52,10 @@ public:
 
 private:
     bool m_loggedNoBombBotSite = false;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<EnemyAndroidBoarderController::AndroidBoarderType> {
+    static constexpr std::array<const char*, 3> names{"Default", "Bomber", "BombBot"};
 };

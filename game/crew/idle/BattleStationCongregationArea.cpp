@@ -8,11 +8,6 @@
 
 VX_REGISTER_COMPONENT(BattleStationCongregationArea);
 
-template <>
-struct engine::EnumNames<BattleStationCongregationArea::SlotPositionAnimationStyle> {
-    static constexpr std::array<const char*, 2> names{"Standing", "Seated"};
-};
-
 void BattleStationCongregationArea::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_numberOfSlots", m_numberOfSlots);
     engine::Field(v, "m_containsNPC", m_containsNPC);

@@ -3,8 +3,10 @@
 // and when the gathering has gone on long enough. The base's idle navigation hands these out.
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -56,4 +58,10 @@ public:
 
 private:
     void BuildSlots();
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<BattleStationCongregationArea::SlotPositionAnimationStyle> {
+    static constexpr std::array<const char*, 2> names{"Standing", "Seated"};
 };

@@ -9,12 +9,6 @@
 
 VX_REGISTER_COMPONENT(InstructionRunner);
 
-template <>
-struct engine::EnumNames<InstructionRunner::RunStyle> {
-    static constexpr std::array<const char*, 5> names{"OnUpdate", "Manual", "FixedUpdate", "LateUpdate",
-                                                      "FixedUpdateSyncOnly"};
-};
-
 void InstructionRunner::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_runStyle", m_runStyle); }
 
 void InstructionRunner::QueueAction(InstructionPtr newInstruction, bool cancelOthers) {

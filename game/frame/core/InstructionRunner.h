@@ -3,10 +3,12 @@
 // drop its own reference; an instruction leaving the queue is simply released.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 #include "game/frame/core/InstructionBase.h"
 #include "game/frame/core/UpdateList.h"
@@ -45,4 +47,11 @@ private:
     std::vector<InstructionPtr> m_currentInstructions;
     InstructionPtr m_lastRunInstruction;
     RunStyle m_joinedStyle = RunStyle::Manual;  // the set it is in, if any
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<InstructionRunner::RunStyle> {
+    static constexpr std::array<const char*, 5> names{"OnUpdate", "Manual", "FixedUpdate", "LateUpdate",
+                                                      "FixedUpdateSyncOnly"};
 };

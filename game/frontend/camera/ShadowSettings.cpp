@@ -4,13 +4,6 @@
 
 #include "engine/content/FieldVisitor.h"
 
-namespace engine {
-template <>
-struct EnumNames<ShadowResolution> {
-    static constexpr std::array<const char*, 4> names{"Low", "Medium", "High", "VeryHigh"};
-};
-}  // namespace engine
-
 void ShadowSettings::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_enableShadows", m_enableShadows);
     engine::Field(v, "m_numCascades", m_numCascades);

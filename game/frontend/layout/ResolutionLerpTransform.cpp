@@ -15,17 +15,6 @@
 
 VX_REGISTER_COMPONENT(ResolutionLerpTransform);
 
-namespace engine {
-template <>
-struct EnumNames<ResolutionLerpTransform::AnchorPosition> {
-    static constexpr std::array<const char*, 3> names{"Default", "Left", "Right"};
-};
-template <>
-struct EnumNames<ResolutionLerpTransform::ResolutionPreset> {
-    static constexpr std::array<const char*, 2> names{"FourByThree", "TwentyOnePointFiveByNine"};
-};
-}  // namespace engine
-
 namespace {
 engine::Vector3 Lerp3(const engine::Vector3& a, const engine::Vector3& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};

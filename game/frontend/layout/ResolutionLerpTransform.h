@@ -5,9 +5,11 @@
 // updateInterval seconds of real time, so a resized window or a turned device catches up.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
@@ -79,4 +81,14 @@ public:
 
 private:
     float m_lastT = 0.0f;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<ResolutionLerpTransform::AnchorPosition> {
+    static constexpr std::array<const char*, 3> names{"Default", "Left", "Right"};
+};
+template <>
+struct engine::EnumNames<ResolutionLerpTransform::ResolutionPreset> {
+    static constexpr std::array<const char*, 2> names{"FourByThree", "TwentyOnePointFiveByNine"};
 };

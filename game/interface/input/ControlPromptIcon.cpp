@@ -6,50 +6,6 @@
 
 VX_REGISTER_COMPONENT(ControlPromptIcon);
 
-namespace {
-constexpr std::array<std::string_view, ControlPromptIcon::kButtonCount> kButtonNames{"PLATFORM_BumperL",
-                                                                                     "PLATFORM_BumperR",
-                                                                                     "PLATFORM_ButtonBack",
-                                                                                     "PLATFORM_ButtonConfirm",
-                                                                                     "PLATFORM_ButtonL",
-                                                                                     "PLATFORM_ButtonSelect",
-                                                                                     "PLATFORM_ButtonStart",
-                                                                                     "PLATFORM_ButtonUp",
-                                                                                     "PLATFORM_DPad",
-                                                                                     "PLATFORM_DPad_Down",
-                                                                                     "PLATFORM_DPad_Left",
-                                                                                     "PLATFORM_DPad_LeftRight",
-                                                                                     "PLATFORM_DPad_Right",
-                                                                                     "PLATFORM_DPad_Up",
-                                                                                     "PLATFORM_DPad_UpDown",
-                                                                                     "PLATFORM_StickL",
-                                                                                     "PLATFORM_StickR",
-                                                                                     "PLATFORM_TriggerL",
-                                                                                     "PLATFORM_TriggerR",
-                                                                                     "MOUSE_ClickLeft",
-                                                                                     "MOUSE_ClickRight",
-                                                                                     "MOUSE_Mouse",
-                                                                                     "MOUSE_MouseWheelClick",
-                                                                                     "MOUSE_MouseWheelScroll",
-                                                                                     "PLATFORM_StickL_LeftRight",
-                                                                                     "PLATFORM_StickR_LeftRight",
-                                                                                     "PLATFORM_StickL_UpDown",
-                                                                                     "PLATFORM_StickR_UpDown",
-                                                                                     "PLATFORM_StickL_Click",
-                                                                                     "PLATFORM_StickR_Click"};
-
-constexpr std::array<const char*, ControlPromptIcon::kButtonCount> kButtonNamesForContent = [] {
-    std::array<const char*, ControlPromptIcon::kButtonCount> names{};
-    for (size_t i = 0; i < names.size(); ++i) names[i] = kButtonNames[i].data();
-    return names;
-}();
-}  // namespace
-
-template <>
-struct engine::EnumNames<ControlPromptIcon::ControllerSpriteButton> {
-    static constexpr std::array<const char*, ControlPromptIcon::kButtonCount> names = kButtonNamesForContent;
-};
-
 void ControlPromptIcon::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_controllerSprite", m_controllerSprite);
     engine::Field(v, "m_spriteButton", m_spriteButton);
@@ -77,7 +33,8 @@ void ControlPromptIcon::SetIcon(ControllerSpriteButton button) {
 
 std::string_view ControlPromptIcon::GetButtonName(ControllerSpriteButton button) {
     const auto i = static_cast<size_t>(button);
-    return i < kButtonNames.size() ? kButtonNames[i] : std::string_view();
+    const auto& names = engine::EnumNames<ControllerSpriteButton>::names;
+    return i < names.size() ? std::string_view(names[i]) : std::string_view();
 }
 
 std::string ControlPromptIcon::GetSpriteName(ControllerSpriteButton button,

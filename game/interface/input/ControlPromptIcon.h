@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/EnumNames.h"
 #include "engine/Event.h"
 #include "engine/core/Component.h"
 #include "game/interface/input/ControlPromptDisplayHelpers.h"
@@ -72,4 +73,39 @@ private:
     ControllerSpriteButton m_spriteButton = ControllerSpriteButton::PLATFORM_ButtonConfirm;
     std::string m_shownSpriteName;
     engine::SubscriptionId m_subscription = 0;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<ControlPromptIcon::ControllerSpriteButton> {
+    static constexpr std::array<const char*, ControlPromptIcon::kButtonCount> names{"PLATFORM_BumperL",
+                                                                                    "PLATFORM_BumperR",
+                                                                                    "PLATFORM_ButtonBack",
+                                                                                    "PLATFORM_ButtonConfirm",
+                                                                                    "PLATFORM_ButtonL",
+                                                                                    "PLATFORM_ButtonSelect",
+                                                                                    "PLATFORM_ButtonStart",
+                                                                                    "PLATFORM_ButtonUp",
+                                                                                    "PLATFORM_DPad",
+                                                                                    "PLATFORM_DPad_Down",
+                                                                                    "PLATFORM_DPad_Left",
+                                                                                    "PLATFORM_DPad_LeftRight",
+                                                                                    "PLATFORM_DPad_Right",
+                                                                                    "PLATFORM_DPad_Up",
+                                                                                    "PLATFORM_DPad_UpDown",
+                                                                                    "PLATFORM_StickL",
+                                                                                    "PLATFORM_StickR",
+                                                                                    "PLATFORM_TriggerL",
+                                                                                    "PLATFORM_TriggerR",
+                                                                                    "MOUSE_ClickLeft",
+                                                                                    "MOUSE_ClickRight",
+                                                                                    "MOUSE_Mouse",
+                                                                                    "MOUSE_MouseWheelClick",
+                                                                                    "MOUSE_MouseWheelScroll",
+                                                                                    "PLATFORM_StickL_LeftRight",
+                                                                                    "PLATFORM_StickR_LeftRight",
+                                                                                    "PLATFORM_StickL_UpDown",
+                                                                                    "PLATFORM_StickR_UpDown",
+                                                                                    "PLATFORM_StickL_Click",
+                                                                                    "PLATFORM_StickR_Click"};
 };

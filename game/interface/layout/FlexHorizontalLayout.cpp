@@ -12,11 +12,6 @@
 
 VX_REGISTER_COMPONENT(FlexHorizontalLayout);
 
-template <>
-struct engine::EnumNames<FlexHorizontalLayout::TextAlignment> {
-    static constexpr std::array<const char*, 3> names{"AlignLeft", "AlignRight", "Justify"};
-};
-
 void FlexHorizontalLayout::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_lineLength", m_lineLength);
     engine::Field(v, "m_lineHeight", m_lineHeight);

@@ -4,8 +4,10 @@
 // shared out between its gaps).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/content/EnumNames.h"
 #include "game/interface/layout/LayoutController.h"
 
 class FlexHorizontalLayout : public LayoutController {
@@ -32,4 +34,10 @@ private:
     float m_padding = 0.0f;
     bool m_ignoreInactiveObjects = false;
     TextAlignment m_textAlignment = TextAlignment::AlignLeft;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<FlexHorizontalLayout::TextAlignment> {
+    static constexpr std::array<const char*, 3> names{"AlignLeft", "AlignRight", "Justify"};
 };

@@ -11,11 +11,6 @@
 
 VX_REGISTER_COMPONENT(GridLayout);
 
-template <>
-struct engine::EnumNames<GridLayout::HorizontalAlignment> {
-    static constexpr std::array<const char*, 3> names{"Left", "Right", "Centre"};
-};
-
 void GridLayout::VisitFields(engine::FieldVisitor& v) {
     VerticalLayout::VisitFields(v);
     engine::Field(v, "m_columnCount", m_columnCount);

@@ -2,8 +2,10 @@
 // size of the entry's box collider plus the padding, aligned left, centred or right.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/content/EnumNames.h"
 #include "engine/math/Vector2.h"
 #include "game/interface/layout/VerticalLayout.h"
 
@@ -28,4 +30,10 @@ private:
     int32_t m_columnCount = 3;
     engine::Vector2 m_cellCounter;
     HorizontalAlignment m_horizontalAlignment = HorizontalAlignment::Left;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<GridLayout::HorizontalAlignment> {
+    static constexpr std::array<const char*, 3> names{"Left", "Right", "Centre"};
 };

@@ -22,11 +22,6 @@
 
 VX_REGISTER_COMPONENT(LayoutGrid);
 
-template <>
-struct engine::EnumNames<LayoutGrid::HorizontalAlignment> {
-    static constexpr std::array<const char*, 3> names{"Left", "Right", "Centre"};
-};
-
 void LayoutGrid::LayoutGridSettings::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "aspectRatio", aspectRatio);
     engine::Field(v, "xScalingFactorSize", xScalingFactorSize);

@@ -4,8 +4,10 @@
 // the current screen from a reference button size, by factors the front end sets per aspect ratio.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "engine/content/EnumNames.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
@@ -119,4 +121,10 @@ private:
     float m_xLiteralScale = 1.0f;
     float m_yLiteralScale = 1.0f;
     float m_universalLiteralScale = 1.0f;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<LayoutGrid::HorizontalAlignment> {
+    static constexpr std::array<const char*, 3> names{"Left", "Right", "Centre"};
 };

@@ -8,23 +8,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/frame/core/NamedTextSource.h"
 
-template <>
-struct engine::EnumNames<AreaData::AreaMusicTypeHint> {
-    static constexpr std::array<const char*, 3> names{"Human", "Alien", "Mysterious"};
-};
-template <>
-struct engine::EnumNames<AreaData::AreaMusicTypeHazardous> {
-    static constexpr std::array<const char*, 3> names{"Standard", "Safe", "Hazardous"};
-};
-template <>
-struct engine::EnumNames<AreaData::CampaignArea> {
-    static constexpr std::array<const char*, 4> names{"SolarSystem", "DeepSpace", "ReravidHomeworld", "AlphaCentauri"};
-};
-template <>
-struct engine::EnumNames<AreaData::ShortFormStyle> {
-    static constexpr std::array<const char*, 3> names{"NoShortForm", "SubnameOnly", "Custom"};
-};
-
 VX_REGISTER_ASSET(AreaData);
 
 void AreaData::VisitFields(engine::FieldVisitor& v) {

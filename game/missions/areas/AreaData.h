@@ -3,11 +3,13 @@
 // Areas are the same area when their identifier names match.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/content/Asset.h"
 #include "engine/math/Vector2.h"
 
@@ -89,4 +91,22 @@ public:
 
 private:
     mutable std::optional<std::vector<AreaData*>> m_pathAreas;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<AreaData::AreaMusicTypeHint> {
+    static constexpr std::array<const char*, 3> names{"Human", "Alien", "Mysterious"};
+};
+template <>
+struct engine::EnumNames<AreaData::AreaMusicTypeHazardous> {
+    static constexpr std::array<const char*, 3> names{"Standard", "Safe", "Hazardous"};
+};
+template <>
+struct engine::EnumNames<AreaData::CampaignArea> {
+    static constexpr std::array<const char*, 4> names{"SolarSystem", "DeepSpace", "ReravidHomeworld", "AlphaCentauri"};
+};
+template <>
+struct engine::EnumNames<AreaData::ShortFormStyle> {
+    static constexpr std::array<const char*, 3> names{"NoShortForm", "SubnameOnly", "Custom"};
 };

@@ -18,11 +18,6 @@
 #include "game/missions/areas/HyperspaceWaypoint.h"
 #include "game/missions/areas/MissionPrefab.h"
 
-template <>
-struct engine::EnumNames<AreaInformation::StarsType> {
-    static constexpr std::array<const char*, 2> names{"Normal", "Hemisphere"};
-};
-
 VX_REGISTER_COMPONENT(AreaInformation);
 
 namespace {

@@ -3,9 +3,11 @@
 // hazard and main body (those stay empty until their objects exist).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -76,4 +78,10 @@ public:
     float m_constrainAngleEndDegrees = 0.0f;
     bool m_shouldOverrideMusicTypeHint = false;
     AreaData::AreaMusicTypeHint m_overrideMusicTypeHint = AreaData::AreaMusicTypeHint::Human;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<AreaInformation::StarsType> {
+    static constexpr std::array<const char*, 2> names{"Normal", "Hemisphere"};
 };

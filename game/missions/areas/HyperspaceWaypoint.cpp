@@ -6,11 +6,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/missions/areas/AreaData.h"
 
-template <>
-struct engine::EnumNames<HyperspaceWaypoint::State> {
-    static constexpr std::array<const char*, 2> names{"Disabled", "Available"};
-};
-
 VX_REGISTER_COMPONENT(HyperspaceWaypoint);
 
 void HyperspaceWaypoint::VisitFields(engine::FieldVisitor& v) {

@@ -2,8 +2,10 @@
 // mission, and a temporary lock that scripted objectives put on the current area's gates.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/Component.h"
 
 class AreaData;
@@ -29,4 +31,10 @@ public:
     State m_state = State::Available;
     bool m_temporaryLock = false;
     std::string m_tagText;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<HyperspaceWaypoint::State> {
+    static constexpr std::array<const char*, 2> names{"Disabled", "Available"};
 };

@@ -31,11 +31,6 @@
 VX_REGISTER_COMPONENT(ShipUpgradeSystemReference);
 VX_REGISTER_COMPONENT(ShipUpgradeSpawnedBySystem);
 
-template <>
-struct engine::EnumNames<ShipUpgradeSystemReference::SpawnMode> {
-    static constexpr std::array<const char*, 2> names{"SpawnAll", "SpawnIndex"};
-};
-
 namespace {
 
 // The hand-out of the runtime that runs the mission (tests run several runtimes).

@@ -10,12 +10,14 @@
 // actually arrived.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -125,4 +127,10 @@ private:
     engine::Handle<FlashManager> m_shipUpgradeFlashManager;
     FlashManager::FlashPtr m_currentFlash;
     std::vector<engine::Handle<engine::GameObject>> m_createdObjects;
+};
+
+// Names content uses for the values; here, so that every unit reading the field sees them.
+template <>
+struct engine::EnumNames<ShipUpgradeSystemReference::SpawnMode> {
+    static constexpr std::array<const char*, 2> names{"SpawnAll", "SpawnIndex"};
 };
