@@ -664,18 +664,6 @@ def arrival_frigate_hunt_target():
 # Scripted arrivals: (mission, area) -> the content of that area's hierarchy in the mission.
 ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_target
-BOARDING_SHIP = "templates/space/ships/BoardingShip.json"
-
-
-def arrival_frigate_hunt_with_boarding():
-    """The drift patrol's target area with a boarding ship beside the frigate: it comes alongside,
-    docks at the cargo bay and puts its boarders aboard; losing the frigate sends it home too."""
-    contents = arrival_frigate_hunt_target()
-    contents["children"].append({"template": BOARDING_SHIP, "name": "BoardingShip", "position": [150, -60, 400]})
-    return contents
-
-
-ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding
 
 
 def jumps_from(start):
@@ -953,6 +941,20 @@ def arrival_frigate_hunt_with_raiders():
 
 
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_raiders
+
+
+BOARDING_SHIP = "templates/space/ships/BoardingShip.json"
+
+
+def arrival_frigate_hunt_with_boarding():
+    """The drift patrol's target area with a boarding ship beside the frigate: it comes alongside,
+    docks at the cargo bay and puts its boarders aboard; losing the frigate sends it home too."""
+    contents = arrival_frigate_hunt_with_raiders()
+    contents["children"].append({"template": BOARDING_SHIP, "name": "BoardingShip", "position": [150, -60, 400]})
+    return contents
+
+
+ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding
 
 
 def beam_ship_outputs(files, content):
