@@ -1045,6 +1045,20 @@ def arrival_frigate_hunt_with_raiders():
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_raiders
 
 
+BOARDING_SHIP = "templates/space/ships/BoardingShip.json"
+
+
+def arrival_frigate_hunt_with_boarding():
+    """The drift patrol's target area with a boarding ship beside the frigate: it comes alongside,
+    docks at the cargo bay and puts its boarders aboard; losing the frigate sends it home too."""
+    contents = arrival_frigate_hunt_with_raiders()
+    contents["children"].append({"template": BOARDING_SHIP, "name": "BoardingShip", "position": [150, -60, 400]})
+    return contents
+
+
+ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding
+
+
 def beam_ship_outputs(files, content):
     files[LIGHTNING_GUN] = dump(lightning_gun())
     files[LIGHTNING_BEAM] = dump(lightning_beam())

@@ -155,6 +155,12 @@ int32_t GameDifficultySettings::GetDifficultySettingMaxWingsDirect(int32_t index
     return m_difficultySettings[static_cast<size_t>(index)].m_maxWingsDirect;
 }
 
+DifficultyBoarderCounts GameDifficultySettings::GetDifficultySettingBoarders(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size())) return {};
+    const DifficultySetting& tier = m_difficultySettings[static_cast<size_t>(index)];
+    return {tier.m_minBoardersTotal, tier.m_maxBoardersTotal, tier.m_minBoardersTougher, tier.m_maxBoardersTougher};
+}
+
 float GameDifficultySettings::GetDifficultySettingEnemyDamageMultiplier(int32_t index, float difficultyAdjust01) const {
     // No tier (a broken offset or no tiers authored): the enemies hit as authored.
     if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size())) return 1.0f;

@@ -75,6 +75,7 @@ public:
     float GetDifficultySettingPassengerHealthMultiplier(int32_t index) const override;
     int32_t GetDifficultySettingMaxGroupAlign(int32_t index) const override;
     int32_t GetDifficultySettingMaxWingsDirect(int32_t index) const override;
+    DifficultyBoarderCounts GetDifficultySettingBoarders(int32_t index) const override;
     float GetDifficultySettingEnemyDamageMultiplier(int32_t index, float difficultyAdjust01) const override;
     int32_t GetDifficultySettingIndex(int32_t research, int32_t offset) const;
 

@@ -12,6 +12,8 @@
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/combat/wings/FighterWingMember.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/hub/PlayerShipSource.h"
 #include "game/crew/hub/IInMissionXPGainedOverlay.h"
 #include "game/flight/motion/ShipMotionControllerBase.h"
 #include "game/flight/npc/NonPlayerShipMovementBehaviour.h"
@@ -37,6 +39,12 @@ Vector3 NonPlayerShipCombatInstruction::OwnVelocity() const {
 TargetIdentifier* NonPlayerShipCombatInstruction::PlayerShip() {
     const TargetManager* manager = TargetManager::Instance();
     return manager ? manager->GetPlayerShip() : nullptr;
+}
+
+ShipSystems* NonPlayerShipCombatInstruction::PlayerShipSystems() {
+    const ContextControl* hub = ContextControl::Instance();
+    const PlayerShipSource* source = hub ? hub->GetShipSpawner() : nullptr;
+    return source ? source->GetShipSystems() : nullptr;
 }
 
 float NonPlayerShipCombatInstruction::FrameTime() { return static_cast<float>(engine::Time::DeltaTime()); }

@@ -12,6 +12,7 @@ class FighterWingMember;
 class NonPlayerShip;
 class NonPlayerShipMovementBehaviour;
 class PoolTemplate;
+class ShipSystems;
 class ShipTurretWeapon;
 class TargetIdentifier;
 
@@ -19,13 +20,16 @@ class NonPlayerShipCombatInstruction : public NonPlayerShipInstructionBase {
 public:
     engine::Handle<NonPlayerShip> m_ship;
 
+    static TargetIdentifier* PlayerShip();
+    // The player ship's parts (its booking, flight, door and interior); none outside a mission.
+    static ShipSystems* PlayerShipSystems();
+
 protected:
     // The ship's steering; behaviours on a ship without one command nothing.
     NonPlayerShipMovementBehaviour* Movement() const;
     engine::Vector3 Position() const;
     engine::Vector3 Forward() const;
     engine::Vector3 OwnVelocity() const;
-    static TargetIdentifier* PlayerShip();
     static float FrameTime();
     // Where to aim at `point` on the moving target with the first forward gun's bullet speed
     // (0 without guns).

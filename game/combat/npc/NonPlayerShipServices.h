@@ -8,6 +8,7 @@
 
 #include "engine/core/InstallableService.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/startup/DifficultyBoarderCounts.h"
 
 namespace engine {
 class Transform;
@@ -21,6 +22,8 @@ public:
     // None: the scene root.
     virtual engine::Transform* GetPermanentSpawningHierarchy() const { return nullptr; }
     virtual int GetMaxWingsDirect() const { return 2; }
+    // How many boarders a docking ship brings at the difficulty in force.
+    virtual DifficultyBoarderCounts GetBoarderCounts() const { return {}; }
     virtual void ModifyCurrentXP(int amount) {}
     // The large explosion at a point; nothing without the mission's effect pools.
     virtual void DoFxExplosionLarge(const engine::Vector3& position) {}

@@ -60,6 +60,11 @@ void SoftCollider::ArrangeTruce(SoftCollider* other) {
         m_currentlyArrangedTruces.emplace_back(other);
 }
 
+bool SoftCollider::IsInTruceWith(const SoftCollider* other) const {
+    return std::any_of(m_currentlyArrangedTruces.begin(), m_currentlyArrangedTruces.end(),
+                       [&](const engine::Handle<SoftCollider>& h) { return h.Get() == other; });
+}
+
 void SoftCollider::EndTruce(SoftCollider* other) {
     auto it = std::find(m_currentlyArrangedTruces.begin(), m_currentlyArrangedTruces.end(), other);
     if (it != m_currentlyArrangedTruces.end()) m_currentlyArrangedTruces.erase(it);

@@ -40,6 +40,7 @@ public:
     void SetToMove(engine::Transform* target) { m_transformToMove = target; }
     void ArrangeTruce(SoftCollider* other);
     void EndTruce(SoftCollider* other);
+    bool IsInTruceWith(const SoftCollider* other) const;
     // A contact as the trigger reports it (no duplicate test), and its end.
     void AddContact(SoftCollider* other);
     void RemoveContact(SoftCollider* other);

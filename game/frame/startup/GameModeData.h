@@ -10,6 +10,7 @@
 
 #include "engine/content/Asset.h"
 #include "game/frame/content/CatalogueAsset.h"
+#include "game/frame/startup/DifficultyBoarderCounts.h"
 
 // A mission's data (missions). The current game state compares missions by identity.
 class MissionDataBase : public engine::Asset {};
@@ -62,6 +63,7 @@ public:
     static constexpr int32_t c_defaultMaxWingsDirect = 2;
     virtual int32_t GetDifficultySettingMaxGroupAlign(int32_t index) const { return c_defaultMaxGroupAlign; }
     virtual int32_t GetDifficultySettingMaxWingsDirect(int32_t index) const { return c_defaultMaxWingsDirect; }
+    virtual DifficultyBoarderCounts GetDifficultySettingBoarders(int32_t index) const { return {}; }
     // A tier's enemy turret damage factor where the dynamic difficulty stands (its adjust, 0 the
     // hardest to 1 the easiest).
     virtual float GetDifficultySettingEnemyDamageMultiplier(int32_t index, float difficultyAdjust01) const {

@@ -26,4 +26,9 @@ int MissionNonPlayerShipServices::GetMaxWingsDirect() const {
     return manager ? manager->GetDifficultyMaxWingsDirect() : NonPlayerShipServices::GetMaxWingsDirect();
 }
 
+DifficultyBoarderCounts MissionNonPlayerShipServices::GetBoarderCounts() const {
+    MissionManager* manager = MissionManager::Instance();
+    return manager ? manager->GetDifficultyBoarderCounts() : NonPlayerShipServices::GetBoarderCounts();
+}
+
 void MissionNonPlayerShipServices::ModifyCurrentXP(int amount) { EnemyBoarderServices::Get().ModifyCurrentXP(amount); }

@@ -1,6 +1,6 @@
 // The running mission's answers to what non-player ships ask above combat: the current area's
 // central points and permanent spawning hierarchy, the difficulty's limit on wings attacking at
-// once, and the experience their destruction earns,
+// once and its boarders per docking ship, and the experience their destruction earns,
 // credited to the mission's tally beside the boarders'.
 #pragma once
 
@@ -12,5 +12,6 @@ public:
     std::vector<engine::Vector3> GetAreaCentralPoints() const override;
     engine::Transform* GetPermanentSpawningHierarchy() const override;
     int GetMaxWingsDirect() const override;
+    DifficultyBoarderCounts GetBoarderCounts() const override;
     void ModifyCurrentXP(int amount) override;
 };

@@ -225,6 +225,11 @@ int32_t MissionManager::GetDifficultyMaxWingsDirect() {
                     : GameDifficultySettingsBase::c_defaultMaxWingsDirect;
 }
 
+DifficultyBoarderCounts MissionManager::GetDifficultyBoarderCounts() {
+    const GameDifficultySettingsBase* settings = DifficultySettings();
+    return settings ? settings->GetDifficultySettingBoarders(GetCurrentDifficultySetting()) : DifficultyBoarderCounts{};
+}
+
 float MissionManager::GetDifficultyEnemyDamageMultiplier(float difficultyAdjust01) {
     const GameDifficultySettingsBase* settings = DifficultySettings();
     const int32_t tier = GetCurrentDifficultySetting();

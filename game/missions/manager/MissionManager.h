@@ -16,6 +16,7 @@
 #include "engine/routines/Routine.h"
 #include "game/frame/content/AssetReference.h"
 #include "game/frame/core/Singleton.h"
+#include "game/frame/startup/DifficultyBoarderCounts.h"
 #include "game/missions/encounters/MissionRandomEvents.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ public:
     float GetDifficultyEnemyHealthMultiplier();
     float GetDifficultyPassengerHealthMultiplier();
     int32_t GetDifficultyMaxGroupAlign();
+    DifficultyBoarderCounts GetDifficultyBoarderCounts();
     int32_t GetDifficultyMaxWingsDirect();
     float GetEnemyHealthMultiplier(bool isDocker) const;
     float GetEnemyDamageMultiplier() const;

@@ -66,9 +66,11 @@ class FakeMission : public NonPlayerShipServices {
 public:
     std::vector<engine::Vector3> GetAreaCentralPoints() const override { return centralPoints; }
     int GetMaxWingsDirect() const override { return maxWingsDirect; }
+    DifficultyBoarderCounts GetBoarderCounts() const override { return boarders; }
     void ModifyCurrentXP(int amount) override { xp += amount; }
     std::vector<engine::Vector3> centralPoints{engine::Vector3{}};
     int maxWingsDirect = 2;
+    DifficultyBoarderCounts boarders;
     int xp = 0;
 };
 
