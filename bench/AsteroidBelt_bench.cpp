@@ -7,9 +7,11 @@
 //   plain loop running the same job bodies over the same arrays, same run. Target: at most 1.3x.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -99,11 +101,16 @@ void BM_AsteroidBeltFrame(benchmark::State& state) {
     grid->SpawnAsteroids();
     int frame = 0;
     for (int i = 0; i < 60; ++i) grid->UpdateAsteroids(Belt::View(frame++));  // the pool filled
+    uint64_t allocations = 0;
     for (auto _ : state) {
+        const uint64_t before = bench::AllocationCount();
         grid->UpdateAsteroids(Belt::View(frame++));
+        allocations += bench::AllocationCount() - before;
         benchmark::DoNotOptimize(grid->GetBatchCount(0));
     }
     state.counters["physics"] = grid->GetPhysicsAsteroidCount();
+    state.counters["allocations"] = static_cast<double>(allocations) /
+                                    static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_AsteroidBeltFrame)->Arg(4)->Unit(benchmark::kMicrosecond);
 
@@ -148,14 +155,20 @@ void BM_AsteroidBeltJobs(benchmark::State& state) {
     grid->SpawnAsteroids();
     JobArrays arrays(*grid);
     int frame = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         const AsteroidBeltGrid::FrameView view = Belt::View(frame++);
+        const uint64_t before = bench::AllocationCount();
         engine::JobHandle copied = engine::ScheduleTransformJob(jobs, arrays.Copy(view.time), arrays.transforms);
         engine::ScheduleParallelFor(jobs, arrays.Lod(view), arrays.asteroids.size(), AsteroidBeltGrid::c_lodJobBatch,
                                     copied)
             .Complete();
+        copied = {};
+        if (frame > 1) allocations += bench::AllocationCount() - before;  // the first grows the bookkeeping
         benchmark::ClobberMemory();
     }
+    state.counters["allocations"] = static_cast<double>(allocations) /
+                                    static_cast<double>(std::max<benchmark::IterationCount>(2, state.iterations()) - 1);
 }
 BENCHMARK(BM_AsteroidBeltJobs)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 

@@ -3,11 +3,14 @@
 // a plain loop on the calling thread (BM_ShipMotionSerialLoop), same run. Each step gives every
 // ship the same one-step inputs (strafe, RCS move, a blend on every fourth) in both.
 // The target: the batch at 8 workers at most 0.4x the plain loop, and at most 0.3 ms a step.
+// "allocations" counts the batch's heap allocations a step (0 in steady state).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -89,13 +92,19 @@ void BM_ShipMotionBatch(benchmark::State& state) {
     jobs.SetWorkerCount(static_cast<int>(state.range(0)));
     state.counters["workers"] = jobs.GetWorkerCount();
     state.counters["ships"] = static_cast<double>(space.batch->GetShips().size());
+    space.batch->Tick();  // the arrays and the job's bookkeeping reach their size
+    uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         space.Command();
         state.ResumeTiming();
+        const uint64_t before = bench::AllocationCount();
         space.batch->Tick();
+        allocations += bench::AllocationCount() - before;
         benchmark::ClobberMemory();
     }
+    state.counters["allocations"] = static_cast<double>(allocations) /
+                                    static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_ShipMotionBatch)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -27,6 +27,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -58,6 +59,7 @@
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/layout/VerticalLayout.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/scrolling/ScrollableArea.h"
 #include "game/interface/screens/UIScreen.h"
 #include "game/interface/screens/UIScreenManager.h"
 #include "game/missions/stations/LandingNavigationObject.h"
@@ -400,6 +402,90 @@ TEST_F(Debriefing, OptionalObjectivesShowALineEachAndPayWhatTheyShowAndTheHallPl
 
 // Level-ups bring the new-skill stage, whose cards can run down to the buttons; the Continue
 // button still takes a tap on its middle at every prompt.
+// The lists longer than their window scroll: the optional lines past the four shown, and the new
+// skills a big experience payout brings, whose cards run below the buttons until a drag on a card
+// lifts them into view.
+TEST_F(Debriefing, OptionalLinesAndCardListsLongerThanTheirWindowScrollByDragAndWheel) {
+    std::vector<OptionalObjectiveCompletion> optional;
+    for (int i = 0; i < 9; ++i) optional.push_back({"debrief_credits", i, 10 * i, false});
+    OpenOnDebriefing([&](State& state, SaveData&) {
+        state.m_missionComplete = true;
+        state.m_xpGained = 40000;
+        state.m_optionalCompletions = optional;
+    });
+    DebriefingScreenController* screen = Screen();
+    const engine::Camera* camera = nullptr;
+    {
+        std::vector<engine::Camera*> cameras;
+        runtime->FindObjectsOfType(cameras);
+        for (engine::Camera* c : cameras)
+            if (c->GetGameObject().GetName() == "InterfaceCamera") camera = c;
+    }
+    ASSERT_NE(camera, nullptr);
+    auto onScreen = [&](const engine::GameObject& o) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(o.GetTransform().GetPosition());
+        return engine::Vector2{p.x, p.y};
+    };
+    auto windowBottom = [](const ScrollableArea& area) {
+        const engine::BoxCollider* window = area.GetScrollArea();
+        return window->GetTransform().GetPosition().y + window->GetCenter().y - window->GetSize().y * 0.5f;
+    };
+
+    // Optional lines: their own template, each handing drags to the results' window.
+    ScrollableArea* objectives = screen->m_scrollableAreaDebriefObjectives.Get();
+    ASSERT_NE(objectives, nullptr);
+    VerticalLayout* lines = screen->m_missionResultOptionalGridLayout.Get();
+    for (int frame = 0; frame < 30 * 60 && lines->GetTransform().GetChildCount() < optional.size(); ++frame) {
+        if (!screen->IsFastForwarding() && screen->m_fastForwardButtonEnable.Get()->GetActiveSelf())
+            screen->m_fastForwardButton.Get()->DoOnClick();
+        runtime->Step(kFrame);
+    }
+    ASSERT_EQ(lines->GetTransform().GetChildCount(), optional.size());
+    engine::GameObject& firstLine = lines->GetTransform().GetChild(0)->GetGameObject();
+    EXPECT_EQ(firstLine.GetName(), "OptionalObjectiveLine");
+    EXPECT_NEAR(objectives->GetScrollLength(), lines->Height() - objectives->GetScrollArea()->GetSize().y, 0.01f)
+        << "nine lines in a window of four";
+    const engine::Vector2 linePoint = onScreen(firstLine);
+    script.MouseMove({linePoint.x, linePoint.y}).Scroll({0, -2});
+    for (int frame = 0; frame < 3; ++frame) runtime->Step(kFrame);
+    EXPECT_GT(objectives->GetCurrentScroll(), 0.0f) << "the wheel over the lines scrolls them";
+
+    // New skills: wait for their prompt, fast-forwarding the stages before it.
+    for (int frame = 0; frame < 30 * 180 && !screen->IsFinished(); ++frame) {
+        if (screen->IsWaitingForContinue()) {
+            if (screen->m_newSkillsHierarchy.Get()->GetActiveSelf()) break;
+            screen->m_continueButton.Get()->DoOnClick();
+        } else if (!screen->IsFastForwarding() && screen->m_fastForwardButtonEnable.Get()->GetActiveSelf()) {
+            screen->m_fastForwardButton.Get()->DoOnClick();
+        }
+        runtime->Step(kFrame);
+    }
+    ASSERT_TRUE(screen->IsWaitingForContinue() && screen->m_newSkillsHierarchy.Get()->GetActiveSelf());
+    ScrollableArea* skills = screen->m_skillScrollableArea.Get();
+    ASSERT_NE(skills, nullptr);
+    engine::Transform& cards = screen->m_skillVerticalLayout.Get()->GetTransform();
+    ASSERT_GT(cards.GetChildCount(), 0u);
+    engine::GameObject& last = cards.GetChild(cards.GetChildCount() - 1)->GetGameObject();
+    ASSERT_GT(skills->GetScrollLength(), 0.0f) << cards.GetChildCount() << " skill cards fit their window";
+    EXPECT_LT(last.GetTransform().GetPosition().y, windowBottom(*skills)) << "the last card starts out of view";
+
+    // From a card low in the window, up by 400 pixels.
+    const engine::Vector2 from =
+        onScreen(cards.GetChild(std::min<size_t>(5, cards.GetChildCount() - 1))->GetGameObject());
+    ASSERT_LT(from.y, 600.0f);
+    script.TouchDown(0, {from.x, from.y}).Wait(1);
+    for (int step = 1; step <= 10; ++step) script.TouchMove(0, {from.x, from.y + 40.0f * step}).Wait(1);
+    script.TouchUp(0).Wait(2);
+    while (!script.IsFinished()) runtime->Step(kFrame);
+    EXPECT_GT(skills->GetCurrentScroll(), 0.0f) << "a drag on a card scrolls its list";
+    if (skills->GetCurrentScroll() >= skills->GetScrollLength()) {
+        EXPECT_GT(last.GetTransform().GetPosition().y, windowBottom(*skills)) << "dragged to the end, the last shows";
+    }
+    EXPECT_TRUE(screen->IsWaitingForContinue()) << "the drag pressed nothing";
+    FastForwardThrough();
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
 TEST_F(Debriefing, ContinueTakesATapOnItsMiddleAtEveryPromptAfterLevelUps) {
     OpenOnDebriefing([](State& state, SaveData&) {
         state.m_missionComplete = true;

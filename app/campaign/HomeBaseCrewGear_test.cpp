@@ -36,6 +36,8 @@
 #include "game/campaign/gear/CurrencyCounterDisplay.h"
 #include "game/crew/equipment/CrewEquipmentCatalogueItem.h"
 #include "game/crew/equipment/CrewEquipmentSetUp.h"
+#include "game/interface/buttons/TextEditorButton.h"
+#include "game/interface/input/TextEditKeyboardInputMask.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveData.h"
@@ -181,6 +183,44 @@ TEST_F(HomeBaseCrewGear, ANameChangedInTheEditorIsSavedOnceAndShownOnTheCardAndI
     EXPECT_NE(SlotText().find("Okafor"), std::string::npos);
     Seconds(1.0f);
     EXPECT_EQ(std::filesystem::last_write_time(slot), after) << "one save, not one a frame";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The shipped editor's controller links: the hair-colour row steps down into the facial-hair row
+// while it can be used, and past it to the first-name field on a body with too few beards.
+TEST_F(HomeBaseCrewGear, TheEditorsControllerLinksSkipTheFacialHairRowsWhileTheyAreUnusable) {
+    OpenCrewGear();
+    list->GetAllPanels()[0]->GetSelectable()->DoOnClick();
+    runtime->Step(c_frame);
+    ASSERT_FALSE(info->m_editButtons.empty());
+    info->m_editButtons[0]->DoOnClick();
+    auto* popups = OstervaineCommon::UIPopupManager::Instance();
+    EditCharacterPopup* editor = nullptr;
+    for (int frame = 0; frame < 30 * 5 && !editor; ++frame) {
+        runtime->Step(c_frame);
+        if (OstervaineCommon::UIPopUp* popup = popups->ActivePopup())
+            editor = popup->GetGameObject().GetComponent<EditCharacterPopup>();
+    }
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->m_facialHairDownChangeSource.size(), 2u);
+    ASSERT_EQ(editor->m_facialHairDownChangeTarget.size(), 2u);
+    const engine::Vector2 down{0.0f, -1.0f};
+    bool sawEditable = false, sawLocked = false;
+    for (int body = 0; body < 8 && !(sawEditable && sawLocked); ++body) {
+        for (size_t i = 0; i < 2; ++i) {
+            UISelectable* source = editor->m_facialHairDownChangeSource[i].Get();
+            ASSERT_NE(source, nullptr);
+            if (editor->IsFacialHairEditable())
+                EXPECT_EQ(source->GetHint(down), editor->m_facialHairDownChangeTarget[i].Get()) << "body " << body;
+            else
+                EXPECT_EQ(source->GetHint(down), editor->m_firstNameButton.Get()) << "body " << body;
+        }
+        (editor->IsFacialHairEditable() ? sawEditable : sawLocked) = true;
+        editor->m_body->m_nextButton->DoOnClick();
+        runtime->Step(c_frame);
+    }
+    EXPECT_TRUE(sawEditable && sawLocked) << "the shipped bodies include one with and one without beards";
+    editor->RevertAndClose();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

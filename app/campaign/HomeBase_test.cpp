@@ -180,6 +180,41 @@ TEST_F(HomeBase, TheCameraWhooshStartsAndStopsOnceAMoveAndItsSpeedIsSetEveryFram
     EXPECT_GT(fastest, 0.0f);
     EXPECT_LE(fastest, 1.0f);
     EXPECT_EQ(audio.GetGlobalParameter("CAMERA_SPEED", -1.0f), 0.0f);
+    // Halfway from the briefing room to the mess hall the camera passes a swoosh mark, once.
+    EXPECT_EQ(Posted("BATTLESTATION_CAMERA_SWOOSH"), 1);
+    audio.ClearPostedEvents();
+    Seconds(2.0f);
+    EXPECT_EQ(Posted("BATTLESTATION_CAMERA_SWOOSH"), 0) << "a camera at rest passes nothing";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A move to another area marks its bar button as the pad's default and swells the hub's ambience,
+// which holds and then settles; a press of the area already shown leaves both alone.
+TEST_F(HomeBase, AMoveMarksItsButtonForThePadAndSwellsTheAmbienceWhichThenSettles) {
+    OpenBase();
+    PlayCutscene();
+    Seconds(12.0f);  // whatever the start's move raised has settled
+    const char* ambience = "BATTLESTATION_AMBIENCE";
+    ASSERT_EQ(audio.GetGlobalParameter(ambience, -1.0f), 0.0f);
+    BattleStationArea* mess = Area("MessHall");
+    Navigation()->GoToArea(mess);
+    EXPECT_EQ(audio.GetGlobalParameter(ambience, -1.0f), 1.0f);
+    runtime->Step(kFrame);
+    for (BattleStationArea* area : Navigation()->GetBarAreas()) {
+        const TwoStateButton* button = Navigation()->GetButtonFor(area);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->IsDefault(), area == mess) << area->GetGameObject().GetName();
+    }
+    Seconds(3.0f);
+    EXPECT_EQ(audio.GetGlobalParameter(ambience, -1.0f), 1.0f) << "held";
+    Seconds(3.0f);
+    const float settling = audio.GetGlobalParameter(ambience, -1.0f);
+    EXPECT_GT(settling, 0.0f);
+    EXPECT_LT(settling, 1.0f);
+    Seconds(6.0f);
+    EXPECT_EQ(audio.GetGlobalParameter(ambience, -1.0f), 0.0f) << "settled";
+    Navigation()->GoToArea(mess);
+    EXPECT_EQ(audio.GetGlobalParameter(ambience, -1.0f), 0.0f) << "the area already shown";
 }
 
 TEST_F(HomeBase, AShortCrewStartsAtRecruitmentWithTheMajorBadgeAndARecruitGetsOneNewCharacter) {

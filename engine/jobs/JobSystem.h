@@ -19,21 +19,27 @@
 //
 // Each runtime has one (JobSystem::Of), made on first use with a worker for every hardware thread.
 // Jobs are scheduled, and the worker count set, from the main thread; a job never schedules or
-// completes another.
+// completes another. In steady state scheduling allocates nothing: a job's bookkeeping (and the
+// grouping of a transform job) is reused from one job to the next, and its work is kept in place
+// when small (JobWork.h). With a single worker a job runs on the thread that completes it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/jobs/JobHandle.h"
+#include "engine/jobs/JobWork.h"
 #include "engine/jobs/TransformAccess.h"
 
 namespace engine {
 
 class Runtime;
+
+namespace detail {
+struct JobStatePool;
+}
 
 class JobSystem {
 public:
@@ -61,18 +67,17 @@ public:
 
     // Runs work(begin, end) over consecutive ranges that together cover [0, count) once, none
     // longer than batchSize (0 counts as 1), in parallel, once `after` has run.
-    JobHandle ScheduleBatches(size_t count, size_t batchSize, std::function<void(size_t begin, size_t end)> work,
+    JobHandle ScheduleBatches(size_t count, size_t batchSize, JobWork<void(size_t begin, size_t end)> work,
                               JobHandle after = {});
     // Runs work(index) for every index of `groups`: a group's indices one after another on one
     // thread, in the order given; groups in parallel. Once `after` has run.
-    JobHandle ScheduleGroups(Groups groups, std::function<void(size_t index)> work, JobHandle after = {});
+    JobHandle ScheduleGroups(Groups groups, JobWork<void(size_t index)> work, JobHandle after = {});
     // Runs work(index, transform) for every slot of `transforms`, grouped by hierarchy root as
     // TransformAccess.h says (empty slots each alone). The slots are read when this is called.
     JobHandle ScheduleTransforms(const TransformAccessArray& transforms,
-                                 std::function<void(size_t index, TransformAccess& transform)> work,
-                                 JobHandle after = {});
+                                 JobWork<void(size_t index, TransformAccess& transform)> work, JobHandle after = {});
     // Runs work once on a worker, once `after` has run.
-    JobHandle Schedule(std::function<void()> work, JobHandle after = {});
+    JobHandle Schedule(JobWork<void()> work, JobHandle after = {});
 
     // The slots of `transforms` grouped by the root of their transform, groups in the order of
     // their first index (main thread).
@@ -80,22 +85,24 @@ public:
 
 private:
     struct Pool;
-    JobHandle Launch(std::function<void()> work, JobHandle after);
+    // A handle to a fresh job's state, from the pool of finished ones.
+    JobHandle Acquire();
+    JobHandle Launch(JobHandle job, JobHandle after);
 
     int m_workerCount = 1;
     std::shared_ptr<Pool> m_pool;
+    std::shared_ptr<detail::JobStatePool> m_states;
 };
 
 // Schedules job.Execute(index) for every index in [0, count), in batches of at most batchSize.
-// The job is copied once and shared by the workers: Execute is const and writes only through the
-// arrays the job points at, at its own index.
+// The job is copied once, into the job's work, and shared by the workers: Execute is const and
+// writes only through the arrays the job points at, at its own index.
 template <class Job>
 JobHandle ScheduleParallelFor(JobSystem& jobs, const Job& job, size_t count, size_t batchSize, JobHandle after = {}) {
-    auto shared = std::make_shared<const Job>(job);
     return jobs.ScheduleBatches(
         count, batchSize,
-        [shared](size_t begin, size_t end) {
-            for (size_t i = begin; i < end; ++i) shared->Execute(i);
+        [job](size_t begin, size_t end) {
+            for (size_t i = begin; i < end; ++i) job.Execute(i);
         },
         std::move(after));
 }
@@ -104,9 +111,8 @@ JobHandle ScheduleParallelFor(JobSystem& jobs, const Job& job, size_t count, siz
 template <class Job>
 JobHandle ScheduleTransformJob(JobSystem& jobs, const Job& job, const TransformAccessArray& transforms,
                                JobHandle after = {}) {
-    auto shared = std::make_shared<const Job>(job);
     return jobs.ScheduleTransforms(
-        transforms, [shared](size_t index, TransformAccess& transform) { shared->Execute(index, transform); },
+        transforms, [job](size_t index, TransformAccess& transform) { job.Execute(index, transform); },
         std::move(after));
 }
 

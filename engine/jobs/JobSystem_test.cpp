@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -145,6 +148,65 @@ TEST(JobSystemChaining, AFailedJobRethrowsAndWhatIsChainedAfterItDoesNotRun) {
     EXPECT_TRUE(ran);
 }
 
+// Jobs' bookkeeping is reused from one job to the next: chains whose earlier handles were dropped
+// at once, handles dropped in any order and kept across later jobs must all still see their own
+// work, whatever the worker count.
+TEST(JobSystemReuse, ChainsAndHandlesKeptOrDroppedInAnyOrderRunTheirOwnWork) {
+    JobSystem jobs;
+    for (int workers : {1, 4}) {
+        jobs.SetWorkerCount(workers);
+        SCOPED_TRACE(::testing::Message() << workers << " workers");
+        std::vector<JobHandle> kept;
+        std::vector<float> values(64, 0.0f);
+        for (int round = 0; round < 200; ++round) {
+            const size_t slot = static_cast<size_t>(round) % values.size();
+            // The first two handles are temporaries: only the chain keeps them.
+            JobHandle last = jobs.Schedule([&values, slot] { values[slot] = values[slot] * 2.0f + 1.0f; },
+                                           jobs.Schedule([&values, slot] { values[slot] += 3.0f; },
+                                                         jobs.Schedule([&values, slot] { values[slot] = 1.0f; })));
+            if (round % 3 == 0) {
+                kept.push_back(last);
+            } else if (round % 3 == 1) {
+                last.Complete();
+            }  // else dropped: dropping completes it
+            if (kept.size() > 5) kept.erase(kept.begin() + 2);
+        }
+        for (JobHandle& h : kept) h.Complete();
+        kept.clear();
+        for (float v : values) EXPECT_EQ(v, 9.0f);  // (1 + 3) * 2 + 1, never mixed with another round's
+    }
+}
+
+TEST(JobSystemReuse, WorkIsReleasedWithTheLastHandleAndLargeOrMoveOnlyWorkRuns) {
+    JobSystem jobs;
+    for (int workers : {1, 4}) {
+        jobs.SetWorkerCount(workers);
+        auto token = std::make_shared<int>(5);
+        std::array<double, 64> large{};  // past the in-place buffer: kept on the heap instead
+        large[63] = 2.5;
+        auto owned = std::make_unique<int>(7);
+        std::atomic<double> seen{0.0};
+        {
+            JobHandle a = jobs.Schedule([token, large, &seen] { seen = seen + large[63] * *token; });
+            JobHandle b = jobs.Schedule([owned = std::move(owned), &seen] { seen = seen + *owned; }, a);
+            b.Complete();
+            EXPECT_EQ(seen.load(), 19.5);
+            EXPECT_EQ(token.use_count(), 2);  // a's work still held by its handle
+        }
+        EXPECT_EQ(token.use_count(), 1);  // and let go with it
+    }
+}
+
+TEST(JobSystemWorkers, OneWorkerRunsTheJobOnTheCompletingThread) {
+    JobSystem jobs;
+    jobs.SetWorkerCount(1);
+    std::thread::id ran;
+    JobHandle job = jobs.Schedule([&ran] { ran = std::this_thread::get_id(); });
+    job.Complete();
+    EXPECT_TRUE(job.IsCompleted());
+    EXPECT_EQ(ran, std::this_thread::get_id());
+}
+
 TEST(JobSystemGroups, MalformedGroupsAreRefusedOnTheCallingThread) {
     JobSystem jobs;
     auto noop = [](size_t) {};
@@ -243,21 +305,24 @@ struct Fleet {
 };
 
 TEST(JobSystemTransforms, ATransformJobEqualsAPlainLoopBitForBitWithParentsSharingRoots) {
-    Fleet serial, parallel;
-    JobSystem jobs;
-    jobs.SetWorkerCount(8);
-    for (int step = 0; step < 60; ++step) {
-        const StepJob serialJob{serial.records.data(), 1.0f / 30.0f};
-        for (size_t i = 0; i < serial.transforms.size(); ++i) {
-            TransformAccess access(serial.transforms[i]);
-            serialJob.Execute(i, access);
+    for (int workers : {1, 8}) {
+        SCOPED_TRACE(::testing::Message() << workers << " workers");
+        Fleet serial, parallel;
+        JobSystem jobs;
+        jobs.SetWorkerCount(workers);
+        for (int step = 0; step < 60; ++step) {
+            const StepJob serialJob{serial.records.data(), 1.0f / 30.0f};
+            for (size_t i = 0; i < serial.transforms.size(); ++i) {
+                TransformAccess access(serial.transforms[i]);
+                serialJob.Execute(i, access);
+            }
+            ScheduleTransformJob(jobs, StepJob{parallel.records.data(), 1.0f / 30.0f}, parallel.slots).Complete();
         }
-        ScheduleTransformJob(jobs, StepJob{parallel.records.data(), 1.0f / 30.0f}, parallel.slots).Complete();
+        const std::vector<float> a = serial.Snapshot(), b = parallel.Snapshot();
+        ASSERT_EQ(a.size(), b.size());
+        EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+        EXPECT_EQ(parallel.records.back().worldSeen, (Vector3{-1, -1, -1}));  // the destroyed one reads empty
     }
-    const std::vector<float> a = serial.Snapshot(), b = parallel.Snapshot();
-    ASSERT_EQ(a.size(), b.size());
-    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
-    EXPECT_EQ(parallel.records.back().worldSeen, (Vector3{-1, -1, -1}));  // the destroyed one reads empty
 }
 
 TEST(JobSystemTransforms, GroupsFollowTheHierarchyRootInIndexOrder) {

@@ -10,9 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <set>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -207,10 +205,31 @@ constexpr int kCacheSize = 8;
 constexpr float kContactSlop = 0.01f;  // a manifold point this close counts as touching
 
 using PairKey = std::pair<uint64_t, uint64_t>;
-struct PairKeyHash {
-    size_t operator()(const PairKey& k) const noexcept {
-        return std::hash<uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+
+// Pair keys kept sorted in one vector: pairs come and go with every contact, and a node-based set
+// would allocate for each of them.
+class PairKeySet {
+public:
+    size_t count(const PairKey& key) const { return std::binary_search(m_keys.begin(), m_keys.end(), key) ? 1 : 0; }
+    bool insert(const PairKey& key) {
+        auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+        if (it != m_keys.end() && *it == key) return false;
+        m_keys.insert(it, key);
+        return true;
     }
+    void erase(const PairKey& key) {
+        auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+        if (it != m_keys.end() && *it == key) m_keys.erase(it);
+    }
+    template <class Predicate>
+    void erase_if(Predicate predicate) {
+        std::erase_if(m_keys, predicate);
+    }
+    void clear() { m_keys.clear(); }
+    void swap(PairKeySet& other) noexcept { m_keys.swap(other.m_keys); }
+
+private:
+    std::vector<PairKey> m_keys;
 };
 
 struct TriggerPair {
@@ -285,10 +304,11 @@ struct PhysicsWorld::Impl {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     // Ray batches that may still be reading the world.
     std::vector<JobHandle> batches;
+    std::vector<JobHandle> completingBatches;  // empty but while they are completed
 
     // Trigger bookkeeping: pairs in entry order, and their keys.
     std::vector<TriggerPair> pairs;
-    std::unordered_set<PairKey, PairKeyHash> pairKeys;
+    PairKeySet pairKeys;
     std::vector<int32_t> triggerIndices;
     std::vector<int32_t> candidates;
     uint64_t bodiesVersion = 1;  // changes whenever a rigid body comes, goes or changes
@@ -296,7 +316,8 @@ struct PhysicsWorld::Impl {
     std::vector<PairKey> found;
     std::vector<PairKey> foundSorted;
     std::vector<TriggerEvent> triggerEvents;
-    std::set<PairKey> touching;  // collision pairs last step
+    PairKeySet touching;         // collision pairs last step
+    PairKeySet touchingScratch;  // this step's, swapped with last step's
 
     Impl() {
         // Moving a body must not pair it with everything at once: Bullet pairs bodies only when it
@@ -671,9 +692,14 @@ struct PhysicsWorld::Impl {
     }
 
     void CompleteBatches() {
-        // Taken out first: a failed batch rethrows, and must not be waited for twice.
-        std::vector<JobHandle> pending;
+        // Taken out first: a failed batch rethrows, and must not be waited for twice. The list
+        // taken out is emptied however this ends, keeping its storage for the next step.
+        std::vector<JobHandle>& pending = completingBatches;
         pending.swap(batches);
+        struct Emptied {
+            std::vector<JobHandle>& list;
+            ~Emptied() { list.clear(); }
+        } emptied{pending};
         for (JobHandle& h : pending) h.Complete();
     }
 
@@ -972,8 +998,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         impl.pairKeys.erase(impl.pairs[i].key);
         impl.pairs.erase(impl.pairs.begin() + static_cast<ptrdiff_t>(i));
     }
-    for (auto it = impl.touching.begin(); it != impl.touching.end();)
-        it = it->first == key || it->second == key ? impl.touching.erase(it) : std::next(it);
+    impl.touching.erase_if([key](const PairKey& k) { return k.first == key || k.second == key; });
 
     impl.Unlink(body);
     impl.keyToCollider.erase(key);
@@ -1025,7 +1050,8 @@ void PhysicsWorld::Step(float seconds) {
         impl.Changed();
 
         // Collision enters: manifolds that touch now and did not last step.
-        std::set<PairKey> touching;
+        PairKeySet& touching = impl.touchingScratch;
+        touching.clear();
         const int manifolds = impl.dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             btPersistentManifold* m = impl.dispatcher.getManifoldByIndexInternal(i);
@@ -1038,7 +1064,7 @@ void PhysicsWorld::Step(float seconds) {
             if (!contact) continue;
             const PairKey key{std::min(a.collider.GetKey(), b.collider.GetKey()),
                               std::max(a.collider.GetKey(), b.collider.GetKey())};
-            if (!touching.insert(key).second || impl.touching.count(key)) continue;
+            if (!touching.insert(key) || impl.touching.count(key)) continue;
             auto velocity = [](const btCollisionObject* o) {
                 const btRigidBody* r = btRigidBody::upcast(o);
                 return r ? FromBt(r->getLinearVelocity()) : Vector3();

@@ -6,6 +6,7 @@
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/ship/navigation/WalkCollider.h"
 
 VX_REGISTER_COMPONENT(AwayTeamControlServices);
 
@@ -30,4 +31,15 @@ bool AwayTeamControlServices::IsInReturnToShipArea(const CharacterAvatar& member
     if (!room) return false;
     const auto& occupants = room->GetPlayerOccupants();
     return std::any_of(occupants.begin(), occupants.end(), [&](const auto& h) { return h.Get() == &member; });
+}
+
+engine::Transform* AwayTeamControlServices::GetLevelTransform() const {
+    const AwayTeamManager* manager = AwayTeamManager::Instance();
+    return manager ? manager->GetLevelTransform() : nullptr;
+}
+
+NavMeshArea* AwayTeamControlServices::GetLevelWalkArea() const {
+    const AwayTeamManager* manager = AwayTeamManager::Instance();
+    const WalkCollider* walk = manager ? manager->GetWalkCollider() : nullptr;
+    return walk ? walk->GetNavMeshArea() : nullptr;
 }

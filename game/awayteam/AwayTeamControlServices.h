@@ -11,4 +11,6 @@ public:
     bool CanGoToAwayTeam() const override;
     std::vector<CharacterAvatar*> GetCrewToTake() const override;
     bool IsInReturnToShipArea(const CharacterAvatar& member) const override;
+    engine::Transform* GetLevelTransform() const override;
+    NavMeshArea* GetLevelWalkArea() const override;
 };

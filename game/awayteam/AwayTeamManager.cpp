@@ -366,7 +366,10 @@ void AwayTeamManager::SwitchOver() {
     ship->GetGameObject().SetActive(false);
     SetActive(m_shipNavMesh, false);
     SetActive(m_boardingNavMesh, true);
-    if (WalkCollider* walk = m_walkCollider.Get()) walk->GetGameObject().SetActive(true);
+    if (WalkCollider* walk = m_walkCollider.Get()) {
+        walk->GetGameObject().SetActive(true);
+        walk->SetCanWalk(true);
+    }
 
     if (AreaManager* areas = AreaManager::Instance()) areas->DisableArea();
     ContextControl* control = ContextControl::Instance();

@@ -97,6 +97,8 @@ public:
     engine::Handle<engine::GameObject> m_shipNavMesh;
     engine::Handle<engine::GameObject> m_boardingNavMesh;
     engine::Handle<WalkCollider> m_walkCollider;
+    // A team is exactly this many: the docking panel's go waits for a full team, and every level
+    // is checked for at least this many starting places.
     int m_maxAwayTeamSize = 3;
     engine::Template* m_packMuleTemplate = nullptr;
     engine::Handle<engine::GameObject> m_cameraHierarchy;

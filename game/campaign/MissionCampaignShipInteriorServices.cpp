@@ -8,6 +8,7 @@
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/frame/persistence/ShipUpgradeDataCatalogue.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/frame/startup/ShipUpgradeLayout.h"
@@ -21,9 +22,13 @@ const ShipUpgradeItemBase* CampaignItem(const std::string& slot) {
     SaveTypeAccess* access = SaveTypeAccess::Instance();
     SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
     SaveData* save = campaign ? campaign->GetData() : nullptr;
-    // Asked only for a name the record holds: an empty slot is not an error here.
-    if (!save || save->GetShipUpgradeData().GetUpgradeName(slot).empty()) return nullptr;
-    return save->GetShipUpgradeData().GetUpgrade(slot);
+    if (!save) return nullptr;
+    // Asked only for a name the record holds: an empty slot is not an error here. Read in place,
+    // as the shields ask every frame.
+    const ShipUpgradeData::SlotMap& slots = save->GetShipUpgradeData().GetSlots();
+    const auto it = slots.find(slot);
+    if (it == slots.end() || it->second.empty()) return nullptr;
+    return ShipUpgradeDataCatalogue::Upgrade(it->second);
 }
 
 const ShipUpgradeItemBase* DefaultItem(const std::string& slot) {

@@ -571,6 +571,10 @@ def events():
     play("HYPERJUMP_CHARGE_COMPLETE", "sfx", "HyperjumpComplete", volume=0.7)
     play("HYPERSPACE_START", "sfx", "HyperspaceWhoosh")
     play("HYPERSPACE_ARRIVE", "sfx", "HyperspaceWhoosh", pitch=0.8)
+    # The home base's camera: a soft rush while it moves, louder the faster, and a swoosh past marks.
+    loop_pair("BATTLESTATION_CAMERA_START", "BATTLESTATION_CAMERA_STOP", "SlowdownLoop", 0.25, positional=False,
+              parameters=[("CAMERA_SPEED", "Level", [[0, 0.2], [1, 1]])], fade=0.4)
+    play("BATTLESTATION_CAMERA_SWOOSH", "sfx", "HyperspaceWhoosh", volume=0.35, pitch=1.6)
     loop_pair("PLAYERSHIP_ENGINE_START", "PLAYERSHIP_ENGINE_STOP", "EngineLoop", 0.4, positional=False,
               parameters=[("ENGINE_SPEED", "Pitch", [[0, 0.8], [1, 1.3]])], fade=0.8)
     # The interface (never placed in the world).
@@ -632,6 +636,8 @@ def events():
             parameters = None
             if name == "MUSIC_REACTOR_SUBCRITICAL":
                 parameters = [("REACTOR_SUBCRITICAL_PROGRESS", "Level", [[0, 0.5], [1, 1]])]
+            if name == "BATTLESTATION_MUSIC_START":  # swells after each move between the base's areas
+                parameters = [("BATTLESTATION_AMBIENCE", "Level", [[0, 0.7], [1, 1]])]
             play(name, "music", sound, "Music", "Loop", 0.8, group=SOUNDTRACK, parameters=parameters)
     stop("STOP_MUSIC", groups=[SOUNDTRACK], fade=2.0, bus="Music")
     stop("STOP_MUSIC_FAST", groups=[SOUNDTRACK], fade=0.3, bus="Music")

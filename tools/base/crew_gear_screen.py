@@ -222,7 +222,11 @@ def editor_popup():
         comp("EditCharacterPopup", m_doneButton=ref("DoneButton", "TwoStateButton"),
              m_cancelButton=ref("CancelButton", "TwoStateButton"),
              m_firstNameButton=ref("FirstName", "TextEditorButton"),
-             m_secondNameButton=ref("SecondName", "TextEditorButton"), m_popup=ref("", "UIPopUp"), **fields),
+             m_secondNameButton=ref("SecondName", "TextEditorButton"),
+             # The row above the facial hair steps down into it, or past it to the name when unusable.
+             m_facialHairDownChangeSource=[ref("hairColour/" + b, "TwoStateButton") for b in ("Prev", "Next")],
+             m_facialHairDownChangeTarget=[ref("facialHair/" + b, "TwoStateButton") for b in ("Prev", "Next")],
+             m_popup=ref("", "UIPopUp"), **fields),
         comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref("")),
         comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=10,
              m_stackEntryType=1, m_filterMask=ref("", "UIInteractionFilterMaskUnderHierarchy"))], children=[

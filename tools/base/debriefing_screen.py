@@ -17,6 +17,7 @@ STAGE = "DebriefingStage"
 INTERFACE_POSITION = (0, 0, 0)  # drawn by the hub's interface camera, as the other screens
 TEMPLATES = {
     "objective": "templates/debrief/ObjectiveLine.json",
+    "optional": "templates/debrief/OptionalObjectiveLine.json",
     "champion": "templates/debrief/ChampionLine.json",
     "crew": "templates/debrief/CrewCard.json",
     "skill": "templates/debrief/SkillCard.json",
@@ -150,8 +151,13 @@ def template(root):
     return {"root": fill_text_targets(root, "")}
 
 
-def objective_line():
-    return template(obj("ObjectiveLine", components=[box(900, 60), comp(
+def scroll_part():
+    """What lets a card hand its drags to the list's scroll area (linked when the card is added)."""
+    return comp("ScrollableUISelectable", m_interactionEnabled=True)
+
+
+def objective_line(name="ObjectiveLine", scrolls=False):
+    return template(obj(name, components=[box(900, 60)] + ([scroll_part()] if scrolls else []) + [comp(
         "DebriefingObjectiveDisplay", m_descriptionText=ref("Description", "MultiFontTextMesh"),
         m_successHierarchy=ref("Success"), m_failureHierarchy=ref("Failure"), m_backgroundToHide=ref("Pending"),
         m_rewardsCreditsHierarchy=ref("Credits"), m_rewardsResearchHierarchy=ref("Research"),
@@ -215,7 +221,7 @@ def crew_card():
     ]
     for name, key, colour in fates:
         children.append(obj(name, (120, 0, 0), active=False, children=[text("Label", (0, 0, 0), key, colour=colour)]))
-    return template(obj("CrewCard", components=[box(900, 100), comp(
+    return template(obj("CrewCard", components=[box(900, 100), scroll_part(), comp(
         "DebriefingCharacterLevelUpDisplay", m_fullName=ref("Name", "MultiFontTextMesh"),
         m_roleText=ref("Roles", "MultiFontTextMesh"),
         m_primarySkillProgress=ref("PrimaryBar", "ScalingProgressBar"),
@@ -235,7 +241,7 @@ def crew_card():
 
 
 def skill_card():
-    return template(obj("SkillCard", components=[box(900, 70), comp(
+    return template(obj("SkillCard", components=[box(900, 70), scroll_part(), comp(
         "DebriefingSkillUnlockDisplay", m_skillIcon=ref("Icon", "Sprite"),
         m_descriptionText=ref("Description", "MultiFontTextMesh"), m_abilityName=ref("Name", "MultiFontTextMesh"),
         m_roleName=ref("Role", "MultiFontTextMesh"))], children=[
@@ -245,7 +251,7 @@ def skill_card():
 
 
 def unlock_card():
-    return template(obj("UnlockCard", components=[box(900, 80), comp(
+    return template(obj("UnlockCard", components=[box(900, 80), scroll_part(), comp(
         "DebriefingUnlockGearDisplay", m_descriptionText=ref("Description", "MultiFontTextMesh"),
         m_titleText=ref("Title", "MultiFontTextMesh"), m_previewDisplay=ref("Picture", "Renderer"))], children=[
         picture("Picture", (-410, 0, 0), (64, 64)), text("Title", (-360, 14, 0), anchor=3),
@@ -279,26 +285,54 @@ def fill_text_targets(node, path):
     return node
 
 
+# The card lists scroll in a window from just above their first card down to above the buttons;
+# the optional objective lines scroll in one as tall as the lines shown at once.
+LIST_WINDOW = (960, 710)
+LIST_TOP = 60
+OPTIONAL_LINE_STEP = 68
+OPTIONAL_WINDOW = (960, OPTIONAL_LINE_STEP * 4 + 4)
+SCROLL_MOUSE_SPEED = -1800.0  # a notch down moves the list 60 units down
+SCROLL_STICK_SPEED = 600.0
+
+
+def scroll_list(path, name, position, window, top, layout_name="Cards"):
+    """A list under `path`/`name` whose layout moves up and down in a window (`window` wide and
+    high, its top edge `top` above the first entry's centre)."""
+    here = path + "/" + name
+    return obj(name, position, components=[
+        comp("BoxCollider", m_size=[window[0], window[1], 1], m_center=[0, top - window[1] / 2, 3]),
+        comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(here + "/Moving/" + layout_name),
+             m_movingNode=ref(here + "/Moving"), m_scrollableAreaCollider=ref(here, "BoxCollider"), m_padding=0),
+        comp("ScrollableAreaScrollWithInput", m_autoAddRemoveMouse=True, m_autoAddRemoveController=True,
+             m_scrollableArea=ref(here, "ScrollableArea"), m_mouseScrollMultiplier=SCROLL_MOUSE_SPEED,
+             m_axisSpeedMultiplier=SCROLL_STICK_SPEED)],
+        children=[obj("Moving", children=[obj(layout_name, components=[comp("VerticalLayout", m_padding=8)])])])
+
+
 def screen_children():
     """The debriefing screen's objects, under the screen."""
     layout = [comp("VerticalLayout", m_padding=8)]
+    results = SCREEN + "/MissionResults"
     return [
         text("Title", (0, 420, 0), "debrief_title", 1.4),
         obj("StatusBar", (0, 380, 0), children=[text("ShipName", (0, 0, 0), scale=1.0),
                                                 picture("ShipPortrait", (-330, 0, 0), (120, 60))]),
         obj("MissionResults", (0, 300, 0), active=False, children=[
             obj("Lines", components=layout),
-            obj("OptionalGrid", (0, -200, 0), components=layout),
+            scroll_list(results, "OptionalGrid", (0, -200, 0), OPTIONAL_WINDOW, OPTIONAL_LINE_STEP / 2, "Lines"),
             obj("ScrollBar", (470, -200, 0), active=False),
             obj("ShipStatus", (0, -450, 0), active=False, children=[
             text("Pending", (0, 0, 0), "debrief_ship_status"),
             text("Returned", (0, 0, 0), "debrief_ship_returned", colour=(0.5, 1, 0.6, 1), active=False),
             text("Destroyed", (0, 0, 0), "debrief_ship_destroyed", colour=(1, 0.4, 0.35, 1), active=False)])]),
-        obj("CrewResults", (0, 300, 0), active=False, children=[obj("Cards", components=layout)]),
+        obj("CrewResults", (0, 300, 0), active=False, children=[
+            scroll_list(SCREEN + "/CrewResults", "List", (0, 0, 0), LIST_WINDOW, LIST_TOP)]),
         obj("NewSkills", (0, 300, 0), active=False, children=[
-            text("Header", (0, 40, 0), "debrief_new_skills", 1.2), obj("Cards", components=layout)]),
+            text("Header", (0, 40, 0), "debrief_new_skills", 1.2),
+            scroll_list(SCREEN + "/NewSkills", "List", (0, 0, 0), LIST_WINDOW, LIST_TOP)]),
         obj("NewUnlocks", (0, 300, 0), active=False, children=[
-            text("Header", (0, 40, 0), "debrief_new_unlocks", 1.2), obj("Cards", components=layout)]),
+            text("Header", (0, 40, 0), "debrief_new_unlocks", 1.2),
+            scroll_list(SCREEN + "/NewUnlocks", "List", (0, 0, 0), LIST_WINDOW, LIST_TOP)]),
         obj("RescuedCrew", (0, 300, 0), active=False, children=[
             text("Header", (0, 40, 0), "debrief_rescued_header", 1.2), obj("Cards", components=layout)]),
         button("ContinueEnable", "Continue", "debrief_continue"),
@@ -329,7 +363,7 @@ def controller():
         m_continueButtonEnable=ref(base + "ContinueEnable"), m_fastForwardButtonEnable=ref(base + "FastForwardEnable"),
         m_missionResultHierarchy=ref(base + "MissionResults"),
         m_missionObjectiveResultTemplate=TEMPLATES["objective"],
-        m_missionOptionalObjectiveResultTemplate=TEMPLATES["objective"],
+        m_missionOptionalObjectiveResultTemplate=TEMPLATES["optional"],
         m_championObjectiveResultTemplate=TEMPLATES["champion"],
         m_shipStatusEnable=ref(base + "MissionResults/ShipStatus"),
         m_shipStatusBackgroundHide=ref(base + "MissionResults/ShipStatus/Pending"),
@@ -341,10 +375,13 @@ def controller():
         m_interCrewDelay=INTER_CREW_DELAY, m_newUnlocksHierarchy=ref(base + "NewUnlocks"),
         m_newUnlockTemplate=TEMPLATES["unlock"],
         m_missionResultVerticalLayout=ref(base + "MissionResults/Lines", "VerticalLayout"),
-        m_missionResultOptionalGridLayout=ref(base + "MissionResults/OptionalGrid", "VerticalLayout"),
-        m_crewResultVerticalLayout=ref(base + "CrewResults/Cards", "VerticalLayout"),
-        m_skillVerticalLayout=ref(base + "NewSkills/Cards", "VerticalLayout"),
-        m_newUpgradesVerticalLayout=ref(base + "NewUnlocks/Cards", "VerticalLayout"),
+        m_missionResultOptionalGridLayout=ref(base + "MissionResults/OptionalGrid/Moving/Lines", "VerticalLayout"),
+        m_crewResultVerticalLayout=ref(base + "CrewResults/List/Moving/Cards", "VerticalLayout"),
+        m_crewResultScrollableArea=ref(base + "CrewResults/List", "ScrollableArea"),
+        m_skillVerticalLayout=ref(base + "NewSkills/List/Moving/Cards", "VerticalLayout"),
+        m_skillScrollableArea=ref(base + "NewSkills/List", "ScrollableArea"),
+        m_newUpgradesVerticalLayout=ref(base + "NewUnlocks/List/Moving/Cards", "VerticalLayout"),
+        m_upgradesScrollableArea=ref(base + "NewUnlocks/List", "ScrollableArea"),
         m_returningCrewPositionsStart=[ref(STAGE + "/ReturningCrew/Start%d" % i) for i in range(len(RETURNING_START))],
         m_returningCrewPositionsEnd=[ref(STAGE + "/ReturningCrew/End%d" % i) for i in range(len(RETURNING_END))],
         m_rescuedCrewHierarchy=ref(base + "RescuedCrew"),
@@ -352,7 +389,9 @@ def controller():
         m_shipNameText=ref(base + "StatusBar/ShipName", "MultiFontTextMesh"),
         m_shipPortraitRenderer=ref(base + "StatusBar/ShipPortrait", "Renderer"),
         m_messHallAmbientMusic=ref(MESS_HALL_MUSIC, "MessHallAmbientMusic"),
-        m_fader=ref(base + "Fader"), m_scrollBarDisplayObjectives=ref(base + "MissionResults/ScrollBar"),
+        m_fader=ref(base + "Fader"),
+        m_scrollableAreaDebriefObjectives=ref(base + "MissionResults/OptionalGrid", "ScrollableArea"),
+        m_scrollBarDisplayObjectives=ref(base + "MissionResults/ScrollBar"),
         m_statusBar=ref(base + "StatusBar"))
     for field, name, _, _ in CAMERAS:
         fields[field] = ref(STAGE + "/Cameras/" + name)
@@ -365,6 +404,8 @@ def add_to_screen(screen):
     interface camera looks."""
     screen["position"] = [float(c) for c in INTERFACE_POSITION]
     screen["components"].append(controller())
+    # The hub has no wheel of its own: the screen's lists hear it while the screen shows.
+    screen["components"].append(comp("MouseWheelEventGenerator"))
     children = screen_children()
     for child in children:
         fill_text_targets(child, SCREEN + "/" + child["name"])
@@ -465,7 +506,9 @@ def news_texts():
 
 
 def templates():
-    return {TEMPLATES["objective"]: objective_line(), TEMPLATES["champion"]: champion_line(),
+    return {TEMPLATES["objective"]: objective_line(),
+            TEMPLATES["optional"]: objective_line("OptionalObjectiveLine", scrolls=True),
+            TEMPLATES["champion"]: champion_line(),
             TEMPLATES["crew"]: crew_card(), TEMPLATES["skill"]: skill_card(), TEMPLATES["unlock"]: unlock_card(),
             TEMPLATES["ability"]: ability_label()}
 

@@ -60,6 +60,18 @@ CAMERAS = {
 }
 CAMERA_BLEND_SECONDS = 1.4
 CAMERA_SPEED_DIVISOR = 30
+# The camera's swoosh: volumes halfway along every move between two area views at least this far
+# apart, none close to a view (the camera resting there would sit inside it). They and the camera's
+# probe lie on a layer no touch ray asks for.
+SWOOSH_LAYER = 2
+SWOOSH_MIN_MOVE = 10.0
+SWOOSH_CLEARANCE = 3.0
+SWOOSH_RADIUS = 1.5
+CAMERA_PROBE_RADIUS = 0.5
+# The hub's ambience: a move to another area swells it, then it settles again.
+AMBIENCE_PARAMETER = "BATTLESTATION_AMBIENCE"
+AMBIENCE_HOLD_SECONDS = 4.0
+AMBIENCE_DECAY_SECONDS = 6.0
 
 # Skies: field of the flow, object name, model, rotation, ambient intensity, fog colour.
 SKIES = [
@@ -104,6 +116,22 @@ NAV_BUTTONS = ["templates/base/NavButtonFirst.json", "templates/base/NavButtonMi
                "templates/base/NavButtonLast.json"]
 CAMERA_ANIMATOR = "animation/HubCameraStates.json"
 DECK_GEOMETRY = "navigation/InGameBase_Deck.json"
+
+
+def swoosh_points():
+    """The midpoints of the moves between the areas' views that the camera swooshes through."""
+    views = [CAMERAS[a[2]][0] for a in AREAS]
+    points = []
+    for i, a in enumerate(views):
+        for b in views[i + 1:]:
+            if sum((p - q) ** 2 for p, q in zip(a, b)) < SWOOSH_MIN_MOVE ** 2:
+                continue
+            mid = tuple((p + q) / 2 for p, q in zip(a, b))
+            if any(sum((p - q) ** 2 for p, q in zip(mid, v[0])) < SWOOSH_CLEARANCE ** 2 for v in CAMERAS.values()):
+                continue
+            if mid not in points:
+                points.append(mid)
+    return points
 
 
 def ref(path, component=None):
@@ -290,7 +318,10 @@ def scene():
             "BattleStationNavigation", m_selectableAreas=[ref("Areas/" + a[0], "BattleStationArea") for a in AREAS],
             m_navButtonPrefabs=NAV_BUTTONS, m_layoutGrid=ref("Interface/NavigationBar", "LayoutGrid"),
             m_battleStationCameraAnimator=ref("HubCameraRig", "Animator"),
-            m_enableWhileTransitioning=ref("Interface/Transitioning"))]),
+            m_enableWhileTransitioning=ref("Interface/Transitioning"),
+            m_ambientAudioRefresh=ref("Navigation", "DecayingGlobalAudioParameter")),
+            comp("DecayingGlobalAudioParameter", m_parameterName=AMBIENCE_PARAMETER,
+                 m_holdSeconds=AMBIENCE_HOLD_SECONDS, m_decaySeconds=AMBIENCE_DECAY_SECONDS)]),
         obj("Areas", children=areas),
         obj("HubCamera", CAMERAS[1][0], tag="MainCamera", components=[
             comp("Camera", m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=4000, m_clearFlags="SolidColor",
@@ -299,8 +330,15 @@ def scene():
             # Touches reach the crew and the world through the hub's view, as aboard the ship.
             comp("UIInteractionCamera", m_camera=ref("HubCamera", "Camera"), m_raycastLayers=WORLD_TOUCH_LAYERS),
             comp("BattleStationCameraSwooshAudio", m_mainCamera=ref("HubCamera", "CameraBrain"),
-                 m_speedDivisorAudioParameter=CAMERA_SPEED_DIVISOR)],
-            children=[obj("TopBarLocation", (-14, 8, 20))]),
+                 m_speedDivisorAudioParameter=CAMERA_SPEED_DIVISOR),
+            comp("RigidBody", m_isKinematic=True, m_useGravity=False)],
+            children=[obj("TopBarLocation", (-14, 8, 20)),
+                      obj("SwooshProbe", layer=SWOOSH_LAYER, components=[
+                          comp("SphereCollider", m_isTrigger=True, m_radius=CAMERA_PROBE_RADIUS)])]),
+        obj("CameraSwooshes", children=[
+            obj("Swoosh%d" % i, p, layer=SWOOSH_LAYER, components=[
+                comp("SphereCollider", m_isTrigger=True, m_radius=SWOOSH_RADIUS), comp("SwooshAudioTrigger")])
+            for i, p in enumerate(swoosh_points())]),
         obj("HubCameraRig", components=[
             comp("Animator", m_stateMachine=CAMERA_ANIMATOR),
             comp("StateDrivenCamera", m_animator=ref("HubCameraRig", "Animator"),

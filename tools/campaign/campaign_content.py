@@ -45,6 +45,9 @@ MISSIONS = {
 }
 # Fields a mission has beyond the table's columns, written as they are.
 EXTRA_FIELDS = {"C01_M01": {"m_missionDataTemplate": "missions/MissionDataTemplate_C01_M01.json"}}
+# The outpost run: generated from its template, an away team sent into the outpost station.
+MISSIONS["C02_M05"] = (None, 0, ["C01_M01"], [], 2, 1000, 1200, set())
+EXTRA_FIELDS["C02_M05"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M05.json"}
 # Champions that must all be defeated before a mission is offered after completion.
 CHAMPIONS_REQUIRED = {"CH_M01": ["Champion_Vhorask"]}
 # News items (identifier names) filed when a mission is won or lost.
@@ -142,10 +145,30 @@ MISSION_TEXTS = {
                ("A run for veterans only. No help is coming.", "熟練者だけの任務だ。援軍は来ない。"),
                ("Survive the challenge", "チャレンジを生き延びる")),
 }
+# The ferry run: passengers carried from Haven to the way station at Orrin Reach.
+MISSIONS["C02_M06"] = ("missions/MissionData_C02_M06.json", 0, ["C01_M01"], [], 1, 650, 700, set())
+MISSION_TEXTS["C02_M06"] = (("Ferry Run", "連絡便"),
+                            ("Three civilians need passage to the way station at Orrin Reach. Land there and let them off.",
+                             "民間人三名をオリン・リーチの中継ステーションまで送れ。着陸して降ろすこと。"),
+                            ("Deliver the passengers", "乗客を送り届ける"))
 EXTRA_TEXTS = {
     "challenge_piece_gauntlet": ("The Gauntlet", "試練の道"),
     "challenge_piece_no_retreat": ("No Retreat", "退路なし"),
 }
+# The outpost run's card, and the texts of its level (the generated mission's own title, briefing
+# and debriefing line) and station.
+MISSION_TEXTS["C02_M05"] = (("Outpost Call", "前哨基地への寄港"),
+                            ("A quiet outpost in Meridian Deep stopped answering. Land and send a team in.",
+                             "メリディアン深淵の静かな前哨基地が応答しなくなった。着陸し、上陸班を送り込め。"),
+                            ("Send a team into the outpost", "前哨基地に上陸班を送る"))
+EXTRA_TEXTS.update({
+    "awayteam_outpost01_title": ("Outpost Call", "前哨基地への寄港"),
+    "awayteam_outpost01_briefing": ("The outpost in Meridian Deep has gone silent. Land at its dock, send three crew "
+                                    "in and bring them back to the dock.",
+                                    "メリディアン深淵の前哨基地が沈黙した。ドックに着陸し、乗員3名を送り込み、ドックへ連れ戻せ。"),
+    "awayteam_outpost01_debriefing": ("Visited the outpost", "前哨基地を訪れた"),
+    "awayteam_station_beacon_name": ("Outpost dock", "前哨基地ドック"),
+})
 CHAMPION_TEXTS = {
     "Champion_Vhorask": {
         "name": ("Vhorask the Hollow", "虚ろなるヴォラスク"),

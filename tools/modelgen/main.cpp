@@ -1,5 +1,5 @@
-// modelgen <content>          writes the placeholder models, the crew's parts, the splash pictures
-//                              and the tiling textures
+// modelgen <content>          writes the placeholder models, the crew's parts, the away-team tiles,
+//                              the splash pictures and the tiling textures
 //                              into the content folder
 // modelgen --check <content>  answers 0 when the folder holds exactly what it would write
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/modelgen/AwayTeamTiles.h"
 #include "tools/modelgen/CrewParts.h"
 #include "tools/modelgen/PersonalGear.h"
 #include "tools/modelgen/PlaceholderModels.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     for (modelgen::GeneratedFile& file : modelgen::PlaceholderModels::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (modelgen::GeneratedFile& file : modelgen::SpaceModels::Build())
+        files.push_back({"models/" + file.name, std::move(file.text)});
+    for (modelgen::GeneratedFile& file : modelgen::AwayTeamTiles::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (modelgen::GeneratedFile& file : modelgen::ShipUpgradeModels::Pictures()) files.push_back(std::move(file));
     for (modelgen::GeneratedFile& file : modelgen::ShipUpgradeModels::Build())

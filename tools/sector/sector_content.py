@@ -134,6 +134,24 @@ GENERATED_MISSIONS = {
         "debriefing": "mission_c01_m01_debriefing",
     },
 }
+# The outpost run, an away-team mission: the ship flies to the outpost station in Meridian Deep,
+# lands and sends a team in. Areas on the way keep the general contents; the target's own is empty,
+# so nothing stops the landing there.
+GENERATED_MISSIONS["C02_M05"] = {
+    "targets": ["MeridianDeep"],
+    "general": ["QuietSector", "DriftingWreckage", "SilentBeacon"],
+    "target": ["C02_M05_Target"],
+    "titles": ["awayteam_outpost01_title"],
+    "briefings": ["awayteam_outpost01_briefing"],
+    "debriefing": "awayteam_outpost01_debriefing",
+}
+# Away-team missions: the landable stations drawn from, each with the levels drawn from (level
+# template, title, briefing and debriefing keys). Written by tools/awayteam/away_team_levels.py.
+AWAY_TEAM_MISSIONS = {
+    "C02_M05": [("templates/awayteam/stations/OutpostStation.json", [
+        ("templates/awayteam/levels/Outpost01.json", "awayteam_outpost01_title", "awayteam_outpost01_briefing",
+         "awayteam_outpost01_debriefing")])],
+}
 # Bodies drawn on the sector map: (name, position, min/max distance from centre, min scale, view distance, drift)
 BODIES = [("Sol", (0.2, -0.6), 0.5, 2.0, 0.6, 6.0, 0.3), ("Kepler", (2.4, 2.2), 0.4, 1.5, 0.5, 5.0, 0.2)]
 
@@ -665,6 +683,46 @@ def arrival_frigate_hunt_target():
 ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_target
 
+# The ferry run: three passengers ride in the passenger seats from Haven to the way station at
+# Orrin Reach; once at least two have walked off there, the ship comes home.
+WAY_STATION = "templates/space/WayStation.json"
+MISSIONS["C02_M06"] = ["Haven", "OrrinReach"]
+WRITTEN_MISSION_DATA.append("C02_M06")
+MISSION_OBJECTIVES["C02_M06"] = [
+    {"type": "MissionObjectiveTransportPassenger", "fields": {
+        "m_targetArea": "sector/areas/OrrinReach.json", "m_numPassengersTMP": 3, "m_rescueMinimum": 2,
+        "m_targetLandable": {"object": "OrrinReach/WayStation", "component": "LandableStation"}}}]
+
+
+def way_station():
+    """A station on the way: the home station's landing and take-off, landable only while a
+    mission wants the ship there; neither a mission's start nor its end."""
+    station = home_station()
+    root = station["root"]
+    root["name"] = "WayStation"
+    fields = root["components"][0]["fields"]
+    fields["m_isMissionStart"] = False
+    fields["m_isMissionEnd"] = False
+    del fields["m_missionStartSpawnPosition"]
+    root["children"] = [c for c in root["children"] if c["name"] != "SpawnPoint"]
+    for child in root["children"]:
+        for component in child.get("components", []):
+            f = component.get("fields", {})
+            if component["type"] == "LandingNavigationObject":
+                f["m_triggerEndingMusic"] = False
+                del f["m_triggerName"]
+            if component["type"] == "TaggableItemNamedText":
+                f["m_namedText"] = "way_station_beacon_name"
+    return station
+
+
+def arrival_ferry_station():
+    """The ferry run's destination: the way station 600 units out from Orrin Reach's centre."""
+    return {"children": [{"template": WAY_STATION, "name": "WayStation", "position": [0, 0, 600]}]}
+
+
+ARRIVAL_EVENTS[("C02_M06", "OrrinReach")] = arrival_ferry_station
+
 
 def jumps_from(start):
     links = neighbours()
@@ -957,6 +1015,19 @@ AREA_CONTENTS = {"C01_M01_Target": target_area_c01_m01,
                  "QuietSector": balance_evaluator, "DriftingWreckage": balance_evaluator,
                  "SilentBeacon": balance_evaluator}
 OBJECTIVES = {"C01_M01": [{"type": "MissionObjectiveReachAreaDynamic"}, {"type": "MissionObjectiveClearAllEnemiesDynamic"}]}
+# An away-team mission: reach the station's area, land there, then send the team in.
+OBJECTIVES["C02_M05"] = [
+    {"type": "MissionObjectiveReachAreaDynamic"},
+    {"type": "MissionObjectiveLandAtStationPreAwayTeamDynamic", "fields": {
+        "m_otherObjective": {"object": "", "component": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}}},
+    {"type": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}]
+
+
+def away_team_configuration(mission):
+    return [{"m_awayTeamLandablePrefabSoftReference": station, "m_awayTeamLevels": [
+        {"m_levelPrefabSoftReference": level, "m_missionBriefingTitleText": title,
+         "m_missionBriefingNamedText": briefing, "m_missionDebriefingObjectiveText": debriefing}
+        for level, title, briefing, debriefing in levels]} for station, levels in AWAY_TEAM_MISSIONS[mission]]
 
 
 def mission_template(mission, spec):
@@ -964,7 +1035,7 @@ def mission_template(mission, spec):
     for target in spec["targets"]:
         if distance.get(target, 0) < 2:
             raise SystemExit("%s: target %s is not two or more jumps from %s" % (mission, target, START))
-    return {"type": "MissionDataTemplate", "name": "MissionDataTemplate_" + mission, "fields": {
+    template = {"type": "MissionDataTemplate", "name": "MissionDataTemplate_" + mission, "fields": {
         "m_potentialTargetAreas": [area_path(t) for t in spec["targets"]],
         "m_startArea": area_path(START),
         "m_generalAreaPrefabsRandomSoftReference": [generated_contents_path(g) for g in spec["general"]],
@@ -973,6 +1044,10 @@ def mission_template(mission, spec):
         "m_missionBriefingNamedText": spec["briefings"],
         "m_missionBriefingTitleText": spec["titles"],
         "m_missionDebriefingObjectiveText": spec["debriefing"]}}
+    if mission in AWAY_TEAM_MISSIONS:
+        template["fields"]["m_isAwayTeamLevel"] = True
+        template["fields"]["m_awayTeamConfiguration"] = away_team_configuration(mission)
+    return template
 
 
 def generated_mission_outputs(files, content):
@@ -1005,6 +1080,7 @@ def outputs(content):
         files[sky_path(name)] = dump(sky_material(name))
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
     files[HOME_STATION] = dump(home_station())
+    files[WAY_STATION] = dump(way_station())
     files[WORMHOLE] = dump(unstable_wormhole())
     files[WORMHOLE_TIMER] = dump(unstable_wormhole_timer())
     for body in BODIES:

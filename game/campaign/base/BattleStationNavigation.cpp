@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/campaign/base/BattleStationArea.h"
+#include "game/flight/motion/IDecayingAudioParameter.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
@@ -33,6 +34,7 @@ void BattleStationNavigation::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_battleStationCameraAnimator", m_battleStationCameraAnimator);
     engine::Field(v, "m_enableWhileTransitioning", m_enableWhileTransitioning);
     engine::Field(v, "m_hookToEvent", m_hookToEvent);
+    engine::Field(v, "m_ambientAudioRefresh", m_ambientAudioRefresh);
     engine::Field(v, "m_uiCamera", m_uiCamera);
     engine::Field(v, "m_bshouldForceScreenUnlocks", m_bshouldForceScreenUnlocks);
 }
@@ -132,6 +134,7 @@ void BattleStationNavigation::RefreshAllAlerts() {
 void BattleStationNavigation::GoToArea(BattleStationArea* area) {
     RefreshAllAlerts();
     if (area == nullptr || area == m_currentArea.Get()) return;
+    if (IDecayingAudioParameter* ambience = m_ambientAudioRefresh.Get()) ambience->Refresh();
     if (m_transition) {
         if (m_isInTransition && m_currentlyTransitioningTo.Get() == area) {
             SkipCurrentTransition();
@@ -153,7 +156,11 @@ engine::Routine BattleStationNavigation::DoGoToArea(BattleStationArea* area) {
     m_isInTransition = true;
     if (UIScreenManager* screens = UIScreenManager::Instance()) screens->ShowNoScreen();
     for (const auto& [itsArea, object] : m_createdNavButtons)
-        if (TwoStateButton* button = ButtonOf(object.Get())) button->SetHighlighted(itsArea.Get() == area);
+        if (TwoStateButton* button = ButtonOf(object.Get())) {
+            // The pad's selection starts from the area being moved to.
+            button->SetHighlighted(itsArea.Get() == area);
+            button->SetIsDefault(itsArea.Get() == area);
+        }
     if (engine::Animator* camera = m_battleStationCameraAnimator.Get()) {
         camera->SetInteger(c_subCameraIndex, c_subCameraNormal);
         camera->ResetTrigger(c_cutTrigger);

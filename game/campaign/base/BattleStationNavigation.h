@@ -22,6 +22,7 @@ class GameObject;
 class Template;
 }  // namespace engine
 class BattleStationArea;
+class IDecayingAudioParameter;
 class LayoutGrid;
 class TwoStateButton;
 class UIInteractionFilterHookToEvent;
@@ -69,6 +70,8 @@ public:
     engine::Handle<engine::Animator> m_battleStationCameraAnimator;
     engine::Handle<engine::GameObject> m_enableWhileTransitioning;
     engine::Handle<UIInteractionFilterHookToEvent> m_hookToEvent;
+    // The hub's ambience: swells back up with each move to another area, then fades again.
+    engine::Handle<IDecayingAudioParameter> m_ambientAudioRefresh;
     engine::Handle<engine::Camera> m_uiCamera;
     bool m_bshouldForceScreenUnlocks = false;
 

@@ -69,6 +69,8 @@ void EditCharacterPopup::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_body", m_body);
     engine::Field(v, "m_firstNameButton", m_firstNameButton);
     engine::Field(v, "m_secondNameButton", m_secondNameButton);
+    engine::Field(v, "m_facialHairDownChangeSource", m_facialHairDownChangeSource);
+    engine::Field(v, "m_facialHairDownChangeTarget", m_facialHairDownChangeTarget);
     engine::Field(v, "m_popup", m_popup);
 }
 
@@ -230,6 +232,13 @@ void EditCharacterPopup::CheckFacialHair() {
             buttons->SetNextButtonActive(m_facialHairEditable);
             buttons->SetPreviousButtonActive(m_facialHairEditable);
         }
+    for (size_t i = 0; i < m_facialHairDownChangeSource.size(); ++i) {
+        UISelectable* source = m_facialHairDownChangeSource[i].Get();
+        if (!source) continue;
+        UISelectable* target =
+            i < m_facialHairDownChangeTarget.size() ? m_facialHairDownChangeTarget[i].Get() : nullptr;
+        source->SetDownHint(m_facialHairEditable ? target : m_firstNameButton.Get());
+    }
 }
 
 void EditCharacterPopup::RefreshPreview() {

@@ -84,6 +84,10 @@ public:
     engine::Handle<PrevNextButton> m_body;
     engine::Handle<TextEditorButton> m_firstNameButton;
     engine::Handle<TextEditorButton> m_secondNameButton;
+    // Controller links past the facial-hair rows: each source's down neighbour is the target of
+    // the same index while the rows can be used, the first-name field while they cannot.
+    std::vector<engine::Handle<UISelectable>> m_facialHairDownChangeSource;
+    std::vector<engine::Handle<UISelectable>> m_facialHairDownChangeTarget;
     engine::Handle<OstervaineCommon::UIPopUp> m_popup;
 
 private:

@@ -40,6 +40,8 @@
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/layout/VerticalLayout.h"
+#include "game/interface/scrolling/ScrollableArea.h"
+#include "game/interface/scrolling/ScrollableUISelectable.h"
 #include "game/interface/localisation/TextSetter.h"
 
 VX_REGISTER_COMPONENT(DebriefingScreenController);
@@ -161,6 +163,7 @@ void DebriefingScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_newSkillsObjectTemplate", m_newSkillsObjectTemplate);
     engine::Field(v, "m_crewResultHierarchy", m_crewResultHierarchy);
     engine::Field(v, "m_crewResultTemplate", m_crewResultTemplate);
+    engine::Field(v, "m_crewResultScrollableArea", m_crewResultScrollableArea);
     engine::Field(v, "m_interCrewDelay", m_interCrewDelay);
     engine::Field(v, "m_newUnlocksHierarchy", m_newUnlocksHierarchy);
     engine::Field(v, "m_newUnlockTemplate", m_newUnlockTemplate);
@@ -168,7 +171,9 @@ void DebriefingScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_missionResultOptionalGridLayout", m_missionResultOptionalGridLayout);
     engine::Field(v, "m_crewResultVerticalLayout", m_crewResultVerticalLayout);
     engine::Field(v, "m_skillVerticalLayout", m_skillVerticalLayout);
+    engine::Field(v, "m_skillScrollableArea", m_skillScrollableArea);
     engine::Field(v, "m_newUpgradesVerticalLayout", m_newUpgradesVerticalLayout);
+    engine::Field(v, "m_upgradesScrollableArea", m_upgradesScrollableArea);
     engine::Field(v, "m_returningCrewPositionsStart", m_returningCrewPositionsStart);
     engine::Field(v, "m_returningCrewPositionsEnd", m_returningCrewPositionsEnd);
     engine::Field(v, "m_rescuedCrewHierarchy", m_rescuedCrewHierarchy);
@@ -182,6 +187,7 @@ void DebriefingScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_crewUnlockedCamera", m_crewUnlockedCamera);
     engine::Field(v, "m_rescuedCrewCamera", m_rescuedCrewCamera);
     engine::Field(v, "m_fader", m_fader);
+    engine::Field(v, "m_scrollableAreaDebriefObjectives", m_scrollableAreaDebriefObjectives);
     engine::Field(v, "m_scrollBarDisplayObjectives", m_scrollBarDisplayObjectives);
     engine::Field(v, "m_statusBar", m_statusBar);
 }
@@ -302,13 +308,17 @@ void DebriefingScreenController::SwitchOffCamera() {
 }
 
 engine::GameObject* DebriefingScreenController::AddEntry(engine::Template* source, VerticalLayout* layout,
-                                                         engine::GameObject* fallbackParent) {
+                                                         engine::GameObject* fallbackParent, ScrollableArea* area) {
     engine::ContentLibrary* content = engine::ContentLibrary::Current();
     if (!source || !content) return nullptr;
     engine::GameObject* parent = layout ? &layout->GetGameObject() : fallbackParent ? fallbackParent : &GetGameObject();
     engine::GameObject* entry = content->Instantiate(*source, parent, GetGameObject().GetScene());
     if (!entry) return nullptr;
     if (layout) layout->AddChild(*entry);
+    if (area) {
+        if (auto* part = entry->GetComponentInChildren<ScrollableUISelectable>(true)) part->SetScrollArea(area);
+        area->RefreshBounds();
+    }
     m_createdEntries.emplace_back(entry);
     engine::Audio::PostEvent("LIGHT_ELEMENT_APPEAR", &GetGameObject());
     return entry;
@@ -400,8 +410,9 @@ engine::Routine DebriefingScreenController::DoMissionStatus(bool simulating) {
     // More lines than the grid shows at once: the bar says there is more to scroll to.
     if (m_state.m_optionalCompletions.size() > c_optionalLinesShown) SetShown(m_scrollBarDisplayObjectives, true);
     for (const OptionalObjectiveCompletion& completion : m_state.m_optionalCompletions) {
-        engine::GameObject* entry = AddEntry(m_missionOptionalObjectiveResultTemplate,
-                                             m_missionResultOptionalGridLayout.Get(), m_missionResultHierarchy.Get());
+        engine::GameObject* entry =
+            AddEntry(m_missionOptionalObjectiveResultTemplate, m_missionResultOptionalGridLayout.Get(),
+                     m_missionResultHierarchy.Get(), m_scrollableAreaDebriefObjectives.Get());
         auto* line = entry ? entry->GetComponent<DebriefingObjectiveDisplay>() : nullptr;
         if (!line) continue;
         engine::Routine status =
@@ -460,8 +471,8 @@ engine::Routine DebriefingScreenController::DoCrewStatus() {
 }
 
 engine::Routine DebriefingScreenController::DoSingleCrewStatus(CrewMemberData* member, int32_t index) {
-    engine::GameObject* entry =
-        AddEntry(m_crewResultTemplate, m_crewResultVerticalLayout.Get(), m_crewResultHierarchy.Get());
+    engine::GameObject* entry = AddEntry(m_crewResultTemplate, m_crewResultVerticalLayout.Get(),
+                                         m_crewResultHierarchy.Get(), m_crewResultScrollableArea.Get());
     DebriefingCharacterLevelUpDisplay* card =
         entry ? entry->GetComponent<DebriefingCharacterLevelUpDisplay>() : nullptr;
     const bool dead = m_state.IsCrewMemberDead(member);
@@ -538,8 +549,8 @@ engine::Routine DebriefingScreenController::DoSkillUnlocks() {
     co_await YieldFastForward(m_preObjectiveAppear);
     if (VerticalLayout* layout = m_skillVerticalLayout.Get()) layout->ClearList(false);
     for (const auto& [skill, role] : pairs) {
-        if (engine::GameObject* entry =
-                AddEntry(m_newSkillsObjectTemplate, m_skillVerticalLayout.Get(), m_newSkillsHierarchy.Get()))
+        if (engine::GameObject* entry = AddEntry(m_newSkillsObjectTemplate, m_skillVerticalLayout.Get(),
+                                                 m_newSkillsHierarchy.Get(), m_skillScrollableArea.Get()))
             if (auto* display = entry->GetComponent<DebriefingSkillUnlockDisplay>()) display->SetUp(role, skill);
         co_await YieldFastForward(m_interCrewDelay);
     }
@@ -576,14 +587,15 @@ engine::Routine DebriefingScreenController::DoEquipmentUnlocks() {
     SetShown(m_crewResultHierarchy, false);
     SetShown(m_newSkillsHierarchy, false);
     SetFastForwardEnabled();
+    if (ScrollableArea* area = m_upgradesScrollableArea.Get()) area->ResetForRepopulate();
     engine::Audio::PostEvent("LIGHT_ELEMENT_APPEAR", &GetGameObject());
     co_await YieldFastForward(m_preObjectiveAppear);
     auto mark = [](const std::string& key, int32_t number) {
         return campaign_context::Text(key, {ProcessedString::Make(engine::Utf16::FromUtf8(std::to_string(number)))});
     };
     for (const CrewEquipmentCatalogueItem* item : gear) {
-        if (engine::GameObject* entry =
-                AddEntry(m_newUnlockTemplate, m_newUpgradesVerticalLayout.Get(), m_newUnlocksHierarchy.Get()))
+        if (engine::GameObject* entry = AddEntry(m_newUnlockTemplate, m_newUpgradesVerticalLayout.Get(),
+                                                 m_newUnlocksHierarchy.Get(), m_upgradesScrollableArea.Get()))
             if (auto* card = entry->GetComponent<DebriefingUnlockGearDisplay>())
                 card->SetUp(campaign_context::Text(item->GetNamedTextDescription()),
                             mark(item->GetNamedTextTitle(), item->GetMarkIndex()),
@@ -591,8 +603,8 @@ engine::Routine DebriefingScreenController::DoEquipmentUnlocks() {
         co_await YieldFastForward(m_interCrewDelay);
     }
     for (const ShipUpgradeEquippableCatalogueItem* item : ship) {
-        if (engine::GameObject* entry =
-                AddEntry(m_newUnlockTemplate, m_newUpgradesVerticalLayout.Get(), m_newUnlocksHierarchy.Get()))
+        if (engine::GameObject* entry = AddEntry(m_newUnlockTemplate, m_newUpgradesVerticalLayout.Get(),
+                                                 m_newUnlocksHierarchy.Get(), m_upgradesScrollableArea.Get()))
             if (auto* card = entry->GetComponent<DebriefingUnlockGearDisplay>())
                 card->SetUp(campaign_context::Text(item->GetDescriptionNamedText()),
                             mark(item->GetNamedTextTitle(), item->GetMarkIndex()), item->GetIcon());

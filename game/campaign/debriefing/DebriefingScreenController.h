@@ -32,6 +32,7 @@ class CrewMemberData;
 class DebriefingCharacterLevelUpDisplay;
 class DebriefingOutcomeMusic;
 class ReravidChampionData;
+class ScrollableArea;
 class TextSetter;
 class TwoStateButton;
 class UISelectable;
@@ -185,6 +186,7 @@ public:
     engine::Template* m_newSkillsObjectTemplate = nullptr;
     engine::Handle<engine::GameObject> m_crewResultHierarchy;
     engine::Template* m_crewResultTemplate = nullptr;
+    engine::Handle<ScrollableArea> m_crewResultScrollableArea;
     float m_interCrewDelay = 0.2f;
     engine::Handle<engine::GameObject> m_newUnlocksHierarchy;
     engine::Template* m_newUnlockTemplate = nullptr;
@@ -192,7 +194,9 @@ public:
     engine::Handle<VerticalLayout> m_missionResultOptionalGridLayout;
     engine::Handle<VerticalLayout> m_crewResultVerticalLayout;
     engine::Handle<VerticalLayout> m_skillVerticalLayout;
+    engine::Handle<ScrollableArea> m_skillScrollableArea;
     engine::Handle<VerticalLayout> m_newUpgradesVerticalLayout;
+    engine::Handle<ScrollableArea> m_upgradesScrollableArea;
     std::vector<engine::Handle<engine::GameObject>> m_returningCrewPositionsStart;
     std::vector<engine::Handle<engine::GameObject>> m_returningCrewPositionsEnd;
     engine::Handle<engine::GameObject> m_rescuedCrewHierarchy;
@@ -207,14 +211,17 @@ public:
     engine::Handle<engine::GameObject> m_crewUnlockedCamera;
     engine::Handle<engine::GameObject> m_rescuedCrewCamera;
     engine::Handle<engine::GameObject> m_fader;
+    engine::Handle<ScrollableArea> m_scrollableAreaDebriefObjectives;
     engine::Handle<engine::GameObject> m_scrollBarDisplayObjectives;
     engine::Handle<engine::GameObject> m_statusBar;
 
 private:
     OstervaineCommon::TexturePool::ActiveTexturePtr m_shipPortraitTextureInUse;
     // Instantiates `source` into the layout (under `fallbackParent` without one); nullptr when it
-    // cannot be made.
-    engine::GameObject* AddEntry(engine::Template* source, VerticalLayout* layout, engine::GameObject* fallbackParent);
+    // cannot be made. With a scroll area the entry hands its drags to it and the area's length
+    // takes the entry in.
+    engine::GameObject* AddEntry(engine::Template* source, VerticalLayout* layout, engine::GameObject* fallbackParent,
+                                 ScrollableArea* area = nullptr);
     void SetShown(const engine::Handle<engine::GameObject>& object, bool shown);
     void SetShipNameText();
     void ShowShipPortrait();

@@ -131,6 +131,12 @@ int32_t GameDifficultySettings::GetDifficultySettingIndex(int32_t research, int3
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t{base} + offset, 0, last));
 }
 
+float GameDifficultySettings::GetDifficultySettingPassengerHealthMultiplier(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size()))
+        return DifficultySetting{}.m_passengerHealthMultiplier;
+    return m_difficultySettings[static_cast<size_t>(index)].m_passengerHealthMultiplier;
+}
+
 float GameDifficultySettings::GetDifficultySettingEnemyHealthMultiplier(int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(m_difficultySettings.size()))
         return DifficultySetting{}.m_enemyHealthMultiplier;

@@ -72,6 +72,7 @@ public:
     int32_t GetCurrentDifficultySettingIndex(int32_t offset) const override;
     // The tier's enemy health multiplier (the default tier's for an index outside the table).
     float GetDifficultySettingEnemyHealthMultiplier(int32_t index) const override;
+    float GetDifficultySettingPassengerHealthMultiplier(int32_t index) const override;
     int32_t GetDifficultySettingMaxGroupAlign(int32_t index) const override;
     int32_t GetDifficultySettingMaxWingsDirect(int32_t index) const override;
     float GetDifficultySettingEnemyDamageMultiplier(int32_t index, float difficultyAdjust01) const override;

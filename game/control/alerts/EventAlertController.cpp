@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/hub/PlayerShipSource.h"
+#include "game/control/panels/StationPanelNone.h"
 #include "game/control/panels/StationPanelSwitcher.h"
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
@@ -29,7 +30,6 @@ using Background = EventAlertDisplay::BackgroundType;
 
 namespace {
 
-constexpr const char* c_returnToStationsPanel = "StationPanelNone";
 constexpr float c_liftAboveReturnBar = 70.0f;
 
 ProcessedStringPtr Text(const char* key) {
@@ -230,12 +230,13 @@ void EventAlertController::SortAndShow() {
 void EventAlertController::UpdateStationBar() {
     const ContextControl* hub = ContextControl::Instance();
     const StationPanelSwitcher* switcher = hub ? hub->m_stationPanelDisplay.Get() : nullptr;
-    const bool expanded = switcher && switcher->IsStationPanelShowing();
+    // Expanded, not merely shown: the collapsed return bar peeks at the screen's edge all along.
+    const bool expanded = switcher && switcher->IsStationPanelExpanded();
     engine::Animator* animator = m_stationBarAnimator.Get();
     if (!animator) return;
     animator->SetBool("IsStationPanelShowing", expanded);
     if (engine::Transform* parent = animator->GetTransform().GetParent()) {
-        const bool returnBar = expanded && switcher->GetCurrentStationPanelName() == c_returnToStationsPanel;
+        const bool returnBar = expanded && dynamic_cast<StationPanelNone*>(switcher->GetExpandedStationPanel());
         parent->SetLocalPosition(returnBar ? engine::Vector3(0.0f, c_liftAboveReturnBar, 0.0f) : engine::Vector3::Zero);
     }
 }

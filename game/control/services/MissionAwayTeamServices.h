@@ -10,6 +10,10 @@
 #include "engine/core/InstallableService.h"
 
 class CharacterAvatar;
+class NavMeshArea;
+namespace engine {
+class Transform;
+}
 
 class MissionAwayTeamServices : public engine::InstallableService<MissionAwayTeamServices> {
 public:
@@ -23,4 +27,7 @@ public:
     virtual bool IsInReturnToShipArea(const CharacterAvatar& member) const { return false; }
     // A team member sits at a single-hack away station whose code is not shown on screen.
     virtual bool IsAnyMemberAtUnprintedHackStation() const { return false; }
+    // Where people met on the current level are put, and the floor they walk; none without one.
+    virtual engine::Transform* GetLevelTransform() const { return nullptr; }
+    virtual NavMeshArea* GetLevelWalkArea() const { return nullptr; }
 };

@@ -1,6 +1,7 @@
 #include "game/control/tips/TopBarMissionTipsConstant.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -70,13 +71,15 @@ ProcessedStringPtr Text(const std::string& key) {
     return (catalogue ? catalogue->GetNamedText(key) : PreProcessedString::Missing())->GetProcessed();
 }
 
-std::vector<CharacterAvatar*> Crew() {
-    std::vector<CharacterAvatar*> crew;
+// Visits the spawned crew in place until `visit` returns true, and gives the avatar it stopped
+// at: the tips ask every frame, and a list built for each question would allocate every frame.
+template <class Visit>
+CharacterAvatar* FindCrew(Visit&& visit) {
     const ContextControl* hub = ContextControl::InstanceDontFetch();
     if (const CrewSpawner* spawner = hub ? hub->GetCrewSpawner() : nullptr)
         for (const auto& member : spawner->GetSpawnedCrew())
-            if (CharacterAvatar* avatar = member.Get()) crew.push_back(avatar);
-    return crew;
+            if (CharacterAvatar* avatar = member.Get(); avatar && visit(avatar)) return avatar;
+    return nullptr;
 }
 
 Health HealthOf(const CharacterAvatar& avatar) {
@@ -91,8 +94,10 @@ bool IsBelowHalfHealth(const CharacterAvatar& avatar) {
 
 int NormalCrewBelowHalfHealth() {
     int count = 0;
-    for (const CharacterAvatar* avatar : Crew())
+    FindCrew([&count](const CharacterAvatar* avatar) {
         if (HealthOf(*avatar) == Health::Normal && IsBelowHalfHealth(*avatar)) ++count;
+        return false;
+    });
     return count;
 }
 
@@ -113,11 +118,20 @@ Station* StationOf(const ShipSystems* ship, Station* (ShipStations::*get)() cons
     return stations ? (stations->*get)() : nullptr;
 }
 
-std::vector<WeaponStation*> WeaponStations(const ShipSystems* ship) {
-    std::vector<WeaponStation*> weapons;
+// The ship's weapon stations (four at most), kept in place: the tips ask every frame.
+struct WeaponStationList {
+    std::array<WeaponStation*, 4> stations{};
+    size_t count = 0;
+    WeaponStation* const* begin() const { return stations.data(); }
+    WeaponStation* const* end() const { return stations.data() + count; }
+};
+
+WeaponStationList WeaponStations(const ShipSystems* ship) {
+    WeaponStationList weapons;
     for (auto get : {&ShipStations::GetFrontWeaponStation, &ShipStations::GetRearWeaponStation,
                      &ShipStations::GetLeftWeaponStation, &ShipStations::GetRightWeaponStation})
-        if (auto* station = dynamic_cast<WeaponStation*>(StationOf(ship, get))) weapons.push_back(station);
+        if (auto* station = dynamic_cast<WeaponStation*>(StationOf(ship, get)))
+            weapons.stations[weapons.count++] = station;
     return weapons;
 }
 
@@ -256,8 +270,7 @@ ShipSystems* TopBarMissionTipsConstant::GetShipSystems() {
 
 bool TopBarMissionTipsConstant::IsAnyCrewCarrying(int32_t category) const {
     const auto wanted = static_cast<Category>(category);
-    const std::vector<CharacterAvatar*> crew = Crew();
-    return std::any_of(crew.begin(), crew.end(), [&](const CharacterAvatar* a) { return IsCarrying(*a, wanted); });
+    return FindCrew([wanted](const CharacterAvatar* a) { return IsCarrying(*a, wanted); }) != nullptr;
 }
 
 bool TopBarMissionTipsConstant::DoQuickChecks() const { return !IsAway(); }
@@ -382,17 +395,17 @@ void TopBarMissionTipsConstant::AddRows() {
     CreateHint(
         [this] {
             if (IsAway() || IsAnyCrewCarrying(static_cast<int32_t>(Category::MedicalKit))) return false;
-            const std::vector<CharacterAvatar*> crew = Crew();
-            return std::any_of(crew.begin(), crew.end(), [](auto* a) { return HealthOf(*a) == Health::Incapacitated; });
+            return FindCrew([](const CharacterAvatar* a) { return HealthOf(*a) == Health::Incapacitated; }) != nullptr;
         },
         [] {
             CharacterAvatar* nearestDeath = nullptr;
             float least = std::numeric_limits<float>::max();
-            for (CharacterAvatar* avatar : Crew()) {
-                if (HealthOf(*avatar) != Health::Incapacitated) continue;
+            FindCrew([&](CharacterAvatar* avatar) {
+                if (HealthOf(*avatar) != Health::Incapacitated) return false;
                 const float left = avatar->GetHealthState()->GetTimeUntilDead();
                 if (left < least) least = left, nearestDeath = avatar;
-            }
+                return false;
+            });
             return ObjectOf(nearestDeath);
         },
         "topbarhint_crew_incapacitated", standard, {"MEDICALKIT#"});
@@ -430,7 +443,7 @@ void TopBarMissionTipsConstant::AddRows() {
     CreateHint(
         [this, ship] {
             if (!DoNormalChecks(true) || ActiveEnemies() < 5) return false;
-            const std::vector<WeaponStation*> weapons = WeaponStations(ship());
+            const WeaponStationList weapons = WeaponStations(ship());
             return std::count_if(weapons.begin(), weapons.end(), [](auto* s) { return !IsEmpty(s); }) < 3;
         },
         nullptr, "topbarhint_many_fighters_few_gunners", standard, {});
@@ -451,9 +464,9 @@ void TopBarMissionTipsConstant::AddRows() {
                "topbarhint_no_waypoint_tagged_routes", standard, {});
 
     auto firstOutsideWithoutSuit = []() -> CharacterAvatar* {
-        for (CharacterAvatar* avatar : Crew())
-            if (!IsCarrying(*avatar, Category::SpaceSuit) && IsOutside(*avatar)) return avatar;
-        return nullptr;
+        return FindCrew([](const CharacterAvatar* avatar) {
+            return !IsCarrying(*avatar, Category::SpaceSuit) && IsOutside(*avatar);
+        });
     };
     CreateHint([firstOutsideWithoutSuit] { return !IsAway() && firstOutsideWithoutSuit(); },
                [firstOutsideWithoutSuit] { return ObjectOf(firstOutsideWithoutSuit()); },
@@ -598,7 +611,7 @@ void TopBarMissionTipsConstant::AddRows() {
         CreateHint(
             [this, ship] {
                 if (!DoNormalChecks(true) || ActiveEnemies() < 5) return false;
-                const std::vector<WeaponStation*> weapons = WeaponStations(ship());
+                const WeaponStationList weapons = WeaponStations(ship());
                 return std::any_of(weapons.begin(), weapons.end(),
                                    [](WeaponStation* w) { return IsReady(w->GetFocusSkillRecharge()); });
             },
@@ -617,7 +630,7 @@ void TopBarMissionTipsConstant::AddRows() {
         CreateHint(
             [ship] {
                 if (IsAway() || !DrivenSystemUnpowered(ship(), 1) || ActiveEnemies() < 3) return false;
-                const std::vector<WeaponStation*> weapons = WeaponStations(ship());
+                const WeaponStationList weapons = WeaponStations(ship());
                 return std::any_of(weapons.begin(), weapons.end(), [](WeaponStation* w) {
                     return w->IsEnergyWeapon() && IsReady(w->GetBackupPowerSkillRecharge());
                 });

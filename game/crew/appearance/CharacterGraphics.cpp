@@ -171,6 +171,8 @@ engine::Material* CharacterGraphics::GetMaterial() {
 
 void CharacterGraphics::SetFromMemberData(CrewMemberData& record) {
     // Gear first: choosing the model afterwards shows each gear piece and the hair as they end up.
+    // The gear already asks the record's looks, which may have been replaced since the last set-up.
+    m_appearance = CharacterAppearanceSetUp::From(record.GetAppearance());
     SetFromEquipment(CrewEquipmentSetUp::From(record.GetEquipment()));
     SetFromAppearanceSetUp(CharacterAppearanceSetUp::From(record.GetAppearance()));
 }

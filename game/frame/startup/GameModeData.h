@@ -55,6 +55,7 @@ public:
     // The tier the campaign's research reaches, moved by `offset`, and a tier's enemy health.
     virtual int32_t GetCurrentDifficultySettingIndex(int32_t offset) const { return 0; }
     virtual float GetDifficultySettingEnemyHealthMultiplier(int32_t index) const { return 1.0f; }
+    virtual float GetDifficultySettingPassengerHealthMultiplier(int32_t index) const { return 1.0f; }
     // A tier's limits on enemy ships holding alignment slots around one ship and on enemy fighter
     // wings attacking at once.
     static constexpr int32_t c_defaultMaxGroupAlign = 2;

@@ -8,9 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/frontend/camera/StateDrivenCamera.h"
+#include "game/frontend/camera/SwooshAudioTrigger.h"
 
 VX_REGISTER_COMPONENT(BattleStationCameraSwooshAudio);
 
@@ -45,4 +47,9 @@ void BattleStationCameraSwooshAudio::SetAudio(bool moving, float speed) {
     const float divisor = m_speedDivisorAudioParameter > 0.0f ? m_speedDivisorAudioParameter : 1.0f;
     engine::Audio::SetGlobalParameter(c_speedParameter, std::clamp(speed / divisor, 0.0f, 1.0f));
     m_isPlayingSwoosh = moving;
+}
+
+void BattleStationCameraSwooshAudio::OnTriggerEnter(engine::Collider& other) {
+    if (other.GetGameObject().GetComponent<SwooshAudioTrigger>())
+        engine::Audio::PostEvent(c_swooshEvent, &GetGameObject());
 }

@@ -21,6 +21,7 @@
 #include "game/missions/areas/LockAreaUntilObjectiveComplete.h"
 #include "game/missions/data/MissionDataDynamicPassthrough.h"
 #include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/stations/LandableStation.h"
 #include "game/missions/objectives/testing/ObjectiveTestWorld.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderEnvironment.h"
@@ -301,6 +302,40 @@ TEST_F(SectorTest, TheGeneratedMissionReachesEveryPassthroughOfItsObjectivesAndB
     ASSERT_EQ(passthroughs.size(), 2u);
     for (MissionDataDynamicPassthrough* passthrough : passthroughs)
         EXPECT_EQ(passthrough->GetMissionData(), &mission) << passthrough->GetGameObject().GetName();
+}
+
+}  // namespace
+
+namespace {
+
+// The away team's station is built in its area and the level, inactive at the origin at the scene
+// root, is named by it; a station template without a station keeps its level unlinked and says so.
+TEST_F(SectorTest, TheGeneratedMissionLinksTheAwayTeamLevelToItsStation) {
+    Start(Mission("Short"));
+    MissionDataDynamic mission;
+    mission.SetSpawnSetups(
+        {{Area("S"), "", "", ""}, {Area("T"), "", "templates/awayteam/Outpost.json", "templates/awayteam/Level.json"}},
+        nullptr, nullptr, Area("T"), Area("S"));
+    mission.DoMissionStartSpawns();
+    engine::GameObject* landable = mission.GetAwayTeamTargetLandable();
+    ASSERT_NE(landable, nullptr);
+    auto* station = landable->GetComponent<LandableStation>();
+    ASSERT_NE(station, nullptr);
+    engine::GameObject* level = station->GetAwayTeamLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetName(), "OutpostLevel");
+    EXPECT_FALSE(level->IsActiveInHierarchy());
+    EXPECT_EQ(level->GetTransform().GetParent(), nullptr);
+    EXPECT_LT(level->GetTransform().GetPosition().Magnitude(), 1e-4f);
+    EXPECT_LT(engine::Quaternion::Angle(level->GetTransform().GetRotation(), engine::Quaternion::Identity), 0.01f);
+
+    engine::LogCapture log;
+    MissionDataDynamic unlinked;
+    unlinked.SetSpawnSetups({{Area("T"), "", "templates/awayteam/Beacon.json", "templates/awayteam/Level.json"}},
+                            nullptr, nullptr, Area("T"), Area("S"));
+    unlinked.DoMissionStartSpawns();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "templates/awayteam/Beacon.json")) << log.Messages().size();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/missions/areas/MissionPrefab.h"
 #include "game/missions/data/MissionDataDynamicPassthrough.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
+#include "game/missions/stations/LandableStation.h"
 
 namespace {
 
@@ -68,8 +69,19 @@ void MissionDataDynamic::DoMissionStartSpawns() {
         engine::Template* landable = LoadTemplate(spawn.m_awayTeamLandablePrefabSoftReference);
         if (!level || !landable) continue;
         m_awayTeamLandable = Instantiate(landable, parent);
-        // The level waits inactive until the away team goes.
-        if (engine::GameObject* levelInstance = Instantiate(level, nullptr)) levelInstance->SetActive(false);
+        // The level waits inactive at the origin until the away team goes; its station names it.
+        engine::GameObject* levelInstance = Instantiate(level, nullptr);
+        if (!levelInstance) continue;
+        levelInstance->SetActive(false);
+        levelInstance->GetTransform().SetPosition({0, 0, 0});
+        levelInstance->GetTransform().SetRotation(engine::Quaternion::Identity);
+        engine::GameObject* station = m_awayTeamLandable.Get();
+        if (auto* landableStation = station ? station->GetComponent<LandableStation>() : nullptr)
+            landableStation->SetAwayTeamLevel(levelInstance);
+        else
+            DebugLogWrapper::LogError("Generated mission: the template \"" +
+                                      spawn.m_awayTeamLandablePrefabSoftReference +
+                                      "\" has no LandableStation for its away-team level");
     }
 
     prefab->SetUpForMission(areas ? areas->GetAlwaysLoadAreas() : std::vector<AreaData*>{});

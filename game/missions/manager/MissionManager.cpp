@@ -205,6 +205,12 @@ float MissionManager::GetDifficultyEnemyHealthMultiplier() {
     return settings ? settings->GetDifficultySettingEnemyHealthMultiplier(tier) : 1.0f;
 }
 
+float MissionManager::GetDifficultyPassengerHealthMultiplier() {
+    const GameDifficultySettingsBase* settings = DifficultySettings();
+    const int32_t tier = GetCurrentDifficultySetting();
+    return settings ? settings->GetDifficultySettingPassengerHealthMultiplier(tier) : 1.0f;
+}
+
 int32_t MissionManager::GetDifficultyMaxGroupAlign() {
     const GameDifficultySettingsBase* settings = DifficultySettings();
     const int32_t tier = GetCurrentDifficultySetting();

@@ -59,6 +59,7 @@ public:
     // The difficulty tier's index, looked up once per mission from the campaign save's history.
     int32_t GetCurrentDifficultySetting();
     float GetDifficultyEnemyHealthMultiplier();
+    float GetDifficultyPassengerHealthMultiplier();
     int32_t GetDifficultyMaxGroupAlign();
     int32_t GetDifficultyMaxWingsDirect();
     float GetEnemyHealthMultiplier(bool isDocker) const;

@@ -1,0 +1,218 @@
+// The outpost run as shipped: the generated mission links the outpost's level to its station, the
+// ship flies out and lands there, three crew in the cargo bay fill the docking panel and go in,
+// taps walk them through the level's rooms, and the return brings the dock's occupants aboard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/awayteam/AwayTeamLevel.h"
+#include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/AwayTeamRoomArea.h"
+#include "game/awayteam/StationPanelAwayTeamDocking.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/interface/interaction/UISelectable.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/objectives/MissionObjectiveLandAtStation.h"
+#include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandingNavigationObject.h"
+#include "game/ship/navigation/NavMeshArea.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/navigation/WalkCollider.h"
+#include "game/ship/stations/Station.h"
+
+namespace {
+
+using State = CharacterHealthState::CharacterState;
+
+class ShippedAwayTeam : public HeadlessMissionFixture {
+protected:
+    ShippedAwayTeam() : HeadlessMissionFixture("veltranix-shipped-awayteam") {}
+
+    template <class F>
+    bool Until(F done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+            if (done()) return true;
+            runtime.Step(kFrame);
+        }
+        return done();
+    }
+    MissionDataDynamic* Mission() const {
+        MissionManager* missions = MissionManager::Instance();
+        return missions ? dynamic_cast<MissionDataDynamic*>(missions->GetCurrentMission()) : nullptr;
+    }
+    LandableStation* Outpost() const {
+        const MissionDataDynamic* mission = Mission();
+        engine::GameObject* landable = mission ? mission->GetAwayTeamTargetLandable() : nullptr;
+        return landable ? landable->GetComponent<LandableStation>() : nullptr;
+    }
+    PlayerShipMotionControl* Flight() const {
+        return dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+    }
+    LandableStation* LandedAt() const {
+        auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+        return navigation ? dynamic_cast<LandableStation*>(navigation->GetLandedAt()) : nullptr;
+    }
+    // Out of the start station, into the outpost's area, and down on its dock by its beacon.
+    void FlyToTheOutpostAndLand() {
+        ASSERT_NO_FATAL_FAILURE(TakeOff());
+        AreaManager::Instance()->JumpToArea(Mission()->GetTargetArea());
+        LandingNavigationObject* beacon = nullptr;
+        std::vector<LandingNavigationObject*> beacons;
+        runtime.FindObjectsOfType(beacons);
+        for (LandingNavigationObject* b : beacons)
+            if (b->GetRelatedStation() == Outpost()) beacon = b;
+        ASSERT_NE(beacon, nullptr);
+        ASSERT_TRUE(Until([&] { return beacon->TryTag(); }, 20.0f)) << "the landing objective opens the outpost";
+        ASSERT_TRUE(Until([&] { return Flight()->GetCurrentState() == CurrentShipState::Landed; }, 120.0f));
+        ASSERT_EQ(LandedAt(), Outpost());
+        Seconds(1.0f);
+    }
+    std::vector<CharacterAvatar*> Crew() const {
+        std::vector<CharacterAvatar*> out;
+        for (const auto& h : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew()) out.push_back(h.Get());
+        return out;
+    }
+    // Out of its seat and standing in the cargo bay, where the team gathers.
+    void ToCargoBay(CharacterAvatar* member, size_t slot) {
+        if (Station* seat = member->GetCurrentStation())
+            member->GetInMissionController()->LeaveStation(seat, true, false);
+        member->GetInstructionRunner()->TotalBreakingReset();
+        const auto& ends = ship->GetAwayTeamEmbarkEndTransforms();
+        ASSERT_FALSE(ends.empty());
+        const engine::Transform* end = ends[slot % ends.size()].Get();
+        member->GetMovementController()->WarpToPosition(PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
+                                                        end->GetRotation());
+    }
+    AwayTeamRoomArea* Room(const std::string& name) const {
+        for (const auto& h : AwayTeamManager::Instance()->GetRoomAreas())
+            if (h && h->GetGameObject().GetName() == name) return h.Get();
+        return nullptr;
+    }
+    static bool In(const AwayTeamRoomArea* room, const CharacterAvatar* member) {
+        for (const auto& h : room->GetPlayerOccupants())
+            if (h.Get() == member) return true;
+        return false;
+    }
+    // A tap where the level camera shows the world point.
+    void TapOnLevel(const engine::Vector3& world) {
+        const engine::Vector3 screen = levelCamera->WorldToScreenPoint(world);
+        script.TouchDown(0, {screen.x, screen.y}).Wait(2).TouchUp(0).Wait(5);
+        while (!script.IsFinished()) runtime.Step(kFrame);
+    }
+    // Selected by a tap on it, then sent by a tap on the floor; true once it has left the room it
+    // was in for the other.
+    bool WalkTo(CharacterAvatar* member, const engine::Vector3& floor, const AwayTeamRoomArea* from,
+                const AwayTeamRoomArea* to) {
+        TapOnLevel(member->GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
+        if (ContextControl::Instance()->GetCurrentlySelectedCrewCharacter() != member) return false;
+        TapOnLevel(floor);
+        return Until([&] { return In(to, member) && !In(from, member); }, 20.0f);
+    }
+
+    engine::Handle<engine::Camera> levelCamera;
+};
+
+TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAndBringsThemBack) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M05", 1));
+    LandableStation* outpost = Outpost();
+    ASSERT_NE(outpost, nullptr) << "the mission builds the outpost station in its target area";
+    EXPECT_TRUE(outpost->AllowAwayTeam());
+    engine::GameObject* levelObject = outpost->GetAwayTeamLevel();
+    ASSERT_NE(levelObject, nullptr) << "set-up links the level to its station";
+    EXPECT_EQ(levelObject->GetName(), "Outpost01");
+    EXPECT_FALSE(levelObject->IsActiveInHierarchy()) << "it waits inactive";
+    EXPECT_EQ(levelObject->GetTransform().GetParent(), nullptr);
+    EXPECT_LT(levelObject->GetTransform().GetPosition().Magnitude(), 1e-4f);
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->CanGoToAwayTeam()) << "landed at home, not at the outpost";
+
+    ASSERT_NO_FATAL_FAILURE(FlyToTheOutpostAndLand());
+    EXPECT_TRUE(manager->CanGoToAwayTeam()) << "the shipped level passed its check";
+    auto* arrive = runtime.FindObjectOfType<MissionObjectiveLandAtStationPreAwayTeamDynamic>();
+    auto* send = runtime.FindObjectOfType<MissionObjectiveLandAtStationGoToAwayTeamDynamic>();
+    ASSERT_NE(arrive, nullptr);
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(arrive->GetCurrentObjectiveStateRaw(), MissionObjectiveState::Complete);
+    EXPECT_EQ(send->GetCurrentObjectiveStateRaw(), MissionObjectiveState::InProgress);
+
+    const std::vector<CharacterAvatar*> crew = Crew();
+    ASSERT_GE(crew.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[i], i));
+    Seconds(0.5f);
+    auto* panel = runtime.FindObjectOfType<StationPanelAwayTeamDocking>();
+    ASSERT_NE(panel, nullptr);
+    for (int place = 0; place < 3; ++place) EXPECT_NE(panel->GetShown(place), nullptr) << place;
+    UISelectable* go = panel->m_goToAwayTeamButton.Get();
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(go->IsInteractionEnabled());
+    const std::vector<engine::Handle<CharacterAvatar>> team = manager->GetCurrentTeamSelection();
+    go->DoOnClick();
+    ASSERT_TRUE(Until([] { return AwayTeamManager::IsAwayTeamMode(); }, 4.0f));
+
+    // The outpost replaces the ship: the team stands on its starting places in the dock, on the
+    // level's walking floor, seen through the level camera.
+    AwayTeamLevel* level = levelObject->GetComponent<AwayTeamLevel>();
+    EXPECT_EQ(manager->GetLevel(), level);
+    EXPECT_TRUE(levelObject->IsActiveInHierarchy());
+    EXPECT_FALSE(ship->GetGameObject().IsActiveInHierarchy());
+    WalkCollider* floor = manager->GetWalkCollider();
+    ASSERT_NE(floor, nullptr);
+    EXPECT_TRUE(floor->GetGameObject().IsActiveInHierarchy());
+    std::vector<engine::Camera*> cameras;
+    runtime.FindObjectsOfType(cameras);
+    for (engine::Camera* c : cameras)
+        if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
+    ASSERT_TRUE(levelCamera);
+    EXPECT_TRUE(levelCamera->GetGameObject().IsActiveInHierarchy());
+    Seconds(0.5f);
+    AwayTeamRoomArea* dock = Room("Dock");
+    AwayTeamRoomArea* hall = Room("Hall");
+    AwayTeamRoomArea* store = Room("Store");
+    ASSERT_TRUE(dock && hall && store);
+    EXPECT_EQ(manager->GetReturnToShipArea(), dock);
+    for (size_t j = 0; j < team.size(); ++j) {
+        CharacterAvatar* member = team[j].Get();
+        ASSERT_NE(member, nullptr);
+        EXPECT_TRUE(In(dock, member)) << j;
+        EXPECT_EQ(member->GetMovementController()->GetNavMeshArea(), floor->m_navMeshArea.Get()) << j;
+    }
+    EXPECT_TRUE(manager->CanReturnFromAwayTeam());
+    EXPECT_EQ(send->GetCurrentObjectiveStateRaw(), MissionObjectiveState::Complete);
+
+    // Taps walk one member through the hall into the store and back to the dock.
+    CharacterAvatar* walker = team[0].Get();
+    ASSERT_TRUE(WalkTo(walker, {0, 0, 10}, dock, hall)) << "dock to hall through the doorway";
+    EXPECT_FALSE(manager->CanReturnFromAwayTeam()) << "one member is out of the dock";
+    ContextControl::Instance()->SelectCrewCharacter(nullptr);
+    ASSERT_TRUE(WalkTo(walker, {8, 0, 12}, hall, store)) << "hall to store";
+    ContextControl::Instance()->SelectCrewCharacter(nullptr);
+    ASSERT_TRUE(WalkTo(walker, {0, 0, 0}, store, dock)) << "and back to the dock";
+    EXPECT_TRUE(manager->CanReturnFromAwayTeam());
+
+    // Back: all three are in the dock, so all three come aboard alive and the outpost is put away.
+    manager->ReturnToShip();
+    EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
+    EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
+    EXPECT_FALSE(levelObject->IsActiveInHierarchy());
+    EXPECT_FALSE(levelCamera->GetGameObject().IsActiveInHierarchy());
+    Seconds(3.0f);
+    for (const auto& member : team) {
+        EXPECT_EQ(member->GetHealthState()->GetCurrentState(), State::Normal);
+        EXPECT_EQ(member->GetTransform().GetParent(), &ship->GetTransform());
+    }
+    EXPECT_FALSE(manager->CanGoToAwayTeam()) << "one excursion per mission";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace

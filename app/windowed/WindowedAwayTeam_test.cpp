@@ -1,0 +1,120 @@
+// The outpost run in a window: landed at the outpost, the team goes in and the level camera shows
+// them standing on the dock's deck tiles; after the return the ship's interior is on screen again.
+// The shots stay in the temp folder ("vx-windowed-awayteam").
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/windowed/WindowedMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/sprites/PngImage.h"
+#include "engine/window/WindowTestSupport.h"
+#include "game/awayteam/AwayTeamManager.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/manager/MissionManager.h"
+#include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandingNavigationObject.h"
+#include "game/ship/stations/Station.h"
+#include "game/ship/systems/ShipSystems.h"
+
+namespace {
+
+class WindowedAwayTeam : public WindowedMissionFixture {
+protected:
+    void SetUp() override {
+        VX_SKIP_UNLESS_WINDOW_TESTS();
+        StartMission("vx-windowed-awayteam", "", "C02_M05", 1);
+    }
+    template <class F>
+    bool FramesUntil(F done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+        return done();
+    }
+    engine::Runtime& Runtime() { return game->GetRuntime(); }
+    LandableStation* Outpost() {
+        auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
+        engine::GameObject* landable = mission ? mission->GetAwayTeamTargetLandable() : nullptr;
+        return landable ? landable->GetComponent<LandableStation>() : nullptr;
+    }
+    engine::Vector2 LevelScreenOf(const engine::Camera& camera, engine::Vector3 world) {
+        const engine::Vector3 s = camera.WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+};
+
+TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
+    const size_t errorsBefore = engine::Log::GetErrorCount();
+    ASSERT_NE(WaitForCrew(900), nullptr);
+    Frames(90);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
+    ASSERT_NE(mission, nullptr);
+    AreaManager::Instance()->JumpToArea(mission->GetTargetArea());
+    LandingNavigationObject* beacon = nullptr;
+    std::vector<LandingNavigationObject*> beacons;
+    Runtime().FindObjectsOfType(beacons);
+    for (LandingNavigationObject* b : beacons)
+        if (b->GetRelatedStation() == Outpost()) beacon = b;
+    ASSERT_NE(beacon, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return beacon->TryTag(); }, 600));
+    auto* flight = Runtime().FindObjectOfType<PlayerShipMotionControl>();
+    ASSERT_TRUE(FramesUntil([&] { return flight->GetCurrentState() == CurrentShipState::Landed; }, 30 * 120));
+    Frames(30);
+
+    ShipSystems* ship = PositionConverter::GetShipSystems();
+    ASSERT_NE(ship, nullptr);
+    const auto& ends = ship->GetAwayTeamEmbarkEndTransforms();
+    const CrewSpawner* crew = Runtime().FindObjectOfType<CrewSpawner>();
+    for (size_t i = 0; i < 3; ++i) {
+        CharacterAvatar* member = crew->GetSpawnedCrew()[i].Get();
+        if (Station* seat = member->GetCurrentStation())
+            member->GetInMissionController()->LeaveStation(seat, true, false);
+        member->GetInstructionRunner()->TotalBreakingReset();
+        const engine::Transform* end = ends[i % ends.size()].Get();
+        member->GetMovementController()->WarpToPosition(PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
+                                                        end->GetRotation());
+    }
+    Frames(15);
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    ASSERT_EQ(manager->GetCurrentTeamSelection().size(), 3u);
+    manager->GoToAwayTeamMission(false);
+    ASSERT_TRUE(FramesUntil([] { return AwayTeamManager::IsAwayTeamMode(); }, 150));
+    Frames(20);
+
+    std::vector<engine::Camera*> cameras;
+    Runtime().FindObjectsOfType(cameras);
+    engine::Handle<engine::Camera> levelCamera;
+    for (engine::Camera* c : cameras)
+        if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
+    ASSERT_TRUE(levelCamera);
+    const std::optional<engine::PngImage> away = Shot("away_level.png");
+    ASSERT_TRUE(away);
+    // The dock's bare deck, away from the team, is the deck tile's grey; each member stands out of it.
+    const Rgb deck = At(*away, LevelScreenOf(*levelCamera.Get(), {-2.5f, 0, 2.5f}));
+    EXPECT_GT(deck.Sum(), 120) << "the deck is lit";
+    EXPECT_LT(std::abs(deck.r - deck.g) + std::abs(deck.g - deck.b), 40) << "and grey";
+    const Rgb wall = At(*away, LevelScreenOf(*levelCamera.Get(), {-4.0f, 3.0f, 0.0f}));
+    EXPECT_NE(wall.Sum(), deck.Sum()) << "the wall's top differs from the deck";
+    for (const auto& member : manager->GetCurrentTeamSelection()) {
+        const engine::Vector3 head = member->GetTransform().GetPosition() + engine::Vector3{0, 1.7f, 0};
+        const Rgb seen = At(*away, LevelScreenOf(*levelCamera.Get(), head));
+        EXPECT_GT(std::abs(seen.Sum() - deck.Sum()), 30) << "a member on the deck";
+    }
+
+    manager->ReturnToShip();
+    Frames(60);
+    const std::optional<engine::PngImage> back = Shot("back_aboard.png");
+    ASSERT_TRUE(back);
+    EXPECT_GT(ChangedAround(*away, *back, {960, 540}, 400, 300), 5000) << "the ship replaced the level";
+    EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
+}
+
+}  // namespace

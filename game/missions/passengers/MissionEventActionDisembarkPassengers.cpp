@@ -1,0 +1,106 @@
+#include "game/missions/passengers/MissionEventActionDisembarkPassengers.h"
+
+#include <memory>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/control/services/MissionSceneParts.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/hub/CharacterEmbarkServices.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/instructions/CharacterInstructionDisembarkShip.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/missions/objectives/ObjectiveQueries.h"
+#include "game/missions/passengers/PassengerSpawner.h"
+#include "game/missions/stations/LandableStation.h"
+#include "game/ship/doors/ShipExternalDoor.h"
+#include "game/ship/systems/ShipSystems.h"
+
+VX_REGISTER_COMPONENT(MissionEventActionDisembarkPassengers);
+
+namespace {
+ShipExternalDoor* Door() {
+    const ShipSystems* ship = MissionSceneParts::Ship();
+    return ship ? ship->GetCargoBayDoor() : nullptr;
+}
+bool AbleAboard(const CharacterAvatar& passenger) {
+    const CharacterMovementController* movement = passenger.GetMovementController();
+    const CharacterHealthState* health = passenger.GetHealthState();
+    return movement && movement->IsOnBoardShip() && health &&
+           health->GetCurrentState() == CharacterHealthState::CharacterState::Normal;
+}
+}  // namespace
+
+void MissionEventActionDisembarkPassengers::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_moveTo", m_moveTo);
+    engine::Field(v, "m_station", m_station);
+}
+
+void MissionEventActionDisembarkPassengers::CheckContent(std::vector<std::string>& problems) const {
+    ObjectiveQueries::RequireSet(!!m_station, "m_station", problems);
+}
+
+void MissionEventActionDisembarkPassengers::PerformAction() {
+    const LandableStation* station = m_station.Get();
+    if (!station || ObjectiveQueries::LandedAt() != static_cast<const engine::Component*>(station)) return;
+    PassengerSpawner* spawner = PassengerSpawner::Instance();
+    if (!spawner) return;
+    for (const auto& handle : spawner->GetAllPassengers())
+        if (const CharacterAvatar* passenger = handle.Get(); passenger && AbleAboard(*passenger))
+            ++m_numPassengersDisembarking;
+    if (m_numPassengersDisembarking == 0) return;
+    Hold();
+    // The callback may come after this action is gone: it asks through a handle.
+    engine::Handle<MissionEventActionDisembarkPassengers> self(this);
+    for (const auto& handle : spawner->GetAllPassengers()) {
+        CharacterAvatar* passenger = handle.Get();
+        if (!passenger) continue;
+        if (CharacterInMissionController* controller = passenger->GetInMissionController())
+            if (Station* seat = passenger->GetCurrentStation()) controller->LeaveStation(seat, false, false);
+        if (InstructionRunner* runner = passenger->GetInstructionRunner())
+            runner->QueueAction(std::make_shared<CharacterInstructionDisembarkShip>(
+                                    passenger,
+                                    [self] {
+                                        if (MissionEventActionDisembarkPassengers* action = self.Get())
+                                            action->OnPassengerDone();
+                                    }),
+                                false);
+    }
+}
+
+void MissionEventActionDisembarkPassengers::OnPassengerDone() {
+    if (m_numPassengersDisembarking <= 0) return;
+    if (--m_numPassengersDisembarking > 0) return;
+    if (!m_holding) return;
+    Release();
+    if (PassengerSpawner* spawner = PassengerSpawner::Instance()) spawner->DespawnAllPassengers();
+}
+
+void MissionEventActionDisembarkPassengers::Hold() {
+    if (m_holding) return;
+    m_holding = true;
+    if (ShipExternalDoor* door = Door()) {
+        door->SetBreachBlocked(true);
+        door->RequestOpen();
+    }
+    if (GameFeatureBlockSettings* settings = GameFeatureBlockSettings::Instance()) settings->PushSettings(m_mask);
+    CharacterEmbarkServices::Get().SetEmbarkStaging(true);
+}
+
+void MissionEventActionDisembarkPassengers::Release() {
+    if (!m_holding) return;
+    m_holding = false;
+    if (ShipExternalDoor* door = Door()) {
+        door->SetBreachBlocked(false);
+        door->EndOpenRequest();
+    }
+    if (GameFeatureBlockSettings* settings = GameFeatureBlockSettings::Instance()) settings->PopSettings(m_mask);
+    CharacterEmbarkServices::Get().SetEmbarkStaging(false);
+    CharacterEmbarkServices::Get().SetInteriorCamera();
+}
+
+// Deactivated while passengers are still walking off, the hold would outlast the mission's
+// interest in it: controls, interface, camera and door are given back here.
+void MissionEventActionDisembarkPassengers::OnDisable() { Release(); }

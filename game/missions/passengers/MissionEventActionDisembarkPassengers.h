@@ -1,0 +1,37 @@
+// Passengers leave the landed ship at their destination while the scene holds: the external door
+// held open without losing air, controls blocked, the interface hidden and the security camera
+// locked on the door. The hold starts with the first able passenger counted and ends once the
+// last counted one is off, when every passenger aboard is removed. Cut off by deactivation, the
+// action gives back everything the hold raised.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/missions/events/MissionEventAction.h"
+#include "game/ship/blocking/GameFeatureBlockSettings.h"
+
+class LandableStation;
+
+class MissionEventActionDisembarkPassengers : public MissionEventAction {
+public:
+    MissionEventActionDisembarkPassengers() { m_mask.m_blockCCTV = true; }
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void PerformAction() override;
+    void OnDisable() override;
+    void CheckContent(std::vector<std::string>& problems) const override;
+
+    int GetNumDisembarking() const { return m_numPassengersDisembarking; }
+    bool IsHolding() const { return m_holding; }
+
+    engine::Handle<engine::Transform> m_moveTo;
+    engine::Handle<LandableStation> m_station;
+
+private:
+    void OnPassengerDone();
+    void Hold();
+    void Release();
+
+    int m_numPassengersDisembarking = 0;
+    bool m_holding = false;
+    GameFeatureBlockSettingsMask m_mask;
+};

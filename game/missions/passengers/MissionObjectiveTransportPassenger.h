@@ -1,0 +1,90 @@
+// The passenger objectives. Delivering to a station seats its own passengers when enabled and,
+// each time the ship lands there, sends the passengers still aboard off it (the door held
+// against breaches while landed); it is done once enough stand at the station, and lost once too
+// few can still get there. Bringing passengers home asks that enough of those aboard stay alive
+// until the ship lands at a mission end; one rare enough is reported as rescued.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Handle.h"
+#include "game/missions/objectives/MissionObjectiveBase.h"
+
+class CharacterAvatar;
+class LandableStation;
+
+class MissionObjectiveTransportPassenger : public MissionObjectiveBase {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void RunUpdateCheck() override;
+    void CheckContent(std::vector<std::string>& problems) const override;
+
+    MissionObjectiveInProgressDisplayType GetDisplayType() const override;
+    float GetHealthBar() const override;
+    int32_t GetProgressMaxValue() const override { return m_rescueMinimum; }
+    int32_t GetProgressValue() const override { return m_numberAtStation; }
+    AreaData* GetAssociatedArea() const override { return m_targetArea; }
+    ProcessedStringPtr GetText() const override;
+    bool IsCompletionRequired() const override { return true; }
+
+    int32_t GetNumberDead() const { return m_numberDead; }
+    int32_t GetNumberAtStation() const { return m_numberAtStation; }
+    bool IsDisembarking() const { return m_disembarking; }
+
+    AreaData* m_targetArea = nullptr;
+    int32_t m_numPassengersTMP = 1;
+    engine::Handle<LandableStation> m_targetLandable;
+    int32_t m_rescueMinimum = 1;
+
+protected:
+    MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
+
+private:
+    void Recount();
+    void SendOff();
+    void EndLanding();
+
+    int32_t m_numberDead = 0;
+    int32_t m_numberAtStation = 0;
+    bool m_disembarking = false;
+    bool m_spawned = false;
+    // Run time: the first passenger and its starting health, for the single-passenger bar.
+    engine::Handle<CharacterAvatar> m_first;
+    float m_firstStartingHealth = 0.0f;
+};
+
+class MissionObjectiveTransportPassengerToBase : public MissionObjectiveBase {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void RunUpdateCheck() override;
+
+    MissionObjectiveInProgressDisplayType GetDisplayType() const override;
+    float GetHealthBar() const override;
+    int32_t GetProgressMaxValue() const override { return m_rescueMinimum; }
+    int32_t GetProgressValue() const override;
+    AreaData* GetAssociatedArea() const override { return m_targetArea; }
+    ProcessedStringPtr GetText() const override;
+    bool IsCompletionRequired() const override { return !m_isOptional; }
+    bool CategoriseAsOptional() const override { return m_isOptional; }
+    bool StopsReturnToBaseObjective() const override { return false; }
+    bool IsFollowUpReturnToBaseObjectiveMandatory() const override { return true; }
+    CrewMemberData* GetRescuedCrew(bool isLandedAtBase) const override;
+    std::optional<OptionalObjectiveCompletion> GetOptionalObjectiveCompletion(bool isLandedAtBase) const override;
+
+    int32_t GetNumberDead() const { return m_numberDead; }
+
+    AreaData* m_targetArea = nullptr;
+    int32_t m_rescueMinimum = 1;
+    bool m_isOptional = false;
+    OptionalObjectiveCompletion m_optionalCompletion;
+
+protected:
+    MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
+
+private:
+    int32_t m_numberDead = 0;
+    mutable ProcessedStringPtr m_cachedText;
+};

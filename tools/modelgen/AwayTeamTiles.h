@@ -1,0 +1,17 @@
+// The away-team levels' tiles: a floor tile, a wall tile and a wall tile with a doorway, each one
+// grid square (4 m) wide. Levels place them on their tile grid; a wall runs along x at z = 0.
+#pragma once
+
+#include <vector>
+
+#include "tools/modelgen/PlaceholderModels.h"
+
+namespace modelgen {
+
+class AwayTeamTiles {
+public:
+    // Named under models/ (awayteam/<Tile>.gltf).
+    static std::vector<GeneratedFile> Build();
+};
+
+}  // namespace modelgen
