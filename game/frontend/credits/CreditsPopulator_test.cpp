@@ -54,7 +54,7 @@ protected:
         for (const auto& line : roll.GetLines())
             if (const auto* entry = line.Get() ? line.Get()->GetComponent<CreditsEntryItem>() : nullptr)
                 if (const auto* title = dynamic_cast<const MultiFontTextMesh*>(entry->m_titleText.Get()))
-                    titles.push_back(engine::Utf16::ToUtf8(title->GetString()));
+                    titles.push_back(engine::Utf16::ToUtf8(title->GetBasicString()));
         return titles;
     }
 
@@ -83,7 +83,9 @@ TEST_F(CreditsRoll, OnlyChunksAndItemsWhoseFlagsTheBuildCarriesGiveLines) {
         const CreditsEntryItem* entry = line.Get()->GetComponent<CreditsEntryItem>();
         ASSERT_NE(entry, nullptr);
         EXPECT_TRUE(entry->m_titleText.Get()->GetGameObject().IsActiveInHierarchy());
-        if (const TextSetter* main = entry->m_mainText.Get()) EXPECT_FALSE(main->GetGameObject().IsActiveInHierarchy());
+        if (const TextSetter* main = entry->m_mainText.Get()) {
+            EXPECT_FALSE(main->GetGameObject().IsActiveInHierarchy());
+        }
     }
     EXPECT_FALSE(roll->IsDone()) << "the last line is still low";
     bool logged = false;
