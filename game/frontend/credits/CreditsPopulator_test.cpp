@@ -33,7 +33,7 @@ class CreditsRoll : public ::testing::Test {
 protected:
     CreditsRoll() {
         runtime.SetContent(&content);
-        runtime.CreateGameObject("Version")->AddComponent<VersionInfo>()->InitFromText("1\n0.1.0\nDESKTOP;HEADLESS\n");
+        runtime.CreateGameObject("Version")->AddComponent<VersionInfo>()->InitFromText("1\n0.1.0\nDESKTOP;HEADLESS_CAPABLE\n");
     }
     CreditsPopulator* MakeRoll(std::vector<CreditsChunk*> chunks) {
         engine::GameObject* object = runtime.CreateGameObject("Roll");
@@ -72,7 +72,7 @@ TEST_F(CreditsRoll, OnlyChunksAndItemsWhoseFlagsTheBuildCarriesGiveLines) {
     console.m_onlyWithBuildFlags = {"CONSOLE"};
     console.m_allCredits = {Item(CreditItemType::Header, "Console team")};
     CreditsChunk desktop;
-    desktop.m_onlyWithBuildFlags = {"DESKTOP", "HEADLESS"};
+    desktop.m_onlyWithBuildFlags = {"DESKTOP", "HEADLESS_CAPABLE"};
     desktop.m_allCredits = {Item(CreditItemType::Entry, "Tools")};
 
     CreditsPopulator* roll = MakeRoll({&always, &console, nullptr, &desktop});
