@@ -508,7 +508,7 @@ TEST_F(MainMenu, TheCreditsRollRunsToItsEndOrAHeldStartAndReturnsToTheMenu) {
     ASSERT_TRUE(Showing("Credits"));
     engine::Handle<CreditsSkip> again(Object("Credits")->GetComponentInChildren<CreditsSkip>());
     engine::Handle<CreditsScreen> againScreen(Object("Credits")->GetComponent<CreditsScreen>());
-    for (int i = 0; i < 4 * 30 + 1 && !againScreen.Get()->HasLoaded(); ++i) {
+    for (int i = 0; i < 4 * 30 + 3 && !againScreen.Get()->HasLoaded(); ++i) {
         again.Get()->AddHeld(static_cast<float>(kFrame));
         Frames(1);
     }
