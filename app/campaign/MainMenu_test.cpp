@@ -30,6 +30,9 @@
 #include "game/frame/startup/GameMode.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frontend/credits/CreditsPopulator.h"
+#include "game/frontend/credits/CreditsScreen.h"
+#include "game/frontend/credits/CreditsSkip.h"
 #include "game/frontend/mainmenu/ChangeLanguageScreen.h"
 #include "game/frontend/mainmenu/MainMenuCrewHolograms.h"
 #include "game/frontend/mainmenu/MainMenuSetUpEnvironment.h"
@@ -468,6 +471,60 @@ TEST_F(MainMenu, TheLanguagePageSwitchesOnlyOnConfirmingAnotherLanguage) {
     Click("ConfirmButton");
     EXPECT_EQ(*catalogue->GetCurrentlyLoadedLanguageToken(), other);
     EXPECT_EQ(changes, 1);
+}
+
+// The Credits button shows the roll of the shipped credits; the end of the roll, or a 4 s hold of
+// Start (a shorter one starts again), brings the menu back once, and the completion is reported once.
+TEST_F(MainMenu, TheCreditsRollRunsToItsEndOrAHeldStartAndReturnsToTheMenu) {
+    Start();
+    Click("CreditsButton");
+    ASSERT_TRUE(Showing("Credits"));
+    engine::Handle<CreditsPopulator> roll(Object("Credits")->GetComponentInChildren<CreditsPopulator>());
+    engine::Handle<CreditsScreen> screen(Object("Credits")->GetComponent<CreditsScreen>());
+    engine::Handle<CreditsSkip> skip(Object("Credits")->GetComponentInChildren<CreditsSkip>());
+    ASSERT_TRUE(roll.Get() && screen.Get() && skip.Get());
+    const nlohmann::json main =
+        nlohmann::json::parse(ReadFile(std::filesystem::path(VELTRANIX_CONTENT_DIR) / "credits/Credits_Main.json"));
+    EXPECT_EQ(roll.Get()->GetLines().size(), main.at("fields").at("m_allCredits").size())
+        << "every line of the main chunk and none of the demo build's";
+    const std::vector<std::string> errors = Errors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), CreditsPopulator::c_missingMusicGroup), errors.end());
+
+    for (int i = 0; i < 60; ++i) {  // 2 s of Start, then let go
+        skip.Get()->AddHeld(static_cast<float>(kFrame));
+        Frames(1);
+    }
+    Frames(1);
+    EXPECT_FLOAT_EQ(skip.Get()->GetTimer(), 0.0f);
+    EXPECT_TRUE(Showing("Credits"));
+
+    for (int frame = 0; frame < 30 * 120 && !screen.Get()->HasLoaded(); ++frame) Frames(1);
+    ASSERT_TRUE(screen.Get() && screen.Get()->HasLoaded()) << "the roll never ended";
+    EXPECT_TRUE(roll.Get()->IsDone());
+    for (int frame = 0; frame < 30 * 40 && !Showing("Home"); ++frame) Frames(1);
+    EXPECT_TRUE(Showing("Home")) << "back at the menu";
+
+    Click("CreditsButton");
+    ASSERT_TRUE(Showing("Credits"));
+    engine::Handle<CreditsSkip> again(Object("Credits")->GetComponentInChildren<CreditsSkip>());
+    engine::Handle<CreditsScreen> againScreen(Object("Credits")->GetComponent<CreditsScreen>());
+    for (int i = 0; i < 4 * 30 + 3 && !againScreen.Get()->HasLoaded(); ++i) {
+        again.Get()->AddHeld(static_cast<float>(kFrame));
+        Frames(1);
+    }
+    EXPECT_TRUE(againScreen.Get()->HasLoaded()) << "a 4 s hold leaves the roll";
+    Stop();
+
+    size_t completions = 0;
+    std::ifstream analytics(dataDir / "analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "Game Completed") {
+            ++completions;
+            EXPECT_EQ(event.at("properties").value("pageOrScreenName", ""), "credits");
+        }
+    }
+    EXPECT_EQ(completions, 2u) << "once per showing of the roll";
 }
 
 }  // namespace
