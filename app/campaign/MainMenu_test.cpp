@@ -487,8 +487,7 @@ TEST_F(MainMenu, TheCreditsRollRunsToItsEndOrAHeldStartAndReturnsToTheMenu) {
         nlohmann::json::parse(ReadFile(std::filesystem::path(VELTRANIX_CONTENT_DIR) / "credits/Credits_Main.json"));
     EXPECT_EQ(roll.Get()->GetLines().size(), main.at("fields").at("m_allCredits").size())
         << "every line of the main chunk and none of the demo build's";
-    const std::vector<std::string> errors = Errors();
-    EXPECT_NE(std::find(errors.begin(), errors.end(), CreditsPopulator::c_missingMusicGroup), errors.end());
+    EXPECT_TRUE(Errors().empty()) << "the shipped sounds hold the credits' music group: " << Errors().front();
 
     for (int i = 0; i < 60; ++i) {  // 2 s of Start, then let go
         skip.Get()->AddHeld(static_cast<float>(kFrame));

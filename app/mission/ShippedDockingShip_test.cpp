@@ -173,13 +173,7 @@ TEST_P(ShippedDockingShip, TheBoardingShipDocksItsBoardersComeThroughTheDoorAndF
         fought = CrewHealthLost() > crewBefore + 1.0f;
     }
     EXPECT_TRUE(fought) << "the boarders never hurt the crew";
-    // The beam ships' wing met here returns its shield-hit effect twice on some seeds: theirs, not
-    // this ship's, and left to their own work.
-    std::vector<std::string> errors;
-    for (const std::string& line : Errors())
-        if (line.find("FxLightningVsShield was returned to its pool twice") == std::string::npos)
-            errors.push_back(line);
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // Twenty seeds of the same run, each with no error line.

@@ -424,6 +424,7 @@ def sounds():
 
 SOUNDTRACK = "MainMixer/MusicMixer/Soundtrack"
 MESS_HALL = SOUNDTRACK + "/BattlestationMessHall"
+CREDITS_MUSIC = SOUNDTRACK + "/Credits/CreditsMusic"
 STINGS = "MainMixer/MusicMixer/Stings"
 
 
@@ -653,6 +654,10 @@ def events():
         play(name, "music", sound, "Music", volume=0.6, group=MESS_HALL,
              parameters=[("BATTLESTATION_FILTER", "Level", [[0, 0.4], [1, 1]])])
     stop("MESSHALL_MUSIC_STOP", groups=[MESS_HALL], fade=1.0, bus="Music")
+    # The credits roll's two tracks: the roll watches their group to start the second.
+    play("MUSIC_CREDITS_01", "music", "Positive", "Music", volume=0.7, group=CREDITS_MUSIC)
+    play("MUSIC_CREDITS_02", "music", "Ambient", "Music", volume=0.7, group=CREDITS_MUSIC)
+    stop("CREDITS_MUSIC_STOP", groups=[CREDITS_MUSIC], fade=1.5, bus="Music")
     play("LOADING_DRONE", "music", "Drone", "Music", "Loop", 0.5, group="MainMixer/MusicMixer/Loading")
     stop("LOADING_DRONE_STOP", ["LOADING_DRONE"], fade=0.5, bus="Music")
     stop("LOADING_DRONE_STOP_SLOW", ["LOADING_DRONE"], fade=2.0, bus="Music")

@@ -11,20 +11,28 @@
 #include "game/frame/IBeamDisplay.h"
 #include "game/frame/core/DamageReceiver.h"
 #include "game/frame/pools/PoolManager.h"
+#include "game/frame/pools/PooledObject.h"
 #include "game/ship/hull/ShipShieldDamageable.h"
 
 VX_REGISTER_COMPONENT(ShipBeamWithEMP);
 
 namespace {
 
+// A spark's effect goes back to its pool on its own after its time; returning it again would be
+// a second return.
+bool BackInItsPool(const engine::GameObject& spark) {
+    const PooledObject* pooled = spark.GetComponent<PooledObject>();
+    return pooled && pooled->IsInPool();
+}
+
 // A spark still showing where the beam left it (a pooled effect may have gone back on its own).
 engine::GameObject* Live(const engine::Handle<engine::GameObject>& spark) {
     engine::GameObject* o = spark.Get();
-    return o && o->IsActiveInHierarchy() ? o : nullptr;
+    return o && o->IsActiveInHierarchy() && !BackInItsPool(*o) ? o : nullptr;
 }
 
 void Release(engine::Handle<engine::GameObject>& spark) {
-    if (engine::GameObject* o = spark.Get()) {
+    if (engine::GameObject* o = spark.Get(); o && !BackInItsPool(*o)) {
         if (PoolManager* pools = PoolManager::Instance())
             pools->ReturnToPool(o);
         else

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
@@ -109,6 +110,22 @@ TEST_F(EmpBeamTest, SparksOfTheStruckSurfacesKindFollowTheHitAndGoWhenTheBeamLea
     world.Frames(2);
     EXPECT_EQ(beam->m_impactFXShield.Get(), nullptr);
     EXPECT_EQ(beam->m_impactFXArmour.Get(), nullptr);
+}
+
+TEST_F(EmpBeamTest, ASparkThatWentBackToItsPoolOnItsOwnIsReplacedAndNeverReturnedAgain) {
+    engine::LogCapture log;
+    Fighter(20.0f);
+    auto* beam = Open<ShipBeamWithEMP>(empTemplate);
+    world.Frames(2);
+    engine::GameObject* first = beam->m_impactFXArmour.Get();
+    ASSERT_NE(first, nullptr);
+    world.Frames(30);  // past the spark's own 1.55 s, with the beam still on the hull
+    EXPECT_TRUE(beam->m_impactFXArmour.Get() && beam->m_impactFXArmour->IsActiveInHierarchy())
+        << "a fresh spark shows at the hit";
+    world.Frames(20);  // past the second spark's time too, then the beam closes
+    beam->Disengage();
+    world.Frames(2);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "returned to its pool twice"));
 }
 
 TEST_F(EmpBeamTest, ASingleBlowBeamExplodesWhereItFirstLandsAndOnlyThere) {

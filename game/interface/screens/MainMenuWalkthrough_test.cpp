@@ -18,7 +18,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Mesh.h"
-#include "game/interface/scrolling/ScrollableArea.h"
 #include "game/interface/buttons/SliderBar.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 
@@ -81,14 +80,11 @@ TEST(MainMenuWalkthroughTest, TouchAndGamepadPressThroughTheMainMenu) {
     EXPECT_LT(frame, 900);
     EXPECT_TRUE(titleDrawn);
 
-    // The touch drags moved the volume and the credits list.
+    // The touch drag moved the volume (the credits screen is a roll that scrolls itself).
     EXPECT_NEAR(audio.GetBusVolume("SFX"), std::pow(0.75f, 1.5f), 0.01f) << "eased by the volume setter";
     const SliderBar* slider = FindIncludingInactive<SliderBar>(runtime);
     ASSERT_NE(slider, nullptr);
     EXPECT_NEAR(slider->GetValue(), 0.75f, 0.01f);
-    const ScrollableArea* list = FindIncludingInactive<ScrollableArea>(runtime);
-    ASSERT_NE(list, nullptr);
-    EXPECT_NEAR(list->GetCurrentScroll(), 200.0f, 0.5f);
     // The menu's sounds were posted as named events.
     const std::vector<std::string> sounds = audio.GetPostedEventNames();
     for (const char* name : {"UI_BUTTON_DOWN", "UI_BUTTON_CLICK", "UI_SLIDER_START", "UI_SLIDER_END", "UI_POPUP_OPEN",
