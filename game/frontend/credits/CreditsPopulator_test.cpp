@@ -33,7 +33,8 @@ class CreditsRoll : public ::testing::Test {
 protected:
     CreditsRoll() {
         runtime.SetContent(&content);
-        runtime.CreateGameObject("Version")->AddComponent<VersionInfo>()->InitFromText("1\n0.1.0\nDESKTOP;HEADLESS_CAPABLE\n");
+        runtime.CreateGameObject("Version")->AddComponent<VersionInfo>()->InitFromText(
+            "1\n0.1.0\nDESKTOP;HEADLESS_CAPABLE\n");
     }
     CreditsPopulator* MakeRoll(std::vector<CreditsChunk*> chunks) {
         engine::GameObject* object = runtime.CreateGameObject("Roll");
