@@ -8,52 +8,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/awayteam/AwayFloorTouch.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/interface/interaction/UIInteractionCamera.h"
 #include "game/interface/interaction/UIInteractionStack.h"
 
 VX_REGISTER_COMPONENT(AwayTeamWalkCollider);
 
-namespace {
-// Interface layers drawn in front of the floor.
-constexpr std::array<int, 2> c_blockingLayers{5, 10};
-}  // namespace
-
 bool AwayTeamWalkCollider::OnTouch(const engine::Touch& touch) {
     if (!IsInteractionEnabled()) return false;
-    const UIInteractionStack* stack = UIInteractionStack::Instance();
-    if (stack)
-        for (int layer : c_blockingLayers) {
-            const UIInteractionCamera* camera = stack->GetCameraFor(layer);
-            engine::RaycastHit hit;
-            if (camera && camera->Raycast(touch.position, 1 << layer, hit)) return false;
-        }
-    const UIInteractionCamera* ownCamera = stack ? stack->GetCameraFor(*this) : nullptr;
-    const engine::Camera* camera = ownCamera ? ownCamera->GetCamera() : nullptr;
-    if (!camera) {
-        engine::Log::Error("No camera found for AwayTeamWalkCollider.", this);
-        return false;
-    }
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(camera->ScreenPointToRay(touch.position))) {
-        const engine::Collider* collider = hit.GetCollider();
-        if (!collider || &collider->GetGameObject() != &GetGameObject()) continue;
-        const InteractionData data(hit.point);
-        switch (touch.phase) {
-            case engine::TouchPhase::Began:
-                PressDown(data);
-                break;
-            case engine::TouchPhase::Moved:
-            case engine::TouchPhase::Stationary:
-                Drag(data);
-                break;
-            case engine::TouchPhase::Ended:
-            case engine::TouchPhase::Canceled:
-                PressUp(data);
-                break;
-        }
-        return true;
-    }
-    return false;
+    return away_floor_touch::Route(*this, touch, "AwayTeamWalkCollider");
 }
 
 void AwayTeamWalkCollider::SetCursorPos(const engine::Vector3& point) {

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/awayteam/AwayFloorTouch.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/interface/interaction/TouchPrioritizationManager.h"
@@ -16,11 +17,6 @@
 #include "game/interface/interaction/UIInteractionStack.h"
 
 VX_REGISTER_COMPONENT(AwayTeamWalkColliderFogged);
-
-namespace {
-// Interface layers drawn in front of the floor.
-constexpr std::array<int, 2> c_blockingLayers{5, 10};
-}  // namespace
 
 void AwayTeamWalkColliderFogged::VisitFields(engine::FieldVisitor& v) { UISelectable::VisitFields(v); }
 
@@ -79,39 +75,7 @@ NavMeshArea* AwayTeamWalkColliderFogged::GetNavMeshArea() const {
 
 bool AwayTeamWalkColliderFogged::OnTouch(const engine::Touch& touch) {
     if (!IsInteractionEnabled() || !m_isAllowedInternally || !m_canAllowHoverOrClick) return false;
-    const UIInteractionStack* stack = UIInteractionStack::Instance();
-    if (stack)
-        for (int layer : c_blockingLayers) {
-            const UIInteractionCamera* camera = stack->GetCameraFor(layer);
-            engine::RaycastHit hit;
-            if (camera && camera->Raycast(touch.position, 1 << layer, hit)) return false;
-        }
-    const UIInteractionCamera* ownCamera = stack ? stack->GetCameraFor(*this) : nullptr;
-    const engine::Camera* camera = ownCamera ? ownCamera->GetCamera() : nullptr;
-    if (!camera) {
-        engine::Log::Error("No camera found for AwayTeamWalkColliderFogged.", this);
-        return false;
-    }
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(camera->ScreenPointToRay(touch.position))) {
-        const engine::Collider* collider = hit.GetCollider();
-        if (!collider || &collider->GetGameObject() != &GetGameObject()) continue;
-        const InteractionData data(hit.point);
-        switch (touch.phase) {
-            case engine::TouchPhase::Began:
-                PressDown(data);
-                break;
-            case engine::TouchPhase::Moved:
-            case engine::TouchPhase::Stationary:
-                Drag(data);
-                break;
-            case engine::TouchPhase::Ended:
-            case engine::TouchPhase::Canceled:
-                PressUp(data);
-                break;
-        }
-        return true;
-    }
-    return false;
+    return away_floor_touch::Route(*this, touch, "AwayTeamWalkColliderFogged");
 }
 
 void AwayTeamWalkColliderFogged::SetCursorPos(const engine::Vector3& point) {
