@@ -157,9 +157,10 @@ TEST(JobSystemReuse, ChainsAndHandlesKeptOrDroppedInAnyOrderRunTheirOwnWork) {
         jobs.SetWorkerCount(workers);
         SCOPED_TRACE(::testing::Message() << workers << " workers");
         std::vector<JobHandle> kept;
-        std::vector<float> values(64, 0.0f);
+        // A slot per round: rounds run side by side, so two sharing a slot could mix.
+        std::vector<float> values(200, 0.0f);
         for (int round = 0; round < 200; ++round) {
-            const size_t slot = static_cast<size_t>(round) % values.size();
+            const size_t slot = static_cast<size_t>(round);
             // The first two handles are temporaries: only the chain keeps them.
             JobHandle last = jobs.Schedule([&values, slot] { values[slot] = values[slot] * 2.0f + 1.0f; },
                                            jobs.Schedule([&values, slot] { values[slot] += 3.0f; },
