@@ -10,6 +10,7 @@
 
 #include "app/HeadlessMissionFixture.h"
 #include "app/mission/EnemyWingSpawn.h"
+#include "app/mission/ShippedChampionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Utf16.h"
@@ -45,9 +46,9 @@ namespace {
 
 constexpr float c_radToDeg = 57.29578f;
 
-class MissionTagMarkers : public HeadlessMissionFixture {
+class MissionTagMarkers : public ShippedChampionFixture {
 protected:
-    MissionTagMarkers() : HeadlessMissionFixture("veltranix-mission-tag-markers") {}
+    MissionTagMarkers() : ShippedChampionFixture("veltranix-mission-tag-markers") {}
 
     void EnterTaggingMode() {
         hub = ContextControl::Instance();
@@ -207,46 +208,8 @@ TEST_F(MissionTagMarkers, TheSurveyBuoysMarkerSaysHowFarTheShipStillHasToCloseIn
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-constexpr int32_t kFirstChampionResearch = 3000;
-
 TEST_F(MissionTagMarkers, AChampionsMarkerNamesItAndShowsItsHull) {
-    ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
-    Seconds(3.0f);
-    ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
-    ASSERT_NE(ship, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TakeOff());
-    const auto* mission = dynamic_cast<const MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
-    ASSERT_NE(mission, nullptr);
-    AreaData* middle = nullptr;
-    for (const auto& spawn : mission->GetSpawnSetUps())
-        if (spawn.m_forArea && !spawn.m_forArea->SameAreaAs(mission->GetTargetArea()) &&
-            !spawn.m_prefabSoftReference.empty())
-            middle = spawn.m_forArea;
-    ASSERT_NE(middle, nullptr);
-    MissionSceneParts::CampaignSave()->ModifyResearch(kFirstChampionResearch);
-    auto enter = [&](AreaData* area) {
-        AreaManager::Instance()->JumpToArea(area);
-        AreaManager::Instance()->SetPlaceInformation(area);
-        runtime.Step(kFrame);
-    };
-    enter(middle);
-    std::vector<ReravidChampionSpawner*> spawners;
-    runtime.FindObjectsOfType(spawners);
-    ASSERT_EQ(spawners.size(), 1u);
-    ReravidChampionSpawner* spawner = spawners.front();
-    enter(mission->GetStartArea());
-    spawner->m_chanceOfSpawn = 1.0f;
-    spawner->PerformAction();
-    runtime.Step(kFrame);
-    Seconds(8.0f);
-    BalanceReactionState::Instance()->SetTracerForTesting(-1.0f);
-    enter(middle);
-    for (int f = 0; f < 5 && spawner->m_outcome == ReravidChampionSpawner::Outcome::Waiting; ++f) runtime.Step(kFrame);
-    ASSERT_EQ(spawner->m_outcome, ReravidChampionSpawner::Outcome::Spawned);
-    std::vector<EnemyChampionInMission*> champions;
-    runtime.FindObjectsOfType(champions);
-    ASSERT_EQ(champions.size(), 1u);
-    EnemyChampionInMission* champion = champions.front();
+    ASSERT_NO_FATAL_FAILURE(SummonChampion());
     auto* item = champion->GetGameObject().GetComponent<TaggableItem>();
     ASSERT_NE(item, nullptr);
     Seconds(0.5f);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessMissionFixture.h"
+#include "app/mission/ShippedChampionFixture.h"
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/combat/weapons/ShipProjectileExplodeAfterDistance.h"
 #include "game/combat/targets/TargetIdentifier.h"
@@ -30,55 +30,9 @@
 
 namespace {
 
-constexpr int32_t kFirstChampionResearch = 3000;
-
-class ShippedChampionFlak : public HeadlessMissionFixture {
+class ShippedChampionFlak : public ShippedChampionFixture {
 protected:
-    ShippedChampionFlak() : HeadlessMissionFixture("veltranix-shipped-champion-flak") {}
-
-    void Enter(AreaData* area) {
-        AreaManager::Instance()->JumpToArea(area);
-        AreaManager::Instance()->SetPlaceInformation(area);
-        runtime.Step(kFrame);
-    }
-
-    // C01_M01 on seed 5: a champion announced at the start and met in the middle area.
-    void SummonChampion() {
-        ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
-        Seconds(3.0f);
-        ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
-        ASSERT_NE(ship, nullptr);
-        ASSERT_NO_FATAL_FAILURE(TakeOff());
-        const auto* mission = dynamic_cast<const MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
-        ASSERT_NE(mission, nullptr);
-        AreaData* middle = nullptr;
-        for (const auto& spawn : mission->GetSpawnSetUps())
-            if (spawn.m_forArea && !spawn.m_forArea->SameAreaAs(mission->GetTargetArea()) &&
-                !spawn.m_prefabSoftReference.empty())
-                middle = spawn.m_forArea;
-        ASSERT_NE(middle, nullptr);
-        MissionSceneParts::CampaignSave()->ModifyResearch(kFirstChampionResearch);
-
-        Enter(middle);
-        std::vector<ReravidChampionSpawner*> spawners;
-        runtime.FindObjectsOfType(spawners);
-        ASSERT_EQ(spawners.size(), 1u);
-        ReravidChampionSpawner* spawner = spawners.front();
-        Enter(mission->GetStartArea());
-        spawner->m_chanceOfSpawn = 1.0f;
-        spawner->PerformAction();
-        runtime.Step(kFrame);
-        Seconds(8.0f);
-        BalanceReactionState::Instance()->SetTracerForTesting(-1.0f);
-        Enter(middle);
-        for (int f = 0; f < 5 && spawner->m_outcome == ReravidChampionSpawner::Outcome::Waiting; ++f)
-            runtime.Step(kFrame);
-        ASSERT_EQ(spawner->m_outcome, ReravidChampionSpawner::Outcome::Spawned);
-        std::vector<EnemyChampionInMission*> champions;
-        runtime.FindObjectsOfType(champions);
-        ASSERT_EQ(champions.size(), 1u);
-        champion = champions.front();
-    }
+    ShippedChampionFlak() : ShippedChampionFixture("veltranix-shipped-champion-flak") {}
 
     template <typename Kind>
     size_t Active() {
@@ -87,8 +41,6 @@ protected:
         return static_cast<size_t>(std::count_if(found.begin(), found.end(),
                                                  [](Kind* k) { return k->GetGameObject().IsActiveInHierarchy(); }));
     }
-
-    EnemyChampionInMission* champion = nullptr;
 };
 
 TEST_F(ShippedChampionFlak, AChampionsShellsBurstNearTheDistanceOfTheShipTheyAreFiredAt) {
