@@ -34,7 +34,7 @@ protected:
     }
     template <class F>
     bool FramesUntil(F done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+        for (int i = 0; i < frames && !done(); ++i) Pass(1);
         return done();
     }
     engine::Runtime& Runtime() { return game->GetRuntime(); }
