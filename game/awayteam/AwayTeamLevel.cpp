@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
+#include "game/awayteam/mechanisms/AwayTeamMechanismNetwork.h"
 
 VX_REGISTER_COMPONENT(AwayTeamLevel);
 
@@ -56,5 +57,5 @@ std::string AwayTeamLevel::CheckPlayable(int teamSize) const {
         if (start) ++starts;
     if (starts < teamSize)
         return "m_startingPositions: " + std::to_string(starts) + " set, " + std::to_string(teamSize) + " needed";
-    return {};
+    return AwayTeamMechanismNetwork::Check(GetGameObject());
 }
