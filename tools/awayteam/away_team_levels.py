@@ -22,6 +22,10 @@ ROOM_HEIGHT = 3.0
 DOORWAY = 2.0  # the gap a doorway tile leaves in its wall
 FLOOR_MODEL = "models/awayteam/OutpostFloor.gltf"
 PLATE_SIZE = 1.6
+PLATE_FRAME_MODEL = "models/awayteam/OutpostPlateFrame.gltf"
+PLATE_MODEL = "models/awayteam/OutpostPlate.gltf"
+DOOR_MODEL = "models/Door.gltf"
+DOOR_STATE_MACHINE = "animation/DoorAnimation.json"
 FOG_HEIGHT = 2.9  # the fog's cover sits under the ceiling, over everything in the room
 SIDE_DEPTH = 1.0  # how far into each room a doorway's side and walk points lie
 WALL_MODEL = "models/awayteam/OutpostWall.gltf"
@@ -231,8 +235,15 @@ def doorway_node(a, b, door):
             {"type": "NavMeshObstacle", "fields": {"m_center": [0, 0, 0], "m_size": along_size}},
             {"type": "AwayTeamOpenableDoor", "fields": {
                 "m_obstacle": {"object": path, "component": "NavMeshObstacle"},
+                "m_doorAnimator": {"object": path + "/Visual", "component": "Animator"},
                 "m_lockedToStart": door[3],
                 "m_fogConnector": {"object": path, "component": "AwayTeamFogOfWarConnector"}}}]
+        visual = {"name": "Visual", "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": DOOR_MODEL, "m_tint": [1.9, 1.4, 0.4, 1]}},
+            {"type": "Animator", "fields": {"m_stateMachine": DOOR_STATE_MACHINE}}], "scale": [1.6, 1.0, 1.0]}
+        if axis == "z":
+            visual["rotation"] = [0.0, 90.0, 0.0]
+        children.append(visual)
     return {"name": name, "position": [at[0], 0.0, at[1]], "components": components, "children": children}
 
 
@@ -259,8 +270,11 @@ def plate_node(plate, linked, known, level_name):
             "m_lightingObjectFrame": {"object": path + "/Frame", "component": "AwayTeamLightingObject"},
             "m_plateMovementPosition": {"object": path + "/Centre"}}}],
         "children": [
-            {"name": "Frame", "components": [{"type": "AwayTeamLightingObject", "fields": {}}]},
+            {"name": "Frame", "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": PLATE_FRAME_MODEL}},
+                {"type": "AwayTeamLightingObject", "fields": {}}]},
             {"name": "Centre", "position": [0.0, 0.1, 0.0], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": PLATE_MODEL}},
                 {"type": "AwayTeamLightingObject", "fields": {}}]}]}
 
 

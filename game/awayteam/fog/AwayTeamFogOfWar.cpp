@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamWalkColliderFogged.h"
@@ -100,7 +101,16 @@ void AwayTeamFogOfWar::Update() {
         SetRendererEnabled(true);
         SetFogWalkerActive(false);
     }
-    if (m_animateMaterial) m_animateMaterial->SetColor(c_tintProperty, engine::Color{0.0f, 0.0f, 0.0f, m_alpha});
+    const engine::Color tint{0.0f, 0.0f, 0.0f, m_alpha};
+    if (m_animateMaterial) m_animateMaterial->SetColor(c_tintProperty, tint);
+    // A placed cover carries its tint in its property block, which would win over the material's.
+    engine::Color placed;
+    if (engine::Renderer* renderer = m_renderer.Get();
+        renderer && renderer->GetPropertyBlock().TryGetColor(engine::Material::PropertyToID(c_tintProperty), placed)) {
+        engine::MaterialPropertyBlock block;
+        block.SetColor(c_tintProperty, tint);
+        renderer->MergePropertyBlock(block);
+    }
 }
 
 void AwayTeamFogOfWar::SetRendererEnabled(bool enabled) {

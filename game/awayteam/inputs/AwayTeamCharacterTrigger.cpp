@@ -14,6 +14,10 @@ void AwayTeamCharacterTrigger::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_undoWhenVacant", m_undoWhenVacant);
 }
 
+// It starts in the state it does not send on entry: a trigger set to send off must send it on the
+// first entry too.
+void AwayTeamCharacterTrigger::Awake() { m_isPressed = !m_shouldActivateMechanism; }
+
 void AwayTeamCharacterTrigger::TriggerWithCharacter(CharacterAvatar* character) {
     if (!character || !character->IsPlayerControlled()) return;
     m_characters.emplace_back(character);

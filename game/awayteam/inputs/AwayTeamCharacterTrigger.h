@@ -11,6 +11,7 @@
 class AwayTeamCharacterTrigger : public CharacterTriggerable {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
     void TriggerWithCharacter(CharacterAvatar* character) override;
     void UntriggerWithCharacter(CharacterAvatar* character) override;
     bool IsPressed() const { return m_isPressed; }

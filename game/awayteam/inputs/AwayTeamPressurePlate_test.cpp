@@ -9,7 +9,9 @@
 #include "engine/core/Runtime.h"
 #include "game/awayteam/AwayTeamLightingObject.h"
 #include "game/awayteam/inputs/AwayTeamAreaTriggerMechanism.h"
+#include "engine/model/Model.h"
 #include "game/awayteam/inputs/AwayTeamCharacterTrigger.h"
+#include "game/awayteam/inputs/AwayTeamFloorCodeDisplay.h"
 #include "game/awayteam/inputs/AwayTeamPressurePlate.h"
 #include "game/crew/hub/CharacterAvatar.h"
 
@@ -113,10 +115,13 @@ TEST_F(AwayInputs, ACharacterTriggerLatchesAndWithUndoWhenVacantSendsTheOpposite
     EXPECT_EQ(recorder->log, "+") << "latched for good";
 
     auto* other = runtime.CreateGameObject("Out2")->AddComponent<Recorder>();
-    auto* undo = runtime.CreateGameObject("Undo")->AddComponent<AwayTeamCharacterTrigger>();
+    engine::GameObject* undoObject = runtime.CreateGameObject("Undo");
+    undoObject->SetActive(false);  // set up as a level file would, before it wakes
+    auto* undo = undoObject->AddComponent<AwayTeamCharacterTrigger>();
     undo->m_mechanisms = {engine::Handle<AwayTeamMechanism>(other)};
     undo->m_shouldActivateMechanism = false;
     undo->m_undoWhenVacant = true;
+    undoObject->SetActive(true);
     CharacterAvatar* b = Character(true);
     undo->TriggerWithCharacter(a);
     undo->TriggerWithCharacter(b);
@@ -125,6 +130,43 @@ TEST_F(AwayInputs, ACharacterTriggerLatchesAndWithUndoWhenVacantSendsTheOpposite
     EXPECT_EQ(other->log, "-");
     undo->UntriggerWithCharacter(b);
     EXPECT_EQ(other->log, "-+");
+}
+
+TEST_F(AwayInputs, AFloorCodeShowsItsSymbolsWhereTheMaskSaysAndALongerCodeThanItsFloorsIsRefused) {
+    engine::Model symbols[6], filler, floors[4];
+    HackLanguage language;
+    language.m_spriteNames = {"a", "b", "c", "d", "e", "f"};
+    engine::GameObject* root = runtime.CreateGameObject("Level");
+    root->SetActive(false);
+    auto* source = runtime.CreateGameObject("Terminal", nullptr, root)->AddComponent<HackCodeSource>();
+    auto* display = runtime.CreateGameObject("Code", nullptr, root)->AddComponent<AwayTeamFloorCodeDisplay>();
+    display->m_codeSource = source;
+    display->m_characterMask = {true, false};
+    for (engine::Model& m : symbols) display->m_characterMesh.push_back(&m);
+    display->m_fillerMesh = &filler;
+    for (engine::Model& m : floors) {
+        display->m_floorMesh.push_back(&m);
+        display->m_startingPosition.emplace_back(&runtime.CreateGameObject("Start", nullptr, root)->GetTransform());
+    }
+    display->m_lightingObject = runtime.CreateGameObject("Glow", nullptr, root)->AddComponent<AwayTeamLightingObject>();
+    source->m_generateLanguage = &language;
+    source->m_codeDifficulty = HackCodeSource::CodeDifficulty::Custom;
+    source->m_customCodeLength = 5;
+    EXPECT_NE(display->CheckFits().find("codes of 5 symbols"), std::string::npos) << display->CheckFits();
+    source->m_customCodeLength = 4;
+    EXPECT_EQ(display->CheckFits(), "");
+    source->m_randomIndex = [n = 0](int count) mutable { return n++ % count; };
+    root->SetActive(true);
+    runtime.Step(1.0 / 30);
+    const HackCodeSource::HackCode* code = source->GetDisplayableCode(0);
+    ASSERT_NE(code, nullptr);
+    ASSERT_EQ(code->GetCode().size(), 4u);
+    const std::vector<int>& c = code->GetCode();
+    const std::vector<const engine::Model*> expected = {&symbols[c[0]], &filler, &symbols[c[2]], &symbols[c[3]]};
+    EXPECT_EQ(display->GetTileModels(), expected);
+    EXPECT_FLOAT_EQ(display->GetTiles()[3]->GetTransform().GetPosition().z,
+                    display->m_startingPosition[3]->GetPosition().z + 12.0f)
+        << "tiles step along the template size from the start for four symbols";
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ public:
 };
 
 class MechanismNetwork : public ::testing::Test {
-protected:
+public:
     MechanismNetwork() {
         runtime.SetActiveScene(runtime.CreateScene("Level"));
         root = runtime.CreateGameObject("Level");
