@@ -21,6 +21,7 @@ TILE = 4.0  # a floor or wall tile's side
 ROOM_HEIGHT = 3.0
 DOORWAY = 2.0  # the gap a doorway tile leaves in its wall
 FLOOR_MODEL = "models/awayteam/OutpostFloor.gltf"
+FOG_MODEL = "models/awayteam/OutpostFogCover.gltf"
 PLATE_SIZE = 1.6
 PLATE_FRAME_MODEL = "models/awayteam/OutpostPlateFrame.gltf"
 PLATE_MODEL = "models/awayteam/OutpostPlate.gltf"
@@ -197,7 +198,7 @@ def room_node(room):
         "children": [
             {"name": "FogCover", "position": [0.0, FOG_HEIGHT - ROOM_HEIGHT / 2, 0.0],
              "scale": [nx, 1.0, nz], "components": [
-                 {"type": "ModelPlacement", "fields": {"m_model": FLOOR_MODEL, "m_tint": [0.0, 0.0, 0.0, 1.0]}}]},
+                 {"type": "ModelPlacement", "fields": {"m_model": FOG_MODEL, "m_tint": [0.0, 0.0, 0.0, 1.0]}}]},
             {"name": "FoggedFloor", "position": [0.0, 0.02 - ROOM_HEIGHT / 2, 0.0], "components": [
                 {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, 0.02, depth]}},
                 {"type": "AwayTeamWalkColliderFogged", "fields": {"m_interactionEnabled": True}}]}]}

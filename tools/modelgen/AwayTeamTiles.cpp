@@ -60,6 +60,16 @@ std::string Doorway() {
     return b.Write();
 }
 
+// The fog's cover over one floor tile's worth of room: a single black sheet, so that one renderer
+// hides the room.
+std::string FogCover() {
+    GltfBuilder b;
+    const int dark = b.AddMaterial("OutpostFog", {0.0, 0.0, 0.0, 1});
+    const int node = b.AddNode("OutpostFogCover", -1);
+    b.SetNodeMesh(node, b.AddMesh("OutpostFogCover", {{{0, 0, 0}, {kTile, 0.02, kTile}}}, dark, false));
+    return b.Write();
+}
+
 // A pressure plate's frame: a low square ring the plate sinks into; its glow shows whether it works.
 std::string PlateFrame() {
     GltfBuilder b;
@@ -88,11 +98,9 @@ std::string Plate() {
 }  // namespace
 
 std::vector<GeneratedFile> AwayTeamTiles::Build() {
-    return {{"awayteam/OutpostFloor.gltf", Floor()},
-            {"awayteam/OutpostWall.gltf", Wall()},
-            {"awayteam/OutpostDoorway.gltf", Doorway()},
-            {"awayteam/OutpostPlateFrame.gltf", PlateFrame()},
-            {"awayteam/OutpostPlate.gltf", Plate()}};
+    return {{"awayteam/OutpostFloor.gltf", Floor()},     {"awayteam/OutpostWall.gltf", Wall()},
+            {"awayteam/OutpostDoorway.gltf", Doorway()}, {"awayteam/OutpostPlateFrame.gltf", PlateFrame()},
+            {"awayteam/OutpostPlate.gltf", Plate()},     {"awayteam/OutpostFogCover.gltf", FogCover()}};
 }
 
 }  // namespace modelgen
