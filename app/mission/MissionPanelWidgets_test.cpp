@@ -3,6 +3,7 @@
 // and under a pad its button does, while the order cursor is out.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
@@ -15,7 +16,8 @@
 #include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/control/hub/UIInteractionFilterGiveOrdersGamepad.h"
 #include "game/interface/interaction/UIInteractionStack.h"
-#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "engine/sprites/Sprite.h"
+#include "game/interface/input/ControlPromptDisplayHelpers.h"
 #include "game/ship/stations/MedicalBayStation.h"
 
 namespace {
@@ -135,10 +137,19 @@ TEST_F(MissionPanelWidgets, UnderAPadTheBayHintShowsItsButtonWhileTheCursorIsOut
     ASSERT_NE(runtime.FindObjectOfType<UIInteractionFilterGiveOrdersGamepad>(), nullptr);
     EXPECT_TRUE(enable->IsActive()) << "a hurt member, the cursor out: the button is hinted";
     EXPECT_TRUE(display->m_gamepadHierarchy->GetGameObject().IsActiveInHierarchy());
-    const auto* label =
-        display->GetTransform().Find("Enable/Pad/Label")->GetGameObject().GetComponent<MultiFontTextMesh>();
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetBasicString(), u"Y") << "the pad's top action button";
+    engine::GameObject& button = display->GetTransform().Find("Enable/Pad/Button")->GetGameObject();
+    const auto* sprite = button.GetComponent<engine::Sprite>();
+    ASSERT_NE(sprite, nullptr);
+    // The pad's top action button in the picture of each controller family.
+    const auto before = ControlPromptDisplayHelpers::GetMapSpriteType();
+    for (const auto family : {ControlPromptDisplayHelpers::ControllerMapSpriteType::PS4,
+                              ControlPromptDisplayHelpers::ControllerMapSpriteType::XBOX}) {
+        ControlPromptDisplayHelpers::SetLastControllerType(family);
+        const std::string name = std::string(ControlPromptDisplayHelpers::GetMapSpriteTypeName(family)) + "_ButtonUp";
+        EXPECT_EQ(sprite->GetSpriteName(), name);
+        EXPECT_NE(sprite->GetCurrentSprite(), nullptr) << name << " is drawn";
+    }
+    ControlPromptDisplayHelpers::SetLastControllerType(before);
     Pad(engine::GamepadButton::North);
     script.Axis(engine::GamepadAxis::TriggerRight, 0.0f);
     bool seated = false;
