@@ -106,8 +106,9 @@ TEST_F(MissionStatusOverlays, TheOverlayHidesForAMemberInALaunchedPodAndForOneLo
     ASSERT_FALSE(pods.empty());
     auto* pod = dynamic_cast<EscapePodStation*>(pods.front().Get());
     ASSERT_NE(pod, nullptr);
-    CharacterStatusOverlayCrew* overlay = OverlayOf(*free);
-    ASSERT_NE(overlay, nullptr);
+    // Handles: the overlays' objects could go with their members.
+    const engine::Handle<CharacterStatusOverlayCrew> overlay = OverlayOf(*free);
+    ASSERT_NE(overlay.Get(), nullptr);
     free->EnterStation(pod, true, nullptr);
     for (int frame = 0; frame < 30 * 5 && pod->GetOccupiedBy() != free; ++frame) runtime.Step(kFrame);
     ASSERT_EQ(pod->GetOccupiedBy(), free);
@@ -120,19 +121,21 @@ TEST_F(MissionStatusOverlays, TheOverlayHidesForAMemberInALaunchedPodAndForOneLo
     pod->OnEjectComplete();
     ASSERT_EQ(pod->GetState(), EscapePodStation::State::Launched);
     runtime.Step(kFrame);
+    ASSERT_NE(overlay.Get(), nullptr) << "kept, hidden";
     EXPECT_FALSE(overlay->IsShowing()) << "the pod is out";
 
     CharacterAvatar* other = nullptr;
     for (const auto& member : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
         if (member.Get() != free) other = member.Get();
     ASSERT_NE(other, nullptr);
-    CharacterStatusOverlayCrew* otherOverlay = OverlayOf(*other);
-    ASSERT_NE(otherOverlay, nullptr);
+    const engine::Handle<CharacterStatusOverlayCrew> otherOverlay = OverlayOf(*other);
+    ASSERT_NE(otherOverlay.Get(), nullptr);
     EXPECT_TRUE(otherOverlay->IsShowing());
     other->GetMovementController()->DetachFromShip();
     runtime.Step(kFrame);
     ASSERT_EQ(other->GetMovementController()->GetCurrentMovementMode(),
               CharacterMovementController::MovementMode::ExternalLoose);
+    ASSERT_NE(otherOverlay.Get(), nullptr) << "kept, hidden";
     EXPECT_FALSE(otherOverlay->IsShowing()) << "loose in space";
 }
 

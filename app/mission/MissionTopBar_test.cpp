@@ -178,13 +178,13 @@ TEST_F(MissionTopBar, AtTheWayStationTheStationItsPeopleAndAPassengerSpeakWithTh
     ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M06"));
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     ASSERT_FALSE(PassengerSpawner::Instance()->GetAllPassengers().empty());
-    CharacterAvatar* rider = PassengerSpawner::Instance()->GetAllPassengers().front().Get();
+    const engine::Handle<CharacterAvatar> rider = PassengerSpawner::Instance()->GetAllPassengers().front();
     JumpTo(MissionManager::Instance()->GetCurrentMission()->GetTargetArea());
     runtime.Step(kFrame);
     const auto* station = runtime.FindObjectOfType<TopBarSpeakerTaggableGeneric>();
     ASSERT_NE(station, nullptr) << "the way station's voices come with the area";
-    TaggableItem* beacon = station->m_taggableItem.Get();
-    ASSERT_NE(beacon, nullptr);
+    const engine::Handle<TaggableItem> beacon = station->m_taggableItem;
+    ASSERT_NE(beacon.Get(), nullptr);
     const auto seen = Watch(30.0f, [&] {
         const TopBarRequest* shown = TopBarInfoQueue::Instance()->GetCurrentlyShownRequest();
         const std::u16string title = shown && shown->m_titleName ? shown->m_titleName->GetString() : u"";
