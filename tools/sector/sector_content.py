@@ -717,11 +717,47 @@ def way_station():
 
 
 def arrival_ferry_station():
-    """The ferry run's destination: the way station 600 units out from Orrin Reach's centre."""
-    return {"children": [{"template": WAY_STATION, "name": "WayStation", "position": [0, 0, 600]}]}
+    """The ferry run's destination: the way station 600 units out from Orrin Reach's centre. On the
+    first arrival the station hails the ship, its dockmaster and a dock hand answer, and a passenger
+    thanks the crew; the station's beacon shows who speaks from it."""
+    here = "OrrinReach/StationVoices"
+    beacon = {"object": "OrrinReach/WayStation/Landing", "component": "TaggableItem"}
+    voices = [
+        ("Station", "TopBarSpeakerTaggableGeneric", {
+            "m_taggableItem": beacon, "m_isFriendly": True, "m_icon": "textures/portraits/WayStation.png",
+            "m_name": "way_station_beacon_name"}, "way_station_hail"),
+        ("Dockmaster", "TopBarSpeakerCharacterWithName", {
+            "m_appearance": "crew/stationfolk/Dockmaster_Ysolde.json", "m_fullName": "way_station_dockmaster_name"},
+         "way_station_dockmaster_line"),
+        ("DockHand", "TopBarSpeakerGenericCharacter", {
+            "m_appearance": "crew/stationfolk/DockHand_Tomas.json", "m_tagMarker": beacon, "m_isFriendly": True},
+         "way_station_dockhand_line"),
+        ("Passenger", "TopBarSpeakerPassenger", {"m_passengerDetails": "crew/passengers/Passenger_Odalys.json"},
+         "ferry_passenger_arrival_line"),
+    ]
+    speeches = [{"m_speaker": {"object": here + "/" + name, "component": kind}, "m_namedText": line,
+                 "m_displayDuration": 6.0} for name, kind, _, line in voices]
+    return {"children": [
+        {"template": WAY_STATION, "name": "WayStation", "position": [0, 0, 600]},
+        {"name": "StationVoices", "components": [
+            {"type": "MissionEventVisitArea", "fields": {"m_actionsToFire": [
+                {"object": here, "component": "MissionEventActionSpeechConversation"}]}},
+            {"type": "MissionEventActionSpeechConversation", "fields": {
+                "m_initialDelay": 2.0, "m_speeches": speeches}}],
+         "children": [{"name": name, "components": [{"type": kind, "fields": fields}]}
+                      for name, kind, fields, _ in voices]}]}
 
 
 ARRIVAL_EVENTS[("C02_M06", "OrrinReach")] = arrival_ferry_station
+
+
+def arrival_hold_squadron():
+    """C01_Hold's drift: a friendly squadron meets the ship there, and one of its ships calls in."""
+    return {"children": [{"name": "FriendlySquadron", "components": [{"type": "FriendlyShipSpawner", "fields": {
+        "m_friendlyFighter": FRIENDLY_FIGHTER, "m_friendlyCruiser": LIGHT_CRUISER, "m_spawnRadius": 400.0}}]}]}
+
+
+ARRIVAL_EVENTS[("C01_Hold", "KesslerDrift")] = arrival_hold_squadron
 
 
 def jumps_from(start):
