@@ -292,12 +292,23 @@ TEST_F(MissionStationPanels, TheDefencePanelShowsTheBlockedBayAndTheOverdrive) {
     cameras->m_enterCCTV->DoOnClick();
     EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::ManuallyActivated);
     EXPECT_EQ(cctv->GetCurrentCamera(), 0);
+    // The view stays up with no key held, until the exit button.
+    Seconds(1.0f);
+    EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::ManuallyActivated);
     cameras->m_nextCamButton->DoOnClick();
     EXPECT_EQ(cctv->GetCurrentCamera(), 1);
     cameras->m_prevCamButton->DoOnClick();
     EXPECT_EQ(cctv->GetCurrentCamera(), 0);
     cameras->m_exitCCTV->DoOnClick();
     EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::Inactive);
+    EXPECT_FALSE(cctv->IsLocked()) << "the panel let go of the view";
+    // Opened again and the panel put away (the officer deselected): the view goes with it.
+    cameras->m_enterCCTV->DoOnClick();
+    ASSERT_EQ(cctv->GetState(), ShipCCTVCameras::State::ManuallyActivated);
+    panel->GetGameObject().SetActive(false);
+    runtime.Step(kFrame);
+    EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::Inactive);
+    EXPECT_FALSE(cctv->IsLocked());
 }
 
 // The escape pod's panel: launch only in flight, the countdown, the call-off and the recovery

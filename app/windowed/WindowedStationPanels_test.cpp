@@ -19,6 +19,7 @@
 #include "game/control/panels/StationPanelSwitcher.h"
 #include "game/control/panels/comms/CommsStationPanel.h"
 #include "game/control/panels/defence/DefenceStationPanel.h"
+#include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -174,16 +175,24 @@ TEST_F(WindowedStationPanels, TheMedicalBayPodAndTractorPanelsShowInTurnAndTheCa
         {stations->GetEscapePodStations().front().Get(), "StationPanel_EscapePod", "escape-pod.png"},
         {stations->GetTractorBeamStation(), "StationPanel_TractorBeam", "tractor-beam.png"},
     };
+    // Hurt, so the medical bay keeps the member while it heals (a well one is sent off at once).
+    free->GetHealthState()->DoRadiationDamage(0.6f * free->GetHealthState()->GetMaxHealth());
+    // A click on the free member selects it (one on the selected member would drop it).
+    auto select = [&] {
+        if (hub->GetCurrentlySelectedCrewCharacter() != free)
+            ClickAt(ScreenOf(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0}));
+        ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), free);
+    };
     for (const auto& visit : visits) {
         SCOPED_TRACE(visit.panel);
         ASSERT_NE(visit.station, nullptr);
-        ClickAt(ScreenOf(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0}));
-        ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), free);
+        ASSERT_NO_FATAL_FAILURE(select());
         ClickAt(ScreenOf(visit.station->GetGameObject().GetTransform().Find("Panel")->GetPosition()));
         for (int i = 0; i < 30 * 40 && free->GetInMissionController()->GetCurrentStationFullySeated() != visit.station;
              ++i)
             Frames(1);
         ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), visit.station);
+        ASSERT_NO_FATAL_FAILURE(select());
         Frames(3);
         ASSERT_EQ(hub->GetStationPanelSwitcher()->GetCurrentStationPanelName(), visit.panel);
         engine::GameObject* panelObject = hub->GetStationPanelSwitcher()->FindStationPanel(visit.panel);
@@ -197,11 +206,12 @@ TEST_F(WindowedStationPanels, TheMedicalBayPodAndTractorPanelsShowInTurnAndTheCa
 
     // The security cameras, from the defence panel the defence officer's station shows.
     Station* defence = stations->m_defenceStation.Get();
-    ClickAt(ScreenOf(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0}));
+    ASSERT_NO_FATAL_FAILURE(select());
     ClickAt(ScreenOf(defence->GetGameObject().GetTransform().Find("Panel")->GetPosition()));
     for (int i = 0; i < 30 * 40 && free->GetInMissionController()->GetCurrentStationFullySeated() != defence; ++i)
         Frames(1);
     ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), defence);
+    ASSERT_NO_FATAL_FAILURE(select());
     Frames(3);
     engine::GameObject* defencePanel = hub->GetStationPanelSwitcher()->FindStationPanel("StationPanel_Defence");
     ASSERT_NE(defencePanel, nullptr);
@@ -210,9 +220,15 @@ TEST_F(WindowedStationPanels, TheMedicalBayPodAndTractorPanelsShowInTurnAndTheCa
     ASSERT_EQ(cctvPanels.size(), 1u);
     const std::optional<engine::PngImage> before = Shot("defence-before-cameras.png");
     ASSERT_TRUE(before);
-    ClickAt(InterfaceScreenOf(cctvPanels[0]->m_enterCCTV->GetGameObject()));
     ShipCCTVCameras* cameras = ship->GetCCTV();
     ASSERT_NE(cameras, nullptr);
+    ASSERT_FALSE(cameras->IsLocked());
+    ASSERT_FALSE(hub->IsInTaggingMode());
+    ASSERT_TRUE(cctvPanels[0]->m_enterCCTV->IsInteractionEnabled());
+    ASSERT_TRUE(cctvPanels[0]->m_enterCCTV->GetGameObject().IsActiveInHierarchy());
+    const engine::Vector2 enterAt = InterfaceScreenOf(cctvPanels[0]->m_enterCCTV->GetGameObject());
+    ClickAt(enterAt);
+    ASSERT_EQ(cameras->GetState(), ShipCCTVCameras::State::ManuallyActivated) << enterAt.x << ", " << enterAt.y;
     ASSERT_EQ(cameras->GetState(), ShipCCTVCameras::State::ManuallyActivated);
     Frames(10);
     const std::optional<engine::PngImage> camera = Shot("security-camera.png");
