@@ -190,7 +190,7 @@ TEST_F(WindowedStationPanels, TheMedicalBayPodAndTractorPanelsShowInTurnAndTheCa
         ClickAt(ScreenOf(visit.station->GetGameObject().GetTransform().Find("Panel")->GetPosition()));
         for (int i = 0; i < 30 * 40 && free->GetInMissionController()->GetCurrentStationFullySeated() != visit.station;
              ++i)
-            Frames(1);
+            Pass(1);
         ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), visit.station);
         ASSERT_NO_FATAL_FAILURE(select());
         Frames(3);
@@ -209,7 +209,7 @@ TEST_F(WindowedStationPanels, TheMedicalBayPodAndTractorPanelsShowInTurnAndTheCa
     ASSERT_NO_FATAL_FAILURE(select());
     ClickAt(ScreenOf(defence->GetGameObject().GetTransform().Find("Panel")->GetPosition()));
     for (int i = 0; i < 30 * 40 && free->GetInMissionController()->GetCurrentStationFullySeated() != defence; ++i)
-        Frames(1);
+        Pass(1);
     ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), defence);
     ASSERT_NO_FATAL_FAILURE(select());
     Frames(3);
