@@ -1,6 +1,6 @@
 // The hazard run (C02_M08) as shipped: the area on its way meets a meteor shower, an ion or a
 // neutrino storm or a radioactive comet as the ship arrives, each seed its own; the target area
-// holds the black hole and a radiation cloud shown only near the ship. Each test picks the seed that brings its hazard,
+// holds the black hole and a radiation cloud. Each test picks the seed that brings its hazard,
 // flies one jump and shortens the hazard's own waits so the point comes within seconds.
 #include <gtest/gtest.h>
 
@@ -201,7 +201,7 @@ TEST_F(MissionSpaceHazards, ARadioactiveCometWarnsIrradiatesTheCrewAndStopsItsSo
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-TEST_F(MissionSpaceHazards, TheTargetHoldsTheBlackHoleAndARadiationCloudShownOnlyNearTheShip) {
+TEST_F(MissionSpaceHazards, TheTargetHoldsTheBlackHoleAndARadiationCloudThatIrradiatesOnlyWithin) {
     ASSERT_NO_FATAL_FAILURE(ArriveAt("MeteorShowerSector", "sector/areas/HalcyonGap.json"));
     AreaInformation* info = areas->GetCurrentAreaInformation();
     ASSERT_NE(info, nullptr);
@@ -220,15 +220,20 @@ TEST_F(MissionSpaceHazards, TheTargetHoldsTheBlackHoleAndARadiationCloudShownOnl
     engine::Transform& root = *cloud->GetTransform().GetParent();
     const engine::Transform& shipAt = TargetManager::Instance()->GetPlayerShip()->GetMainTransform();
     root.SetPosition(shipAt.GetPosition() + engine::Vector3{0, 0, 3000});
-    Seconds(0.5f);
+    Seconds(1.0f);
     EXPECT_FALSE(glow->IsActive());
     EXPECT_EQ(cloud->GetAffectedCount(), 0u);
+    for (const auto& member : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
+        EXPECT_GT(member->GetHealthState()->GetTimeSinceRadiationDamage(), 0.9f) << "nobody irradiated out here";
 
-    // Over the ship, the glow is up and the source irradiates.
+    // Over the ship, the glow is up and everyone inside is irradiated.
     root.SetPosition(shipAt.GetPosition());
     Seconds(1.0f);
     EXPECT_TRUE(glow->IsActive());
     EXPECT_TRUE(cloud->AreParticlesEnabled());
+    const auto& crew = ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew();
+    for (const auto& member : crew)
+        EXPECT_GT(member->GetHealthState()->GetRadiationDamage(), 0.0f) << "irradiated through its trigger";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
