@@ -151,6 +151,16 @@ MISSION_TEXTS["C02_M06"] = (("Ferry Run", "連絡便"),
                             ("Three civilians need passage to the way station at Orrin Reach. Land there and let them off.",
                              "民間人三名をオリン・リーチの中継ステーションまで送れ。着陸して降ろすこと。"),
                             ("Deliver the passengers", "乗客を送り届ける"))
+# The hazard run: generated from its template, through meteor showers, storms and a comet to the
+# black hole at Halcyon Gap.
+MISSIONS["C02_M08"] = (None, 0, ["C01_M01"], [], 3, 1100, 1300, set())
+EXTRA_FIELDS["C02_M08"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M08.json"}
+MISSION_TEXTS["C02_M08"] = (("Hazard Run", "危険宙域航行"),
+                            ("Survey the black hole at Halcyon Gap. Expect meteor showers, storms and worse on the way. "
+                             "Keep the pilot seated and the engines powered.",
+                             "ハルシオン・ギャップのブラックホールを調査せよ。途中で流星群や嵐などが予想される。"
+                             "操縦席を空けず、エンジンに電力を絶やすな。"),
+                            ("Reach the black hole and return", "ブラックホールに到達して帰還する"))
 EXTRA_TEXTS = {
     "challenge_piece_gauntlet": ("The Gauntlet", "試練の道"),
     "challenge_piece_no_retreat": ("No Retreat", "退路なし"),

@@ -1117,6 +1117,157 @@ OBJECTIVES["C02_M05"] = [
     {"type": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}]
 
 
+# Hazards met in space (templates/space/hazards/): the meteor kinds a shower fires, the shower, the
+# ion and neutrino storms and the radioactive comet with its clip, a radiation cloud shown only near
+# the ship. The hazard run, C02_M08, flies through them to the black hole at Halcyon Gap: each area
+# on its way meets one of them on arrival.
+HAZARDS = "templates/space/hazards/"
+COMET_CLIP = "RadioactiveCometPass"
+# name: (model, scale, damage, speed, size (0 small, 1 medium, 2 large), tumble degrees per second)
+METEORS = {"MeteorSmall": ("AsteroidRockNear", 3.0, 12.0, 260.0, 0, (40.0, 160.0)),
+           "MeteorLarge": ("AsteroidRockMiddle", 7.0, 30.0, 180.0, 2, (10.0, 60.0))}
+# name: (type, delay between bursts, burst seconds, sky tint, fog colour, fog distance factor, keys stem)
+STORMS = {"IonStorm": (0, (25.0, 40.0), 8.0, (0.35, 0.55, 1.0, 1), (0.10, 0.20, 0.45, 1), 0.6, "ion_storm"),
+          "NeutrinoStorm": (1, (30.0, 45.0), 5.0, (0.45, 1.0, 0.55, 1), (0.08, 0.30, 0.12, 1), 0.7, "neutrino_storm")}
+
+
+def hazard_path(name):
+    return HAZARDS + name + ".json"
+
+
+def meteor(name):
+    model, scale, damage, speed, size, (spin_min, spin_max) = METEORS[name]
+    return {"root": {"name": name, "components": [{"type": "RandomEventMeteor", "fields": {
+        "m_damage": damage, "m_movementSpeed": speed, "m_size": size,
+        "m_minAngularVelocity": spin_min, "m_maxAngularVelocity": spin_max}}],
+        "children": [{"name": "Rock", "scale": [scale] * 3, "components": [{"type": "ModelPlacement", "fields": {
+            "m_model": "models/%s.gltf" % model, "m_tint": [0.75, 0.5, 0.35, 1]}}]}]}}
+
+
+def particles(rate, size, colour, lifetime, speed, shape="Sphere"):
+    return {"type": "ParticleSystem", "fields": {
+        "m_playOnAwake": True, "m_looping": True, "m_duration": 1.0, "m_rateOverTime": rate,
+        "m_startLifetime": list(lifetime), "m_startSpeed": list(speed), "m_startSize": list(size),
+        "m_startColor": list(colour), "m_endColor": list(colour[:3]) + [0], "m_maxParticles": 400,
+        "m_shape": shape, "m_simulationSpace": "World"}}
+
+
+def meteor_shower():
+    """One to two showers, each warned 15 to 25 s ahead, real meteors while it is at its height;
+    one meteor in five goes for an enemy."""
+    return {"root": {"name": "MeteorShower", "components": [{"type": "RandomEventMeteorShower", "fields": {
+        "m_physicalMeteors": [{"m_spawnChance": 3.0, "m_prefab": {"m_template": hazard_path("MeteorSmall")}},
+                              {"m_spawnChance": 1.0, "m_prefab": {"m_template": hazard_path("MeteorLarge")}}],
+        "m_particles": {"object": "Streaks", "component": "ParticleSystem"},
+        "m_targetEnemyChance": 0.2, "m_spawnDistance": 900.0, "m_spawnSpread": 60.0,
+        "m_showerDelayMin": 15.0, "m_showerDelayMax": 25.0, "m_showerDurationMin": 12.0, "m_showerDurationMax": 20.0,
+        "m_physicalMeteorTimeMin": 0.8, "m_physicalMeteorTimeMax": 2.0,
+        "m_minNumberOfShowers": 1, "m_maxNumberOfShowers": 3,
+        "m_playerInaccuracyRangeMin": 4.0, "m_playerInaccuracyRangeMax": 25.0,
+        "m_blendColorMix": [0.65, 0.35, 0.2, 1], "m_mixAmount": 0.5, "m_maxAlphaSkyboxColor": 0.35}}],
+        "children": [{"name": "Streaks", "components": [
+            particles(60, (0.6, 1.6), (1.0, 0.75, 0.5, 0.8), (1.5, 3.0), (120.0, 220.0), "Cone")]}]}}
+
+
+def storm(name):
+    kind, (delay_min, delay_max), duration, sky, fog, fog_distance, stem = STORMS[name]
+    return {"root": {"name": name, "components": [{"type": "RandomEventIonOrNeutrino", "fields": {
+        "m_eventDelayMin": delay_min, "m_eventDelayMax": delay_max, "m_eventDuration": duration,
+        "m_skyboxColor": list(sky), "m_fogColor": list(fog), "m_fogDistanceMultiplier": fog_distance,
+        "m_stormType": kind, "m_maxSkyboxAlpha": 0.4,
+        "m_incomingBurstName": "event_%s_incoming" % stem, "m_burstActiveName": "event_%s_burst" % stem,
+        "m_generalPresenceName": "event_%s_present" % stem}}]}}
+
+
+def radioactive_comet():
+    """A minute's pass across the sky: the crew take a little radiation all the while."""
+    return {"root": {"name": "RadioactiveComet", "components": [
+        {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % COMET_CLIP]}},
+        {"type": "RadioactiveComet", "fields": {
+            "m_duration": 60.0, "m_animation": {"object": "", "component": "ClipPlayer"},
+            "m_skyboxColor": [0.5, 1.0, 0.4, 1], "m_fogColor": [0.12, 0.25, 0.08, 1], "m_fogDistanceMultiplier": 0.8,
+            "m_maxSkyboxAlpha": 0.3, "m_skyboxFadeTime": 5.0,
+            "m_radioactiveParticles": {"object": "Body/Tail", "component": "ParticleSystem"},
+            "m_audioFadeLength": 15.0}},
+        {"type": "AreaRadiationSource", "fields": {"m_strength": 0.05}}],
+        "children": [{"name": "Body", "position": [-4000.0, 900.0, 3000.0], "children": [
+            {"name": "Core", "scale": [40.0] * 3, "components": [{"type": "ModelPlacement", "fields": {
+                "m_model": "models/AsteroidCrystalNear.gltf", "m_tint": [0.6, 1.0, 0.5, 1]}}]},
+            {"name": "Tail", "components": [particles(30, (20.0, 45.0), (0.55, 1.0, 0.45, 0.6), (3.0, 5.0),
+                                                      (5.0, 15.0))]}]}]}}
+
+
+def comet_clip():
+    """The comet's way across the sky, sampled from its start (0) to its end (1)."""
+    return {"type": "AnimationClip", "fields": {"m_length": 1.0, "m_channels": [
+        {"m_bone": "Body", "m_path": "Translation", "m_interpolation": "Linear", "m_times": [0, 0.5, 1],
+         "m_values": [[-4000, 900, 3000, 0], [0, 1300, 3600, 0], [4000, 900, 3000, 0]]}]}}
+
+
+def radiation_cloud():
+    """A drifting cloud of radiation at the area's centre: it irradiates whoever is inside, and
+    its glow shows only to a ship within 2500 units."""
+    return {"name": "RadiationCloud", "components": [
+        {"type": "SetActiveAtPlayerDistance", "fields": {
+            "m_objects": [{"object": "RadiationCloud/Glow", "component": "SetActiveWrapper"}],
+            "m_minDistance": 0.0, "m_maxDistance": 2500.0}}],
+        "children": [
+            {"name": "Source", "components": [
+                {"type": "SphereCollider", "fields": {"m_isTrigger": True, "m_radius": 250.0}},
+                {"type": "RadiationSource", "fields": {
+                    "m_strength": 0.4, "m_radius": 250.0,
+                    "m_sphereCollider": {"object": "RadiationCloud/Source", "component": "SphereCollider"},
+                    "m_particleSystem": {"object": "RadiationCloud/Glow", "component": "ParticleSystem"}}}]},
+            {"name": "Glow", "components": [{"type": "SetActiveWrapper"},
+                                            particles(20, (30.0, 60.0), (0.5, 1.0, 0.4, 0.25), (4.0, 6.0), (2.0, 6.0))]}]}
+
+
+def hazard_arrival(name, template):
+    """An area on the hazard run: the hazard turns up as the ship arrives."""
+    here = ""
+
+    def contents():
+        return {"children": [
+            {"template": template, "name": "Hazard", "active": False},
+            # The action first: its own start hides the hazard, which must come before the arrival shows it.
+            {"name": "Arrival", "components": [
+                {"type": "MissionEventActionEnableHierarchy", "fields": {"m_hierarchyToEnable": {"object": here + "Hazard"}}},
+                {"type": "MissionEventVisitArea", "fields": {"m_actionsToFire": [
+                    {"object": here + "Arrival", "component": "MissionEventActionEnableHierarchy"}]}}]}]}
+    return contents
+
+
+def target_area_c02_m08():
+    """The hazard run's end: the black hole's area, with a radiation cloud about its centre."""
+    return {"children": [radiation_cloud()]}
+
+
+HAZARD_SECTORS = {"MeteorShowerSector": "MeteorShower", "IonStormSector": "IonStorm",
+                  "NeutrinoStormSector": "NeutrinoStorm", "CometSector": "RadioactiveComet"}
+for _sector, _hazard in HAZARD_SECTORS.items():
+    AREA_CONTENTS[_sector] = hazard_arrival(_sector, hazard_path(_hazard))
+AREA_CONTENTS["C02_M08_Target"] = target_area_c02_m08
+GENERATED_MISSIONS["C02_M08"] = {
+    "targets": ["HalcyonGap"],
+    "general": list(HAZARD_SECTORS),
+    "target": ["C02_M08_Target"],
+    "titles": ["mission_c02_m08_title"],
+    "briefings": ["mission_c02_m08_briefing"],
+    "debriefing": "mission_c02_m08_objective",
+}
+OBJECTIVES["C02_M08"] = [{"type": "MissionObjectiveReachAreaDynamic"}]
+
+
+def hazard_outputs(files):
+    for name in METEORS:
+        files[hazard_path(name)] = dump(meteor(name))
+    files[hazard_path("MeteorShower")] = dump(meteor_shower())
+    for name in STORMS:
+        files[hazard_path(name)] = dump(storm(name))
+    files[hazard_path("RadioactiveComet")] = dump(radioactive_comet())
+    files["animation/clips/%s.json" % COMET_CLIP] = dump(comet_clip())
+
+
 def away_team_configuration(mission):
     return [{"m_awayTeamLandablePrefabSoftReference": station, "m_awayTeamLevels": [
         {"m_levelPrefabSoftReference": level, "m_missionBriefingTitleText": title,
@@ -1189,6 +1340,7 @@ def outputs(content):
     generated_mission_outputs(files, content)
     beam_ship_outputs(files, content)
     asteroid_outputs(files)
+    hazard_outputs(files)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})
