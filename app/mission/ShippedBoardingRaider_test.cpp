@@ -97,6 +97,7 @@ TEST_F(ShippedBoardingRaider, ItHoldsAFlankAndItsAndroidsJetpackAcrossToTheEngin
     for (; done < closesAfter + 2.0f && raiderShip && Boarding::GetCurrentAlignment() == raider;
          done += static_cast<float>(kFrame))
         runtime.Step(kFrame);
+    ASSERT_TRUE(raiderShip) << "the raider was lost at the ship's flank";
     EXPECT_NEAR(done, closesAfter, 0.2f);
     EXPECT_EQ(raider->GetCurrentBooking(), nullptr) << "its slot went back";
 

@@ -86,6 +86,7 @@ TEST_F(ShippedSwarm, TheDronesLeaveTheCarrierSurroundTheShipAndShootThenReturnAn
     bool fired = false;
     for (int frame = 0; frame < 30 * 60 && carrier && (inPlace < 3 || !fired); ++frame) {
         runtime.Step(kFrame);
+        if (!carrier) break;
         inPlace = 0;
         for (SwarmMember* drone : Drones(*host)) {
             auto* formation = drone->GetGameObject().GetComponent<NonPlayerShipInstructionSwarmFormation>();
@@ -93,7 +94,7 @@ TEST_F(ShippedSwarm, TheDronesLeaveTheCarrierSurroundTheShipAndShootThenReturnAn
             if (!drone->IsReleased() || droneRunner->GetCurrentInstruction() != formation) continue;
             const float off = (formation->Place() - drone->GetGameObject().GetTransform().GetPosition()).Magnitude();
             if (off < NonPlayerShipInstructionSwarmFormation::c_fireDistance) ++inPlace;
-            fired = fired || formation->m_weapon->IsFiring();
+            fired = fired || (formation->m_weapon && formation->m_weapon->IsFiring());
         }
     }
     ASSERT_TRUE(carrier);
@@ -109,6 +110,7 @@ TEST_F(ShippedSwarm, TheDronesLeaveTheCarrierSurroundTheShipAndShootThenReturnAn
     bool recalling = false;
     for (int frame = 0; frame < 30 * 40 && carrier && !(recalling && !host->IsRecalling()); ++frame) {
         runtime.Step(kFrame);
+        if (!carrier) break;
         recalling = recalling || host->IsRecalling();
     }
     ASSERT_TRUE(carrier);
