@@ -1136,7 +1136,8 @@ def boarding_raider(content):
         "m_validBoarderPrefabsTougher": [{"m_prefab": "templates/boarders/AndroidBomber.json", "m_chance": 1.0}],
         "m_consecutiveBoarderDelay": 1.5}})
     # Quarter turns about up: the left hatch's boarders face -x, the right one's +x.
-    for side, x, turn in (("Left", -4.5, [0, -0.70710678, 0, 0.70710678]), ("Right", 4.5, [0, 0.70710678, 0, 0.70710678])):
+    quarter = 0.70710678
+    for side, x, turn in (("Left", -4.5, [0, -quarter, 0, quarter]), ("Right", 4.5, [0, quarter, 0, quarter])):
         root["children"].append({"name": "Hatch" + side, "position": [x, 0, 0], "children": [
             {"name": str(i), "position": p, "rotation": turn} for i, p in enumerate(RAIDER_START_POINTS)]})
     return ship
@@ -1222,8 +1223,8 @@ def swarm_drone(content):
             "m_taggable": {"object": "", "component": "TaggableItem"},
             "m_softCollider": {"object": "SoftCollider", "component": "SoftCollider"}}},
         {"type": "NonPlayerShipInstructionSwarmWaitForRelease", "fields": dict(drone)},
-        {"type": "NonPlayerShipInstructionSwarmFormation", "fields": dict(drone, m_shipMotionController=motion,
-                                                                          m_weapon={"object": "Gun", "component": "ShipTurretWeapon"})},
+        {"type": "NonPlayerShipInstructionSwarmFormation", "fields": dict(
+            drone, m_shipMotionController=motion, m_weapon={"object": "Gun", "component": "ShipTurretWeapon"})},
         {"type": "NonPlayerShipInstructionSwarmReturnToCarrier", "fields": dict(drone, m_movementController={
             "object": "", "component": "NonPlayerShipMovementBehaviour"})}]
     # The steering turns its wish into the model's heading and speed in the fixed step, so it steps
@@ -1258,7 +1259,8 @@ def arrival_frigate_hunt_with_boarding_raider():
 
 def timed_arrival(name, seconds, spawner):
     return {"name": name, "components": [{"type": "MissionEventTimer", "fields": {
-        "m_timer": seconds, "m_actionsToFire": [{"object": "KesslerDrift/" + spawner, "component": "FighterSpawner"}]}}]}
+        "m_timer": seconds,
+        "m_actionsToFire": [{"object": "KesslerDrift/" + spawner, "component": "FighterSpawner"}]}}]}
 
 
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding_raider
