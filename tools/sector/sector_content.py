@@ -1091,6 +1091,7 @@ ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding
 BOARDING_RAIDER = "templates/space/ships/BoardingRaider.json"
 WAVE_PRESETS["C02_BoardingRaider"] = [([(BOARDING_RAIDER, 1)], 1.0)]
 BOARDING_RAIDER_ARRIVAL = 75.0
+RAIDER_SPEED = 140.0
 # Per side: the start points along the hull, each turned to face across to the player ship.
 RAIDER_START_POINTS = [[0, 0.5, 4.0], [0, 0.5, 1.5], [0, 0.5, -1.0], [0, 0.5, -3.5]]
 RAIDER_DOCKING_PARTS = ("NonPlayerShipAlignmentBookingShare", "NonPlayerShipInstructionDockWithPlayer",
@@ -1118,6 +1119,9 @@ def boarding_raider(content):
     ship = undocking_hull(content, "BoardingRaider",
                           ["NonPlayerShipInstructionAlignToPlayerForBoarding", "NonPlayerShipInstructionOrbit"])
     root = ship["root"]
+    # Quicker than the docking ship: it has to hold a flank of a player ship under way.
+    next(c for c in root["components"] if c["type"] == "GenericShipMotionController")["fields"].update(
+        {"m_maxSpeed": RAIDER_SPEED, "m_acceleration": 70.0})
 
     def starts(side):
         return [{"object": "Hatch%s/%d" % (side, i)} for i in range(len(RAIDER_START_POINTS))]
