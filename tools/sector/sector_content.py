@@ -1062,10 +1062,35 @@ def disruptor(content):
               "m_toFlee": {"object": "", "component": "NonPlayerShipStandardAIPlaylist"}}
     fields.update(DISABLE_BEAM_FIELDS)
     root["components"].append({"type": "SystemDisableBeam", "fields": fields})
+    align_to_disable(root)
     root["children"].append({"name": "DisableBeam", "position": [0, -0.9, 0.5], "children": [
         {"name": "Pitch", "children": [{"name": "Emitter", "position": [0, 0, 1.0],
                                         "children": [beam_display(here + "/Display", DISABLE_TINT)]}]}]})
     return ship
+
+
+# The disruptor does not dogfight: it takes a station above or below the player ship and holds
+# it, its beam on while it is there, until the beam has let go of one system; with no station
+# free (or the difficulty's number of ships alongside reached) it attacks as a fighter.
+DISRUPTOR_SLOTS = [1, 2, 8, 9]  # Above, Below, FrontAbove, RearAbove
+
+
+def align_to_disable(root):
+    here = {"object": "", "component": "NonPlayerShipInstructionAlignToPlayer"}
+    root["components"].append({"type": "NonPlayerShipInstructionAlignToPlayer", "fields": {
+        "m_ship": {"object": "", "component": "NonPlayerShip"},
+        "m_alignmentTypePreferences": DISRUPTOR_SLOTS, "m_useAlignmentLimit": True,
+        "m_alignUntilWeaponFired": True, "m_numTimesToFire": 1,
+        "m_disableBeam": {"object": "", "component": "SystemDisableBeam"},
+        "m_targetFinder": {"object": "", "component": "TargetFinderFighter"}}})
+    root["components"].append({"type": "NonPlayerShipInstructionAlignmentDecision", "fields": {
+        "m_ship": {"object": "", "component": "NonPlayerShip"},
+        "m_instructionRunner": {"object": "", "component": "InstructionRunner"},
+        "m_slotsToLookFor": DISRUPTOR_SLOTS, "m_useAlignmentLimit": True,
+        "m_instructionIfCanAlign": here,
+        "m_instructionIfNoAlign": {"object": "", "component": "NonPlayerShipInstructionWingFormationAttack"}}})
+    playlist = next(c for c in root["components"] if c["type"] == "NonPlayerShipStandardAIPlaylist")["fields"]
+    playlist["m_playlist"][0] = {"object": "", "component": "NonPlayerShipInstructionAlignmentDecision"}
 
 
 def arrival_frigate_hunt_with_raiders():
@@ -1095,7 +1120,196 @@ def arrival_frigate_hunt_with_boarding():
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding
 
 
+# The boarding raider: the boarding ship's hull without its docking gear, that comes alongside
+# the player ship's flank instead and launches jetpack boarders across to the engines, each
+# flank once, then makes off. It arrives at the drift a while after the ship, so the docking
+# ship's boarders are usually aboard or dead by then (it waits while any boarder is aboard).
+BOARDING_RAIDER = "templates/space/ships/BoardingRaider.json"
+WAVE_PRESETS["C02_BoardingRaider"] = [([(BOARDING_RAIDER, 1)], 1.0)]
+BOARDING_RAIDER_ARRIVAL = 75.0
+RAIDER_SPEED = 140.0
+# Per side: the start points along the hull, each turned to face across to the player ship.
+RAIDER_START_POINTS = [[0, 0.5, 4.0], [0, 0.5, 1.5], [0, 0.5, -1.0], [0, 0.5, -3.5]]
+RAIDER_DOCKING_PARTS = ("NonPlayerShipAlignmentBookingShare", "NonPlayerShipInstructionDockWithPlayer",
+                        "NonPlayerShipInstructionSpawnBoarders", "NonPlayerShipInstructionUndockFromPlayer",
+                        "NonPlayerShipInstructionDockingDecision")
+
+
+def undocking_hull(content, name, playlist):
+    """The boarding ship's hull without its docking gear, with its own rotation of behaviours."""
+    with open(os.path.join(content, BOARDING_SHIP), encoding="utf-8") as f:
+        ship = json.load(f)
+    root = ship["root"]
+    root["name"] = name
+    root["components"] = [c for c in root["components"] if c["type"] not in RAIDER_DOCKING_PARTS]
+    for component in root["components"]:
+        fields = component.setdefault("fields", {})
+        if component["type"] == "NonPlayerShipInstructionDestroySelf":
+            fields.pop("m_bookingShare", None)
+        if component["type"] == "NonPlayerShipStandardAIPlaylist":
+            fields["m_playlist"] = [{"object": "", "component": c} for c in playlist]
+    return ship
+
+
+def boarding_raider(content):
+    ship = undocking_hull(content, "BoardingRaider",
+                          ["NonPlayerShipInstructionAlignToPlayerForBoarding", "NonPlayerShipInstructionOrbit"])
+    root = ship["root"]
+    # Quicker than the docking ship: it has to hold a flank of a player ship under way.
+    next(c for c in root["components"] if c["type"] == "GenericShipMotionController")["fields"].update(
+        {"m_maxSpeed": RAIDER_SPEED, "m_acceleration": 70.0})
+
+    def starts(side):
+        return [{"object": "Hatch%s/%d" % (side, i)} for i in range(len(RAIDER_START_POINTS))]
+
+    root["components"].append({"type": "NonPlayerShipInstructionAlignToPlayerForBoarding", "fields": {
+        "m_ship": {"object": "", "component": "NonPlayerShip"},
+        "m_instructionRunner": {"object": "", "component": "InstructionRunner"},
+        "m_targetFinder": {"object": "", "component": "TargetFinderFighter"},
+        "m_escapeInstruction": {"object": "", "component": "NonPlayerShipInstructionFleeAndDisappear"},
+        "m_useAlignmentLimit": True, "m_releaseBoarderDelayShipAligned": 2.0, "m_releaseBoarderDelayDoorsOpen": 1.5,
+        "m_getNearDistance": 125.0, "m_validAlignDistance": 20.0,
+        "m_overrideDistance": True, "m_overrideDistanceAmount": 70.0,
+        "m_startTransformsLeft": starts("Left"), "m_startTransformsRight": starts("Right"),
+        "m_validBoarderPrefabs": [{"m_prefab": "templates/boarders/AndroidBoarder.json", "m_chance": 3.0},
+                                  {"m_prefab": "templates/boarders/AndroidBomber.json", "m_chance": 1.0}],
+        "m_validBoarderPrefabsTougher": [{"m_prefab": "templates/boarders/AndroidBomber.json", "m_chance": 1.0}],
+        "m_consecutiveBoarderDelay": 1.5}})
+    # Quarter turns about up: the left hatch's boarders face -x, the right one's +x.
+    quarter = 0.70710678
+    for side, x, turn in (("Left", -4.5, [0, -quarter, 0, quarter]), ("Right", 4.5, [0, quarter, 0, quarter])):
+        root["children"].append({"name": "Hatch" + side, "position": [x, 0, 0], "children": [
+            {"name": str(i), "position": p, "rotation": turn} for i, p in enumerate(RAIDER_START_POINTS)]})
+    return ship
+
+
+# The swarm: a carrier with six drones on its back. It releases them (they bob out of their
+# points for a few seconds), circles the player ship while they hold a turning diamond around it
+# and shoot, recalls them and rebuilds the lost ones, and starts again. It comes to the drift
+# after the boarding raider.
+SWARM_CARRIER = "templates/space/ships/SwarmCarrier.json"
+SWARM_DRONE = "templates/space/ships/SwarmDrone.json"
+WAVE_PRESETS["C02_SwarmCarrier"] = [([(SWARM_CARRIER, 1)], 1.0)]
+SWARM_ARRIVAL = 100.0
+SWARM_POINTS = [[x, 2.6, z] for z in (4.0, 0.0, -4.0) for x in (-2.0, 2.0)]
+SWARM_DRONE_HULL = 30.0
+FIGHTER_INSTRUCTIONS = ("NonPlayerShipInstructionIdle", "NonPlayerShipInstructionWingFormationAttack",
+                        "NonPlayerShipInstructionAwayFromPlayer", "NonPlayerShipInstructionOrbit",
+                        "NonPlayerShipInstructionLaunchFromShip")
+
+
+def swarm_carrier(content):
+    ship = undocking_hull(content, "SwarmCarrier", ["NonPlayerShipInstructionReleaseSwarm",
+                                                    "NonPlayerShipInstructionControlSwarm",
+                                                    "NonPlayerShipInstructionRecallSwarm"])
+    root = ship["root"]
+    host = {"object": "", "component": "SwarmHostController"}
+    finder = {"object": "", "component": "TargetFinderFighter"}
+    ship_ref = {"object": "", "component": "NonPlayerShip"}
+    root["components"] += [
+        {"type": "SwarmHostController", "fields": {
+            "m_swarmLocators": [{"object": "Swarm/%d" % i} for i in range(len(SWARM_POINTS))],
+            "m_targetIdentifier": {"object": "", "component": "TargetIdentifier"},
+            "m_softCollider": {"object": "SoftCollider", "component": "SoftCollider"},
+            "m_dronePrefab": SWARM_DRONE}},
+        {"type": "NonPlayerShipInstructionReleaseSwarm", "fields": {
+            "m_ship": ship_ref, "m_swarmHost": host, "m_alignDistance": 300.0, "m_targetIdentifier": finder}},
+        {"type": "NonPlayerShipInstructionControlSwarm", "fields": {
+            "m_ship": ship_ref, "m_swarmDuration": 30.0, "m_alignDistance": 300.0, "m_targetIdentifier": finder}},
+        {"type": "NonPlayerShipInstructionRecallSwarm", "fields": {
+            "m_ship": ship_ref, "m_swarmHost": host, "m_alignDistance": 300.0, "m_targetIdentifier": finder,
+            "m_regenerateOnRecalled": True}}]
+    root["children"].append({"name": "Swarm", "children": [
+        {"name": str(i), "position": p} for i, p in enumerate(SWARM_POINTS)]})
+    return ship
+
+
+def swarm_drone(content):
+    """The enemy fighter made small, on the drones' motion model (where it goes apart from where it
+    points), with the swarm's three behaviours in place of the fighter's."""
+    with open(os.path.join(content, ENEMY_FIGHTER), encoding="utf-8") as f:
+        ship = json.load(f)
+    root = ship["root"]
+    root["name"] = "SwarmDrone"
+    motion = {"object": "", "component": "NonDirectionalShipMotionController"}
+    components = []
+    for component in root["components"]:
+        kind = component["type"]
+        if kind in FIGHTER_INSTRUCTIONS:
+            continue
+        fields = component.setdefault("fields", {})
+        if kind == "GenericShipMotionController":
+            component = {"type": "NonDirectionalShipMotionController", "fields": {
+                "m_maxSpeed": 150.0, "m_accelerationRate": 120.0, "m_idleRotationMaxSpeed": 90.0}}
+        for key in ("m_controller", "m_movementController"):
+            if fields.get(key, {}).get("component") == "GenericShipMotionController":
+                fields[key] = motion
+        if kind == "DamageableFighterShipHull":
+            fields["m_startingHealth"] = SWARM_DRONE_HULL
+        if kind == "NonPlayerShipStandardAIPlaylist":
+            fields["m_idleInstruction"] = {"object": "", "component": "NonPlayerShipInstructionSwarmWaitForRelease"}
+            fields["m_playlist"] = [{"object": "", "component": c} for c in (
+                "NonPlayerShipInstructionSwarmWaitForRelease", "NonPlayerShipInstructionSwarmFormation",
+                "NonPlayerShipInstructionSwarmReturnToCarrier")]
+            fields.pop("m_launchInstruction", None)
+        components.append(component)
+    drone = {"m_ship": {"object": "", "component": "NonPlayerShip"},
+             "m_swarmMember": {"object": "", "component": "SwarmMember"},
+             "m_wingMember": {"object": "", "component": "FighterWingMember"},
+             "m_playlist": {"object": "", "component": "NonPlayerShipStandardAIPlaylist"}}
+    components += [
+        {"type": "SwarmMember", "fields": {
+            "m_wingMember": drone["m_wingMember"], "m_shipMotionController": motion,
+            "m_taggable": {"object": "", "component": "TaggableItem"},
+            "m_softCollider": {"object": "SoftCollider", "component": "SoftCollider"}}},
+        {"type": "NonPlayerShipInstructionSwarmWaitForRelease", "fields": dict(drone)},
+        {"type": "NonPlayerShipInstructionSwarmFormation", "fields": dict(
+            drone, m_shipMotionController=motion, m_weapon={"object": "Gun", "component": "ShipTurretWeapon"})},
+        {"type": "NonPlayerShipInstructionSwarmReturnToCarrier", "fields": dict(drone, m_movementController={
+            "object": "", "component": "NonPlayerShipMovementBehaviour"})}]
+    # The steering turns its wish into the model's heading and speed in the fixed step, so it steps
+    # before the model (the tick set runs components in the order they are enabled).
+    model = next(c for c in components if c["type"] == "NonDirectionalShipMotionController")
+    components.remove(model)
+    steering = next(i for i, c in enumerate(components) if c["type"] == "NonPlayerShipMovementBehaviour")
+    components.insert(steering + 1, model)
+    root["components"] = components
+    for child in root["children"]:
+        if child["name"] == "Parts":
+            child["scale"] = [0.45, 0.45, 0.45]
+        if child["name"] == "Gun":
+            child["position"] = [0, 0, 1.6]
+        if child["name"] == "SoftCollider":
+            child["components"][0]["fields"]["m_radius"] = 4.0
+    for component in root["components"]:
+        if component["type"] == "BoxCollider":
+            component["fields"] = {"m_center": [0, 0.15, -0.25], "m_size": [3.2, 0.8, 2.9]}
+    return ship
+
+
+def arrival_frigate_hunt_with_boarding_raider():
+    """The drift with the boarding raider coming in some time after the ship."""
+    contents = arrival_frigate_hunt_with_boarding()
+    contents["children"].append(fighter_spawner("BoardingRaiders", ["C02_BoardingRaider"], 700.0))
+    contents["children"].append(timed_arrival("BoardingRaiderArrival", BOARDING_RAIDER_ARRIVAL, "BoardingRaiders"))
+    contents["children"].append(fighter_spawner("Swarms", ["C02_SwarmCarrier"], 900.0))
+    contents["children"].append(timed_arrival("SwarmArrival", SWARM_ARRIVAL, "Swarms"))
+    return contents
+
+
+def timed_arrival(name, seconds, spawner):
+    return {"name": name, "components": [{"type": "MissionEventTimer", "fields": {
+        "m_timer": seconds,
+        "m_actionsToFire": [{"object": "KesslerDrift/" + spawner, "component": "FighterSpawner"}]}}]}
+
+
+ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding_raider
+
+
 def beam_ship_outputs(files, content):
+    files[BOARDING_RAIDER] = dump(boarding_raider(content))
+    files[SWARM_CARRIER] = dump(swarm_carrier(content))
+    files[SWARM_DRONE] = dump(swarm_drone(content))
     files[LIGHTNING_GUN] = dump(lightning_gun())
     files[LIGHTNING_BEAM] = dump(lightning_beam())
     files[LIGHTNING_FIGHTER] = dump(lightning_fighter(content))
