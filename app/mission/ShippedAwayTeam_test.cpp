@@ -289,4 +289,47 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(ShippedAwayTeam, ConfirmingTheAbandonLeavesTheMemberOutsideDeadAndBringsTheDockAboard) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M05", 1));
+    ASSERT_NO_FATAL_FAILURE(FlyToTheOutpostAndLand());
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    const std::vector<CharacterAvatar*> crew = Crew();
+    ASSERT_GE(crew.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[i], i));
+    Seconds(0.5f);
+    const std::vector<engine::Handle<CharacterAvatar>> team = manager->GetCurrentTeamSelection();
+    ASSERT_EQ(team.size(), 3u);
+    runtime.FindObjectOfType<StationPanelAwayTeamDocking>()->m_goToAwayTeamButton->DoOnClick();
+    ASSERT_TRUE(Until([] { return AwayTeamManager::IsAwayTeamMode(); }, 4.0f));
+    std::vector<engine::Camera*> cameras;
+    runtime.FindObjectsOfType(cameras);
+    for (engine::Camera* c : cameras)
+        if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
+    ASSERT_TRUE(levelCamera);
+    Seconds(0.5f);
+    CharacterAvatar* walker = team[0].Get();
+    ASSERT_TRUE(WalkTo(walker, {0, 0, 10}, Room("Dock"), Room("Hall")));
+
+    Seconds(0.2f);
+    auto* returnPanel = runtime.FindObjectOfType<StationPanelAwayTeamReturnToShip>();
+    ASSERT_NE(returnPanel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", returnPanel->m_returnToShipAbandonButton->GetGameObject()));
+    Seconds(0.5f);
+    OstervaineCommon::UIPopUp* question = OstervaineCommon::UIPopupManager::Instance()->ActivePopup();
+    ASSERT_NE(question, nullptr);
+    auto* confirm = question->GetGameObject().GetComponent<StandardConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapThrough("PopupCamera", confirm->GetYesButton()->GetGameObject()));
+    EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode()) << "the confirmed return ends the excursion";
+    EXPECT_FALSE(returnPanel->IsPausing());
+    Seconds(3.0f);
+    EXPECT_EQ(GameSpeedTimeManager::Instance()->GetCurrentTimeScale(), 1.0f) << "the game runs on";
+    EXPECT_EQ(walker->GetHealthState()->GetCurrentState(), State::Dead) << "left outside the dock";
+    for (size_t j = 1; j < team.size(); ++j) {
+        EXPECT_EQ(team[j]->GetHealthState()->GetCurrentState(), State::Normal) << j;
+        EXPECT_EQ(team[j]->GetTransform().GetParent(), &ship->GetTransform()) << j;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
