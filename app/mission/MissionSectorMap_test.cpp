@@ -93,22 +93,17 @@ TEST_F(MissionSectorMap, TheMapButtonPausesOnTheRouteToTheTargetAndTheBackdropRe
     EXPECT_TRUE(Shown(map->m_routeInfo));
     EXPECT_FALSE(Shown(map->m_atDestination));
     EXPECT_EQ(Text(map->m_sectorNameCurrent), here->GetFullNameFormattedInline());
-    if (fastest == safest) {
-        EXPECT_TRUE(Shown(map->m_onlyRoute));
-        EXPECT_FALSE(Shown(map->m_fastestRoute));
-        EXPECT_FALSE(Shown(map->m_safestRoute));
-        EXPECT_EQ(Text(map->m_onlyRouteSectorName), fastest->GetFullNameFormattedInlineShortForm());
-        EXPECT_EQ(Text(map->m_onlyRouteText), fastestLength == safestLength
-                                                  ? Format(map->m_jumpsFormat, {fastestLength})
-                                                  : Format(map->m_jumpsFormatMulti, {fastestLength, safestLength}));
-    } else {
-        EXPECT_FALSE(Shown(map->m_onlyRoute));
-        EXPECT_TRUE(Shown(map->m_fastestRoute));
-        EXPECT_TRUE(Shown(map->m_safestRoute));
-        EXPECT_EQ(Text(map->m_fastestRouteText), Format(map->m_jumpsFormat, {fastestLength}));
-        EXPECT_EQ(Text(map->m_safestRouteText), Format(map->m_jumpsFormat, {safestLength}));
-    }
-    EXPECT_EQ(fastestLength, 3) << "the outpost lies three jumps out";
+    // Both ways to the outpost leave through Orrin Reach and take three jumps: one route, one count.
+    ASSERT_EQ(fastest, safest);
+    EXPECT_EQ(fastest->GetName(), "OrrinReach");
+    EXPECT_EQ(fastestLength, 3);
+    EXPECT_EQ(safestLength, 3);
+    EXPECT_TRUE(Shown(map->m_onlyRoute));
+    EXPECT_FALSE(Shown(map->m_fastestRoute));
+    EXPECT_FALSE(Shown(map->m_safestRoute));
+    EXPECT_EQ(Text(map->m_onlyRouteSectorName), fastest->GetFullNameFormattedInlineShortForm());
+    EXPECT_EQ(Text(map->m_onlyRouteText), Format(map->m_jumpsFormat, {3}));
+    EXPECT_EQ(Text(map->m_onlyRouteText), "3 jumps to the target");
 
     // The pointer on another sector names it and only that marker lights up.
     InMissionMapSectorButton* other = nullptr;
