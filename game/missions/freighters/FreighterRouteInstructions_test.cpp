@@ -23,6 +23,14 @@ namespace {
 
 constexpr double kFrame = 1.0 / 30;
 
+// A frame call doing what the test needs (there is no update list outside a scene).
+struct Ticker : engine::Component {
+    std::function<void()> tick;
+    void Update() override {
+        if (tick) tick();
+    }
+};
+
 // A freighter on its own, outside any mission: no areas are shown, so it is never in the
 // player's area, and no gates are found.
 class FreighterAlone : public ::testing::Test {
@@ -38,6 +46,8 @@ protected:
         hull = o->AddComponent<DamageableFighterShipHull>();
         hull->m_startingHealth = 1000.0f;
         runner = o->AddComponent<InstructionRunner>();
+        runner->SetRunStyle(InstructionRunner::RunStyle::Manual);
+        o->AddComponent<Ticker>()->tick = [this] { runner->DoUpdate(); };
         tracker = o->AddComponent<MissionObjectLocator>();
         freighter = o->AddComponent<NonPlayerShipFreighterBehaviour>();
         freighter->m_ship = ship;
@@ -130,10 +140,6 @@ TEST_F(FreighterAlone, AheadOfThePlayerItMovesOnIntoTheNextAreaAndStopsTheSpawne
 // Away from the mission's start, the waves come as the timer passes 20 s and 40 s (no more than
 // the maximum), and from the first on the hull wears at the damage per second.
 TEST_F(FreighterAlone, TheSpawnerSendsItsWavesAtItsDelayAndWearsTheHullAfterTheFirst) {
-    struct Ticker : engine::Component {
-        std::function<void()> tick;
-        void Update() override { tick(); }
-    };
     auto* ticker = freighter->GetGameObject().AddComponent<Ticker>();
     ticker->tick = [&] { spawner->ManualSpawnerUpdate(); };
     spawner->StartSpawning();
