@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,26 @@ TEST_F(MissionFreighter, AtItsDestinationTheFreighterDocksAndTheEscortCompletes)
     EXPECT_EQ(defend->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
     Seconds(1.0f);
     EXPECT_EQ(docked, 1) << "the completion fires once";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Its hull destroyed, the freighter stops whatever it did, tumbles, explodes and is removed; both
+// freighter objectives fail.
+TEST_F(MissionFreighter, ADestroyedFreighterTumblesExplodesAndFailsItsObjectives) {
+    engine::Handle<NonPlayerShipFreighterBehaviour> alive(freighter);
+    auto* destroy = Step<FreighterInstructionDestroySelfFreighter>();
+    freighter->GetHullHealth()->ForceDestroy();
+    runtime.Step(kFrame);
+    EXPECT_EQ(freighter->GetInstructionRunner()->GetCurrentInstruction(), static_cast<InstructionBase*>(destroy));
+    const engine::Quaternion before = Ship().GetRotation();
+    Seconds(1.0f);
+    EXPECT_LT(std::fabs(engine::Quaternion::Dot(before, Ship().GetRotation())), 0.999f) << "it tumbles";
+    Seconds(2.5f);
+    EXPECT_FALSE(alive) << "removed after its delay";
+    EXPECT_EQ(defend->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
+    EXPECT_EQ(escort->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
+    EXPECT_EQ(defend->GetHealthBar(), 0.0f);
+    Seconds(0.5f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
