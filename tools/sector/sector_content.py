@@ -751,6 +751,133 @@ def arrival_ferry_station():
 ARRIVAL_EVENTS[("C02_M06", "OrrinReach")] = arrival_ferry_station
 
 
+# The freighter convoy: a freighter sets out from Haven with the ship and travels its own route
+# through Orrin Reach to its dock at Cinder Veil, jumping through the gates with the ship or, out
+# of the player's sight, simulated and harassed by raiders. The freighter starts in Haven's
+# hierarchy, so it is hidden (and ticked by its defend objective) while the ship is elsewhere.
+FREIGHTER_DOCK = "templates/space/FreighterDock.json"
+CONVOY_ROUTE = ["Haven", "OrrinReach", "CinderVeil"]
+MISSIONS["C02_M07"] = list(CONVOY_ROUTE)
+WRITTEN_MISSION_DATA.append("C02_M07")
+_CONVOY_FREIGHTER = "Haven/Freighter"
+_CONVOY_DEFEND = {"object": "_GlobalObjects/Objectives", "component": "MissionObjectiveDefendFreighter"}
+MISSION_OBJECTIVES["C02_M07"] = [
+    {"type": "MissionObjectiveDefendFreighter", "fields": {
+        "m_freighter": {"object": _CONVOY_FREIGHTER, "component": "NonPlayerShipFreighterBehaviour"}}},
+    {"type": "MissionObjectiveEscortFreighter", "fields": {
+        "m_startArea": area_path(CONVOY_ROUTE[0]), "m_targetArea": area_path(CONVOY_ROUTE[-1]),
+        "m_freighter": {"object": _CONVOY_FREIGHTER, "component": "NonPlayerShipFreighterBehaviour"},
+        "m_dockInstructionOptional": {"object": _CONVOY_FREIGHTER, "component": "FreighterInstructionDockWithStation"},
+        "m_defendFreighterObjective": _CONVOY_DEFEND}}]
+
+
+def convoy_freighter(here, dock):
+    """The convoy's freighter, its parts referred to from the mission objects' root (`here` is its
+    path): the hub, its queue and one component per step it takes."""
+    def ref(component, child=""):
+        return {"object": here + ("/" + child if child else ""), "component": component}
+    hub = ref("NonPlayerShipFreighterBehaviour")
+    planner = ref("FreighterInstructionRoutePlanner")
+    spawner = ref("FreighterEnemySpawner")
+    steps = [
+        ("FreighterInstructionRoutePlanner", {
+            "m_navigateBehaviour": ref("FreighterInstructionNavigateToHyperspaceWaypoint"),
+            "m_hyperjumpBehaviour": ref("FreighterInstructionHyperjump"),
+            "m_hyperjumpArriveBehaviour": ref("FreighterInstructionHyperjumpArrive"),
+            "m_handleAheadOfPlayer": ref("FreighterInstructionUpdateAheadOfPlayer"),
+            "m_handleBehindPlayer": ref("FreighterInstructionUpdateBehindPlayer")}),
+        ("FreighterInstructionNavigateToHyperspaceWaypoint", {
+            "m_hyperjumpBehaviour": ref("FreighterInstructionHyperjump"), "m_routePlanner": planner}),
+        ("FreighterInstructionHyperjump", {
+            "m_objectLocator": ref("MissionObjectLocator"), "m_routePlanner": planner,
+            "m_fightersRequiredForMinChargeRate": 5, "m_hyperspaceChargeRateMaxOneFighter": 0.1,
+            "m_hyperspaceChargeRateMin": 0.025, "m_hyperspaceChargeRateMax": 0.25}),
+        ("FreighterInstructionHyperjumpArrive", {"m_routePlannerInstruction": planner,
+                                                 "m_preHyperspaceSpawnOffset": -100.0}),
+        ("FreighterInstructionUpdateAheadOfPlayer", {"m_enemySpawner": spawner, "m_routePlannerInstruction": planner}),
+        ("FreighterInstructionUpdateBehindPlayer", {
+            "m_hyperjumpArrive": ref("FreighterInstructionHyperjumpArrive"), "m_routePlannerInstruction": planner,
+            "m_enemySpawner": spawner}),
+        ("FreighterInstructionOrbitBase", {"m_orbitMin": 250.0, "m_orbitMax": 350.0,
+                                           "m_routePlannerInstruction": planner}),
+        ("FreighterInstructionDockWithStation", {
+            "m_station": {"object": dock, "component": "NonPlayerShipDockingStation"},
+            "m_defendFreighterObjective": _CONVOY_DEFEND}),
+        ("FreighterInstructionDestroySelfFreighter", {"m_delayBeforeFlash": 1.0, "m_delayBeforeDestruction": 3.0,
+                                                      "m_skewSpinRevolutionsPerSecond": 0.3}),
+    ]
+    components = [
+        {"type": "GenericShipMotionController", "fields": {
+            "m_maxSpeed": 60.0, "m_acceleration": 30.0, "m_slowdown": 0.5, "m_rotateAcceleration": 180.0,
+            "m_rotateSlowdown": 2.0, "m_maxRotateVel": 120.0, "m_returnToUpSpeed": 10.0, "m_angRotMaxNorm": 20.0}},
+        {"type": "NonPlayerShipMovementBehaviour", "fields": {
+            "m_orbitYAlignDistance": 1.0, "m_controller": ref("GenericShipMotionController"),
+            "m_softCollider": ref("SoftCollider", "SoftCollider")}},
+        {"type": "TargetIdentifier", "fields": {
+            "m_targetType": 0, "m_requiresTag": False, "m_movementController": ref("GenericShipMotionController"),
+            "m_eggScale": [8.0, 6.0, 20.0]}},
+        {"type": "InstructionRunner", "fields": {"m_runStyle": 0}},
+        {"type": "BoxCollider", "fields": {"m_size": [14.0, 10.0, 40.0]}},
+        {"type": "DamageableFighterShipHull", "fields": {
+            "m_startingHealth": 3000.0, "m_targetIdentifier": ref("TargetIdentifier")}},
+        {"type": "NonPlayerShip", "fields": {
+            "m_movement": ref("NonPlayerShipMovementBehaviour"), "m_targetIdentifier": ref("TargetIdentifier"),
+            "m_softCollider": ref("SoftCollider", "SoftCollider"), "m_shipHull": ref("DamageableFighterShipHull"),
+            "m_doAreaExpiry": False}},
+        {"type": "MissionObjectLocator"},
+        {"type": "FriendlyShipSpeech", "fields": {"m_doOverrideName": True, "m_overrideName": "freighter_callsign"}},
+        {"type": "FreighterEnemySpawner", "fields": {
+            "m_spawnDelay": 20.0, "m_speechDelay": 20.0,
+            "m_fightersToSpawnDifferentArea": preset_path("C02_ConvoyRaiders"), "m_damagePerSecond": 6.0,
+            "m_maxSpawns": 2, "m_freighter": hub}},
+        {"type": "NonPlayerShipFreighterBehaviour", "fields": {
+            "m_ship": ref("NonPlayerShip"), "m_instructionRunner": ref("InstructionRunner"),
+            "m_damageableHull": ref("DamageableFighterShipHull"),
+            "m_destroyInstruction": ref("FreighterInstructionDestroySelfFreighter"),
+            "m_routePlannerInstruction": planner, "m_objectTracker": ref("MissionObjectLocator"),
+            "m_topBarSpeaker": ref("FriendlyShipSpeech"), "m_taggableItem": ref("TaggableItem", "Tag"),
+            "m_orbitInstruction": ref("FreighterInstructionOrbitBase")}},
+    ] + [{"type": kind, "fields": dict(fields, m_freighter=hub)} for kind, fields in steps]
+    return {"name": here.split("/")[-1], "position": [0.0, 0.0, 300.0], "components": components, "children": [
+        {"name": "SoftCollider", "components": [
+            {"type": "SphereCollider", "fields": {"m_radius": 24.0, "m_isTrigger": True}},
+            {"type": "SoftCollider", "fields": {"m_sphereCollider": ref("SphereCollider", "SoftCollider"),
+                                                "m_transformToMove": {"object": here},
+                                                "m_targetIdentifier": ref("TargetIdentifier")}}]},
+        {"name": "Tag", "components": [
+            {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                                "m_initiallyTaggable": True, "m_tagTime": 0.4}},
+            {"type": "TaggableItemNamedText", "fields": {"m_taggableItem": ref("TaggableItem", "Tag"),
+                                                         "m_namedText": "freighter_callsign"}}]},
+        {"name": "Model", "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/Freighter.gltf"}}]}]}
+
+
+def freighter_dock():
+    """Where the convoy's freighter docks: a berth it is parented to, and the clamps' animation
+    that closes on it."""
+    return {"root": {"name": "FreighterDock", "components": [
+        {"type": "NonPlayerShipDockingStation", "fields": {
+            "m_shipParentTransform": {"object": "Berth"},
+            "m_animation": {"object": "Clamp", "component": "ClipPlayer"}}}],
+        "children": [
+            {"name": "Berth"},
+            {"name": "Clamp", "components": [{"type": "ClipPlayer", "fields": {
+                "m_clip": "animation/clips/Docking.json"}}], "children": [{"name": "DockingNode"}]},
+            {"name": "Model", "position": [0.0, -20.0, 60.0],
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": HOME_STATION_MODEL}}]}]}}
+
+
+def arrival_convoy_start():
+    return {"children": [convoy_freighter(_CONVOY_FREIGHTER, "CinderVeil/FreighterDock")]}
+
+
+def arrival_convoy_dock():
+    """The convoy's destination: the freighter's dock 500 units out from Cinder Veil's centre."""
+    return {"children": [{"template": FREIGHTER_DOCK, "name": "FreighterDock", "position": [0, 0, 500]}]}
+
+
+ARRIVAL_EVENTS[("C02_M07", "Haven")] = arrival_convoy_start
+ARRIVAL_EVENTS[("C02_M07", "CinderVeil")] = arrival_convoy_dock
 def arrival_hold_squadron():
     """C01_Hold's drift: a friendly squadron meets the ship there, and one of its ships calls in."""
     return {"children": [{"name": "FriendlySquadron", "components": [{"type": "FriendlyShipSpawner", "fields": {
@@ -1003,6 +1130,8 @@ DISABLE_BEAM_FIELDS = {"m_maxRange": 600.0, "m_rechargeTime": 8.0, "m_aimRotateS
                        "m_doFleeAfterUses": True, "m_maxUses": 1, "m_disableTypesAllowed": 1,
                        "m_startEvent": "TRACTORBEAM_START", "m_endEvent": "TRACTORBEAM_END"}
 WAVE_PRESETS["C02_Raiders"] = [([(LIGHTNING_FIGHTER, 1), (DISRUPTOR, 1)], 1.0)]
+# The raiders that harass the convoy's freighter out of the player's sight.
+WAVE_PRESETS["C02_ConvoyRaiders"] = [([(ENEMY_FIGHTER, 2)], 1.0)]
 
 
 def lightning_gun():
@@ -1540,6 +1669,7 @@ def outputs(content):
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
     files[HOME_STATION] = dump(home_station())
     files[WAY_STATION] = dump(way_station())
+    files[FREIGHTER_DOCK] = dump(freighter_dock())
     files[WORMHOLE] = dump(unstable_wormhole())
     files[WORMHOLE_TIMER] = dump(unstable_wormhole_timer())
     for body in BODIES:
