@@ -21,6 +21,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Material.h"
+#include "engine/window/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignMissionData.h"
 #include "game/crew/appearance/CharacterGraphics.h"
@@ -378,6 +382,29 @@ TEST_F(MainMenu, ACorruptSlotCannotBeLoadedAndIsSetAsideWhenANewGameTakesIt) {
     for (const auto& file : std::filesystem::directory_iterator(dataDir))
         keptAside |= ReadFile(file.path()) == "{ not a save";
     EXPECT_TRUE(keptAside) << "the unreadable file is kept beside the new one";
+}
+
+// Continue's entries: a readable save shows its slot's picture, or the default picture when the
+// slot's picture file is missing or does not read; an empty slot shows none.
+TEST_F(MainMenu, ASavedSlotsEntryShowsItsPictureOrTheDefaultOne) {
+    for (int slot = 0; slot < 3; ++slot) NewCampaign(slot);
+    std::filesystem::remove(SlotFile(2));
+    const std::vector<uint8_t> pixels(32 * 16 * 4, 200);
+    ASSERT_TRUE(engine::PngWriter::Write(dataDir / "Veltranix_ShipAndCrewPhoto_0.png", 32, 16, pixels));
+    WriteFile(dataDir / "Veltranix_ShipAndCrewPhoto_1.png", "\x89PNG not really");
+    Start();
+    Click("ContinueButton");
+    ASSERT_TRUE(Showing("SlotSelect"));
+    auto picture = [](int i) -> const engine::Texture* {
+        engine::Renderer* surface = Entry(i)->GetPicture();
+        if (!surface || !surface->GetGameObject().IsActiveInHierarchy()) return nullptr;
+        return surface->GetMaterial()->GetMainTexture();
+    };
+    ASSERT_NE(picture(0), nullptr);
+    EXPECT_EQ(picture(0)->GetWidth(), 32) << "the slot's own picture";
+    ASSERT_NE(picture(1), nullptr) << "an unreadable picture shows the default";
+    EXPECT_EQ(picture(1)->GetWidth(), 256);
+    EXPECT_EQ(picture(2), nullptr) << "an empty slot has no picture";
 }
 
 TEST_F(MainMenu, ACompletedCampaignShowsTheCompletionPopupBeforeTheHomeBase) {
