@@ -28,6 +28,8 @@
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignMissionData.h"
 #include "game/crew/appearance/CharacterGraphics.h"
+#include "game/frame/persistence/FileSystem.h"
+#include "game/frame/persistence/FileSystemBase.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemData.h"
 #include "game/frame/startup/CurrentGameState.h"
@@ -278,6 +280,40 @@ TEST_F(MainMenu, TheHoldingScreenHandsOverForEveryOutcomeButTheOldDevelopmentFil
             EXPECT_EQ(holding->GetState(), S::DLCPackLoad) << "the OK makes new data and hands over";
         }
     }
+}
+
+// Storage that holds nothing and is ready only when told (a platform whose user has not signed in).
+class StorageReadyWhenTold final : public OstervaineCommon::FileSystemBase {
+public:
+    bool IsSupportedOnPlatform() override { return true; }
+    bool Exists(const std::string&) override { return false; }
+    std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string&) override { return std::nullopt; }
+    void WriteAllBytes(const std::string&, const std::vector<uint8_t>&) override {}
+    std::optional<std::string> ReadAllText(const std::string&) override { return std::nullopt; }
+    void WriteAllText(const std::string&, const std::string&) override {}
+    bool IsReady() override { return m_ready; }
+    bool m_ready = false;
+};
+
+// The holding screen on its own: it waits for the storage however long it takes, and hands over
+// in the frame the storage is ready.
+TEST(MainMenuHoldingScreen, WaitsForAStorageThatIsNeverReadyAndGoesOnOnceItIs) {
+    engine::LogCapture log;
+    engine::Runtime runtime;
+    engine::GameObject* storage = runtime.CreateGameObject("FileSystem");
+    storage->SetActive(false);
+    auto* backEnd = storage->AddComponent<StorageReadyWhenTold>();
+    storage->AddComponent<OstervaineCommon::FileSystem>()->SetFileSystems({backEnd});
+    storage->SetActive(true);
+    auto* holding = runtime.CreateGameObject("Holding")->AddComponent<NoUserHoldingScreen>();
+    using S = NoUserHoldingScreen::CurrentState;
+
+    for (int frame = 0; frame < 30 * 60; ++frame) runtime.Step(1.0 / 30);
+    EXPECT_EQ(holding->GetState(), S::WaitForSignIn) << "a minute on, still waiting";
+
+    backEnd->m_ready = true;
+    runtime.Step(1.0 / 30);
+    EXPECT_EQ(holding->GetState(), S::Loaded) << "loaded and handed over in the frame the storage is ready";
 }
 
 TEST_F(MainMenu, AnUnknownLastPlayedModeKeepsTheCurrentOneAndAStoredOneIsTaken) {
