@@ -208,6 +208,14 @@ TEST_F(MainMenu, AFirstStartOpensTheMainCampaignWithItsMusicAndAStatueCrewOfTheC
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->GetStatueCrew().size(), mode->GetRequiredRoles(0).size());
     EXPECT_FALSE(mode->GetRequiredRoles(0).empty());
+    // No ship played yet: a fresh one's portrait on the hologram surface.
+    auto* environment = Object("MenuFlow")->GetComponent<MainMenuSetUpEnvironment>();
+    ASSERT_EQ(environment->m_hologramRenderers.size(), 1u);
+    ASSERT_NE(environment->m_activeTexture, nullptr);
+    engine::Renderer* hologram = environment->m_hologramRenderers[0].Get();
+    ASSERT_NE(hologram, nullptr);
+    EXPECT_NE(hologram->GetMaterial()->GetMainTexture(), nullptr);
+    EXPECT_EQ(hologram->GetMaterial()->GetMainTexture(), environment->m_activeTexture->GetTexture());
     // No save anywhere: no Continue; Play and the skip-tutorial button are there.
     EXPECT_FALSE(Shown("ContinueButton"));
     EXPECT_TRUE(Shown("PlayButton"));
