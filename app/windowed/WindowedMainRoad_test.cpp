@@ -46,8 +46,8 @@ protected:
     static constexpr float c_scaleFor1920 = 1.5f;
     // Frames drawn after a save ends: the ship-and-crew booth draws the slot's picture then.
     static constexpr int c_framesDrawnAfterSave = 90;
-    // Outside the mission and those frames, one frame in so many is drawn (a big window's frame
-    // is slow on a software renderer); the shots draw their own.
+    // In the home base, but for those frames, one frame in so many is drawn (a big window's frame
+    // is slow on a software renderer); the menu draws each, as its ship portrait is drawn then.
     static constexpr int c_drawEvery = 4;
 
     // A game of the road's launch `scriptName` on the data folder (kept from an earlier launch).
@@ -89,7 +89,9 @@ protected:
     // One frame of the road as the game's run plays it: the random draws seeded after the first,
     // the soak run looking at each. Drawn outside the mission and after each save.
     void RoadFrame() {
-        const bool drawn = frame < drawUntil || (frame % c_drawEvery == 0 && SceneName() != "InGameMission");
+        const std::string scene = SceneName();
+        const bool drawn =
+            frame < drawUntil || scene == "MainMenu" || (frame % c_drawEvery == 0 && scene != "InGameMission");
         if (drawn) {
             EXPECT_TRUE(game->Frame(1.0 / 30));
             game->Present();
@@ -127,7 +129,7 @@ TEST_F(WindowedMainRoad, PlayWinsTheFirstMissionIntoTheBriefingRoomAndContinueSh
     const int limit = MainRoadRun::Launches().front().frames;
 
     ASSERT_TRUE(RoadUntil([] { return Showing("Home"); }, limit)) << "the main menu never showed";
-    RoadUntil([] { return false; }, frame + 20);  // its show animation
+    RoadUntil([] { return false; }, frame + 45);  // its show animation and the dressing's fade
     EXPECT_GT(Colours(Shoot("1_main_menu.png")), 4u);
     ASSERT_TRUE(RoadUntil([] { return Showing("SlotSelect"); }, limit)) << "Play never showed the slots";
     RoadUntil([] { return false; }, frame + 20);
