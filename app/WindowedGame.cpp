@@ -114,11 +114,16 @@ bool WindowedGame::Start(std::string* error) {
 }
 
 bool WindowedGame::Frame(double deltaSeconds) {
+    const bool playing = Step(deltaSeconds);
+    m_parts->renderer.Render(*m_parts->runtime);
+    return playing;
+}
+
+bool WindowedGame::Step(double deltaSeconds) {
     Parts& p = *m_parts;
     p.runtime->Step(deltaSeconds);
     SDL_Window* window = SDL_GetWindowFromID(p.window.GetId());
     p.focus.Update(*p.runtime, window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS));
-    p.renderer.Render(*p.runtime);
     return !p.runtime->IsQuitRequested();
 }
 

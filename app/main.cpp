@@ -46,6 +46,7 @@
 #include "game/missions/spawners/FighterWaveContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
 #include "game/combat/asteroids/AsteroidBeltContentCheck.h"
+#include "game/awayteam/AwayTeamLevelContentCheck.h"
 #include "game/combat/debris/SpaceDamageContentCheck.h"
 
 namespace {
@@ -69,7 +70,9 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : BriefingContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : AsteroidBeltContentCheck::Check(content, beltWarnings)) problems.push_back(std::move(p));
+        for (std::string& p : AwayTeamLevelContentCheck::Check(content)) problems.push_back(std::move(p));
     }
+    for (std::string& p : AwayTeamLevelContentCheck::CheckKinds(content.GetRoot())) problems.push_back(std::move(p));
     for (std::string& p : engine::AudioContentCheck::CheckTable(contentDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     // Not a problem: such an event plays nothing (and says so once), but the sound design owes it one.

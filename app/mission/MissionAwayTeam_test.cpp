@@ -17,6 +17,9 @@
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
+#include "game/awayteam/doors/AwayTeamOpenableDoor.h"
+#include "game/awayteam/fog/AwayTeamFogOfWar.h"
+#include "game/awayteam/inputs/AwayTeamPressurePlate.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -305,6 +308,76 @@ TEST_F(MissionAwayTeam, ScriptedWaitsStandStillBehindPopupsAndRunInRealTimeDurin
     manager->DoCutscenePause(false);
     Seconds(1.0f);
     EXPECT_GT(engine::Time::TimeScale(), 0.9);
+}
+
+// The shipped outpost level at the start station: two members on the store's plates open the
+// vault's door, the vault unfogs while the third walks through, and one stepping off shuts it.
+TEST_F(MissionAwayTeam, TwoOnTheOutpostsPlatesOpenTheVaultWhoseFogLiftsAndOneSteppingOffShutsIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* source = content.Load<engine::Template>("templates/awayteam/levels/Outpost01.json");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* root = content.Instantiate(*source, nullptr, ship->GetGameObject().GetScene());
+    ASSERT_NE(root, nullptr);
+    station = Landed();
+    ASSERT_NE(station, nullptr);
+    station->SetAwayTeamAllowed(true);
+    station->SetAwayTeamLevel(root);
+    manager = AwayTeamManager::Instance();
+    const std::vector<CharacterAvatar*> crew = Crew();
+    for (size_t i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[i], i));
+    Seconds(0.5f);
+    ASSERT_EQ(Team().size(), 3u);
+    const std::vector<CharacterAvatar*> team = Team();
+    manager->GoToAwayTeamMission(true);
+    ASSERT_TRUE(AwayTeamManager::IsAwayTeamMode());
+    auto find = [&](const std::string& path) {
+        engine::Transform* t = root->GetTransform().Find(path);
+        return t ? &t->GetGameObject() : nullptr;
+    };
+    auto* door = find("Doorways/VaultDoor")->GetComponent<AwayTeamOpenableDoor>();
+    auto* west = find("Plates/PlateWest")->GetComponent<AwayTeamPressurePlate>();
+    auto* east = find("Plates/PlateEast")->GetComponent<AwayTeamPressurePlate>();
+    auto* vaultFog = find("Rooms/Vault")->GetComponent<AwayTeamFogOfWar>();
+    auto* storeFog = find("Rooms/Store")->GetComponent<AwayTeamFogOfWar>();
+    ASSERT_TRUE(door && west && east && vaultFog && storeFog);
+    Seconds(1.0f);
+    EXPECT_TRUE(door->IsLocked());
+    EXPECT_FALSE(door->IsOpen());
+    EXPECT_FLOAT_EQ(vaultFog->GetAlpha(), 1.0f);
+    auto warp = [&](CharacterAvatar* member, const engine::Vector3& at) {
+        member->GetInstructionRunner()->TotalBreakingReset();
+        member->GetMovementController()->WarpToPosition(at, engine::Quaternion::Identity);
+    };
+    const engine::Vector3 westAt = west->GetTransform().GetPosition();
+    const engine::Vector3 eastAt = east->GetTransform().GetPosition();
+    warp(team[0], westAt);
+    Seconds(0.5f);
+    EXPECT_TRUE(west->IsPressed());
+    EXPECT_FALSE(door->IsOpen()) << "one plate of two";
+    warp(team[1], eastAt);
+    Seconds(0.5f);
+    EXPECT_TRUE(east->IsPressed());
+    EXPECT_FALSE(door->IsLocked());
+    EXPECT_TRUE(door->IsOpen());
+    EXPECT_LT(storeFog->GetAlpha(), 0.01f) << "the store is occupied";
+    Seconds(1.0f);
+    EXPECT_LT(vaultFog->GetAlpha(), 0.01f) << "through the open door from the occupied store";
+    // The third goes through into the vault.
+    const engine::Vector3 doorAt = door->GetTransform().GetPosition();
+    warp(team[2], doorAt + engine::Vector3{2.5f, 0, 0});
+    Seconds(0.5f);
+    EXPECT_LT(vaultFog->GetAlpha(), 0.01f);
+    // One steps off: the door locks shut behind the third, the vault stays clear while occupied.
+    warp(team[1], eastAt + engine::Vector3{0, 0, 3.0f});
+    Seconds(0.5f);
+    EXPECT_FALSE(east->IsPressed());
+    EXPECT_TRUE(door->IsLocked());
+    EXPECT_FALSE(door->IsOpen());
+    EXPECT_LT(vaultFog->GetAlpha(), 0.01f);
+    // The third walks back out: the vault fogs over behind them.
+    warp(team[2], doorAt + engine::Vector3{-2.5f, 0, 0});
+    Seconds(1.0f);
+    EXPECT_NEAR(vaultFog->GetAlpha(), 1.0f, 0.01f);
 }
 
 }  // namespace

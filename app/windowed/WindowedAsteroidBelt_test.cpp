@@ -47,7 +47,7 @@ TEST_F(WindowedAsteroidBelt, ThousandsOfAsteroidsAreDrawnByInstancing) {
     auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
     ASSERT_NE(flight, nullptr);
     flight->AddInstruction(std::make_shared<PlayerShipMotionInstructionFinishHyperSpace>(ship, drift), true);
-    for (int i = 0; i < 300 && areas->GetCurrentArea() != drift; ++i) Frames(1);
+    for (int i = 0; i < 300 && areas->GetCurrentArea() != drift; ++i) Pass(1);
     ASSERT_EQ(areas->GetCurrentArea(), drift);
     Frames(180);
     auto* cameras = runtime.FindObjectOfType<ShipCameraController>();

@@ -1,5 +1,7 @@
 // The outpost run in a window: landed at the outpost, the team goes in and the level camera shows
-// them standing on the dock's deck tiles; after the return the ship's interior is on screen again.
+// them standing on the dock's deck tiles, the vault behind its locked door under fog; two members
+// on the store's plates open it and its fog lifts; after the return the ship's interior is on
+// screen again.
 // The shots stay in the temp folder ("vx-windowed-awayteam").
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/WindowTestSupport.h"
+#include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/flight/ShipNavigationSystem.h"
@@ -34,7 +37,7 @@ protected:
     }
     template <class F>
     bool FramesUntil(F done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+        for (int i = 0; i < frames && !done(); ++i) Pass(1);
         return done();
     }
     engine::Runtime& Runtime() { return game->GetRuntime(); }
@@ -86,7 +89,7 @@ TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
     ASSERT_EQ(manager->GetCurrentTeamSelection().size(), 3u);
     manager->GoToAwayTeamMission(false);
     ASSERT_TRUE(FramesUntil([] { return AwayTeamManager::IsAwayTeamMode(); }, 150));
-    Frames(20);
+    Frames(40);  // the dock's fog has faded
 
     std::vector<engine::Camera*> cameras;
     Runtime().FindObjectsOfType(cameras);
@@ -107,6 +110,24 @@ TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
         const Rgb seen = At(*away, LevelScreenOf(*levelCamera.Get(), head));
         EXPECT_GT(std::abs(seen.Sum() - deck.Sum()), 30) << "a member on the deck";
     }
+    const engine::Vector3 vault{17.0f, 0.0f, 13.0f};
+    EXPECT_LT(At(*away, LevelScreenOf(*levelCamera.Get(), vault)).Sum(), deck.Sum() / 3) << "the vault is fogged";
+
+    // Two members on the store's plates: the vault's door opens and its fog lifts.
+    engine::GameObject* level = manager->GetLevel() ? &manager->GetLevel()->GetGameObject() : nullptr;
+    ASSERT_NE(level, nullptr);
+    const char* plates[] = {"Plates/PlateWest", "Plates/PlateEast"};
+    for (int i = 0; i < 2; ++i) {
+        CharacterAvatar* member = manager->GetCurrentTeamSelection()[i].Get();
+        member->GetInstructionRunner()->TotalBreakingReset();
+        member->GetMovementController()->WarpToPosition(level->GetTransform().Find(plates[i])->GetPosition(),
+                                                        engine::Quaternion::Identity);
+    }
+    Frames(60);
+    const std::optional<engine::PngImage> held = Shot("plates_held.png");
+    ASSERT_TRUE(held);
+    const Rgb vaultDeck = At(*held, LevelScreenOf(*levelCamera.Get(), vault));
+    EXPECT_GT(vaultDeck.Sum(), 120) << "the vault's deck shows through the open door";
 
     manager->ReturnToShip();
     Frames(60);

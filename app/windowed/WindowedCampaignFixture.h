@@ -40,21 +40,24 @@ protected:
     // has begun and, with `throughCutscene`, until it has played out.
     void OpenBase(bool throughCutscene = true) {
         ASSERT_EQ(frame, 0) << "the base is asked for in the first frame";
-        for (int i = 0; i < 30 * 60 && !(Flow() && Flow()->GetCutscene()); ++i) Run(1);
+        for (int i = 0; i < 30 * 60 && !(Flow() && Flow()->GetCutscene()); ++i) Run(1, false);
         ASSERT_NE(Flow(), nullptr) << *baseFailure;
         if (throughCutscene) WaitForCutsceneEnd();
     }
     void WaitForCutsceneEnd() {
-        for (int i = 0; i < 30 * 60 && Flow()->GetCutscene(); ++i) Run(1);
+        for (int i = 0; i < 30 * 60 && Flow()->GetCutscene(); ++i) Run(1, false);
     }
     static BattleStationGameFlow* Flow() { return BattleStationGameFlow::Instance(); }
-    void Run(int frames) {
+    // Frames of 1/30 s; only the last is drawn and shown (software drawing is most of a window
+    // test's time, and the tests look at the frame they stop on), none with `drawLast` false.
+    void Run(int frames, bool drawLast = true) {
         for (int i = 0; i < frames; ++i, ++frame) {
-            EXPECT_TRUE(game->Frame(1.0 / 30));
+            const bool draw = drawLast && i + 1 == frames;
+            EXPECT_TRUE(draw ? game->Frame(1.0 / 30) : game->Step(1.0 / 30));
             if (frame == 0 && requestBase) {
                 ASSERT_EQ(RequestBase(0, baseFailure), std::nullopt);
             }
-            game->Present();
+            if (draw) game->Present();
         }
     }
     engine::FramePixels Shoot(const std::string& name) {

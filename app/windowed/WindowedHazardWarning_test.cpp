@@ -47,7 +47,7 @@ TEST_F(WindowedHazardWarning, TheWarningIsDrawnOverTheStoppedGameUntilHeldThroug
     Frames(30);
     const std::optional<engine::PngImage> arrived = Shot("arrived.png");
     ASSERT_TRUE(arrived);
-    for (int i = 0; i < 30 * 10 && !Warning(); ++i) Frames(1);
+    for (int i = 0; i < 30 * 10 && !Warning(); ++i) Pass(1);
     ASSERT_NE(Warning(), nullptr) << "the warning follows the arrival";
     Frames(60);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0);
@@ -61,7 +61,7 @@ TEST_F(WindowedHazardWarning, TheWarningIsDrawnOverTheStoppedGameUntilHeldThroug
     engine::Handle<HoldDownProgressButton> hold = Warning()->m_dismissButton;
     ASSERT_NE(hold.Get(), nullptr);
     hold->PressDown();
-    for (int i = 0; i < 30 * 3 && hold && hold->IsHeldDown(); ++i) Frames(1);
+    for (int i = 0; i < 30 * 3 && hold && hold->IsHeldDown(); ++i) Pass(1);
     Frames(60);
     EXPECT_EQ(Warning(), nullptr);
     EXPECT_GT(engine::Time::TimeScale(), 0.0);

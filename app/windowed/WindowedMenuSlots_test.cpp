@@ -20,7 +20,7 @@ TEST_F(WindowedMenuSlots, TheMainPageThenContinuesSlotScreen) {
     auto showing = [](const char* screen) {
         return UIScreenManager::Instance() && UIScreenManager::Instance()->IsScreenActive(screen);
     };
-    for (int i = 0; i < 30 * 40 && !showing("Home"); ++i) Run(1);
+    for (int i = 0; i < 30 * 40 && !showing("Home"); ++i) Run(1, false);
     ASSERT_TRUE(showing("Home"));
     Run(30);  // the page's show animation
     const engine::FramePixels menu = Shoot("main_menu.png");

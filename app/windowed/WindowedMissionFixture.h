@@ -48,18 +48,25 @@ protected:
         Frames(1);
         ASSERT_EQ(RequestMission(*engine::ContentLibrary::Current(), mission, seed), std::nullopt);
     }
+    // n frames of 1/30 s; only the last is drawn and shown (software drawing is most of a window
+    // test's time, and the tests look at the frame they stop on).
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            ASSERT_TRUE(game->Frame(1.0 / 30));
-            game->Present();
-        }
+        if (n <= 0) return;
+        Pass(n - 1);
+        ASSERT_TRUE(game->Frame(1.0 / 30));
+        game->Present();
+    }
+    // n frames played without drawing.
+    void Pass(int n) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(game->Step(1.0 / 30));
     }
     // Frames until the loading screen has faded out over the mission (at most ten seconds).
     void WaitForLoadingScreen() {
         for (int i = 0; i < 300 && LoadingIndicator::Instance() &&
                         (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
              ++i)
-            Frames(1);
+            Pass(1);
+        Frames(1);
     }
     // The mission starts landed: the take-off the pilot's panel asks for, played to its end. The
     // home station comes with the start area, so the mission must have loaded first.
@@ -68,14 +75,14 @@ protected:
         auto* flight = game->GetRuntime().FindObjectOfType<PlayerShipMotionControl>();
         ASSERT_NE(flight, nullptr);
         flight->StartTakeOff();
-        for (int i = 0; i < 30 * 10 && flight->GetCurrentState() != CurrentShipState::NormalFlight; ++i) Frames(1);
+        for (int i = 0; i < 30 * 10 && flight->GetCurrentState() != CurrentShipState::NormalFlight; ++i) Pass(1);
         ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::NormalFlight);
         Frames(1);
     }
     // The crew member without a starting station, once the crew is aboard.
     CharacterAvatar* WaitForCrew(int frames) {
         for (int i = 0; i < frames; ++i) {
-            Frames(1);
+            Pass(1);
             const CrewSpawner* crew = game->GetRuntime().FindObjectOfType<CrewSpawner>();
             if (!crew) continue;
             for (const auto& avatar : crew->GetSpawnedCrew())

@@ -31,7 +31,7 @@ protected:
     }
     template <class F>
     bool FramesUntil(F done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) Frames(1);
+        for (int i = 0; i < frames && !done(); ++i) Pass(1);
         return done();
     }
     // Mean absolute difference per channel over a grid of samples.

@@ -102,7 +102,7 @@ TEST_F(WindowedMissionWaves, TheFirstWaveIsFoughtInTheTargetArea) {
     ASSERT_NE(missions, nullptr);
     auto* soak = game->GetRuntime().CreateGameObject("AutoTestFullWeapons")->AddComponent<AutoTestFullWeapons>();
     soak->m_jumpTo = missions->GetCurrentMission()->GetTargetArea();
-    for (int i = 0; i < 30 * 20 && Enemies() == 0; ++i) Frames(1);
+    for (int i = 0; i < 30 * 20 && Enemies() == 0; ++i) Pass(1);
     ASSERT_GT(Enemies(), 0u) << "no wave arrived";
     PressZ();
     auto* view = game->GetRuntime().FindObjectOfType<ShipCameraController>();

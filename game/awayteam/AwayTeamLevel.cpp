@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
+#include "game/awayteam/inputs/AwayTeamFloorCodeDisplay.h"
+#include "game/awayteam/mechanisms/AwayTeamMechanismNetwork.h"
 
 VX_REGISTER_COMPONENT(AwayTeamLevel);
 
@@ -56,5 +58,10 @@ std::string AwayTeamLevel::CheckPlayable(int teamSize) const {
         if (start) ++starts;
     if (starts < teamSize)
         return "m_startingPositions: " + std::to_string(starts) + " set, " + std::to_string(teamSize) + " needed";
-    return {};
+    std::vector<AwayTeamFloorCodeDisplay*> codes;
+    GetGameObject().GetComponentsInChildren(codes, true);
+    for (const AwayTeamFloorCodeDisplay* code : codes)
+        if (std::string fault = code->CheckFits(); !fault.empty())
+            return "floor code \"" + code->GetGameObject().GetName() + "\" " + fault;
+    return AwayTeamMechanismNetwork::Check(GetGameObject());
 }

@@ -33,7 +33,8 @@ public:
     engine::GameObject* GetNewOptimisedHierarchy();
 
     // Empty when the level can be played; else the first fault, naming the field. A level needs
-    // one return room, a trigger volume for every room and a starting place per team member.
+    // one return room, a trigger volume for every room, a starting place per team member and
+    // sound mechanism links.
     std::string CheckPlayable(int teamSize) const;
 
     engine::Handle<engine::Transform> m_packMuleSpawnPoint;

@@ -35,6 +35,7 @@ public:
     static constexpr float c_actionSeconds = 3.0f;
     static constexpr float c_explodeAfterTakeOffSeconds = 1.5f;
     static constexpr float c_cutsceneTimeScale = 0.02f;
+    static constexpr int c_defaultAwayTeamSize = 3;
 
     AwayTeamManager();
     ~AwayTeamManager() override;
@@ -99,7 +100,7 @@ public:
     engine::Handle<WalkCollider> m_walkCollider;
     // A team is exactly this many: the docking panel's go waits for a full team, and every level
     // is checked for at least this many starting places.
-    int m_maxAwayTeamSize = 3;
+    int m_maxAwayTeamSize = c_defaultAwayTeamSize;
     engine::Template* m_packMuleTemplate = nullptr;
     engine::Handle<engine::GameObject> m_cameraHierarchy;
     float m_tenseMusicAdjustSpeed = 0.25f;

@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/awayteam/AwayTeamLightingGroup.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/fog/AwayTeamFogOfWar.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CrewmemberDefaultBehaviour.h"
@@ -35,6 +36,11 @@ void AwayTeamRoomArea::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_cameraTargets", m_cameraTargets);
     engine::Field(v, "m_cameraTargetRadius", m_cameraTargetRadius);
     engine::Field(v, "m_lightingCentreTransformOffset", m_lightingCentreTransformOffset);
+    engine::Field(v, "m_fogOfWar", m_fogOfWar);
+}
+
+void AwayTeamRoomArea::Update() {
+    if (AwayTeamFogOfWar* fog = m_fogOfWar.Get()) fog->SetFogOfWarIsActive(WantsFog());
 }
 
 void AwayTeamRoomArea::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "game/awayteam/AwayTeamLightingGroup.h"
+#include "game/awayteam/fog/AwayTeamFogOfWar.h"
 #include "game/ship/doors/CharacterTriggerable.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
+    // Tells its fog region each frame whether it is wanted.
+    void Update() override;
 
     void TriggerWithCharacter(CharacterAvatar* character) override { EnterArea(character); }
     void UntriggerWithCharacter(CharacterAvatar* character) override { LeaveArea(character); }
@@ -35,6 +38,7 @@ public:
     const std::vector<engine::Handle<engine::Transform>>& GetCameraTargets() const { return m_cameraTargets; }
     float GetCameraTargetRadius() const { return m_cameraTargetRadius; }
     engine::GameObject* GetCamera() const;
+    AwayTeamFogOfWar* GetFogOfWar() const { return m_fogOfWar.Get(); }
     const std::vector<engine::Handle<CharacterAvatar>>& GetContained() const { return m_currentContainedAvatars; }
     // The list itself: the return reads it again after killing those outside.
     const std::vector<engine::Handle<CharacterAvatar>>& GetPlayerOccupants() const {
@@ -47,6 +51,7 @@ public:
     std::vector<engine::Handle<engine::Transform>> m_cameraTargets;
     float m_cameraTargetRadius = 0.0f;
     engine::Handle<engine::Transform> m_lightingCentreTransformOffset;
+    engine::Handle<AwayTeamFogOfWar> m_fogOfWar;
 
 private:
     std::vector<engine::Handle<CharacterAvatar>> m_currentContainedAvatars;

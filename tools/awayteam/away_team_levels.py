@@ -21,23 +21,44 @@ TILE = 4.0  # a floor or wall tile's side
 ROOM_HEIGHT = 3.0
 DOORWAY = 2.0  # the gap a doorway tile leaves in its wall
 FLOOR_MODEL = "models/awayteam/OutpostFloor.gltf"
+FOG_MODEL = "models/awayteam/OutpostFogCover.gltf"
+PLATE_SIZE = 1.6
+PLATE_FRAME_MODEL = "models/awayteam/OutpostPlateFrame.gltf"
+PLATE_MODEL = "models/awayteam/OutpostPlate.gltf"
+DOOR_MODEL = "models/Door.gltf"
+DOOR_STATE_MACHINE = "animation/DoorAnimation.json"
+FOG_HEIGHT = 2.9  # the fog's cover sits under the ceiling, over everything in the room
+SIDE_DEPTH = 1.0  # how far into each room a doorway's side and walk points lie
 WALL_MODEL = "models/awayteam/OutpostWall.gltf"
 DOORWAY_MODEL = "models/awayteam/OutpostDoorway.gltf"
 STATION_MODEL = "models/SpaceStation.gltf"
 STATION_MODEL_OFFSET = [0.0, -14.0, -45.0]
 
-# Levels: name: rooms, doorways, starting places, pack-mule spawn, rescue places.
+# Levels: name: rooms, doorways, starting places, pack-mule spawn, rescue places, and the level's
+# logic: its doors, pressure plates and the mechanisms between them. Every room carries a fog
+# region; a doorway without a door is always open to the fog.
 # A room: (name, centre x, centre z, tiles along x, tiles along z, return room). Rooms sit on the
 # tile grid and touch; a doorway (room, room) opens the middle tile of their shared wall. Places
 # are (x, z) on the floor; the starting places face +z, into the level.
 LEVELS = {
     "Outpost01": {
         "rooms": [("Dock", 0.0, 0.0, 2, 2, True), ("Hall", 0.0, 10.0, 2, 3, False),
-                  ("Store", 8.0, 12.0, 2, 2, False)],
-        "doorways": [("Dock", "Hall"), ("Hall", "Store")],
+                  ("Store", 8.0, 12.0, 2, 2, False), ("Vault", 16.0, 12.0, 2, 2, False)],
+        "doorways": [("Dock", "Hall"), ("Hall", "Store"), ("Store", "Vault")],
         "starts": [(-1.5, -1.0), (0.0, -1.0), (1.5, -1.0)],
         "mule": (0.0, -3.0),
         "rescue": [(2.5, 2.5)],
+        # A door: (name, room, room, locked to start). Locked doors close the floor for paths.
+        "doors": [("VaultDoor", "Store", "Vault", True)],
+        # A plate: (name, x, z); only the team presses it.
+        "plates": [("PlateWest", 6.0, 10.0), ("PlateEast", 10.0, 10.0)],
+        # A mechanism: (name, kind, fields); "->Name" in a list links the named mechanism, "door:Name"
+        # the named door. Inputs name the mechanisms they switch.
+        "mechanisms": [("VaultGate", "AwayTeamMechanismMultipleCounter",
+                        {"m_counterToHitForOn": 2, "m_mechanismsToFire": ["->OpenVault"]}),
+                       ("OpenVault", "AwayTeamMechanismOpenDoor",
+                        {"m_door": "door:VaultDoor", "m_alsoSetLockedOrUnlocked": True})],
+        "plate_links": {"PlateWest": ["VaultGate"], "PlateEast": ["VaultGate"]},
     },
 }
 # Landable stations that let an away team out: name: the levels a mission may link to it.
@@ -133,13 +154,17 @@ def level(name, spec):
     tiles, placed = [], set()
     for room in spec["rooms"]:
         tiles += room_tiles(room, openings, placed)
-    room_nodes = []
-    for room in spec["rooms"]:
-        rname, x, z, nx, nz, is_return = room
-        room_nodes.append({"name": rname, "position": [x, ROOM_HEIGHT / 2, z], "components": [
-            {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [nx * TILE, ROOM_HEIGHT, nz * TILE],
-                                               "m_isTrigger": True}},
-            {"type": "AwayTeamRoomArea", "fields": {"m_isReturnToShipArea": is_return}}]})
+    room_nodes = [room_node(room) for room in spec["rooms"]]
+    doors = {d[0]: d for d in spec.get("doors", [])}
+    door_at = {frozenset((d[1], d[2])): d for d in doors.values()}
+    doorway_nodes = []
+    for a, b in spec["doorways"]:
+        door = door_at.get(frozenset((a, b)))
+        doorway_nodes.append(doorway_node(rooms[a], rooms[b], door))
+    mechanism_names = {m[0] for m in spec.get("mechanisms", [])}
+    plates = [plate_node(p, spec.get("plate_links", {}).get(p[0], []), mechanism_names, name)
+              for p in spec.get("plates", [])]
+    mechanisms = [mechanism_node(m, mechanism_names, doors, name) for m in spec.get("mechanisms", [])]
     starts = [{"name": "Start%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(spec["starts"])]
     rescues = [{"name": "Rescue%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(spec["rescue"])]
     mule = {"name": "PackMuleSpawn", "position": [spec["mule"][0], 0.0, spec["mule"][1]]}
@@ -149,8 +174,124 @@ def level(name, spec):
         "m_rescuePositions": [{"object": "RescuePositions/" + r["name"]} for r in rescues],
         "m_unoptimisedHierarchy": {"object": "Tiles"}}}],
         "children": [{"name": "Tiles", "children": tiles}, {"name": "Rooms", "children": room_nodes},
+                     {"name": "Doorways", "children": doorway_nodes}, {"name": "Plates", "children": plates},
+                     {"name": "Mechanisms", "children": mechanisms},
                      {"name": "StartingPositions", "children": starts},
                      {"name": "RescuePositions", "children": rescues}, mule]}}
+
+
+def room_node(room):
+    """A room: its trigger volume, its fog region over it (the cover and, while the cover is
+    opaque, the floor that sends crew to a doorway instead)."""
+    rname, x, z, nx, nz, is_return = room
+    width, depth = nx * TILE, nz * TILE
+    return {"name": rname, "position": [x, ROOM_HEIGHT / 2, z], "components": [
+        {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, ROOM_HEIGHT, depth],
+                                           "m_isTrigger": True}},
+        {"type": "AwayTeamRoomArea", "fields": {
+            "m_isReturnToShipArea": is_return,
+            "m_fogOfWar": {"object": "Rooms/" + rname, "component": "AwayTeamFogOfWar"}}},
+        {"type": "AwayTeamFogOfWar", "fields": {
+            "m_fogWalker": {"object": "Rooms/%s/FoggedFloor" % rname},
+            "m_fogWalkerScript": {"object": "Rooms/%s/FoggedFloor" % rname,
+                                  "component": "AwayTeamWalkColliderFogged"}}}],
+        "children": [
+            {"name": "FogCover", "position": [0.0, FOG_HEIGHT - ROOM_HEIGHT / 2, 0.0],
+             "scale": [nx, 1.0, nz], "components": [
+                 {"type": "ModelPlacement", "fields": {"m_model": FOG_MODEL, "m_tint": [0.0, 0.0, 0.0, 1.0]}}]},
+            {"name": "FoggedFloor", "position": [0.0, 0.02 - ROOM_HEIGHT / 2, 0.0], "components": [
+                {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, 0.02, depth]}},
+                {"type": "AwayTeamWalkColliderFogged", "fields": {"m_interactionEnabled": True}}]}]}
+
+
+def doorway_node(a, b, door):
+    """A doorway's fog connector, with a side point and a walk point a metre into each room; with
+    a door, the door too: its volume (anybody in it asks it open), its obstacle for paths and its
+    lock. A doorway without a door stands open."""
+    axis, fixed, along = shared_wall(a, b)
+    at = (along, fixed) if axis == "x" else (fixed, along)
+    a_centre, b_centre = (a[1], a[2]), (b[1], b[2])
+
+    def inward(centre):
+        if axis == "x":
+            return [0.0, 0.0, SIDE_DEPTH if centre[1] > fixed else -SIDE_DEPTH]
+        return [SIDE_DEPTH if centre[0] > fixed else -SIDE_DEPTH, 0.0, 0.0]
+
+    name = door[0] if door else "%s_%s" % (a[0], b[0])
+    path = "Doorways/" + name
+    side_a, side_b = inward(a_centre), inward(b_centre)
+    children = [{"name": "SideA", "position": [side_a[0], 1.0, side_a[2]]},
+                {"name": "SideB", "position": [side_b[0], 1.0, side_b[2]]},
+                {"name": "WalkA", "position": side_a}, {"name": "WalkB", "position": side_b}]
+    components = [{"type": "AwayTeamFogOfWarConnector", "fields": {
+        "m_sideA": {"object": path + "/SideA"}, "m_sideB": {"object": path + "/SideB"},
+        "m_startOpen": door is None,
+        "m_walkPositionSideA": {"object": path + "/WalkA"}, "m_walkPositionSideB": {"object": path + "/WalkB"}}}]
+    if door:
+        along_size = [DOORWAY, ROOM_HEIGHT, 1.0] if axis == "x" else [1.0, ROOM_HEIGHT, DOORWAY]
+        components += [
+            {"type": "BoxCollider", "fields": {"m_center": [0, ROOM_HEIGHT / 2, 0], "m_size": [
+                along_size[0] + (0.0 if axis == "x" else 1.0), ROOM_HEIGHT, along_size[2] + (1.0 if axis == "x" else 0.0)],
+                "m_isTrigger": True}},
+            {"type": "NavMeshObstacle", "fields": {"m_center": [0, 0, 0], "m_size": along_size}},
+            {"type": "AwayTeamOpenableDoor", "fields": {
+                "m_obstacle": {"object": path, "component": "NavMeshObstacle"},
+                "m_doorAnimator": {"object": path + "/Visual", "component": "Animator"},
+                "m_lockedToStart": door[3],
+                "m_fogConnector": {"object": path, "component": "AwayTeamFogOfWarConnector"}}}]
+        visual = {"name": "Visual", "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": DOOR_MODEL, "m_tint": [1.9, 1.4, 0.4, 1]}},
+            {"type": "Animator", "fields": {"m_stateMachine": DOOR_STATE_MACHINE}}], "scale": [1.6, 1.0, 1.0]}
+        if axis == "z":
+            visual["rotation"] = [0.0, 90.0, 0.0]
+        children.append(visual)
+    return {"name": name, "position": [at[0], 0.0, at[1]], "components": components, "children": children}
+
+
+def links(names, known, level_name):
+    out = []
+    for n in names:
+        if n not in known:
+            raise SystemExit("%s: no mechanism %s" % (level_name, n))
+        out.append({"object": "Mechanisms/" + n})
+    return out
+
+
+def plate_node(plate, linked, known, level_name):
+    """A pressure plate: its volume, the plate that sinks and its frame, each lit by the plate."""
+    pname, x, z = plate
+    path = "Plates/" + pname
+    return {"name": pname, "position": [x, 0.0, z], "components": [
+        {"type": "BoxCollider", "fields": {"m_center": [0, 1.0, 0], "m_size": [PLATE_SIZE, 2.0, PLATE_SIZE],
+                                           "m_isTrigger": True}},
+        {"type": "AwayTeamPressurePlate", "fields": {
+            "m_connectedMechanisms": links(linked, known, level_name),
+            "m_playerControlledOnly": True,
+            "m_lightingObjectPlate": {"object": path + "/Centre", "component": "AwayTeamLightingObject"},
+            "m_lightingObjectFrame": {"object": path + "/Frame", "component": "AwayTeamLightingObject"},
+            "m_plateMovementPosition": {"object": path + "/Centre"}}}],
+        "children": [
+            {"name": "Frame", "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": PLATE_FRAME_MODEL}},
+                {"type": "AwayTeamLightingObject", "fields": {}}]},
+            {"name": "Centre", "position": [0.0, 0.1, 0.0], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": PLATE_MODEL}},
+                {"type": "AwayTeamLightingObject", "fields": {}}]}]}
+
+
+def mechanism_node(mechanism, known, doors, level_name):
+    mname, kind, fields = mechanism
+    out = {}
+    for key, value in fields.items():
+        if isinstance(value, list):
+            out[key] = links([v[2:] for v in value], known, level_name)
+        elif isinstance(value, str) and value.startswith("door:"):
+            if value[5:] not in doors:
+                raise SystemExit("%s: no door %s" % (level_name, value[5:]))
+            out[key] = {"object": "Doorways/" + value[5:], "component": "AwayTeamOpenableDoor"}
+        else:
+            out[key] = value
+    return {"name": mname, "components": [{"type": kind, "fields": out}]}
 
 
 def floor(name, spec):
@@ -165,6 +306,13 @@ def floor(name, spec):
             quads.append((along - half, along + half, fixed - 0.5, fixed + 0.5))
         else:
             quads.append((fixed - 0.5, fixed + 0.5, along - half, along + half))
+    # A door's doorway is polygons of its own, so that its obstacle closes exactly the doorway.
+    cuts = []
+    for door in spec.get("doors", []):
+        axis, fixed, along = shared_wall(rooms[door[1]], rooms[door[2]])
+        at = (along, fixed) if axis == "x" else (fixed, along)
+        size = [DOORWAY, 2.0, 1.0] if axis == "x" else [1.0, 2.0, DOORWAY]
+        cuts.append({"m_center": [at[0], 0.0, at[1]], "m_size": size, "m_yaw": 0.0, "m_area": 0})
     vertices, triangles = [], []
     for x0, x1, z0, z1 in quads:
         base = len(vertices)
@@ -173,7 +321,7 @@ def floor(name, spec):
     return {"type": "NavMeshGeometry", "fields": {
         "m_settings": {"m_agentRadius": 0.3, "m_agentHeight": 1.8, "m_agentClimb": 0.3, "m_cellSize": 0.1,
                        "m_cellHeight": 0.1},
-        "m_vertices": vertices, "m_triangles": triangles, "m_cutVolumes": []}}
+        "m_vertices": vertices, "m_triangles": triangles, "m_cutVolumes": cuts}}
 
 
 def rig(name, clips):

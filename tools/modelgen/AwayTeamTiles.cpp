@@ -60,12 +60,47 @@ std::string Doorway() {
     return b.Write();
 }
 
+// The fog's cover over one floor tile's worth of room: a single black sheet, so that one renderer
+// hides the room.
+std::string FogCover() {
+    GltfBuilder b;
+    const int dark = b.AddMaterial("OutpostFog", {0.0, 0.0, 0.0, 1});
+    const int node = b.AddNode("OutpostFogCover", -1);
+    b.SetNodeMesh(node, b.AddMesh("OutpostFogCover", {{{0, 0, 0}, {kTile, 0.02, kTile}}}, dark, false));
+    return b.Write();
+}
+
+// A pressure plate's frame: a low square ring the plate sinks into; its glow shows whether it works.
+std::string PlateFrame() {
+    GltfBuilder b;
+    const int rim = b.AddMaterial("OutpostPlateFrame", {0.3, 0.32, 0.34, 1});
+    const int node = b.AddNode("OutpostPlateFrame", -1);
+    constexpr double kSide = 1.6, kBar = 0.15, kRise = 0.12;
+    const double at = kSide / 2 - kBar / 2;
+    b.SetNodeMesh(node, b.AddMesh("OutpostPlateFrame",
+                                  {{{0, kRise / 2, at}, {kSide, kRise, kBar}},
+                                   {{0, kRise / 2, -at}, {kSide, kRise, kBar}},
+                                   {{at, kRise / 2, 0}, {kBar, kRise, kSide - 2 * kBar}},
+                                   {{-at, kRise / 2, 0}, {kBar, kRise, kSide - 2 * kBar}}},
+                                  rim, false));
+    return b.Write();
+}
+
+// The plate that sinks when stood on; its origin is its top.
+std::string Plate() {
+    GltfBuilder b;
+    const int top = b.AddMaterial("OutpostPlate", {0.45, 0.45, 0.42, 1});
+    const int node = b.AddNode("OutpostPlate", -1);
+    b.SetNodeMesh(node, b.AddMesh("OutpostPlate", {{{0, -0.04, 0}, {1.26, 0.08, 1.26}}}, top, false));
+    return b.Write();
+}
+
 }  // namespace
 
 std::vector<GeneratedFile> AwayTeamTiles::Build() {
-    return {{"awayteam/OutpostFloor.gltf", Floor()},
-            {"awayteam/OutpostWall.gltf", Wall()},
-            {"awayteam/OutpostDoorway.gltf", Doorway()}};
+    return {{"awayteam/OutpostFloor.gltf", Floor()},     {"awayteam/OutpostWall.gltf", Wall()},
+            {"awayteam/OutpostDoorway.gltf", Doorway()}, {"awayteam/OutpostPlateFrame.gltf", PlateFrame()},
+            {"awayteam/OutpostPlate.gltf", Plate()},     {"awayteam/OutpostFogCover.gltf", FogCover()}};
 }
 
 }  // namespace modelgen

@@ -1,0 +1,58 @@
+#include "game/awayteam/AwayTeamLevelContentCheck.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/awayteam/AwayTeamLevel.h"
+#include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/mechanisms/AwayTeamMechanismNetwork.h"
+
+namespace {
+void FindUnbuiltKinds(const nlohmann::json& node, const std::string& file, std::vector<std::string>& problems) {
+    if (node.is_array()) {
+        for (const auto& n : node) FindUnbuiltKinds(n, file, problems);
+        return;
+    }
+    if (!node.is_object()) return;
+    if (const auto type = node.find("type"); type != node.end() && type->is_string()) {
+        const AwayTeamMechanismNetwork::Kind* kind = AwayTeamMechanismNetwork::FindKind(type->get<std::string>());
+        if (kind && !kind->built)
+            problems.push_back(file + ": mechanism kind " + kind->name + " is not built yet; the level would not play");
+    }
+    for (const auto& [key, value] : node.items()) FindUnbuiltKinds(value, file, problems);
+}
+}  // namespace
+
+std::vector<std::string> AwayTeamLevelContentCheck::CheckKinds(const std::filesystem::path& contentRoot) {
+    std::vector<std::string> problems;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(contentRoot / c_levelFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        std::ifstream in(it->path());
+        const nlohmann::json level = nlohmann::json::parse(in, nullptr, false);
+        const std::string file = std::string(c_levelFolder) + "/" + it->path().filename().string();
+        if (!level.is_discarded()) FindUnbuiltKinds(level, file, problems);
+    }
+    return problems;
+}
+
+std::vector<std::string> AwayTeamLevelContentCheck::Check(engine::ContentLibrary& content) {
+    std::vector<std::string> problems;
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    for (engine::Asset* asset : content.LoadAllAssets(c_levelFolder, typeid(engine::Template))) {
+        auto* source = dynamic_cast<engine::Template*>(asset);
+        engine::GameObject* copy = source ? content.Instantiate(*source) : nullptr;
+        if (!copy) continue;  // loading reports templates that do not build
+        const AwayTeamLevel* level = copy->GetComponent<AwayTeamLevel>();
+        const std::string fault = level ? level->CheckPlayable(AwayTeamManager::c_defaultAwayTeamSize)
+                                        : std::string("no AwayTeamLevel on its root");
+        if (!fault.empty()) problems.push_back(asset->GetContentPath() + ": " + fault);
+        runtime.DestroyImmediate(copy);
+    }
+    return problems;
+}
