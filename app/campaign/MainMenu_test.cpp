@@ -21,9 +21,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Material.h"
+#include "engine/window/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignMissionData.h"
 #include "game/crew/appearance/CharacterGraphics.h"
+#include "game/frame/persistence/FileSystem.h"
+#include "game/frame/persistence/FileSystemBase.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemData.h"
 #include "game/frame/startup/CurrentGameState.h"
@@ -202,6 +208,14 @@ TEST_F(MainMenu, AFirstStartOpensTheMainCampaignWithItsMusicAndAStatueCrewOfTheC
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->GetStatueCrew().size(), mode->GetRequiredRoles(0).size());
     EXPECT_FALSE(mode->GetRequiredRoles(0).empty());
+    // No ship played yet: a fresh one's portrait on the hologram surface.
+    auto* environment = Object("MenuFlow")->GetComponent<MainMenuSetUpEnvironment>();
+    ASSERT_EQ(environment->m_hologramRenderers.size(), 1u);
+    ASSERT_NE(environment->m_activeTexture, nullptr);
+    engine::Renderer* hologram = environment->m_hologramRenderers[0].Get();
+    ASSERT_NE(hologram, nullptr);
+    EXPECT_NE(hologram->GetMaterial()->GetMainTexture(), nullptr);
+    EXPECT_EQ(hologram->GetMaterial()->GetMainTexture(), environment->m_activeTexture->GetTexture());
     // No save anywhere: no Continue; Play and the skip-tutorial button are there.
     EXPECT_FALSE(Shown("ContinueButton"));
     EXPECT_TRUE(Shown("PlayButton"));
@@ -274,6 +288,40 @@ TEST_F(MainMenu, TheHoldingScreenHandsOverForEveryOutcomeButTheOldDevelopmentFil
             EXPECT_EQ(holding->GetState(), S::DLCPackLoad) << "the OK makes new data and hands over";
         }
     }
+}
+
+// Storage that holds nothing and is ready only when told (a platform whose user has not signed in).
+class StorageReadyWhenTold final : public OstervaineCommon::FileSystemBase {
+public:
+    bool IsSupportedOnPlatform() override { return true; }
+    bool Exists(const std::string&) override { return false; }
+    std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string&) override { return std::nullopt; }
+    void WriteAllBytes(const std::string&, const std::vector<uint8_t>&) override {}
+    std::optional<std::string> ReadAllText(const std::string&) override { return std::nullopt; }
+    void WriteAllText(const std::string&, const std::string&) override {}
+    bool IsReady() override { return m_ready; }
+    bool m_ready = false;
+};
+
+// The holding screen on its own: it waits for the storage however long it takes, and hands over
+// in the frame the storage is ready.
+TEST(MainMenuHoldingScreen, WaitsForAStorageThatIsNeverReadyAndGoesOnOnceItIs) {
+    engine::LogCapture log;
+    engine::Runtime runtime;
+    engine::GameObject* storage = runtime.CreateGameObject("FileSystem");
+    storage->SetActive(false);
+    auto* backEnd = storage->AddComponent<StorageReadyWhenTold>();
+    storage->AddComponent<OstervaineCommon::FileSystem>()->SetFileSystems({backEnd});
+    storage->SetActive(true);
+    auto* holding = runtime.CreateGameObject("Holding")->AddComponent<NoUserHoldingScreen>();
+    using S = NoUserHoldingScreen::CurrentState;
+
+    for (int frame = 0; frame < 30 * 60; ++frame) runtime.Step(1.0 / 30);
+    EXPECT_EQ(holding->GetState(), S::WaitForSignIn) << "a minute on, still waiting";
+
+    backEnd->m_ready = true;
+    runtime.Step(1.0 / 30);
+    EXPECT_EQ(holding->GetState(), S::Loaded) << "loaded and handed over in the frame the storage is ready";
 }
 
 TEST_F(MainMenu, AnUnknownLastPlayedModeKeepsTheCurrentOneAndAStoredOneIsTaken) {
@@ -378,6 +426,29 @@ TEST_F(MainMenu, ACorruptSlotCannotBeLoadedAndIsSetAsideWhenANewGameTakesIt) {
     for (const auto& file : std::filesystem::directory_iterator(dataDir))
         keptAside |= ReadFile(file.path()) == "{ not a save";
     EXPECT_TRUE(keptAside) << "the unreadable file is kept beside the new one";
+}
+
+// Continue's entries: a readable save shows its slot's picture, or the default picture when the
+// slot's picture file is missing or does not read; an empty slot shows none.
+TEST_F(MainMenu, ASavedSlotsEntryShowsItsPictureOrTheDefaultOne) {
+    for (int slot = 0; slot < 3; ++slot) NewCampaign(slot);
+    std::filesystem::remove(SlotFile(2));
+    const std::vector<uint8_t> pixels(32 * 16 * 4, 200);
+    ASSERT_TRUE(engine::PngWriter::Write(dataDir / "Veltranix_ShipAndCrewPhoto_0.png", 32, 16, pixels));
+    WriteFile(dataDir / "Veltranix_ShipAndCrewPhoto_1.png", "\x89PNG not really");
+    Start();
+    Click("ContinueButton");
+    ASSERT_TRUE(Showing("SlotSelect"));
+    auto picture = [](int i) -> const engine::Texture* {
+        engine::Renderer* surface = Entry(i)->GetPicture();
+        if (!surface || !surface->GetGameObject().IsActiveInHierarchy()) return nullptr;
+        return surface->GetMaterial()->GetMainTexture();
+    };
+    ASSERT_NE(picture(0), nullptr);
+    EXPECT_EQ(picture(0)->GetWidth(), 32) << "the slot's own picture";
+    ASSERT_NE(picture(1), nullptr) << "an unreadable picture shows the default";
+    EXPECT_EQ(picture(1)->GetWidth(), 256);
+    EXPECT_EQ(picture(2), nullptr) << "an empty slot has no picture";
 }
 
 TEST_F(MainMenu, ACompletedCampaignShowsTheCompletionPopupBeforeTheHomeBase) {

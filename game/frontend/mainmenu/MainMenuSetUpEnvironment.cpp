@@ -7,12 +7,15 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/persistence/SystemData.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/frontend/mainmenu/MainMenuCrewHolograms.h"
@@ -29,6 +32,9 @@ void SetAll(const MainMenuSetUpEnvironment::ObjectSet& set, bool active) {
 }
 }  // namespace
 
+MainMenuSetUpEnvironment::MainMenuSetUpEnvironment() = default;
+MainMenuSetUpEnvironment::~MainMenuSetUpEnvironment() = default;
+
 void MainMenuSetUpEnvironment::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_objectsToEnableOnReady", m_objectsToEnableOnReady);
     engine::Field(v, "m_objectsToEnableGameComplete", m_objectsToEnableGameComplete);
@@ -43,6 +49,7 @@ void MainMenuSetUpEnvironment::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_fadeInClip", m_fadeInClip);
     engine::Field(v, "m_fadeLength", m_fadeLength);
     engine::Field(v, "m_mainMenuScreen", m_mainMenuScreen);
+    engine::Field(v, "m_hologramRenderers", m_hologramRenderers);
     engine::Field(v, "m_dlcChampions", m_dlcChampions);
     engine::Field(v, "m_dlcChampionStrings", m_dlcChampionStrings);
 }
@@ -98,6 +105,35 @@ void MainMenuSetUpEnvironment::SetInternal(int startScreenIndex, bool hasComplet
     }
     SetAll(m_objectsToEnableOnReady, true);
     SetUpStatues();
+    SetUpStatueShip();
+}
+
+void MainMenuSetUpEnvironment::SetUpStatueShip() {
+    if (m_activeTexture) m_activeTexture->StopUse();
+    m_activeTexture.reset();
+    SystemData* system = SaveTypeAccess::CurrentSystemData();
+    const ShipUpgradeData* ship = system ? system->GetStatueShip() : nullptr;
+    if (!ship) {
+        if (!m_freshShip) {
+            m_freshShip = std::make_unique<ShipUpgradeData>();
+            m_freshShip->SetUpNewOrPatch();
+        }
+        ship = m_freshShip.get();
+    }
+    m_activeTexture = ship->GetPhoto();
+    if (m_activeTexture) m_activeTexture->Use();
+    for (const auto& handle : m_hologramRenderers)
+        if (engine::Renderer* surface = handle.Get())
+            if (engine::Material* material = surface->GetMaterial())
+                material->SetMainTexture(m_activeTexture ? m_activeTexture->GetTexture() : nullptr);
+}
+
+void MainMenuSetUpEnvironment::OnDisable() {
+    for (const auto& handle : m_hologramRenderers)
+        if (engine::Renderer* surface = handle.Get())
+            if (engine::Material* material = surface->GetMaterial()) material->SetMainTexture(nullptr);
+    if (m_activeTexture) m_activeTexture->StopUsePermanent();
+    m_activeTexture.reset();
 }
 
 void MainMenuSetUpEnvironment::SetUpStatues() {

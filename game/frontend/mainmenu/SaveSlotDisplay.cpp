@@ -5,6 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
@@ -16,6 +17,7 @@
 #include "game/frame/persistence/SaveDataPreview.h"
 #include "game/frame/persistence/SaveDataPreviewContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/ShipAndCrewPhotoUpdater.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/frame/startup/GameModeData.h"
@@ -133,8 +135,25 @@ void SaveSlotDisplay::SetUp(int forIndex, bool forLoad, bool skipTutorial, SlotS
             if (TextSetter* title = m_textSetter.Get()) title->SetTextFromLanguageString(m_newGameNamedText);
         }
     }
+    ShowPicture(m_loadError == LoadError::NoError || m_loadError == LoadError::FileIsTooNew);
     SetActive(m_occupiedHierarchy, !m_isEmpty);
     SetActive(m_emptyHierarchy, m_isEmpty);
+}
+
+engine::Renderer* SaveSlotDisplay::GetPicture() const { return m_meshRenderer.Get(); }
+
+void SaveSlotDisplay::ShowPicture(bool readable) {
+    engine::Renderer* surface = m_meshRenderer.Get();
+    if (!surface) return;
+    const engine::Texture* picture = nullptr;
+    if (readable)
+        if (ShipAndCrewPhotoUpdater* photos = ShipAndCrewPhotoUpdater::Instance())
+            picture = photos->LoadShipAndCrewPhoto(m_forIndex);
+    // The updater owns the picture; the material only draws it.
+    if (picture)
+        if (engine::Material* material = surface->GetMaterial())
+            material->SetMainTexture(const_cast<engine::Texture*>(picture));
+    surface->GetGameObject().SetActive(picture != nullptr);
 }
 
 void SaveSlotDisplay::SetDefault(bool isDefault) {

@@ -32,6 +32,7 @@ public:
     void SetUp(int forIndex, bool forLoad, bool skipTutorial, SlotSelectScreen* screen);
     void OnSelectSaveSlot();
     void ShowError(LoadError error);
+    engine::Renderer* GetPicture() const;
     // The tutorial's missions, experience, research, credits and extra tutorials of a skipped
     // tutorial, given to the campaign save in memory.
     void SkipTutorial();
@@ -63,6 +64,8 @@ public:
     engine::Handle<engine::Renderer> m_meshRenderer;
 
 private:
+    // The slot's picture on the picture surface for a readable save; no picture otherwise.
+    void ShowPicture(bool readable);
     // A new standard campaign in this slot (its unreadable file set aside first), then the way out.
     void StartNewGame(bool withSkipGrants);
 
