@@ -44,11 +44,6 @@ class WindowedMainRoad : public WindowedCampaignFixture {
 protected:
     // The scripts tap pixels of the headless road's 1920 x 1080 screen: the window is made as big.
     static constexpr float c_scaleFor1920 = 1.5f;
-    // Frames drawn after a save ends: the ship-and-crew booth draws the slot's picture then.
-    static constexpr int c_framesDrawnAfterSave = 90;
-    // In the home base, but for those frames, one frame in so many is drawn (a big window's frame
-    // is slow on a software renderer); the menu draws each, as its ship portrait is drawn then.
-    static constexpr int c_drawEvery = 4;
 
     // A game of the road's launch `scriptName` on the data folder (kept from an earlier launch).
     void Launch(const std::string& scriptName) {
@@ -70,15 +65,9 @@ protected:
         if (size.x != 1920 || size.y != 1080)
             GTEST_SKIP() << "the window is " << size.x << " x " << size.y << ", not the scripts' 1920 x 1080";
         frame = 0;
-        drawUntil = 0;
-        saves = OstervaineCommon::FileSystem::OnSaveFinish().Subscribe(
-            [this] { drawUntil = frame + c_framesDrawnAfterSave; });
         soak = MissionSoakRun();
     }
-    void TearDown() override {
-        if (saves) OstervaineCommon::FileSystem::OnSaveFinish().Unsubscribe(saves);
-        game.reset();
-    }
+    void TearDown() override { game.reset(); }
     std::string SceneName() {
         engine::Scene* scene = game->GetRuntime().GetActiveScene();
         return scene ? scene->GetName() : std::string();
@@ -87,17 +76,11 @@ protected:
         return UIScreenManager::Instance() && UIScreenManager::Instance()->IsScreenActive(screen);
     }
     // One frame of the road as the game's run plays it: the random draws seeded after the first,
-    // the soak run looking at each. Drawn outside the mission and after each save.
+    // the soak run looking at each. Only the shots draw the screen (a big window's frame is slow on
+    // a software renderer); the pictures drawn into textures (the slot's photo, the menu's ship
+    // portrait) are drawn each frame.
     void RoadFrame() {
-        const std::string scene = SceneName();
-        const bool drawn =
-            frame < drawUntil || scene == "MainMenu" || (frame % c_drawEvery == 0 && scene != "InGameMission");
-        if (drawn) {
-            EXPECT_TRUE(game->Frame(1.0 / 30));
-            game->Present();
-        } else {
-            game->GetRuntime().Step(1.0 / 30);
-        }
+        EXPECT_TRUE(game->Step(1.0 / 30));
         if (frame == 0) engine::SharedRandom::InitState(MainRoadRun::c_seed);
         soak.Update(game->GetRuntime());
         ++frame;
@@ -115,8 +98,6 @@ protected:
 
     std::unique_ptr<engine::InputScript> script;
     MissionSoakRun soak;
-    int drawUntil = 0;
-    engine::SubscriptionId saves = 0;
 };
 
 TEST_F(WindowedMainRoad, PlayWinsTheFirstMissionIntoTheBriefingRoomAndContinueShowsTheSlotsPicture) {
@@ -161,7 +142,7 @@ TEST_F(WindowedMainRoad, PlayWinsTheFirstMissionIntoTheBriefingRoomAndContinueSh
     RoadUntil([] { return false; }, frame + 120);  // the room's briefing shows
     EXPECT_GT(Colours(Shoot("6_hub_briefing_room.png")), 4u);
     const std::filesystem::path photo = folder / "data" / "Veltranix_ShipAndCrewPhoto_0.png";
-    EXPECT_TRUE(RoadUntil([&] { return std::filesystem::exists(photo) && frame >= drawUntil; }, limit))
+    EXPECT_TRUE(RoadUntil([&] { return std::filesystem::exists(photo); }, limit))
         << "the hub's save pictured ship and crew";
 
     // The second launch: a new game on the same folder.
