@@ -75,7 +75,7 @@ LEVELS = {
         "return_timers": [("EscapeTimer", 30.0, "awayteam_outpost_self_destruct", True)],
         # A character trigger: (name, x, z, side, mechanisms it switches on).
         "triggers": [("AlarmTripwire", 0.0, 13.0, 3.0, ["RaiseAlarm"]),
-                     ("VaultSensor", 16.0, 12.0, 3.0, ["StartEscape"])],
+                     ("VaultSensor", 16.0, 12.0, 6.0, ["StartEscape"])],
     },
 }
 # Landable stations that let an away team out: name: the levels a mission may link to it.
