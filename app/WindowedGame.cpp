@@ -113,17 +113,19 @@ bool WindowedGame::Start(std::string* error) {
     return true;
 }
 
-bool WindowedGame::Frame(double deltaSeconds) {
-    const bool playing = Step(deltaSeconds);
-    m_parts->renderer.Render(*m_parts->runtime);
-    return playing;
-}
+bool WindowedGame::Frame(double deltaSeconds) { return Play(deltaSeconds, true); }
 
-bool WindowedGame::Step(double deltaSeconds) {
+bool WindowedGame::Step(double deltaSeconds) { return Play(deltaSeconds, false); }
+
+bool WindowedGame::Play(double deltaSeconds, bool drawScreen) {
     Parts& p = *m_parts;
     p.runtime->Step(deltaSeconds);
     SDL_Window* window = SDL_GetWindowFromID(p.window.GetId());
     p.focus.Update(*p.runtime, window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS));
+    if (drawScreen)
+        p.renderer.Render(*p.runtime);
+    else
+        p.renderer.RenderTextures(*p.runtime);
     return !p.runtime->IsQuitRequested();
 }
 

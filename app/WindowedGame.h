@@ -44,8 +44,9 @@ public:
     // One frame: input, the game's frame of `deltaSeconds`, drawing (not yet shown); false once
     // the game was asked to quit.
     bool Frame(double deltaSeconds);
-    // A frame that is played but not drawn, for tests passing over time they do not look at (the
-    // window's software drawing costs many times the game's own frame).
+    // A frame that is played but whose screen is not drawn (pictures drawn into textures still
+    // are), for tests passing over time they do not look at: the window's software drawing costs
+    // many times the game's own frame.
     bool Step(double deltaSeconds);
     // The frame drawn by the last Frame, RGBA, top row first; call before Present.
     bool Capture(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) const;
@@ -65,6 +66,8 @@ public:
     engine::AudioLayer& GetAudio();
 
 private:
+    bool Play(double deltaSeconds, bool drawScreen);
+
     struct Parts;
     WindowedGameSettings m_settings;
     std::unique_ptr<Parts> m_parts;

@@ -43,6 +43,7 @@
 #include "game/missions/events/MissionEventContentCheck.h"
 #include "game/missions/tutorial/TutorialContentCheck.h"
 #include "game/missions/encounters/EncounterContentCheck.h"
+#include "game/missions/hazards/HazardContentCheck.h"
 #include "game/missions/spawners/FighterWaveContentCheck.h"
 #include "game/ship/ShipContentCheck.h"
 #include "game/combat/asteroids/AsteroidBeltContentCheck.h"
@@ -67,6 +68,7 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : SpaceDamageContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : FighterWaveContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : EncounterContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : HazardContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : BriefingContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : AsteroidBeltContentCheck::Check(content, beltWarnings)) problems.push_back(std::move(p));

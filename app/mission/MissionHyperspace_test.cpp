@@ -18,6 +18,7 @@
 #include "game/flight/anims/PlayerShipAnims.h"
 #include "game/flight/anims/SkyboxAnims.h"
 #include "game/flight/hyperspace/HyperspaceWaypointQueue.h"
+#include "game/flight/hyperspace/HyperspaceTextEffect.h"
 #include "game/flight/hyperspace/JumpGate.h"
 #include "game/flight/hyperspace/PlayerShipMotionInstructionStartHyperSpace.h"
 #include "game/frame/core/InstructionRunner.h"
@@ -105,6 +106,9 @@ TEST_F(MissionHyperspace, TheShipChargesAtTheGateJumpsAndArrivesInTheNextArea) {
     const int locks = hub->GetTaggingLockCount();
     PlayerShipTrackingAnimation* rig = PlayerShipAnims::Instance()->GetHyperjumpAnim();
     ASSERT_NE(rig, nullptr);
+    HyperspaceTextEffect* streak = HyperspaceTextEffect::Instance();
+    ASSERT_NE(streak, nullptr) << "the mission screen has the hyperspace text";
+    EXPECT_FALSE(streak->m_displayObject->GetActiveSelf()) << "hidden until a jump draws it";
     audio.ClearPostedEvents();
     flight->InitiateHyperSpace();
     Seconds(0.5f);
@@ -120,6 +124,8 @@ TEST_F(MissionHyperspace, TheShipChargesAtTheGateJumpsAndArrivesInTheNextArea) {
     EXPECT_EQ(hub->GetGameControlBlockReqs(), blocks + 1);
     EXPECT_EQ(hub->GetHideUIRequests(), hides + 1);
     EXPECT_EQ(hub->GetTaggingLockCount(), locks + 1);
+    streak->SetAlpha(0.7f);
+    EXPECT_TRUE(streak->m_displayObject->GetActiveSelf());
 
     // The arrival: the next area is current and its gate back opens at once.
     ASSERT_TRUE(Until([&] { return areas->GetCurrentArea() == next; }, 10.0f));
@@ -134,6 +140,7 @@ TEST_F(MissionHyperspace, TheShipChargesAtTheGateJumpsAndArrivesInTheNextArea) {
     EXPECT_EQ(hub->GetHideUIRequests(), hides);
     EXPECT_EQ(hub->GetTaggingLockCount(), locks);
     EXPECT_EQ(ship->GetTransform().GetParent(), nullptr) << "flying on its own again";
+    EXPECT_FALSE(streak->m_displayObject->GetActiveSelf()) << "the arrival fades the hyperspace text out";
     Seconds(5.5f);
     EXPECT_EQ(back->GetState(), JumpGate::State::Available) << "the instant open closes after 5 s";
     // The gate left behind is hidden with its area: its finished requests go at its next tick.

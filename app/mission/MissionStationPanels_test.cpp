@@ -34,7 +34,9 @@
 #include "game/control/panels/stations/TractorBeamStationPanel.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/flight/alignment/NavigationInstructionAlignForTractorBeam.h"
+#include "game/flight/alignment/NavigationInstructionAlignForTractorBeamDepositable.h"
 #include "game/flight/debris/SpawnSpaceDebris.h"
 #include "game/flight/alignment/SaveCodeOnScan.h"
 #include "game/flight/alignment/ScannableObject.h"
@@ -44,6 +46,7 @@
 #include "game/ship/hacking/HackableNavigationObject.h"
 #include "game/ship/hacking/HackableObject.h"
 #include "game/flight/navigation/ShipAlignmentSlotBooking.h"
+#include "game/flight/tagging/TractorBeamDepositTaggableItem.h"
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
 #include "game/frame/util/ReusableGradient.h"
 #include "game/interface/buttons/StandardButton.h"
@@ -59,6 +62,7 @@
 #include "game/ship/stations/MedicalBayStation.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/tractorbeam/TractorBeam.h"
+#include "game/ship/tractorbeam/TractorBeamDeposit.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 
 namespace {
@@ -220,6 +224,7 @@ TEST_F(MissionStationPanels, TheDefencePanelRunsAndCallsOffAPurgeFromTheRoomPlan
     ASSERT_EQ(purge->GetState(), ShipPurgeAtmosphereSystem::PurgeState::Ready);
     runtime.Step(kFrame);
     EXPECT_TRUE(panel->m_purgeReadyHierachy->IsActive());
+
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
@@ -287,12 +292,23 @@ TEST_F(MissionStationPanels, TheDefencePanelShowsTheBlockedBayAndTheOverdrive) {
     cameras->m_enterCCTV->DoOnClick();
     EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::ManuallyActivated);
     EXPECT_EQ(cctv->GetCurrentCamera(), 0);
+    // The view stays up with no key held, until the exit button.
+    Seconds(1.0f);
+    EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::ManuallyActivated);
     cameras->m_nextCamButton->DoOnClick();
     EXPECT_EQ(cctv->GetCurrentCamera(), 1);
     cameras->m_prevCamButton->DoOnClick();
     EXPECT_EQ(cctv->GetCurrentCamera(), 0);
     cameras->m_exitCCTV->DoOnClick();
     EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::Inactive);
+    EXPECT_FALSE(cctv->IsLocked()) << "the panel let go of the view";
+    // Opened again and the panel put away (the officer deselected): the view goes with it.
+    cameras->m_enterCCTV->DoOnClick();
+    ASSERT_EQ(cctv->GetState(), ShipCCTVCameras::State::ManuallyActivated);
+    panel->GetGameObject().SetActive(false);
+    runtime.Step(kFrame);
+    EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::Inactive);
+    EXPECT_FALSE(cctv->IsLocked());
 }
 
 // The escape pod's panel: launch only in flight, the countdown, the call-off and the recovery
@@ -340,7 +356,8 @@ TEST_F(MissionStationPanels, ThePodPanelLaunchesOnlyInFlightAndTheBayShowsItsCap
 }
 
 // The salvage crate in space: tagged, the ship flies up and turns its cargo bay to it inside the
-// target distance; the tractor panel of a crew member at the beam grabs it.
+// target distance; the tractor panel of a crew member at the beam grabs it, and puts it into the
+// drop point the ship is then sent to.
 TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
     std::vector<TractorBeamTaggableItem*> crates;
     runtime.FindObjectsOfType(crates);
@@ -388,9 +405,45 @@ TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
     ASSERT_NO_FATAL_FAILURE(TapInterface(panel->m_activateButton->GetGameObject()));
     EXPECT_TRUE(Logged("[CONTROL] Tractor beam panel: grab"));
     for (int frame = 0; frame < 30 * 30 && !item->IsOnBoardShip(); ++frame) runtime.Step(kFrame);
-    EXPECT_TRUE(item->IsOnBoardShip());
+    ASSERT_TRUE(item->IsOnBoardShip());
     EXPECT_EQ(beam->GetBlockingItem(), item);
+
+    // The drop point asks for the crate: with the crate in the bay it can be tagged; the ship
+    // parks on its node with the cargo bay to it, and the panel's eject puts the crate there.
+    std::vector<TractorBeamDepositTaggableItem*> drops;
+    runtime.FindObjectsOfType(drops);
+    ASSERT_EQ(drops.size(), 1u) << "the shipped mission holds one salvage drop point";
+    TractorBeamDepositTaggableItem* drop = drops[0];
+    TractorBeamDeposit* deposit = drop->m_tractorBeamDeposit.Get();
+    ASSERT_NE(deposit, nullptr);
     runtime.Step(kFrame);
+    ASSERT_TRUE(drop->GetTaggableItem()->IsTaggable()) << "the beam holds what the drop point takes";
+    navigation->SetNavigationObject(drop);
+    runtime.Step(kFrame);
+    auto* parking = dynamic_cast<NavigationInstructionAlignForTractorBeamDepositable*>(
+        navigation->GetInstructionRunner()->GetCurrentInstruction());
+    ASSERT_NE(parking, nullptr);
+    EXPECT_EQ(beamStation->GetCurrentAlignTarget(), deposit);
+    for (int frame = 0; frame < 30 * 90 && beam->GetDepositTarget() != deposit; ++frame) runtime.Step(kFrame);
+    ASSERT_EQ(beam->GetDepositTarget(), deposit) << "the ship lined the bay up with the drop point";
+    EXPECT_TRUE(parking->IsAligned());
+    EXPECT_TRUE(parking->IsInParentedMode());
+    const engine::Transform* node = deposit->GetParkingNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_GT(engine::Vector3::Dot(ship->GetTransform().GetForward(), node->GetForward()), 0.8f);
+    runtime.Step(kFrame);
+    ASSERT_TRUE(panel->m_ejectButton->IsInteractionEnabled());
+    ASSERT_NO_FATAL_FAILURE(TapInterface(panel->m_ejectButton->GetGameObject()));
+    EXPECT_TRUE(Logged("[CONTROL] Tractor beam panel: deposit"));
+    for (int frame = 0; frame < 30 * 30 && deposit->GetOccupiedBy() != item; ++frame) runtime.Step(kFrame);
+    EXPECT_EQ(deposit->GetOccupiedBy(), item) << "the crate sits in the drop point";
+    EXPECT_FALSE(item->IsOnBoardShip());
+    EXPECT_TRUE(deposit->IsOccupiedByTargetGrabbable());
+    runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    EXPECT_NE(navigation->GetInstructionRunner()->GetCurrentInstruction(), parking) << "the parking is over";
+    EXPECT_EQ(beamStation->GetCurrentAlignTarget(), nullptr);
+    EXPECT_FALSE(drop->GetTaggableItem()->IsTaggable()) << "the drop point keeps what it was given";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

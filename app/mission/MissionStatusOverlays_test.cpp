@@ -10,7 +10,10 @@
 #include "game/control/overlays/StatusOverlayTracker.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/interface/widgets/ScalingProgressBar.h"
+#include "game/crew/movement/CharacterMovementController.h"
 #include "game/interface/widgets/SetActiveWrapper.h"
+#include "game/ship/stations/EscapePodStation.h"
+#include "game/ship/stations/ShipStations.h"
 
 namespace {
 
@@ -92,6 +95,48 @@ TEST_F(MissionStatusOverlays, BarsMarksAndHidingFollowTheMember) {
     health->InstantIncapacitate(true);
     Seconds(0.1f);
     EXPECT_FALSE(overlay->IsShowing()) << "the dead carry no overlay";
+}
+
+// A member in a pod keeps the overlay while the pod sits in its bay or counts down, and loses it
+// once the pod is launched; a member floating loose in space has none.
+TEST_F(MissionStatusOverlays, TheOverlayHidesForAMemberInALaunchedPodAndForOneLooseInSpace) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    const auto& pods = ship->GetShipStations()->GetEscapePodStations();
+    ASSERT_FALSE(pods.empty());
+    auto* pod = dynamic_cast<EscapePodStation*>(pods.front().Get());
+    ASSERT_NE(pod, nullptr);
+    // Handles: the overlays' objects could go with their members.
+    const engine::Handle<CharacterStatusOverlayCrew> overlay = OverlayOf(*free);
+    ASSERT_NE(overlay.Get(), nullptr);
+    free->EnterStation(pod, true, nullptr);
+    for (int frame = 0; frame < 30 * 5 && pod->GetOccupiedBy() != free; ++frame) runtime.Step(kFrame);
+    ASSERT_EQ(pod->GetOccupiedBy(), free);
+    Seconds(0.5f);
+    EXPECT_TRUE(overlay->IsShowing()) << "in the pod, in its bay";
+    pod->EjectPod();
+    runtime.Step(kFrame);
+    EXPECT_TRUE(overlay->IsShowing()) << "the pod counts down";
+    pod->DoLaunch();
+    pod->OnEjectComplete();
+    ASSERT_EQ(pod->GetState(), EscapePodStation::State::Launched);
+    runtime.Step(kFrame);
+    ASSERT_NE(overlay.Get(), nullptr) << "kept, hidden";
+    EXPECT_FALSE(overlay->IsShowing()) << "the pod is out";
+
+    CharacterAvatar* other = nullptr;
+    for (const auto& member : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
+        if (member.Get() != free) other = member.Get();
+    ASSERT_NE(other, nullptr);
+    const engine::Handle<CharacterStatusOverlayCrew> otherOverlay = OverlayOf(*other);
+    ASSERT_NE(otherOverlay.Get(), nullptr);
+    EXPECT_TRUE(otherOverlay->IsShowing());
+    other->GetMovementController()->DetachFromShip();
+    runtime.Step(kFrame);
+    ASSERT_EQ(other->GetMovementController()->GetCurrentMovementMode(),
+              CharacterMovementController::MovementMode::ExternalLoose);
+    ASSERT_NE(otherOverlay.Get(), nullptr) << "kept, hidden";
+    EXPECT_FALSE(otherOverlay->IsShowing()) << "loose in space";
 }
 
 }  // namespace

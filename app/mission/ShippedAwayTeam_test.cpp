@@ -1,28 +1,40 @@
 // The outpost run as shipped: the generated mission links the outpost's level to its station, the
 // ship flies out and lands there, three crew in the cargo bay fill the docking panel and go in,
-// taps walk them through the level's rooms, and the return brings the dock's occupants aboard.
+// taps walk them through the level's rooms, and the return panel's button brings the dock's
+// occupants aboard (asking first, behind a pause, while one of them is out of the dock).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Utf16.h"
 #include "engine/render/Camera.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
+#include "game/awayteam/StationPanelAwayTeamReturnToShip.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/core/GameSpeedTimeManager.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/interface/interaction/UISelectable.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/localisation/PreProcessedString.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupManager.h"
+#include "game/interface/screens/StandardConfirmPopup.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/objectives/MissionObjectiveLandAtStation.h"
+#include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/stations/LandableStation.h"
 #include "game/missions/stations/LandingNavigationObject.h"
 #include "game/ship/navigation/NavMeshArea.h"
@@ -119,6 +131,32 @@ protected:
         return Until([&] { return In(to, member) && !In(from, member); }, 20.0f);
     }
 
+    // A tap where the camera of that name shows the object.
+    void TapThrough(const std::string& cameraName, const engine::GameObject& object) {
+        std::vector<engine::Camera*> cameras;
+        runtime.FindObjectsOfType(cameras);
+        const engine::Camera* camera = nullptr;
+        for (const engine::Camera* c : cameras)
+            if (c->GetGameObject().GetName() == cameraName) camera = c;
+        ASSERT_NE(camera, nullptr) << cameraName;
+        const engine::Vector3 at = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
+        script.TouchDown(0, {at.x, at.y}).Wait(2).TouchUp(0).Wait(5);
+        while (!script.IsFinished()) runtime.Step(kFrame);
+        runtime.Step(kFrame);
+    }
+    static std::string Shown(const engine::GameObject& popup, const std::string& path) {
+        const engine::Transform* t = popup.GetTransform().Find(path);
+        const auto* mesh = t ? t->GetGameObject().GetComponent<MultiFontTextMesh>() : nullptr;
+        return mesh ? engine::Utf16::ToUtf8(mesh->GetBasicString()) : std::string();
+    }
+    static std::string English(const std::string& key) {
+        const LanguageCatalogue* language = LanguageCatalogue::Instance();
+        return language ? engine::Utf16::ToUtf8(language->GetNamedText(key)->GetProcessed()->GetString()) : "";
+    }
+    static bool Active(const engine::Handle<engine::GameObject>& object) {
+        return object && object->IsActiveInHierarchy();
+    }
+
     engine::Handle<engine::Camera> levelCamera;
 };
 
@@ -194,14 +232,50 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     CharacterAvatar* walker = team[0].Get();
     ASSERT_TRUE(WalkTo(walker, {0, 0, 10}, dock, hall)) << "dock to hall through the doorway";
     EXPECT_FALSE(manager->CanReturnFromAwayTeam()) << "one member is out of the dock";
+
+    // With the walker out of the dock the return panel offers only to leave it behind; the tap
+    // asks first, behind a pause, and cancelling resumes the game and keeps the team out.
+    Seconds(0.2f);
+    auto* returnPanel = runtime.FindObjectOfType<StationPanelAwayTeamReturnToShip>();
+    ASSERT_NE(returnPanel, nullptr) << "the hub shows the return panel in away mode";
+    EXPECT_TRUE(Active(returnPanel->m_abandonMode));
+    EXPECT_FALSE(Active(returnPanel->m_normalMode));
+    EXPECT_FALSE(Active(returnPanel->m_objectivesCompleteMode));
+    ASSERT_NE(returnPanel->m_returnToShipAbandonButton.Get(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", returnPanel->m_returnToShipAbandonButton->GetGameObject()));
+    Seconds(0.5f);
+    auto* popups = OstervaineCommon::UIPopupManager::Instance();
+    ASSERT_NE(popups, nullptr);
+    OstervaineCommon::UIPopUp* question = popups->ActivePopup();
+    ASSERT_NE(question, nullptr) << "leaving a member behind is asked about";
+    EXPECT_EQ(Shown(question->GetGameObject(), "Title"), English("awayteam_panel_abandon"));
+    EXPECT_EQ(Shown(question->GetGameObject(), "Message"), English("awayteam_popup_really_return_abandon"));
+    EXPECT_EQ(Shown(question->GetGameObject(), "YesButton/Bump/Label"), English("awayteam_panel_abandon"));
+    EXPECT_EQ(GameSpeedTimeManager::Instance()->GetCurrentTimeScale(), 0.0f) << "the question pauses the game";
+    auto* confirm = question->GetGameObject().GetComponent<StandardConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapThrough("PopupCamera", confirm->GetNoButton()->GetGameObject()));
+    Seconds(0.5f);
+    EXPECT_EQ(popups->ActivePopup(), nullptr);
+    EXPECT_FALSE(returnPanel->IsPausing());
+    EXPECT_GT(GameSpeedTimeManager::Instance()->GetCurrentTimeScale(), 0.0f) << "cancelling resumes the game";
+    EXPECT_TRUE(AwayTeamManager::IsAwayTeamMode()) << "and the team stays out";
     ContextControl::Instance()->SelectCrewCharacter(nullptr);
     ASSERT_TRUE(WalkTo(walker, {8, 0, 12}, hall, store)) << "hall to store";
     ContextControl::Instance()->SelectCrewCharacter(nullptr);
     ASSERT_TRUE(WalkTo(walker, {0, 0, 0}, store, dock)) << "and back to the dock";
     EXPECT_TRUE(manager->CanReturnFromAwayTeam());
 
-    // Back: all three are in the dock, so all three come aboard alive and the outpost is put away.
-    manager->ReturnToShip();
+    // Back: all three are in the dock and the outpost asks nothing more, so the panel's button
+    // brings them aboard at once, without a question; the outpost is put away.
+    Seconds(0.2f);
+    ASSERT_TRUE(ObjectiveManager::Instance()->IsCompleteExcludingReturnToBase());
+    EXPECT_TRUE(Active(returnPanel->m_objectivesCompleteMode));
+    EXPECT_FALSE(Active(returnPanel->m_abandonMode));
+    ASSERT_EQ(returnPanel->m_returnToShipButton.size(), 2u);
+    ASSERT_NE(returnPanel->m_returnToShipButton[1].Get(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", returnPanel->m_returnToShipButton[1]->GetGameObject()));
+    EXPECT_EQ(popups->ActivePopup(), nullptr);
     EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
     EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
     EXPECT_FALSE(levelObject->IsActiveInHierarchy());
@@ -212,6 +286,49 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
         EXPECT_EQ(member->GetTransform().GetParent(), &ship->GetTransform());
     }
     EXPECT_FALSE(manager->CanGoToAwayTeam()) << "one excursion per mission";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedAwayTeam, ConfirmingTheAbandonLeavesTheMemberOutsideDeadAndBringsTheDockAboard) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M05", 1));
+    ASSERT_NO_FATAL_FAILURE(FlyToTheOutpostAndLand());
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    const std::vector<CharacterAvatar*> crew = Crew();
+    ASSERT_GE(crew.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[i], i));
+    Seconds(0.5f);
+    const std::vector<engine::Handle<CharacterAvatar>> team = manager->GetCurrentTeamSelection();
+    ASSERT_EQ(team.size(), 3u);
+    runtime.FindObjectOfType<StationPanelAwayTeamDocking>()->m_goToAwayTeamButton->DoOnClick();
+    ASSERT_TRUE(Until([] { return AwayTeamManager::IsAwayTeamMode(); }, 4.0f));
+    std::vector<engine::Camera*> cameras;
+    runtime.FindObjectsOfType(cameras);
+    for (engine::Camera* c : cameras)
+        if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
+    ASSERT_TRUE(levelCamera);
+    Seconds(0.5f);
+    CharacterAvatar* walker = team[0].Get();
+    ASSERT_TRUE(WalkTo(walker, {0, 0, 10}, Room("Dock"), Room("Hall")));
+
+    Seconds(0.2f);
+    auto* returnPanel = runtime.FindObjectOfType<StationPanelAwayTeamReturnToShip>();
+    ASSERT_NE(returnPanel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", returnPanel->m_returnToShipAbandonButton->GetGameObject()));
+    Seconds(0.5f);
+    OstervaineCommon::UIPopUp* question = OstervaineCommon::UIPopupManager::Instance()->ActivePopup();
+    ASSERT_NE(question, nullptr);
+    auto* confirm = question->GetGameObject().GetComponent<StandardConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapThrough("PopupCamera", confirm->GetYesButton()->GetGameObject()));
+    EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode()) << "the confirmed return ends the excursion";
+    EXPECT_FALSE(returnPanel->IsPausing());
+    Seconds(3.0f);
+    EXPECT_EQ(GameSpeedTimeManager::Instance()->GetCurrentTimeScale(), 1.0f) << "the game runs on";
+    EXPECT_EQ(walker->GetHealthState()->GetCurrentState(), State::Dead) << "left outside the dock";
+    for (size_t j = 1; j < team.size(); ++j) {
+        EXPECT_EQ(team[j]->GetHealthState()->GetCurrentState(), State::Normal) << j;
+        EXPECT_EQ(team[j]->GetTransform().GetParent(), &ship->GetTransform()) << j;
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,7 +1,7 @@
 // The beam ships met with the drift patrol's frigate, as shipped: the lightning fighter's arc opens
 // on the player ship and wears its shield down at the gun's rate; the disruptor's beam turns onto
-// one of the ship's systems, seizes it (its hum pitched by the progress), holds it until the system
-// is destroyed, then lets go and its ship runs.
+// one of the ship's systems once it holds its station beside the ship, seizes it (its hum pitched by
+// the progress), holds it until the system is destroyed, then lets go and its ship runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "app/HeadlessMissionFixture.h"
 #include "engine/audio/AudioLayer.h"
 #include "game/combat/damage/BeamDisableableSystem.h"
+#include "game/combat/npc/NonPlayerShipAlignInstructions.h"
 #include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
 #include "game/combat/weapons/ShipBeamWithEMP.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
@@ -113,8 +114,9 @@ TEST_F(ShippedBeamShips, TheDisruptorSeizesOneOfTheShipsSystemsHoldsItUntilItIsD
     ASSERT_NE(playlist, nullptr);
     engine::AudioLayer* audio = engine::AudioLayer::Current();
     ASSERT_NE(audio, nullptr);
-    // As the ship's align-to-player behaviour does while it holds its station beside the ship.
-    beam->SetEnabled(true);
+    auto* align = beam->GetGameObject().GetComponent<NonPlayerShipInstructionAlignToPlayer>();
+    ASSERT_NE(align, nullptr);
+    EXPECT_FALSE(beam->IsEnabled()) << "off until the disruptor holds its station";
 
     std::vector<BeamDisableableSystem*> seizable;
     for (const auto& part : ship->GetAllBeamDisableSystems())
@@ -123,14 +125,15 @@ TEST_F(ShippedBeamShips, TheDisruptorSeizesOneOfTheShipsSystemsHoldsItUntilItIsD
     ASSERT_GE(seizable.size(), 4u) << "the ship's systems with a health of their own";
 
     BeamDisableableSystem* held = nullptr;
-    bool progressFollowed = true, shownWhileHeld = true;
-    int releases = 0;
-    beam->OnTargetChange.Subscribe([&] { ++releases; });
+    bool progressFollowed = true, shownWhileHeld = true, onStationWhileHeld = true;
     for (int f = 0; f < 30 * 120 && beam->GetCurrentUses() == 0; ++f) {
         runtime.Step(kFrame);
         auto* now = dynamic_cast<BeamDisableableSystem*>(beam->GetCurrentlyDisabledSystem());
         if (!now) continue;
         held = now;
+        // Switched on by its station-keeping, which holds a slot beside the ship meanwhile.
+        if (beam->GetCurrentUses() == 0)
+            onStationWhileHeld = onStationWhileHeld && beam->IsEnabled() && align->GetCurrentBooking() != nullptr;
         EXPECT_NE(std::find(seizable.begin(), seizable.end(), now), seizable.end());
         EXPECT_TRUE(now->GetIsDisabledByBeam());
         shownWhileHeld = shownWhileHeld && display->IsShown();
@@ -143,14 +146,15 @@ TEST_F(ShippedBeamShips, TheDisruptorSeizesOneOfTheShipsSystemsHoldsItUntilItIsD
     EXPECT_TRUE(held->m_health.Get()->IsDestroyed());
     EXPECT_TRUE(shownWhileHeld);
     EXPECT_TRUE(progressFollowed) << "the hum's \"BEAM_PROGRESS\" follows the seizing";
+    EXPECT_TRUE(onStationWhileHeld);
     EXPECT_TRUE(playlist->IsFleeing()) << "one system and it runs";
+    EXPECT_FALSE(beam->IsEnabled()) << "running, it leaves its station and its beam goes off";
+    EXPECT_EQ(align->GetCurrentBooking(), nullptr) << "and its slot goes back";
 
-    // Its system gone, it lets go and pauses before it could seize another.
+    // Its system gone, it lets go.
     runtime.Step(kFrame);
     EXPECT_NE(beam->GetCurrentlyDisabledSystem(), held);
     EXPECT_FALSE(held->GetIsDisabledByBeam());
-    EXPECT_GT(beam->GetRecharge(), 0.0f);
-    EXPECT_EQ(releases, 1) << "let go for another system";
     EXPECT_FALSE(display->IsShown());
     int starts = 0;
     for (const engine::PostedAudioEvent& e : audio->GetPostedEvents())

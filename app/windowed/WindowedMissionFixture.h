@@ -66,7 +66,6 @@ protected:
                         (LoadingIndicator::Instance()->IsLoading() || LoadingIndicator::Instance()->IsFading());
              ++i)
             Pass(1);
-        Frames(1);
     }
     // The mission starts landed: the take-off the pilot's panel asks for, played to its end. The
     // home station comes with the start area, so the mission must have loaded first.

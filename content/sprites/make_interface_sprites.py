@@ -158,6 +158,34 @@ def computer_portrait(name, size=128):
     c.save(name, TEXTURES)
 
 
+def station_portrait(name, size=128):
+    """A station that hails the ship on the top bar: a ring on its spokes round a hub, and a beacon."""
+    c = Canvas(size, size)
+    half = size / 2
+    c.fill_sdf(lambda x, y: rounded_box(x, y, half, half, half - 0.5, half - 0.5, 18), hex_colour("12222f"))
+    c.fill_sdf(lambda x, y: abs(math.hypot(x - half, y - half) - 45) - 5, hex_colour("96bece"))
+    for ax, ay, bx, by in [(half, half - 41, half, half + 41), (half - 41, half, half + 41, half)]:
+        c.fill_sdf(lambda x, y, ax=ax, ay=ay, bx=bx, by=by: segment(x, y, ax, ay, bx, by) - 3, hex_colour("6e96a5"))
+    c.fill_sdf(lambda x, y: math.hypot(x - half, y - half) - 14, hex_colour("cde1e6"))
+    c.fill_sdf(lambda x, y: math.hypot(x - size * 0.2, y - size * 0.8) - 5, hex_colour("eb783c"))
+    os.makedirs(TEXTURES, exist_ok=True)
+    c.save(name, TEXTURES)
+
+
+def pad_button(name, strokes, colour, size=48):
+    """A pad's face button as its controller family draws it: a dark disc with the family's mark."""
+    c = Canvas(size, size)
+    h = size / 2
+    c.fill_sdf(lambda x, y: math.hypot(x - h, y - h) - (h - 0.5), colour)
+    c.fill_sdf(lambda x, y: math.hypot(x - h, y - h) - (h - 3.5), hex_colour("1b1f26"))
+    pad = 14
+    s = size - 2 * pad
+    for ax, ay, bx, by in strokes:
+        c.fill_sdf(lambda x, y, ax=ax, ay=ay, bx=bx, by=by: segment(x, y, pad + ax * s, pad + ay * s, pad + bx * s,
+                                                                      pad + by * s) - 1.75, colour)
+    c.save(name)
+
+
 def gear_icon(name, colour, size=48):
     c = Canvas(size, size)
     cx = cy = size / 2
@@ -299,6 +327,14 @@ def main():
         icon("Icon_Item_" + name, strokes, hex_colour(colour))
     # Portraits of the speakers the scenes set up.
     computer_portrait("ShipComputer")
+    station_portrait("WayStation")
+    # The pad's top action button in each controller family's picture ("PLATFORM_ButtonUp").
+    letter_y = [(0.0, 0.0, 0.5, 0.5), (1.0, 0.0, 0.5, 0.5), (0.5, 0.5, 0.5, 1.0)]
+    pad_top = {"XBOX": (letter_y, "e8c33a"), "STEAM": (letter_y, "f2f5fa"),
+               "PS4": ([(0.5, 0.05, 0.0, 0.9), (0.5, 0.05, 1.0, 0.9), (0.0, 0.9, 1.0, 0.9)], "3fbf9f"),
+               "SWITCH": ([(0.0, 0.0, 1.0, 1.0), (1.0, 0.0, 0.0, 1.0)], "f2f5fa")}
+    for family, (strokes, colour) in pad_top.items():
+        pad_button(family + "_ButtonUp", strokes, hex_colour(colour))
     # The symbols hack codes are written in.
     for i, strokes in enumerate(HACK_GLYPHS):
         icon("hack_glyph_%d" % i, strokes, ink)

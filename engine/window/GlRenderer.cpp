@@ -1257,7 +1257,11 @@ void GlRenderer::Impl::DrawCameraView(const Camera& camera, const Runtime& runti
     for (const DrawItem& item : list.GetItems()) Draw(item, viewProjection, position);
 }
 
-void GlRenderer::Render(const Runtime& runtime) {
+void GlRenderer::Render(const Runtime& runtime) { Draw(runtime, true); }
+
+void GlRenderer::RenderTextures(const Runtime& runtime) { Draw(runtime, false); }
+
+void GlRenderer::Draw(const Runtime& runtime, bool screen) {
     Impl& s = *m_impl;
     s.drawCount = 0;
     if (!s.ready) return;
@@ -1292,15 +1296,17 @@ void GlRenderer::Render(const Runtime& runtime) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const Vector2Int screen = Screen::GetSize();
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, screen.x, screen.y);
-    glDepthMask(GL_TRUE);
-    glClearColor(s.background.r, s.background.g, s.background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const Camera* camera : s.cameras) {
-        if (!camera->IsActiveAndEnabled() || camera->GetTargetTexture()) continue;
-        s.DrawCamera(*camera, runtime);
+    if (screen) {
+        const Vector2Int size = Screen::GetSize();
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, size.x, size.y);
+        glDepthMask(GL_TRUE);
+        glClearColor(s.background.r, s.background.g, s.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const Camera* camera : s.cameras) {
+            if (!camera->IsActiveAndEnabled() || camera->GetTargetTexture()) continue;
+            s.DrawCamera(*camera, runtime);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);

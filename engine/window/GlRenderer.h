@@ -54,6 +54,9 @@ public:
 
     // One frame of the runtime's cameras.
     void Render(const Runtime& runtime);
+    // One frame of only the cameras that draw into textures (portraits, liveries): a frame whose
+    // screen is not looked at still makes the pictures the game asked for.
+    void RenderTextures(const Runtime& runtime);
     // Meshes drawn by the last Render.
     int GetDrawCount() const;
     // The frame drawn so far (read it before the window presents it): RGBA, opaque, top row first.
@@ -63,6 +66,8 @@ public:
     bool ReadPixels(const RenderTexture& texture, std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) const;
 
 private:
+    void Draw(const Runtime& runtime, bool screen);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -197,8 +197,10 @@ def room_objects(h):
     return h.obj(ROOM, ROOM_CENTRE, children=[hologram, drone, bleeps])
 
 
-def _map(h, name, start, origin, step):
-    root = "SectorMaps/" + name
+def _map(h, name, start, origin, step, root=None, view_rect=None, interaction=False):
+    """One route map; `root` is its path from where references start (the hub scene's maps, or a
+    template's root), and `interaction` lets the pointer reach its sector buttons."""
+    root = root or "SectorMaps/" + name
     areas = [a for a in sector_content.AREAS]
     nodes = []
     configs = []
@@ -223,12 +225,16 @@ def _map(h, name, start, origin, step):
         groups.append(h.obj("TargetGroup%d" % i, centre, components=[h.comp(
             "CameraTargetGroup", m_framingCamera=h.ref(root + "/RouteCamera%d" % i, "VirtualCamera"),
             m_minimumDistance=step)], layer=MAP_LAYER))
-    view = h.obj("MapCamera", overview["position"], components=[
-        h.comp("Camera", m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=1000, m_rect=MAP_VIEW_RECT,
-               m_depth=2, m_clearFlags="SolidColor", m_backgroundColor=[0.01, 0.03, 0.06, 1],
-               m_cullingMask=1 << MAP_LAYER),
+    view_components = [
+        h.comp("Camera", m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=1000,
+               m_rect=view_rect or MAP_VIEW_RECT, m_depth=2, m_clearFlags="SolidColor",
+               m_backgroundColor=[0.01, 0.03, 0.06, 1], m_cullingMask=1 << MAP_LAYER),
         h.comp("CameraBrain", m_camera=h.ref(root + "/MapCamera", "Camera"), m_defaultBlendSeconds=1.0,
-               m_channel=MAP_CHANNEL)])
+               m_channel=MAP_CHANNEL)]
+    if interaction:
+        view_components.append(h.comp("UIInteractionCamera", m_camera=h.ref(root + "/MapCamera", "Camera"),
+                                      m_raycastLayers=1 << MAP_LAYER))
+    view = h.obj("MapCamera", overview["position"], components=view_components)
     display = h.comp(
         "CampaignMapRoutePreviewDisplay", m_areas=configs, m_overviewCamera=h.ref(root + "/Overview"),
         m_routeCameras=[h.ref(root + "/RouteCamera%d" % i) for i in range(2)],

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import generated_files  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import briefing_room  # noqa: E402
+import in_mission_map  # noqa: E402
 import crew_gear_screen  # noqa: E402
 import home_base_dock  # noqa: E402
 import debriefing_screen  # noqa: E402
@@ -459,6 +460,7 @@ def outputs():
     for path in NAV_BUTTONS:
         files[path] = dump(nav_button(os.path.splitext(os.path.basename(path))[0]))
     files.update(briefing_room.outputs(sys.modules[__name__], dump))
+    files.update(in_mission_map.outputs(sys.modules[__name__], dump))
     files.update({path: dump(value) for path, value in crew_gear_screen.templates().items()})
     files.update(recruitment_screen.outputs(sys.modules[__name__], dump))
     files.update(difficulty_screen.outputs(sys.modules[__name__], dump))

@@ -151,6 +151,25 @@ MISSION_TEXTS["C02_M06"] = (("Ferry Run", "連絡便"),
                             ("Three civilians need passage to the way station at Orrin Reach. Land there and let them off.",
                              "民間人三名をオリン・リーチの中継ステーションまで送れ。着陸して降ろすこと。"),
                             ("Deliver the passengers", "乗客を送り届ける"))
+# The freighter convoy: a freighter escorted from Haven through Orrin Reach to its dock at Cinder
+# Veil, with the texts its freighter, its alerts and its objectives speak.
+MISSIONS["C02_M07"] = ("missions/MissionData_C02_M07.json", 0, ["C01_M01"], [], 2, 900, 900, set())
+MISSION_TEXTS["C02_M07"] = (("Freighter Convoy", "貨物船団"),
+                            ("A freighter leaves Haven for its dock at Cinder Veil. Jump with it, keep the raiders "
+                             "off and see it docked.",
+                             "貨物船がヘイヴンからシンダー・ヴェールのドックへ向かう。共に跳躍し、襲撃者を退け、"
+                             "入渠まで見届けよ。"),
+                            ("See the freighter docked", "貨物船の入渠を見届ける"))
+# The hazard run: generated from its template, through meteor showers, storms and a comet to the
+# black hole at Halcyon Gap.
+MISSIONS["C02_M08"] = (None, 0, ["C01_M01"], [], 3, 1100, 1300, set())
+EXTRA_FIELDS["C02_M08"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M08.json"}
+MISSION_TEXTS["C02_M08"] = (("Hazard Run", "危険宙域航行"),
+                            ("Survey the black hole at Halcyon Gap. Expect meteor showers, storms and worse on the way. "
+                             "Keep the pilot seated and the engines powered.",
+                             "ハルシオン・ギャップのブラックホールを調査せよ。途中で流星群や嵐などが予想される。"
+                             "操縦席を空けず、エンジンに電力を絶やすな。"),
+                            ("Reach the black hole and return", "ブラックホールに到達して帰還する"))
 EXTRA_TEXTS = {
     "challenge_piece_gauntlet": ("The Gauntlet", "試練の道"),
     "challenge_piece_no_retreat": ("No Retreat", "退路なし"),
@@ -161,6 +180,20 @@ MISSION_TEXTS["C02_M05"] = (("Outpost Call", "前哨基地への寄港"),
                             ("A quiet outpost in Meridian Deep stopped answering. Land and send a team in.",
                              "メリディアン深淵の静かな前哨基地が応答しなくなった。着陸し、上陸班を送り込め。"),
                             ("Send a team into the outpost", "前哨基地に上陸班を送る"))
+EXTRA_TEXTS.update({
+    "freighter_callsign": ("Freighter Brisk Tern", "貨物船ブリスク・ターン"),
+    "mission_event_bar_freighter_area": ("Freighter under attack", "貨物船が攻撃を受けている"),
+    "freighter_alert_cargo_ship_jumping": ("Freighter charging its drive", "貨物船が跳躍準備中"),
+    "mission_speech_c01_m06_under_attack": ("We're taking fire in {0}! We need you here!",
+                                            "{0}で攻撃を受けている！来てくれ！"),
+    "mission_speech_c01_m06_buckle_down_hint": ("The freighter is under fire in {0}. Get over there.",
+                                                "貨物船が{0}で攻撃を受けている。急行せよ。"),
+    "mission_speech_c01_m06_preparing_to_jump": ("Spinning up the drive for {0}. Cover us.",
+                                                 "{0}への跳躍準備中。援護を頼む。"),
+    "mission_speech_c01_m06_jumping_now": ("Jumping to {0} now!", "今から{0}へ跳躍する！"),
+    "mission_objective_freighter_defend": ("Keep the freighter alive", "貨物船を守る"),
+    "mission_objective_escort_freighter": ("Escort the freighter to {0}", "貨物船を{0}まで護衛する"),
+})
 EXTRA_TEXTS.update({
     "awayteam_outpost01_title": ("Outpost Call", "前哨基地への寄港"),
     "awayteam_outpost01_briefing": ("The outpost in Meridian Deep has gone silent. Land at its dock, send three crew "

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the passengers' content: their role (content/missions/passengers/CrewRole_Passenger.json),
 the authored passenger looks the spawner may pick (content/crew/passengers/Passenger_<Name>.json),
+the looks of the station folk who speak on the top bar (content/crew/stationfolk/<Name>.json),
 the passenger character template (content/templates/crew/Passenger.json) and its status overlay
 (content/templates/overlays/PassengerStatusOverlay.json).
 
@@ -33,6 +34,13 @@ LOOKS = {
                          "Eyes_Almond", "Mouth_Smile", "CrewEquipment_Clothing_FlightSuit", 2),
     "Passenger_Henrik": ("Henrik", "Aldane", "CharacterModel_Male", "Skin_Fair", "Hair_Buzz", "HairColour_Grey",
                          "Eyes_Tired", "Mouth_Neutral", "CrewEquipment_Clothing_Jumpsuit", 2),
+}
+# People at stations who speak on the top bar but never come aboard, in the same columns.
+STATION_FOLK = {
+    "Dockmaster_Ysolde": ("Ysolde", "Marr", "CharacterModel_Female", "Skin_Tan", "Hair_Bob", "HairColour_Grey",
+                          "Eyes_Almond", "Mouth_Neutral", "CrewEquipment_Clothing_Jumpsuit", 1),
+    "DockHand_Tomas": ("Tomas", "Brel", "CharacterModel_Male", "Skin_Olive", "Hair_Buzz", "HairColour_Black",
+                       "Eyes_Tired", "Mouth_Smile", "CrewEquipment_Clothing_Jumpsuit", 3),
 }
 # Overlay children a passenger has no use for.
 OVERLAY_DROPPED = {"Number", "Selected", "Unselected", "Hover", "Rare", "UltraRare", "Legendary"}
@@ -101,6 +109,8 @@ def outputs(content):
              PASSENGER_OVERLAY: dump(passenger_overlay(overlay))}
     for name, spec in LOOKS.items():
         files["crew/passengers/%s.json" % name] = dump(look(name, spec))
+    for name, spec in STATION_FOLK.items():
+        files["crew/stationfolk/%s.json" % name] = dump(look(name, spec))
     return files
 
 

@@ -717,11 +717,174 @@ def way_station():
 
 
 def arrival_ferry_station():
-    """The ferry run's destination: the way station 600 units out from Orrin Reach's centre."""
-    return {"children": [{"template": WAY_STATION, "name": "WayStation", "position": [0, 0, 600]}]}
+    """The ferry run's destination: the way station 600 units out from Orrin Reach's centre. On the
+    first arrival the station hails the ship, its dockmaster and a dock hand answer, and a passenger
+    thanks the crew; the station's beacon shows who speaks from it."""
+    here = "OrrinReach/StationVoices"
+    beacon = {"object": "OrrinReach/WayStation/Landing", "component": "TaggableItem"}
+    voices = [
+        ("Station", "TopBarSpeakerTaggableGeneric", {
+            "m_taggableItem": beacon, "m_isFriendly": True, "m_icon": "textures/portraits/WayStation.png",
+            "m_name": "way_station_beacon_name"}, "way_station_hail"),
+        ("Dockmaster", "TopBarSpeakerCharacterWithName", {
+            "m_appearance": "crew/stationfolk/Dockmaster_Ysolde.json", "m_fullName": "way_station_dockmaster_name"},
+         "way_station_dockmaster_line"),
+        ("DockHand", "TopBarSpeakerGenericCharacter", {
+            "m_appearance": "crew/stationfolk/DockHand_Tomas.json", "m_tagMarker": beacon, "m_isFriendly": True},
+         "way_station_dockhand_line"),
+        ("Passenger", "TopBarSpeakerPassenger", {"m_passengerDetails": "crew/passengers/Passenger_Odalys.json"},
+         "ferry_passenger_arrival_line"),
+    ]
+    speeches = [{"m_speaker": {"object": here + "/" + name, "component": kind}, "m_namedText": line,
+                 "m_displayDuration": 6.0} for name, kind, _, line in voices]
+    return {"children": [
+        {"template": WAY_STATION, "name": "WayStation", "position": [0, 0, 600]},
+        {"name": "StationVoices", "components": [
+            {"type": "MissionEventVisitArea", "fields": {"m_actionsToFire": [
+                {"object": here, "component": "MissionEventActionSpeechConversation"}]}},
+            {"type": "MissionEventActionSpeechConversation", "fields": {
+                "m_initialDelay": 2.0, "m_speeches": speeches}}],
+         "children": [{"name": name, "components": [{"type": kind, "fields": fields}]}
+                      for name, kind, fields, _ in voices]}]}
 
 
 ARRIVAL_EVENTS[("C02_M06", "OrrinReach")] = arrival_ferry_station
+
+
+# The freighter convoy: a freighter sets out from Haven with the ship and travels its own route
+# through Orrin Reach to its dock at Cinder Veil, jumping through the gates with the ship or, out
+# of the player's sight, simulated and harassed by raiders. The freighter starts in Haven's
+# hierarchy, so it is hidden (and ticked by its defend objective) while the ship is elsewhere.
+FREIGHTER_DOCK = "templates/space/FreighterDock.json"
+CONVOY_ROUTE = ["Haven", "OrrinReach", "CinderVeil"]
+MISSIONS["C02_M07"] = list(CONVOY_ROUTE)
+WRITTEN_MISSION_DATA.append("C02_M07")
+_CONVOY_FREIGHTER = "Haven/Freighter"
+_CONVOY_DEFEND = {"object": "_GlobalObjects/Objectives", "component": "MissionObjectiveDefendFreighter"}
+MISSION_OBJECTIVES["C02_M07"] = [
+    {"type": "MissionObjectiveDefendFreighter", "fields": {
+        "m_freighter": {"object": _CONVOY_FREIGHTER, "component": "NonPlayerShipFreighterBehaviour"}}},
+    {"type": "MissionObjectiveEscortFreighter", "fields": {
+        "m_startArea": area_path(CONVOY_ROUTE[0]), "m_targetArea": area_path(CONVOY_ROUTE[-1]),
+        "m_freighter": {"object": _CONVOY_FREIGHTER, "component": "NonPlayerShipFreighterBehaviour"},
+        "m_dockInstructionOptional": {"object": _CONVOY_FREIGHTER, "component": "FreighterInstructionDockWithStation"},
+        "m_defendFreighterObjective": _CONVOY_DEFEND}}]
+
+
+def convoy_freighter(here, dock):
+    """The convoy's freighter, its parts referred to from the mission objects' root (`here` is its
+    path): the hub, its queue and one component per step it takes."""
+    def ref(component, child=""):
+        return {"object": here + ("/" + child if child else ""), "component": component}
+    hub = ref("NonPlayerShipFreighterBehaviour")
+    planner = ref("FreighterInstructionRoutePlanner")
+    spawner = ref("FreighterEnemySpawner")
+    steps = [
+        ("FreighterInstructionRoutePlanner", {
+            "m_navigateBehaviour": ref("FreighterInstructionNavigateToHyperspaceWaypoint"),
+            "m_hyperjumpBehaviour": ref("FreighterInstructionHyperjump"),
+            "m_hyperjumpArriveBehaviour": ref("FreighterInstructionHyperjumpArrive"),
+            "m_handleAheadOfPlayer": ref("FreighterInstructionUpdateAheadOfPlayer"),
+            "m_handleBehindPlayer": ref("FreighterInstructionUpdateBehindPlayer")}),
+        ("FreighterInstructionNavigateToHyperspaceWaypoint", {
+            "m_hyperjumpBehaviour": ref("FreighterInstructionHyperjump"), "m_routePlanner": planner}),
+        ("FreighterInstructionHyperjump", {
+            "m_objectLocator": ref("MissionObjectLocator"), "m_routePlanner": planner,
+            "m_fightersRequiredForMinChargeRate": 5, "m_hyperspaceChargeRateMaxOneFighter": 0.1,
+            "m_hyperspaceChargeRateMin": 0.025, "m_hyperspaceChargeRateMax": 0.25}),
+        ("FreighterInstructionHyperjumpArrive", {"m_routePlannerInstruction": planner,
+                                                 "m_preHyperspaceSpawnOffset": -100.0}),
+        ("FreighterInstructionUpdateAheadOfPlayer", {"m_enemySpawner": spawner, "m_routePlannerInstruction": planner}),
+        ("FreighterInstructionUpdateBehindPlayer", {
+            "m_hyperjumpArrive": ref("FreighterInstructionHyperjumpArrive"), "m_routePlannerInstruction": planner,
+            "m_enemySpawner": spawner}),
+        ("FreighterInstructionOrbitBase", {"m_orbitMin": 250.0, "m_orbitMax": 350.0,
+                                           "m_routePlannerInstruction": planner}),
+        ("FreighterInstructionDockWithStation", {
+            "m_station": {"object": dock, "component": "NonPlayerShipDockingStation"},
+            "m_defendFreighterObjective": _CONVOY_DEFEND}),
+        ("FreighterInstructionDestroySelfFreighter", {"m_delayBeforeFlash": 1.0, "m_delayBeforeDestruction": 3.0,
+                                                      "m_skewSpinRevolutionsPerSecond": 0.3}),
+    ]
+    components = [
+        {"type": "GenericShipMotionController", "fields": {
+            "m_maxSpeed": 60.0, "m_acceleration": 30.0, "m_slowdown": 0.5, "m_rotateAcceleration": 180.0,
+            "m_rotateSlowdown": 2.0, "m_maxRotateVel": 120.0, "m_returnToUpSpeed": 10.0, "m_angRotMaxNorm": 20.0}},
+        {"type": "NonPlayerShipMovementBehaviour", "fields": {
+            "m_orbitYAlignDistance": 1.0, "m_controller": ref("GenericShipMotionController"),
+            "m_softCollider": ref("SoftCollider", "SoftCollider")}},
+        {"type": "TargetIdentifier", "fields": {
+            "m_targetType": 0, "m_requiresTag": False, "m_movementController": ref("GenericShipMotionController"),
+            "m_eggScale": [8.0, 6.0, 20.0]}},
+        {"type": "InstructionRunner", "fields": {"m_runStyle": 0}},
+        {"type": "BoxCollider", "fields": {"m_size": [14.0, 10.0, 40.0]}},
+        {"type": "DamageableFighterShipHull", "fields": {
+            "m_startingHealth": 3000.0, "m_targetIdentifier": ref("TargetIdentifier")}},
+        {"type": "NonPlayerShip", "fields": {
+            "m_movement": ref("NonPlayerShipMovementBehaviour"), "m_targetIdentifier": ref("TargetIdentifier"),
+            "m_softCollider": ref("SoftCollider", "SoftCollider"), "m_shipHull": ref("DamageableFighterShipHull"),
+            "m_doAreaExpiry": False}},
+        {"type": "MissionObjectLocator"},
+        {"type": "FriendlyShipSpeech", "fields": {"m_doOverrideName": True, "m_overrideName": "freighter_callsign"}},
+        {"type": "FreighterEnemySpawner", "fields": {
+            "m_spawnDelay": 20.0, "m_speechDelay": 20.0,
+            "m_fightersToSpawnDifferentArea": preset_path("C02_ConvoyRaiders"), "m_damagePerSecond": 6.0,
+            "m_maxSpawns": 2, "m_freighter": hub}},
+        {"type": "NonPlayerShipFreighterBehaviour", "fields": {
+            "m_ship": ref("NonPlayerShip"), "m_instructionRunner": ref("InstructionRunner"),
+            "m_damageableHull": ref("DamageableFighterShipHull"),
+            "m_destroyInstruction": ref("FreighterInstructionDestroySelfFreighter"),
+            "m_routePlannerInstruction": planner, "m_objectTracker": ref("MissionObjectLocator"),
+            "m_topBarSpeaker": ref("FriendlyShipSpeech"), "m_taggableItem": ref("TaggableItem", "Tag"),
+            "m_orbitInstruction": ref("FreighterInstructionOrbitBase")}},
+    ] + [{"type": kind, "fields": dict(fields, m_freighter=hub)} for kind, fields in steps]
+    return {"name": here.split("/")[-1], "position": [0.0, 0.0, 300.0], "components": components, "children": [
+        {"name": "SoftCollider", "components": [
+            {"type": "SphereCollider", "fields": {"m_radius": 24.0, "m_isTrigger": True}},
+            {"type": "SoftCollider", "fields": {"m_sphereCollider": ref("SphereCollider", "SoftCollider"),
+                                                "m_transformToMove": {"object": here},
+                                                "m_targetIdentifier": ref("TargetIdentifier")}}]},
+        {"name": "Tag", "components": [
+            {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                                "m_initiallyTaggable": True, "m_tagTime": 0.4}},
+            {"type": "TaggableItemNamedText", "fields": {"m_taggableItem": ref("TaggableItem", "Tag"),
+                                                         "m_namedText": "freighter_callsign"}}]},
+        {"name": "Model", "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/Freighter.gltf"}}]}]}
+
+
+def freighter_dock():
+    """Where the convoy's freighter docks: a berth it is parented to, and the clamps' animation
+    that closes on it."""
+    return {"root": {"name": "FreighterDock", "components": [
+        {"type": "NonPlayerShipDockingStation", "fields": {
+            "m_shipParentTransform": {"object": "Berth"},
+            "m_animation": {"object": "Clamp", "component": "ClipPlayer"}}}],
+        "children": [
+            {"name": "Berth"},
+            {"name": "Clamp", "components": [{"type": "ClipPlayer", "fields": {
+                "m_clip": "animation/clips/Docking.json"}}], "children": [{"name": "DockingNode"}]},
+            {"name": "Model", "position": [0.0, -20.0, 60.0],
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": HOME_STATION_MODEL}}]}]}}
+
+
+def arrival_convoy_start():
+    return {"children": [convoy_freighter(_CONVOY_FREIGHTER, "CinderVeil/FreighterDock")]}
+
+
+def arrival_convoy_dock():
+    """The convoy's destination: the freighter's dock 500 units out from Cinder Veil's centre."""
+    return {"children": [{"template": FREIGHTER_DOCK, "name": "FreighterDock", "position": [0, 0, 500]}]}
+
+
+ARRIVAL_EVENTS[("C02_M07", "Haven")] = arrival_convoy_start
+ARRIVAL_EVENTS[("C02_M07", "CinderVeil")] = arrival_convoy_dock
+def arrival_hold_squadron():
+    """C01_Hold's drift: a friendly squadron meets the ship there, and one of its ships calls in."""
+    return {"children": [{"name": "FriendlySquadron", "components": [{"type": "FriendlyShipSpawner", "fields": {
+        "m_friendlyFighter": FRIENDLY_FIGHTER, "m_friendlyCruiser": LIGHT_CRUISER, "m_spawnRadius": 400.0}}]}]}
+
+
+ARRIVAL_EVENTS[("C01_Hold", "KesslerDrift")] = arrival_hold_squadron
 
 
 def jumps_from(start):
@@ -967,6 +1130,8 @@ DISABLE_BEAM_FIELDS = {"m_maxRange": 600.0, "m_rechargeTime": 8.0, "m_aimRotateS
                        "m_doFleeAfterUses": True, "m_maxUses": 1, "m_disableTypesAllowed": 1,
                        "m_startEvent": "TRACTORBEAM_START", "m_endEvent": "TRACTORBEAM_END"}
 WAVE_PRESETS["C02_Raiders"] = [([(LIGHTNING_FIGHTER, 1), (DISRUPTOR, 1)], 1.0)]
+# The raiders that harass the convoy's freighter out of the player's sight.
+WAVE_PRESETS["C02_ConvoyRaiders"] = [([(ENEMY_FIGHTER, 2)], 1.0)]
 
 
 def lightning_gun():
@@ -1026,10 +1191,35 @@ def disruptor(content):
               "m_toFlee": {"object": "", "component": "NonPlayerShipStandardAIPlaylist"}}
     fields.update(DISABLE_BEAM_FIELDS)
     root["components"].append({"type": "SystemDisableBeam", "fields": fields})
+    align_to_disable(root)
     root["children"].append({"name": "DisableBeam", "position": [0, -0.9, 0.5], "children": [
         {"name": "Pitch", "children": [{"name": "Emitter", "position": [0, 0, 1.0],
                                         "children": [beam_display(here + "/Display", DISABLE_TINT)]}]}]})
     return ship
+
+
+# The disruptor does not dogfight: it takes a station above or below the player ship and holds
+# it, its beam on while it is there, until the beam has let go of one system; with no station
+# free (or the difficulty's number of ships alongside reached) it attacks as a fighter.
+DISRUPTOR_SLOTS = [1, 2, 8, 9]  # Above, Below, FrontAbove, RearAbove
+
+
+def align_to_disable(root):
+    here = {"object": "", "component": "NonPlayerShipInstructionAlignToPlayer"}
+    root["components"].append({"type": "NonPlayerShipInstructionAlignToPlayer", "fields": {
+        "m_ship": {"object": "", "component": "NonPlayerShip"},
+        "m_alignmentTypePreferences": DISRUPTOR_SLOTS, "m_useAlignmentLimit": True,
+        "m_alignUntilWeaponFired": True, "m_numTimesToFire": 1,
+        "m_disableBeam": {"object": "", "component": "SystemDisableBeam"},
+        "m_targetFinder": {"object": "", "component": "TargetFinderFighter"}}})
+    root["components"].append({"type": "NonPlayerShipInstructionAlignmentDecision", "fields": {
+        "m_ship": {"object": "", "component": "NonPlayerShip"},
+        "m_instructionRunner": {"object": "", "component": "InstructionRunner"},
+        "m_slotsToLookFor": DISRUPTOR_SLOTS, "m_useAlignmentLimit": True,
+        "m_instructionIfCanAlign": here,
+        "m_instructionIfNoAlign": {"object": "", "component": "NonPlayerShipInstructionWingFormationAttack"}}})
+    playlist = next(c for c in root["components"] if c["type"] == "NonPlayerShipStandardAIPlaylist")["fields"]
+    playlist["m_playlist"][0] = {"object": "", "component": "NonPlayerShipInstructionAlignmentDecision"}
 
 
 def arrival_frigate_hunt_with_raiders():
@@ -1059,7 +1249,196 @@ def arrival_frigate_hunt_with_boarding():
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding
 
 
+# The boarding raider: the boarding ship's hull without its docking gear, that comes alongside
+# the player ship's flank instead and launches jetpack boarders across to the engines, each
+# flank once, then makes off. It arrives at the drift a while after the ship, so the docking
+# ship's boarders are usually aboard or dead by then (it waits while any boarder is aboard).
+BOARDING_RAIDER = "templates/space/ships/BoardingRaider.json"
+WAVE_PRESETS["C02_BoardingRaider"] = [([(BOARDING_RAIDER, 1)], 1.0)]
+BOARDING_RAIDER_ARRIVAL = 75.0
+RAIDER_SPEED = 140.0
+# Per side: the start points along the hull, each turned to face across to the player ship.
+RAIDER_START_POINTS = [[0, 0.5, 4.0], [0, 0.5, 1.5], [0, 0.5, -1.0], [0, 0.5, -3.5]]
+RAIDER_DOCKING_PARTS = ("NonPlayerShipAlignmentBookingShare", "NonPlayerShipInstructionDockWithPlayer",
+                        "NonPlayerShipInstructionSpawnBoarders", "NonPlayerShipInstructionUndockFromPlayer",
+                        "NonPlayerShipInstructionDockingDecision")
+
+
+def undocking_hull(content, name, playlist):
+    """The boarding ship's hull without its docking gear, with its own rotation of behaviours."""
+    with open(os.path.join(content, BOARDING_SHIP), encoding="utf-8") as f:
+        ship = json.load(f)
+    root = ship["root"]
+    root["name"] = name
+    root["components"] = [c for c in root["components"] if c["type"] not in RAIDER_DOCKING_PARTS]
+    for component in root["components"]:
+        fields = component.setdefault("fields", {})
+        if component["type"] == "NonPlayerShipInstructionDestroySelf":
+            fields.pop("m_bookingShare", None)
+        if component["type"] == "NonPlayerShipStandardAIPlaylist":
+            fields["m_playlist"] = [{"object": "", "component": c} for c in playlist]
+    return ship
+
+
+def boarding_raider(content):
+    ship = undocking_hull(content, "BoardingRaider",
+                          ["NonPlayerShipInstructionAlignToPlayerForBoarding", "NonPlayerShipInstructionOrbit"])
+    root = ship["root"]
+    # Quicker than the docking ship: it has to hold a flank of a player ship under way.
+    next(c for c in root["components"] if c["type"] == "GenericShipMotionController")["fields"].update(
+        {"m_maxSpeed": RAIDER_SPEED, "m_acceleration": 70.0})
+
+    def starts(side):
+        return [{"object": "Hatch%s/%d" % (side, i)} for i in range(len(RAIDER_START_POINTS))]
+
+    root["components"].append({"type": "NonPlayerShipInstructionAlignToPlayerForBoarding", "fields": {
+        "m_ship": {"object": "", "component": "NonPlayerShip"},
+        "m_instructionRunner": {"object": "", "component": "InstructionRunner"},
+        "m_targetFinder": {"object": "", "component": "TargetFinderFighter"},
+        "m_escapeInstruction": {"object": "", "component": "NonPlayerShipInstructionFleeAndDisappear"},
+        "m_useAlignmentLimit": True, "m_releaseBoarderDelayShipAligned": 2.0, "m_releaseBoarderDelayDoorsOpen": 1.5,
+        "m_getNearDistance": 125.0, "m_validAlignDistance": 20.0,
+        "m_overrideDistance": True, "m_overrideDistanceAmount": 70.0,
+        "m_startTransformsLeft": starts("Left"), "m_startTransformsRight": starts("Right"),
+        "m_validBoarderPrefabs": [{"m_prefab": "templates/boarders/AndroidBoarder.json", "m_chance": 3.0},
+                                  {"m_prefab": "templates/boarders/AndroidBomber.json", "m_chance": 1.0}],
+        "m_validBoarderPrefabsTougher": [{"m_prefab": "templates/boarders/AndroidBomber.json", "m_chance": 1.0}],
+        "m_consecutiveBoarderDelay": 1.5}})
+    # Quarter turns about up: the left hatch's boarders face -x, the right one's +x.
+    quarter = 0.70710678
+    for side, x, turn in (("Left", -4.5, [0, -quarter, 0, quarter]), ("Right", 4.5, [0, quarter, 0, quarter])):
+        root["children"].append({"name": "Hatch" + side, "position": [x, 0, 0], "children": [
+            {"name": str(i), "position": p, "rotation": turn} for i, p in enumerate(RAIDER_START_POINTS)]})
+    return ship
+
+
+# The swarm: a carrier with six drones on its back. It releases them (they bob out of their
+# points for a few seconds), circles the player ship while they hold a turning diamond around it
+# and shoot, recalls them and rebuilds the lost ones, and starts again. It comes to the drift
+# after the boarding raider.
+SWARM_CARRIER = "templates/space/ships/SwarmCarrier.json"
+SWARM_DRONE = "templates/space/ships/SwarmDrone.json"
+WAVE_PRESETS["C02_SwarmCarrier"] = [([(SWARM_CARRIER, 1)], 1.0)]
+SWARM_ARRIVAL = 100.0
+SWARM_POINTS = [[x, 2.6, z] for z in (4.0, 0.0, -4.0) for x in (-2.0, 2.0)]
+SWARM_DRONE_HULL = 30.0
+FIGHTER_INSTRUCTIONS = ("NonPlayerShipInstructionIdle", "NonPlayerShipInstructionWingFormationAttack",
+                        "NonPlayerShipInstructionAwayFromPlayer", "NonPlayerShipInstructionOrbit",
+                        "NonPlayerShipInstructionLaunchFromShip")
+
+
+def swarm_carrier(content):
+    ship = undocking_hull(content, "SwarmCarrier", ["NonPlayerShipInstructionReleaseSwarm",
+                                                    "NonPlayerShipInstructionControlSwarm",
+                                                    "NonPlayerShipInstructionRecallSwarm"])
+    root = ship["root"]
+    host = {"object": "", "component": "SwarmHostController"}
+    finder = {"object": "", "component": "TargetFinderFighter"}
+    ship_ref = {"object": "", "component": "NonPlayerShip"}
+    root["components"] += [
+        {"type": "SwarmHostController", "fields": {
+            "m_swarmLocators": [{"object": "Swarm/%d" % i} for i in range(len(SWARM_POINTS))],
+            "m_targetIdentifier": {"object": "", "component": "TargetIdentifier"},
+            "m_softCollider": {"object": "SoftCollider", "component": "SoftCollider"},
+            "m_dronePrefab": SWARM_DRONE}},
+        {"type": "NonPlayerShipInstructionReleaseSwarm", "fields": {
+            "m_ship": ship_ref, "m_swarmHost": host, "m_alignDistance": 300.0, "m_targetIdentifier": finder}},
+        {"type": "NonPlayerShipInstructionControlSwarm", "fields": {
+            "m_ship": ship_ref, "m_swarmDuration": 30.0, "m_alignDistance": 300.0, "m_targetIdentifier": finder}},
+        {"type": "NonPlayerShipInstructionRecallSwarm", "fields": {
+            "m_ship": ship_ref, "m_swarmHost": host, "m_alignDistance": 300.0, "m_targetIdentifier": finder,
+            "m_regenerateOnRecalled": True}}]
+    root["children"].append({"name": "Swarm", "children": [
+        {"name": str(i), "position": p} for i, p in enumerate(SWARM_POINTS)]})
+    return ship
+
+
+def swarm_drone(content):
+    """The enemy fighter made small, on the drones' motion model (where it goes apart from where it
+    points), with the swarm's three behaviours in place of the fighter's."""
+    with open(os.path.join(content, ENEMY_FIGHTER), encoding="utf-8") as f:
+        ship = json.load(f)
+    root = ship["root"]
+    root["name"] = "SwarmDrone"
+    motion = {"object": "", "component": "NonDirectionalShipMotionController"}
+    components = []
+    for component in root["components"]:
+        kind = component["type"]
+        if kind in FIGHTER_INSTRUCTIONS:
+            continue
+        fields = component.setdefault("fields", {})
+        if kind == "GenericShipMotionController":
+            component = {"type": "NonDirectionalShipMotionController", "fields": {
+                "m_maxSpeed": 150.0, "m_accelerationRate": 120.0, "m_idleRotationMaxSpeed": 90.0}}
+        for key in ("m_controller", "m_movementController"):
+            if fields.get(key, {}).get("component") == "GenericShipMotionController":
+                fields[key] = motion
+        if kind == "DamageableFighterShipHull":
+            fields["m_startingHealth"] = SWARM_DRONE_HULL
+        if kind == "NonPlayerShipStandardAIPlaylist":
+            fields["m_idleInstruction"] = {"object": "", "component": "NonPlayerShipInstructionSwarmWaitForRelease"}
+            fields["m_playlist"] = [{"object": "", "component": c} for c in (
+                "NonPlayerShipInstructionSwarmWaitForRelease", "NonPlayerShipInstructionSwarmFormation",
+                "NonPlayerShipInstructionSwarmReturnToCarrier")]
+            fields.pop("m_launchInstruction", None)
+        components.append(component)
+    drone = {"m_ship": {"object": "", "component": "NonPlayerShip"},
+             "m_swarmMember": {"object": "", "component": "SwarmMember"},
+             "m_wingMember": {"object": "", "component": "FighterWingMember"},
+             "m_playlist": {"object": "", "component": "NonPlayerShipStandardAIPlaylist"}}
+    components += [
+        {"type": "SwarmMember", "fields": {
+            "m_wingMember": drone["m_wingMember"], "m_shipMotionController": motion,
+            "m_taggable": {"object": "", "component": "TaggableItem"},
+            "m_softCollider": {"object": "SoftCollider", "component": "SoftCollider"}}},
+        {"type": "NonPlayerShipInstructionSwarmWaitForRelease", "fields": dict(drone)},
+        {"type": "NonPlayerShipInstructionSwarmFormation", "fields": dict(
+            drone, m_shipMotionController=motion, m_weapon={"object": "Gun", "component": "ShipTurretWeapon"})},
+        {"type": "NonPlayerShipInstructionSwarmReturnToCarrier", "fields": dict(drone, m_movementController={
+            "object": "", "component": "NonPlayerShipMovementBehaviour"})}]
+    # The steering turns its wish into the model's heading and speed in the fixed step, so it steps
+    # before the model (the tick set runs components in the order they are enabled).
+    model = next(c for c in components if c["type"] == "NonDirectionalShipMotionController")
+    components.remove(model)
+    steering = next(i for i, c in enumerate(components) if c["type"] == "NonPlayerShipMovementBehaviour")
+    components.insert(steering + 1, model)
+    root["components"] = components
+    for child in root["children"]:
+        if child["name"] == "Parts":
+            child["scale"] = [0.45, 0.45, 0.45]
+        if child["name"] == "Gun":
+            child["position"] = [0, 0, 1.6]
+        if child["name"] == "SoftCollider":
+            child["components"][0]["fields"]["m_radius"] = 4.0
+    for component in root["components"]:
+        if component["type"] == "BoxCollider":
+            component["fields"] = {"m_center": [0, 0.15, -0.25], "m_size": [3.2, 0.8, 2.9]}
+    return ship
+
+
+def arrival_frigate_hunt_with_boarding_raider():
+    """The drift with the boarding raider coming in some time after the ship."""
+    contents = arrival_frigate_hunt_with_boarding()
+    contents["children"].append(fighter_spawner("BoardingRaiders", ["C02_BoardingRaider"], 700.0))
+    contents["children"].append(timed_arrival("BoardingRaiderArrival", BOARDING_RAIDER_ARRIVAL, "BoardingRaiders"))
+    contents["children"].append(fighter_spawner("Swarms", ["C02_SwarmCarrier"], 900.0))
+    contents["children"].append(timed_arrival("SwarmArrival", SWARM_ARRIVAL, "Swarms"))
+    return contents
+
+
+def timed_arrival(name, seconds, spawner):
+    return {"name": name, "components": [{"type": "MissionEventTimer", "fields": {
+        "m_timer": seconds,
+        "m_actionsToFire": [{"object": "KesslerDrift/" + spawner, "component": "FighterSpawner"}]}}]}
+
+
+ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding_raider
+
+
 def beam_ship_outputs(files, content):
+    files[BOARDING_RAIDER] = dump(boarding_raider(content))
+    files[SWARM_CARRIER] = dump(swarm_carrier(content))
+    files[SWARM_DRONE] = dump(swarm_drone(content))
     files[LIGHTNING_GUN] = dump(lightning_gun())
     files[LIGHTNING_BEAM] = dump(lightning_beam())
     files[LIGHTNING_FIGHTER] = dump(lightning_fighter(content))
@@ -1079,6 +1458,157 @@ OBJECTIVES["C02_M05"] = [
     {"type": "MissionObjectiveLandAtStationPreAwayTeamDynamic", "fields": {
         "m_otherObjective": {"object": "", "component": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}}},
     {"type": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}]
+
+
+# Hazards met in space (templates/space/hazards/): the meteor kinds a shower fires, the shower, the
+# ion and neutrino storms and the radioactive comet with its clip, a radiation cloud shown only near
+# the ship. The hazard run, C02_M08, flies through them to the black hole at Halcyon Gap: each area
+# on its way meets one of them on arrival.
+HAZARDS = "templates/space/hazards/"
+COMET_CLIP = "RadioactiveCometPass"
+# name: (model, scale, damage, speed, size (0 small, 1 medium, 2 large), tumble degrees per second)
+METEORS = {"MeteorSmall": ("AsteroidRockNear", 3.0, 12.0, 260.0, 0, (40.0, 160.0)),
+           "MeteorLarge": ("AsteroidRockMiddle", 7.0, 30.0, 180.0, 2, (10.0, 60.0))}
+# name: (type, delay between bursts, burst seconds, sky tint, fog colour, fog distance factor, keys stem)
+STORMS = {"IonStorm": (0, (25.0, 40.0), 8.0, (0.35, 0.55, 1.0, 1), (0.10, 0.20, 0.45, 1), 0.6, "ion_storm"),
+          "NeutrinoStorm": (1, (30.0, 45.0), 5.0, (0.45, 1.0, 0.55, 1), (0.08, 0.30, 0.12, 1), 0.7, "neutrino_storm")}
+
+
+def hazard_path(name):
+    return HAZARDS + name + ".json"
+
+
+def meteor(name):
+    model, scale, damage, speed, size, (spin_min, spin_max) = METEORS[name]
+    return {"root": {"name": name, "components": [{"type": "RandomEventMeteor", "fields": {
+        "m_damage": damage, "m_movementSpeed": speed, "m_size": size,
+        "m_minAngularVelocity": spin_min, "m_maxAngularVelocity": spin_max}}],
+        "children": [{"name": "Rock", "scale": [scale] * 3, "components": [{"type": "ModelPlacement", "fields": {
+            "m_model": "models/%s.gltf" % model, "m_tint": [0.75, 0.5, 0.35, 1]}}]}]}}
+
+
+def particles(rate, size, colour, lifetime, speed, shape="Sphere"):
+    return {"type": "ParticleSystem", "fields": {
+        "m_playOnAwake": True, "m_looping": True, "m_duration": 1.0, "m_rateOverTime": rate,
+        "m_startLifetime": list(lifetime), "m_startSpeed": list(speed), "m_startSize": list(size),
+        "m_startColor": list(colour), "m_endColor": list(colour[:3]) + [0], "m_maxParticles": 400,
+        "m_shape": shape, "m_simulationSpace": "World"}}
+
+
+def meteor_shower():
+    """One to two showers, each warned 15 to 25 s ahead, real meteors while it is at its height;
+    one meteor in five goes for an enemy."""
+    return {"root": {"name": "MeteorShower", "components": [{"type": "RandomEventMeteorShower", "fields": {
+        "m_physicalMeteors": [{"m_spawnChance": 3.0, "m_prefab": {"m_template": hazard_path("MeteorSmall")}},
+                              {"m_spawnChance": 1.0, "m_prefab": {"m_template": hazard_path("MeteorLarge")}}],
+        "m_particles": {"object": "Streaks", "component": "ParticleSystem"},
+        "m_targetEnemyChance": 0.2, "m_spawnDistance": 900.0, "m_spawnSpread": 60.0,
+        "m_showerDelayMin": 15.0, "m_showerDelayMax": 25.0, "m_showerDurationMin": 12.0, "m_showerDurationMax": 20.0,
+        "m_physicalMeteorTimeMin": 0.8, "m_physicalMeteorTimeMax": 2.0,
+        "m_minNumberOfShowers": 1, "m_maxNumberOfShowers": 3,
+        "m_playerInaccuracyRangeMin": 4.0, "m_playerInaccuracyRangeMax": 25.0,
+        "m_blendColorMix": [0.65, 0.35, 0.2, 1], "m_mixAmount": 0.5, "m_maxAlphaSkyboxColor": 0.35}}],
+        "children": [{"name": "Streaks", "components": [
+            particles(60, (0.6, 1.6), (1.0, 0.75, 0.5, 0.8), (1.5, 3.0), (120.0, 220.0), "Cone")]}]}}
+
+
+def storm(name):
+    kind, (delay_min, delay_max), duration, sky, fog, fog_distance, stem = STORMS[name]
+    return {"root": {"name": name, "components": [{"type": "RandomEventIonOrNeutrino", "fields": {
+        "m_eventDelayMin": delay_min, "m_eventDelayMax": delay_max, "m_eventDuration": duration,
+        "m_skyboxColor": list(sky), "m_fogColor": list(fog), "m_fogDistanceMultiplier": fog_distance,
+        "m_stormType": kind, "m_maxSkyboxAlpha": 0.4,
+        "m_incomingBurstName": "event_%s_incoming" % stem, "m_burstActiveName": "event_%s_burst" % stem,
+        "m_generalPresenceName": "event_%s_present" % stem}}]}}
+
+
+def radioactive_comet():
+    """A minute's pass across the sky: the crew take a little radiation all the while."""
+    return {"root": {"name": "RadioactiveComet", "components": [
+        {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % COMET_CLIP]}},
+        {"type": "RadioactiveComet", "fields": {
+            "m_duration": 60.0, "m_animation": {"object": "", "component": "ClipPlayer"},
+            "m_skyboxColor": [0.5, 1.0, 0.4, 1], "m_fogColor": [0.12, 0.25, 0.08, 1], "m_fogDistanceMultiplier": 0.8,
+            "m_maxSkyboxAlpha": 0.3, "m_skyboxFadeTime": 5.0,
+            "m_radioactiveParticles": {"object": "Body/Tail", "component": "ParticleSystem"},
+            "m_audioFadeLength": 15.0}},
+        {"type": "AreaRadiationSource", "fields": {"m_strength": 0.05}}],
+        "children": [{"name": "Body", "position": [-4000.0, 900.0, 3000.0], "children": [
+            {"name": "Core", "scale": [40.0] * 3, "components": [{"type": "ModelPlacement", "fields": {
+                "m_model": "models/AsteroidCrystalNear.gltf", "m_tint": [0.6, 1.0, 0.5, 1]}}]},
+            {"name": "Tail", "components": [particles(30, (20.0, 45.0), (0.55, 1.0, 0.45, 0.6), (3.0, 5.0),
+                                                      (5.0, 15.0))]}]}]}}
+
+
+def comet_clip():
+    """The comet's way across the sky, sampled from its start (0) to its end (1)."""
+    return {"type": "AnimationClip", "fields": {"m_length": 1.0, "m_channels": [
+        {"m_bone": "Body", "m_path": "Translation", "m_interpolation": "Linear", "m_times": [0, 0.5, 1],
+         "m_values": [[-4000, 900, 3000, 0], [0, 1300, 3600, 0], [4000, 900, 3000, 0]]}]}}
+
+
+def radiation_cloud():
+    """A drifting cloud of radiation at the area's centre: it irradiates whoever is inside, and
+    its glow shows only to a ship within 2500 units."""
+    return {"name": "RadiationCloud", "components": [
+        {"type": "SetActiveAtPlayerDistance", "fields": {
+            "m_objects": [{"object": "RadiationCloud/Glow", "component": "SetActiveWrapper"}],
+            "m_minDistance": 0.0, "m_maxDistance": 2500.0}}],
+        "children": [
+            {"name": "Source", "components": [
+                {"type": "SphereCollider", "fields": {"m_isTrigger": True, "m_radius": 250.0}},
+                {"type": "RadiationSource", "fields": {
+                    "m_strength": 0.4, "m_radius": 250.0,
+                    "m_sphereCollider": {"object": "RadiationCloud/Source", "component": "SphereCollider"},
+                    "m_particleSystem": {"object": "RadiationCloud/Glow", "component": "ParticleSystem"}}}]},
+            {"name": "Glow", "components": [{"type": "SetActiveWrapper"},
+                                            particles(20, (30.0, 60.0), (0.5, 1.0, 0.4, 0.25), (4.0, 6.0), (2.0, 6.0))]}]}
+
+
+def hazard_arrival(name, template):
+    """An area on the hazard run: the hazard turns up as the ship arrives."""
+    here = ""
+
+    def contents():
+        return {"children": [
+            {"template": template, "name": "Hazard", "active": False},
+            # The action first: its own start hides the hazard, which must come before the arrival shows it.
+            {"name": "Arrival", "components": [
+                {"type": "MissionEventActionEnableHierarchy", "fields": {"m_hierarchyToEnable": {"object": here + "Hazard"}}},
+                {"type": "MissionEventVisitArea", "fields": {"m_actionsToFire": [
+                    {"object": here + "Arrival", "component": "MissionEventActionEnableHierarchy"}]}}]}]}
+    return contents
+
+
+def target_area_c02_m08():
+    """The hazard run's end: the black hole's area, with a radiation cloud about its centre."""
+    return {"children": [radiation_cloud()]}
+
+
+HAZARD_SECTORS = {"MeteorShowerSector": "MeteorShower", "IonStormSector": "IonStorm",
+                  "NeutrinoStormSector": "NeutrinoStorm", "CometSector": "RadioactiveComet"}
+for _sector, _hazard in HAZARD_SECTORS.items():
+    AREA_CONTENTS[_sector] = hazard_arrival(_sector, hazard_path(_hazard))
+AREA_CONTENTS["C02_M08_Target"] = target_area_c02_m08
+GENERATED_MISSIONS["C02_M08"] = {
+    "targets": ["HalcyonGap"],
+    "general": list(HAZARD_SECTORS),
+    "target": ["C02_M08_Target"],
+    "titles": ["mission_c02_m08_title"],
+    "briefings": ["mission_c02_m08_briefing"],
+    "debriefing": "mission_c02_m08_objective",
+}
+OBJECTIVES["C02_M08"] = [{"type": "MissionObjectiveReachAreaDynamic"}]
+
+
+def hazard_outputs(files):
+    for name in METEORS:
+        files[hazard_path(name)] = dump(meteor(name))
+    files[hazard_path("MeteorShower")] = dump(meteor_shower())
+    for name in STORMS:
+        files[hazard_path(name)] = dump(storm(name))
+    files[hazard_path("RadioactiveComet")] = dump(radioactive_comet())
+    files["animation/clips/%s.json" % COMET_CLIP] = dump(comet_clip())
 
 
 def away_team_configuration(mission):
@@ -1139,6 +1669,7 @@ def outputs(content):
     files["templates/space/TemporaryJumpGate.json"] = dump(temporary_gate())
     files[HOME_STATION] = dump(home_station())
     files[WAY_STATION] = dump(way_station())
+    files[FREIGHTER_DOCK] = dump(freighter_dock())
     files[WORMHOLE] = dump(unstable_wormhole())
     files[WORMHOLE_TIMER] = dump(unstable_wormhole_timer())
     for body in BODIES:
@@ -1153,6 +1684,7 @@ def outputs(content):
     generated_mission_outputs(files, content)
     beam_ship_outputs(files, content)
     asteroid_outputs(files)
+    hazard_outputs(files)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})

@@ -137,8 +137,8 @@ STATION_FIELDS = {
 # The stations with their own components (the others are plain stations for now).
 WEAPON_STATIONS = ["WeaponFront", "WeaponRear", "WeaponLeft", "WeaponRight"]
 # Stations a key press sends the selected crew member to (the interaction stack's button numbers):
-# H for the medical bay.
-STATION_HOTKEYS = {"Medical": [20]}
+# H, or the pad's top action button while the order cursor is out, for the medical bay.
+STATION_HOTKEYS = {"Medical": [20, 2]}
 STATION_COMPONENTS = dict({"Captain": "PilotStation", "Security": "DefenseStation", "Engineering": "EngineerStation",
                            "Comms": "CommsStation", "Medical": "MedicalBayStation", "CargoBay": "TractorBeamStation",
                            **{pod: "EscapePodStation" for pod in ESCAPE_PODS}},

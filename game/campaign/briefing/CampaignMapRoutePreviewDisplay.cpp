@@ -40,9 +40,12 @@ void CampaignMapRoutePreviewDisplay::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_targetDisplayNodeTemplate", m_targetDisplayNodeTemplate);
 }
 
-void CampaignMapRoutePreviewDisplay::Awake() {
+void CampaignMapRoutePreviewDisplay::Awake() { BuildLookup(); }
+
+void CampaignMapRoutePreviewDisplay::BuildLookup() {
     m_areaConfigLookupReverse.clear();
     for (const AreaConfig& config : m_areas) m_areaConfigLookupReverse[config.m_areaDataName] = config.m_node;
+    m_lookupBuilt = true;
 }
 
 void CampaignMapRoutePreviewDisplay::OnDestroy() {
@@ -119,6 +122,8 @@ void CampaignMapRoutePreviewDisplay::AddLane(engine::Template* lane, const AreaD
 }
 
 void CampaignMapRoutePreviewDisplay::SetMission(MissionData* data, const AreaData* currentArea) {
+    // A map opened with its screen can be drawn on before its own wake-up.
+    if (!m_lookupBuilt) BuildLookup();
     ResetNoMission(false);
     if (!data) return;
     std::vector<AreaData*> areas = data->GetAreas();

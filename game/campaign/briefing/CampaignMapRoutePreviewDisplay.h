@@ -70,10 +70,12 @@ private:
     void ChangeHighlight(InMissionMapSectorButton* button);
     static std::string NameOf(const AreaData* ad);
     void LogUnlisted(const AreaData* ad);
+    void BuildLookup();
 
     std::vector<engine::Handle<engine::GameObject>> m_objectsCreated;
     std::vector<engine::Handle<InMissionMapSectorButton>> m_createdButtons;
     std::map<std::string, engine::Handle<engine::GameObject>> m_areaConfigLookupReverse;
     int32_t m_currentRouteCameraIndex = 0;
     std::vector<std::string> m_reportedUnlisted;
+    bool m_lookupBuilt = false;
 };

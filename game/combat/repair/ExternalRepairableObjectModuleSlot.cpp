@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/combat/repair/ExternalRepairableObjectModuleInteractive.h"
+#include "game/flight/tagging/TractorBeamDepositTaggableItem.h"
 #include "game/ship/tractorbeam/TractorBeamDeposit.h"
 
 VX_REGISTER_COMPONENT(ExternalRepairableObjectModuleSlot);
@@ -11,11 +12,19 @@ VX_REGISTER_COMPONENT(ExternalRepairableObjectModuleSlot);
 void ExternalRepairableObjectModuleSlot::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_tractorBeamDeposit", m_tractorBeamDeposit);
     engine::Field(v, "m_requiresModule", m_requiresModule);
+    engine::Field(v, "m_taggable", m_taggable);
 }
 
 void ExternalRepairableObjectModuleSlot::Start() {
     // A module named in the scene is wired to the deposit as if it had been asked for.
     if (m_requiresModule) SetRepairRequired(m_requiresModule.Get());
+}
+
+void ExternalRepairableObjectModuleSlot::Update() {
+    TractorBeamDepositTaggableItem* taggable = m_taggable.Get();
+    if (!taggable) return;
+    const ExternalRepairableObjectModuleInteractive* module = m_requiresModule.Get();
+    if (!module || module->IsRepaired()) taggable->TryToMoveIntoAlignmentFromOrbit();
 }
 
 void ExternalRepairableObjectModuleSlot::SetRepairRequired(ExternalRepairableObjectModuleInteractive* module) {

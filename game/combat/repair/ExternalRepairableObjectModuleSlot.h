@@ -7,11 +7,14 @@
 
 class ExternalRepairableObjectModuleInteractive;
 class TractorBeamDeposit;
+class TractorBeamDepositTaggableItem;
 
 class ExternalRepairableObjectModuleSlot : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
+    // A slot ready for its module lets a ship orbiting its tagged deposit move into the alignment.
+    void Update() override;
 
     // The slot now needs this module: its deposit accepts that module's grabbable only.
     void SetRepairRequired(ExternalRepairableObjectModuleInteractive* module);
@@ -22,4 +25,5 @@ public:
 
     engine::Handle<TractorBeamDeposit> m_tractorBeamDeposit;
     engine::Handle<ExternalRepairableObjectModuleInteractive> m_requiresModule;
+    engine::Handle<TractorBeamDepositTaggableItem> m_taggable;
 };

@@ -34,6 +34,7 @@ public:
     void Tick() override;
 
     void SetEnabled(bool enabled) { m_enabled = enabled; }
+    bool IsEnabled() const { return m_enabled; }
     IBeamDisableableSystem* GetCurrentlyDisabledSystem() const { return m_currentlyDisabledSystem; }
     int GetCurrentUses() const { return m_currentUses; }
     float GetRecharge() const { return m_recharge; }

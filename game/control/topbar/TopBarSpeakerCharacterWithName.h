@@ -13,7 +13,7 @@ class CrewMemberDataAsset;
 
 class TopBarSpeakerCharacterWithName : public TopBarSpeaker {
 public:
-    static constexpr const char* c_roleIdentifier = "Passenger";
+    static constexpr const char* c_roleIdentifier = "Passenger";  // see TopBarPassengerRole
 
     TopBarSpeakerCharacterWithName();
     ~TopBarSpeakerCharacterWithName() override;

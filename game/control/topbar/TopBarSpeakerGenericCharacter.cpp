@@ -2,9 +2,9 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/control/topbar/TopBarPassengerRole.h"
 #include "engine/text/Utf16.h"
 #include "game/control/tagging/TaggableItem.h"
-#include "game/crew/catalogues/CrewRoleCatalogue.h"
 #include "game/crew/catalogues/CrewRoleTypeData.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberDataAsset.h"
@@ -23,8 +23,7 @@ void TopBarSpeakerGenericCharacter::VisitFields(engine::FieldVisitor& v) {
 
 CrewMemberData* TopBarSpeakerGenericCharacter::GetCrewData() {
     if (!m_crewData && m_appearance) {
-        const CrewRoleCatalogue* roles = CrewRoleCatalogue::Instance();
-        if (const CrewRoleTypeData* role = roles ? roles->GetCrewRole(c_roleIdentifier) : nullptr)
+        if (const CrewRoleTypeData* role = TopBarPassengerRole::Find())
             m_crewData = std::make_unique<CrewMemberData>(*role, *m_appearance);
     }
     return m_crewData.get();

@@ -14,7 +14,7 @@ class TaggableItem;
 
 class TopBarSpeakerGenericCharacter : public TopBarSpeaker {
 public:
-    static constexpr const char* c_roleIdentifier = "Passenger";
+    static constexpr const char* c_roleIdentifier = "Passenger";  // see TopBarPassengerRole
 
     TopBarSpeakerGenericCharacter();
     ~TopBarSpeakerGenericCharacter() override;

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/text/Utf16.h"
 #include "game/control/tagging/TaggableItem.h"
+#include "game/control/topbar/TopBarPassengerRole.h"
 #include "game/control/topbar/TopBarSpeakerCharacterWithName.h"
 #include "game/control/topbar/TopBarSpeakerTaggableGeneric.h"
 #include "game/control/topbar/testing/TopBarTestWorld.h"
@@ -30,6 +31,13 @@ public:
             pool->AssociateRenderTexture(record.GetPortraitOwner(),
                                          std::make_unique<engine::RenderTexture>(128, 128, 16));
     }
+};
+
+// The mission's passenger role, as a passenger spawner answers it.
+class MissionPassengers final : public engine::Component, public TopBarPassengerRole {
+public:
+    const CrewRoleTypeData* GetPassengerRole() const override { return role; }
+    const CrewRoleTypeData* role = nullptr;
 };
 
 // The top bar's world with a texture pool, a portrait booth and the passenger role to build the
@@ -122,6 +130,27 @@ TEST_F(CharacterSpeakers, WithoutTheRoleOrTheLookThereIsNoRecordAndNoPortrait) {
     EXPECT_EQ(named->GetCrewData(), nullptr);
     EXPECT_EQ(named->GetTexture(), nullptr);
     EXPECT_NE(generic->GetCrewData(), nullptr) << "built once the role is there";
+}
+
+// The catalogue holds no passenger role in the game: the mission's passenger role makes the
+// named and generic characters' records, and without a mission the catalogue's role still does.
+TEST_F(CharacterSpeakers, TheMissionsPassengerRoleMakesTheCharactersWhenTheCatalogueHasNone) {
+    auto* mission = Add<MissionPassengers>("Passengers");
+    mission->role = &passenger;
+    auto* named = Add<TopBarSpeakerCharacterWithName>("Named");
+    named->m_appearance = &look;
+    auto* generic = Add<TopBarSpeakerGenericCharacter>("Generic");
+    generic->m_appearance = &look;
+    ASSERT_NE(named->GetCrewData(), nullptr);
+    EXPECT_EQ(named->GetCrewData()->GetRolePrimary()->GetRoleType(), TopBarPassengerRole::c_roleIdentifier);
+    EXPECT_EQ(generic->GetName()->GetString(), u"Ada Quill");
+    EXPECT_NE(generic->GetTexture(), nullptr);
+
+    w.runtime.DestroyImmediate(&mission->GetGameObject());
+    AddPassengerRole();
+    auto* later = Add<TopBarSpeakerGenericCharacter>("Later");
+    later->m_appearance = &look;
+    EXPECT_NE(later->GetCrewData(), nullptr) << "the catalogue's role without a mission";
 }
 
 TEST_F(CharacterSpeakers, AThingInSpaceShowsItsIconAndMarksItsTaggableWhileSpeaking) {

@@ -7,6 +7,7 @@
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/anims/PlayerShipAnims.h"
 #include "game/flight/anims/SkyboxAnims.h"
+#include "game/flight/hyperspace/HyperspaceTextEffect.h"
 #include "game/flight/hyperspace/JumpGate.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/core/InstructionRunner.h"
@@ -91,6 +92,7 @@ void PlayerShipMotionInstructionFinishHyperSpace::DoFinish() {
     Step("DoFinish");
     if (PlayerShipMotionControl* motion = Motion()) motion->FinishHyperspaceCharge();
     Step("Alpha");
+    if (HyperspaceTextEffect* text = HyperspaceTextEffect::Instance()) text->SetAlpha(0.0f);
     ContextControl* hub = ContextControl::Instance();
     Step("HideUI");
     if (hub) hub->SetHideUI(false);

@@ -16,9 +16,15 @@ void AreaSkyPresentation::Awake() {
     if (SkyboxFader* fader = m_fader.Get(); fader && AreaManager::Instance()) fader->SetScene(this);
 }
 
-void AreaSkyPresentation::OnEnable() { AreaSkyServices::Provide(this); }
+void AreaSkyPresentation::OnEnable() {
+    AreaSkyServices::Provide(this);
+    HazardSkyServices::Provide(this);
+}
 
-void AreaSkyPresentation::OnDisable() { AreaSkyServices::Withdraw(this); }
+void AreaSkyPresentation::OnDisable() {
+    AreaSkyServices::Withdraw(this);
+    HazardSkyServices::Withdraw(this);
+}
 
 void AreaSkyPresentation::OnDestroy() {
     // The fader must not read a scene that is gone.
@@ -59,4 +65,32 @@ void AreaSkyPresentation::CommitSkyboxSettings(const Settings& settings) {
         effects->Reset();
         effects->SetStarsType(static_cast<SkyboxEffects::StarsType>(settings.m_starsType));
     }
+}
+
+void AreaSkyPresentation::RegisterFader(const std::shared_ptr<SkyFadeContribution>& fader) {
+    if (SkyboxFader* own = m_fader.Get()) own->RegisterFader(fader);
+}
+
+void AreaSkyPresentation::RemoveFader(const std::shared_ptr<SkyFadeContribution>& fader) {
+    if (SkyboxFader* own = m_fader.Get()) own->RemoveFader(fader);
+}
+
+void AreaSkyPresentation::SetMeteorShowerActive(bool active, const engine::Quaternion& rotation) {
+    if (SkyboxEffects* effects = SkyboxEffects::Instance()) effects->SetMeteorShowerActive(active, rotation);
+}
+
+void AreaSkyPresentation::SetIonStormActive(bool active) {
+    if (SkyboxEffects* effects = SkyboxEffects::Instance()) effects->SetIonStormActive(active);
+}
+
+void AreaSkyPresentation::SetNeutrinoStormActive(bool active) {
+    if (SkyboxEffects* effects = SkyboxEffects::Instance()) effects->SetNeutrinoStormActive(active);
+}
+
+void AreaSkyPresentation::DoIonStormFlare() {
+    if (SkyboxEffects* effects = SkyboxEffects::Instance()) effects->DoIonStormFlare();
+}
+
+void AreaSkyPresentation::DoNeutrinoStormFlare() {
+    if (SkyboxEffects* effects = SkyboxEffects::Instance()) effects->DoNeutrinoStormFlare();
 }

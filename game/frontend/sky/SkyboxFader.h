@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "game/frame/core/Singleton.h"
 #include "game/frame/core/UpdateList.h"
+#include "game/missions/hazards/HazardSkyServices.h"
 
 namespace engine {
 class Material;
@@ -21,12 +22,8 @@ class SkyboxFaderScene;
 
 class SkyboxFader : public OstervaineCommon::Singleton<SkyboxFader>, public UpdateList::ManualUpdateable {
 public:
-    struct SkyboxFaderCurrent {
-        engine::Color m_colorTarget{0, 0, 0, 0};  // added to the tint; its alpha is the tint's strength
-        float m_fogDistanceMultiplier = 1.0f;
-        float m_fogColorLerp = 0.0f;  // clamped to 0..1 when used
-        engine::Color m_fogColorLerpTo{0, 0, 0, 0};
-    };
+    // The hazards own their records (see HazardSkyServices).
+    using SkyboxFaderCurrent = SkyFadeContribution;
 
     struct Mix {
         engine::Color m_tint{0, 0, 0, 0};

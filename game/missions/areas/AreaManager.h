@@ -50,6 +50,10 @@ public:
     AreaData* GetUnknownAreaData() const { return m_alwaysLoadAreas.empty() ? nullptr : m_alwaysLoadAreas.front(); }
     void SetPlaceInformation(AreaData* area);
 
+    // Once allowed, hyperjumps stay free for the rest of the mission.
+    void SetCanFreeHyperjump() { m_canFreeHyperjump = true; }
+    bool CanFreeHyperjump() const { return m_canFreeHyperjump; }
+
     void SetChampionWillSpawnInArea(AreaData* area, bool willSpawn);
     bool WillChampionSpawnInArea(const AreaData* area) const;
     int32_t GetNumSpawnsSinceAreaStart() const { return m_numSpawnsSinceAreaStart; }
@@ -82,4 +86,5 @@ private:
     AreaRoutes::RouteTable m_routes;
     std::vector<AreaData*> m_championWillSpawnInAreas;
     int32_t m_numSpawnsSinceAreaStart = 0;
+    bool m_canFreeHyperjump = false;
 };

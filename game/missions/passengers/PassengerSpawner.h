@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/control/topbar/TopBarPassengerRole.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/frame/core/Singleton.h"
 
@@ -22,7 +23,7 @@ class CrewMemberDataAsset;
 class CrewRoleTypeData;
 class ShipSystems;
 
-class PassengerSpawner : public OstervaineCommon::Singleton<PassengerSpawner> {
+class PassengerSpawner : public OstervaineCommon::Singleton<PassengerSpawner>, public TopBarPassengerRole {
 public:
     using Passengers = std::vector<engine::Handle<CharacterAvatar>>;
     using Records = std::vector<std::unique_ptr<CrewMemberData>>;
@@ -31,6 +32,7 @@ public:
     void Update() override;
 
     CrewRoleTypeData* GetRoleType() const { return m_passengerRoleType; }
+    const CrewRoleTypeData* GetPassengerRole() const override { return m_passengerRoleType; }
     // Every passenger aboard, in spawn order; a destroyed one stays as an empty handle.
     const Passengers& GetAllPassengers() const { return m_allPassengers; }
     const Passengers& GetAllAwayTeamPassengers() const { return m_allPassengersAwayTeam; }

@@ -29,7 +29,10 @@ void ShipCCTVPanel::Awake() {
             m_subscriptions.push_back({button, button->OnClick.Subscribe(this, b.handler)});
 }
 
+void ShipCCTVPanel::OnDisable() { ReleaseView(); }
+
 void ShipCCTVPanel::OnDestroy() {
+    ReleaseView();
     for (const Subscription& s : m_subscriptions)
         if (UISelectable* button = s.button.Get()) button->OnClick.Unsubscribe(s.id);
     m_subscriptions.clear();
@@ -43,10 +46,21 @@ ShipCCTVCameras* ShipCCTVPanel::GetCameras() const {
 }
 
 void ShipCCTVPanel::EnterCCTV() {
-    if (ShipCCTVCameras* cameras = GetCameras()) cameras->SetManuallyEnabled(true, 0);
+    ShipCCTVCameras* cameras = GetCameras();
+    if (!cameras || IsHoldingView()) return;
+    cameras->SetManuallyEnabled(true, 0);
+    if (cameras->GetState() != ShipCCTVCameras::State::ManuallyActivated) return;
+    cameras->SetLocked(true);
+    m_holdingView = cameras;
+}
+
+void ShipCCTVPanel::ReleaseView() {
+    if (ShipCCTVCameras* held = m_holdingView.Get()) held->SetLocked(false);
+    m_holdingView = nullptr;
 }
 
 void ShipCCTVPanel::ExitCCTV() {
+    ReleaseView();
     if (ShipCCTVCameras* cameras = GetCameras()) cameras->SetManuallyEnabled(false, 0);
 }
 

@@ -1,0 +1,145 @@
+// The sector map on the shipped mission screen: the map button opens it over a paused game with
+// the route to the outpost mission's target, the pointer names the sector it is on, a tap on the
+// backdrop closes it and lifts its pause (and only its own), and in the target sector it says so.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Utf16.h"
+#include "game/campaign/briefing/CampaignMapRoutePreviewDisplay.h"
+#include "game/campaign/briefing/InMissionMapDisplay.h"
+#include "game/campaign/briefing/InMissionMapOpenButton.h"
+#include "game/campaign/briefing/InMissionMapSectorButton.h"
+#include "game/frame/core/GameSpeedTimeManager.h"
+#include "game/interface/interaction/UISelectable.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/localisation/PreProcessedString.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
+#include "game/missions/areas/AreaData.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/objectives/ObjectiveManager.h"
+#include "game/ship/comms/ShipCCTVCameras.h"
+
+namespace {
+
+class MissionSectorMap : public HeadlessMissionFixture {
+protected:
+    MissionSectorMap() : HeadlessMissionFixture("veltranix-mission-sectormap") {}
+
+    void TapInterface(const engine::GameObject& object) {
+        std::vector<engine::Camera*> cameras;
+        runtime.FindObjectsOfType(cameras);
+        const engine::Camera* camera = nullptr;
+        for (const engine::Camera* c : cameras)
+            if (c->GetGameObject().GetName() == "InterfaceCamera") camera = c;
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 at = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
+        script.TouchDown(0, {at.x, at.y}).Wait(2).TouchUp(0).Wait(5);
+        while (!script.IsFinished()) runtime.Step(kFrame);
+        runtime.Step(kFrame);
+    }
+    static std::string Text(const engine::Handle<TextSetter>& setter) {
+        const auto* mesh = dynamic_cast<const MultiFontTextMesh*>(setter.Get());
+        return mesh ? engine::Utf16::ToUtf8(mesh->GetBasicString()) : std::string();
+    }
+    static std::string Format(const std::string& key, const std::vector<int>& values) {
+        std::vector<ProcessedStringPtr> parts;
+        for (int v : values) parts.push_back(ProcessedString::Make(engine::Utf16::FromUtf8(std::to_string(v))));
+        return engine::Utf16::ToUtf8(
+            LanguageCatalogue::Instance()->GetNamedText(key)->GetProcessed(parts)->GetString());
+    }
+    static bool Shown(const engine::Handle<SetActiveWrapper>& group) {
+        return group && group->GetGameObject().IsActiveInHierarchy();
+    }
+    float TimeScale() const { return GameSpeedTimeManager::Instance()->GetCurrentTimeScale(); }
+};
+
+TEST_F(MissionSectorMap, TheMapButtonPausesOnTheRouteToTheTargetAndTheBackdropResumes) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M05", 1));
+    auto* opener = runtime.FindObjectOfType<InMissionMapOpenButton>();
+    ASSERT_NE(opener, nullptr);
+    InMissionMapDisplay* map = opener->m_mapDisplay.Get();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->GetGameObject().IsActiveInHierarchy()) << "closed until asked for";
+    ASSERT_NE(opener->m_button.Get(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapInterface(opener->m_button->GetGameObject()));
+    ASSERT_TRUE(map->GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(TimeScale(), 0.0f) << "the game stops while the map is open";
+    ShipCCTVCameras* cctv = ship->GetCCTV();
+    ASSERT_NE(cctv, nullptr);
+    EXPECT_TRUE(cctv->IsLocked());
+    EXPECT_EQ(cctv->GetCurrentCamera(), map->m_cctvCameraIndex);
+
+    // The home region's map draws the mission; the route panel names the next jump.
+    ASSERT_EQ(map->m_mapRouteDisplay.size(), 1u);
+    CampaignMapRoutePreviewDisplay* display = map->m_mapRouteDisplay[0].Get();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->GetGameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(map->m_mapTitleDisplay[0]->IsActiveInHierarchy());
+    ASSERT_FALSE(display->GetCreatedButtons().empty());
+    AreaManager* areas = AreaManager::Instance();
+    AreaData* here = areas->GetCurrentArea();
+    AreaData* target = ObjectiveManager::Instance()->GetTargetArea();
+    ASSERT_TRUE(here && target && here != target);
+    int fastestLength = 0, safestLength = 0;
+    AreaData* fastest = areas->GetFastestRoute(here, target, fastestLength);
+    AreaData* safest = areas->GetSafestRoute(here, target, safestLength);
+    ASSERT_TRUE(fastest && safest);
+    EXPECT_TRUE(Shown(map->m_routeInfo));
+    EXPECT_FALSE(Shown(map->m_atDestination));
+    EXPECT_EQ(Text(map->m_sectorNameCurrent), here->GetFullNameFormattedInline());
+    // Both ways to the outpost leave through Orrin Reach and take three jumps: one route, one count.
+    ASSERT_EQ(fastest, safest);
+    EXPECT_EQ(fastest->GetName(), "OrrinReach");
+    EXPECT_EQ(fastestLength, 3);
+    EXPECT_EQ(safestLength, 3);
+    EXPECT_TRUE(Shown(map->m_onlyRoute));
+    EXPECT_FALSE(Shown(map->m_fastestRoute));
+    EXPECT_FALSE(Shown(map->m_safestRoute));
+    EXPECT_EQ(Text(map->m_onlyRouteSectorName), fastest->GetFullNameFormattedInlineShortForm());
+    EXPECT_EQ(Text(map->m_onlyRouteText), Format(map->m_jumpsFormat, {3}));
+    EXPECT_EQ(Text(map->m_onlyRouteText), "3 jumps to the target");
+
+    // The pointer on another sector names it and only that marker lights up.
+    InMissionMapSectorButton* other = nullptr;
+    for (const auto& b : display->GetCreatedButtons())
+        if (b && b->m_area && b->m_area != here) other = b.Get();
+    ASSERT_NE(other, nullptr);
+    other->Hovered();
+    EXPECT_EQ(Text(map->m_sectorNameCurrent), other->m_area->GetFullNameFormattedInline());
+    EXPECT_TRUE(other->IsHighlighted());
+
+    // A pause of someone else's outlives the map's.
+    auto held = std::make_shared<GameSpeedTimeManager::TimeModifier>(0.0f, true);
+    GameSpeedTimeManager::Instance()->AddTimeModifier(held);
+    ASSERT_NE(map->m_backButtonMobileBackground.Get(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapInterface(map->m_backButtonMobileBackground->GetGameObject()));
+    EXPECT_FALSE(map->GetGameObject().IsActiveInHierarchy()) << "a tap on the backdrop closes the map";
+    EXPECT_FALSE(cctv->IsLocked());
+    runtime.Step(kFrame);
+    EXPECT_EQ(TimeScale(), 0.0f);
+    GameSpeedTimeManager::Instance()->RemoveTimeModifier(held);
+    Seconds(1.0f);
+    EXPECT_EQ(TimeScale(), 1.0f) << "the map took its own pause away";
+
+    // In the target sector the map says the ship has arrived.
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    areas->JumpToArea(target);
+    Seconds(1.0f);
+    ASSERT_EQ(areas->GetCurrentArea(), target);
+    opener->OpenMap();
+    EXPECT_TRUE(Shown(map->m_atDestination));
+    EXPECT_FALSE(Shown(map->m_routeInfo));
+    EXPECT_EQ(Text(map->m_sectorNameCurrent), target->GetFullNameFormattedInline());
+    map->HideMapDisplay();
+    runtime.Step(kFrame);
+    EXPECT_EQ(TimeScale(), 1.0f) << "the map's pause was instant both ways";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
