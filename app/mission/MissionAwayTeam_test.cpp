@@ -13,7 +13,14 @@
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/awayteam/AwayTeamCharacterEdgeMarker.h"
 #include "game/awayteam/AwayTeamEdgeMarkerUISelectable.h"
+#include "game/awayteam/AwayTeamAlarm.h"
+#include "game/awayteam/AwayTeamForcedReturnTimer.h"
 #include "game/awayteam/AwayTeamLevel.h"
+#include "game/awayteam/AwayTeamLightingGroup.h"
+#include "game/control/alerts/EventAlertController.h"
+#include "game/flight/PlayerShipMotionControl.h"
+#include "game/flight/anims/PlayerShipTrackingAnimation.h"
+#include "game/flight/player/PlayerShipMotionInstructionTakeOff.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
@@ -312,7 +319,8 @@ TEST_F(MissionAwayTeam, ScriptedWaitsStandStillBehindPopupsAndRunInRealTimeDurin
 
 // The shipped outpost level at the start station: two members on the store's plates open the
 // vault's door, the vault unfogs while the third walks through, and one stepping off shuts it.
-TEST_F(MissionAwayTeam, TwoOnTheOutpostsPlatesOpenTheVaultWhoseFogLiftsAndOneSteppingOffShutsIt) {
+TEST_F(MissionAwayTeam,
+       TheOutpostsAlarmTurnsTheHallRedItsPlatesOpenTheVaultAndItsCountdownSendsTheTeamBackAndTheShipOff) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* source = content.Load<engine::Template>("templates/awayteam/levels/Outpost01.json");
     ASSERT_NE(source, nullptr);
@@ -334,6 +342,10 @@ TEST_F(MissionAwayTeam, TwoOnTheOutpostsPlatesOpenTheVaultWhoseFogLiftsAndOneSte
         engine::Transform* t = root->GetTransform().Find(path);
         return t ? &t->GetGameObject() : nullptr;
     };
+    auto* alarm = find("Alarms/HallAlarm")->GetComponent<AwayTeamAlarm>();
+    auto* hallLight = find("Rooms/Hall")->GetComponent<AwayTeamLightingGroup>();
+    auto* escape = find("Timers/EscapeTimer")->GetComponent<AwayTeamForcedReturnTimer>();
+    ASSERT_TRUE(alarm && hallLight && escape);
     auto* door = find("Doorways/VaultDoor")->GetComponent<AwayTeamOpenableDoor>();
     auto* west = find("Plates/PlateWest")->GetComponent<AwayTeamPressurePlate>();
     auto* east = find("Plates/PlateEast")->GetComponent<AwayTeamPressurePlate>();
@@ -348,6 +360,19 @@ TEST_F(MissionAwayTeam, TwoOnTheOutpostsPlatesOpenTheVaultWhoseFogLiftsAndOneSte
         member->GetInstructionRunner()->TotalBreakingReset();
         member->GetMovementController()->WarpToPosition(at, engine::Quaternion::Identity);
     };
+    // The hall's tripwire sounds its alarm: the hall pulses red and the strip shows it.
+    EventAlertController* alerts = EventAlertController::Instance();
+    ASSERT_NE(alerts, nullptr);
+    const size_t alertsBefore = alerts->GetActiveAlerts().size();
+    const engine::Color calm = hallLight->GetCurrentEmissive();
+    warp(team[0], find("Triggers/AlarmTripwire")->GetTransform().GetPosition());
+    Seconds(1.2f);
+    EXPECT_TRUE(alarm->IsAlarmOn());
+    EXPECT_EQ(manager->GetActiveAlarms().size(), 1u);
+    EXPECT_EQ(hallLight->GetLighting(), alarm->m_alarmLighting);
+    EXPECT_GT(hallLight->GetCurrentEmissive().r, calm.r + 0.05f);
+    EXPECT_LT(hallLight->GetCurrentEmissive().g, 0.05f);
+    EXPECT_EQ(alerts->GetActiveAlerts().size(), alertsBefore + 1) << "the alarm's bar";
     const engine::Vector3 westAt = west->GetTransform().GetPosition();
     const engine::Vector3 eastAt = east->GetTransform().GetPosition();
     warp(team[0], westAt);
@@ -367,6 +392,12 @@ TEST_F(MissionAwayTeam, TwoOnTheOutpostsPlatesOpenTheVaultWhoseFogLiftsAndOneSte
     warp(team[2], doorAt + engine::Vector3{2.5f, 0, 0});
     Seconds(0.5f);
     EXPECT_LT(vaultFog->GetAlpha(), 0.01f);
+    // The vault's sensor starts the outpost's self-destruct: a red countdown, the station marked.
+    EXPECT_TRUE(escape->IsCountingDown());
+    EXPECT_TRUE(escape->IsShowingAlert());
+    EXPECT_TRUE(station->IsMarkedForDestroyByAwayTeam());
+    ASSERT_NE(escape->GetAlert(), nullptr);
+    EXPECT_TRUE(escape->GetAlert()->IsRegistered());
     // One steps off: the door locks shut behind the third, the vault stays clear while occupied.
     warp(team[1], eastAt + engine::Vector3{0, 0, 3.0f});
     Seconds(0.5f);
@@ -378,6 +409,31 @@ TEST_F(MissionAwayTeam, TwoOnTheOutpostsPlatesOpenTheVaultWhoseFogLiftsAndOneSte
     warp(team[2], doorAt + engine::Vector3{-2.5f, 0, 0});
     Seconds(1.0f);
     EXPECT_NEAR(vaultFog->GetAlpha(), 1.0f, 0.01f);
+    // Everybody back on the dock; at zero the team goes aboard in that frame and the ship lifts off.
+    AwayTeamRoomArea* dock = manager->GetReturnToShipArea();
+    ASSERT_NE(dock, nullptr);
+    for (size_t i = 0; i < 3; ++i)
+        warp(team[i],
+             dock->GetTransform().GetPosition() + engine::Vector3{1.5f * (static_cast<float>(i) - 1.0f), 0, 0});
+    EXPECT_LT(escape->GetTimeLeft(), escape->m_timerMax);
+    Seconds(escape->GetTimeLeft() - 0.25f);
+    ASSERT_TRUE(AwayTeamManager::IsAwayTeamMode()) << "not before zero";
+    for (int frame = 0; frame < 60 && AwayTeamManager::IsAwayTeamMode(); ++frame) runtime.Step(kFrame);
+    EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
+    EXPECT_LT(escape->GetTimeLeft(), 0.0f);
+    EXPECT_GT(escape->GetTimeLeft(), -0.04f) << "back aboard in the frame the time ran out";
+    EXPECT_FALSE(escape->GetAlert()->IsRegistered()) << "the alert goes with the level";
+    EXPECT_TRUE(station->IsMarkedForDestroyByAwayTeam());
+    for (CharacterAvatar* member : team)
+        EXPECT_EQ(member->GetHealthState()->GetCurrentState(), CharacterHealthState::CharacterState::Normal)
+            << "all were on the dock";
+    Seconds(1.0f);
+    auto* motion = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+    ASSERT_NE(motion, nullptr);
+    EXPECT_NE(dynamic_cast<PlayerShipMotionInstructionTakeOff*>(
+                  motion->m_shipMotionInstructionRunner->GetCurrentInstruction()),
+              nullptr)
+        << "the forced take-off";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
+#include "game/awayteam/AwayTeamAlarm.h"
 #include "game/awayteam/AwayTeamCharacterEdgeMarker.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
@@ -568,4 +569,15 @@ engine::Routine AwayTeamManager::ForceTakeOffAndExplode(std::vector<engine::Hand
         motion->StartTakeOff();
     co_await engine::WaitSeconds(c_explodeAfterTakeOffSeconds);
     // The station's own explosion comes with the stations that blow up.
+}
+
+void AwayTeamManager::RegisterAlarm(AwayTeamAlarm* alarm) {
+    if (!alarm ||
+        std::any_of(m_activeAlarms.begin(), m_activeAlarms.end(), [&](const auto& h) { return h.Get() == alarm; }))
+        return;
+    m_activeAlarms.emplace_back(alarm);
+}
+
+void AwayTeamManager::UnregisterAlarm(AwayTeamAlarm* alarm) {
+    std::erase_if(m_activeAlarms, [&](const auto& h) { return !h.Get() || h.Get() == alarm; });
 }

@@ -5,6 +5,7 @@
 // to, the tension music and a counted slow motion for scripted reveals.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ namespace engine {
 class GameObject;
 class Template;
 }  // namespace engine
+class AwayTeamAlarm;
 class AwayTeamLevel;
 class AwayTeamRoomArea;
 class CharacterAvatar;
@@ -79,6 +81,13 @@ public:
     int GetMapReveals() const { return m_mapReveals; }
     // Fighting on the level keeps the tension rising for a few seconds.
     void SetActionEvent() { m_musicTensionReduceTimer = c_actionSeconds; }
+    // Holds the tension up for at least this long (a running deadline calls it each frame).
+    void KeepTensionFor(float seconds) { m_musicTensionReduceTimer = std::max(m_musicTensionReduceTimer, seconds); }
+
+    // Alarms sounding now, in the order they began; responders look through them.
+    void RegisterAlarm(AwayTeamAlarm* alarm);
+    void UnregisterAlarm(AwayTeamAlarm* alarm);
+    const std::vector<engine::Handle<AwayTeamAlarm>>& GetActiveAlarms() const { return m_activeAlarms; }
 
     // Counted slow motion: the first request slows the game, the last release restores it.
     void DoCutscenePause(bool on);
@@ -126,6 +135,7 @@ private:
     static bool m_isAwayTeamMode;
 
     std::vector<engine::Handle<AwayTeamRoomArea>> m_roomAreas;
+    std::vector<engine::Handle<AwayTeamAlarm>> m_activeAlarms;
     engine::Handle<AwayTeamRoomArea> m_returnToShipArea;
     engine::Handle<AwayTeamLevel> m_level;
     bool m_isOffShipMode = false;

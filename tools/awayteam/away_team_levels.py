@@ -33,6 +33,9 @@ WALL_MODEL = "models/awayteam/OutpostWall.gltf"
 DOORWAY_MODEL = "models/awayteam/OutpostDoorway.gltf"
 STATION_MODEL = "models/SpaceStation.gltf"
 STATION_MODEL_OFFSET = [0.0, -14.0, -45.0]
+# Away rooms are lit by colour: the normal look, and the alarm's red pulse.
+ROOM_LIGHTING = "awayteam/lighting/AwayLighting_Default.json"
+ALARM_LIGHTING = "awayteam/lighting/AwayLighting_Alarm.json"
 
 # Levels: name: rooms, doorways, starting places, pack-mule spawn, rescue places, and the level's
 # logic: its doors, pressure plates and the mechanisms between them. Every room carries a fog
@@ -57,8 +60,22 @@ LEVELS = {
         "mechanisms": [("VaultGate", "AwayTeamMechanismMultipleCounter",
                         {"m_counterToHitForOn": 2, "m_mechanismsToFire": ["->OpenVault"]}),
                        ("OpenVault", "AwayTeamMechanismOpenDoor",
-                        {"m_door": "door:VaultDoor", "m_alsoSetLockedOrUnlocked": True})],
+                        {"m_door": "door:VaultDoor", "m_alsoSetLockedOrUnlocked": True}),
+                       ("RaiseAlarm", "AwayTeamMechanismMultiple", {"m_mechanismsToFire": ["->SoundAlarm", "->AlarmAlert"]}),
+                       ("SoundAlarm", "AwayTeamMechanismActivateAlarm", {"m_alarms": ["alarm:HallAlarm"]}),
+                       ("AlarmAlert", "AwayTeamMechanismAlertTimer",
+                        {"m_timeToCountdown": 20.0, "m_alertText": "awayteam_outpost_alarm", "m_backgroundType": 1}),
+                       ("StartEscape", "AwayTeamMechanismForcedReturnTimer",
+                        {"m_onSwitchOn": 1, "m_onSwitchOff": 0, "m_returnTimer": "timer:EscapeTimer"})],
         "plate_links": {"PlateWest": ["VaultGate"], "PlateEast": ["VaultGate"]},
+        # An alarm: (name, room, seconds sounding, seconds blocked after a switch-off, responders,
+        # point of interest (x, z), patrol points).
+        "alarms": [("HallAlarm", "Hall", 20.0, 5.0, 2, (0.0, 12.0), [(-2.0, 14.0), (2.0, 14.0), (0.0, 6.0)])],
+        # A forced-return timer: (name, seconds, alert key, marks the station for destruction).
+        "return_timers": [("EscapeTimer", 30.0, "awayteam_outpost_self_destruct", True)],
+        # A character trigger: (name, x, z, side, mechanisms it switches on).
+        "triggers": [("AlarmTripwire", 0.0, 13.0, 3.0, ["RaiseAlarm"]),
+                     ("VaultSensor", 16.0, 12.0, 6.0, ["StartEscape"])],
     },
 }
 # Landable stations that let an away team out: name: the levels a mission may link to it.
@@ -151,10 +168,11 @@ def level(name, spec):
     if len(spec["starts"]) < 3:
         raise SystemExit("%s: three starting places are needed" % name)
     openings = {shared_wall(rooms[a], rooms[b]) for a, b in spec["doorways"]}
-    tiles, placed = [], set()
+    tiles, placed, room_nodes = [], set(), []
     for room in spec["rooms"]:
-        tiles += room_tiles(room, openings, placed)
-    room_nodes = [room_node(room) for room in spec["rooms"]]
+        own = room_tiles(room, openings, placed)
+        tiles += own
+        room_nodes.append(room_node(room, [t["name"] for t in own]))
     doors = {d[0]: d for d in spec.get("doors", [])}
     door_at = {frozenset((d[1], d[2])): d for d in doors.values()}
     doorway_nodes = []
@@ -164,7 +182,13 @@ def level(name, spec):
     mechanism_names = {m[0] for m in spec.get("mechanisms", [])}
     plates = [plate_node(p, spec.get("plate_links", {}).get(p[0], []), mechanism_names, name)
               for p in spec.get("plates", [])]
-    mechanisms = [mechanism_node(m, mechanism_names, doors, name) for m in spec.get("mechanisms", [])]
+    alarms = [alarm_node(a, rooms, name) for a in spec.get("alarms", [])]
+    timers = [timer_node(t) for t in spec.get("return_timers", [])]
+    refs = {"door": ("Doorways/", "AwayTeamOpenableDoor", doors),
+            "alarm": ("Alarms/", "AwayTeamAlarm", {a[0] for a in spec.get("alarms", [])}),
+            "timer": ("Timers/", "AwayTeamForcedReturnTimer", {t[0] for t in spec.get("return_timers", [])})}
+    mechanisms = [mechanism_node(m, mechanism_names, refs, name) for m in spec.get("mechanisms", [])]
+    triggers = [trigger_node(t, mechanism_names, name) for t in spec.get("triggers", [])]
     starts = [{"name": "Start%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(spec["starts"])]
     rescues = [{"name": "Rescue%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(spec["rescue"])]
     mule = {"name": "PackMuleSpawn", "position": [spec["mule"][0], 0.0, spec["mule"][1]]}
@@ -176,20 +200,26 @@ def level(name, spec):
         "children": [{"name": "Tiles", "children": tiles}, {"name": "Rooms", "children": room_nodes},
                      {"name": "Doorways", "children": doorway_nodes}, {"name": "Plates", "children": plates},
                      {"name": "Mechanisms", "children": mechanisms},
+                     {"name": "Alarms", "children": alarms}, {"name": "Timers", "children": timers},
+                     {"name": "Triggers", "children": triggers},
                      {"name": "StartingPositions", "children": starts},
                      {"name": "RescuePositions", "children": rescues}, mule]}}
 
 
-def room_node(room):
-    """A room: its trigger volume, its fog region over it (the cover and, while the cover is
-    opaque, the floor that sends crew to a doorway instead)."""
+def room_node(room, tile_names):
+    """A room: its trigger volume, the lighting group over its own tiles, its fog region over it
+    (the cover and, while the cover is opaque, the floor that sends crew to a doorway instead)."""
     rname, x, z, nx, nz, is_return = room
     width, depth = nx * TILE, nz * TILE
     return {"name": rname, "position": [x, ROOM_HEIGHT / 2, z], "components": [
         {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, ROOM_HEIGHT, depth],
                                            "m_isTrigger": True}},
+        {"type": "AwayTeamLightingGroup", "fields": {
+            "m_meshPlacements": [{"object": "Tiles/" + t, "component": "ModelPlacement"} for t in tile_names],
+            "m_defaultLighting": ROOM_LIGHTING}},
         {"type": "AwayTeamRoomArea", "fields": {
             "m_isReturnToShipArea": is_return,
+            "m_lightingGroup": {"object": "Rooms/" + rname, "component": "AwayTeamLightingGroup"},
             "m_fogOfWar": {"object": "Rooms/" + rname, "component": "AwayTeamFogOfWar"}}},
         {"type": "AwayTeamFogOfWar", "fields": {
             "m_fogWalker": {"object": "Rooms/%s/FoggedFloor" % rname},
@@ -279,19 +309,80 @@ def plate_node(plate, linked, known, level_name):
                 {"type": "AwayTeamLightingObject", "fields": {}}]}]}
 
 
-def mechanism_node(mechanism, known, doors, level_name):
+def reference(value, refs, level_name):
+    """"door:Name", "alarm:Name", "timer:Name": the named level object's component."""
+    kind, _, target = value.partition(":")
+    folder, component, known = refs[kind]
+    if target not in known:
+        raise SystemExit("%s: no %s %s" % (level_name, kind, target))
+    return {"object": folder + target, "component": component}
+
+
+def mechanism_node(mechanism, known, refs, level_name):
     mname, kind, fields = mechanism
     out = {}
     for key, value in fields.items():
-        if isinstance(value, list):
+        if isinstance(value, list) and all(v.startswith("->") for v in value):
             out[key] = links([v[2:] for v in value], known, level_name)
-        elif isinstance(value, str) and value.startswith("door:"):
-            if value[5:] not in doors:
-                raise SystemExit("%s: no door %s" % (level_name, value[5:]))
-            out[key] = {"object": "Doorways/" + value[5:], "component": "AwayTeamOpenableDoor"}
+        elif isinstance(value, list):
+            out[key] = [reference(v, refs, level_name) for v in value]
+        elif isinstance(value, str) and value.partition(":")[0] in refs:
+            out[key] = reference(value, refs, level_name)
         else:
             out[key] = value
     return {"name": mname, "components": [{"type": kind, "fields": out}]}
+
+
+def alarm_node(alarm, rooms, level_name):
+    """A room's alarm: it sounds from its own object, and responders go to its point and then
+    walk its patrol points."""
+    aname, room, duration, block, responders, poi, patrol = alarm
+    if room not in rooms:
+        raise SystemExit("%s: no room %s" % (level_name, room))
+    path = "Alarms/" + aname
+    return {"name": aname, "components": [{"type": "AwayTeamAlarm", "fields": {
+        "m_alarmRoom": {"object": "Rooms/" + room, "component": "AwayTeamRoomArea"},
+        "m_alarmDuration": duration, "m_switchOffBlockDuration": block, "m_maxResponders": responders,
+        "m_pointOfInterest": {"object": path + "/PointOfInterest"},
+        "m_alarmPatrolPath": [{"object": "%s/Patrol%d" % (path, i)} for i in range(len(patrol))],
+        "m_alarmLighting": ALARM_LIGHTING, "m_defaultLighting": ROOM_LIGHTING}}],
+        "children": [{"name": "PointOfInterest", "position": [poi[0], 0.0, poi[1]]}] +
+                    [{"name": "Patrol%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(patrol)]}
+
+
+def timer_node(timer):
+    tname, seconds, alert, mark = timer
+    return {"name": tname, "components": [{"type": "AwayTeamForcedReturnTimer", "fields": {
+        "m_timerMax": seconds, "m_alertText": alert, "m_markLandableForDestroy": mark}}]}
+
+
+def trigger_node(trigger, known, level_name):
+    """A square volume on the floor that switches its mechanisms on when the team first steps in."""
+    tname, x, z, side, linked = trigger
+    return {"name": tname, "position": [x, 0.0, z], "components": [
+        {"type": "BoxCollider", "fields": {"m_center": [0, 1.0, 0], "m_size": [side, 2.0, side], "m_isTrigger": True}},
+        {"type": "AwayTeamCharacterTrigger", "fields": {"m_mechanisms": links(linked, known, level_name)}}]}
+
+
+def lighting(emissive, highlights, shadow, rim, pulse):
+    """A room look: each colour a ramp (low, high) the pulse runs along; steady when pulse is 0."""
+    def ramp(pair):
+        return {"m_colorKeys": [{"m_color": list(pair[0]), "m_time": 0.0}, {"m_color": list(pair[1]), "m_time": 1.0}],
+                "m_alphaKeys": []}
+    curve = ([{"time": 0.0, "value": 0.0, "inTangent": 1.0, "outTangent": 1.0},
+              {"time": 1.0, "value": 1.0, "inTangent": 1.0, "outTangent": 1.0}] if pulse > 0 else
+             [{"time": 0.0, "value": 1.0, "inTangent": 0.0, "outTangent": 0.0}])
+    return {"type": "ShipRoomLightingConfiguration", "fields": {
+        "emissive": ramp(emissive), "characterRim": ramp(rim), "highlights": ramp(highlights), "shadow": ramp(shadow),
+        "pulseRate": pulse, "m_curve": {"m_keys": curve}}}
+
+
+LIGHTINGS = {
+    ROOM_LIGHTING: lighting(((0, 0, 0, 1), (0, 0, 0, 1)), ((0.5, 0.5, 0.5, 1), (0.5, 0.5, 0.5, 1)),
+                            ((1, 1, 1, 1), (1, 1, 1, 1)), ((0.2, 0.2, 0.25, 1), (0.2, 0.2, 0.25, 1)), 0.0),
+    ALARM_LIGHTING: lighting(((0.12, 0.0, 0.0, 1), (0.35, 0.02, 0.02, 1)), ((0.55, 0.2, 0.2, 1), (0.9, 0.25, 0.25, 1)),
+                             ((0.7, 0.3, 0.3, 1), (1.0, 0.45, 0.45, 1)), ((0.3, 0.0, 0.0, 1), (0.6, 0.0, 0.0, 1)), 1.0),
+}
 
 
 def floor(name, spec):
@@ -381,6 +472,8 @@ def outputs():
             if lname not in LEVELS:
                 raise SystemExit("%s: no level %s" % (name, lname))
         files[station_path(name)] = dump(station(name))
+    for path, config in LIGHTINGS.items():
+        files[path] = dump(dict(config, name=os.path.splitext(os.path.basename(path))[0]))
     return files
 
 

@@ -201,6 +201,8 @@ EXTRA_TEXTS.update({
                                     "メリディアン深淵の前哨基地が沈黙した。ドックに着陸し、乗員3名を送り込み、ドックへ連れ戻せ。"),
     "awayteam_outpost01_debriefing": ("Visited the outpost", "前哨基地を訪れた"),
     "awayteam_station_beacon_name": ("Outpost dock", "前哨基地ドック"),
+    "awayteam_outpost_alarm": ("Alarm raised", "警報発令"),
+    "awayteam_outpost_self_destruct": ("Outpost self-destruct: back to the dock", "前哨基地自爆：ドックへ戻れ"),
 })
 CHAMPION_TEXTS = {
     "Champion_Vhorask": {

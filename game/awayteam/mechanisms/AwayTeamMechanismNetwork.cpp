@@ -15,14 +15,14 @@
 namespace {
 
 constexpr std::array<AwayTeamMechanismNetwork::Kind, 35> c_kinds = {{
-    {"AwayTeamMechanismActivateAlarm", false},
+    {"AwayTeamMechanismActivateAlarm", true},
     {"AwayTeamMechanismActivateTurret", false},
     {"AwayTeamMechanismAlertTimer", true},
     {"AwayTeamMechanismBreakRepairable", false},
     {"AwayTeamMechanismChangeMaterial", false},
     {"AwayTeamMechanismEnableParticleEmitters", false},
     {"AwayTeamMechanismFireSuppression", false},
-    {"AwayTeamMechanismForcedReturnTimer", false},
+    {"AwayTeamMechanismForcedReturnTimer", true},
     {"AwayTeamMechanismInvertSignal", true},
     {"AwayTeamMechanismMultiple", true},
     {"AwayTeamMechanismMultipleCounter", true},
@@ -30,7 +30,7 @@ constexpr std::array<AwayTeamMechanismNetwork::Kind, 35> c_kinds = {{
     {"AwayTeamMechanismOnOffHierarchies", false},
     {"AwayTeamMechanismOpenDoor", true},
     {"AwayTeamMechanismOverrideCamera", false},
-    {"AwayTeamMechanismPurgeRooms", false},
+    {"AwayTeamMechanismPurgeRooms", true},
     {"AwayTeamMechanismRescueNPC", false},
     {"AwayTeamMechanismRevealMap", false},
     {"AwayTeamMechanismRevealPause", false},
