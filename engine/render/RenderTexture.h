@@ -44,6 +44,10 @@ public:
     void SetFilterMode(FilterMode mode) { m_filterMode = mode; }
     TextureWrapMode GetWrapMode() const { return m_wrapMode; }
     void SetWrapMode(TextureWrapMode mode) { m_wrapMode = mode; }
+    // A texture that only feeds the screen's own frame (a post-process pass) need not be drawn in
+    // a frame whose screen is not drawn; pictures kept for later (portraits) must be.
+    bool IsScreenPass() const { return m_screenPass; }
+    void SetScreenPass(bool screenPass) { m_screenPass = screenPass; }
     // Samples per pixel: 1 (none), 2, 4 or 8; other values take the nearest of these below.
     int32_t GetAntiAliasing() const { return m_antiAliasing; }
     void SetAntiAliasing(int32_t samples);
@@ -75,6 +79,7 @@ private:
     FilterMode m_filterMode = FilterMode::Bilinear;
     TextureWrapMode m_wrapMode = TextureWrapMode::Repeat;
     int32_t m_antiAliasing = 1;
+    bool m_screenPass = false;
     bool m_created = false;
     bool m_readRequested = false;
     bool m_hasReadPixels = false;

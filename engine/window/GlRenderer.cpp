@@ -1287,7 +1287,7 @@ void GlRenderer::Draw(const Runtime& runtime, bool screen) {
     // Cameras that draw into textures go first, so the screen shows this frame's pictures.
     for (const Camera* camera : s.cameras) {
         RenderTexture* texture = camera->IsActiveAndEnabled() ? camera->GetTargetTexture() : nullptr;
-        if (!texture) continue;
+        if (!texture || (!screen && texture->IsScreenPass())) continue;
         const Impl::Target* target = s.TargetFor(*texture);
         if (!target) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, target->DrawFramebuffer());
