@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/HeadlessMissionFixture.h"
+#include "app/mission/ShippedDriftArrivalFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/combat/npc/NonPlayerShipAlignInstructions.h"
@@ -27,18 +27,10 @@ using Mode = CharacterMovementController::MovementMode;
 using Boarding = NonPlayerShipInstructionAlignToPlayerForBoarding;
 using Type = ShipAlignmentSlotBooking::ShipAlignmentHintType;
 
-class ShippedBoardingRaider : public HeadlessMissionFixture {
+class ShippedBoardingRaider : public ShippedDriftArrivalFixture {
 protected:
-    ShippedBoardingRaider() : HeadlessMissionFixture("veltranix-shipped-boarding-raider") {}
+    ShippedBoardingRaider() : ShippedDriftArrivalFixture("veltranix-shipped-boarding-raider") {}
 
-    void ArriveAtTheDrift() {
-        ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M02"));
-        ASSERT_NO_FATAL_FAILURE(TakeOff());
-        AreaData* drift = MissionManager::Instance()->GetCurrentMission()->GetTargetArea();
-        AreaManager::Instance()->JumpToArea(drift);
-        AreaManager::Instance()->SetPlaceInformation(drift);
-        runtime.Step(kFrame);
-    }
     std::vector<EnemyAndroidBoarderController*> Androids() const {
         std::vector<EnemyAndroidBoarderController*> all;
         runtime.FindObjectsOfType(all);
@@ -50,18 +42,12 @@ TEST_F(ShippedBoardingRaider, ItHoldsAFlankAndItsAndroidsJetpackAcrossToTheEngin
     ASSERT_NO_FATAL_FAILURE(ArriveAtTheDrift());
     // It is the drift's timed arrival; here it comes at once, and the docking ship, whose boarders
     // would keep it waiting, is taken away.
-    std::vector<MissionEventTimer*> timers;
-    runtime.FindObjectsOfType(timers);
-    const auto arrival = std::find_if(timers.begin(), timers.end(), [](const MissionEventTimer* t) {
-        return t->GetGameObject().GetName() == "BoardingRaiderArrival";
-    });
-    ASSERT_NE(arrival, timers.end()) << "the drift has the raider's arrival";
-    EXPECT_GE((*arrival)->m_timer, 60.0f) << "it comes a while after the ship";
+    MissionEventTimer* arrival = TimedArrival("BoardingRaiderArrival");
+    ASSERT_NE(arrival, nullptr) << "the drift has the raider's arrival";
+    EXPECT_GE(arrival->m_timer, 60.0f) << "it comes a while after the ship";
     if (auto* docking = runtime.FindObjectOfType<NonPlayerShipInstructionDockWithPlayer>())
         runtime.Destroy(&docking->GetGameObject());
-    for (const auto& action : (*arrival)->m_actionsToFire)
-        if (auto* spawner = dynamic_cast<FighterSpawner*>(action.Get())) spawner->PerformAction();
-    runtime.Step(kFrame);
+    SpawnNow(*arrival);
     Boarding* raider = runtime.FindObjectOfType<Boarding>();
     ASSERT_NE(raider, nullptr) << "the raider came in";
     engine::Handle<engine::GameObject> raiderShip(&raider->GetGameObject());

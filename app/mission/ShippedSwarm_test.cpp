@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/HeadlessMissionFixture.h"
+#include "app/mission/ShippedDriftArrivalFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/combat/npc/NonPlayerShipOtherInstructions.h"
@@ -24,18 +24,10 @@
 
 namespace {
 
-class ShippedSwarm : public HeadlessMissionFixture {
+class ShippedSwarm : public ShippedDriftArrivalFixture {
 protected:
-    ShippedSwarm() : HeadlessMissionFixture("veltranix-shipped-swarm") {}
+    ShippedSwarm() : ShippedDriftArrivalFixture("veltranix-shipped-swarm") {}
 
-    void ArriveAtTheDrift() {
-        ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M02"));
-        ASSERT_NO_FATAL_FAILURE(TakeOff());
-        AreaData* drift = MissionManager::Instance()->GetCurrentMission()->GetTargetArea();
-        AreaManager::Instance()->JumpToArea(drift);
-        AreaManager::Instance()->SetPlaceInformation(drift);
-        runtime.Step(kFrame);
-    }
     // Every gun of the ship holds its fire, so the drones all live to be recalled.
     void ShipHoldsFire() {
         std::vector<ShipTurretWeapon*> guns;
@@ -61,15 +53,9 @@ protected:
 TEST_F(ShippedSwarm, TheDronesLeaveTheCarrierSurroundTheShipAndShootThenReturnAndTheLostAreRebuilt) {
     ASSERT_NO_FATAL_FAILURE(ArriveAtTheDrift());
     // It is the drift's timed arrival; here it comes at once.
-    std::vector<MissionEventTimer*> timers;
-    runtime.FindObjectsOfType(timers);
-    const auto arrival = std::find_if(timers.begin(), timers.end(), [](const MissionEventTimer* t) {
-        return t->GetGameObject().GetName() == "SwarmArrival";
-    });
-    ASSERT_NE(arrival, timers.end()) << "the drift has the swarm's arrival";
-    for (const auto& action : (*arrival)->m_actionsToFire)
-        if (auto* spawner = dynamic_cast<FighterSpawner*>(action.Get())) spawner->PerformAction();
-    runtime.Step(kFrame);
+    MissionEventTimer* arrival = TimedArrival("SwarmArrival");
+    ASSERT_NE(arrival, nullptr) << "the drift has the swarm's arrival";
+    SpawnNow(*arrival);
     SwarmHostController* host = runtime.FindObjectOfType<SwarmHostController>();
     ASSERT_NE(host, nullptr) << "the carrier came in";
     engine::Handle<engine::GameObject> carrier(&host->GetGameObject());
