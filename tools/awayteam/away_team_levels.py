@@ -161,37 +161,37 @@ def room_tiles(room, openings, placed):
     return tiles
 
 
-def level(name, spec):
-    rooms = {r[0]: r for r in spec["rooms"]}
-    if sum(1 for r in spec["rooms"] if r[5]) != 1:
+def level(name, layout):
+    rooms = {r[0]: r for r in layout["rooms"]}
+    if sum(1 for r in layout["rooms"] if r[5]) != 1:
         raise SystemExit("%s: one return room is needed" % name)
-    if len(spec["starts"]) < 3:
+    if len(layout["starts"]) < 3:
         raise SystemExit("%s: three starting places are needed" % name)
-    openings = {shared_wall(rooms[a], rooms[b]) for a, b in spec["doorways"]}
+    openings = {shared_wall(rooms[a], rooms[b]) for a, b in layout["doorways"]}
     tiles, placed, room_nodes = [], set(), []
-    for room in spec["rooms"]:
+    for room in layout["rooms"]:
         own = room_tiles(room, openings, placed)
         tiles += own
         room_nodes.append(room_node(room, [t["name"] for t in own]))
-    doors = {d[0]: d for d in spec.get("doors", [])}
+    doors = {d[0]: d for d in layout.get("doors", [])}
     door_at = {frozenset((d[1], d[2])): d for d in doors.values()}
     doorway_nodes = []
-    for a, b in spec["doorways"]:
+    for a, b in layout["doorways"]:
         door = door_at.get(frozenset((a, b)))
         doorway_nodes.append(doorway_node(rooms[a], rooms[b], door))
-    mechanism_names = {m[0] for m in spec.get("mechanisms", [])}
-    plates = [plate_node(p, spec.get("plate_links", {}).get(p[0], []), mechanism_names, name)
-              for p in spec.get("plates", [])]
-    alarms = [alarm_node(a, rooms, name) for a in spec.get("alarms", [])]
-    timers = [timer_node(t) for t in spec.get("return_timers", [])]
+    mechanism_names = {m[0] for m in layout.get("mechanisms", [])}
+    plates = [plate_node(p, layout.get("plate_links", {}).get(p[0], []), mechanism_names, name)
+              for p in layout.get("plates", [])]
+    alarms = [alarm_node(a, rooms, name) for a in layout.get("alarms", [])]
+    timers = [timer_node(t) for t in layout.get("return_timers", [])]
     refs = {"door": ("Doorways/", "AwayTeamOpenableDoor", doors),
-            "alarm": ("Alarms/", "AwayTeamAlarm", {a[0] for a in spec.get("alarms", [])}),
-            "timer": ("Timers/", "AwayTeamForcedReturnTimer", {t[0] for t in spec.get("return_timers", [])})}
-    mechanisms = [mechanism_node(m, mechanism_names, refs, name) for m in spec.get("mechanisms", [])]
-    triggers = [trigger_node(t, mechanism_names, name) for t in spec.get("triggers", [])]
-    starts = [{"name": "Start%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(spec["starts"])]
-    rescues = [{"name": "Rescue%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(spec["rescue"])]
-    mule = {"name": "PackMuleSpawn", "position": [spec["mule"][0], 0.0, spec["mule"][1]]}
+            "alarm": ("Alarms/", "AwayTeamAlarm", {a[0] for a in layout.get("alarms", [])}),
+            "timer": ("Timers/", "AwayTeamForcedReturnTimer", {t[0] for t in layout.get("return_timers", [])})}
+    mechanisms = [mechanism_node(m, mechanism_names, refs, name) for m in layout.get("mechanisms", [])]
+    triggers = [trigger_node(t, mechanism_names, name) for t in layout.get("triggers", [])]
+    starts = [{"name": "Start%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(layout["starts"])]
+    rescues = [{"name": "Rescue%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(layout["rescue"])]
+    mule = {"name": "PackMuleSpawn", "position": [layout["mule"][0], 0.0, layout["mule"][1]]}
     return {"root": {"name": name, "active": False, "components": [{"type": "AwayTeamLevel", "fields": {
         "m_packMuleSpawnPoint": {"object": "PackMuleSpawn"},
         "m_startingPositions": [{"object": "StartingPositions/" + s["name"]} for s in starts],
@@ -385,11 +385,11 @@ LIGHTINGS = {
 }
 
 
-def floor(name, spec):
+def floor(name, layout):
     """The walking floor: one quad per room and per doorway, at floor height."""
-    rooms = {r[0]: r for r in spec["rooms"]}
-    quads = [bounds(r) for r in spec["rooms"]]
-    for a, b in spec["doorways"]:
+    rooms = {r[0]: r for r in layout["rooms"]}
+    quads = [bounds(r) for r in layout["rooms"]]
+    for a, b in layout["doorways"]:
         axis, fixed, along = shared_wall(rooms[a], rooms[b])
         half = DOORWAY / 2
         # A doorway reaches half a metre into each room so the two floors join across the wall.
@@ -399,7 +399,7 @@ def floor(name, spec):
             quads.append((fixed - 0.5, fixed + 0.5, along - half, along + half))
     # A door's doorway is polygons of its own, so that its obstacle closes exactly the doorway.
     cuts = []
-    for door in spec.get("doors", []):
+    for door in layout.get("doors", []):
         axis, fixed, along = shared_wall(rooms[door[1]], rooms[door[2]])
         at = (along, fixed) if axis == "x" else (fixed, along)
         size = [DOORWAY, 2.0, 1.0] if axis == "x" else [1.0, 2.0, DOORWAY]
@@ -464,9 +464,9 @@ def station(name):
 
 def outputs():
     files = {}
-    for name, spec in LEVELS.items():
-        files[level_path(name)] = dump(level(name, spec))
-        files[navigation_path(name)] = dump(floor(name, spec))
+    for name, layout in LEVELS.items():
+        files[level_path(name)] = dump(level(name, layout))
+        files[navigation_path(name)] = dump(floor(name, layout))
     for name, levels in STATIONS.items():
         for lname in levels:
             if lname not in LEVELS:
