@@ -41,7 +41,6 @@ void OutlinePostProcessEffect::LateUpdate() {
     engine::RenderTexture* texture = options ? options->GetOutlineRenderTexture() : nullptr;
     if (!texture) return;
     if (PostEffectComposite* compositor = m_compositor.Get()) compositor->SetRenderTexture(texture);
-    texture->SetScreenPass(true);
     if (engine::Camera* camera = m_camera.Get()) camera->SetTargetTexture(texture);
 }
 

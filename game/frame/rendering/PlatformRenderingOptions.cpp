@@ -24,6 +24,8 @@ void PlatformRenderingOptions::Awake() {
     m_outlineTexture = std::make_unique<engine::RenderTexture>(GetWidth(), GetHeight(), 24);
     m_outlineTexture->SetFilterMode(engine::FilterMode::Point);
     m_outlineTexture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    // The outline pass only feeds the screen's frame.
+    m_outlineTexture->SetScreenPass(true);
     m_outlineTexture->Create();
     m_transparentTexture = std::make_unique<engine::RenderTexture>(GetWidth(), GetHeight(), 24);
     m_transparentTexture->Create();
