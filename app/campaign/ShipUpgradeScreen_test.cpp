@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,14 @@
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
+#include "engine/render/Texture.h"
+#include "engine/sprites/PngImage.h"
+#include "game/campaign/ship/CustomLiveryTextures.h"
 #include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
+#include "game/campaign/upgrades/ShipUpgradeCustomColourPopup.h"
+#include "game/campaign/upgrades/livery/CustomLiveryCanvas.h"
+#include "game/campaign/upgrades/livery/CustomLiveryCanvasState.h"
+#include "game/campaign/upgrades/livery/CustomLiveryColorPicker.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeItemButton.h"
@@ -394,6 +402,118 @@ TEST_F(ShipUpgradeScreen, TheTextPopupTrimsKeepsTheOldTextForAnEmptyOneAndShowsT
     screen->GetTextPopup()->Confirm();
     Seconds(1.0f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShipUpgradeScreen, TheColourPopupsWriteTheShipsColoursAsTheyChangeAndSettingThemUpWritesNothing) {
+    OpenScreen();
+    OpenCategory(Category::BaseTexture);
+    ShipUpgradeColourGroupTypeSelection* panel = screen->m_colourableConfigDisplay.Get();
+    ASSERT_NE(panel, nullptr);
+    panel->SelectGroups();
+    Ship().SetExtraInfo("BaseTexture", "Color3", "#102030");
+    const auto before = Ship().GetExtraInfo("BaseTexture", "Color1");
+    panel->m_customiseButton.Get()->OnClick.Invoke();
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "true") << "custom before the popup opens";
+    Seconds(0.5f);
+    ShipUpgradeCustomColourPopup* popup = panel->GetColourPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->m_colorPicker.size(), 3u);
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color1"), before) << "set up without writing";
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color3"), "#102030");
+    ASSERT_NE(popup->GetCamera(), nullptr);
+    EXPECT_EQ(popup->GetCamera()->GetUpgradeReference(), "CustomLiveryColours");
+    EXPECT_TRUE(popup->GetCamera()->GetGameObject().GetActiveSelf());
+
+    // The third picker writes the third colour, and the panel's swatch shows it.
+    popup->m_colorPicker[2].Get()->FromColor(engine::Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color3"), "#00FF00");
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color1"), before);
+    EXPECT_FLOAT_EQ(panel->m_customColours[2].Get()->GetColor().g, 1.0f);
+    ShipUpgradeCameraReference* camera = popup->GetCamera();
+    UISelectable* done = nullptr;
+    for (size_t i = 0; i < popup->GetGameObject().GetChildCount(); ++i)
+        if (popup->GetGameObject().GetChild(i)->GetName() == "DoneButton")
+            done = popup->GetGameObject().GetChild(i)->GetComponent<UISelectable>();
+    ASSERT_NE(done, nullptr);
+    done->OnClick.Invoke();
+    Seconds(1.0f);
+    EXPECT_EQ(panel->GetColourPopup(), nullptr) << "dismissed";
+    EXPECT_FALSE(camera->GetGameObject().GetActiveSelf()) << "the popup's own camera goes off with it";
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "true");
+
+    // A text slot's colour: one picker, "Color1" of the slot.
+    OpenCategory(Category::LiveryText);
+    OpenSlot("MainText");
+    ASSERT_NE(screen->m_customiseTextColourButton.Get(), nullptr);
+    screen->m_customiseTextColourButton.Get()->OnClick.Invoke();
+    Seconds(0.5f);
+    ShipUpgradeCustomColourPopup* text = screen->GetTextColourPopup();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->m_colorPicker.size(), 1u);
+    text->m_colorPicker[0].Get()->FromColor(engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(Ship().GetExtraInfo("MainText", "Color1"), "#FF0000");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShipUpgradeScreen, ThePixelEditorPaintsTheLiveryInPlaceSavesItsFileAndKeepsThePaintingWhenTheWriteFails) {
+    OpenScreen();
+    OpenCategory(Category::Livery);
+    OpenSlot("ArtNose");
+    ASSERT_NE(ItemButton("Livery_Art_CustomA0"), nullptr);
+    ItemButton("Livery_Art_CustomA0")->GetButton()->OnClick.Invoke();
+    ASSERT_EQ(Ship().GetUpgradeName("ArtNose"), "Livery_Art_CustomA0");
+    EXPECT_TRUE(screen->m_liveryCustomiseButtonHierarchy.Get()->GetActiveSelf());
+    engine::Texture* livery = CustomLiveryTextures::Instance()->GetCustomLivery("A", 0);
+    ASSERT_NE(livery, nullptr);
+    const std::vector<uint8_t> opening = livery->GetPixels();
+
+    auto open = [&] {
+        screen->m_liveryCustomiseButton.Get()->OnClick.Invoke();
+        Seconds(0.5f);
+        return screen->GetPixelEditor();
+    };
+    auto stroke = [&](CustomLiveryCanvasState& editor, float v) {
+        CustomLiveryCanvas* canvas = editor.GetGameObject().GetComponentInChildren<CustomLiveryCanvas>(true);
+        ASSERT_NE(canvas, nullptr);
+        editor.SelectColor(engine::Color(1, 0, 0, 1));
+        canvas->PressDown(UISelectable::InteractionData({0, 0}, {}, nullptr, {0.2f, v}));
+        canvas->Drag(UISelectable::InteractionData({0, 0}, {}, nullptr, {0.8f, v}));
+        canvas->PressUp(UISelectable::InteractionData({0, 0}, {}, nullptr, {0.8f, v}));
+    };
+    CustomLiveryCanvasState* editor = open();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetTexture(), livery) << "the store's own texture, painted in place";
+    EXPECT_EQ(editor->GetTools().size(), 4u);
+    stroke(*editor, 0.5f);
+    const std::vector<uint8_t> painted = livery->GetPixels();
+    EXPECT_NE(painted, opening);
+    editor->SaveAndClose();
+    Seconds(1.0f);
+    EXPECT_EQ(screen->GetPixelEditor(), nullptr);
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir))
+        if (entry.path().filename() == "Veltranix_CustomLivery_A0.png") file = entry.path();
+    ASSERT_FALSE(file.empty()) << "the painting is written";
+    EXPECT_EQ(Ship().GetUpgradeName("ArtNose"), "Livery_Art_CustomA0");
+
+    // A store that cannot write: the editor stays open with the painting and says so.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    editor = open();
+    ASSERT_NE(editor, nullptr);
+    stroke(*editor, 0.25f);
+    const std::vector<uint8_t> second = livery->GetPixels();
+    editor->SaveAndClose();
+    Seconds(0.5f);
+    ASSERT_EQ(screen->GetPixelEditor(), editor) << "still open";
+    EXPECT_EQ(livery->GetPixels(), second) << "nothing painted is lost";
+    EXPECT_TRUE(editor->m_saveFailedHierarchy.Get()->GetActiveSelf());
+    // Cancel puts back what the editor opened with: the first painting.
+    editor->CancelAndClose();
+    Seconds(1.0f);
+    EXPECT_EQ(screen->GetPixelEditor(), nullptr);
+    EXPECT_EQ(livery->GetPixels(), painted);
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -17,7 +17,17 @@ TEMPLATES = {
     "item_locked": "templates/base/upgrades/ItemButtonLocked.json",
     "item_livery": "templates/base/upgrades/ItemButtonLivery.json",
     "text_popup": "templates/base/upgrades/EditTextPopup.json",
+    "colour_popup": "templates/base/upgrades/CustomColourPopup.json",
+    "text_colour_popup": "templates/base/upgrades/TextColourPopup.json",
+    "pixel_editor": "templates/base/upgrades/LiveryPixelEditorPopup.json",
+    "brush": "templates/base/upgrades/LiveryBrushButton.json",
 }
+# The pixel editor's brushes in button order: icon, size in pixels (a solid square of that size).
+# The interface sheet has no brush pictures: every brush shows the slider thumb.
+BRUSHES = [("slider_thumb", 1), ("slider_thumb", 2), ("slider_thumb", 3), ("slider_thumb", 5)]
+RECENT_SWATCHES = 8
+# One painting pixel is this many screen units in the editor.
+PAINT_SCALE = 6
 POPUP_LAYER = 9
 FLASHES = {
     # A slow pulse while an item is previewed, a bright one-off when it is bought.
@@ -191,6 +201,177 @@ def text_popup():
     return template(root)
 
 
+def popup_shell(name, title_key, size, children, components):
+    """A popup root on the popup layer: backdrop, panel, title, the touch and controller filters."""
+    root = obj(name, active=False, components=[comp("UIPopUp")] + components + [
+        comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref("")),
+        comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=10,
+             m_stackEntryType=1, m_filterMask=ref("", "UIInteractionFilterMaskUnderHierarchy"))], children=[
+        obj("Backdrop", (0, 0, 4), [comp("Sprite", m_collection="sprites/InterfaceSprites.json",
+                                         m_spriteName="popup_backdrop", m_scale=[260, 150, 1]),
+                                    comp("BoxCollider", m_size=[2080, 1200, 1])]),
+        obj("Panel", (0, 0, 2), [comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json",
+                                      m_spriteName="popup_panel", m_dimensions=list(size), m_color=[1, 1, 1, 1],
+                                      m_anchor=4)]),
+        text("Title", (0, size[1] / 2 - 40, 0), title_key, scale=1.1, anchor=4)] + children)
+    return on_popup_layer(root)
+
+
+def slider(path, name, position, width=360):
+    """A 0..1 slider bar with a track, fill and thumb."""
+    full = path + "/" + name if path else name
+    return obj(name, position, [
+        comp("BoxCollider", m_size=[width, 40, 1]),
+        comp("SliderBar", m_interactionEnabled=True, m_backgroundSprite=ref(full + "/Track", "SlicedSprite"),
+             m_spriteStandard="slider_track", m_spriteDown="slider_track_down",
+             m_spriteDisabled="slider_track_disabled", m_size=[width, 40], m_thumbScale=ref(full + "/Fill"),
+             m_thumbPosition=ref(full + "/Thumb"), m_interactionFilterController=ref(full, "SliderBarInteraction"),
+             m_thumbMoveAmount=0.05, m_thumbPosMin=-width / 2 + 16, m_thumbPosMax=width / 2 - 16),
+        comp("SliderBarInteraction", m_slider=ref(full, "SliderBar"))], children=[
+        obj("Track", (0, 0, 2), [comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json",
+                                      m_spriteName="slider_track", m_dimensions=[width, 24], m_color=[1, 1, 1, 1],
+                                      m_anchor=4)]),
+        obj("Fill", (-width / 2 + 4, 0, 1), children=[obj("FillSprite", components=[comp(
+            "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="slider_fill",
+            m_dimensions=[width - 8, 14], m_color=[1, 1, 1, 1], m_anchor=3)])]),
+        obj("Thumb", components=[comp("Sprite", m_collection="sprites/InterfaceSprites.json",
+                                      m_spriteName="slider_thumb", m_scale=[1, 1, 1])])])
+
+
+def colour_picker(path, name, position):
+    """Hue, saturation and value sliders beside a swatch of the colour mixed."""
+    full = path + "/" + name if path else name
+    return obj(name, position, [comp(
+        "CustomLiveryColorPicker", m_hueSlider=ref(full + "/Hue", "SliderBar"),
+        m_satSlider=ref(full + "/Saturation", "SliderBar"), m_valSlider=ref(full + "/Value", "SliderBar"),
+        m_tintSprite=ref(full + "/Swatch", "Sprite"))], children=[
+        obj("Swatch", (-250, 0, 0), [comp("Sprite", m_collection="sprites/InterfaceSprites.json",
+                                          m_spriteName="slider_fill", m_scale=[1.2, 1.2, 1])]),
+        slider(full, "Hue", (40, 50, 0)), slider(full, "Saturation", (40, 0, 0)),
+        slider(full, "Value", (40, -50, 0))])
+
+
+def colour_popup(name, pickers, title_key):
+    """The custom colour popup: one picker (a text colour) or three (the base texture's colours)."""
+    spacing = 170
+    top = (pickers - 1) * spacing / 2
+    height = 240 + spacing * pickers
+    picker_objects = [colour_picker("", "Picker%d" % i, (0, top - spacing * i + 10, 0)) for i in range(pickers)]
+    root = popup_shell(name, title_key, (760, height), picker_objects + [
+        popup_button("DoneButton", (0, -height / 2 + 60, 0), "ui_general_ok")], [
+        comp("ShipUpgradeCustomColourPopup", m_colorPicker=[ref("Picker%d" % i, "CustomLiveryColorPicker")
+                                                             for i in range(pickers)]),
+        comp("DismissablePopup", m_dismissButton=ref("DoneButton", "StandardButton"))])
+    return template(root)
+
+
+def brush_button():
+    return template(obj("LiveryBrushButton", active=False, components=[
+        comp("BoxCollider", m_size=[72, 72, 1]),
+        comp("CustomLiveryTool", m_interactionEnabled=True, m_activeHierarchy=ref("Active"), m_sprite=ref("Icon", "Sprite"),
+             m_hoverHierarchy=ref("Hover"))], children=[
+        obj("Icon", (0, 0, -1), [comp("Sprite", m_collection="sprites/InterfaceSprites.json", m_scale=[0.6, 0.6, 1])]),
+        obj("Active", (0, 0, 1), active=False, components=[comp(
+            "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_down",
+            m_dimensions=[72, 72], m_color=[1, 0.85, 0.3, 1], m_anchor=4)]),
+        obj("Hover", (0, 0, 0.5), active=False, components=[comp(
+            "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_standard",
+            m_dimensions=[76, 76], m_color=[1, 1, 1, 0.5], m_anchor=4)])]))
+
+
+def tool_button(name, position, kind, key):
+    """A mode or command button of the editor: a face, a label and a highlight."""
+    fields = dict(m_interactionEnabled=True)
+    if kind == "TwoStateButtonSimpleHierarchy":
+        fields.update(m_hoverHierarchy=ref(name + "/Hover"), m_selectedHierarchy=ref(name + "/Selected"))
+        return obj(name, position, [comp("BoxCollider", m_size=[150, 56, 1]), comp(kind, **fields)], [
+            obj("Face", (0, 0, 1), [comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json",
+                                         m_spriteName="button_standard", m_dimensions=[150, 56], m_color=[1, 1, 1, 1],
+                                         m_anchor=4)]),
+            obj("Hover", (0, 0, 0.5), active=False, components=[comp(
+                "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_standard",
+                m_dimensions=[156, 60], m_color=[1, 1, 1, 0.5], m_anchor=4)]),
+            obj("Selected", (0, 0, 0.7), active=False, components=[comp(
+                "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_down",
+                m_dimensions=[150, 56], m_color=[1, 0.85, 0.3, 1], m_anchor=4)]),
+            text("Label", (0, 0, -1), key, scale=0.8, anchor=4)])
+    return popup_button(name, position, key)
+
+
+def pixel_editor_popup():
+    """The livery pixel editor: the painting with its cursor, brushes, modes, colours, undo, save."""
+    side = 64 * PAINT_SCALE
+    painting = obj("Painting", (-260, 10, 0), scale=[PAINT_SCALE, PAINT_SCALE, 1.0], children=[
+        obj("Backdrop", (0, 0, 1), [comp("QuadMesh"), comp("Renderer", m_sharedMaterial="materials/TopBarPortrait.json")],
+            scale=[64.0, 64.0, 1.0]),
+        obj("Canvas", (0, 0, 0), [
+            comp("QuadMesh"), comp("Renderer", m_sharedMaterial="materials/TopBarPortrait.json"),
+            comp("MeshCollider", m_vertices=[[-0.5, -0.5, 0], [0.5, -0.5, 0], [-0.5, 0.5, 0], [0.5, 0.5, 0]],
+                 m_triangles=[0, 2, 1, 2, 3, 1, 0, 1, 2, 2, 1, 3], m_uvs=[[0, 0], [1, 0], [0, 1], [1, 1]]),
+            comp("CustomLiveryCanvas", m_interactionEnabled=True, m_canvasState=ref("", "CustomLiveryCanvasState"),
+                 m_colorSelect=ref("Colours", "CustomLiveryColorSelect"),
+                 m_cursor=ref("Painting/Cursor", "CustomLiveryCursor"))], scale=[64.0, 64.0, 1.0]),
+        obj("Cursor", (0, 0, 0), [comp(
+            "CustomLiveryCursor", m_activeHierarchy=ref("Painting/Cursor/Shown"),
+            m_moveTransform=ref("Painting/Cursor/Shown/Move"),
+            m_previewHierarchy=ref("Painting/Cursor/Shown/Move/Preview"),
+            m_renderer=ref("Painting/Cursor/Shown/Move/Preview", "Renderer"),
+            m_toolSprite=ref("Painting/Cursor/Shown/Move/Icon", "Sprite"))], children=[
+            obj("Shown", children=[obj("Move", children=[
+                obj("Preview", components=[comp("QuadMesh"), comp(
+                    "Renderer", m_sharedMaterial="materials/TopBarPortrait.json")]),
+                obj("Icon", (1, 1, -1), active=False, components=[comp(
+                    "Sprite", m_collection="sprites/InterfaceSprites.json", m_scale=[0.05, 0.05, 1])])])])]),
+        obj("Min", (-32, -32, 0)), obj("Max", (32, 32, 0)), obj("Centre")])
+    swatches = [obj("Swatch%d" % i, (-150 + 44 * (i % 4), 40 - 48 * (i // 4), 0), components=[
+        comp("BoxCollider", m_size=[40, 40, 1]),
+        comp("CustomLiveryRecentColour", m_interactionEnabled=True, m_sprite=ref("Colours/Swatch%d/Active" % i, "Sprite"),
+             m_activeHierarchy=ref("Colours/Swatch%d/Active" % i), m_hoverHierarchy=ref("Colours/Swatch%d/Hover" % i))],
+        children=[obj("Active", components=[comp("Sprite", m_collection="sprites/InterfaceSprites.json",
+                                                 m_spriteName="slider_fill", m_scale=[0.5, 0.5, 1])]),
+                  obj("Hover", (0, 0, 0.5), active=False, components=[comp(
+                      "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_standard",
+                      m_dimensions=[44, 44], m_color=[1, 1, 1, 0.5], m_anchor=4)])]) for i in range(RECENT_SWATCHES)]
+    colours = obj("Colours", (330, 120, 0), components=[comp(
+        "CustomLiveryColorSelect", m_canvasState=ref("", "CustomLiveryCanvasState"),
+        m_recentColours=[ref("Colours/Swatch%d" % i, "CustomLiveryRecentColour") for i in range(RECENT_SWATCHES)],
+        m_colorPicker=ref("Colours/Picker", "CustomLiveryColorPicker"))], children=[
+        colour_picker("Colours", "Picker", (20, 170, 0))] + swatches)
+    editor = comp(
+        "CustomLiveryCanvasState", m_meshRenderers=[ref("Painting/Canvas", "Renderer")],
+        m_alphaBackground=ref("Painting/Backdrop"),
+        m_toolInformation=[{"m_spriteName": icon, "m_toolSize": size} for icon, size in BRUSHES],
+        m_toolButtonTemplate=TEMPLATES["brush"], m_toolLayout=ref("Tools", "GridLayout"),
+        m_cursor=ref("Painting/Cursor", "CustomLiveryCursor"), m_colorSelect=ref("Colours", "CustomLiveryColorSelect"),
+        m_saveCloseButton=ref("SaveButton", "StandardButton"), m_cancelButton=ref("CancelButton", "StandardButton"),
+        m_undoButton=ref("UndoButton", "StandardButton"), m_fillButton=ref("FillButton", "TwoStateButtonSimpleHierarchy"),
+        m_eraserSelectable=ref("EraserButton", "TwoStateButton"),
+        m_colourPickerSelectable=ref("PickButton", "TwoStateButtonSimpleHierarchy"),
+        m_colourPickerSpriteName="hover_frame", m_fillBucketSpriteName="tint_fill",
+        m_saveFailedHierarchy=ref("SaveFailed"))
+    eraser = obj("EraserButton", (330, -200, 0), button_components((150, 56), "EraserButton/Label",
+                                                                   "livery_editor_eraser"),
+                 [text("Label", (-60, 0, -1), scale=0.8)])
+    root = popup_shell("LiveryPixelEditorPopup", "livery_editor_title", (1400, 760), [
+        painting,
+        obj("Tools", (-260, -260, 0), components=[comp("GridLayout", m_columnCount=len(BRUSHES), m_padding=12)]),
+        colours,
+        tool_button("FillButton", (170, -200, 0), "TwoStateButtonSimpleHierarchy", "livery_editor_fill"),
+        tool_button("PickButton", (490, -200, 0), "TwoStateButtonSimpleHierarchy", "livery_editor_pick"),
+        eraser,
+        popup_button("UndoButton", (330, -120, 0), "livery_editor_undo"),
+        popup_button("SaveButton", (220, -320, 0), "livery_editor_save"),
+        popup_button("CancelButton", (440, -320, 0), "ui_general_cancel"),
+        text("SaveFailed", (330, -260, 0), "livery_editor_save_failed", scale=0.7, anchor=4, chars=120,
+             colour=(1, 0.6, 0.4, 1), active=False),
+        obj("PadCursor", components=[comp(
+            "UIFilterCanvasPixelArtEditor", m_autoAddRemoveController=True, m_sortEquivalenceLayer=11,
+            m_stackEntryType=1, m_centreTransform=ref("Painting/Centre"), m_worldMin=ref("Painting/Min"),
+            m_worldMax=ref("Painting/Max"), m_canvas=ref("Painting/Canvas", "CustomLiveryCanvas"),
+            m_movementSpeed=side / 2.0)])], [editor])
+    return template(root)
+
+
 def swatches(path, y):
     return [obj("Swatch%d" % i, (-60 + 60 * i, y, 0), components=[comp(
         "Sprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="slider_fill", m_scale=[0.6, 0.6, 1])])
@@ -209,7 +390,9 @@ def colour_panel(path):
         m_customColours=[ref(custom + "/Swatch%d" % i, "Sprite") for i in range(3)],
         m_builtinColorsTabButton=ref(path + "/BuiltinTab", "TwoStateButton"),
         m_customColorsTabButton=ref(path + "/CustomTab", "TwoStateButton"),
-        m_builtinColorsTab=ref(builtin), m_customColorsTab=ref(custom))], children=[
+        m_builtinColorsTab=ref(builtin), m_customColorsTab=ref(custom),
+        m_customiseButton=ref(custom + "/Customise", "TwoStateButton"), m_colourSelectPopup=TEMPLATES["colour_popup"])],
+        children=[
         screen_button(path, "BuiltinTab", (-130, 120, 0), "shipupgrade_colour_tab_builtin", size=(220, 44)),
         screen_button(path, "CustomTab", (130, 120, 0), "shipupgrade_colour_tab_custom", size=(220, 44)),
         obj("Builtin", (-130, 0, 0), children=swatches(builtin, 40) + [
@@ -217,7 +400,8 @@ def colour_panel(path):
             screen_button(builtin, "Prev", (-70, -80, 0), "shipupgrade_colour_prev", size=(100, 48)),
             screen_button(builtin, "Next", (70, -80, 0), "shipupgrade_colour_next", size=(100, 48))]),
         obj("Custom", (130, 0, 0), children=swatches(custom, 40) + [
-            screen_button(custom, "Use", (0, -20, 0), "shipupgrade_colour_custom", size=(200, 48))])])
+            screen_button(custom, "Use", (0, -20, 0), "shipupgrade_colour_custom", size=(200, 48)),
+            screen_button(custom, "Customise", (0, -80, 0), "shipupgrade_colour_customise", size=(200, 48))])])
 
 
 def selected_panel():
@@ -247,12 +431,14 @@ def selected_panel():
             children=[text("Label", (-130, 0, -1), scale=0.9), text("Price", (130, 0, -1), scale=0.9, anchor=5)])]),
         obj("LiveryArt", (0, -120, 0), active=False, children=[
             screen_button(base + "/LiveryArt", "Flip", (-130, 0, 0), "shipupgrade_flip_art"),
-            obj("Customise", (130, 0, 0), active=False)]),
+            obj("Customise", (130, 0, 0), active=False, children=[
+                screen_button(base + "/LiveryArt/Customise", "Paint", (0, 0, 0), "shipupgrade_paint_livery")])]),
         colour_panel(base + "/Colourable"),
         obj("LiveryTextPanel", (0, -120, 0), active=False, children=[
             text("CurrentText", (-250, 60, 0), scale=1.0),
             screen_button(base + "/LiveryTextPanel", "UseShipName", (-130, 0, 0), "shipupgrade_use_ship_name"),
-            screen_button(base + "/LiveryTextPanel", "EditText", (130, 0, 0), "shipupgrade_edit_text")]),
+            screen_button(base + "/LiveryTextPanel", "EditText", (130, 0, 0), "shipupgrade_edit_text"),
+            screen_button(base + "/LiveryTextPanel", "TextColour", (0, -70, 0), "shipupgrade_text_colour")]),
         obj("CustomiseAllowed", active=False),
         obj("Customising", active=False),
     ])
@@ -307,6 +493,9 @@ def controller():
         m_currentText=mesh_of(sel + "LiveryTextPanel/CurrentText"),
         m_customiseTextButton=ref(sel + "LiveryTextPanel/EditText", "TwoStateButton"),
         m_renameShipButton=ref(base + "Rename", "TwoStateButton"), m_changeTextPopup=TEMPLATES["text_popup"],
+        m_liveryCustomiseButton=ref(sel + "LiveryArt/Customise/Paint", "TwoStateButton"),
+        m_customiseTextColourButton=ref(sel + "LiveryTextPanel/TextColour", "TwoStateButton"),
+        m_pixelArtEditorPopup=TEMPLATES["pixel_editor"], m_singleColourSelectPopup=TEMPLATES["text_colour_popup"],
         m_shipName=mesh_of(base + "ShipName"), m_shipStatsInfo=mesh_of(base + "Stats"),
         m_colourableConfigDisplay=ref(sel + "Colourable", "ShipUpgradeColourGroupTypeSelection"))
 
@@ -357,7 +546,11 @@ def outputs(dump):
              TEMPLATES["item"]: dump(item_button("ItemButton")),
              TEMPLATES["item_locked"]: dump(item_button("ItemButtonLocked", locked=True)),
              TEMPLATES["item_livery"]: dump(item_button("ItemButtonLivery")),
-             TEMPLATES["text_popup"]: dump(text_popup())}
+             TEMPLATES["text_popup"]: dump(text_popup()),
+             TEMPLATES["colour_popup"]: dump(colour_popup("CustomColourPopup", 3, "shipupgrade_colour_popup_title")),
+             TEMPLATES["text_colour_popup"]: dump(colour_popup("TextColourPopup", 1, "shipupgrade_text_colour_title")),
+             TEMPLATES["pixel_editor"]: dump(pixel_editor_popup()),
+             TEMPLATES["brush"]: dump(brush_button())}
     for path, fields in FLASHES.items():
         files[path] = dump({"type": "FlashManagerFlashSetting", "fields": fields})
     return files

@@ -17,6 +17,8 @@
 #include "game/campaign/ship/ShipUpgradeScreenShip.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
 #include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
+#include "game/campaign/upgrades/ShipUpgradeCustomColourPopup.h"
+#include "game/campaign/upgrades/livery/CustomLiveryCanvasState.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableLiveryCatalogueItem.h"
@@ -111,6 +113,10 @@ void ShipUpgradeScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_customiseTextButton", m_customiseTextButton);
     engine::Field(v, "m_renameShipButton", m_renameShipButton);
     engine::Field(v, "m_changeTextPopup", m_changeTextPopup);
+    engine::Field(v, "m_liveryCustomiseButton", m_liveryCustomiseButton);
+    engine::Field(v, "m_customiseTextColourButton", m_customiseTextColourButton);
+    engine::Field(v, "m_pixelArtEditorPopup", m_pixelArtEditorPopup);
+    engine::Field(v, "m_singleColourSelectPopup", m_singleColourSelectPopup);
     engine::Field(v, "m_currentText", m_currentText);
     engine::Field(v, "m_shipName", m_shipName);
     engine::Field(v, "m_shipStatsInfo", m_shipStatsInfo);
@@ -189,6 +195,8 @@ void ShipUpgradeScreenController::Start() {
     Subscribe(m_liveryFlipButton, &ShipUpgradeScreenController::FlipLiveryArt);
     Subscribe(m_customiseTextButton, &ShipUpgradeScreenController::CustomiseText);
     Subscribe(m_renameShipButton, &ShipUpgradeScreenController::RenameShip);
+    Subscribe(m_liveryCustomiseButton, &ShipUpgradeScreenController::CustomiseLiveryArt);
+    Subscribe(m_customiseTextColourButton, &ShipUpgradeScreenController::CustomiseTextColour);
     if (TwoStateButton* useName = m_useShipNameButton.Get())
         m_buttonSubscriptions.emplace_back(engine::Handle<UISelectable>(useName),
                                            useName->OnClick.Subscribe([this] { ToggleUseShipName(); }));
@@ -728,4 +736,57 @@ void ShipUpgradeScreenController::RenameShip() {
                       RefreshTextEditView();
                       RefreshShipLooks();
                   });
+}
+
+CustomLiveryCanvasState* ShipUpgradeScreenController::GetPixelEditor() const { return m_pixelEditor.Get(); }
+
+ShipUpgradeCustomColourPopup* ShipUpgradeScreenController::GetTextColourPopup() const {
+    return m_textColourPopup.Get();
+}
+
+void ShipUpgradeScreenController::CustomiseLiveryArt() {
+    auto* livery = dynamic_cast<ShipUpgradeEquippableLiveryCatalogueItem*>(m_currentItem);
+    OstervaineCommon::UIPopupManager* manager = OstervaineCommon::UIPopupManager::Instance();
+    if (!m_currentSlot || !livery || !livery->IsCustomLivery() || !manager || !m_pixelArtEditorPopup || m_pixelEditor)
+        return;
+    OstervaineCommon::UIPopUp* popup = manager->DisplayPopup(*m_pixelArtEditorPopup);
+    if (!popup) return;
+    const std::string slotName = m_currentSlot->m_slotReferenceName;
+    engine::Handle<ShipUpgradeScreenController> self(this);
+    // Set up once the popup shows: its brushes are made when its object wakes.
+    popup->OnPopupStart.Subscribe([self, livery](OstervaineCommon::UIPopUp* shown) {
+        ShipUpgradeScreenController* screen = self.Get();
+        auto* editor = shown->GetGameObject().GetComponentInChildren<CustomLiveryCanvasState>(true);
+        if (!screen || !editor) return;
+        screen->m_pixelEditor = editor;
+        editor->Setup(livery);
+    });
+    popup->OnPopupDismissed.Subscribe([self, slotName, livery](OstervaineCommon::UIPopUp*) {
+        ShipUpgradeScreenController* screen = self.Get();
+        ShipUpgradeData* ship = Ship();
+        if (!screen || !ship) return;
+        const ShipUpgradeLayout* layout = Layout();
+        ship->SetUpgrade(slotName, livery, layout && layout->IsFlipSlot(slotName));
+        screen->RefreshShipLooks();
+        screen->RefreshItemButtons();
+    });
+}
+
+void ShipUpgradeScreenController::CustomiseTextColour() {
+    OstervaineCommon::UIPopupManager* manager = OstervaineCommon::UIPopupManager::Instance();
+    if (!m_currentSlot || !manager || !m_singleColourSelectPopup || m_textColourPopup) return;
+    OstervaineCommon::UIPopUp* popup = manager->DisplayPopup(*m_singleColourSelectPopup);
+    if (!popup) return;
+    const std::string slotName = m_currentSlot->m_slotReferenceName;
+    engine::Handle<ShipUpgradeScreenController> self(this);
+    popup->OnPopupStart.Subscribe([self, slotName](OstervaineCommon::UIPopUp* shown) {
+        ShipUpgradeScreenController* screen = self.Get();
+        auto* colours = shown->GetGameObject().GetComponentInChildren<ShipUpgradeCustomColourPopup>(true);
+        if (!screen || !colours) return;
+        screen->m_textColourPopup = colours;
+        colours->SetUp(slotName, screen->m_allUpgradeCameras, true);
+        colours->OnColoursChanged.Subscribe([self] {
+            if (ShipUpgradeScreenController* s = self.Get()) s->RefreshShipLooks();
+        });
+    });
 }
