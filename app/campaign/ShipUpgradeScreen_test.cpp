@@ -407,6 +407,7 @@ TEST_F(ShipUpgradeScreen, TheTextPopupTrimsKeepsTheOldTextForAnEmptyOneAndShowsT
 TEST_F(ShipUpgradeScreen, TheColourPopupsWriteTheShipsColoursAsTheyChangeAndSettingThemUpWritesNothing) {
     OpenScreen();
     OpenCategory(Category::BaseTexture);
+    Seconds(0.1f);  // the panel, shown just now, wires its buttons when it starts
     ShipUpgradeColourGroupTypeSelection* panel = screen->m_colourableConfigDisplay.Get();
     ASSERT_NE(panel, nullptr);
     panel->SelectGroups();

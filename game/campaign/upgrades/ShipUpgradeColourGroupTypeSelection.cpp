@@ -1,6 +1,7 @@
 #include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "engine/content/FieldVisitor.h"
@@ -24,6 +25,13 @@
 VX_REGISTER_COMPONENT(ShipUpgradeColourGroupTypeSelection);
 
 namespace {
+
+// Runs `setUp` once the popup shows: at once when the queue showed it straight away, else when its
+// turn comes (its object wakes only then).
+void WhenStarted(OstervaineCommon::UIPopUp& popup, std::function<void(OstervaineCommon::UIPopUp*)> setUp) {
+    if (popup.GetGameObject().IsActiveInHierarchy()) return setUp(&popup);
+    popup.OnPopupStart.Subscribe(std::move(setUp));
+}
 ShipUpgradeData* Ship() {
     SaveData* save = campaign_context::CurrentSave();
     return save ? &save->GetShipUpgradeData() : nullptr;
@@ -180,7 +188,7 @@ void ShipUpgradeColourGroupTypeSelection::Customise() {
     if (!popup) return;
     // The popup may outlive the hub: its events hold the panel by handle.
     engine::Handle<ShipUpgradeColourGroupTypeSelection> self(this);
-    popup->OnPopupStart.Subscribe([self](OstervaineCommon::UIPopUp* shown) {
+    WhenStarted(*popup, [self](OstervaineCommon::UIPopUp* shown) {
         ShipUpgradeColourGroupTypeSelection* panel = self.Get();
         auto* colours = shown->GetGameObject().GetComponentInChildren<ShipUpgradeCustomColourPopup>(true);
         if (!panel || !colours) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -33,6 +34,7 @@
 #include "game/frame/startup/GameMode.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
+#include "game/interface/input/ControllerRumble.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/layout/GridLayout.h"
 #include "game/interface/layout/VerticalLayout.h"
@@ -47,6 +49,13 @@
 VX_REGISTER_COMPONENT(ShipUpgradeScreenController);
 
 namespace {
+
+// Runs `setUp` once the popup shows: at once when the queue showed it straight away, else when its
+// turn comes (its object wakes only then).
+void WhenStarted(OstervaineCommon::UIPopUp& popup, std::function<void(OstervaineCommon::UIPopUp*)> setUp) {
+    if (popup.GetGameObject().IsActiveInHierarchy()) return setUp(&popup);
+    popup.OnPopupStart.Subscribe(std::move(setUp));
+}
 using CategoryType = ShipUpgradeScreenController::CategoryType;
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
@@ -635,6 +644,7 @@ void ShipUpgradeScreenController::PurchaseCurrent() {
             if (m_purchaseFlashSetting) reference->DoPurchaseFlash(*m_purchaseFlashSetting);
         }
     engine::Audio::PostEvent(c_installAudioEvent, &GetGameObject());
+    if (ControllerRumble* rumble = ControllerRumble::Instance()) rumble->GetRumbleMixerStamp().Kick();
     RefreshStats();
 }
 
@@ -754,7 +764,7 @@ void ShipUpgradeScreenController::CustomiseLiveryArt() {
     const std::string slotName = m_currentSlot->m_slotReferenceName;
     engine::Handle<ShipUpgradeScreenController> self(this);
     // Set up once the popup shows: its brushes are made when its object wakes.
-    popup->OnPopupStart.Subscribe([self, livery](OstervaineCommon::UIPopUp* shown) {
+    WhenStarted(*popup, [self, livery](OstervaineCommon::UIPopUp* shown) {
         ShipUpgradeScreenController* screen = self.Get();
         auto* editor = shown->GetGameObject().GetComponentInChildren<CustomLiveryCanvasState>(true);
         if (!screen || !editor) return;
@@ -779,7 +789,7 @@ void ShipUpgradeScreenController::CustomiseTextColour() {
     if (!popup) return;
     const std::string slotName = m_currentSlot->m_slotReferenceName;
     engine::Handle<ShipUpgradeScreenController> self(this);
-    popup->OnPopupStart.Subscribe([self, slotName](OstervaineCommon::UIPopUp* shown) {
+    WhenStarted(*popup, [self, slotName](OstervaineCommon::UIPopUp* shown) {
         ShipUpgradeScreenController* screen = self.Get();
         auto* colours = shown->GetGameObject().GetComponentInChildren<ShipUpgradeCustomColourPopup>(true);
         if (!screen || !colours) return;

@@ -78,6 +78,14 @@ TEST(CustomLiveryPixels, AFillTakesTheAlikeRegionWithoutCrossingOtherColours) {
     EXPECT_EQ(Painted(pixels, kRed), 16);
 }
 
+TEST(CustomLiveryPixels, AFillOfAWholeLargestPictureReachesEveryPixel) {
+    // The largest livery side: the queue holds every pixel once, with no recursion.
+    constexpr int32_t side = 512;
+    Pixels pixels(side * side, engine::Color::White);
+    custom_livery::FloodFill(pixels, side, side, side - 1, 0, engine::Color::White, kRed);
+    EXPECT_EQ(Painted(pixels, kRed), side * side);
+}
+
 TEST(CustomLiveryPixels, ABilinearSampleMixesTheFourNearestCentresAndClampsAtTheEdges) {
     const Pixels pixels = {engine::Color::Black, engine::Color::White, engine::Color::Black, engine::Color::White};
     EXPECT_FLOAT_EQ(custom_livery::SampleBilinear(pixels, 2, 2, {0.5f, 0.5f}).r, 0.5f);

@@ -68,9 +68,12 @@ TEST_F(CustomLiveryColours, APickedColourStaysOpaqueAfterThreeReportsAndBecomesT
 
 TEST_F(CustomLiveryColours, APaintedMixEntersTheFrontOnceAndAClickedSwatchAddsNothing) {
     picker->SetHue(0.5f);
-    select->SaveCurrentColour();
+    picker->SetSaturation(1.0f);
     const engine::Color mixed = picker->GetColor();
+    ASSERT_NE(mixed, engine::Color::White);
+    select->SaveCurrentColour();
     EXPECT_EQ(select->GetRecentColourHandlers()[0]->GetColour(), mixed);
+    EXPECT_TRUE(select->GetRecentColourHandlers()[0]->IsShown());
     EXPECT_EQ(select->GetRecentColourHandlers()[1]->GetColour(), engine::Color::White);
     select->SaveCurrentColour();  // nothing mixed since
     select->HandleRecentColor(0);
