@@ -22,6 +22,9 @@
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/sprites/PngImage.h"
 #include "game/campaign/ship/CustomLiveryTextures.h"
@@ -42,6 +45,8 @@
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/interaction/UIInteractionCamera.h"
+#include "game/interface/interaction/UIInteractionStack.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/localisation/TextSetter.h"
@@ -54,7 +59,22 @@ constexpr double kFrame = 1.0 / 30;
 
 class ShipUpgradeScreen : public FreshCampaignFixture {
 protected:
-    ShipUpgradeScreen() : FreshCampaignFixture("ship-upgrade-screen") {}
+    ShipUpgradeScreen() : FreshCampaignFixture("ship-upgrade-screen") {
+        input = std::make_unique<engine::InputSystem>(*runtime, &script);
+    }
+    ~ShipUpgradeScreen() override { input.reset(); }
+
+    // A finger's tap where the selectable's interface camera shows its centre.
+    void Tap(const UISelectable& selectable) {
+        UIInteractionCamera* camera = UIInteractionStack::Instance()->GetCameraFor(selectable);
+        ASSERT_NE(camera, nullptr) << selectable.GetGameObject().GetName();
+        const engine::Vector3 at =
+            camera->GetCamera()->WorldToScreenPoint(selectable.GetGameObject().GetTransform().GetPosition());
+        script.TouchDown(0, {at.x, at.y}).Wait(2).TouchUp(0);
+        while (!script.IsFinished()) runtime->Step(kFrame);
+        // The release is read late in its frame; what it started runs on the next.
+        runtime->Step(kFrame);
+    }
 
     // `--base 0`, the new-game cutscene played out, then the ship-upgrade area shown.
     void OpenScreen() {
@@ -133,6 +153,8 @@ protected:
     }
 
     ShipUpgradeScreenController* screen = nullptr;
+    engine::InputScript script;
+    std::unique_ptr<engine::InputSystem> input;
 };
 
 using Category = ShipUpgradeScreenController::CategoryType;
@@ -401,6 +423,68 @@ TEST_F(ShipUpgradeScreen, TheTextPopupTrimsKeepsTheOldTextForAnEmptyOneAndShowsT
     EXPECT_EQ(Shown(screen->m_currentText.Get()), "VX-01");
     screen->GetTextPopup()->Confirm();
     Seconds(1.0f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The player's own road through touches: an engine bought, the next colour group, the ship renamed;
+// the next campaign save holds all three.
+TEST_F(ShipUpgradeScreen, TouchesBuyRecolourAndRenameAndTheNextSaveHoldsThem) {
+    OpenScreen();
+    Save().ModifyResearch(11000);
+    Save().ModifyCredits(5000 - Save().GetCredits());
+    auto categoryFor = [&](Category type) -> TwoStateButton* {
+        for (size_t i = 0; i < screen->m_categories.size(); ++i)
+            for (Category c : screen->m_categories[i].m_categoryFilter)
+                if (c == type) return screen->GetCategoryButtons()[i].Get();
+        return nullptr;
+    };
+    auto slotButton = [&](const std::string& slot) -> UISelectable* {
+        for (ShipUpgradeSlotButton* button : screen->GetSlotButtons())
+            if (button->GetSlot()->m_slotReferenceName == slot) return button->GetSelectable();
+        return nullptr;
+    };
+    ASSERT_NE(categoryFor(Category::Engine), nullptr);
+    Tap(*categoryFor(Category::Engine));
+    ASSERT_NE(slotButton("Engines"), nullptr);
+    Tap(*slotButton("Engines"));
+    ASSERT_NE(ItemButton("ShipUpgrade_Engines_Mk2"), nullptr);
+    Tap(*ItemButton("ShipUpgrade_Engines_Mk2")->GetButton());
+    ASSERT_EQ(screen->GetCurrentItem(), Item("ShipUpgrade_Engines_Mk2"));
+    Tap(*screen->m_purchaseButtonSelectable.Get());
+    EXPECT_EQ(Ship().GetUpgradeName("Engines"), "ShipUpgrade_Engines_Mk2");
+    EXPECT_EQ(Save().GetCredits(), 3300);
+
+    Tap(*categoryFor(Category::BaseTexture));
+    Tap(*slotButton("BaseTexture"));
+    Seconds(0.1f);
+    ShipUpgradeColourGroupTypeSelection* panel = screen->m_colourableConfigDisplay.Get();
+    const std::string before = Ship().GetExtraInfo("BaseTexture", "ColorSelection").value_or("0");
+    Tap(*panel->m_nextButton.Get());
+    const int32_t groups = static_cast<int32_t>(ShipUpgradeEquippableCatalogue::Instance()->GetAllColours().size());
+    const std::string next = std::to_string((std::stoi(before) + 1) % groups);
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorSelection"), next);
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "false");
+
+    Tap(*screen->m_renameShipButton.Get());
+    Seconds(0.5f);
+    EditSingleStringPopup* popup = screen->GetTextPopup();
+    ASSERT_NE(popup, nullptr);
+    // The base reads no keyboard (it has no button-event generator): the popup takes the text as
+    // an on-screen keyboard would hand it over.
+    popup->UpdateText("Dawn Runner");
+    Tap(*popup->m_okButton.Get());
+    Seconds(1.0f);
+    EXPECT_EQ(screen->GetTextPopup(), nullptr);
+    EXPECT_EQ(Ship().GetShipName(), "Dawn Runner");
+
+    SaveDataContainer* campaign = SaveTypeAccess::Instance()->GetCampaignData();
+    ASSERT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
+    ASSERT_EQ(campaign->Load(), SaveDataContainer::LoadError::NoError);
+    const ShipUpgradeData& read = campaign_context::CurrentSave()->GetShipUpgradeData();
+    EXPECT_EQ(read.GetUpgradeName("Engines"), "ShipUpgrade_Engines_Mk2");
+    EXPECT_EQ(read.GetExtraInfo("BaseTexture", "ColorSelection"), next);
+    EXPECT_EQ(read.GetShipName(), "Dawn Runner");
+    EXPECT_EQ(campaign_context::CurrentSave()->GetCredits(), 3300);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
