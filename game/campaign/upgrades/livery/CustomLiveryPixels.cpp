@@ -59,30 +59,35 @@ engine::Color SampleBilinear(const Pixels& pixels, int32_t width, int32_t height
 void FloodFill(Pixels& pixels, int32_t width, int32_t height, int32_t x, int32_t y, const engine::Color& sample,
                const engine::Color& colour) {
     if (x < 0 || y < 0 || x >= width || y >= height || pixels.size() != static_cast<size_t>(width) * height) return;
-    // Each pixel enters the queue once: marked when queued rather than when taken, which fills the
-    // same pixels without queuing one several times.
-    std::vector<uint8_t> visited(pixels.size(), 0);
-    std::vector<int32_t> queue;
-    queue.reserve(pixels.size());
-    const int32_t start = x + y * width;
-    queue.push_back(start);
-    visited[start] = 1;
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const int32_t index = queue[head];
-        if (!CompareRGB(pixels[index], sample)) continue;
-        pixels[index] = colour;
-        const int32_t px = index % width, py = index / width;
-        auto visit = [&](int32_t nx, int32_t ny) {
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
-            const int32_t n = nx + ny * width;
-            if (visited[n]) return;
-            visited[n] = 1;
-            queue.push_back(n);
-        };
-        visit(px + 1, py);
-        visit(px - 1, py);
-        visit(px, py - 1);
-        visit(px, py + 1);
+    // Span by span from a list of seeds, without recursion: every pixel is compared with the sample
+    // (never with its neighbour), so the pixels filled are those a pixel-by-pixel walk would reach,
+    // while runs along a row stay in order in memory. Filled pixels are marked, so a fill colour
+    // alike the sample cannot loop.
+    std::vector<uint8_t> filled(pixels.size(), 0);
+    auto open = [&](int32_t index) { return !filled[index] && CompareRGB(pixels[index], sample); };
+    std::vector<std::pair<int32_t, int32_t>> seeds;
+    seeds.emplace_back(x, y);
+    while (!seeds.empty()) {
+        const auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        const int32_t row = sy * width;
+        if (!open(row + sx)) continue;
+        int32_t left = sx, right = sx;
+        while (left > 0 && open(row + left - 1)) --left;
+        while (right + 1 < width && open(row + right + 1)) ++right;
+        for (int32_t i = left; i <= right; ++i) {
+            pixels[row + i] = colour;
+            filled[row + i] = 1;
+        }
+        for (const int32_t ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= height) continue;
+            const int32_t next = ny * width;
+            for (int32_t i = left; i <= right; ++i) {
+                if (!open(next + i)) continue;
+                seeds.emplace_back(i, ny);
+                while (i + 1 <= right && open(next + i + 1)) ++i;
+            }
+        }
     }
 }
 

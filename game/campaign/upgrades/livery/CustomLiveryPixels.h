@@ -25,8 +25,9 @@ void WritePixels(engine::Texture& texture, const Pixels& pixels);
 bool CompareRGB(const engine::Color& a, const engine::Color& b);
 // Bilinear between the four nearest pixel centres, clamped at the edges.
 engine::Color SampleBilinear(const Pixels& pixels, int32_t width, int32_t height, engine::Vector2 uv);
-// Breadth-first from (x, y) over the pixels alike `sample` (each compared with the sample, not with
-// its neighbour), without recursion; they become `colour`. Nothing for a start outside the image.
+// From (x, y) over the pixels alike `sample` that touch it across edges (each compared with the
+// sample, not with its neighbour), without recursion; they become `colour`. Nothing for a start
+// outside the image.
 void FloodFill(Pixels& pixels, int32_t width, int32_t height, int32_t x, int32_t y, const engine::Color& sample,
                const engine::Color& colour);
 
