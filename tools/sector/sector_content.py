@@ -623,6 +623,16 @@ MISSION_OBJECTIVES["C01_Tutorial"] = [
     {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}}]
 # Its steps in playing order: (object name, step kind, fields). A field value ("step", name) refers
 # to the step of that name.
+# While the camera lesson looks outside, the sky is dimmed and its fog drawn in, so the ship stands out.
+TUTORIAL_SKY_DIM = "sector/fades/TutorialSkyDim.json"
+
+
+def tutorial_sky_dim():
+    return {"type": "SkyboxFaderAsset", "name": "TutorialSkyDim", "fields": {
+        "m_colorTarget": [0.02, 0.03, 0.08, 0.45], "m_fogDistanceMultiplier": 0.7,
+        "m_fogColorLerp": 0.3, "m_fogColorLerpTo": [0.05, 0.07, 0.15, 1.0]}}
+
+
 TUTORIAL_STEPS = {"C01_Tutorial": [
     ("QuietComputer", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": True}),
     ("AllLines", "TutorialInstructionBaseSetCutsceneTextOnly", {"m_setOn": False}),
@@ -642,6 +652,7 @@ TUTORIAL_STEPS = {"C01_Tutorial": [
     ("CameraTalk", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_cctv", "m_minTime": 4.0}),
     ("CameraOff", "TutorialInstructionCCTVCamera", {"m_cctvCameraIndex": 0, "m_isOn": False}),
     ("ShowInterface", "TutorialInstructionSetUIHidden", {"m_hideUI": False, "m_doLetterBox": True}),
+    ("SkyDim", "TutorialInstructionSkyboxFader", {"m_skyboxFadeData": TUTORIAL_SKY_DIM, "m_register": True}),
     ("PanCamera", "TutorialInstructionMoveCamera", {
         "m_minTime": 2.0, "m_minCameraMovement": 1.5,
         "m_promptNamedTextsMouse": ["tutorial_prompt_pan_camera"],
@@ -650,6 +661,7 @@ TUTORIAL_STEPS = {"C01_Tutorial": [
         "m_minTime": 2.0, "m_minZooms": 3,
         "m_promptNamedTextsMouse": ["tutorial_prompt_zoom_camera"],
         "m_promptNamedTextsController": ["tutorial_prompt_zoom_camera_controller"]}),
+    ("SkyClear", "TutorialInstructionSkyboxFader", {"m_skyboxFadeData": TUTORIAL_SKY_DIM, "m_register": False}),
     ("BackInside", "TutorialInstructionSwitchToInternalView", {}),
     ("Done", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_done", "m_minTime": 6.0}),
     ("ComputerBack", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": False}),
@@ -1738,6 +1750,7 @@ def outputs(content):
     files[FREIGHTER_DOCK] = dump(freighter_dock())
     files[WORMHOLE] = dump(unstable_wormhole())
     files[WORMHOLE_TIMER] = dump(unstable_wormhole_timer())
+    files[TUTORIAL_SKY_DIM] = dump(tutorial_sky_dim())
     for body in BODIES:
         bname, bpos, dmin, dmax, scale, view, drift = body
         files["sector/bodies/%s.json" % bname] = dump({"type": "AreaEnvironmentalBody", "name": bname, "fields": {
