@@ -579,6 +579,9 @@ TEST_F(ShipUpgradeScreen, ThePixelEditorPaintsTheLiveryInPlaceSavesItsFileAndKee
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir))
         if (entry.path().filename() == "Veltranix_CustomLivery_A0.png") file = entry.path();
     ASSERT_FALSE(file.empty()) << "the painting is written";
+    const std::optional<engine::PngImage> written = engine::PngImage::Load(file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->GetPixels(), painted) << "the file holds the painted pixels";
     EXPECT_EQ(Ship().GetUpgradeName("ArtNose"), "Livery_Art_CustomA0");
 
     // A store that cannot write: the editor stays open with the painting and says so.

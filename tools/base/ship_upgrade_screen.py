@@ -246,7 +246,7 @@ def colour_picker(path, name, position):
         m_satSlider=ref(full + "/Saturation", "SliderBar"), m_valSlider=ref(full + "/Value", "SliderBar"),
         m_tintSprite=ref(full + "/Swatch", "Sprite"))], children=[
         obj("Swatch", (-250, 0, 0), [comp("Sprite", m_collection="sprites/InterfaceSprites.json",
-                                          m_spriteName="slider_fill", m_scale=[1.2, 1.2, 1])]),
+                                          m_spriteName="tint_fill", m_scale=[3, 3, 1])]),
         slider(full, "Hue", (40, 50, 0)), slider(full, "Saturation", (40, 0, 0)),
         slider(full, "Value", (40, -50, 0))])
 
@@ -323,20 +323,20 @@ def pixel_editor_popup():
                 obj("Icon", (1, 1, -1), active=False, components=[comp(
                     "Sprite", m_collection="sprites/InterfaceSprites.json", m_scale=[0.05, 0.05, 1])])])])]),
         obj("Min", (-32, -32, 0)), obj("Max", (32, 32, 0)), obj("Centre")])
-    swatches = [obj("Swatch%d" % i, (-150 + 44 * (i % 4), 40 - 48 * (i // 4), 0), components=[
-        comp("BoxCollider", m_size=[40, 40, 1]),
+    swatches = [obj("Swatch%d" % i, (-120 + 80 * (i % 4), 60 - 64 * (i // 4), 0), components=[
+        comp("BoxCollider", m_size=[56, 56, 1]),
         comp("CustomLiveryRecentColour", m_interactionEnabled=True, m_sprite=ref("Colours/Swatch%d/Active" % i, "Sprite"),
              m_activeHierarchy=ref("Colours/Swatch%d/Active" % i), m_hoverHierarchy=ref("Colours/Swatch%d/Hover" % i))],
         children=[obj("Active", components=[comp("Sprite", m_collection="sprites/InterfaceSprites.json",
-                                                 m_spriteName="slider_fill", m_scale=[0.5, 0.5, 1])]),
+                                                 m_spriteName="tint_fill", m_scale=[1.6, 1.6, 1])]),
                   obj("Hover", (0, 0, 0.5), active=False, components=[comp(
                       "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_standard",
                       m_dimensions=[44, 44], m_color=[1, 1, 1, 0.5], m_anchor=4)])]) for i in range(RECENT_SWATCHES)]
-    colours = obj("Colours", (330, 120, 0), components=[comp(
+    colours = obj("Colours", (330, 0, 0), components=[comp(
         "CustomLiveryColorSelect", m_canvasState=ref("", "CustomLiveryCanvasState"),
         m_recentColours=[ref("Colours/Swatch%d" % i, "CustomLiveryRecentColour") for i in range(RECENT_SWATCHES)],
         m_colorPicker=ref("Colours/Picker", "CustomLiveryColorPicker"))], children=[
-        colour_picker("Colours", "Picker", (20, 170, 0))] + swatches)
+        colour_picker("Colours", "Picker", (40, 200, 0))] + swatches)
     editor = comp(
         "CustomLiveryCanvasState", m_meshRenderers=[ref("Painting/Canvas", "Renderer")],
         m_alphaBackground=ref("Painting/Backdrop"),
@@ -349,20 +349,29 @@ def pixel_editor_popup():
         m_colourPickerSelectable=ref("PickButton", "TwoStateButtonSimpleHierarchy"),
         m_colourPickerSpriteName="hover_frame", m_fillBucketSpriteName="tint_fill",
         m_saveFailedHierarchy=ref("SaveFailed"))
-    eraser = obj("EraserButton", (330, -200, 0), button_components((150, 56), "EraserButton/Label",
-                                                                   "livery_editor_eraser"),
-                 [text("Label", (-60, 0, -1), scale=0.8)])
+    eraser_fields = dict(m_interactionEnabled=True, m_size=[150, 56], m_backgroundSprite=ref("EraserButton/Face", "SlicedSprite"),
+                         m_textSetter=mesh_of("EraserButton/Label"), m_spriteStandard="button_standard",
+                         m_spriteHighlight="button_highlight", m_spriteDown="button_down",
+                         m_spriteDownHighlight="button_down_highlight", m_spriteDisabled="button_disabled",
+                         m_defaultNamedText="livery_editor_eraser", m_setDefaultNamedText=True,
+                         m_audioEventOnDownPress="UI_BUTTON_DOWN", m_audioEventOnSuccessfulClick="UI_BUTTON_CLICK")
+    eraser = obj("EraserButton", (330, -150, 0), [comp("BoxCollider", m_size=[150, 56, 1]),
+                                                 comp("TwoStateButton", **eraser_fields)], [
+        obj("Face", (0, 0, 1), [comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json",
+                                     m_spriteName="button_standard", m_dimensions=[150, 56], m_color=[1, 1, 1, 1],
+                                     m_anchor=4)]),
+        text("Label", (0, 0, -1), scale=0.8, anchor=4)])
     root = popup_shell("LiveryPixelEditorPopup", "livery_editor_title", (1400, 760), [
         painting,
         obj("Tools", (-260, -260, 0), components=[comp("GridLayout", m_columnCount=len(BRUSHES), m_padding=12)]),
         colours,
-        tool_button("FillButton", (170, -200, 0), "TwoStateButtonSimpleHierarchy", "livery_editor_fill"),
-        tool_button("PickButton", (490, -200, 0), "TwoStateButtonSimpleHierarchy", "livery_editor_pick"),
+        tool_button("FillButton", (170, -150, 0), "TwoStateButtonSimpleHierarchy", "livery_editor_fill"),
+        tool_button("PickButton", (490, -150, 0), "TwoStateButtonSimpleHierarchy", "livery_editor_pick"),
         eraser,
-        popup_button("UndoButton", (330, -120, 0), "livery_editor_undo"),
-        popup_button("SaveButton", (220, -320, 0), "livery_editor_save"),
-        popup_button("CancelButton", (440, -320, 0), "ui_general_cancel"),
-        text("SaveFailed", (330, -260, 0), "livery_editor_save_failed", scale=0.7, anchor=4, chars=120,
+        popup_button("UndoButton", (330, -70, 0), "livery_editor_undo"),
+        popup_button("SaveButton", (220, -310, 0), "livery_editor_save"),
+        popup_button("CancelButton", (440, -310, 0), "ui_general_cancel"),
+        text("SaveFailed", (330, -235, 0), "livery_editor_save_failed", scale=0.7, anchor=4, chars=120,
              colour=(1, 0.6, 0.4, 1), active=False),
         obj("PadCursor", components=[comp(
             "UIFilterCanvasPixelArtEditor", m_autoAddRemoveController=True, m_sortEquivalenceLayer=11,
