@@ -45,6 +45,8 @@
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/buttons/TwoStateButtonScrollableArea.h"
+#include "game/interface/scrolling/ScrollableArea.h"
 #include "game/interface/interaction/UIInteractionCamera.h"
 #include "game/interface/interaction/UIInteractionStack.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
@@ -446,7 +448,16 @@ TEST_F(ShipUpgradeScreen, TouchesBuyRecolourAndRenameAndTheNextSaveHoldsThem) {
     ASSERT_NE(categoryFor(Category::Engine), nullptr);
     Tap(*categoryFor(Category::Engine));
     ASSERT_NE(slotButton("Engines"), nullptr);
+    // The lists' entries scroll their own list's area.
+    ASSERT_NE(screen->m_subcategoryScrollableArea.Get(), nullptr);
+    for (ShipUpgradeSlotButton* button : screen->GetSlotButtons())
+        EXPECT_EQ(dynamic_cast<TwoStateButtonScrollableArea*>(button->GetSelectable())->GetScrollArea(),
+                  screen->m_subcategoryScrollableArea.Get());
     Tap(*slotButton("Engines"));
+    ASSERT_NE(screen->m_scrollActiveArea.Get(), nullptr);
+    for (ShipUpgradeItemButton* button : screen->GetItemButtons())
+        EXPECT_EQ(dynamic_cast<TwoStateButtonScrollableArea*>(button->GetButton())->GetScrollArea(),
+                  screen->m_scrollActiveArea.Get());
     ASSERT_NE(ItemButton("ShipUpgrade_Engines_Mk2"), nullptr);
     Tap(*ItemButton("ShipUpgrade_Engines_Mk2")->GetButton());
     ASSERT_EQ(screen->GetCurrentItem(), Item("ShipUpgrade_Engines_Mk2"));

@@ -64,6 +64,14 @@ CAMERAS = [
     ("CustomLiveryColours", (36, 10, -56), (6, -6, -50)),
 ]
 CAMERA_PRIORITY = 15
+# The category, slot and item buttons scroll their lists under a finger that starts on them.
+LIST_BUTTON = "TwoStateButtonScrollableArea"
+# The three lists' windows: list object, position, window size (the list scrolls inside it).
+LISTS = {
+    "CategoryList": ((-760, 100, 0), (320, 500)),
+    "SlotList": ((-420, 60, 0), (340, 560)),
+    "ItemList": ((-20, 60, 0), (560, 560)),
+}
 
 
 def text(name, position, key=None, scale=1.0, anchor=3, chars=64, wrap=None, colour=(0.95, 0.96, 0.98, 1),
@@ -95,7 +103,7 @@ def mesh_of(path):
     return ref(path, "MultiFontTextMesh")
 
 
-def button_components(size, label_path=None, key=None):
+def button_components(size, label_path=None, key=None, kind="TwoStateButton"):
     fields = dict(m_interactionEnabled=True, m_size=list(size), m_audioEventOnDownPress="UI_LIST_DOWN",
                   m_audioEventOnSuccessfulClick="UI_LIST_CLICK", m_textColorStandard=[0.8, 0.85, 0.9, 1],
                   m_textColorHighlight=[1.0, 0.85, 0.3, 1], m_textColorDown=[1, 1, 1, 1],
@@ -104,11 +112,11 @@ def button_components(size, label_path=None, key=None):
         fields["m_textSetter"] = mesh_of(label_path)
     if key:
         fields.update(m_defaultNamedText=key, m_setDefaultNamedText=True)
-    return [comp("BoxCollider", m_size=[size[0], size[1], 1]), comp("TwoStateButton", **fields)]
+    return [comp("BoxCollider", m_size=[size[0], size[1], 1]), comp(kind, **fields)]
 
 
 def category_button():
-    return template(obj("CategoryButton", active=False, components=button_components((300, 56), "Label"),
+    return template(obj("CategoryButton", active=False, components=button_components((300, 56), "Label", kind=LIST_BUTTON),
                         children=[text("Label", (-130, 0, -1), scale=0.9),
                                   obj("Alert", (130, 18, -1), active=False, components=[comp(
                                       "Sprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="tag_tagged",
@@ -116,9 +124,9 @@ def category_button():
 
 
 def slot_button(name, height):
-    return template(obj(name, active=False, components=button_components((320, height)) + [comp(
+    return template(obj(name, active=False, components=button_components((320, height), kind=LIST_BUTTON) + [comp(
         "ShipUpgradeSlotButton", m_titleText=mesh_of("Title"), m_contentsText=mesh_of("Contents"),
-        m_selectable=ref("", "TwoStateButton"))], children=[
+        m_selectable=ref("", LIST_BUTTON))], children=[
         text("Title", (-145, 12, -1), scale=0.8, colour=(0.6, 0.75, 0.9, 1)),
         text("Contents", (-145, -14, -1), scale=0.9)]))
 
@@ -140,12 +148,12 @@ def item_button(name, locked=False):
     if locked:
         children.append(obj("Lock", (0, 20, -2), children=[text("Label", (0, 0, 0), "shipupgrade_locked", scale=0.7,
                                                                anchor=4, colour=(1, 0.7, 0.3, 1))]))
-    fields = dict(m_itemIcon=ref("Icon", "Renderer"), m_button=ref("", "TwoStateButton"),
+    fields = dict(m_itemIcon=ref("Icon", "Renderer"), m_button=ref("", LIST_BUTTON),
                   m_equippedHierarchy=ref("Equipped"), m_notEquippedHierarchy=ref("NotEquipped"),
-                  m_notEquippedHierarchyUnaffordable=ref("Unaffordable"), m_highlightButton=ref("", "TwoStateButton"),
+                  m_notEquippedHierarchyUnaffordable=ref("Unaffordable"), m_highlightButton=ref("", LIST_BUTTON),
                   m_tmpText=mesh_of("Title"), m_markNumberText=mesh_of("Mark"),
                   m_propertySprites=[ref("Properties/Property%d" % i, "Sprite") for i in range(3)])
-    return template(obj(name, active=False, components=button_components((170, 150)) + [
+    return template(obj(name, active=False, components=button_components((170, 150), kind=LIST_BUTTON) + [
         comp("ShipUpgradeItemButton", **fields)], children=children))
 
 
@@ -453,16 +461,28 @@ def selected_panel():
     ])
 
 
+def scroll_list(parent, name, layout_name, layout, layout_position):
+    """A list window: a scrollable area whose moving node carries the list's layout."""
+    path = parent + "/" + name
+    position, size = LISTS[name]
+    return obj(name, position, components=[
+        comp("BoxCollider", m_size=[size[0], size[1], 1], m_center=[0, 0, 3]),
+        comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(path + "/Moving/" + layout_name),
+             m_movingNode=ref(path + "/Moving"), m_scrollableAreaCollider=ref(path, "BoxCollider"), m_padding=0)],
+        children=[obj("Moving", children=[obj(layout_name, layout_position, components=[layout])])])
+
+
 def screen_children():
     return [
         text("ShipName", (-900, 470, 0), scale=1.3),
         text("Stats", (-900, 420, 0), scale=0.8, chars=120),
         screen_button(SCREEN, "Rename", (-360, 470, 0), "shipupgrade_rename", size=(200, 48)),
-        obj("Categories", (-760, 320, 0), components=[comp("VerticalLayout", m_padding=8)]),
+        scroll_list(SCREEN, "CategoryList", "Categories", comp("VerticalLayout", m_padding=8), (0, 220, 0)),
         obj("CategorySelected", active=False, children=[
-            obj("Slots", (-420, 320, 0), components=[comp("VerticalLayout", m_padding=50)]),
-            obj("Items", (-200, 300, 0), components=[comp(
-                "GridLayout", m_columnCount=ITEM_COLUMNS, m_padding=12)]),
+            scroll_list(SCREEN + "/CategorySelected", "SlotList", "Slots", comp("VerticalLayout", m_padding=50),
+                        (0, 260, 0)),
+            scroll_list(SCREEN + "/CategorySelected", "ItemList", "Items",
+                        comp("GridLayout", m_columnCount=ITEM_COLUMNS, m_padding=12), (-180, 240, 0)),
             selected_panel()]),
     ]
 
@@ -473,11 +493,14 @@ def controller():
     return comp(
         "ShipUpgradeScreenController",
         m_categories=[{"m_categoryFilter": filt, "m_namedText": key} for key, filt in CATEGORIES],
-        m_categoryVerticalLayout=ref(base + "Categories", "VerticalLayout"),
+        m_categoryVerticalLayout=ref(base + "CategoryList/Moving/Categories", "VerticalLayout"),
+        m_categoryScrollableArea=ref(base + "CategoryList", "ScrollableArea"),
         m_categoryButtonTemplate=TEMPLATES["category"], m_categoryIsSelectedArea=ref(base + "CategorySelected"),
-        m_subCategoryVerticalLayout=ref(base + "CategorySelected/Slots", "VerticalLayout"),
+        m_subCategoryVerticalLayout=ref(base + "CategorySelected/SlotList/Moving/Slots", "VerticalLayout"),
+        m_subcategoryScrollableArea=ref(base + "CategorySelected/SlotList", "ScrollableArea"),
         m_subCategorySlotTemplate=TEMPLATES["slot"], m_subCategorySlotTemplateLivery=TEMPLATES["slot_livery"],
-        m_upgradeSelectGridLayout=ref(base + "CategorySelected/Items", "GridLayout"),
+        m_upgradeSelectGridLayout=ref(base + "CategorySelected/ItemList/Moving/Items", "GridLayout"),
+        m_scrollActiveArea=ref(base + "CategorySelected/ItemList", "ScrollableArea"),
         m_upgradeSelectTemplate=TEMPLATES["item"], m_upgradeSelectTemplateLocked=TEMPLATES["item_locked"],
         m_upgradeSelectTemplateLiveryItem=TEMPLATES["item_livery"],
         m_selectedItemName=mesh_of(sel + "Name"), m_selectedItemDescription=mesh_of(sel + "Description"),

@@ -8,6 +8,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/culture/NumberFormatter.h"
 #include "engine/text/Utf16.h"
@@ -33,6 +34,7 @@
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/buttons/TwoStateButtonScrollableArea.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
 #include "game/interface/input/ControllerRumble.h"
 #include "game/interface/interaction/UISelectable.h"
@@ -67,6 +69,12 @@ void Show(const engine::Handle<TextSetter>& setter, const std::string& text) {
 std::string Grouped(int64_t value) {
     return engine::Utf16::ToUtf8(engine::NumberFormatter::FormatN0(value, LanguageCatalogue::GetCurrentCultureInfo()));
 }
+// The entry's buttons hand drags that start on them to the list's area.
+void LinkScroll(engine::GameObject& entry, const engine::Handle<ScrollableArea>& area) {
+    std::vector<TwoStateButtonScrollableArea*> buttons;
+    entry.GetComponentsInChildren(buttons, true);
+    for (TwoStateButtonScrollableArea* button : buttons) button->SetScrollArea(area.Get());
+}
 ShipUpgradeEquippableCatalogueItem* Fitted(const ShipUpgradeData& ship, const std::string& slot) {
     return dynamic_cast<ShipUpgradeEquippableCatalogueItem*>(ship.GetUpgrade(slot));
 }
@@ -92,6 +100,7 @@ void ShipUpgradeScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_upgradeSelectTemplateLocked", m_upgradeSelectTemplateLocked);
     engine::Field(v, "m_upgradeSelectTemplateLiveryItem", m_upgradeSelectTemplateLiveryItem);
     engine::Field(v, "m_scrollActiveArea", m_scrollActiveArea);
+    engine::Field(v, "m_itemButtonPadSize", m_itemButtonPadSize);
     engine::Field(v, "m_selectedItemName", m_selectedItemName);
     engine::Field(v, "m_selectedItemDescription", m_selectedItemDescription);
     engine::Field(v, "m_selectedItemStats", m_selectedItemStats);
@@ -171,6 +180,7 @@ void ShipUpgradeScreenController::Start() {
         if (!entry) continue;
         entry->SetActive(true);
         if (layout) layout->AddChild(*entry);
+        LinkScroll(*entry, m_categoryScrollableArea);
         auto* button = entry->GetComponent<TwoStateButton>();
         if (!button) continue;
         button->SetText(campaign_context::Text(category.m_namedText));
@@ -372,6 +382,7 @@ void ShipUpgradeScreenController::SelectCategory(const ShipUpgradeCategoryButton
                     slotLayout->SetPadding(padding);
                     slotLayout->AddChild(*entry);
                 }
+                LinkScroll(*entry, m_subcategoryScrollableArea);
                 m_createdSubCategoryObjects.push_back({entry, source});
                 auto* button = entry->GetComponent<ShipUpgradeSlotButton>();
                 m_createdSubCategoryButtons.emplace_back(button);
@@ -436,6 +447,7 @@ void ShipUpgradeScreenController::SelectSubCategory(const Slot* slot, TwoStateBu
         engine::GameObject* entry = TakeFromPool(source, grid ? &grid->GetGameObject() : nullptr);
         if (!entry) continue;
         if (grid) grid->AddChild(*entry);
+        LinkScroll(*entry, m_scrollActiveArea);
         CreatedItemButton created{{entry, source}, entry->GetComponent<ShipUpgradeItemButton>(), 0};
         if (ShipUpgradeItemButton* button = created.m_button.Get()) {
             button->SetUp(item);
@@ -536,7 +548,13 @@ void ShipUpgradeScreenController::ItemSelect(ShipUpgradeEquippableCatalogueItem*
     ShipUpgradeData* ship = Ship();
     if (!item || !save || !ship || !m_currentSlot) return;
     m_currentItem = item;
-    for (ShipUpgradeItemButton* button : GetItemButtons()) button->SetHighlighted(button->GetItem() == item);
+    for (ShipUpgradeItemButton* button : GetItemButtons()) {
+        button->SetHighlighted(button->GetItem() == item);
+        ScrollableArea* area = m_scrollActiveArea.Get();
+        const engine::Vector3 at = button->GetGameObject().GetTransform().GetPosition();
+        if (area && button->GetItem() == item && !area->IsInBounds(at, m_itemButtonPadSize))
+            area->SetScrollByCentreTo(area->GetGameObject().GetTransform().InverseTransformPoint(at));
+    }
     const std::string& slotName = m_currentSlot->m_slotReferenceName;
     const bool locked = save->GetResearch() < item->GetResearchUnlockThreshold();
     const CategoryType category = item->GetCategoryType();

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 #include "game/campaign/base/BattleStationScreenHooks.h"
 #include "game/frame/startup/ShipUpgradeLayout.h"
 
@@ -137,6 +138,8 @@ public:
     engine::Template* m_upgradeSelectTemplateLocked = nullptr;
     engine::Template* m_upgradeSelectTemplateLiveryItem = nullptr;
     engine::Handle<ScrollableArea> m_scrollActiveArea;
+    // The chosen item's button is brought into view unless it lies inside the area padded by this.
+    engine::Vector2 m_itemButtonPadSize{0, 64};
     // The selected item.
     engine::Handle<TextSetter> m_selectedItemName;
     engine::Handle<TextSetter> m_selectedItemDescription;
