@@ -114,4 +114,30 @@ TEST_F(CustomLiveryCanvasRoads, TheGamepadCursorStepsAPixelStaysInsideAndPresses
     EXPECT_EQ(filter->SendButtonEvent(back), UIInteractionFilter::EventResponse::PassEventThrough);
 }
 
+TEST_F(CustomLiveryCanvasRoads, TheCursorSnapsToThePixelGridAndAnOddBrushSitsHalfAPixelLeftAndUp) {
+    auto* cursor = runtime.CreateGameObject("Cursor")->AddComponent<CustomLiveryCursor>();
+    cursor->SetCanvasSize(64, 32);
+    cursor->SetTextureSize(64, 32);
+    auto* even = runtime.CreateGameObject("Even")->AddComponent<CustomLiveryTool>();
+    even->Setup(editor, {nullptr, "", 2});
+    auto* odd = runtime.CreateGameObject("Odd")->AddComponent<CustomLiveryTool>();
+    odd->Setup(editor, {nullptr, "", 1});
+    const struct {
+        CustomLiveryTool* tool;
+        engine::Vector3 local, placed;
+    } cases[] = {
+        {even, {0.2f, 0.3f, 0}, {0, 0, -10}},        // to the nearest grid point
+        {odd, {0.2f, 0.3f, 0}, {-0.5f, 0.5f, -10}},  // half a unit left and up
+        {odd, {-40, 0, 0}, {-31.5f, 0.5f, -10}},     // clamped to 0.5 across
+        {odd, {0, 40, 0}, {-0.5f, 15.5f, -10}},      // and to the height less 0.5 up
+    };
+    for (const auto& c : cases) {
+        cursor->SetTool(c.tool);
+        const engine::Vector3 placed = cursor->SnappedLocal(c.local);
+        EXPECT_FLOAT_EQ(placed.x, c.placed.x) << c.tool->GetToolSize() << " at " << c.local.x;
+        EXPECT_FLOAT_EQ(placed.y, c.placed.y) << c.tool->GetToolSize() << " at " << c.local.y;
+        EXPECT_FLOAT_EQ(placed.z, c.placed.z);
+    }
+}
+
 }  // namespace
