@@ -580,6 +580,16 @@ TEST_F(ShipUpgradeScreen, ThePixelEditorPaintsTheLiveryInPlaceSavesItsFileAndKee
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetTexture(), livery) << "the store's own texture, painted in place";
     EXPECT_EQ(editor->GetTools().size(), 4u);
+    // A finger's tap on the shipped painting: its collider reports where, and one pixel takes the colour.
+    CustomLiveryCanvas* surface = editor->GetGameObject().GetComponentInChildren<CustomLiveryCanvas>(true);
+    ASSERT_NE(surface, nullptr);
+    editor->SelectColor(engine::Color(0, 0, 1, 1));
+    Tap(*surface);
+    EXPECT_EQ(editor->UndoMovesAvailable(), 1);
+    int blue = 0;
+    for (size_t i = 0; i + 3 < livery->GetPixels().size(); i += 4)
+        blue += livery->GetPixels()[i] == 0 && livery->GetPixels()[i + 2] == 255 && livery->GetPixels()[i + 3] == 255;
+    EXPECT_EQ(blue, 1) << "one pixel";
     stroke(*editor, 0.5f);
     const std::vector<uint8_t> painted = livery->GetPixels();
     EXPECT_NE(painted, opening);
