@@ -52,6 +52,7 @@
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/localisation/TextSetter.h"
+#include "game/interface/popups/UIPopupManager.h"
 #include "game/interface/screens/UIScreenManager.h"
 #include "game/ship/systems/ShipUpgradeSystemReference.h"
 
@@ -536,6 +537,17 @@ TEST_F(ShipUpgradeScreen, TheColourPopupsWriteTheShipsColoursAsTheyChangeAndSett
     EXPECT_EQ(panel->GetColourPopup(), nullptr) << "dismissed";
     EXPECT_FALSE(camera->GetGameObject().GetActiveSelf()) << "the popup's own camera goes off with it";
     EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "true");
+
+    // Back to the groups, then the popup opened and closed without a change: custom colours stay.
+    panel->SelectGroups();
+    panel->m_customiseButton.Get()->OnClick.Invoke();
+    Seconds(0.5f);
+    ASSERT_NE(panel->GetColourPopup(), nullptr);
+    OstervaineCommon::UIPopupManager::Instance()->DismissCurrentPopup();
+    Seconds(1.0f);
+    EXPECT_EQ(panel->GetColourPopup(), nullptr);
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "true");
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color3"), "#00FF00");
 
     // A text slot's colour: one picker, "Color1" of the slot.
     OpenCategory(Category::LiveryText);
