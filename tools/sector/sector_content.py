@@ -27,6 +27,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import generated_files  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import capital_ships  # noqa: E402
+
 # name: (language key stem, map position, music hint, sky rotation, fog colour, ambient, central points)
 AREAS = {
     "Haven": ("haven", (0, 0), "Human", 0, (0.05, 0.07, 0.12, 1), 2.0, [(0, 0, 0)]),
@@ -1654,6 +1657,10 @@ def generated_mission_outputs(files, content):
             files[event_template_path(identifier)] = dump(builder())
 
 
+# The capital ships' missions (the mothership, the outpost, the armed frigate).
+capital_ships.register(sys.modules[__name__])
+
+
 def content_folder(argv):
     args = [a for a in argv if a != "--check"]
     return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -1685,6 +1692,7 @@ def outputs(content):
     beam_ship_outputs(files, content)
     asteroid_outputs(files)
     hazard_outputs(files)
+    capital_ships.outputs(files, content, sys.modules[__name__])
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})
