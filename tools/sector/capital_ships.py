@@ -168,6 +168,17 @@ def waypoint(kind, position, target):
                                   "m_mainTaggableItem": ref("", "TaggableItem")}}]}
 
 
+def hack_tag(path, approach):
+    """What lets the player hack a system: its tag sends the ship to line up within hack range of
+    the approach node."""
+    return [
+        {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarkerHackable.json",
+                                            "m_initiallyTaggable": True, "m_isNavigationTaggable": True}},
+        {"type": "HackableNavigationObject", "fields": {
+            "m_hackableObject": ref(path, "HackableObject"), "m_taggableItem": ref(path, "TaggableItem"),
+            "m_hackDistance": 150.0, "m_navigateToNode": ref(path + "/" + approach)}}]
+
+
 def main_tag(marker, seconds=0.6):
     return {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": marker, "m_initiallyTaggable": True,
                                                "m_tagTime": seconds}}
@@ -214,9 +225,11 @@ def mothership():
                                               "m_hackSource": ref("Bay", "HackCodeSource"),
                                               "m_itemName": "hackable_mothership_bay_name",
                                               "m_useHackSuccessfulSpeech": False,
-                                              "m_autoUnhack": True, "m_autoUnhackTimer": 30.0}}],
-        "children": [{"name": "Launch%d" % i, "position": [x, y - (-1), z - 78]}
-                     for i, (x, y, z) in enumerate(BAY_LAUNCH_POSITIONS)] + [
+                                              "m_autoUnhack": True, "m_autoUnhackTimer": 30.0}}] + hack_tag(
+            "Bay", "Approach"),
+        "children": [{"name": "Approach", "position": [0, 0, 120]}] + [
+            {"name": "Launch%d" % i, "position": [x, y + 1, z - 78]}
+            for i, (x, y, z) in enumerate(BAY_LAUNCH_POSITIONS)] + [
             {"name": "Door", "position": [BAY_DOOR[0], BAY_DOOR[1] + 1, BAY_DOOR[2] - 78], "scale": [7, 2.2, 2],
              "components": [
                  {"type": "ModelPlacement", "fields": {"m_model": "models/Door.gltf", "m_tint": [1.0, 0.45, 0.35, 1]}},
@@ -286,7 +299,9 @@ def outpost(particles):
                                                   "m_hackSource": ref("ShieldSystem", "HackCodeSource"),
                                                   "m_itemName": "hackable_outpost_shield_name",
                                                   "m_useHackSuccessfulSpeech": False,
-                                                  "m_autoUnhack": True, "m_autoUnhackTimer": 40.0}}]},
+                                                  "m_autoUnhack": True, "m_autoUnhackTimer": 40.0}}] + hack_tag(
+                "ShieldSystem", "Approach"),
+            "children": [{"name": "Approach", "position": [0, -40, -100]}]},
         {"name": "Centre", "position": [0, 20, 0]},
         # The approach: a destination once the outpost is tagged.
         {"name": "Approach", "position": [0, 0, -90], "components": [
