@@ -17,6 +17,8 @@ nothing and fails when a committed file differs from what it would write (ctest 
 The champions' ships are the committed enemy fighter with the champion's own parts.
 The beam ships met with the frigate (a lightning fighter, a disruptor) are that fighter refitted, with
 their lightning gun and its beam.
+The capital ships (mothership, outpost, armed frigate) and their three missions come from
+capital_ships.py beside this file.
 Usage: sector_content.py [--check] [content folder]
 """
 import json
