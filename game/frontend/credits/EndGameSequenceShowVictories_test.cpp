@@ -13,7 +13,11 @@
 #include "game/campaign/testing/CampaignTestWorld.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveData.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Scene.h"
+#include "game/campaign/base/HomeBaseContentCheck.h"
 #include "game/frontend/credits/CreditsSkip.h"
+#include "game/frontend/credits/EndGameContentCheck.h"
 #include "game/frontend/credits/EndGameSequenceShowVictories.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/screens/UIScreen.h"
@@ -171,6 +175,20 @@ TEST_F(EndGameVictories, AHeldStartSkipsTheCardsAfterTheCurrentOne) {
     Seconds(1.0);
     EXPECT_TRUE(CreditsShowing());
     EXPECT_EQ(sequence->GetCardsShown(), 1);
+}
+
+// The content check asks for panels enough for the largest crew; the shipped base has them.
+TEST_F(EndGameVictories, TheContentCheckAsksForAPanelPerMemberOfTheLargestCrew) {
+    engine::Scene& scene = *end->GetGameObject().GetScene();
+    const auto problems = EndGameContentCheck::CheckScene(scene, 5);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("EndGameScreen: m_crewDetails holds 3 crew panels, fewer than the largest crew (5)"),
+              std::string::npos)
+        << problems[0];
+    EXPECT_TRUE(EndGameContentCheck::CheckScene(scene, 3).empty());
+    engine::ContentLibrary shipped{VELTRANIX_CONTENT_DIR};
+    EXPECT_GE(HomeBaseContentCheck::LargestCrew(shipped), 5u);
+    EXPECT_TRUE(EndGameContentCheck::Check(shipped).empty());
 }
 
 }  // namespace
