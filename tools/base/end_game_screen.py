@@ -80,7 +80,14 @@ def card(largest_crew):
 
 def roll_children():
     lines = ROLL_SCREEN + "/Roll/Moving/Lines"
+    # The roll reads on a panel of its own; covers above and below hide the lines outside it.
+    def fill(name, position, scale):
+        return obj(name, position, [comp("Sprite", m_collection=SPRITES, m_spriteName="panel_fill",
+                                         m_scale=list(scale), m_color=[1, 1, 1, 1])])
     return [
+        obj("Panel", (0, 0, 6), [comp("SlicedSprite", m_collection=SPRITES, m_spriteName="panel",
+                                      m_dimensions=[900, 1120], m_color=[1, 1, 1, 1], m_anchor=4)]),
+        fill("CoverTop", (0, 400, -4), (110, 40, 1)), fill("CoverBottom", (0, -380, -4), (110, 45, 1)),
         obj("Roll", (0, 0, -2), [comp("CreditsScroller", m_nodeToScroll=ref(ROLL_SCREEN + "/Roll/Moving"),
                                       m_speedToScrollAt=ROLL["speed"], m_preScrollDelay=ROLL["delay"])],
             children=[obj("Moving", children=[obj("Lines", (0, -420, 0), [
