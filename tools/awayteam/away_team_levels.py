@@ -104,7 +104,9 @@ LEVELS["Outpost02"] = {
                   {"m_enemiesPerWave": [2, 2], "m_preDelayPerWave": [0.5, 20.0]})],
     "turrets": [("CorridorTurret", -3.0, 15.0, (0.0, -1.0),
                  {"m_rotateSpeed": 90.0, "m_fireDelay": 0.25, "m_burstDelay": 2.5, "m_burstCount": 3})],
-    "guards": [("CellGuard", "AwayGuardAlien", -8.0, 13.5, (0.0, -1.0))],
+    "guards": [("CellGuard", "AwayGuardAlien", -8.0, 13.5, (0.0, -1.0)),
+               ("BarracksJuggernaut", "Juggernaut", 8.0, 13.0, (0.0, -1.0)),
+               ("BarracksBombBot", "AwayBombBot", 10.5, 7.0, (-1.0, 0.0))],
 }
 STATIONS["GarrisonStation"] = ["Outpost02"]
 ENEMY_TEMPLATE = "templates/awayteam/enemies/%s.json"
