@@ -413,9 +413,10 @@ def gear_panel():
                  m_selectionType=kind, m_categoryTitle=key, m_alertDisplay=ref(path + "Categories/" + name + "/New"))],
             children=[text("Label", (0, 0, -1), scale=0.7), sprite("New", (60, 22, -1), "SystemStatus_Alert", 0.3,
                                                                    active=False)]))
-    categories.append(obj("PresetsButton", (-300 + 150 * len(CATEGORIES), 300, 0), components=[
-        comp("BoxCollider", m_size=[140, 52, 1]),
-        comp("TwoStateButton", m_interactionEnabled=True, m_size=[140, 52], m_defaultNamedText="crew_gear_category_presets",
+    # Before the first category: the row is full up to the member's card on its right.
+    categories.append(obj("PresetsButton", (-420, 300, 0), components=[
+        comp("BoxCollider", m_size=[110, 52, 1]),
+        comp("TwoStateButton", m_interactionEnabled=True, m_size=[110, 52], m_defaultNamedText="crew_gear_category_presets",
              m_setDefaultNamedText=True, m_textSetter=ref(path + "Categories/PresetsButton/Label", "MultiFontTextMesh"),
              m_audioEventOnSuccessfulClick="UI_LIST_CLICK")], children=[text("Label", (0, 0, -1), scale=0.7)]))
     items = path + "Items/"

@@ -19,9 +19,9 @@ LIST_POSITION = (-800, 120, 0)
 LIST_HEIGHT = 620
 PANEL_HEIGHT = 96
 # The two role displays, stacked on the right: object name, skill index, header key, centre.
-ROLE_PANELS = [("Primary", 0, "training_primary_role", (560, 250, 0)),
-               ("Secondary", 1, "training_secondary_role", (560, -250, 0))]
-ROLE_PANEL_SIZE = (760, 470)
+ROLE_PANELS = [("Primary", 0, "training_primary_role", (560, 200, 0)),
+               ("Secondary", 1, "training_secondary_role", (560, -285, 0))]
+ROLE_PANEL_SIZE = (760, 460)
 LINE_SIZE = (700, 40)
 SKILL_WINDOW = (720, 290)
 ROLE_BUTTON_SIZE = (700, 96)
@@ -65,7 +65,7 @@ def role_panel(name, index, header, position):
                                                   components=[comp("VerticalLayout", m_padding=4)])])])]
     if index != 0:
         # Dropping the role is offered only while there is one to drop.
-        equipped.append(gear.button("RemoveButton", (w / 2 - 130, top - 28, -1), "training_remove_secondary_button",
+        equipped.append(gear.button("RemoveButton", (-80, top - 28, -1), "training_remove_secondary_button",
                                     220, 44, holder=e))
     children = [gear.panel_fill("Background", (0, 0, 4), ROLE_PANEL_SIZE),
                 gear.text("Header", (-w / 2 + 20, top - 28, 0), header, 0.8, anchor=3),
@@ -163,12 +163,14 @@ def compact_skill_line():
 def main_panel():
     s = SCREEN + "/Main/Skills"
     panels = [role_panel(*r) for r in ROLE_PANELS]
-    alert = obj("Alert", (ROLE_PANELS[1][3][0] - 160, ROLE_PANELS[1][3][1] + 20, -1), active=False,
+    # The badge sits under the "no second role" text, which shows whenever the badge does.
+    alert = obj("Alert", (ROLE_PANELS[1][3][0], ROLE_PANELS[1][3][1] - 10, -1), active=False,
                 components=[comp("SetActiveWrapper")], children=[
-                    gear.sprite("Badge", (-200, 0, 0), "SystemStatus_Alert", 0.4),
-                    gear.text("Label", (-170, 0, 0), "training_secondary_alert", 0.8, anchor=3)])
-    select = gear.button("SelectButton", (ROLE_PANELS[1][3][0] + 200, ROLE_PANELS[1][3][1] + 20, -1),
-                         "training_choose_secondary_button", 300, 56, holder=SCREEN + "/Main")
+                    gear.sprite("Badge", (-180, 0, 0), "SystemStatus_Alert", 0.4),
+                    gear.text("Label", (-155, 0, 0), "training_secondary_alert", 0.8, anchor=3)])
+    w, h = ROLE_PANEL_SIZE
+    select = gear.button("SelectButton", (ROLE_PANELS[1][3][0] + w / 2 - 165, ROLE_PANELS[1][3][1] + h / 2 - 28, -1),
+                         "training_choose_secondary_button", 300, 44, holder=SCREEN + "/Main")
     skills = obj("Skills", components=[comp(
         "CrewSkillInfoPanel", m_skillDisplayPanels=[ref(s + "/" + r[0], "CrewTrainingSkillDisplayPanel")
                                                     for r in ROLE_PANELS],
