@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
 #include "game/campaign/base/BattleStationArea.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
@@ -101,7 +102,7 @@ protected:
         const auto at = std::find_if(row.begin(), row.end(), [&](const auto& p) { return p.m_data == cmd; });
         ASSERT_NE(at, row.end());
         ASSERT_NE(at->m_button.Get(), nullptr);
-        at->m_button->DoOnClick();
+        at->m_button->GetSelectable()->DoOnClick();
         UISelectable* button = Summary()->m_recruitButton.Get();
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsInteractionEnabled());
@@ -139,6 +140,14 @@ TEST_F(HomeBaseRecruitment, ACompleteCrewOffersNobodyAndMissingRolesAreOfferedTw
     for (const std::string& role : RecruitRoles()) EXPECT_TRUE(role == kEngineer || role == kComms) << role;
     ASSERT_EQ(Row().size(), 3u) << "three candidates walk in";
     for (const auto& p : Screen()->GetCurrentRecruits()) EXPECT_NE(p.m_avatar.Get(), nullptr);
+    // Each on a crew card: numbered along the row, with the surname and the roles.
+    for (size_t i = 0; i < Screen()->GetCurrentRecruits().size(); ++i) {
+        const auto& p = Screen()->GetCurrentRecruits()[i];
+        ASSERT_NE(p.m_button.Get(), nullptr);
+        EXPECT_EQ(p.m_button->GetCrewMember(), p.m_data);
+        EXPECT_EQ(TextOf(p.m_button->m_indexText.Get()), std::to_string(i + 1));
+        EXPECT_EQ(TextOf(p.m_button->m_nameTextMesh.Get()), p.m_data->GetSecondName());
+    }
     // The same recruits wait after leaving the room and coming back, and they are in the file.
     const std::vector<std::string> names = RecruitNames();
     GoTo("MessHall");
@@ -314,7 +323,7 @@ TEST_F(HomeBaseRecruitment, ARecruitWithNoPostAtTheCurrentCrewSizeCannotBeHiredA
     CrewMemberData* officer = Save().GetRescuedList().back().get();
     GoTo("Recruitment");
     ASSERT_EQ(Row().size(), 1u);
-    Screen()->GetCurrentRecruits().front().m_button->DoOnClick();
+    Screen()->GetCurrentRecruits().front().m_button->GetSelectable()->DoOnClick();
     EXPECT_EQ(Summary()->GetSelected(), officer);
     EXPECT_FALSE(Summary()->m_recruitButton->IsInteractionEnabled());
     // Should it be pressed anyway: a message, not an empty choice, and nothing changes.

@@ -44,6 +44,11 @@ void CrewGearPresetListPopulator::OnEnable() {
 void CrewGearPresetListPopulator::OnDisable() { OnSelectItem.Invoke(nullptr); }
 
 void CrewGearPresetListPopulator::OnDestroy() {
+    // Pooled buttons may outlive the list: they must not call back into it.
+    for (size_t i = 0; i < m_createdObjects.size(); ++i)
+        if (engine::GameObject* object = m_createdObjects[i].Get())
+            if (auto* button = object->GetComponent<CrewGearPresetButton>())
+                button->OnSelectItem.Unsubscribe(m_subscriptions[i]);
     m_createdObjects.clear();
     m_subscriptions.clear();
 }

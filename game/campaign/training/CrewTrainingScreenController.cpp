@@ -135,7 +135,9 @@ void CrewTrainingScreenController::ShowChangeSecondarySkillPopup() {
     auto data = std::make_shared<OstervaineCommon::UIPopupData>();
     data->PopupStartCallback = [self, member](OstervaineCommon::UIPopUp* popup) {
         auto* edit = popup ? popup->GetGameObject().GetComponent<EditSecondaryRolePopup>() : nullptr;
-        if (!edit || !self.Get()) return;
+        // The member the popup was asked for, still the one shown.
+        CrewTrainingScreenController* screen = self.Get();
+        if (!edit || !screen || screen->m_currentCrewMember != member) return;
         edit->Setup(*member, [self] {
             if (CrewTrainingScreenController* screen = self.Get()) screen->RefreshMember();
         });
