@@ -359,8 +359,8 @@ def preset_button(locked):
         obj("Icons", (-w / 2 + 40, -12, 0), components=[comp(
             "LayoutGrid", m_numberOfColumns=len(PRESET_ICONS), m_useFixedSpacing=True, m_fixedSpacingX=52)],
             children=icons),
-        obj("Badges", (w / 2 - 90, 22, 0), children=[sprite("Badge%d" % i, (22 * i, 0, 0), "tag_edge", 0.3, active=False)
-                                                     for i in range(4)]),
+        obj("Badges", (w / 2 - 90, 22, 0),
+            children=[sprite("Badge%d" % i, (22 * i, 0, 0), "tag_edge", 0.3, active=False) for i in range(4)]),
         sprite("Equipped", (w / 2 - 40, -12, 0), "SystemStatus_OK", 0.5, active=False)]
     if locked:
         children.append(sprite("Lock", (w / 2 - 40, -12, 0), "SystemStatus_Disabled", 0.5))
@@ -369,7 +369,8 @@ def preset_button(locked):
         comp("TwoStateButtonScrollableArea", m_interactionEnabled=True, m_size=list(PRESET_SIZE),
              m_audioEventOnDownPress="UI_LIST_DOWN", m_audioEventOnSuccessfulClick="UI_LIST_CLICK"),
         comp("CrewGearPresetButton", m_propertySprites=[ref("Badges/Badge%d" % i, "Sprite") for i in range(4)],
-             m_button=ref("", "TwoStateButtonScrollableArea"), m_highlightButton=ref("", "TwoStateButtonScrollableArea"),
+             m_button=ref("", "TwoStateButtonScrollableArea"),
+             m_highlightButton=ref("", "TwoStateButtonScrollableArea"),
              m_equippedHierarchy=ref("Equipped"), m_layoutGrids=[ref("Icons", "LayoutGrid")],
              m_titleText=ref("Title", "MultiFontTextMesh"),
              **{field: ref("Icons/" + n, "Renderer") for n, field in PRESET_ICONS})], children=children)
@@ -416,8 +417,9 @@ def gear_panel():
     # Before the first category: the row is full up to the member's card on its right.
     categories.append(obj("PresetsButton", (-420, 300, 0), components=[
         comp("BoxCollider", m_size=[110, 52, 1]),
-        comp("TwoStateButton", m_interactionEnabled=True, m_size=[110, 52], m_defaultNamedText="crew_gear_category_presets",
-             m_setDefaultNamedText=True, m_textSetter=ref(path + "Categories/PresetsButton/Label", "MultiFontTextMesh"),
+        comp("TwoStateButton", m_interactionEnabled=True, m_size=[110, 52],
+             m_defaultNamedText="crew_gear_category_presets", m_setDefaultNamedText=True,
+             m_textSetter=ref(path + "Categories/PresetsButton/Label", "MultiFontTextMesh"),
              m_audioEventOnSuccessfulClick="UI_LIST_CLICK")], children=[text("Label", (0, 0, -1), scale=0.7)]))
     items = path + "Items/"
     return obj("GearPanel", GEAR_POSITION, active=False, components=[comp(
