@@ -156,7 +156,7 @@ TEST_F(AwayHazards, AnExplosionOnlyBarrelIgnoresGunfireAndGoesOffFromItsNeighbou
     Seconds(0.75f);
     EXPECT_FALSE(firstHandle) << "gone without a wreck";
     EXPECT_EQ(boom->log, "+");
-    EXPECT_TRUE(second->IsCountingDown()) << "set off by the neighbour's blast";
+    EXPECT_LE(second->GetHealth(), 0.0f) << "set off by the neighbour's blast";
     Seconds(0.75f);
     EXPECT_TRUE(second->HasExploded());
     EXPECT_TRUE(wreck->GetActiveSelf());
