@@ -24,6 +24,8 @@
 #include "game/awayteam/objects/AwayTeamStationHackable.h"
 #include "game/awayteam/objects/AwayTeamRepairableInteractive.h"
 #include "game/awayteam/objects/MissionObjectiveAwayTeamRetrieveArtifacts.h"
+#include "game/awayteam/objects/StationPanelAwayTeamStationHackDisplay.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/ship/hacking/HackableObject.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -235,20 +237,37 @@ TEST_F(ShippedAwayTeam, RepairingThePowerHackingTheVaultAndBringingBothArtifacts
     EXPECT_TRUE(desk->IsStationActive());
     EXPECT_EQ(vault->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
 
-    // The second sits at the desk and hacks the vault lock: one code typed in, the rest by the
-    // automatic hack.
+    // The second sits at the desk, and the desk's panel hacks the vault lock: the start button,
+    // one code keyed in, the rest by the automatic hack.
     CharacterAvatar* hacker = awayTeam[1].Get();
     AwayTeamManager::WarpToAndInteractWithStation(*hacker, *desk);
     ASSERT_TRUE(Until([&] { return desk->GetOccupiedBy() == hacker; }, 10.0f));
-    Seconds(0.2f);
+    ContextControl::Instance()->SelectCrewCharacter(hacker);
+    Seconds(0.5f);
+    StationPanelAwayTeamStationHackDisplay* view = nullptr;
+    std::vector<StationPanelAwayTeamStationHackDisplay*> views;
+    runtime.FindObjectsOfType(views);
+    for (StationPanelAwayTeamStationHackDisplay* v : views)
+        if (v->GetGameObject().IsActiveInHierarchy()) view = v;
+    ASSERT_NE(view, nullptr) << "the seated member's panel is the desk's";
+    EXPECT_EQ(view->GetStationHackable(), console);
     ASSERT_TRUE(console->CanHack());
-    console->StartHack();
+    ASSERT_NE(view->m_hackInitButton.Get(), nullptr);
+    EXPECT_TRUE(view->m_hackInitButton->IsInteractionEnabled());
+    view->m_hackInitButton->DoOnClick();
+    EXPECT_EQ(console->GetHackStatus(), AwayTeamStationHackable::CurrentHackStatus::Initialising);
     ASSERT_TRUE(
         Until([&] { return console->GetHackStatus() == AwayTeamStationHackable::CurrentHackStatus::Entering; }, 10.0f));
+    Seconds(0.1f);
+    ASSERT_NE(view->m_hackSymbolInput.Get(), nullptr);
+    EXPECT_TRUE(view->m_hackSymbolInput->GetGameObject().GetActiveSelf()) << "the keypad shows while entering";
     const HackCodeSource* codes = console->GetHackable()->GetHackCodeSource();
     ASSERT_NE(codes, nullptr);
     ASSERT_FALSE(codes->GetHackCodes().empty());
-    for (int symbol : codes->GetHackCodes().front()->m_code.GetCode()) console->EnterHackCode(symbol);
+    for (int symbol : codes->GetHackCodes().front()->m_code.GetCode()) {
+        ASSERT_LT(static_cast<size_t>(symbol), view->m_hackInputButtons.size());
+        view->m_hackInputButtons[symbol]->DoOnClick();
+    }
     ASSERT_TRUE(Until(
         [&] {
             const auto m = console->GetHackCompleteMessage();

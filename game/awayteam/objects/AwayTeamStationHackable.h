@@ -9,9 +9,9 @@
 
 #include "game/awayteam/mechanisms/AwayTeamMechanism.h"
 #include "game/ship/hacking/HackLanguage.h"
+#include "game/ship/hacking/HackableObject.h"
 
 class ComparableAsset;
-class HackableObject;
 class InteractiveItemUser;
 class StationCrewServices;
 
