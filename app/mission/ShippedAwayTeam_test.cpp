@@ -282,15 +282,25 @@ TEST_F(ShippedAwayTeam, RepairingThePowerHackingTheVaultAndBringingBothArtifacts
     EXPECT_TRUE(door->IsOpen());
     EXPECT_EQ(vault->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
 
-    // Both artifacts from the vault into the hold: the count follows them, and one carried out
-    // again reopens the objective.
+    // Both artifacts from the vault into the hold: the third member walks into the vault and picks
+    // the first up, and drops it in the hold; the count follows them, and one carried out again
+    // reopens the objective.
     auto* first = Find<CarryableItem>("Artifacts/ArtifactA");
     auto* second = Find<CarryableItem>("Artifacts/ArtifactB");
     ASSERT_TRUE(first && second);
     AwayTeamRoomArea* dock = Room("Dock");
     const engine::Vector3 hold = dock->GetTransform().GetPosition();
-    first->GetTransform().SetPosition(hold + engine::Vector3{-1.0f, -1.5f, 2.0f});
+    CharacterAvatar* porter = awayTeam[2].Get();
+    ASSERT_NO_FATAL_FAILURE(Order(porter, *first));
+    ASSERT_TRUE(Until([&] { return porter->GetInMissionController()->GetCarriedItem() == first; }, 30.0f))
+        << "walked through the open vault door and picked it up";
+    porter->GetInstructionRunner()->TotalBreakingReset();
+    porter->GetMovementController()->WarpToPosition(hold + engine::Vector3{-1.0f, -1.5f, 2.0f},
+                                                    engine::Quaternion::Identity);
     Seconds(0.2f);
+    porter->GetInMissionController()->DropItem();
+    Seconds(0.5f);
+    EXPECT_EQ(first->GetTransform().GetParent(), &outpost->GetTransform()) << "dropped into the level, not aboard";
     EXPECT_EQ(artifacts->GetProgressValue(), 1);
     EXPECT_EQ(artifacts->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
     second->GetTransform().SetPosition(hold + engine::Vector3{1.0f, -1.5f, 2.0f});

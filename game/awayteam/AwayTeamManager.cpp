@@ -115,8 +115,15 @@ WalkCollider* LevelWalkCollider() {
     AwayTeamManager* manager = AwayTeamManager::InstanceDontFetch();
     return manager ? manager->GetWalkCollider() : nullptr;
 }
+// Items dropped and shots fired while the team is out belong to the level in play.
+engine::Transform* LevelRoot() {
+    const AwayTeamManager* manager = AwayTeamManager::InstanceDontFetch();
+    const AwayTeamLevel* level = manager && AwayTeamManager::IsAwayTeamMode() ? manager->GetLevel() : nullptr;
+    return level ? &level->GetTransform() : nullptr;
+}
 const bool s_queriesInstalled =
-    (AwayTeamModeState::SetQuery(&IsAwayTeamOut), AwayTeamLevelLink::SetWalkColliderQuery(&LevelWalkCollider), true);
+    (AwayTeamModeState::SetQuery(&IsAwayTeamOut), AwayTeamLevelLink::SetWalkColliderQuery(&LevelWalkCollider),
+     AwayTeamLevelLink::SetLevelTransformQuery(&LevelRoot), true);
 }  // namespace
 
 AwayTeamManager::AwayTeamManager()
