@@ -19,7 +19,9 @@
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
 #include "game/awayteam/StationPanelAwayTeamReturnToShip.h"
 #include "game/awayteam/doors/AwayTeamOpenableDoor.h"
+#include "game/awayteam/mechanisms/AwayTeamMechanismFireSuppression.h"
 #include "game/awayteam/mechanisms/MissionObjectiveAwayTeamMechanism.h"
+#include "game/awayteam/objects/AwayTeamFire.h"
 #include "game/awayteam/objects/AwayTeamStation.h"
 #include "game/awayteam/objects/AwayTeamStationHackable.h"
 #include "game/awayteam/objects/AwayTeamRepairableInteractive.h"
@@ -236,6 +238,15 @@ TEST_F(ShippedAwayTeam, RepairingThePowerHackingTheVaultAndBringingBothArtifacts
     EXPECT_EQ(power->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
     EXPECT_TRUE(desk->IsStationActive());
     EXPECT_EQ(vault->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    // With the power back the hall's sprinklers spray the fire in its corner down.
+    auto* sprinklers = Find<AwayTeamMechanismFireSuppression>("Mechanisms/HallSprinklers");
+    auto* fire = Find<AwayTeamFire>("Fires/HallFire");
+    ASSERT_TRUE(sprinklers && fire);
+    EXPECT_TRUE(sprinklers->IsActive());
+    const float burning = fire->GetIntensity();
+    Seconds(1.0f);
+    EXPECT_TRUE(sprinklers->AreParticlesRunning()) << "the sprinklers found the burning fire";
+    EXPECT_LT(fire->GetIntensity(), burning);
 
     // The second sits at the desk, and the desk's panel hacks the vault lock: the start button,
     // one code keyed in, the rest by the automatic hack.

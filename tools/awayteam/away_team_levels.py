@@ -75,7 +75,7 @@ LEVELS = {
                        ("StartEscape", "AwayTeamMechanismForcedReturnTimer",
                         {"m_onSwitchOn": 1, "m_onSwitchOff": 0, "m_returnTimer": "timer:EscapeTimer"}),
                        ("PowerRestored", "AwayTeamMechanismMultiple",
-                        {"m_mechanismsToFire": ["->PowerDesk", "->PowerObjective", "->PowerHint"]}),
+                        {"m_mechanismsToFire": ["->PowerDesk", "->PowerObjective", "->PowerHint", "->HallSprinklers"]}),
                        ("PowerDesk", "AwayTeamMechanismSetStationActive", {"m_station": "station:SecurityDesk"}),
                        ("PowerHint", "AwayTeamMechanismShowTopBarHint",
                         {"m_namedTextReference": "awayteam_outpost_hint_desk", "m_onceOnly": True,
@@ -106,6 +106,10 @@ LEVELS = {
         "pods": [("CreditCrate", 10.5, 9.0, 0, 3.0), ("ResearchCrate", 3.0, 15.0, 1, 3.0)],
         # An explosive barrel: (name, x, z, only set off by other explosions).
         "barrels": [("BarrelA", 5.5, 15.0, False), ("BarrelB", 6.5, 15.2, True)],
+        # A fire: (name, x, z, starting amount); sprinklers over a room: (name, room), switched by
+        # mechanisms.
+        "fires": [("HallFire", -3.0, 14.0, 0.3)],
+        "sprinklers": [("HallSprinklers", "Hall")],
         # Objectives of the level: mechanism steps (name, text key, count needed) and the
         # artifacts' (text key).
         "objective_steps": [("PowerObjective", "awayteam_outpost_objective_power", 1),
@@ -214,7 +218,8 @@ def level(name, layout):
     for a, b in layout["doorways"]:
         door = door_at.get(frozenset((a, b)))
         doorway_nodes.append(doorway_node(rooms[a], rooms[b], door))
-    mechanism_names = {m[0] for m in layout.get("mechanisms", [])} | {o[0] for o in layout.get("objective_steps", [])}
+    mechanism_names = ({m[0] for m in layout.get("mechanisms", [])} | {o[0] for o in layout.get("objective_steps", [])} |
+                       {sp[0] for sp in layout.get("sprinklers", [])})
     plates = [plate_node(p, layout.get("plate_links", {}).get(p[0], []), mechanism_names, name)
               for p in layout.get("plates", [])]
     alarms = [alarm_node(a, rooms, name) for a in layout.get("alarms", [])]
@@ -227,6 +232,7 @@ def level(name, layout):
     mechanisms += [{"name": oname, "components": [{"type": "MissionObjectiveAwayTeamMechanism", "fields": {
         "m_objectiveText": key, "m_isCounter": count > 1, "m_counterValue": count}}]}
         for oname, key, count in layout.get("objective_steps", [])]
+    mechanisms += [sprinkler_node(sp, rooms, name) for sp in layout.get("sprinklers", [])]
     triggers = [trigger_node(t, mechanism_names, name) for t in layout.get("triggers", [])]
     stations = [station_node(st, mechanism_names, name, st[0] not in layout.get("inactive_stations", []))
                 for st in layout.get("stations", [])]
@@ -234,6 +240,7 @@ def level(name, layout):
     artifacts = [artifact_node(a) for a in layout.get("artifacts", [])]
     pods = [pod_node(p) for p in layout.get("pods", [])]
     barrels = [barrel_node(b) for b in layout.get("barrels", [])]
+    fires = [fire_node(f) for f in layout.get("fires", [])]
     objectives = []
     if layout.get("artifacts_objective"):
         if layout.get("cargo_hold") not in rooms:
@@ -259,7 +266,8 @@ def level(name, layout):
                      {"name": "Stations", "children": stations},
                      {"name": "Repairables", "children": repairables},
                      {"name": "Artifacts", "children": artifacts}, {"name": "Crates", "children": pods},
-                     {"name": "Barrels", "children": barrels}, {"name": "Objectives", "children": objectives},
+                     {"name": "Barrels", "children": barrels}, {"name": "Fires", "children": fires},
+                     {"name": "Objectives", "children": objectives},
                      {"name": "StartingPositions", "children": starts},
                      {"name": "RescuePositions", "children": rescues}, mule]}}
 
@@ -581,6 +589,45 @@ def barrel_node(b):
                 {"type": "DamageableStandard", "fields": {}}]},
             model("Intact", PROP_MODELS + "OutpostBarrel.gltf"),
             model("Wreck", PROP_MODELS + "OutpostBarrelWreck.gltf", False)]}
+
+
+def fire_node(f):
+    """A fire on the floor: its smoulder, flames and put-out puff, and the volume it burns the crew
+    in once strong."""
+    fname, x, z, amount = f
+    path = "Fires/" + fname
+    return {"name": fname, "position": [x, 0.0, z], "components": [
+        {"type": "SphereCollider", "fields": {"m_center": [0, 0.5, 0], "m_radius": 0.4, "m_isTrigger": True}},
+        {"type": "FireEffectController", "fields": {
+            "m_smoulderEffect": {"object": path + "/Smoulder", "component": "ParticleSystem"},
+            "m_bigFireEffect": {"object": path + "/BigFire", "component": "ParticleSystem"},
+            "m_putOutEffect": {"object": path + "/PutOut", "component": "ParticleSystem"}}},
+        {"type": "AwayTeamFire", "fields": {
+            "m_effectController": {"object": path, "component": "FireEffectController"}, "m_initialFireAmt": amount}}],
+        "children": [{"name": n, "components": [{"type": "ParticleSystem"}]} for n in ("Smoulder", "BigFire", "PutOut")] + [
+            {"name": "DamageVolume", "components": [
+                {"type": "SphereCollider", "fields": {"m_center": [0, 0.5, 0], "m_radius": 2, "m_isTrigger": True}},
+                {"type": "OnBoardFireDamageCollider", "fields": {
+                    "m_fire": {"object": path, "component": "AwayTeamFire"}, "m_damageMultiplier": 1,
+                    "m_minDistance": 0.75, "m_maxDistance": 2}}]}]}
+
+
+def sprinkler_node(sp, rooms, level_name):
+    """Sprinklers over a whole room: the volume that finds the fires in it (with a body, so one
+    trigger hears another) and the spray."""
+    sname, room = sp
+    if room not in rooms:
+        raise SystemExit("%s: no room %s" % (level_name, room))
+    rname, x, z, nx, nz, _ = rooms[room]
+    path = "Mechanisms/" + sname
+    return {"name": sname, "position": [x, ROOM_HEIGHT / 2, z], "components": [
+        {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [nx * TILE, ROOM_HEIGHT, nz * TILE],
+                                           "m_isTrigger": True}},
+        {"type": "RigidBody", "fields": {"m_useGravity": False, "m_isKinematic": True}},
+        {"type": "AwayTeamMechanismFireSuppression", "fields": {
+            "m_particles": [{"object": path + "/Spray", "component": "ParticleSystem"}]}}],
+        "children": [{"name": "Spray", "position": [0, ROOM_HEIGHT / 2 - 0.2, 0],
+                      "components": [{"type": "ParticleSystem"}]}]}
 
 
 def lighting(emissive, highlights, shadow, rim, pulse):
