@@ -47,7 +47,9 @@ MISSIONS = {
 EXTRA_FIELDS = {"C01_M01": {"m_missionDataTemplate": "missions/MissionDataTemplate_C01_M01.json"}}
 # The outpost run: generated from its template, an away team sent into the outpost station.
 MISSIONS["C02_M05"] = (None, 0, ["C01_M01"], [], 2, 1000, 1200, set())
-EXTRA_FIELDS["C02_M05"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M05.json"}
+# The outpost run sends a team in: the briefing lists it with the away-team entry.
+EXTRA_FIELDS["C02_M05"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M05.json",
+                           "m_isAwayTeamMission": True}
 # Champions that must all be defeated before a mission is offered after completion.
 CHAMPIONS_REQUIRED = {"CH_M01": ["Champion_Vhorask"]}
 # News items (identifier names) filed when a mission is won or lost.
@@ -234,6 +236,21 @@ EXTRA_TEXTS.update({
     "awayteam_station_beacon_name": ("Outpost dock", "前哨基地ドック"),
     "awayteam_outpost_alarm": ("Alarm raised", "警報発令"),
     "awayteam_outpost_self_destruct": ("Outpost self-destruct: back to the dock", "前哨基地自爆：ドックへ戻れ"),
+})
+# The away level's hack consoles and what the ship's computer says of a sent code.
+EXTRA_TEXTS.update({
+    "awayteam_outpost_vault_lock": ("Vault lock", "金庫室の錠"),
+    "awayteam_outpost_objective_power": ("Repair the outpost's power relay", "前哨基地の電力中継器を修理する"),
+    "awayteam_outpost_objective_vault": ("Hack the vault lock at the security desk", "警備デスクで金庫室の錠をハックする"),
+    "awayteam_outpost_objective_artifacts": ("Bring both artifacts to the cargo hold", "両方の遺物を貨物室へ運ぶ"),
+    "awayteam_outpost_hint_desk": ("Power is back: the security desk can be used", "電力復旧：警備デスクが使える"),
+    "awayteam_pods_credits": ("Open supply crates", "補給箱を開ける"),
+    "awayteam_pods_credits_done": ("Supply crates opened", "補給箱を開けた"),
+    "awayteam_pods_research": ("Open research crates", "研究箱を開ける"),
+    "awayteam_pods_research_done": ("Research crates opened", "研究箱を開けた"),
+    "hacking_accepted_finished_topbar": ("Code accepted. Hack complete.", "コード承認。ハック完了。"),
+    "hacking_accepted_continue_topbar": ("Code accepted. Send the next one.", "コード承認。次のコードを送信せよ。"),
+    "hacking_rejected_topbar": ("Code rejected.", "コード拒否。"),
 })
 CHAMPION_TEXTS = {
     "Champion_Vhorask": {
