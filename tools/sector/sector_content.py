@@ -1697,7 +1697,7 @@ def cloak_clip(length, peak):
 def mine_launcher():
     return {"type": "WeaponDefinition", "name": "EnemyMineLauncher", "fields": {
         "m_projectilePrefab": {"m_template": MAGNETIC_MINE}, "m_projectileMovementSpeed": 120.0,
-        "m_weaponFireMethod": "Projectile", "m_numProjectilesToFire": 1, "m_fireDelay": 2.0, "m_burstCount": 1,
+        "m_weaponFireMethod": "Projectile", "m_numProjectilesToFire": 1, "m_fireDelay": 2.5, "m_burstCount": 0,
         "m_burstDelay": 0.0, "m_damage": 0.0, "m_fireAudioEvent": "SHIPTOSHIP_WEAPON_MINE", "m_effectHintType": 1,
         "m_weaponName": "weapon_name_mine_launcher", "m_minInitialDelay": 1.0, "m_requiresPower": True}}
 
@@ -1715,9 +1715,26 @@ def magnetic_mine():
             {"type": "ModelPlacement", "fields": {"m_model": "models/MagneticMine.gltf"}}]}]}}
 
 
+def fly_by_attack(root, firing_range, reach, firing_time):
+    """Attack runs of its own in place of the wing's formation attack, so it comes in whatever
+    other wings are attacking."""
+    attack = next(c for c in root["components"] if c["type"] == "NonPlayerShipInstructionWingFormationAttack")
+    root["components"].append({"type": "NonPlayerShipInstructionFlyByAttack", "fields": {
+        "m_ship": {"object": "", "component": "NonPlayerShip"},
+        "m_targetIdentifier": {"object": "", "component": "TargetFinderFighter"},
+        "m_evasivenessHelpers": {"object": "", "component": "EvasivenessHelpers"},
+        "m_forwardWeaponsToFire": attack["fields"]["m_forwardWeaponsToFire"],
+        "m_fighterWingDetails": {"object": "", "component": "FighterWingMember"},
+        "m_firingRange": firing_range, "m_maxRangeToReach": reach, "m_maxFiringTime": firing_time}})
+    playlist = next(c for c in root["components"] if c["type"] == "NonPlayerShipStandardAIPlaylist")["fields"]
+    playlist["m_playlist"][0] = {"object": "", "component": "NonPlayerShipInstructionFlyByAttack"}
+
+
 def mine_layer(content):
+    """Lays its mines close in, within their drift and the magnets' reach of the player ship."""
     ship = refitted_fighter(content, "MineLayer")
     rearm(ship["root"], FIGHTER_GUN, MINE_LAUNCHER)
+    fly_by_attack(ship["root"], 320.0, 90.0, 6.0)
     return ship
 
 
@@ -1728,16 +1745,7 @@ def cloaked(ship):
     parts = next(c for c in root["children"] if c["name"] == "Parts")
     body = next(c for c in parts["children"] if c["name"] == "Body")
     body["components"][0]["fields"]["m_model"] = "models/CloakFighter.gltf"
-    attack = next(c for c in root["components"] if c["type"] == "NonPlayerShipInstructionWingFormationAttack")
-    root["components"].append({"type": "NonPlayerShipInstructionFlyByAttack", "fields": {
-        "m_ship": {"object": "", "component": "NonPlayerShip"},
-        "m_targetIdentifier": {"object": "", "component": "TargetFinderFighter"},
-        "m_evasivenessHelpers": {"object": "", "component": "EvasivenessHelpers"},
-        "m_forwardWeaponsToFire": attack["fields"]["m_forwardWeaponsToFire"],
-        "m_fighterWingDetails": {"object": "", "component": "FighterWingMember"},
-        "m_firingRange": 450.0, "m_maxRangeToReach": 120.0, "m_maxFiringTime": 3.0}})
-    playlist = next(c for c in root["components"] if c["type"] == "NonPlayerShipStandardAIPlaylist")["fields"]
-    playlist["m_playlist"][0] = {"object": "", "component": "NonPlayerShipInstructionFlyByAttack"}
+    fly_by_attack(root, 450.0, 120.0, 3.0)
     root["components"] += [
         {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % c for c in CLOAK_CLIPS]}},
         {"type": "CloakMaterialSetter", "fields": {
