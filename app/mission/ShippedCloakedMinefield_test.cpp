@@ -16,8 +16,12 @@
 #include "game/combat/cloak/CloakMaterialSetter.h"
 #include "game/combat/npc/NonPlayerShipAttackInstructions.h"
 #include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/weapons/NonPlayerShipWeaponPod.h"
 #include "game/combat/weapons/ShipProjectileMine.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
+#include "game/combat/weapons/WeaponDefinition.h"
+#include "game/combat/weapons/WeaponFiringMethods.h"
+#include "game/combat/weapons/WeaponPod.h"
 #include "game/control/alerts/EventAlertController.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaManager.h"
@@ -60,6 +64,28 @@ protected:
 
 TEST_F(ShippedCloakedMinefield, AMineSticksToTheHullAndTheShipsEmpThrowsItOff) {
     ASSERT_NO_FATAL_FAILURE(Arrive());
+    // The mine layers' launchers are a gun pod's model firing the mines' own weapon.
+    std::vector<NonPlayerShipWeaponPod*> pods;
+    for (int f = 0; f < 30 * 5 && (pods.empty() || !pods.front()->HasSpawned()); ++f) {
+        runtime.Step(kFrame);
+        pods = All<NonPlayerShipWeaponPod>();
+    }
+    ASSERT_EQ(pods.size(), 2u);
+    runtime.Step(kFrame);
+    for (NonPlayerShipWeaponPod* pod : pods) {
+        ASSERT_TRUE(pod->HasSpawned());
+        ASSERT_NE(pod->GetWeaponPod(), nullptr) << "the item's model shows";
+        const ShipTurretWeapon* gun = pod->m_weapon.Get();
+        ASSERT_NE(gun, nullptr);
+        ASSERT_NE(gun->GetCurrentWeaponDefinition(), nullptr);
+        EXPECT_EQ(gun->GetCurrentWeaponDefinition()->GetName(), "EnemyMineLauncher")
+            << "the override, not the item's gun";
+        ASSERT_NE(gun->GetWeaponInfo(), nullptr);
+        const std::vector<engine::Transform*> barrels = pod->GetWeaponPod()->GetFiringTransforms();
+        ASSERT_FALSE(barrels.empty());
+        EXPECT_EQ(gun->GetWeaponInfo()->GetFiringTransforms().front().Get(), barrels.front())
+            << "from the pod's barrel";
+    }
     ShipProjectileMine* stuck = nullptr;
     for (int f = 0; f < 30 * 60 && !stuck; ++f) {
         runtime.Step(kFrame);

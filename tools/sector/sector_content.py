@@ -1669,6 +1669,7 @@ CLOAK_GENERATOR_SHIP = "templates/space/ships/CloakGeneratorShip.json"
 MINE_LAYER = "templates/space/ships/MineLayer.json"
 MINE_LAUNCHER = "weapons/EnemyMineLauncher.json"
 MAGNETIC_MINE = "templates/space/weapons/MagneticMine.json"
+MINE_LAYER_POD = "ShipUpgrade_RapidGun_Mk1"
 CLOAK_MATERIALS = {"Opaque": "materials/space/CloakFighterOpaque.json",
                    "SeeThrough": "materials/space/CloakFighterCloaked.json"}
 CLOAK_CLIPS = {"CloakEngage": (1.0, 0.94), "CloakDisengage": (1.2, 1.06)}
@@ -1735,6 +1736,10 @@ def mine_layer(content):
     ship = refitted_fighter(content, "MineLayer")
     rearm(ship["root"], FIGHTER_GUN, MINE_LAUNCHER)
     fly_by_attack(ship["root"], 320.0, 90.0, 6.0)
+    # Its launcher is a rapid gun's pod refitted: the pod's model and barrel, the mines' launcher.
+    ship["root"]["components"].append({"type": "NonPlayerShipWeaponPod", "fields": {
+        "m_weaponToUseName": MINE_LAYER_POD, "m_weapon": {"object": "Gun", "component": "ShipTurretWeapon"},
+        "m_spawnNode": {"object": "Gun"}, "m_overrideWeapon": MINE_LAUNCHER}})
     return ship
 
 
