@@ -15,6 +15,7 @@
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/alerts/EventAlertController.h"
 #include "game/flight/hyperspace/JumpGate.h"
+#include "game/frame/FlashManager.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaData.h"
@@ -26,6 +27,7 @@
 #include "game/missions/freighters/FreighterObjectives.h"
 #include "game/missions/freighters/FreighterRouteInstructions.h"
 #include "game/missions/freighters/FreighterWorld.h"
+#include "game/missions/freighters/MissionEventActionFreighterArrive.h"
 #include "game/missions/freighters/NonPlayerShipDockingStation.h"
 #include "game/missions/freighters/NonPlayerShipFreighterBehaviour.h"
 #include "game/missions/manager/MissionManager.h"
@@ -246,7 +248,11 @@ TEST_F(MissionFreighter, ADestroyedFreighterTumblesExplodesAndFailsItsObjectives
     const engine::Quaternion before = Ship().GetRotation();
     Seconds(1.0f);
     EXPECT_LT(std::fabs(engine::Quaternion::Dot(before, Ship().GetRotation())), 0.999f) << "it tumbles";
-    Seconds(2.5f);
+    auto* flashes = freighter->GetComponent<FlashManager>();
+    ASSERT_NE(flashes, nullptr);
+    Seconds(0.2f);
+    EXPECT_EQ(flashes->GetActiveCount(), 1u) << "it flashes before it explodes";
+    Seconds(2.3f);
     EXPECT_FALSE(alive) << "removed after its delay";
     EXPECT_EQ(defend->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
     EXPECT_EQ(escort->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
@@ -282,6 +288,51 @@ TEST_F(MissionFreighter, AFreighterWithoutARouteAndARouteWithoutReturnGatesKeepG
     EXPECT_EQ(planner->GetCurrentAreaIndex(), 1);
     EXPECT_LT(Vector3::Distance(Ship().GetPosition(), FreighterWorld::AreaCentre(cinder)), 40.0f);
     EXPECT_GE(Warnings("has no gate back"), 1);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The dock's tender, outside any route: a little after the ship first reaches Cinder Veil it jumps
+// in through the gate from Orrin Reach and comes out past it; a while later it flies back to that
+// gate, jumps without charging and is gone from the mission.
+TEST_F(MissionFreighter, AtCinderVeilTheDocksTenderJumpsInAndLaterJumpsOutTheWayItCame) {
+    std::vector<NonPlayerShipFreighterBehaviour*> all;
+    runtime.FindObjectsOfType(all, true);
+    NonPlayerShipFreighterBehaviour* tender = nullptr;
+    for (NonPlayerShipFreighterBehaviour* f : all)
+        if (f->GetGameObject().GetName() == "Tender") tender = f;
+    ASSERT_NE(tender, nullptr);
+    auto* arrive = tender->GetComponent<FreighterInstructionHyperjumpArriveStandalone>();
+    auto* leave = tender->GetComponent<FreighterInstructionHyperjumpFakeStandalone>();
+    ASSERT_NE(arrive, nullptr);
+    ASSERT_NE(leave, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    JumpTo(cinder);
+    EXPECT_FALSE(tender->GetGameObject().IsActiveInHierarchy()) << "hidden until it jumps in";
+    Seconds(6.0f);
+    EXPECT_FALSE(tender->GetGameObject().IsActiveInHierarchy());
+    Seconds(3.0f);
+    ASSERT_TRUE(tender->GetGameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(arrive->IsRunning());
+    for (int frame = 0; frame < 30 * 15 && arrive->IsRunning(); ++frame) runtime.Step(kFrame);
+    ASSERT_FALSE(arrive->IsRunning());
+    HyperspaceWaypoint* gate = FreighterWorld::Gate(cinder, orrin);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_LT(Vector3::Distance(FreighterWorld::ShipTransform(*tender).GetPosition(), FreighterWorld::PastSpawn(*gate)),
+              2.0f)
+        << "it comes out 100 past the gate from Orrin Reach";
+    EXPECT_TRUE(FreighterWorld::SameArea(tender->GetCurrentArea(), cinder));
+    EXPECT_TRUE(tender->IsManualMode());
+    EXPECT_EQ(defend->GetOpenTasks(), 1) << "the tender is no task of the convoy";
+
+    int jumped = 0;
+    for (int frame = 0; frame < 30 * 45 && tender->GetGameObject().IsActiveInHierarchy(); ++frame) {
+        runtime.Step(kFrame);
+        if (leave->GetState() == FreighterInstructionHyperjumpFakeStandalone::State::Jumping) jumped = 1;
+    }
+    EXPECT_EQ(jumped, 1) << "it leaves by the jump";
+    EXPECT_FALSE(tender->GetGameObject().IsActiveInHierarchy()) << "gone from the mission";
+    EXPECT_EQ(leave->GetCurrentWaypoint(), gate) << "back the way it came";
+    EXPECT_NE(FreighterWorld::FlightGate(gate)->GetState(), JumpGate::State::Charging) << "the gate is released";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -12,6 +12,7 @@
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/frontend/camera/ShipCameraController.h"
+#include "game/frontend/sky/SkyboxFader.h"
 #include "game/missions/hints/HintArrowPointer.h"
 #include "game/missions/hints/HintArrowPointerManager.h"
 #include "game/missions/objectives/ObjectiveManager.h"
@@ -107,6 +108,8 @@ TEST_F(MissionTutorial, TheShippedTutorialTalksPointsListsObjectivesAndTeachesTh
     EXPECT_EQ(cctv->GetState(), ShipCCTVCameras::State::Inactive) << "the camera view really ends";
     EXPECT_FALSE(cctv->IsLocked());
     EXPECT_LE(ContextControl::Instance()->GetHideUIRequests(), 0);
+    ASSERT_NE(SkyboxFader::Instance(), nullptr);
+    EXPECT_EQ(SkyboxFader::Instance()->GetFaderCount(), 1u) << "the sky is dimmed for the look outside";
 
     // Panning: counted outside only.
     auto pan = StepNamed<TutorialInstructionMoveCamera>(*playlist, "PanCamera");
@@ -140,6 +143,7 @@ TEST_F(MissionTutorial, TheShippedTutorialTalksPointsListsObjectivesAndTeachesTh
     auto done = StepNamed<TutorialInstructionCommanderSpeech>(*playlist, "Done");
     ASSERT_TRUE(done);
     EXPECT_EQ(Shown(), done->GetRequest().get());
+    EXPECT_EQ(SkyboxFader::Instance()->GetFaderCount(), 0u) << "and clear again back inside";
     Seconds(7.0f);
     EXPECT_FALSE(playlist->IsRunning());
     EXPECT_TRUE(ShipComputerSpeechHooks::Instance()->IsComputerSpeechActive());

@@ -193,6 +193,9 @@ EXTRA_TEXTS.update({
     "mission_speech_c01_m06_jumping_now": ("Jumping to {0} now!", "今から{0}へ跳躍する！"),
     "mission_objective_freighter_defend": ("Keep the freighter alive", "貨物船を守る"),
     "mission_objective_escort_freighter": ("Escort the freighter to {0}", "貨物船を{0}まで護衛する"),
+    "mission_objective_freighter_wait_for_deploy": ("Guard the freighter while it sets up the gate",
+                                                    "貨物船がゲートを設置する間、護衛する"),
+    "mission_objective_completed_freighter_escorted": ("Freighter escorted", "貨物船の護衛完了"),
 })
 EXTRA_TEXTS.update({
     "awayteam_outpost01_title": ("Outpost Call", "前哨基地への寄港"),

@@ -623,6 +623,16 @@ MISSION_OBJECTIVES["C01_Tutorial"] = [
     {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}}]
 # Its steps in playing order: (object name, step kind, fields). A field value ("step", name) refers
 # to the step of that name.
+# While the camera lesson looks outside, the sky is dimmed and its fog drawn in, so the ship stands out.
+TUTORIAL_SKY_DIM = "sector/fades/TutorialSkyDim.json"
+
+
+def tutorial_sky_dim():
+    return {"type": "SkyboxFaderAsset", "name": "TutorialSkyDim", "fields": {
+        "m_colorTarget": [0.02, 0.03, 0.08, 0.45], "m_fogDistanceMultiplier": 0.7,
+        "m_fogColorLerp": 0.3, "m_fogColorLerpTo": [0.05, 0.07, 0.15, 1.0]}}
+
+
 TUTORIAL_STEPS = {"C01_Tutorial": [
     ("QuietComputer", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": True}),
     ("AllLines", "TutorialInstructionBaseSetCutsceneTextOnly", {"m_setOn": False}),
@@ -642,6 +652,7 @@ TUTORIAL_STEPS = {"C01_Tutorial": [
     ("CameraTalk", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_cctv", "m_minTime": 4.0}),
     ("CameraOff", "TutorialInstructionCCTVCamera", {"m_cctvCameraIndex": 0, "m_isOn": False}),
     ("ShowInterface", "TutorialInstructionSetUIHidden", {"m_hideUI": False, "m_doLetterBox": True}),
+    ("SkyDim", "TutorialInstructionSkyboxFader", {"m_skyboxFadeData": TUTORIAL_SKY_DIM, "m_register": True}),
     ("PanCamera", "TutorialInstructionMoveCamera", {
         "m_minTime": 2.0, "m_minCameraMovement": 1.5,
         "m_promptNamedTextsMouse": ["tutorial_prompt_pan_camera"],
@@ -650,6 +661,7 @@ TUTORIAL_STEPS = {"C01_Tutorial": [
         "m_minTime": 2.0, "m_minZooms": 3,
         "m_promptNamedTextsMouse": ["tutorial_prompt_zoom_camera"],
         "m_promptNamedTextsController": ["tutorial_prompt_zoom_camera_controller"]}),
+    ("SkyClear", "TutorialInstructionSkyboxFader", {"m_skyboxFadeData": TUTORIAL_SKY_DIM, "m_register": False}),
     ("BackInside", "TutorialInstructionSwitchToInternalView", {}),
     ("Done", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_done", "m_minTime": 6.0}),
     ("ComputerBack", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": False}),
@@ -771,12 +783,69 @@ MISSION_OBJECTIVES["C02_M07"] = [
         "m_defendFreighterObjective": _CONVOY_DEFEND}}]
 
 
-def convoy_freighter(here, dock):
-    """The convoy's freighter, its parts referred to from the mission objects' root (`here` is its
-    path): the hub, its queue and one component per step it takes."""
+def _freighter_ref(here):
     def ref(component, child=""):
         return {"object": here + ("/" + child if child else ""), "component": component}
+    return ref
+
+
+def freighter_ship(here, hub_fields, steps, extra=()):
+    """A freighter at `here` (its path from the mission objects' root): its flight, hull, queue,
+    speaker, flash and tag, the hub with `hub_fields`, and one component per step it takes."""
+    ref = _freighter_ref(here)
     hub = ref("NonPlayerShipFreighterBehaviour")
+    components = [
+        {"type": "GenericShipMotionController", "fields": {
+            "m_maxSpeed": 60.0, "m_acceleration": 30.0, "m_slowdown": 0.5, "m_rotateAcceleration": 180.0,
+            "m_rotateSlowdown": 2.0, "m_maxRotateVel": 120.0, "m_returnToUpSpeed": 10.0, "m_angRotMaxNorm": 20.0}},
+        {"type": "NonPlayerShipMovementBehaviour", "fields": {
+            "m_orbitYAlignDistance": 1.0, "m_controller": ref("GenericShipMotionController"),
+            "m_softCollider": ref("SoftCollider", "SoftCollider")}},
+        {"type": "TargetIdentifier", "fields": {
+            "m_targetType": 0, "m_requiresTag": False, "m_movementController": ref("GenericShipMotionController"),
+            "m_eggScale": [8.0, 6.0, 20.0]}},
+        {"type": "InstructionRunner", "fields": {"m_runStyle": 0}},
+        {"type": "BoxCollider", "fields": {"m_size": [14.0, 10.0, 40.0]}},
+        {"type": "DamageableFighterShipHull", "fields": {
+            "m_startingHealth": 3000.0, "m_targetIdentifier": ref("TargetIdentifier")}},
+        {"type": "NonPlayerShip", "fields": {
+            "m_movement": ref("NonPlayerShipMovementBehaviour"), "m_targetIdentifier": ref("TargetIdentifier"),
+            "m_softCollider": ref("SoftCollider", "SoftCollider"), "m_shipHull": ref("DamageableFighterShipHull"),
+            "m_doAreaExpiry": False}},
+        {"type": "MissionObjectLocator"},
+        {"type": "FriendlyShipSpeech", "fields": {"m_doOverrideName": True, "m_overrideName": "freighter_callsign"}},
+        # Flashes the whole model: its renderers are made at run time, below the model's object.
+        {"type": "FlashManager"},
+    ] + list(extra) + [
+        {"type": "NonPlayerShipFreighterBehaviour", "fields": dict({
+            "m_ship": ref("NonPlayerShip"), "m_instructionRunner": ref("InstructionRunner"),
+            "m_damageableHull": ref("DamageableFighterShipHull"),
+            "m_destroyInstruction": ref("FreighterInstructionDestroySelfFreighter"),
+            "m_objectTracker": ref("MissionObjectLocator"),
+            "m_topBarSpeaker": ref("FriendlyShipSpeech"), "m_taggableItem": ref("TaggableItem", "Tag")},
+            **hub_fields)},
+    ] + [{"type": kind, "fields": dict(fields, m_freighter=hub)} for kind, fields in steps + [
+        ("FreighterInstructionDestroySelfFreighter", {
+            "m_flashManager": ref("FlashManager"), "m_delayBeforeFlash": 1.0, "m_delayBeforeDestruction": 3.0,
+            "m_skewSpinRevolutionsPerSecond": 0.3})]]
+    return {"name": here.split("/")[-1], "position": [0.0, 0.0, 300.0], "components": components, "children": [
+        {"name": "SoftCollider", "components": [
+            {"type": "SphereCollider", "fields": {"m_radius": 24.0, "m_isTrigger": True}},
+            {"type": "SoftCollider", "fields": {"m_sphereCollider": ref("SphereCollider", "SoftCollider"),
+                                                "m_transformToMove": {"object": here},
+                                                "m_targetIdentifier": ref("TargetIdentifier")}}]},
+        {"name": "Tag", "components": [
+            {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                                "m_initiallyTaggable": True, "m_tagTime": 0.4}},
+            {"type": "TaggableItemNamedText", "fields": {"m_taggableItem": ref("TaggableItem", "Tag"),
+                                                         "m_namedText": "freighter_callsign"}}]},
+        {"name": "Model", "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/Freighter.gltf"}}]}]}
+
+
+def convoy_freighter(here, dock):
+    """The convoy's freighter: it plans its route, flies it in and out of the player's sight and
+    docks at `dock`."""
+    ref = _freighter_ref(here)
     planner = ref("FreighterInstructionRoutePlanner")
     spawner = ref("FreighterEnemySpawner")
     steps = [
@@ -803,53 +872,31 @@ def convoy_freighter(here, dock):
         ("FreighterInstructionDockWithStation", {
             "m_station": {"object": dock, "component": "NonPlayerShipDockingStation"},
             "m_defendFreighterObjective": _CONVOY_DEFEND}),
-        ("FreighterInstructionDestroySelfFreighter", {"m_delayBeforeFlash": 1.0, "m_delayBeforeDestruction": 3.0,
-                                                      "m_skewSpinRevolutionsPerSecond": 0.3}),
     ]
-    components = [
-        {"type": "GenericShipMotionController", "fields": {
-            "m_maxSpeed": 60.0, "m_acceleration": 30.0, "m_slowdown": 0.5, "m_rotateAcceleration": 180.0,
-            "m_rotateSlowdown": 2.0, "m_maxRotateVel": 120.0, "m_returnToUpSpeed": 10.0, "m_angRotMaxNorm": 20.0}},
-        {"type": "NonPlayerShipMovementBehaviour", "fields": {
-            "m_orbitYAlignDistance": 1.0, "m_controller": ref("GenericShipMotionController"),
-            "m_softCollider": ref("SoftCollider", "SoftCollider")}},
-        {"type": "TargetIdentifier", "fields": {
-            "m_targetType": 0, "m_requiresTag": False, "m_movementController": ref("GenericShipMotionController"),
-            "m_eggScale": [8.0, 6.0, 20.0]}},
-        {"type": "InstructionRunner", "fields": {"m_runStyle": 0}},
-        {"type": "BoxCollider", "fields": {"m_size": [14.0, 10.0, 40.0]}},
-        {"type": "DamageableFighterShipHull", "fields": {
-            "m_startingHealth": 3000.0, "m_targetIdentifier": ref("TargetIdentifier")}},
-        {"type": "NonPlayerShip", "fields": {
-            "m_movement": ref("NonPlayerShipMovementBehaviour"), "m_targetIdentifier": ref("TargetIdentifier"),
-            "m_softCollider": ref("SoftCollider", "SoftCollider"), "m_shipHull": ref("DamageableFighterShipHull"),
-            "m_doAreaExpiry": False}},
-        {"type": "MissionObjectLocator"},
-        {"type": "FriendlyShipSpeech", "fields": {"m_doOverrideName": True, "m_overrideName": "freighter_callsign"}},
-        {"type": "FreighterEnemySpawner", "fields": {
-            "m_spawnDelay": 20.0, "m_speechDelay": 20.0,
-            "m_fightersToSpawnDifferentArea": preset_path("C02_ConvoyRaiders"), "m_damagePerSecond": 6.0,
-            "m_maxSpawns": 2, "m_freighter": hub}},
-        {"type": "NonPlayerShipFreighterBehaviour", "fields": {
-            "m_ship": ref("NonPlayerShip"), "m_instructionRunner": ref("InstructionRunner"),
-            "m_damageableHull": ref("DamageableFighterShipHull"),
-            "m_destroyInstruction": ref("FreighterInstructionDestroySelfFreighter"),
-            "m_routePlannerInstruction": planner, "m_objectTracker": ref("MissionObjectLocator"),
-            "m_topBarSpeaker": ref("FriendlyShipSpeech"), "m_taggableItem": ref("TaggableItem", "Tag"),
-            "m_orbitInstruction": ref("FreighterInstructionOrbitBase")}},
-    ] + [{"type": kind, "fields": dict(fields, m_freighter=hub)} for kind, fields in steps]
-    return {"name": here.split("/")[-1], "position": [0.0, 0.0, 300.0], "components": components, "children": [
-        {"name": "SoftCollider", "components": [
-            {"type": "SphereCollider", "fields": {"m_radius": 24.0, "m_isTrigger": True}},
-            {"type": "SoftCollider", "fields": {"m_sphereCollider": ref("SphereCollider", "SoftCollider"),
-                                                "m_transformToMove": {"object": here},
-                                                "m_targetIdentifier": ref("TargetIdentifier")}}]},
-        {"name": "Tag", "components": [
-            {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
-                                                "m_initiallyTaggable": True, "m_tagTime": 0.4}},
-            {"type": "TaggableItemNamedText", "fields": {"m_taggableItem": ref("TaggableItem", "Tag"),
-                                                         "m_namedText": "freighter_callsign"}}]},
-        {"name": "Model", "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/Freighter.gltf"}}]}]}
+    spawn = {"type": "FreighterEnemySpawner", "fields": {
+        "m_spawnDelay": 20.0, "m_speechDelay": 20.0,
+        "m_fightersToSpawnDifferentArea": preset_path("C02_ConvoyRaiders"), "m_damagePerSecond": 6.0,
+        "m_maxSpawns": 2, "m_freighter": ref("NonPlayerShipFreighterBehaviour")}}
+    return freighter_ship(here, {"m_routePlannerInstruction": planner,
+                                 "m_orbitInstruction": ref("FreighterInstructionOrbitBase")}, steps, [spawn])
+
+
+def tender_freighter(here, jumping_from, jumping_to):
+    """A freighter outside any route, driven only by the mission's script: it jumps in from
+    `jumping_from` into `jumping_to` and later flies to a gate and jumps out of the mission.
+    It starts hidden; the arrival shows it."""
+    ref = _freighter_ref(here)
+    steps = [
+        ("FreighterInstructionHyperjumpArriveStandalone", {
+            "m_jumpingFrom": area_path(jumping_from), "m_jumpingTo": area_path(jumping_to),
+            "m_preHyperspaceSpawnOffset": -100.0}),
+        ("FreighterInstructionNavigateToHyperspaceWaypointStandalone", {
+            "m_distanceThreshold": 300.0, "m_fakeJumpInstruction": ref("FreighterInstructionHyperjumpFakeStandalone")}),
+        ("FreighterInstructionHyperjumpFakeStandalone", {"m_objectLocator": ref("MissionObjectLocator")}),
+    ]
+    ship = freighter_ship(here, {"m_manualMode": True}, steps)
+    ship["active"] = False
+    return ship
 
 
 def freighter_dock():
@@ -871,9 +918,40 @@ def arrival_convoy_start():
     return {"children": [convoy_freighter(_CONVOY_FREIGHTER, "CinderVeil/FreighterDock")]}
 
 
+_CONVOY_TENDER = "CinderVeil/Tender"
+_TENDER_ARRIVAL_DELAY = 8.0
+_TENDER_STAY = 25.0
+
+
 def arrival_convoy_dock():
-    """The convoy's destination: the freighter's dock 500 units out from Cinder Veil's centre."""
-    return {"children": [{"template": FREIGHTER_DOCK, "name": "FreighterDock", "position": [0, 0, 500]}]}
+    """The convoy's destination: the freighter's dock 500 units out from Cinder Veil's centre, and
+    the dock's tender, which jumps in from Orrin Reach a little after the ship first arrives and
+    leaves the same way a while later."""
+    here = "CinderVeil/TenderVisit"
+    tender = {"object": _CONVOY_TENDER, "component": "NonPlayerShipFreighterBehaviour"}
+    return {"children": [
+        {"template": FREIGHTER_DOCK, "name": "FreighterDock", "position": [0, 0, 500]},
+        tender_freighter(_CONVOY_TENDER, "OrrinReach", "CinderVeil"),
+        {"name": "TenderVisit", "components": [
+            {"type": "MissionEventVisitArea", "fields": {"m_actionsToFire": [
+                {"object": here, "component": "MissionEventActionFreighterArrive"},
+                {"object": here, "component": "MissionEventActionSetHierarchiesActive"}]}},
+            {"type": "MissionEventActionFreighterArrive", "fields": {
+                "m_delay": _TENDER_ARRIVAL_DELAY, "m_freighter": tender,
+                "m_hyperjumpInBehaviour": {"object": _CONVOY_TENDER,
+                                           "component": "FreighterInstructionHyperjumpArriveStandalone"}}},
+            # Not the enabling action: that one hides its target when it wakes, which here is in the
+            # same frame as the first visit, after the visit has shown it.
+            {"type": "MissionEventActionSetHierarchiesActive", "fields": {
+                "m_hierarchies": [{"object": here + "/Leave"}], "m_setActive": True}}],
+         "children": [{"name": "Leave", "active": False, "components": [
+             {"type": "MissionEventTimer", "fields": {"m_timer": _TENDER_ARRIVAL_DELAY + _TENDER_STAY, "m_actionsToFire": [
+                 {"object": here + "/Leave", "component": "MissionEventActionFreighterDepart"}]}},
+             {"type": "MissionEventActionFreighterDepart", "fields": {
+                 "m_targetArea": area_path("OrrinReach"), "m_freighter": tender,
+                 "m_navigateToWaypointStandalone": {
+                     "object": _CONVOY_TENDER,
+                     "component": "FreighterInstructionNavigateToHyperspaceWaypointStandalone"}}}]}]}]}
 
 
 ARRIVAL_EVENTS[("C02_M07", "Haven")] = arrival_convoy_start
@@ -1860,6 +1938,7 @@ def outputs(content):
     files[FREIGHTER_DOCK] = dump(freighter_dock())
     files[WORMHOLE] = dump(unstable_wormhole())
     files[WORMHOLE_TIMER] = dump(unstable_wormhole_timer())
+    files[TUTORIAL_SKY_DIM] = dump(tutorial_sky_dim())
     for body in BODIES:
         bname, bpos, dmin, dmax, scale, view, drift = body
         files["sector/bodies/%s.json" % bname] = dump({"type": "AreaEnvironmentalBody", "name": bname, "fields": {

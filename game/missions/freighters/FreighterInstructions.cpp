@@ -106,6 +106,17 @@ void FlyTowards(NonPlayerShipFreighterBehaviour& freighter, const Vector3& targe
         movement->DoFlyTowards(target, 1.0f);
 }
 
+// Towards a gate's enter point, easing off over the last stretch: at full speed a freighter that
+// reaches the point turned away from it circles it for ever at its turning radius, never within
+// the few units that start the jump.
+void ApproachEnterPoint(NonPlayerShipFreighterBehaviour& freighter, const Vector3& enter) {
+    constexpr float c_easeDistance = 120.0f;
+    constexpr float c_minimumMultiplier = 0.1f;
+    const float d = Vector3::Distance(ShipPosition(freighter), enter);
+    if (NonPlayerShipMovementBehaviour* movement = FreighterWorld::Movement(freighter))
+        movement->DoFlyTowards(enter, std::clamp(d / c_easeDistance, c_minimumMultiplier, 1.0f));
+}
+
 void OrbitGate(NonPlayerShipFreighterBehaviour& freighter, HyperspaceWaypoint& gate) {
     if (NonPlayerShipMovementBehaviour* movement = FreighterWorld::Movement(freighter))
         movement->DoOrbit(gate.GetTransform().GetPosition(), {}, JumpGate::c_orbitMin, JumpGate::c_orbitMax, 1.0f);
@@ -260,7 +271,7 @@ InstructionBaseRunResult FreighterInstructionHyperjump::Run() {
         case State::Aligning: {
             const Vector3 enter = EnterPoint(*gate);
             if (Vector3::Distance(ship.GetPosition(), enter) > c_alignDistance) {
-                FlyTowards(*freighter, enter);
+                ApproachEnterPoint(*freighter, enter);
             } else if (AlignedAt(*freighter, *gate)) {
                 if (m_activeAlert) {
                     m_activeAlert->m_timer = 0.0f;
@@ -545,7 +556,7 @@ InstructionBaseRunResult FreighterInstructionHyperjumpFakeStandalone::Run() {
         case State::Aligning: {
             const Vector3 enter = EnterPoint(*gate);
             if (Vector3::Distance(ShipPosition(*freighter), enter) > FreighterInstructionHyperjump::c_alignDistance) {
-                FlyTowards(*freighter, enter);
+                ApproachEnterPoint(*freighter, enter);
                 break;
             }
             m_hyperspaceRequest->SignalCharging();

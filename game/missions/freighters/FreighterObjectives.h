@@ -1,15 +1,20 @@
 // The freighter objectives: keeping a freighter alive until every freighter task is done (and
-// ticking it by hand while it travels out of sight), and escorting it to its destination, where
-// it may dock with a station.
+// ticking it by hand while it travels out of sight), escorting it to its destination, where it may
+// dock with a station, and waiting while it deploys the jump gate it carries.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 
+namespace engine {
+class GameObject;
+}
 class AreaData;
+class FreighterInstructionDeployHyperspaceGate;
 class FreighterInstructionDockWithStation;
 class NonPlayerShipFreighterBehaviour;
 
@@ -67,6 +72,7 @@ public:
     bool CategoriseAsOptional() const override { return m_isOptional; }
     bool CanHide() const override { return true; }
     bool IsDone() const { return m_isDone; }
+    std::optional<OptionalObjectiveCompletion> GetOptionalObjectiveCompletion(bool isLandedAtBase) const override;
 
     AreaData* m_startArea = nullptr;
     AreaData* m_targetArea = nullptr;
@@ -74,6 +80,10 @@ public:
     engine::Handle<FreighterInstructionDockWithStation> m_dockInstructionOptional;
     bool m_isOptional = false;
     engine::Handle<MissionObjectiveDefendFreighter> m_defendFreighterObjective;
+    bool m_doOptionalCompletion = false;
+    int32_t m_optionalCompletionCredits = 1000;
+    int32_t m_optionalCompletionResearch = 0;
+    std::string m_optionalCompletionText = "mission_objective_completed_freighter_escorted";
     bool m_didFinalizeAtDestination = false;
     bool m_isDone = false;
 
@@ -87,4 +97,43 @@ private:
     bool m_routeGiven = false;
 
     engine::SubscriptionId m_dockSubscription = 0;
+};
+
+class MissionObjectiveFreighterDeployBeacon : public MissionObjectiveBase {
+public:
+    static constexpr const char* c_text = "mission_objective_freighter_wait_for_deploy";
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void CheckContent(std::vector<std::string>& problems) const override;
+
+    MissionObjectiveInProgressDisplayType GetDisplayType() const override {
+        return MissionObjectiveInProgressDisplayType::Blank;
+    }
+    AreaData* GetAssociatedArea() const override;
+    ProcessedStringPtr GetText() const override;
+    bool IsCompletionRequired() const override { return true; }
+    bool CanHide() const override { return true; }
+
+    engine::Handle<NonPlayerShipFreighterBehaviour> m_freighter;
+    engine::Handle<FreighterInstructionDeployHyperspaceGate> m_deployGateInstruction;
+    engine::Handle<MissionObjectiveDefendFreighter> m_defendFreighterObjective;
+    bool m_isDone = false;
+    bool m_failedToDeploy = false;
+    bool m_didFinalizeAtDestination = false;
+
+protected:
+    MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
+
+private:
+    void OnDeployed();
+    void OnDeployFailed();
+
+    bool m_registered = false;
+    engine::Handle<engine::GameObject> m_targetGate;
+    engine::SubscriptionId m_successSubscription = 0;
+    engine::SubscriptionId m_failureSubscription = 0;
 };

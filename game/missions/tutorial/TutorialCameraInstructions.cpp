@@ -11,6 +11,8 @@
 #include "game/control/services/MissionCameraPanServices.h"
 #include "game/control/services/MissionMusicServices.h"
 #include "game/frame/activation/ActivationExtensions.h"
+#include "game/missions/hazards/HazardSkyServices.h"
+#include "game/missions/hazards/SkyboxFaderAsset.h"
 #include "game/ship/comms/ShipCCTVCameras.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -22,6 +24,7 @@ VX_REGISTER_COMPONENT(TutorialInstructionSetUIHidden);
 VX_REGISTER_COMPONENT(TutorialInstructionPlayAnimation);
 VX_REGISTER_COMPONENT(TutorialInstructionSetObjectEnabled);
 VX_REGISTER_COMPONENT(TutorialInstructionSetMusic);
+VX_REGISTER_COMPONENT(TutorialInstructionSkyboxFader);
 
 namespace {
 
@@ -259,4 +262,22 @@ void TutorialInstructionSetMusic::DoFinish() {
 
 void TutorialInstructionSetMusic::CheckContent(const std::set<std::string>&, std::vector<std::string>& problems) const {
     if (m_triggerName.empty()) problems.push_back("m_triggerName: names no trigger");
+}
+
+void TutorialInstructionSkyboxFader::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_skyboxFadeData", m_skyboxFadeData);
+    engine::Field(v, "m_register", m_register);
+}
+
+void TutorialInstructionSkyboxFader::DoBegin() {
+    if (!m_skyboxFadeData) return;
+    if (m_register)
+        HazardSkyServices::Get().RegisterFader(m_skyboxFadeData->GetData());
+    else
+        HazardSkyServices::Get().RemoveFader(m_skyboxFadeData->GetData());
+}
+
+void TutorialInstructionSkyboxFader::CheckContent(const std::set<std::string>&,
+                                                  std::vector<std::string>& problems) const {
+    if (!m_skyboxFadeData) problems.push_back("m_skyboxFadeData: names no sky fade");
 }

@@ -143,3 +143,18 @@ public:
     bool m_isOn = false;
     GameFeatureBlockSettingsMask m_blockFeatures;
 };
+
+class SkyboxFaderAsset;
+
+// Adds an authored tint to the sky, or takes it away again; at once.
+class TutorialInstructionSkyboxFader : public TutorialInstructionBase {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void DoBegin() override;
+    InstructionBaseRunResult Run() override { return InstructionBaseRunResult::IsFinished; }
+    void DoFinish() override {}
+    void CheckContent(const std::set<std::string>& roles, std::vector<std::string>& problems) const override;
+
+    SkyboxFaderAsset* m_skyboxFadeData = nullptr;  // an asset: it lives for the whole run
+    bool m_register = false;
+};
