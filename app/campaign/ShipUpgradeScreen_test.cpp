@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,17 @@
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/sprites/PngImage.h"
+#include "game/campaign/ship/CustomLiveryTextures.h"
 #include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
+#include "game/campaign/upgrades/ShipUpgradeCustomColourPopup.h"
+#include "game/campaign/upgrades/livery/CustomLiveryCanvas.h"
+#include "game/campaign/upgrades/livery/CustomLiveryCanvasState.h"
+#include "game/campaign/upgrades/livery/CustomLiveryColorPicker.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeItemButton.h"
@@ -34,9 +45,14 @@
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/buttons/TwoStateButtonScrollableArea.h"
+#include "game/interface/scrolling/ScrollableArea.h"
+#include "game/interface/interaction/UIInteractionCamera.h"
+#include "game/interface/interaction/UIInteractionStack.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/localisation/TextSetter.h"
+#include "game/interface/popups/UIPopupManager.h"
 #include "game/interface/screens/UIScreenManager.h"
 #include "game/ship/systems/ShipUpgradeSystemReference.h"
 
@@ -46,7 +62,22 @@ constexpr double kFrame = 1.0 / 30;
 
 class ShipUpgradeScreen : public FreshCampaignFixture {
 protected:
-    ShipUpgradeScreen() : FreshCampaignFixture("ship-upgrade-screen") {}
+    ShipUpgradeScreen() : FreshCampaignFixture("ship-upgrade-screen") {
+        input = std::make_unique<engine::InputSystem>(*runtime, &script);
+    }
+    ~ShipUpgradeScreen() override { input.reset(); }
+
+    // A finger's tap where the selectable's interface camera shows its centre.
+    void Tap(const UISelectable& selectable) {
+        UIInteractionCamera* camera = UIInteractionStack::Instance()->GetCameraFor(selectable);
+        ASSERT_NE(camera, nullptr) << selectable.GetGameObject().GetName();
+        const engine::Vector3 at =
+            camera->GetCamera()->WorldToScreenPoint(selectable.GetGameObject().GetTransform().GetPosition());
+        script.TouchDown(0, {at.x, at.y}).Wait(2).TouchUp(0);
+        while (!script.IsFinished()) runtime->Step(kFrame);
+        // The release is read late in its frame; what it started runs on the next.
+        runtime->Step(kFrame);
+    }
 
     // `--base 0`, the new-game cutscene played out, then the ship-upgrade area shown.
     void OpenScreen() {
@@ -125,6 +156,8 @@ protected:
     }
 
     ShipUpgradeScreenController* screen = nullptr;
+    engine::InputScript script;
+    std::unique_ptr<engine::InputSystem> input;
 };
 
 using Category = ShipUpgradeScreenController::CategoryType;
@@ -394,6 +427,214 @@ TEST_F(ShipUpgradeScreen, TheTextPopupTrimsKeepsTheOldTextForAnEmptyOneAndShowsT
     screen->GetTextPopup()->Confirm();
     Seconds(1.0f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The player's own road through touches: an engine bought, the next colour group, the ship renamed;
+// the next campaign save holds all three.
+TEST_F(ShipUpgradeScreen, TouchesBuyRecolourAndRenameAndTheNextSaveHoldsThem) {
+    OpenScreen();
+    Save().ModifyResearch(11000);
+    Save().ModifyCredits(5000 - Save().GetCredits());
+    auto categoryFor = [&](Category type) -> TwoStateButton* {
+        for (size_t i = 0; i < screen->m_categories.size(); ++i)
+            for (Category c : screen->m_categories[i].m_categoryFilter)
+                if (c == type) return screen->GetCategoryButtons()[i].Get();
+        return nullptr;
+    };
+    auto slotButton = [&](const std::string& slot) -> UISelectable* {
+        for (ShipUpgradeSlotButton* button : screen->GetSlotButtons())
+            if (button->GetSlot()->m_slotReferenceName == slot) return button->GetSelectable();
+        return nullptr;
+    };
+    ASSERT_NE(categoryFor(Category::Engine), nullptr);
+    Tap(*categoryFor(Category::Engine));
+    ASSERT_NE(slotButton("Engines"), nullptr);
+    // The lists' entries scroll their own list's area.
+    ASSERT_NE(screen->m_subcategoryScrollableArea.Get(), nullptr);
+    for (ShipUpgradeSlotButton* button : screen->GetSlotButtons())
+        EXPECT_EQ(dynamic_cast<TwoStateButtonScrollableArea*>(button->GetSelectable())->GetScrollArea(),
+                  screen->m_subcategoryScrollableArea.Get());
+    Tap(*slotButton("Engines"));
+    ASSERT_NE(screen->m_scrollActiveArea.Get(), nullptr);
+    for (ShipUpgradeItemButton* button : screen->GetItemButtons())
+        EXPECT_EQ(dynamic_cast<TwoStateButtonScrollableArea*>(button->GetButton())->GetScrollArea(),
+                  screen->m_scrollActiveArea.Get());
+    ASSERT_NE(ItemButton("ShipUpgrade_Engines_Mk2"), nullptr);
+    Tap(*ItemButton("ShipUpgrade_Engines_Mk2")->GetButton());
+    ASSERT_EQ(screen->GetCurrentItem(), Item("ShipUpgrade_Engines_Mk2"));
+    Tap(*screen->m_purchaseButtonSelectable.Get());
+    EXPECT_EQ(Ship().GetUpgradeName("Engines"), "ShipUpgrade_Engines_Mk2");
+    EXPECT_EQ(Save().GetCredits(), 3300);
+
+    Tap(*categoryFor(Category::BaseTexture));
+    Tap(*slotButton("BaseTexture"));
+    Seconds(0.1f);
+    ShipUpgradeColourGroupTypeSelection* panel = screen->m_colourableConfigDisplay.Get();
+    const std::string before = Ship().GetExtraInfo("BaseTexture", "ColorSelection").value_or("0");
+    Tap(*panel->m_nextButton.Get());
+    const int32_t groups = static_cast<int32_t>(ShipUpgradeEquippableCatalogue::Instance()->GetAllColours().size());
+    const std::string next = std::to_string((std::stoi(before) + 1) % groups);
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorSelection"), next);
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "false");
+
+    Tap(*screen->m_renameShipButton.Get());
+    Seconds(0.5f);
+    EditSingleStringPopup* popup = screen->GetTextPopup();
+    ASSERT_NE(popup, nullptr);
+    // The base reads no keyboard (it has no button-event generator): the popup takes the text as
+    // an on-screen keyboard would hand it over.
+    popup->UpdateText("Dawn Runner");
+    Tap(*popup->m_okButton.Get());
+    Seconds(1.0f);
+    EXPECT_EQ(screen->GetTextPopup(), nullptr);
+    EXPECT_EQ(Ship().GetShipName(), "Dawn Runner");
+
+    SaveDataContainer* campaign = SaveTypeAccess::Instance()->GetCampaignData();
+    ASSERT_EQ(campaign->Save(), SaveDataContainer::SaveError::NoError);
+    ASSERT_EQ(campaign->Load(), SaveDataContainer::LoadError::NoError);
+    const ShipUpgradeData& read = campaign_context::CurrentSave()->GetShipUpgradeData();
+    EXPECT_EQ(read.GetUpgradeName("Engines"), "ShipUpgrade_Engines_Mk2");
+    EXPECT_EQ(read.GetExtraInfo("BaseTexture", "ColorSelection"), next);
+    EXPECT_EQ(read.GetShipName(), "Dawn Runner");
+    EXPECT_EQ(campaign_context::CurrentSave()->GetCredits(), 3300);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShipUpgradeScreen, TheColourPopupsWriteTheShipsColoursAsTheyChangeAndSettingThemUpWritesNothing) {
+    OpenScreen();
+    OpenCategory(Category::BaseTexture);
+    Seconds(0.1f);  // the panel, shown just now, wires its buttons when it starts
+    ShipUpgradeColourGroupTypeSelection* panel = screen->m_colourableConfigDisplay.Get();
+    ASSERT_NE(panel, nullptr);
+    panel->SelectGroups();
+    Ship().SetExtraInfo("BaseTexture", "Color3", "#102030");
+    const auto before = Ship().GetExtraInfo("BaseTexture", "Color1");
+    panel->m_customiseButton.Get()->OnClick.Invoke();
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "true") << "custom before the popup opens";
+    Seconds(0.5f);
+    ShipUpgradeCustomColourPopup* popup = panel->GetColourPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->m_colorPicker.size(), 3u);
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color1"), before) << "set up without writing";
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color3"), "#102030");
+    ASSERT_NE(popup->GetCamera(), nullptr);
+    EXPECT_EQ(popup->GetCamera()->GetUpgradeReference(), "CustomLiveryColours");
+    EXPECT_TRUE(popup->GetCamera()->GetGameObject().GetActiveSelf());
+
+    // The third picker writes the third colour, and the panel's swatch shows it.
+    popup->m_colorPicker[2].Get()->FromColor(engine::Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color3"), "#00FF00");
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color1"), before);
+    EXPECT_FLOAT_EQ(panel->m_customColours[2].Get()->GetColor().g, 1.0f);
+    ShipUpgradeCameraReference* camera = popup->GetCamera();
+    UISelectable* done = nullptr;
+    for (size_t i = 0; i < popup->GetGameObject().GetChildCount(); ++i)
+        if (popup->GetGameObject().GetChild(i)->GetName() == "DoneButton")
+            done = popup->GetGameObject().GetChild(i)->GetComponent<UISelectable>();
+    ASSERT_NE(done, nullptr);
+    done->OnClick.Invoke();
+    Seconds(1.0f);
+    EXPECT_EQ(panel->GetColourPopup(), nullptr) << "dismissed";
+    EXPECT_FALSE(camera->GetGameObject().GetActiveSelf()) << "the popup's own camera goes off with it";
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "true");
+
+    // Back to the groups, then the popup opened and closed without a change: custom colours stay.
+    panel->SelectGroups();
+    panel->m_customiseButton.Get()->OnClick.Invoke();
+    Seconds(0.5f);
+    ASSERT_NE(panel->GetColourPopup(), nullptr);
+    OstervaineCommon::UIPopupManager::Instance()->DismissCurrentPopup();
+    Seconds(1.0f);
+    EXPECT_EQ(panel->GetColourPopup(), nullptr);
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorCustom"), "true");
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "Color3"), "#00FF00");
+
+    // A text slot's colour: one picker, "Color1" of the slot.
+    OpenCategory(Category::LiveryText);
+    OpenSlot("MainText");
+    ASSERT_NE(screen->m_customiseTextColourButton.Get(), nullptr);
+    screen->m_customiseTextColourButton.Get()->OnClick.Invoke();
+    Seconds(0.5f);
+    ShipUpgradeCustomColourPopup* text = screen->GetTextColourPopup();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->m_colorPicker.size(), 1u);
+    text->m_colorPicker[0].Get()->FromColor(engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(Ship().GetExtraInfo("MainText", "Color1"), "#FF0000");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShipUpgradeScreen, ThePixelEditorPaintsTheLiveryInPlaceSavesItsFileAndKeepsThePaintingWhenTheWriteFails) {
+    OpenScreen();
+    OpenCategory(Category::Livery);
+    OpenSlot("ArtNose");
+    ASSERT_NE(ItemButton("Livery_Art_CustomA0"), nullptr);
+    ItemButton("Livery_Art_CustomA0")->GetButton()->OnClick.Invoke();
+    ASSERT_EQ(Ship().GetUpgradeName("ArtNose"), "Livery_Art_CustomA0");
+    EXPECT_TRUE(screen->m_liveryCustomiseButtonHierarchy.Get()->GetActiveSelf());
+    engine::Texture* livery = CustomLiveryTextures::Instance()->GetCustomLivery("A", 0);
+    ASSERT_NE(livery, nullptr);
+    const std::vector<uint8_t> opening = livery->GetPixels();
+
+    auto open = [&] {
+        screen->m_liveryCustomiseButton.Get()->OnClick.Invoke();
+        Seconds(0.5f);
+        return screen->GetPixelEditor();
+    };
+    auto stroke = [&](CustomLiveryCanvasState& editor, float v) {
+        CustomLiveryCanvas* canvas = editor.GetGameObject().GetComponentInChildren<CustomLiveryCanvas>(true);
+        ASSERT_NE(canvas, nullptr);
+        editor.SelectColor(engine::Color(1, 0, 0, 1));
+        canvas->PressDown(UISelectable::InteractionData({0, 0}, {}, nullptr, {0.2f, v}));
+        canvas->Drag(UISelectable::InteractionData({0, 0}, {}, nullptr, {0.8f, v}));
+        canvas->PressUp(UISelectable::InteractionData({0, 0}, {}, nullptr, {0.8f, v}));
+    };
+    CustomLiveryCanvasState* editor = open();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetTexture(), livery) << "the store's own texture, painted in place";
+    EXPECT_EQ(editor->GetTools().size(), 4u);
+    // A finger's tap on the shipped painting: its collider reports where, and one pixel takes the colour.
+    CustomLiveryCanvas* surface = editor->GetGameObject().GetComponentInChildren<CustomLiveryCanvas>(true);
+    ASSERT_NE(surface, nullptr);
+    editor->SelectColor(engine::Color(0, 0, 1, 1));
+    Tap(*surface);
+    EXPECT_EQ(editor->UndoMovesAvailable(), 1);
+    int blue = 0;
+    for (size_t i = 0; i + 3 < livery->GetPixels().size(); i += 4)
+        blue += livery->GetPixels()[i] == 0 && livery->GetPixels()[i + 2] == 255 && livery->GetPixels()[i + 3] == 255;
+    EXPECT_EQ(blue, 1) << "one pixel";
+    stroke(*editor, 0.5f);
+    const std::vector<uint8_t> painted = livery->GetPixels();
+    EXPECT_NE(painted, opening);
+    editor->SaveAndClose();
+    Seconds(1.0f);
+    EXPECT_EQ(screen->GetPixelEditor(), nullptr);
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir))
+        if (entry.path().filename() == "Veltranix_CustomLivery_A0.png") file = entry.path();
+    ASSERT_FALSE(file.empty()) << "the painting is written";
+    const std::optional<engine::PngImage> written = engine::PngImage::Load(file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->GetPixels(), painted) << "the file holds the painted pixels";
+    EXPECT_EQ(Ship().GetUpgradeName("ArtNose"), "Livery_Art_CustomA0");
+
+    // A store that cannot write: the editor stays open with the painting and says so.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    editor = open();
+    ASSERT_NE(editor, nullptr);
+    stroke(*editor, 0.25f);
+    const std::vector<uint8_t> second = livery->GetPixels();
+    editor->SaveAndClose();
+    Seconds(0.5f);
+    ASSERT_EQ(screen->GetPixelEditor(), editor) << "still open";
+    EXPECT_EQ(livery->GetPixels(), second) << "nothing painted is lost";
+    EXPECT_TRUE(editor->m_saveFailedHierarchy.Get()->GetActiveSelf());
+    // Cancel puts back what the editor opened with: the first painting.
+    editor->CancelAndClose();
+    Seconds(1.0f);
+    EXPECT_EQ(screen->GetPixelEditor(), nullptr);
+    EXPECT_EQ(livery->GetPixels(), painted);
+    std::filesystem::remove(file);
 }
 
 }  // namespace

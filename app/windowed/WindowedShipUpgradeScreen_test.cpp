@@ -1,6 +1,7 @@
 // The ship upgrade screen in a window, opened with a fresh campaign as `--base 0` opens it: the
-// engines slot open on its camera with the next engine previewed, then bought. The shots stay in
-// the temp folder ("vx-windowed-ship-upgrades") for a look.
+// engines slot open on its camera with the next engine previewed, then bought; and the livery
+// pixel editor with a stroke painted. The shots stay in the temp folder
+// ("vx-windowed-ship-upgrades", "vx-windowed-livery-editor") for a look.
 #include <gtest/gtest.h>
 
 #include "app/windowed/WindowedCampaignFixture.h"
@@ -13,6 +14,9 @@
 #include "game/campaign/upgrades/ShipUpgradeItemButton.h"
 #include "game/campaign/upgrades/ShipUpgradeScreenController.h"
 #include "game/campaign/upgrades/ShipUpgradeSlotButton.h"
+#include "game/campaign/upgrades/livery/CustomLiveryCanvas.h"
+#include "game/campaign/upgrades/livery/CustomLiveryCanvasState.h"
+#include "engine/render/Texture.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/interaction/UISelectable.h"
@@ -49,6 +53,41 @@ TEST_F(WindowedShipUpgradeScreen, TheEnginesSlotWithTheNextEnginePreviewedThenBo
     Shoot("engines_bought.png");
     EXPECT_EQ(campaign_context::CurrentSave()->GetShipUpgradeData().GetUpgradeName("Engines"),
               "ShipUpgrade_Engines_Mk2");
+}
+
+TEST_F(WindowedShipUpgradeScreen, ThePixelEditorShowsItsPaintingAndAStrokeOnIt) {
+    VX_SKIP_UNLESS_WINDOW_TESTS();
+    ASSERT_NO_FATAL_FAILURE(StartCampaign("vx-windowed-livery-editor"));
+    ASSERT_NO_FATAL_FAILURE(OpenBase());
+    BattleStationNavigation::Instance()->GoToArea(
+        game->GetRuntime().FindGameObject("ShipUpgrades")->GetComponent<BattleStationArea>());
+    Run(30 * 3);
+    auto* screen = game->GetRuntime().FindGameObject("ShipUpgradesScreen")->GetComponent<ShipUpgradeScreenController>();
+    ASSERT_NE(screen, nullptr);
+    for (size_t i = 0; i < screen->m_categories.size(); ++i)
+        if (screen->m_categories[i].m_categoryFilter[0] == ShipUpgradeScreenController::CategoryType::BaseTexture)
+            screen->GetCategoryButtons()[i].Get()->OnClick.Invoke();
+    for (ShipUpgradeSlotButton* slot : screen->GetSlotButtons())
+        if (slot->GetSlot()->m_slotReferenceName == "ArtNose") slot->GetSelectable()->OnClick.Invoke();
+    for (ShipUpgradeItemButton* item : screen->GetItemButtons())
+        if (item->GetItem()->GetIdentifierName() == "Livery_Art_CustomA0") item->GetButton()->OnClick.Invoke();
+    screen->CustomiseLiveryArt();
+    Run(30);
+    CustomLiveryCanvasState* editor = screen->GetPixelEditor();
+    ASSERT_NE(editor, nullptr);
+    const engine::FramePixels opened = Shoot("editor_open.png");
+    CustomLiveryCanvas* canvas = editor->GetGameObject().GetComponentInChildren<CustomLiveryCanvas>(true);
+    ASSERT_NE(canvas, nullptr);
+    editor->SelectColor(engine::Color(1, 0.2f, 0.1f, 1));
+    canvas->PressDown(UISelectable::InteractionData({0, 0}, {}, nullptr, {0.1f, 0.5f}));
+    canvas->Drag(UISelectable::InteractionData({0, 0}, {}, nullptr, {0.9f, 0.5f}));
+    canvas->PressUp(UISelectable::InteractionData({0, 0}, {}, nullptr, {0.9f, 0.5f}));
+    Run(2);
+    const engine::FramePixels painted = Shoot("editor_stroke.png");
+    EXPECT_GT(Colours(opened), 8u) << "the painting, the picker and the buttons show";
+    EXPECT_GT(Changed(opened, painted), 20u) << "the stroke shows on the painting";
+    editor->CancelAndClose();
+    Run(30);
 }
 
 }  // namespace

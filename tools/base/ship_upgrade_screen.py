@@ -17,7 +17,17 @@ TEMPLATES = {
     "item_locked": "templates/base/upgrades/ItemButtonLocked.json",
     "item_livery": "templates/base/upgrades/ItemButtonLivery.json",
     "text_popup": "templates/base/upgrades/EditTextPopup.json",
+    "colour_popup": "templates/base/upgrades/CustomColourPopup.json",
+    "text_colour_popup": "templates/base/upgrades/TextColourPopup.json",
+    "pixel_editor": "templates/base/upgrades/LiveryPixelEditorPopup.json",
+    "brush": "templates/base/upgrades/LiveryBrushButton.json",
 }
+# The pixel editor's brushes in button order: icon, size in pixels (a solid square of that size).
+# The interface sheet has no brush pictures: every brush shows the slider thumb.
+BRUSHES = [("slider_thumb", 1), ("slider_thumb", 2), ("slider_thumb", 3), ("slider_thumb", 5)]
+RECENT_SWATCHES = 8
+# One painting pixel is this many screen units in the editor.
+PAINT_SCALE = 6
 POPUP_LAYER = 9
 FLASHES = {
     # A slow pulse while an item is previewed, a bright one-off when it is bought.
@@ -54,6 +64,14 @@ CAMERAS = [
     ("CustomLiveryColours", (36, 10, -56), (6, -6, -50)),
 ]
 CAMERA_PRIORITY = 15
+# The category, slot and item buttons scroll their lists under a finger that starts on them.
+LIST_BUTTON = "TwoStateButtonScrollableArea"
+# The three lists' windows: list object, position, window size (the list scrolls inside it).
+LISTS = {
+    "CategoryList": ((-760, 100, 0), (320, 500)),
+    "SlotList": ((-420, 60, 0), (340, 560)),
+    "ItemList": ((-20, 60, 0), (560, 560)),
+}
 
 
 def text(name, position, key=None, scale=1.0, anchor=3, chars=64, wrap=None, colour=(0.95, 0.96, 0.98, 1),
@@ -85,7 +103,7 @@ def mesh_of(path):
     return ref(path, "MultiFontTextMesh")
 
 
-def button_components(size, label_path=None, key=None):
+def button_components(size, label_path=None, key=None, kind="TwoStateButton"):
     fields = dict(m_interactionEnabled=True, m_size=list(size), m_audioEventOnDownPress="UI_LIST_DOWN",
                   m_audioEventOnSuccessfulClick="UI_LIST_CLICK", m_textColorStandard=[0.8, 0.85, 0.9, 1],
                   m_textColorHighlight=[1.0, 0.85, 0.3, 1], m_textColorDown=[1, 1, 1, 1],
@@ -94,11 +112,11 @@ def button_components(size, label_path=None, key=None):
         fields["m_textSetter"] = mesh_of(label_path)
     if key:
         fields.update(m_defaultNamedText=key, m_setDefaultNamedText=True)
-    return [comp("BoxCollider", m_size=[size[0], size[1], 1]), comp("TwoStateButton", **fields)]
+    return [comp("BoxCollider", m_size=[size[0], size[1], 1]), comp(kind, **fields)]
 
 
 def category_button():
-    return template(obj("CategoryButton", active=False, components=button_components((300, 56), "Label"),
+    return template(obj("CategoryButton", active=False, components=button_components((300, 56), "Label", kind=LIST_BUTTON),
                         children=[text("Label", (-130, 0, -1), scale=0.9),
                                   obj("Alert", (130, 18, -1), active=False, components=[comp(
                                       "Sprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="tag_tagged",
@@ -106,9 +124,9 @@ def category_button():
 
 
 def slot_button(name, height):
-    return template(obj(name, active=False, components=button_components((320, height)) + [comp(
+    return template(obj(name, active=False, components=button_components((320, height), kind=LIST_BUTTON) + [comp(
         "ShipUpgradeSlotButton", m_titleText=mesh_of("Title"), m_contentsText=mesh_of("Contents"),
-        m_selectable=ref("", "TwoStateButton"))], children=[
+        m_selectable=ref("", LIST_BUTTON))], children=[
         text("Title", (-145, 12, -1), scale=0.8, colour=(0.6, 0.75, 0.9, 1)),
         text("Contents", (-145, -14, -1), scale=0.9)]))
 
@@ -130,12 +148,12 @@ def item_button(name, locked=False):
     if locked:
         children.append(obj("Lock", (0, 20, -2), children=[text("Label", (0, 0, 0), "shipupgrade_locked", scale=0.7,
                                                                anchor=4, colour=(1, 0.7, 0.3, 1))]))
-    fields = dict(m_itemIcon=ref("Icon", "Renderer"), m_button=ref("", "TwoStateButton"),
+    fields = dict(m_itemIcon=ref("Icon", "Renderer"), m_button=ref("", LIST_BUTTON),
                   m_equippedHierarchy=ref("Equipped"), m_notEquippedHierarchy=ref("NotEquipped"),
-                  m_notEquippedHierarchyUnaffordable=ref("Unaffordable"), m_highlightButton=ref("", "TwoStateButton"),
+                  m_notEquippedHierarchyUnaffordable=ref("Unaffordable"), m_highlightButton=ref("", LIST_BUTTON),
                   m_tmpText=mesh_of("Title"), m_markNumberText=mesh_of("Mark"),
                   m_propertySprites=[ref("Properties/Property%d" % i, "Sprite") for i in range(3)])
-    return template(obj(name, active=False, components=button_components((170, 150)) + [
+    return template(obj(name, active=False, components=button_components((170, 150), kind=LIST_BUTTON) + [
         comp("ShipUpgradeItemButton", **fields)], children=children))
 
 
@@ -191,6 +209,186 @@ def text_popup():
     return template(root)
 
 
+def popup_shell(name, title_key, size, children, components):
+    """A popup root on the popup layer: backdrop, panel, title, the touch and controller filters."""
+    root = obj(name, active=False, components=[comp("UIPopUp")] + components + [
+        comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref("")),
+        comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=10,
+             m_stackEntryType=1, m_filterMask=ref("", "UIInteractionFilterMaskUnderHierarchy"))], children=[
+        obj("Backdrop", (0, 0, 4), [comp("Sprite", m_collection="sprites/InterfaceSprites.json",
+                                         m_spriteName="popup_backdrop", m_scale=[260, 150, 1]),
+                                    comp("BoxCollider", m_size=[2080, 1200, 1])]),
+        obj("Panel", (0, 0, 2), [comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json",
+                                      m_spriteName="popup_panel", m_dimensions=list(size), m_color=[1, 1, 1, 1],
+                                      m_anchor=4)]),
+        text("Title", (0, size[1] / 2 - 40, 0), title_key, scale=1.1, anchor=4)] + children)
+    return on_popup_layer(root)
+
+
+def slider(path, name, position, width=360):
+    """A 0..1 slider bar with a track, fill and thumb."""
+    full = path + "/" + name if path else name
+    return obj(name, position, [
+        comp("BoxCollider", m_size=[width, 40, 1]),
+        comp("SliderBar", m_interactionEnabled=True, m_backgroundSprite=ref(full + "/Track", "SlicedSprite"),
+             m_spriteStandard="slider_track", m_spriteDown="slider_track_down",
+             m_spriteDisabled="slider_track_disabled", m_size=[width, 40], m_thumbScale=ref(full + "/Fill"),
+             m_thumbPosition=ref(full + "/Thumb"), m_interactionFilterController=ref(full, "SliderBarInteraction"),
+             m_thumbMoveAmount=0.05, m_thumbPosMin=-width / 2 + 16, m_thumbPosMax=width / 2 - 16),
+        comp("SliderBarInteraction", m_slider=ref(full, "SliderBar"))], children=[
+        obj("Track", (0, 0, 2), [comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json",
+                                      m_spriteName="slider_track", m_dimensions=[width, 24], m_color=[1, 1, 1, 1],
+                                      m_anchor=4)]),
+        obj("Fill", (-width / 2 + 4, 0, 1), children=[obj("FillSprite", components=[comp(
+            "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="slider_fill",
+            m_dimensions=[width - 8, 14], m_color=[1, 1, 1, 1], m_anchor=3)])]),
+        obj("Thumb", components=[comp("Sprite", m_collection="sprites/InterfaceSprites.json",
+                                      m_spriteName="slider_thumb", m_scale=[1, 1, 1])])])
+
+
+def colour_picker(path, name, position):
+    """Hue, saturation and value sliders beside a swatch of the colour mixed."""
+    full = path + "/" + name if path else name
+    return obj(name, position, [comp(
+        "CustomLiveryColorPicker", m_hueSlider=ref(full + "/Hue", "SliderBar"),
+        m_satSlider=ref(full + "/Saturation", "SliderBar"), m_valSlider=ref(full + "/Value", "SliderBar"),
+        m_tintSprite=ref(full + "/Swatch", "Sprite"))], children=[
+        obj("Swatch", (-250, 0, 0), [comp("Sprite", m_collection="sprites/InterfaceSprites.json",
+                                          m_spriteName="tint_fill", m_scale=[3, 3, 1])]),
+        slider(full, "Hue", (40, 50, 0)), slider(full, "Saturation", (40, 0, 0)),
+        slider(full, "Value", (40, -50, 0))])
+
+
+def colour_popup(name, pickers, title_key):
+    """The custom colour popup: one picker (a text colour) or three (the base texture's colours)."""
+    spacing = 170
+    top = (pickers - 1) * spacing / 2
+    height = 240 + spacing * pickers
+    picker_objects = [colour_picker("", "Picker%d" % i, (0, top - spacing * i + 10, 0)) for i in range(pickers)]
+    root = popup_shell(name, title_key, (760, height), picker_objects + [
+        popup_button("DoneButton", (0, -height / 2 + 60, 0), "ui_general_ok")], [
+        comp("ShipUpgradeCustomColourPopup", m_colorPicker=[ref("Picker%d" % i, "CustomLiveryColorPicker")
+                                                             for i in range(pickers)]),
+        comp("DismissablePopup", m_dismissButton=ref("DoneButton", "StandardButton"))])
+    return template(root)
+
+
+def brush_button():
+    return template(obj("LiveryBrushButton", active=False, components=[
+        comp("BoxCollider", m_size=[72, 72, 1]),
+        comp("CustomLiveryTool", m_interactionEnabled=True, m_activeHierarchy=ref("Active"), m_sprite=ref("Icon", "Sprite"),
+             m_hoverHierarchy=ref("Hover"))], children=[
+        obj("Icon", (0, 0, -1), [comp("Sprite", m_collection="sprites/InterfaceSprites.json", m_scale=[0.6, 0.6, 1])]),
+        obj("Active", (0, 0, 1), active=False, components=[comp(
+            "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_down",
+            m_dimensions=[72, 72], m_color=[1, 0.85, 0.3, 1], m_anchor=4)]),
+        obj("Hover", (0, 0, 0.5), active=False, components=[comp(
+            "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_standard",
+            m_dimensions=[76, 76], m_color=[1, 1, 1, 0.5], m_anchor=4)])]))
+
+
+def tool_button(name, position, kind, key):
+    """A mode or command button of the editor: a face, a label and a highlight."""
+    fields = dict(m_interactionEnabled=True)
+    if kind == "TwoStateButtonSimpleHierarchy":
+        fields.update(m_hoverHierarchy=ref(name + "/Hover"), m_selectedHierarchy=ref(name + "/Selected"))
+        return obj(name, position, [comp("BoxCollider", m_size=[150, 56, 1]), comp(kind, **fields)], [
+            obj("Face", (0, 0, 1), [comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json",
+                                         m_spriteName="button_standard", m_dimensions=[150, 56], m_color=[1, 1, 1, 1],
+                                         m_anchor=4)]),
+            obj("Hover", (0, 0, 0.5), active=False, components=[comp(
+                "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_standard",
+                m_dimensions=[156, 60], m_color=[1, 1, 1, 0.5], m_anchor=4)]),
+            obj("Selected", (0, 0, 0.7), active=False, components=[comp(
+                "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_down",
+                m_dimensions=[150, 56], m_color=[1, 0.85, 0.3, 1], m_anchor=4)]),
+            text("Label", (0, 0, -1), key, scale=0.8, anchor=4)])
+    return popup_button(name, position, key)
+
+
+def pixel_editor_popup():
+    """The livery pixel editor: the painting with its cursor, brushes, modes, colours, undo, save."""
+    side = 64 * PAINT_SCALE
+    painting = obj("Painting", (-260, 10, 0), scale=[PAINT_SCALE, PAINT_SCALE, 1.0], children=[
+        obj("Backdrop", (0, 0, 1), [comp("QuadMesh"), comp("Renderer", m_sharedMaterial="materials/TopBarPortrait.json")],
+            scale=[64.0, 64.0, 1.0]),
+        obj("Canvas", (0, 0, 0), [
+            comp("QuadMesh"), comp("Renderer", m_sharedMaterial="materials/TopBarPortrait.json"),
+            comp("MeshCollider", m_vertices=[[-0.5, -0.5, 0], [0.5, -0.5, 0], [-0.5, 0.5, 0], [0.5, 0.5, 0]],
+                 m_triangles=[0, 2, 1, 2, 3, 1, 0, 1, 2, 2, 1, 3], m_uvs=[[0, 0], [1, 0], [0, 1], [1, 1]]),
+            comp("CustomLiveryCanvas", m_interactionEnabled=True, m_canvasState=ref("", "CustomLiveryCanvasState"),
+                 m_colorSelect=ref("Colours", "CustomLiveryColorSelect"),
+                 m_cursor=ref("Painting/Cursor", "CustomLiveryCursor"))], scale=[64.0, 64.0, 1.0]),
+        obj("Cursor", (0, 0, 0), [comp(
+            "CustomLiveryCursor", m_activeHierarchy=ref("Painting/Cursor/Shown"),
+            m_moveTransform=ref("Painting/Cursor/Shown/Move"),
+            m_previewHierarchy=ref("Painting/Cursor/Shown/Move/Preview"),
+            m_renderer=ref("Painting/Cursor/Shown/Move/Preview", "Renderer"),
+            m_toolSprite=ref("Painting/Cursor/Shown/Move/Icon", "Sprite"))], children=[
+            obj("Shown", children=[obj("Move", children=[
+                obj("Preview", components=[comp("QuadMesh"), comp(
+                    "Renderer", m_sharedMaterial="materials/TopBarPortrait.json")]),
+                obj("Icon", (1, 1, -1), active=False, components=[comp(
+                    "Sprite", m_collection="sprites/InterfaceSprites.json", m_scale=[0.05, 0.05, 1])])])])]),
+        obj("Min", (-32, -32, 0)), obj("Max", (32, 32, 0)), obj("Centre")])
+    swatches = [obj("Swatch%d" % i, (-120 + 80 * (i % 4), 60 - 64 * (i // 4), 0), components=[
+        comp("BoxCollider", m_size=[56, 56, 1]),
+        comp("CustomLiveryRecentColour", m_interactionEnabled=True, m_sprite=ref("Colours/Swatch%d/Active" % i, "Sprite"),
+             m_activeHierarchy=ref("Colours/Swatch%d/Active" % i), m_hoverHierarchy=ref("Colours/Swatch%d/Hover" % i))],
+        children=[obj("Active", components=[comp("Sprite", m_collection="sprites/InterfaceSprites.json",
+                                                 m_spriteName="tint_fill", m_scale=[1.6, 1.6, 1])]),
+                  obj("Hover", (0, 0, 0.5), active=False, components=[comp(
+                      "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="button_standard",
+                      m_dimensions=[44, 44], m_color=[1, 1, 1, 0.5], m_anchor=4)])]) for i in range(RECENT_SWATCHES)]
+    colours = obj("Colours", (330, 0, 0), components=[comp(
+        "CustomLiveryColorSelect", m_canvasState=ref("", "CustomLiveryCanvasState"),
+        m_recentColours=[ref("Colours/Swatch%d" % i, "CustomLiveryRecentColour") for i in range(RECENT_SWATCHES)],
+        m_colorPicker=ref("Colours/Picker", "CustomLiveryColorPicker"))], children=[
+        colour_picker("Colours", "Picker", (40, 200, 0))] + swatches)
+    editor = comp(
+        "CustomLiveryCanvasState", m_meshRenderers=[ref("Painting/Canvas", "Renderer")],
+        m_alphaBackground=ref("Painting/Backdrop"),
+        m_toolInformation=[{"m_spriteName": icon, "m_toolSize": size} for icon, size in BRUSHES],
+        m_toolButtonTemplate=TEMPLATES["brush"], m_toolLayout=ref("Tools", "GridLayout"),
+        m_cursor=ref("Painting/Cursor", "CustomLiveryCursor"), m_colorSelect=ref("Colours", "CustomLiveryColorSelect"),
+        m_saveCloseButton=ref("SaveButton", "StandardButton"), m_cancelButton=ref("CancelButton", "StandardButton"),
+        m_undoButton=ref("UndoButton", "StandardButton"), m_fillButton=ref("FillButton", "TwoStateButtonSimpleHierarchy"),
+        m_eraserSelectable=ref("EraserButton", "TwoStateButton"),
+        m_colourPickerSelectable=ref("PickButton", "TwoStateButtonSimpleHierarchy"),
+        m_colourPickerSpriteName="hover_frame", m_fillBucketSpriteName="tint_fill",
+        m_saveFailedHierarchy=ref("SaveFailed"))
+    eraser_fields = dict(m_interactionEnabled=True, m_size=[150, 56], m_backgroundSprite=ref("EraserButton/Face", "SlicedSprite"),
+                         m_textSetter=mesh_of("EraserButton/Label"), m_spriteStandard="button_standard",
+                         m_spriteHighlight="button_highlight", m_spriteDown="button_down",
+                         m_spriteDownHighlight="button_down_highlight", m_spriteDisabled="button_disabled",
+                         m_defaultNamedText="livery_editor_eraser", m_setDefaultNamedText=True,
+                         m_audioEventOnDownPress="UI_BUTTON_DOWN", m_audioEventOnSuccessfulClick="UI_BUTTON_CLICK")
+    eraser = obj("EraserButton", (330, -150, 0), [comp("BoxCollider", m_size=[150, 56, 1]),
+                                                 comp("TwoStateButton", **eraser_fields)], [
+        obj("Face", (0, 0, 1), [comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json",
+                                     m_spriteName="button_standard", m_dimensions=[150, 56], m_color=[1, 1, 1, 1],
+                                     m_anchor=4)]),
+        text("Label", (0, 0, -1), scale=0.8, anchor=4)])
+    root = popup_shell("LiveryPixelEditorPopup", "livery_editor_title", (1400, 760), [
+        painting,
+        obj("Tools", (-260, -260, 0), components=[comp("GridLayout", m_columnCount=len(BRUSHES), m_padding=12)]),
+        colours,
+        tool_button("FillButton", (170, -150, 0), "TwoStateButtonSimpleHierarchy", "livery_editor_fill"),
+        tool_button("PickButton", (490, -150, 0), "TwoStateButtonSimpleHierarchy", "livery_editor_pick"),
+        eraser,
+        popup_button("UndoButton", (330, -70, 0), "livery_editor_undo"),
+        popup_button("SaveButton", (220, -310, 0), "livery_editor_save"),
+        popup_button("CancelButton", (440, -310, 0), "ui_general_cancel"),
+        text("SaveFailed", (330, -235, 0), "livery_editor_save_failed", scale=0.7, anchor=4, chars=120,
+             colour=(1, 0.6, 0.4, 1), active=False),
+        obj("PadCursor", components=[comp(
+            "UIFilterCanvasPixelArtEditor", m_autoAddRemoveController=True, m_sortEquivalenceLayer=11,
+            m_stackEntryType=1, m_centreTransform=ref("Painting/Centre"), m_worldMin=ref("Painting/Min"),
+            m_worldMax=ref("Painting/Max"), m_canvas=ref("Painting/Canvas", "CustomLiveryCanvas"),
+            m_movementSpeed=side / 2.0)])], [editor])
+    return template(root)
+
+
 def swatches(path, y):
     return [obj("Swatch%d" % i, (-60 + 60 * i, y, 0), components=[comp(
         "Sprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="slider_fill", m_scale=[0.6, 0.6, 1])])
@@ -209,7 +407,9 @@ def colour_panel(path):
         m_customColours=[ref(custom + "/Swatch%d" % i, "Sprite") for i in range(3)],
         m_builtinColorsTabButton=ref(path + "/BuiltinTab", "TwoStateButton"),
         m_customColorsTabButton=ref(path + "/CustomTab", "TwoStateButton"),
-        m_builtinColorsTab=ref(builtin), m_customColorsTab=ref(custom))], children=[
+        m_builtinColorsTab=ref(builtin), m_customColorsTab=ref(custom),
+        m_customiseButton=ref(custom + "/Customise", "TwoStateButton"), m_colourSelectPopup=TEMPLATES["colour_popup"])],
+        children=[
         screen_button(path, "BuiltinTab", (-130, 120, 0), "shipupgrade_colour_tab_builtin", size=(220, 44)),
         screen_button(path, "CustomTab", (130, 120, 0), "shipupgrade_colour_tab_custom", size=(220, 44)),
         obj("Builtin", (-130, 0, 0), children=swatches(builtin, 40) + [
@@ -217,7 +417,8 @@ def colour_panel(path):
             screen_button(builtin, "Prev", (-70, -80, 0), "shipupgrade_colour_prev", size=(100, 48)),
             screen_button(builtin, "Next", (70, -80, 0), "shipupgrade_colour_next", size=(100, 48))]),
         obj("Custom", (130, 0, 0), children=swatches(custom, 40) + [
-            screen_button(custom, "Use", (0, -20, 0), "shipupgrade_colour_custom", size=(200, 48))])])
+            screen_button(custom, "Use", (0, -20, 0), "shipupgrade_colour_custom", size=(200, 48)),
+            screen_button(custom, "Customise", (0, -80, 0), "shipupgrade_colour_customise", size=(200, 48))])])
 
 
 def selected_panel():
@@ -247,15 +448,28 @@ def selected_panel():
             children=[text("Label", (-130, 0, -1), scale=0.9), text("Price", (130, 0, -1), scale=0.9, anchor=5)])]),
         obj("LiveryArt", (0, -120, 0), active=False, children=[
             screen_button(base + "/LiveryArt", "Flip", (-130, 0, 0), "shipupgrade_flip_art"),
-            obj("Customise", (130, 0, 0), active=False)]),
+            obj("Customise", (130, 0, 0), active=False, children=[
+                screen_button(base + "/LiveryArt/Customise", "Paint", (0, 0, 0), "shipupgrade_paint_livery")])]),
         colour_panel(base + "/Colourable"),
         obj("LiveryTextPanel", (0, -120, 0), active=False, children=[
             text("CurrentText", (-250, 60, 0), scale=1.0),
             screen_button(base + "/LiveryTextPanel", "UseShipName", (-130, 0, 0), "shipupgrade_use_ship_name"),
-            screen_button(base + "/LiveryTextPanel", "EditText", (130, 0, 0), "shipupgrade_edit_text")]),
+            screen_button(base + "/LiveryTextPanel", "EditText", (130, 0, 0), "shipupgrade_edit_text"),
+            screen_button(base + "/LiveryTextPanel", "TextColour", (0, -70, 0), "shipupgrade_text_colour")]),
         obj("CustomiseAllowed", active=False),
         obj("Customising", active=False),
     ])
+
+
+def scroll_list(parent, name, layout_name, layout, layout_position):
+    """A list window: a scrollable area whose moving node carries the list's layout."""
+    path = parent + "/" + name
+    position, size = LISTS[name]
+    return obj(name, position, components=[
+        comp("BoxCollider", m_size=[size[0], size[1], 1], m_center=[0, 0, 3]),
+        comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(path + "/Moving/" + layout_name),
+             m_movingNode=ref(path + "/Moving"), m_scrollableAreaCollider=ref(path, "BoxCollider"), m_padding=0)],
+        children=[obj("Moving", children=[obj(layout_name, layout_position, components=[layout])])])
 
 
 def screen_children():
@@ -263,11 +477,12 @@ def screen_children():
         text("ShipName", (-900, 470, 0), scale=1.3),
         text("Stats", (-900, 420, 0), scale=0.8, chars=120),
         screen_button(SCREEN, "Rename", (-360, 470, 0), "shipupgrade_rename", size=(200, 48)),
-        obj("Categories", (-760, 320, 0), components=[comp("VerticalLayout", m_padding=8)]),
+        scroll_list(SCREEN, "CategoryList", "Categories", comp("VerticalLayout", m_padding=8), (0, 220, 0)),
         obj("CategorySelected", active=False, children=[
-            obj("Slots", (-420, 320, 0), components=[comp("VerticalLayout", m_padding=50)]),
-            obj("Items", (-200, 300, 0), components=[comp(
-                "GridLayout", m_columnCount=ITEM_COLUMNS, m_padding=12)]),
+            scroll_list(SCREEN + "/CategorySelected", "SlotList", "Slots", comp("VerticalLayout", m_padding=50),
+                        (0, 260, 0)),
+            scroll_list(SCREEN + "/CategorySelected", "ItemList", "Items",
+                        comp("GridLayout", m_columnCount=ITEM_COLUMNS, m_padding=12), (-180, 240, 0)),
             selected_panel()]),
     ]
 
@@ -278,11 +493,14 @@ def controller():
     return comp(
         "ShipUpgradeScreenController",
         m_categories=[{"m_categoryFilter": filt, "m_namedText": key} for key, filt in CATEGORIES],
-        m_categoryVerticalLayout=ref(base + "Categories", "VerticalLayout"),
+        m_categoryVerticalLayout=ref(base + "CategoryList/Moving/Categories", "VerticalLayout"),
+        m_categoryScrollableArea=ref(base + "CategoryList", "ScrollableArea"),
         m_categoryButtonTemplate=TEMPLATES["category"], m_categoryIsSelectedArea=ref(base + "CategorySelected"),
-        m_subCategoryVerticalLayout=ref(base + "CategorySelected/Slots", "VerticalLayout"),
+        m_subCategoryVerticalLayout=ref(base + "CategorySelected/SlotList/Moving/Slots", "VerticalLayout"),
+        m_subcategoryScrollableArea=ref(base + "CategorySelected/SlotList", "ScrollableArea"),
         m_subCategorySlotTemplate=TEMPLATES["slot"], m_subCategorySlotTemplateLivery=TEMPLATES["slot_livery"],
-        m_upgradeSelectGridLayout=ref(base + "CategorySelected/Items", "GridLayout"),
+        m_upgradeSelectGridLayout=ref(base + "CategorySelected/ItemList/Moving/Items", "GridLayout"),
+        m_scrollActiveArea=ref(base + "CategorySelected/ItemList", "ScrollableArea"),
         m_upgradeSelectTemplate=TEMPLATES["item"], m_upgradeSelectTemplateLocked=TEMPLATES["item_locked"],
         m_upgradeSelectTemplateLiveryItem=TEMPLATES["item_livery"],
         m_selectedItemName=mesh_of(sel + "Name"), m_selectedItemDescription=mesh_of(sel + "Description"),
@@ -307,6 +525,9 @@ def controller():
         m_currentText=mesh_of(sel + "LiveryTextPanel/CurrentText"),
         m_customiseTextButton=ref(sel + "LiveryTextPanel/EditText", "TwoStateButton"),
         m_renameShipButton=ref(base + "Rename", "TwoStateButton"), m_changeTextPopup=TEMPLATES["text_popup"],
+        m_liveryCustomiseButton=ref(sel + "LiveryArt/Customise/Paint", "TwoStateButton"),
+        m_customiseTextColourButton=ref(sel + "LiveryTextPanel/TextColour", "TwoStateButton"),
+        m_pixelArtEditorPopup=TEMPLATES["pixel_editor"], m_singleColourSelectPopup=TEMPLATES["text_colour_popup"],
         m_shipName=mesh_of(base + "ShipName"), m_shipStatsInfo=mesh_of(base + "Stats"),
         m_colourableConfigDisplay=ref(sel + "Colourable", "ShipUpgradeColourGroupTypeSelection"))
 
@@ -357,7 +578,11 @@ def outputs(dump):
              TEMPLATES["item"]: dump(item_button("ItemButton")),
              TEMPLATES["item_locked"]: dump(item_button("ItemButtonLocked", locked=True)),
              TEMPLATES["item_livery"]: dump(item_button("ItemButtonLivery")),
-             TEMPLATES["text_popup"]: dump(text_popup())}
+             TEMPLATES["text_popup"]: dump(text_popup()),
+             TEMPLATES["colour_popup"]: dump(colour_popup("CustomColourPopup", 3, "shipupgrade_colour_popup_title")),
+             TEMPLATES["text_colour_popup"]: dump(colour_popup("TextColourPopup", 1, "shipupgrade_text_colour_title")),
+             TEMPLATES["pixel_editor"]: dump(pixel_editor_popup()),
+             TEMPLATES["brush"]: dump(brush_button())}
     for path, fields in FLASHES.items():
         files[path] = dump({"type": "FlashManagerFlashSetting", "fields": fields})
     return files

@@ -354,6 +354,33 @@ def difficulty_asset(name):
     fields["m_difficultySettings"] = tiers
     return {"type": "GameDifficultySettings", "name": "Difficulty_" + name, "fields": fields}
 
+# The capital ships' missions (written by tools/sector/capital_ships.py): destroy the mothership,
+# take an outpost, hunt the armed frigate; and the names of their hackable systems.
+for _ref, _risk, _credits, _research in (("C02_M09", 3, 1300, 1500), ("C02_M10", 3, 1200, 1400),
+                                         ("C02_M11", 2, 1000, 1100)):
+    MISSIONS[_ref] = ("missions/MissionData_%s.json" % _ref, 0, ["C01_M01"], [], _risk, _credits, _research, set())
+MISSION_TEXTS["C02_M09"] = (("Carrier Down", "母艦撃沈"),
+                            ("An enemy mothership is launching fighters over Orrin Reach. Bring down its shield "
+                             "generators, then destroy its engine core.",
+                             "敵母艦がオリン・リーチ上空で戦闘機を発進させている。シールド発生装置を破壊し、"
+                             "エンジンコアを撃破せよ。"),
+                            ("Destroy the mothership", "母艦を撃破する"))
+MISSION_TEXTS["C02_M10"] = (("Outpost Breach", "前哨基地突破"),
+                            ("The enemy has built an outpost in the Kessler Drift. Tag it, break its shield and "
+                             "destroy its reactor.",
+                             "敵がケスラー漂流帯に前哨基地を築いた。タグ付けし、シールドを破り、反応炉を破壊せよ。"),
+                            ("Destroy the outpost's reactor", "前哨基地の反応炉を破壊する"))
+MISSION_TEXTS["C02_M11"] = (("Frigate Hunt", "フリゲート狩り"),
+                            ("An armed frigate guards Orrin Reach. Its generators keep the shield over its core: "
+                             "take them down, then the core.",
+                             "武装フリゲートがオリン・リーチを守っている。発生装置がコアのシールドを保っている。"
+                             "まず発生装置を、次にコアを破壊せよ。"),
+                            ("Destroy the armed frigate", "武装フリゲートを撃破する"))
+EXTRA_TEXTS.update({
+    "hackable_mothership_bay_name": ("Fighter Bay", "戦闘機格納庫"),
+    "hackable_outpost_shield_name": ("Outpost Shield System", "前哨基地シールド装置"),
+})
+
 
 def texts():
     pairs = []

@@ -17,6 +17,8 @@ nothing and fails when a committed file differs from what it would write (ctest 
 The champions' ships are the committed enemy fighter with the champion's own parts.
 The beam ships met with the frigate (a lightning fighter, a disruptor) are that fighter refitted, with
 their lightning gun and its beam.
+The capital ships (mothership, outpost, armed frigate) and their three missions come from
+capital_ships.py beside this file.
 Usage: sector_content.py [--check] [content folder]
 """
 import json
@@ -26,6 +28,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import generated_files  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import capital_ships  # noqa: E402
 
 # name: (language key stem, map position, music hint, sky rotation, fog colour, ambient, central points)
 AREAS = {
@@ -1920,6 +1925,10 @@ def cloak_outputs(files, content):
         files["animation/clips/%s.json" % name] = dump(cloak_clip(length, peak))
 
 
+# The capital ships' missions (the mothership, the outpost, the armed frigate).
+capital_ships.register(sys.modules[__name__])
+
+
 def content_folder(argv):
     args = [a for a in argv if a != "--check"]
     return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -1953,6 +1962,7 @@ def outputs(content):
     cloak_outputs(files, content)
     asteroid_outputs(files)
     hazard_outputs(files)
+    capital_ships.outputs(files, content, sys.modules[__name__])
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})

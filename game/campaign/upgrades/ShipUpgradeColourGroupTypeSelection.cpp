@@ -1,15 +1,22 @@
 #include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Screen.h"
 #include "engine/sprites/Sprite.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
 #include "game/campaign/upgrades/ShipUpgradeLiveryBaseTextureColourGroup.h"
+#include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
+#include "game/campaign/upgrades/ShipUpgradeCustomColourPopup.h"
 #include "game/campaign/upgrades/ShipUpgradeScreenController.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupManager.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/interface/buttons/TwoStateButton.h"
@@ -18,6 +25,13 @@
 VX_REGISTER_COMPONENT(ShipUpgradeColourGroupTypeSelection);
 
 namespace {
+
+// Runs `setUp` once the popup shows: at once when the queue showed it straight away, else when its
+// turn comes (its object wakes only then).
+void WhenStarted(OstervaineCommon::UIPopUp& popup, std::function<void(OstervaineCommon::UIPopUp*)> setUp) {
+    if (popup.GetGameObject().IsActiveInHierarchy()) return setUp(&popup);
+    popup.OnPopupStart.Subscribe(std::move(setUp));
+}
 ShipUpgradeData* Ship() {
     SaveData* save = campaign_context::CurrentSave();
     return save ? &save->GetShipUpgradeData() : nullptr;
@@ -45,6 +59,8 @@ void ShipUpgradeColourGroupTypeSelection::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_customSelectionButton", m_customSelectionButton);
     engine::Field(v, "m_nextButton", m_nextButton);
     engine::Field(v, "m_prevButton", m_prevButton);
+    engine::Field(v, "m_customiseButton", m_customiseButton);
+    engine::Field(v, "m_colourSelectPopup", m_colourSelectPopup);
     engine::Field(v, "m_groupColours", m_groupColours);
     engine::Field(v, "m_customColours", m_customColours);
     engine::Field(v, "m_builtinColorsTabButton", m_builtinColorsTabButton);
@@ -62,6 +78,7 @@ void ShipUpgradeColourGroupTypeSelection::Start() {
     connect(m_customSelectionButton.Get(), &ShipUpgradeColourGroupTypeSelection::SelectCustom);
     connect(m_nextButton.Get(), &ShipUpgradeColourGroupTypeSelection::SelectNext);
     connect(m_prevButton.Get(), &ShipUpgradeColourGroupTypeSelection::SelectPrev);
+    connect(m_customiseButton.Get(), &ShipUpgradeColourGroupTypeSelection::Customise);
     connect(m_builtinColorsTabButton.Get(), &ShipUpgradeColourGroupTypeSelection::ShowBuiltinColorsTab);
     connect(m_customColorsTabButton.Get(), &ShipUpgradeColourGroupTypeSelection::ShowCustomColorsTab);
     m_lastAspectRatio = Aspect();
@@ -161,6 +178,28 @@ void ShipUpgradeColourGroupTypeSelection::ForceToSelection(int32_t index) {
     m_currentSelectionIndex = index;
     Store(ShipUpgradeData::c_colourSelectionHeading, std::to_string(index));
     RefreshView();
+}
+
+void ShipUpgradeColourGroupTypeSelection::Customise() {
+    SelectCustom();
+    OstervaineCommon::UIPopupManager* manager = OstervaineCommon::UIPopupManager::Instance();
+    if (!manager || !m_colourSelectPopup || m_colourPopup) return;
+    OstervaineCommon::UIPopUp* popup = manager->DisplayPopup(*m_colourSelectPopup);
+    if (!popup) return;
+    // The popup may outlive the hub: its events hold the panel by handle.
+    engine::Handle<ShipUpgradeColourGroupTypeSelection> self(this);
+    WhenStarted(*popup, [self](OstervaineCommon::UIPopUp* shown) {
+        ShipUpgradeColourGroupTypeSelection* panel = self.Get();
+        auto* colours = shown->GetGameObject().GetComponentInChildren<ShipUpgradeCustomColourPopup>(true);
+        if (!panel || !colours) return;
+        panel->m_colourPopup = colours;
+        ShipUpgradeScreenController* screen = panel->m_shipUpgradeScreen.Get();
+        static const std::map<std::string, engine::Handle<ShipUpgradeCameraReference>> c_noCameras;
+        colours->SetUp(panel->m_currentSlotReference, screen ? screen->GetUpgradeCameraLookup() : c_noCameras, false);
+        colours->OnColoursChanged.Subscribe([self] {
+            if (ShipUpgradeColourGroupTypeSelection* p = self.Get()) p->OnColoursChange();
+        });
+    });
 }
 
 void ShipUpgradeColourGroupTypeSelection::RefreshView() {

@@ -14,7 +14,9 @@
 
 namespace engine {
 class Sprite;
-}
+class Template;
+}  // namespace engine
+class ShipUpgradeCustomColourPopup;
 class ShipUpgradeScreenController;
 class TwoStateButton;
 class UISelectable;
@@ -36,6 +38,11 @@ public:
     void SelectNext();
     void SelectPrev();
     void ForceToSelection(int32_t index);
+    // Custom colours at once (kept even when the popup closes unchanged), then the colour popup.
+    void Customise();
+    void OnColoursChange() { RefreshView(); }
+    // The colour popup while it is up.
+    ShipUpgradeCustomColourPopup* GetColourPopup() const { return m_colourPopup.Get(); }
     void ShowBothTabs();
     void ShowBuiltinColorsTab();
     void ShowCustomColorsTab();
@@ -49,6 +56,8 @@ public:
     engine::Handle<TwoStateButton> m_customSelectionButton;
     engine::Handle<UISelectable> m_nextButton;
     engine::Handle<UISelectable> m_prevButton;
+    engine::Handle<UISelectable> m_customiseButton;
+    engine::Template* m_colourSelectPopup = nullptr;
     std::vector<engine::Handle<engine::Sprite>> m_groupColours;
     std::vector<engine::Handle<engine::Sprite>> m_customColours;
     engine::Handle<TwoStateButton> m_builtinColorsTabButton;
@@ -65,4 +74,5 @@ private:
     bool m_isBuiltinTabActive = false;
     float m_lastAspectRatio = 0.0f;
     std::vector<std::pair<engine::Handle<UISelectable>, engine::SubscriptionId>> m_subscriptions;
+    engine::Handle<ShipUpgradeCustomColourPopup> m_colourPopup;
 };

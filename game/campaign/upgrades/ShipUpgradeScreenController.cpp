@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/culture/NumberFormatter.h"
 #include "engine/text/Utf16.h"
@@ -17,6 +19,8 @@
 #include "game/campaign/ship/ShipUpgradeScreenShip.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
 #include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
+#include "game/campaign/upgrades/ShipUpgradeCustomColourPopup.h"
+#include "game/campaign/upgrades/livery/CustomLiveryCanvasState.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogue.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableLiveryCatalogueItem.h"
@@ -30,7 +34,9 @@
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/buttons/TwoStateButtonScrollableArea.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
+#include "game/interface/input/ControllerRumble.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/layout/GridLayout.h"
 #include "game/interface/layout/VerticalLayout.h"
@@ -45,6 +51,13 @@
 VX_REGISTER_COMPONENT(ShipUpgradeScreenController);
 
 namespace {
+
+// Runs `setUp` once the popup shows: at once when the queue showed it straight away, else when its
+// turn comes (its object wakes only then).
+void WhenStarted(OstervaineCommon::UIPopUp& popup, std::function<void(OstervaineCommon::UIPopUp*)> setUp) {
+    if (popup.GetGameObject().IsActiveInHierarchy()) return setUp(&popup);
+    popup.OnPopupStart.Subscribe(std::move(setUp));
+}
 using CategoryType = ShipUpgradeScreenController::CategoryType;
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
@@ -55,6 +68,12 @@ void Show(const engine::Handle<TextSetter>& setter, const std::string& text) {
 }
 std::string Grouped(int64_t value) {
     return engine::Utf16::ToUtf8(engine::NumberFormatter::FormatN0(value, LanguageCatalogue::GetCurrentCultureInfo()));
+}
+// The entry's buttons hand drags that start on them to the list's area.
+void LinkScroll(engine::GameObject& entry, const engine::Handle<ScrollableArea>& area) {
+    std::vector<TwoStateButtonScrollableArea*> buttons;
+    entry.GetComponentsInChildren(buttons, true);
+    for (TwoStateButtonScrollableArea* button : buttons) button->SetScrollArea(area.Get());
 }
 ShipUpgradeEquippableCatalogueItem* Fitted(const ShipUpgradeData& ship, const std::string& slot) {
     return dynamic_cast<ShipUpgradeEquippableCatalogueItem*>(ship.GetUpgrade(slot));
@@ -81,6 +100,7 @@ void ShipUpgradeScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_upgradeSelectTemplateLocked", m_upgradeSelectTemplateLocked);
     engine::Field(v, "m_upgradeSelectTemplateLiveryItem", m_upgradeSelectTemplateLiveryItem);
     engine::Field(v, "m_scrollActiveArea", m_scrollActiveArea);
+    engine::Field(v, "m_itemButtonPadSize", m_itemButtonPadSize);
     engine::Field(v, "m_selectedItemName", m_selectedItemName);
     engine::Field(v, "m_selectedItemDescription", m_selectedItemDescription);
     engine::Field(v, "m_selectedItemStats", m_selectedItemStats);
@@ -111,6 +131,10 @@ void ShipUpgradeScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_customiseTextButton", m_customiseTextButton);
     engine::Field(v, "m_renameShipButton", m_renameShipButton);
     engine::Field(v, "m_changeTextPopup", m_changeTextPopup);
+    engine::Field(v, "m_liveryCustomiseButton", m_liveryCustomiseButton);
+    engine::Field(v, "m_customiseTextColourButton", m_customiseTextColourButton);
+    engine::Field(v, "m_pixelArtEditorPopup", m_pixelArtEditorPopup);
+    engine::Field(v, "m_singleColourSelectPopup", m_singleColourSelectPopup);
     engine::Field(v, "m_currentText", m_currentText);
     engine::Field(v, "m_shipName", m_shipName);
     engine::Field(v, "m_shipStatsInfo", m_shipStatsInfo);
@@ -156,6 +180,7 @@ void ShipUpgradeScreenController::Start() {
         if (!entry) continue;
         entry->SetActive(true);
         if (layout) layout->AddChild(*entry);
+        LinkScroll(*entry, m_categoryScrollableArea);
         auto* button = entry->GetComponent<TwoStateButton>();
         if (!button) continue;
         button->SetText(campaign_context::Text(category.m_namedText));
@@ -189,6 +214,8 @@ void ShipUpgradeScreenController::Start() {
     Subscribe(m_liveryFlipButton, &ShipUpgradeScreenController::FlipLiveryArt);
     Subscribe(m_customiseTextButton, &ShipUpgradeScreenController::CustomiseText);
     Subscribe(m_renameShipButton, &ShipUpgradeScreenController::RenameShip);
+    Subscribe(m_liveryCustomiseButton, &ShipUpgradeScreenController::CustomiseLiveryArt);
+    Subscribe(m_customiseTextColourButton, &ShipUpgradeScreenController::CustomiseTextColour);
     if (TwoStateButton* useName = m_useShipNameButton.Get())
         m_buttonSubscriptions.emplace_back(engine::Handle<UISelectable>(useName),
                                            useName->OnClick.Subscribe([this] { ToggleUseShipName(); }));
@@ -355,6 +382,7 @@ void ShipUpgradeScreenController::SelectCategory(const ShipUpgradeCategoryButton
                     slotLayout->SetPadding(padding);
                     slotLayout->AddChild(*entry);
                 }
+                LinkScroll(*entry, m_subcategoryScrollableArea);
                 m_createdSubCategoryObjects.push_back({entry, source});
                 auto* button = entry->GetComponent<ShipUpgradeSlotButton>();
                 m_createdSubCategoryButtons.emplace_back(button);
@@ -419,6 +447,7 @@ void ShipUpgradeScreenController::SelectSubCategory(const Slot* slot, TwoStateBu
         engine::GameObject* entry = TakeFromPool(source, grid ? &grid->GetGameObject() : nullptr);
         if (!entry) continue;
         if (grid) grid->AddChild(*entry);
+        LinkScroll(*entry, m_scrollActiveArea);
         CreatedItemButton created{{entry, source}, entry->GetComponent<ShipUpgradeItemButton>(), 0};
         if (ShipUpgradeItemButton* button = created.m_button.Get()) {
             button->SetUp(item);
@@ -519,7 +548,13 @@ void ShipUpgradeScreenController::ItemSelect(ShipUpgradeEquippableCatalogueItem*
     ShipUpgradeData* ship = Ship();
     if (!item || !save || !ship || !m_currentSlot) return;
     m_currentItem = item;
-    for (ShipUpgradeItemButton* button : GetItemButtons()) button->SetHighlighted(button->GetItem() == item);
+    for (ShipUpgradeItemButton* button : GetItemButtons()) {
+        button->SetHighlighted(button->GetItem() == item);
+        ScrollableArea* area = m_scrollActiveArea.Get();
+        const engine::Vector3 at = button->GetGameObject().GetTransform().GetPosition();
+        if (area && button->GetItem() == item && !area->IsInBounds(at, m_itemButtonPadSize))
+            area->SetScrollByCentreTo(area->GetGameObject().GetTransform().InverseTransformPoint(at));
+    }
     const std::string& slotName = m_currentSlot->m_slotReferenceName;
     const bool locked = save->GetResearch() < item->GetResearchUnlockThreshold();
     const CategoryType category = item->GetCategoryType();
@@ -627,6 +662,7 @@ void ShipUpgradeScreenController::PurchaseCurrent() {
             if (m_purchaseFlashSetting) reference->DoPurchaseFlash(*m_purchaseFlashSetting);
         }
     engine::Audio::PostEvent(c_installAudioEvent, &GetGameObject());
+    if (ControllerRumble* rumble = ControllerRumble::Instance()) rumble->GetRumbleMixerStamp().Kick();
     RefreshStats();
 }
 
@@ -728,4 +764,57 @@ void ShipUpgradeScreenController::RenameShip() {
                       RefreshTextEditView();
                       RefreshShipLooks();
                   });
+}
+
+CustomLiveryCanvasState* ShipUpgradeScreenController::GetPixelEditor() const { return m_pixelEditor.Get(); }
+
+ShipUpgradeCustomColourPopup* ShipUpgradeScreenController::GetTextColourPopup() const {
+    return m_textColourPopup.Get();
+}
+
+void ShipUpgradeScreenController::CustomiseLiveryArt() {
+    auto* livery = dynamic_cast<ShipUpgradeEquippableLiveryCatalogueItem*>(m_currentItem);
+    OstervaineCommon::UIPopupManager* manager = OstervaineCommon::UIPopupManager::Instance();
+    if (!m_currentSlot || !livery || !livery->IsCustomLivery() || !manager || !m_pixelArtEditorPopup || m_pixelEditor)
+        return;
+    OstervaineCommon::UIPopUp* popup = manager->DisplayPopup(*m_pixelArtEditorPopup);
+    if (!popup) return;
+    const std::string slotName = m_currentSlot->m_slotReferenceName;
+    engine::Handle<ShipUpgradeScreenController> self(this);
+    // Set up once the popup shows: its brushes are made when its object wakes.
+    WhenStarted(*popup, [self, livery](OstervaineCommon::UIPopUp* shown) {
+        ShipUpgradeScreenController* screen = self.Get();
+        auto* editor = shown->GetGameObject().GetComponentInChildren<CustomLiveryCanvasState>(true);
+        if (!screen || !editor) return;
+        screen->m_pixelEditor = editor;
+        editor->Setup(livery);
+    });
+    popup->OnPopupDismissed.Subscribe([self, slotName, livery](OstervaineCommon::UIPopUp*) {
+        ShipUpgradeScreenController* screen = self.Get();
+        ShipUpgradeData* ship = Ship();
+        if (!screen || !ship) return;
+        const ShipUpgradeLayout* layout = Layout();
+        ship->SetUpgrade(slotName, livery, layout && layout->IsFlipSlot(slotName));
+        screen->RefreshShipLooks();
+        screen->RefreshItemButtons();
+    });
+}
+
+void ShipUpgradeScreenController::CustomiseTextColour() {
+    OstervaineCommon::UIPopupManager* manager = OstervaineCommon::UIPopupManager::Instance();
+    if (!m_currentSlot || !manager || !m_singleColourSelectPopup || m_textColourPopup) return;
+    OstervaineCommon::UIPopUp* popup = manager->DisplayPopup(*m_singleColourSelectPopup);
+    if (!popup) return;
+    const std::string slotName = m_currentSlot->m_slotReferenceName;
+    engine::Handle<ShipUpgradeScreenController> self(this);
+    WhenStarted(*popup, [self, slotName](OstervaineCommon::UIPopUp* shown) {
+        ShipUpgradeScreenController* screen = self.Get();
+        auto* colours = shown->GetGameObject().GetComponentInChildren<ShipUpgradeCustomColourPopup>(true);
+        if (!screen || !colours) return;
+        screen->m_textColourPopup = colours;
+        colours->SetUp(slotName, screen->m_allUpgradeCameras, true);
+        colours->OnColoursChanged.Subscribe([self] {
+            if (ShipUpgradeScreenController* s = self.Get()) s->RefreshShipLooks();
+        });
+    });
 }

@@ -16,12 +16,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 #include "game/campaign/base/BattleStationScreenHooks.h"
 #include "game/frame/startup/ShipUpgradeLayout.h"
 
 namespace engine {
 class Template;
 }
+class CustomLiveryCanvasState;
 class EditSingleStringPopup;
 class FlashManagerFlashSetting;
 class GridLayout;
@@ -30,6 +32,7 @@ class SaveData;
 class ScrollableArea;
 class ShipUpgradeCameraReference;
 class ShipUpgradeColourGroupTypeSelection;
+class ShipUpgradeCustomColourPopup;
 class ShipUpgradeData;
 class ShipUpgradeEquippableCatalogueItem;
 class ShipUpgradeItemButton;
@@ -89,6 +92,13 @@ public:
     // The text popup for the open text slot's own text, and for the ship's name.
     void CustomiseText();
     void RenameShip();
+    // The pixel editor on the open custom livery; when it closes the slot shows the painting.
+    void CustomiseLiveryArt();
+    // The one-picker colour popup on the open text slot's "Color1", framed by the slot's camera.
+    void CustomiseTextColour();
+    // The popups while they are up.
+    CustomLiveryCanvasState* GetPixelEditor() const;
+    ShipUpgradeCustomColourPopup* GetTextColourPopup() const;
     static constexpr int32_t c_maxTextCharacters = 25;
     // The flip after `flip`: "0" -> "1" -> "2" -> "3" -> "0"; anything else "0".
     static std::string NextFlip(const std::string& flip);
@@ -128,6 +138,8 @@ public:
     engine::Template* m_upgradeSelectTemplateLocked = nullptr;
     engine::Template* m_upgradeSelectTemplateLiveryItem = nullptr;
     engine::Handle<ScrollableArea> m_scrollActiveArea;
+    // The chosen item's button is brought into view unless it lies inside the area padded by this.
+    engine::Vector2 m_itemButtonPadSize{0, 64};
     // The selected item.
     engine::Handle<TextSetter> m_selectedItemName;
     engine::Handle<TextSetter> m_selectedItemDescription;
@@ -161,7 +173,11 @@ public:
     engine::Handle<TwoStateButton> m_useShipNameButton;
     engine::Handle<UISelectable> m_customiseTextButton;
     engine::Handle<UISelectable> m_renameShipButton;
+    engine::Handle<UISelectable> m_liveryCustomiseButton;
+    engine::Handle<UISelectable> m_customiseTextColourButton;
     engine::Template* m_changeTextPopup = nullptr;
+    engine::Template* m_pixelArtEditorPopup = nullptr;
+    engine::Template* m_singleColourSelectPopup = nullptr;
     engine::Handle<TextSetter> m_currentText;
     engine::Handle<TextSetter> m_shipName;
     engine::Handle<TextSetter> m_shipStatsInfo;
@@ -216,4 +232,6 @@ private:
     std::vector<std::pair<engine::Handle<UIInteractionFilterHookToEvent>, engine::SubscriptionId>> m_inputSubscriptions;
     bool m_started = false;
     engine::Handle<EditSingleStringPopup> m_textPopup;
+    engine::Handle<CustomLiveryCanvasState> m_pixelEditor;
+    engine::Handle<ShipUpgradeCustomColourPopup> m_textColourPopup;
 };

@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/combat/capital/DamageableHierarchy.h"
+#include "game/combat/capital/MothershipTaggableWaypoint.h"
 #include "game/combat/capital/ReravidFrigate.h"
 #include "game/combat/capital/ReravidFrigateTaggableObject.h"
 #include "game/combat/capital/ReravidQueenController.h"
@@ -188,6 +189,33 @@ TEST(ReravidFrigateTaggableObject, TheMarkerIsTaggableAndTaggedWhileTheMainTagHo
     follow->Refresh();
     EXPECT_FALSE(marker->IsTaggable());
     EXPECT_FALSE(marker->IsFullyTagged());
+}
+
+// A waypoint beside a capital ship can be tagged only while the ship's main tag holds, and keeps a
+// full tag only while it is the player ship's destination (none here).
+TEST(MothershipTaggableWaypoint, ItsMarkerFollowsTheMainTagAndLetsGoOfATagThatIsNotTheDestination) {
+    CapitalWorld world;
+    world.runtime.BeginCreationBatch();
+    engine::GameObject* o = world.runtime.CreateGameObject("Waypoint");
+    auto* main = world.runtime.CreateGameObject("Main")->AddComponent<TaggableItem>();
+    auto* marker = o->AddComponent<TaggableItem>();
+    auto* waypoint = o->AddComponent<ReravidFrigateTaggableWaypoint>();
+    waypoint->m_taggableItem = marker;
+    waypoint->m_mainTaggableItem = main;
+    world.runtime.EndCreationBatch();
+    world.Frame();
+    waypoint->Tick();
+    EXPECT_FALSE(marker->IsTaggable());
+
+    main->InstantTag();
+    waypoint->Tick();
+    EXPECT_TRUE(marker->IsTaggable());
+    marker->InstantTag();
+    waypoint->Tick();
+    EXPECT_FALSE(marker->IsFullyTagged()) << "not the ship's destination";
+    main->ClearTag();
+    waypoint->Tick();
+    EXPECT_FALSE(marker->IsTaggable());
 }
 
 // The queen's animator with her two flags and two triggers.

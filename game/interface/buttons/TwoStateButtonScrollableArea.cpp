@@ -10,6 +10,8 @@
 
 VX_REGISTER_COMPONENT(TwoStateButtonScrollableArea);
 
+ScrollableArea* TwoStateButtonScrollableArea::GetScrollArea() const { return m_scrollArea.Get(); }
+
 void TwoStateButtonScrollableArea::VisitFields(engine::FieldVisitor& v) {
     TwoStateButton::VisitFields(v);
     engine::Field(v, "m_scrollArea", m_scrollArea);

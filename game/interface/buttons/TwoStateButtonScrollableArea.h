@@ -27,6 +27,7 @@ public:
     void HoverOff() override {}
 
     void SetScrollArea(ScrollableArea* area) { m_scrollArea = area; }
+    ScrollableArea* GetScrollArea() const;
     void SetScrollOnHoverOnController(bool scroll) { m_scrollOnHoverOnController = scroll; }
 
 private:

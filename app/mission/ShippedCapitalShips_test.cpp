@@ -1,0 +1,309 @@
+// The capital ships as shipped, one mission each, one jump out of Haven: the mothership's bay
+// launches its waves, its generators fall, its shield drops, the big launch goes out and its core
+// takes the rest of it; the outpost's turrets become targets once it is tagged, a hack and its
+// generators expose its reactor and the reactor's fall blows it apart; the armed frigate's shield
+// holds while its generators stand. Each ends with the ship landed home and the mission won.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/HeadlessMissionFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/RigidBody.h"
+#include "game/combat/capital/DamageableHierarchy.h"
+#include "game/combat/capital/MothershipTurretDestroyable.h"
+#include "game/combat/capital/ReravidFrigate.h"
+#include "game/combat/damage/DamageableFighterShipHull.h"
+#include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
+#include "game/combat/tagmarkers/MothershipTagMarker.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/targets/TargetManager.h"
+#include "game/control/tagging/TaggableItem.h"
+#include "game/frame/core/DamageInformation.h"
+#include "game/missions/MissionData.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/capital/EnemyMothership.h"
+#include "game/missions/capital/MothershipFighterBayController.h"
+#include "game/missions/capital/ReravidOutpost.h"
+#include "game/missions/capital/ReravidOutpostObjectives.h"
+#include "game/missions/capital/ReravidOutpostTurret.h"
+#include "game/missions/end/MissionEndDetection.h"
+#include "game/missions/manager/MissionManager.h"
+#include "game/missions/objectives/MissionObjectiveCustomScripted.h"
+#include "game/missions/objectives/MissionObjectiveDestroyFrigate.h"
+#include "game/missions/objectives/MissionObjectiveDestroyMothership.h"
+#include "game/missions/objectives/ObjectiveManager.h"
+#include "game/missions/stations/LandingNavigationObject.h"
+#include "game/ship/hacking/HackableObject.h"
+#include "game/ship/hull/ShipShieldDamageable.h"
+#include "game/ship/hull/ShipShieldRechargeSettingBase.h"
+
+namespace {
+
+class ShippedCapitalShips : public HeadlessMissionFixture {
+protected:
+    ShippedCapitalShips() : HeadlessMissionFixture("veltranix-capital-ships") {}
+
+    // Takes off and jumps straight to the mission's target area.
+    const MissionData* ArriveAtTarget(const std::string& mission) {
+        PlayMission(mission);
+        if (HasFatalFailure()) return nullptr;
+        TakeOff();
+        if (HasFatalFailure()) return nullptr;
+        const MissionData* data = MissionManager::Instance()->GetCurrentMission();
+        if (!data) return nullptr;
+        JumpTo(data->GetTargetArea());
+        return data;
+    }
+    void JumpTo(AreaData* area) {
+        AreaManager::Instance()->JumpToArea(area);
+        AreaManager::Instance()->SetPlaceInformation(area);
+        runtime.Step(kFrame);
+    }
+    // A part brought down as the ship's guns would, in several hits.
+    static void ShootDown(DamageableFighterShipHull& hull) {
+        DamageInformation hit;
+        hit.m_maxDamage = 60.0f;
+        for (int i = 0; i < 200 && hull.GetHealthNormalised() > 0.0f; ++i) hull.DoDirectDamage({}, hit);
+    }
+    static void Hit(ShipShieldDamageable& shield, float amount) {
+        DamageInformation hit;
+        hit.m_maxDamage = amount;
+        shield.DoDirectDamage({}, hit);
+    }
+    const std::vector<TargetIdentifier*>& Enemies() const {
+        return TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
+    }
+    bool IsEnemyTarget(const TargetIdentifier* record) const {
+        return std::find(Enemies().begin(), Enemies().end(), record) != Enemies().end();
+    }
+    std::vector<NonPlayerShipStandardAIPlaylist*> EnemyShips() const {
+        std::vector<NonPlayerShipStandardAIPlaylist*> out;
+        for (TargetIdentifier* enemy : Enemies())
+            if (auto* playlist = enemy->GetGameObject().GetComponent<NonPlayerShipStandardAIPlaylist>())
+                out.push_back(playlist);
+        return out;
+    }
+    bool Listed(const MissionObjective* objective) const {
+        const auto& all = ObjectiveManager::Instance()->GetAllObjectives();
+        return std::any_of(all.begin(), all.end(), [&](const auto& o) { return o.get() == objective; });
+    }
+    void StepUntil(float seconds, const std::function<bool()>& done) {
+        for (int f = 0; f < static_cast<int>(seconds * 30) && !done(); ++f) runtime.Step(kFrame);
+    }
+    // Home again: the ship lands on the beacon's tag and the mission ends won, with no error line.
+    void LandHomeWon(const MissionData* mission) {
+        JumpTo(mission->GetStartArea());
+        Seconds(5.0f);
+        ASSERT_TRUE(ObjectiveManager::Instance()->HasReturnToBaseObjective());
+        auto* beacon = runtime.FindObjectOfType<LandingNavigationObject>();
+        ASSERT_NE(beacon, nullptr);
+        ASSERT_TRUE(beacon->TryTag());
+        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+        StepUntil(120.0f, [&] { return flight->GetCurrentState() == CurrentShipState::Landed; });
+        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
+        runtime.Step(kFrame);
+        EXPECT_TRUE(MissionEndDetection::Instance()->IsEnding());
+        EXPECT_TRUE(ObjectiveManager::Instance()->IsComplete());
+        EXPECT_TRUE(Errors().empty()) << Errors().front();
+    }
+};
+
+TEST_F(ShippedCapitalShips, TheMothershipsBayLaunchesItsGeneratorsFallItsShieldDropsAndItsCoreTakesTheRestWithIt) {
+    const MissionData* mission = ArriveAtTarget("C02_M09");
+    ASSERT_NE(mission, nullptr);
+    Seconds(1.0f);
+    auto* mothership = runtime.FindObjectOfType<EnemyMothership>();
+    ASSERT_NE(mothership, nullptr);
+    auto* destroy = runtime.FindObjectOfType<MissionObjectiveDestroyMothership>();
+    auto* generators = runtime.FindObjectOfType<MissionObjectiveDestroyMothershipGenerators>();
+    ASSERT_NE(destroy, nullptr);
+    ASSERT_NE(generators, nullptr);
+    EXPECT_TRUE(destroy->IsCompletionRequired());
+    EXPECT_TRUE(generators->CategoriseAsOptional());
+    ASSERT_EQ(mothership->GetTotalShieldGeneratorCount(), 4);
+    MothershipFighterBayController* bay = mothership->m_mothershipBay.Get();
+    ShipShieldDamageable* shield = mothership->m_reactorShield.Get();
+    ASSERT_NE(bay, nullptr);
+    ASSERT_NE(shield, nullptr);
+    for (const auto& part : mothership->m_allDamageables) EXPECT_TRUE(IsEnemyTarget(part->m_targetIdentifier.Get()));
+
+    // The shield over the core takes no harm while the generators stand.
+    const float full = shield->GetHealth();
+    ASSERT_GT(full, 0.0f);
+    Hit(*shield, 500.0f);
+    EXPECT_FLOAT_EQ(shield->GetHealth(), full);
+
+    // The bay's first wave comes out through its doors.
+    engine::Animator* door = bay->m_doorsAnimator.Get();
+    ASSERT_NE(door, nullptr);
+    EXPECT_FALSE(door->GetBool(MothershipFighterBayController::c_doorsOpenParameter));
+    StepUntil(20.0f, [&] { return bay->IsSpawning(); });
+    EXPECT_TRUE(door->GetBool(MothershipFighterBayController::c_doorsOpenParameter));
+    StepUntil(5.0f, [&] { return bay->GetCurrentFighterCount() > 0; });
+    const int firstWave = bay->GetCurrentFighterCount();
+    EXPECT_EQ(firstWave, 2);
+
+    // The main tag shows the mothership's marker; the core's follows it once no generator stands.
+    auto* mainTag = mothership->GetGameObject().GetComponent<TaggableItem>();
+    auto* coreTag = mothership->m_engineCore->GetGameObject().GetComponent<TaggableItem>();
+    ASSERT_NE(mainTag, nullptr);
+    ASSERT_NE(coreTag, nullptr);
+    mainTag->InstantTag();
+    Seconds(0.5f);
+    EXPECT_NE(runtime.FindObjectOfType<MothershipTagMarker>(), nullptr) << "the marker is placed";
+    EXPECT_FALSE(coreTag->IsFullyTagged());
+
+    for (const auto& handle : mothership->m_shieldGenerators) {
+        ShootDown(*handle->GetDamageable());
+        Seconds(0.5f);
+        EXPECT_TRUE(handle->m_destroyedHierarchy->IsActiveInHierarchy()) << "the wreck shows";
+    }
+    EXPECT_TRUE(mothership->HasDoneBigFighterBay());
+    EXPECT_TRUE(bay->IsBigLaunchActive());
+    EXPECT_FLOAT_EQ(shield->GetHealth(), 0.0f) << "the reactor shield is down";
+    EXPECT_EQ(generators->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    EXPECT_TRUE(coreTag->IsFullyTagged());
+    StepUntil(10.0f, [&] { return bay->GetCurrentFighterCount() > firstWave; });
+    EXPECT_GT(bay->GetCurrentFighterCount(), firstWave) << "the big launch goes out";
+    EXPECT_LE(bay->GetCurrentFighterCount(), bay->m_maxFightersActive);
+    Seconds(2.0f);
+    EXPECT_FLOAT_EQ(shield->GetHealth(), 0.0f) << "and stays down";
+
+    ShootDown(*mothership->m_engineCore->GetDamageable());
+    Seconds(1.0f);
+    EXPECT_TRUE(mothership->IsDestroyed());
+    for (const auto& part : mothership->m_allDamageables) {
+        EXPECT_TRUE(part->IsDestroyed());
+        EXPECT_TRUE(part->m_destroyedHierarchy->IsActiveInHierarchy());
+    }
+    EXPECT_EQ(destroy->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    const std::vector<NonPlayerShipStandardAIPlaylist*> fighters = EnemyShips();
+    EXPECT_FALSE(fighters.empty());
+    for (NonPlayerShipStandardAIPlaylist* fighter : fighters) EXPECT_TRUE(fighter->IsFleeing());
+    StepUntil(90.0f, [&] { return EnemyShips().empty(); });
+    EXPECT_TRUE(EnemyShips().empty()) << "the fighters have gone";
+
+    ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
+}
+
+TEST_F(ShippedCapitalShips, TheOutpostsTurretsAreTargetsOnceTaggedAndItsReactorExposedByHackAndGeneratorsBlowsItApart) {
+    const MissionData* mission = ArriveAtTarget("C02_M10");
+    ASSERT_NE(mission, nullptr);
+    Seconds(1.0f);
+    auto* outpost = runtime.FindObjectOfType<ReravidOutpost>();
+    ASSERT_NE(outpost, nullptr);
+    auto* goals = outpost->GetGameObject().GetComponent<ReravidOutpostObjectives>();
+    ASSERT_NE(goals, nullptr);
+    std::shared_ptr<MissionObjectiveCustomScripted> shields = goals->m_destroyShieldGenerators;
+    std::shared_ptr<MissionObjectiveCustomScripted> reactor = goals->m_destroyReactorCore;
+    ASSERT_NE(shields, nullptr);
+    EXPECT_TRUE(Listed(shields.get()));
+    EXPECT_FALSE(Listed(reactor.get()));
+    EXPECT_EQ(shields->GetProgressMaxValue(), 3);
+    EXPECT_EQ(shields->GetAssociatedArea(), mission->GetTargetArea());
+    ASSERT_EQ(outpost->GetNumberShieldGeneratorsAlive(), 3);
+
+    std::vector<ReravidOutpostTurret*> turrets;
+    outpost->GetGameObject().GetComponentsInChildren(turrets);
+    ASSERT_EQ(turrets.size(), 2u);
+    Seconds(2.0f);
+    for (ReravidOutpostTurret* turret : turrets) EXPECT_FALSE(IsEnemyTarget(turret->m_targetIdentifier.Get()));
+    auto* mainTag = outpost->GetGameObject().GetComponent<TaggableItem>();
+    ASSERT_NE(mainTag, nullptr);
+    mainTag->InstantTag();
+    runtime.Step(kFrame);
+    for (ReravidOutpostTurret* turret : turrets) EXPECT_TRUE(IsEnemyTarget(turret->m_targetIdentifier.Get()));
+
+    // The hack takes the shield down while it lasts; the reactor's marker follows.
+    HackableObject* hack = outpost->m_hackableObjectOptional.Get();
+    ShipShieldDamageable* shield = outpost->m_shields.Get();
+    auto* reactorTag = outpost->m_engineCore->GetGameObject().GetComponent<TaggableItem>();
+    ASSERT_NE(hack, nullptr);
+    ASSERT_NE(reactorTag, nullptr);
+    EXPECT_GT(shield->GetHealth(), 0.0f);
+    hack->AutoHack();
+    runtime.Step(kFrame);
+    EXPECT_TRUE(Listed(reactor.get()));
+    EXPECT_FLOAT_EQ(shield->GetHealth(), 0.0f);
+    EXPECT_TRUE(reactorTag->IsFullyTagged());
+    hack->ResetHack();
+    runtime.Step(kFrame);
+    EXPECT_FALSE(Listed(reactor.get()));
+    EXPECT_FALSE(reactorTag->IsTaggable());
+
+    for (const auto& handle : outpost->m_shieldGenerators) ShootDown(*handle->GetDamageable());
+    runtime.Step(kFrame);
+    EXPECT_EQ(shields->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    EXPECT_TRUE(Listed(reactor.get()));
+    EXPECT_FALSE(outpost->m_shieldRecharge->IsPowered());
+    EXPECT_TRUE(reactorTag->IsFullyTagged());
+
+    engine::Handle<engine::GameObject> root(&outpost->GetGameObject());
+    std::vector<engine::RigidBody*> pieces;
+    outpost->m_destroyedHierarchy->GetComponentsInChildren(pieces, true);
+    ASSERT_FALSE(pieces.empty());
+    engine::Handle<engine::RigidBody> piece(pieces.front());
+    ShootDown(*outpost->m_engineCore.Get());
+    runtime.Step(kFrame);
+    EXPECT_EQ(reactor->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    for (NonPlayerShipStandardAIPlaylist* fighter : EnemyShips()) EXPECT_TRUE(fighter->IsFleeing());
+    StepUntil(10.0f, [&] { return !root.Get(); });
+    EXPECT_FALSE(root.Get()) << "the outpost has gone up";
+    ASSERT_TRUE(piece.Get());
+    EXPECT_TRUE(piece->GetGameObject().IsActiveInHierarchy()) << "its wreck is left";
+    EXPECT_GT(piece->GetVelocity().Magnitude(), 1.0f) << "flying apart";
+    EXPECT_EQ(shields->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+
+    ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
+}
+
+TEST_F(ShippedCapitalShips, TheArmedFrigatesShieldHoldsUntilItsGeneratorsFallThenItsCoreGoesAndItsEscortFlees) {
+    const MissionData* mission = ArriveAtTarget("C02_M11");
+    ASSERT_NE(mission, nullptr);
+    Seconds(2.0f);
+    auto* frigate = runtime.FindObjectOfType<ReravidFrigate>();
+    ASSERT_NE(frigate, nullptr);
+    auto* destroy = runtime.FindObjectOfType<MissionObjectiveDestroyFrigate>();
+    ASSERT_NE(destroy, nullptr);
+    std::vector<ShipShieldDamageable*> shields;
+    frigate->GetGameObject().GetComponentsInChildren(shields);
+    ASSERT_EQ(shields.size(), 1u);
+    ShipShieldDamageable* shield = shields.front();
+    engine::Transform* bubble = shield->GetTransform().Find("Size/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    const float full = shield->GetHealth();
+    ASSERT_GT(full, 0.0f);
+    Hit(*shield, 400.0f);
+    EXPECT_FLOAT_EQ(shield->GetHealth(), full) << "the generators hold it";
+    std::vector<MothershipTurretDestroyable*> turrets;
+    frigate->GetGameObject().GetComponentsInChildren(turrets);
+    EXPECT_EQ(turrets.size(), 2u);
+    for (MothershipTurretDestroyable* turret : turrets) EXPECT_TRUE(IsEnemyTarget(turret->m_targetIdentifier.Get()));
+
+    for (const auto& handle : frigate->m_shields) ShootDown(*handle->GetDamageable());
+    Seconds(0.5f);
+    EXPECT_TRUE(frigate->AreShieldsDestroyed());
+    EXPECT_FALSE(frigate->m_manualShieldPower->IsPowered());
+    Hit(*shield, full);
+    EXPECT_FLOAT_EQ(shield->GetHealth(), 0.0f) << "unfed, it falls";
+    Seconds(1.0f);
+    EXPECT_LT(bubble->GetLocalScale().x, 0.1f) << "its bubble shrinks away";
+    Seconds(12.0f);
+    EXPECT_FLOAT_EQ(shield->GetHealth(), 0.0f) << "and it does not come back";
+
+    ShootDown(*frigate->m_engineCore->GetDamageable());
+    Seconds(1.0f);
+    EXPECT_TRUE(frigate->IsDestroyed());
+    EXPECT_EQ(destroy->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    for (NonPlayerShipStandardAIPlaylist* escort : EnemyShips()) EXPECT_TRUE(escort->IsFleeing());
+    StepUntil(90.0f, [&] { return EnemyShips().empty(); });
+
+    ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
+}
+
+}  // namespace
