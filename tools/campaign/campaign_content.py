@@ -252,6 +252,19 @@ EXTRA_TEXTS.update({
     "hacking_accepted_continue_topbar": ("Code accepted. Send the next one.", "コード承認。次のコードを送信せよ。"),
     "hacking_rejected_topbar": ("Code rejected.", "コード拒否。"),
 })
+# The cloaked minefield: cloaking fighters, their generator ship and mine layers at Orrin Reach.
+MISSIONS["C02_M12"] = ("missions/MissionData_C02_M12.json", 0, ["C01_M01"], [], 3, 1100, 1300, set())
+MISSION_TEXTS["C02_M12"] = (("Cloaked Minefield", "見えざる機雷原"),
+                            ("Ships vanish near Orrin Reach. Something hides there behind a cloak and sows mines. "
+                             "Hack its cloak generator, shake the mines off with the EMP and clear the area.",
+                             "オリン・リーチ付近で船が消えている。何者かが遮蔽装置に隠れ、機雷を撒いている。"
+                             "遮蔽発生装置をハッキングし、EMPで機雷を振り払い、宙域を掃討せよ。"),
+                            ("Clear Orrin Reach", "オリン・リーチを掃討する"))
+EXTRA_TEXTS.update({
+    "event_cloak_generator_disabled": ("Cloaks down", "遮蔽装置停止中"),
+    "hackable_cloak_generator_name": ("Cloak generator", "遮蔽発生装置"),
+    "weapon_name_mine_launcher": ("Mine Launcher Mk {0}", "機雷投射機 Mk {0}"),
+})
 CHAMPION_TEXTS = {
     "Champion_Vhorask": {
         "name": ("Vhorask the Hollow", "虚ろなるヴォラスク"),

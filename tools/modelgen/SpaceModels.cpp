@@ -660,6 +660,38 @@ std::string CrystalAsteroid(const std::string& name, int sides) {
     return Single(b, name, {crystal});
 }
 
+// A magnetic mine, two units across: a dark ball with six clamps and a red light.
+std::string MagneticMine() {
+    GltfBuilder b;
+    Surface shell(b.AddMaterial("MineShell", {0.22, 0.22, 0.25, 1}), true);
+    Surface clamp(b.AddMaterial("MineClamp", {0.5, 0.45, 0.3, 1}), true);
+    Surface light(b.AddMaterial("MineLight", {1.0, 0.2, 0.1, 1}, {1.0, 0.15, 0.05}), true);
+    shell.Loft({Surface::Ring({0, 0, -1.0}, 0.0, 0.0, 8), Surface::Ring({0, 0, -0.6}, 0.8, 0.8, 8),
+                Surface::Ring({0, 0, 0.6}, 0.8, 0.8, 8), Surface::Ring({0, 0, 1.0}, 0.0, 0.0, 8)},
+               false, false);
+    for (const Vec3 at : {Vec3{0.95, 0, 0}, Vec3{-0.95, 0, 0}, Vec3{0, 0.95, 0}, Vec3{0, -0.95, 0}, Vec3{0, 0, 0.95},
+                          Vec3{0, 0, -0.95}})
+        clamp.Box(at, {at[0] != 0 ? 0.3 : 0.4, at[1] != 0 ? 0.3 : 0.4, at[2] != 0 ? 0.3 : 0.4});
+    light.Box({0, 0.55, 0.55}, {0.25, 0.25, 0.25});
+    return Single(b, "MagneticMine", {shell, clamp, light});
+}
+
+// A cloaking fighter, seven units long: a flat blade of a hull with forward-swept fins and a
+// cloak emitter ring behind the cockpit.
+std::string CloakFighter() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("CloakFighterHull", {0.2, 0.24, 0.34, 1}), true);
+    Surface fin(b.AddMaterial("CloakFighterFin", {0.12, 0.14, 0.2, 1}), true);
+    Surface emitter(b.AddMaterial("CloakFighterEmitter", {0.4, 0.8, 1.0, 1}, {0.3, 0.7, 1.0}), true);
+    hull.Loft(Sections({{-3.4, 1.4, 0.35, 0}, {-1.0, 1.8, 0.5, 0}, {1.8, 0.9, 0.4, 0}, {3.6, 0.05, 0.05, 0}}, 6), true,
+              false);
+    for (double side : {-1.0, 1.0})
+        fin.Face({{side * 1.2, 0, -2.8}, {side * 3.0, 0, -0.6}, {side * 3.0, 0, 0.2}, {side * 1.4, 0, -0.4}},
+                 {side * 1.2, 1, -1});
+    emitter.Torus({0, 0, -1.2}, 0.9, 0.15, 12, 4);
+    return Single(b, "CloakFighter", {hull, fin, emitter});
+}
+
 }  // namespace
 
 std::vector<GeneratedFile> SpaceModels::Build() {
@@ -693,7 +725,9 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"AsteroidRockMiddle.gltf", BeltAsteroid("AsteroidRockMiddle", 1)},
             {"AsteroidRockFar.gltf", BeltAsteroid("AsteroidRockFar", 0)},
             {"AsteroidCrystalNear.gltf", CrystalAsteroid("AsteroidCrystalNear", 6)},
-            {"AsteroidCrystalFar.gltf", CrystalAsteroid("AsteroidCrystalFar", 4)}};
+            {"AsteroidCrystalFar.gltf", CrystalAsteroid("AsteroidCrystalFar", 4)},
+            {"MagneticMine.gltf", MagneticMine()},
+            {"CloakFighter.gltf", CloakFighter()}};
 }
 
 }  // namespace modelgen
