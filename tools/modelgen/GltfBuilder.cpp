@@ -199,6 +199,19 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Part>& parts
         if (!normals.empty())
             p.attributes["NORMAL"] =
                 AddAccessor(normals, TINYGLTF_TYPE_VEC3, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+        if (!part.uvs.empty()) {
+            std::vector<float> uv, uv2;
+            for (const auto& t : part.uvs) {
+                uv.push_back(static_cast<float>(Round(t[0])));
+                uv.push_back(static_cast<float>(Round(t[1])));
+                uv2.push_back(0.0f);
+                uv2.push_back(0.0f);
+            }
+            p.attributes["TEXCOORD_0"] =
+                AddAccessor(uv, TINYGLTF_TYPE_VEC2, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+            p.attributes["TEXCOORD_1"] =
+                AddAccessor(uv2, TINYGLTF_TYPE_VEC2, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+        }
         p.indices = AddIndexAccessor(part.indices);
         mesh.primitives.push_back(p);
     }
