@@ -174,6 +174,17 @@ EXTRA_TEXTS = {
     "challenge_piece_gauntlet": ("The Gauntlet", "試練の道"),
     "challenge_piece_no_retreat": ("No Retreat", "退路なし"),
 }
+# The campaign's end: C04_M01's win plays the final cutscene, then the victories and the credits.
+EXTRA_FIELDS["C04_M01"] = {"m_cutsceneRig": "templates/base/FinalCutscene.json"}
+EXTRA_TEXTS.update({
+    "base_final_commander_1": ("The Reravid fleet is broken. You did what no crew before you could.",
+                               "レラヴィッド艦隊は壊滅した。君たちはどの乗組員にもできなかったことを成し遂げた。"),
+    "base_final_commander_2": ("Stand down, Captain. The station remembers every one of you.",
+                               "任務完了だ、艦長。ステーションは君たち一人一人を忘れない。"),
+    "endgame_title_c04_m01": ("Last Light Endured", "最後の光を越えて"),
+    "endgame_title_champion": ("{0} Defeated", "{0}を撃破"),
+    "endgame_champion_unknown": ("An Unknown Champion", "正体不明のチャンピオン"),
+})
 # The outpost run's card, and the texts of its level (the generated mission's own title, briefing
 # and debriefing line) and station.
 MISSION_TEXTS["C02_M05"] = (("Outpost Call", "前哨基地への寄港"),
