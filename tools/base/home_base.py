@@ -25,6 +25,7 @@ import debriefing_screen  # noqa: E402
 import recruitment_screen  # noqa: E402
 import difficulty_screen  # noqa: E402
 import ship_upgrade_screen  # noqa: E402
+import training_screen  # noqa: E402
 import end_game_screen  # noqa: E402
 
 WORLD_TOUCH_LAYERS = (1 << 0) | (1 << 11)  # the default layer and the crew's touch layer
@@ -385,6 +386,7 @@ def scene():
     end_game_screen.dress(screens, objects, LARGEST_CREW)
     hub = sys.modules[__name__]
     scene = recruitment_screen.dress(hub, briefing_room.dress(hub, {"objects": objects}), briefing_room._find)
+    scene = training_screen.dress(scene, briefing_room._find)
     return ship_upgrade_screen.dress(difficulty_screen.dress(hub, scene, briefing_room._find))
 
 
@@ -468,6 +470,7 @@ def outputs():
     files.update(recruitment_screen.outputs(sys.modules[__name__], dump))
     files.update(difficulty_screen.outputs(sys.modules[__name__], dump))
     files.update(ship_upgrade_screen.outputs(dump))
+    files.update(training_screen.outputs(dump))
     for path, value in list(debriefing_screen.templates().items()) + list(debriefing_screen.news_files().items()):
         files[path] = value if isinstance(value, bytes) else dump(value)
     return files

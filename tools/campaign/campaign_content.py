@@ -208,6 +208,23 @@ EXTRA_TEXTS.update({
                                                     "貨物船がゲートを設置する間、護衛する"),
     "mission_objective_completed_freighter_escorted": ("Freighter escorted", "貨物船の護衛完了"),
 })
+# The garrison run: an away team into a guarded garrison whose guards come up in waves.
+MISSIONS["C02_M13"] = (None, 0, ["C01_M01"], [], 3, 1300, 1500, set())
+EXTRA_FIELDS["C02_M13"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M13.json"}
+MISSION_TEXTS["C02_M13"] = (("Garrison Raid", "駐屯基地強襲"),
+                            ("A garrison in Meridian Deep raises its guards from lift pods. Land, send a team in "
+                             "and bring it back alive.",
+                             "メリディアン深淵の駐屯基地は昇降ポッドから警備兵を繰り出す。着陸し、上陸班を送り込み、"
+                             "生きて連れ戻せ。"),
+                            ("Raid the garrison", "駐屯基地を強襲する"))
+EXTRA_TEXTS.update({
+    "awayteam_outpost02_title": ("Garrison Raid", "駐屯基地強襲"),
+    "awayteam_outpost02_briefing": ("Guards patrol the garrison and more come up through its lift pods; a turret "
+                                    "watches the corridor. Send three crew in and bring them back to the dock.",
+                                    "駐屯基地には警備兵が巡回し、昇降ポッドから増援が現れる。通路はタレットが見張っている。"
+                                    "乗員3名を送り込み、ドックへ連れ戻せ。"),
+    "awayteam_outpost02_debriefing": ("Raided the garrison", "駐屯基地を強襲した"),
+})
 EXTRA_TEXTS.update({
     "awayteam_outpost01_title": ("Outpost Call", "前哨基地への寄港"),
     "awayteam_outpost01_briefing": ("The outpost in Meridian Deep has gone silent. Land at its dock, send three crew "

@@ -1778,6 +1778,25 @@ GENERATED_MISSIONS["C02_M08"] = {
 }
 OBJECTIVES["C02_M08"] = [{"type": "MissionObjectiveReachAreaDynamic"}]
 
+# The garrison run, C02_M13: an away-team mission to the garrison station in Meridian Deep, whose
+# guards come up through lift pods in waves and patrol, with a turret over its corridor.
+GENERATED_MISSIONS["C02_M13"] = {
+    "targets": ["MeridianDeep"],
+    "general": ["QuietSector", "DriftingWreckage", "SilentBeacon"],
+    "target": ["C02_M13_Target"],
+    "titles": ["awayteam_outpost02_title"],
+    "briefings": ["awayteam_outpost02_briefing"],
+    "debriefing": "awayteam_outpost02_debriefing",
+}
+AWAY_TEAM_MISSIONS["C02_M13"] = [("templates/awayteam/stations/GarrisonStation.json", [
+    ("templates/awayteam/levels/Outpost02.json", "awayteam_outpost02_title", "awayteam_outpost02_briefing",
+     "awayteam_outpost02_debriefing")])]
+OBJECTIVES["C02_M13"] = [
+    {"type": "MissionObjectiveReachAreaDynamic"},
+    {"type": "MissionObjectiveLandAtStationPreAwayTeamDynamic", "fields": {
+        "m_otherObjective": {"object": "", "component": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}}},
+    {"type": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}]
+
 
 def hazard_outputs(files):
     for name in METEORS:
