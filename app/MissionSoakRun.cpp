@@ -1,5 +1,7 @@
 #include "app/MissionSoakRun.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/control/hub/ContextControl.h"
@@ -37,13 +39,23 @@ const MissionData* LoadedMission() {
     return missions && missions->IsMissionLoaded() ? missions->GetCurrentMission() : nullptr;
 }
 
+// The player gave the mission up and the way home is listed: nothing is left to fight for.
+bool AbortedWithTheWayHome() {
+    const ContextControl* hub = ContextControl::Instance();
+    const ObjectiveManager* objectives = ObjectiveManager::Instance();
+    return hub && hub->HasRequestedAbortMission() && objectives && objectives->HasReturnToBaseObjective();
+}
+
 }  // namespace
 
 void MissionSoakRun::Update(engine::Runtime& runtime) {
     switch (m_stage) {
         case Stage::WaitingForTakeOff: {
             const PlayerShipMotionControl* flight = Flight();
-            if (LoadedMission() && flight && flight->GetCurrentState() == CurrentShipState::NormalFlight)
+            if (!LoadedMission() || !flight || flight->GetCurrentState() != CurrentShipState::NormalFlight) break;
+            if (AbortedWithTheWayHome())
+                ReturnHome();
+            else
                 StartFight(runtime);
             break;
         }
@@ -55,7 +67,14 @@ void MissionSoakRun::Update(engine::Runtime& runtime) {
                     if (ShipShieldDamageable* s = shield.Get()) s->SetOverdrive(false);
             const AutoTestFullWeapons* soak = m_soak.Get();
             const ObjectiveManager* objectives = ObjectiveManager::Instance();
-            if (soak && soak->IsCompleted() && objectives && objectives->HasReturnToBaseObjective()) ReturnHome();
+            if (soak && soak->IsCompleted() && objectives && objectives->HasReturnToBaseObjective()) {
+                ReturnHome();
+            } else if (AbortedWithTheWayHome()) {
+                // Given up mid-fight: the soak run stops where it is and the ship goes home.
+                if (AutoTestFullWeapons* running = m_soak.Get()) runtime.Destroy(&running->GetGameObject());
+                m_soak = nullptr;
+                ReturnHome();
+            }
             break;
         }
         case Stage::ComingHome:
@@ -85,6 +104,11 @@ void MissionSoakRun::ReturnHome() {
         DebugLogWrapper::LogError("[SOAK] No start area to bring the ship back to");
         return;
     }
+    if (areas->GetCurrentArea() == start) {
+        // Given up before leaving: the beacon is right there.
+        DebugLogWrapper::Log("[SOAK] The mission is given up in " + start->GetName() + "; the ship lands");
+        return;
+    }
     areas->JumpToArea(start);
     areas->SetPlaceInformation(start);
     // Where a ship coming back through the start area's first gate appears, facing inward: the
@@ -95,7 +119,9 @@ void MissionSoakRun::ReturnHome() {
             if (!gate && record) gate = record->GetGameObject().GetComponent<JumpGate>();
     if (PlayerShipMotionControl* flight = Flight(); flight && gate)
         flight->WarpToPosition(gate->GetIncomingSpawnPosition(), -gate->GetForwardDirection());
-    DebugLogWrapper::Log("[SOAK] The fight is won; the ship is back in " + start->GetName());
+    DebugLogWrapper::Log(
+        std::string(AbortedWithTheWayHome() ? "[SOAK] The mission is given up" : "[SOAK] The fight is won") +
+        "; the ship is back in " + start->GetName());
 }
 
 void MissionSoakRun::TagTheBeacon(engine::Runtime& runtime) {

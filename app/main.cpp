@@ -37,6 +37,7 @@
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/frame/startup/VersionInfo.h"
 #include "game/frontend/audio/AudioLayerPlayback.h"
+#include "game/frontend/credits/EndGameContentCheck.h"
 #include "game/interface/localisation/LanguageTranslationTool.h"
 #include "game/ship/interaction/CarryableItemContentCheck.h"
 #include "game/missions/areas/SectorContentCheck.h"
@@ -70,6 +71,7 @@ int CheckContent(const std::string& contentDir) {
         for (std::string& p : EncounterContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : HazardContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : HomeBaseContentCheck::Check(content)) problems.push_back(std::move(p));
+        for (std::string& p : EndGameContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : BriefingContentCheck::Check(content)) problems.push_back(std::move(p));
         for (std::string& p : AsteroidBeltContentCheck::Check(content, beltWarnings)) problems.push_back(std::move(p));
         for (std::string& p : AwayTeamLevelContentCheck::Check(content)) problems.push_back(std::move(p));

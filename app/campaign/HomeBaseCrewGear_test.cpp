@@ -29,12 +29,18 @@
 #include "game/campaign/base/crewpanel/BattleStationCrewSelectList.h"
 #include "game/campaign/gear/CrewGearBrowserPanel.h"
 #include "game/campaign/gear/CrewGearCategorySelectButton.h"
+#include "game/campaign/gear/CrewGearEquipping.h"
 #include "game/campaign/gear/CrewGearItemButton.h"
 #include "game/campaign/gear/CrewGearItemDetailsDisplay.h"
 #include "game/campaign/gear/CrewGearListPopulator.h"
+#include "game/campaign/gear/CrewGearPresetButton.h"
+#include "game/campaign/gear/CrewGearPresetDetailsDisplay.h"
+#include "game/campaign/gear/CrewGearPresetListPopulator.h"
 #include "game/campaign/gear/CrewGearScreenController.h"
 #include "game/campaign/gear/CurrencyCounterDisplay.h"
+#include "game/crew/equipment/CrewEquipmentCatalogue.h"
 #include "game/crew/equipment/CrewEquipmentCatalogueItem.h"
+#include "game/crew/equipment/CrewEquipmentCataloguePreset.h"
 #include "game/crew/equipment/CrewEquipmentSetUp.h"
 #include "game/interface/buttons/TextEditorButton.h"
 #include "game/interface/input/TextEditKeyboardInputMask.h"
@@ -310,6 +316,86 @@ TEST_F(HomeBaseCrewGearPurchase, TheWholeCrewGetsANewHelmetTheCreditsCountDownAn
          at = fileAfter.find("CrewEquipment_Headgear_LightHelmet", at + 1))
         ++helmets;
     EXPECT_GE(helmets, crewSize);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(HomeBaseCrewGearPurchase, AnOutfitFromTheOutfitListDressesTheMemberOnceAndThenTheWholeCrew) {
+    OpenCrewGear();
+    SaveData* save = campaign_context::CurrentSave();
+    save->ModifyCredits(20000 - save->GetCredits());
+    save->ModifyResearch(1000 - save->GetResearch());  // several outfits open, the dearer ones still locked
+    CrewMemberData* first = save->GetAllCrew()[0].get();
+    list->GetAllPanels()[0]->GetSelectable()->DoOnClick();
+    runtime->Step(c_frame);
+    auto* browser = screen->m_gearSelectPanelActivate->GetComponent<CrewGearBrowserPanel>();
+    ASSERT_NE(browser, nullptr);
+    CrewGearPresetListPopulator* outfits = browser->m_presetListPopulator.Get();
+    CrewGearPresetDetailsDisplay* details = browser->m_presetDetailsDisplay.Get();
+    ASSERT_NE(outfits, nullptr);
+    ASSERT_NE(details, nullptr);
+    EXPECT_FALSE(outfits->GetGameObject().IsActiveInHierarchy()) << "the items show first";
+
+    browser->m_presetsButton->DoOnClick();
+    runtime->Step(c_frame);
+    EXPECT_TRUE(browser->IsShowingPresets());
+    EXPECT_FALSE(browser->m_itemsHierarchy->GetActiveSelf());
+    EXPECT_FALSE(browser->m_itemDetailsDisplay->GetGameObject().GetActiveSelf());
+    // The list is the outfit rule's list, in its order, at most one locked.
+    const auto expected = crew_gear::ListPresets(*save, CrewEquipmentCatalogue::Instance()->GetAllPresets());
+    const std::vector<CrewGearPresetButton*> buttons = outfits->GetButtons();
+    ASSERT_EQ(buttons.size(), expected.size());
+    ASSERT_GE(buttons.size(), 2u);
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->GetPreset(), expected[i].preset) << i;
+    // Something is selected and shown; pick the first unlocked outfit the member does not wear.
+    ASSERT_NE(outfits->GetCurrentlySelectedItem(), nullptr);
+    ASSERT_TRUE(details->GetGameObject().GetActiveSelf());
+    CrewGearPresetButton* chosen = nullptr;
+    for (size_t i = 0; i < buttons.size() && !chosen; ++i)
+        if (!expected[i].locked && !crew_gear::IsFullyEquipped(*expected[i].preset, *first)) chosen = buttons[i];
+    ASSERT_NE(chosen, nullptr);
+    chosen->m_button->DoOnClick();
+    CrewEquipmentCataloguePreset* outfit = chosen->GetPreset();
+    EXPECT_EQ(browser->GetCurrentPreset(), outfit);
+    EXPECT_TRUE(chosen->IsHighlighted());
+    EXPECT_EQ(Shown(details->m_titleTextSetter), outfit->GetNameTitle());
+    EXPECT_TRUE(details->m_notAlreadyEquippedHierarchy->GetActiveSelf());
+    EXPECT_FALSE(details->m_lockedHierarchy->GetActiveSelf());
+
+    const std::string fileBefore = SlotText();
+    const int32_t cost = crew_gear::CalculateCost(*save, *outfit, *first);
+    audio.ClearPostedEvents();
+    details->m_purchaseButtonSelectable->DoOnClick();
+    EXPECT_TRUE(crew_gear::IsFullyEquipped(*outfit, *first));
+    EXPECT_EQ(save->GetCredits(), 20000 - cost);
+    EXPECT_TRUE(details->m_alreadyEquippedHierarchy->GetActiveSelf());
+    EXPECT_TRUE(chosen->IsEquipped());
+    auto equipSounds = [&] {
+        const auto names = audio.GetPostedEventNames();
+        return std::count(names.begin(), names.end(), std::string("EQUIP_CREW_GEAR"));
+    };
+    EXPECT_EQ(equipSounds(), 1);
+    // Again: nothing changes and nothing sounds.
+    details->m_purchaseButtonSelectable->DoOnClick();
+    EXPECT_EQ(save->GetCredits(), 20000 - cost);
+    EXPECT_EQ(equipSounds(), 1);
+
+    // The whole crew at the crew's price; then everyone wears it.
+    const int32_t creditsBefore = save->GetCredits();
+    const int32_t costAll = crew_gear::CalculateCost(*save, *outfit);
+    ASSERT_TRUE(details->m_notAlreadyEquippedHierarchyAll->GetActiveSelf());
+    details->m_purchaseButtonSelectableAll->DoOnClick();
+    EXPECT_EQ(save->GetCredits(), creditsBefore - costAll);
+    for (const auto& member : save->GetAllCrew()) EXPECT_TRUE(crew_gear::IsFullyEquipped(*outfit, *member));
+    EXPECT_TRUE(details->m_alreadyEquippedHierarchyAll->GetActiveSelf());
+    EXPECT_EQ(equipSounds(), 2);
+
+    // Back to a category: the items return in place of the outfits.
+    browser->m_categories[0]->m_button->DoOnClick();
+    runtime->Step(c_frame);
+    EXPECT_FALSE(browser->IsShowingPresets());
+    EXPECT_TRUE(browser->m_itemsHierarchy->GetActiveSelf());
+    EXPECT_FALSE(outfits->GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(SlotText(), fileBefore) << "the screen never saves";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/BaseRequest.h"
 #include "app/campaign/HomeBaseAreaFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
 #include "game/campaign/base/BattleStationArea.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
@@ -50,7 +53,7 @@ const char* const kCombat = "CrewRole_Combat";
 
 class HomeBaseRecruitment : public HomeBaseAreaFixture {
 protected:
-    HomeBaseRecruitment() : HomeBaseAreaFixture("home-base-recruitment") {}
+    explicit HomeBaseRecruitment(const std::string& folder = "home-base-recruitment") : HomeBaseAreaFixture(folder) {}
 
     static SaveData& Save() { return *campaign_context::CurrentSave(); }
     static RecruitmentScreenController* Screen() {
@@ -99,7 +102,7 @@ protected:
         const auto at = std::find_if(row.begin(), row.end(), [&](const auto& p) { return p.m_data == cmd; });
         ASSERT_NE(at, row.end());
         ASSERT_NE(at->m_button.Get(), nullptr);
-        at->m_button->DoOnClick();
+        at->m_button->GetSelectable()->DoOnClick();
         UISelectable* button = Summary()->m_recruitButton.Get();
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->IsInteractionEnabled());
@@ -137,6 +140,14 @@ TEST_F(HomeBaseRecruitment, ACompleteCrewOffersNobodyAndMissingRolesAreOfferedTw
     for (const std::string& role : RecruitRoles()) EXPECT_TRUE(role == kEngineer || role == kComms) << role;
     ASSERT_EQ(Row().size(), 3u) << "three candidates walk in";
     for (const auto& p : Screen()->GetCurrentRecruits()) EXPECT_NE(p.m_avatar.Get(), nullptr);
+    // Each on a crew card: numbered along the row, with the surname and the roles.
+    for (size_t i = 0; i < Screen()->GetCurrentRecruits().size(); ++i) {
+        const auto& p = Screen()->GetCurrentRecruits()[i];
+        ASSERT_NE(p.m_button.Get(), nullptr);
+        EXPECT_EQ(p.m_button->GetCrewMember(), p.m_data);
+        EXPECT_EQ(TextOf(p.m_button->m_indexText.Get()), std::to_string(i + 1));
+        EXPECT_EQ(TextOf(p.m_button->m_nameTextMesh.Get()), p.m_data->GetSecondName());
+    }
     // The same recruits wait after leaving the room and coming back, and they are in the file.
     const std::vector<std::string> names = RecruitNames();
     GoTo("MessHall");
@@ -312,7 +323,7 @@ TEST_F(HomeBaseRecruitment, ARecruitWithNoPostAtTheCurrentCrewSizeCannotBeHiredA
     CrewMemberData* officer = Save().GetRescuedList().back().get();
     GoTo("Recruitment");
     ASSERT_EQ(Row().size(), 1u);
-    Screen()->GetCurrentRecruits().front().m_button->DoOnClick();
+    Screen()->GetCurrentRecruits().front().m_button->GetSelectable()->DoOnClick();
     EXPECT_EQ(Summary()->GetSelected(), officer);
     EXPECT_FALSE(Summary()->m_recruitButton->IsInteractionEnabled());
     // Should it be pressed anyway: a message, not an empty choice, and nothing changes.
@@ -357,6 +368,59 @@ TEST_F(HomeBaseRecruitment, AMemberLostOnAMissionWaitsToBeReplacedAndHiringThemL
     briefing->SelectMission(briefing->GetPairings().front().get());
     ASSERT_NE(briefing->m_playMissionButton.Get(), nullptr);
     EXPECT_TRUE(briefing->m_playMissionButton->IsInteractionEnabled());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The earlier game's saves beside a data folder of the test's own: one readable slot, one corrupt.
+// A base of the fixture below, so it is made before the campaign starts (whose start-up reads
+// the earlier game) and removed after the campaign's folder.
+class EarlierGameSaves {
+protected:
+    EarlierGameSaves() {
+        const std::filesystem::path source = std::filesystem::path(VELTRANIX_SOURCE_DIR) / "game/frame/import/testdata";
+        std::filesystem::create_directories(root / "Brastovane");
+        std::filesystem::copy_file(source / "long_played.dat", root / "Brastovane" / "KX_SaveSlotV2_0.dat");
+        std::filesystem::copy_file(source / "corrupt.dat", root / "Brastovane" / "KX_SaveSlotV2_1.dat");
+    }
+    ~EarlierGameSaves() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("home-base-import-" + std::to_string(::getpid()));
+};
+
+class HomeBaseRecruitmentImport : private EarlierGameSaves, public HomeBaseRecruitment {
+protected:
+    HomeBaseRecruitmentImport() : HomeBaseRecruitment("home-base-import-" + std::to_string(::getpid()) + "/data") {}
+};
+
+TEST_F(HomeBaseRecruitmentImport, TheImportTabBringsTheEarlierGamesCrewInAndLeavesAnUnreadableSaveOut) {
+    OpenBase();
+    auto lost = Lose(kComms);
+    BattleStationCrewSpawner::Instance()->Refresh();
+    GoTo("Recruitment");
+    ASSERT_NE(Screen(), nullptr);
+    Screen()->SetTab(2, false);
+    EXPECT_EQ(Screen()->GetCurrentTabIndex(), 2);
+    std::vector<std::string> names;
+    for (CrewMemberData* cmd : Row()) names.push_back(cmd->GetFullName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ada Kole", "Bram Voss"})) << "the readable slot's crewmen walk in";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[IMPORT] Skipping ../Brastovane/KX_SaveSlotV2_1.dat"))
+        << "the corrupt slot is left out with a line";
+
+    // The comms post is empty: the earlier game's radio operator takes it.
+    ASSERT_FALSE(Row().empty());
+    CrewMemberData* ada = Row().front();
+    ASSERT_EQ(Role(*ada), kComms);
+    ASSERT_NO_FATAL_FAILURE(Hire(ada));
+    Seconds(0.5f);
+    EXPECT_EQ(Popup(), nullptr) << "a missing role needs no question";
+    bool aboard = false;
+    for (const auto& member : Save().GetAllCrew()) aboard = aboard || member->GetFullName() == "Ada Kole";
+    EXPECT_TRUE(aboard);
+    EXPECT_EQ(CrewOfRole(kComms), 1);
+    EXPECT_NE(CampaignFileBytes().find("Ada"), std::string::npos) << "the hire is saved at once";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -14,19 +14,22 @@
 #include <vector>
 #include <unistd.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Material.h"
-#include "engine/window/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/window/PngWriter.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignMissionData.h"
+#include "game/campaign/ship/CustomLiveryTextures.h"
 #include "game/crew/appearance/CharacterGraphics.h"
 #include "game/frame/persistence/FileSystem.h"
 #include "game/frame/persistence/FileSystemBase.h"
@@ -34,6 +37,7 @@
 #include "game/frame/persistence/SystemData.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
+#include "game/frame/startup/GameSceneLoader.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frontend/credits/CreditsPopulator.h"
@@ -43,6 +47,7 @@
 #include "game/frontend/mainmenu/MainMenuCrewHolograms.h"
 #include "game/frontend/mainmenu/MainMenuSetUpEnvironment.h"
 #include "game/frontend/mainmenu/NoUserHoldingScreen.h"
+#include "game/frontend/mainmenu/NpcMarchingRankAnimator.h"
 #include "game/frontend/mainmenu/SaveSlotDisplay.h"
 #include "game/frontend/mainmenu/SlotSelectScreen.h"
 #include "game/interface/buttons/StandardButton.h"
@@ -221,6 +226,63 @@ TEST_F(MainMenu, AFirstStartOpensTheMainCampaignWithItsMusicAndAStatueCrewOfTheC
     EXPECT_TRUE(Shown("PlayButton"));
     EXPECT_TRUE(Shown("SkipTutorialButton"));
     EXPECT_TRUE(std::filesystem::exists(dataDir / kSystemFile));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// Behind the statues of the main campaign's dressing, ranks of crew march across, walking, and a
+// rank that reaches the loop point starts again at the start point.
+TEST_F(MainMenu, TheMarchingRanksWalkAcrossBehindTheStatuesAndStartAgainAtTheirStart) {
+    Start();
+    engine::GameObject* object = Object("Ranks");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->IsActiveInHierarchy()) << "the main campaign's dressing shows the ranks";
+    auto* ranks = object->GetComponent<NpcMarchingRankAnimator>();
+    ASSERT_NE(ranks, nullptr);
+    ASSERT_EQ(ranks->m_rankRoots.size(), 3u);
+    auto z = [&](size_t i) { return ranks->m_rankRoots[i].Get()->GetTransform().GetLocalPosition().z; };
+    const float startZ = ranks->m_startPos.Get()->GetTransform().GetLocalPosition().z;
+    const float loopZ = ranks->m_loopPos.Get()->GetTransform().GetLocalPosition().z;
+    const float first = z(0);
+    Frames(30);
+    EXPECT_NEAR(z(0) - first, ranks->m_marchSpeed, 0.15f) << "a second's march";
+    std::vector<engine::Animator*> marchers;
+    ranks->m_rankRoots[0].Get()->GetComponentsInChildren(marchers, false);
+    ASSERT_FALSE(marchers.empty());
+    for (engine::Animator* marcher : marchers) EXPECT_EQ(marcher->GetCurrentStateName(), "Walk");
+    // The last rank reaches the loop point and is back at the start, marching on from there.
+    const int toLoop = static_cast<int>((loopZ - z(2)) / ranks->m_marchSpeed * 30) + 2;
+    Frames(toLoop);
+    EXPECT_LT(z(2), startZ + 1.0f);
+    EXPECT_GE(z(2), startZ);
+    EXPECT_LT(z(0), loopZ);
+}
+
+// The hand-over to the main page reads the profile's painted liveries again: a picture written to
+// a livery slot's file since the start-up is in memory once the menu shows after a return to it.
+TEST_F(MainMenu, TheHandOverReadsThePaintedLiveriesAgain) {
+    Start();
+    CustomLiveryTextures* liveries = CustomLiveryTextures::Instance();
+    ASSERT_NE(liveries, nullptr);
+    ASSERT_FALSE(liveries->m_liveryClasses.empty());
+    const CustomLiveryTextures::CustomLiveryClass& type = liveries->m_liveryClasses[0];
+    ASSERT_GT(type.m_numLiveriesOfType, 0);
+    const engine::Texture* before = liveries->GetCustomLivery(type.m_customRef, 0);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->GetPixels()[0], 0) << "no picture painted yet: the blank";
+    const auto png = engine::PngWriter::Encode(type.m_x, type.m_y,
+                                               std::vector<uint8_t>(static_cast<size_t>(type.m_x * type.m_y) * 4, 150));
+    ASSERT_TRUE(png.has_value());
+    WriteFile(dataDir / CustomLiveryTextures::FileName(type.m_filenameFormat, 0),
+              std::string(png->begin(), png->end()));
+    engine::Handle<engine::GameObject> oldMenu(Object("MenuFlow"));
+    GameSceneLoader::Instance()->LoadToScene("MainMenu");
+    for (int frame = 0; frame < 30 * 20 && oldMenu.Get(); ++frame) Frames(1);
+    ASSERT_EQ(oldMenu.Get(), nullptr) << "the menu scene was loaded again";
+    for (int frame = 0; frame < 30 * 20 && !Showing("Home"); ++frame) Frames(1);
+    ASSERT_TRUE(Showing("Home"));
+    const engine::Texture* after = liveries->GetCustomLivery(type.m_customRef, 0);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetPixels()[0], 150);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

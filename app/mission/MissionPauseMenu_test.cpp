@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/text/Utf16.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemData.h"
@@ -25,7 +26,13 @@
 #include "game/frontend/pause/CrewDetailsCharacterHealthStatus.h"
 #include "game/frontend/pause/PauseMenuCrewButton.h"
 #include "game/frontend/pause/PauseMenuCrewDetailsDisplay.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewInfoPanel.h"
+#include "game/campaign/training/CrewSkillInfoPanel.h"
+#include "game/campaign/training/CrewTrainingSkillDisplayPanel.h"
+#include "game/crew/catalogues/CrewRoleCatalogue.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frontend/pause/PauseMenuPopup.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/localisation/TextSetter.h"
 #include "game/interface/widgets/IProgressBar.h"
 #include "game/missions/manager/MissionManager.h"
@@ -269,10 +276,32 @@ TEST_F(MissionPauseMenu, TheCrewPageListsTheMissionsCrewAndSelectsOneMemberAtATi
         EXPECT_EQ(buttons[i]->GetGameObject().GetLayer(), engine::LayerMask::NameToLayer("PopUp"));
     }
 
+    // The skill and info panels show the selected member.
+    CrewSkillInfoPanel* skills = page->m_skillInfoPanel.Get();
+    BattleStationCrewInfoPanel* info = page->m_crewInfoPanel.Get();
+    ASSERT_NE(skills, nullptr);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(skills->GetCrewMember(), crew[1]->GetCrewMemberData());
+    EXPECT_EQ(info->GetCurrentCrewMember(), crew[1]->GetCrewMemberData());
+
     // Pressing another member selects that one alone.
     buttons[0]->DoOnClick();
     EXPECT_EQ(highlighted(), std::vector<size_t>{0});
     EXPECT_EQ(page->GetSelectedCrewman(), crew[0].Get());
+    CrewMemberData* first = crew[0]->GetCrewMemberData();
+    EXPECT_EQ(skills->GetCrewMember(), first);
+    EXPECT_EQ(info->GetCurrentCrewMember(), first);
+    ASSERT_EQ(skills->m_skillDisplayPanels.size(), 2u);
+    CrewTrainingSkillDisplayPanel* primary = skills->m_skillDisplayPanels[0].Get();
+    ASSERT_NE(primary, nullptr);
+    EXPECT_TRUE(primary->m_skillEquippedHierarchy->GetActiveSelf());
+    const int32_t level = CrewRoleCatalogue::Instance()->GetLevelZeroBased(first->GetRolePrimary()->GetXP()) + 1;
+    auto* levelText = dynamic_cast<MultiFontTextMesh*>(primary->m_levelNumberText.Get());
+    ASSERT_NE(levelText, nullptr);
+    EXPECT_EQ(engine::Utf16::ToUtf8(levelText->GetBasicString()), std::to_string(level));
+    EXPECT_FALSE(primary->GetCreatedObjects().empty()) << "a line per skill of the role";
+    EXPECT_EQ(skills->m_skillDisplayPanels[1]->m_noSkillEquippedHierarchy->GetActiveSelf(),
+              first->GetRoleSecondary() == nullptr);
     // Built once: leaving the page and coming back adds no buttons.
     Menu()->SetPage(PauseMenuPages::Page::Options);
     Menu()->SetPage(PauseMenuPages::Page::CrewDetails);

@@ -1,5 +1,6 @@
 // The home base's crew gear area in a window: the crew lined up with the crew list, then a member
-// brought forward with their card. The shots stay in the temp folder ("vx-windowed-crew-gear").
+// brought forward with their card, then the outfit list. The shots stay in the temp folder
+// ("vx-windowed-crew-gear").
 #include <gtest/gtest.h>
 
 #include "app/windowed/WindowedCampaignFixture.h"
@@ -11,8 +12,10 @@
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
 #include "game/campaign/base/crewpanel/BattleStationCrewSelectList.h"
+#include "game/campaign/gear/CrewGearBrowserPanel.h"
 #include "game/campaign/gear/CrewGearScreenController.h"
 #include "game/frame/persistence/SaveData.h"
+#include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/interaction/UISelectable.h"
 
 namespace {
@@ -43,6 +46,16 @@ TEST_F(WindowedCrewGear, TheCrewListThenAMemberBroughtForwardWithTheirCard) {
     Run(30 * 6);
     const engine::FramePixels forward = Shoot("crew_gear_member.png");
     EXPECT_GT(Colours(forward), 6u);
+
+    // The outfits in place of the items.
+    auto* browser = screen->m_gearSelectPanelActivate->GetComponent<CrewGearBrowserPanel>();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_NE(browser->m_presetsButton.Get(), nullptr);
+    browser->m_presetsButton->DoOnClick();
+    Run(30 * 1);
+    ASSERT_TRUE(browser->IsShowingPresets());
+    const engine::FramePixels outfits = Shoot("crew_gear_outfits.png");
+    EXPECT_GT(Colours(outfits), 6u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/windowed/WindowedCampaignFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/campaign/CampaignContext.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
 #include "game/campaign/base/BattleStationArea.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationNavigation.h"
@@ -54,7 +55,7 @@ TEST_F(WindowedRecruitment, RecruitsStandInARowAndOneComesForwardThenTheDismissa
     EXPECT_GT(Changed(empty, row), 200u) << "the room, the candidates and their panels";
     EXPECT_GT(Colours(row, 0.3f, 0.2f, 0.4f, 0.6f), 8u) << "figures stand before the camera";
 
-    screen->GetCurrentRecruits()[1].m_button->DoOnClick();
+    screen->GetCurrentRecruits()[1].m_button->GetSelectable()->DoOnClick();
     Run(30 * 3);
     const engine::FramePixels forward = Shoot("recruitment_candidate_forward.png");
     EXPECT_GT(Changed(row, forward), 200u) << "the chosen one comes forward and the summary shows";

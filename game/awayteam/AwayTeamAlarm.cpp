@@ -10,6 +10,7 @@
 #include "game/awayteam/AwayTeamLightingGroup.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
+#include "game/awayteam/enemies/AwayTeamPatrolPath.h"
 #include "game/ship/rooms/ShipRoomLightingConfiguration.h"
 #include "game/crew/hub/CharacterAvatar.h"
 
@@ -113,4 +114,19 @@ void AwayTeamAlarm::Post(const char* event) const {
 void AwayTeamAlarm::SetRoomLighting(const ShipRoomLightingConfiguration* config) const {
     const AwayTeamRoomArea* room = m_alarmRoom.Get();
     if (AwayTeamLightingGroup* group = room ? room->GetLightingGroup() : nullptr) group->SetLighting(config);
+}
+
+int AwayTeamAlarm::TakePatrolOffset() {
+    const int count = static_cast<int>(AwayTeamPatrolPath::DefaultOffsets().size());
+    for (int i = 0; i < count; ++i)
+        if (std::find(m_offsetsOut.begin(), m_offsetsOut.end(), i) == m_offsetsOut.end()) {
+            m_offsetsOut.push_back(i);
+            return i;
+        }
+    return -1;
+}
+
+void AwayTeamAlarm::ReturnPatrolOffset(int index) {
+    auto it = std::find(m_offsetsOut.begin(), m_offsetsOut.end(), index);
+    if (it != m_offsetsOut.end()) m_offsetsOut.erase(it);
 }

@@ -46,6 +46,10 @@ public:
     // May trim the responders on their way to the places left.
     bool CanRespondToAlarm(CharacterAvatar* character, float pathLength);
     const std::vector<Responder>& GetResponders() const { return m_responders; }
+    // Walkers on the patrol route each keep their own offset from its points: the first free one,
+    // -1 when all are out (they then walk the bare points).
+    int TakePatrolOffset();
+    void ReturnPatrolOffset(int index);
 
     engine::Handle<AwayTeamRoomArea> m_alarmRoom;
     float m_alarmDuration = 10.0f;
@@ -68,4 +72,5 @@ private:
     bool m_isRegistered = false;
     std::vector<Responder> m_responders;
     std::vector<engine::Handle<CharacterAvatar>> m_didRespond;
+    std::vector<int> m_offsetsOut;
 };

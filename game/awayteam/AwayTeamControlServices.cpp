@@ -43,3 +43,20 @@ NavMeshArea* AwayTeamControlServices::GetLevelWalkArea() const {
     const WalkCollider* walk = manager ? manager->GetWalkCollider() : nullptr;
     return walk ? walk->GetNavMeshArea() : nullptr;
 }
+
+std::optional<MissionAwayTeamServices::RoomFog> AwayTeamControlServices::GetRoomFog(
+    const CharacterAvatar& character) const {
+    const AwayTeamManager* manager = AwayTeamManager::Instance();
+    if (!manager) return std::nullopt;
+    std::optional<RoomFog> fog;
+    for (const auto& handle : manager->GetRoomAreas()) {
+        const AwayTeamRoomArea* room = handle.Get();
+        if (!room) continue;
+        const auto& inside = room->GetContained();
+        if (std::none_of(inside.begin(), inside.end(), [&](const auto& h) { return h.Get() == &character; })) continue;
+        const AwayTeamFogOfWar* region = room->GetFogOfWar();
+        if (!fog) fog = RoomFog{false, region && region->IsFogOfWarActive()};
+        fog->showing = fog->showing || (region && region->GetLastVisibilityIsBlockedStatus());
+    }
+    return fog;
+}

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/enemies/AwayTeamEnemySpawnPod.h"
 #include "game/awayteam/mechanisms/AwayTeamMechanismNetwork.h"
 
 namespace {
@@ -52,6 +53,12 @@ std::vector<std::string> AwayTeamLevelContentCheck::Check(engine::ContentLibrary
         const std::string fault = level ? level->CheckPlayable(AwayTeamManager::c_defaultAwayTeamSize)
                                         : std::string("no AwayTeamLevel on its root");
         if (!fault.empty()) problems.push_back(asset->GetContentPath() + ": " + fault);
+        std::vector<AwayTeamEnemySpawnPod*> pods;
+        copy->GetComponentsInChildren(pods, true);
+        for (const AwayTeamEnemySpawnPod* pod : pods)
+            if (const std::string podFault = pod->CheckContent(); !podFault.empty())
+                problems.push_back(asset->GetContentPath() + ": pod " + pod->GetGameObject().GetName() + " " +
+                                   podFault);
         runtime.DestroyImmediate(copy);
     }
     return problems;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/awayteam/AwayTeamControlServices.h"
 #include "game/awayteam/AwayTeamExternalArea.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
@@ -94,6 +95,34 @@ TEST_F(AwayTeamRooms, RoomsRegisterWhileTheirLevelIsInPlayAndTheLastReturnRoomWi
     EXPECT_EQ(manager->GetRoomAreas().size(), 1u);
     EXPECT_EQ(manager->GetReturnToShipArea(), airlock) << "leaving does not change the return room";
     (void)hall;
+}
+
+// What mission control is told of the fog over a character: nothing outside every room; the first
+// room's wish for fog; whether any room it stands in still shows its fog.
+TEST_F(AwayTeamRooms, TheFogOverACharacterComesFromTheRoomsItStandsIn) {
+    auto* services = world.runtime.CreateGameObject("Services", world.scene)->AddComponent<AwayTeamControlServices>();
+    AwayTeamRoomArea* hall = Room("Hall");
+    AwayTeamRoomArea* store = Room("Store");
+    hall->m_fogOfWar = hall->GetGameObject().AddComponent<AwayTeamFogOfWar>();
+    EXPECT_FALSE(services->GetRoomFog(*passenger).has_value()) << "in no room";
+
+    hall->EnterArea(passenger);
+    auto fog = services->GetRoomFog(*passenger);
+    ASSERT_TRUE(fog.has_value());
+    EXPECT_TRUE(fog->active);
+    EXPECT_TRUE(fog->showing) << "fog starts drawn";
+    hall->m_fogOfWar->SetFogOfWarIsActive(false);
+    fog = services->GetRoomFog(*passenger);
+    EXPECT_FALSE(fog->active);
+    EXPECT_TRUE(fog->showing) << "as drawn last frame";
+
+    hall->LeaveArea(passenger);
+    store->EnterArea(passenger);
+    fog = services->GetRoomFog(*passenger);
+    ASSERT_TRUE(fog.has_value()) << "a room without a fog region still counts as a room";
+    EXPECT_FALSE(fog->active);
+    EXPECT_FALSE(fog->showing);
+    EXPECT_FALSE(services->GetRoomFog(*enemy).has_value());
 }
 
 TEST_F(AwayTeamRooms, TheAreaOutsideTheStationKillsAtOnceWhateverTheHealth) {

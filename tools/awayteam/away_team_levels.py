@@ -81,6 +81,130 @@ LEVELS = {
 # Landable stations that let an away team out: name: the levels a mission may link to it.
 STATIONS = {"OutpostStation": ["Outpost01"]}
 
+# The garrison: a guarded outpost. Its enemies come up through lift pods onto their patrol routes,
+# in waves, and a turret watches the corridor.
+# A patrol: (name, nodes (x, z), seconds waited at each node in turn).
+# A pod: (name, x, z, the way it faces (x, z), seats, enemy template, default patrol). Each seat's
+# enemy rises from inside the shaft and walks out a little into the room.
+# A spawner: (name, kind, pods, fields written as they are).
+# A turret: (name, x, z, facing (x, z), fields written as they are).
+# A guard: (name, enemy template, x, z, facing (x, z)): stands guard where placed.
+LEVELS["Outpost02"] = {
+    "rooms": [("Dock", 0.0, 0.0, 2, 2, True), ("Corridor", 0.0, 10.0, 2, 3, False),
+              ("Barracks", 8.0, 10.0, 2, 3, False), ("Cells", -8.0, 12.0, 2, 2, False)],
+    "doorways": [("Dock", "Corridor"), ("Corridor", "Barracks"), ("Corridor", "Cells")],
+    "starts": [(-1.5, -1.0), (0.0, -1.0), (1.5, -1.0)],
+    "mule": (0.0, -3.0),
+    "rescue": [(-8.0, 12.0)],
+    "patrols": [("PatrolCorridor", [(-2.0, 7.0), (2.0, 7.0), (2.0, 13.0), (-2.0, 13.0)], [1.0]),
+                ("PatrolBarracks", [(6.0, 7.0), (10.0, 7.0), (10.0, 13.0), (6.0, 13.0)], [0.5, 1.5])],
+    "pods": [("PodBarracks", 9.5, 14.5, (0.0, -1.0), 2, "AwayGuardAlien", "PatrolBarracks"),
+             ("PodCorridor", 2.5, 14.5, (0.0, -1.0), 2, "AwayGuardAndroid", "PatrolCorridor")],
+    "spawners": [("GarrisonWaves", "AwayTeamSpawnWaves", ["PodCorridor", "PodBarracks"],
+                  {"m_enemiesPerWave": [2, 2], "m_preDelayPerWave": [0.5, 20.0]})],
+    "turrets": [("CorridorTurret", -3.0, 15.0, (0.0, -1.0),
+                 {"m_rotateSpeed": 90.0, "m_fireDelay": 0.25, "m_burstDelay": 2.5, "m_burstCount": 3})],
+    "guards": [("CellGuard", "AwayGuardAlien", -8.0, 13.5, (0.0, -1.0)),
+               ("BarracksJuggernaut", "Juggernaut", 8.0, 13.0, (0.0, -1.0)),
+               ("BarracksBombBot", "AwayBombBot", 10.5, 7.0, (-1.0, 0.0))],
+}
+STATIONS["GarrisonStation"] = ["Outpost02"]
+ENEMY_TEMPLATE = "templates/awayteam/enemies/%s.json"
+POD_MODEL = "models/awayteam/OutpostPlateFrame.gltf"
+TURRET_MODEL = "models/ShieldGenerator.gltf"
+TURRET_SHOT = "crew/weapons/AndroidRifleShot.json"
+SHAFT_DEPTH = 1.5  # how far below the floor a pod's seats wait
+SEAT_SPACING = 0.8
+
+
+def yaw_of(facing):
+    import math
+    return math.degrees(math.atan2(facing[0], facing[1]))
+
+
+def patrol_node(patrol):
+    """A patrol route: its nodes are the children of its object, walked in order and round."""
+    pname, nodes, waits = patrol
+    return {"name": pname, "components": [{"type": "AwayTeamPatrolPath", "fields": {"m_waitTime": waits}}],
+            "children": [{"name": "Node%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(nodes)]}
+
+
+def pod_node(pod, patrols, level_name):
+    pname, x, z, facing, seats, enemy, patrol = pod
+    if patrol not in patrols:
+        raise SystemExit("%s: no patrol %s" % (level_name, patrol))
+    path = "Enemies/Pods/" + pname
+    side = (-facing[1], facing[0])
+    children = []
+    for i in range(seats):
+        offset = (i - (seats - 1) / 2) * SEAT_SPACING
+        sx, sz = side[0] * offset, side[1] * offset
+        children.append({"name": "Seat%d" % i, "position": [sx, -SHAFT_DEPTH, sz], "rotation": [0.0, yaw_of(facing), 0.0]})
+        children.append({"name": "Exit%d" % i, "position": [sx + facing[0] * 1.5, 0.0, sz + facing[1] * 1.5],
+                         "rotation": [0.0, yaw_of(facing), 0.0]})
+    children.append({"name": "Visual", "scale": [1.2, 1.0, 1.2],
+                     "components": [{"type": "ModelPlacement", "fields": {"m_model": POD_MODEL,
+                                                                          "m_tint": [1.4, 0.5, 0.3, 1.0]}}]})
+    return {"name": pname, "position": [x, 0.0, z], "components": [{"type": "AwayTeamEnemySpawnPod", "fields": {
+        "m_templateToSpawn": ENEMY_TEMPLATE % enemy,
+        "m_defaultPatrol": {"object": "Enemies/Patrols/" + patrol, "component": "AwayTeamPatrolPath"},
+        "m_startPosition": [{"object": "%s/Seat%d" % (path, i)} for i in range(seats)],
+        "m_walkPosition": [{"object": "%s/Exit%d" % (path, i)} for i in range(seats)],
+        "m_parentingTransform": {"object": "Enemies/Spawned"},
+        "m_liftDelayTime": 1.0}}], "children": children}
+
+
+def spawner_node(spawner, pods, level_name):
+    sname, kind, using, fields = spawner
+    for p in using:
+        if p not in pods:
+            raise SystemExit("%s: no pod %s" % (level_name, p))
+    out = dict(fields)
+    out["m_pods"] = [{"object": "Enemies/Pods/" + p, "component": "AwayTeamEnemySpawnPod"} for p in using]
+    return {"name": sname, "components": [{"type": kind, "fields": out}]}
+
+
+def turret_node(turret):
+    """A turret: its head turns and carries the eye and the gun."""
+    tname, x, z, facing, fields = turret
+    head = "Enemies/Turrets/%s/Head" % tname
+    out = dict(fields)
+    out.update({"m_enabledToStart": True, "m_firingTeam": 1,
+                "m_targetFinder": {"object": head, "component": "OnBoardTargetFinderFieldOfView"},
+                "m_rotateTransform": {"object": head},
+                "m_weapon": {"object": head + "/Muzzle", "component": "OnBoardProjectileLauncher"}})
+    return {"name": tname, "position": [x, 0.0, z], "components": [{"type": "AwayTeamEnemyTurret", "fields": out}],
+            "children": [
+                {"name": "Base", "scale": [0.35, 0.35, 0.35],
+                 "components": [{"type": "ModelPlacement", "fields": {"m_model": TURRET_MODEL,
+                                                                      "m_tint": [1.2, 0.4, 0.3, 1.0]}}]},
+                {"name": "Head", "position": [0.0, 1.2, 0.0], "rotation": [0.0, yaw_of(facing), 0.0], "components": [
+                    {"type": "OnBoardTargetFinderFieldOfView", "fields": {
+                        "m_searchForTeam": 0, "m_friendlyTeam": 1, "m_visibilityLayer": 2048,
+                        "m_viewRange": 9.0, "m_viewRangeAlert": 12.0, "m_fovConeDegrees": 60.0}}],
+                 "children": [{"name": "Muzzle", "position": [0.0, 0.0, 0.6], "components": [
+                     {"type": "OnBoardProjectileLauncher", "fields": {"m_projectileType": TURRET_SHOT}}]}]}]}
+
+
+def guard_node(guard):
+    gname, enemy, x, z, facing = guard
+    return {"name": gname, "template": ENEMY_TEMPLATE % enemy, "active": True, "position": [x, 0.0, z],
+            "rotation": [0.0, yaw_of(facing), 0.0]}
+
+
+def enemies_node(name, layout):
+    """The level's enemies: patrol routes, lift pods, the spawners driving them, turrets, guards
+    placed by hand, and the node pods raise their enemies under."""
+    patrols = {p[0] for p in layout.get("patrols", [])}
+    pods = {p[0] for p in layout.get("pods", [])}
+    return {"name": "Enemies", "children": [
+        {"name": "Patrols", "children": [patrol_node(p) for p in layout.get("patrols", [])]},
+        {"name": "Pods", "children": [pod_node(p, patrols, name) for p in layout.get("pods", [])]},
+        {"name": "Spawners", "children": [spawner_node(s, pods, name) for s in layout.get("spawners", [])]},
+        {"name": "Turrets", "children": [turret_node(t) for t in layout.get("turrets", [])]},
+        {"name": "Guards", "children": [guard_node(g) for g in layout.get("guards", [])]},
+        {"name": "Spawned"}]}
+
 
 def dump(value):
     return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
@@ -203,7 +327,11 @@ def level(name, layout):
                      {"name": "Alarms", "children": alarms}, {"name": "Timers", "children": timers},
                      {"name": "Triggers", "children": triggers},
                      {"name": "StartingPositions", "children": starts},
-                     {"name": "RescuePositions", "children": rescues}, mule]}}
+                     {"name": "RescuePositions", "children": rescues}, mule] +
+        ([enemies_node(name, layout)] if ENEMY_KEYS & set(layout) else [])}}
+
+
+ENEMY_KEYS = {"patrols", "pods", "spawners", "turrets", "guards"}
 
 
 def room_node(room, tile_names):

@@ -9,12 +9,18 @@ UI_LAYER = 5
 POPUP_LAYER = 9
 SPRITES = "sprites/InterfaceSprites.json"
 TEMPLATES = {"panel": "templates/base/CrewPanel.json", "editor": "templates/base/EditCharacterPopup.json",
-             "item": "templates/base/CrewGearItem.json", "locked": "templates/base/CrewGearItemLocked.json"}
+             "item": "templates/base/CrewGearItem.json", "locked": "templates/base/CrewGearItemLocked.json",
+             "preset": "templates/base/CrewGearPreset.json",
+             "presetLocked": "templates/base/CrewGearPresetLocked.json"}
 # Gear categories in button order: gear type, title key.
 CATEGORIES = [(0, "crew_gear_category_clothing"), (1, "crew_gear_category_headgear"), (2, "crew_gear_category_boots"),
               (3, "crew_gear_category_gloves"), (4, "crew_gear_category_holster")]
 GEAR_POSITION = (-160, -60, 0)
 ITEM_SIZE = (260, 64)
+PRESET_SIZE = (520, 84)
+# An outfit button's icon places, one per gear type, left to right: name, preset button field.
+PRESET_ICONS = [("Headgear", "m_headgear"), ("Suit", "m_suit"), ("Gloves", "m_gloves"), ("Boots", "m_boots"),
+                ("Holster", "m_holster")]
 LIST_POSITION = (-800, 120, 0)
 LIST_HEIGHT = 620
 PANEL_HEIGHT = 96
@@ -299,10 +305,10 @@ def purchase(name, position, key, path):
             children=[text("Label", (-40, 0, -1), scale=0.8), text("Price", (70, 0, -1), scale=0.8, anchor=5)])])
 
 
-def item_details():
-    path = SCREEN + "/GearPanel/Details/"
-    return obj("Details", (720, -270, 0), components=[comp(
-        "CrewGearItemDetailsDisplay",
+def item_details(path=SCREEN + "/GearPanel/Details/", kind="CrewGearItemDetailsDisplay",
+                 research_field="m_researchUnlockValue", position=(720, -270, 0)):
+    return obj("Details", position, components=[comp(
+        kind,
         m_armourStatSetter=ref(path + "Stats/Armour", "UpgradeableStatDisplaySmall"),
         m_speedStatSetter=ref(path + "Stats/Speed", "UpgradeableStatDisplaySmall"),
         m_radiationStatSetter=ref(path + "Stats/Radiation", "UpgradeableStatDisplaySmall"),
@@ -318,7 +324,7 @@ def item_details():
         m_notAlreadyEquippedHierarchyAll=ref(path + "All/Buy"),
         m_stockCounterText=ref(path + "Stock/Value", "MultiFontTextMesh"),
         m_crewInfoPanel=ref(SCREEN + "/MemberPanel", "BattleStationCrewInfoPanel"),
-        m_lockedHierarchy=ref(path + "Locked"), m_researchUnlockValue=ref(path + "Locked/Value", "MultiFontTextMesh"))],
+        m_lockedHierarchy=ref(path + "Locked"), **{research_field: ref(path + "Locked/Value", "MultiFontTextMesh")})],
         children=[
             panel_fill("Background", (0, 0, 4), (600, 400)),
             text("Title", (-240, 180, 0), anchor=3, max_chars=48),
@@ -340,6 +346,58 @@ def item_details():
                 text("Value", (-40, 0, 0), scale=0.8, anchor=3)])])
 
 
+def preset_button(locked):
+    """One outfit of the outfit list: an icon per gear type, badges, title; locked shows greyed."""
+    name = "CrewGearPresetLocked" if locked else "CrewGearPreset"
+    w, h = PRESET_SIZE
+    icons = [obj(n, (52 * i, 0, 0.5), [comp("QuadMesh"),
+                                       comp("Renderer", m_sharedMaterial="materials/TopBarPortrait.json")],
+                 scale=[44.0, 44.0, 1.0]) for i, (n, _) in enumerate(PRESET_ICONS)]
+    children = [
+        panel_fill("Background", (0, 0, 3), PRESET_SIZE, colour=(0.6, 0.6, 0.65, 1) if locked else (1, 1, 1, 1)),
+        text("Title", (-w / 2 + 16, 22, 0), scale=0.75, anchor=3, max_chars=40),
+        obj("Icons", (-w / 2 + 40, -12, 0), components=[comp(
+            "LayoutGrid", m_numberOfColumns=len(PRESET_ICONS), m_useFixedSpacing=True, m_fixedSpacingX=52)],
+            children=icons),
+        obj("Badges", (w / 2 - 90, 22, 0),
+            children=[sprite("Badge%d" % i, (22 * i, 0, 0), "tag_edge", 0.3, active=False) for i in range(4)]),
+        sprite("Equipped", (w / 2 - 40, -12, 0), "SystemStatus_OK", 0.5, active=False)]
+    if locked:
+        children.append(sprite("Lock", (w / 2 - 40, -12, 0), "SystemStatus_Disabled", 0.5))
+    root = obj(name, components=[
+        comp("BoxCollider", m_size=[w, h, 1]),
+        comp("TwoStateButtonScrollableArea", m_interactionEnabled=True, m_size=list(PRESET_SIZE),
+             m_audioEventOnDownPress="UI_LIST_DOWN", m_audioEventOnSuccessfulClick="UI_LIST_CLICK"),
+        comp("CrewGearPresetButton", m_propertySprites=[ref("Badges/Badge%d" % i, "Sprite") for i in range(4)],
+             m_button=ref("", "TwoStateButtonScrollableArea"),
+             m_highlightButton=ref("", "TwoStateButtonScrollableArea"),
+             m_equippedHierarchy=ref("Equipped"), m_layoutGrids=[ref("Icons", "LayoutGrid")],
+             m_titleText=ref("Title", "MultiFontTextMesh"),
+             **{field: ref("Icons/" + n, "Renderer") for n, field in PRESET_ICONS})], children=children)
+    return {"root": fill_text_targets(root, "")}
+
+
+def presets_part():
+    """The outfit list and the selected outfit's details, shown in place of a category's items."""
+    path = SCREEN + "/GearPanel/Presets/"
+    lst = path + "List/"
+    return obj("Presets", active=False, children=[
+        obj("List", (-160, 0, 0), components=[
+            comp("BoxCollider", m_size=[PRESET_SIZE[0] + 20, 460, 1], m_center=[0, 0, 3]),
+            comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(lst + "Moving/Contents"),
+                 m_movingNode=ref(lst + "Moving"), m_scrollableAreaCollider=ref(path + "List", "BoxCollider"),
+                 m_padding=0),
+            comp("CrewGearPresetListPopulator", m_verticalLayout=ref(lst + "Moving/Contents", "VerticalLayout"),
+                 m_crewGearSelectionButton={"m_template": TEMPLATES["preset"]},
+                 m_crewGearSelectionButtonLocked={"m_template": TEMPLATES["presetLocked"]},
+                 m_scrollActiveArea=ref(path + "List", "ScrollableArea"),
+                 m_gearScreenController=ref(SCREEN, "CrewGearScreenController"))], children=[
+            text("Title", (0, 240, 0), "crew_gear_category_presets", max_chars=32),
+            obj("Moving", children=[obj("Contents", (0, 230 - PRESET_SIZE[1] / 2, 0),
+                                        components=[comp("VerticalLayout", m_padding=8)])])]),
+        item_details(path + "Details/", "CrewGearPresetDetailsDisplay", "m_researchUnlockText")])
+
+
 def gear_panel():
     """The gear categories, the selected category's items and the selected item's details."""
     path = SCREEN + "/GearPanel/"
@@ -356,13 +414,24 @@ def gear_panel():
                  m_selectionType=kind, m_categoryTitle=key, m_alertDisplay=ref(path + "Categories/" + name + "/New"))],
             children=[text("Label", (0, 0, -1), scale=0.7), sprite("New", (60, 22, -1), "SystemStatus_Alert", 0.3,
                                                                    active=False)]))
+    # Before the first category: the row is full up to the member's card on its right.
+    categories.append(obj("PresetsButton", (-420, 300, 0), components=[
+        comp("BoxCollider", m_size=[110, 52, 1]),
+        comp("TwoStateButton", m_interactionEnabled=True, m_size=[110, 52],
+             m_defaultNamedText="crew_gear_category_presets", m_setDefaultNamedText=True,
+             m_textSetter=ref(path + "Categories/PresetsButton/Label", "MultiFontTextMesh"),
+             m_audioEventOnSuccessfulClick="UI_LIST_CLICK")], children=[text("Label", (0, 0, -1), scale=0.7)]))
     items = path + "Items/"
     return obj("GearPanel", GEAR_POSITION, active=False, components=[comp(
         "CrewGearBrowserPanel",
         m_categories=[ref(path + "Categories/Category%d" % k, "CrewGearCategorySelectButton") for k, _ in CATEGORIES],
         m_listPopulator=ref(path + "Items", "CrewGearListPopulator"),
         m_itemDetailsDisplay=ref(path + "Details", "CrewGearItemDetailsDisplay"),
-        m_gearScreenController=ref(SCREEN, "CrewGearScreenController"))], children=[
+        m_gearScreenController=ref(SCREEN, "CrewGearScreenController"),
+        m_presetsButton=ref(path + "Categories/PresetsButton", "TwoStateButton"), m_itemsHierarchy=ref(path + "Items"),
+        m_presetsHierarchy=ref(path + "Presets"),
+        m_presetListPopulator=ref(path + "Presets/List", "CrewGearPresetListPopulator"),
+        m_presetDetailsDisplay=ref(path + "Presets/Details", "CrewGearPresetDetailsDisplay"))], children=[
         obj("Categories", children=categories),
         obj("Items", (-160, 0, 0), components=[
             comp("BoxCollider", m_size=[ITEM_SIZE[0] * 2 + 20, 460, 1], m_center=[0, 0, 3]),
@@ -381,7 +450,7 @@ def gear_panel():
                 "LayoutGrid", m_numberOfColumns=2, m_useFixedSpacing=True, m_fixedSpacingX=ITEM_SIZE[0] + 20,
                 m_fixedSpacingY=ITEM_SIZE[1] + 12)])]),
             button("Colour", (0, -260, -1), "crew_gear_next_colour", 220, 48, holder=items[:-1])]),
-        item_details()])
+        item_details(), presets_part()])
 
 
 def credits_counter():
@@ -415,7 +484,8 @@ def add_to_screen(screen, navigation):
 
 def templates():
     return {TEMPLATES["panel"]: crew_panel(), TEMPLATES["editor"]: editor_popup(), TEMPLATES["item"]: gear_item(False),
-            TEMPLATES["locked"]: gear_item(True)}
+            TEMPLATES["locked"]: gear_item(True), TEMPLATES["preset"]: preset_button(False),
+            TEMPLATES["presetLocked"]: preset_button(True)}
 
 
 if __name__ == "__main__":

@@ -25,6 +25,8 @@ import debriefing_screen  # noqa: E402
 import recruitment_screen  # noqa: E402
 import difficulty_screen  # noqa: E402
 import ship_upgrade_screen  # noqa: E402
+import training_screen  # noqa: E402
+import end_game_screen  # noqa: E402
 
 WORLD_TOUCH_LAYERS = (1 << 0) | (1 << 11)  # the default layer and the crew's touch layer
 LARGEST_CREW = 5  # the larger crew size's roles (GameMode_MainCampaign m_roleRequirementsLarge)
@@ -256,7 +258,7 @@ def scene():
              m_minResearchBeforeUnlock=a[4], m_howToPlayRef=a[5], m_alwaysShowInDLCCampaigns=a[6]),
         comp(a[3])]) for a in AREAS]
     screen_names = ["%sScreen" % a[0] for a in AREAS] + ["DebriefScreen", "CutsceneScreen (Disable)",
-                                                       "CreditsScreen"]
+                                                       "CreditsScreen", end_game_screen.ROLL_SCREEN_NAME]
     screens = [obj(n, active=False, components=[comp("UIScreen")]) for n in screen_names]
     debriefing_screen.check_tables(LARGEST_CREW)
     debriefing_screen.add_to_screen(next(s for s in screens if s["name"] == "DebriefScreen"))
@@ -381,8 +383,10 @@ def scene():
                 m_numNPCs=NUM_EXTRAS, m_numSittingOnly=NUM_SITTING_ONLY)]),
         ]),
     ]
+    end_game_screen.dress(screens, objects, LARGEST_CREW)
     hub = sys.modules[__name__]
     scene = recruitment_screen.dress(hub, briefing_room.dress(hub, {"objects": objects}), briefing_room._find)
+    scene = training_screen.dress(scene, briefing_room._find)
     return ship_upgrade_screen.dress(difficulty_screen.dress(hub, scene, briefing_room._find))
 
 
@@ -433,17 +437,17 @@ CUTSCENE_STEPS = [
 ]
 
 
-def cutscene():
+def cutscene(playlist=CUTSCENE_STEPS, name="NewGameCutscene"):
     steps = []
-    for i, (kind, fields) in enumerate(CUTSCENE_STEPS):
+    for i, (kind, fields) in enumerate(playlist):
         fields = dict(fields)
         if kind == "CutsceneInstructionFinish":
             fields["m_cutsceneRoot"] = ref("")
         steps.append(obj("Step%02d" % i, components=[comp(kind, **fields)]))
-    return {"root": obj("NewGameCutscene", components=[
+    return {"root": obj(name, components=[
         comp("InstructionRunner", m_runStyle="Manual"),
         comp("CutscenePlaylist", m_instructionRunner=ref("", "InstructionRunner"),
-             m_allInstructions=[ref("Steps/Step%02d" % i, kind) for i, (kind, _) in enumerate(CUTSCENE_STEPS)])],
+             m_allInstructions=[ref("Steps/Step%02d" % i, kind) for i, (kind, _) in enumerate(playlist)])],
         children=[obj("Steps", children=steps)])}
 
 
@@ -454,6 +458,7 @@ def dump(value):
 def outputs():
     files = {"scenes/InGameBase.json": dump(scene()), DECK_GEOMETRY: dump(deck_geometry()),
              CAMERA_ANIMATOR: dump(camera_animator()), CUTSCENE: dump(cutscene()),
+             end_game_screen.FINAL_CUTSCENE: dump(cutscene(end_game_screen.FINAL_CUTSCENE_STEPS, "FinalCutscene")),
              STATS_LINE: dump({"root": stats_line()}), STATS_SEPARATOR: dump({"root": stats_separator()}),
              home_base_dock.LIVERY_MATERIAL: dump(home_base_dock.material()),
              home_base_dock.BOOTH_TEMPLATE: dump(home_base_dock.booth_template(ref, obj, comp))}
@@ -465,6 +470,7 @@ def outputs():
     files.update(recruitment_screen.outputs(sys.modules[__name__], dump))
     files.update(difficulty_screen.outputs(sys.modules[__name__], dump))
     files.update(ship_upgrade_screen.outputs(dump))
+    files.update(training_screen.outputs(dump))
     for path, value in list(debriefing_screen.templates().items()) + list(debriefing_screen.news_files().items()):
         files[path] = value if isinstance(value, bytes) else dump(value)
     return files

@@ -24,7 +24,8 @@ FOCUS = (12.1, 0, -8)
 SUCCESS = (10, 0, -2)  # on towards the rest of the hub
 LEAVE = (18, 0, -13.5)
 FACING = (0, -90, 0)
-TEMPLATES = {"panel": "templates/base/RecruitCandidatePanel.json",
+# Candidates show on the crew list's small crew cards (written with the crew gear screen).
+TEMPLATES = {"panel": "templates/base/CrewPanel.json",
              "single": "templates/popups/ReplaceCrewmemberSinglePopup.json",
              "compare": "templates/popups/ReplaceCrewmemberComparePopup.json",
              "compare3": "templates/popups/ReplaceCrewmemberCompareThreePopup.json"}
@@ -152,14 +153,6 @@ def screen_children(h):
             _places(h)]
 
 
-def candidate_panel(h):
-    return {"root": h.obj("RecruitCandidatePanel", active=False, layer=UI_LAYER, components=[
-        h.comp("BoxCollider", m_size=[360, 64, 1]),
-        h.comp("TwoStateButton", m_interactionEnabled=True, m_size=[360, 64], m_textSetter=_text_ref("Label"),
-               m_audioEventOnDownPress="UI_LIST_DOWN", m_audioEventOnSuccessfulClick="UI_LIST_CLICK")],
-        children=[_text(h, "Label", (0, 0, -1), 0.85, chars=64, anchor=4)])}
-
-
 def _popup_button(h, name, position, key, interactive):
     fields = dict(m_interactionEnabled=interactive, m_size=[240, 64], m_textSetter=_text_ref(name + "/Label"),
                   m_defaultNamedText=key, m_setDefaultNamedText=True, m_audioEventOnDownPress="UI_BUTTON_DOWN",
@@ -214,8 +207,7 @@ def replace_popup(h, name, choices):
 
 
 def outputs(h, dump):
-    return {TEMPLATES["panel"]: dump(candidate_panel(h)),
-            TEMPLATES["single"]: dump(replace_popup(h, "ReplaceCrewmemberSinglePopup", 1)),
+    return {TEMPLATES["single"]: dump(replace_popup(h, "ReplaceCrewmemberSinglePopup", 1)),
             TEMPLATES["compare"]: dump(replace_popup(h, "ReplaceCrewmemberComparePopup", 2)),
             TEMPLATES["compare3"]: dump(replace_popup(h, "ReplaceCrewmemberCompareThreePopup", 3))}
 

@@ -174,6 +174,17 @@ EXTRA_TEXTS = {
     "challenge_piece_gauntlet": ("The Gauntlet", "試練の道"),
     "challenge_piece_no_retreat": ("No Retreat", "退路なし"),
 }
+# The campaign's end: C04_M01's win plays the final cutscene, then the victories and the credits.
+EXTRA_FIELDS["C04_M01"] = {"m_cutsceneRig": "templates/base/FinalCutscene.json"}
+EXTRA_TEXTS.update({
+    "base_final_commander_1": ("The Reravid fleet is broken. You did what no crew before you could.",
+                               "レラヴィッド艦隊は壊滅した。君たちはどの乗組員にもできなかったことを成し遂げた。"),
+    "base_final_commander_2": ("Stand down, Captain. The station remembers every one of you.",
+                               "任務完了だ、艦長。ステーションは君たち一人一人を忘れない。"),
+    "endgame_title_c04_m01": ("Last Light Endured", "最後の光を越えて"),
+    "endgame_title_champion": ("{0} Defeated", "{0}を撃破"),
+    "endgame_champion_unknown": ("An Unknown Champion", "正体不明のチャンピオン"),
+})
 # The outpost run's card, and the texts of its level (the generated mission's own title, briefing
 # and debriefing line) and station.
 MISSION_TEXTS["C02_M05"] = (("Outpost Call", "前哨基地への寄港"),
@@ -196,6 +207,23 @@ EXTRA_TEXTS.update({
     "mission_objective_freighter_wait_for_deploy": ("Guard the freighter while it sets up the gate",
                                                     "貨物船がゲートを設置する間、護衛する"),
     "mission_objective_completed_freighter_escorted": ("Freighter escorted", "貨物船の護衛完了"),
+})
+# The garrison run: an away team into a guarded garrison whose guards come up in waves.
+MISSIONS["C02_M13"] = (None, 0, ["C01_M01"], [], 3, 1300, 1500, set())
+EXTRA_FIELDS["C02_M13"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M13.json"}
+MISSION_TEXTS["C02_M13"] = (("Garrison Raid", "駐屯基地強襲"),
+                            ("A garrison in Meridian Deep raises its guards from lift pods. Land, send a team in "
+                             "and bring it back alive.",
+                             "メリディアン深淵の駐屯基地は昇降ポッドから警備兵を繰り出す。着陸し、上陸班を送り込み、"
+                             "生きて連れ戻せ。"),
+                            ("Raid the garrison", "駐屯基地を強襲する"))
+EXTRA_TEXTS.update({
+    "awayteam_outpost02_title": ("Garrison Raid", "駐屯基地強襲"),
+    "awayteam_outpost02_briefing": ("Guards patrol the garrison and more come up through its lift pods; a turret "
+                                    "watches the corridor. Send three crew in and bring them back to the dock.",
+                                    "駐屯基地には警備兵が巡回し、昇降ポッドから増援が現れる。通路はタレットが見張っている。"
+                                    "乗員3名を送り込み、ドックへ連れ戻せ。"),
+    "awayteam_outpost02_debriefing": ("Raided the garrison", "駐屯基地を強襲した"),
 })
 EXTRA_TEXTS.update({
     "awayteam_outpost01_title": ("Outpost Call", "前哨基地への寄港"),

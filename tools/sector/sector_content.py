@@ -962,12 +962,107 @@ def arrival_convoy_dock():
 ARRIVAL_EVENTS[("C02_M07", "Haven")] = arrival_convoy_start
 ARRIVAL_EVENTS[("C02_M07", "CinderVeil")] = arrival_convoy_dock
 def arrival_hold_squadron():
-    """C01_Hold's drift: a friendly squadron meets the ship there, and one of its ships calls in."""
-    return {"children": [{"name": "FriendlySquadron", "components": [{"type": "FriendlyShipSpawner", "fields": {
-        "m_friendlyFighter": FRIENDLY_FIGHTER, "m_friendlyCruiser": LIGHT_CRUISER, "m_spawnRadius": 400.0}}]}]}
+    """C01_Hold's drift: a friendly squadron meets the ship there and one of its ships calls in; its
+    fighters and cruisers keep station beside the ship, and once the area is held a surviving ship
+    says the battle is over."""
+    here = "KesslerDrift/"
+    return {"children": [
+        {"name": "FriendlySquadron", "components": [{"type": "FriendlyShipSpawner", "fields": {
+            "m_friendlyFighter": ESCORT_FIGHTER, "m_friendlyCruiser": FRIENDLY_CRUISER, "m_spawnRadius": 400.0}}]},
+        {"name": "AreaHeld", "components": [{"type": "MissionEventObjectivesFinished", "fields": {
+            "m_missionObjectivesToMonitor": [
+                {"object": "_GlobalObjects/Objectives", "component": "MissionObjectiveDefendAreaTimer"}],
+            "m_completeOnly": True,
+            "m_actionsToFire": [{"object": here + "FriendlySquadron", "component": "FriendlyShipSpawner"}]}}]}]}
 
 
 ARRIVAL_EVENTS[("C01_Hold", "KesslerDrift")] = arrival_hold_squadron
+
+# The hold's squadron: the committed friendly fighter and light cruiser made escorts. The fighters
+# take the side nobody guns for and show off there (a flip above the ship, a long roll ahead or
+# behind); the cruisers keep a station off a flank. Both are of the player's side and go back to
+# fighting once they have a target. The light cruiser as committed is an enemy ship.
+ESCORT_FIGHTER = "templates/space/ships/EscortFighter.json"
+FRIENDLY_CRUISER = "templates/space/ships/FriendlyCruiser.json"
+FLIP_TRICK_CLIP = "animation/clips/FlipTrick.json"
+LONG_ROLL_TRICK_CLIP = "animation/clips/LongRollTrick.json"
+ESCORT_FIGHTER_DISTANCE = 80.0
+FRIENDLY_CRUISER_DISTANCE = 200.0
+# Slot kinds of the player ship's alignment booking.
+SLOT_ABOVE, SLOT_BELOW, SLOT_RIGHT, SLOT_LEFT, SLOT_BEHIND, SLOT_INFRONT = 1, 2, 3, 4, 5, 6
+SLOT_FRONT_ABOVE, SLOT_REAR_ABOVE = 8, 9
+# Both are refitted to outrun the ship they keep company: it cruises at about 60.
+ESCORT_FIGHTER_MOTION = {"m_maxSpeed": 110.0, "m_acceleration": 70.0}
+FRIENDLY_CRUISER_MOTION = {"m_maxSpeed": 100.0, "m_acceleration": 50.0, "m_rotateAcceleration": 240.0,
+                           "m_maxRotateVel": 160.0, "m_angRotMaxNorm": 25.0}
+
+
+def turn_clip(length, axis):
+    """One whole turn of the ship's model about an axis, in quarter-turn keys so that the blend
+    between keys never takes the short way back."""
+    half = [math.radians(45.0 * i) for i in range(5)]
+    values = [[math.sin(h) if a == axis else 0.0 for a in "xyz"] + [math.cos(h)] for h in half]
+    values = [[round(c, 6) + 0.0 for c in v] for v in values]
+    return {"type": "AnimationClip", "fields": {"m_length": length, "m_channels": [
+        {"m_bone": "Model", "m_path": "Rotation", "m_interpolation": "Linear",
+         "m_times": [length * i / 4.0 for i in range(5)], "m_values": values}]}}
+
+
+def hull_from(content, source, name):
+    with open(os.path.join(content, source), encoding="utf-8") as f:
+        ship = json.load(f)
+    ship["root"]["name"] = name
+    return ship
+
+
+def component_of(root, kind):
+    return next(c for c in root["components"] if c["type"] == kind)
+
+
+def escort_fighter(content):
+    ship = hull_from(content, FRIENDLY_FIGHTER, "EscortFighter")
+    root = ship["root"]
+    me = {"object": ""}
+    component_of(root, "GenericShipMotionController")["fields"].update(ESCORT_FIGHTER_MOTION)
+    root["components"] += [
+        {"type": "ClipPlayer", "fields": {"m_clips": [FLIP_TRICK_CLIP, LONG_ROLL_TRICK_CLIP]}},
+        {"type": "ChampionPlayTrickAnimation", "fields": {"m_animation": dict(me, component="ClipPlayer")}},
+        {"type": "NonPlayerShipInstructionAlignToPlayerSmart", "fields": {
+            "m_ship": dict(me, component="NonPlayerShip"), "m_maxTimeToBeNear": 30.0,
+            "m_alignmentTypePreferences": [SLOT_ABOVE, SLOT_BELOW, SLOT_BEHIND, SLOT_INFRONT, SLOT_LEFT, SLOT_RIGHT],
+            "m_overrideDistance": True, "m_distance": ESCORT_FIGHTER_DISTANCE, "m_getNearDistance": 125.0,
+            "m_doFlipTrickOnAboveAlign": True, "m_doLongRotateAnimationOnInfrontBehind": True,
+            "m_trickAnimController": dict(me, component="ChampionPlayTrickAnimation"),
+            "m_flipTrickAnimation": [FLIP_TRICK_CLIP], "m_longRotateTrickAnimation": [LONG_ROLL_TRICK_CLIP]}}]
+    component_of(root, "NonPlayerShipStandardAIPlaylist")["fields"]["m_idleInstruction"] = dict(
+        me, component="NonPlayerShipInstructionAlignToPlayerSmart")
+    return ship
+
+
+def friendly_cruiser(content):
+    ship = hull_from(content, LIGHT_CRUISER, "FriendlyCruiser")
+    root = ship["root"]
+    me = {"object": ""}
+    component_of(root, "TargetIdentifier")["fields"]["m_targetType"] = 0
+    component_of(root, "TargetIdentifier")["fields"]["m_requiresTag"] = False
+    component_of(root, "TargetFinderFighter")["fields"]["m_targetTypeToLookFor"] = 1
+    component_of(root, "GenericShipMotionController")["fields"].update(FRIENDLY_CRUISER_MOTION)
+    root["components"].append({"type": "NonPlayerShipInstructionAlignToPlayerFriendlyShip", "fields": {
+        "m_ship": dict(me, component="NonPlayerShip"),
+        "m_alignmentTypePreferences": [SLOT_RIGHT, SLOT_LEFT, SLOT_FRONT_ABOVE, SLOT_REAR_ABOVE, SLOT_BEHIND,
+                                       SLOT_BELOW],
+        "m_overrideDistance": True, "m_distance": FRIENDLY_CRUISER_DISTANCE, "m_getNearDistance": 125.0,
+        "m_finishIfHasTarget": True, "m_targetFinder": dict(me, component="TargetFinderFighter")}})
+    component_of(root, "NonPlayerShipStandardAIPlaylist")["fields"]["m_idleInstruction"] = dict(
+        me, component="NonPlayerShipInstructionAlignToPlayerFriendlyShip")
+    return ship
+
+
+def escort_outputs(files, content):
+    files[ESCORT_FIGHTER] = dump(escort_fighter(content))
+    files[FRIENDLY_CRUISER] = dump(friendly_cruiser(content))
+    files[FLIP_TRICK_CLIP] = dump(turn_clip(2.0, "x"))
+    files[LONG_ROLL_TRICK_CLIP] = dump(turn_clip(3.0, "z"))
 
 
 def jumps_from(start):
@@ -1683,6 +1778,25 @@ GENERATED_MISSIONS["C02_M08"] = {
 }
 OBJECTIVES["C02_M08"] = [{"type": "MissionObjectiveReachAreaDynamic"}]
 
+# The garrison run, C02_M13: an away-team mission to the garrison station in Meridian Deep, whose
+# guards come up through lift pods in waves and patrol, with a turret over its corridor.
+GENERATED_MISSIONS["C02_M13"] = {
+    "targets": ["MeridianDeep"],
+    "general": ["QuietSector", "DriftingWreckage", "SilentBeacon"],
+    "target": ["C02_M13_Target"],
+    "titles": ["awayteam_outpost02_title"],
+    "briefings": ["awayteam_outpost02_briefing"],
+    "debriefing": "awayteam_outpost02_debriefing",
+}
+AWAY_TEAM_MISSIONS["C02_M13"] = [("templates/awayteam/stations/GarrisonStation.json", [
+    ("templates/awayteam/levels/Outpost02.json", "awayteam_outpost02_title", "awayteam_outpost02_briefing",
+     "awayteam_outpost02_debriefing")])]
+OBJECTIVES["C02_M13"] = [
+    {"type": "MissionObjectiveReachAreaDynamic"},
+    {"type": "MissionObjectiveLandAtStationPreAwayTeamDynamic", "fields": {
+        "m_otherObjective": {"object": "", "component": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}}},
+    {"type": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}]
+
 
 def hazard_outputs(files):
     for name in METEORS:
@@ -1771,6 +1885,7 @@ def outputs(content):
         files["missions/MissionData_%s.json" % mission] = dump(mission_data(mission))
     generated_mission_outputs(files, content)
     beam_ship_outputs(files, content)
+    escort_outputs(files, content)
     asteroid_outputs(files)
     hazard_outputs(files)
     capital_ships.outputs(files, content, sys.modules[__name__])

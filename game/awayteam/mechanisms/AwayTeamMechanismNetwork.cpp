@@ -31,7 +31,7 @@ constexpr std::array<AwayTeamMechanismNetwork::Kind, 35> c_kinds = {{
     {"AwayTeamMechanismOpenDoor", true},
     {"AwayTeamMechanismOverrideCamera", false},
     {"AwayTeamMechanismPurgeRooms", true},
-    {"AwayTeamMechanismRescueNPC", false},
+    {"AwayTeamMechanismRescueNPC", true},
     {"AwayTeamMechanismRevealMap", false},
     {"AwayTeamMechanismRevealPause", false},
     {"AwayTeamMechanismSequence", true},

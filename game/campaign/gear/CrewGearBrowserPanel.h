@@ -1,5 +1,7 @@
 // The crew gear screen's gear panel: the category buttons, the selected category's item list and
 // the selected item's details, and putting the item on the selected member or the whole crew.
+// Beside the categories, the outfits: their list and the selected outfit's details in place of
+// the items, and putting a whole outfit on the member or the crew.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +12,18 @@
 #include "engine/core/Handle.h"
 #include "game/crew/equipment/CrewEquipmentCatalogueItem.h"
 
+class CrewEquipmentCataloguePreset;
 class CrewGearCategorySelectButton;
 class CrewGearItemDetailsDisplay;
 class CrewGearListPopulator;
+class CrewGearPresetDetailsDisplay;
+class CrewGearPresetListPopulator;
 class CrewGearScreenController;
 class CrewMemberData;
+class TwoStateButton;
+namespace engine {
+class GameObject;
+}
 
 class CrewGearBrowserPanel : public engine::Component {
 public:
@@ -29,6 +38,13 @@ public:
     void RefreshCurrent(bool selectEquipped);
     void OnEquip();
     void OnEquipAll();
+    // The outfits in place of a category's items.
+    void SelectPresets();
+    void OnPresetIsSelected(CrewEquipmentCataloguePreset* preset);
+    void OnEquipPreset();
+    void OnEquipPresetAll();
+    bool IsShowingPresets() const { return m_showingPresets; }
+    CrewEquipmentCataloguePreset* GetCurrentPreset() const { return m_currentPreset; }
 
     CrewEquipmentCatalogueItem* GetCurrentItem() const { return m_currentItem; }
     int32_t GetCurrentVariantIndex() const { return m_currentVariantIndex; }
@@ -37,13 +53,22 @@ public:
     engine::Handle<CrewGearListPopulator> m_listPopulator;
     engine::Handle<CrewGearItemDetailsDisplay> m_itemDetailsDisplay;
     engine::Handle<CrewGearScreenController> m_gearScreenController;
+    engine::Handle<TwoStateButton> m_presetsButton;
+    engine::Handle<engine::GameObject> m_itemsHierarchy;
+    engine::Handle<engine::GameObject> m_presetsHierarchy;
+    engine::Handle<CrewGearPresetListPopulator> m_presetListPopulator;
+    engine::Handle<CrewGearPresetDetailsDisplay> m_presetDetailsDisplay;
 
 private:
     CrewMemberData* Member() const;
     void RefreshIcons();
     void PostEquipSound(const CrewEquipmentCatalogueItem& item);
+    void ShowPresetsPart(bool presets);
+    void AfterPresetEquipped(bool all);
 
     int32_t m_currentVariantIndex = 0;
     CrewEquipmentCatalogueItem* m_currentItem = nullptr;
+    CrewEquipmentCataloguePreset* m_currentPreset = nullptr;
+    bool m_showingPresets = false;
     bool m_subscribed = false;
 };

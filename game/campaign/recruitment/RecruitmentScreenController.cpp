@@ -12,6 +12,7 @@
 #include "engine/math/SharedRandom.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/difficulty/GameDifficultySettings.h"
@@ -50,8 +51,6 @@ constexpr float c_faceBlendSecondsMax = 2.5f;
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
-
-ProcessedStringPtr Utf8Text(const std::string& text) { return ProcessedString::Make(engine::Utf16::FromUtf8(text)); }
 
 std::string PrimaryRole(const CrewMemberData& cmd) {
     const CrewMemberRoleData* role = cmd.GetRolePrimary();
@@ -125,8 +124,11 @@ void RecruitmentScreenController::OnDestroy() {
         if (UISelectable* s = selectable.Get()) s->OnClick.Unsubscribe(id);
     for (auto& [filter, id] : m_hookSubscriptions)
         if (UIInteractionFilterHookToEvent* f = filter.Get()) f->OnAction.Unsubscribe(id);
+    for (auto& [panel, id] : m_panelSubscriptions)
+        if (BattleStationCrewPanel* p = panel.Get()) p->OnCrewSelect.Unsubscribe(id);
     m_subscriptions.clear();
     m_hookSubscriptions.clear();
+    m_panelSubscriptions.clear();
 }
 
 void RecruitmentScreenController::OnEnable() {
@@ -321,13 +323,17 @@ void RecruitmentScreenController::SpawnFromCrewMemberData(CrewMemberData& cmd) {
     if (m_recruitPanelTemplate && layout) {
         engine::GameObject* panel =
             content->Instantiate(*m_recruitPanelTemplate, &layout->GetGameObject(), GetGameObject().GetScene());
-        if (TwoStateButton* button = panel ? panel->GetComponent<TwoStateButton>() : nullptr) {
+        if (auto* crewPanel = panel ? panel->GetComponent<BattleStationCrewPanel>() : nullptr) {
             panel->SetActive(true);
-            button->SetText(Utf8Text(std::to_string(m_currentRecruits.size() + 1) + "  " + cmd.GetFullName()));
-            CrewMemberData* member = &cmd;
-            m_subscriptions.emplace_back(button,
-                                         button->OnClick.Subscribe([this, member] { OnSelectRecruit(member); }));
-            pairing.m_button = button;
+            // Numbered 1 to 3 along the row.
+            crewPanel->SetUp(static_cast<int>(m_currentRecruits.size()), cmd);
+            m_panelSubscriptions.emplace_back(
+                crewPanel,
+                crewPanel->OnCrewSelect.Subscribe([this](CrewMemberData* member) { OnSelectRecruit(member); }));
+            pairing.m_button = crewPanel;
+        } else if (panel) {
+            DebugLogWrapper::LogError("[RECRUITMENT] The candidate panel template has no crew panel", this);
+            engine::Runtime::Current().DestroyImmediate(panel);
         }
     }
     m_currentRecruits.push_back(pairing);
@@ -374,17 +380,17 @@ void RecruitmentScreenController::Remove(size_t index, bool success) {
     RepositionLayout();
 }
 
-void RecruitmentScreenController::DropPanel(TwoStateButton* button) {
-    if (button == nullptr) return;
-    for (auto it = m_subscriptions.begin(); it != m_subscriptions.end();) {
-        if (it->first.Get() == button) {
-            button->OnClick.Unsubscribe(it->second);
-            it = m_subscriptions.erase(it);
+void RecruitmentScreenController::DropPanel(BattleStationCrewPanel* panel) {
+    if (panel == nullptr) return;
+    for (auto it = m_panelSubscriptions.begin(); it != m_panelSubscriptions.end();) {
+        if (it->first.Get() == panel) {
+            panel->OnCrewSelect.Unsubscribe(it->second);
+            it = m_panelSubscriptions.erase(it);
         } else {
             ++it;
         }
     }
-    engine::Runtime::Current().Destroy(&button->GetGameObject());
+    engine::Runtime::Current().Destroy(&panel->GetGameObject());
 }
 
 void RecruitmentScreenController::RepositionLayout() {
@@ -423,7 +429,7 @@ void RecruitmentScreenController::OnSelectRecruit(CrewMemberData* cmd) {
         summary->Refresh();
     }
     for (const Pairing& p : m_currentRecruits)
-        if (TwoStateButton* button = p.m_button.Get()) button->SetHighlighted(cmd && p.m_data == cmd);
+        if (BattleStationCrewPanel* panel = p.m_button.Get()) panel->SetHighlighted(cmd && p.m_data == cmd);
     if (forward) WalkTo(*forward, m_focusPosition.Get(), true);
 }
 
@@ -466,9 +472,9 @@ void RecruitmentScreenController::SaveCampaign() {
         DebugLogWrapper::LogError("[RECRUITMENT] The campaign save was not written", this);
 }
 
-std::vector<TwoStateButton*> RecruitmentScreenController::GetAllPanels() const {
-    std::vector<TwoStateButton*> panels;
+std::vector<BattleStationCrewPanel*> RecruitmentScreenController::GetAllPanels() const {
+    std::vector<BattleStationCrewPanel*> panels;
     for (const Pairing& p : m_currentRecruits)
-        if (TwoStateButton* button = p.m_button.Get()) panels.push_back(button);
+        if (BattleStationCrewPanel* panel = p.m_button.Get()) panels.push_back(panel);
     return panels;
 }

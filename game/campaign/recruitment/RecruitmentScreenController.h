@@ -21,6 +21,7 @@ namespace engine {
 class Template;
 class Transform;
 }  // namespace engine
+class BattleStationCrewPanel;
 class CharacterAvatar;
 class CrewMemberData;
 class LayoutGrid;
@@ -38,8 +39,8 @@ public:
 
     struct Pairing {
         engine::Handle<CharacterAvatar> m_avatar;
-        CrewMemberData* m_data = nullptr;  // owned by the save's lists or the import list
-        engine::Handle<TwoStateButton> m_button;
+        CrewMemberData* m_data = nullptr;                 // owned by the save's lists or the import list
+        engine::Handle<BattleStationCrewPanel> m_button;  // the candidate's crew panel
     };
 
     void VisitFields(engine::FieldVisitor& v) override;
@@ -66,7 +67,7 @@ public:
     void UpdateNextGroupText();
     void PreRecruitCrewMember(CrewMemberData* cmd);
     void OnRecruitCrewMember(CrewMemberData* cmd);
-    std::vector<TwoStateButton*> GetAllPanels() const;
+    std::vector<BattleStationCrewPanel*> GetAllPanels() const;
 
     const std::vector<Pairing>& GetCurrentRecruits() const { return m_currentRecruits; }
     const Pairing* GetForwardRecruit() const;
@@ -100,7 +101,7 @@ private:
     void Remove(size_t index, bool success);
     void WalkTo(const Pairing& p, engine::Transform* node, bool cancelOthers);
     void RepositionLayout();
-    void DropPanel(TwoStateButton* button);
+    void DropPanel(BattleStationCrewPanel* panel);
     void LoadImportCrew();
     void SaveCampaign();
     bool IsTabInteractive(int32_t index) const;
@@ -117,6 +118,7 @@ private:
     ProcessedLanguageDataHelpers::ProcessedLanguageInt m_nextGroupHighText;
     ProcessedLanguageDataHelpers::ProcessedLanguageInt m_nextGroupOfText;
     std::vector<std::pair<engine::Handle<UISelectable>, engine::SubscriptionId>> m_subscriptions;
+    std::vector<std::pair<engine::Handle<BattleStationCrewPanel>, engine::SubscriptionId>> m_panelSubscriptions;
     std::vector<std::pair<engine::Handle<UIInteractionFilterHookToEvent>, engine::SubscriptionId>> m_hookSubscriptions;
     engine::SubscriptionId m_preRecruitSubscription = 0;
     engine::SubscriptionId m_recruitSubscription = 0;

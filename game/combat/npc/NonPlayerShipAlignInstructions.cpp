@@ -13,6 +13,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/SharedRandom.h"
+#include "engine/model/AnimationClip.h"
 #include "game/combat/finders/TargetFinderBase.h"
 #include "game/combat/npc/NonPlayerShip.h"
 #include "game/combat/npc/NonPlayerShipServices.h"
@@ -28,6 +29,7 @@
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/navigation/NavigationObject.h"
+#include "game/flight/npc/ChampionPlayTrickAnimation.h"
 #include "game/flight/npc/NonPlayerShipMovementBehaviour.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/stations/ShipStations.h"
@@ -483,6 +485,9 @@ void NonPlayerShipInstructionAlignToPlayerSmart::VisitFields(engine::FieldVisito
     engine::Field(v, "m_weaponToFire", m_weaponToFire);
     engine::Field(v, "m_doFlipTrickOnAboveAlign", m_doFlipTrickOnAboveAlign);
     engine::Field(v, "m_doLongRotateAnimationOnInfrontBehind", m_doLongRotateAnimationOnInfrontBehind);
+    engine::Field(v, "m_trickAnimController", m_trickAnimController);
+    engine::Field(v, "m_flipTrickAnimation", m_flipTrickAnimation);
+    engine::Field(v, "m_longRotateTrickAnimation", m_longRotateTrickAnimation);
 }
 
 void NonPlayerShipInstructionAlignToPlayerSmart::Start() {
@@ -516,6 +521,19 @@ bool NonPlayerShipInstructionAlignToPlayerSmart::IsBlockingTricks() const {
            (m_doLongRotateAnimationOnInfrontBehind && (kind == HintType::Behind || kind == HintType::InFront));
 }
 
+void NonPlayerShipInstructionAlignToPlayerSmart::TryTrick() {
+    ChampionPlayTrickAnimation* tricks = m_trickAnimController.Get();
+    if (!tricks || !m_currentBooking || !tricks->CanPlayTrick()) return;
+    const HintType kind = m_currentBooking->m_alignmentType;
+    const std::vector<engine::AnimationClip*>* clips = nullptr;
+    if (m_doFlipTrickOnAboveAlign && kind == HintType::Above)
+        clips = &m_flipTrickAnimation;
+    else if (m_doLongRotateAnimationOnInfrontBehind && (kind == HintType::Behind || kind == HintType::InFront))
+        clips = &m_longRotateTrickAnimation;
+    if (!clips || clips->empty()) return;
+    tricks->ForceTrick((*clips)[engine::SharedRandom::Range(0, static_cast<int32_t>(clips->size()))]);
+}
+
 std::vector<HintType> NonPlayerShipInstructionAlignToPlayerSmart::WishList() const {
     std::vector<HintType> wish;
     const ShipSystems* ship = PlayerShipSystems();
@@ -546,6 +564,7 @@ InstructionBaseRunResult NonPlayerShipInstructionAlignToPlayerSmart::Run() {
             SetTurretsAttacking(m_turretsToToggle, true);
             SetDifficultyModifier(kOnStationModifier);
             firing = true;
+            TryTrick();
         }
     } else {
         m_timeClose = 0.0f;

@@ -16,10 +16,12 @@
 #include "game/frame/util/RandomWeighting.h"
 
 namespace engine {
+class AnimationClip;
 class Animator;
 class Template;
 class Transform;
 }  // namespace engine
+class ChampionPlayTrickAnimation;
 class FighterWingMember;
 class InstructionRunner;
 class SystemDisableBeam;
@@ -222,7 +224,8 @@ public:
 };
 
 // Takes the station on a side whose weapon station nobody mans, so the player's gunners cannot
-// answer it, and fires from there as the plain kind does.
+// answer it, and fires from there as the plain kind does. Held above, it flips; held ahead or
+// behind, it rolls the long way round, a trick at a time.
 class NonPlayerShipInstructionAlignToPlayerSmart : public NonPlayerShipAlignInstruction {
 public:
     static constexpr float c_onStationDistance = 10.0f;
@@ -251,6 +254,9 @@ public:
     engine::Handle<ShipTurretWeapon> m_weaponToFire;
     bool m_doFlipTrickOnAboveAlign = false;
     bool m_doLongRotateAnimationOnInfrontBehind = false;
+    engine::Handle<ChampionPlayTrickAnimation> m_trickAnimController;
+    std::vector<engine::AnimationClip*> m_flipTrickAnimation;
+    std::vector<engine::AnimationClip*> m_longRotateTrickAnimation;
 
     float m_timeClose = 0.0f;
     float m_timeCloseTotal = 0.0f;
@@ -261,6 +267,8 @@ public:
 
 private:
     void CleanUp();
+    // A trick for the slot held, when the controller is free and the slot has one.
+    void TryTrick();
 
     engine::SubscriptionId m_weaponSubscription = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/animation/AnimationStateMachine.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/math/SharedRandom.h"
@@ -16,6 +17,8 @@
 #include "game/crew/boarders/EnemyAndroidBoarderController.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/navigation/ShipAlignmentSlotBooking.h"
+#include "game/flight/npc/ChampionPlayTrickAnimation.h"
+#include "engine/model/AnimationClip.h"
 #include "game/ship/systems/ShipSystems.h"
 
 namespace {
@@ -353,6 +356,58 @@ TEST_F(AligningShips, TheSmartShipTakesTheSideOfAnUnmannedWeaponStationOrElseIts
     EXPECT_TRUE(smart->IsBlockingTricks()) << "closer than 300 on the Above slot with flip tricks";
     f.runner->CancelAll();
     EXPECT_EQ(FreeSlots(), 3u);
+}
+
+// Held above with flip tricks on, the smart ship flips once it has held the station 0.5 s, one
+// flip at a time; on a flank, or with its tricks switched off, it plays none.
+TEST_F(AligningShips, TheSmartShipFlipsAboveThePlayerShipOnceOnStationAndOnlyThere) {
+    engine::AnimationClip flip, roll;
+    flip.SetName("Flip");
+    flip.SetLength(1.0f);
+    roll.SetName("Roll");
+    roll.SetLength(1.0f);
+    struct Case {
+        Type slot;
+        bool switchedOff;
+        bool flips;
+    };
+    for (const Case c :
+         {Case{Type::Above, false, true}, Case{Type::Left, false, false}, Case{Type::Above, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.slot));
+        Fighter& f = Ship(c.slot == Type::Above ? kAbove : kLeft);
+        auto* player = f.object->AddComponent<engine::ClipPlayer>();
+        auto* tricks = f.object->AddComponent<ChampionPlayTrickAnimation>();
+        tricks->m_animation = player;
+        tricks->m_dontPlay = c.switchedOff;
+        auto* smart = f.object->AddComponent<NonPlayerShipInstructionAlignToPlayerSmart>();
+        smart->m_ship = f.ship;
+        smart->m_alignmentTypePreferences = {c.slot};
+        smart->m_maxTimeToBeNear = 60.0f;
+        smart->m_doFlipTrickOnAboveAlign = true;
+        smart->m_doLongRotateAnimationOnInfrontBehind = true;
+        smart->m_trickAnimController = tricks;
+        smart->m_flipTrickAnimation = {&flip};
+        smart->m_longRotateTrickAnimation = {&roll};
+        // Stations unknown, so only the flip slots are wished for; with the one above taken, the
+        // ship falls back on its own preference.
+        ShipAlignmentSlotBooking::ShipAlignment* taken =
+            c.slot == Type::Above ? nullptr : booking->BookShipAlignment(Type::Above);
+        f.runner->QueueAction(smart->AsQueued(), true);
+        HoldOnStation(f, *smart, 0.4f);
+        ASSERT_NE(smart->GetCurrentBooking(), nullptr);
+        EXPECT_FALSE(player->IsPlaying()) << "not yet held long enough";
+        HoldOnStation(f, *smart, 0.3f);
+        EXPECT_EQ(player->IsPlaying("Flip"), c.flips);
+        if (c.flips) {
+            player->SetNormalizedTime(0.5f);
+            HoldOnStation(f, *smart, 0.2f);
+            EXPECT_FLOAT_EQ(player->GetTime(), 0.5f) << "the flip under way is not started again";
+        }
+        EXPECT_FALSE(player->IsPlaying("Roll"));
+        EXPECT_EQ(smart->GetCurrentBooking()->m_alignmentType, c.slot);
+        f.runner->CancelAll();
+        if (taken) booking->ReturnAlignment(taken);
+    }
 }
 
 }  // namespace

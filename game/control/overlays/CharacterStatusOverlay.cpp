@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "game/control/hub/ContextControl.h"
+#include "game/control/services/MissionAwayTeamServices.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/movement/CharacterMovementController.h"
@@ -111,7 +112,13 @@ void CharacterStatusOverlay::Tick() {
     DoHealthBar();
     const CharacterAvatar* avatar = m_avatar.Get();
     const ContextControl* hub = ContextControl::Instance();
-    const bool visible = avatar && ShouldBeVisible(*avatar, hub && hub->GetShouldShowUIOverlays());
+    bool visible = avatar && ShouldBeVisible(*avatar, hub && hub->GetShouldShowUIOverlays());
+    // On an away level a character in a room under its fog keeps the room's secret.
+    const MissionAwayTeamServices& away = MissionAwayTeamServices::Get();
+    if (visible && away.IsAwayTeamMode()) {
+        const auto fog = away.GetRoomFog(*avatar);
+        visible = !(fog && fog->showing);
+    }
     if (visible != m_isEnabled && m_renderersGathered) {
         m_isEnabled = visible;
         SwitchRenderers(visible);

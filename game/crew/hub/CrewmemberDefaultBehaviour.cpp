@@ -12,6 +12,7 @@
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/combat/CharacterInstructionAttackEnemyBoarder.h"
+#include "game/crew/combat/CharacterInstructionAwayTeamAttackEnemy.h"
 #include "game/crew/idle/CharacterInstructionDoIdleAvoid.h"
 #include "game/crew/idle/CharacterInstructionDoIdleCentre.h"
 #include "game/crew/fire/CharacterInstructionDoRunAwayFromFire.h"
@@ -23,6 +24,7 @@
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/stations/IEscapePod.h"
 #include "game/ship/navigation/PositionConverter.h"
@@ -79,10 +81,17 @@ void CrewmemberDefaultBehaviour::Tick(float deltaTime) {
         mode == CharacterMovementController::MovementMode::Locked) {
         OnBoardTargetFinder* finder = avatar->GetTargetFinder();
         if (finder) finder->UpdateTarget(deltaTime);
+        const bool away = AwayTeamModeState::IsAwayTeamMode();
+        const CharacterFireController* fire = avatar->GetFireController();
+        const bool burning = fire && fire->IsOnFire();
         if (!queuedEvacuation) {
             if (controller->GetCurrentStation()) {
                 if (animation) animation->SetAtStation();
-            } else if (finder && finder->GetCurrentTarget()) {
+            } else if (away && finder && finder->GetCurrentTarget() && finder->HasLineOfSight() && !burning) {
+                // Out on a level there is no tactical grid: the member defends itself against
+                // enemies it can see, near where it stands.
+                runner->QueueAction(std::make_shared<CharacterInstructionAwayTeamAttackEnemy>(avatar, true), true);
+            } else if (!away && finder && finder->GetCurrentTarget()) {
                 runner->QueueAction(std::make_shared<CharacterInstructionAttackEnemyBoarder>(avatar, true), true);
             } else {
                 const bool returning = controller->TryReturnToStation();

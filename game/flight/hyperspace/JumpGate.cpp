@@ -1,5 +1,6 @@
 #include "game/flight/hyperspace/JumpGate.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "engine/animation/Animator.h"
@@ -17,6 +18,7 @@
 #include "game/flight/navigation/NavigationInstructionOrbit.h"
 #include "game/flight/softcollider/SoftCollider.h"
 #include "game/flight/tagging/TaggableNavigationObject.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(JumpGate);
@@ -52,8 +54,13 @@ void JumpGate::OnDestroy() {
 }
 
 void JumpGate::OnNavigationTagged() {
-    if (ShipNavigationSystem* navigation = TaggableNavigationObject::PlayerNavigation())
-        navigation->SetNavigationObject(this);
+    ShipNavigationSystem* navigation = TaggableNavigationObject::PlayerNavigation();
+    // Headless runs follow the player's flight by this line, as they do a beacon's.
+    const engine::Vector3 at = GetTransform().GetPosition();
+    char where[64];
+    std::snprintf(where, sizeof(where), "(%.0f, %.0f, %.0f)", at.x, at.y, at.z);
+    DebugLogWrapper::Log("[NAVIGATION] Tagged the jump gate " + GetGameObject().GetName() + " at " + where);
+    if (navigation) navigation->SetNavigationObject(this);
     if (CrewMiscSpeechTriggers* speech = CrewMiscSpeechTriggers::Instance())
         speech->DoExternalTrigger(SpeechExternalTrigger::NavigationBeaconTagged, nullptr, nullptr);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/campaign/CampaignContext.h"
+#include "game/campaign/ship/CustomLiveryTextures.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/persistence/FileSystem.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
@@ -82,6 +83,8 @@ void NoUserHoldingScreen::Transfer() {
                 "[MENU] The last played game mode " + *last + " is not known: the menu stays in the current mode",
                 this);
     }
+    // The chosen profile's painted liveries, in memory before anything of the menu shows them.
+    if (CustomLiveryTextures* liveries = CustomLiveryTextures::Instance()) liveries->RefreshInstant();
     m_currentState = CurrentState::Loaded;
     if (MainMenuSetUpEnvironment* environment = m_mainMenuSetUp.Get()) environment->SetFromSave();
     main_menu_screens::Show(m_screenToTransferTo.Get());

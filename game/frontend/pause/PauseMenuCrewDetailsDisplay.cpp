@@ -8,6 +8,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/text/Utf16.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewInfoPanel.h"
+#include "game/campaign/training/CrewSkillInfoPanel.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/hub/CharacterAvatar.h"
@@ -24,6 +26,8 @@ VX_REGISTER_COMPONENT(PauseMenuCrewDetailsDisplay);
 void PauseMenuCrewDetailsDisplay::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_crewButtonTemplate", m_crewButtonTemplate);
     engine::Field(v, "m_crewmanSelectLayout", m_crewmanSelectLayout);
+    engine::Field(v, "m_skillInfoPanel", m_skillInfoPanel);
+    engine::Field(v, "m_crewInfoPanel", m_crewInfoPanel);
     engine::Field(v, "m_instantiatedAvatar", m_instantiatedAvatar);
 }
 
@@ -104,6 +108,9 @@ void PauseMenuCrewDetailsDisplay::SelectCrewman(CharacterAvatar* avatar) {
     m_selected = engine::Handle<CharacterAvatar>(avatar);
     CrewMemberData* data = avatar ? avatar->GetCrewMemberData() : nullptr;
     if (CharacterAvatar* figure = m_instantiatedAvatar.Get(); figure && data) figure->SetUpFromMemberData(*data);
+    if (!data) return;
+    if (CrewSkillInfoPanel* skills = m_skillInfoPanel.Get()) skills->SetCrewMember(data);
+    if (BattleStationCrewInfoPanel* info = m_crewInfoPanel.Get()) info->SetDisplayedCrewMemberDefault(data, avatar);
 }
 
 void PauseMenuCrewDetailsDisplay::OnDestroy() {

@@ -1,6 +1,7 @@
 // The pause menu's crew page during a mission: one button per crew member of the mission, in the
 // crew's order, labelled with the member's surname and marked with their rarity. Pressing one
-// selects that member alone; the page opens on the member selected in the mission, or the first.
+// selects that member alone, whose roles and skills the skill panel shows and whose names and
+// values the info panel shows; the page opens on the member selected in the mission, or the first.
 #pragma once
 
 #include <vector>
@@ -13,7 +14,9 @@ namespace engine {
 class GameObject;
 class Template;
 }  // namespace engine
+class BattleStationCrewInfoPanel;
 class CharacterAvatar;
+class CrewSkillInfoPanel;
 class LayoutGrid;
 class TwoStateButton;
 
@@ -35,6 +38,8 @@ public:
 
     engine::Template* m_crewButtonTemplate = nullptr;
     engine::Handle<LayoutGrid> m_crewmanSelectLayout;
+    engine::Handle<CrewSkillInfoPanel> m_skillInfoPanel;
+    engine::Handle<BattleStationCrewInfoPanel> m_crewInfoPanel;
     engine::Handle<CharacterAvatar> m_instantiatedAvatar;
 
 private:

@@ -1,0 +1,157 @@
+// The garrison run as shipped: the team goes into the garrison, the waves spawner raises guards
+// through a lift pod onto their patrol route, they patrol, and a member walked into the corridor
+// is fought by the guards and the corridor's turret.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/StationPanelAwayTeamDocking.h"
+#include "game/awayteam/enemies/AwayTeamEnemySpawnPod.h"
+#include "game/awayteam/enemies/AwayTeamEnemyTurret.h"
+#include "game/awayteam/enemies/AwayTeamPatrolPath.h"
+#include "game/awayteam/enemies/AwayTeamSpawnWaves.h"
+#include "game/awayteam/enemies/CharacterInstructionEnemyAwayTeamAttack.h"
+#include "game/awayteam/enemies/CharacterInstructionEnemyAwayTeamPatrol.h"
+#include "game/awayteam/enemies/EnemyAwayTeamController.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/movement/CharacterInstructionWalkToLocation.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/interface/interaction/UISelectable.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandingNavigationObject.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/navigation/WalkCollider.h"
+#include "game/ship/stations/Station.h"
+
+namespace {
+
+class ShippedAwayEnemies : public HeadlessMissionFixture {
+protected:
+    ShippedAwayEnemies() : HeadlessMissionFixture("veltranix-shipped-awayenemies") {}
+
+    template <class F>
+    bool Until(F done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+            if (done()) return true;
+            runtime.Step(kFrame);
+        }
+        return done();
+    }
+    LandableStation* Garrison() const {
+        MissionManager* missions = MissionManager::Instance();
+        auto* mission = missions ? dynamic_cast<MissionDataDynamic*>(missions->GetCurrentMission()) : nullptr;
+        engine::GameObject* landable = mission ? mission->GetAwayTeamTargetLandable() : nullptr;
+        return landable ? landable->GetComponent<LandableStation>() : nullptr;
+    }
+    void LandAndSendTheTeamIn() {
+        ASSERT_NO_FATAL_FAILURE(TakeOff());
+        MissionManager* missions = MissionManager::Instance();
+        auto* mission = dynamic_cast<MissionDataDynamic*>(missions->GetCurrentMission());
+        ASSERT_NE(mission, nullptr);
+        AreaManager::Instance()->JumpToArea(mission->GetTargetArea());
+        LandingNavigationObject* beacon = nullptr;
+        std::vector<LandingNavigationObject*> beacons;
+        runtime.FindObjectsOfType(beacons);
+        for (LandingNavigationObject* b : beacons)
+            if (b->GetRelatedStation() == Garrison()) beacon = b;
+        ASSERT_NE(beacon, nullptr);
+        ASSERT_TRUE(Until([&] { return beacon->TryTag(); }, 20.0f));
+        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+        ASSERT_TRUE(Until([&] { return flight->GetCurrentState() == CurrentShipState::Landed; }, 120.0f));
+        Seconds(1.0f);
+        size_t slot = 0;
+        for (const auto& h : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew()) {
+            CharacterAvatar* member = h.Get();
+            if (!member || slot == 3) continue;
+            if (Station* seat = member->GetCurrentStation())
+                member->GetInMissionController()->LeaveStation(seat, true, false);
+            member->GetInstructionRunner()->TotalBreakingReset();
+            const auto& ends = ship->GetAwayTeamEmbarkEndTransforms();
+            ASSERT_FALSE(ends.empty());
+            const engine::Transform* end = ends[slot++ % ends.size()].Get();
+            member->GetMovementController()->WarpToPosition(PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
+                                                            end->GetRotation());
+        }
+        Seconds(0.5f);
+        auto* panel = runtime.FindObjectOfType<StationPanelAwayTeamDocking>();
+        ASSERT_NE(panel, nullptr);
+        UISelectable* go = panel->m_goToAwayTeamButton.Get();
+        ASSERT_TRUE(go && go->IsInteractionEnabled());
+        go->DoOnClick();
+        ASSERT_TRUE(Until([] { return AwayTeamManager::IsAwayTeamMode(); }, 4.0f));
+    }
+    std::vector<EnemyAwayTeamController*> Enemies() {
+        std::vector<EnemyAwayTeamController*> out;
+        runtime.FindObjectsOfType(out);
+        return out;
+    }
+};
+
+TEST_F(ShippedAwayEnemies, TheGarrisonsGuardsRiseFromTheirPodPatrolAndFightAMemberWhoComesIn) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M13", 1));
+    LandableStation* garrison = Garrison();
+    ASSERT_NE(garrison, nullptr);
+    ASSERT_NE(garrison->GetAwayTeamLevel(), nullptr);
+    EXPECT_EQ(garrison->GetAwayTeamLevel()->GetName(), "Outpost02");
+    ASSERT_NO_FATAL_FAILURE(LandAndSendTheTeamIn());
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    const std::vector<engine::Handle<CharacterAvatar>> team = manager->GetCurrentTeamSelection();
+    ASSERT_EQ(team.size(), 3u);
+
+    // The first wave comes up through the corridor's pod within a second and walks out onto the
+    // corridor's route: two patrolling guards besides the one standing guard in the cells.
+    ASSERT_TRUE(Until([&] { return Enemies().size() >= 3; }, 3.0f));
+    Seconds(4.0f);
+    std::vector<EnemyAwayTeamController*> patrolling;
+    for (EnemyAwayTeamController* e : Enemies())
+        if (e->GetPatrolPath()) patrolling.push_back(e);
+    ASSERT_EQ(patrolling.size(), 2u);
+    const engine::Handle<EnemyAwayTeamController> guard(patrolling[0]);
+    EXPECT_EQ(guard->GetPatrolPath()->GetGameObject().GetName(), "PatrolCorridor");
+    CharacterAvatar* avatar = guard->GetAvatar();
+    EXPECT_NE(
+        dynamic_cast<CharacterInstructionEnemyAwayTeamPatrol*>(avatar->GetInstructionRunner()->GetCurrentInstruction()),
+        nullptr);
+    EXPECT_EQ(avatar->GetMovementController()->GetNavMeshArea(), manager->GetWalkCollider()->GetNavMeshArea())
+        << "a raised guard walks the level's floor";
+    const engine::Vector3 before = avatar->GetTransform().GetPosition();
+    Seconds(3.0f);
+    EXPECT_GT(engine::Vector3::Distance(before, avatar->GetTransform().GetPosition()), 0.5f) << "it walks its route";
+
+    // A member walked into the corridor is seen and fought.
+    CharacterAvatar* member = team[0].Get();
+    const float healthBefore = member->GetHealthState()->GetCurrentHealthTotal();
+    member->GetInstructionRunner()->QueueAction(
+        std::make_shared<CharacterInstructionWalkToLocation>(member, engine::Vector3{0, 0, 8},
+                                                             manager->GetWalkCollider()->GetNavMeshArea(), false),
+        true);
+    bool attacked = false;
+    ASSERT_TRUE(Until(
+        [&] {
+            for (EnemyAwayTeamController* e : Enemies())
+                if (dynamic_cast<CharacterInstructionEnemyAwayTeamAttack*>(
+                        e->GetAvatar()->GetInstructionRunner()->GetCurrentInstruction()))
+                    attacked = true;
+            return attacked;
+        },
+        15.0f))
+        << "a guard turns on the member";
+    ASSERT_TRUE(Until([&] { return member->GetHealthState()->GetCurrentHealthTotal() < healthBefore; }, 10.0f))
+        << "and the fight hurts";
+    auto* turret = runtime.FindObjectOfType<AwayTeamEnemyTurret>();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_TRUE(turret->IsFullyEnabled());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace

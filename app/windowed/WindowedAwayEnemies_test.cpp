@@ -1,0 +1,128 @@
+// The garrison run in a window: the team goes in, the corridor's guards rise from their pod and a
+// member walked into the corridor is fought there; the level camera shows the guards on the
+// corridor's deck during the firefight. The shots stay in the temp folder ("vx-windowed-awayenemies").
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/windowed/WindowedMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/sprites/PngImage.h"
+#include "engine/window/WindowTestSupport.h"
+#include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/enemies/AwayTeamPatrolPath.h"
+#include "game/awayteam/enemies/EnemyAwayTeamController.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/movement/CharacterInstructionWalkToLocation.h"
+#include "game/crew/movement/CharacterMovementController.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/manager/MissionManager.h"
+#include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandingNavigationObject.h"
+#include "game/ship/navigation/WalkCollider.h"
+#include "game/ship/stations/Station.h"
+#include "game/ship/systems/ShipSystems.h"
+
+namespace {
+
+class WindowedAwayEnemies : public WindowedMissionFixture {
+protected:
+    void SetUp() override {
+        VX_SKIP_UNLESS_WINDOW_TESTS();
+        StartMission("vx-windowed-awayenemies", "", "C02_M13", 1);
+    }
+    template <class F>
+    bool FramesUntil(F done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) Pass(1);
+        return done();
+    }
+    engine::Runtime& Runtime() { return game->GetRuntime(); }
+    LandableStation* Garrison() {
+        auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
+        engine::GameObject* landable = mission ? mission->GetAwayTeamTargetLandable() : nullptr;
+        return landable ? landable->GetComponent<LandableStation>() : nullptr;
+    }
+};
+
+TEST_F(WindowedAwayEnemies, TheCorridorsGuardsAreOnScreenFightingAMemberWhoComesIn) {
+    const size_t errorsBefore = engine::Log::GetErrorCount();
+    ASSERT_NE(WaitForCrew(900), nullptr);
+    Frames(90);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
+    ASSERT_NE(mission, nullptr);
+    AreaManager::Instance()->JumpToArea(mission->GetTargetArea());
+    LandingNavigationObject* beacon = nullptr;
+    std::vector<LandingNavigationObject*> beacons;
+    Runtime().FindObjectsOfType(beacons);
+    for (LandingNavigationObject* b : beacons)
+        if (b->GetRelatedStation() == Garrison()) beacon = b;
+    ASSERT_NE(beacon, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return beacon->TryTag(); }, 600));
+    auto* flight = Runtime().FindObjectOfType<PlayerShipMotionControl>();
+    ASSERT_TRUE(FramesUntil([&] { return flight->GetCurrentState() == CurrentShipState::Landed; }, 30 * 120));
+    Frames(30);
+
+    ShipSystems* ship = PositionConverter::GetShipSystems();
+    ASSERT_NE(ship, nullptr);
+    const auto& ends = ship->GetAwayTeamEmbarkEndTransforms();
+    const CrewSpawner* crew = Runtime().FindObjectOfType<CrewSpawner>();
+    for (size_t i = 0; i < 3; ++i) {
+        CharacterAvatar* member = crew->GetSpawnedCrew()[i].Get();
+        if (Station* seat = member->GetCurrentStation())
+            member->GetInMissionController()->LeaveStation(seat, true, false);
+        member->GetInstructionRunner()->TotalBreakingReset();
+        const engine::Transform* end = ends[i % ends.size()].Get();
+        member->GetMovementController()->WarpToPosition(PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
+                                                        end->GetRotation());
+    }
+    Frames(15);
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    ASSERT_EQ(manager->GetCurrentTeamSelection().size(), 3u);
+    manager->GoToAwayTeamMission(false);
+    ASSERT_TRUE(FramesUntil([] { return AwayTeamManager::IsAwayTeamMode(); }, 150));
+    Frames(150);  // the first wave is up and walking its route
+
+    std::vector<engine::Camera*> cameras;
+    Runtime().FindObjectsOfType(cameras);
+    engine::Handle<engine::Camera> levelCamera;
+    for (engine::Camera* c : cameras)
+        if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
+    ASSERT_TRUE(levelCamera);
+
+    CharacterAvatar* member = manager->GetCurrentTeamSelection()[0].Get();
+    const float healthBefore = member->GetHealthState()->GetCurrentHealthTotal();
+    member->GetInstructionRunner()->QueueAction(
+        std::make_shared<CharacterInstructionWalkToLocation>(member, engine::Vector3{0, 0, 8},
+                                                             manager->GetWalkCollider()->GetNavMeshArea(), false),
+        true);
+    ASSERT_TRUE(FramesUntil([&] { return member->GetHealthState()->GetCurrentHealthTotal() < healthBefore; }, 600))
+        << "the guards fight the member";
+    const std::optional<engine::PngImage> fight = Shot("firefight.png");
+    ASSERT_TRUE(fight);
+    // The corridor's deck away from everyone, and each corridor guard standing out of it.
+    const engine::Vector3 deckSpot{-3.0f, 0.0f, 5.0f};
+    const engine::Vector3 s = levelCamera->WorldToScreenPoint(deckSpot);
+    const Rgb deck = At(*fight, {s.x, s.y});
+    EXPECT_GT(deck.Sum(), 60) << "the corridor's deck is lit";
+    std::vector<EnemyAwayTeamController*> enemies;
+    Runtime().FindObjectsOfType(enemies);
+    int guardsSeen = 0;
+    for (EnemyAwayTeamController* e : enemies) {
+        if (!e->GetPatrolPath() || e->GetPatrolPath()->GetGameObject().GetName() != "PatrolCorridor") continue;
+        const engine::Vector3 head = e->GetTransform().GetPosition() + engine::Vector3{0, 1.6f, 0};
+        const engine::Vector3 at = levelCamera->WorldToScreenPoint(head);
+        if (std::abs(At(*fight, {at.x, at.y}).Sum() - deck.Sum()) > 30) ++guardsSeen;
+    }
+    EXPECT_GE(guardsSeen, 1) << "a guard on screen";
+    EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
+}
+
+}  // namespace

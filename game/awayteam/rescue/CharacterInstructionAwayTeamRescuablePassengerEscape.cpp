@@ -1,0 +1,95 @@
+#include "game/awayteam/rescue/CharacterInstructionAwayTeamRescuablePassengerEscape.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/awayteam/AwayTeamLevel.h"
+#include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/rescue/AwayTeamRescuablePassengerDefaultBehaviour.h"
+#include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/instructions/CharacterInstructionLaunchEscapePod.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/ship/interaction/InteractionPosition.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/stations/EscapePodStation.h"
+
+CharacterInstructionAwayTeamRescuablePassengerEscape::CharacterInstructionAwayTeamRescuablePassengerEscape(
+    CharacterAvatar* character, AwayTeamRescuablePassengerDefaultBehaviour* behaviour, bool doRescueSpeech, float delay,
+    int index)
+    : CharacterInstructionBase(character),
+      m_behaviour(behaviour),
+      m_index(index),
+      m_delay(delay),
+      m_doRescueSpeech(doRescueSpeech) {}
+
+EscapePodStation* CharacterInstructionAwayTeamRescuablePassengerEscape::FindFreePod() {
+    const AwayTeamManager* manager = AwayTeamManager::Instance();
+    const AwayTeamLevel* level = manager ? manager->GetLevel() : nullptr;
+    if (!level) return nullptr;
+    std::vector<EscapePodStation*> pods;
+    level->GetGameObject().GetComponentsInChildren(pods);
+    for (EscapePodStation* pod : pods)
+        if (pod->GetState() == IEscapePod::State::Normal && pod->GetNumCurrentContracts() == 0) return pod;
+    return nullptr;
+}
+
+InstructionBaseRunResult CharacterInstructionAwayTeamRescuablePassengerEscape::Run() {
+    return Run(static_cast<float>(engine::Time::DeltaTime()));
+}
+
+InstructionBaseRunResult CharacterInstructionAwayTeamRescuablePassengerEscape::Run(float deltaTime) {
+    CharacterAvatar* avatar = GetAvatar();
+    AwayTeamRescuablePassengerDefaultBehaviour* behaviour = m_behaviour.Get();
+    if (!avatar || !behaviour) return InstructionBaseRunResult::IsFinished;
+    // It stands still for its release delay, taking in its rescue.
+    if (m_t < m_delay) {
+        m_t += deltaTime;
+        return InstructionBaseRunResult::IsStillRunning;
+    }
+    return behaviour->GetCanEscapeViaEscapePod() ? RunByPod(*avatar, *behaviour) : RunByShip(*avatar, *behaviour);
+}
+
+InstructionBaseRunResult CharacterInstructionAwayTeamRescuablePassengerEscape::RunByPod(
+    CharacterAvatar& avatar, AwayTeamRescuablePassengerDefaultBehaviour& behaviour) {
+    EscapePodStation* pod = m_escapePod.Get();
+    if (!pod || pod->GetState() != IEscapePod::State::Normal || pod->GetNumCurrentContracts() > 0) {
+        pod = FindFreePod();
+        m_escapePod = pod;
+        m_walkPath.Clear();
+    }
+    // No free pod: it waits and looks again next time.
+    if (!pod) return InstructionBaseRunResult::IsStillRunning;
+    const InteractionPosition* at = pod->GetInteractionStartPosition(avatar.GetTransform().GetPosition());
+    CharacterMovementController* movement = avatar.GetMovementController();
+    if (!at || !movement) return InstructionBaseRunResult::IsStillRunning;
+    const engine::Vector3 goal = PositionConverter::WorldToNavMeshPoint(at->GetTransform().GetPosition());
+    const float threshold = at->GetNearnessThreshold();
+    if (!movement->WalkTowardsWithThresholdIsFinished(&movement->GetWalkPath(goal, m_walkPath),
+                                                      threshold > 0.0f ? threshold : c_arrival, this, false))
+        return InstructionBaseRunResult::IsStillRunning;
+    behaviour.SetRescued(true);
+    if (InstructionRunner* runner = avatar.GetInstructionRunner())
+        runner->QueueAction(std::make_shared<CharacterInstructionLaunchEscapePod>(&avatar, pod, false, nullptr), false);
+    return InstructionBaseRunResult::IsFinished;
+}
+
+InstructionBaseRunResult CharacterInstructionAwayTeamRescuablePassengerEscape::RunByShip(
+    CharacterAvatar& avatar, AwayTeamRescuablePassengerDefaultBehaviour& behaviour) {
+    const AwayTeamManager* manager = AwayTeamManager::Instance();
+    const AwayTeamLevel* level = manager ? manager->GetLevel() : nullptr;
+    const auto* positions = level ? &level->GetRescuePositions() : nullptr;
+    CharacterMovementController* movement = avatar.GetMovementController();
+    // A level without rescue positions leaves it waiting: a content fault the level check names.
+    if (!positions || positions->empty() || !movement) return InstructionBaseRunResult::IsStillRunning;
+    const int count = static_cast<int>(positions->size());
+    const engine::Transform* spot = (*positions)[static_cast<size_t>(((m_index % count) + count) % count)].Get();
+    if (!spot) return InstructionBaseRunResult::IsStillRunning;
+    movement->GetWalkPath(PositionConverter::WorldToNavMeshPoint(spot->GetPosition()), m_walkPath);
+    if (!m_walkPath.m_isValid || !movement->WalkTowardsWithThresholdIsFinished(&m_walkPath, c_arrival, this, false))
+        return InstructionBaseRunResult::IsStillRunning;
+    behaviour.SetRescued(false);
+    return InstructionBaseRunResult::IsFinished;
+}

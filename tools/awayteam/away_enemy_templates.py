@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Writes the away-level enemies' templates (content/templates/awayteam/enemies/<Enemy>.json) from
+the table below. Each is built on a boarder's template (the android boarder, or the bomb bot for the
+bomb bot): the same body, health, collider, weapon and voice, with the away brain and its field-of-view
+finder in place of the boarder's brain and without the jetpack. Run it again after changing the
+table; with --check it writes nothing and fails when a committed file differs from what it would
+write (ctest runs that).
+Usage: away_enemy_templates.py [--check] [content folder]
+"""
+import copy
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import generated_files  # noqa: E402
+
+ANDROID = "templates/boarders/AndroidBoarder.json"
+BOMB_BOT = "templates/boarders/AndroidBombBot.json"
+SEES_THROUGH_NOTHING_BUT = 2048  # the walls' layer, as the boarders see
+
+# name: (base template, controller type, health, tint, android voice, fields of the brain,
+# scale). The brain's fields are written as they are.
+ENEMIES = {
+    "AwayGuardAlien": (ANDROID, "EnemyAwayTeamController", 70.0, [0.55, 1.2, 0.6, 1.0], False,
+                       {"m_shouldRespondToAlarms": True, "m_setHoldingRifle": True}, 1.0),
+    "AwayGuardAndroid": (ANDROID, "EnemyAwayTeamController", 90.0, [0.7, 0.75, 0.9, 1.0], True,
+                         {"m_shouldRespondToAlarms": True, "m_setHoldingRifle": True}, 1.0),
+    "AwayBombBot": (BOMB_BOT, "EnemyAwayTeamController", 30.0, [1.3, 0.5, 0.3, 1.0], True,
+                    {"m_isBombBot": True,
+                     "m_bombBotTriggers": {"object": "", "component": "EnemyAndroidBombBotAnimationTriggers"}}, 0.7),
+    "Juggernaut": (ANDROID, "EnemyAwayTeamControllerJuggernaut", 320.0, [0.9, 0.4, 1.1, 1.0], False,
+                   {"m_damageable": {"object": "", "component": "DamageableStandard"}, "m_stunTime": 3.0}, 1.5),
+}
+BOARDER_BRAINS = ("EnemyAndroidBoarderController",)
+JETPACK_NODES = ("JetpackFlame", "JetpackExhaust")
+
+
+def dump(value):
+    return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
+
+
+def enemy_path(name):
+    return "templates/awayteam/enemies/%s.json" % name
+
+
+def component(node, kind):
+    return next(c for c in node["components"] if c["type"] == kind)
+
+
+def enemy(name, spec, content):
+    base, brain, health, tint, android, fields, scale = spec
+    with open(os.path.join(content, base), encoding="utf-8") as f:
+        root = copy.deepcopy(json.load(f)["root"])
+    root["name"] = name
+    old = next(c for c in root["components"] if c["type"] in BOARDER_BRAINS)
+    keep = {k: old["fields"][k] for k in ("m_avatar", "m_voiceAudio", "m_xpGainedOnDeath", "m_weapon",
+                                          "m_softCollider", "m_xpGainOverlay") if k in old["fields"]}
+    keep.update({"m_deathDestroyDelay": 5.0, "m_isAndroidSpeech": android,
+                 "m_targetFinder": {"object": "", "component": "OnBoardTargetFinderFieldOfView"}})
+    keep.update(fields)
+    root["components"] = [c for c in root["components"] if c["type"] not in BOARDER_BRAINS]
+    root["components"].append({"type": "OnBoardTargetFinderFieldOfView", "fields": {
+        "m_avatar": {"object": "", "component": "CharacterAvatar"}, "m_searchForTeam": 0,
+        "m_visibilityLayer": SEES_THROUGH_NOTHING_BUT, "m_friendlyTeam": 1}})
+    root["components"].append({"type": brain, "fields": keep})
+    avatar = component(root, "CharacterAvatar")["fields"]
+    avatar["m_enemyBoarderController"] = {"object": "", "component": brain}
+    avatar["m_onBoardTargetFinderFOV"] = {"object": "", "component": "OnBoardTargetFinderFieldOfView"}
+    component(root, "CharacterHealthState")["fields"]["m_startingHealth"] = health
+    if brain.endswith("Juggernaut"):
+        component(root, "CharacterMovementController")["fields"]["m_isJuggernautMovement"] = True
+    root["children"] = [c for c in root.get("children", []) if c["name"] not in JETPACK_NODES]
+    for child in root["children"]:
+        if child["name"] == "Graphics":
+            component(child, "ModelPlacement")["fields"]["m_tint"] = tint
+            if scale != 1.0:
+                child["scale"] = [scale, scale, scale]
+    return {"root": root}
+
+
+def outputs(content):
+    return {enemy_path(name): dump(enemy(name, spec, content)) for name, spec in ENEMIES.items()}
+
+
+if __name__ == "__main__":
+    args = [a for a in sys.argv[1:] if a != "--check"]
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = args[0] if args else os.path.join(here, "..", "..", "content")
+    sys.exit(generated_files.run(outputs(folder), "tools/awayteam/away_enemy_templates.py",
+                                 "change the table and run it again"))
