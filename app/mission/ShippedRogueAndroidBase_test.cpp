@@ -16,6 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/combat/capital/DamageableHierarchy.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
+#include "game/combat/targets/TargetManager.h"
 #include "game/combat/weapons/ShipStandaloneTurret.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/weapons/WeaponFiringMethods.h"
@@ -26,6 +27,7 @@
 #include "game/missions/capital/AndroidMegaweapon.h"
 #include "game/missions/capital/RogueAndroidBase.h"
 #include "game/missions/capital/RogueAndroidBaseDebris.h"
+#include "game/missions/capital/RogueAndroidBaseFloatingShieldDamageable.h"
 #include "game/missions/end/MissionEndDetection.h"
 #include "game/missions/manager/MissionManager.h"
 #include "game/missions/objectives/MissionObjectiveDestroyMegaweapon.h"
@@ -110,6 +112,28 @@ TEST_F(ShippedRogueAndroidBase, TheBaseFallsStageByStageAndTheMegaweaponsHackedO
     StepUntil(10.0f, [&] { return ray->GetWeaponState() && ray->GetWeaponState()->m_beamIsActive; });
     ASSERT_TRUE(ray->GetWeaponState()->m_beamIsActive);
     EXPECT_FALSE(AlertShowing(*base.Get()));
+
+    // A floating shield shrugs off the ship's fire but burns through under the ray.
+    std::vector<RogueAndroidBaseFloatingShieldDamageable*> shields;
+    runtime.FindObjectsOfType(shields);
+    ASSERT_EQ(shields.size(), 2u);
+    engine::Handle<engine::GameObject> shield = &shields.front()->GetGameObject();
+    DamageInformation shot;
+    shot.m_maxDamage = 50.0f;
+    shot.m_fromTarget = TargetManager::Instance()->GetPlayerShip();
+    DamageInformation beam = shot;
+    beam.m_fromTarget = base.Get()->GetMegaweaponTarget();
+    for (int f = 0; f < 90; ++f) {
+        shields.front()->DoDirectDamage({}, shot);
+        runtime.Step(kFrame);
+    }
+    ASSERT_TRUE(shield.Get());
+    EXPECT_EQ(shields.front()->GetHeat(), 0.0f);
+    for (int f = 0; f < 90 && shield.Get(); ++f) {
+        shields.front()->DoDirectDamage({}, beam);
+        runtime.Step(kFrame);
+    }
+    EXPECT_FALSE(shield.Get()) << "two seconds under the ray break it";
 
     // The hack: the ray is silenced and the bay shows.
     base.Get()->m_weaponHack.Get()->AutoHack();

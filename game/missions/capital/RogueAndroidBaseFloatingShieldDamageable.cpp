@@ -36,6 +36,10 @@ void RogueAndroidBaseFloatingShieldDamageable::Start() {
         if (RogueAndroidBase* base = engine::Runtime::Current().FindObjectOfType<RogueAndroidBase>())
             m_rogueBase = base;
     // The renderer's own instance, so heating one shield leaves the others cold; the renderer owns it.
+    // Content shows the shield through a placed model, whose renderer only exists once placed.
+    if (!m_meshRenderer.Get())
+        if (engine::GameObject* root = m_root.Get())
+            if (auto* placed = root->GetComponentInChildren<engine::Renderer>()) m_meshRenderer = placed;
     if (engine::Renderer* renderer = m_meshRenderer.Get()) m_meshMaterial = renderer->GetMaterial();
 }
 
