@@ -478,6 +478,7 @@ def floating_shield(path, position):
     return {"name": path.split("/")[-1], "position": list(position), "layer": TARGET_LAYER, "components": [
         {"type": "SphereCollider", "fields": {"m_radius": 14.0}},
         {"type": "RogueAndroidBaseFloatingShieldDamageable", "fields": {
+            "m_explosionEffect": "templates/space/effects/FxExplosionLarge.json",
             "m_root": ref(path), "m_shakeNode": ref(path + "/Shake"), "m_beamContactTimeToDestroy": 2.0,
             "m_damageCooldownTime": 3.0, "m_maxShakeAmplitude": 0.8, "m_heatUpColour": [1.0, 0.4, 0.1, 1.0]}}],
         "children": [{"name": "Shake", "children": [{"name": "Size", "scale": [14] * 3, "components": [
