@@ -421,6 +421,22 @@ MISSION_TEXTS["C02_M11"] = (("Frigate Hunt", "フリゲート狩り"),
                              "武装フリゲートがオリン・リーチを守っている。発生装置がコアのシールドを保っている。"
                              "まず発生装置を、次にコアを破壊せよ。"),
                             ("Destroy the armed frigate", "武装フリゲートを撃破する"))
+# The rogue android base and its megaweapon (tools/sector/capital_ships.py).
+MISSIONS["C02_M14"] = ("missions/MissionData_C02_M14.json", 0, ["C01_M01"], [], 4, 1500, 1700, set())
+MISSION_TEXTS["C02_M14"] = (("Rogue Machine", "暴走機械"),
+                            ("A rogue android base guards a megaweapon over Orrin Reach. Hack its death ray, "
+                             "break its fighter bay and heat vents, and hack open the megaweapon's shielding to "
+                             "destroy its reactors.",
+                             "暴走したアンドロイド基地がオリン・リーチ上空でメガウェポンを守っている。"
+                             "デスレイをハッキングし、戦闘機格納庫と排熱口を破壊し、メガウェポンの遮蔽を"
+                             "ハッキングで開いて反応炉を破壊せよ。"),
+                            ("Destroy the megaweapon", "メガウェポンを破壊する"))
+EXTRA_TEXTS.update({
+    "hackable_rogue_base_weapon_name": ("Death Ray Control", "デスレイ制御装置"),
+    "hackable_megaweapon_node_name": ("Shielding Node", "遮蔽ノード"),
+    "mission_item_death_ray_countdown": ("DEATH RAY CHARGING", "デスレイ充填中"),
+    "mission_objective_dlc01_m10_01": ("Destroy the megaweapon's reactors", "メガウェポンの反応炉を破壊する"),
+})
 EXTRA_TEXTS.update({
     "hackable_mothership_bay_name": ("Fighter Bay", "戦闘機格納庫"),
     "hackable_outpost_shield_name": ("Outpost Shield System", "前哨基地シールド装置"),
