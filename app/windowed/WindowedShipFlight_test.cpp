@@ -61,11 +61,11 @@ TEST_F(WindowedShipFlight, TheShipIsSeenFlyingPastACameraStandingInSpace) {
 
     EXPECT_GT(std::abs(roofAfter.x - roofBefore.x) + std::abs(roofAfter.y - roofBefore.y), 40.0f)
         << "the ship moved across the screen";
-    auto grey = [](Rgb c) { return std::abs(c.r - c.g) < 40 && std::abs(c.g - c.b) < 40 && c.Sum() > 200; };
+    // The roof wears the campaign's livery: lit, and the same spot of it in both shots.
     const Rgb hullBefore = At(*before, roofBefore);
-    EXPECT_TRUE(grey(hullBefore)) << "the hull shows first: " << hullBefore.r << " " << hullBefore.g << " "
-                                  << hullBefore.b;
-    EXPECT_TRUE(grey(At(*after, roofAfter))) << "and then where it flew to";
+    EXPECT_GT(hullBefore.Sum(), 150) << "the hull shows first: " << hullBefore.r << " " << hullBefore.g << " "
+                                     << hullBefore.b;
+    EXPECT_LT(Difference(hullBefore, At(*after, roofAfter)), 60) << "and then where it flew to";
     // Where the ship was, the second shot shows something else.
     EXPECT_GT(Difference(hullBefore, At(*after, roofBefore)), 60) << "the two shots differ where the ship was";
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
