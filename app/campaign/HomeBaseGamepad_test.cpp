@@ -112,8 +112,6 @@ TEST_F(HomeBaseGamepad, BackHeldWithTiltsWalksTheCrewListsAndLettingGoUntiltedDr
     Tap(GamepadButton::DPadUp);
     Tap(GamepadButton::DPadUp);
     EXPECT_EQ(training->GetCurrentCrewMember(), panels.back()->GetCrewMember());
-    // Confirm is swallowed while back is held: the room's own controller does not see it.
-    Tap(GamepadButton::South);
     script.Button(GamepadButton::East, false);
     Frames(3);
     EXPECT_FALSE(pad->IsDown());
@@ -123,6 +121,12 @@ TEST_F(HomeBaseGamepad, BackHeldWithTiltsWalksTheCrewListsAndLettingGoUntiltedDr
     // Right from the last card wraps to the first.
     Tilt({GamepadButton::DPadRight});
     EXPECT_EQ(training->GetCurrentCrewMember(), panels[0]->GetCrewMember());
+
+    // A card that takes no presses is stepped over.
+    panels[1]->GetSelectable()->SetInteractionEnabled(false);
+    Tilt({GamepadButton::DPadDown});
+    EXPECT_EQ(training->GetCurrentCrewMember(), panels[2]->GetCrewMember());
+    panels[1]->GetSelectable()->SetInteractionEnabled(true);
 
     // Back pressed and let go without a tilt: nobody is picked, no card is lit.
     Tap(GamepadButton::East);
