@@ -15,6 +15,8 @@
 #include "engine/input/InputSystem.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
+#include "game/campaign/base/EditCharacterPopup.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewInfoPanel.h"
 #include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
 #include "game/campaign/base/crewpanel/BattleStationCrewSelectList.h"
 #include "game/campaign/base/crewpanel/UIInteractionFilterSelectCrewGamepadBattlestation.h"
@@ -26,6 +28,8 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/interface/interaction/UIInteractionStack.h"
 #include "game/interface/interaction/UISelectable.h"
+#include "game/interface/popups/UIPopUp.h"
+#include "game/interface/popups/UIPopupManager.h"
 
 namespace {
 
@@ -151,6 +155,23 @@ TEST_F(HomeBaseGamepad, BackHeldWithTiltsWalksTheCrewListsAndLettingGoUntiltedDr
     ASSERT_GE(gearPanels.size(), 2u);
     Tilt({GamepadButton::DPadUp});
     EXPECT_EQ(Highlighted(gearPanels), std::vector<CrewMemberData*>{gearPanels.back()->GetCrewMember()});
+
+    // An open popup keeps the pad: the character editor's controller filter stands above the screens'.
+    BattleStationCrewInfoPanel* card = gear->m_crewmemberInfoPanel.Get();
+    ASSERT_TRUE(card && !card->m_editButtons.empty());
+    card->m_editButtons[0]->DoOnClick();
+    EditCharacterPopup* editor = nullptr;
+    for (int frame = 0; frame < 30 * 5 && !editor; ++frame) {
+        runtime->Step(c_frame);
+        if (OstervaineCommon::UIPopUp* popup = OstervaineCommon::UIPopupManager::Instance()->ActivePopup())
+            editor = popup->GetGameObject().GetComponent<EditCharacterPopup>();
+    }
+    ASSERT_NE(editor, nullptr);
+    Tilt({GamepadButton::DPadDown});
+    EXPECT_FALSE(gearPad->IsDown());
+    EXPECT_EQ(Highlighted(gearPanels), std::vector<CrewMemberData*>{gearPanels.back()->GetCrewMember()});
+    editor->RevertAndClose();
+    Frames(15);
     Tap(GamepadButton::East);
     EXPECT_TRUE(Highlighted(gearPanels).empty());
     EXPECT_EQ(Errors(), std::vector<std::string>{});

@@ -197,7 +197,7 @@ def member_panel():
 
 
 # The controller's crew pick on the home base's crew lists: above the screen's own controller
-# filter, below the popups' (layer 10), so an open popup keeps the pad.
+# filter (layer 0); the popups' filters stand above every screen's, so an open popup keeps the pad.
 PAD_CREW_SELECT = "UIInteractionFilterSelectCrewGamepadBattlestation"
 PAD_CREW_SELECT_LAYER = 5
 
