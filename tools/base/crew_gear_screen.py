@@ -196,6 +196,17 @@ def member_panel():
                                                           holder=SCREEN + "/MemberPanel/Customise")])])
 
 
+# The controller's crew pick on the home base's crew lists: above the screen's own controller
+# filter (layer 0); the popups' filters stand above every screen's, so an open popup keeps the pad.
+PAD_CREW_SELECT = "UIInteractionFilterSelectCrewGamepadBattlestation"
+PAD_CREW_SELECT_LAYER = 5
+
+
+def pad_crew_select(**owner):
+    return comp(PAD_CREW_SELECT, m_autoAddRemoveController=True, m_sortEquivalenceLayer=PAD_CREW_SELECT_LAYER,
+                **owner)
+
+
 def crew_list():
     contents = SCREEN + "/CrewList/Moving/Contents"
     return obj("CrewList", LIST_POSITION, components=[
@@ -205,7 +216,9 @@ def crew_list():
              m_scrollableAreaCollider=ref(SCREEN + "/CrewList", "BoxCollider"), m_padding=0),
         comp("BattleStationCrewSelectList", m_crewPanelTemplate={"m_template": TEMPLATES["panel"]},
              m_VerticalLayout=ref(contents, "VerticalLayout"),
-             m_scrollableArea=ref(SCREEN + "/CrewList", "ScrollableArea"))], children=[
+             m_gamepadControls=ref(SCREEN + "/CrewList", PAD_CREW_SELECT),
+             m_scrollableArea=ref(SCREEN + "/CrewList", "ScrollableArea")),
+        pad_crew_select(m_list=ref(SCREEN + "/CrewList", "BattleStationCrewSelectList"))], children=[
         obj("Moving", children=[obj("Contents", (0, LIST_HEIGHT / 2 - PANEL_HEIGHT / 2, 0),
                                     components=[comp("VerticalLayout", m_padding=8)])])])
 

@@ -310,6 +310,10 @@ def scene():
         obj("GameSpeed", components=[comp("GameSpeedTimeManager", m_nonInstantTimeScaleMovementRealtime=3)]),
         obj("Interface", components=[
             comp("UIInteractionStack"), comp("UIOcclusionManager"),
+            # The hub's screens take a controller: its filters are on the controller stack.
+            comp("GamepadEventGenerator"),
+            comp("EnableInputEventGenerators", m_generators=[ref("Interface", "GamepadEventGenerator")],
+                 m_useControllerStack=True),
             comp("UIScreenManager", m_displayableScreens=[ref("Interface/Screens/" + n, "UIScreen")
                                                           for n in screen_names])],
             children=[obj("Screens", children=screens),

@@ -5,6 +5,8 @@ in from, stand at, come forward to and walk off to, and the templates the screen
 (the candidate panel and the three replace-a-member popups).
 """
 
+import crew_gear_screen
+
 SCREEN = "Interface/Screens/RecruitmentScreen"
 UI_LAYER = 5
 POPUP_LAYER = 9
@@ -125,9 +127,11 @@ def screen_components(h):
         m_maxRecruits=MAX_RECRUITS, m_recruitPanelTemplate=TEMPLATES["panel"],
         m_recruitSelectionLayout=h.ref(s + "/Candidates", "LayoutGrid"),
         m_modeTabs=[h.ref("%s/Tabs/%s" % (s, t[0]), "TwoStateButton") for t in TABS],
+        m_controlsInput=h.ref(s, crew_gear_screen.PAD_CREW_SELECT),
         m_cycleGroupButtons=[h.ref(s + "/NextGroup/CycleButton", "TwoStateButton")],
         m_nextGroupHierarchy=h.ref(s + "/NextGroup"), m_nextGroupText=_text_ref(s + "/NextGroup/Text"),
         m_rareTutorial=h.ref(s + "/RareTutorial"), m_legendaryTutorial=h.ref(s + "/LegendaryTutorial")),
+        crew_gear_screen.pad_crew_select(m_recruitmentScreen=h.ref(s, "RecruitmentScreenController")),
         h.comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=h.ref(s)),
         h.comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=0,
                m_stackEntryType=0, m_filterMask=h.ref(s, "UIInteractionFilterMaskUnderHierarchy"))]

@@ -187,7 +187,9 @@ def crew_list():
              m_scrollableAreaCollider=ref(SCREEN + "/CrewList", "BoxCollider"), m_padding=0),
         comp("BattleStationCrewSelectList", m_crewPanelTemplate={"m_template": gear.TEMPLATES["panel"]},
              m_VerticalLayout=ref(contents, "VerticalLayout"),
-             m_scrollableArea=ref(SCREEN + "/CrewList", "ScrollableArea"))], children=[
+             m_gamepadControls=ref(SCREEN + "/CrewList", gear.PAD_CREW_SELECT),
+             m_scrollableArea=ref(SCREEN + "/CrewList", "ScrollableArea")),
+        gear.pad_crew_select(m_list=ref(SCREEN + "/CrewList", "BattleStationCrewSelectList"))], children=[
         obj("Moving", children=[obj("Contents", (0, LIST_HEIGHT / 2 - PANEL_HEIGHT / 2, 0),
                                     components=[comp("VerticalLayout", m_padding=8)])])])
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +14,7 @@
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
+#include "game/campaign/base/crewpanel/UIInteractionFilterSelectCrewGamepadBattlestation.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/difficulty/GameDifficultySettings.h"
@@ -80,12 +82,14 @@ void RecruitmentScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_recruitPanelTemplate", m_recruitPanelTemplate);
     engine::Field(v, "m_recruitSelectionLayout", m_recruitSelectionLayout);
     engine::Field(v, "m_modeTabs", m_modeTabs);
+    engine::Field(v, "m_controlsInput", m_controlsInput);
     engine::Field(v, "m_backButton", m_backButton);
     engine::Field(v, "m_rightTrigger", m_rightTrigger);
     engine::Field(v, "m_leftTrigger", m_leftTrigger);
     engine::Field(v, "m_cycleGroupButtons", m_cycleGroupButtons);
     engine::Field(v, "m_nextGroupHierarchy", m_nextGroupHierarchy);
     engine::Field(v, "m_nextGroupText", m_nextGroupText);
+    engine::Field(v, "m_recruitPanelsBump", m_recruitPanelsBump);
     engine::Field(v, "m_rareTutorial", m_rareTutorial);
     engine::Field(v, "m_legendaryTutorial", m_legendaryTutorial);
 }
@@ -112,6 +116,12 @@ void RecruitmentScreenController::Awake() {
     hook(m_backButton, [this] { OnSelectRecruit(nullptr); });
     hook(m_rightTrigger, [this] { TabInDirection(1); });
     hook(m_leftTrigger, [this] { TabInDirection(-1); });
+    if (UIInteractionFilterSelectCrewGamepadBattlestation* pad = m_controlsInput.Get())
+        m_padDeselectSubscription = pad->OnDeselect.Subscribe([this] { OnSelectRecruit(nullptr); });
+}
+
+void RecruitmentScreenController::SetSelectBump(bool isOn) {
+    if (engine::Animator* bump = m_recruitPanelsBump.Get()) bump->SetBool("IsBumpOn", isOn);
 }
 
 void RecruitmentScreenController::OnDestroy() {
@@ -120,6 +130,8 @@ void RecruitmentScreenController::OnDestroy() {
         summary->OnRecruitCrewMember.Unsubscribe(m_recruitSubscription);
         summary->SetImportList(nullptr);
     }
+    if (UIInteractionFilterSelectCrewGamepadBattlestation* pad = m_controlsInput.Get())
+        pad->OnDeselect.Unsubscribe(m_padDeselectSubscription);
     for (auto& [selectable, id] : m_subscriptions)
         if (UISelectable* s = selectable.Get()) s->OnClick.Unsubscribe(id);
     for (auto& [filter, id] : m_hookSubscriptions)

@@ -18,6 +18,7 @@
 #include "game/interface/localisation/ProcessedLanguageDataHelpers.h"
 
 namespace engine {
+class Animator;
 class Template;
 class Transform;
 }  // namespace engine
@@ -30,6 +31,7 @@ class RecruitmentCrewInfoPanel;
 class TextSetter;
 class TwoStateButton;
 class UIInteractionFilterHookToEvent;
+class UIInteractionFilterSelectCrewGamepadBattlestation;
 class UISelectable;
 
 class RecruitmentScreenController : public engine::Component {
@@ -68,6 +70,8 @@ public:
     void PreRecruitCrewMember(CrewMemberData* cmd);
     void OnRecruitCrewMember(CrewMemberData* cmd);
     std::vector<BattleStationCrewPanel*> GetAllPanels() const;
+    // The candidate panels' hint that a controller is picking among them.
+    void SetSelectBump(bool isOn);
 
     const std::vector<Pairing>& GetCurrentRecruits() const { return m_currentRecruits; }
     const Pairing* GetForwardRecruit() const;
@@ -87,12 +91,14 @@ public:
     engine::Template* m_recruitPanelTemplate = nullptr;
     engine::Handle<LayoutGrid> m_recruitSelectionLayout;
     std::vector<engine::Handle<TwoStateButton>> m_modeTabs;
+    engine::Handle<UIInteractionFilterSelectCrewGamepadBattlestation> m_controlsInput;
     engine::Handle<UIInteractionFilterHookToEvent> m_backButton;
     engine::Handle<UIInteractionFilterHookToEvent> m_rightTrigger;
     engine::Handle<UIInteractionFilterHookToEvent> m_leftTrigger;
     std::vector<engine::Handle<UISelectable>> m_cycleGroupButtons;
     engine::Handle<engine::GameObject> m_nextGroupHierarchy;
     engine::Handle<TextSetter> m_nextGroupText;
+    engine::Handle<engine::Animator> m_recruitPanelsBump;
     engine::Handle<engine::GameObject> m_rareTutorial;
     engine::Handle<engine::GameObject> m_legendaryTutorial;
 
@@ -122,4 +128,5 @@ private:
     std::vector<std::pair<engine::Handle<UIInteractionFilterHookToEvent>, engine::SubscriptionId>> m_hookSubscriptions;
     engine::SubscriptionId m_preRecruitSubscription = 0;
     engine::SubscriptionId m_recruitSubscription = 0;
+    engine::SubscriptionId m_padDeselectSubscription = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
+#include "game/campaign/base/crewpanel/UIInteractionFilterSelectCrewGamepadBattlestation.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/pools/PoolManager.h"
@@ -18,6 +19,7 @@ void BattleStationCrewSelectList::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_crewPanelTemplate", m_crewPanelTemplate);
     engine::Field(v, "m_VerticalLayout", m_VerticalLayout);
     engine::Field(v, "m_backButtonHook", m_backButtonHook);
+    engine::Field(v, "m_gamepadControls", m_gamepadControls);
     engine::Field(v, "m_scrollableArea", m_scrollableArea);
 }
 
@@ -27,6 +29,8 @@ void BattleStationCrewSelectList::Awake() {
     m_poolKey = m_crewPanelTemplate.GetInstanceID();
     if (UIInteractionFilterHookToEvent* back = m_backButtonHook.Get())
         back->OnAction.Subscribe([this] { SelectCrew(nullptr); });
+    if (UIInteractionFilterSelectCrewGamepadBattlestation* pad = m_gamepadControls.Get())
+        m_padDeselectSubscription = pad->OnDeselect.Subscribe([this] { SelectCrew(nullptr); });
 }
 
 void BattleStationCrewSelectList::OnEnable() {
@@ -54,6 +58,8 @@ void BattleStationCrewSelectList::OnEnable() {
 }
 
 void BattleStationCrewSelectList::OnDestroy() {
+    if (UIInteractionFilterSelectCrewGamepadBattlestation* pad = m_gamepadControls.Get())
+        pad->OnDeselect.Unsubscribe(m_padDeselectSubscription);
     m_createdObjects.clear();
     m_allPanels.clear();
     m_panelSubscriptions.clear();

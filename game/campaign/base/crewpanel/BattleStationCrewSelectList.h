@@ -18,6 +18,7 @@ class BattleStationCrewPanel;
 class CrewMemberData;
 class ScrollableArea;
 class UIInteractionFilterHookToEvent;
+class UIInteractionFilterSelectCrewGamepadBattlestation;
 class VerticalLayout;
 
 class BattleStationCrewSelectList : public engine::Component {
@@ -38,6 +39,7 @@ public:
     PoolTemplate m_crewPanelTemplate;
     engine::Handle<VerticalLayout> m_VerticalLayout;
     engine::Handle<UIInteractionFilterHookToEvent> m_backButtonHook;
+    engine::Handle<UIInteractionFilterSelectCrewGamepadBattlestation> m_gamepadControls;
     engine::Handle<ScrollableArea> m_scrollableArea;
 
 private:
@@ -47,5 +49,6 @@ private:
     std::vector<engine::Handle<engine::GameObject>> m_createdObjects;
     std::vector<engine::Handle<BattleStationCrewPanel>> m_allPanels;
     std::vector<engine::SubscriptionId> m_panelSubscriptions;
+    engine::SubscriptionId m_padDeselectSubscription = 0;
     bool m_awoken = false;
 };
