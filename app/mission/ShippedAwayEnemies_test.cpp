@@ -186,6 +186,8 @@ TEST_F(ShippedAwayEnemies, TheAwayCameraFollowsTheSelectedMemberAndZoomsOutToThe
         if (b->GetGameObject().IsActiveInHierarchy() && b->GetGameObject().GetName() == "LevelCamera") brain = b;
     ASSERT_NE(brain, nullptr);
     EXPECT_EQ(camera->GetCurrentCameraMode(), AwayTeamCameraController::CameraMode::FitSelectedCrewMembers);
+    EXPECT_EQ(ContextControl::Instance()->GetMainCamera(), brain->m_camera.Get())
+        << "markers and badges project through the away view";
 
     // Selecting the first member frames it alone.
     CharacterAvatar* member = team[0].Get();

@@ -169,6 +169,10 @@ void AwayTeamCameraController::Update() {
         for (const auto& node : m_cameraOverrideNodes)
             if (node) targets.push_back({node, 1.0f, m_cameraOverrideRadius});
         if (CameraTargetGroupBase* group = m_targetGroup.Get()) group->SetTargets(std::move(targets));
+        // The level camera is the one that frames the group: without it the override would go unseen
+        // behind a subset camera.
+        for (const auto& camera : m_selectionCameras) SetActive(camera, false);
+        SetActive(m_fitLevelCamera, true);
         return;
     }
     InitialiseMode();

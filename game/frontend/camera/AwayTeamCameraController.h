@@ -1,7 +1,8 @@
 // The away team's view: it never moves a camera itself but picks which prepared virtual camera of
 // its rig is live and fills the rig's target groups. It frames the selected members (one camera
 // per subset of the three), the whole team, or every revealed room of the level; zoom steps move
-// between the three, and a scripted override can frame other points for a while.
+// between the three, and a scripted override can frame other points for a while (through the
+// level camera, whatever the mode).
 #pragma once
 
 #include <array>

@@ -178,6 +178,9 @@ TEST_F(AwayTeamCamera, AnOverrideFramesItsNodesUntilItsOwnerRemovesIt) {
     controller->Update();
     ASSERT_EQ(LevelFramed(), 2);
     EXPECT_FLOAT_EQ(controller->m_targetGroup->GetTargets()[0].m_radius, 3.0f);
+    EXPECT_TRUE(LevelLive()) << "the camera framing the group is the one seen";
+    EXPECT_EQ(controller->GetLiveSelectionMask(), 0);
+    EXPECT_EQ(controller->GetCurrentCameraMode(), Mode::FitSelectedCrewMembers) << "the mode stays";
     controller->RemoveOveride(other);
     controller->Update();
     EXPECT_TRUE(controller->HasOverride()) << "another array leaves it in place";
@@ -187,6 +190,7 @@ TEST_F(AwayTeamCamera, AnOverrideFramesItsNodesUntilItsOwnerRemovesIt) {
     controller->Update();
     EXPECT_EQ(LevelFramed(), 0) << "back to the team's subset cameras";
     EXPECT_EQ(controller->GetLiveSelectionMask(), 0b111);
+    EXPECT_FALSE(LevelLive());
 }
 
 }  // namespace
