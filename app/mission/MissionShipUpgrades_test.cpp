@@ -1,10 +1,19 @@
 // The shipped mission ship reads its shield and reactor slots from the campaign's ship record: a
-// ship with better items starts the mission with their figures, a new campaign's ship with Mk1's.
+// ship with better items starts the mission with their figures, a new campaign's ship with Mk1's,
+// and the hull seen from outside wears the record's livery.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/campaign/ship/SetShipLiveryTexture.h"
+#include "game/frame/content/TexturePool.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
@@ -91,6 +100,33 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
     const auto* reactor = Item("ShipUpgrade_Reactor_Mk1");
     ASSERT_TRUE(shields && reactor);
     ExpectFigures(*ship, *shields, *reactor);
+
+    // The hull's plating draws the exterior's shared livery copy, holding the record's livery as
+    // the livery booth composes it (the same pooled picture the dock's ship shows).
+    std::vector<SetShipLiveryTexture*> liveries;
+    runtime.FindObjectsOfType(liveries, true);
+    auto exterior = std::find_if(liveries.begin(), liveries.end(), [](SetShipLiveryTexture* livery) {
+        return livery->GetGameObject().GetName() == "Exterior";
+    });
+    ASSERT_NE(exterior, liveries.end());
+    SetShipLiveryTexture* livery = *exterior;
+    EXPECT_TRUE(livery->IsSet()) << "dressed from the save when the ship started";
+    const std::vector<engine::Material*> copies = livery->GetLiveryMaterials();
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_NE(copies[0], nullptr);
+    auto composed = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(record.GetLiveryOwner());
+    ASSERT_NE(composed, nullptr);
+    EXPECT_GE(composed->GetUsers(), 1) << "the hull holds it";
+    EXPECT_EQ(copies[0]->GetTexture("_Tex0"), composed->GetTexture());
+    engine::Transform* hull = livery->GetGameObject().GetTransform().Find("Hull");
+    ASSERT_NE(hull, nullptr);
+    std::vector<engine::Renderer*> renderers;
+    hull->GetGameObject().GetComponentsInChildren(renderers, true);
+    const bool platingDrawsCopy = std::any_of(renderers.begin(), renderers.end(), [&](engine::Renderer* r) {
+        const auto materials = r->GetSharedMaterials();
+        return std::find(materials.begin(), materials.end(), copies[0]) != materials.end();
+    });
+    EXPECT_TRUE(platingDrawsCopy);
 }
 
 TEST_F(MissionShipUpgrades, ACampaignShipWithBetterItemsStartsTheMissionWithTheirFigures) {

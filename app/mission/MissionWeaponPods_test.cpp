@@ -38,7 +38,10 @@ protected:
 
     // The default test mission flown from a fresh campaign whose ship has these pods fitted in
     // its port and starboard slots, stepped until its crew is aboard and the pods are on.
-    void PlayWithPods(const std::string& port, const std::string& starboard) {
+    // Without `bothArmed` the starboard pod alone is waited for. A `corruptPortTo` name replaces
+    // the port slot's in the new campaign's record before the ship is built, as a damaged save would.
+    void PlayWithPods(const std::string& port, const std::string& starboard, bool bothArmed = true,
+                      const std::string& corruptPortTo = "") {
         TestFields fields;
         ASSERT_EQ(fields.Apply(overlay, {{"m_shipUpgradeSlots",
                                           {{{"m_slotReferenceName", "Weapon01"},
@@ -51,8 +54,18 @@ protected:
         GameStartup* startup = GameStartup::Instance();
         ASSERT_NE(startup, nullptr);
         startup->SetSkipMission(static_cast<MissionDataBase*>(nullptr), std::nullopt, false, &overlay);
+        bool corrupted = corruptPortTo.empty();
         for (int frame = 0; frame < 30 * 60 && !ship_; ++frame) {
             runtime.Step(kFrame);
+            SaveDataContainer* campaign = SaveTypeAccess::Instance()->GetCampaignData();
+            if (!corrupted && campaign && campaign->GetData() && !runtime.FindObjectOfType<WeaponPodSelection>()) {
+                auto& slots =
+                    const_cast<ShipUpgradeData::SlotMap&>(campaign->GetData()->GetShipUpgradeData().GetSlots());
+                if (slots.count("Weapon01")) {
+                    slots["Weapon01"] = corruptPortTo;
+                    corrupted = true;
+                }
+            }
             CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
             if (crew && !crew->GetSpawnedCrew().empty())
                 ship_ = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
@@ -60,11 +73,15 @@ protected:
         ASSERT_NE(ship_, nullptr);
         ship = ship_;  // the fixture's flight helpers fly it
         const ShipUpgradeData& record = SaveTypeAccess::Instance()->GetCampaignData()->GetData()->GetShipUpgradeData();
-        ASSERT_EQ(record.GetUpgradeName("Weapon01"), port);
+        ASSERT_TRUE(corrupted) << "the ship was built before the record could be damaged";
+        ASSERT_EQ(record.GetUpgradeName("Weapon01"), corruptPortTo.empty() ? port : corruptPortTo);
         ASSERT_EQ(record.GetUpgradeName("Weapon02"), starboard);
-        for (int frame = 0; frame < 30 * 10 && !(Selection("WeaponLeft") && Selection("WeaponRight")); ++frame)
+        for (int frame = 0; frame < 30 * 10 && !((!bothArmed || Selection("WeaponLeft")) && Selection("WeaponRight"));
+             ++frame)
             runtime.Step(kFrame);
-        ASSERT_NE(Selection("WeaponLeft"), nullptr) << "the port pods never came";
+        if (bothArmed) {
+            ASSERT_NE(Selection("WeaponLeft"), nullptr) << "the port pods never came";
+        }
         ASSERT_NE(Selection("WeaponRight"), nullptr) << "the starboard pods never came";
     }
 
@@ -192,6 +209,43 @@ TEST_F(MissionWeaponPods, ADualPodSwapsItsWeaponsUnarmedMeanwhileAndACutOffSwapL
     Seconds(1.2f);
     EXPECT_EQ(selection->GetCurrentWeapon(), 1);
     EXPECT_EQ(turret->GetCurrentWeaponDefinition(), second);
+}
+
+// A slot whose recorded item no catalogue knows: the error names the save and the slot, its gun
+// stays unarmed (also once its station is switched off and on), the record keeps the name, and the
+// other gun is armed as fitted.
+TEST_F(MissionWeaponPods, ASlotNamingAnUnknownItemIsReportedItsGunStaysUnarmedAndTheSaveKeepsTheName) {
+    ASSERT_NO_FATAL_FAILURE(
+        PlayWithPods("ShipUpgrade_RapidGun_Mk1", "ShipUpgrade_Cannon_Mk1", false, "ShipUpgrade_NoSuchPod_Mk9"));
+    std::vector<WeaponPodSelection*> all;
+    ship_->GetGameObject().GetComponentsInChildren(all, true);
+    WeaponPodSelection* port = nullptr;
+    for (WeaponPodSelection* selection : all)
+        if (selection->GetGameObject().GetName() == "WeaponLeft") port = selection;
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->GetNumWeaponPods(), 0);
+    ShipTurretWeapon* turret = port->m_weaponToControl.Get();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->GetCurrentWeaponDefinition(), nullptr);
+    engine::GameObject& station = port->GetGameObject();
+    station.SetActive(false);
+    runtime.Step(kFrame);
+    station.SetActive(true);
+    runtime.Step(kFrame);
+    EXPECT_EQ(turret->GetCurrentWeaponDefinition(), nullptr);
+    ASSERT_NE(Selection("WeaponRight"), nullptr);
+    EXPECT_EQ(Selection("WeaponRight")->m_weaponToControl->GetCurrentWeaponDefinition(),
+              Item("ShipUpgrade_Cannon_Mk1")->GetWeaponDefinitions().front());
+    const ShipUpgradeData& record = SaveTypeAccess::Instance()->GetCampaignData()->GetData()->GetShipUpgradeData();
+    EXPECT_EQ(record.GetUpgradeName("Weapon01"), "ShipUpgrade_NoSuchPod_Mk9");
+    int reported = 0;
+    for (const std::string& error : Errors())
+        if (error.find("ShipUpgrade_NoSuchPod_Mk9") != std::string::npos) {
+            ++reported;
+            EXPECT_NE(error.find("m_shipUpgradeSlots[\"Weapon01\"]"), std::string::npos) << error;
+            EXPECT_NE(error.find("Campaign save "), std::string::npos) << error;
+        }
+    EXPECT_EQ(reported, 1);
 }
 
 }  // namespace

@@ -18,6 +18,18 @@
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
 #include "game/awayteam/StationPanelAwayTeamReturnToShip.h"
+#include "game/awayteam/doors/AwayTeamOpenableDoor.h"
+#include "game/awayteam/mechanisms/AwayTeamMechanismFireSuppression.h"
+#include "game/awayteam/mechanisms/MissionObjectiveAwayTeamMechanism.h"
+#include "game/awayteam/objects/AwayTeamFire.h"
+#include "game/awayteam/objects/AwayTeamStation.h"
+#include "game/awayteam/objects/AwayTeamStationHackable.h"
+#include "game/awayteam/objects/AwayTeamRepairableInteractive.h"
+#include "game/awayteam/objects/MissionObjectiveAwayTeamRetrieveArtifacts.h"
+#include "game/awayteam/objects/StationPanelAwayTeamStationHackDisplay.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
+#include "game/ship/hacking/HackableObject.h"
+#include "game/ship/interaction/CarryableItem.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
@@ -157,10 +169,182 @@ protected:
         return object && object->IsActiveInHierarchy();
     }
 
+    // Landed at the outpost with the awayTeam out on the outpost.
+    void GoOut() {
+        ASSERT_NO_FATAL_FAILURE(FlyToTheOutpostAndLand());
+        const std::vector<CharacterAvatar*> crew = Crew();
+        ASSERT_GE(crew.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[i], i));
+        Seconds(0.5f);
+        awayTeam = AwayTeamManager::Instance()->GetCurrentTeamSelection();
+        ASSERT_EQ(awayTeam.size(), 3u);
+        runtime.FindObjectOfType<StationPanelAwayTeamDocking>()->m_goToAwayTeamButton->DoOnClick();
+        ASSERT_TRUE(Until([] { return AwayTeamManager::IsAwayTeamMode(); }, 4.0f));
+        std::vector<engine::Camera*> cameras;
+        runtime.FindObjectsOfType(cameras);
+        for (engine::Camera* c : cameras)
+            if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
+        ASSERT_TRUE(levelCamera);
+        outpost = AwayTeamManager::Instance()->GetLevel();
+        ASSERT_NE(outpost, nullptr);
+        Seconds(0.5f);
+    }
+    template <class T>
+    T* Find(const std::string& path) const {
+        engine::Transform* t = outpost->GetTransform().Find(path);
+        return t ? t->GetGameObject().GetComponent<T>() : nullptr;
+    }
+    bool Listed(const std::shared_ptr<MissionObjective>& objective) const {
+        for (const auto& o : ObjectiveManager::Instance()->GetAllObjectives())
+            if (o == objective) return true;
+        return false;
+    }
+    void Order(CharacterAvatar* member, InteractiveItem& item) {
+        const InteractiveItem::InteractionOption* option = item.GetInteraction(member);
+        ASSERT_NE(option, nullptr) << item.GetGameObject().GetName();
+        member->GetInMissionController()->GiveInteractionOrder(item.CreateContract(member, *option));
+    }
+
     engine::Handle<engine::Camera> levelCamera;
+    AwayTeamLevel* outpost = nullptr;
+    std::vector<engine::Handle<CharacterAvatar>> awayTeam;
 };
 
-TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAndBringsThemBack) {
+// The outpost's main line: the relay repaired powers the security desk, whose console hacked opens
+// the vault, and both artifacts in the cargo hold by the dock when the awayTeam goes aboard win it.
+TEST_F(ShippedAwayTeam, RepairingThePowerHackingTheVaultAndBringingBothArtifactsToTheHoldCompletesTheOutpost) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M05", 1));
+    ASSERT_NO_FATAL_FAILURE(GoOut());
+    auto* relay = Find<AwayTeamRepairableInteractive>("Repairables/PowerRelay");
+    auto* desk = Find<AwayTeamStation>("Stations/SecurityDesk");
+    auto* console = Find<AwayTeamStationHackable>("Stations/SecurityDesk/VaultLock");
+    auto* door = Find<AwayTeamOpenableDoor>("Doorways/VaultDoor");
+    auto* power = Find<MissionObjectiveAwayTeamMechanism>("Mechanisms/PowerObjective");
+    auto* vault = Find<MissionObjectiveAwayTeamMechanism>("Mechanisms/VaultObjective");
+    auto* artifacts = Find<MissionObjectiveAwayTeamRetrieveArtifacts>("Objectives/Artifacts");
+    ASSERT_TRUE(relay && desk && console && door && power && vault && artifacts);
+    EXPECT_TRUE(Listed(power->GetObjective()) && Listed(vault->GetObjective()) && Listed(artifacts->GetRecord()))
+        << "the outpost's objectives join the mission's list as the awayTeam goes out";
+    EXPECT_EQ(artifacts->GetDisplayType(), MissionObjectiveInProgressDisplayType::ObjectCount);
+    EXPECT_EQ(artifacts->GetProgressValue(), 0);
+    EXPECT_TRUE(relay->IsBroken());
+    EXPECT_FALSE(desk->IsStationActive()) << "no power at the desk";
+    EXPECT_EQ(desk->GetUIPanelReference(), desk->m_disabledStationPanelReference);
+
+    // The first member repairs the relay in the hall: the desk comes alive.
+    CharacterAvatar* engineer = awayTeam[0].Get();
+    ASSERT_NO_FATAL_FAILURE(Order(engineer, *relay));
+    ASSERT_TRUE(Until([&] { return !relay->IsBroken(); }, 30.0f)) << "walked to the relay and repaired it";
+    EXPECT_EQ(power->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    EXPECT_TRUE(desk->IsStationActive());
+    EXPECT_EQ(vault->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    // With the power back the hall's sprinklers spray the fire in its corner down.
+    auto* sprinklers = Find<AwayTeamMechanismFireSuppression>("Mechanisms/HallSprinklers");
+    auto* fire = Find<AwayTeamFire>("Fires/HallFire");
+    ASSERT_TRUE(sprinklers && fire);
+    EXPECT_TRUE(sprinklers->IsActive());
+    const float burning = fire->GetIntensity();
+    Seconds(1.0f);
+    EXPECT_TRUE(sprinklers->AreParticlesRunning()) << "the sprinklers found the burning fire";
+    EXPECT_LT(fire->GetIntensity(), burning);
+
+    // The second sits at the desk, and the desk's panel hacks the vault lock: the start button,
+    // one code keyed in, the rest by the automatic hack.
+    CharacterAvatar* hacker = awayTeam[1].Get();
+    AwayTeamManager::WarpToAndInteractWithStation(*hacker, *desk);
+    ASSERT_TRUE(Until([&] { return desk->GetOccupiedBy() == hacker; }, 10.0f));
+    ContextControl::Instance()->SelectCrewCharacter(hacker);
+    Seconds(0.5f);
+    StationPanelAwayTeamStationHackDisplay* view = nullptr;
+    std::vector<StationPanelAwayTeamStationHackDisplay*> views;
+    runtime.FindObjectsOfType(views);
+    for (StationPanelAwayTeamStationHackDisplay* v : views)
+        if (v->GetGameObject().IsActiveInHierarchy()) view = v;
+    ASSERT_NE(view, nullptr) << "the seated member's panel is the desk's";
+    EXPECT_EQ(view->GetStationHackable(), console);
+    ASSERT_TRUE(console->CanHack());
+    ASSERT_NE(view->m_hackInitButton.Get(), nullptr);
+    EXPECT_TRUE(view->m_hackInitButton->IsInteractionEnabled());
+    view->m_hackInitButton->DoOnClick();
+    EXPECT_EQ(console->GetHackStatus(), AwayTeamStationHackable::CurrentHackStatus::Initialising);
+    ASSERT_TRUE(
+        Until([&] { return console->GetHackStatus() == AwayTeamStationHackable::CurrentHackStatus::Entering; }, 10.0f));
+    Seconds(0.1f);
+    ASSERT_NE(view->m_hackSymbolInput.Get(), nullptr);
+    EXPECT_TRUE(view->m_hackSymbolInput->GetGameObject().GetActiveSelf()) << "the keypad shows while entering";
+    const HackCodeSource* codes = console->GetHackable()->GetHackCodeSource();
+    ASSERT_NE(codes, nullptr);
+    ASSERT_FALSE(codes->GetHackCodes().empty());
+    for (int symbol : codes->GetHackCodes().front()->m_code.GetCode()) {
+        ASSERT_LT(static_cast<size_t>(symbol), view->m_hackInputButtons.size());
+        view->m_hackInputButtons[symbol]->DoOnClick();
+    }
+    ASSERT_TRUE(Until(
+        [&] {
+            const auto m = console->GetHackCompleteMessage();
+            return m == AwayTeamStationHackable::HackCompleteMessage::CodeAccepted ||
+                   m == AwayTeamStationHackable::HackCompleteMessage::HackSuccess;
+        },
+        12.0f));
+    console->InstantAutoHack();
+    EXPECT_TRUE(console->GetHackable()->IsHacked());
+    Seconds(0.5f);
+    EXPECT_FALSE(door->IsLocked());
+    EXPECT_TRUE(door->IsOpen());
+    EXPECT_EQ(vault->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+
+    // Both artifacts from the vault into the hold: the third member walks into the vault and picks
+    // the first up, and drops it in the hold; the count follows them, and one carried out again
+    // reopens the objective.
+    auto* first = Find<CarryableItem>("Artifacts/ArtifactA");
+    auto* second = Find<CarryableItem>("Artifacts/ArtifactB");
+    ASSERT_TRUE(first && second);
+    AwayTeamRoomArea* dock = Room("Dock");
+    const engine::Vector3 hold = dock->GetTransform().GetPosition();
+    CharacterAvatar* porter = awayTeam[2].Get();
+    ASSERT_NO_FATAL_FAILURE(Order(porter, *first));
+    ASSERT_TRUE(Until([&] { return porter->GetInMissionController()->GetCarriedItem() == first; }, 30.0f))
+        << "walked through the open vault door and picked it up";
+    porter->GetInstructionRunner()->TotalBreakingReset();
+    porter->GetMovementController()->WarpToPosition(hold + engine::Vector3{-1.0f, -1.5f, 2.0f},
+                                                    engine::Quaternion::Identity);
+    Seconds(0.2f);
+    porter->GetInMissionController()->DropItem();
+    Seconds(0.5f);
+    EXPECT_EQ(first->GetTransform().GetParent(), &outpost->GetTransform()) << "dropped into the level, not aboard";
+    EXPECT_EQ(artifacts->GetProgressValue(), 1);
+    EXPECT_EQ(artifacts->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    second->GetTransform().SetPosition(hold + engine::Vector3{1.0f, -1.5f, 2.0f});
+    Seconds(0.2f);
+    EXPECT_EQ(artifacts->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    second->GetTransform().SetPosition({0, 0, 10});
+    Seconds(0.2f);
+    EXPECT_EQ(artifacts->GetCurrentObjectiveState(), MissionObjectiveState::InProgress) << "carried out again";
+    second->GetTransform().SetPosition(hold + engine::Vector3{1.0f, -1.5f, 2.0f});
+
+    // Everybody back in the dock: the return needs no question and the outpost is done.
+    desk->FinishLeavingStation(hacker);
+    for (size_t i = 0; i < awayTeam.size(); ++i) {
+        awayTeam[i]->GetInstructionRunner()->TotalBreakingReset();
+        awayTeam[i]->GetMovementController()->WarpToPosition(
+            hold + engine::Vector3{1.5f * (static_cast<float>(i) - 1.0f), -1.5f, -1.0f}, engine::Quaternion::Identity);
+    }
+    Seconds(0.5f);
+    ASSERT_TRUE(ObjectiveManager::Instance()->IsCompleteExcludingReturnToBase());
+    auto* returnPanel = runtime.FindObjectOfType<StationPanelAwayTeamReturnToShip>();
+    ASSERT_NE(returnPanel, nullptr);
+    EXPECT_TRUE(Active(returnPanel->m_objectivesCompleteMode));
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", returnPanel->m_returnToShipButton[1]->GetGameObject()));
+    EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
+    Seconds(0.5f);
+    EXPECT_EQ(artifacts->GetCurrentObjectiveState(), MissionObjectiveState::Complete)
+        << "both lay in the hold at the last look before going aboard";
+    EXPECT_EQ(power->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    EXPECT_FALSE(ObjectiveManager::Instance()->HasFailedAnyNotAborted());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAndBackAboardTooEarlyFailsIt) {
     ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M05", 1));
     LandableStation* outpost = Outpost();
     ASSERT_NE(outpost, nullptr) << "the mission builds the outpost station in its target area";
@@ -266,17 +450,41 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     ASSERT_TRUE(WalkTo(walker, {0, 0, 0}, store, dock)) << "and back to the dock";
     EXPECT_TRUE(manager->CanReturnFromAwayTeam());
 
-    // Back: all three are in the dock and the outpost asks nothing more, so the panel's button
-    // brings them aboard at once, without a question; the outpost is put away.
+    // Back: all three are in the dock with one artifact of two in the hold, but the outpost's work
+    // is not done, so the panel's button asks first; confirmed, the team goes aboard, the outpost
+    // is put away and its unfinished objectives fail.
+    engine::Transform* artifact = levelObject->GetTransform().Find("Artifacts/ArtifactA");
+    ASSERT_NE(artifact, nullptr);
+    artifact->SetPosition(dock->GetTransform().GetPosition() + engine::Vector3{0, -1.5f, 2.5f});
     Seconds(0.2f);
-    ASSERT_TRUE(ObjectiveManager::Instance()->IsCompleteExcludingReturnToBase());
-    EXPECT_TRUE(Active(returnPanel->m_objectivesCompleteMode));
+    auto* artifacts = levelObject->GetTransform()
+                          .Find("Objectives/Artifacts")
+                          ->GetGameObject()
+                          .GetComponent<MissionObjectiveAwayTeamRetrieveArtifacts>();
+    ASSERT_NE(artifacts, nullptr);
+    EXPECT_EQ(artifacts->GetProgressValue(), 1);
+    EXPECT_FALSE(ObjectiveManager::Instance()->IsCompleteExcludingReturnToBase());
+    EXPECT_TRUE(Active(returnPanel->m_normalMode));
     EXPECT_FALSE(Active(returnPanel->m_abandonMode));
     ASSERT_EQ(returnPanel->m_returnToShipButton.size(), 2u);
-    ASSERT_NE(returnPanel->m_returnToShipButton[1].Get(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", returnPanel->m_returnToShipButton[1]->GetGameObject()));
-    EXPECT_EQ(popups->ActivePopup(), nullptr);
+    ASSERT_NE(returnPanel->m_returnToShipButton[0].Get(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", returnPanel->m_returnToShipButton[0]->GetGameObject()));
+    Seconds(0.5f);
+    question = popups->ActivePopup();
+    ASSERT_NE(question, nullptr) << "going back with the outpost's work undone is asked about";
+    EXPECT_EQ(Shown(question->GetGameObject(), "Message"), English("awayteam_popup_really_return"));
+    confirm = question->GetGameObject().GetComponent<StandardConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapThrough("PopupCamera", confirm->GetYesButton()->GetGameObject()));
     EXPECT_FALSE(AwayTeamManager::IsAwayTeamMode());
+    auto* power = levelObject->GetTransform()
+                      .Find("Mechanisms/PowerObjective")
+                      ->GetGameObject()
+                      .GetComponent<MissionObjectiveAwayTeamMechanism>();
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->GetCurrentObjectiveState(), MissionObjectiveState::Failed)
+        << "unfinished when the team went aboard";
+    EXPECT_TRUE(ObjectiveManager::Instance()->HasFailedAnyNotAborted());
     EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
     EXPECT_FALSE(levelObject->IsActiveInHierarchy());
     EXPECT_FALSE(levelCamera->GetGameObject().IsActiveInHierarchy());

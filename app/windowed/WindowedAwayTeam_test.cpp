@@ -1,7 +1,9 @@
-// The outpost run in a window: landed at the outpost, the team goes in and the away camera, framing the
-// whole outpost, shows them standing on the dock's deck tiles, the vault behind its locked door under fog; two members
-// on the store's plates open it and its fog lifts; after the return the ship's interior is on
-// screen again.
+// The outpost run in a window: landed at the outpost, the team goes in and the away camera,
+// framing the whole outpost, shows them standing on the dock's deck tiles, the vault behind its
+// locked door under fog; two members on the store's plates open it and its fog lifts; after the
+// return the ship's interior is on screen again.
+// With the power back, a member at the security desk hacks the vault lock from the desk's panel;
+// a shot barrel sets its neighbour off.
 // The shots stay in the temp folder ("vx-windowed-awayteam").
 #include <gtest/gtest.h>
 
@@ -18,6 +20,14 @@
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
+#include "game/awayteam/mechanisms/AwayTeamMechanism.h"
+#include "game/awayteam/objects/AwayTeamExplosiveBarrel.h"
+#include "game/awayteam/objects/AwayTeamStation.h"
+#include "game/awayteam/objects/AwayTeamStationHackable.h"
+#include "game/awayteam/objects/StationPanelAwayTeamStationHackDisplay.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/frame/core/DamageInformation.h"
+#include "game/interface/interaction/UISelectable.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/frame/core/InstructionRunner.h"
@@ -48,6 +58,39 @@ protected:
         auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
         engine::GameObject* landable = mission ? mission->GetAwayTeamTargetLandable() : nullptr;
         return landable ? landable->GetComponent<LandableStation>() : nullptr;
+    }
+    // Flown to the outpost and landed, the first three of the crew gathered in the cargo bay.
+    void LandAndGather() {
+        ASSERT_NE(WaitForCrew(900), nullptr);
+        Frames(90);
+        ASSERT_NO_FATAL_FAILURE(TakeOff());
+        auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
+        ASSERT_NE(mission, nullptr);
+        AreaManager::Instance()->JumpToArea(mission->GetTargetArea());
+        LandingNavigationObject* beacon = nullptr;
+        std::vector<LandingNavigationObject*> beacons;
+        Runtime().FindObjectsOfType(beacons);
+        for (LandingNavigationObject* b : beacons)
+            if (b->GetRelatedStation() == Outpost()) beacon = b;
+        ASSERT_NE(beacon, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return beacon->TryTag(); }, 600));
+        auto* flight = Runtime().FindObjectOfType<PlayerShipMotionControl>();
+        ASSERT_TRUE(FramesUntil([&] { return flight->GetCurrentState() == CurrentShipState::Landed; }, 30 * 120));
+        Frames(30);
+        ShipSystems* ship = PositionConverter::GetShipSystems();
+        ASSERT_NE(ship, nullptr);
+        const auto& ends = ship->GetAwayTeamEmbarkEndTransforms();
+        const CrewSpawner* crew = Runtime().FindObjectOfType<CrewSpawner>();
+        for (size_t i = 0; i < 3; ++i) {
+            CharacterAvatar* member = crew->GetSpawnedCrew()[i].Get();
+            if (Station* seat = member->GetCurrentStation())
+                member->GetInMissionController()->LeaveStation(seat, true, false);
+            member->GetInstructionRunner()->TotalBreakingReset();
+            const engine::Transform* end = ends[i % ends.size()].Get();
+            member->GetMovementController()->WarpToPosition(PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
+                                                            end->GetRotation());
+        }
+        Frames(15);
     }
     engine::Vector2 LevelScreenOf(const engine::Camera& camera, engine::Vector3 world) {
         const engine::Vector3 s = camera.WorldToScreenPoint(world);
@@ -148,6 +191,69 @@ TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
     ASSERT_TRUE(back);
     EXPECT_GT(ChangedAround(*away, *back, {960, 540}, 400, 300), 5000) << "the ship replaced the level";
     EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
+}
+
+TEST_F(WindowedAwayTeam, TheDesksPanelHacksTheVaultLockAndAShotBarrelSetsItsNeighbourOff) {
+    const size_t errorsBefore = engine::Log::GetErrorCount();
+    ASSERT_NO_FATAL_FAILURE(LandAndGather());
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    ASSERT_EQ(manager->GetCurrentTeamSelection().size(), 3u);
+    manager->GoToAwayTeamMission(false);
+    ASSERT_TRUE(FramesUntil([] { return AwayTeamManager::IsAwayTeamMode(); }, 150));
+    Frames(40);
+    std::vector<engine::Camera*> cameras;
+    Runtime().FindObjectsOfType(cameras);
+    engine::Handle<engine::Camera> levelCamera;
+    for (engine::Camera* c : cameras)
+        if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
+    ASSERT_TRUE(levelCamera);
+    engine::GameObject* level = &manager->GetLevel()->GetGameObject();
+    auto find = [&](const char* path) { return &level->GetTransform().Find(path)->GetGameObject(); };
+
+    // The relay's power reaches the desk; the second member sits there and is selected.
+    find("Mechanisms/PowerRestored")->GetComponent<AwayTeamMechanism>()->DoSwitchOn();
+    auto* desk = find("Stations/SecurityDesk")->GetComponent<AwayTeamStation>();
+    auto* console = find("Stations/SecurityDesk/VaultLock")->GetComponent<AwayTeamStationHackable>();
+    ASSERT_TRUE(desk && console && desk->IsStationActive());
+    CharacterAvatar* hacker = manager->GetCurrentTeamSelection()[1].Get();
+    AwayTeamManager::WarpToAndInteractWithStation(*hacker, *desk);
+    ASSERT_TRUE(FramesUntil([&] { return desk->GetOccupiedBy() == hacker; }, 300));
+    ContextControl::Instance()->SelectCrewCharacter(hacker);
+    Frames(20);
+    const std::optional<engine::PngImage> seated = Shot("desk_panel.png");
+    ASSERT_TRUE(seated);
+    StationPanelAwayTeamStationHackDisplay* view = nullptr;
+    std::vector<StationPanelAwayTeamStationHackDisplay*> views;
+    Runtime().FindObjectsOfType(views);
+    for (StationPanelAwayTeamStationHackDisplay* v : views)
+        if (v->GetGameObject().IsActiveInHierarchy()) view = v;
+    ASSERT_NE(view, nullptr);
+    view->m_hackInitButton->DoOnClick();
+    ASSERT_TRUE(FramesUntil(
+        [&] { return console->GetHackStatus() == AwayTeamStationHackable::CurrentHackStatus::Entering; }, 30 * 10));
+    view->m_hackInputButtons[0]->DoOnClick();
+    view->m_hackInputButtons[1]->DoOnClick();
+    Frames(10);
+    const std::optional<engine::PngImage> keyed = Shot("hack_keying.png");
+    ASSERT_TRUE(keyed);
+    EXPECT_GT(ChangedAround(*seated, *keyed, {960, 540}, 960, 540), 2000) << "the panel moved on to the keypad";
+
+    // A shot into the store's first barrel: it goes off, and its blast the second.
+    auto* first = find("Barrels/BarrelA")->GetComponent<AwayTeamExplosiveBarrel>();
+    auto* second = find("Barrels/BarrelB")->GetComponent<AwayTeamExplosiveBarrel>();
+    ASSERT_TRUE(first && second);
+    const engine::Vector3 secondAt = second->GetTransform().GetPosition() + engine::Vector3{0, 0.6f, 0};
+    const std::optional<engine::PngImage> intact = Shot("barrels_intact.png");
+    ASSERT_TRUE(intact);
+    DamageInformation shot;
+    first->DoDamage(shot, 10.0f, {}, {}, true);
+    ASSERT_TRUE(FramesUntil([&] { return second->HasExploded(); }, 90));
+    Frames(2);
+    const std::optional<engine::PngImage> chain = Shot("barrel_chain.png");
+    ASSERT_TRUE(chain);
+    const engine::Vector2 at = LevelScreenOf(*levelCamera.Get(), secondAt);
+    EXPECT_GT(ChangedAround(*intact, *chain, at, 60, 60), 300) << "the second barrel's blast and wreck";
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
 

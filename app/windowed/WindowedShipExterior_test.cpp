@@ -1,6 +1,6 @@
 // The default test mission in a window, seen from outside: Z turns the view from the ship's
-// interior to the exterior camera, which shows the hull in space with the sky and its stars behind
-// it and the exhaust flames burning at the nacelles, the crew hidden inside; Z again brings the
+// interior to the exterior camera, which shows the hull in the campaign's livery in space with the
+// sky and its stars behind it and the exhaust flames burning at the nacelles, the crew hidden inside; Z again brings the
 // interior back with the crew on show. The reaction-control thrusters' puffs show beside the hull. The shots stay in the temp folder ("vx-windowed-exterior").
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -91,19 +91,27 @@ TEST_F(WindowedShipExterior, TheShipShowsInSpaceFromOutsideAndTheCrewStillShowIn
     Frames(10);
     const std::optional<engine::PngImage> outside = Shot("exterior.png");
     ASSERT_TRUE(outside);
-    // The hull: light grey plating on top of the ship, over the crew member inside.
-    auto grey = [](Rgb c) { return std::abs(c.r - c.g) < 40 && std::abs(c.g - c.b) < 40; };
+    // The hull: plating in the campaign's livery on top of the ship, over the crew member inside.
     const Rgb roof = At(*outside, ShipScreenOf({0.5f, 4.0f, 0.0f}));
-    EXPECT_GT(roof.Sum(), 250) << "the hull's roof is lit";
-    EXPECT_TRUE(grey(roof)) << roof.r << " " << roof.g << " " << roof.b;
-    // Over the crew member's head: plating (its seams and stripes aside, a few pixels either way).
+    EXPECT_GT(roof.Sum(), 150) << "the hull's roof is lit";
+    auto likeRoof = [&](Rgb c) {
+        return std::abs(c.r - roof.r) + std::abs(c.g - roof.g) + std::abs(c.b - roof.b) < 60;
+    };
+    // Over the crew member's head: plating (the livery's lines and art aside, a few pixels either way).
     const engine::Vector2 head = ShipScreenOf(crewHead);
     bool plating = false;
-    for (const float dx : {0.0f, -8.0f, 8.0f}) {
-        const Rgb overCrew = At(*outside, {head.x + dx, head.y});
-        plating = plating || (grey(overCrew) && overCrew.Sum() > 120);
-    }
+    for (const float dx : {0.0f, -8.0f, 8.0f, -16.0f, 16.0f})
+        plating = plating || likeRoof(At(*outside, {head.x + dx, head.y}));
     EXPECT_TRUE(plating) << "the hull's plating hides the crew member inside";
+    // The livery's white art and text show on the roof (the composed livery, not a bare colour).
+    const engine::Vector2 from = ShipScreenOf({-4.0f, 4.0f, -10.0f}), to = ShipScreenOf({4.0f, 4.0f, 10.0f});
+    int white = 0;
+    for (int y = static_cast<int>(std::min(from.y, to.y)); y < static_cast<int>(std::max(from.y, to.y)); ++y)
+        for (int x = static_cast<int>(std::min(from.x, to.x)); x < static_cast<int>(std::max(from.x, to.x)); ++x) {
+            const Rgb c = At(*outside, {static_cast<float>(x), static_cast<float>(y)});
+            white += c.r > 215 && c.g > 215 && c.b > 215;
+        }
+    EXPECT_GT(white, 400) << "the livery's art on the roof";
     // The sky behind: deep blue to violet, not the camera's plain clear colour, with stars.
     const engine::Vector2Int size = engine::Camera::GetScreenSize();
     const Rgb sky = At(*outside, {size.x * 0.1f, size.y * 0.95f});

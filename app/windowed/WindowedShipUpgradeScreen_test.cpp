@@ -1,6 +1,6 @@
 // The ship upgrade screen in a window, opened with a fresh campaign as `--base 0` opens it: the
 // engines slot open on its camera with the next engine previewed, then bought; and the livery
-// pixel editor with a stroke painted. The shots stay in the temp folder
+// pixel editor with a stroke painted, which once saved shows in the ship's composed livery. The shots stay in the temp folder
 // ("vx-windowed-ship-upgrades", "vx-windowed-livery-editor") for a look.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,13 @@
 #include "game/campaign/upgrades/ShipUpgradeSlotButton.h"
 #include "game/campaign/upgrades/livery/CustomLiveryCanvas.h"
 #include "game/campaign/upgrades/livery/CustomLiveryCanvasState.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/window/PngWriter.h"
+#include "engine/window/WindowTestSupport.h"
+#include "game/campaign/ship/SetShipLiveryTexture.h"
+#include "game/frame/content/TexturePool.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/interaction/UISelectable.h"
@@ -86,8 +92,32 @@ TEST_F(WindowedShipUpgradeScreen, ThePixelEditorShowsItsPaintingAndAStrokeOnIt) 
     const engine::FramePixels painted = Shoot("editor_stroke.png");
     EXPECT_GT(Colours(opened), 8u) << "the painting, the picker and the buttons show";
     EXPECT_GT(Changed(opened, painted), 20u) << "the stroke shows on the painting";
-    editor->CancelAndClose();
+
+    // Saved, the stroke reaches the ship: the livery booth composes the record's livery anew with
+    // the painted art, and that picture is the one the dock's hull and the mission's hull draw.
+    const ShipUpgradeData& ship = campaign_context::CurrentSave()->GetShipUpgradeData();
+    auto livery = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(ship.GetLiveryOwner());
+    ASSERT_NE(livery, nullptr);
+    ASSERT_TRUE(livery->IsReady());
+    engine::FramePixels before;
+    ASSERT_TRUE(game->GetRenderer().ReadPixels(*livery->GetRenderTexture(), before.rgba, before.width, before.height));
+    editor->SaveAndClose();
     Run(30);
+    ASSERT_EQ(screen->GetPixelEditor(), nullptr);
+    ASSERT_TRUE(livery->IsReady());
+    engine::FramePixels after;
+    ASSERT_TRUE(game->GetRenderer().ReadPixels(*livery->GetRenderTexture(), after.rgba, after.width, after.height));
+    engine::PngWriter::Write((folder / "livery_painted.png").string(), after.width, after.height, after.rgba);
+    ASSERT_EQ(after.width, before.width);
+    const engine::Rgb stroke{255, 51, 26};
+    int strokePixels = 0;
+    for (int y = 0; y < after.height; ++y)
+        for (int x = 0; x < after.width; ++x)
+            strokePixels += engine::Near(after.At(x, y), stroke, 30) && !engine::Near(before.At(x, y), stroke, 30);
+    EXPECT_GT(strokePixels, 80) << "the painted stroke (0.8 of the art's width) in the composed livery";
+    const auto* dock = game->GetRuntime().FindGameObject("DockShip")->GetComponent<SetShipLiveryTexture>();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->GetLiveryMaterials()[0]->GetTexture("_Tex0"), livery->GetTexture());
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/systems/ShipSystems.h"
+#include "game/awayteam/objects/AwayTeamMissionObjectiveOptionalCounter.h"
 
 VX_REGISTER_COMPONENT(AwayTeamManager);
 
@@ -114,8 +115,15 @@ WalkCollider* LevelWalkCollider() {
     AwayTeamManager* manager = AwayTeamManager::InstanceDontFetch();
     return manager ? manager->GetWalkCollider() : nullptr;
 }
+// Items dropped and shots fired while the team is out belong to the level in play.
+engine::Transform* LevelRoot() {
+    const AwayTeamManager* manager = AwayTeamManager::InstanceDontFetch();
+    const AwayTeamLevel* level = manager && AwayTeamManager::IsAwayTeamMode() ? manager->GetLevel() : nullptr;
+    return level ? &level->GetTransform() : nullptr;
+}
 const bool s_queriesInstalled =
-    (AwayTeamModeState::SetQuery(&IsAwayTeamOut), AwayTeamLevelLink::SetWalkColliderQuery(&LevelWalkCollider), true);
+    (AwayTeamModeState::SetQuery(&IsAwayTeamOut), AwayTeamLevelLink::SetWalkColliderQuery(&LevelWalkCollider),
+     AwayTeamLevelLink::SetLevelTransformQuery(&LevelRoot), true);
 }  // namespace
 
 AwayTeamManager::AwayTeamManager()
@@ -147,6 +155,25 @@ void AwayTeamManager::VisitFields(engine::FieldVisitor& v) {
 void AwayTeamManager::SetMode(bool on) { m_isAwayTeamMode = on; }
 
 AwayTeamLevel* AwayTeamManager::GetLevel() const { return m_level.Get(); }
+
+AwayTeamMissionObjectiveOptionalCounter* AwayTeamManager::GetAwayTeamPodObjective(int32_t rewardType) {
+    using Counter = AwayTeamMissionObjectiveOptionalCounter;
+    const int32_t type = rewardType == static_cast<int32_t>(Counter::RewardType::Research) ? 1 : 0;
+    if (Counter* counter = m_podObjectives[type].Get()) return counter;
+    static const char* const c_keys[2][3] = {
+        {"AwayTeamPodsCredits", "awayteam_pods_credits", "awayteam_pods_credits_done"},
+        {"AwayTeamPodsResearch", "awayteam_pods_research", "awayteam_pods_research_done"}};
+    engine::GameObject* object =
+        engine::Runtime::Current().CreateGameObject(c_keys[type][0], nullptr, &GetGameObject());
+    object->SetActive(false);
+    auto* counter = object->AddComponent<Counter>();
+    counter->m_rewardType = static_cast<Counter::RewardType>(type);
+    counter->m_objectiveText = c_keys[type][1];
+    counter->m_completionText = c_keys[type][2];
+    object->SetActive(true);
+    m_podObjectives[type] = counter;
+    return counter;
+}
 AwayTeamRoomArea* AwayTeamManager::GetReturnToShipArea() const { return m_returnToShipArea.Get(); }
 LandableStation* AwayTeamManager::GetRelatedLandableStation() const { return m_currentLandableStation.Get(); }
 engine::GameObject* AwayTeamManager::GetPackMule() const { return m_packMuleObject.Get(); }

@@ -23,6 +23,7 @@ class GameObject;
 class Template;
 }  // namespace engine
 class AwayTeamAlarm;
+class AwayTeamMissionObjectiveOptionalCounter;
 class AwayTeamLevel;
 class AwayTeamRoomArea;
 class CharacterAvatar;
@@ -89,6 +90,10 @@ public:
     void UnregisterAlarm(AwayTeamAlarm* alarm);
     const std::vector<engine::Handle<AwayTeamAlarm>>& GetActiveAlarms() const { return m_activeAlarms; }
 
+    // The optional count of the level's resource pods of one reward type (0 credits, 1 research),
+    // put on the objective list at the first asking.
+    AwayTeamMissionObjectiveOptionalCounter* GetAwayTeamPodObjective(int32_t rewardType);
+
     // Counted slow motion: the first request slows the game, the last release restores it.
     void DoCutscenePause(bool on);
     int GetCutscenePauseCount() const { return m_cutscenePause; }
@@ -153,4 +158,5 @@ private:
     std::vector<engine::Handle<engine::GameObject>> m_createdEdgeMarkers;
     // Levels already checked.
     std::vector<engine::Handle<engine::GameObject>> m_checkedLevels;
+    engine::Handle<AwayTeamMissionObjectiveOptionalCounter> m_podObjectives[2];
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
 #include "game/frame/persistence/SaveData.h"
@@ -18,17 +19,26 @@ VX_REGISTER_COMPONENT(MissionCampaignShipInteriorServices);
 
 namespace {
 
-ShipUpgradeItemBase* CampaignItem(const std::string& slot) {
+SaveDataContainer* CampaignSave() {
     SaveTypeAccess* access = SaveTypeAccess::Instance();
-    SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    return access ? access->GetCampaignData() : nullptr;
+}
+
+// The item name the campaign record holds for the slot, or none. Read in place, as the shields ask
+// every frame.
+const std::string* RecordedName(const std::string& slot) {
+    SaveDataContainer* campaign = CampaignSave();
     SaveData* save = campaign ? campaign->GetData() : nullptr;
     if (!save) return nullptr;
-    // Asked only for a name the record holds: an empty slot is not an error here. Read in place,
-    // as the shields ask every frame.
     const ShipUpgradeData::SlotMap& slots = save->GetShipUpgradeData().GetSlots();
     const auto it = slots.find(slot);
-    if (it == slots.end() || it->second.empty()) return nullptr;
-    return ShipUpgradeDataCatalogue::Upgrade(it->second);
+    return it == slots.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+// Asked only for a name the record holds: an empty slot is not an error here.
+ShipUpgradeItemBase* CampaignItem(const std::string& slot) {
+    const std::string* name = RecordedName(slot);
+    return name ? ShipUpgradeDataCatalogue::Upgrade(*name) : nullptr;
 }
 
 ShipUpgradeItemBase* DefaultItem(const std::string& slot) {
@@ -56,8 +66,23 @@ ShipUpgradeStats MissionCampaignShipInteriorServices::GetEquippedUpgrade(const e
 ShipUpgradeItemBase* MissionCampaignShipInteriorServices::GetEquippedItem(const engine::Component* slot) const {
     const auto* reference = dynamic_cast<const ShipUpgradeSystemReference*>(slot);
     if (!reference || reference->GetSlotReference().empty()) return nullptr;
-    ShipUpgradeItemBase* item = CampaignItem(reference->GetSlotReference());
-    return item ? item : DefaultItem(reference->GetSlotReference());
+    const std::string& name = reference->GetSlotReference();
+    if (ShipUpgradeItemBase* item = CampaignItem(name)) return item;
+    if (NamesUnknownItem(slot)) {
+        const SaveDataContainer* campaign = CampaignSave();
+        engine::Log::Error("Campaign save " + SaveDataContainer::GetSlotFilename(campaign->GetCurrentSlot()) +
+                           ": m_shipUpgradeSlots[\"" + name + "\"] names the unknown upgrade item \"" +
+                           *RecordedName(name) + "\"; the slot stays empty");
+        return nullptr;
+    }
+    return DefaultItem(name);
+}
+
+bool MissionCampaignShipInteriorServices::NamesUnknownItem(const engine::Component* slot) const {
+    const auto* reference = dynamic_cast<const ShipUpgradeSystemReference*>(slot);
+    if (!reference || reference->GetSlotReference().empty()) return false;
+    const std::string* name = RecordedName(reference->GetSlotReference());
+    return name && !ShipUpgradeDataCatalogue::Upgrade(*name);
 }
 
 ShipUpgradeStats MissionCampaignShipInteriorServices::StatsOf(const ShipUpgradeEquippableCatalogueItem& item) {

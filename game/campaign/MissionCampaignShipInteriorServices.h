@@ -11,7 +11,9 @@ class ShipUpgradeEquippableCatalogueItem;
 class MissionCampaignShipInteriorServices : public MissionDifficultyShipInteriorServices {
 public:
     ShipUpgradeStats GetEquippedUpgrade(const engine::Component* slot) const override;
+    // An unknown item named by the record is an error naming the save file and the slot; no item.
     ShipUpgradeItemBase* GetEquippedItem(const engine::Component* slot) const override;
+    bool NamesUnknownItem(const engine::Component* slot) const override;
 
     // What an item gives the part that reads it: only the stats its category carries.
     static ShipUpgradeStats StatsOf(const ShipUpgradeEquippableCatalogueItem& item);

@@ -569,6 +569,9 @@ def events():
     world("ACTIVATE_EMP", "EmpBlast")
     world("CLOAK_ACTIVATE", "Cloak", 0.6)
     world("CLOAK_DEACTIVATE", "Uncloak", 0.6)
+    # A magnetic mine leaving its layer, and clamping onto a hull.
+    world("SHIPTOSHIP_WEAPON_MINE", "PodOpen", 0.5)
+    world("SHIPTOSHIP_WEAPON_MINE_HIT", "PunchImpact", 0.9)
     # The tractor beam and what it brings in.
     loop_pair("TRACTORBEAM_START", "TRACTORBEAM_END", "TractorBeamLoop", 0.6,
               parameters=[("BEAM_PROGRESS", "Pitch", [[0, 0.8], [1, 1.2]])], fade=0.4)

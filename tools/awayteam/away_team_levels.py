@@ -33,6 +33,13 @@ SIDE_DEPTH = 1.0  # how far into each room a doorway's side and walk points lie
 WALL_MODEL = "models/awayteam/OutpostWall.gltf"
 DOORWAY_MODEL = "models/awayteam/OutpostDoorway.gltf"
 STATION_MODEL = "models/SpaceStation.gltf"
+CONSOLE_MODEL = "models/StationConsole.gltf"
+HACK_LANGUAGE = "hacking/HackLanguage_Glyphs.json"
+HACK_SPEED_SKILL = "crew/skills/Skill_Grade_HackSpeed.json"
+SELECTABLE_LAYER = 11  # the layer the interaction pointer picks objects on
+PROP_MODELS = "models/awayteam/"
+REPAIR_OVERLAY = "templates/overlays/SystemStatusOverlay.json"
+EXPLOSION = "templates/space/effects/FxExplosionMed.json"
 STATION_MODEL_OFFSET = [0.0, -14.0, -45.0]
 # Away rooms are lit by colour: the normal look, and the alarm's red pulse.
 ROOM_LIGHTING = "awayteam/lighting/AwayLighting_Default.json"
@@ -67,7 +74,13 @@ LEVELS = {
                        ("AlarmAlert", "AwayTeamMechanismAlertTimer",
                         {"m_timeToCountdown": 20.0, "m_alertText": "awayteam_outpost_alarm", "m_backgroundType": 1}),
                        ("StartEscape", "AwayTeamMechanismForcedReturnTimer",
-                        {"m_onSwitchOn": 1, "m_onSwitchOff": 0, "m_returnTimer": "timer:EscapeTimer"})],
+                        {"m_onSwitchOn": 1, "m_onSwitchOff": 0, "m_returnTimer": "timer:EscapeTimer"}),
+                       ("PowerRestored", "AwayTeamMechanismMultiple",
+                        {"m_mechanismsToFire": ["->PowerDesk", "->PowerObjective", "->PowerHint", "->HallSprinklers"]}),
+                       ("PowerDesk", "AwayTeamMechanismSetStationActive", {"m_station": "station:SecurityDesk"}),
+                       ("PowerHint", "AwayTeamMechanismShowTopBarHint",
+                        {"m_namedTextReference": "awayteam_outpost_hint_desk", "m_onceOnly": True,
+                         "m_timeOutOptional": 8.0})],
         "plate_links": {"PlateWest": ["VaultGate"], "PlateEast": ["VaultGate"]},
         # An alarm: (name, room, seconds sounding, seconds blocked after a switch-off, responders,
         # point of interest (x, z), patrol points).
@@ -77,6 +90,32 @@ LEVELS = {
         # A character trigger: (name, x, z, side, mechanisms it switches on).
         "triggers": [("AlarmTripwire", 0.0, 13.0, 3.0, ["RaiseAlarm"]),
                      ("VaultSensor", 16.0, 12.0, 6.0, ["StartEscape"])],
+        # A station: (name, x, z, yaw, its hack consoles (name, item name key, mechanisms a hack
+        # switches on), mechanisms on while it is occupied). A member ordered there sits at it.
+        "stations": [("SecurityDesk", 10.5, 14.5, 90.0,
+                      [("VaultLock", "awayteam_outpost_vault_lock", ["OpenVault", "VaultObjective"])], [])],
+        # Stations a mechanism makes active: the desk has no power until the relay is repaired.
+        "inactive_stations": ["SecurityDesk"],
+        # A repairable machine: (name, x, z, yaw, room, seconds to repair at speed 1, health,
+        # mechanisms on while it works).
+        "repairables": [("PowerRelay", -3.0, 7.0, 90.0, "Hall", 6.0, 100.0, ["PowerRestored"])],
+        # Artifacts to bring back: (name, x, z); the objective counts them in the ship room by the
+        # return room (the cargo hold the team came down by).
+        "artifacts": [("ArtifactA", 17.0, 14.0), ("ArtifactB", 18.5, 10.0)],
+        "cargo_hold": "Dock",
+        # A resource crate: (name, x, z, reward type (0 credits, 1 research), seconds to open).
+        "crates": [("CreditCrate", 10.5, 9.0, 0, 3.0), ("ResearchCrate", 3.0, 15.0, 1, 3.0)],
+        # An explosive barrel: (name, x, z, only set off by other explosions).
+        "barrels": [("BarrelA", 5.5, 15.0, False), ("BarrelB", 6.5, 15.2, True)],
+        # A fire: (name, x, z, starting amount); sprinklers over a room: (name, room), switched by
+        # mechanisms.
+        "fires": [("HallFire", -3.0, 14.0, 0.3)],
+        "sprinklers": [("HallSprinklers", "Hall")],
+        # Objectives of the level: mechanism steps (name, text key, count needed) and the
+        # artifacts' (text key).
+        "objective_steps": [("PowerObjective", "awayteam_outpost_objective_power", 1),
+                            ("VaultObjective", "awayteam_outpost_objective_vault", 1)],
+        "artifacts_objective": "awayteam_outpost_objective_artifacts",
     },
 }
 # Landable stations that let an away team out: name: the levels a mission may link to it.
@@ -297,23 +336,45 @@ def level(name, layout):
     for room in layout["rooms"]:
         own = room_tiles(room, openings, placed)
         tiles += own
-        room_nodes.append(room_node(room, [t["name"] for t in own]))
+        room_nodes.append(room_node(room, [t["name"] for t in own], room[0] == layout.get("cargo_hold")))
     doors = {d[0]: d for d in layout.get("doors", [])}
     door_at = {frozenset((d[1], d[2])): d for d in doors.values()}
     doorway_nodes = []
     for a, b in layout["doorways"]:
         door = door_at.get(frozenset((a, b)))
         doorway_nodes.append(doorway_node(rooms[a], rooms[b], door))
-    mechanism_names = {m[0] for m in layout.get("mechanisms", [])}
+    mechanism_names = ({m[0] for m in layout.get("mechanisms", [])} | {o[0] for o in layout.get("objective_steps", [])} |
+                       {sp[0] for sp in layout.get("sprinklers", [])})
     plates = [plate_node(p, layout.get("plate_links", {}).get(p[0], []), mechanism_names, name)
               for p in layout.get("plates", [])]
     alarms = [alarm_node(a, rooms, name) for a in layout.get("alarms", [])]
     timers = [timer_node(t) for t in layout.get("return_timers", [])]
     refs = {"door": ("Doorways/", "AwayTeamOpenableDoor", doors),
             "alarm": ("Alarms/", "AwayTeamAlarm", {a[0] for a in layout.get("alarms", [])}),
-            "timer": ("Timers/", "AwayTeamForcedReturnTimer", {t[0] for t in layout.get("return_timers", [])})}
+            "timer": ("Timers/", "AwayTeamForcedReturnTimer", {t[0] for t in layout.get("return_timers", [])}),
+            "station": ("Stations/", "AwayTeamStation", {st[0] for st in layout.get("stations", [])})}
     mechanisms = [mechanism_node(m, mechanism_names, refs, name) for m in layout.get("mechanisms", [])]
+    mechanisms += [{"name": oname, "components": [{"type": "MissionObjectiveAwayTeamMechanism", "fields": {
+        "m_objectiveText": key, "m_isCounter": count > 1, "m_counterValue": count}}]}
+        for oname, key, count in layout.get("objective_steps", [])]
+    mechanisms += [sprinkler_node(sp, rooms, name) for sp in layout.get("sprinklers", [])]
     triggers = [trigger_node(t, mechanism_names, name) for t in layout.get("triggers", [])]
+    stations = [station_node(st, mechanism_names, name, st[0] not in layout.get("inactive_stations", []))
+                for st in layout.get("stations", [])]
+    repairables = [repairable_node(r, rooms, mechanism_names, name) for r in layout.get("repairables", [])]
+    artifacts = [artifact_node(a) for a in layout.get("artifacts", [])]
+    crates = [crate_node(p) for p in layout.get("crates", [])]
+    barrels = [barrel_node(b) for b in layout.get("barrels", [])]
+    fires = [fire_node(f) for f in layout.get("fires", [])]
+    objectives = []
+    if layout.get("artifacts_objective"):
+        if layout.get("cargo_hold") not in rooms:
+            raise SystemExit("%s: the artifacts need a cargo hold room" % name)
+        objectives.append({"name": "Artifacts", "components": [{"type": "MissionObjectiveAwayTeamRetrieveArtifacts",
+                                                                "fields": {
+            "m_objectiveText": layout["artifacts_objective"],
+            "m_items": [{"object": "Artifacts/" + a[0], "component": "CarryableItem"} for a in layout["artifacts"]],
+            "m_returnToRoom": {"object": "Rooms/%s/CargoHold" % layout["cargo_hold"], "component": "ShipRoomArea"}}}]})
     starts = [{"name": "Start%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(layout["starts"])]
     rescues = [{"name": "Rescue%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(layout["rescue"])]
     mule = {"name": "PackMuleSpawn", "position": [layout["mule"][0], 0.0, layout["mule"][1]]}
@@ -327,6 +388,11 @@ def level(name, layout):
                      {"name": "Mechanisms", "children": mechanisms},
                      {"name": "Alarms", "children": alarms}, {"name": "Timers", "children": timers},
                      {"name": "Triggers", "children": triggers},
+                     {"name": "Stations", "children": stations},
+                     {"name": "Repairables", "children": repairables},
+                     {"name": "Artifacts", "children": artifacts}, {"name": "Crates", "children": crates},
+                     {"name": "Barrels", "children": barrels}, {"name": "Fires", "children": fires},
+                     {"name": "Objectives", "children": objectives},
                      {"name": "StartingPositions", "children": starts},
                      {"name": "RescuePositions", "children": rescues}, mule] +
         ([enemies_node(name, layout)] if ENEMY_KEYS & set(layout) else [])}}
@@ -335,11 +401,16 @@ def level(name, layout):
 ENEMY_KEYS = {"patrols", "pods", "spawners", "turrets", "guards"}
 
 
-def room_node(room, tile_names):
+def room_node(room, tile_names, cargo_hold=False):
     """A room: its trigger volume, the lighting group over its own tiles, its fog region over it
-    (the cover and, while the cover is opaque, the floor that sends crew to a doorway instead)."""
+    (the cover and, while the cover is opaque, the floor that sends crew to a doorway instead).
+    The cargo hold also counts as a room of the ship for the items brought into it."""
     rname, x, z, nx, nz, is_return = room
     width, depth = nx * TILE, nz * TILE
+    hold = [{"name": "CargoHold", "components": [
+        {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, ROOM_HEIGHT, depth],
+                                           "m_isTrigger": True}},
+        {"type": "ShipRoomArea", "fields": {"m_useAwayTeamLighting": True}}]}] if cargo_hold else []
     return {"name": rname, "position": [x, ROOM_HEIGHT / 2, z], "components": [
         {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, ROOM_HEIGHT, depth],
                                            "m_isTrigger": True}},
@@ -363,7 +434,7 @@ def room_node(room, tile_names):
                  {"type": "ModelPlacement", "fields": {"m_model": FOG_MODEL, "m_tint": [0.0, 0.0, 0.0, 1.0]}}]},
             {"name": "FoggedFloor", "position": [0.0, 0.02 - ROOM_HEIGHT / 2, 0.0], "components": [
                 {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, 0.02, depth]}},
-                {"type": "AwayTeamWalkColliderFogged", "fields": {"m_interactionEnabled": True}}]}]}
+                {"type": "AwayTeamWalkColliderFogged", "fields": {"m_interactionEnabled": True}}]}] + hold}
 
 
 def doorway_node(a, b, door):
@@ -494,6 +565,201 @@ def trigger_node(trigger, known, level_name):
     return {"name": tname, "position": [x, 0.0, z], "components": [
         {"type": "BoxCollider", "fields": {"m_center": [0, 1.0, 0], "m_size": [side, 2.0, side], "m_isTrigger": True}},
         {"type": "AwayTeamCharacterTrigger", "fields": {"m_mechanisms": links(linked, known, level_name)}}]}
+
+
+def station_node(st, known, level_name, active_at_start=True):
+    """A seat of the level: where the member stands to sit down, the panel the pointer picks, the
+    console's look, and each hack console with the object it hacks and that object's codes."""
+    sname, x, z, yaw, consoles, occupied = st
+    path = "Stations/" + sname
+    children = [{"name": "InteractionPosition", "components": [{"type": "InteractionPosition"}]},
+                {"name": "Panel", "position": [0, 0.6, 0.8], "layer": SELECTABLE_LAYER, "components": [
+                    {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [1.2, 1.2, 0.6]}},
+                    {"type": "InteractiveItemUISelectable", "fields": {
+                        "m_expectedCollider": {"object": path + "/Panel", "component": "BoxCollider"}}}]},
+                {"name": "Console", "position": [0, 0, 0.8], "rotation": [0, 180, 0], "components": [
+                    {"type": "ModelPlacement", "fields": {"m_model": CONSOLE_MODEL, "m_tint": [1.4, 1.1, 0.6, 1]}},
+                    {"type": "AwayTeamLightingObject", "fields": {}}]}]
+    for cname, item_name, linked in consoles:
+        cpath = path + "/" + cname
+        children.append({"name": cname, "components": [
+            {"type": "HackCodeSource", "fields": {"m_sourceType": 0, "m_codeDifficulty": 0,
+                                                  "m_generateLanguage": HACK_LANGUAGE}},
+            {"type": "HackableObject", "fields": {
+                "m_hackLanguage": HACK_LANGUAGE, "m_hackSource": {"object": cpath, "component": "HackCodeSource"},
+                "m_itemName": item_name, "m_useHackSuccessfulSpeech": False}},
+            {"type": "AwayTeamStationHackable", "fields": {
+                "m_mechanisms": links(linked, known, level_name),
+                "m_hackableObject": {"object": cpath, "component": "HackableObject"},
+                "m_hackSpeedSkill": HACK_SPEED_SKILL}}]})
+    return {"name": sname, "position": [x, 0.0, z], "rotation": [0.0, yaw, 0.0], "components": [
+        {"type": "AwayTeamStation", "fields": {
+            "m_enterStationTrigger": "EnterStation", "m_exitStationTrigger": "ExitStation",
+            "m_interactionStartPositions": [{"object": path + "/InteractionPosition",
+                                             "component": "InteractionPosition"}],
+            "m_selectableItem": {"object": path + "/Panel", "component": "InteractiveItemUISelectable"},
+            "m_stationUIPanelReference": "DLC02_StationPanelAwayTeam_Station_HackableSingle",
+            "m_hackables": [{"object": path + "/" + c[0], "component": "AwayTeamStationHackable"} for c in consoles],
+            "m_occupiedMechanisms": links(occupied, known, level_name),
+            "m_lighting": {"object": path + "/Console", "component": "AwayTeamLightingObject"},
+            "m_disabledEmissiveColor": [0.05, 0.02, 0.02, 1],
+            "m_setStationActiveAtStart": active_at_start}}],
+        "children": children}
+
+
+def use_children(path, size, height):
+    """What a usable object needs: the place the member works from and the box the pointer picks."""
+    return [{"name": "InteractionPosition", "position": [0, 0, size[2] / 2 + 0.6],
+             "components": [{"type": "InteractionPosition"}]},
+            {"name": "Panel", "position": [0, height / 2, 0], "layer": SELECTABLE_LAYER, "components": [
+                {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": list(size)}},
+                {"type": "InteractiveItemUISelectable", "fields": {
+                    "m_expectedCollider": {"object": path + "/Panel", "component": "BoxCollider"}}}]}]
+
+
+def model(name, path, active=True):
+    node = {"name": name, "components": [{"type": "ModelPlacement", "fields": {"m_model": path}}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def usable_fields(path):
+    return {"m_interactionStartPositions": [{"object": path + "/InteractionPosition",
+                                             "component": "InteractionPosition"}],
+            "m_selectableItem": {"object": path + "/Panel", "component": "InteractiveItemUISelectable"},
+            "m_repairOverlayTemplate": REPAIR_OVERLAY}
+
+
+def repairable_node(r, rooms, known, level_name):
+    """A machine that starts broken: its two looks, the box shots hit, its shoot target."""
+    rname, x, z, yaw, room, seconds, health, linked = r
+    if room not in rooms:
+        raise SystemExit("%s: no room %s" % (level_name, room))
+    path = "Repairables/" + rname
+    fields = usable_fields(path)
+    fields.update({"m_repairTimeSecondsStandard": seconds, "m_startBroken": True,
+                   "m_onRepairMechanisms": links(linked, known, level_name),
+                   "m_brokenHierarchy": {"object": path + "/Broken"},
+                   "m_repairedHierarchy": {"object": path + "/Repaired"}, "m_healthMax": health,
+                   "m_damageable": {"object": path + "/Body", "component": "DamageableStandard"},
+                   "m_shootable": {"object": path, "component": "AwayTeamInteractiveShootable"},
+                   "m_roomObject": {"object": "Rooms/" + room, "component": "AwayTeamRoomArea"}})
+    return {"name": rname, "position": [x, 0.0, z], "rotation": [0.0, yaw, 0.0], "components": [
+        {"type": "AwayTeamRepairableInteractive", "fields": fields},
+        {"type": "AwayTeamInteractiveShootable", "fields": {
+            "m_collider": {"object": path + "/Body", "component": "BoxCollider"}}}],
+        "children": use_children(path, (1.2, 1.8, 0.8), 1.8) + [
+            {"name": "Body", "position": [0, 0.8, 0], "components": [
+                {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [1.0, 1.6, 0.6]}},
+                {"type": "DamageableStandard", "fields": {}}]},
+            model("Broken", PROP_MODELS + "OutpostPowerRelayBroken.gltf"),
+            model("Repaired", PROP_MODELS + "OutpostPowerRelay.gltf", False)]}
+
+
+def artifact_node(a):
+    """An artifact the team carries back; it knows the ship room it lies in by its sensor (a trigger
+    hears another only with a body on one side, so the artifact has one, without gravity)."""
+    aname, x, z = a
+    path = "Artifacts/" + aname
+    return {"name": aname, "position": [x, 0.0, z], "components": [
+        {"type": "RigidBody", "fields": {"m_useGravity": False}},
+        {"type": "CarryableItem", "fields": {
+            "m_rigidBody": {"object": path, "component": "RigidBody"},
+            "m_physicsEnabledTransform": {"object": path + "/Physics"},
+            "m_interactionStartPositions": [{"object": path + "/InteractionPosition",
+                                             "component": "InteractionPosition"}],
+            "m_selectableItem": {"object": path + "/Panel", "component": "InteractiveItemUISelectable"},
+            "m_category": 5, "m_normalHeight": 0.0, "m_carryableItemPanel": "CarryableItemPanelGeneric",
+            "m_hoverWithinCylinderTransform": {"object": path + "/Visual"},
+            "m_handOffsetTransform": {"object": path + "/Visual/Grip"}}}],
+        "children": use_children(path, (0.5, 0.6, 0.5), 0.6) + [
+            {"name": "Visual", "children": [model("Model", PROP_MODELS + "OutpostArtifact.gltf"),
+                                            {"name": "Grip", "position": [0.0, 0.3, 0.0]}]},
+            {"name": "Physics", "components": [
+                {"type": "BoxCollider", "fields": {"m_center": [0, 0.3, 0], "m_size": [0.3, 0.6, 0.3]}}]},
+            {"name": "Sensor", "components": [
+                {"type": "SphereCollider", "fields": {"m_center": [0, 0.3, 0], "m_radius": 0.25, "m_isTrigger": True}},
+                {"type": "CarryableItemTrigger", "fields": {
+                    "m_carriableItem": {"object": path, "component": "CarryableItem"}}}]}]}
+
+
+def crate_node(p):
+    """A crate that gives credits or research once opened."""
+    pname, x, z, reward, seconds = p
+    path = "Crates/" + pname
+    fields = usable_fields(path)
+    fields.update({"m_timeToGetResources": seconds, "m_rewardType": reward,
+                   "m_availableHierarchy": {"object": path + "/Closed"},
+                   "m_claimedHierarchy": {"object": path + "/Open"}})
+    return {"name": pname, "position": [x, 0.0, z], "components": [
+        {"type": "AwayTeamResourcePodInteractive", "fields": fields}],
+        "children": use_children(path, (1.1, 0.8, 0.8), 0.8) + [
+            model("Closed", PROP_MODELS + "OutpostResourcePod.gltf"),
+            model("Open", PROP_MODELS + "OutpostResourcePodOpen.gltf", False)]}
+
+
+def barrel_node(b):
+    """A barrel that blows up when shot (or, when set, only when a blast reaches it)."""
+    bname, x, z, explosions_only = b
+    path = "Barrels/" + bname
+    return {"name": bname, "position": [x, 0.0, z], "components": [
+        {"type": "AwayTeamExplosiveBarrel", "fields": {
+            "m_damageMin": 10.0, "m_damageMax": 30.0, "m_damageRadius": 3.0,
+            "m_explodeTimeMin": 0.4, "m_explodeTimeMax": 0.9,
+            "m_explosionTemplate": {"m_template": EXPLOSION},
+            "m_damageable": {"object": path + "/Body", "component": "DamageableStandard"},
+            "m_shootable": {"object": path, "component": "AwayTeamInteractiveShootable"},
+            "m_onlyTakeDamageFromOtherExplosions": explosions_only,
+            "m_doHierarchySwapOnDestroy": True,
+            "m_defaultHierarchy": {"object": path + "/Intact"}, "m_destroyedHierarchy": {"object": path + "/Wreck"}}},
+        {"type": "AwayTeamInteractiveShootable", "fields": {
+            "m_collider": {"object": path + "/Body", "component": "BoxCollider"}}}],
+        "children": [
+            {"name": "Body", "position": [0, 0.5, 0], "components": [
+                {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [0.6, 1.0, 0.6]}},
+                {"type": "DamageableStandard", "fields": {}}]},
+            model("Intact", PROP_MODELS + "OutpostBarrel.gltf"),
+            model("Wreck", PROP_MODELS + "OutpostBarrelWreck.gltf", False)]}
+
+
+def fire_node(f):
+    """A fire on the floor: its smoulder, flames and put-out puff, and the volume it burns the crew
+    in once strong."""
+    fname, x, z, amount = f
+    path = "Fires/" + fname
+    return {"name": fname, "position": [x, 0.0, z], "components": [
+        {"type": "SphereCollider", "fields": {"m_center": [0, 0.5, 0], "m_radius": 0.4, "m_isTrigger": True}},
+        {"type": "FireEffectController", "fields": {
+            "m_smoulderEffect": {"object": path + "/Smoulder", "component": "ParticleSystem"},
+            "m_bigFireEffect": {"object": path + "/BigFire", "component": "ParticleSystem"},
+            "m_putOutEffect": {"object": path + "/PutOut", "component": "ParticleSystem"}}},
+        {"type": "AwayTeamFire", "fields": {
+            "m_effectController": {"object": path, "component": "FireEffectController"}, "m_initialFireAmt": amount}}],
+        "children": [{"name": n, "components": [{"type": "ParticleSystem"}]} for n in ("Smoulder", "BigFire", "PutOut")] + [
+            {"name": "DamageVolume", "components": [
+                {"type": "SphereCollider", "fields": {"m_center": [0, 0.5, 0], "m_radius": 2, "m_isTrigger": True}},
+                {"type": "OnBoardFireDamageCollider", "fields": {
+                    "m_fire": {"object": path, "component": "AwayTeamFire"}, "m_damageMultiplier": 1,
+                    "m_minDistance": 0.75, "m_maxDistance": 2}}]}]}
+
+
+def sprinkler_node(sp, rooms, level_name):
+    """Sprinklers over a whole room: the volume that finds the fires in it (with a body, so one
+    trigger hears another) and the spray."""
+    sname, room = sp
+    if room not in rooms:
+        raise SystemExit("%s: no room %s" % (level_name, room))
+    rname, x, z, nx, nz, _ = rooms[room]
+    path = "Mechanisms/" + sname
+    return {"name": sname, "position": [x, ROOM_HEIGHT / 2, z], "components": [
+        {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [nx * TILE, ROOM_HEIGHT, nz * TILE],
+                                           "m_isTrigger": True}},
+        {"type": "RigidBody", "fields": {"m_useGravity": False, "m_isKinematic": True}},
+        {"type": "AwayTeamMechanismFireSuppression", "fields": {
+            "m_particles": [{"object": path + "/Spray", "component": "ParticleSystem"}]}}],
+        "children": [{"name": "Spray", "position": [0, ROOM_HEIGHT / 2 - 0.2, 0],
+                      "components": [{"type": "ParticleSystem"}]}]}
 
 
 def lighting(emissive, highlights, shadow, rim, pulse):

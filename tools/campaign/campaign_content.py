@@ -47,7 +47,9 @@ MISSIONS = {
 EXTRA_FIELDS = {"C01_M01": {"m_missionDataTemplate": "missions/MissionDataTemplate_C01_M01.json"}}
 # The outpost run: generated from its template, an away team sent into the outpost station.
 MISSIONS["C02_M05"] = (None, 0, ["C01_M01"], [], 2, 1000, 1200, set())
-EXTRA_FIELDS["C02_M05"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M05.json"}
+# The outpost run sends a team in: the briefing lists it with the away-team entry.
+EXTRA_FIELDS["C02_M05"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M05.json",
+                           "m_isAwayTeamMission": True}
 # Champions that must all be defeated before a mission is offered after completion.
 CHAMPIONS_REQUIRED = {"CH_M01": ["Champion_Vhorask"]}
 # News items (identifier names) filed when a mission is won or lost.
@@ -235,6 +237,34 @@ EXTRA_TEXTS.update({
     "awayteam_outpost_alarm": ("Alarm raised", "警報発令"),
     "awayteam_outpost_self_destruct": ("Outpost self-destruct: back to the dock", "前哨基地自爆：ドックへ戻れ"),
 })
+# The away level's hack consoles and what the ship's computer says of a sent code.
+EXTRA_TEXTS.update({
+    "awayteam_outpost_vault_lock": ("Vault lock", "金庫室の錠"),
+    "awayteam_outpost_objective_power": ("Repair the outpost's power relay", "前哨基地の電力中継器を修理する"),
+    "awayteam_outpost_objective_vault": ("Hack the vault lock at the security desk", "警備デスクで金庫室の錠をハックする"),
+    "awayteam_outpost_objective_artifacts": ("Bring both artifacts to the cargo hold", "両方の遺物を貨物室へ運ぶ"),
+    "awayteam_outpost_hint_desk": ("Power is back: the security desk can be used", "電力復旧：警備デスクが使える"),
+    "awayteam_pods_credits": ("Open supply crates", "補給箱を開ける"),
+    "awayteam_pods_credits_done": ("Supply crates opened", "補給箱を開けた"),
+    "awayteam_pods_research": ("Open research crates", "研究箱を開ける"),
+    "awayteam_pods_research_done": ("Research crates opened", "研究箱を開けた"),
+    "hacking_accepted_finished_topbar": ("Code accepted. Hack complete.", "コード承認。ハック完了。"),
+    "hacking_accepted_continue_topbar": ("Code accepted. Send the next one.", "コード承認。次のコードを送信せよ。"),
+    "hacking_rejected_topbar": ("Code rejected.", "コード拒否。"),
+})
+# The cloaked minefield: cloaking fighters, their generator ship and mine layers at Orrin Reach.
+MISSIONS["C02_M12"] = ("missions/MissionData_C02_M12.json", 0, ["C01_M01"], [], 3, 1100, 1300, set())
+MISSION_TEXTS["C02_M12"] = (("Cloaked Minefield", "見えざる機雷原"),
+                            ("Ships vanish near Orrin Reach. Something hides there behind a cloak and sows mines. "
+                             "Hack its cloak generator, shake the mines off with the EMP and clear the area.",
+                             "オリン・リーチ付近で船が消えている。何者かが遮蔽装置に隠れ、機雷を撒いている。"
+                             "遮蔽発生装置をハッキングし、EMPで機雷を振り払い、宙域を掃討せよ。"),
+                            ("Clear Orrin Reach", "オリン・リーチを掃討する"))
+EXTRA_TEXTS.update({
+    "event_cloak_generator_disabled": ("Cloaks down", "遮蔽装置停止中"),
+    "hackable_cloak_generator_name": ("Cloak generator", "遮蔽発生装置"),
+    "weapon_name_mine_launcher": ("Mine Launcher Mk {0}", "機雷投射機 Mk {0}"),
+})
 CHAMPION_TEXTS = {
     "Champion_Vhorask": {
         "name": ("Vhorask the Hollow", "虚ろなるヴォラスク"),
@@ -391,6 +421,22 @@ MISSION_TEXTS["C02_M11"] = (("Frigate Hunt", "フリゲート狩り"),
                              "武装フリゲートがオリン・リーチを守っている。発生装置がコアのシールドを保っている。"
                              "まず発生装置を、次にコアを破壊せよ。"),
                             ("Destroy the armed frigate", "武装フリゲートを撃破する"))
+# The rogue android base and its megaweapon (tools/sector/capital_ships.py).
+MISSIONS["C02_M14"] = ("missions/MissionData_C02_M14.json", 0, ["C01_M01"], [], 4, 1500, 1700, set())
+MISSION_TEXTS["C02_M14"] = (("Rogue Machine", "暴走機械"),
+                            ("A rogue android base guards a megaweapon over Orrin Reach. Hack its death ray, "
+                             "break its fighter bay and heat vents, and hack open the megaweapon's shielding to "
+                             "destroy its reactors.",
+                             "暴走したアンドロイド基地がオリン・リーチ上空でメガウェポンを守っている。"
+                             "デスレイをハッキングし、戦闘機格納庫と排熱口を破壊し、メガウェポンの遮蔽を"
+                             "ハッキングで開いて反応炉を破壊せよ。"),
+                            ("Destroy the megaweapon", "メガウェポンを破壊する"))
+EXTRA_TEXTS.update({
+    "hackable_rogue_base_weapon_name": ("Death Ray Control", "デスレイ制御装置"),
+    "hackable_megaweapon_node_name": ("Shielding Node", "遮蔽ノード"),
+    "mission_item_death_ray_countdown": ("DEATH RAY CHARGING", "デスレイ充填中"),
+    "mission_objective_dlc01_m10_01": ("Destroy the megaweapon's reactors", "メガウェポンの反応炉を破壊する"),
+})
 EXTRA_TEXTS.update({
     "hackable_mothership_bay_name": ("Fighter Bay", "戦闘機格納庫"),
     "hackable_outpost_shield_name": ("Outpost Shield System", "前哨基地シールド装置"),

@@ -184,6 +184,10 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Box>& boxes,
 int GltfBuilder::AddMesh(const std::string& name, const std::vector<Part>& parts) {
     tinygltf::Mesh mesh;
     mesh.name = name;
+    // The game keeps a mesh's texture coordinates only when every part has them: untextured parts
+    // of a textured mesh get zeros (their materials sample nothing).
+    bool textured = false;
+    for (const Part& part : parts) textured = textured || !part.uvs.empty();
     for (const Part& part : parts) {
         std::vector<float> positions, normals;
         for (const Vec3& v : part.positions)
@@ -199,6 +203,20 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Part>& parts
         if (!normals.empty())
             p.attributes["NORMAL"] =
                 AddAccessor(normals, TINYGLTF_TYPE_VEC3, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+        if (textured) {
+            std::vector<float> uv, uv2;
+            for (size_t v = 0; v < part.positions.size(); ++v) {
+                const std::array<double, 2> t = v < part.uvs.size() ? part.uvs[v] : std::array<double, 2>{0, 0};
+                uv.push_back(static_cast<float>(Round(t[0])));
+                uv.push_back(static_cast<float>(Round(t[1])));
+                uv2.push_back(0.0f);
+                uv2.push_back(0.0f);
+            }
+            p.attributes["TEXCOORD_0"] =
+                AddAccessor(uv, TINYGLTF_TYPE_VEC2, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+            p.attributes["TEXCOORD_1"] =
+                AddAccessor(uv2, TINYGLTF_TYPE_VEC2, count, false, TINYGLTF_TARGET_ARRAY_BUFFER);
+        }
         p.indices = AddIndexAccessor(part.indices);
         mesh.primitives.push_back(p);
     }

@@ -48,6 +48,9 @@ public:
         std::vector<Vec3> positions;
         std::vector<Vec3> normals;
         std::vector<uint16_t> indices;
+        // Texture coordinates per corner (none: untextured); a textured part also gets the second
+        // set (0, 0), which picks texture slot 0 (a livery's "_Tex0").
+        std::vector<std::array<double, 2>> uvs;
     };
     int AddMesh(const std::string& name, const std::vector<Part>& parts);
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "tools/modelgen/GltfBuilder.h"
 
@@ -33,6 +35,8 @@ Vec3 Centroid(const std::vector<Vec3>& points) {
 class Surface {
 public:
     Surface(int material, bool lit) : m_lit(lit) { m_part.material = material; }
+    // Texture coordinates for every corner from now on, from its position.
+    void ProjectTexture(std::function<std::array<double, 2>(const Vec3&)> project) { m_project = std::move(project); }
 
     void Face(std::vector<Vec3> corners, Vec3 inside) {
         // Corners that repeat (the tip of a cone) drop out.
@@ -60,6 +64,7 @@ public:
         for (const Vec3& c : unique) {
             m_part.positions.push_back(c);
             if (m_lit) m_part.normals.push_back(normal);
+            if (m_project) m_part.uvs.push_back(m_project(c));
         }
         for (size_t i = 1; i + 1 < unique.size(); ++i)
             for (size_t k : {size_t{0}, i, i + 1}) m_part.indices.push_back(static_cast<uint16_t>(base + k));
@@ -130,6 +135,7 @@ public:
 private:
     GltfBuilder::Part m_part;
     bool m_lit;
+    std::function<std::array<double, 2>(const Vec3&)> m_project;
 };
 
 // Rings about the z axis, one per (z, half-width, half-height, centre height) row.
@@ -156,7 +162,12 @@ std::string Single(GltfBuilder& b, const std::string& name, const std::vector<Su
 // floors the crew walk on (y 0.5, x 10 to 14, z -18 to -8). The exhausts sit at z -19.3.
 std::string PlayerShipHull() {
     GltfBuilder b;
-    Surface plate(b.AddMaterial("HullPlate", {0.62, 0.66, 0.72, 1}), true);
+    // The plating wears the campaign's livery ("ShipLivery", as at the dock), seen from above: the
+    // picture's top at the nose, its width across the wings.
+    Surface plate(b.AddMaterial("ShipLivery", {1, 1, 1, 1}), true);
+    plate.ProjectTexture([](const Vec3& p) {
+        return std::array<double, 2>{(p[0] + 11.6) / 23.2, (17.6 - p[2]) / 35.2};
+    });
     Surface dark(b.AddMaterial("HullDark", {0.28, 0.3, 0.35, 1}), true);
     Surface accent(b.AddMaterial("HullAccent", {0.85, 0.45, 0.15, 1}), true);
     Surface canopy(b.AddMaterial("Canopy", {0.3, 0.7, 0.9, 1}, {0.1, 0.35, 0.5}), true);
@@ -660,6 +671,38 @@ std::string CrystalAsteroid(const std::string& name, int sides) {
     return Single(b, name, {crystal});
 }
 
+// A magnetic mine, two units across: a dark ball with six clamps and a red light.
+std::string MagneticMine() {
+    GltfBuilder b;
+    Surface shell(b.AddMaterial("MineShell", {0.22, 0.22, 0.25, 1}), true);
+    Surface clamp(b.AddMaterial("MineClamp", {0.5, 0.45, 0.3, 1}), true);
+    Surface light(b.AddMaterial("MineLight", {1.0, 0.2, 0.1, 1}, {1.0, 0.15, 0.05}), true);
+    shell.Loft({Surface::Ring({0, 0, -1.0}, 0.0, 0.0, 8), Surface::Ring({0, 0, -0.6}, 0.8, 0.8, 8),
+                Surface::Ring({0, 0, 0.6}, 0.8, 0.8, 8), Surface::Ring({0, 0, 1.0}, 0.0, 0.0, 8)},
+               false, false);
+    for (const Vec3 at : {Vec3{0.95, 0, 0}, Vec3{-0.95, 0, 0}, Vec3{0, 0.95, 0}, Vec3{0, -0.95, 0}, Vec3{0, 0, 0.95},
+                          Vec3{0, 0, -0.95}})
+        clamp.Box(at, {at[0] != 0 ? 0.3 : 0.4, at[1] != 0 ? 0.3 : 0.4, at[2] != 0 ? 0.3 : 0.4});
+    light.Box({0, 0.55, 0.55}, {0.25, 0.25, 0.25});
+    return Single(b, "MagneticMine", {shell, clamp, light});
+}
+
+// A cloaking fighter, seven units long: a flat blade of a hull with forward-swept fins and a
+// cloak emitter ring behind the cockpit.
+std::string CloakFighter() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("CloakFighterHull", {0.2, 0.24, 0.34, 1}), true);
+    Surface fin(b.AddMaterial("CloakFighterFin", {0.12, 0.14, 0.2, 1}), true);
+    Surface emitter(b.AddMaterial("CloakFighterEmitter", {0.4, 0.8, 1.0, 1}, {0.3, 0.7, 1.0}), true);
+    hull.Loft(Sections({{-3.4, 1.4, 0.35, 0}, {-1.0, 1.8, 0.5, 0}, {1.8, 0.9, 0.4, 0}, {3.6, 0.05, 0.05, 0}}, 6), true,
+              false);
+    for (double side : {-1.0, 1.0})
+        fin.Face({{side * 1.2, 0, -2.8}, {side * 3.0, 0, -0.6}, {side * 3.0, 0, 0.2}, {side * 1.4, 0, -0.4}},
+                 {side * 1.2, 1, -1});
+    emitter.Torus({0, 0, -1.2}, 0.9, 0.15, 12, 4);
+    return Single(b, "CloakFighter", {hull, fin, emitter});
+}
+
 }  // namespace
 
 std::vector<GeneratedFile> SpaceModels::Build() {
@@ -693,7 +736,9 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"AsteroidRockMiddle.gltf", BeltAsteroid("AsteroidRockMiddle", 1)},
             {"AsteroidRockFar.gltf", BeltAsteroid("AsteroidRockFar", 0)},
             {"AsteroidCrystalNear.gltf", CrystalAsteroid("AsteroidCrystalNear", 6)},
-            {"AsteroidCrystalFar.gltf", CrystalAsteroid("AsteroidCrystalFar", 4)}};
+            {"AsteroidCrystalFar.gltf", CrystalAsteroid("AsteroidCrystalFar", 4)},
+            {"MagneticMine.gltf", MagneticMine()},
+            {"CloakFighter.gltf", CloakFighter()}};
 }
 
 }  // namespace modelgen

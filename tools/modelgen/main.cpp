@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/modelgen/AwayTeamProps.h"
 #include "tools/modelgen/AwayTeamTiles.h"
 #include "tools/modelgen/CrewParts.h"
 #include "tools/modelgen/PersonalGear.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
     for (modelgen::GeneratedFile& file : modelgen::SpaceModels::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (modelgen::GeneratedFile& file : modelgen::AwayTeamTiles::Build())
+        files.push_back({"models/" + file.name, std::move(file.text)});
+    for (modelgen::GeneratedFile& file : modelgen::AwayTeamProps::Build())
         files.push_back({"models/" + file.name, std::move(file.text)});
     for (modelgen::GeneratedFile& file : modelgen::ShipUpgradeModels::Pictures()) files.push_back(std::move(file));
     for (modelgen::GeneratedFile& file : modelgen::ShipUpgradeModels::Build())

@@ -6,8 +6,13 @@ with its two presets, a wave spawner, two turrets, its music and tag markers), t
 generators, a hackable shield system, turrets that are targets only while the outpost is tagged,
 a wreck that flies apart) and the armed frigate (content/templates/space/capital/
 ReravidFrigateArmed.json: the drift patrol's frigate with turrets and a shield over its core).
+The rogue android base (content/templates/space/capital/RogueAndroidBase.json: a death ray behind an
+eye that opens, a weapon hack, a fighter bay and heat vents that show in turn, floating shields only
+the ray burns, a wreck of debris) and the android megaweapon (content/templates/space/capital/
+AndroidMegaweapon.json: reactors behind shielding that opens while their nodes are hacked).
 Missions: C02_M09 (destroy the mothership), C02_M10 (take the outpost), C02_M11 (hunt the armed
-frigate), each one jump out of Haven.
+frigate), C02_M14 (bring down the android base stage by stage and the megaweapon beside it), each
+one jump out of Haven.
 """
 
 import copy
@@ -17,6 +22,12 @@ import os
 MOTHERSHIP = "templates/space/capital/EnemyMothership.json"
 OUTPOST = "templates/space/capital/ReravidOutpost.json"
 ARMED_FRIGATE = "templates/space/capital/ReravidFrigateArmed.json"
+ROGUE_BASE = "templates/space/capital/RogueAndroidBase.json"
+MEGAWEAPON = "templates/space/capital/AndroidMegaweapon.json"
+DEATH_RAY = "weapons/RogueBaseDeathRay.json"
+EYE_MACHINE = "animation/RogueAndroidBaseEye.json"
+BAY_MACHINE = "animation/RogueAndroidBaseBay.json"
+EYELIDS_CLIP = "RogueBaseEyelidsOpening"
 FRIGATE = "templates/space/ships/ReravidFrigate.json"
 MOTHERSHIP_TAG_MARKER = "templates/overlays/TagMarkerMothership.json"
 PLAIN_TAG_MARKER = "templates/overlays/TagMarker.json"
@@ -375,7 +386,7 @@ def armed_frigate(content):
 
 # The three missions: (areas in order, arrival in the target area, objectives).
 MISSIONS = {"C02_M09": ["Haven", "OrrinReach"], "C02_M10": ["Haven", "KesslerDrift"],
-            "C02_M11": ["Haven", "OrrinReach"]}
+            "C02_M11": ["Haven", "OrrinReach"], "C02_M14": ["Haven", "OrrinReach"]}
 
 
 def arrival_mothership():
@@ -411,12 +422,226 @@ def arrival_armed_frigate():
             "m_actionsToFire": [ref(here + "Escort", "FighterSpawner")]}}]}]}
 
 
+def death_ray():
+    """The base's death ray: a beam that charges for four seconds, burns for three and rests."""
+    return {"type": "WeaponDefinition", "name": "RogueBaseDeathRay", "fields": {
+        "m_projectilePrefab": {"m_template": "templates/space/weapons/ShipLaserBeam.json"},
+        "m_weaponFireMethod": "Beam", "m_numProjectilesToFire": 1, "m_fireAudioEvent": "ACTIVATE_EMP",
+        "m_effectHintType": 2, "m_damageMultiplierShield": 1.0, "m_damageMultiplierHull": 1.0,
+        "m_damageMultiplierArmour": 1.0, "m_requiresPower": True, "m_maxBeamDuration": 3.0, "m_burstCount": 1,
+        "m_burstDelay": 6.0, "m_fireDelay": 4.0, "m_damage": 6.0, "m_minInitialDelay": 4.0,
+        "m_weaponName": "weapon_name_fighter_gun"}}
+
+
+def eyelids_clip():
+    """The eye's lids drawing back over three seconds before the ray may fire."""
+    return {"type": "AnimationClip", "name": EYELIDS_CLIP, "fields": {"m_length": 3.0, "m_channels": [
+        {"m_bone": "Eyelids", "m_path": "Scale", "m_interpolation": "Linear", "m_times": [0, 3.0],
+         "m_values": [[1, 1, 1, 0], [1, 0.1, 1, 0]]}]}}
+
+
+def flag_machine(name, flag, states):
+    """A one-layer machine on one bool: `states` is [(name, clip, [(to, exit time or None, flag or None)])]."""
+    def transition(to, exit_time, when):
+        t = {"m_to": to, "m_duration": 0}
+        if exit_time is not None:
+            t["m_exitTime"] = exit_time
+        if when is not None:
+            t["m_conditions"] = [{"m_parameter": flag, "m_mode": "If" if when else "IfNot"}]
+        return t
+    return {"type": "AnimationStateMachine", "name": name, "fields": {
+        "m_parameters": [{"m_name": flag, "m_type": "Bool"}],
+        "m_clips": ["animation/clips/%s.json" % EYELIDS_CLIP] if name.endswith("Eye") else [],
+        "m_layers": [{"m_name": "Base", "m_defaultState": states[0][0], "m_states": [
+            {"m_name": n, "m_clip": clip, "m_transitions": [transition(*t) for t in ts]} for n, clip, ts in states]}]}}
+
+
+EYE_CLOSED = "DLC01_RogueAndroidBase_DeathRay_Eyelids_Closed"
+EYE_OPEN = "DLC01_RogueAndroidBase_DeathRay_Eyelids_Open"
+EYE_DISABLED = "DLC01_RogueAndroidBase_DeathRay_Disabled"
+
+
+def eye_machine():
+    return flag_machine("RogueAndroidBaseEye", "IsDisabled", [
+        (EYE_CLOSED, EYELIDS_CLIP, [(EYE_OPEN, 1.0, None), (EYE_DISABLED, None, True)]),
+        (EYE_OPEN, "", [(EYE_DISABLED, None, True)]),
+        (EYE_DISABLED, "", [])])
+
+
+def bay_machine():
+    return flag_machine("RogueAndroidBaseBay", "IsDestroyed", [
+        ("Working", "", [("Destroyed", None, True)]), ("Destroyed", "", [])])
+
+
+def floating_shield(path, position):
+    """A floating shield: a hard sphere that takes no harm but the death ray's, and shakes as it heats."""
+    return {"name": path.split("/")[-1], "position": list(position), "layer": TARGET_LAYER, "components": [
+        {"type": "SphereCollider", "fields": {"m_radius": 14.0}},
+        {"type": "RogueAndroidBaseFloatingShieldDamageable", "fields": {
+            "m_explosionEffect": "templates/space/effects/FxExplosionLarge.json",
+            "m_root": ref(path), "m_shakeNode": ref(path + "/Shake"), "m_beamContactTimeToDestroy": 2.0,
+            "m_damageCooldownTime": 3.0, "m_maxShakeAmplitude": 0.8, "m_heatUpColour": [1.0, 0.4, 0.1, 1.0]}}],
+        "children": [{"name": "Shake", "children": [{"name": "Size", "scale": [14] * 3, "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": "models/PersonalShield.gltf",
+                                                  "m_tint": [0.4, 0.9, 1.0, 0.4]}}]}]}]}
+
+
+def rogue_base(particles):
+    """The rogue android base: its eye and death ray face the approach (-z); hacking the weapon
+    shows the fighter bay beneath, the bay's fall shows the heat vents on top, and the vents' fall
+    sets the base burning. Two floating shields stand between it and the approach."""
+    ray = "Intact/DeathRay"
+    components, mount = turret_gun(ray, (0, 0, -48))
+    for c in components:
+        if c["type"] == "ShipStandaloneTurret":
+            c["enabled"] = False
+            c["fields"]["m_firingRange"] = 560.0
+            c["fields"]["m_minRotationY"] = -60.0
+            c["fields"]["m_maxRotationY"] = 60.0
+    muzzle = mount["children"][0]["children"][1]
+    muzzle["components"][1]["fields"]["m_weaponDefinition"] = DEATH_RAY
+    bay = ["Intact/FighterBay/Bay%d" % i for i in range(2)]
+    vents = ["Intact/HeatVents/Vent%d" % i for i in range(2)]
+    pieces = [("Core", "models/SpaceStation.gltf", (0, 0, 0), 0.5), ("Left", "models/FighterPartWingLeft.gltf",
+              (-24, 0, 0), 5.0), ("Right", "models/FighterPartWingRight.gltf", (24, 0, 0), 5.0),
+              ("Front", "models/FighterPartBody.gltf", (0, 0, -22), 5.0), ("Back", "models/FighterPartBody.gltf",
+              (0, 0, 22), 5.0)]
+    wreck = {"name": "Wreck", "active": False, "children": [
+        {"name": n, "position": list(p), "scale": [s] * 3, "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": m, "m_tint": [0.2, 0.3, 0.28, 1]}},
+            {"type": "SphereCollider", "fields": {"m_radius": 2.0}},
+            {"type": "RigidBody", "fields": {"m_mass": 300.0, "m_drag": 0.05, "m_angularDrag": 0.05,
+                                             "m_useGravity": False}},
+            {"type": "RogueAndroidBaseDebris", "fields": {"m_mainRigidbody": ref("Wreck/" + n, "RigidBody"),
+                                                          "m_softColliderHierarchy": ref("Wreck/%s/Soft" % n)}}],
+         "children": [{"name": "Soft", "active": False, "components": [
+             {"type": "SphereCollider", "fields": {"m_radius": 3.0, "m_isTrigger": True}}]}]}
+        for n, m, p, s in pieces]}
+    children = [
+        {"name": "Intact", "children": [
+            {"name": "Model", "components": [{"type": "ModelPlacement", "fields": {
+                "m_model": "models/SpaceStation.gltf", "m_tint": [0.45, 0.8, 0.72, 1]}}]},
+            {"name": "Eye", "position": [0, 0, -44], "components": [
+                {"type": "Animator", "fields": {"m_stateMachine": EYE_MACHINE}},
+                {"type": "AnimatorStateHandler"},
+                {"type": "AnimatorStateEvent", "fields": {"m_stateName": ""}}],
+             "children": [{"name": "Eyelids", "scale": [1, 1, 1], "children": [
+                 {"name": "Lid", "scale": [8, 8, 2], "components": [{"type": "ModelPlacement", "fields": {
+                     "m_model": "models/Door.gltf", "m_tint": [0.2, 0.25, 0.25, 1]}}]}]}]},
+            {"name": "DeathRay", "position": [0, 0, -48], "layer": TARGET_LAYER, "components": [
+                {"type": "TargetIdentifier", "fields": {"m_targetType": 1, "m_requiresTag": True,
+                                                        "m_allowPriorityTag": False}}] + components,
+             "children": [mount]},
+            {"name": "WeaponHack", "position": [0, -18, -36], "components": [
+                {"type": "HackCodeSource", "fields": {"m_sourceType": 0, "m_codeDifficulty": 0,
+                                                      "m_generateLanguage": "hacking/HackLanguage_Glyphs.json",
+                                                      "m_displayIfGenerated": True}},
+                {"type": "HackableObject", "fields": {"m_hackLanguage": "hacking/HackLanguage_Glyphs.json",
+                                                      "m_hackSource": ref("Intact/WeaponHack", "HackCodeSource"),
+                                                      "m_itemName": "hackable_rogue_base_weapon_name",
+                                                      "m_useHackSuccessfulSpeech": False}}] + hack_tag(
+                "Intact/WeaponHack", "Approach"),
+             "children": [{"name": "Approach", "position": [0, -30, -120]}]},
+            {"name": "FighterBay", "position": [0, -16, 10], "components": [
+                {"type": "Animator", "fields": {"m_stateMachine": BAY_MACHINE}}],
+             "children": [generator(b, p, 1.5) for b, p in zip(bay, [(-14, 0, -10), (14, 0, -10)])] + [
+                 {"name": "Lights", "children": [{"name": "Glow", "position": [0, -2, -16], "components": [
+                     particles(8.0, (1.0, 2.0), (0.4, 1.0, 0.8, 1.0), (0.3, 0.6), (1.0, 3.0))]}]}]},
+            {"name": "HeatVents", "position": [0, 16, 10],
+             "children": [generator(v, p, 1.5) for v, p in zip(vents, [(-12, 0, 0), (12, 0, 0)])] + [
+                 {"name": "Heat", "children": [{"name": "Glow", "position": [0, 3, 0], "components": [
+                     particles(12.0, (1.0, 2.5), (1.0, 0.5, 0.1, 1.0), (0.4, 0.8), (2.0, 5.0))]}]}]},
+            {"name": "Explosions", "active": False, "children": [
+                {"name": "Burst%d" % i, "position": list(p), "components": [
+                    particles(30.0, (2.0, 5.0), (0.6, 1.0, 0.8, 1.0), (0.5, 1.0), (6.0, 14.0))]}
+                for i, p in enumerate([(16, 6, 0), (-16, 6, 0), (0, 16, 10), (0, -12, 8)])]}]},
+        {"name": "FloatingShields", "children": [
+            floating_shield("FloatingShields/Shield%d" % i, p) for i, p in enumerate([(-70, 0, -90), (70, 0, -90)])]},
+        # Below the core, so that the core's piece is thrown too.
+        {"name": "ExplosionCentre", "position": [0, -12, 0], "components": [
+            {"type": "SphereCollider", "fields": {"m_radius": 40.0, "m_isTrigger": True}}]},
+        wreck]
+    return {"root": {"name": "RogueAndroidBase", "components": [
+        {"type": "RogueAndroidBase", "fields": {
+            "m_megaweaponTargetId": ref(ray, "TargetIdentifier"),
+            "m_weaponHack": ref("Intact/WeaponHack", "HackableObject"),
+            "m_fighterBayAnimator": ref("Intact/FighterBay", "Animator"),
+            "m_deathRayWeapon": ref(ray + "/Yaw/Pitch/Muzzle", "ShipTurretWeapon"),
+            "m_fighterBayObjectsToActivate": [ref("Intact/FighterBay")],
+            "m_fighterBayObjectsToDeactivate": [ref("Intact/FighterBay/Lights")],
+            "m_heatVentObjectsToActivate": [ref("Intact/HeatVents")],
+            "m_heatVentObjectsToDeactivate": [ref("Intact/HeatVents/Heat")],
+            "m_fighterBayDamageables": [ref(b, "DamageableHierarchy") for b in bay],
+            "m_heatVentDamageables": [ref(v, "DamageableHierarchy") for v in vents],
+            "m_destroyedHierarchyToDisable": [ref("Intact"), ref("FloatingShields")],
+            "m_destroyedHierarchy": ref("Wreck"),
+            "m_explosionsHierarchy": ref("Intact/Explosions"),
+            "m_explosionForce": 4000.0,
+            "m_explosionConfigCollider": ref("ExplosionCentre", "SphereCollider"),
+            "m_eyeAnimator": ref("Intact/Eye", "Animator"),
+            "m_eyeAnimStateHandler": ref("Intact/Eye", "AnimatorStateHandler"),
+            "m_standaloneTurret": ref(ray, "ShipStandaloneTurret")}}],
+        "children": children}}
+
+
+def megaweapon():
+    """The android megaweapon: two reactors, each inside shielding (a door that opens) that its hack
+    node opens while hacked."""
+    children = [{"name": "Intact", "children": [{"name": "Model", "scale": [3, 1.2, 3], "components": [
+        {"type": "ModelPlacement", "fields": {"m_model": "models/EngineCore.gltf", "m_tint": [0.5, 0.8, 0.75, 1]}}]}]},
+        {"name": "Wreck", "active": False, "children": [{"name": "Model", "scale": [3, 1.2, 3], "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": "models/EngineCoreWreck.gltf"}}]}]},
+        {"name": "Finale", "active": False, "components": [{"type": "SphereCollider", "fields": {
+            "m_radius": 1.0, "m_isTrigger": True}}]}]
+    setup = []
+    for i, x in enumerate((-30, 30)):
+        node, shielding, exposed = "Node%d" % i, "Shielding%d" % i, "Exposed%d" % i
+        reactor = exposed + "/Reactor"
+        children += [
+            {"name": node, "position": [x, -14, -10], "components": [
+                {"type": "HackCodeSource", "fields": {"m_sourceType": 0, "m_codeDifficulty": 0,
+                                                      "m_generateLanguage": "hacking/HackLanguage_Glyphs.json",
+                                                      "m_displayIfGenerated": True}},
+                {"type": "HackableObject", "fields": {"m_hackLanguage": "hacking/HackLanguage_Glyphs.json",
+                                                      "m_hackSource": ref(node, "HackCodeSource"),
+                                                      "m_itemName": "hackable_megaweapon_node_name",
+                                                      "m_useHackSuccessfulSpeech": False,
+                                                      "m_autoUnhack": True, "m_autoUnhackTimer": 30.0}}] + hack_tag(
+                node, "Approach"), "children": [{"name": "Approach", "position": [0, -20, -110]}]},
+            {"name": shielding, "position": [x, 0, -12], "scale": [10, 10, 2], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": "models/Door.gltf", "m_tint": [0.3, 0.5, 0.5, 1]}},
+                {"type": "Animator", "fields": {"m_stateMachine": "animation/DoorAnimation.json"}}]},
+            {"name": exposed, "position": [x, 0, 0], "children": [engine_core(reactor, (0, 0, 0), 400.0, 1.2)]}]
+        setup.append({"m_hackNode": ref(node, "HackableObject"), "m_shieldingAnimator": ref(shielding, "Animator"),
+                      "m_exposedHierarchy": ref(exposed), "m_damageablehierarchy": ref(reactor, "DamageableHierarchy")})
+    return {"root": {"name": "AndroidMegaweapon", "components": [
+        {"type": "AndroidMegaweapon", "fields": {
+            "m_shieldSetup": setup, "m_preDestroyEnable": [ref("Finale")], "m_destroyDisable": [ref("Intact")],
+            "m_destroyEnable": [ref("Wreck")]}}], "children": children}}
+
+
+def arrival_rogue_base():
+    """The android base stands 550 units out with the megaweapon 200 units to its side; its bay's
+    fighters come in once the ship arrives."""
+    here = "OrrinReach/"
+    return {"children": [
+        {"template": ROGUE_BASE, "name": "RogueAndroidBase", "position": [0, 0, 550]},
+        {"template": MEGAWEAPON, "name": "AndroidMegaweapon", "position": [220, 0, 500]},
+        {"name": "Defenders", "components": [{"type": "FighterSpawner", "fields": {
+            "m_orderedPresets": ["spawners/presets/C01_FirstContact.json"], "m_distance": 700.0,
+            "m_noXpUnlessFirstSpawner": True}}]},
+        {"name": "DefendersArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [ref(here + "Defenders", "FighterSpawner")]}}]}]}
+
+
 ARRIVALS = {("C02_M09", "OrrinReach"): arrival_mothership, ("C02_M10", "KesslerDrift"): arrival_outpost,
-            ("C02_M11", "OrrinReach"): arrival_armed_frigate}
+            ("C02_M11", "OrrinReach"): arrival_armed_frigate, ("C02_M14", "OrrinReach"): arrival_rogue_base}
 _MOTHERSHIP = ref("OrrinReach/EnemyMothership", "EnemyMothership")
 _FRIGATE = ref("OrrinReach/ReravidFrigate", "ReravidFrigate")
 # The outpost's own two objectives come from its template once the ship is there.
 OBJECTIVES = {
+    "C02_M14": [{"type": "MissionObjectiveDestroyMegaweapon", "fields": {
+        "m_megaWeapon": ref("OrrinReach/AndroidMegaweapon", "AndroidMegaweapon")}}],
     "C02_M10": [{"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}}],
     "C02_M09": [
         {"type": "MissionObjectiveDestroyMothership", "fields": {"m_mothership": _MOTHERSHIP,
@@ -445,5 +670,11 @@ def outputs(files, content, sector):
     files[MOTHERSHIP] = dump(mothership())
     files[OUTPOST] = dump(outpost(sector.particles))
     files[ARMED_FRIGATE] = dump(armed_frigate(content))
+    files[ROGUE_BASE] = dump(rogue_base(sector.particles))
+    files[MEGAWEAPON] = dump(megaweapon())
+    files[DEATH_RAY] = dump(death_ray())
+    files[EYE_MACHINE] = dump(eye_machine())
+    files[BAY_MACHINE] = dump(bay_machine())
+    files["animation/clips/%s.json" % EYELIDS_CLIP] = dump(eyelids_clip())
     files["animation/clips/%s.json" % SHIELD_DOWN_CLIP] = dump(shield_clip(1.0, 0.01))
     files["animation/clips/%s.json" % SHIELD_UP_CLIP] = dump(shield_clip(0.01, 1.0))

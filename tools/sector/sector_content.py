@@ -1851,6 +1851,194 @@ def generated_mission_outputs(files, content):
             files[event_template_path(identifier)] = dump(builder())
 
 
+# The cloaked minefield (C02_M12): at Orrin Reach cloaking fighters hunt the ship unseen, a cloak
+# generator ship keeps them hidden and mine layers sow magnetic mines. The cloaked fighters show
+# themselves only for their attack runs; the generator ship comes alongside, and while it holds
+# its station the comms officer can hack its generator, which strips every cloak for a while.
+# The player ship's EMP throws stuck mines off its hull.
+MISSIONS["C02_M12"] = ["Haven", "OrrinReach"]
+WRITTEN_MISSION_DATA.append("C02_M12")
+MISSION_OBJECTIVES["C02_M12"] = [
+    {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/OrrinReach.json"}},
+    {"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}]
+CLOAKING_FIGHTER = "templates/space/ships/CloakingFighter.json"
+CLOAK_GENERATOR_SHIP = "templates/space/ships/CloakGeneratorShip.json"
+MINE_LAYER = "templates/space/ships/MineLayer.json"
+MINE_LAUNCHER = "weapons/EnemyMineLauncher.json"
+MAGNETIC_MINE = "templates/space/weapons/MagneticMine.json"
+MINE_LAYER_POD = "ShipUpgrade_RapidGun_Mk1"
+CLOAK_MATERIALS = {"Opaque": "materials/space/CloakFighterOpaque.json",
+                   "SeeThrough": "materials/space/CloakFighterCloaked.json"}
+CLOAK_CLIPS = {"CloakEngage": (1.0, 0.94), "CloakDisengage": (1.2, 1.06)}
+CLOAK_HACK_TIME = 30.0
+WAVE_PRESETS["C02_Cloakers"] = [([(CLOAKING_FIGHTER, 2), (CLOAK_GENERATOR_SHIP, 1)], 1.0)]
+WAVE_PRESETS["C02_MineLayers"] = [([(MINE_LAYER, 2)], 1.0)]
+# The generator ship takes the stations the disruptor would.
+CLOAK_GENERATOR_SLOTS = DISRUPTOR_SLOTS
+
+
+def cloak_material(tint, fade):
+    return {"type": "Material", "fields": {
+        "m_colorProperties": [{"m_name": "_Tint", "m_value": tint}],
+        "m_floatProperties": [{"m_name": "_DecloakFade", "m_value": fade},
+                              {"m_name": "_DecloakWobbleAmplitude", "m_value": 0.0},
+                              {"m_name": "_DecloakWobbleOffset", "m_value": 0.0}]}}
+
+
+def cloak_clip(length, peak):
+    """A shimmer over the ship's parts: they swell (or shrink) a little and settle."""
+    return {"type": "AnimationClip", "fields": {"m_length": length, "m_channels": [
+        {"m_bone": "Parts", "m_path": "Scale", "m_interpolation": "Linear", "m_times": [0, length * 0.5, length],
+         "m_values": [[1, 1, 1, 0], [peak, 2 - peak, peak, 0], [1, 1, 1, 0]]}]}}
+
+
+def mine_launcher():
+    return {"type": "WeaponDefinition", "name": "EnemyMineLauncher", "fields": {
+        "m_projectilePrefab": {"m_template": MAGNETIC_MINE}, "m_projectileMovementSpeed": 120.0,
+        "m_weaponFireMethod": "Projectile", "m_numProjectilesToFire": 1, "m_fireDelay": 2.5, "m_burstCount": 0,
+        "m_burstDelay": 0.0, "m_damage": 0.0, "m_fireAudioEvent": "SHIPTOSHIP_WEAPON_MINE", "m_effectHintType": 1,
+        "m_weaponName": "weapon_name_mine_launcher", "m_minInitialDelay": 1.0, "m_requiresPower": True}}
+
+
+def magnetic_mine():
+    """Drawn to the player ship within 200 units for its first six seconds, it sticks to the hull
+    and stays for the rest of its 40 s unless an EMP throws it off."""
+    return {"root": {"name": "MagneticMine", "components": [
+        {"type": "ShipProjectileMine", "fields": {
+            "m_targetFinder": {"object": "", "component": "TargetFinderTurret"},
+            "m_maxLifetime": 40.0, "m_initialRandomAngle": 10.0, "m_initialMovementTime": 0.3,
+            "m_magnetAcceleration": 240.0, "m_maxMagnetTime": 6.0, "m_audioVoice": {"object": ""}}},
+        {"type": "TargetFinderTurret", "fields": {"m_onlyLookForPlayerShip": True, "m_maxVisibilityRange": 400.0}}],
+        "children": [{"name": "Visual", "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": "models/MagneticMine.gltf"}}]}]}}
+
+
+def fly_by_attack(root, firing_range, reach, firing_time):
+    """Attack runs of its own in place of the wing's formation attack, so it comes in whatever
+    other wings are attacking."""
+    attack = next(c for c in root["components"] if c["type"] == "NonPlayerShipInstructionWingFormationAttack")
+    root["components"].append({"type": "NonPlayerShipInstructionFlyByAttack", "fields": {
+        "m_ship": {"object": "", "component": "NonPlayerShip"},
+        "m_targetIdentifier": {"object": "", "component": "TargetFinderFighter"},
+        "m_evasivenessHelpers": {"object": "", "component": "EvasivenessHelpers"},
+        "m_forwardWeaponsToFire": attack["fields"]["m_forwardWeaponsToFire"],
+        "m_fighterWingDetails": {"object": "", "component": "FighterWingMember"},
+        "m_firingRange": firing_range, "m_maxRangeToReach": reach, "m_maxFiringTime": firing_time}})
+    playlist = next(c for c in root["components"] if c["type"] == "NonPlayerShipStandardAIPlaylist")["fields"]
+    playlist["m_playlist"][0] = {"object": "", "component": "NonPlayerShipInstructionFlyByAttack"}
+
+
+def mine_layer(content):
+    """Lays its mines close in, within their drift and the magnets' reach of the player ship."""
+    ship = refitted_fighter(content, "MineLayer")
+    rearm(ship["root"], FIGHTER_GUN, MINE_LAUNCHER)
+    fly_by_attack(ship["root"], 320.0, 90.0, 6.0)
+    # Its launcher is a rapid gun's pod refitted: the pod's model and barrel, the mines' launcher.
+    ship["root"]["components"].append({"type": "NonPlayerShipWeaponPod", "fields": {
+        "m_weaponToUseName": MINE_LAYER_POD, "m_weapon": {"object": "Gun", "component": "ShipTurretWeapon"},
+        "m_spawnNode": {"object": "Gun"}, "m_overrideWeapon": MINE_LAUNCHER}})
+    return ship
+
+
+def cloaked(ship):
+    """Gives a refitted fighter its cloak: the cloak fighter's hull, the see-through look, the two
+    clips, its guns hidden while cloaked, and attack runs that show it while they fire."""
+    root = ship["root"]
+    parts = next(c for c in root["children"] if c["name"] == "Parts")
+    body = next(c for c in parts["children"] if c["name"] == "Body")
+    body["components"][0]["fields"]["m_model"] = "models/CloakFighter.gltf"
+    fly_by_attack(root, 450.0, 120.0, 3.0)
+    root["components"] += [
+        {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % c for c in CLOAK_CLIPS]}},
+        {"type": "CloakMaterialSetter", "fields": {
+            "m_wobbleAmount": 0.15, "m_wobbleOffset": 0.0, "m_alpha": 1.0,
+            "m_meshSetup": [{"m_opaqueMaterials": [CLOAK_MATERIALS["Opaque"]] * 3,
+                             "m_transparencyMaterials": [CLOAK_MATERIALS["SeeThrough"]] * 3,
+                             "m_meshRoots": [{"object": "Parts"}]}]}},
+        {"type": "CloakAnimationController", "fields": {
+            "m_targetSelf": {"object": "", "component": "TargetIdentifier"},
+            "m_animation": {"object": "", "component": "ClipPlayer"},
+            "m_engageCloakAnimationClip": "CloakEngage", "m_disengageCloakAnimationClip": "CloakDisengage",
+            "m_materialSetter": {"object": "", "component": "CloakMaterialSetter"},
+            "m_startCloaked": True, "m_disableWhenCloakActive": [{"object": "Gun"}],
+            "m_flyByAttack": {"object": "", "component": "NonPlayerShipInstructionFlyByAttack"},
+            "m_activateCloakAudioEvent": "CLOAK_ACTIVATE", "m_deactivateCloakAudioEvent": "CLOAK_DEACTIVATE",
+            "m_audioVoice": {"object": ""}}}]
+    return ship
+
+
+def cloaking_fighter(content):
+    return cloaked(refitted_fighter(content, "CloakingFighter"))
+
+
+def cloak_generator_ship(content):
+    """A cloaking fighter carrying the generator: it takes a station beside the player ship
+    (uncloaked while there) and holds it while the crew hacks; with no station free it attacks."""
+    ship = cloaked(refitted_fighter(content, "CloakGeneratorShip"))
+    root = ship["root"]
+    here = {"object": "", "component": "NonPlayerShipInstructionAlignToPlayer"}
+    root["components"] += [
+        {"type": "NonPlayerShipInstructionAlignToPlayer", "fields": {
+            "m_ship": {"object": "", "component": "NonPlayerShip"},
+            "m_alignmentTypePreferences": CLOAK_GENERATOR_SLOTS, "m_useAlignmentLimit": True,
+            "m_maxTimeToBeNear": 25.0, "m_targetFinder": {"object": "", "component": "TargetFinderFighter"}}},
+        {"type": "NonPlayerShipInstructionAlignmentDecision", "fields": {
+            "m_ship": {"object": "", "component": "NonPlayerShip"},
+            "m_instructionRunner": {"object": "", "component": "InstructionRunner"},
+            "m_slotsToLookFor": CLOAK_GENERATOR_SLOTS, "m_useAlignmentLimit": True,
+            "m_instructionIfCanAlign": here,
+            "m_instructionIfNoAlign": {"object": "", "component": "NonPlayerShipInstructionFlyByAttack"}}},
+        {"type": "HackCodeSource", "fields": {"m_sourceType": 0, "m_codeDifficulty": 0,
+                                              "m_generateLanguage": "hacking/HackLanguage_Glyphs.json",
+                                              "m_displayIfGenerated": True}},
+        {"type": "HackableObject", "fields": {"m_hackLanguage": "hacking/HackLanguage_Glyphs.json",
+                                              "m_hackSource": {"object": "", "component": "HackCodeSource"},
+                                              "m_itemName": "hackable_cloak_generator_name",
+                                              "m_useHackSuccessfulSpeech": False}},
+        {"type": "HackableTaggableItem", "fields": {
+            "m_taggable": {"object": "", "component": "TaggableItem"},
+            "m_hackable": {"object": "", "component": "HackableObject"}}},
+        {"type": "CloakHackable", "fields": {"m_alignmentInstruction": here,
+                                             "m_hackableObject": {"object": "", "component": "HackableObject"}}}]
+    for component in root["components"]:
+        if component["type"] == "CloakAnimationController":
+            component["fields"]["m_alignmentBehaviour"] = here
+        if component["type"] == "DamageableFighterShipHull":
+            component["fields"]["m_startingHealth"] = 200.0
+    playlist = next(c for c in root["components"] if c["type"] == "NonPlayerShipStandardAIPlaylist")["fields"]
+    playlist["m_playlist"][0] = {"object": "", "component": "NonPlayerShipInstructionAlignmentDecision"}
+    return ship
+
+
+def arrival_cloaked_minefield():
+    """Orrin Reach in the cloaked minefield: the scene's cloak hack, and on arrival the cloaked wing
+    with its generator ship and the mine layers."""
+    here = "OrrinReach/"
+    return {"children": [
+        {"name": "CloakHack", "components": [
+            {"type": "CloakHackState", "fields": {"m_timeToDisableCloaks": CLOAK_HACK_TIME}}]},
+        fighter_spawner("Cloakers", ["C02_Cloakers"], 700.0),
+        fighter_spawner("MineLayers", ["C02_MineLayers"], 600.0),
+        {"name": "MinefieldArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [{"object": here + "Cloakers", "component": "FighterSpawner"},
+                                {"object": here + "MineLayers", "component": "FighterSpawner"}]}}]}]}
+
+
+ARRIVAL_EVENTS[("C02_M12", "OrrinReach")] = arrival_cloaked_minefield
+
+
+def cloak_outputs(files, content):
+    files[MINE_LAUNCHER] = dump(mine_launcher())
+    files[MAGNETIC_MINE] = dump(magnetic_mine())
+    files[MINE_LAYER] = dump(mine_layer(content))
+    files[CLOAKING_FIGHTER] = dump(cloaking_fighter(content))
+    files[CLOAK_GENERATOR_SHIP] = dump(cloak_generator_ship(content))
+    files[CLOAK_MATERIALS["Opaque"]] = dump(cloak_material([0.45, 0.5, 0.65, 1], 1.0))
+    files[CLOAK_MATERIALS["SeeThrough"]] = dump(cloak_material([0.5, 0.8, 1.0, 0.25], 0.0))
+    for name, (length, peak) in CLOAK_CLIPS.items():
+        files["animation/clips/%s.json" % name] = dump(cloak_clip(length, peak))
+
+
 # The capital ships' missions (the mothership, the outpost, the armed frigate).
 capital_ships.register(sys.modules[__name__])
 
@@ -1885,6 +2073,7 @@ def outputs(content):
         files["missions/MissionData_%s.json" % mission] = dump(mission_data(mission))
     generated_mission_outputs(files, content)
     beam_ship_outputs(files, content)
+    cloak_outputs(files, content)
     escort_outputs(files, content)
     asteroid_outputs(files)
     hazard_outputs(files)

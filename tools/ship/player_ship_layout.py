@@ -30,6 +30,8 @@ SHIP_LAYER = 11  # "ShipInternalColliders"
 # "ShipExterior": the hull and what shows only outside it; the interior view leaves the layer out,
 # so the hull never hides the crew.
 EXTERIOR_LAYER = 17
+# The livery material the hull's plating shares with the dock's ship (tools/base/home_base_dock.py).
+LIVERY_MATERIAL = "materials/ship/ShipLivery.json"
 
 # name: (x min, x max, z min, z max, corridor)
 ROOMS = {
@@ -432,6 +434,10 @@ def exterior():
     reaction-control thrusters."""
     hull = model("Hull", "models/PlayerShipHull.gltf", (0, 0, 0))
     hull["layer"] = EXTERIOR_LAYER
+    # The plating draws the holder's one copy of the livery material, which the livery component
+    # dresses from the campaign's ship record when the ship starts.
+    hull["components"].append({"type": "MaterialFromSharedHolder", "fields": {
+        "m_sharedMaterialHolder": ref("Exterior", "SharedMaterialHolder")}})
     parts = [hull]
     for name, position in EXHAUSTS.items():
         flame = model("Flame", "models/ExhaustFlame.gltf", (0, 0, 0))
@@ -445,7 +451,11 @@ def exterior():
                 "m_startColor": [1.0, 0.6, 0.3, 0.6], "m_endColor": [1.0, 0.4, 0.2, 0.0]}}],
             children=[flame], layer=EXTERIOR_LAYER))
     parts += [rcs_thruster(*thruster) for thruster in RCS_THRUSTERS]
-    return obj("Exterior", children=parts, layer=EXTERIOR_LAYER)
+    livery = [{"type": "SharedMaterialHolder"},
+              {"type": "SetShipLiveryTexture", "fields": {
+                  "m_sharedMaterialHolder": ref("Exterior", "SharedMaterialHolder"),
+                  "m_materialsToUpdate": [LIVERY_MATERIAL]}}]
+    return obj("Exterior", (0, 0, 0), livery, children=parts, layer=EXTERIOR_LAYER)
 
 
 def wall_gaps():

@@ -132,6 +132,51 @@ TEST_F(AwayDoor, TheDoorMechanismsHoldCountedRequestsAndLockAndUnlockAsSet) {
     EXPECT_FALSE(door->IsLocked()) << "unlock only";
 }
 
+// Two inputs on one open-door mechanism: the first on unlocks and opens, the second adds a
+// request, and only both withdrawn lock it again. Flipped, it holds the door open from the start;
+// switch-on-only never closes it.
+TEST_F(AwayDoor, AnOpenDoorMechanismCountsItsRequestsHoldsAFlippedDoorOpenAndSwitchOnOnlyNeverCloses) {
+    struct Case {
+        const char* name;
+        bool flipped;
+        bool switchOnOnly;
+        const char* signals;
+        // Before and after each signal: 'L' locked and shut, 'O' unlocked and open; the requests held.
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two on, then both off", false, false, "++--", "L0O1O2O1L0"},
+        {"flipped: open from the start, an on withdraws it, an off puts it back", true, false, "+-", "O1L0O1"},
+        {"switch-on-only: offs do nothing", false, true, "+--", "L0O1O1O1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AwayTeamOpenableDoor* door = Door(false);
+        auto* open = runtime.CreateGameObject("Open")->AddComponent<AwayTeamMechanismOpenDoor>();
+        open->m_door = door;
+        open->m_alsoSetLockedOrUnlocked = true;
+        open->m_flipLockLogic = c.flipped;
+        open->m_switchOnOnly = c.switchOnOnly;
+        auto state = [&] {
+            Tick();
+            const char s = door->IsLocked() && !door->IsOpen() ? 'L' : !door->IsLocked() && door->IsOpen() ? 'O' : '?';
+            return std::string(1, s) + std::to_string(open->GetNumOpenRequests());
+        };
+        std::string got = state();
+        for (const char* p = c.signals; *p; ++p) {
+            if (*p == '+')
+                open->DoSwitchOn();
+            else
+                open->DoSwitchOff();
+            got += state();
+        }
+        EXPECT_EQ(got, c.expected);
+        runtime.Destroy(&door->GetGameObject());
+        runtime.Destroy(&open->GetGameObject());
+        Tick();
+    }
+}
+
 TEST_F(AwayDoor, PathsGoRoundALockedDoorAndThroughItOnceUnlocked) {
     // Two rooms joined by the door's doorway and by a long corridor round the north.
     engine::NavMeshSource s;

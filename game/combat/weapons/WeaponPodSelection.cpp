@@ -39,8 +39,16 @@ void WeaponPodSelection::Start() {
         if (!slot->IsSpawning()) OnPodsUpdated();
         return;
     }
-    // The slot only builds in a campaign; elsewhere the turret keeps its authored weapon.
-    if (ShipUpgradeItemBase* item = ShipInteriorServices::Get().GetEquippedItem(slot)) slot->SetUp(item);
+    // The slot only builds in a campaign; elsewhere the turret keeps its authored weapon. A slot
+    // whose recorded item no catalogue knows arms nothing.
+    const ShipInteriorServices& services = ShipInteriorServices::Get();
+    if (ShipUpgradeItemBase* item = services.GetEquippedItem(slot))
+        slot->SetUp(item);
+    else if (services.NamesUnknownItem(slot))
+        if (ShipTurretWeapon* turret = m_weaponToControl.Get()) {
+            turret->SelectWeapon(nullptr);
+            turret->m_weaponDefinition = nullptr;  // nor when it is enabled again
+        }
 }
 
 void WeaponPodSelection::OnDestroy() {

@@ -94,7 +94,8 @@ AreaData* ObjectiveManager::GetTargetArea() const {
     for (const ObjectivePtr& o : m_currentObjectives)
         if (Is(*o, MissionObjectiveState::InProgress) && o->IsCompletionRequired()) return o->GetAssociatedArea();
     if (HasReturnToBaseObjective()) return m_returnToBaseObjective->GetAssociatedArea();
-    DebugLogWrapper::LogError(c_noTargetError, this);
+    // A lost mission has no target left; only a mission that is neither lost nor won lacks one.
+    if (!HasFailedAnyNotAborted()) DebugLogWrapper::LogError(c_noTargetError, this);
     const AreaManager* areas = AreaManager::Instance();
     return areas ? areas->GetCurrentArea() : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
 #include "game/ship/systems/ShipInteriorServices.h"
+#include "game/ship/reactor/EMPAffectedMine.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/rooms/ShipRoomLookup.h"
@@ -38,6 +39,14 @@ void EMPController::ActivateEMP() {
     m_running = true;
     SetRoomAlerts(true);
     m_countdown = m_activationCountdown;
+}
+
+void EMPController::RegisterMine(engine::Component* mine) {
+    if (mine) m_activeMines.emplace_back(mine);
+}
+
+void EMPController::RemoveMine(engine::Component* mine) {
+    std::erase_if(m_activeMines, [mine](const engine::Handle<engine::Component>& h) { return !h || h.Get() == mine; });
 }
 
 void EMPController::CancelEMP() {
@@ -77,6 +86,11 @@ void EMPController::Fire() {
     if (const auto* flight = dynamic_cast<const IPlayerShipFlight*>(ship ? ship->GetMotionController() : nullptr))
         velocity = flight->GetVelocity();
     ShipInteriorServices::Get().DisableFromEMP(m_timeAffected, GetTransform().GetPosition(), velocity);
+    // Copied: a mine thrown off may leave the list as it goes.
+    const std::vector<engine::Handle<engine::Component>> mines = m_activeMines;
+    for (const auto& handle : mines)
+        if (auto* mine = dynamic_cast<EMPAffectedMine*>(handle.Get()))
+            mine->DisableFromEMP(GetTransform().GetPosition(), velocity);
     const engine::GameObject* voice = m_audioVoice.Get();
     engine::Audio::PostEvent("ACTIVATE_EMP", voice ? voice : &GetGameObject());
     m_acting = true;

@@ -3,6 +3,8 @@
 // combatants for a while. It fires again only once idle.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/ship/reactor/ReactorEMPDevice.h"
@@ -10,6 +12,7 @@
 namespace engine {
 class GameObject;
 }
+class EMPAffectedMine;
 class ShipSystems;
 
 class EMPController : public engine::Component, public ReactorEMPDevice {
@@ -24,6 +27,11 @@ public:
     bool CanCancel() const { return m_canCancel; }
     bool CanCancelEMP() const override { return m_canCancel; }
     bool IsRunning() const { return m_running; }
+    // A mine in space (a component that is an `EMPAffectedMine`) while it is enabled; the pulse
+    // throws every listed mine off.
+    void RegisterMine(engine::Component* mine);
+    void RemoveMine(engine::Component* mine);
+    int GetActiveMineCount() const { return static_cast<int>(m_activeMines.size()); }
 
     engine::Handle<ShipSystems> m_ship;
     float m_activationCountdown = 3.0f;
@@ -37,6 +45,9 @@ public:
     bool m_canCancel = false;
 
 private:
+    // Handles: a mine destroyed with its scene reads empty here.
+    std::vector<engine::Handle<engine::Component>> m_activeMines;
+
     void SetRoomAlerts(bool on);
     void Fire();
 

@@ -82,6 +82,9 @@ public:
     // Campaign: the item itself (the ship record's, else the layout's default); nullptr outside a
     // campaign or for a slot without one.
     virtual ShipUpgradeItemBase* GetEquippedItem(const engine::Component* slot) const { return nullptr; }
+    // Campaign: the ship record names an item for the slot that no catalogue knows (the record
+    // keeps the name; what the slot arms stays empty).
+    virtual bool NamesUnknownItem(const engine::Component* slot) const { return false; }
     // Missions: the enemy health multiplier of the mission, and the difficulty setting's own.
     virtual float GetEnemyHealthMultiplier(bool useDockerMultiplier) const { return 1.0f; }
     virtual float GetDifficultyEnemyHealthMultiplier() const { return 1.0f; }
