@@ -9,7 +9,10 @@
 #include "app/HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/VirtualCamera.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
 #include "game/awayteam/enemies/AwayTeamEnemySpawnPod.h"
 #include "game/awayteam/enemies/AwayTeamEnemyTurret.h"
@@ -23,7 +26,10 @@
 #include "game/crew/movement/CharacterInstructionWalkToLocation.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/rendering/CameraTargetGroupBase.h"
+#include "game/frontend/camera/AwayTeamCameraController.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/interface/interaction/UIInteractionStack.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/manager/MissionDataDynamic.h"
@@ -90,6 +96,17 @@ protected:
         go->DoOnClick();
         ASSERT_TRUE(Until([] { return AwayTeamManager::IsAwayTeamMode(); }, 4.0f));
     }
+    // How far the view's centre line passes from a point.
+    static float OffAim(const engine::CameraBrain& brain, engine::Vector3 point) {
+        const engine::Transform& view = brain.GetGameObject().GetTransform();
+        const engine::Vector3 to = point - view.GetPosition();
+        const engine::Vector3 forward = view.GetForward();
+        return (to - forward * engine::Vector3::Dot(to, forward)).Magnitude();
+    }
+    static std::string Live(const engine::CameraBrain& brain) {
+        const engine::VirtualCamera* live = brain.GetActiveVirtualCamera();
+        return live ? live->GetGameObject().GetName() : "";
+    }
     std::vector<EnemyAwayTeamController*> Enemies() {
         std::vector<EnemyAwayTeamController*> out;
         runtime.FindObjectsOfType(out);
@@ -152,6 +169,75 @@ TEST_F(ShippedAwayEnemies, TheGarrisonsGuardsRiseFromTheirPodPatrolAndFightAMemb
     ASSERT_NE(turret, nullptr);
     EXPECT_TRUE(turret->IsFullyEnabled());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedAwayEnemies, TheAwayCameraFollowsTheSelectedMemberAndZoomsOutToTheRevealedRooms) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M13", 1));
+    ASSERT_NO_FATAL_FAILURE(LandAndSendTheTeamIn());
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    const std::vector<engine::Handle<CharacterAvatar>> team = manager->GetCurrentTeamSelection();
+    ASSERT_EQ(team.size(), 3u);
+    const engine::Handle<AwayTeamCameraController> camera(runtime.FindObjectOfType<AwayTeamCameraController>());
+    ASSERT_TRUE(camera && camera->GetGameObject().IsActiveInHierarchy());
+    engine::CameraBrain* brain = nullptr;
+    std::vector<engine::CameraBrain*> brains;
+    runtime.FindObjectsOfType(brains);
+    for (engine::CameraBrain* b : brains)
+        if (b->GetGameObject().IsActiveInHierarchy() && b->GetGameObject().GetName() == "LevelCamera") brain = b;
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(camera->GetCurrentCameraMode(), AwayTeamCameraController::CameraMode::FitSelectedCrewMembers);
+    EXPECT_EQ(ContextControl::Instance()->GetMainCamera(), brain->m_camera.Get())
+        << "markers and badges project through the away view";
+
+    // Selecting the first member frames it alone.
+    CharacterAvatar* member = team[0].Get();
+    ContextControl::Instance()->SelectCrewCharacter(member);
+    Seconds(1.0f);
+    EXPECT_EQ(camera->GetLiveSelectionMask(), 0b001);
+    EXPECT_EQ(Live(*brain), "Selection1");
+    EXPECT_LT(OffAim(*brain, member->GetTransform().GetPosition()), 1.0f);
+
+    // Two wheel steps out through the interface reach the level view: the dock and the corridor
+    // its open doorway shows, not the rooms beyond.
+    const auto wheel = [&](float delta) {
+        UIInteractionStack::MouseStatusEvent event;
+        event.m_mouseWheelDelta = delta;
+        UIInteractionStack::Instance()->SendMouseEvent(event);
+        runtime.Step(kFrame);
+    };
+    const auto framed = [&](const char* name) {
+        for (const auto& room : manager->GetRoomAreas())
+            if (room && room->GetGameObject().GetName() == name)
+                return camera->m_targetGroup->HasMember(&room->GetTransform());
+        return false;
+    };
+    wheel(-1.0f);
+    wheel(-1.0f);
+    EXPECT_EQ(camera->GetCurrentCameraMode(), AwayTeamCameraController::CameraMode::FitLevel);
+    Seconds(0.5f);
+    EXPECT_EQ(Live(*brain), "FitLevel");
+    EXPECT_EQ(camera->GetLiveSelectionMask(), 0);
+    EXPECT_TRUE(framed("Dock") && framed("Corridor"));
+    EXPECT_FALSE(framed("Cells")) << "still fogged";
+
+    // Back in on the member, the view keeps on it as it walks into the corridor; the cells beyond
+    // then join the level view.
+    wheel(1.0f);
+    wheel(1.0f);
+    EXPECT_EQ(camera->GetCurrentCameraMode(), AwayTeamCameraController::CameraMode::FitSelectedCrewMembers);
+    const engine::Vector3 start = member->GetTransform().GetPosition();
+    member->GetInstructionRunner()->QueueAction(
+        std::make_shared<CharacterInstructionWalkToLocation>(member, engine::Vector3{0, 0, 8},
+                                                             manager->GetWalkCollider()->GetNavMeshArea(), false),
+        true);
+    ASSERT_TRUE(
+        Until([&] { return engine::Vector3::Distance(start, member->GetTransform().GetPosition()) > 4.0f; }, 10.0f));
+    Seconds(0.5f);
+    EXPECT_EQ(Live(*brain), "Selection1");
+    EXPECT_LT(OffAim(*brain, member->GetTransform().GetPosition()), 1.5f) << "the view follows the member";
+    wheel(-1.0f);
+    wheel(-1.0f);
+    EXPECT_TRUE(framed("Cells"));
 }
 
 }  // namespace

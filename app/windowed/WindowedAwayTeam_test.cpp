@@ -1,7 +1,7 @@
-// The outpost run in a window: landed at the outpost, the team goes in and the level camera shows
-// them standing on the dock's deck tiles, the vault behind its locked door under fog; two members
-// on the store's plates open it and its fog lifts; after the return the ship's interior is on
-// screen again.
+// The outpost run in a window: landed at the outpost, the team goes in and the away camera,
+// framing the whole outpost, shows them standing on the dock's deck tiles, the vault behind its
+// locked door under fog; two members on the store's plates open it and its fog lifts; after the
+// return the ship's interior is on screen again.
 // With the power back, a member at the security desk hacks the vault lock from the desk's panel;
 // a shot barrel sets its neighbour off.
 // The shots stay in the temp folder ("vx-windowed-awayteam").
@@ -14,10 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/sprites/PngImage.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/mechanisms/AwayTeamMechanism.h"
 #include "game/awayteam/objects/AwayTeamExplosiveBarrel.h"
 #include "game/awayteam/objects/AwayTeamStation.h"
@@ -29,6 +31,7 @@
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/frontend/camera/AwayTeamCameraController.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/manager/MissionManager.h"
@@ -132,6 +135,13 @@ TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
     ASSERT_EQ(manager->GetCurrentTeamSelection().size(), 3u);
     manager->GoToAwayTeamMission(false);
     ASSERT_TRUE(FramesUntil([] { return AwayTeamManager::IsAwayTeamMode(); }, 150));
+    // The away camera frames the whole outpost, as a scripted framing would, so the vault is in view.
+    auto* awayCamera = Runtime().FindObjectOfType<AwayTeamCameraController>();
+    ASSERT_NE(awayCamera, nullptr);
+    std::vector<engine::Handle<engine::Transform>> rooms;
+    for (const auto& room : manager->GetRoomAreas())
+        if (room) rooms.emplace_back(&room->GetTransform());
+    awayCamera->SetOverride(rooms, 4.0f);
     Frames(40);  // the dock's fog has faded
 
     std::vector<engine::Camera*> cameras;
@@ -140,6 +150,9 @@ TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
     for (engine::Camera* c : cameras)
         if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
     ASSERT_TRUE(levelCamera);
+    const engine::CameraBrain* brain = levelCamera->GetGameObject().GetComponent<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return !brain->IsBlending(); }, 300)) << "the view has settled";
     const std::optional<engine::PngImage> away = Shot("away_level.png");
     ASSERT_TRUE(away);
     // The dock's bare deck, away from the team, is the deck tile's grey; each member stands out of it.

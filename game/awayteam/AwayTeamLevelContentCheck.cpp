@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/enemies/AwayTeamEnemySpawnPod.h"
 #include "game/awayteam/mechanisms/AwayTeamMechanismNetwork.h"
 
@@ -59,6 +60,13 @@ std::vector<std::string> AwayTeamLevelContentCheck::Check(engine::ContentLibrary
             if (const std::string podFault = pod->CheckContent(); !podFault.empty())
                 problems.push_back(asset->GetContentPath() + ": pod " + pod->GetGameObject().GetName() + " " +
                                    podFault);
+        // The level view reads every room's fog region to know which rooms are revealed.
+        std::vector<AwayTeamRoomArea*> rooms;
+        copy->GetComponentsInChildren(rooms, true);
+        for (const AwayTeamRoomArea* room : rooms)
+            if (!room->GetFogOfWar())
+                problems.push_back(asset->GetContentPath() + ": room " + room->GetGameObject().GetName() +
+                                   " has no fog region");
         runtime.DestroyImmediate(copy);
     }
     return problems;

@@ -11,6 +11,7 @@ nothing and fails when a committed file differs from what it would write (ctest 
 Usage: away_team_levels.py [--check] [content folder]
 """
 import json
+import math
 import os
 import sys
 
@@ -419,6 +420,9 @@ def room_node(room, tile_names, cargo_hold=False):
         {"type": "AwayTeamRoomArea", "fields": {
             "m_isReturnToShipArea": is_return,
             "m_lightingGroup": {"object": "Rooms/" + rname, "component": "AwayTeamLightingGroup"},
+            # The level view keeps the whole room in frame once it is revealed.
+            "m_cameraTargets": [{"object": "Rooms/" + rname}],
+            "m_cameraTargetRadius": round(0.5 * math.hypot(width, depth), 3),
             "m_fogOfWar": {"object": "Rooms/" + rname, "component": "AwayTeamFogOfWar"}}},
         {"type": "AwayTeamFogOfWar", "fields": {
             "m_fogWalker": {"object": "Rooms/%s/FoggedFloor" % rname},

@@ -449,6 +449,13 @@ bool ContextControl::IsSelectedCrewCharacter(const InteractiveItemUser* characte
     return character != nullptr && character == GetCurrentlySelectedCrewCharacter();
 }
 
+engine::Camera* ContextControl::GetMainCamera() const {
+    engine::Camera* ship = m_mainCamera.Get();
+    if (!ship || ship->IsActiveAndEnabled()) return ship;
+    engine::Camera* main = engine::Camera::GetMain();
+    return main ? main : ship;
+}
+
 void ContextControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_crewmanIsSelectedNode", m_crewmanIsSelectedNode);
     engine::Field(v, "m_noCrewmanIsSelectedNode", m_noCrewmanIsSelectedNode);

@@ -178,7 +178,8 @@ public:
     MissionTagManager* GetTagManager() const override;
     MissionCustomWaypoints* GetCustomWaypointManager() const override;
     engine::GameObject* GetPlayerShipSystemsObject() const override;
-    engine::Camera* GetMainCamera() const override { return m_mainCamera.Get(); }
+    // The ship's camera, or while the ship is put away (away play) the active main-tagged one.
+    engine::Camera* GetMainCamera() const override;
     engine::Camera* GetInterfaceCamera() const override { return m_main2DUICamera.Get(); }
     void RegisterInteractive(InteractiveItem& item) override;
     void RemoveInteractive(InteractiveItem& item) override;
