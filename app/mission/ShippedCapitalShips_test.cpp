@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/HeadlessMissionFixture.h"
+#include "app/mission/CapitalShipMissionFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
@@ -44,32 +44,10 @@
 
 namespace {
 
-class ShippedCapitalShips : public HeadlessMissionFixture {
+class ShippedCapitalShips : public CapitalShipMissionFixture {
 protected:
-    ShippedCapitalShips() : HeadlessMissionFixture("veltranix-capital-ships") {}
+    ShippedCapitalShips() : CapitalShipMissionFixture("veltranix-capital-ships") {}
 
-    // Takes off and jumps straight to the mission's target area.
-    const MissionData* ArriveAtTarget(const std::string& mission) {
-        PlayMission(mission);
-        if (HasFatalFailure()) return nullptr;
-        TakeOff();
-        if (HasFatalFailure()) return nullptr;
-        const MissionData* data = MissionManager::Instance()->GetCurrentMission();
-        if (!data) return nullptr;
-        JumpTo(data->GetTargetArea());
-        return data;
-    }
-    void JumpTo(AreaData* area) {
-        AreaManager::Instance()->JumpToArea(area);
-        AreaManager::Instance()->SetPlaceInformation(area);
-        runtime.Step(kFrame);
-    }
-    // A part brought down as the ship's guns would, in several hits.
-    static void ShootDown(DamageableFighterShipHull& hull) {
-        DamageInformation hit;
-        hit.m_maxDamage = 60.0f;
-        for (int i = 0; i < 200 && hull.GetHealthNormalised() > 0.0f; ++i) hull.DoDirectDamage({}, hit);
-    }
     static void Hit(ShipShieldDamageable& shield, float amount) {
         DamageInformation hit;
         hit.m_maxDamage = amount;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/HeadlessMissionFixture.h"
+#include "app/mission/CapitalShipMissionFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -37,30 +37,10 @@
 
 namespace {
 
-class ShippedRogueAndroidBase : public HeadlessMissionFixture {
+class ShippedRogueAndroidBase : public CapitalShipMissionFixture {
 protected:
-    ShippedRogueAndroidBase() : HeadlessMissionFixture("veltranix-rogue-android-base") {}
+    ShippedRogueAndroidBase() : CapitalShipMissionFixture("veltranix-rogue-android-base") {}
 
-    const MissionData* ArriveAtTarget(const std::string& mission) {
-        PlayMission(mission);
-        if (HasFatalFailure()) return nullptr;
-        TakeOff();
-        if (HasFatalFailure()) return nullptr;
-        const MissionData* data = MissionManager::Instance()->GetCurrentMission();
-        if (!data) return nullptr;
-        JumpTo(data->GetTargetArea());
-        return data;
-    }
-    void JumpTo(AreaData* area) {
-        AreaManager::Instance()->JumpToArea(area);
-        AreaManager::Instance()->SetPlaceInformation(area);
-        runtime.Step(kFrame);
-    }
-    static void ShootDown(DamageableFighterShipHull& hull) {
-        DamageInformation hit;
-        hit.m_maxDamage = 60.0f;
-        for (int i = 0; i < 200 && hull.GetHealthNormalised() > 0.0f; ++i) hull.DoDirectDamage({}, hit);
-    }
     void StepUntil(float seconds, const std::function<bool()>& done) {
         for (int f = 0; f < static_cast<int>(seconds * 30) && !done(); ++f) runtime.Step(kFrame);
     }

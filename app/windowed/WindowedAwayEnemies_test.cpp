@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/windowed/WindowedMissionFixture.h"
+#include "app/windowed/WindowedAwayMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -32,58 +32,17 @@
 
 namespace {
 
-class WindowedAwayEnemies : public WindowedMissionFixture {
+class WindowedAwayEnemies : public WindowedAwayMissionFixture {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-awayenemies", "", "C02_M13", 1);
     }
-    template <class F>
-    bool FramesUntil(F done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) Pass(1);
-        return done();
-    }
-    engine::Runtime& Runtime() { return game->GetRuntime(); }
-    LandableStation* Garrison() {
-        auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
-        engine::GameObject* landable = mission ? mission->GetAwayTeamTargetLandable() : nullptr;
-        return landable ? landable->GetComponent<LandableStation>() : nullptr;
-    }
 };
 
 TEST_F(WindowedAwayEnemies, TheCorridorsGuardsAreOnScreenFightingAMemberWhoComesIn) {
     const size_t errorsBefore = engine::Log::GetErrorCount();
-    ASSERT_NE(WaitForCrew(900), nullptr);
-    Frames(90);
-    ASSERT_NO_FATAL_FAILURE(TakeOff());
-    auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
-    ASSERT_NE(mission, nullptr);
-    AreaManager::Instance()->JumpToArea(mission->GetTargetArea());
-    LandingNavigationObject* beacon = nullptr;
-    std::vector<LandingNavigationObject*> beacons;
-    Runtime().FindObjectsOfType(beacons);
-    for (LandingNavigationObject* b : beacons)
-        if (b->GetRelatedStation() == Garrison()) beacon = b;
-    ASSERT_NE(beacon, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return beacon->TryTag(); }, 600));
-    auto* flight = Runtime().FindObjectOfType<PlayerShipMotionControl>();
-    ASSERT_TRUE(FramesUntil([&] { return flight->GetCurrentState() == CurrentShipState::Landed; }, 30 * 120));
-    Frames(30);
-
-    ShipSystems* ship = PositionConverter::GetShipSystems();
-    ASSERT_NE(ship, nullptr);
-    const auto& ends = ship->GetAwayTeamEmbarkEndTransforms();
-    const CrewSpawner* crew = Runtime().FindObjectOfType<CrewSpawner>();
-    for (size_t i = 0; i < 3; ++i) {
-        CharacterAvatar* member = crew->GetSpawnedCrew()[i].Get();
-        if (Station* seat = member->GetCurrentStation())
-            member->GetInMissionController()->LeaveStation(seat, true, false);
-        member->GetInstructionRunner()->TotalBreakingReset();
-        const engine::Transform* end = ends[i % ends.size()].Get();
-        member->GetMovementController()->WarpToPosition(PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
-                                                        end->GetRotation());
-    }
-    Frames(15);
+    ASSERT_NO_FATAL_FAILURE(LandAndGather());
     AwayTeamManager* manager = AwayTeamManager::Instance();
     ASSERT_EQ(manager->GetCurrentTeamSelection().size(), 3u);
     manager->GoToAwayTeamMission(false);

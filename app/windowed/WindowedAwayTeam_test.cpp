@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/windowed/WindowedMissionFixture.h"
+#include "app/windowed/WindowedAwayMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -42,55 +42,11 @@
 
 namespace {
 
-class WindowedAwayTeam : public WindowedMissionFixture {
+class WindowedAwayTeam : public WindowedAwayMissionFixture {
 protected:
     void SetUp() override {
         VX_SKIP_UNLESS_WINDOW_TESTS();
         StartMission("vx-windowed-awayteam", "", "C02_M05", 1);
-    }
-    template <class F>
-    bool FramesUntil(F done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) Pass(1);
-        return done();
-    }
-    engine::Runtime& Runtime() { return game->GetRuntime(); }
-    LandableStation* Outpost() {
-        auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
-        engine::GameObject* landable = mission ? mission->GetAwayTeamTargetLandable() : nullptr;
-        return landable ? landable->GetComponent<LandableStation>() : nullptr;
-    }
-    // Flown to the outpost and landed, the first three of the crew gathered in the cargo bay.
-    void LandAndGather() {
-        ASSERT_NE(WaitForCrew(900), nullptr);
-        Frames(90);
-        ASSERT_NO_FATAL_FAILURE(TakeOff());
-        auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
-        ASSERT_NE(mission, nullptr);
-        AreaManager::Instance()->JumpToArea(mission->GetTargetArea());
-        LandingNavigationObject* beacon = nullptr;
-        std::vector<LandingNavigationObject*> beacons;
-        Runtime().FindObjectsOfType(beacons);
-        for (LandingNavigationObject* b : beacons)
-            if (b->GetRelatedStation() == Outpost()) beacon = b;
-        ASSERT_NE(beacon, nullptr);
-        ASSERT_TRUE(FramesUntil([&] { return beacon->TryTag(); }, 600));
-        auto* flight = Runtime().FindObjectOfType<PlayerShipMotionControl>();
-        ASSERT_TRUE(FramesUntil([&] { return flight->GetCurrentState() == CurrentShipState::Landed; }, 30 * 120));
-        Frames(30);
-        ShipSystems* ship = PositionConverter::GetShipSystems();
-        ASSERT_NE(ship, nullptr);
-        const auto& ends = ship->GetAwayTeamEmbarkEndTransforms();
-        const CrewSpawner* crew = Runtime().FindObjectOfType<CrewSpawner>();
-        for (size_t i = 0; i < 3; ++i) {
-            CharacterAvatar* member = crew->GetSpawnedCrew()[i].Get();
-            if (Station* seat = member->GetCurrentStation())
-                member->GetInMissionController()->LeaveStation(seat, true, false);
-            member->GetInstructionRunner()->TotalBreakingReset();
-            const engine::Transform* end = ends[i % ends.size()].Get();
-            member->GetMovementController()->WarpToPosition(PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
-                                                            end->GetRotation());
-        }
-        Frames(15);
     }
     engine::Vector2 LevelScreenOf(const engine::Camera& camera, engine::Vector3 world) {
         const engine::Vector3 s = camera.WorldToScreenPoint(world);
@@ -100,37 +56,7 @@ protected:
 
 TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
     const size_t errorsBefore = engine::Log::GetErrorCount();
-    ASSERT_NE(WaitForCrew(900), nullptr);
-    Frames(90);
-    ASSERT_NO_FATAL_FAILURE(TakeOff());
-    auto* mission = dynamic_cast<MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
-    ASSERT_NE(mission, nullptr);
-    AreaManager::Instance()->JumpToArea(mission->GetTargetArea());
-    LandingNavigationObject* beacon = nullptr;
-    std::vector<LandingNavigationObject*> beacons;
-    Runtime().FindObjectsOfType(beacons);
-    for (LandingNavigationObject* b : beacons)
-        if (b->GetRelatedStation() == Outpost()) beacon = b;
-    ASSERT_NE(beacon, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return beacon->TryTag(); }, 600));
-    auto* flight = Runtime().FindObjectOfType<PlayerShipMotionControl>();
-    ASSERT_TRUE(FramesUntil([&] { return flight->GetCurrentState() == CurrentShipState::Landed; }, 30 * 120));
-    Frames(30);
-
-    ShipSystems* ship = PositionConverter::GetShipSystems();
-    ASSERT_NE(ship, nullptr);
-    const auto& ends = ship->GetAwayTeamEmbarkEndTransforms();
-    const CrewSpawner* crew = Runtime().FindObjectOfType<CrewSpawner>();
-    for (size_t i = 0; i < 3; ++i) {
-        CharacterAvatar* member = crew->GetSpawnedCrew()[i].Get();
-        if (Station* seat = member->GetCurrentStation())
-            member->GetInMissionController()->LeaveStation(seat, true, false);
-        member->GetInstructionRunner()->TotalBreakingReset();
-        const engine::Transform* end = ends[i % ends.size()].Get();
-        member->GetMovementController()->WarpToPosition(PositionConverter::WorldToNavMeshPoint(end->GetPosition()),
-                                                        end->GetRotation());
-    }
-    Frames(15);
+    ASSERT_NO_FATAL_FAILURE(LandAndGather());
     AwayTeamManager* manager = AwayTeamManager::Instance();
     ASSERT_EQ(manager->GetCurrentTeamSelection().size(), 3u);
     manager->GoToAwayTeamMission(false);
@@ -190,6 +116,8 @@ TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
     const std::optional<engine::PngImage> back = Shot("back_aboard.png");
     ASSERT_TRUE(back);
     EXPECT_GT(ChangedAround(*away, *back, {960, 540}, 400, 300), 5000) << "the ship replaced the level";
+    ShipSystems* ship = PositionConverter::GetShipSystems();
+    ASSERT_NE(ship, nullptr);
     EXPECT_TRUE(ship->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
