@@ -1,16 +1,21 @@
 // The capital-ship missions as shipped: taking off and going straight to the mission's target area,
-// and bringing a part down as the ship's guns would, in several hits.
+// bringing a part down as the ship's guns would, in several hits, and landing home won.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/HeadlessMissionFixture.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
+#include "game/flight/PlayerShipMotionControl.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaManager.h"
+#include "game/missions/end/MissionEndDetection.h"
 #include "game/missions/manager/MissionManager.h"
+#include "game/missions/objectives/ObjectiveManager.h"
+#include "game/missions/stations/LandingNavigationObject.h"
 
 class CapitalShipMissionFixture : public HeadlessMissionFixture {
 protected:
@@ -30,6 +35,25 @@ protected:
         AreaManager::Instance()->JumpToArea(area);
         AreaManager::Instance()->SetPlaceInformation(area);
         runtime.Step(kFrame);
+    }
+    void StepUntil(float seconds, const std::function<bool()>& done) {
+        for (int f = 0; f < static_cast<int>(seconds * 30) && !done(); ++f) runtime.Step(kFrame);
+    }
+    // Home again: the ship lands on the beacon's tag and the mission ends won, with no error line.
+    void LandHomeWon(const MissionData* mission) {
+        JumpTo(mission->GetStartArea());
+        Seconds(5.0f);
+        ASSERT_TRUE(ObjectiveManager::Instance()->HasReturnToBaseObjective());
+        auto* beacon = runtime.FindObjectOfType<LandingNavigationObject>();
+        ASSERT_NE(beacon, nullptr);
+        ASSERT_TRUE(beacon->TryTag());
+        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+        StepUntil(120.0f, [&] { return flight->GetCurrentState() == CurrentShipState::Landed; });
+        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
+        runtime.Step(kFrame);
+        EXPECT_TRUE(MissionEndDetection::Instance()->IsEnding());
+        EXPECT_TRUE(ObjectiveManager::Instance()->IsComplete());
+        EXPECT_TRUE(Errors().empty()) << Errors().front();
     }
     static void ShootDown(DamageableFighterShipHull& hull) {
         DamageInformation hit;

@@ -70,25 +70,6 @@ protected:
         const auto& all = ObjectiveManager::Instance()->GetAllObjectives();
         return std::any_of(all.begin(), all.end(), [&](const auto& o) { return o.get() == objective; });
     }
-    void StepUntil(float seconds, const std::function<bool()>& done) {
-        for (int f = 0; f < static_cast<int>(seconds * 30) && !done(); ++f) runtime.Step(kFrame);
-    }
-    // Home again: the ship lands on the beacon's tag and the mission ends won, with no error line.
-    void LandHomeWon(const MissionData* mission) {
-        JumpTo(mission->GetStartArea());
-        Seconds(5.0f);
-        ASSERT_TRUE(ObjectiveManager::Instance()->HasReturnToBaseObjective());
-        auto* beacon = runtime.FindObjectOfType<LandingNavigationObject>();
-        ASSERT_NE(beacon, nullptr);
-        ASSERT_TRUE(beacon->TryTag());
-        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
-        StepUntil(120.0f, [&] { return flight->GetCurrentState() == CurrentShipState::Landed; });
-        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
-        runtime.Step(kFrame);
-        EXPECT_TRUE(MissionEndDetection::Instance()->IsEnding());
-        EXPECT_TRUE(ObjectiveManager::Instance()->IsComplete());
-        EXPECT_TRUE(Errors().empty()) << Errors().front();
-    }
 };
 
 TEST_F(ShippedCapitalShips, TheMothershipsBayLaunchesItsGeneratorsFallItsShieldDropsAndItsCoreTakesTheRestWithIt) {

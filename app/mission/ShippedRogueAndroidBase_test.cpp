@@ -41,30 +41,12 @@ class ShippedRogueAndroidBase : public CapitalShipMissionFixture {
 protected:
     ShippedRogueAndroidBase() : CapitalShipMissionFixture("veltranix-rogue-android-base") {}
 
-    void StepUntil(float seconds, const std::function<bool()>& done) {
-        for (int f = 0; f < static_cast<int>(seconds * 30) && !done(); ++f) runtime.Step(kFrame);
-    }
     static bool AlertShowing(const RogueAndroidBase& base) {
         const auto& alerts = EventAlertController::Instance()->GetActiveAlerts();
         return std::find(alerts.begin(), alerts.end(), base.GetDeathRayWarning()) != alerts.end();
     }
     static void Down(const std::vector<engine::Handle<DamageableHierarchy>>& parts) {
         for (const auto& part : parts) ShootDown(*part.Get()->GetDamageable());
-    }
-    void LandHomeWon(const MissionData* mission) {
-        JumpTo(mission->GetStartArea());
-        Seconds(5.0f);
-        ASSERT_TRUE(ObjectiveManager::Instance()->HasReturnToBaseObjective());
-        auto* beacon = runtime.FindObjectOfType<LandingNavigationObject>();
-        ASSERT_NE(beacon, nullptr);
-        ASSERT_TRUE(beacon->TryTag());
-        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
-        StepUntil(120.0f, [&] { return flight->GetCurrentState() == CurrentShipState::Landed; });
-        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
-        runtime.Step(kFrame);
-        EXPECT_TRUE(MissionEndDetection::Instance()->IsEnding());
-        EXPECT_TRUE(ObjectiveManager::Instance()->IsComplete());
-        EXPECT_TRUE(Errors().empty()) << Errors().front();
     }
 };
 
