@@ -21,6 +21,7 @@
 #include "game/control/topbar/TopBarSpeakerAvatar.h"
 #include "game/control/topbar/TopBarSpeakerCrewMember.h"
 #include "game/control/topbar/TopBarSpeakerTaggableGeneric.h"
+#include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/control/tagging/TaggableItem.h"
 #include "game/missions/MissionData.h"
@@ -235,6 +236,12 @@ TEST_F(MissionTopBar, AtTheWayStationTheStationItsPeopleAndAPassengerSpeakWithTh
     EXPECT_NE(faces[2], faces[3]) << "the dockmaster and the dock hand have faces of their own";
     EXPECT_FALSE(beacon->IsSpeaking()) << "the marks go with the lines";
     EXPECT_FALSE(rider->GetInMissionController()->IsMarkedAsSpeaking());
+    // With the pilot dead, another living member speaks the crew's lines.
+    pilot->GetHealthState()->InstantIncapacitate(true);
+    CharacterAvatar* standIn = crewLine->GetMember();
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_NE(standIn, pilot);
+    EXPECT_EQ(crewLine->GetName()->GetString(), engine::Utf16::FromUtf8(standIn->GetCrewMemberData()->GetFullName()));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
