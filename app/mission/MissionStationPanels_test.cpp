@@ -361,6 +361,9 @@ TEST_F(MissionStationPanels, ThePodPanelLaunchesOnlyInFlightAndTheBayShowsItsCap
 TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
     std::vector<TractorBeamTaggableItem*> crates;
     runtime.FindObjectsOfType(crates);
+    // The crew and the escape pods carry beam tags of their own.
+    std::erase_if(crates,
+                  [](const TractorBeamTaggableItem* c) { return c->GetGameObject().GetName() != "SalvageCrate"; });
     ASSERT_EQ(crates.size(), 1u) << "the shipped mission holds one salvage crate";
     TractorBeamTaggableItem* crate = crates[0];
     TractorBeamGrabbableObject* item = crate->m_tractorBeamItem.Get();
@@ -407,6 +410,8 @@ TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
     for (int frame = 0; frame < 30 * 30 && !item->IsOnBoardShip(); ++frame) runtime.Step(kFrame);
     ASSERT_TRUE(item->IsOnBoardShip());
     EXPECT_EQ(beam->GetBlockingItem(), item);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(crate->GetTaggableItem()->IsTaggable()) << "what rides in the hold is no destination";
 
     // The drop point asks for the crate: with the crate in the bay it can be tagged; the ship
     // parks on its node with the cargo bay to it, and the panel's eject puts the crate there.

@@ -1,19 +1,28 @@
 // The status overlays above the shipped mission's crew: one per member, numbered by the crew
-// aboard, bars from health, marks from selection and state, hidden when they would mislead.
+// aboard, bars from health, marks from selection and state, hidden when they would mislead. Out in
+// space a launched pod and a member adrift carry tag markers instead, which the beam can fetch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "engine/text/Utf16.h"
 #include "game/control/overlays/CharacterStatusOverlayCrew.h"
 #include "game/control/overlays/StatusOverlayTracker.h"
+#include "game/control/tagging/CrewmemberTagMarker.h"
+#include "game/control/tagging/TaggableItem.h"
+#include "game/control/tagging/TaggableUIMarker.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/interface/widgets/ScalingProgressBar.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/interface/widgets/SetActiveWrapper.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/ship/stations/EscapePodStation.h"
+#include "game/ship/stations/LockerStation.h"
 #include "game/ship/stations/ShipStations.h"
+#include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 
 namespace {
 
@@ -31,6 +40,11 @@ protected:
         return scaling ? scaling->GetCurrentValue() : -1.0f;
     }
     static bool Shown(const engine::Handle<SetActiveWrapper>& mark) { return mark.Get() && mark.Get()->IsActive(); }
+    static bool MarkerShows(const TaggableItem& item) {
+        const TaggableUIMarker* marker = item.GetMarker();
+        return item.IsTaggable() && marker && marker->GetGameObject().IsActiveInHierarchy();
+    }
+    static std::u16string Label(const TaggableItem& item) { return item.GetText() ? item.GetText()->GetString() : u""; }
 };
 
 TEST_F(MissionStatusOverlays, EveryCrewMemberHasOneNumberedByTheCrewAboard) {
@@ -98,8 +112,9 @@ TEST_F(MissionStatusOverlays, BarsMarksAndHidingFollowTheMember) {
 }
 
 // A member in a pod keeps the overlay while the pod sits in its bay or counts down, and loses it
-// once the pod is launched; a member floating loose in space has none.
-TEST_F(MissionStatusOverlays, TheOverlayHidesForAMemberInALaunchedPodAndForOneLooseInSpace) {
+// once the pod is launched; a member floating loose in space has none. Out there the pod and the
+// member carry tag markers instead, never while aboard.
+TEST_F(MissionStatusOverlays, TheOverlayHidesForAMemberInALaunchedPodAndForOneLooseInSpaceWhoCarryMarkers) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     const auto& pods = ship->GetShipStations()->GetEscapePodStations();
@@ -114,6 +129,11 @@ TEST_F(MissionStatusOverlays, TheOverlayHidesForAMemberInALaunchedPodAndForOneLo
     ASSERT_EQ(pod->GetOccupiedBy(), free);
     Seconds(0.5f);
     EXPECT_TRUE(overlay->IsShowing()) << "in the pod, in its bay";
+    TractorBeamGrabbableObject* podBody = pod->m_podTractorBeamable.Get();
+    ASSERT_NE(podBody, nullptr);
+    TaggableItem* podTag = podBody->GetGameObject().GetComponent<TaggableItem>();
+    ASSERT_NE(podTag, nullptr) << "every pod can be tagged once out";
+    EXPECT_FALSE(MarkerShows(*podTag)) << "a pod in its bay is no destination for the beam";
     pod->EjectPod();
     runtime.Step(kFrame);
     EXPECT_TRUE(overlay->IsShowing()) << "the pod counts down";
@@ -123,6 +143,16 @@ TEST_F(MissionStatusOverlays, TheOverlayHidesForAMemberInALaunchedPodAndForOneLo
     runtime.Step(kFrame);
     ASSERT_NE(overlay.Get(), nullptr) << "kept, hidden";
     EXPECT_FALSE(overlay->IsShowing()) << "the pod is out";
+    runtime.Step(kFrame);
+    EXPECT_TRUE(MarkerShows(*podTag)) << "the drifting pod carries its marker";
+    EXPECT_EQ(Label(*podTag), engine::Utf16::FromUtf8(free->GetCrewMemberData()->GetSecondName()))
+        << "named after the one inside";
+    // Tagged, the ship lines its cargo bay up with the pod.
+    podTag->InstantTag();
+    runtime.Step(kFrame);
+    const auto* beamStation = dynamic_cast<const TractorBeamStation*>(ship->GetShipStations()->GetTractorBeamStation());
+    ASSERT_NE(beamStation, nullptr);
+    EXPECT_EQ(beamStation->GetCurrentAlignTarget(), podBody);
 
     CharacterAvatar* other = nullptr;
     for (const auto& member : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
@@ -137,6 +167,24 @@ TEST_F(MissionStatusOverlays, TheOverlayHidesForAMemberInALaunchedPodAndForOneLo
               CharacterMovementController::MovementMode::ExternalLoose);
     ASSERT_NE(otherOverlay.Get(), nullptr) << "kept, hidden";
     EXPECT_FALSE(otherOverlay->IsShowing()) << "loose in space";
+
+    // Adrift: the marker waits until the member is clear of the hull, then names them and shows
+    // their bars.
+    TaggableItem* adrift = other->GetGameObject().GetComponent<TaggableItem>();
+    ASSERT_NE(adrift, nullptr);
+    EXPECT_FALSE(MarkerShows(*adrift)) << "still beside the hull";
+    other->GetTransform().SetPosition(ship->GetTransform().GetPosition() + engine::Vector3{0, 40, 0});
+    runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    ASSERT_TRUE(MarkerShows(*adrift));
+    const auto* crewMarker = adrift->GetMarker()->GetGameObject().GetComponent<CrewmemberTagMarker>();
+    ASSERT_NE(crewMarker, nullptr);
+    const auto* name = dynamic_cast<const MultiFontTextMesh*>(crewMarker->m_nameTextSetter.Get());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetBasicString(), engine::Utf16::FromUtf8(other->GetCrewMemberData()->GetSecondName()));
+    EXPECT_GT(crewMarker->m_healthBar->GetCurrentValue(), 0.0f);
+    EXPECT_TRUE(crewMarker->m_normalHierarchy->IsActive());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

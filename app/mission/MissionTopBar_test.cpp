@@ -1,6 +1,6 @@
 // The top bar in the shipped mission: the ship computer's line on a system's loss and a crew
 // member's line reach the bar with their speakers' names and portraits; at the ferry run's way
-// station the station, its people and a passenger speak; a friendly squadron calls in at the hold.
+// station the station, the ship's own pilot, the station's people and a passenger speak; a friendly squadron calls in at the hold.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,7 +19,9 @@
 #include "game/control/tips/TopBarMissionTipsConstant.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/control/topbar/TopBarSpeakerAvatar.h"
+#include "game/control/topbar/TopBarSpeakerCrewMember.h"
 #include "game/control/topbar/TopBarSpeakerTaggableGeneric.h"
+#include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/control/tagging/TaggableItem.h"
 #include "game/missions/MissionData.h"
@@ -28,6 +30,7 @@
 #include "game/missions/spawners/FriendlyShipSpawner.h"
 #include "game/crew/speech/Jabberer.h"
 #include "game/frame/content/TexturePool.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -185,7 +188,16 @@ TEST_F(MissionTopBar, AtTheWayStationTheStationItsPeopleAndAPassengerSpeakWithTh
     ASSERT_NE(station, nullptr) << "the way station's voices come with the area";
     const engine::Handle<TaggableItem> beacon = station->m_taggableItem;
     ASSERT_NE(beacon.Get(), nullptr);
-    const auto seen = Watch(30.0f, [&] {
+    // The conversation names the pilot by role; the spawned member answers under their own name.
+    auto* crewLine = runtime.FindObjectOfType<TopBarSpeakerCrewMember>();
+    ASSERT_NE(crewLine, nullptr);
+    CharacterAvatar* pilot = crewLine->GetMember();
+    ASSERT_NE(pilot, nullptr);
+    EXPECT_EQ(pilot->GetCrewMemberData()->GetRolePrimary()->GetRoleType(), "CrewRole_Captain");
+    const std::u16string pilotName = engine::Utf16::FromUtf8(pilot->GetCrewMemberData()->GetFullName());
+    engine::Texture* pilotFace = pilot->GetGameObject().GetComponent<TopBarSpeakerAvatar>()->GetTexture();
+    ASSERT_NE(pilotFace, nullptr);
+    const auto seen = Watch(34.0f, [&] {
         const TopBarRequest* shown = TopBarInfoQueue::Instance()->GetCurrentlyShownRequest();
         const std::u16string title = shown && shown->m_titleName ? shown->m_titleName->GetString() : u"";
         if (title == u"Odalys Venn")
@@ -195,11 +207,12 @@ TEST_F(MissionTopBar, AtTheWayStationTheStationItsPeopleAndAPassengerSpeakWithTh
 
     struct Line {
         const char16_t* text;
-        const char16_t* speaker;
+        std::u16string speaker;
         bool marked;
     };
     const Line lines[] = {
         {u"Orrin Way Station to incoming ship: you are cleared for the passenger pad.", u"Orrin Way Station", true},
+        {u"Copy, Orrin. Bringing her down on the passenger pad.", pilotName, false},
         {u"Three for the outbound shuttle? Set down and we'll walk them across.", u"Dockmaster Ysolde Marr", false},
         {u"Ramp's out on pad two. Mind the step, folks.", u"Tomas Brel", true},
         {u"Is that Orrin already? Thank you, captain, a smooth ride.", u"Odalys Venn", true},
@@ -219,9 +232,16 @@ TEST_F(MissionTopBar, AtTheWayStationTheStationItsPeopleAndAPassengerSpeakWithTh
     }
     ASSERT_NE(faces[0], nullptr);
     EXPECT_EQ(faces[0]->GetWidth(), 128) << "the station's own picture";
-    EXPECT_NE(faces[1], faces[2]) << "the dockmaster and the dock hand have faces of their own";
+    EXPECT_EQ(faces[1], pilotFace) << "the pilot's pooled portrait, the one their crew card shows";
+    EXPECT_NE(faces[2], faces[3]) << "the dockmaster and the dock hand have faces of their own";
     EXPECT_FALSE(beacon->IsSpeaking()) << "the marks go with the lines";
     EXPECT_FALSE(rider->GetInMissionController()->IsMarkedAsSpeaking());
+    // With the pilot dead, another living member speaks the crew's lines.
+    pilot->GetHealthState()->InstantIncapacitate(true);
+    CharacterAvatar* standIn = crewLine->GetMember();
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_NE(standIn, pilot);
+    EXPECT_EQ(crewLine->GetName()->GetString(), engine::Utf16::FromUtf8(standIn->GetCrewMemberData()->GetFullName()));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

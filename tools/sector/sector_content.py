@@ -735,14 +735,15 @@ def way_station():
 
 def arrival_ferry_station():
     """The ferry run's destination: the way station 600 units out from Orrin Reach's centre. On the
-    first arrival the station hails the ship, its dockmaster and a dock hand answer, and a passenger
-    thanks the crew; the station's beacon shows who speaks from it."""
+    first arrival the station hails the ship, the ship's pilot answers, its dockmaster and a dock
+    hand follow, and a passenger thanks the crew; the station's beacon shows who speaks from it."""
     here = "OrrinReach/StationVoices"
     beacon = {"object": "OrrinReach/WayStation/Landing", "component": "TaggableItem"}
     voices = [
         ("Station", "TopBarSpeakerTaggableGeneric", {
             "m_taggableItem": beacon, "m_isFriendly": True, "m_icon": "textures/portraits/WayStation.png",
             "m_name": "way_station_beacon_name"}, "way_station_hail"),
+        ("Pilot", "TopBarSpeakerCrewMember", {"m_roleIdentifier": "CrewRole_Captain"}, "way_station_crew_reply"),
         ("Dockmaster", "TopBarSpeakerCharacterWithName", {
             "m_appearance": "crew/stationfolk/Dockmaster_Ysolde.json", "m_fullName": "way_station_dockmaster_name"},
          "way_station_dockmaster_line"),

@@ -253,17 +253,28 @@ def turret_components(base):
                 "m_reactorSetting": ref("Systems/Power/WeaponPower", "ReactorDrivenSystem")}}]
 
 
-def station_children(kind):
+def station_children(kind, base):
     """The turret's yaw and pitch nodes with the muzzle, and where an overdriven gun starts a fire;
     a pod's inner hatch."""
     if kind in ESCAPE_PODS:
         # The pod body leaves the ship on its own, with its occupant attached: it drifts, and the
-        # beam grabs it, only once the eject animation is over.
+        # beam grabs it, only once the eject animation is over. Its marker, named after the one
+        # inside, shows only while the beam could take it: never while the pod sits in its bay.
+        pod_path = base + "/Pod"
         pod = obj("Pod", (0, POD_SEAT_HEIGHT, 0), [
             {"type": "RigidBody", "fields": {"m_isKinematic": True, "m_useGravity": False}},
             # A trigger gives the body its place in the simulation and touches nothing aboard.
             {"type": "SphereCollider", "fields": {"m_radius": POD_RADIUS, "m_isTrigger": True}},
-            {"type": "TractorBeamGrabbableObject", "fields": {"m_startGrabbable": False}}], [
+            {"type": "TractorBeamGrabbableObject", "fields": {
+                "m_objectName": "escapepod_panel_title", "m_startGrabbable": False}},
+            {"type": "TaggableItem", "fields": {
+                "m_taggableUIItemPrefab": "templates/overlays/TagMarkerEscapePod.json",
+                "m_initiallyTaggable": False, "m_isNavigationTaggable": True, "m_tagTime": 0.4}},
+            {"type": "TaggableItemNamedText", "fields": {
+                "m_taggableItem": ref(pod_path, "TaggableItem"), "m_namedText": "escapepod_panel_title"}},
+            {"type": "TractorBeamTaggableItem", "fields": {
+                "m_taggableItem": ref(pod_path, "TaggableItem"),
+                "m_tractorBeamItem": ref(pod_path, "TractorBeamGrabbableObject")}}], [
             obj("Attach", (0, -POD_SEAT_HEIGHT, 0)),
             model("Shell", "models/Crate.gltf", (0, 0, 0), scale=(0.9, 1.1, 0.9), tint=POD_TINT),
         ])
@@ -694,7 +705,7 @@ def build():
                            **({"m_hotkeyButtons": STATION_HOTKEYS[kind]} if kind in STATION_HOTKEYS else {})}}],
                 layer=SHIP_LAYER),
             model("Console", "models/StationConsole.gltf", (0, 0, 0.8), 180, tint=CONSOLE_TINT),
-        ] + station_children(kind), rotation=(0, yaw, 0)))
+        ] + station_children(kind, base), rotation=(0, yaw, 0)))
     registry = {field: ref("Stations/" + kind, STATION_COMPONENTS.get(kind, "Station"))
                 for kind, field in STATION_FIELDS.items()}
     registry["m_startingStations"] = [ref("Stations/" + kind, STATION_COMPONENTS.get(kind, "Station"))

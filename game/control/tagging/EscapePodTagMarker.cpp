@@ -16,7 +16,19 @@ void EscapePodTagMarker::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_station", m_station);
 }
 
-void EscapePodTagMarker::Update() {
+void EscapePodTagMarker::Awake() {
+    TaggableUIMarker* marker = GetGameObject().GetComponent<TaggableUIMarker>();
+    if (!marker) return;
+    m_setUp = marker->OnSetUp().Subscribe(this, &EscapePodTagMarker::FindPod);
+    m_subscribed = marker;
+}
+
+void EscapePodTagMarker::OnDestroy() {
+    if (TaggableUIMarker* marker = m_subscribed.Get()) marker->OnSetUp().Unsubscribe(m_setUp);
+    m_subscribed.Reset();
+}
+
+void EscapePodTagMarker::FindPod() {
     // Made from a template apart from its pod, the marker finds both through its item.
     if (!m_item)
         if (const TaggableUIMarker* marker = GetGameObject().GetComponent<TaggableUIMarker>())
@@ -26,6 +38,11 @@ void EscapePodTagMarker::Update() {
         m_station = item->GetGameObject().GetComponent<EscapePodStation>();
         if (!m_station) m_station = item->GetGameObject().GetComponentInParent<EscapePodStation>();
     }
+}
+
+void EscapePodTagMarker::Update() {
+    FindPod();
+    TaggableItem* item = m_item.Get();
     const EscapePodStation* pod = m_station.Get();
     if (!item || !pod) return;
     auto* occupant = dynamic_cast<CharacterAvatar*>(pod->GetOccupiedBy());

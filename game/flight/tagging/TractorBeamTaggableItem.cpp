@@ -34,5 +34,10 @@ void TractorBeamTaggableItem::ApplyTaggability() {
     if (!item || !ship) return;
     const bool inRange =
         engine::Vector3::Distance(ship->GetTransform().GetPosition(), GetTransform().GetPosition()) <= c_taggableRange;
-    if (inRange != item->IsTaggable()) item->SetTaggable(inRange);
+    // The range alone would let the player tag what already rides in the ship: an escape pod in its
+    // bay, a crate in the hold. Lining the ship up with itself is no destination.
+    const TractorBeamGrabbableObject* grabbable = m_tractorBeamItem.Get();
+    const bool beamCanTakeIt = !grabbable || (grabbable->IsGrabbable() && !grabbable->IsOnBoardShip());
+    const bool taggable = inRange && beamCanTakeIt;
+    if (taggable != item->IsTaggable()) item->SetTaggable(taggable);
 }

@@ -1,5 +1,6 @@
 // An object the tractor beam can bring aboard: tagged, the player ship lines its cargo bay up with
-// it. It can be tagged only while the ship is within 10000 units.
+// it. It can be tagged only while the ship is within 10000 units and the beam could take it: not
+// while it is aboard (a pod still in its bay, a crate in the hold).
 #pragma once
 
 #include "engine/core/Handle.h"

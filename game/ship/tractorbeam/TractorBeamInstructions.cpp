@@ -5,7 +5,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/doors/ShipExternalDoor.h"
 #include "game/ship/doors/ShipOpenableDoor.h"
@@ -168,6 +170,7 @@ void TractorBeamInstructionMoveToInternalTransform::DoFinish() {
     root->SetLocalRotation(engine::Quaternion::Identity);
     if (rest) root->SetPosition(rest->GetPosition());
     if (blocking) m_tractorBeam->SetBlockingItem(m_grabbableObject.Get());
+    DebugLogWrapper::Log("[TRACTOR] " + m_grabbableObject->GetGameObject().GetName() + " is aboard");
 }
 
 // --- the eject warning
