@@ -2133,6 +2133,17 @@ MISSION_OBJECTIVES["C02_M16"] = [
         "m_probe": {"object": _SURVEY_PROBE, "component": "GenericProbe"}}}]
 
 
+def tractor_beam_tag(here):
+    """Tagged, the ship lines up with the object at `here` for the tractor beam."""
+    return [
+        {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                            "m_initiallyTaggable": True, "m_isNavigationTaggable": True,
+                                            "m_tagTime": 0.4}},
+        {"type": "TractorBeamTaggableItem", "fields": {
+            "m_taggableItem": {"object": here, "component": "TaggableItem"},
+            "m_tractorBeamItem": {"object": here, "component": "TractorBeamGrabbableObject"}}}]
+
+
 def survey_probe(here, target_area, survey_point):
     """A probe the tractor beam can take aboard; let go outside the ship in `target_area` it flies to
     `survey_point` over 8 s with its antenna out."""
@@ -2140,7 +2151,10 @@ def survey_probe(here, target_area, survey_point):
         return {"object": here + ("/" + child if child else ""), "component": component}
     return {"name": here.split("/")[-1], "position": [120.0, 0.0, 260.0], "components": [
         {"type": "MissionObjectLocator"},
-        {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "survey_probe_name"}},
+        {"type": "TractorBeamGrabbableObject", "fields": {
+            "m_objectName": "survey_probe_name", "m_isBlockingItem": True}},
+    ] + tractor_beam_tag(here) + [
+
         {"type": "GenericProbe", "fields": {
             "m_objectLocator": ref("MissionObjectLocator"), "m_grabbableObject": ref("TractorBeamGrabbableObject"),
             "m_targetArea": area_path(target_area), "m_timeToTarget": 8.0,
@@ -2155,7 +2169,9 @@ def gate_drive(here):
     """A damaged gate drive adrift: the tractor beam brings it aboard to be repaired."""
     return {"name": here.split("/")[-1], "position": [-150.0, 0.0, 300.0], "components": [
         {"type": "MissionObjectLocator"},
-        {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "gate_drive_name"}},
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "gate_drive_name", "m_isBlockingItem": True}},
+    ] + tractor_beam_tag(here) + [
+
         {"type": "ExternalRepairableObjectModuleInteractive", "fields": {
             "m_tractorBeamGrabbable": {"object": here, "component": "TractorBeamGrabbableObject"},
             "m_initialHealth": 30.0, "m_maxHealth": 100.0}}],
