@@ -424,6 +424,7 @@ TEST_F(ShippedFerryRun, ASafePassageSeatsItsPassengerHoldsItsSideGoalsWhileItIsW
     Passage safe = makePassage("SafePassage");
     CharacterAvatar* rider = safe.objective->GetPassenger();
     ASSERT_NE(rider, nullptr);
+    Seconds(1.0f);
     EXPECT_EQ(Passengers().size(), 1u);
     EXPECT_NE(SeatOf(rider), nullptr) << "seated aboard";
     EXPECT_EQ(rider->GetCrewMemberData()->GetFirstName(), look->GetFirstName());

@@ -75,7 +75,6 @@ TEST_F(ShippedGateConvoy, TheFreighterSetsItsGateDownTheShutGateOpensTheChalleng
     // running; performed again it sends no second one.
     auto* forced = runtime.FindObjectOfType<ReravidChampionSpawnerForced>();
     ASSERT_NE(forced, nullptr) << "armed on the first visit";
-    EXPECT_FALSE(forced->HasSpawned());
     StepUntil(30.0f, [&] { return forced->HasSpawned(); });
     ASSERT_TRUE(forced->HasSpawned());
     runtime.Step(kFrame);

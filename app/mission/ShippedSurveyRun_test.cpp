@@ -21,6 +21,13 @@
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/spawners/FighterSpawner.h"
 #include "game/missions/probes/GenericProbe.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/flight/tagging/TractorBeamTaggableItem.h"
+#include "game/ship/stations/LockerStation.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/systems/ShipSystems.h"
 #include "game/ship/tractorbeam/TractorBeam.h"
 #include "game/ship/tractorbeam/TractorBeamDeposit.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
@@ -33,20 +40,39 @@ class ShippedSurveyRun : public CapitalShipMissionFixture {
 protected:
     ShippedSurveyRun() : CapitalShipMissionFixture("veltranix-survey-run") {}
 
-    // Lined up with the object, the beam pulls it into the cargo bay.
+    // The free crew member is sent to the beam's console by a tap on it and one on the console; the
+    // beam works only while someone sits there.
+    void ManTheBeam() {
+        auto* station = dynamic_cast<TractorBeamStation*>(ship->GetShipStations()->GetTractorBeamStation());
+        ASSERT_NE(station, nullptr);
+        Tap(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
+        ASSERT_EQ(ContextControl::Instance()->GetCurrentlySelectedCrewCharacter(), free);
+        engine::Transform* console = station->GetGameObject().GetTransform().Find("Panel");
+        ASSERT_NE(console, nullptr);
+        Tap(console->GetPosition());
+        StepUntil(40.0f, [&] { return free->GetInMissionController()->GetCurrentStationFullySeated() == station; });
+        ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), station);
+    }
+    // Tagged, the ship lines its cargo bay up with the object; the beam then pulls it in.
     void TakeAboard(TractorBeamGrabbableObject* object) {
-        object->SetAligned(true, beam);
+        auto* tag = object->GetGameObject().GetComponent<TractorBeamTaggableItem>();
+        ASSERT_NE(tag, nullptr);
+        auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+        ASSERT_NE(navigation, nullptr);
+        navigation->SetNavigationObject(tag);
+        StepUntil(90.0f, [&] { return beam->m_toGrab.Get() == object; });
+        ASSERT_EQ(beam->m_toGrab.Get(), object) << "the ship lined its cargo bay up";
         ASSERT_TRUE(beam->CanGrab());
         beam->GrabObject();
         StepUntil(30.0f, [&] { return object->IsOnBoardShip() && !beam->IsTractorBeamActive(); });
         ASSERT_TRUE(object->IsOnBoardShip());
     }
-    // The beam puts the cargo out, onto the deposit when one is lined up.
-    void LetGo(TractorBeamGrabbableObject* object, TractorBeamDeposit* onto = nullptr) {
-        if (onto) onto->SetAligned(true, beam);
+    // The beam puts the cargo out into space.
+    void LetGo(TractorBeamGrabbableObject* object) {
+        ASSERT_TRUE(beam->CanEject());
         beam->EjectObject();
         StepUntil(30.0f, [&] { return !object->IsOnBoardShip() && !beam->IsTractorBeamActive(); });
-        ASSERT_FALSE(object->IsOnBoardShip());
+        ASSERT_FALSE(object->IsOnBoardShip()) << "active " << beam->IsTractorBeamActive();
     }
 
     TractorBeam* beam = nullptr;
@@ -80,9 +106,14 @@ TEST_F(ShippedSurveyRun, TheGateIsMendedTheProbeCarriedLetGoAndWatchedAndTheShip
     EXPECT_EQ(scan->GetAssociatedArea(), nullptr);
 
     ASSERT_NO_FATAL_FAILURE(TakeOff());
+    ASSERT_NO_FATAL_FAILURE(ManTheBeam());
     ASSERT_NO_FATAL_FAILURE(TakeAboard(drive->GetTractorGrabbable()));
     drive->SetHealth(drive->m_maxHealth);  // as the crew's repair in the cargo bay does
-    ASSERT_NO_FATAL_FAILURE(LetGo(drive->GetTractorGrabbable(), repairable->GetRepairSlots().front()->GetDeposit()));
+    ASSERT_NO_FATAL_FAILURE(LetGo(drive->GetTractorGrabbable()));
+    // Set into the gate's slot, as the beam's deposit would (the slot carries no tag to fly to).
+    TractorBeamDeposit* slot = repairable->GetRepairSlots().front()->GetDeposit();
+    ASSERT_TRUE(slot->IsAvailableForDeposit(drive->GetTractorGrabbable()));
+    slot->SetDepositedItem(drive->GetTractorGrabbable());
     StepUntil(2.0f, [&] { return gate->GetState() == JumpGate::State::Available; });
     EXPECT_EQ(gate->GetState(), JumpGate::State::Available);
     EXPECT_EQ(repair->GetCurrentObjectiveState(), State::Complete);
