@@ -24,6 +24,8 @@
 #include "game/control/hub/ContextControl.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/control/tagging/TaggableItem.h"
+#include "game/flight/tagging/TractorBeamDepositTaggableItem.h"
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
 #include "game/ship/stations/LockerStation.h"
 #include "game/ship/stations/ShipStations.h"
@@ -109,11 +111,19 @@ TEST_F(ShippedSurveyRun, TheGateIsMendedTheProbeCarriedLetGoAndWatchedAndTheShip
     ASSERT_NO_FATAL_FAILURE(ManTheBeam());
     ASSERT_NO_FATAL_FAILURE(TakeAboard(drive->GetTractorGrabbable()));
     drive->SetHealth(drive->m_maxHealth);  // as the crew's repair in the cargo bay does
-    ASSERT_NO_FATAL_FAILURE(LetGo(drive->GetTractorGrabbable()));
-    // Set into the gate's slot, as the beam's deposit would (the slot carries no tag to fly to).
+    // With the drive in the beam the gate's slot can be tagged; the ship parks with its bay to it and
+    // the beam sets the drive in.
     TractorBeamDeposit* slot = repairable->GetRepairSlots().front()->GetDeposit();
-    ASSERT_TRUE(slot->IsAvailableForDeposit(drive->GetTractorGrabbable()));
-    slot->SetDepositedItem(drive->GetTractorGrabbable());
+    auto* slotTag = slot->GetGameObject().GetComponent<TractorBeamDepositTaggableItem>();
+    ASSERT_NE(slotTag, nullptr);
+    Seconds(0.5f);
+    ASSERT_TRUE(slotTag->GetTaggableItem()->IsTaggable());
+    dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem())->SetNavigationObject(slotTag);
+    StepUntil(90.0f, [&] { return beam->GetDepositTarget() == slot; });
+    ASSERT_EQ(beam->GetDepositTarget(), slot) << "the ship lined its bay up with the slot";
+    ASSERT_NO_FATAL_FAILURE(LetGo(drive->GetTractorGrabbable()));
+    StepUntil(10.0f, [&] { return slot->GetOccupiedBy() == drive->GetTractorGrabbable(); });
+    EXPECT_EQ(slot->GetOccupiedBy(), drive->GetTractorGrabbable());
     StepUntil(2.0f, [&] { return gate->GetState() == JumpGate::State::Available; });
     EXPECT_EQ(gate->GetState(), JumpGate::State::Available);
     EXPECT_EQ(repair->GetCurrentObjectiveState(), State::Complete);
@@ -133,6 +143,7 @@ TEST_F(ShippedSurveyRun, TheGateIsMendedTheProbeCarriedLetGoAndWatchedAndTheShip
     core->SetScanned();  // as the comms station's scanner does
     EXPECT_EQ(scan->GetCurrentObjectiveState(), State::Complete);
     EXPECT_TRUE(scan->CategoriseAsOptional());
+    EXPECT_EQ(beam->GetDepositTarget(), nullptr) << "the filled slot is no longer the beam's target";
     ASSERT_NO_FATAL_FAILURE(LetGo(carried));
     Seconds(0.5f);
     EXPECT_TRUE(probe->GetStartedProbing());

@@ -465,6 +465,7 @@ EXTRA_TEXTS.update({
     "mission_objective_repair_gate": ("Repair the {0}", "{0}を修理する"),
     "survey_probe_name": ("Survey Probe", "測量プローブ"),
     "gate_drive_name": ("Gate Drive", "ゲート駆動装置"),
+    "gate_repair_slot_name": ("Gate Drive Slot", "ゲート駆動装置スロット"),
     "mission_objective_scan_courier": ("Scan the courier's data core", "伝令機のデータコアをスキャンする"),
     "courier_data_core_name": ("Courier Data Core", "伝令機データコア"),
 })

@@ -263,11 +263,22 @@ def jump_gate(name):
             {"name": "EnterHyperspace", "position": GATE_ENTRY_LOCATOR},
             {"name": "ExitHyperspace", "position": GATE_EXIT_LOCATOR},
         ]},
+        # Tagged while the beam holds the module it asks for, the ship parks with its bay to the slot.
         {"name": "RepairSlot", "position": GATE_REPAIR_SLOT, "components": [
-            {"type": "TractorBeamDeposit"},
+            {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                                "m_initiallyTaggable": False, "m_isNavigationTaggable": True,
+                                                "m_tagTime": 0.4}},
+            {"type": "TractorBeamDeposit", "fields": {
+                "m_objectName": "gate_repair_slot_name", "m_isExtractable": False,
+                "m_parkingNodeOptional": {"object": base + "RepairSlot/ParkingNode"}}},
+            {"type": "TractorBeamDepositTaggableItem", "fields": {
+                "m_taggableItem": {"object": base + "RepairSlot", "component": "TaggableItem"},
+                "m_tractorBeamDeposit": {"object": base + "RepairSlot", "component": "TractorBeamDeposit"},
+                "m_depositSlotName": "gate_repair_slot_name"}},
             {"type": "ExternalRepairableObjectModuleSlot", "fields": {
-                "m_tractorBeamDeposit": {"object": base + "RepairSlot", "component": "TractorBeamDeposit"}}},
-        ]},
+                "m_tractorBeamDeposit": {"object": base + "RepairSlot", "component": "TractorBeamDeposit"},
+                "m_taggable": {"object": base + "RepairSlot", "component": "TractorBeamDepositTaggableItem"}}},
+        ], "children": [{"name": "ParkingNode", "position": [0.0, 0.0, 30.0]}]},
     ]
     return component, repairable, children
 
