@@ -417,8 +417,11 @@ TEST_F(MissionStationPanels, ATaggedCrateLinesTheBeamUpAndThePanelGrabsIt) {
     // parks on its node with the cargo bay to it, and the panel's eject puts the crate there.
     std::vector<TractorBeamDepositTaggableItem*> drops;
     runtime.FindObjectsOfType(drops);
-    ASSERT_EQ(drops.size(), 1u) << "the shipped mission holds one salvage drop point";
-    TractorBeamDepositTaggableItem* drop = drops[0];
+    // The gates' repair slots are deposits too; the salvage drop point is the one for the crate.
+    TractorBeamDepositTaggableItem* drop = nullptr;
+    for (TractorBeamDepositTaggableItem* candidate : drops)
+        if (candidate->GetGameObject().GetName() == "SalvageDropPoint") drop = candidate;
+    ASSERT_NE(drop, nullptr) << "the shipped mission holds a salvage drop point";
     TractorBeamDeposit* deposit = drop->m_tractorBeamDeposit.Get();
     ASSERT_NE(deposit, nullptr);
     runtime.Step(kFrame);

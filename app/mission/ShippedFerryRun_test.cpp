@@ -393,3 +393,67 @@ TEST_F(ShippedFerryRun, APassengersSpeakingMarkMovesFromItsSourceToThePassengerO
 }
 
 }  // namespace
+
+// A safe passage: one authored passenger seated when the objective is enabled, the listed side
+// objective counted only while it is aboard and well, done once it has walked off at its station;
+// a second passage whose passenger dies fails and takes its side objective off for good.
+TEST_F(ShippedFerryRun, ASafePassageSeatsItsPassengerHoldsItsSideGoalsWhileItIsWellAndEndsOnceItHasWalkedOff) {
+    Seconds(3.0f);
+    spawner->DespawnAllPassengers();
+    runtime.Step(kFrame);
+    ASSERT_FALSE(spawner->m_passengerAppearences.empty());
+    const CrewMemberDataAsset* look = spawner->m_passengerAppearences.front();
+    struct Passage {
+        MissionObjectiveTransportPassengerSafely* objective = nullptr;
+        MissionObjectiveTransportPassengerToBase* side = nullptr;
+    };
+    auto makePassage = [&](const char* name) {
+        engine::GameObject* holder = runtime.CreateGameObject(name);
+        holder->SetActive(false);
+        Passage p;
+        p.objective = holder->AddComponent<MissionObjectiveTransportPassengerSafely>();
+        p.objective->m_targetArea = MissionManager::Instance()->GetCurrentMission()->GetTargetArea();
+        p.objective->m_passengerAppearence = spawner->m_passengerAppearences.front();
+        p.side = runtime.CreateGameObject("SideGoal")->AddComponent<MissionObjectiveTransportPassengerToBase>();
+        p.side->SetEnabled(false);
+        p.objective->m_objectivesToRemoveOnFailure = {p.side};
+        holder->SetActive(true);
+        return p;
+    };
+
+    Passage safe = makePassage("SafePassage");
+    CharacterAvatar* rider = safe.objective->GetPassenger();
+    ASSERT_NE(rider, nullptr);
+    Seconds(1.0f);
+    EXPECT_EQ(Passengers().size(), 1u);
+    EXPECT_NE(SeatOf(rider), nullptr) << "seated aboard";
+    EXPECT_EQ(rider->GetCrewMemberData()->GetFirstName(), look->GetFirstName());
+    safe.objective->RunUpdateCheck();
+    EXPECT_TRUE(safe.side->IsEnabled()) << "aboard and well";
+    EXPECT_EQ(safe.objective->GetDisplayType(), MissionObjectiveInProgressDisplayType::HealthBar);
+    EXPECT_FLOAT_EQ(safe.objective->GetHealthBar(), 1.0f);
+    EXPECT_EQ(safe.objective->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+
+    auto* off = runtime.CreateGameObject("Disembark")->AddComponent<MissionEventActionDisembarkPassengers>();
+    off->m_station = const_cast<LandableStation*>(Home());
+    off->m_objectiveLinked = safe.objective;
+    off->PerformAction();
+    ASSERT_TRUE(off->IsHolding());
+    for (int f = 0; f < 30 * 90 && off->IsHolding(); ++f) runtime.Step(kFrame);
+    EXPECT_EQ(safe.objective->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    safe.objective->RunUpdateCheck();
+    EXPECT_EQ(safe.objective->GetCurrentObjectiveState(), MissionObjectiveState::Complete) << "gone once delivered";
+
+    Passage lost = makePassage("LostPassage");
+    ASSERT_NE(lost.objective->GetPassenger(), nullptr);
+    lost.objective->RunUpdateCheck();
+    EXPECT_TRUE(lost.side->IsEnabled());
+    lost.objective->GetPassenger()->GetHealthState()->InstantIncapacitate(true);
+    lost.objective->RunUpdateCheck();
+    EXPECT_EQ(lost.objective->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
+    EXPECT_FALSE(lost.side->IsEnabled());
+    EXPECT_FLOAT_EQ(lost.objective->GetHealthBar(), 0.0f);
+    lost.objective->RunUpdateCheck();
+    EXPECT_FALSE(lost.side->IsEnabled()) << "off for good";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}

@@ -442,6 +442,34 @@ EXTRA_TEXTS.update({
     "hackable_outpost_shield_name": ("Outpost Shield System", "前哨基地シールド装置"),
 })
 
+# The gate convoy: a freighter carries a jump gate to Orrin Reach and sets it down there.
+MISSIONS["C02_M15"] = ("missions/MissionData_C02_M15.json", 0, ["C01_M01"], [], 2, 950, 1000, set())
+MISSION_TEXTS["C02_M15"] = (("Gate Convoy", "ゲート輸送"),
+                            ("A freighter carries a new jump gate to Orrin Reach, where the gate towards Cinder Veil "
+                             "has gone dark. Escort it there, guard it while it sets the gate down, and expect company.",
+                             "貨物船が新しいジャンプゲートをオリン・リーチへ運ぶ。そこではシンダー・ヴェール行きの"
+                             "ゲートが停止している。現地まで護衛し、設置が終わるまで守れ。敵の襲来に備えよ。"),
+                            ("See the new gate set down", "新ゲートの設置を見届ける"))
+# The survey run: Haven's gate mended with a drive fetched by the tractor beam, then a survey probe
+# carried to Orrin Reach and watched while it works.
+MISSIONS["C02_M16"] = ("missions/MissionData_C02_M16.json", 0, ["C01_M01"], [], 1, 700, 900, set())
+MISSION_TEXTS["C02_M16"] = (("Survey Run", "測量任務"),
+                            ("Haven's gate to Orrin Reach is down: fetch the drifting gate drive, repair it and fit "
+                             "it. Then carry the survey probe to Orrin Reach, let it go and stay while it works.",
+                             "ヘイヴンのオリン・リーチ行きゲートが停止している。漂流するゲート駆動装置を回収し、"
+                             "修理して取り付けよ。その後、測量プローブをオリン・リーチへ運んで放出し、"
+                             "作業が終わるまで留まれ。"),
+                            ("Launch the survey probe", "測量プローブを放出する"))
+EXTRA_TEXTS.update({
+    "mission_objective_wait_for_probe": ("Stay with the probe while it works", "プローブの作業が終わるまで留まる"),
+    "mission_objective_repair_gate": ("Repair the {0}", "{0}を修理する"),
+    "survey_probe_name": ("Survey Probe", "測量プローブ"),
+    "gate_drive_name": ("Gate Drive", "ゲート駆動装置"),
+    "gate_repair_slot_name": ("Gate Drive Slot", "ゲート駆動装置スロット"),
+    "mission_objective_scan_courier": ("Scan the courier's data core", "伝令機のデータコアをスキャンする"),
+    "courier_data_core_name": ("Courier Data Core", "伝令機データコア"),
+})
+
 
 def texts():
     pairs = []

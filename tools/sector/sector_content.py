@@ -263,11 +263,22 @@ def jump_gate(name):
             {"name": "EnterHyperspace", "position": GATE_ENTRY_LOCATOR},
             {"name": "ExitHyperspace", "position": GATE_EXIT_LOCATOR},
         ]},
+        # Tagged while the beam holds the module it asks for, the ship parks with its bay to the slot.
         {"name": "RepairSlot", "position": GATE_REPAIR_SLOT, "components": [
-            {"type": "TractorBeamDeposit"},
+            {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                                "m_initiallyTaggable": False, "m_isNavigationTaggable": True,
+                                                "m_tagTime": 0.4}},
+            {"type": "TractorBeamDeposit", "fields": {
+                "m_objectName": "gate_repair_slot_name", "m_isExtractable": False,
+                "m_parkingNodeOptional": {"object": base + "RepairSlot/ParkingNode"}}},
+            {"type": "TractorBeamDepositTaggableItem", "fields": {
+                "m_taggableItem": {"object": base + "RepairSlot", "component": "TaggableItem"},
+                "m_tractorBeamDeposit": {"object": base + "RepairSlot", "component": "TractorBeamDeposit"},
+                "m_depositSlotName": "gate_repair_slot_name"}},
             {"type": "ExternalRepairableObjectModuleSlot", "fields": {
-                "m_tractorBeamDeposit": {"object": base + "RepairSlot", "component": "TractorBeamDeposit"}}},
-        ]},
+                "m_tractorBeamDeposit": {"object": base + "RepairSlot", "component": "TractorBeamDeposit"},
+                "m_taggable": {"object": base + "RepairSlot", "component": "TractorBeamDepositTaggableItem"}}},
+        ], "children": [{"name": "ParkingNode", "position": [0.0, 0.0, 30.0]}]},
     ]
     return component, repairable, children
 
@@ -2044,6 +2055,193 @@ def cloak_outputs(files, content):
 capital_ships.register(sys.modules[__name__])
 
 
+# The gate convoy (C02_M15): a freighter carries a jump gate from Haven to Orrin Reach, whose gate
+# towards Cinder Veil is shut until the carried gate has been put in its place. The freighter's
+# route ends there; once it has arrived it flies to the shut gate, opens its hold and sets the
+# carried gate down, and the real gate opens.
+GATE_CONVOY_ROUTE = ["Haven", "OrrinReach"]
+GATE_CONVOY_OPENS_TOWARDS = "CinderVeil"
+MISSIONS["C02_M15"] = list(GATE_CONVOY_ROUTE)
+WRITTEN_MISSION_DATA.append("C02_M15")
+_GATE_FREIGHTER = "Haven/GateFreighter"
+_GATE_FREIGHTER_HUB = {"object": _GATE_FREIGHTER, "component": "NonPlayerShipFreighterBehaviour"}
+MISSION_OBJECTIVES["C02_M15"] = [
+    {"type": "MissionObjectiveDefendFreighter", "fields": {"m_freighter": _GATE_FREIGHTER_HUB}},
+    {"type": "MissionObjectiveEscortFreighter", "fields": {
+        "m_startArea": area_path(GATE_CONVOY_ROUTE[0]), "m_targetArea": area_path(GATE_CONVOY_ROUTE[-1]),
+        "m_freighter": _GATE_FREIGHTER_HUB, "m_defendFreighterObjective": _CONVOY_DEFEND}},
+    {"type": "MissionObjectiveFreighterDeployBeacon", "fields": {
+        "m_freighter": _GATE_FREIGHTER_HUB,
+        "m_deployGateInstruction": {"object": _GATE_FREIGHTER, "component": "FreighterInstructionDeployHyperspaceGate"},
+        "m_defendFreighterObjective": _CONVOY_DEFEND}}]
+
+
+def gate_convoy_freighter(here):
+    """The convoy's freighter without a dock, carrying a gate in its hold to set down at the end of
+    its route in place of the gate it opens."""
+    ship = convoy_freighter(here, "")
+    components = [c for c in ship["components"] if c["type"] != "FreighterInstructionDockWithStation"]
+    hub = next(c for c in components if c["type"] == "NonPlayerShipFreighterBehaviour")
+    hub["fields"]["m_deployableBeacon"] = {"object": here + "/CarriedGate",
+                                           "component": "HyperspaceWaypointMovementControl"}
+    components.append({"type": "FreighterInstructionDeployHyperspaceGate", "fields": {
+        "m_freighter": _GATE_FREIGHTER_HUB, "m_gateHomeLocation": area_path(GATE_CONVOY_ROUTE[-1]),
+        "m_gateTargetLocation": area_path(GATE_CONVOY_OPENS_TOWARDS), "m_deployDistance": 100.0}})
+    ship["components"] = components
+    ship["name"] = here.split("/")[-1]
+    ship["children"].append({"name": "CarriedGate", "position": [0.0, 0.0, -6.0], "scale": [0.3, 0.3, 0.3],
+                             "components": [{"type": "HyperspaceWaypointMovementControl"},
+                                            {"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]})
+    return ship
+
+
+def arrival_gate_convoy_start():
+    return {"children": [gate_convoy_freighter(_GATE_FREIGHTER)]}
+
+
+ARRIVAL_EVENTS[("C02_M15", "Haven")] = arrival_gate_convoy_start
+
+# Word of the new gate reaches the raiders: a while after the ship first reaches Orrin Reach,
+# Vhorask comes for it as a set challenge, a primary target that never runs.
+GATE_CONVOY_CHAMPION = "campaigns/champions/Champion_Vhorask.json"
+GATE_CONVOY_CHAMPION_DELAY = 25.0
+
+
+def arrival_gate_convoy_end():
+    here = "OrrinReach/Challenge"
+    return {"children": [{"name": "Challenge", "components": [
+        {"type": "MissionEventVisitArea", "fields": {"m_actionsToFire": [
+            {"object": here, "component": "MissionEventActionSetHierarchiesActive"}]}},
+        {"type": "MissionEventActionSetHierarchiesActive", "fields": {
+            "m_hierarchies": [{"object": here + "/Champion"}], "m_setActive": True}}],
+        "children": [{"name": "Champion", "active": False, "components": [
+            {"type": "ReravidChampionSpawnerForced", "fields": {
+                "m_championToSpawn": GATE_CONVOY_CHAMPION, "m_spawnDelay": GATE_CONVOY_CHAMPION_DELAY,
+                "m_distance": 1200.0}}]}]}]}
+
+
+ARRIVAL_EVENTS[("C02_M15", "OrrinReach")] = arrival_gate_convoy_end
+
+# The survey run (C02_M16): Haven's gate towards Orrin Reach is broken until the gate drive that
+# drifts near the station has been fetched with the tractor beam, repaired aboard and put in the
+# gate's slot; then the survey probe near the station is carried to Orrin Reach and let go there.
+# It flies out to its survey point, and the ship must stay in Orrin Reach until it has done.
+MISSIONS["C02_M16"] = ["Haven", "OrrinReach"]
+WRITTEN_MISSION_DATA.append("C02_M16")
+_SURVEY_PROBE = "Haven/SurveyProbe"
+_SURVEY_PROBE_GRAB = {"object": _SURVEY_PROBE, "component": "TractorBeamGrabbableObject"}
+MISSION_OBJECTIVES["C02_M16"] = [
+    {"type": "MissionObjectiveRepairHyperspaceWaypoint", "fields": {
+        "m_targetArea": area_path("OrrinReach"), "m_objectiveText": "mission_objective_repair_gate"}},
+    {"type": "MissionObjectiveTractorBeamObjectOnce", "fields": {
+        "m_objectToRetrieve": _SURVEY_PROBE_GRAB, "m_useObjectName": True}},
+    {"type": "MissionObjectiveReachAreaWithObject", "fields": {
+        "m_forArea": area_path("OrrinReach"), "m_objectToRetrieve": _SURVEY_PROBE_GRAB,
+        "m_getObjectNameFromGrabbable": True}},
+    {"type": "MissionObjectiveTractorBeamReleaseObject", "fields": {
+        "m_objectToRelease": _SURVEY_PROBE_GRAB, "m_itemName": "survey_probe_name",
+        "m_areaToDepositWithin": area_path("OrrinReach")}},
+    {"type": "MissionObjectiveWaitForProbe", "fields": {
+        "m_probe": {"object": _SURVEY_PROBE, "component": "GenericProbe"}}}]
+
+
+def tractor_beam_tag(here):
+    """Tagged, the ship lines up with the object at `here` for the tractor beam."""
+    return [
+        {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                            "m_initiallyTaggable": True, "m_isNavigationTaggable": True,
+                                            "m_tagTime": 0.4}},
+        {"type": "TractorBeamTaggableItem", "fields": {
+            "m_taggableItem": {"object": here, "component": "TaggableItem"},
+            "m_tractorBeamItem": {"object": here, "component": "TractorBeamGrabbableObject"}}}]
+
+
+def survey_probe(here, target_area, survey_point):
+    """A probe the tractor beam can take aboard; let go outside the ship in `target_area` it flies to
+    `survey_point` over 8 s with its antenna out."""
+    def ref(component, child=""):
+        return {"object": here + ("/" + child if child else ""), "component": component}
+    return {"name": here.split("/")[-1], "position": [120.0, 0.0, 260.0], "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "TractorBeamGrabbableObject", "fields": {
+            "m_objectName": "survey_probe_name", "m_isBlockingItem": True}},
+    ] + tractor_beam_tag(here) + [
+
+        {"type": "GenericProbe", "fields": {
+            "m_objectLocator": ref("MissionObjectLocator"), "m_grabbableObject": ref("TractorBeamGrabbableObject"),
+            "m_targetArea": area_path(target_area), "m_timeToTarget": 8.0,
+            "m_targetTransform": {"object": survey_point}, "m_ejectedHierarchy": {"object": here + "/Antenna"}}}],
+        "children": [
+            {"name": "Antenna", "active": False},
+            {"name": "Model", "scale": [0.15, 0.15, 0.15],
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]}]}
+
+
+def gate_drive(here):
+    """A damaged gate drive adrift: the tractor beam brings it aboard to be repaired."""
+    return {"name": here.split("/")[-1], "position": [-150.0, 0.0, 300.0], "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "gate_drive_name", "m_isBlockingItem": True}},
+    ] + tractor_beam_tag(here) + [
+
+        {"type": "ExternalRepairableObjectModuleInteractive", "fields": {
+            "m_tractorBeamGrabbable": {"object": here, "component": "TractorBeamGrabbableObject"},
+            "m_initialHealth": 30.0, "m_maxHealth": 100.0}}],
+        "children": [{"name": "Model", "scale": [0.1, 0.1, 0.1],
+                      "components": [{"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]}]}
+
+
+def arrival_survey_start():
+    return {"children": [
+        survey_probe(_SURVEY_PROBE, "OrrinReach", "OrrinReach/SurveyPoint"),
+        gate_drive("Haven/GateDrive"),
+        {"name": "GateRepair", "components": [{"type": "HyperspaceWaypointRepairComponent", "fields": {
+            "m_targetAreaForWaypoint": area_path("OrrinReach"),
+            "m_module": {"object": "Haven/GateDrive", "component": "ExternalRepairableObjectModuleInteractive"}}}]}]}
+
+
+# A courier scout waits at Orrin Reach; its data core is worth a scan on the side.
+COURIER_SCOUT = "templates/space/ships/CourierScout.json"
+WAVE_PRESETS["C02_SurveyCourier"] = [([(COURIER_SCOUT, 1)], 1.0)]
+MISSION_OBJECTIVES["C02_M16"].append(
+    {"type": "MissionObjectiveScanObjectFromSpawner", "fields": {
+        "m_spawner": {"object": "OrrinReach/Courier", "component": "FighterSpawner"}, "m_isOptional": True,
+        "m_namedText": "mission_objective_scan_courier", "m_doOptionalObjectiveComplete": True,
+        "m_optionalCompletion": {"m_namedText": "mission_objective_scan_courier", "m_credits": 200}}})
+
+
+def courier_scout(content):
+    """An enemy fighter carrying a data core the comms station can scan."""
+    ship = hull_from(content, ENEMY_FIGHTER, "CourierScout")
+    ship["root"].setdefault("children", []).append({"name": "DataCore", "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "TaggableItem", "fields": {
+            "m_taggableUIItemPrefab": "templates/overlays/TagMarkerScannable.json", "m_initiallyTaggable": True,
+            "m_tagTime": 0.4}},
+        {"type": "ScannableObject", "fields": {
+            "m_taggableItem": {"object": "DataCore", "component": "TaggableItem"},
+            "m_locator": {"object": "DataCore", "component": "MissionObjectLocator"},
+            "m_scanDistance": 200.0, "m_itemName": "courier_data_core_name"}}]})
+    return ship
+
+
+def arrival_survey_point():
+    here = "OrrinReach/"
+    return {"children": [
+        {"name": "SurveyPoint", "position": [0.0, 80.0, 900.0]},
+        fighter_spawner("Courier", ["C02_SurveyCourier"], 900.0),
+        {"name": "CourierArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [{"object": here + "Courier", "component": "FighterSpawner"}]}}]}]}
+
+
+def survey_outputs(files, content):
+    files[COURIER_SCOUT] = dump(courier_scout(content))
+
+
+ARRIVAL_EVENTS[("C02_M16", "Haven")] = arrival_survey_start
+ARRIVAL_EVENTS[("C02_M16", "OrrinReach")] = arrival_survey_point
+
+
 def content_folder(argv):
     args = [a for a in argv if a != "--check"]
     return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -2076,6 +2274,7 @@ def outputs(content):
     beam_ship_outputs(files, content)
     cloak_outputs(files, content)
     escort_outputs(files, content)
+    survey_outputs(files, content)
     asteroid_outputs(files)
     hazard_outputs(files)
     capital_ships.outputs(files, content, sys.modules[__name__])

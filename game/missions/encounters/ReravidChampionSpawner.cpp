@@ -125,25 +125,33 @@ engine::Routine ReravidChampionSpawner::SpawnRoutine() {
     }
     manager->SetChampionHasSpawned();
     m_outcome = Outcome::Spawned;
+    if (EnemyChampionInMission* inMission = CreateChampionShip(champion, m_distance, m_verticality))
+        inMission->SetUp(false, true, false);
+}
+
+EnemyChampionInMission* ReravidChampionSpawner::CreateChampionShip(const engine::Asset* champion, float distance,
+                                                                   float verticality) {
     const auto details = MissionGenerationCampaign::DescribeChampionInMission(champion);
     engine::ContentLibrary* library = engine::ContentLibrary::Current();
     engine::Template* ship = details && library && !details->m_inMissionTemplate.empty()
                                  ? library->Load<engine::Template>(details->m_inMissionTemplate)
                                  : nullptr;
-    engine::GameObject* parent = areas->GetCurrentSpawningHierarchy(true);
+    AreaManager* areas = AreaManager::Instance();
+    engine::GameObject* parent = areas ? areas->GetCurrentSpawningHierarchy(true) : nullptr;
     // No ship to send: the mission's champion counts as spawned all the same.
-    if (!ship || !parent) co_return;
+    if (!ship || !parent) return nullptr;
     engine::GameObject* made = library->Instantiate(*ship, parent);
-    if (!made) co_return;
-    const float d = m_distance * engine::SharedRandom::Range(0.8f, 1.2f);
-    const float height = engine::SharedRandom::Range(-m_distance, m_distance) * m_verticality;
+    if (!made) return nullptr;
+    const float d = distance * engine::SharedRandom::Range(0.8f, 1.2f);
+    const float height = engine::SharedRandom::Range(-distance, distance) * verticality;
     made->GetTransform().SetPosition(SpawnedFighters::PlayerShipPosition() +
                                      SpawnedFighters::RandomHorizontalDirection() * d +
                                      engine::Vector3{0.0f, height, 0.0f});
-    if (auto* inMission = made->GetComponent<EnemyChampionInMission>()) {
-        inMission->m_championData = champion;
-        inMission->SetUp(false, true, false);
-    } else {
+    auto* inMission = made->GetComponent<EnemyChampionInMission>();
+    if (!inMission) {
         engine::Log::Error("Champion: the ship \"" + details->m_inMissionTemplate + "\" has no EnemyChampionInMission");
+        return nullptr;
     }
+    inMission->m_championData = champion;
+    return inMission;
 }

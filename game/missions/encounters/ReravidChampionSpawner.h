@@ -11,6 +11,7 @@
 namespace engine {
 class Asset;
 }
+class EnemyChampionInMission;
 class MissionObjectLocator;
 
 class ReravidChampionSpawner : public MissionEventAction {
@@ -26,6 +27,10 @@ public:
 
     // Whether the balance draw in 0..1 keeps the champion away at difficulty adjust `a`.
     static bool BalanceStopsSpawn(float a, float draw);
+    // The champion's ship made in the current area, `distance` (give or take a fifth) from the
+    // player ship at a height within `verticality` of it, carrying the champion's data; none
+    // (and an error line when the ship lacks its champion part) when it cannot be made.
+    static EnemyChampionInMission* CreateChampionShip(const engine::Asset* champion, float distance, float verticality);
 
     float m_chanceOfSpawn = 0.0f;
     float m_minTimeBeforeSpawn = 0.0f;

@@ -175,13 +175,19 @@ void MissionObjectiveFreighterDeployBeacon::OnEnable() {
         defend->SignalRegisterFreighterObjective();
 }
 
-void MissionObjectiveFreighterDeployBeacon::Start() {
-    // The gate it leads to stays shut until the carried gate has been put in its place.
+// The gate it leads to stays shut until the carried gate has been put in its place. The mission's
+// objects start before its areas are loaded, so the gate may be found only a few frames later.
+void MissionObjectiveFreighterDeployBeacon::ShutTargetGate() {
+    if (m_targetGate || m_isDone) return;
     if (const FreighterInstructionDeployHyperspaceGate* deploy = m_deployGateInstruction.Get())
         if (engine::GameObject* gate = deploy->GetTargetWaypoint()) {
             m_targetGate = gate;
             gate->SetActive(false);
         }
+}
+
+void MissionObjectiveFreighterDeployBeacon::Start() {
+    ShutTargetGate();
     NonPlayerShipFreighterBehaviour* freighter = m_freighter.Get();
     if (HyperspaceWaypointMovementControl* beacon = freighter ? freighter->GetDeployableBeacon() : nullptr) {
         m_successSubscription =
@@ -221,6 +227,7 @@ void MissionObjectiveFreighterDeployBeacon::OnDeployFailed() {
 }
 
 void MissionObjectiveFreighterDeployBeacon::Update() {
+    ShutTargetGate();
     NonPlayerShipFreighterBehaviour* freighter = m_freighter.Get();
     if (!freighter || m_didFinalizeAtDestination || !freighter->HasArrived()) return;
     m_didFinalizeAtDestination = true;

@@ -129,6 +129,7 @@ protected:
     MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
 
 private:
+    void ShutTargetGate();
     void OnDeployed();
     void OnDeployFailed();
 

@@ -6,6 +6,7 @@
 #include "game/combat/npc/INonPlayerShipHull.h"
 #include "game/combat/npc/NonPlayerShip.h"
 #include "game/combat/targets/TargetManager.h"
+#include "game/combat/weapons/ShipStandaloneTurret.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/MissionObjectLocator.h"
 #include "game/missions/objectives/MissionObjectiveClearAllEnemies.h"
@@ -22,6 +23,7 @@ void MissionObjectiveDefendFriendlyShip::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_objectiveText", m_objectiveText);
     engine::Field(v, "m_minimumTime", m_minimumTime);
     engine::Field(v, "m_shield", m_shield);
+    engine::Field(v, "m_turretsToEnable", m_turretsToEnable);
     engine::Field(v, "m_doOptionalCompletion", m_doOptionalCompletion);
     engine::Field(v, "m_optionalCompletionRewardResearch", m_optionalCompletionRewardResearch);
     engine::Field(v, "m_optionalCompletionRewardFunds", m_optionalCompletionRewardFunds);
@@ -50,6 +52,8 @@ void MissionObjectiveDefendFriendlyShip::Check(float dt) {
                     shield->ReplenishMax();
                     shield->SetOverdrive(true);
                 }
+                for (const auto& turret : m_turretsToEnable)
+                    if (ShipStandaloneTurret* gun = turret.Get()) gun->SetAttackEnabled(true);
                 m_hasBeenCompleted = true;
             }
             return;

@@ -1,15 +1,17 @@
 // Protect a friendly ship until its attackers are gone: its shield starts empty, and once its area
 // has been quiet (no enemy, no spawner at work) for more than 7.5 s after the minimum time, the
-// shield is refilled with overdrive on and the objective is done. Losing the ship fails it.
+// shield is refilled with overdrive on, its turrets join the fight and the objective is done. Losing the ship fails it.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 
 class MissionObjectLocator;
 class NonPlayerShip;
+class ShipStandaloneTurret;
 class ShipShieldDamageable;
 
 class MissionObjectiveDefendFriendlyShip : public MissionObjectiveBase {
@@ -40,6 +42,7 @@ public:
     std::string m_objectiveText;
     float m_minimumTime = 5.0f;
     engine::Handle<ShipShieldDamageable> m_shield;
+    std::vector<engine::Handle<ShipStandaloneTurret>> m_turretsToEnable;
     bool m_doOptionalCompletion = false;
     int32_t m_optionalCompletionRewardResearch = 0;
     int32_t m_optionalCompletionRewardFunds = 0;

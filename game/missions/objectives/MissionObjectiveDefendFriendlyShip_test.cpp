@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/npc/NonPlayerShip.h"
+#include "game/combat/weapons/ShipStandaloneTurret.h"
 #include "game/missions/areas/MissionObjectLocator.h"
 #include "game/missions/objectives/testing/TaskObjectiveWorld.h"
 #include "game/ship/hull/ShipShieldDamageable.h"
@@ -25,6 +26,9 @@ protected:
         defend->m_shipToDefend = shipToDefend;
         defend->m_shield = shield;
         defend->m_locator = locator;
+        turret = runtime.CreateGameObject("Turret")->AddComponent<ShipStandaloneTurret>();
+        turret->SetAttackEnabled(false);
+        defend->m_turretsToEnable = {turret};
         shield->ReplenishMax();
         holder->SetActive(true);
     }
@@ -34,10 +38,11 @@ protected:
 
     NonPlayerShip* shipToDefend = nullptr;
     ShipShieldDamageable* shield = nullptr;
+    ShipStandaloneTurret* turret = nullptr;
     MissionObjectiveDefendFriendlyShip* defend = nullptr;
 };
 
-TEST_F(DefendShipWorld, TheShieldStartsEmptyAndIsRefilledWithOverdriveOnceTheAttackersAreCleared) {
+TEST_F(DefendShipWorld, TheShieldStartsEmptyAndIsRefilledWithOverdriveAndTheTurretsFireOnceTheAttackersAreCleared) {
     EXPECT_EQ(shield->GetNormalisedHealth(), 0.0f);
     EXPECT_EQ(defend->GetAssociatedArea(), Area("S"));
     Seconds(20.0f);
@@ -50,6 +55,7 @@ TEST_F(DefendShipWorld, TheShieldStartsEmptyAndIsRefilledWithOverdriveOnceTheAtt
     Seconds(7.0f);
     EXPECT_EQ(defend->GetCurrentObjectiveState(), State::InProgress);
     EXPECT_EQ(shield->GetNormalisedHealth(), 0.0f);
+    EXPECT_FALSE(turret->IsAttackEnabled());
     JumpTo("P");
     defend->Check(0.1f);
     EXPECT_EQ(defend->GetCompletionTime(), 0.0f) << "elsewhere the quiet time starts over";
@@ -58,6 +64,7 @@ TEST_F(DefendShipWorld, TheShieldStartsEmptyAndIsRefilledWithOverdriveOnceTheAtt
     EXPECT_EQ(defend->GetCurrentObjectiveState(), State::Complete);
     EXPECT_EQ(shield->GetNormalisedHealth(), 1.0f);
     EXPECT_TRUE(shield->IsOverdriveActive());
+    EXPECT_TRUE(turret->IsAttackEnabled());
 }
 
 TEST_F(DefendShipWorld, LosingTheShipFailsTheObjectiveAndEmptiesItsHealthBar) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 
 class ExternalRepairableObject;
@@ -28,8 +29,27 @@ public:
 protected:
     MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
 
-private:
-    AreaData* ObjectLocation() const;
+    // Where the object to repair is; none while unknown.
+    virtual AreaData* ObjectLocation() const;
 
     ProcessedStringPtr m_objectiveTextString = ProcessedString::Empty();
+};
+
+// Repair the gate of the ship's area that leads to `m_targetArea`. The gate is looked up once the
+// ship's area is known; until then the objective has no text and nothing to repair.
+class MissionObjectiveRepairHyperspaceWaypoint : public MissionObjectiveRepairObject {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void CheckContent(std::vector<std::string>& problems) const override;
+
+    AreaData* m_targetArea = nullptr;
+
+protected:
+    AreaData* ObjectLocation() const override;
+
+private:
+    engine::Routine FindGate();
+
+    AreaData* m_gateArea = nullptr;
 };

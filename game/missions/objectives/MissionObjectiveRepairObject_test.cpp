@@ -41,4 +41,23 @@ TEST_F(RepairWorld, TheAreaLeadsToTheMissingModuleUntilItIsAboardThenToTheObject
     EXPECT_EQ(repair->GetAssociatedArea(), Area("P"));
 }
 
+// The small sector's gates carry no repair state: the gate objective never finds one to repair, so
+// it stays without text, area or completion, and nothing is touched.
+TEST_F(RepairWorld, AGateRepairWithoutARepairableGateHasNoTextAndWaits) {
+    auto* repair = Make<MissionObjectiveRepairHyperspaceWaypoint>();
+    repair->m_targetArea = Area("P");
+    repair->m_objectiveText = "mission_objective_repair_gate";
+    for (int frame = 0; frame < 5; ++frame) runtime.Step(0.02);
+    EXPECT_EQ(repair->GetText()->GetLength(), 0);
+    EXPECT_EQ(repair->GetAssociatedArea(), nullptr);
+    EXPECT_EQ(repair->GetCurrentObjectiveState(), State::InProgress);
+    std::vector<std::string> problems;
+    repair->CheckContent(problems);
+    EXPECT_TRUE(problems.empty());
+    repair->m_targetArea = nullptr;
+    repair->CheckContent(problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("m_targetArea"), std::string::npos);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 
+class FighterSpawner;
 class ScannableObject;
 
 class MissionObjectiveObjectFlag : public MissionObjectiveBase {
@@ -52,6 +53,27 @@ public:
 
 protected:
     bool IsObjectDone() const override;
+};
+
+// Scan an object a spawned fighter carries: the first fighter of the spawner's last wave. Enabled
+// before that wave has come, it waits in progress and looks again at each check.
+class MissionObjectiveScanObjectFromSpawner : public MissionObjectiveObjectFlag {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void RunUpdateCheck() override;
+    void CheckContent(std::vector<std::string>& problems) const override;
+    AreaData* GetAssociatedArea() const override;
+
+    engine::Handle<FighterSpawner> m_spawner;
+
+protected:
+    bool IsObjectDone() const override;
+
+private:
+    void FindScannable();
+
+    engine::Handle<ScannableObject> m_scannable;
 };
 
 // Scan every listed object: counts the scans made from the start on, so none listed is done at once.

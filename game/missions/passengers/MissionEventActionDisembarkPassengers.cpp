@@ -13,6 +13,7 @@
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
+#include "game/missions/passengers/MissionObjectiveTransportPassenger.h"
 #include "game/missions/passengers/PassengerSpawner.h"
 #include "game/missions/stations/LandableStation.h"
 #include "game/ship/doors/ShipExternalDoor.h"
@@ -36,6 +37,7 @@ bool AbleAboard(const CharacterAvatar& passenger) {
 void MissionEventActionDisembarkPassengers::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_moveTo", m_moveTo);
     engine::Field(v, "m_station", m_station);
+    engine::Field(v, "m_objectiveLinked", m_objectiveLinked);
 }
 
 void MissionEventActionDisembarkPassengers::CheckContent(std::vector<std::string>& problems) const {
@@ -73,6 +75,8 @@ void MissionEventActionDisembarkPassengers::PerformAction() {
 void MissionEventActionDisembarkPassengers::OnPassengerDone() {
     if (m_numPassengersDisembarking <= 0) return;
     if (--m_numPassengersDisembarking > 0) return;
+    // The passengers are off even when a cut-off hold was given back early.
+    if (MissionObjectiveTransportPassengerSafely* objective = m_objectiveLinked.Get()) objective->SetComplete();
     if (!m_holding) return;
     Release();
     if (PassengerSpawner* spawner = PassengerSpawner::Instance()) spawner->DespawnAllPassengers();

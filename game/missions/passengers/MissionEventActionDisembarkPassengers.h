@@ -10,6 +10,7 @@
 #include "game/ship/blocking/GameFeatureBlockSettings.h"
 
 class LandableStation;
+class MissionObjectiveTransportPassengerSafely;
 
 class MissionEventActionDisembarkPassengers : public MissionEventAction {
 public:
@@ -25,6 +26,8 @@ public:
 
     engine::Handle<engine::Transform> m_moveTo;
     engine::Handle<LandableStation> m_station;
+    // Told once the last counted passenger is off.
+    engine::Handle<MissionObjectiveTransportPassengerSafely> m_objectiveLinked;
 
 private:
     void OnPassengerDone();

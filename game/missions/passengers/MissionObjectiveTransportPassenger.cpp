@@ -6,6 +6,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/control/services/MissionSceneParts.h"
+#include "game/crew/catalogues/CrewRoleTypeData.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterInMissionController.h"
@@ -13,6 +14,7 @@
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberDataAsset.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/passengers/PassengerSpawner.h"
@@ -23,6 +25,7 @@
 
 VX_REGISTER_COMPONENT(MissionObjectiveTransportPassenger);
 VX_REGISTER_COMPONENT(MissionObjectiveTransportPassengerToBase);
+VX_REGISTER_COMPONENT(MissionObjectiveTransportPassengerSafely);
 
 namespace {
 using Passengers = PassengerSpawner::Passengers;
@@ -246,4 +249,67 @@ std::optional<OptionalObjectiveCompletion> MissionObjectiveTransportPassengerToB
     if (m_isOptional && isLandedAtBase && GetCurrentObjectiveState() == MissionObjectiveState::Complete)
         return m_optionalCompletion;
     return std::nullopt;
+}
+
+void MissionObjectiveTransportPassengerSafely::VisitFields(engine::FieldVisitor& v) {
+    MissionObjectiveBase::VisitFields(v);
+    engine::Field(v, "m_targetArea", m_targetArea);
+    engine::Field(v, "m_passengerAppearence", m_passengerAppearence);
+    engine::Field(v, "m_objectivesToRemoveOnFailure", m_objectivesToRemoveOnFailure);
+}
+
+void MissionObjectiveTransportPassengerSafely::CheckContent(std::vector<std::string>& problems) const {
+    ObjectiveQueries::RequireSet(m_targetArea != nullptr, "m_targetArea", problems);
+    ObjectiveQueries::RequireSet(m_passengerAppearence != nullptr, "m_passengerAppearence", problems);
+}
+
+void MissionObjectiveTransportPassengerSafely::OnEnable() {
+    MissionObjectiveBase::OnEnable();
+    EnableSeat();
+    // Enabled again later, it keeps its passenger.
+    PassengerSpawner* spawner = PassengerSpawner::Instance();
+    if (m_passengerSpawned || !spawner || !spawner->GetRoleType() || !m_passengerAppearence) return;
+    m_passengerSpawned = true;
+    m_passenger = spawner->SpawnPassenger(
+        std::make_unique<CrewMemberData>(*spawner->GetRoleType(), *m_passengerAppearence), true);
+}
+
+void MissionObjectiveTransportPassengerSafely::RunUpdateCheck() {
+    if (m_complete) return;
+    const CharacterAvatar* passenger = m_passenger.Get();
+    const CharacterHealthState* health = passenger ? passenger->GetHealthState() : nullptr;
+    if (health && health->GetMaxHealth() > 0.0f)
+        m_cachedHealth = std::clamp(health->GetCurrentHealthTotal() / health->GetMaxHealth(), 0.0f, 1.0f);
+    if (m_failed) return;
+    // A passenger never spawned (no spawner, role or look) is not lost: the objective waits.
+    if (m_passengerSpawned &&
+        (!passenger || (health && health->GetCurrentState() == CharacterHealthState::CharacterState::Dead))) {
+        m_failed = true;
+        m_cachedHealth = 0.0f;
+        SetListedEnabled(false);
+        return;
+    }
+    const CharacterMovementController* movement = passenger ? passenger->GetMovementController() : nullptr;
+    SetListedEnabled(movement && movement->IsOnBoardShip() && health &&
+                     health->GetCurrentState() == CharacterHealthState::CharacterState::Normal);
+}
+
+void MissionObjectiveTransportPassengerSafely::SetListedEnabled(bool enabled) {
+    for (const auto& handle : m_objectivesToRemoveOnFailure)
+        if (MissionObjectiveBase* objective = handle.Get(); objective && objective->IsEnabled() != enabled)
+            objective->SetEnabled(enabled);
+}
+
+void MissionObjectiveTransportPassengerSafely::SetComplete() {
+    if (!m_failed) m_complete = true;
+}
+
+MissionObjectiveState MissionObjectiveTransportPassengerSafely::GetCurrentObjectiveStateInternal() const {
+    if (m_complete) return MissionObjectiveState::Complete;
+    return m_failed ? MissionObjectiveState::Failed : MissionObjectiveState::InProgress;
+}
+
+ProcessedStringPtr MissionObjectiveTransportPassengerSafely::GetText() const {
+    if (!m_cachedText) m_cachedText = ObjectiveQueries::Text(c_textKey);
+    return m_cachedText;
 }

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 
 class CharacterAvatar;
+class CrewMemberDataAsset;
 class LandableStation;
 
 class MissionObjectiveTransportPassenger : public MissionObjectiveBase {
@@ -86,5 +88,49 @@ protected:
 
 private:
     int32_t m_numberDead = 0;
+    mutable ProcessedStringPtr m_cachedText;
+};
+
+// Carry one authored passenger to the target area alive: it is seated aboard when the objective is
+// enabled and done once it has walked off at its station (the disembark action says so). The
+// listed objectives count only while the passenger is aboard and well; its death fails this one
+// and takes them off for good.
+class MissionObjectiveTransportPassengerSafely : public MissionObjectiveBase {
+public:
+    static constexpr const char* c_textKey = "mission_objective_keep_passenger_alive";
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void RunUpdateCheck() override;
+    void CheckContent(std::vector<std::string>& problems) const override;
+
+    MissionObjectiveInProgressDisplayType GetDisplayType() const override {
+        return MissionObjectiveInProgressDisplayType::HealthBar;
+    }
+    // The health last seen; it stays as it was once the passenger is gone.
+    float GetHealthBar() const override { return m_cachedHealth; }
+    AreaData* GetAssociatedArea() const override { return m_targetArea; }
+    ProcessedStringPtr GetText() const override;
+    bool IsCompletionRequired() const override { return true; }
+
+    // The passengers have finished walking off.
+    void SetComplete();
+    CharacterAvatar* GetPassenger() const { return m_passenger.Get(); }
+
+    AreaData* m_targetArea = nullptr;
+    CrewMemberDataAsset* m_passengerAppearence = nullptr;
+    std::vector<engine::Handle<MissionObjectiveBase>> m_objectivesToRemoveOnFailure;
+
+protected:
+    MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
+
+private:
+    void SetListedEnabled(bool enabled);
+
+    float m_cachedHealth = 1.0f;
+    bool m_complete = false;
+    bool m_failed = false;
+    bool m_passengerSpawned = false;
+    engine::Handle<CharacterAvatar> m_passenger;
     mutable ProcessedStringPtr m_cachedText;
 };

@@ -57,6 +57,9 @@ void TractorBeamDeposit::SetAligned(bool isAligned, TractorBeam* tb) {
     if (!tb) return;
     if (TractorBeamGrabbableObject* occupant = m_occupiedBy.Get()) {
         occupant->SetAligned(isAligned, tb);
+        // Filled by the beam's last delivery, it must not stay the beam's target once the ship turns
+        // away: the next eject would fly into this full deposit, wherever the ship is by then.
+        if (!isAligned && tb->GetDepositTarget() == this && !tb->IsTractorBeamActive()) tb->SetDepositTarget(nullptr);
         return;
     }
     // A busy beam keeps the deposit it is delivering to.

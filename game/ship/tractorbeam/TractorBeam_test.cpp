@@ -329,6 +329,10 @@ TEST_F(TractorBeamTest, AnEjectDeliversOntoTheAlignedDeposit) {
     EXPECT_FALSE(deposit->IsAvailableForDeposit(crate)) << "occupied";
     EXPECT_FALSE(deposit->IsEngaged());
     EXPECT_FALSE(crate->IsGrabbable()) << "the deposit holds it";
+    EXPECT_EQ(beam->GetDepositTarget(), deposit);
+    deposit->SetAligned(false, beam);
+    EXPECT_EQ(beam->GetDepositTarget(), nullptr) << "once the ship turns away the full deposit is no target";
+    EXPECT_FALSE(beam->WillDeposit());
 
     // Aligning with the occupied deposit targets its occupant; grabbing it empties the deposit.
     deposit->SetAligned(true, beam);
