@@ -1,20 +1,27 @@
-// The antimatter bomb as shipped in C02_M19: released aboard it does nothing, released outside
+// The bomb run as shipped in C02_M19. On the way, the research station blows up as the ship
+// arrives (and one not in play is shown wrecked at once). By Reravidia the antimatter bomb,
+// released aboard, does nothing; released outside
 // before its enabler allows it shows the wrong-area look, caught mid-charge it is grabbable again,
 // and armed it drops to the sky layer and flies onto Reravidia, which it destroys, also when it is
-// put away mid-flight and brought back; the wait objective completes as it arms.
+// put away mid-flight and brought back; the wait objective completes as it arms. The harvesting
+// drone released outside sets off, speeding up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/mission/CapitalShipMissionFixture.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/RigidBody.h"
 #include "game/combat/capital/Reravidia.h"
 #include "game/control/alerts/EventAlertController.h"
 #include "game/missions/setpieces/AntimatterBomb.h"
 #include "game/missions/setpieces/AntimatterBombEnabler.h"
+#include "game/missions/setpieces/AntimatterHarvestingDrone.h"
+#include "game/missions/setpieces/ResearchStationExplosion.h"
 #include "game/missions/setpieces/MissionObjectiveWaitForBombToArm.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 
@@ -30,9 +37,42 @@ protected:
     }
 };
 
-TEST_F(ShippedAntimatterBomb, ReleasedWhereItMayArmItFliesOntoReravidiaEvenWhenPutAwayOnTheWay) {
-    const MissionData* mission = ArriveAtTarget("C02_M19");
+TEST_F(ShippedAntimatterBomb, TheStationBlowsUpOnTheWayAndTheBombFliesOntoReravidiaEvenWhenPutAwayOnTheWay) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M19"));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    const MissionData* mission = MissionManager::Instance()->GetCurrentMission();
     ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->GetMissionAreas().size(), 4u);
+
+    // The research station's end: fires, then the blast, then the wreck flying apart.
+    JumpTo(mission->GetMissionAreas()[2].m_area);
+    auto* station = runtime.FindObjectOfType<ResearchStationExplosion>();
+    ASSERT_NE(station, nullptr);
+    EXPECT_TRUE(station->IsDestructing());
+    EXPECT_TRUE(station->m_explosionSpawnerHierarchies.front()->GetActiveSelf());
+    EXPECT_TRUE(station->m_notDestroyedHierarchy->GetActiveSelf());
+    StepUntil(6.0f, [&] { return !station->IsDestructing(); });
+    ASSERT_FALSE(station->IsDestructing());
+    EXPECT_TRUE(station->m_destroyedHierarchy->GetActiveSelf());
+    EXPECT_FALSE(station->m_notDestroyedHierarchy->GetActiveSelf());
+    std::vector<engine::RigidBody*> pieces;
+    station->m_destroyedHierarchy->GetComponentsInChildren(pieces);
+    ASSERT_FALSE(pieces.empty());
+    for (const engine::RigidBody* piece : pieces) EXPECT_GT(piece->GetVelocity().Magnitude(), 1.0f);
+    // A station not in play goes straight to its wreck.
+    engine::GameObject* spare =
+        content.Instantiate(*content.Load<engine::Template>("templates/space/setpieces/ResearchStation.json"));
+    ASSERT_NE(spare, nullptr);
+    spare->SetActive(false);
+    auto* quiet = spare->GetComponent<ResearchStationExplosion>();
+    quiet->PerformAction();
+    EXPECT_FALSE(quiet->IsDestructing());
+    EXPECT_TRUE(quiet->m_destroyedHierarchy->GetActiveSelf());
+    EXPECT_FALSE(quiet->m_notDestroyedHierarchy->GetActiveSelf());
+    EXPECT_FALSE(quiet->m_explosionSpawnerHierarchies.front()->GetActiveSelf()) << "no fires, no blast";
+    runtime.Destroy(spare);
+
+    JumpTo(mission->GetTargetArea());
     runtime.Step(kFrame);
     auto* bomb = runtime.FindObjectOfType<AntimatterBomb>();
     auto* enabler = runtime.FindObjectOfType<AntimatterBombEnabler>();
@@ -106,6 +146,22 @@ TEST_F(ShippedAntimatterBomb, ReleasedWhereItMayArmItFliesOntoReravidiaEvenWhenP
     EXPECT_LT((bomb->GetTransform().GetPosition() - reravidia->GetBombTargetPosition()).Magnitude(), 1.0f);
     EXPECT_FALSE(bomb->m_blip->GetActiveSelf());
     EXPECT_TRUE(reravidia->m_destroyReravidiaAnimation->IsPlaying(reravidia->m_destroyReravidiaAnimationClip));
+
+    // The drone: aboard nothing; outside it sets off and speeds up.
+    auto* drone = runtime.FindObjectOfType<AntimatterHarvestingDrone>();
+    ASSERT_NE(drone, nullptr);
+    TractorBeamGrabbableObject* droneGrab = drone->m_tractorGrabbable.Get();
+    droneGrab->OnTractorBeamRelease.Invoke(true);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(drone->IsFlying());
+    const engine::Vector3 parked = drone->GetTransform().GetPosition();
+    droneGrab->SetReleased(nullptr, false);
+    Seconds(2.0f);
+    EXPECT_TRUE(drone->IsFlying());
+    EXPECT_FALSE(droneGrab->IsGrabbable());
+    EXPECT_TRUE(drone->m_activeHierarchy->GetActiveSelf());
+    EXPECT_GT(drone->GetCurrentSpeed(), 10.0f);
+    EXPECT_GT((drone->GetTransform().GetPosition() - parked).Magnitude(), 5.0f);
 
     ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
 }

@@ -5,8 +5,9 @@ calls out heavy damage) and the two aid stations (content/templates/space/setpie
 AidStationHeal.json and AidStationInfested.json: landable once the area has been quiet for five
 seconds; one refills the medical bay and heals the crew, the other sends boarders in).
 The antimatter bomb (content/templates/space/setpieces/AntimatterBomb.json: grabbable by the tractor
-beam, unarmed, arming, armed and wrong-area looks) and Reravidia, the environmental body of the
-Meridian Deep, whose destruction the bomb starts.
+beam, unarmed, arming, armed and wrong-area looks), the harvesting drone (AntimatterHarvestingDrone.json)
+and Reravidia, the environmental body of the Meridian Deep, whose destruction the bomb starts; the
+research station (ResearchStation.json) that blows up as a mission action.
 Missions: C02_M17 (defend the spaceport at the Kessler Drift), C02_M18 (the aid stations of Orrin
 Reach and Vesper Shoals), C02_M19 (release the antimatter bomb over Reravidia).
 """
@@ -24,6 +25,9 @@ BOMB_MODEL = "models/AntimatterBomb.gltf"
 RERAVIDIA_MODEL = "models/Reravidia.gltf"
 RERAVIDIA_DESTROY_CLIP = "ReravidiaDestroyed"
 RERAVIDIA_AREA = "MeridianDeep"
+DRONE = "templates/space/setpieces/AntimatterHarvestingDrone.json"
+RESEARCH_STATION = "templates/space/setpieces/ResearchStation.json"
+RESEARCH_AREA = "CinderVeil"
 BOARDERS = ["templates/boarders/AndroidBoarder.json", "templates/boarders/ReravidBoarder.json",
             "templates/boarders/AndroidBoarder.json"]
 # The ship's own boarding dock, where the infested station's boarders come in.
@@ -42,8 +46,9 @@ def tower(name, position):
     path = "Towers/" + name
     return {"name": name, "position": list(position), "components": [
         {"type": "BoxCollider", "fields": {"m_size": [10, 24, 10]}},
-        {"type": "DamageableFighterShipHull", "fields": {"m_startingHealth": 400.0, "m_hitAudioEvent": "HULL_IMPACT",
-                                                   "m_useDifficultySettings": False, "m_useOverallDifficultySettings": False}},
+        {"type": "DamageableFighterShipHull", "fields": {
+            "m_startingHealth": 400.0, "m_hitAudioEvent": "HULL_IMPACT",
+            "m_useDifficultySettings": False, "m_useOverallDifficultySettings": False}},
         {"type": "DamageableHierarchy", "fields": {
             "m_damageable": ref(path, "DamageableFighterShipHull"),
             "m_activeHierarchy": ref(path + "/Intact"), "m_destroyedHierarchy": ref(path + "/Wreck"),
@@ -171,6 +176,67 @@ def reravidia_destroy_clip():
          "m_values": [[1, 1, 1, 0], [1.08, 1.08, 1.08, 0], [0.01, 0.01, 0.01, 0]]}]}}
 
 
+def drone():
+    """The harvesting drone: grabbable, its engine glow shown once it flies, a warning light for a
+    release in the wrong area."""
+    return {"root": {"name": "AntimatterHarvestingDrone", "components": [
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_startGrabbable": True}},
+        {"type": "AntimatterHarvestingDrone", "fields": {
+            "m_tractorGrabbable": ref("", "TractorBeamGrabbableObject"),
+            "m_activeHierarchy": ref("EngineGlow"), "m_wrongAreaHierarchy": ref("WrongArea"),
+            "m_targetArea": "sector/areas/%s.json" % RERAVIDIA_AREA,
+            "m_maxSpeed": 80.0, "m_acceleration": 12.0, "m_rotateSpeedDegreesPerSecond": 40.0}}],
+        "children": [
+            {"name": "Model", "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/Drone.gltf"}}]},
+            {"name": "EngineGlow", "active": False, "position": [0, 0, -1.5], "scale": [0.4, 0.4, 0.8],
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/ExhaustFlame.gltf"}}]},
+            {"name": "WrongArea", "active": False, "position": [0, 1.2, 0], "scale": [0.3, 0.3, 0.3],
+             "components": [{"type": "ModelPlacement", "fields": {
+                 "m_model": BOMB_MODEL, "m_tint": [1.0, 0.9, 0.2, 1]}}]}]}}
+
+
+def research_station():
+    """A research station that blows up as a mission action: fires break out on its hull, a flash
+    and a huge blast, then four pieces of wreck fly apart."""
+    pieces = [("Spine", "models/EngineCoreWreck.gltf", (0, 0, 14)),
+              ("Ring", "models/SpaceportTowerWreck.gltf", (18, 4, 0)),
+              ("Dock", "models/ShieldGeneratorWreck.gltf", (-16, -3, -6)),
+              ("Keel", "models/EngineCoreWreck.gltf", (2, -12, -14))]
+    fires = [(8, 6, 10), (-10, 2, -4), (0, -6, -16)]
+    return {"root": {"name": "ResearchStation", "components": [
+        {"type": "ResearchStationExplosion", "fields": {
+            "m_useAnimator": False,
+            "m_explosionSpawnerHierarchies": [ref("Fires/Fire%d" % i) for i in range(len(fires))],
+            "m_destroyedHierarchy": ref("Wreck"), "m_notDestroyedHierarchy": ref("Intact"),
+            "m_largeExplosionDelay": 2.5, "m_gibbingDelay": 0.2,
+            "m_minVelocity": 6.0, "m_maxVelocity": 14.0, "m_minAngularVelocity": 0.2, "m_maxAngularVelocity": 0.8,
+            "m_flashManager": ref("Intact", "FlashManager"), "m_hugeExplosionLocation": ref("BlastPoint")}}],
+        "children": [
+            {"name": "Intact", "components": [
+                {"type": "FlashManager"},
+                {"type": "ModelPlacement", "fields": {"m_model": "models/SpaceStation.gltf",
+                                                      "m_tint": [0.8, 0.9, 1.0, 1]}}]},
+            {"name": "Fires", "children": [
+                {"name": "Fire%d" % i, "active": False, "position": list(p), "scale": [1.5, 1.5, 1.5],
+                 "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/ExhaustFlame.gltf"}}]}
+                for i, p in enumerate(fires)]},
+            {"name": "Wreck", "active": False, "children": [
+                {"name": n, "position": list(p), "components": [
+                    {"type": "ModelPlacement", "fields": {"m_model": m}},
+                    {"type": "RigidBody", "fields": {"m_mass": 300.0, "m_drag": 0.05, "m_angularDrag": 0.05,
+                                                     "m_useGravity": False}}]} for n, m, p in pieces]},
+            {"name": "BlastPoint"}]}}
+
+
+def arrival_research_station():
+    """On the way: the research station that made the bomb blows up as the ship comes in."""
+    here = RESEARCH_AREA + "/"
+    return {"children": [
+        {"template": RESEARCH_STATION, "name": "ResearchStation", "position": [120, 20, 420]},
+        {"name": "StationLost", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [ref(here + "ResearchStation", "ResearchStationExplosion")]}}]}]}
+
+
 # Bodies the set pieces place in the shared area templates, as their environmental object.
 AREA_BODIES = {RERAVIDIA_AREA: reravidia}
 
@@ -181,6 +247,7 @@ def arrival_bomb_run():
     here = RERAVIDIA_AREA + "/"
     return {"children": [
         {"template": BOMB, "name": "AntimatterBomb", "position": [0, -10, 150]},
+        {"template": DRONE, "name": "HarvestingDrone", "position": [40, -10, 160]},
         {"name": "BombEnabler", "components": [{"type": "AntimatterBombEnabler", "fields": {
             "m_bomb": ref(here + "AntimatterBomb", "AntimatterBomb")}}]},
         {"name": "Guards", "components": [{"type": "FighterSpawner", "fields": {
@@ -197,6 +264,7 @@ MISSIONS = {"C02_M17": ["Haven", "KesslerDrift"], "C02_M18": ["Haven", "OrrinRea
 ARRIVALS = {("C02_M17", "KesslerDrift"): arrival_spaceport,
             ("C02_M18", "OrrinReach"): arrival_infested_station,
             ("C02_M18", "VesperShoals"): arrival_heal_station,
+            ("C02_M19", RESEARCH_AREA): arrival_research_station,
             ("C02_M19", RERAVIDIA_AREA): arrival_bomb_run}
 OBJECTIVES = {
     "C02_M17": [{"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}}],
@@ -226,4 +294,6 @@ def outputs(files, sector):
         "m_boardersToSpawn": list(BOARDERS),
         "m_shipStartingNodes": [SHIP_BOARDER_START], "m_shipWalkToNodes": [SHIP_BOARDER_END]}))
     files[BOMB] = dump(bomb())
+    files[DRONE] = dump(drone())
+    files[RESEARCH_STATION] = dump(research_station())
     files["animation/clips/%s.json" % RERAVIDIA_DESTROY_CLIP] = dump(reravidia_destroy_clip())
