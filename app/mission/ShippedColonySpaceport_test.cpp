@@ -12,6 +12,7 @@
 #include "app/mission/MissionFight.h"
 #include "game/combat/capital/DamageableHierarchy.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
+#include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/missions/objectives/MissionObjectiveClearAllEnemies.h"
