@@ -41,16 +41,20 @@ def ref(obj, component=None):
 
 
 def tower(name, position):
-    """A docking tower: its collider, hull and intact and wrecked looks. Not an enemy target: the
-    spaceport is on our side."""
+    """A docking tower: its collider, hull and intact and wrecked looks, and a target record on our
+    side, so that raiders go for the towers near them."""
     path = "Towers/" + name
-    return {"name": name, "position": list(position), "components": [
+    return {"name": name, "position": list(position), "layer": 18, "components": [
+        {"type": "TargetIdentifier", "fields": {"m_targetType": 0, "m_requiresTag": False,
+                                                "m_eggScale": [8, 19, 8], "m_allowPriorityTag": False}},
         {"type": "BoxCollider", "fields": {"m_size": [10, 24, 10]}},
         {"type": "DamageableFighterShipHull", "fields": {
             "m_startingHealth": 400.0, "m_hitAudioEvent": "HULL_IMPACT",
-            "m_useDifficultySettings": False, "m_useOverallDifficultySettings": False}},
+            "m_useDifficultySettings": False, "m_useOverallDifficultySettings": False,
+            "m_targetIdentifier": ref(path, "TargetIdentifier")}},
         {"type": "DamageableHierarchy", "fields": {
             "m_damageable": ref(path, "DamageableFighterShipHull"),
+            "m_targetIdentifier": ref(path, "TargetIdentifier"),
             "m_activeHierarchy": ref(path + "/Intact"), "m_destroyedHierarchy": ref(path + "/Wreck"),
             "m_doExplosionOnDestroy": True, "m_explosionOnDestroy": 0, "m_destroyAudio": "FIGHTER_EXPLOSION_LARGE"}}],
         "children": [
