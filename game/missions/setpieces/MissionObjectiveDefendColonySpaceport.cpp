@@ -19,10 +19,25 @@ void MissionObjectiveDefendColonySpaceport::Awake() { m_text = ObjectiveQueries:
 void MissionObjectiveDefendColonySpaceport::OnEnable() {
     MissionObjectiveBase::OnEnable();
     m_area = ObjectiveQueries::CurrentArea();
-    if (ColonySpaceport* spaceport = ColonySpaceport::Instance()) spaceport->SetDamageablesActive(true);
+    m_hasWokenSpaceport = false;
+    WakeSpaceport();
 }
 
-void MissionObjectiveDefendColonySpaceport::RunUpdateCheck() { m_state = Evaluate(); }
+// Also on the first check: a spaceport that woke after the objective would otherwise put its
+// parts back to sleep for good.
+void MissionObjectiveDefendColonySpaceport::WakeSpaceport() {
+    if (m_hasWokenSpaceport) return;
+    ColonySpaceport* spaceport = ColonySpaceport::Instance();
+    if (!spaceport) return;
+    spaceport->SetDamageablesActive(true);
+    m_hasWokenSpaceport = m_checkedOnce;
+}
+
+void MissionObjectiveDefendColonySpaceport::RunUpdateCheck() {
+    m_checkedOnce = true;
+    WakeSpaceport();
+    m_state = Evaluate();
+}
 
 MissionObjectiveState MissionObjectiveDefendColonySpaceport::Evaluate() const {
     const ColonySpaceport* spaceport = ColonySpaceport::Instance();

@@ -37,8 +37,11 @@ protected:
 
 private:
     MissionObjectiveState Evaluate() const;
+    void WakeSpaceport();
 
     MissionObjectiveState m_state = MissionObjectiveState::InProgress;
     ProcessedStringPtr m_text;
     AreaData* m_area = nullptr;
+    bool m_hasWokenSpaceport = false;
+    bool m_checkedOnce = false;
 };
