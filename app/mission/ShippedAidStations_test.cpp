@@ -81,7 +81,9 @@ TEST_F(ShippedAidStations, TheyOpenToAQuietAreaAndPlayTheirScenesOnceTheInfested
     Seconds(1.0f);
     EXPECT_TRUE(trap->IsCurrentlyLandable());
 
-    // The trap: camera 4 held, the outer door asked open, three boarders on one dock position.
+    // The trap: camera 4 held, three boarders; given two start positions, the third boarder takes
+    // the first again.
+    infested->m_shipStartingNodes = {"BoarderDock/Start", "BoarderDock/End"};
     ASSERT_NO_FATAL_FAILURE(LandAt(trap));
     runtime.Step(kFrame);
     EXPECT_TRUE(infested->HasDoneSequence());
@@ -89,8 +91,19 @@ TEST_F(ShippedAidStations, TheyOpenToAQuietAreaAndPlayTheirScenesOnceTheInfested
     EXPECT_EQ(Cameras()->GetState(), ShipCCTVCameras::State::ManuallyActivated);
     EXPECT_EQ(Cameras()->GetCurrentCamera(), AidStationInfested::c_sceneCamera);
     const size_t before = Boarders().size();
-    Seconds(2.5f);
-    EXPECT_EQ(Boarders().size(), before + 3) << "the station's three boarders come aboard";
+    StepUntil(3.0f, [&] { return Boarders().size() == before + 3; });
+    ASSERT_EQ(Boarders().size(), before + 3) << "the station's three boarders come aboard";
+    runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    const std::vector<EnemyBoarderController*> all = Boarders();
+    const std::vector<EnemyBoarderController*> came(all.end() - 3, all.end());
+    // Two of the three share a start (the first and the third), the other stands at the second.
+    int together = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b)
+            together +=
+                (came[a]->GetTransform().GetPosition() - came[b]->GetTransform().GetPosition()).Magnitude() < 0.5f;
+    EXPECT_EQ(together, 1);
     Seconds(4.5f);
     EXPECT_FALSE(Cameras()->IsLocked());
     EXPECT_EQ(Cameras()->GetState(), ShipCCTVCameras::State::Inactive) << "the forced view ends with the scene";

@@ -6,9 +6,9 @@
 #include "game/combat/capital/DamageableHierarchy.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
 #include "game/crew/speech/Jabberer.h"
-#include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/screens/TopBarRequest.h"
 #include "game/missions/freighters/NonPlayerShipDockingStation.h"
+#include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/stations/LandableStation.h"
 
 VX_REGISTER_COMPONENT(ColonySpaceport);
@@ -36,13 +36,11 @@ void ColonySpaceport::CheckHealth() {
 
 void ColonySpaceport::Say(const std::string& key) {
     TopBarRequestQueue* queue = TopBarRequestQueue::Find();
-    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
     TopBarSpeaker* speaker = m_topBarSpeaker.Get();
-    if (!queue || !catalogue) return;
+    if (!queue) return;
     JabberSpeechSetting setting;
     if (const Jabberer* jabberer = Jabberer::Instance()) setting = jabberer->GetStandardExternalSetting();
-    queue->RegisterRequest(TopBarRequest::Speech(catalogue->GetNamedText(key)->GetProcessed(), speaker,
-                                                 "SPEECH_SHIP_EXTERNAL_START",
+    queue->RegisterRequest(TopBarRequest::Speech(ObjectiveQueries::Text(key), speaker, "SPEECH_SHIP_EXTERNAL_START",
                                                  speaker ? speaker->GetJabberSound() : std::string(),
                                                  "SPEECH_SHIP_EXTERNAL_STOP", setting, false, false, 0.0f, false));
 }
