@@ -104,6 +104,11 @@ TEST_F(ShippedColonySpaceport, TheTowersWakeWithTheDefenceCallOutTheirDamageAndT
     runtime.Step(kFrame);
     EXPECT_EQ(defend->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
     ASSERT_TRUE(defend->GetOptionalObjectiveCompletion(true).has_value());
+    // Away from the spaceport (its area put away) the defence stays done.
+    JumpTo(mission->GetStartArea());
+    Seconds(1.0f);
+    EXPECT_EQ(defend->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    JumpTo(mission->GetTargetArea());
     EXPECT_FALSE(port->IsDestroyed());
     for (DamageableFighterShipHull* hull : Towers()) ShootDown(*hull);
     runtime.Step(kFrame);
