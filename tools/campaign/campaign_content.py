@@ -471,6 +471,45 @@ EXTRA_TEXTS.update({
 })
 
 
+# The set pieces (tools/sector/set_pieces.py): defend the colony spaceport; the aid stations.
+MISSIONS["C02_M17"] = ("missions/MissionData_C02_M17.json", 0, ["C01_M01"], [], 3, 1200, 1300, set())
+MISSIONS["C02_M18"] = ("missions/MissionData_C02_M18.json", 0, ["C01_M01"], [], 2, 900, 1000, set())
+MISSIONS["C02_M19"] = ("missions/MissionData_C02_M19.json", 0, ["C01_M01"], [], 5, 2000, 2200, set())
+MISSION_TEXTS["C02_M19"] = (("Brastovane", "ブラストヴァーン"),
+                            ("An antimatter bomb drifts in the Meridian Deep, within reach of Reravidia itself. "
+                             "Take it with the tractor beam, release it outside the ship and hold the area while "
+                             "it arms.",
+                             "メリディアン・ディープに反物質爆弾が漂っている。レラヴィディアは目前だ。"
+                             "トラクタービームで回収し、船外で放出して、起爆準備が整うまで宙域を守れ。"),
+                            ("Arm the antimatter bomb over Reravidia", "レラヴィディア上空で反物質爆弾を起爆させる"))
+MISSION_TEXTS["C02_M17"] = (("Spaceport Defence", "宇宙港防衛"),
+                            ("Raiders are closing on the colony spaceport in the Kessler Drift. Drive them off "
+                             "before they bring its docking towers down.",
+                             "襲撃者がケスラー漂流帯の植民地宇宙港に迫っている。ドッキングタワーが破壊される前に"
+                             "撃退せよ。"),
+                            ("Clear the raiders from the spaceport", "宇宙港から襲撃者を排除する"))
+MISSION_TEXTS["C02_M18"] = (("Mercy Stations", "救護ステーション"),
+                            ("Aid stations in Orrin Reach and Vesper Shoals can patch up the crew once the space "
+                             "around them is quiet. Not every station is what it seems.",
+                             "オリン・リーチとヴェスパー浅瀬の救護ステーションは、周囲が静かになれば乗員を"
+                             "治療してくれる。ただし、すべてが見た目どおりとは限らない。"),
+                            ("Land at the aid station in Vesper Shoals", "ヴェスパー浅瀬の救護ステーションに着陸する"))
+EXTRA_TEXTS.update({
+    "colony_spaceport_beacon_name": ("Colony Spaceport", "植民地宇宙港"),
+    "aid_station_beacon_name": ("Aid Station", "救護ステーション"),
+    "mission_objective_defend_spaceport": ("Keep the spaceport standing", "宇宙港を守り抜く"),
+    "mission_objective_land_aid_station": ("Land at the aid station", "救護ステーションに着陸する"),
+    "speech_dlc01_m01_station_damage_01": ("We're taking heavy damage here! Keep them off us!",
+                                           "こちらは大きな被害を受けている！奴らを近づけるな！"),
+    "speech_dlc01_m01_station_damage_02": ("The towers are failing! We can't hold much longer!",
+                                           "タワーが持たない！もう長くは耐えられない！"),
+    "mission_dynamic_aidstation_heal_speech": ("Medical bay restocked. The crew is fully healed.",
+                                               "医療室の補給完了。乗員は全快しました。"),
+    "ui_alert_antimatter_bomb_arming_countdown": ("ANTIMATTER BOMB ARMING", "反物質爆弾 起爆準備中"),
+    "mission_objective_wait_for_bomb_armed": ("Hold the area while the bomb arms", "爆弾の起爆準備完了まで宙域を守る"),
+})
+
+
 def texts():
     pairs = []
     for ref, (title, briefing, objective) in MISSION_TEXTS.items():

@@ -703,6 +703,81 @@ std::string CloakFighter() {
     return Single(b, "CloakFighter", {hull, fin, emitter});
 }
 
+// A colony spaceport's docking tower, 24 units tall: a pylon with two docking arms and beacon
+// lights on top. Its wreck is the pylon's stump, scorched, with one arm hanging.
+std::string SpaceportTower(bool wrecked) {
+    GltfBuilder b;
+    Surface pylon(
+        b.AddMaterial(wrecked ? "TowerScorched" : "TowerPylon",
+                      wrecked ? std::array<double, 4>{0.12, 0.11, 0.1, 1} : std::array<double, 4>{0.62, 0.64, 0.6, 1}),
+        true);
+    if (wrecked) {
+        pylon.Box({0, -7, 0}, {5, 10, 5});
+        pylon.Box({3.5, -5, 1}, {6, 1.2, 1.2});
+        return Single(b, "SpaceportTowerWreck", {pylon});
+    }
+    Surface arm(b.AddMaterial("TowerArm", {0.3, 0.33, 0.38, 1}), true);
+    Surface beacon(b.AddMaterial("TowerBeacon", {0.3, 1.0, 0.5, 1}, {0.2, 0.9, 0.4}), true);
+    pylon.Box({0, 0, 0}, {5, 24, 5});
+    for (double y : {-4.0, 6.0}) arm.Box({0, y, 0}, {16, 1.5, 2.5});
+    beacon.Box({0, 12.6, 0}, {2, 1.2, 2});
+    for (double side : {-8.0, 8.0}) beacon.Box({side, 6.0, 0}, {0.8, 0.8, 0.8});
+    return Single(b, "SpaceportTower", {pylon, arm, beacon});
+}
+
+// An aid station, about 40 units across: a white hub with a red-lit ring and a landing pad.
+std::string AidStation() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("AidStationHull", {0.85, 0.85, 0.82, 1}), true);
+    Surface pad(b.AddMaterial("AidStationPad", {0.3, 0.3, 0.34, 1}), true);
+    Surface cross(b.AddMaterial("AidStationCross", {0.9, 0.15, 0.12, 1}, {0.7, 0.1, 0.08}), true);
+    hull.Loft(Sections({{-10, 3, 3, 0}, {-6, 8, 8, 0}, {6, 8, 8, 0}, {10, 3, 3, 0}}, 10), true, true);
+    cross.Torus({0, 0, 0}, 18.0, 1.5, 16, 6);
+    for (int i = 0; i < 4; ++i) {
+        const double a = kPi * 0.5 * i;
+        const Vec3 dir{std::cos(a), std::sin(a), 0};
+        pad.Box(Mul(dir, 13.0), i % 2 ? Vec3{1.5, 10, 1.5} : Vec3{10, 1.5, 1.5});
+    }
+    pad.Box({0, -9, 14}, {14, 0.8, 14});
+    cross.Box({0, 0, 10.1}, {6, 1.6, 0.3});
+    cross.Box({0, 0, 10.1}, {1.6, 6, 0.3});
+    return Single(b, "AidStation", {hull, pad, cross});
+}
+
+// The antimatter bomb, four units long: a dark casing between two containment rings, with a
+// glowing core showing through the middle.
+std::string AntimatterBomb() {
+    GltfBuilder b;
+    Surface casing(b.AddMaterial("BombCasing", {0.18, 0.18, 0.22, 1}), true);
+    Surface ring(b.AddMaterial("BombRing", {0.7, 0.72, 0.75, 1}), true);
+    Surface core(b.AddMaterial("BombCore", {0.9, 0.4, 1.0, 1}, {0.8, 0.3, 1.0}), true);
+    casing.Loft(Sections({{-2, 0.3, 0.3, 0}, {-1.6, 0.9, 0.9, 0}, {-0.5, 0.9, 0.9, 0}}, 10), true, true);
+    casing.Loft(Sections({{0.5, 0.9, 0.9, 0}, {1.6, 0.9, 0.9, 0}, {2, 0.3, 0.3, 0}}, 10), true, true);
+    core.Loft(Sections({{-0.5, 0.6, 0.6, 0}, {0.5, 0.6, 0.6, 0}}, 10), false, false);
+    for (double z : {-0.55, 0.55}) ring.Torus({0, 0, z}, 1.0, 0.15, 12, 4);
+    return Single(b, "AntimatterBomb", {casing, ring, core});
+}
+
+// Reravidia, the enemy's home body, a thousand units across: a lumpy violet world banded with
+// glowing rifts.
+std::string Reravidia() {
+    GltfBuilder b;
+    Surface crust(b.AddMaterial("ReravidiaCrust", {0.35, 0.16, 0.42, 1}), true);
+    Surface rift(b.AddMaterial("ReravidiaRift", {1.0, 0.45, 0.2, 1}, {0.9, 0.35, 0.1}), true);
+    std::vector<Section> rows;
+    for (int i = 0; i <= 12; ++i) {
+        const double a = kPi * (static_cast<double>(i) / 12.0 - 0.5);
+        const double r = 500.0 * std::cos(a) * (1.0 + 0.05 * std::sin(3.0 * a));
+        rows.push_back({500.0 * std::sin(a), std::max(r, 1.0), std::max(r, 1.0), 0});
+    }
+    crust.Loft(Sections(rows, 16), true, true);
+    for (double z : {-180.0, 60.0, 260.0}) {
+        const double r = std::sqrt(500.0 * 500.0 - z * z) + 4.0;
+        rift.Torus({0, 0, z}, r, 10.0, 24, 4);
+    }
+    return Single(b, "Reravidia", {crust, rift});
+}
+
 }  // namespace
 
 std::vector<GeneratedFile> SpaceModels::Build() {
@@ -738,7 +813,12 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"AsteroidCrystalNear.gltf", CrystalAsteroid("AsteroidCrystalNear", 6)},
             {"AsteroidCrystalFar.gltf", CrystalAsteroid("AsteroidCrystalFar", 4)},
             {"MagneticMine.gltf", MagneticMine()},
-            {"CloakFighter.gltf", CloakFighter()}};
+            {"CloakFighter.gltf", CloakFighter()},
+            {"SpaceportTower.gltf", SpaceportTower(false)},
+            {"SpaceportTowerWreck.gltf", SpaceportTower(true)},
+            {"AidStation.gltf", AidStation()},
+            {"AntimatterBomb.gltf", AntimatterBomb()},
+            {"Reravidia.gltf", Reravidia()}};
 }
 
 }  // namespace modelgen

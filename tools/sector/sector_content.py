@@ -31,6 +31,7 @@ import generated_files  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import capital_ships  # noqa: E402
+import set_pieces  # noqa: E402
 
 # name: (language key stem, map position, music hint, sky rotation, fog colour, ambient, central points)
 AREAS = {
@@ -430,6 +431,10 @@ def area_template(name, links):
     if name in ASTEROID_BELTS:
         children.append(asteroid_belt(ASTEROID_BELTS[name]))
         hazards["m_asteroidGrid"] = {"object": "AsteroidBelt"}
+    if name in set_pieces.AREA_BODIES:
+        body = set_pieces.AREA_BODIES[name]()
+        children.append(body)
+        hazards["m_environmentalObject"] = {"object": body["name"]}
     return {
         "root": {
             "name": "Area_" + name,
@@ -2053,6 +2058,8 @@ def cloak_outputs(files, content):
 
 # The capital ships' missions (the mothership, the outpost, the armed frigate).
 capital_ships.register(sys.modules[__name__])
+# The set pieces' missions (the colony spaceport, the aid stations).
+set_pieces.register(sys.modules[__name__])
 
 
 # The gate convoy (C02_M15): a freighter carries a jump gate from Haven to Orrin Reach, whose gate
@@ -2278,6 +2285,7 @@ def outputs(content):
     asteroid_outputs(files)
     hazard_outputs(files)
     capital_ships.outputs(files, content, sys.modules[__name__])
+    set_pieces.outputs(files, sys.modules[__name__])
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})

@@ -84,6 +84,7 @@ void DamageableFighterShipHull::Revive() {
 
 void DamageableFighterShipHull::DoDirectDamage(const DamageHitInfo& hit, const DamageInformation& info) {
     Init();
+    if (!AcceptsDamage()) return;
     const bool impact = info.m_damageSource == DamageSource::ShipImpact;
     if (impact && m_resistAsteroidImpactDamage) return;
     if (m_currentHealth <= 0.0f) return;

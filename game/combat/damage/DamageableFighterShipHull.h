@@ -30,6 +30,8 @@ public:
     // Splash reaches a hull only as direct hits.
     void DoPassThroughDamage(const DamageInformation&, float) override {}
     bool IsExternalCollider() const override { return true; }
+    // A switched-off hull is not yet in the fight: shots pass it by.
+    bool AcceptsDamage() const override { return IsEnabled(); }
 
     // Runs once: the difficulty's scaling of the authored health.
     void Init() const;

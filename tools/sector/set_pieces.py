@@ -1,0 +1,303 @@
+"""Set pieces of the first campaign, written through tools/sector/sector_content.py: the colony
+spaceport (content/templates/space/setpieces/ColonySpaceport.json: a landable station with three
+destructible docking towers that sleep until the defence objective wakes them, and a voice that
+calls out heavy damage) and the two aid stations (content/templates/space/setpieces/
+AidStationHeal.json and AidStationInfested.json: landable once the area has been quiet for five
+seconds; one refills the medical bay and heals the crew, the other sends boarders in).
+The antimatter bomb (content/templates/space/setpieces/AntimatterBomb.json: grabbable by the tractor
+beam, unarmed, arming, armed and wrong-area looks), the harvesting drone (AntimatterHarvestingDrone.json)
+and Reravidia, the environmental body of the Meridian Deep, whose destruction the bomb starts; the
+research station (ResearchStation.json) that blows up as a mission action.
+Missions: C02_M17 (defend the spaceport at the Kessler Drift), C02_M18 (the aid stations of Orrin
+Reach and Vesper Shoals), C02_M19 (release the antimatter bomb over Reravidia).
+"""
+
+import copy
+
+SPACEPORT = "templates/space/setpieces/ColonySpaceport.json"
+AID_HEAL = "templates/space/setpieces/AidStationHeal.json"
+AID_INFESTED = "templates/space/setpieces/AidStationInfested.json"
+TOWER_MODEL = "models/SpaceportTower.gltf"
+TOWER_WRECK_MODEL = "models/SpaceportTowerWreck.gltf"
+AID_STATION_MODEL = "models/AidStation.gltf"
+BOMB = "templates/space/setpieces/AntimatterBomb.json"
+BOMB_MODEL = "models/AntimatterBomb.gltf"
+RERAVIDIA_MODEL = "models/Reravidia.gltf"
+RERAVIDIA_DESTROY_CLIP = "ReravidiaDestroyed"
+RERAVIDIA_AREA = "MeridianDeep"
+DRONE = "templates/space/setpieces/AntimatterHarvestingDrone.json"
+RESEARCH_STATION = "templates/space/setpieces/ResearchStation.json"
+RESEARCH_AREA = "CinderVeil"
+BOARDERS = ["templates/boarders/AndroidBoarder.json", "templates/boarders/ReravidBoarder.json",
+            "templates/boarders/AndroidBoarder.json"]
+# The ship's own boarding dock, where the infested station's boarders come in.
+SHIP_BOARDER_START = "BoarderDock/Start"
+SHIP_BOARDER_END = "BoarderDock/End"
+TOWERS = [("TowerNorth", (0, 0, 60)), ("TowerEast", (55, 0, -30)), ("TowerWest", (-55, 0, -30))]
+
+
+def ref(obj, component=None):
+    return {"object": obj, "component": component} if component else {"object": obj}
+
+
+def tower(name, position):
+    """A docking tower: its collider, hull and intact and wrecked looks, and a target record on our
+    side, so that raiders go for the towers near them."""
+    path = "Towers/" + name
+    return {"name": name, "position": list(position), "layer": 18, "components": [
+        {"type": "TargetIdentifier", "fields": {"m_targetType": 0, "m_requiresTag": False,
+                                                "m_eggScale": [8, 19, 8], "m_allowPriorityTag": False}},
+        {"type": "BoxCollider", "fields": {"m_size": [10, 24, 10]}},
+        {"type": "DamageableFighterShipHull", "fields": {
+            "m_startingHealth": 400.0, "m_hitAudioEvent": "HULL_IMPACT",
+            "m_useDifficultySettings": False, "m_useOverallDifficultySettings": False,
+            "m_targetIdentifier": ref(path, "TargetIdentifier")}},
+        {"type": "DamageableHierarchy", "fields": {
+            "m_damageable": ref(path, "DamageableFighterShipHull"),
+            "m_targetIdentifier": ref(path, "TargetIdentifier"),
+            "m_activeHierarchy": ref(path + "/Intact"), "m_destroyedHierarchy": ref(path + "/Wreck"),
+            "m_doExplosionOnDestroy": True, "m_explosionOnDestroy": 0, "m_destroyAudio": "FIGHTER_EXPLOSION_LARGE"}}],
+        "children": [
+            {"name": "Intact", "components": [{"type": "ModelPlacement", "fields": {"m_model": TOWER_MODEL}}]},
+            {"name": "Wreck", "active": False,
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": TOWER_WRECK_MODEL}}]}]}
+
+
+def landable(sector, name, beacon_text, model):
+    """A way-station landing (neither the mission's start nor its end) under a new name and model."""
+    station = sector.way_station()
+    root = station["root"]
+    root["name"] = name
+    for child in root["children"]:
+        for component in child.get("components", []):
+            if component["type"] == "TaggableItemNamedText":
+                component["fields"]["m_namedText"] = beacon_text
+        if child["name"] == "Model":
+            child["components"] = [{"type": "ModelPlacement", "fields": {"m_model": model}}]
+            child.pop("position", None)
+    return station
+
+
+def spaceport(sector):
+    station = landable(sector, "ColonySpaceport", "colony_spaceport_beacon_name", sector.HOME_STATION_MODEL)
+    root = station["root"]
+    beacon = ref("Landing", "TaggableItem")
+    root["components"].append({"type": "ColonySpaceport", "fields": {
+        "m_damageables": [ref("Towers/" + n, "DamageableHierarchy") for n, _ in TOWERS],
+        "m_landableStation": ref("", "LandableStation"),
+        "m_cargoDepositNode": ref("CargoDeposit"),
+        "m_topBarSpeaker": ref("Voice", "TopBarSpeakerTaggableGeneric")}})
+    root["children"] += [
+        {"name": "Towers", "children": [tower(n, p) for n, p in TOWERS]},
+        {"name": "CargoDeposit", "position": [0, -8, 30]},
+        {"name": "Voice", "components": [{"type": "TopBarSpeakerTaggableGeneric", "fields": {
+            "m_taggableItem": beacon, "m_isFriendly": True, "m_icon": "textures/portraits/WayStation.png",
+            "m_name": "colony_spaceport_beacon_name"}}]}]
+    return station
+
+
+def aid_station(sector, name, kind, fields):
+    station = landable(sector, name, "aid_station_beacon_name", AID_STATION_MODEL)
+    f = {"m_landable": ref("", "LandableStation")}
+    f.update(fields)
+    station["root"]["components"].append({"type": kind, "fields": f})
+    return station
+
+
+def arrival_spaceport():
+    """The spaceport stands 500 units out; raiders come in on the ship's arrival, and the defence
+    and clearing objectives start with it."""
+    here = "KesslerDrift/"
+    return {"children": [
+        {"template": SPACEPORT, "name": "ColonySpaceport", "position": [0, 0, 500]},
+        {"name": "Raiders", "components": [{"type": "FighterSpawner", "fields": {
+            "m_orderedPresets": ["spawners/presets/C01_FirstContact.json"], "m_distance": 700.0,
+            "m_noXpUnlessFirstSpawner": True}}]},
+        {"name": "RaidersArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [ref(here + "Raiders", "FighterSpawner")]}}]},
+        {"name": "Defence", "components": [
+            {"type": "MissionObjectiveClearAllEnemies", "fields": {
+                "m_forArea": "sector/areas/KesslerDrift.json", "m_waitForEnemiesToExist": True}},
+            {"type": "MissionObjectiveDefendColonySpaceport", "fields": {
+                "m_clearEnemiesObjective": ref(here + "Defence", "MissionObjectiveClearAllEnemies"),
+                "m_optionalCompletion": {"m_namedText": "mission_objective_defend_spaceport",
+                                         "m_research": 150, "m_credits": 200}}}]}]}
+
+
+def arrival_infested_station():
+    return {"children": [{"template": AID_INFESTED, "name": "AidStation", "position": [0, 0, 500]}]}
+
+
+def arrival_heal_station():
+    return {"children": [{"template": AID_HEAL, "name": "AidStation", "position": [0, 0, 500]}]}
+
+
+def bomb():
+    """The bomb: its looks (the arming glow and the armed casing on top of the plain one), the
+    wrong-area warning light, and its marker."""
+    def look(name, tint, active, scale=1.0):
+        node = {"name": name, "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": BOMB_MODEL, "m_tint": tint}}]}
+        if scale != 1.0:
+            node["scale"] = [scale] * 3
+        if not active:
+            node["active"] = False
+        return node
+    return {"root": {"name": "AntimatterBomb", "components": [
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_startGrabbable": True}},
+        {"type": "AntimatterBomb", "fields": {
+            "m_grabbable": ref("", "TractorBeamGrabbableObject"),
+            "m_unarmedHierarchy": ref("Unarmed"), "m_armingHierarchy": ref("Arming"),
+            "m_armedHierarchy": ref("Armed"), "m_wrongAreaHierarchy": ref("WrongArea"), "m_blip": ref("Blip"),
+            "m_chargeTime": 6.0, "m_travelTime": 12.0,
+            "m_targetArea": "sector/areas/%s.json" % RERAVIDIA_AREA}}],
+        "children": [
+            look("Unarmed", [1, 1, 1, 1], True),
+            look("Arming", [1.0, 0.6, 1.0, 1], False, 1.08),
+            look("Armed", [1.0, 0.3, 0.3, 1], False, 1.1),
+            look("WrongArea", [1.0, 0.9, 0.2, 1], False, 1.05),
+            {"name": "Blip", "position": [0, 1.4, 0], "scale": [0.2, 0.2, 0.2], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": BOMB_MODEL, "m_tint": [1.0, 0.3, 1.0, 1]}}]}]}}
+
+
+def reravidia():
+    """Reravidia, far out in its area: the body, the mark the bomb aims for, and the clip of its
+    destruction (the world shrinks away)."""
+    return {"name": "Reravidia", "position": [0, 300, 3200], "components": [
+        {"type": "Reravidia", "fields": {
+            "m_destroyReravidiaAnimation": ref("Reravidia", "ClipPlayer"),
+            "m_destroyReravidiaAnimationClip": RERAVIDIA_DESTROY_CLIP,
+            "m_bombLandTarget": ref("Reravidia/BombTarget")}},
+        {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % RERAVIDIA_DESTROY_CLIP]}}],
+        "children": [
+            {"name": "Body", "components": [{"type": "ModelPlacement", "fields": {"m_model": RERAVIDIA_MODEL}}]},
+            {"name": "BombTarget", "position": [0, 0, -510]}]}
+
+
+def reravidia_destroy_clip():
+    return {"type": "AnimationClip", "fields": {"m_length": 6.0, "m_channels": [
+        {"m_bone": "Body", "m_path": "Scale", "m_interpolation": "Linear", "m_times": [0, 1.5, 6.0],
+         "m_values": [[1, 1, 1, 0], [1.08, 1.08, 1.08, 0], [0.01, 0.01, 0.01, 0]]}]}}
+
+
+def drone():
+    """The harvesting drone: grabbable, its engine glow shown once it flies, a warning light for a
+    release in the wrong area."""
+    return {"root": {"name": "AntimatterHarvestingDrone", "components": [
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_startGrabbable": True}},
+        {"type": "AntimatterHarvestingDrone", "fields": {
+            "m_tractorGrabbable": ref("", "TractorBeamGrabbableObject"),
+            "m_activeHierarchy": ref("EngineGlow"), "m_wrongAreaHierarchy": ref("WrongArea"),
+            "m_targetArea": "sector/areas/%s.json" % RERAVIDIA_AREA,
+            "m_maxSpeed": 80.0, "m_acceleration": 12.0, "m_rotateSpeedDegreesPerSecond": 40.0}}],
+        "children": [
+            {"name": "Model", "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/Drone.gltf"}}]},
+            {"name": "EngineGlow", "active": False, "position": [0, 0, -1.5], "scale": [0.4, 0.4, 0.8],
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/ExhaustFlame.gltf"}}]},
+            {"name": "WrongArea", "active": False, "position": [0, 1.2, 0], "scale": [0.3, 0.3, 0.3],
+             "components": [{"type": "ModelPlacement", "fields": {
+                 "m_model": BOMB_MODEL, "m_tint": [1.0, 0.9, 0.2, 1]}}]}]}}
+
+
+def research_station():
+    """A research station that blows up as a mission action: fires break out on its hull, a flash
+    and a huge blast, then four pieces of wreck fly apart."""
+    pieces = [("Spine", "models/EngineCoreWreck.gltf", (0, 0, 14)),
+              ("Ring", "models/SpaceportTowerWreck.gltf", (18, 4, 0)),
+              ("Dock", "models/ShieldGeneratorWreck.gltf", (-16, -3, -6)),
+              ("Keel", "models/EngineCoreWreck.gltf", (2, -12, -14))]
+    fires = [(8, 6, 10), (-10, 2, -4), (0, -6, -16)]
+    return {"root": {"name": "ResearchStation", "components": [
+        {"type": "ResearchStationExplosion", "fields": {
+            "m_useAnimator": False,
+            "m_explosionSpawnerHierarchies": [ref("Fires/Fire%d" % i) for i in range(len(fires))],
+            "m_destroyedHierarchy": ref("Wreck"), "m_notDestroyedHierarchy": ref("Intact"),
+            "m_largeExplosionDelay": 2.5, "m_gibbingDelay": 0.2,
+            "m_minVelocity": 6.0, "m_maxVelocity": 14.0, "m_minAngularVelocity": 0.2, "m_maxAngularVelocity": 0.8,
+            "m_flashManager": ref("Intact", "FlashManager"), "m_hugeExplosionLocation": ref("BlastPoint")}}],
+        "children": [
+            {"name": "Intact", "components": [
+                {"type": "FlashManager"},
+                {"type": "ModelPlacement", "fields": {"m_model": "models/SpaceStation.gltf",
+                                                      "m_tint": [0.8, 0.9, 1.0, 1]}}]},
+            {"name": "Fires", "children": [
+                {"name": "Fire%d" % i, "active": False, "position": list(p), "scale": [1.5, 1.5, 1.5],
+                 "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/ExhaustFlame.gltf"}}]}
+                for i, p in enumerate(fires)]},
+            {"name": "Wreck", "active": False, "children": [
+                {"name": n, "position": list(p), "components": [
+                    {"type": "ModelPlacement", "fields": {"m_model": m}},
+                    {"type": "RigidBody", "fields": {"m_mass": 300.0, "m_drag": 0.05, "m_angularDrag": 0.05,
+                                                     "m_useGravity": False}}]} for n, m, p in pieces]},
+            {"name": "BlastPoint"}]}}
+
+
+def arrival_research_station():
+    """On the way: the research station that made the bomb blows up as the ship comes in."""
+    here = RESEARCH_AREA + "/"
+    return {"children": [
+        {"template": RESEARCH_STATION, "name": "ResearchStation", "position": [120, 20, 420]},
+        {"name": "StationLost", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [ref(here + "ResearchStation", "ResearchStationExplosion")]}}]}]}
+
+
+# Bodies the set pieces place in the shared area templates, as their environmental object.
+AREA_BODIES = {RERAVIDIA_AREA: reravidia}
+
+
+def arrival_bomb_run():
+    """Reravidia's area: the bomb drifts 150 units ahead of the ship's arrival, its enabler lets it
+    arm here, guards come in, and the objective waits for the bomb to arm."""
+    here = RERAVIDIA_AREA + "/"
+    return {"children": [
+        {"template": BOMB, "name": "AntimatterBomb", "position": [0, -10, 150]},
+        {"template": DRONE, "name": "HarvestingDrone", "position": [40, -10, 160]},
+        {"name": "BombEnabler", "components": [{"type": "AntimatterBombEnabler", "fields": {
+            "m_bomb": ref(here + "AntimatterBomb", "AntimatterBomb")}}]},
+        {"name": "Guards", "components": [{"type": "FighterSpawner", "fields": {
+            "m_orderedPresets": ["spawners/presets/C01_FirstContact.json"], "m_distance": 700.0,
+            "m_noXpUnlessFirstSpawner": True}}]},
+        {"name": "GuardsArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [ref(here + "Guards", "FighterSpawner")]}}]},
+        {"name": "BombObjective", "components": [{"type": "MissionObjectiveWaitForBombToArm", "fields": {
+            "m_bomb": ref(here + "AntimatterBomb", "AntimatterBomb")}}]}]}
+
+
+MISSIONS = {"C02_M17": ["Haven", "KesslerDrift"], "C02_M18": ["Haven", "OrrinReach", "VesperShoals"],
+            "C02_M19": ["Haven", "OrrinReach", "CinderVeil", RERAVIDIA_AREA]}
+ARRIVALS = {("C02_M17", "KesslerDrift"): arrival_spaceport,
+            ("C02_M18", "OrrinReach"): arrival_infested_station,
+            ("C02_M18", "VesperShoals"): arrival_heal_station,
+            ("C02_M19", RESEARCH_AREA): arrival_research_station,
+            ("C02_M19", RERAVIDIA_AREA): arrival_bomb_run}
+OBJECTIVES = {
+    "C02_M17": [{"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}}],
+    "C02_M18": [{"type": "MissionObjectiveLandAtStation", "fields": {
+        "m_targetArea": "sector/areas/VesperShoals.json",
+        "m_targetLandable": ref("VesperShoals/AidStation", "LandableStation"),
+        "m_objectiveText": "mission_objective_land_aid_station"}}],
+    "C02_M19": [{"type": "MissionObjectiveReachArea", "fields": {
+        "m_forArea": "sector/areas/%s.json" % RERAVIDIA_AREA}}],
+}
+
+
+def register(sector):
+    """Adds the set-piece missions to the sector generator's tables."""
+    for mission, areas in MISSIONS.items():
+        sector.MISSIONS[mission] = areas
+        sector.WRITTEN_MISSION_DATA.append(mission)
+        sector.MISSION_OBJECTIVES[mission] = OBJECTIVES[mission]
+    sector.ARRIVAL_EVENTS.update(ARRIVALS)
+
+
+def outputs(files, sector):
+    dump = sector.dump
+    files[SPACEPORT] = dump(spaceport(sector))
+    files[AID_HEAL] = dump(aid_station(sector, "AidStationHeal", "AidStationRefillMedBayHeal", {}))
+    files[AID_INFESTED] = dump(aid_station(sector, "AidStationInfested", "AidStationInfested", {
+        "m_boardersToSpawn": list(BOARDERS),
+        "m_shipStartingNodes": [SHIP_BOARDER_START], "m_shipWalkToNodes": [SHIP_BOARDER_END]}))
+    files[BOMB] = dump(bomb())
+    files[DRONE] = dump(drone())
+    files[RESEARCH_STATION] = dump(research_station())
+    files["animation/clips/%s.json" % RERAVIDIA_DESTROY_CLIP] = dump(reravidia_destroy_clip())
