@@ -500,7 +500,14 @@ def currency_counter(screen, name, position, currency, label_key):
         panel_fill("Background", (0, 0, 3), (360, 60)),
         text("Label", (-160, 0, 0), label_key, 0.8, anchor=3),
         text("Value", (160, 0, 0), scale=1.0, anchor=5, max_chars=16),
-        panel_fill("Flash", (0, 0, 2.5), (368, 68), "button_highlight", (1, 0.9, 0.5, 0.8), active=False)])
+        flash_glow(path + "Flash")])
+
+
+def flash_glow(path):
+    """The counter's glow on a rise: it fades out and switches itself off."""
+    glow = panel_fill("Flash", (0, 0, 2.5), (368, 68), "button_highlight", (1, 0.9, 0.5, 0.8), active=False)
+    glow["components"].append(comp("CurrencyCounterFlash", m_sprite=ref(path, "SlicedSprite")))
+    return glow
 
 
 def add_to_screen(screen, navigation):
