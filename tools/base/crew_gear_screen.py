@@ -535,12 +535,45 @@ FIGURE_FLASHES = {
 }
 
 
+# The hub's crew: the crew's own character, read from its committed template, with the gear
+# screen's preview flashes added (a flash manager per gear part and one over both bodies for
+# clothing). Missions keep the plain crew template. Run the home base again after changing it.
+CREW_TEMPLATE = "templates/crew/CrewMember.json"
+HUB_CREW_TEMPLATE = "templates/base/HubCrewMember.json"
+FLASHED_PARTS = ("Headgear", "Gloves", "Holster", "Boots")
+
+
+def hub_crew_template():
+    import copy
+    import json
+    import os
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+    with open(os.path.join(folder, CREW_TEMPLATE)) as f:
+        crew = json.load(f)
+    hub = copy.deepcopy(crew)
+    root = hub["root"]
+    rig = next(c for c in root["children"] if c["name"] == "Graphics")
+    for part in rig["children"]:
+        if part["name"] in FLASHED_PARTS:
+            part["components"].append({"type": "FlashManager"})
+    bodies = [ref("Graphics/" + b, "SkinnedMeshRenderer") for b in ("Body_Male", "Body_Female")]
+    flashes = {"m_body": ref("", "FlashManager"), "m_avatar": ref("", "CharacterAvatar"),
+               "m_previewFlash": "flashes/CrewGearPreview.json", "m_purchaseFlash": "flashes/CrewGearPurchase.json"}
+    for part in FLASHED_PARTS:
+        flashes["m_" + part[0].lower() + part[1:]] = ref("Graphics/" + part, "FlashManager")
+    root["components"] += [comp("FlashManager", m_toFlash=bodies), comp("CharacterPreviewFlashes", **flashes)]
+    graphics = next(c for c in root["components"] if c["type"] == "CharacterGraphics")
+    graphics["fields"]["m_previewFlashes"] = ref("", "CharacterPreviewFlashes")
+    return hub
+
+
 def templates():
     files = {TEMPLATES["panel"]: crew_panel(), TEMPLATES["editor"]: editor_popup(), TEMPLATES["item"]: gear_item(False),
              TEMPLATES["locked"]: gear_item(True), TEMPLATES["preset"]: preset_button(False),
              TEMPLATES["presetLocked"]: preset_button(True)}
     for path, fields in FIGURE_FLASHES.items():
         files[path] = {"type": "FlashManagerFlashSetting", "fields": fields}
+    files[HUB_CREW_TEMPLATE] = hub_crew_template()
     return files
 
 

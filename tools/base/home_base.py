@@ -377,7 +377,7 @@ def scene():
                                      for g in GATHERINGS])]),
             obj("Gatherings", children=gatherings),
             obj("Members", components=[comp(
-                "BattleStationCrewSpawner", m_crewMemberPrefab="templates/crew/CrewMember.json",
+                "BattleStationCrewSpawner", m_crewMemberPrefab=crew_gear_screen.HUB_CREW_TEMPLATE,
                 m_startingNodes=[ref("Crew/Members/Start%d" % i) for i in range(len(STARTING_NODES))],
                 m_navMeshArea=ref("Crew/Deck", "NavMeshArea"),
                 m_idleNavigation=ref("Crew/IdleNavigation", "BattleStationCrewIdleNavigation"),
