@@ -21,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "game/campaign/CampaignMissionData.h"
+#include "game/campaign/base/BattleStationArea.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/campaign/briefing/BriefingScreenController.h"
@@ -154,9 +155,23 @@ TEST_F(ShippedBriefing, AFreshCampaignOffersC01M01WithItsBriefingRewardsAndRoute
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(ShippedBriefing, UnchangedSystemDataIsNotWrittenWhenTheMissionStarts) {
+// The map's camera draws straight into a corner of the view: it shows in the briefing room only.
+TEST_F(ShippedBriefing, TheSectorMapShowsOnlyInTheBriefingRoomAndUnchangedSystemDataIsNotWrittenOnStart) {
     OpenBriefingRoom();
     ASSERT_EQ(screen->GetPairings().size(), 1u);
+    CampaignMapRoutePreviewDisplay* map = screen->m_mapRouteDisplay.front().Get();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->GetGameObject().IsActiveInHierarchy());
+    BattleStationArea* briefingRoom = BattleStationNavigation::Instance()->GetCurrentArea();
+    engine::GameObject* messHall = engine::GameObject::Find("MessHall");
+    ASSERT_TRUE(briefingRoom && messHall);
+    BattleStationNavigation::Instance()->GoToArea(messHall->GetComponent<BattleStationArea>());
+    for (int frame = 0; frame < 30 * 2; ++frame) runtime->Step(kFrame);
+    EXPECT_FALSE(map->GetGameObject().IsActiveInHierarchy()) << "no map over the mess hall";
+    BattleStationNavigation::Instance()->GoToArea(briefingRoom);
+    for (int frame = 0; frame < 30 * 2; ++frame) runtime->Step(kFrame);
+    EXPECT_TRUE(map->GetGameObject().IsActiveInHierarchy());
+
     const auto systemBefore = Stamp(SystemFile());
     const auto campaignBefore = Stamp(CampaignFile());
     screen->SelectMission(screen->GetPairings().front().get());

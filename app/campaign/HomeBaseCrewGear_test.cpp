@@ -15,10 +15,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/BattleStationArea.h"
 #include "game/campaign/base/BattleStationCrewMovementArea.h"
+#include "game/campaign/briefing/BriefingScreenController.h"
+#include "game/campaign/briefing/CampaignMapRoutePreviewDisplay.h"
+#include "game/campaign/gear/CrewGearFigurePreview.h"
+#include "game/crew/appearance/CharacterGraphics.h"
+#include "game/crew/appearance/CharacterPreviewFlashes.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
@@ -43,6 +52,7 @@
 #include "game/crew/equipment/CrewEquipmentCataloguePreset.h"
 #include "game/crew/equipment/CrewEquipmentSetUp.h"
 #include "game/interface/buttons/TextEditorButton.h"
+#include "game/interface/input/ControllerRumble.h"
 #include "game/interface/input/TextEditKeyboardInputMask.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/frame/crewdata/CrewMemberData.h"
@@ -255,6 +265,10 @@ TEST_F(HomeBaseCrewGearPurchase, TheWholeCrewGetsANewHelmetTheCreditsCountDownAn
     save->ModifyCredits(5000 - save->GetCredits());
     save->ModifyResearch(200 - save->GetResearch());  // the light helmet's research, not the combat helmet's
     Seconds(2.0f);                                    // the credits counter shows the new amount
+    // The briefing room's sector map draws into a corner of the view: not over this area.
+    auto* briefing = dynamic_cast<BriefingScreenController*>(BattleStationGameFlow::Instance()->GetBriefingScreen());
+    ASSERT_TRUE(briefing && !briefing->m_mapRouteDisplay.empty());
+    EXPECT_FALSE(briefing->m_mapRouteDisplay.front()->GetGameObject().IsActiveInHierarchy());
     list->GetAllPanels()[0]->GetSelectable()->DoOnClick();
     runtime->Step(c_frame);  // the gear panel shown starts
     ASSERT_NE(screen->m_gearSelectPanelActivate.Get(), nullptr);
@@ -276,11 +290,36 @@ TEST_F(HomeBaseCrewGearPurchase, TheWholeCrewGetsANewHelmetTheCreditsCountDownAn
     CrewGearItemButton* helmet = ButtonFor(*items, "CrewEquipment_Headgear_LightHelmet");
     ASSERT_NE(helmet, nullptr);
     EXPECT_EQ(ButtonFor(*items, "CrewEquipment_Headgear_CombatHelmet"), nullptr) << "the third locked one";
+    // Every entry shows its gear's own icon and the badges of what it gives, from the interface sheet.
+    for (CrewGearItemButton* button : items->GetButtons()) {
+        const CrewEquipmentCatalogueItem* item = button->GetItem();
+        engine::Material* icon = button->m_itemIcon->GetSharedMaterial();
+        EXPECT_TRUE(icon && icon->GetMainTexture()) << item->GetIdentifierName() << " draws without an icon";
+        const auto& badges = item->GetPropertySprites();
+        for (size_t i = 0; i < badges.size() && i < button->m_propertySprites.size(); ++i)
+            EXPECT_EQ(button->m_propertySprites[i]->GetSpriteName(), badges[i]) << item->GetIdentifierName();
+    }
+    for (const engine::LogLine& line : log.GetLines())
+        EXPECT_EQ(line.message.find("is not in"), std::string::npos) << line.message;
     helmet->m_button->DoOnClick();
     ASSERT_EQ(browser->GetCurrentItem(), helmet->GetItem());
     auto* details = browser->m_itemDetailsDisplay.Get();
     ASSERT_TRUE(details->GetGameObject().GetActiveSelf());
     ASSERT_TRUE(details->m_notAlreadyEquippedHierarchyAll->GetActiveSelf());
+
+    // The member's figure tries the helmet on, its head flashing, while the record keeps the old one.
+    CrewMemberData* member = screen->GetCrewMemberData();
+    ASSERT_NE(member, nullptr);
+    CharacterGraphics* figure = crew_gear_figure::FigureOf(*member);
+    ASSERT_NE(figure, nullptr);
+    engine::Mesh* helmetMesh = figure->FindMesh(helmet->GetItem()->GetMesh());
+    ASSERT_NE(helmetMesh, nullptr);
+    EXPECT_EQ(figure->m_headgearRenderer->GetSharedMesh(), helmetMesh);
+    EXPECT_NE(WornHeadgear(*member), "CrewEquipment_Headgear_LightHelmet");
+    auto* flashes = dynamic_cast<CharacterPreviewFlashes*>(figure->GetPreviewFlashes());
+    ASSERT_NE(flashes, nullptr);
+    constexpr auto kHeadgear = static_cast<int32_t>(CrewEquipmentCatalogueItem::CrewEquipmentType::Headgear);
+    EXPECT_TRUE(flashes->GetCurrentFlash(kHeadgear)) << "the head flashes while previewed";
 
     const std::string fileBefore = SlotText();
     const size_t crewSize = save->GetAllCrew().size();
@@ -290,6 +329,12 @@ TEST_F(HomeBaseCrewGearPurchase, TheWholeCrewGetsANewHelmetTheCreditsCountDownAn
     for (const auto& member : save->GetAllCrew())
         EXPECT_EQ(WornHeadgear(*member), "CrewEquipment_Headgear_LightHelmet");
     EXPECT_TRUE(details->m_alreadyEquippedHierarchyAll->GetActiveSelf());
+    // The purchase stamps the controller and replaces the preview's pulse by its one-off flash.
+    ControllerRumble* rumble = ControllerRumble::Instance();
+    ASSERT_NE(rumble, nullptr);
+    EXPECT_LT(rumble->GetRumbleMixerStamp().m_currentTimer, rumble->GetRumbleMixerStamp().m_fadeDelay);
+    EXPECT_FALSE(flashes->GetCurrentFlash(kHeadgear));
+    EXPECT_EQ(figure->m_headgearRenderer->GetSharedMesh(), helmetMesh);
 
     // The credits counter on the screen counts down to the new amount.
     CurrencyCounterDisplay* counter = nullptr;

@@ -213,12 +213,23 @@ TEST_F(HomeBaseRecruitment, RescuedCrewOpenTheirTabInPagesOfThreeAndTheViewFollo
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->GetActiveSelf());
     EXPECT_EQ(TextOf(Screen()->m_nextGroupText.Get()), "1-3 of 6");
+    auto cards = [&] {
+        std::set<engine::GameObject*> shown;
+        for (const auto& pairing : Screen()->GetCurrentRecruits()) {
+            BattleStationCrewPanel* card = pairing.m_button.Get();
+            EXPECT_TRUE(card && card->GetCrewMember() == pairing.m_data) << "each card shows its candidate";
+            if (card) shown.insert(&card->GetGameObject());
+        }
+        return shown;
+    };
+    const std::set<engine::GameObject*> firstPage = cards();
 
     Screen()->m_cycleGroupButtons.front()->DoOnClick();
     EXPECT_EQ(Screen()->GetRescuedPage(), 1);
     EXPECT_EQ(TextOf(Screen()->m_nextGroupText.Get()), "4-6 of 6");
     Seconds(0.5f);
     ASSERT_EQ(Row().size(), 3u);
+    EXPECT_EQ(cards(), firstPage) << "the next page's candidates reuse the pooled cards";
 
     Hire(Row().front());
     EXPECT_EQ(Save().GetRescuedList().size(), 5u);

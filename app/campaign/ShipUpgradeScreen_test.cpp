@@ -21,6 +21,7 @@
 #include "game/campaign/base/EditSingleStringPopup.h"
 #include "game/campaign/base/BattleStationGameFlow.h"
 #include "game/campaign/base/BattleStationNavigation.h"
+#include "game/campaign/gear/CurrencyCounterDisplay.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -44,8 +45,10 @@
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
+#include "game/interface/buttons/TextEditorButton.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/buttons/TwoStateButtonScrollableArea.h"
+#include "game/interface/input/TextEditKeyboardInputMask.h"
 #include "game/interface/scrolling/ScrollableArea.h"
 #include "game/interface/interaction/UIInteractionCamera.h"
 #include "game/interface/interaction/UIInteractionStack.h"
@@ -369,6 +372,20 @@ TEST_F(ShipUpgradeScreen, APurchaseReachesTheFileOnlyWithTheNextCampaignSave) {
     HoldToBuy();
     ASSERT_EQ(Ship().GetUpgradeName("Hull"), "ShipUpgrade_Hull_Mk2");
     ASSERT_EQ(Save().GetCredits(), 3000);
+    // The screen's counters follow the credits spent and the research held.
+    std::vector<CurrencyCounterDisplay*> counters;
+    runtime->FindObjectsOfType(counters);
+    const CurrencyCounterDisplay *credits = nullptr, *research = nullptr;
+    for (const CurrencyCounterDisplay* counter : counters) {
+        if (!counter->GetGameObject().IsActiveInHierarchy() ||
+            !counter->GetGameObject().GetTransform().IsChildOf(&screen->GetGameObject().GetTransform()))
+            continue;
+        (counter->m_currencyToDisplay == CurrencyCounterDisplay::Currency::Credits ? credits : research) = counter;
+    }
+    ASSERT_TRUE(credits && research);
+    Seconds(3.0f);
+    EXPECT_EQ(credits->GetCurrentValue(), 3000);
+    EXPECT_EQ(research->GetCurrentValue(), Save().GetResearch());
     // Recoloured and renamed as well: the hazard base brings its own colour group.
     OpenCategory(Category::BaseTexture);
     ItemButton("Livery_Base_Hazard")->GetButton()->OnClick.Invoke();
@@ -481,9 +498,16 @@ TEST_F(ShipUpgradeScreen, TouchesBuyRecolourAndRenameAndTheNextSaveHoldsThem) {
     Seconds(0.5f);
     EditSingleStringPopup* popup = screen->GetTextPopup();
     ASSERT_NE(popup, nullptr);
-    // The base reads no keyboard (it has no button-event generator): the popup takes the text as
-    // an on-screen keyboard would hand it over.
-    popup->UpdateText("Dawn Runner");
+    // A physical keyboard types the name: a tap on the field starts typing behind its keyboard
+    // mask, backspaces clear the old name and Enter accepts.
+    TextEditorButton* editor = popup->m_textEditor.Get();
+    ASSERT_NE(editor, nullptr);
+    Tap(*editor);
+    ASSERT_TRUE(editor->IsTyping());
+    ASSERT_FALSE(editor->IsKeyboardOpen()) << "no on-screen keyboard on this machine";
+    script.Type(std::u32string(40, U'\b') + U"Dawn Runner\n");
+    for (int frame = 0; frame < 3; ++frame) runtime->Step(kFrame);
+    EXPECT_FALSE(editor->IsTyping()) << "Enter accepted";
     Tap(*popup->m_okButton.Get());
     Seconds(1.0f);
     EXPECT_EQ(screen->GetTextPopup(), nullptr);

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Utf16.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
@@ -283,9 +284,23 @@ TEST_F(MissionPauseMenu, TheCrewPageListsTheMissionsCrewAndSelectsOneMemberAtATi
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(skills->GetCrewMember(), crew[1]->GetCrewMemberData());
     EXPECT_EQ(info->GetCurrentCrewMember(), crew[1]->GetCrewMemberData());
+    // The page's own figure wears the member's looks, on the layer its camera alone draws.
+    CharacterAvatar* figure = page->m_instantiatedAvatar.Get();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_NE(figure, crew[1].Get());
+    EXPECT_TRUE(figure->GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(figure->GetCrewMemberData(), crew[1]->GetCrewMemberData());
+    const int figureLayer = engine::LayerMask::NameToLayer("FogVolumeUniform");
+    EXPECT_EQ(figure->GetGameObject().GetLayer(), figureLayer);
+    engine::Transform* figureCamera = Menu()->GetGameObject().GetTransform().Find("Pages/CrewDetails/FigureCamera");
+    ASSERT_NE(figureCamera, nullptr);
+    const engine::Camera* camera = figureCamera->GetGameObject().GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetCullingMask(), 1 << figureLayer);
 
     // Pressing another member selects that one alone.
     buttons[0]->DoOnClick();
+    EXPECT_EQ(figure->GetCrewMemberData(), crew[0]->GetCrewMemberData()) << "the figure follows";
     EXPECT_EQ(highlighted(), std::vector<size_t>{0});
     EXPECT_EQ(page->GetSelectedCrewman(), crew[0].Get());
     CrewMemberData* first = crew[0]->GetCrewMemberData();

@@ -35,6 +35,51 @@ def write_png(path, width, height, pixels):
         f.write(png)
 
 
+def read_png_average(path):
+    """The mean colour (r, g, b bytes) of an 8-bit RGBA or RGB PNG without interlacing."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, width, height, channels = 8, b"", 0, 0, 4
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour_type = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour_type not in (2, 6):
+                raise SystemExit("%s: only 8-bit RGB or RGBA pictures are read" % path)
+            channels = 4 if colour_type == 6 else 3
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    prev = bytearray(stride)
+    total = [0, 0, 0]
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = row[i - channels] if i >= channels else 0
+            up = prev[i]
+            up_left = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 255
+            elif kind == 2:
+                row[i] = (row[i] + up) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - up_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else up_left)) & 255
+        for x in range(width):
+            for c in range(3):
+                total[c] += row[x * channels + c]
+        prev = row
+    n = max(1, width * height)
+    return tuple(t / n / 255.0 for t in total)
+
+
 def clamp01(v):
     return 0.0 if v < 0 else 1.0 if v > 1 else v
 
@@ -219,6 +264,105 @@ def status_icon(name, badge, strokes, colour, size=48):
     c.save(name)
 
 
+# The badges of what a piece of crew gear gives its wearer, drawn small beside the gear's name.
+PROPERTY_BADGES = {
+    "Armour": ([(0.15, 0.15, 0.85, 0.15), (0.15, 0.15, 0.5, 0.9), (0.85, 0.15, 0.5, 0.9)], "9fd8ea"),
+    "Cloak": ([(0.1, 0.5, 0.5, 0.2), (0.5, 0.2, 0.9, 0.5), (0.1, 0.5, 0.5, 0.8), (0.5, 0.8, 0.9, 0.5),
+               (0.2, 0.2, 0.8, 0.8)], "b48cff"),
+    "Combat": ([(0.15, 0.15, 0.85, 0.85), (0.85, 0.15, 0.15, 0.85), (0.1, 0.7, 0.3, 0.9), (0.9, 0.7, 0.7, 0.9)],
+               "c8322a"),
+    "Gravity": ([(0.5, 0.1, 0.5, 0.75), (0.25, 0.55, 0.5, 0.8), (0.75, 0.55, 0.5, 0.8), (0.15, 0.92, 0.85, 0.92)],
+                "d8b226"),
+    "Gunnery": ([(0.5, 0.05, 0.5, 0.35), (0.5, 0.65, 0.5, 0.95), (0.05, 0.5, 0.35, 0.5), (0.65, 0.5, 0.95, 0.5)],
+                "e05a6a"),
+    "Radiation": ([(0.5, 0.5, 0.2, 0.15), (0.5, 0.5, 0.8, 0.15), (0.5, 0.5, 0.5, 0.95), (0.2, 0.15, 0.8, 0.15)],
+                  "e8c33a"),
+    "Repair": ([(0.15, 0.85, 0.6, 0.4), (0.6, 0.4, 0.55, 0.15), (0.6, 0.4, 0.85, 0.45)], "d9822b"),
+    "Revive": ([(0.5, 0.15, 0.5, 0.85), (0.15, 0.5, 0.85, 0.5)], "2f9e5a"),
+    "Shield": ([(0.2, 0.15, 0.8, 0.15), (0.2, 0.15, 0.2, 0.55), (0.8, 0.15, 0.8, 0.55), (0.2, 0.55, 0.5, 0.9),
+                (0.8, 0.55, 0.5, 0.9)], "7fb8ff"),
+    "Speed": ([(0.1, 0.2, 0.45, 0.5), (0.45, 0.5, 0.1, 0.8), (0.5, 0.2, 0.85, 0.5), (0.85, 0.5, 0.5, 0.8)],
+              "38b2d6"),
+    "Vacuum": ([(0.5, 0.1, 0.2, 0.4), (0.5, 0.1, 0.8, 0.4), (0.2, 0.4, 0.2, 0.9), (0.8, 0.4, 0.8, 0.9),
+                (0.2, 0.9, 0.8, 0.9)], "f2f5fa"),
+}
+
+# A silhouette per kind of crew gear, in the gear's own colour on the panel's dark ground.
+GEAR_SHAPES = {
+    "Headgear": [(0.2, 0.6, 0.8, 0.6), (0.2, 0.6, 0.3, 0.3), (0.8, 0.6, 0.7, 0.3), (0.3, 0.3, 0.7, 0.3),
+                 (0.35, 0.45, 0.65, 0.45), (0.1, 0.7, 0.9, 0.7)],
+    "Gloves": [(0.3, 0.9, 0.3, 0.4), (0.7, 0.9, 0.7, 0.4), (0.3, 0.9, 0.7, 0.9), (0.3, 0.4, 0.35, 0.12),
+               (0.5, 0.4, 0.5, 0.08), (0.7, 0.4, 0.65, 0.12), (0.3, 0.6, 0.12, 0.45), (0.4, 0.65, 0.6, 0.65)],
+    "Boots": [(0.3, 0.1, 0.3, 0.8), (0.55, 0.1, 0.55, 0.6), (0.3, 0.85, 0.85, 0.85), (0.55, 0.6, 0.85, 0.75),
+              (0.4, 0.5, 0.45, 0.7)],
+    "Clothing": [(0.3, 0.15, 0.7, 0.15), (0.3, 0.15, 0.1, 0.45), (0.7, 0.15, 0.9, 0.45), (0.3, 0.25, 0.3, 0.9),
+                 (0.7, 0.25, 0.7, 0.9), (0.3, 0.9, 0.7, 0.9), (0.5, 0.3, 0.5, 0.8)],
+    "HolsterItem": [(0.2, 0.3, 0.8, 0.3), (0.2, 0.3, 0.2, 0.85), (0.8, 0.3, 0.8, 0.85), (0.2, 0.85, 0.8, 0.85),
+                    (0.35, 0.3, 0.35, 0.15), (0.35, 0.15, 0.65, 0.15), (0.65, 0.15, 0.65, 0.3),
+                    (0.4, 0.55, 0.6, 0.55)],
+}
+# Gear without a garment picture of its own (the holstered tools), by name.
+GEAR_COLOURS = {"Defibrillator": "e05a6a", "EngineeringTool": "d9822b", "PersonalCloak": "b48cff",
+                "PersonalShield": "7fb8ff", "PhasePistol": "9fd8ea"}
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+GEAR_ICONS = os.path.join(CONTENT, "textures", "crew", "icons")
+
+
+def gear_item_icon(name, kind, colour, size=64, crossed=False):
+    """An opaque square: the icon quads show it as it is, with no blending. Crossed: wearing
+    nothing of this kind."""
+    c = Canvas(size, size)
+    c.fill_sdf(lambda x, y: rounded_box(x, y, size / 2, size / 2, size / 2, size / 2, 8), hex_colour("101a2b"))
+    c.fill_sdf(lambda x, y: abs(rounded_box(x, y, size / 2, size / 2, size / 2 - 2, size / 2 - 2, 7)) - 1.0,
+               hex_colour("3c5a86"))
+    pad = 10
+    s = size - 2 * pad
+    for ax, ay, bx, by in GEAR_SHAPES[kind]:
+        c.fill_sdf(lambda x, y, ax=ax, ay=ay, bx=bx, by=by: segment(x, y, pad + ax * s, pad + ay * s, pad + bx * s,
+                                                                      pad + by * s) - 3.0, colour + (1.0,))
+    if crossed:
+        c.fill_sdf(lambda x, y: segment(x, y, pad, size - pad, size - pad, pad) - 3.5, hex_colour("c8322a"))
+    for y in range(size):
+        for x in range(size):
+            r, g, b, a = c.px[y][x]
+            c.px[y][x] = (r, g, b, 1.0) if a > 0 else (0.063, 0.102, 0.169, 1.0)
+    c.save(name, GEAR_ICONS)
+
+
+def gear_icons():
+    """An icon per piece of crew gear (one per variant for gear that comes in several), coloured
+    like the garment it puts on; taking a kind off ("None") shows its shape grey and crossed out."""
+    import json
+    os.makedirs(GEAR_ICONS, exist_ok=True)
+    folder = os.path.join(CONTENT, "crew", "equipment")
+    for kind_folder in sorted(os.listdir(folder)):
+        path = os.path.join(folder, kind_folder)
+        if not os.path.isdir(path):
+            continue
+        for file in sorted(os.listdir(path)):
+            with open(os.path.join(path, file)) as f:
+                record = json.load(f)
+            fields = record.get("fields", {})
+            if record.get("type") != "CrewEquipmentCatalogueItem":
+                continue
+            kind = fields["m_equipmentType"]
+            short = record["name"].split("_")[-1]
+            if fields.get("m_isNoneItem"):
+                gear_item_icon(record["name"].replace("CrewEquipment_", ""), kind, (0.45, 0.48, 0.52), crossed=True)
+                continue
+            textures = fields.get("m_textureMultiple") or [fields.get("m_texture")]
+            for i, texture in enumerate(textures):
+                if texture:
+                    colour = read_png_average(os.path.join(CONTENT, texture))
+                else:
+                    colour = hex_colour(GEAR_COLOURS.get(short, "f2f5fa"))[:3]
+                # Lift dark garments so the silhouette stands out from the ground.
+                lift = max(0.0, 0.45 - max(colour))
+                colour = tuple(min(1.0, v + lift) for v in colour)
+                name = record["name"].replace("CrewEquipment_", "") + ("_%d" % i if len(textures) > 1 else "")
+                gear_item_icon(name, kind, colour)
+
+
 # Six angular symbols, distinct at a glance.
 HACK_GLYPHS = [
     [(0.2, 0.8, 0.5, 0.2), (0.5, 0.2, 0.8, 0.8), (0.35, 0.5, 0.65, 0.5)],
@@ -338,6 +482,9 @@ def main():
     # The symbols hack codes are written in.
     for i, strokes in enumerate(HACK_GLYPHS):
         icon("hack_glyph_%d" % i, strokes, ink)
+    for name, (strokes, colour) in PROPERTY_BADGES.items():
+        icon("Property_" + name, strokes, hex_colour(colour), width=5.0)
+    gear_icons()
 
 
 if __name__ == "__main__":

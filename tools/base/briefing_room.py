@@ -248,8 +248,12 @@ def _map(h, name, start, origin, step, root=None, view_rect=None, interaction=Fa
 
 
 def map_objects(h):
-    return h.obj("SectorMaps", MAPS[0][2], children=[_map(h, name, start, origin, step)
-                                                     for name, start, origin, step in MAPS])
+    # Each map starts hidden: its camera draws into the view's corner, so only the briefing screen
+    # shows one, and hides them all when it closes.
+    maps = [_map(h, name, start, origin, step) for name, start, origin, step in MAPS]
+    for m in maps:
+        m["active"] = False
+    return h.obj("SectorMaps", MAPS[0][2], children=maps)
 
 
 def _entry(h, name, away):

@@ -223,6 +223,22 @@ def crew_list():
                                     components=[comp("VerticalLayout", m_padding=8)])])])
 
 
+def typing_fields(editor):
+    return dict(m_keyboardInputMask=ref(editor + "/Typing", "TextEditKeyboardInputMask"),
+                m_cursorPosition=ref(editor + "/Cursor", "Transform"))
+
+
+def typing_parts():
+    """A name field's physical keyboard: the mask that takes the typed keys while it types, and
+    the cursor shown after the name meanwhile."""
+    # Over the popup's own filters, which would keep the typed keys from it.
+    return [obj("Typing", layer=POPUP_LAYER, components=[comp("TextEditKeyboardInputMask", m_stackEntryType=1,
+                                                              m_sortEquivalenceLayer=60)]),
+            obj("Cursor", (0, 0, -1), active=False, layer=POPUP_LAYER, components=[comp(
+                "SlicedSprite", m_collection=SPRITES, m_spriteName="tint_fill", m_dimensions=[3, 32],
+                m_color=[0.95, 0.96, 0.98, 1], m_anchor=4)])]
+
+
 def editor_popup():
     """The character editor: names, nine previous/next pairs over the live figure, done and cancel."""
     rows = []
@@ -257,12 +273,14 @@ def editor_popup():
         obj("FirstName", (-140, 260, 0), layer=POPUP_LAYER, components=[
             comp("BoxCollider", m_size=[300, 44, 1]),
             comp("TextEditorButton", m_interactionEnabled=True, m_textField=ref("FirstName/Label", "MultiFontTextMesh"),
-                 m_maxLength=16)], children=[text("Label", (0, 0, -1), layer=POPUP_LAYER)]),
+                 m_maxLength=16, **typing_fields("FirstName"))],
+            children=[text("Label", (0, 0, -1), layer=POPUP_LAYER)] + typing_parts()),
         obj("SecondName", (160, 260, 0), layer=POPUP_LAYER, components=[
             comp("BoxCollider", m_size=[300, 44, 1]),
             comp("TextEditorButton", m_interactionEnabled=True,
-                 m_textField=ref("SecondName/Label", "MultiFontTextMesh"), m_maxLength=16)],
-            children=[text("Label", (0, 0, -1), layer=POPUP_LAYER)]),
+                 m_textField=ref("SecondName/Label", "MultiFontTextMesh"), m_maxLength=16,
+                 **typing_fields("SecondName"))],
+            children=[text("Label", (0, 0, -1), layer=POPUP_LAYER)] + typing_parts()),
         button("DoneButton", (140, -300, -1), "edit_character_done", layer=POPUP_LAYER),
         button("CancelButton", (-140, -300, -1), "edit_character_cancel", layer=POPUP_LAYER)] + rows)
     return {"root": fill_text_targets(root, "")}
@@ -468,16 +486,28 @@ def gear_panel():
 
 def credits_counter():
     """The campaign's credits, counting down as gear is bought."""
-    path = SCREEN + "/Credits/"
-    return obj("Credits", (-160, 430, 0), components=[comp(
-        "CurrencyCounterDisplay", m_currencyToDisplay="Credits", m_textSetter=ref(path + "Value", "MultiFontTextMesh"),
+    return currency_counter(SCREEN, "Credits", (-160, 430, 0), "Credits", "crew_gear_credits")
+
+
+def currency_counter(screen, name, position, currency, label_key):
+    """A counter of the campaign's credits or research for a hub screen where they are spent."""
+    path = screen + "/" + name + "/"
+    return obj(name, position, components=[comp(
+        "CurrencyCounterDisplay", m_currencyToDisplay=currency, m_textSetter=ref(path + "Value", "MultiFontTextMesh"),
         m_playAudio=True, m_counterUpStart="CURRENCY_COUNTER_UP_START", m_counterUpEnd="CURRENCY_COUNTER_UP_END",
         m_counterDownStart="CURRENCY_COUNTER_DOWN_START", m_counterDownEnd="CURRENCY_COUNTER_DOWN_END",
         m_updateFlash=ref(path + "Flash"))], children=[
         panel_fill("Background", (0, 0, 3), (360, 60)),
-        text("Label", (-160, 0, 0), "crew_gear_credits", 0.8, anchor=3),
+        text("Label", (-160, 0, 0), label_key, 0.8, anchor=3),
         text("Value", (160, 0, 0), scale=1.0, anchor=5, max_chars=16),
-        panel_fill("Flash", (0, 0, 2.5), (368, 68), "button_highlight", (1, 0.9, 0.5, 0.8), active=False)])
+        flash_glow(path + "Flash")])
+
+
+def flash_glow(path):
+    """The counter's glow on a rise: it fades out and switches itself off."""
+    glow = panel_fill("Flash", (0, 0, 2.5), (368, 68), "button_highlight", (1, 0.9, 0.5, 0.8), active=False)
+    glow["components"].append(comp("CurrencyCounterFlash", m_sprite=ref(path, "SlicedSprite")))
+    return glow
 
 
 def add_to_screen(screen, navigation):
@@ -495,10 +525,56 @@ def add_to_screen(screen, navigation):
     screen.setdefault("children", []).extend(children)
 
 
+# The figure's flashes (the crew template's preview flashes name them): a slow pulse on the body
+# parts the gear looked at would change, a bright one-off when it is bought.
+FIGURE_FLASHES = {
+    "flashes/CrewGearPreview.json": {"m_duration": 0, "m_flashFrequency": 1.5, "m_fadeEffect": 0, "m_levels": 255,
+                                     "m_phaseAmt": 1, "m_maxColor": [0.25, 0.6, 0.9, 1]},
+    "flashes/CrewGearPurchase.json": {"m_duration": 0.8, "m_flashFrequency": 0, "m_fadeEffect": 1, "m_levels": 255,
+                                      "m_phaseAmt": 1, "m_maxColor": [1.0, 0.9, 0.4, 1]},
+}
+
+
+# The hub's crew: the crew's own character, read from its committed template, with the gear
+# screen's preview flashes added (a flash manager per gear part and one over both bodies for
+# clothing). Missions keep the plain crew template. Run the home base again after changing it.
+CREW_TEMPLATE = "templates/crew/CrewMember.json"
+HUB_CREW_TEMPLATE = "templates/base/HubCrewMember.json"
+FLASHED_PARTS = ("Headgear", "Gloves", "Holster", "Boots")
+
+
+def hub_crew_template():
+    import copy
+    import json
+    import os
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+    with open(os.path.join(folder, CREW_TEMPLATE)) as f:
+        crew = json.load(f)
+    hub = copy.deepcopy(crew)
+    root = hub["root"]
+    rig = next(c for c in root["children"] if c["name"] == "Graphics")
+    for part in rig["children"]:
+        if part["name"] in FLASHED_PARTS:
+            part["components"].append({"type": "FlashManager"})
+    bodies = [ref("Graphics/" + b, "SkinnedMeshRenderer") for b in ("Body_Male", "Body_Female")]
+    flashes = {"m_body": ref("", "FlashManager"), "m_avatar": ref("", "CharacterAvatar"),
+               "m_previewFlash": "flashes/CrewGearPreview.json", "m_purchaseFlash": "flashes/CrewGearPurchase.json"}
+    for part in FLASHED_PARTS:
+        flashes["m_" + part[0].lower() + part[1:]] = ref("Graphics/" + part, "FlashManager")
+    root["components"] += [comp("FlashManager", m_toFlash=bodies), comp("CharacterPreviewFlashes", **flashes)]
+    graphics = next(c for c in root["components"] if c["type"] == "CharacterGraphics")
+    graphics["fields"]["m_previewFlashes"] = ref("", "CharacterPreviewFlashes")
+    return hub
+
+
 def templates():
-    return {TEMPLATES["panel"]: crew_panel(), TEMPLATES["editor"]: editor_popup(), TEMPLATES["item"]: gear_item(False),
-            TEMPLATES["locked"]: gear_item(True), TEMPLATES["preset"]: preset_button(False),
-            TEMPLATES["presetLocked"]: preset_button(True)}
+    files = {TEMPLATES["panel"]: crew_panel(), TEMPLATES["editor"]: editor_popup(), TEMPLATES["item"]: gear_item(False),
+             TEMPLATES["locked"]: gear_item(True), TEMPLATES["preset"]: preset_button(False),
+             TEMPLATES["presetLocked"]: preset_button(True)}
+    for path, fields in FIGURE_FLASHES.items():
+        files[path] = {"type": "FlashManagerFlashSetting", "fields": fields}
+    files[HUB_CREW_TEMPLATE] = hub_crew_template()
+    return files
 
 
 if __name__ == "__main__":

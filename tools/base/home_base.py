@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import briefing_room  # noqa: E402
 import in_mission_map  # noqa: E402
 import crew_gear_screen  # noqa: E402
+import pause_crew_figure  # noqa: E402
 import home_base_dock  # noqa: E402
 import debriefing_screen  # noqa: E402
 import recruitment_screen  # noqa: E402
@@ -308,6 +309,8 @@ def scene():
     objects = [
         obj("InGameBase", components=[comp("StartFromCorrectScene", m_sceneToLoad="InitialLoad")]),
         obj("GameSpeed", components=[comp("GameSpeedTimeManager", m_nonInstantTimeScaleMovementRealtime=3)]),
+        # The controller's vibration: a purchase at the dock or the crew gear screen stamps it.
+        obj("ControllerRumble", components=[comp("ControllerRumble")]),
         obj("Interface", components=[
             comp("UIInteractionStack"), comp("UIOcclusionManager"),
             # The hub's screens take a controller: its filters are on the controller stack.
@@ -374,7 +377,7 @@ def scene():
                                      for g in GATHERINGS])]),
             obj("Gatherings", children=gatherings),
             obj("Members", components=[comp(
-                "BattleStationCrewSpawner", m_crewMemberPrefab="templates/crew/CrewMember.json",
+                "BattleStationCrewSpawner", m_crewMemberPrefab=crew_gear_screen.HUB_CREW_TEMPLATE,
                 m_startingNodes=[ref("Crew/Members/Start%d" % i) for i in range(len(STARTING_NODES))],
                 m_navMeshArea=ref("Crew/Deck", "NavMeshArea"),
                 m_idleNavigation=ref("Crew/IdleNavigation", "BattleStationCrewIdleNavigation"),
@@ -475,6 +478,7 @@ def outputs():
     files.update(difficulty_screen.outputs(sys.modules[__name__], dump))
     files.update(ship_upgrade_screen.outputs(dump))
     files.update(training_screen.outputs(dump))
+    files.update(pause_crew_figure.outputs(dump))
     for path, value in list(debriefing_screen.templates().items()) + list(debriefing_screen.news_files().items()):
         files[path] = value if isinstance(value, bytes) else dump(value)
     return files

@@ -124,7 +124,7 @@ def screen_components(h):
         m_recruitEnterPosition=[h.ref("%s/Places/Enter%d" % (s, i)) for i in range(len(ENTER))],
         m_focusPosition=h.ref(s + "/Places/Focus"), m_recruitSuccessPosition=h.ref(s + "/Places/Success"),
         m_recruitLeavePosition=h.ref(s + "/Places/Leave"), m_navMeshArea=h.ref("Crew/Deck", "NavMeshArea"),
-        m_maxRecruits=MAX_RECRUITS, m_recruitPanelTemplate=TEMPLATES["panel"],
+        m_maxRecruits=MAX_RECRUITS, m_recruitPanelTemplate={"m_template": TEMPLATES["panel"]},
         m_recruitSelectionLayout=h.ref(s + "/Candidates", "LayoutGrid"),
         m_modeTabs=[h.ref("%s/Tabs/%s" % (s, t[0]), "TwoStateButton") for t in TABS],
         m_controlsInput=h.ref(s, crew_gear_screen.PAD_CREW_SELECT),

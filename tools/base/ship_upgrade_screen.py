@@ -6,6 +6,7 @@ preview and purchase flashes, all from the tables below.
 SCREEN = "Interface/Screens/ShipUpgradesScreen"
 STAGE = "ShipUpgradeStage"
 from ui_nodes import comp, obj, ref  # noqa: E402
+import crew_gear_screen  # noqa: E402
 
 UI_LAYER = 5
 FONT = "fonts/MainFontGroup.json"
@@ -183,6 +184,17 @@ def on_popup_layer(node):
     return node
 
 
+def typing_parts():
+    """A text editor's physical keyboard: the mask that takes the typed keys while it types, and
+    the cursor shown after the text meanwhile."""
+    # Over the popup's own filters, which would keep the typed keys from it.
+    return [obj("Typing", components=[comp("TextEditKeyboardInputMask", m_stackEntryType=1,
+                                           m_sortEquivalenceLayer=60)]),
+            obj("Cursor", (0, 0, -1), active=False, components=[comp(
+                "SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="tint_fill",
+                m_dimensions=[4, 40], m_color=[0.95, 0.96, 0.98, 1], m_anchor=4)])]
+
+
 def text_popup():
     """The one-line text popup of the ship's name and the livery texts."""
     root = on_popup_layer(obj("EditTextPopup", active=False, components=[
@@ -202,7 +214,9 @@ def text_popup():
         text("Title", (0, 120, 0), scale=1.1, anchor=4),
         obj("Editor", (0, 30, 0), [comp("BoxCollider", m_size=[560, 64, 1]), comp(
             "TextEditorButton", m_interactionEnabled=True, m_size=[560, 64], m_textField=mesh_of("Editor/Text"),
-            m_maxLength=25)], [text("Text", (0, 0, -1), scale=1.1, anchor=4, chars=40)]),
+            m_maxLength=25, m_keyboardInputMask=ref("Editor/Typing", "TextEditKeyboardInputMask"),
+            m_cursorPosition=ref("Editor/Cursor", "Transform"))],
+            [text("Text", (0, 0, -1), scale=1.1, anchor=4, chars=40)] + typing_parts()),
         text("Message", (0, -30, 0), scale=0.8, anchor=4, chars=120, colour=(1, 0.6, 0.4, 1), active=False),
         popup_button("OkButton", (-120, -110, 0), "ui_general_ok"),
         popup_button("CancelButton", (120, -110, 0), "ui_general_cancel")]))
@@ -477,6 +491,9 @@ def screen_children():
         text("ShipName", (-900, 470, 0), scale=1.3),
         text("Stats", (-900, 420, 0), scale=0.8, chars=120),
         screen_button(SCREEN, "Rename", (-360, 470, 0), "shipupgrade_rename", size=(200, 48)),
+        # What upgrades cost and what unlocks them, counting as the player buys.
+        crew_gear_screen.currency_counter(SCREEN, "Credits", (160, 470, 0), "Credits", "crew_gear_credits"),
+        crew_gear_screen.currency_counter(SCREEN, "Research", (560, 470, 0), "Research", "briefing_reward_research"),
         scroll_list(SCREEN, "CategoryList", "Categories", comp("VerticalLayout", m_padding=8), (0, 220, 0)),
         obj("CategorySelected", active=False, children=[
             scroll_list(SCREEN + "/CategorySelected", "SlotList", "Slots", comp("VerticalLayout", m_padding=50),

@@ -193,6 +193,9 @@ void BriefingScreenController::OnEnable() {
 
 void BriefingScreenController::OnDisable() {
     if (BattleStationCrewSpawner* crew = BattleStationCrewSpawner::Instance()) crew->DoIdleNavigation();
+    // The maps draw straight into a corner of the view: left on, they would cover every other area.
+    for (const auto& display : m_mapRouteDisplay)
+        if (CampaignMapRoutePreviewDisplay* d = display.Get()) d->GetGameObject().SetActive(false);
 }
 
 int BriefingScreenController::SortMissions(const CampaignMissionData* a, const CampaignMissionData* b) {
@@ -387,8 +390,8 @@ void BriefingScreenController::SelectMission(const CampaignMissionPairing* selec
     for (const auto& display : m_mapRouteDisplay)
         if (CampaignMapRoutePreviewDisplay* d = display.Get()) {
             const bool holds = start && d->IsForStartArea(start);
-            d->GetGameObject().SetActive(holds);
-            if (holds) d->SetMission(missionData, nullptr);
+            d->GetGameObject().SetActive(holds && IsActiveAndEnabled());
+            if (holds && IsActiveAndEnabled()) d->SetMission(missionData, nullptr);
         }
 
     SetActive(m_missionSelectedHierarchy, true);
@@ -533,11 +536,14 @@ void BriefingScreenController::SetHologram(engine::Template* hologram, const std
     SetHologram(hologram, campaign_context::Text(textKey));
 }
 
-void BriefingScreenController::SetMapRouteDisplay(const AreaData* area) {
+void BriefingScreenController::SetMapRouteDisplay(const AreaData* area, bool evenWhileHidden) {
+    // The flow resets this screen while it is hidden too: a map shows only with the screen, unless
+    // a cutscene asks for it.
+    const bool shown = evenWhileHidden || IsActiveAndEnabled();
     for (const auto& display : m_mapRouteDisplay)
         if (CampaignMapRoutePreviewDisplay* d = display.Get()) {
             d->ResetNoMission(true);
-            d->GetGameObject().SetActive(area && d->IsForStartArea(area));
+            d->GetGameObject().SetActive(area && d->IsForStartArea(area) && shown);
         }
 }
 

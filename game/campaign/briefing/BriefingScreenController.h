@@ -72,7 +72,7 @@ public:
     void StartMission();
     void DoMissionStart(bool simulate);
     void SetHologram(engine::Template* model, ProcessedStringPtr caption);
-    void SetMapRouteDisplay(const AreaData* area);
+    void SetMapRouteDisplay(const AreaData* area, bool evenWhileHidden = false);
     // Marks every mission and champion done with a fresh crew and rolls the credits; development
     // builds only (a release build logs and does nothing).
     void DoDebugCredits();
@@ -84,7 +84,7 @@ public:
     // The hub's side (cutscenes, the flow).
     void SelectMission(CampaignMissionData* mission) override;
     void SetHologram(engine::Template* hologram, const std::string& textKey) override;
-    void ShowRoutePreviewsFor(const AreaData* startArea) override { SetMapRouteDisplay(startArea); }
+    void ShowRoutePreviewsFor(const AreaData* startArea) override { SetMapRouteDisplay(startArea, true); }
 
     const std::vector<std::shared_ptr<CampaignMissionPairing>>& GetPairings() const { return m_missionPairing; }
     const CampaignMissionPairing* GetCurrentlySelected() const { return m_currentlySelected.get(); }

@@ -7,6 +7,7 @@
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/gear/CrewGearCategorySelectButton.h"
 #include "game/campaign/gear/CrewGearEquipping.h"
+#include "game/campaign/gear/CrewGearFigurePreview.h"
 #include "game/campaign/gear/CrewGearItemDetailsDisplay.h"
 #include "game/campaign/gear/CrewGearListPopulator.h"
 #include "game/campaign/gear/CrewGearPresetDetailsDisplay.h"
@@ -16,6 +17,7 @@
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/interface/buttons/TwoStateButton.h"
+#include "game/interface/input/ControllerRumble.h"
 
 VX_REGISTER_COMPONENT(CrewGearBrowserPanel);
 
@@ -119,6 +121,11 @@ void CrewGearBrowserPanel::RefreshCurrent(bool selectEquipped) {
 void CrewGearBrowserPanel::PostEquipSound(const CrewEquipmentCatalogueItem& item) {
     const bool boots = item.GetCrewEquipmentType() == CrewEquipmentType::Boots;
     engine::Audio::PostEvent(boots ? "EQUIP_CREW_GEAR_BOOTS" : "EQUIP_CREW_GEAR", &GetGameObject());
+    KickPurchaseRumble();
+}
+
+void CrewGearBrowserPanel::KickPurchaseRumble() {
+    if (ControllerRumble* rumble = ControllerRumble::Instance()) rumble->GetRumbleMixerStamp().Kick();
 }
 
 void CrewGearBrowserPanel::OnEquip() {
@@ -130,6 +137,7 @@ void CrewGearBrowserPanel::OnEquip() {
         details->SetUpWithItem(m_currentItem, m_currentVariantIndex, member);
     if (CrewGearScreenController* screen = m_gearScreenController.Get()) screen->RefreshCrewGear();
     PostEquipSound(*m_currentItem);
+    crew_gear_figure::PurchaseFlash(*member, *m_currentItem);
     if (CrewGearListPopulator* list = m_listPopulator.Get()) list->RefreshForCrewMember(*member, true);
     RefreshIcons();
 }
@@ -140,6 +148,7 @@ void CrewGearBrowserPanel::OnEquipAll() {
     if (!member || !save || !m_currentItem) return;
     crew_gear::EquipOnAll(*save, *m_currentItem, m_currentVariantIndex);
     PostEquipSound(*m_currentItem);
+    crew_gear_figure::PurchaseFlash(*member, *m_currentItem);
     if (CrewGearItemDetailsDisplay* details = m_itemDetailsDisplay.Get())
         details->SetUpWithItem(m_currentItem, m_currentVariantIndex, member);
     if (CrewGearScreenController* screen = m_gearScreenController.Get()) screen->RefreshAllCrewGear();
@@ -179,6 +188,7 @@ void CrewGearBrowserPanel::OnPresetIsSelected(CrewEquipmentCataloguePreset* pres
 
 void CrewGearBrowserPanel::AfterPresetEquipped(bool all) {
     CrewMemberData* member = Member();
+    if (member && m_currentPreset) crew_gear_figure::PurchaseFlash(*member, *m_currentPreset);
     CrewGearScreenController* screen = m_gearScreenController.Get();
     if (screen) {
         if (all)
@@ -189,6 +199,7 @@ void CrewGearBrowserPanel::AfterPresetEquipped(bool all) {
     if (CrewGearPresetDetailsDisplay* details = m_presetDetailsDisplay.Get(); details && member)
         details->SetUpWithItem(m_currentPreset, member);
     engine::Audio::PostEvent("EQUIP_CREW_GEAR", &GetGameObject());
+    KickPurchaseRumble();
     if (member) {
         if (CrewGearListPopulator* list = m_listPopulator.Get(); list && list->GetGameObject().IsActiveInHierarchy())
             list->RefreshForCrewMember(*member, true);

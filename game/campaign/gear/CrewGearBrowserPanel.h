@@ -62,7 +62,9 @@ public:
 private:
     CrewMemberData* Member() const;
     void RefreshIcons();
+    // The equip sound and the controller's purchase stamp.
     void PostEquipSound(const CrewEquipmentCatalogueItem& item);
+    static void KickPurchaseRumble();
     void ShowPresetsPart(bool presets);
     void AfterPresetEquipped(bool all);
 

@@ -8,6 +8,7 @@
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/crewpanel/BattleStationCrewInfoPanel.h"
 #include "game/campaign/gear/CrewGearEquipping.h"
+#include "game/campaign/gear/CrewGearFigurePreview.h"
 #include "game/campaign/upgrades/UpgradeableStatDisplaySmall.h"
 #include "game/control/tagging/PurchaseEquipButton.h"
 #include "game/crew/appearance/CharacterAppearanceSetUp.h"
@@ -132,4 +133,5 @@ void CrewGearItemDetailsDisplay::SetUpWithItem(CrewEquipmentCatalogueItem* item,
     show(m_radiationStatSetter, item->GetRadiationResistanceValue(), worn ? worn->GetRadiationResistanceValue() : 0);
     show(m_vacuumStatSetter, item->GetVacuumResistanceValue(), worn ? worn->GetVacuumResistanceValue() : 0);
     if (BattleStationCrewInfoPanel* info = m_crewInfoPanel.Get()) info->SetComparisonItem(item);
+    crew_gear_figure::TryOn(*member, *item, variantIndex, offer.locked);
 }

@@ -10,6 +10,7 @@
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/crewpanel/BattleStationCrewInfoPanel.h"
 #include "game/campaign/gear/CrewGearEquipping.h"
+#include "game/campaign/gear/CrewGearFigurePreview.h"
 #include "game/campaign/upgrades/UpgradeableStatDisplaySmall.h"
 #include "game/control/tagging/PurchaseEquipButton.h"
 #include "game/crew/equipment/CrewEquipmentCatalogueItem.h"
@@ -142,10 +143,12 @@ void CrewGearPresetDetailsDisplay::SetUpWithItem(CrewEquipmentCataloguePreset* p
     show(m_speedStatSetter, outfit.speed, current.speed);
     show(m_radiationStatSetter, outfit.radiation, current.radiation);
     show(m_vacuumStatSetter, outfit.vacuum, current.vacuum);
+    crew_gear_figure::TryOn(*member, *preset, locked);
 }
 
 void CrewGearPresetDetailsDisplay::ClearPresetView(CrewMemberData* member) {
     if (!member) return;
     if (BattleStationCrewInfoPanel* info = m_crewInfoPanel.Get())
         info->SetComparisonItem(static_cast<const CrewEquipmentCataloguePreset*>(nullptr));
+    crew_gear_figure::TakeOff(*member);
 }

@@ -8,6 +8,8 @@
 
 #include "engine/audio/AudioLayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/sprites/Sprite.h"
+#include "game/campaign/gear/CurrencyCounterFlash.h"
 #include "game/campaign/testing/CampaignTestWorld.h"
 
 namespace {
@@ -143,3 +145,26 @@ TEST_F(CurrencyCounter, APausedCountMovesOneUnitAFrameAndAChangeOfOneTakesOneSte
 }
 
 }  // namespace
+
+// The glow a rise shows fades out and goes off by itself, and a later rise lights it again.
+TEST(CurrencyCounterFlashFade, AShownFlashFadesToNothingAndSwitchesOffThenShowsAgainAtFullGlow) {
+    campaign_test::CampaignTestWorld w;
+    engine::GameObject* glow = w.world.runtime.CreateGameObject("Glow");
+    auto* sprite = glow->AddComponent<engine::Sprite>();
+    sprite->SetColor({1.0f, 0.9f, 0.5f, 0.8f});
+    auto* flash = glow->AddComponent<CurrencyCounterFlash>();
+    flash->m_sprite = sprite;
+    flash->m_seconds = 0.5f;
+    glow->SetActive(false);
+    glow->SetActive(true);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.8f);
+    w.world.runtime.Step(0.25);
+    EXPECT_TRUE(glow->GetActiveSelf());
+    EXPECT_LT(sprite->GetColor().a, 0.8f);
+    EXPECT_GT(sprite->GetColor().a, 0.0f);
+    EXPECT_FLOAT_EQ(sprite->GetColor().r, 1.0f) << "only the alpha fades";
+    for (int frame = 0; frame < 20; ++frame) w.world.runtime.Step(kFrame);
+    EXPECT_FALSE(glow->GetActiveSelf()) << "off once faded";
+    glow->SetActive(true);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.8f);
+}

@@ -36,6 +36,7 @@
 #include "game/frame/import/BrastovaneSaveImporterCrewSelect.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/pools/PoolManager.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/filters/UIInteractionFilterHookToEvent.h"
 #include "game/interface/interaction/UISelectable.h"
@@ -332,9 +333,11 @@ void RecruitmentScreenController::SpawnFromCrewMemberData(CrewMemberData& cmd) {
 
     Pairing pairing{avatar, &cmd, nullptr};
     LayoutGrid* layout = m_recruitSelectionLayout.Get();
-    if (m_recruitPanelTemplate && layout) {
+    PoolManager* pools = PoolManager::Instance();
+    if (m_recruitPanelTemplate.IsSet() && layout && pools) {
         engine::GameObject* panel =
-            content->Instantiate(*m_recruitPanelTemplate, &layout->GetGameObject(), GetGameObject().GetScene());
+            pools->GetFromPoolNoReparent(m_recruitPanelTemplate, m_recruitPanelTemplate.GetInstanceID());
+        if (panel) panel->GetTransform().SetParent(&layout->GetTransform(), false);
         if (auto* crewPanel = panel ? panel->GetComponent<BattleStationCrewPanel>() : nullptr) {
             panel->SetActive(true);
             // Numbered 1 to 3 along the row.
@@ -345,7 +348,7 @@ void RecruitmentScreenController::SpawnFromCrewMemberData(CrewMemberData& cmd) {
             pairing.m_button = crewPanel;
         } else if (panel) {
             DebugLogWrapper::LogError("[RECRUITMENT] The candidate panel template has no crew panel", this);
-            engine::Runtime::Current().DestroyImmediate(panel);
+            pools->ReturnToPool(panel);
         }
     }
     m_currentRecruits.push_back(pairing);
@@ -402,7 +405,10 @@ void RecruitmentScreenController::DropPanel(BattleStationCrewPanel* panel) {
             ++it;
         }
     }
-    engine::Runtime::Current().Destroy(&panel->GetGameObject());
+    if (PoolManager* pools = PoolManager::Instance())
+        pools->ReturnToPool(&panel->GetGameObject());
+    else
+        engine::Runtime::Current().Destroy(&panel->GetGameObject());
 }
 
 void RecruitmentScreenController::RepositionLayout() {

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "game/frame/persistence/SaveDataRecords.h"
+#include "game/frame/pools/PoolTemplate.h"
 #include "game/interface/localisation/ProcessedLanguageDataHelpers.h"
 
 namespace engine {
@@ -88,7 +89,8 @@ public:
     engine::Handle<engine::Transform> m_recruitLeavePosition;
     engine::Handle<NavMeshArea> m_navMeshArea;
     int32_t m_maxRecruits = 3;
-    engine::Template* m_recruitPanelTemplate = nullptr;
+    // The candidates' crew cards come from an object pool: the row is refilled on every visit.
+    PoolTemplate m_recruitPanelTemplate;
     engine::Handle<LayoutGrid> m_recruitSelectionLayout;
     std::vector<engine::Handle<TwoStateButton>> m_modeTabs;
     engine::Handle<UIInteractionFilterSelectCrewGamepadBattlestation> m_controlsInput;
