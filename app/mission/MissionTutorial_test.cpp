@@ -45,6 +45,9 @@
 #include "game/interface/mission/StationPanelVisibilityEvents.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/stations/Station.h"
+#include "engine/core/Time.h"
+#include "game/missions/objectives/MissionObjectiveBase.h"
+#include "game/missions/stations/LandableStation.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/reactor/ShipReactor.h"
@@ -701,6 +704,108 @@ TEST_F(MissionTutorialSteps, SettingsReachTheStationsAndCrewTheyNameAndNoOthers)
     Start();
     for (const auto& member : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
         EXPECT_FALSE(member->GetHealthState()->m_nearlyInvincible);
+}
+
+TEST_F(MissionTutorialSteps, WaitsFinishOnTheGameStateTheyWatch) {
+    ContextControl* hub = ContextControl::Instance();
+    CharacterAvatar* engineer = nullptr;
+    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
+        if (TutorialWorld::PrimaryRoleOf(member.Get()) == "CrewRole_Engineer") engineer = member.Get();
+    ASSERT_NE(engineer, nullptr);
+    const ReactorDrivenSystem* shields = ship->GetShipReactor()->GetAllSystems().at(0).Get();
+    {
+        SCOPED_TRACE("the reactor already balanced, the engineer selected: done at once");
+        auto* reactor = Add<TutorialInstructionWaitReactorBalanceChange>();
+        reactor->m_systemIndex = 0;
+        reactor->m_targetValue = shields->GetCurrentAllocatedUnits();
+        hub->SelectCrewCharacter(engineer);
+        EXPECT_TRUE(Start()->begun);
+    }
+    {
+        SCOPED_TRACE("an objective already in the state waited for: done at once");
+        Restart();
+        auto* objective = runtime.FindObjectOfType<MissionObjectiveBase>();
+        ASSERT_NE(objective, nullptr);
+        auto* wait = Add<TutorialInstructionWaitForObjective>();
+        wait->m_objective = objective;
+        wait->m_waitForState = objective->GetCurrentObjectiveState();
+        EXPECT_TRUE(Start()->begun);
+    }
+    {
+        SCOPED_TRACE("no enemies with a 4 s minimum: held until 4 s have passed");
+        Restart();
+        ASSERT_TRUE(TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam).empty());
+        Add<TutorialInstructionWaitForNoEnemies>()->m_minTime = 4.0f;
+        Hold* hold = Start();
+        Seconds(3.5f);
+        EXPECT_FALSE(hold->begun);
+        Seconds(1.0f);
+        EXPECT_TRUE(hold->begun);
+    }
+    {
+        SCOPED_TRACE("begun landed at the station: done once the ship leaves it");
+        Restart();
+        auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+        auto* station = dynamic_cast<LandableStation*>(navigation->GetLandedAt());
+        ASSERT_NE(station, nullptr);
+        Add<TutorialInstructionWaitForTakeOff>()->m_station = station;
+        Hold* hold = Start();
+        Seconds(0.5f);
+        EXPECT_FALSE(hold->begun);
+        ASSERT_NO_FATAL_FAILURE(TakeOff());
+        EXPECT_TRUE(hold->begun);
+    }
+    {
+        SCOPED_TRACE("fast forward let go before its minimum: the count starts again");
+        Restart();
+        auto* fast = Add<TutorialInstructionFastForwardMode>();
+        fast->m_minTime = 3.0f;
+        fast->m_promptNamedTextsMouse = {"tutorial_prompt_launch"};
+        Hold* hold = Start();
+        GameSpeedControls* speed = GameSpeedControls::Instance();
+        speed->SetFastForwardActive(true);
+        ASSERT_TRUE(speed->IsFastForwarding());
+        double counted = 0.0;
+        while (counted < 2.0) {
+            runtime.Step(kFrame);
+            counted += engine::Time::DeltaTime();
+        }
+        speed->SetFastForwardActive(false);
+        runtime.Step(kFrame);
+        EXPECT_EQ(fast->GetCurrentRequests().size(), 1u) << "asked again";
+        speed->SetFastForwardActive(true);
+        counted = 0.0;
+        while (counted < 2.5) {
+            runtime.Step(kFrame);
+            counted += engine::Time::DeltaTime();
+        }
+        EXPECT_FALSE(hold->begun) << "2.5 s since the restart";
+        for (int f = 0; f < 60 && !hold->begun; ++f) runtime.Step(kFrame);
+        EXPECT_TRUE(hold->begun);
+        speed->SetFastForwardActive(false);
+    }
+}
+
+TEST_F(MissionTutorialSteps, LaunchingWithAnotherMemberSelectedWindsBackAndTakesTheObjectiveAway) {
+    ContextControl* hub = ContextControl::Instance();
+    CharacterAvatar* captain = nullptr;
+    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
+        if (TutorialWorld::PrimaryRoleOf(member.Get()) == "CrewRole_Captain") captain = member.Get();
+    ASSERT_NE(captain, nullptr);
+    auto* ask = AskFor("CrewRole_Captain");
+    auto* launch = Add<TutorialInstructionLaunchShip>();
+    launch->m_windBackTo = ask;
+    launch->m_playlist = playlist;
+    launch->m_promptNamedTextsMouse = {"tutorial_prompt_launch"};
+    hub->SelectCrewCharacter(captain);
+    Start();
+    ASSERT_EQ(launch->GetObjectives().size(), 1u);
+    const MissionObjective* objective = launch->GetObjectives()[0].get();
+    EXPECT_TRUE(Listed(objective));
+    hub->SelectCrewCharacter(free);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(Listed(objective));
+    EXPECT_TRUE(Asking(ask));
 }
 
 }  // namespace

@@ -258,6 +258,14 @@ Result TutorialInstructionMoveCharacter::Run() {
     return atStation && station->IsFullyInStation(member) ? Result::IsFinished : Result::IsStillRunning;
 }
 
+void TutorialInstructionMoveCharacter::CheckContent(const std::set<std::string>& roles,
+                                                    std::vector<std::string>& problems) const {
+    TutorialInstructionCrewOrder::CheckContent(roles, problems);
+    const int type = static_cast<int>(m_targetStation);
+    if (type < 0 || type >= ShipStations::c_standaloneStationTypeCount)
+        problems.push_back("m_targetStation: " + std::to_string(type) + " is not a station the ship has one of");
+}
+
 // --- Fetch an item ---
 
 void TutorialInstructionMoveCharacterCarryableItem::VisitFields(engine::FieldVisitor& v) {

@@ -102,6 +102,7 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
     void DoBegin() override;
     InstructionBaseRunResult Run() override;
+    void CheckContent(const std::set<std::string>& roles, std::vector<std::string>& problems) const override;
 
     std::vector<std::string> m_promptNamedTextsMouse2;
     std::vector<std::string> m_promptNamedTextsController2;

@@ -142,11 +142,17 @@ void TutorialInstructionWaitForAreaAndTagged::VisitFields(engine::FieldVisitor& 
 }
 
 Result TutorialInstructionWaitForAreaAndTagged::Run() {
+    if (!m_areaData) return SkipMissing("area to wait for");
     const AreaManager* areas = AreaManager::Instance();
     const AreaData* current = areas ? areas->GetCurrentArea() : nullptr;
     const bool inArea = current && m_areaData && current->GetContentPath() == m_areaData->GetContentPath();
     const NavigationObject* tagged = Tagged();
     return FinishedWhen(inArea && tagged && tagged->GetGameObject().GetComponent<HyperspaceWaypoint>());
+}
+
+void TutorialInstructionWaitForAreaAndTagged::CheckContent(const std::set<std::string>&,
+                                                           std::vector<std::string>& problems) const {
+    if (!m_areaData) problems.push_back("m_areaData: names no area");
 }
 
 Result TutorialInstructionWaitForHyperspaceAvailable::Run() {
@@ -227,6 +233,11 @@ Result TutorialInstructionWaitForTakeOff::Run() {
         return Result::IsStillRunning;
     }
     return FinishedWhen(!landedThere);
+}
+
+void TutorialInstructionWaitForTakeOff::CheckContent(const std::set<std::string>&,
+                                                     std::vector<std::string>& problems) const {
+    if (!m_station) problems.push_back("m_station: names no landable station");
 }
 
 // --- The tractor beam ---

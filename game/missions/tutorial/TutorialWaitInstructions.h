@@ -59,6 +59,7 @@ class TutorialInstructionWaitForAreaAndTagged : public TutorialInstructionMasked
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     InstructionBaseRunResult Run() override;
+    void CheckContent(const std::set<std::string>& roles, std::vector<std::string>& problems) const override;
 
     AreaData* m_areaData = nullptr;
 };
@@ -118,6 +119,7 @@ public:
     void DoBegin() override {}
     InstructionBaseRunResult Run() override;
     void DoFinish() override {}
+    void CheckContent(const std::set<std::string>& roles, std::vector<std::string>& problems) const override;
 
     engine::Handle<LandableStation> m_station;
 
