@@ -14,6 +14,8 @@
 #include "game/missions/tutorial/TutorialPlaylist.h"
 #include "game/missions/tutorial/TutorialWorld.h"
 #include "game/ship/interaction/EquipmentRack.h"
+#include "game/ship/interaction/RepairableInteractiveItem.h"
+#include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -25,6 +27,7 @@ VX_REGISTER_COMPONENT(TutorialInstructionMoveCharacter);
 VX_REGISTER_COMPONENT(TutorialInstructionMoveCharacterCarryableItem);
 VX_REGISTER_COMPONENT(TutorialInstructionMoveCharacterDropOrStow);
 VX_REGISTER_COMPONENT(TutorialInstructionDoExtinguish);
+VX_REGISTER_COMPONENT(TutorialInstructionRepairEngines);
 
 namespace {
 
@@ -363,6 +366,41 @@ Result TutorialInstructionDoExtinguish::Run() {
         SwitchToPrompts(m_promptNamedTextsMousePuttingOut, m_promptNamedTextsControllerPuttingOut);
     else
         SwitchToPrompts(m_promptNamedTextsMouse, m_promptNamedTextsController, ArrowsAt(m_pointerHintName));
+    if (TutorialWorld::Selected() != member || !CarriesCategory(*member, m_carryableCategory))
+        return WindBack(m_playlist, m_windBackTo);
+    return Result::IsStillRunning;
+}
+
+// --- Repair the engine ---
+
+void TutorialInstructionRepairEngines::VisitFields(engine::FieldVisitor& v) {
+    VisitCommonFields(v);
+    engine::Field(v, "m_promptNamedTextsMouse2", m_promptNamedTextsMouse2);
+    engine::Field(v, "m_promptNamedTextsController2", m_promptNamedTextsController2);
+    engine::Field(v, "m_promptNamedTextsMousePuttingOut", m_promptNamedTextsMousePuttingOut);
+    engine::Field(v, "m_promptNamedTextsControllerPuttingOut", m_promptNamedTextsControllerPuttingOut);
+    engine::Field(v, "m_pointerHintName", m_pointerHintName);
+    engine::Field(v, "m_carryableCategory", m_carryableCategory);
+}
+
+void TutorialInstructionRepairEngines::DoBegin() {
+    ForgetPrompts();
+    SwitchToPrompts(m_promptNamedTextsMouse, m_promptNamedTextsController, ArrowsAt(m_pointerHintName));
+    PushMask(m_blockFeatures);
+}
+
+Result TutorialInstructionRepairEngines::Run() {
+    const ShipSystems* ship = TutorialWorld::PlayerShip();
+    const ShipSystemHealth* engine = ship && !ship->GetEngines().empty() ? ship->GetEngines().front().Get() : nullptr;
+    if (!engine) return SkipMissing("engine");
+    // The job done counts first, whatever the selection.
+    if (!engine->IsDestroyed()) return Result::IsFinished;
+    CharacterAvatar* member = Member();
+    if (!member) return SkipMissing("crew member of role " + m_selectedRole);
+    if (dynamic_cast<const RepairableInteractiveItem*>(TutorialWorld::CurrentOrderTarget(*member)))
+        SwitchToPrompts(m_promptNamedTextsMousePuttingOut, m_promptNamedTextsControllerPuttingOut);
+    else
+        SwitchToPrompts(m_promptNamedTextsMouse2, m_promptNamedTextsController2, ArrowsAt(m_pointerHintName));
     if (TutorialWorld::Selected() != member || !CarriesCategory(*member, m_carryableCategory))
         return WindBack(m_playlist, m_windBackTo);
     return Result::IsStillRunning;

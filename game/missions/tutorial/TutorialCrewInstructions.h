@@ -156,3 +156,19 @@ public:
     std::string m_pointerHintName;
     CarryableItem::CarryableItemCategory m_carryableCategory = CarryableItem::CarryableItemCategory::FireExtinguisher;
 };
+
+// Repair the ship's first engine with the item in hand; done once it works again, even if the
+// player let go of the member in that frame.
+class TutorialInstructionRepairEngines : public TutorialInstructionCrewOrder {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void DoBegin() override;
+    InstructionBaseRunResult Run() override;
+
+    std::vector<std::string> m_promptNamedTextsMouse2;
+    std::vector<std::string> m_promptNamedTextsController2;
+    std::vector<std::string> m_promptNamedTextsMousePuttingOut;
+    std::vector<std::string> m_promptNamedTextsControllerPuttingOut;
+    std::string m_pointerHintName;
+    CarryableItem::CarryableItemCategory m_carryableCategory = CarryableItem::CarryableItemCategory::FireExtinguisher;
+};

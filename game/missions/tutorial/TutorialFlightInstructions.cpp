@@ -10,7 +10,13 @@
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/navigation/NavigationObject.h"
+#include "engine/core/Transform.h"
+#include "game/control/tagging/TaggableItem.h"
+#include "game/flight/tagging/TractorBeamDepositTaggableItem.h"
+#include "game/missions/areas/AreaInformation.h"
+#include "game/missions/areas/AreaManager.h"
 #include "game/missions/areas/HyperspaceWaypoint.h"
+#include "game/ship/systems/ShipSystems.h"
 #include "game/missions/stations/LandingNavigationObject.h"
 #include "game/missions/tutorial/TutorialPlaylist.h"
 #include "game/missions/tutorial/TutorialWorld.h"
@@ -23,6 +29,11 @@ VX_REGISTER_COMPONENT(TutorialInstructionTaggingTutorial);
 VX_REGISTER_COMPONENT(TutorialInstructionTaggingEnemies);
 VX_REGISTER_COMPONENT(TutorialInstructionTagWaypointLight);
 VX_REGISTER_COMPONENT(TutorialInstructionTagAthenaStation);
+VX_REGISTER_COMPONENT(TutorialInstructionTagCommsArrayLight);
+VX_REGISTER_COMPONENT(TutorialInstructionExitTaggingMode);
+VX_REGISTER_COMPONENT(TutorialInstructionSetHyperjumpWaypointEnabled);
+VX_REGISTER_COMPONENT(TutorialInstructionWarpPlayerShip);
+VX_REGISTER_COMPONENT(TutorialInstructionSetAreaActive);
 
 namespace {
 
@@ -315,4 +326,87 @@ Result TutorialInstructionTagWaypointLight::Run() {
 
 Result TutorialInstructionTagAthenaStation::Run() {
     return dynamic_cast<const LandingNavigationObject*>(Tagged()) ? Result::IsFinished : Result::IsStillRunning;
+}
+
+Result TutorialInstructionTagCommsArrayLight::Run() {
+    return dynamic_cast<const TractorBeamDepositTaggableItem*>(Tagged()) ? Result::IsFinished : Result::IsStillRunning;
+}
+
+// --- Leaving the tagging mode ---
+
+void TutorialInstructionExitTaggingMode::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_promptNamedTextsMouse", m_promptNamedTextsMouse);
+    engine::Field(v, "m_promptNamedTextsController", m_promptNamedTextsController);
+    engine::Field(v, "m_blockFeatures", m_blockFeatures);
+    engine::Field(v, "m_ensureTaggedOptional", m_ensureTaggedOptional);
+    engine::Field(v, "m_windBackToIfNotTagged", m_windBackToIfNotTagged);
+    engine::Field(v, "m_playlist", m_playlist);
+}
+
+void TutorialInstructionExitTaggingMode::DoBegin() {
+    RegisterPrompts(m_promptNamedTextsMouse, m_promptNamedTextsController);
+    PushMask(m_blockFeatures);
+}
+
+Result TutorialInstructionExitTaggingMode::Run() {
+    if (InTaggingMode()) return Result::IsStillRunning;
+    const TaggableItem* item = m_ensureTaggedOptional.Get();
+    if (item && !item->IsFullyTagged()) return WindBack(m_playlist, m_windBackToIfNotTagged);
+    return Result::IsFinished;
+}
+
+void TutorialInstructionExitTaggingMode::DoFinish() {
+    PopMask(m_blockFeatures);
+    ClearAllRequests();
+}
+
+// --- Setting the scene ---
+
+void TutorialInstructionSetHyperjumpWaypointEnabled::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_areaSource", m_areaSource);
+    engine::Field(v, "m_areaTarget", m_areaTarget);
+    engine::Field(v, "m_enabled", m_enabled);
+    engine::Field(v, "m_blockFeatures", m_blockFeatures);
+}
+
+void TutorialInstructionSetHyperjumpWaypointEnabled::DoBegin() {
+    PushMask(m_blockFeatures);
+    const AreaManager* areas = AreaManager::Instance();
+    const AreaInformation* source = areas && m_areaSource ? areas->GetAreaInformation(m_areaSource) : nullptr;
+    if (HyperspaceWaypoint* gate = source ? source->FindWaypoint(m_areaTarget) : nullptr)
+        gate->SetState(m_enabled ? HyperspaceWaypoint::State::Available : HyperspaceWaypoint::State::Disabled);
+}
+
+void TutorialInstructionSetHyperjumpWaypointEnabled::DoFinish() {
+    PopMask(m_blockFeatures);
+    ClearAllRequests();
+}
+
+void TutorialInstructionWarpPlayerShip::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_warpToTransform", m_warpToTransform);
+}
+
+Result TutorialInstructionWarpPlayerShip::Run() {
+    const engine::GameObject* place = m_warpToTransform.Get();
+    if (!place) return SkipMissing("place to warp the ship to");
+    if (PlayerShipMotionControl* flight = TutorialWorld::Flight()) flight->WarpToPosition(place->GetTransform());
+    if (ShipNavigationSystem* navigation = TutorialWorld::Navigation()) navigation->ClearAll();
+    return Result::IsFinished;
+}
+
+void TutorialInstructionSetAreaActive::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_blockFeatures", m_blockFeatures);
+    engine::Field(v, "m_targetArea", m_targetArea);
+    engine::Field(v, "m_playerShipShouldBeActive", m_playerShipShouldBeActive);
+}
+
+void TutorialInstructionSetAreaActive::DoBegin() {
+    PushMask(m_blockFeatures);
+    if (AreaManager* areas = AreaManager::Instance(); areas && m_targetArea) areas->JumpToArea(m_targetArea);
+    if (ShipSystems* ship = TutorialWorld::PlayerShip()) ship->GetGameObject().SetActive(m_playerShipShouldBeActive);
+}
+
+void TutorialInstructionSetAreaActive::DoFinish() {
+    PopMask(m_blockFeatures);
+    ClearAllRequests();
 }

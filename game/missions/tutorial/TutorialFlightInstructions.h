@@ -9,7 +9,12 @@
 #include "game/missions/tutorial/TutorialInstructionBase.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
 
+class AreaData;
+class TaggableItem;
 class TargetIdentifier;
+namespace engine {
+class GameObject;
+}
 
 // Charge the hyperdrive, then jump (or only charge, with `m_firstHalfOnly`), the captain selected.
 class TutorialInstructionHyperjumpSequence : public TutorialInstructionBase {
@@ -149,4 +154,62 @@ public:
 class TutorialInstructionTagAthenaStation : public TutorialInstructionTagNavigationKind {
 public:
     InstructionBaseRunResult Run() override;
+};
+
+class TutorialInstructionTagCommsArrayLight : public TutorialInstructionTagNavigationKind {
+public:
+    InstructionBaseRunResult Run() override;
+};
+
+// Leave the tagging mode; with an item to have tagged, winds back when it is not.
+class TutorialInstructionExitTaggingMode : public TutorialInstructionBase {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void DoBegin() override;
+    InstructionBaseRunResult Run() override;
+    void DoFinish() override;
+
+    std::vector<std::string> m_promptNamedTextsMouse;
+    std::vector<std::string> m_promptNamedTextsController;
+    GameFeatureBlockSettingsMask m_blockFeatures;
+    engine::Handle<TaggableItem> m_ensureTaggedOptional;
+    engine::Handle<TutorialInstructionBase> m_windBackToIfNotTagged;
+    engine::Handle<TutorialPlaylist> m_playlist;
+};
+
+// Opens or shuts the jump gate from one area to another.
+class TutorialInstructionSetHyperjumpWaypointEnabled : public TutorialInstructionBase {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void DoBegin() override;
+    InstructionBaseRunResult Run() override { return InstructionBaseRunResult::IsFinished; }
+    void DoFinish() override;
+
+    AreaData* m_areaSource = nullptr;
+    AreaData* m_areaTarget = nullptr;
+    bool m_enabled = true;
+    GameFeatureBlockSettingsMask m_blockFeatures;
+};
+
+// Puts the ship at a place of the scene, its navigation queue emptied.
+class TutorialInstructionWarpPlayerShip : public TutorialInstructionBase {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void DoBegin() override {}
+    InstructionBaseRunResult Run() override;
+    void DoFinish() override {}
+
+    engine::Handle<engine::GameObject> m_warpToTransform;
+};
+
+class TutorialInstructionSetAreaActive : public TutorialInstructionBase {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void DoBegin() override;
+    InstructionBaseRunResult Run() override { return InstructionBaseRunResult::IsFinished; }
+    void DoFinish() override;
+
+    GameFeatureBlockSettingsMask m_blockFeatures;
+    AreaData* m_targetArea = nullptr;
+    bool m_playerShipShouldBeActive = true;
 };
