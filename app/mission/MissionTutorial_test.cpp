@@ -48,6 +48,8 @@
 #include "engine/core/Time.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 #include "game/missions/stations/LandableStation.h"
+#include "game/missions/spawners/FighterSpawner.h"
+#include "game/missions/spawners/FighterSpawnerPreset.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/reactor/ShipReactor.h"
@@ -806,6 +808,95 @@ TEST_F(MissionTutorialSteps, LaunchingWithAnotherMemberSelectedWindsBackAndTakes
     runtime.Step(kFrame);
     EXPECT_FALSE(Listed(objective));
     EXPECT_TRUE(Asking(ask));
+}
+
+TEST_F(MissionTutorialSteps, TheEnemyLessonWaitsForEnemiesAndTheChargeLessonEndsWithTheCharge) {
+    ContextControl* hub = ContextControl::Instance();
+    CharacterAvatar* captain = nullptr;
+    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
+        if (TutorialWorld::PrimaryRoleOf(member.Get()) == "CrewRole_Captain") captain = member.Get();
+    ASSERT_NE(captain, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+    AreaManager* areas = AreaManager::Instance();
+    {
+        SCOPED_TRACE("tag enemies begun with none about: done in the first frame there are some");
+        Restart();
+        const auto& enemies = TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
+        ASSERT_TRUE(enemies.empty());
+        Add<TutorialInstructionTaggingEnemies>();
+        Hold* hold = Start();
+        Seconds(0.5f);
+        EXPECT_FALSE(hold->begun);
+        // A wing sent in as a mission's spawner sends one.
+        auto* wing = runtime.CreateGameObject("Wing", runtime.GetActiveScene())->AddComponent<FighterSpawner>();
+        wing->m_orderedPresets = {content.Load<FighterSpawnerPreset>("spawners/presets/C01_FirstContact.json")};
+        wing->m_distance = 700.0f;
+        wing->PerformAction();
+        StepUntil(30.0f, [&] { return !enemies.empty(); });
+        ASSERT_FALSE(enemies.empty());
+        runtime.Step(kFrame);
+        EXPECT_TRUE(hold->begun);
+    }
+    {
+        SCOPED_TRACE("an enemy tagged and then destroyed still counts");
+        Restart();
+        const auto& enemies = TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
+        ASSERT_GE(enemies.size(), 2u);
+        for (TargetIdentifier* enemy : enemies) enemy->GetTaggableItem().m_tagged = false;
+        auto* tagging = Add<TutorialInstructionTaggingEnemies>();
+        Hold* hold = Start();
+        ASSERT_EQ(tagging->GetObjectives().size(), 1u);
+        const auto& objective = tagging->GetObjectives()[0];
+        const std::vector<TargetIdentifier*> wing(enemies);
+        EXPECT_EQ(objective->GetProgressMaxValue(), static_cast<int32_t>(wing.size()));
+        wing[0]->GetTaggableItem().m_tagged = true;
+        runtime.Step(kFrame);
+        EXPECT_EQ(objective->GetProgressValue(), 1);
+        ShootDown(*wing[0]->GetGameObject().GetComponentInChildren<DamageableFighterShipHull>());
+        Seconds(0.5f);
+        EXPECT_EQ(objective->GetProgressValue(), 1) << "still counted";
+        for (size_t i = 1; i < wing.size(); ++i) wing[i]->GetTaggableItem().m_tagged = true;
+        runtime.Step(kFrame);
+        EXPECT_TRUE(hold->begun);
+        EXPECT_EQ(objective->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    }
+    {
+        SCOPED_TRACE("the first half only: done in the frame the drive reports charged");
+        Restart();
+        for (int round = 0;
+             round < 20 && !TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam).empty();
+             ++round) {
+            for (TargetIdentifier* enemy : std::vector<TargetIdentifier*>(
+                     TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)))
+                if (auto* hull = enemy->GetGameObject().GetComponentInChildren<DamageableFighterShipHull>())
+                    ShootDown(*hull);
+            Seconds(0.5f);
+        }
+        auto* ask = AskFor("CrewRole_Captain");
+        auto* jump = Add<TutorialInstructionHyperjumpSequence>();
+        jump->m_firstHalfOnly = true;
+        jump->m_windBackTo = ask;
+        jump->m_playlist = playlist;
+        jump->m_promptNamedTextsMouse = {"tutorial_prompt_charge"};
+        jump->m_promptNamedTextsMouseHyperjump = {"tutorial_prompt_jump"};
+        hub->SelectCrewCharacter(captain);
+        Hold* hold = Start();
+        JumpGate* gate = nullptr;
+        for (HyperspaceWaypoint* record : areas->GetCurrentAreaInformation()->GetAllWaypoints())
+            if (!gate && record->CanJump()) gate = record->GetGameObject().GetComponent<JumpGate>();
+        ASSERT_NE(gate, nullptr);
+        dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem())->SetNavigationObject(gate);
+        GameSpeedControls::Instance()->SetFastForwardActive(true);
+        StepUntil(90.0f, [&] { return flight->CanStartHyperspaceCharge(); });
+        GameSpeedControls::Instance()->SetFastForwardActive(false);
+        ASSERT_TRUE(flight->RequestHyperspaceCharge());
+        StepUntil(20.0f, [&] { return flight->GetHyperspaceState() == HyperspaceState::Charged; });
+        ASSERT_EQ(flight->GetHyperspaceState(), HyperspaceState::Charged);
+        EXPECT_TRUE(hold->begun) << "in that frame";
+        EXPECT_TRUE(jump->GetCurrentRequests().empty()) << "the jump prompts came and went with it";
+        flight->CancelHyperspaceCharge();
+    }
 }
 
 }  // namespace
