@@ -5,12 +5,55 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "app/HeadlessMissionFixture.h"
+#include "game/combat/damage/DamageableFighterShipHull.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/targets/TargetManager.h"
+#include "game/control/speed/GameSpeedControls.h"
 #include "game/control/tips/TopBarMissionTipsConstant.h"
 #include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
+#include "game/crew/fire/OnBoardFireManager.h"
+#include "game/crew/fire/OnBoardFirePiece.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/flight/PlayerShipMotionControl.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/flight/hyperspace/JumpGate.h"
+#include "game/frame/core/DamageInformation.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
+#include "game/missions/areas/AreaData.h"
+#include "game/missions/areas/AreaInformation.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/areas/HyperspaceWaypoint.h"
+#include "game/missions/end/MissionEndDetection.h"
+#include "game/missions/stations/LandingNavigationObject.h"
+#include "game/missions/tutorial/TutorialCrewInstructions.h"
+#include "game/missions/tutorial/TutorialFlightInstructions.h"
+#include "game/missions/tutorial/TutorialSettingsInstructions.h"
+#include "game/missions/tutorial/TutorialWaitInstructions.h"
+#include "game/missions/tutorial/TutorialWorld.h"
+#include "game/crew/equipment/CharacterItemCarrier.h"
+#include "game/crew/fire/FireInteractive.h"
+#include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
+#include "game/ship/doors/ShipOpenableDoor.h"
+#include "game/interface/mission/StationPanelVisibilityEvents.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/stations/Station.h"
+#include "engine/core/Time.h"
+#include "game/missions/objectives/MissionObjectiveBase.h"
+#include "game/missions/stations/LandableStation.h"
+#include "game/missions/spawners/FighterSpawner.h"
+#include "game/missions/spawners/FighterSpawnerPreset.h"
+#include "game/ship/interaction/CarryableItem.h"
+#include "game/ship/reactor/ReactorDrivenSystem.h"
+#include "game/ship/reactor/ShipReactor.h"
+#include "game/ship/systems/ShipSystems.h"
 #include "game/frontend/camera/ShipCameraController.h"
 #include "game/frontend/sky/SkyboxFader.h"
 #include "game/missions/hints/HintArrowPointer.h"
@@ -44,11 +87,35 @@ protected:
         display->Continue();
         Seconds(0.5f);
     }
+    void StepUntil(float seconds, const std::function<bool()>& done) {
+        for (int f = 0; f < static_cast<int>(seconds * 30) && !done(); ++f) runtime.Step(kFrame);
+    }
+    static CharacterAvatar* MemberOfRole(const std::string& role) {
+        CharacterAvatar* found = nullptr;
+        for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
+            if (avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == role) found = avatar.Get();
+        return found;
+    }
+    // The system's power brought to `units`, as the engineer's panel does it.
+    void SetPower(ReactorDrivenSystem& system, int units);
+    static void ShootDown(DamageableFighterShipHull& hull) {
+        DamageInformation hit;
+        hit.m_maxDamage = 60.0f;
+        for (int i = 0; i < 200 && hull.GetHealthNormalised() > 0.0f; ++i) hull.DoDirectDamage({}, hit);
+    }
     bool Listed(const MissionObjective* objective) const {
         const auto& all = ObjectiveManager::Instance()->GetAllObjectives();
         return std::any_of(all.begin(), all.end(), [&](const auto& o) { return o.get() == objective; });
     }
 };
+
+void MissionTutorial::SetPower(ReactorDrivenSystem& system, int units) {
+    ShipReactor* reactor = ship->GetShipReactor();
+    for (int i = 0; i < 20 && system.GetCurrentAllocatedUnits() < units; ++i)
+        reactor->IncreasePowerToSystem(&system, true);
+    for (int i = 0; i < 20 && system.GetCurrentAllocatedUnits() > units; ++i) reactor->DecreasePowerToSystem(&system);
+    ASSERT_EQ(system.GetCurrentAllocatedUnits(), units);
+}
 
 // The shipped tutorial's step of that name.
 template <class T>
@@ -59,7 +126,7 @@ engine::Handle<T> StepNamed(const TutorialPlaylist& playlist, const std::string&
     return {};
 }
 
-TEST_F(MissionTutorial, TheShippedTutorialTalksPointsListsObjectivesAndTeachesTheCamera) {
+TEST_F(MissionTutorial, TheShippedTutorialTeachesCrewCameraFlightAndFightFromTheFirstTapToTheLanding) {
     ASSERT_NO_FATAL_FAILURE(PlayMission("C01_Tutorial"));
     engine::Handle<TutorialPlaylist> playlist = runtime.FindObjectOfType<TutorialPlaylist>();
     ASSERT_TRUE(playlist);
@@ -144,10 +211,185 @@ TEST_F(MissionTutorial, TheShippedTutorialTalksPointsListsObjectivesAndTeachesTh
     ASSERT_TRUE(done);
     EXPECT_EQ(Shown(), done->GetRequest().get());
     EXPECT_EQ(SkyboxFader::Instance()->GetFaderCount(), 0u) << "and clear again back inside";
-    Seconds(7.0f);
+    Seconds(6.5f);
+
+    // The flight lessons: ship and crew kept from harm, the mission's end held back.
+    ContextControl* hub = ContextControl::Instance();
+    EXPECT_TRUE(MissionEndDetection::Instance()->IsBlocked());
+    CharacterAvatar* captain = MemberOfRole("CrewRole_Captain");
+    CharacterAvatar* engineer = MemberOfRole("CrewRole_Engineer");
+    ASSERT_TRUE(captain && engineer);
+    EXPECT_TRUE(captain->GetHealthState()->m_nearlyInvincible);
+
+    // Select the captain: arrows at the captain's card and the captain.
+    auto select = StepNamed<TutorialInstructionSelectCharacter>(*playlist, "SelectCaptain");
+    ASSERT_TRUE(select);
+    ASSERT_EQ(select->GetCurrentRequests().size(), 1u);
+    EXPECT_EQ(select->GetCurrentRequests()[0]->GetPointerHints().size(), 2u);
+    ASSERT_EQ(select->GetObjectives().size(), 1u);
+    const MissionObjective* selectObjective = select->GetObjectives()[0].get();
+    hub->SelectCrewCharacter(captain);
+    runtime.Step(kFrame);
+    EXPECT_EQ(selectObjective->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+
+    // Already at the pilot's station: the send-to-station step passes and the captain is kept there.
+    EXPECT_TRUE(captain->GetInMissionController()->IsLockedToStation());
+    auto launch = StepNamed<TutorialInstructionLaunchShip>(*playlist, "Launch");
+    ASSERT_TRUE(launch);
+    ASSERT_EQ(launch->GetObjectives().size(), 1u);
+    const MissionObjective* launchObjective = launch->GetObjectives()[0].get();
+    EXPECT_TRUE(Listed(launchObjective));
+    // Letting go of the captain winds back to the selection at once, the launch objective gone.
+    hub->ClearCrewSelection();
+    runtime.Step(kFrame);
+    EXPECT_FALSE(Listed(launchObjective));
+    EXPECT_TRUE(select->GetCurrentRequests().size() == 1u) << "asked to select the captain again";
+    hub->SelectCrewCharacter(captain);
+    runtime.Step(kFrame);
+    ASSERT_EQ(launch->GetObjectives().size(), 1u);
+    launchObjective = launch->GetObjectives()[0].get();
+    auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+    ASSERT_NE(flight, nullptr);
+    flight->StartTakeOff();
+    StepUntil(10.0f, [&] { return flight->GetCurrentState() == CurrentShipState::NormalFlight; });
+    runtime.Step(kFrame);
+    EXPECT_EQ(launchObjective->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+
+    // Tag the gate to Kessler Drift: the orbit of the station just left does not count.
+    auto tagObjective = StepNamed<TutorialInstructionCreateObjective>(*playlist, "TagGateObjective");
+    auto tag = StepNamed<TutorialInstructionTagWaypointLight>(*playlist, "TagGate");
+    ASSERT_TRUE(tag && tagObjective);
+    Seconds(1.0f);
+    EXPECT_EQ(tag->GetCurrentRequests().size(), 2u) << "still waiting, both prompts in turn";
+    ASSERT_EQ(tagObjective->GetObjectives().size(), 1u);
+    const MissionObjective* tagGateObjective = tagObjective->GetObjectives()[0].get();
+    EXPECT_EQ(tagGateObjective->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    AreaManager* areas = AreaManager::Instance();
+    AreaData* home = areas->GetCurrentArea();
+    JumpGate* gate = nullptr;
+    for (HyperspaceWaypoint* record : areas->GetCurrentAreaInformation()->GetAllWaypoints())
+        if (record->GetTargetArea() && record->GetTargetArea()->GetContentPath() == "sector/areas/KesslerDrift.json")
+            gate = record->GetGameObject().GetComponent<JumpGate>();
+    ASSERT_NE(gate, nullptr);
+    auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+    navigation->SetNavigationObject(gate);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(tag->GetCurrentRequests().empty());
+    EXPECT_EQ(tagGateObjective->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+
+    // The jump, the captain selected: letting go while the drive charges winds back.
+    auto jump = StepNamed<TutorialInstructionHyperjumpSequence>(*playlist, "Hyperjump");
+    auto selectForJump = StepNamed<TutorialInstructionSelectCharacter>(*playlist, "SelectCaptainForJump");
+    ASSERT_TRUE(jump && selectForJump);
+    GameSpeedControls::Instance()->SetFastForwardActive(true);
+    StepUntil(90.0f, [&] { return flight->CanStartHyperspaceCharge(); });
+    GameSpeedControls::Instance()->SetFastForwardActive(false);
+    runtime.Step(kFrame);
+    ASSERT_FALSE(jump->GetCurrentRequests().empty()) << "the charge prompt";
+    EXPECT_EQ(jump->GetCurrentRequests()[0]->GetPointerHints().at(0).m_pointerHintName, "HYPERJUMPCHARGE");
+    ASSERT_TRUE(flight->RequestHyperspaceCharge());
+    StepUntil(3.0f, [&] { return flight->GetHyperspaceState() == HyperspaceState::Charging; });
+    hub->ClearCrewSelection();
+    runtime.Step(kFrame);
+    EXPECT_TRUE(jump->GetCurrentRequests().empty());
+    EXPECT_FALSE(selectForJump->GetCurrentRequests().empty()) << "wound back to the selection";
+    hub->SelectCrewCharacter(captain);
+    StepUntil(8.0f, [&] { return flight->GetHyperspaceState() == HyperspaceState::Charged; });
+    runtime.Step(kFrame);
+    ASSERT_FALSE(jump->GetCurrentRequests().empty());
+    EXPECT_EQ(jump->GetCurrentRequests()[0]->GetPointerHints().at(0).m_pointerHintName, "HYPERJUMP");
+    flight->InitiateHyperSpace();
+    StepUntil(15.0f, [&] { return areas->GetCurrentArea() != home; });
+    ASSERT_EQ(areas->GetCurrentArea()->GetContentPath(), "sector/areas/KesslerDrift.json");
+    Seconds(1.0f);
+
+    // At Kessler Drift the engineer balances the reactor; the captain selected winds back.
+    auto reactor = StepNamed<TutorialInstructionWaitReactorBalanceChange>(*playlist, "Reactor");
+    auto selectEngineer = StepNamed<TutorialInstructionSelectCharacter>(*playlist, "SelectEngineer");
+    ASSERT_TRUE(reactor && selectEngineer);
+    StepUntil(10.0f, [&] { return !selectEngineer->GetCurrentRequests().empty(); });
+    ASSERT_FALSE(selectEngineer->GetCurrentRequests().empty());
+    hub->SelectCrewCharacter(engineer);
+    runtime.Step(kFrame);
+    ASSERT_FALSE(reactor->GetCurrentRequests().empty());
+    hub->SelectCrewCharacter(captain);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(reactor->GetCurrentRequests().empty()) << "wound back";
+    hub->SelectCrewCharacter(engineer);
+    runtime.Step(kFrame);
+    ReactorDrivenSystem* system = ship->GetShipReactor()->GetAllSystems().at(reactor->m_systemIndex).Get();
+    ASSERT_NO_FATAL_FAILURE(SetPower(*system, reactor->m_targetValue));
+    runtime.Step(kFrame);
+    EXPECT_TRUE(reactor->GetCurrentRequests().empty());
+
+    // A fire: the engineer fetches an extinguisher, puts the fire out and drops it.
+    OnBoardFireManager* fires = OnBoardFireManager::FromShip(ship);
+    ASSERT_EQ(fires->GetNumFiresCurrently(), 1);
+    Seconds(3.5f);
+    CarryableItem* extinguisher = nullptr;
+    for (const auto& item : ship->GetAllCarriables())
+        if (item && item->GetItemCategory() == CarryableItem::CarryableItemCategory::FireExtinguisher && !extinguisher)
+            extinguisher = item.Get();
+    ASSERT_NE(extinguisher, nullptr);
+    hub->ClickInteractive(extinguisher);
+    StepUntil(30.0f, [&] { return engineer->GetInMissionController()->GetCarriedItem() == extinguisher; });
+    ASSERT_EQ(engineer->GetInMissionController()->GetCarriedItem(), extinguisher);
+    runtime.Step(kFrame);
+    OnBoardFirePiece* fire = fires->GetAllFires().empty() ? nullptr : fires->GetAllFires().front().Get();
+    ASSERT_NE(fire, nullptr);
+    hub->ClickInteractive(fire->GetInteractiveItem());
+    StepUntil(40.0f, [&] { return fires->GetNumFiresCurrently() == 0; });
+    ASSERT_EQ(fires->GetNumFiresCurrently(), 0);
+    runtime.Step(kFrame);
+    auto stow = StepNamed<TutorialInstructionMoveCharacterDropOrStow>(*playlist, "Stow");
+    ASSERT_TRUE(stow);
+    EXPECT_FALSE(stow->GetCurrentRequests().empty());
+    engineer->GetInMissionController()->DropItem();
+    runtime.Step(kFrame);
+
+    // Raiders: the fight holds the playlist until the last is down.
+    auto fight = StepNamed<TutorialInstructionWaitForNoEnemies>(*playlist, "Fight");
+    ASSERT_TRUE(fight);
+    StepUntil(10.0f, [&] { return !fight->GetObjectives().empty(); });
+    ASSERT_EQ(fight->GetObjectives().size(), 1u);
+    const auto& enemies = TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
+    ASSERT_FALSE(enemies.empty()) << "the raiders came";
+    EXPECT_TRUE(playlist->IsRunning());
+    for (int round = 0; round < 20 && !enemies.empty(); ++round) {
+        for (TargetIdentifier* enemy : std::vector<TargetIdentifier*>(enemies))
+            if (auto* hull = enemy->GetGameObject().GetComponentInChildren<DamageableFighterShipHull>())
+                ShootDown(*hull);
+        Seconds(0.5f);
+    }
+    ASSERT_TRUE(enemies.empty());
+    // The area quiet for a while, the way home opens and the commander sends the ship there.
+    auto homeLine = StepNamed<TutorialInstructionCommanderSpeech>(*playlist, "HomeLine");
+    ASSERT_TRUE(homeLine);
+    StepUntil(15.0f, [&] { return homeLine->GetRequest() != nullptr; });
+    EXPECT_TRUE(ObjectiveManager::Instance()->HasReturnToBaseObjective());
+    Seconds(5.5f);
+
+    // The lessons done: everything given back, the playlist ended.
     EXPECT_FALSE(playlist->IsRunning());
+    EXPECT_FALSE(MissionEndDetection::Instance()->IsBlocked());
+    EXPECT_FALSE(captain->GetHealthState()->m_nearlyInvincible);
+    EXPECT_FALSE(captain->GetInMissionController()->IsLockedToStation());
     EXPECT_TRUE(ShipComputerSpeechHooks::Instance()->IsComputerSpeechActive());
     EXPECT_FALSE(TopBarMissionTipsConstant::Instance()->IsDisabledForMission());
+
+    // Home to land, the ship back through the gate it left by: the mission ends won.
+    areas->JumpToArea(home);
+    areas->SetPlaceInformation(home);
+    flight->WarpToPosition(gate->GetIncomingSpawnPosition(), -gate->GetForwardDirection());
+    Seconds(1.0f);
+    ASSERT_TRUE(ObjectiveManager::Instance()->HasReturnToBaseObjective());
+    auto* beacon = runtime.FindObjectOfType<LandingNavigationObject>();
+    ASSERT_NE(beacon, nullptr);
+    StepUntil(10.0f, [&] { return beacon->TryTag(); });
+    StepUntil(120.0f, [&] { return flight->GetCurrentState() == CurrentShipState::Landed; });
+    ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(MissionEndDetection::Instance()->IsEnding());
     // A mission run on its own has no campaign entry; nothing else goes wrong.
     EXPECT_EQ(Errors(),
               std::vector<std::string>{"[SKIP MISSION] mission not found in campaign - debrief will not function!"});
@@ -184,6 +426,9 @@ class MissionTutorialSteps : public MissionTutorial {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PlayMission());
+        MakeRoot();
+    }
+    void MakeRoot() {
         root = runtime.CreateGameObject("OurTutorial", runtime.GetActiveScene());
         root->SetActive(false);
         auto* runner = root->AddComponent<InstructionRunner>();
@@ -203,6 +448,37 @@ protected:
         root->SetActive(true);
         runtime.Step(kFrame);
         return hold;
+    }
+
+    // A fresh playlist for the next case; the last one's steps are taken down.
+    void Restart() {
+        runtime.Destroy(root);
+        runtime.Step(kFrame);
+        steps.clear();
+        MakeRoot();
+    }
+    // A step that asks for `role` to be selected, as the wind-back target of the steps after it.
+    TutorialInstructionSelectCharacter* AskFor(const std::string& role) {
+        auto* ask = Add<TutorialInstructionSelectCharacter>();
+        ask->m_crewMemberRoleIndentifier = role;
+        ask->m_promptNamedTextsMouse = {"tutorial_prompt_select_engineer"};
+        return ask;
+    }
+    template <class T>
+    T* AddOrder(const std::string& role, TutorialInstructionBase* windBackTo) {
+        T* step = Add<T>();
+        step->m_selectedRole = role;
+        step->m_windBackTo = windBackTo;
+        step->m_playlist = playlist;
+        step->m_promptNamedTextsMouse = {"tutorial_prompt_fetch_extinguisher"};
+        return step;
+    }
+    static bool Asking(const TutorialInstructionBase* step) { return !step->GetCurrentRequests().empty(); }
+    CarryableItem* Spawn(const std::string& gear) {
+        engine::GameObject* item = content.Instantiate(*content.Load<engine::Template>(gear),
+                                                       &ship->GetLooseItemsTransform()->GetGameObject());
+        item->SetActive(true);
+        return item->GetComponent<CarryableItem>();
     }
 
     engine::GameObject* root = nullptr;
@@ -259,6 +535,368 @@ TEST_F(MissionTutorialSteps, TwoHideStepsOnAndOneOffKeepTheInterfaceHidden) {
     for (bool hide : {true, true, false}) Add<TutorialInstructionSetUIHidden>()->m_hideUI = hide;
     Start();
     EXPECT_EQ(ContextControl::Instance()->GetHideUIRequests(), 1);
+}
+
+TEST_F(MissionTutorialSteps, CrewOrdersWindBackOnlyWhenThePlayerLetsGoBeforeTheJobIsUnderWay) {
+    ContextControl* hub = ContextControl::Instance();
+    const std::string role = TutorialWorld::PrimaryRoleOf(free);
+    Station* vacant = nullptr;
+    for (int type = 0; type < ShipStations::c_standaloneStationTypeCount && !vacant; ++type)
+        if (Station* s = ship->GetShipStations()->GetStandaloneStation(static_cast<ShipStationType>(type));
+            s && !s->GetReservedBy() && !s->IsStandingStation())
+            vacant = s;
+    ASSERT_NE(vacant, nullptr);
+
+    {
+        SCOPED_TRACE("ordered to the station, then let go while it walks: it sits down");
+        auto* ask = AskFor(role);
+        auto* move = AddOrder<TutorialInstructionMoveCharacter>(role, ask);
+        move->m_targetStation = vacant->GetStationType();
+        hub->SelectCrewCharacter(free);
+        Hold* hold = Start();
+        EXPECT_FALSE(Asking(ask));
+        hub->ClickInteractive(vacant);
+        runtime.Step(kFrame);
+        hub->ClearCrewSelection();
+        runtime.Step(kFrame);
+        EXPECT_FALSE(Asking(ask)) << "no wind-back once ordered";
+        StepUntil(30.0f, [&] { return hold->begun; });
+        EXPECT_TRUE(vacant->IsFullyInStation(free));
+    }
+    {
+        SCOPED_TRACE("already seated at the target: done at once");
+        Restart();
+        auto* move = AddOrder<TutorialInstructionMoveCharacter>(role, nullptr);
+        move->m_targetStation = vacant->GetStationType();
+        EXPECT_TRUE(Start()->begun);
+    }
+    {
+        SCOPED_TRACE("let go before the order: wound back in that frame");
+        Restart();
+        free->GetInMissionController()->LeaveStation(vacant, true, false);
+        auto* ask = AskFor(role);
+        auto* move = AddOrder<TutorialInstructionMoveCharacter>(role, ask);
+        move->m_targetStation = vacant->GetStationType();
+        hub->SelectCrewCharacter(free);
+        Start();
+        EXPECT_FALSE(Asking(ask));
+        hub->ClearCrewSelection();
+        runtime.Step(kFrame);
+        EXPECT_TRUE(Asking(ask));
+    }
+    {
+        SCOPED_TRACE("sent to an item of another category and let go: wound back");
+        Restart();
+        CarryableItem* kit = Spawn("templates/gear/MedicalKit.json");
+        ASSERT_NE(kit, nullptr);
+        auto* ask = AskFor(role);
+        auto* fetch = AddOrder<TutorialInstructionMoveCharacterCarryableItem>(role, ask);
+        fetch->m_carryableCategory = CarryableItem::CarryableItemCategory::FireExtinguisher;
+        hub->SelectCrewCharacter(free);
+        Start();
+        hub->ClickInteractive(kit);
+        runtime.Step(kFrame);
+        EXPECT_FALSE(Asking(ask));
+        hub->ClearCrewSelection();
+        runtime.Step(kFrame);
+        EXPECT_TRUE(Asking(ask));
+        free->GetInstructionRunner()->CancelAll();
+    }
+    {
+        SCOPED_TRACE("dropping the item finishes the drop step");
+        Restart();
+        CarryableItem* extinguisher = Spawn("templates/gear/FireExtinguisher.json");
+        extinguisher->PickUp(*free->GetItemCarrier());
+        runtime.Step(kFrame);
+        AddOrder<TutorialInstructionMoveCharacterDropOrStow>(role, nullptr);
+        hub->SelectCrewCharacter(free);
+        Hold* hold = Start();
+        EXPECT_FALSE(hold->begun);
+        free->GetInMissionController()->DropItem();
+        runtime.Step(kFrame);
+        EXPECT_TRUE(hold->begun);
+    }
+    {
+        SCOPED_TRACE("no fire left: the extinguish step finishes at once, whatever the selection");
+        Restart();
+        hub->ClearCrewSelection();
+        ASSERT_EQ(OnBoardFireManager::FromShip(ship)->GetNumFiresCurrently(), 0);
+        AddOrder<TutorialInstructionDoExtinguish>(role, nullptr);
+        EXPECT_TRUE(Start()->begun);
+    }
+    {
+        SCOPED_TRACE("selection info: role prompts as the selection changes, done after 20 s of game time");
+        Restart();
+        auto* info = Add<TutorialInstructionSelectCharacterForInfo>();
+        info->m_maxTime = 20.0f;
+        info->m_promptNamedTextsMouse = {"tutorial_prompt_select_captain"};
+        info->m_crewPairings = {{role, {"tutorial_prompt_put_out", "tutorial_prompt_stow"}}};
+        Hold* hold = Start();
+        EXPECT_EQ(info->GetCurrentRequests().size(), 1u);
+        hub->SelectCrewCharacter(free);
+        runtime.Step(kFrame);
+        EXPECT_EQ(info->GetCurrentRequests().size(), 2u) << "the role's own prompts";
+        Seconds(19.0f);
+        EXPECT_FALSE(hold->begun);
+        Seconds(1.5f);
+        EXPECT_TRUE(hold->begun);
+    }
+}
+
+TEST_F(MissionTutorialSteps, SettingsReachTheStationsAndCrewTheyNameAndNoOthers) {
+    Station* pilot = ship->GetShipStations()->GetPilotStation();
+    ASSERT_NE(pilot, nullptr);
+    auto* captain = dynamic_cast<CharacterAvatar*>(pilot->GetOccupiedBy());
+    ASSERT_NE(captain, nullptr) << "the captain flies";
+    std::vector<std::set<ShipStationType>> broadcasts;
+    const auto subscription = StationPanelVisibilityEvents::OnPanelVisibilityChanged().Subscribe(
+        [&](const StationPanelVisibilityEvents::PanelVisibilityPayload& p) {
+            EXPECT_EQ(p.Action, StationPanelVisibilityEvents::PanelVisibilityAction::HideOnly);
+            broadcasts.push_back(p.AffectedStations);
+        });
+    using Entry = TutorialInstructionSetPanelOverrides::LockStations;
+    auto* normal = Add<TutorialInstructionSetPanelOverrides>();
+    normal->m_panelOverrides = {Entry{ShipStationType::Captain, true, false, "CarriedPanel"}};
+    auto* alternate = Add<TutorialInstructionSetPanelOverrides>();
+    alternate->shouldUseAlternateOverride = true;
+    alternate->m_panelOverrides = {
+        Entry{ShipStationType::Captain, true, false, "Ignored"}, Entry{ShipStationType::Captain, false, false, "P"},
+        Entry{ShipStationType::Comms, false, false, "C"}, Entry{ShipStationType::Captain, false, false, "P"}};
+    // A crew lock on a station nobody sits at, then a station lock on the pilot's station.
+    Station* medical = ship->GetShipStations()->GetMedicalBayStation();
+    ASSERT_NE(medical, nullptr);
+    ASSERT_EQ(medical->GetOccupiedBy(), nullptr);
+    Add<TutorialInstructionLockCrewToStations>()->m_stationLocks = {{ShipStationType::Medical, false, true}};
+    Add<TutorialInstructionLockStationInteractivity>()->m_stationLocks = {{ShipStationType::Captain, false, true}};
+    // A fire twice on one square.
+    OnBoardFireManager* fires = OnBoardFireManager::FromShip(ship);
+    const ShipGridSquare* square = nullptr;
+    for (const ShipGridSquare& s : fires->m_onBoardGrid.Get()->m_grid)
+        if (!square && s.m_accessible && s.IsFireAccessible() && !s.m_relatedDoor) square = &s;
+    ASSERT_NE(square, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        auto* fire = Add<TutorialInstructionStartFire>();
+        fire->m_fireX = square->m_gridX;
+        fire->m_fireY = square->m_gridZ;
+    }
+    Add<TutorialInstructionSetCrewAndShipHealthSettings>()->m_setOn = true;
+    Hold* hold = Start();
+    StationPanelVisibilityEvents::OnPanelVisibilityChanged().Unsubscribe(subscription);
+
+    EXPECT_TRUE(hold->begun) << "every setting finishes at its first run";
+    EXPECT_EQ(ContextControl::Instance()->m_carryableItemPanelOverride, "CarriedPanel")
+        << "the normal form sets the carried item's panel; the alternate form leaves it";
+    ASSERT_EQ(broadcasts.size(), 1u);
+    EXPECT_EQ(broadcasts[0], (std::set<ShipStationType>{ShipStationType::Captain, ShipStationType::Comms}))
+        << "each type once, the carried item's entry left out";
+    EXPECT_EQ(pilot->m_panelOverride, "P");
+    EXPECT_EQ(fires->GetNumFiresCurrently(), 1) << "a burning square takes no second fire";
+    EXPECT_EQ(pilot->GetOccupiedBy(), captain) << "the seated captain stays at a locked station";
+    EXPECT_TRUE(captain->GetHealthState()->m_nearlyInvincible);
+
+    // Someone who sits at the medical station later is not locked; nobody can be sent to the
+    // locked pilot's station once the captain has left it.
+    free->GetInMissionController()->EnterStation(medical, true, nullptr);
+    EXPECT_FALSE(free->GetInMissionController()->IsLockedToStation());
+    EXPECT_EQ(pilot->GetInteraction(free), nullptr);
+
+    // Health flags off again reach every member of the crew as it is by then.
+    Restart();
+    Add<TutorialInstructionSetCrewAndShipHealthSettings>()->m_setOn = false;
+    Start();
+    for (const auto& member : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
+        EXPECT_FALSE(member->GetHealthState()->m_nearlyInvincible);
+}
+
+TEST_F(MissionTutorialSteps, WaitsFinishOnTheGameStateTheyWatch) {
+    ContextControl* hub = ContextControl::Instance();
+    CharacterAvatar* engineer = nullptr;
+    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
+        if (TutorialWorld::PrimaryRoleOf(member.Get()) == "CrewRole_Engineer") engineer = member.Get();
+    ASSERT_NE(engineer, nullptr);
+    const ReactorDrivenSystem* shields = ship->GetShipReactor()->GetAllSystems().at(0).Get();
+    {
+        SCOPED_TRACE("the reactor already balanced, the engineer selected: done at once");
+        auto* reactor = Add<TutorialInstructionWaitReactorBalanceChange>();
+        reactor->m_systemIndex = 0;
+        reactor->m_targetValue = shields->GetCurrentAllocatedUnits();
+        hub->SelectCrewCharacter(engineer);
+        EXPECT_TRUE(Start()->begun);
+    }
+    {
+        SCOPED_TRACE("an objective already in the state waited for: done at once");
+        Restart();
+        auto* objective = runtime.FindObjectOfType<MissionObjectiveBase>();
+        ASSERT_NE(objective, nullptr);
+        auto* wait = Add<TutorialInstructionWaitForObjective>();
+        wait->m_objective = objective;
+        wait->m_waitForState = objective->GetCurrentObjectiveState();
+        EXPECT_TRUE(Start()->begun);
+    }
+    {
+        SCOPED_TRACE("no enemies with a 4 s minimum: held until 4 s have passed");
+        Restart();
+        ASSERT_TRUE(TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam).empty());
+        Add<TutorialInstructionWaitForNoEnemies>()->m_minTime = 4.0f;
+        Hold* hold = Start();
+        Seconds(3.5f);
+        EXPECT_FALSE(hold->begun);
+        Seconds(1.0f);
+        EXPECT_TRUE(hold->begun);
+    }
+    {
+        SCOPED_TRACE("begun landed at the station: done once the ship leaves it");
+        Restart();
+        auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+        auto* station = dynamic_cast<LandableStation*>(navigation->GetLandedAt());
+        ASSERT_NE(station, nullptr);
+        Add<TutorialInstructionWaitForTakeOff>()->m_station = station;
+        Hold* hold = Start();
+        Seconds(0.5f);
+        EXPECT_FALSE(hold->begun);
+        ASSERT_NO_FATAL_FAILURE(TakeOff());
+        EXPECT_TRUE(hold->begun);
+    }
+    {
+        SCOPED_TRACE("fast forward let go before its minimum: the count starts again");
+        Restart();
+        auto* fast = Add<TutorialInstructionFastForwardMode>();
+        fast->m_minTime = 3.0f;
+        fast->m_promptNamedTextsMouse = {"tutorial_prompt_launch"};
+        Hold* hold = Start();
+        GameSpeedControls* speed = GameSpeedControls::Instance();
+        speed->SetFastForwardActive(true);
+        ASSERT_TRUE(speed->IsFastForwarding());
+        double counted = 0.0;
+        while (counted < 2.0) {
+            runtime.Step(kFrame);
+            counted += engine::Time::DeltaTime();
+        }
+        speed->SetFastForwardActive(false);
+        runtime.Step(kFrame);
+        EXPECT_EQ(fast->GetCurrentRequests().size(), 1u) << "asked again";
+        speed->SetFastForwardActive(true);
+        counted = 0.0;
+        while (counted < 2.5) {
+            runtime.Step(kFrame);
+            counted += engine::Time::DeltaTime();
+        }
+        EXPECT_FALSE(hold->begun) << "2.5 s since the restart";
+        for (int f = 0; f < 60 && !hold->begun; ++f) runtime.Step(kFrame);
+        EXPECT_TRUE(hold->begun);
+        speed->SetFastForwardActive(false);
+    }
+}
+
+TEST_F(MissionTutorialSteps, LaunchingWithAnotherMemberSelectedWindsBackAndTakesTheObjectiveAway) {
+    ContextControl* hub = ContextControl::Instance();
+    CharacterAvatar* captain = nullptr;
+    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
+        if (TutorialWorld::PrimaryRoleOf(member.Get()) == "CrewRole_Captain") captain = member.Get();
+    ASSERT_NE(captain, nullptr);
+    auto* ask = AskFor("CrewRole_Captain");
+    auto* launch = Add<TutorialInstructionLaunchShip>();
+    launch->m_windBackTo = ask;
+    launch->m_playlist = playlist;
+    launch->m_promptNamedTextsMouse = {"tutorial_prompt_launch"};
+    hub->SelectCrewCharacter(captain);
+    Start();
+    ASSERT_EQ(launch->GetObjectives().size(), 1u);
+    const MissionObjective* objective = launch->GetObjectives()[0].get();
+    EXPECT_TRUE(Listed(objective));
+    hub->SelectCrewCharacter(free);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(Listed(objective));
+    EXPECT_TRUE(Asking(ask));
+}
+
+TEST_F(MissionTutorialSteps, TheEnemyLessonWaitsForEnemiesAndTheChargeLessonEndsWithTheCharge) {
+    ContextControl* hub = ContextControl::Instance();
+    CharacterAvatar* captain = nullptr;
+    for (const auto& member : hub->GetCrewSpawner()->GetSpawnedCrew())
+        if (TutorialWorld::PrimaryRoleOf(member.Get()) == "CrewRole_Captain") captain = member.Get();
+    ASSERT_NE(captain, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+    AreaManager* areas = AreaManager::Instance();
+    {
+        SCOPED_TRACE("tag enemies begun with none about: done in the first frame there are some");
+        Restart();
+        const auto& enemies = TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
+        ASSERT_TRUE(enemies.empty());
+        Add<TutorialInstructionTaggingEnemies>();
+        Hold* hold = Start();
+        Seconds(0.5f);
+        EXPECT_FALSE(hold->begun);
+        // A wing sent in as a mission's spawner sends one.
+        auto* wing = runtime.CreateGameObject("Wing", runtime.GetActiveScene())->AddComponent<FighterSpawner>();
+        wing->m_orderedPresets = {content.Load<FighterSpawnerPreset>("spawners/presets/C01_FirstContact.json")};
+        wing->m_distance = 700.0f;
+        wing->PerformAction();
+        StepUntil(30.0f, [&] { return !enemies.empty(); });
+        ASSERT_FALSE(enemies.empty());
+        runtime.Step(kFrame);
+        EXPECT_TRUE(hold->begun);
+    }
+    {
+        SCOPED_TRACE("an enemy tagged and then destroyed still counts");
+        Restart();
+        const auto& enemies = TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
+        ASSERT_GE(enemies.size(), 2u);
+        for (TargetIdentifier* enemy : enemies) enemy->GetTaggableItem().m_tagged = false;
+        auto* tagging = Add<TutorialInstructionTaggingEnemies>();
+        Hold* hold = Start();
+        ASSERT_EQ(tagging->GetObjectives().size(), 1u);
+        const auto& objective = tagging->GetObjectives()[0];
+        const std::vector<TargetIdentifier*> wing(enemies);
+        EXPECT_EQ(objective->GetProgressMaxValue(), static_cast<int32_t>(wing.size()));
+        wing[0]->GetTaggableItem().m_tagged = true;
+        runtime.Step(kFrame);
+        EXPECT_EQ(objective->GetProgressValue(), 1);
+        ShootDown(*wing[0]->GetGameObject().GetComponentInChildren<DamageableFighterShipHull>());
+        Seconds(0.5f);
+        EXPECT_EQ(objective->GetProgressValue(), 1) << "still counted";
+        for (size_t i = 1; i < wing.size(); ++i) wing[i]->GetTaggableItem().m_tagged = true;
+        runtime.Step(kFrame);
+        EXPECT_TRUE(hold->begun);
+        EXPECT_EQ(objective->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    }
+    {
+        SCOPED_TRACE("the first half only: done in the frame the drive reports charged");
+        Restart();
+        for (int round = 0;
+             round < 20 && !TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam).empty();
+             ++round) {
+            for (TargetIdentifier* enemy : std::vector<TargetIdentifier*>(
+                     TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam)))
+                if (auto* hull = enemy->GetGameObject().GetComponentInChildren<DamageableFighterShipHull>())
+                    ShootDown(*hull);
+            Seconds(0.5f);
+        }
+        auto* ask = AskFor("CrewRole_Captain");
+        auto* jump = Add<TutorialInstructionHyperjumpSequence>();
+        jump->m_firstHalfOnly = true;
+        jump->m_windBackTo = ask;
+        jump->m_playlist = playlist;
+        jump->m_promptNamedTextsMouse = {"tutorial_prompt_charge"};
+        jump->m_promptNamedTextsMouseHyperjump = {"tutorial_prompt_jump"};
+        hub->SelectCrewCharacter(captain);
+        Hold* hold = Start();
+        JumpGate* gate = nullptr;
+        for (HyperspaceWaypoint* record : areas->GetCurrentAreaInformation()->GetAllWaypoints())
+            if (!gate && record->CanJump()) gate = record->GetGameObject().GetComponent<JumpGate>();
+        ASSERT_NE(gate, nullptr);
+        dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem())->SetNavigationObject(gate);
+        GameSpeedControls::Instance()->SetFastForwardActive(true);
+        StepUntil(90.0f, [&] { return flight->CanStartHyperspaceCharge(); });
+        GameSpeedControls::Instance()->SetFastForwardActive(false);
+        ASSERT_TRUE(flight->RequestHyperspaceCharge());
+        StepUntil(20.0f, [&] { return flight->GetHyperspaceState() == HyperspaceState::Charged; });
+        ASSERT_EQ(flight->GetHyperspaceState(), HyperspaceState::Charged);
+        EXPECT_TRUE(hold->begun) << "in that frame";
+        EXPECT_TRUE(jump->GetCurrentRequests().empty()) << "the jump prompts came and went with it";
+        flight->CancelHyperspaceCharge();
+    }
 }
 
 }  // namespace

@@ -116,10 +116,14 @@ TEST_F(ShippedRogueAndroidBase, TheBaseFallsStageByStageAndTheMegaweaponsHackedO
     EXPECT_TRUE(base.Get()->AreHeatVentsDestroyed());
     EXPECT_TRUE(base.Get()->m_explosionsHierarchy.Get()->GetActiveSelf());
 
-    // The scripted blast: the base gives way to its wreck, every piece thrown clear of the centre.
-    base.Get()->DoBaseExplosion();
-    Seconds(1.0f);
+    // The scripted blast: the base burns a few seconds, then gives way to its wreck, every piece
+    // thrown clear of the centre.
+    Seconds(3.0f);
+    EXPECT_FALSE(base.Get()->m_destroyedHierarchy.Get()->GetActiveSelf()) << "still burning";
+    StepUntil(3.0f, [&] { return base.Get()->m_destroyedHierarchy.Get()->GetActiveSelf(); });
     EXPECT_TRUE(base.Get()->m_destroyedHierarchy.Get()->GetActiveSelf());
+    EXPECT_FALSE(base.Get()->m_explosionsHierarchy.Get()->GetActiveSelf());
+    Seconds(1.0f);
     EXPECT_FALSE(base.Get()->m_destroyedHierarchyToDisable.front().Get()->GetActiveSelf());
     std::vector<RogueAndroidBaseDebris*> debris;
     base.Get()->m_destroyedHierarchy.Get()->GetComponentsInChildren(debris, true);
@@ -146,6 +150,10 @@ TEST_F(ShippedRogueAndroidBase, TheBaseFallsStageByStageAndTheMegaweaponsHackedO
     }
     EXPECT_TRUE(weapon.Get()->AreAllReactorsDestroyed());
     EXPECT_EQ(objective->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    // The mission then gives the weapon its wreck.
+    Seconds(0.2f);
+    for (const auto& part : weapon.Get()->m_destroyDisable) EXPECT_FALSE(part.Get()->GetActiveSelf());
+    for (const auto& part : weapon.Get()->m_destroyEnable) EXPECT_TRUE(part.Get()->GetActiveSelf());
     LandHomeWon(mission);
 }
 

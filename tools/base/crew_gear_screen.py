@@ -541,6 +541,7 @@ FIGURE_FLASHES = {
 CREW_TEMPLATE = "templates/crew/CrewMember.json"
 HUB_CREW_TEMPLATE = "templates/base/HubCrewMember.json"
 FLASHED_PARTS = ("Headgear", "Gloves", "Holster", "Boots")
+MISSION_ONLY_COMPONENTS = ("TaggableItem", "TractorBeamTaggableItem")
 
 
 def hub_crew_template():
@@ -552,6 +553,8 @@ def hub_crew_template():
         crew = json.load(f)
     hub = copy.deepcopy(crew)
     root = hub["root"]
+    # Tags are a mission's: the hub has no tagging view to mark a member in.
+    root["components"] = [c for c in root["components"] if c["type"] not in MISSION_ONLY_COMPONENTS]
     rig = next(c for c in root["children"] if c["name"] == "Graphics")
     for part in rig["children"]:
         if part["name"] in FLASHED_PARTS:

@@ -509,6 +509,50 @@ EXTRA_TEXTS.update({
     "mission_objective_wait_for_bomb_armed": ("Hold the area while the bomb arms", "爆弾の起爆準備完了まで宙域を守る"),
 })
 
+# The first campaign's tutorial, its flight lessons (tools/sector/sector_content.py): prompts,
+# the commander's lines and the tutorial's own objectives.
+EXTRA_TEXTS.update({
+    "tutorial_prompt_select_captain": ("Tap the captain, or the captain's crew card, to select them.",
+                                       "艦長か、艦長の乗員カードをタップして選択しよう。"),
+    "tutorial_prompt_select_captain_controller": ("Pick the captain from the crew list to select them.",
+                                                  "乗員リストから艦長を選んで選択しよう。"),
+    "tutorial_objective_select_captain": ("Select the captain", "艦長を選択する"),
+    "tutorial_prompt_captain_to_pilot": ("Tap the pilot's station to send the captain there.",
+                                         "操縦席をタップして艦長を向かわせよう。"),
+    "tutorial_prompt_captain_on_way": ("The captain is taking the pilot's seat.", "艦長が操縦席に着こうとしている。"),
+    "tutorial_prompt_launch": ("With the captain selected, press Launch to take off.",
+                               "艦長を選択したまま「発進」を押して離陸しよう。"),
+    "tutorial_objective_launch_ship": ("Launch the ship", "艦を発進させる"),
+    "tutorial_prompt_tag_mode": ("Press the tag button to pick where to fly.", "タグボタンを押して行き先を選ぼう。"),
+    "tutorial_prompt_tag_gate": ("Tap the jump gate to Kessler Drift to fly to it.",
+                                 "ケスラー・ドリフト行きのジャンプゲートをタップして向かおう。"),
+    "tutorial_objective_tag_waypoint": ("Tag the jump gate", "ジャンプゲートにタグを付ける"),
+    "tutorial_prompt_select_captain_jump": ("Select the captain to work the hyperdrive.",
+                                            "ハイパードライブを操作するため艦長を選択しよう。"),
+    "tutorial_prompt_charge": ("Press Charge to spin up the hyperdrive.", "「充填」を押してハイパードライブを起動しよう。"),
+    "tutorial_prompt_jump": ("The drive is charged. Press Jump!", "充填完了。「ジャンプ」を押せ!"),
+    "tutorial_prompt_select_engineer": ("Now select the engineer.", "次は機関士を選択しよう。"),
+    "tutorial_prompt_reactor": ("On the engineer's panel, give the shields full power: three units.",
+                                "機関士のパネルで、シールドに最大出力の3ユニットを割り当てよう。"),
+    "tutorial_c01_fire": ("Fire aboard! Flames spread and hurt the crew. Put it out before it takes hold.",
+                          "艦内で火災発生!炎は広がって乗員を傷つける。燃え広がる前に消火しろ。"),
+    "tutorial_prompt_fetch_extinguisher": ("Send the engineer to fetch a fire extinguisher.",
+                                           "機関士に消火器を取りに行かせよう。"),
+    "tutorial_prompt_fetching": ("On the way. Keep the engineer selected.", "移動中。機関士を選択したままにしよう。"),
+    "tutorial_prompt_put_out": ("Tap the fire to put it out.", "火災をタップして消火しよう。"),
+    "tutorial_prompt_putting_out": ("Keep at it until the flames are gone.", "炎が消えるまで続けよう。"),
+    "tutorial_prompt_stow": ("Put the extinguisher back on its rack, or drop it.",
+                             "消火器をラックに戻すか、その場に置こう。"),
+    "tutorial_prompt_stowing": ("Stowing the extinguisher.", "消火器を片付けている。"),
+    "tutorial_c01_raiders": ("Raiders inbound! Your gunners will fire on anything you tag. Drive them off.",
+                             "襲撃機接近!砲手はタグを付けた敵を撃つ。追い払え。"),
+    "tutorial_objective_destroy_enemies": ("Destroy the enemies", "敵を撃破する"),
+    "tutorial_objective_tag_enemies": ("Tag the enemies", "敵にタグを付ける"),
+    "tutorial_objective_deselect_captain": ("Deselect the captain", "艦長の選択を解除する"),
+    "tutorial_c01_home": ("Well flown. Take her home to Haven and land: that's the patrol done.",
+                          "見事な飛行だった。ヘイブンに戻って着陸しろ。それで哨戒は完了だ。"),
+})
+
 
 def texts():
     pairs = []

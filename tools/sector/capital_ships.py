@@ -554,7 +554,7 @@ def rogue_base(particles):
             {"name": "Explosions", "active": False, "children": [
                 {"name": "Burst%d" % i, "position": list(p), "components": [
                     particles(30.0, (2.0, 5.0), (0.6, 1.0, 0.8, 1.0), (0.5, 1.0), (6.0, 14.0))]}
-                for i, p in enumerate([(16, 6, 0), (-16, 6, 0), (0, 16, 10), (0, -12, 8)])]}]},
+                for i, p in enumerate([(16, 6, 0), (-16, 6, 0), (0, 16, 10), (0, -12, 8)])] + [base_finale()]}]},
         {"name": "FloatingShields", "children": [
             floating_shield("FloatingShields/Shield%d" % i, p) for i, p in enumerate([(-70, 0, -90), (70, 0, -90)])]},
         # Below the core, so that the core's piece is thrown too.
@@ -582,6 +582,35 @@ def rogue_base(particles):
             "m_eyeAnimStateHandler": ref("Intact/Eye", "AnimatorStateHandler"),
             "m_standaloneTurret": ref(ray, "ShipStandaloneTurret")}}],
         "children": children}}
+
+
+def scripted_finale(here, steps):
+    """A playlist of scripted world changes on the object at `here`: it runs from the moment the
+    object shows, leaves the top bar's tips alone, and each step sits on an object of its own."""
+    return {"name": here.split("/")[-1], "components": [
+        {"type": "InstructionRunner", "fields": {"m_runStyle": 1}},
+        {"type": "TutorialPlaylist", "fields": {
+            "m_allInstructions": [ref(here + "/" + n, k) for n, k, _ in steps],
+            "m_instructionRunner": ref(here, "InstructionRunner"), "m_blockTopBarHints": False}}],
+        "children": [{"name": n, "components": [{"type": k, "fields": f}]} for n, k, f in steps]}
+
+
+def base_finale():
+    """Shown with the explosion effects once the heat vents fall: the base burns for a few
+    seconds, then blows apart."""
+    return scripted_finale("Intact/Explosions/Finale", [
+        ("Burning", "TutorialInstructionWaitDuration", {"m_minTime": 4.0}),
+        ("Blast", "TutorialInstructionDestroyReravidBase", {"m_androidBase": ref("", "RogueAndroidBase")})])
+
+
+def megaweapon_finale():
+    """C02_M14: once the megaweapon's reactors are all down, the weapon gives way to its wreck."""
+    return scripted_finale("OrrinReach/MegaweaponFinale", [
+        ("ReactorsDown", "TutorialInstructionWaitForObjective", {
+            "m_objective": ref("_GlobalObjects/Objectives", "MissionObjectiveDestroyMegaweapon"),
+            "m_waitForState": 1}),
+        ("Destruction", "TutorialInstructionTriggerMegaweaponDestruction", {
+            "m_androidMegaweapon": ref("OrrinReach/AndroidMegaweapon", "AndroidMegaweapon")})])
 
 
 def megaweapon():
@@ -631,7 +660,8 @@ def arrival_rogue_base():
             "m_orderedPresets": ["spawners/presets/C01_FirstContact.json"], "m_distance": 700.0,
             "m_noXpUnlessFirstSpawner": True}}]},
         {"name": "DefendersArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
-            "m_actionsToFire": [ref(here + "Defenders", "FighterSpawner")]}}]}]}
+            "m_actionsToFire": [ref(here + "Defenders", "FighterSpawner")]}}]},
+        megaweapon_finale()]}
 
 
 ARRIVALS = {("C02_M09", "OrrinReach"): arrival_mothership, ("C02_M10", "KesslerDrift"): arrival_outpost,

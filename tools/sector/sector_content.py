@@ -589,8 +589,15 @@ def tutorial(steps):
         kind = next(k for n, k, _ in steps if n == name)
         return {"object": here + "/" + name, "component": kind}
 
+    def resolve_value(v):
+        if isinstance(v, tuple):
+            return {"object": here, "component": "TutorialPlaylist"} if v[0] == "playlist" else step_ref(v[1])
+        if isinstance(v, list):
+            return [resolve_value(e) for e in v]
+        return v
+
     def resolve(fields):
-        return {k: step_ref(v[1]) if isinstance(v, tuple) else v for k, v in fields.items()}
+        return {k: resolve_value(v) for k, v in fields.items()}
 
     return {"name": "Tutorial", "components": [
         {"type": "InstructionRunner", "fields": {"m_runStyle": 1}},
@@ -640,8 +647,10 @@ WRITTEN_MISSION_DATA = ["C02_M02", "C01_Tutorial"]
 # The first campaign's tutorial: the commander introduces the crew, the security cameras and the
 # camera views at Haven before the ship sets off for Kessler Drift.
 MISSIONS["C01_Tutorial"] = ["Haven", "KesslerDrift"]
+# Once there, the raiders the tutorial sends in must be beaten before the way home opens.
 MISSION_OBJECTIVES["C01_Tutorial"] = [
-    {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}}]
+    {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/KesslerDrift.json"}},
+    {"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}]
 # Its steps in playing order: (object name, step kind, fields). A field value ("step", name) refers
 # to the step of that name.
 # While the camera lesson looks outside, the sky is dimmed and its fog drawn in, so the ship stands out.
@@ -653,6 +662,96 @@ def tutorial_sky_dim():
         "m_colorTarget": [0.02, 0.03, 0.08, 0.45], "m_fogDistanceMultiplier": 0.7,
         "m_fogColorLerp": 0.3, "m_fogColorLerpTo": [0.05, 0.07, 0.15, 1.0]}}
 
+
+# The flight lessons: the captain takes the pilot's seat, launches, tags the gate and jumps; at
+# Kessler Drift the engineer balances the reactor and puts out a fire, raiders are fought off, and
+# the ship goes home to land. Ship and crew cannot be lost meanwhile, and the mission cannot end
+# before the lessons do. A step that sees the player let go of the member it needs winds back to
+# the step that asks for that member again.
+PLAYLIST = ("playlist",)
+TUTORIAL_FIRE_SQUARE = (13, 12)  # in the cargo bay
+TUTORIAL_REACTOR_SYSTEM = 0  # the shields, 2 of 3 units at the start
+TUTORIAL_REACTOR_TARGET = 3
+TUTORIAL_C01_FLIGHT = [
+    ("Unhurt", "TutorialInstructionSetCrewAndShipHealthSettings", {"m_setOn": True}),
+    ("HoldEnd", "TutorialInstructionSetMissionCompletionAllowed", {"m_blockMissionCompletion": True}),
+    ("NoReturnBar", "TutorialInstructionSetReturnToStationsAllowed", {"m_returnToStationsAllowed": False}),
+    ("SelectCaptain", "TutorialInstructionSelectCharacter", {
+        "m_crewMemberRoleIndentifier": "CrewRole_Captain", "m_doObjective": True,
+        "m_objectiveText": "tutorial_objective_select_captain",
+        "m_promptNamedTextsMouse": ["tutorial_prompt_select_captain"],
+        "m_promptNamedTextsController": ["tutorial_prompt_select_captain_controller"],
+        "m_blockFeatures": {"m_blockTagging": True}}),
+    ("CaptainToPilot", "TutorialInstructionMoveCharacter", {
+        "m_selectedRole": "CrewRole_Captain", "m_targetStation": 0,
+        "m_windBackTo": ("step", "SelectCaptain"), "m_playlist": PLAYLIST,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_captain_to_pilot"],
+        "m_promptNamedTextsMouse2": ["tutorial_prompt_captain_to_pilot"],
+        "m_promptNamedTextsMouse3": ["tutorial_prompt_captain_on_way"],
+        "m_blockFeatures": {"m_blockTagging": True}}),
+    ("CaptainStays", "TutorialInstructionLockCrewToStations", {
+        "m_stationLocks": [{"m_stationType": 0, "m_shouldBeLocked": True}]}),
+    ("Launch", "TutorialInstructionLaunchShip", {
+        "m_windBackTo": ("step", "SelectCaptain"), "m_playlist": PLAYLIST,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_launch"],
+        "m_blockFeatures": {"m_blockTagging": True}}),
+    # Flying out, the ship already orbits the station it left: only a jump gate tagged will do.
+    ("TagGateObjective", "TutorialInstructionCreateObjective", {"m_objectiveText": "tutorial_objective_tag_waypoint"}),
+    ("TagGate", "TutorialInstructionTagWaypointLight", {
+        "m_prompts": ["tutorial_prompt_tag_mode", "tutorial_prompt_tag_gate"]}),
+    ("TaggedGate", "TutorialInstructionCompleteObjective", {"m_forInstruction": ("step", "TagGateObjective")}),
+    ("SelectCaptainForJump", "TutorialInstructionSelectCharacter", {
+        "m_crewMemberRoleIndentifier": "CrewRole_Captain",
+        "m_promptNamedTextsMouse": ["tutorial_prompt_select_captain_jump"]}),
+    ("Hyperjump", "TutorialInstructionHyperjumpSequence", {
+        "m_windBackTo": ("step", "SelectCaptainForJump"), "m_playlist": PLAYLIST,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_charge"],
+        "m_promptNamedTextsMouseHyperjump": ["tutorial_prompt_jump"]}),
+    ("Arrived", "TutorialInstructionWaitForObjective", {
+        "m_objective": {"object": "_GlobalObjects/Objectives", "component": "MissionObjectiveReachArea"},
+        "m_waitForState": 1}),
+    ("SelectEngineer", "TutorialInstructionSelectCharacter", {
+        "m_crewMemberRoleIndentifier": "CrewRole_Engineer",
+        "m_promptNamedTextsMouse": ["tutorial_prompt_select_engineer"]}),
+    ("Reactor", "TutorialInstructionWaitReactorBalanceChange", {
+        "m_systemIndex": TUTORIAL_REACTOR_SYSTEM, "m_targetValue": TUTORIAL_REACTOR_TARGET,
+        "m_windBackTo": ("step", "SelectEngineer"), "m_playlist": PLAYLIST,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_reactor"], "m_pointerHints": ["Panel_CrewRole_Engineer"]}),
+    ("Fire", "TutorialInstructionStartFire", {
+        "m_fireX": TUTORIAL_FIRE_SQUARE[0], "m_fireY": TUTORIAL_FIRE_SQUARE[1]}),
+    ("FireTalk", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_fire", "m_minTime": 3.0}),
+    ("SelectFireFighter", "TutorialInstructionSelectCharacter", {
+        "m_crewMemberRoleIndentifier": "CrewRole_Engineer",
+        "m_promptNamedTextsMouse": ["tutorial_prompt_select_engineer"]}),
+    ("FetchExtinguisher", "TutorialInstructionMoveCharacterCarryableItem", {
+        "m_selectedRole": "CrewRole_Engineer", "m_carryableCategory": 1,
+        "m_windBackTo": ("step", "SelectFireFighter"), "m_playlist": PLAYLIST,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_fetch_extinguisher"],
+        "m_promptNamedTextsMouse2": ["tutorial_prompt_fetch_extinguisher"],
+        "m_promptNamedTextsMouse3": ["tutorial_prompt_fetching"]}),
+    ("PutOut", "TutorialInstructionDoExtinguish", {
+        "m_selectedRole": "CrewRole_Engineer", "m_carryableCategory": 1,
+        "m_windBackTo": ("step", "SelectFireFighter"), "m_playlist": PLAYLIST,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_put_out"],
+        "m_promptNamedTextsMousePuttingOut": ["tutorial_prompt_putting_out"]}),
+    ("Stow", "TutorialInstructionMoveCharacterDropOrStow", {
+        "m_selectedRole": "CrewRole_Engineer", "m_carryableCategory": 1,
+        "m_windBackTo": ("step", "SelectFireFighter"), "m_playlist": PLAYLIST,
+        "m_promptNamedTextsMouse": ["tutorial_prompt_stow"],
+        "m_promptNamedTextsMouse3": ["tutorial_prompt_stowing"]}),
+    ("Raiders", "TutorialInstructionFireEvents", {
+        "m_actionsToFire": [{"object": "KesslerDrift/TutorialRaiders", "component": "FighterSpawner"}]}),
+    ("RaidersTalk", "TutorialInstructionCommanderSpeech", {
+        "m_promptNamedText": "tutorial_c01_raiders", "m_minTime": 3.0}),
+    ("Fight", "TutorialInstructionWaitForNoEnemies", {"m_minTime": 2.0}),
+    ("GoHome", "TutorialInstructionWaitForReturnJourney", {}),
+    ("AllowEnd", "TutorialInstructionSetMissionCompletionAllowed", {"m_blockMissionCompletion": False}),
+    ("Hurtable", "TutorialInstructionSetCrewAndShipHealthSettings", {"m_setOn": False}),
+    ("ReturnBar", "TutorialInstructionSetReturnToStationsAllowed", {"m_returnToStationsAllowed": True}),
+    ("CaptainFree", "TutorialInstructionLockCrewToStations", {
+        "m_stationLocks": [{"m_stationType": 0, "m_shouldBeLocked": False}]}),
+    ("HomeLine", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_home", "m_minTime": 5.0}),
+]
 
 TUTORIAL_STEPS = {"C01_Tutorial": [
     ("QuietComputer", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": True}),
@@ -685,6 +784,7 @@ TUTORIAL_STEPS = {"C01_Tutorial": [
     ("SkyClear", "TutorialInstructionSkyboxFader", {"m_skyboxFadeData": TUTORIAL_SKY_DIM, "m_register": False}),
     ("BackInside", "TutorialInstructionSwitchToInternalView", {}),
     ("Done", "TutorialInstructionCommanderSpeech", {"m_promptNamedText": "tutorial_c01_done", "m_minTime": 6.0}),
+] + TUTORIAL_C01_FLIGHT + [
     ("ComputerBack", "TutorialInstructionSetShipSpeech", {"m_blockSpeech": False}),
     ("TipsBack", "TutorialInstructionSetGenericTopBarHints", {"m_blockHints": False}),
 ]}
@@ -715,6 +815,14 @@ def arrival_frigate_hunt_target():
 # Scripted arrivals: (mission, area) -> the content of that area's hierarchy in the mission.
 ARRIVAL_EVENTS = {("C01_M01", "TarnCrossing"): arrival_c01_m01_target}
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_target
+
+
+def arrival_tutorial_raiders():
+    """The tutorial's raiders at Kessler Drift: sent in by the tutorial once its fire is out."""
+    return {"children": [fighter_spawner("TutorialRaiders", ["C01_FirstContact"], 700.0)]}
+
+
+ARRIVAL_EVENTS[("C01_Tutorial", "KesslerDrift")] = arrival_tutorial_raiders
 
 # The ferry run: three passengers ride in the passenger seats from Haven to the way station at
 # Orrin Reach; once at least two have walked off there, the ship comes home.

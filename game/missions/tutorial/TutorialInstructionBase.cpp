@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/frame/core/DebugLogWrapper.h"
+#include "game/missions/tutorial/TutorialPlaylist.h"
 #include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
@@ -146,4 +148,37 @@ void TutorialInstructionBase::CheckPointerNames(const std::string& names, const 
             if (!roles.count(role)) problems.push_back(field + ": \"" + name + "\" names no crew role");
         }
     }
+}
+
+InstructionBaseRunResult TutorialInstructionBase::WindBack(const engine::Handle<TutorialPlaylist>& playlist,
+                                                           const engine::Handle<TutorialInstructionBase>& to) {
+    if (TutorialPlaylist* list = playlist.Get()) list->WindBackTo(to.Get());
+    return InstructionBaseRunResult::IsFinished;
+}
+
+InstructionBaseRunResult TutorialInstructionBase::SkipMissing(const std::string& what) {
+    if (!m_reportedMissing)
+        DebugLogWrapper::LogError(
+            "[TUTORIAL] " + GetGameObject().GetName() + " (" + GetTypeName() + ") skipped: the mission has no " + what,
+            this);
+    m_reportedMissing = true;
+    return InstructionBaseRunResult::IsFinished;
+}
+
+void TutorialInstructionBase::CheckRole(const std::string& role, const std::string& field,
+                                        const std::set<std::string>& roles, std::vector<std::string>& problems) {
+    if (role.empty())
+        problems.push_back(field + ": names no crew role");
+    else if (!roles.count(role))
+        problems.push_back(field + ": \"" + role + "\" names no crew role");
+}
+
+void TutorialInstructionPromptSets::SwitchToPrompts(const std::vector<std::string>& mouse,
+                                                    const std::vector<std::string>& controller,
+                                                    const Decorate& decorate) {
+    if (m_currentMouse == &mouse && m_currentController == &controller) return;
+    ClearAllRequests();
+    RegisterPrompts(mouse, controller, decorate);
+    m_currentMouse = &mouse;
+    m_currentController = &controller;
 }

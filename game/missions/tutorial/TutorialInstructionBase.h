@@ -109,16 +109,46 @@ protected:
                                                   bool waitForButton = false);
     void PushMask(const GameFeatureBlockSettingsMask& mask);
     void PopMask(const GameFeatureBlockSettingsMask& mask);
+    // Winds `playlist` back to `to` (nothing without a playlist); the caller then finishes.
+    static InstructionBaseRunResult WindBack(const engine::Handle<TutorialPlaylist>& playlist,
+                                             const engine::Handle<TutorialInstructionBase>& to);
+    // A step whose part of the mission is missing finishes with an error line instead of
+    // holding the playlist for ever.
+    InstructionBaseRunResult SkipMissing(const std::string& what);
     // The content lines shared by steps with prompt lists.
     static void CheckPrompts(const std::vector<std::string>& mouse, const std::vector<std::string>& controller,
                              std::vector<std::string>& problems);
+    // A role field must name a crew role type the content knows.
+    static void CheckRole(const std::string& role, const std::string& field, const std::set<std::string>& roles,
+                          std::vector<std::string>& problems);
     // A crew member's or crew card's name must carry a role type the content knows.
     static void CheckPointerNames(const std::string& names, const std::string& field,
                                   const std::set<std::string>& roles, std::vector<std::string>& problems);
 
 private:
+    bool m_reportedMissing = false;
     std::vector<TopBarRequestPtr> m_currentRequests;
     std::vector<ObjectivePtr> m_missionObjectives;
     // Masks this step has pushed and not popped, so a step taken down mid-wait pops them.
     std::vector<const GameFeatureBlockSettingsMask*> m_pushedMasks;
+};
+
+// A step that swaps whole prompt sets as the player makes progress. Sets are compared by identity,
+// so the rotation restarts only on a real change of set.
+class TutorialInstructionPromptSets : public TutorialInstructionBase {
+protected:
+    using Decorate = std::function<void(size_t, TopBarRequest&)>;
+    // Nothing when that set already shows; otherwise the old prompts go and the set's rotation
+    // is registered, each prompt handed to `decorate` first.
+    void SwitchToPrompts(const std::vector<std::string>& mouse, const std::vector<std::string>& controller,
+                         const Decorate& decorate = {});
+    void ForgetPrompts() {
+        m_currentMouse = nullptr;
+        m_currentController = nullptr;
+    }
+    bool IsShowing(const std::vector<std::string>& mouse) const { return m_currentMouse == &mouse; }
+
+private:
+    const std::vector<std::string>* m_currentMouse = nullptr;
+    const std::vector<std::string>* m_currentController = nullptr;
 };

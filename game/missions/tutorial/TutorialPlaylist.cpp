@@ -65,7 +65,17 @@ void TutorialPlaylist::Tick() {
         return;
     }
     runner->DoUpdate();
+    // Steps that finish at once and wind back to each other would go round for ever in one
+    // frame; past a few rounds of the list the rest waits for the next frame.
+    const size_t limit = 8 * m_allInstructions.size() + 16;
+    size_t queued = 0;
     while (m_isRunning && runner->IsIdle()) {
+        if (++queued > limit) {
+            if (!m_reportedCircle)
+                DebugLogWrapper::LogError("[TUTORIAL] The steps wind back in a circle within one frame", this);
+            m_reportedCircle = true;
+            return;
+        }
         DoUpdate();
         if (!m_instructionRunner) return;  // a step took the mission down
     }

@@ -41,4 +41,5 @@ public:
 private:
     int m_currentInstruction = 0;
     bool m_isRunning = false;
+    bool m_reportedCircle = false;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/model/AnimationClip.h"
 #include "game/control/services/MissionCameraPanServices.h"
@@ -291,6 +292,39 @@ TEST_F(Tutorial, AnAnimationStepThatWaitsHoldsUntilItsClipHasPlayedAtItsSpeed) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "begin After");
     EXPECT_TRUE(player->IsPlaying());
+}
+
+// Winds back at every run: with a step before it that finishes at once, the two would go round
+// for ever within one frame.
+class AlwaysWindBack : public TutorialInstructionBase {
+public:
+    void DoBegin() override {}
+    InstructionBaseRunResult Run() override {
+        ++runs;
+        playlist->WindBackTo(to);
+        return InstructionBaseRunResult::IsFinished;
+    }
+    void DoFinish() override {}
+    TutorialPlaylist* playlist = nullptr;
+    TutorialInstructionBase* to = nullptr;
+    int runs = 0;
+};
+
+TEST_F(Tutorial, StepsWindingBackInACircleEndTheFrameAndSaySoOnce) {
+    engine::LogCapture capture;
+    RecordingStep* first = Recording("first");
+    auto* back = Add<AlwaysWindBack>();
+    back->playlist = playlist;
+    back->to = first;
+    Start();
+    EXPECT_GT(back->runs, 1);
+    EXPECT_LT(back->runs, 100) << "the frame ended";
+    runtime.Step(kFrame);
+    EXPECT_TRUE(playlist->IsRunning());
+    int errors = 0;
+    for (const engine::LogLine& line : capture.GetLines())
+        if (line.level == engine::LogLevel::Error && line.message.rfind("[TUTORIAL]", 0) == 0) ++errors;
+    EXPECT_EQ(errors, 1) << "once, not every frame";
 }
 
 }  // namespace
