@@ -2047,7 +2047,7 @@ WRITTEN_MISSION_DATA.append("C04_M01")
 MISSION_OBJECTIVES["C04_M01"] = [
     {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/OrrinReach.json"}},
     {"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}]
-WAVE_PRESETS["C04_LastStand"] = [([(ENEMY_FIGHTER, 4)], 1.0)]
+WAVE_PRESETS["C04_LastStand"] = [([(ENEMY_FIGHTER, 3)], 1.0)]
 
 
 def arrival_last_stand():
