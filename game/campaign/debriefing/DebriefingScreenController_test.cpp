@@ -1,5 +1,9 @@
 #include "game/campaign/debriefing/DebriefingScreenController.h"
 
+#include "engine/text/Utf16.h"
+#include "game/campaign/debriefing/DebriefingObjectiveDisplay.h"
+#include "game/interface/localisation/TextSetter.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -300,6 +304,56 @@ TEST_F(DebriefingScreen, AFailedSaveKeepsTheRecordInMemoryAndIsReportedOnce) {
     for (const engine::LogLine& line : log.GetLines())
         if (line.message.find("[DEBRIEF] Could not save the campaign") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A text that keeps what it was last given.
+class KeptText : public TextSetter {
+public:
+    void SetText(ProcessedStringPtr text) override { shown = text ? engine::Utf16::ToUtf8(text->GetString()) : ""; }
+    std::string shown = "<none>";
+};
+
+// An objective line played to its end: a zero reward is written as 0 and pays nothing; a failed
+// objective shows no values and pays nothing, whatever its rewards.
+TEST_F(DebriefingScreen, AZeroRewardShowsNoughtAndPaysNothingAndAFailedObjectiveShowsNoValues) {
+    struct Case {
+        bool success;
+        int32_t research, credits;
+        const char* creditsShown;
+        const char* researchShown;
+    };
+    for (const Case& c :
+         {Case{true, 0, 0, "0", "0"}, Case{true, 1200, 0, "0", "1,200"}, Case{false, 500, 700, "<none>", "<none>"}}) {
+        engine::GameObject* line = w.world.runtime.CreateGameObject("Line");
+        auto* display = line->AddComponent<DebriefingObjectiveDisplay>();
+        auto* creditsText = line->AddComponent<KeptText>();
+        auto* researchText = line->AddComponent<KeptText>();
+        engine::GameObject* creditsShown = w.world.runtime.CreateGameObject("Credits");
+        engine::GameObject* researchShown = w.world.runtime.CreateGameObject("Research");
+        creditsShown->SetActive(false);
+        researchShown->SetActive(false);
+        display->m_creditsValue = creditsText;
+        display->m_researchValue = researchText;
+        display->m_rewardsCreditsHierarchy = creditsShown;
+        display->m_rewardsResearchHierarchy = researchShown;
+        const int32_t creditsBefore = save->GetCredits(), researchBefore = save->GetResearch();
+        const engine::RoutineId id =
+            display->StartRoutine(display->DoStatus(nullptr, c.success, c.research, c.credits, *screen));
+        for (int frame = 0; frame < 400 && w.world.runtime.GetRoutines().IsRunning(id); ++frame)
+            w.world.runtime.Step(0.05);
+        ASSERT_FALSE(w.world.runtime.GetRoutines().IsRunning(id));
+        EXPECT_EQ(creditsText->shown, c.creditsShown);
+        EXPECT_EQ(researchText->shown, c.researchShown);
+        EXPECT_EQ(creditsShown->GetActiveSelf(), c.success);
+        EXPECT_EQ(researchShown->GetActiveSelf(), c.success);
+        EXPECT_EQ(save->GetCredits() - creditsBefore, c.success ? c.credits : 0);
+        EXPECT_EQ(save->GetResearch() - researchBefore, c.success ? c.research : 0);
+        w.world.runtime.DestroyImmediate(line);
+    }
 }
 
 }  // namespace
