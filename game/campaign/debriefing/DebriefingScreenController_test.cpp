@@ -18,6 +18,11 @@
 #include "engine/platform/Application.h"
 #include "game/frame/persistence/SaveDataRecords.h"
 #include "game/campaign/testing/CampaignTestWorld.h"
+#include "game/campaign/CampaignMissionData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SystemData.h"
+#include "game/frame/persistence/SystemDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/JsonSaveWriter.h"
 
@@ -354,6 +359,40 @@ TEST_F(DebriefingScreen, AZeroRewardShowsNoughtAndPaysNothingAndAFailedObjective
         EXPECT_EQ(save->GetResearch() - researchBefore, c.success ? c.research : 0);
         w.world.runtime.DestroyImmediate(line);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The last mission's first win keeps the crew that won it as the completion crew (the menu's
+// statues); winning it again later keeps that crew.
+TEST_F(DebriefingScreen, TheFinalMissionsFirstWinRecordsTheCompletionCrewAndAReplayDoesNot) {
+    engine::GameObject* systemObject = w.world.runtime.CreateGameObject("SystemData");
+    auto* systemContainer = systemObject->AddComponent<SystemDataContainer>();
+    systemContainer->NewUnsaved();
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    ASSERT_NE(access, nullptr);
+    access->SetContainers(systemContainer, access->GetCampaignData());
+    SystemData* system = systemContainer->GetData();
+    ASSERT_NE(system, nullptr);
+    CampaignMissionData& last = w.Mission({.reference = "C04_M01"});
+    EXPECT_EQ(w.world.fields.Apply(last, {{"m_isFinalMission", true}}), "");
+    ASSERT_TRUE(last.IsFinalMission());
+    auto winLast = [&] {
+        auto* fresh = w.world.runtime.CreateGameObject("Debrief")->AddComponent<DebriefingScreenController>();
+        State s;
+        s.m_campaignData = &last;
+        s.m_missionComplete = true;
+        fresh->SetDebriefingState(s);
+        fresh->Finalise();
+    };
+    winLast();
+    ASSERT_TRUE(system->HasCompletedGame());
+    EXPECT_EQ(system->GetStatueCrew().size(), crew.size());
+    save->AddCrewMember(save_test::Member("Later", "captain", 0));
+    winLast();
+    EXPECT_EQ(system->GetStatueCrew().size(), crew.size()) << "a replay keeps the first winners";
 }
 
 }  // namespace
