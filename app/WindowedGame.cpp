@@ -23,6 +23,7 @@
 #include "engine/window/Window.h"
 #include "app/FocusPauseReporter.h"
 #include "game/frontend/audio/AudioLayerPlayback.h"
+#include "game/frontend/screengrab/ScreenCaptureRequests.h"
 
 namespace {
 
@@ -122,10 +123,18 @@ bool WindowedGame::Play(double deltaSeconds, bool drawScreen) {
     p.runtime->Step(deltaSeconds);
     SDL_Window* window = SDL_GetWindowFromID(p.window.GetId());
     p.focus.Update(*p.runtime, window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS));
-    if (drawScreen)
+    ScreenCaptureRequests& grabs = ScreenCaptureRequests::Of(*p.runtime);
+    grabs.SetHasScreen(true);
+    // A frame someone wants a picture of is drawn even when the caller would skip the screen.
+    if (drawScreen || !grabs.IsEmpty())
         p.renderer.Render(*p.runtime);
     else
         p.renderer.RenderTextures(*p.runtime);
+    for (ScreenCaptureRequests::Request& request : grabs.Take()) {
+        std::string error;
+        const bool written = WriteScreenshot(request.file, &error);
+        if (request.done) request.done(written, error);
+    }
     return !p.runtime->IsQuitRequested();
 }
 

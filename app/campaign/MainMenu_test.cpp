@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,7 +23,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/model/Skybox.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -226,6 +230,20 @@ TEST_F(MainMenu, AFirstStartOpensTheMainCampaignWithItsMusicAndAStatueCrewOfTheC
     EXPECT_TRUE(Shown("PlayButton"));
     EXPECT_TRUE(Shown("SkipTutorialButton"));
     EXPECT_TRUE(std::filesystem::exists(dataDir / kSystemFile));
+    // The scene's sky: the deep-space dome turned by its rotation, drawn inside the camera's short
+    // far clip, and the camera cleared to the fog colour around it.
+    ASSERT_NE(Object("Environment"), nullptr);
+    engine::Transform* skyNode = Object("Environment")->GetTransform().Find("Sky");
+    ASSERT_NE(skyNode, nullptr);
+    engine::GameObject* sky = &skyNode->GetGameObject();
+    ASSERT_TRUE(sky->IsActiveInHierarchy());
+    auto* dome = sky->GetComponent<engine::Skybox>();
+    ASSERT_TRUE(dome && dome->GetMesh());
+    const engine::Camera* camera = Object("DressingCamera")->GetComponent<engine::Camera>();
+    const engine::Vector4 scale = dome->GetLocalToWorldFor(*camera).GetColumn(0);
+    EXPECT_NEAR(std::sqrt(scale.x * scale.x + scale.y * scale.y + scale.z * scale.z), 90.0f, 0.01f);
+    EXPECT_NEAR(sky->GetTransform().GetRotation().EulerAngles().y, 120.0f, 0.01f);
+    EXPECT_EQ(camera->GetBackgroundColor(), (engine::Color{0.01f, 0.01f, 0.03f, 1}));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

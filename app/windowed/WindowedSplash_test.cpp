@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/frame/startup/SystemLoader.h"
+#include "game/frontend/screengrab/ScreenCaptureRequests.h"
 
 namespace {
 
@@ -73,6 +74,22 @@ TEST(WindowedSplash, TheSplashPicturesAndTheLoadingSignShowBeforeTheMenu) {
     }
     (void)between;
     EXPECT_TRUE(sawLoadingSign);
+
+    // A screen grab asked for during a frame is written once that frame is drawn, even a frame
+    // the caller would not draw.
+    ScreenCaptureRequests& grabs = ScreenCaptureRequests::Of(game.GetRuntime());
+    EXPECT_TRUE(grabs.HasScreen());
+    const std::filesystem::path grab = folder / "grab.png";
+    std::filesystem::remove(grab);
+    int written = 0;
+    grabs.Ask(grab, [&](bool ok, const std::string& why) {
+        EXPECT_TRUE(ok) << why;
+        ++written;
+    });
+    EXPECT_TRUE(game.Step(1.0 / 30));
+    EXPECT_EQ(written, 1);
+    EXPECT_GT(std::filesystem::file_size(grab), 1000u);
+    EXPECT_TRUE(grabs.IsEmpty());
 }
 
 }  // namespace

@@ -187,6 +187,11 @@ EXTRA_TEXTS.update({
     "endgame_title_champion": ("{0} Defeated", "{0}を撃破"),
     "endgame_champion_unknown": ("An Unknown Champion", "正体不明のチャンピオン"),
 })
+# The last mission's arrival at Orrin Reach.
+EXTRA_TEXTS.update({
+    "mission_c04_m01_arrival": ("This is their last stand, Captain. Break them here and it is over.",
+                                "これが奴らの最後の抵抗だ、艦長。ここで打ち破れば終わる。"),
+})
 # The outpost run's card, and the texts of its level (the generated mission's own title, briefing
 # and debriefing line) and station.
 MISSION_TEXTS["C02_M05"] = (("Outpost Call", "前哨基地への寄港"),

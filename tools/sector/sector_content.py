@@ -2164,6 +2164,44 @@ def cloak_outputs(files, content):
         files["animation/clips/%s.json" % name] = dump(cloak_clip(length, peak))
 
 
+# The campaign's last mission (C04_M01, Last Light): the ship jumps from Haven to Orrin Reach, where
+# the Reravid fleet makes its last stand in two wings, the second its heaviest. Clearing the
+# area and landing at home wins the campaign; the win's debriefing ends in the final cutscene.
+MISSIONS["C04_M01"] = ["Haven", "OrrinReach"]
+WRITTEN_MISSION_DATA.append("C04_M01")
+MISSION_OBJECTIVES["C04_M01"] = [
+    {"type": "MissionObjectiveReachArea", "fields": {"m_forArea": "sector/areas/OrrinReach.json"}},
+    {"type": "MissionObjectiveClearAllEnemies", "fields": {"m_waitForEnemiesToExist": True}}]
+WAVE_PRESETS["C04_LastStand"] = [([(ENEMY_FIGHTER, 3)], 1.0)]
+
+
+def arrival_last_stand():
+    """Orrin Reach in the last mission: on arrival the commander speaks and the battle music plays;
+    the first wing comes a few seconds on, the last stand once half of it is down (or after a
+    minute)."""
+    here = "OrrinReach/LastStand"
+    waves = [(0, 4.0, False, "FirstWing"), (3, 60.0, True, "LastWing")]
+    return {"children": [
+        {"name": "LastStandArrival", "components": [
+            {"type": "MissionEventVisitArea", "fields": {"m_actionsToFire": [
+                {"object": "OrrinReach/LastStandArrival", "component": "MissionEventActionSpeechCommander"},
+                {"object": "OrrinReach/LastStandArrival", "component": "MissionEventActionTriggerMusicArea"}]}},
+            {"type": "MissionEventActionSpeechCommander", "fields": {
+                "m_namedTextForSpeech": ["mission_c04_m01_arrival"], "m_initialDelay": 1.0,
+                "m_delayBetweenLines": 9.75}},
+            {"type": "MissionEventActionTriggerMusicArea", "fields": {"m_trigger": "Battle"}}]},
+        {"name": "LastStand", "components": [{"type": "FighterWaveSpawner", "fields": {
+            "m_wavesToSpawn": [{"m_waitState": state, "m_maxWaitTime": wait, "m_useTimer": timer,
+                                "m_fighterSpawnActions": [{"object": here + "/" + spawner,
+                                                           "component": "FighterSpawner"}]}
+                               for state, wait, timer, spawner in waves]}}],
+         "children": [fighter_spawner("FirstWing", ["C01_FirstContact"], 900.0),
+                      fighter_spawner("LastWing", ["C04_LastStand"], 1100.0)]}]}
+
+
+ARRIVAL_EVENTS[("C04_M01", "OrrinReach")] = arrival_last_stand
+
+
 # The capital ships' missions (the mothership, the outpost, the armed frigate).
 capital_ships.register(sys.modules[__name__])
 # The set pieces' missions (the colony spaceport, the aid stations).

@@ -1,5 +1,9 @@
 #include "game/campaign/debriefing/DebriefingScreenController.h"
 
+#include "engine/text/Utf16.h"
+#include "game/campaign/debriefing/DebriefingObjectiveDisplay.h"
+#include "game/interface/localisation/TextSetter.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +18,11 @@
 #include "engine/platform/Application.h"
 #include "game/frame/persistence/SaveDataRecords.h"
 #include "game/campaign/testing/CampaignTestWorld.h"
+#include "game/campaign/CampaignMissionData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SystemData.h"
+#include "game/frame/persistence/SystemDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/JsonSaveReader.h"
 #include "game/frame/persistence/JsonSaveWriter.h"
 
@@ -300,6 +309,90 @@ TEST_F(DebriefingScreen, AFailedSaveKeepsTheRecordInMemoryAndIsReportedOnce) {
     for (const engine::LogLine& line : log.GetLines())
         if (line.message.find("[DEBRIEF] Could not save the campaign") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A text that keeps what it was last given.
+class KeptText : public TextSetter {
+public:
+    void SetText(ProcessedStringPtr text) override { shown = text ? engine::Utf16::ToUtf8(text->GetString()) : ""; }
+    std::string shown = "<none>";
+};
+
+// An objective line played to its end: a zero reward is written as 0 and pays nothing; a failed
+// objective shows no values and pays nothing, whatever its rewards.
+TEST_F(DebriefingScreen, AZeroRewardShowsNoughtAndPaysNothingAndAFailedObjectiveShowsNoValues) {
+    struct Case {
+        bool success;
+        int32_t research, credits;
+        const char* creditsShown;
+        const char* researchShown;
+    };
+    for (const Case& c :
+         {Case{true, 0, 0, "0", "0"}, Case{true, 1200, 0, "0", "1,200"}, Case{false, 500, 700, "<none>", "<none>"}}) {
+        engine::GameObject* line = w.world.runtime.CreateGameObject("Line");
+        auto* display = line->AddComponent<DebriefingObjectiveDisplay>();
+        auto* creditsText = line->AddComponent<KeptText>();
+        auto* researchText = line->AddComponent<KeptText>();
+        engine::GameObject* creditsShown = w.world.runtime.CreateGameObject("Credits");
+        engine::GameObject* researchShown = w.world.runtime.CreateGameObject("Research");
+        creditsShown->SetActive(false);
+        researchShown->SetActive(false);
+        display->m_creditsValue = creditsText;
+        display->m_researchValue = researchText;
+        display->m_rewardsCreditsHierarchy = creditsShown;
+        display->m_rewardsResearchHierarchy = researchShown;
+        const int32_t creditsBefore = save->GetCredits(), researchBefore = save->GetResearch();
+        const engine::RoutineId id =
+            display->StartRoutine(display->DoStatus(nullptr, c.success, c.research, c.credits, *screen));
+        for (int frame = 0; frame < 400 && w.world.runtime.GetRoutines().IsRunning(id); ++frame)
+            w.world.runtime.Step(0.05);
+        ASSERT_FALSE(w.world.runtime.GetRoutines().IsRunning(id));
+        EXPECT_EQ(creditsText->shown, c.creditsShown);
+        EXPECT_EQ(researchText->shown, c.researchShown);
+        EXPECT_EQ(creditsShown->GetActiveSelf(), c.success);
+        EXPECT_EQ(researchShown->GetActiveSelf(), c.success);
+        EXPECT_EQ(save->GetCredits() - creditsBefore, c.success ? c.credits : 0);
+        EXPECT_EQ(save->GetResearch() - researchBefore, c.success ? c.research : 0);
+        w.world.runtime.DestroyImmediate(line);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The last mission's first win keeps the crew that won it as the completion crew (the menu's
+// statues); winning it again later keeps that crew.
+TEST_F(DebriefingScreen, TheFinalMissionsFirstWinRecordsTheCompletionCrewAndAReplayDoesNot) {
+    engine::GameObject* systemObject = w.world.runtime.CreateGameObject("SystemData");
+    auto* systemContainer = systemObject->AddComponent<SystemDataContainer>();
+    systemContainer->NewUnsaved();
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    ASSERT_NE(access, nullptr);
+    access->SetContainers(systemContainer, access->GetCampaignData());
+    SystemData* system = systemContainer->GetData();
+    ASSERT_NE(system, nullptr);
+    CampaignMissionData& last = w.Mission({.reference = "C04_M01"});
+    EXPECT_EQ(w.world.fields.Apply(last, {{"m_isFinalMission", true}}), "");
+    ASSERT_TRUE(last.IsFinalMission());
+    auto winLast = [&] {
+        auto* fresh = w.world.runtime.CreateGameObject("Debrief")->AddComponent<DebriefingScreenController>();
+        State s;
+        s.m_campaignData = &last;
+        s.m_missionComplete = true;
+        fresh->SetDebriefingState(s);
+        fresh->Finalise();
+    };
+    winLast();
+    ASSERT_TRUE(system->HasCompletedGame());
+    EXPECT_EQ(system->GetStatueCrew().size(), crew.size());
+    save->AddCrewMember(save_test::Member("Later", "captain", 0));
+    winLast();
+    EXPECT_EQ(system->GetStatueCrew().size(), crew.size()) << "a replay keeps the first winners";
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// A console's own start-up step, carried by scenes shared with console builds. On this platform it
+// is never registered with the system loader, so it never runs; asked anyway, it is complete at once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/frame/core/Singleton.h"
+#include "game/frame/startup/LoadableSystem.h"
+
+class PlatformSpecificFlowPS4 : public OstervaineCommon::Singleton<PlatformSpecificFlowPS4>, public LoadableSystem {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    bool IsLoadComplete() override { return true; }
+    void StartLoad() override {}
+    void ContinueLoad() override {}
+    std::string GetName() override { return "PS4_SPECIFIC"; }
+    std::vector<LoadableSystem*> GetDependencies() override { return {}; }
+
+    std::string m_titleId;  // kept for the scenes that carry it; read by nothing here
+};
