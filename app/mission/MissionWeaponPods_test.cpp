@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
+#include "engine/render/Renderer.h"
+#include "game/combat/weapons/ShipTurretPowerProviderBase.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/weapons/WeaponDefinition.h"
 #include "game/combat/weapons/WeaponPod.h"
@@ -111,6 +113,19 @@ protected:
         return shots;
     }
 
+    // How far the dual pod's barrels stand out of its housing: 0 run out, below 0 drawn in.
+    static float BarrelsOut(const WeaponPod& pod) {
+        const engine::Transform* barrels = pod.GetTransform().Find("ShipUpgrade_DualPod_Mk1/Trim");
+        return barrels ? barrels->GetLocalPosition().z : 100.0f;
+    }
+
+    // The material the pod's power lamp shows.
+    static const engine::Material* Lamp(const WeaponPod& pod) {
+        const engine::Transform* lamp = pod.GetTransform().Find("PowerLight");
+        const auto* renderer = lamp ? lamp->GetGameObject().GetComponentInChildren<engine::Renderer>() : nullptr;
+        return renderer ? renderer->GetSharedMaterial() : nullptr;
+    }
+
     ShipUpgradeLayout overlay;  // outlives the start-up that reads it
     ShipSystems* ship_ = nullptr;
 };
@@ -168,6 +183,18 @@ TEST_F(MissionWeaponPods, ADualPodSwapsItsWeaponsUnarmedMeanwhileAndACutOffSwapL
     ASSERT_NE(selection->GetWeaponPod(1), nullptr);
     EXPECT_NE(selection->GetWeaponPod(0), selection->GetWeaponPod(1)) << "one pod on each mount";
     EXPECT_EQ(turret->GetCurrentWeaponDefinition(), first);
+    WeaponPod& pod0 = *selection->GetWeaponPod(0);
+    WeaponPod& pod1 = *selection->GetWeaponPod(1);
+    engine::Transform& mount0 = *pod0.GetTransform().GetParent();
+    const float mount0Rest = mount0.GetLocalPosition().x;
+    ASSERT_LT(mount0Rest, 0.0f) << "pod 0 starts on the port mount";
+    EXPECT_NEAR(BarrelsOut(pod0), 0.0f, 0.01f) << "the pod in use has its barrels out";
+    EXPECT_LT(BarrelsOut(pod1), -1.0f) << "the other pod has them drawn in";
+    // The station shows the gun's power on the lamp of the pod in use.
+    ShipTurretPowerProviderBase* power = turret->m_powerProvider.Get();
+    ASSERT_NE(power, nullptr);
+    ASSERT_NE(pod0.m_powerOnMaterial, pod0.m_powerOffMaterial);
+    EXPECT_EQ(Lamp(pod0), power->IsPowered() ? pod0.m_powerOnMaterial : pod0.m_powerOffMaterial);
 
     // Swapping: no weapon and no shots until the three stages (1 s) are over.
     selection->SwitchWeapon();
@@ -181,6 +208,13 @@ TEST_F(MissionWeaponPods, ADualPodSwapsItsWeaponsUnarmedMeanwhileAndACutOffSwapL
     EXPECT_EQ(turret->GetWeaponInfo()->GetFiringTransforms().front().Get(),
               selection->GetWeaponPod(1)->GetFiringTransforms().front());
     EXPECT_GT(ShotsOver(*turret, 2.0f), 0);
+    // Seen: the rack turned the pods round (pod 1 now where pod 0 was), pod 1's barrels out, pod 0's in.
+    EXPECT_NEAR(mount0.GetLocalPosition().x, -mount0Rest, 0.01f);
+    EXPECT_NEAR(pod1.GetTransform().GetParent()->GetLocalPosition().x, mount0Rest, 0.01f);
+    EXPECT_NEAR(BarrelsOut(pod1), 0.0f, 0.01f);
+    EXPECT_LT(BarrelsOut(pod0), -1.0f);
+    runtime.Step(kFrame);
+    EXPECT_EQ(Lamp(pod1), power->IsPowered() ? pod1.m_powerOnMaterial : pod1.m_powerOffMaterial);
 
     // A second request during a swap waits for it, then swaps back.
     selection->SwitchWeapon();

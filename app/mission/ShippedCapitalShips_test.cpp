@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,11 @@
 #include "game/combat/tagmarkers/MothershipTagMarker.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
+#include "game/combat/weapons/ShipProjectileCurved.h"
+#include "game/combat/weapons/ShipStandaloneTurret.h"
+#include "game/combat/weapons/ShipTurretWeapon.h"
+#include "game/combat/weapons/WeaponDefinition.h"
+#include "game/flight/PlayerShipMotionControl.h"
 #include "game/control/tagging/TaggableItem.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/missions/MissionData.h"
@@ -243,6 +249,48 @@ TEST_F(ShippedCapitalShips, TheArmedFrigatesShieldHoldsUntilItsGeneratorsFallThe
     frigate->GetGameObject().GetComponentsInChildren(turrets);
     EXPECT_EQ(turrets.size(), 2u);
     for (MothershipTurretDestroyable* turret : turrets) EXPECT_TRUE(IsEnemyTarget(turret->m_targetIdentifier.Get()));
+
+    // Its second turret throws spiralling shells at a ship that comes close: each climbs off its
+    // flight line and, when it hits nothing, is gone 250 units out.
+    std::vector<ShipStandaloneTurret*> mounts;
+    frigate->GetGameObject().GetComponentsInChildren(mounts);
+    ShipStandaloneTurret* mortar = nullptr;
+    for (ShipStandaloneTurret* mount : mounts)
+        if (!mount->m_shipTurrets.empty() && mount->m_shipTurrets.front()->m_weaponDefinition &&
+            mount->m_shipTurrets.front()->m_weaponDefinition->GetIdentifierName() == "FrigateSpiralMortar")
+            mortar = mount;
+    ASSERT_NE(mortar, nullptr) << "no turret of the frigate carries the spiral mortar";
+    auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+    ASSERT_NE(flight, nullptr);
+    // The ship is held ahead of the mount and above it, within the shells' reach.
+    const engine::Transform& base = mortar->GetTransform();
+    const engine::Vector3 hold = base.GetPosition() + base.GetForward() * 120.0f + base.GetUp() * 60.0f;
+    // Each time a shell turns active it was fired; each time one is put away or gone, it burst.
+    std::vector<std::pair<engine::Handle<ShipProjectileCurved>, bool>> seen;
+    int fired = 0, burst = 0;
+    float highestOffset = 0.0f;
+    StepUntil(15.0f, [&] {
+        flight->WarpToPosition(hold, (base.GetPosition() - hold).Normalized());
+        std::vector<ShipProjectileCurved*> all;
+        runtime.FindObjectsOfType(all);
+        for (ShipProjectileCurved* shell : all)
+            if (std::none_of(seen.begin(), seen.end(), [&](const auto& s) { return s.first.Get() == shell; }))
+                seen.emplace_back(shell, false);
+        for (auto& [shell, was] : seen) {
+            const bool now = shell.Get() && shell->GetGameObject().IsActiveInHierarchy();
+            fired += now && !was;
+            burst += was && !now;
+            was = now;
+            if (!now) continue;
+            if (engine::Transform* offset = shell->m_offsetTransform.Get())
+                highestOffset = std::max(highestOffset, offset->GetLocalPosition().y);
+            EXPECT_LE(shell->GetCurrentTime(), ShipProjectileCurved::c_burstDistance / 140.0f + 0.1f);
+        }
+        return burst >= 2;
+    });
+    EXPECT_GE(fired, 2) << "the mortar fired at the ship close by";
+    EXPECT_GE(burst, 2) << "its shells burst";
+    EXPECT_GT(highestOffset, 1.0f) << "they climb off their flight line";
 
     for (const auto& handle : frigate->m_shields) ShootDown(*handle->GetDamageable());
     Seconds(0.5f);

@@ -2,9 +2,13 @@
 // and met in the middle area. For tests of what a champion carries and shows.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "game/campaign/CampaignContext.h"
+#include "game/campaign/CampaignData.h"
+#include "game/campaign/ReravidChampionData.h"
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/services/MissionSceneParts.h"
@@ -29,8 +33,9 @@ protected:
         runtime.Step(kFrame);
     }
 
-    // C01_M01 on seed 5: a champion announced at the start and met in the middle area.
-    void SummonChampion() {
+    // C01_M01 on seed 5: a champion announced at the start and met in the middle area. A `pick`
+    // (a champion's name) is announced in its place, as if the mission had drawn it.
+    void SummonChampion(const std::string& pick = "") {
         ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C01_M01", 5));
         Seconds(3.0f);
         ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
@@ -53,6 +58,14 @@ protected:
         ReravidChampionSpawner* spawner = spawners.front();
         Enter(mission->GetStartArea());
         spawner->m_chanceOfSpawn = 1.0f;
+        if (!pick.empty()) {
+            const CampaignData* campaign = campaign_context::CurrentCampaign();
+            ASSERT_NE(campaign, nullptr);
+            const engine::Asset* picked = campaign->GetChampion(pick);
+            ASSERT_NE(picked, nullptr) << pick;
+            MissionManager::Instance()->SetSelectedChampion(picked);
+            MissionManager::Instance()->SetChampionHasBeenAnnounced();
+        }
         spawner->PerformAction();
         runtime.Step(kFrame);
         Seconds(8.0f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "game/combat/weapons/ShipProjectileInstant.h"
 #include "game/combat/weapons/ShipProjectileRailgunScale.h"
 #include "game/combat/weapons/ShipStandaloneTurret.h"
+#include "game/combat/damage/DamageableShipHullSection.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
+#include "game/ship/hull/ShipShieldDamageable.h"
 #include "game/combat/weapons/WeaponDefinition.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/services/MissionSceneParts.h"
@@ -34,6 +37,13 @@ class ShippedChampionFlak : public ShippedChampionFixture {
 protected:
     ShippedChampionFlak() : ShippedChampionFixture("veltranix-shipped-champion-flak") {}
 
+public:
+    template <typename Kind>
+    size_t ActiveOf() {
+        return Active<Kind>();
+    }
+
+protected:
     template <typename Kind>
     size_t Active() {
         std::vector<Kind*> found;
@@ -116,5 +126,74 @@ TEST_F(ShippedChampionFlak, AChampionsMountFiresItsOwnGunOnlyWhileItsAttackRunsH
     EXPECT_GE(shots, 1u) << "the mount fired its " << kind->first;
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
+
+struct MountedGunCase {
+    const char* champion;
+    const char* gun;
+    std::function<size_t(ShippedChampionFlak&)> inFlight;
+};
+
+class ShippedChampionMountedGun : public ShippedChampionFlak, public ::testing::WithParamInterface<MountedGunCase> {};
+
+// Izelle's homing missiles and Krennoth's lance reach the player ship: with every other enemy gun
+// held, the hits the ship's hull takes come from the champion's mount.
+TEST_P(ShippedChampionMountedGun, TheMountsGunHitsThePlayerShip) {
+    const MountedGunCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(SummonChampion(c.champion));
+    engine::Handle<ShipStandaloneTurret> mount =
+        champion->GetGameObject().GetComponentInChildren<ShipStandaloneTurret>();
+    ASSERT_NE(mount.Get(), nullptr);
+    ShipTurretWeapon* gun = mount->m_shipTurrets.front().Get();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->m_weaponDefinition->GetIdentifierName(), c.gun);
+    // Every other enemy gun is held (the champion's forward guns, its escort's), so whatever hits the
+    // ship is the mount's.
+    const auto holdOtherGuns = [&] {
+        std::vector<ShipTurretWeapon*> guns;
+        runtime.FindObjectsOfType(guns);
+        for (ShipTurretWeapon* other : guns)
+            if (other != gun && !other->GetTransform().IsChildOf(&ship->GetTransform())) other->SetEnabled(false);
+    };
+
+    std::vector<DamageableShipHullSection*> sections;
+    ship->GetGameObject().GetComponentsInChildren(sections);
+    ASSERT_FALSE(sections.empty());
+    auto hits = std::make_shared<int>(0);
+    std::vector<std::pair<DamageableShipHullSection*, engine::SubscriptionId>> listening;
+    for (DamageableShipHullSection* section : sections)
+        listening.emplace_back(
+            section, section->DoDamage.Subscribe([hits](const DamageInformation&, float amount, engine::Vector3,
+                                                        engine::Vector3, bool) { *hits += amount > 0.0f; }));
+    // The shields, while up, take the hits before the hull.
+    std::vector<ShipShieldDamageable*> shields;
+    ship->GetGameObject().GetComponentsInChildren(shields);
+    const auto shieldTotal = [&] {
+        float total = 0.0f;
+        for (ShipShieldDamageable* shield : shields) total += shield->GetNormalisedHealth();
+        return total;
+    };
+    size_t mostInFlight = 0;
+    int frames = 0;
+    for (; frames < 90 * 30 && mount.Get() && *hits == 0; ++frames) {
+        holdOtherGuns();
+        const float before = shieldTotal();
+        runtime.Step(kFrame);
+        *hits += shieldTotal() < before - 1e-4f;
+        mostInFlight = std::max(mostInFlight, c.inFlight(*this));
+    }
+    for (auto& [section, id] : listening) section->DoDamage.Unsubscribe(id);
+    EXPECT_GE(mostInFlight, 1u) << "the mount fired its " << c.gun;
+    EXPECT_GE(*hits, 1) << "its " << c.gun << " hit the ship (" << frames << " frames, " << shields.size()
+                        << " shields, mount there " << (mount.Get() != nullptr) << ")";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guns, ShippedChampionMountedGun,
+    ::testing::Values(MountedGunCase{"Champion_Izelle", "ChampionMissileLauncher",
+                                     [](ShippedChampionFlak& t) { return t.ActiveOf<ShipProjectileHoming>(); }},
+                      MountedGunCase{"Champion_Krennoth", "ChampionPulseLance",
+                                     [](ShippedChampionFlak& t) { return t.ActiveOf<ShipProjectileInstant>(); }}),
+    [](const ::testing::TestParamInfo<MountedGunCase>& info) { return std::string(info.param.champion); });
 
 }  // namespace

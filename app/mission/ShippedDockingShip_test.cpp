@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/model/AnimationClip.h"
+#include "game/combat/cloak/DockerKicKEvent.h"
 #include "game/combat/npc/NonPlayerShipBoardingInstructions.h"
 #include "game/combat/npc/NonPlayerShipDockingInstructions.h"
 #include "game/combat/npc/NonPlayerShipOtherInstructions.h"
@@ -58,6 +61,14 @@ protected:
         alive = &boardingShip;
         dock->OnDock.Subscribe([this] { dockedAt = clock; });
         undock->OnDockRelease.Subscribe([this] { releasedAt = clock; });
+        // The docking clip's kick, heard beside the model's own listener.
+        const engine::Transform* model = boardingShip.GetTransform().Find("Model");
+        ASSERT_NE(model, nullptr);
+        ASSERT_NE(model->GetGameObject().GetComponent<DockerKicKEvent>(), nullptr);
+        auto* animator = model->GetGameObject().GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        animator->SubscribeEvent(DockerKicKEvent::c_eventName,
+                                 [this](const engine::AnimationEvent&) { kickedAt.push_back(clock); });
     }
     void Frame() {
         runtime.Step(kFrame);
@@ -87,6 +98,7 @@ protected:
     float dockedAt = -1.0f;
     float releasedAt = -1.0f;
     float undockFrom = -1.0f;
+    std::vector<float> kickedAt;
 };
 
 TEST_P(ShippedDockingShip, TheBoardingShipDocksItsBoardersComeThroughTheDoorAndFightThenItLetsGoAndMakesOff) {
@@ -110,6 +122,7 @@ TEST_P(ShippedDockingShip, TheBoardingShipDocksItsBoardersComeThroughTheDoorAndF
     EXPECT_GT(dockedAt - closeFrom, 1.0f) << "closes in about 2 s";
     EXPECT_LT(dockedAt - closeFrom, 6.0f);
     EXPECT_TRUE(Boarders().empty()) << "nobody comes aboard before the ship is docked";
+    EXPECT_TRUE(kickedAt.empty()) << "no kick before the ship is docked";
 
     // Held at the hull, the door opens blocked against a breach, and the boarders come one by one.
     std::vector<float> cameAt;
@@ -124,6 +137,10 @@ TEST_P(ShippedDockingShip, TheBoardingShipDocksItsBoardersComeThroughTheDoorAndF
     }
     ASSERT_TRUE(unload->HasCompleted());
     ASSERT_GE(doorHeldAt, 0.0f) << "the cargo-bay door was never asked open";
+    // Latching on at the hull plays the docking clip, whose event shoves the player ship once, as
+    // the door opens and before anyone comes aboard.
+    ASSERT_EQ(kickedAt.size(), 1u);
+    EXPECT_NEAR(kickedAt.front(), doorHeldAt, 0.5f);
     EXPECT_EQ(door->m_openRequests, openBefore) << "the door is let go once the boarders are out";
     EXPECT_EQ(door->m_breachBlockedCounter, blockedBefore);
     const std::vector<EnemyBoarderController*> boarders = Boarders();

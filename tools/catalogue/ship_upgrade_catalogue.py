@@ -313,15 +313,43 @@ def layout(slots, art_groups=(), text_groups=(), names=None):
 POD_BARREL_TIP = (0.0, 0.0, 0.8)
 
 
+# Every pod shows on a lamp of its housing whether its gun has power; a combo pod's animator runs
+# its barrels out while it is the pod in use ("Active") and back in while the other one is.
+POD_POWER_MATERIALS = {True: "materials/ship/WeaponPodPowerOn.json", False: "materials/ship/WeaponPodPowerOff.json"}
+POD_POWER_COLOURS = {True: [0.3, 1.6, 0.5, 1], False: [0.5, 0.08, 0.05, 1]}
+POD_POWER_LIGHT = (0.0, 0.0, -0.5)
+COMBO_POD_MACHINES = {"ShipUpgrade_DualPod_Mk1": "animation/WeaponPodDualPod.json"}
+
+
+def combo_pod_machine(name):
+    def state(state_name, clip, to, when):
+        return {"m_name": state_name, "m_clip": clip, "m_transitions": [
+            {"m_to": to, "m_duration": 0, "m_conditions": [{"m_parameter": "Active", "m_mode": when}]}]}
+    return {"type": "AnimationStateMachine", "name": name.replace("ShipUpgrade_", "WeaponPod").replace("_Mk1", ""),
+            "fields": {"m_model": "models/shipparts/%s.gltf" % name,
+                       "m_parameters": [{"m_name": "Active", "m_type": "Bool"}],
+                       "m_layers": [{"m_name": "Base", "m_defaultState": "Stowed", "m_states": [
+                           state("Stowed", "Retract", "Deployed", "If"),
+                           state("Deployed", "Deploy", "Stowed", "IfNot")]}]}}
+
+
 def part_root(name, category):
     """The part template's root: the item's model, marked as spawned by its slot; a pod also
-    carries its barrel for the turret it arms."""
+    carries its barrel for the turret it arms, its power lamp and, for a combo, its animator."""
     root = {"name": name, "components": [
         {"type": "ModelPlacement", "fields": {"m_model": "models/shipparts/%s.gltf" % name}},
         {"type": "ShipUpgradeSpawnedBySystem"}]}
     if category == "WeaponStationPod":
-        root["components"].append({"type": "WeaponPod", "fields": {"m_firingTransforms": [{"object": "Barrel"}]}})
-        root["children"] = [{"name": "Barrel", "position": list(POD_BARREL_TIP)}]
+        pod = {"m_firingTransforms": [{"object": "Barrel"}], "m_powerOnMaterial": POD_POWER_MATERIALS[True],
+               "m_powerOffMaterial": POD_POWER_MATERIALS[False], "m_powerChangeRoots": [{"object": "PowerLight"}]}
+        if name in COMBO_POD_MACHINES:
+            root["components"].append({"type": "Animator", "fields": {"m_stateMachine": COMBO_POD_MACHINES[name]}})
+            pod["m_animator"] = {"object": "", "component": "Animator"}
+        root["components"].append({"type": "WeaponPod", "fields": pod})
+        root["children"] = [{"name": "Barrel", "position": list(POD_BARREL_TIP)},
+                            {"name": "PowerLight", "position": list(POD_POWER_LIGHT), "components": [
+                                {"type": "ModelPlacement", "fields": {
+                                    "m_model": "models/shipparts/WeaponPodPowerLight.gltf"}}]}]
     return root
 
 
@@ -375,6 +403,12 @@ def outputs():
             "m_color1": list(c1) + [1], "m_color2": list(c2) + [1], "m_color3": list(c3) + [1],
             "m_defaultTextColor": list(text) + [1]})
         colours.append(path)
+
+    for powered, path in POD_POWER_MATERIALS.items():
+        files[path] = dump({"type": "Material", "fields": {"m_colorProperties": [
+            {"m_name": "_Color", "m_value": POD_POWER_COLOURS[powered]}]}})
+    for name, path in COMBO_POD_MACHINES.items():
+        files[path] = dump(combo_pod_machine(name))
 
     files["ships/ShipUpgradeEquippableMasterList.json"] = asset(
         "ShipUpgradeEquippableMasterList", "ShipUpgradeEquippableMasterList",

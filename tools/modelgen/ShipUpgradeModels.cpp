@@ -119,6 +119,34 @@ std::string Turret(const std::string& name, int barrels, double length) {
     return Part(name, {{{0, -0.4, 0}, {1.8, 0.8, 1.8}}, {{0, -0.9, 0.2}, {1.2, 0.4, 1.2}}}, kDark, guns, kMetal);
 }
 
+// A combo pod: the turret whose barrels ("Trim") run out of the housing when the pod is the one in
+// use ("Deploy") and back into it when it is not ("Retract"); the pod's animator plays them.
+std::string ComboTurret(const std::string& name, int barrels, double length) {
+    GltfBuilder b;
+    const int root = b.AddNode(name, -1);
+    Boxes housing{{{0, -0.4, 0}, {1.8, 0.8, 1.8}}, {{0, -0.9, 0.2}, {1.2, 0.4, 1.2}}};
+    b.SetNodeMesh(b.AddNode("Body", root),
+                  b.AddMesh(name + "Body", housing, b.AddMaterial(name + "Body", kDark), false));
+    Boxes guns;
+    for (int i = 0; i < barrels; ++i)
+        guns.push_back({{(i - (barrels - 1) / 2.0) * 0.5, -0.6, length / 2 + 0.6}, {0.25, 0.25, length}});
+    const int trim = b.AddNode("Trim", root);
+    b.SetNodeMesh(trim, b.AddMesh(name + "Trim", guns, b.AddMaterial(name + "Trim", kMetal, {0.2, 0.2, 0.2}), false));
+    const Vec3 out{0, 0, 0}, in{0, 0, -length * 0.6};
+    b.AddAnimation("Deploy", {{trim, {0, 0.3}, {}, {in, out}}}, false, 0.3);
+    b.AddAnimation("Retract", {{trim, {0, 0.3}, {}, {out, in}}}, false, 0.3);
+    return b.Write();
+}
+
+// The lamp on a weapon pod's housing; the pod gives it its power-on or power-off material.
+std::string WeaponPodPowerLight() {
+    GltfBuilder b;
+    const int root = b.AddNode("WeaponPodPowerLight", -1);
+    b.SetNodeMesh(root, b.AddMesh("WeaponPodPowerLight", {{{0, 0.05, 0}, {0.5, 0.1, 0.3}}},
+                                  b.AddMaterial("WeaponPodPowerLight", {1, 1, 1, 1}, {0.3, 0.3, 0.3}), false));
+    return b.Write();
+}
+
 // The empty slot's picture: a night-blue field darkening downward, a few stars, and the ship's
 // outline from above (an arrowhead body with two nacelles) in the hull's grey.
 std::string SaveSlotDefault() {
@@ -180,7 +208,8 @@ std::vector<GeneratedFile> ShipUpgradeModels::Build() {
         part("ShipUpgrade_EscapePods" + m, EscapePods("ShipUpgrade_EscapePods" + m, mark));
         part("ShipUpgrade_Cannon" + m, Turret("ShipUpgrade_Cannon" + m, 1, 2.0 + mark));
     }
-    part("ShipUpgrade_DualPod_Mk1", Turret("ShipUpgrade_DualPod_Mk1", 2, 2.5));
+    part("ShipUpgrade_DualPod_Mk1", ComboTurret("ShipUpgrade_DualPod_Mk1", 2, 2.5));
+    part("WeaponPodPowerLight", WeaponPodPowerLight());
     part("ShipUpgrade_RapidGun_Mk1", Turret("ShipUpgrade_RapidGun_Mk1", 3, 2.0));
     return files;
 }

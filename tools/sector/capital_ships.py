@@ -384,6 +384,55 @@ def armed_frigate(content):
     return frigate
 
 
+# The armed frigate's second turret throws spiralling shells at a ship that comes close: each
+# climbs off its flight line as it spins and, hitting nothing, bursts 250 units out where it is
+# seen, so the mount fires only at a ship within about that range.
+CURVED_SHELL = "templates/space/weapons/CurvedShell.json"
+CURVED_SHELL_GUN = "weapons/FrigateSpiralMortar.json"
+CURVED_SHELL_TURRET = "Turret1"
+CURVED_SHELL_RANGE = 260.0
+
+
+def curved_shell():
+    return {"root": {"name": "CurvedShell", "components": [
+        {"type": "ShipProjectileCurved", "fields": {
+            "m_rotateSpeed": 240.0, "m_upSpeed": 4.0, "m_maxUpMovement": 4.0,
+            "m_rotateTransform": ref("Spin"), "m_offsetTransform": ref("Spin/Offset"), "m_hitEffect": 2}}],
+        "children": [{"name": "Spin", "children": [{"name": "Offset", "children": [
+            {"name": "Visual", "scale": [1.6, 1.6, 1.6], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": "models/ShipShot.gltf",
+                                                      "m_tint": [0.9, 0.4, 1.0, 1]}}]}]}]}]}}
+
+
+def curved_shell_gun():
+    return {"type": "WeaponDefinition", "name": "FrigateSpiralMortar", "fields": {
+        "m_projectilePrefab": {"m_template": CURVED_SHELL}, "m_projectileMovementSpeed": 140.0,
+        "m_aimAheadFrame": False, "m_weaponFireMethod": "Projectile", "m_numProjectilesToFire": 1,
+        "m_fireDelay": 0.8, "m_burstCount": 3, "m_burstDelay": 3.0, "m_damage": 8.0,
+        "m_fireAudioEvent": "FIGHTER_GUN_FIRE", "m_effectHintType": 1, "m_weaponName": "weapon_name_fighter_gun",
+        "m_minInitialDelay": 1.0, "m_requiresPower": True}}
+
+
+def arm_with_curved_shells(frigate):
+    """Re-arms the frigate's second turret with the spiral mortar, at the shells' short range."""
+    def visit(node):
+        if node.get("name") == CURVED_SHELL_TURRET:
+            for c in node.get("components", []):
+                if c["type"] == "ShipStandaloneTurret":
+                    c["fields"]["m_firingRange"] = CURVED_SHELL_RANGE
+            stack = [node]
+            while stack:
+                n = stack.pop()
+                for c in n.get("components", []):
+                    if c["type"] == "ShipTurretWeapon":
+                        c["fields"]["m_weaponDefinition"] = CURVED_SHELL_GUN
+                stack.extend(n.get("children", []))
+        for child in node.get("children", []):
+            visit(child)
+    visit(frigate["root"])
+    return frigate
+
+
 # The three missions: (areas in order, arrival in the target area, objectives).
 MISSIONS = {"C02_M09": ["Haven", "OrrinReach"], "C02_M10": ["Haven", "KesslerDrift"],
             "C02_M11": ["Haven", "OrrinReach"], "C02_M14": ["Haven", "OrrinReach"]}
@@ -699,7 +748,9 @@ def outputs(files, content, sector):
     dump = sector.dump
     files[MOTHERSHIP] = dump(mothership())
     files[OUTPOST] = dump(outpost(sector.particles))
-    files[ARMED_FRIGATE] = dump(armed_frigate(content))
+    files[ARMED_FRIGATE] = dump(arm_with_curved_shells(armed_frigate(content)))
+    files[CURVED_SHELL] = dump(curved_shell())
+    files[CURVED_SHELL_GUN] = dump(curved_shell_gun())
     files[ROGUE_BASE] = dump(rogue_base(sector.particles))
     files[MEGAWEAPON] = dump(megaweapon())
     files[DEATH_RAY] = dump(death_ray())

@@ -1574,6 +1574,9 @@ def undocking_hull(content, name, playlist):
     root = ship["root"]
     root["name"] = name
     root["components"] = [c for c in root["components"] if c["type"] not in RAIDER_DOCKING_PARTS]
+    for child in root.get("children", []):
+        if child["name"] == "Model":
+            child["components"] = [c for c in child["components"] if c["type"] not in BOARDING_DOCK_MODEL_PARTS]
     for component in root["components"]:
         fields = component.setdefault("fields", {})
         if component["type"] == "NonPlayerShipInstructionDestroySelf":
@@ -1736,6 +1739,49 @@ def timed_arrival(name, seconds, spawner):
 
 
 ARRIVAL_EVENTS[("C02_M02", "KesslerDrift")] = arrival_frigate_hunt_with_boarding_raider
+
+
+# The boarding ship's docking clip: its doors swing out as it latches on to the player ship, and
+# the latching shoves the ship (the clip's "OnAnimationKick" event, heard by the model's
+# DockerKicKEvent). The docking instructions drive the machine's "IsDocking" and "IsDocked".
+BOARDING_DOCK_MACHINE = "animation/BoardingShipDocking.json"
+BOARDING_DOCK_CLIPS = {"BoardingShipDock": True, "BoardingShipUndock": False}
+BOARDING_DOCK_MODEL_PARTS = ("Animator", "DockerKicKEvent")
+BOARDING_DOOR_NODES = {"LeftDoor": 2.5, "RightDoor": -2.5}
+BOARDING_DOOR_SWING = 0.4
+BOARDING_DOCK_KICK_TIME = 0.1
+
+
+def boarding_dock_clip(opening):
+    length = 0.6
+    channels = []
+    for door, x in BOARDING_DOOR_NODES.items():
+        out = x + (BOARDING_DOOR_SWING if x > 0 else -BOARDING_DOOR_SWING)
+        keys = [[x, 0, 0, 0], [out, 0, 0, 0]]
+        channels.append({"m_bone": door, "m_path": "Translation", "m_interpolation": "Linear",
+                         "m_times": [0, length], "m_values": keys if opening else keys[::-1]})
+    clip = {"m_length": length, "m_channels": channels}
+    if opening:
+        clip["m_events"] = [{"m_time": BOARDING_DOCK_KICK_TIME, "m_function": "OnAnimationKick"}]
+    return {"type": "AnimationClip", "fields": clip}
+
+
+def boarding_dock_machine():
+    def state(name, clip, to, when):
+        return {"m_name": name, "m_clip": clip, "m_transitions": [
+            {"m_to": to, "m_duration": 0, "m_conditions": [{"m_parameter": "IsDocked", "m_mode": when}]}]}
+    return {"type": "AnimationStateMachine", "name": "BoardingShipDocking", "fields": {
+        "m_parameters": [{"m_name": "IsDocking", "m_type": "Bool"}, {"m_name": "IsDocked", "m_type": "Bool"}],
+        "m_clips": ["animation/clips/%s.json" % clip for clip in BOARDING_DOCK_CLIPS],
+        "m_layers": [{"m_name": "Base", "m_defaultState": "Flying", "m_states": [
+            state("Flying", "", "Docked", "If"), state("Docked", "BoardingShipDock", "Undocked", "IfNot"),
+            state("Undocked", "BoardingShipUndock", "Docked", "If")]}]}}
+
+
+def boarding_dock_outputs(files):
+    files[BOARDING_DOCK_MACHINE] = dump(boarding_dock_machine())
+    for clip, opening in BOARDING_DOCK_CLIPS.items():
+        files["animation/clips/%s.json" % clip] = dump(boarding_dock_clip(opening))
 
 
 def beam_ship_outputs(files, content):
@@ -2425,6 +2471,7 @@ def outputs(content):
         files["missions/MissionData_%s.json" % mission] = dump(mission_data(mission))
     generated_mission_outputs(files, content)
     beam_ship_outputs(files, content)
+    boarding_dock_outputs(files)
     cloak_outputs(files, content)
     escort_outputs(files, content)
     survey_outputs(files, content)

@@ -937,6 +937,8 @@ def outputs():
         files[path] = render(template)
     for area in ["Interior"] + list(ENGINES):
         files[nav_geometry_path(area)] = render(nav_geometry(area))
+    for path, data in player_ship_systems.weapon_pod_rack_files().items():
+        files[path] = render(data)
     return files
 
 

@@ -115,8 +115,45 @@ WEAPON_POD_MOUNTS = [(-0.35, 0.0, 0.2), (0.35, 0.0, 0.2)]
 WEAPON_POD_SWAP_DELAYS = (0.3, 0.4, 0.3)
 
 
+# The mounts sit on a rack that turns half a turn about the gun's axis to bring the other pod into
+# place ("WeaponSwitched": pod 1 in use), over the swap's rotate stage.
+WEAPON_POD_RACK_MACHINE = "animation/WeaponPodRack.json"
+WEAPON_POD_RACK_CLIPS = {"PodRackToSecond": False, "PodRackToFirst": True}
+
+
 def weapon_pod_mount_path(station, index):
-    return "Stations/%s/TurretYaw/TurretPitch/PodMount%d" % (station, index)
+    return "Stations/%s/TurretYaw/TurretPitch/PodRack/PodMount%d" % (station, index)
+
+
+def weapon_pod_rack_clip(back):
+    """Each mount swings over the gun's axis to the other's place (mount 0 over the top)."""
+    rotate = WEAPON_POD_SWAP_DELAYS[1]
+    channels = []
+    for i, (x, y, z) in enumerate(WEAPON_POD_MOUNTS):
+        over = 1.0 if i == 0 else -1.0
+        keys = [[x, y, z, 0], [0.0, y + over * abs(x), z, 0], [-x, y, z, 0]]
+        channels.append({"m_bone": "PodMount%d" % i, "m_path": "Translation", "m_interpolation": "Linear",
+                         "m_times": [0, rotate / 2, rotate], "m_values": keys[::-1] if back else keys})
+    return {"type": "AnimationClip", "fields": {"m_length": rotate, "m_channels": channels}}
+
+
+def weapon_pod_rack_machine():
+    def state(name, clip, to, when):
+        return {"m_name": name, "m_clip": clip, "m_transitions": [] if to is None else [
+            {"m_to": to, "m_duration": 0, "m_conditions": [{"m_parameter": "WeaponSwitched", "m_mode": when}]}]}
+    return {"type": "AnimationStateMachine", "name": "WeaponPodRack", "fields": {
+        "m_parameters": [{"m_name": "WeaponSwitched", "m_type": "Bool"}],
+        "m_clips": ["animation/clips/%s.json" % clip for clip in WEAPON_POD_RACK_CLIPS],
+        "m_layers": [{"m_name": "Base", "m_defaultState": "First", "m_states": [
+            state("First", "", "ToSecond", "If"), state("ToSecond", "PodRackToSecond", "ToFirst", "IfNot"),
+            state("ToFirst", "PodRackToFirst", "ToSecond", "If")]}]}}
+
+
+def weapon_pod_rack_files():
+    files = {WEAPON_POD_RACK_MACHINE: weapon_pod_rack_machine()}
+    for clip, back in WEAPON_POD_RACK_CLIPS.items():
+        files["animation/clips/%s.json" % clip] = weapon_pod_rack_clip(back)
+    return files
 
 
 def weapon_pod_slot_objects(ref, obj):
@@ -135,6 +172,7 @@ def weapon_pod_selection(ref, station):
     deactivate, rotate, activate = WEAPON_POD_SWAP_DELAYS
     return [{"type": "WeaponPodSelection", "fields": {
         "m_systemReference": upgrade_slot(ref, slot), "m_weaponToControl": ref("Stations/" + station, "ShipTurretWeapon"),
+        "m_weaponPodSelectionAnimator": ref("Stations/%s/TurretYaw/TurretPitch/PodRack" % station, "Animator"),
         "m_deactivateDelay": deactivate, "m_rotateDelay": rotate, "m_activateDelay": activate}}]
 
 
@@ -146,7 +184,10 @@ def weapon_pod_station_fields(ref, station):
 
 
 def weapon_pod_mounts(obj, station):
-    return [obj("PodMount%d" % i, at) for i, at in enumerate(WEAPON_POD_MOUNTS)] if station in WEAPON_POD_SLOTS else []
+    if station not in WEAPON_POD_SLOTS:
+        return []
+    return [obj("PodRack", components=[{"type": "Animator", "fields": {"m_stateMachine": WEAPON_POD_RACK_MACHINE}}],
+                children=[obj("PodMount%d" % i, at) for i, at in enumerate(WEAPON_POD_MOUNTS)])]
 
 
 def upgrade_slot(ref, name):

@@ -1,10 +1,13 @@
 #include "game/combat/weapons/WeaponPod.h"
 
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/model/AnimationClip.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
@@ -23,6 +26,7 @@ void WeaponPod::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_powerOnMaterial", m_powerOnMaterial);
     engine::Field(v, "m_powerOffMaterial", m_powerOffMaterial);
     engine::Field(v, "m_powerChangeRenderers", m_powerChangeRenderers);
+    engine::Field(v, "m_powerChangeRoots", m_powerChangeRoots);
     engine::Field(v, "m_chargeAnimation", m_chargeAnimation);
     engine::Field(v, "m_chargeAnimationClip", m_chargeAnimationClip);
 }
@@ -45,8 +49,20 @@ std::vector<engine::ParticleSystem*> WeaponPod::GetMuzzleParticleSystems() const
     return out;
 }
 
+void WeaponPod::CollectRootRenderers() {
+    m_rootsCollected = true;
+    for (const auto& root : m_powerChangeRoots) {
+        const engine::GameObject* object = root.Get();
+        if (!object) continue;
+        std::vector<engine::Renderer*> found;
+        object->GetComponentsInChildren(found, true);
+        for (engine::Renderer* r : found) m_powerChangeRenderers.emplace_back(r);
+    }
+}
+
 void WeaponPod::SetPowerState(bool powerState) {
     if (m_powerStateIsSet && m_powerState == powerState) return;
+    if (!m_rootsCollected) CollectRootRenderers();
     m_powerStateIsSet = true;
     m_powerState = powerState;
     engine::Material* material = powerState ? m_powerOnMaterial : m_powerOffMaterial;

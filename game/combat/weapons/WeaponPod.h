@@ -13,6 +13,7 @@ namespace engine {
 class AnimationClip;
 class Animator;
 class ClipPlayer;
+class GameObject;
 class Material;
 class ParticleSystem;
 class Renderer;
@@ -45,10 +46,16 @@ public:
     engine::Material* m_powerOnMaterial = nullptr;
     engine::Material* m_powerOffMaterial = nullptr;
     std::vector<engine::Handle<engine::Renderer>> m_powerChangeRenderers;
+    // Objects whose renderers join m_powerChangeRenderers on the first power change: content cannot
+    // name the renderers a model placement makes.
+    std::vector<engine::Handle<engine::GameObject>> m_powerChangeRoots;
     engine::Handle<engine::ClipPlayer> m_chargeAnimation;
     engine::AnimationClip* m_chargeAnimationClip = nullptr;
 
 private:
+    void CollectRootRenderers();
+
+    bool m_rootsCollected = false;
     bool m_powerState = false;
     bool m_powerStateIsSet = false;
 };

@@ -22,6 +22,10 @@ RumbleMixer::ActiveRumble::ActiveRumble()
       m_seedY(engine::SharedRandom::Range(0.0f, 10000.0f)),
       m_seedZ(engine::SharedRandom::Range(0.0f, 10000.0f)) {}
 
+void RumbleMixer::OnEnable() { RumbleRequests::Provide(this); }
+
+void RumbleMixer::OnDisable() { RumbleRequests::Withdraw(this); }
+
 void RumbleMixer::RegisterRumbler(const std::shared_ptr<ActiveRumble>& ar) {
     if (ar && std::find(m_currentRumbles.begin(), m_currentRumbles.end(), ar) == m_currentRumbles.end())
         m_currentRumbles.push_back(ar);

@@ -9,13 +9,14 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "game/frame/core/RumbleRequests.h"
 #include "game/frame/core/Singleton.h"
 
 namespace engine {
 class Transform;
 }
 
-class RumbleMixer : public OstervaineCommon::Singleton<RumbleMixer> {
+class RumbleMixer : public OstervaineCommon::Singleton<RumbleMixer>, public RumbleRequests {
 public:
     struct ActiveRumble {
         ActiveRumble();  // draws the noise seeds
@@ -35,11 +36,14 @@ public:
     static constexpr float c_timeWrap = 100.0f;
 
     void FixedUpdate() override;
+    // Answers the lower subsystems' rumble requests while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
     void RegisterRumbler(const std::shared_ptr<ActiveRumble>& ar);
     void DeregisterRumbler(const std::shared_ptr<ActiveRumble>& ar);
     // A one-shot rumble on `pos`, gone once its time passes the fade time.
-    void RegisterAutoRemove(engine::Transform* pos, float maxDist, float freq, float amp, float fadeTime);
+    void RegisterAutoRemove(engine::Transform* pos, float maxDist, float freq, float amp, float fadeTime) override;
     void SetRunning(bool isRunning) { m_running = isRunning; }
     bool IsRunning() const { return m_running; }
     engine::Vector3 GetCurrentRumble() const { return m_currentRumble; }

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "game/combat/cloak/DockerKicKEvent.h"
+#include "game/frame/core/RumbleRequests.h"
 #include "game/frontend/rumble/RumbleChildTransform.h"
 #include "game/frontend/rumble/Rumbler.h"
 #include "game/interface/input/ControllerRumble.h"
@@ -153,6 +155,21 @@ TEST_F(SceneRumbleMixerTest, RumblersAndShakenObjects) {
     EXPECT_TRUE(log.Contains("[RUMBLER] There are still NaNs in the rumbler :("));
     EXPECT_TRUE(shaken->HasNaN());
     EXPECT_EQ(camera->GetTransform().GetLocalPosition().x, 0.0f);
+}
+
+// A subsystem below the frontend asks through the narrow request, answered by the enabled mixer: a
+// docking ship's kick rumbles once at the ship; with the mixer switched off the request goes nowhere.
+TEST_F(SceneRumbleMixerTest, ALowerSubsystemsRequestReachesTheMixerOnlyWhileItIsEnabled) {
+    auto* docker = runtime.CreateGameObject("Docker")->AddComponent<DockerKicKEvent>();
+    docker->OnAnimationKick();
+    EXPECT_EQ(mixer->GetRumbleCount(), 1u);
+    mixer->SetEnabled(false);
+    docker->OnAnimationKick();
+    EXPECT_EQ(mixer->GetRumbleCount(), 1u);
+    EXPECT_NE(&RumbleRequests::Get(), static_cast<RumbleRequests*>(mixer)) << "the quiet default answers";
+    mixer->SetEnabled(true);
+    RumbleRequests::Get().RegisterAutoRemove(&docker->GetTransform(), 100.0f, 10.0f, 3.0f, 1.0f);
+    EXPECT_EQ(mixer->GetRumbleCount(), 2u);
 }
 
 }  // namespace
