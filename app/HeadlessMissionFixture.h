@@ -95,6 +95,15 @@ protected:
     void Seconds(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) runtime.Step(kFrame);
     }
+    // Frames until `done` holds, at most `seconds`; whether it did.
+    template <class F>
+    bool Until(F done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+            if (done()) return true;
+            runtime.Step(kFrame);
+        }
+        return done();
+    }
     // A tap where the mission camera shows the world point.
     void Tap(const engine::Vector3& world) {
         const engine::Vector3 screen = ContextControl::Instance()->GetMainCamera()->WorldToScreenPoint(world);

@@ -1,6 +1,7 @@
 # Writes the ctest entries of one test binary (see TestSuites.cmake). Run after the binary is built:
 # -D TEST_EXECUTABLE, CTEST_FILE, WORKING_DIR, EXCLUDE_PREFIX (suites left out), and either PER_TEST
-# (an entry per test) or BATCH (suites per entry; 1 or unset gives an entry per suite).
+# (an entry per test) or BATCH (suites per entry; 1 or unset gives an entry per suite); ENVIRONMENT
+# (optional, one VAR=value) for every entry.
 # A failed listing must not leave the last build's list behind.
 file(REMOVE "${CTEST_FILE}")
 execute_process(
@@ -72,6 +73,9 @@ while(index LESS count)
   string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==]")
   if(NOT BATCH EQUAL 1)
     string(APPEND script " LABELS [==[${labels}]==]")
+  endif()
+  if(ENVIRONMENT)
+    string(APPEND script " ENVIRONMENT [==[${ENVIRONMENT}]==]")
   endif()
   string(APPEND script ")\n")
   math(EXPR index "${last} + 1")

@@ -36,9 +36,7 @@ protected:
         AreaManager::Instance()->SetPlaceInformation(area);
         runtime.Step(kFrame);
     }
-    void StepUntil(float seconds, const std::function<bool()>& done) {
-        for (int f = 0; f < static_cast<int>(seconds * 30) && !done(); ++f) runtime.Step(kFrame);
-    }
+    void StepUntil(float seconds, const std::function<bool()>& done) { Until(done, seconds); }
     // Home again: the ship lands on the beacon's tag and the mission ends won, with no error line.
     void LandHomeWon(const MissionData* mission) {
         JumpTo(mission->GetStartArea());

@@ -35,15 +35,6 @@ class MissionHyperspace : public HeadlessMissionFixture {
 protected:
     MissionHyperspace() : HeadlessMissionFixture("veltranix-mission-hyperspace") {}
 
-    // Frames until `done` holds, at most `seconds`; whether it did.
-    template <class F>
-    bool Until(F done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
-            if (done()) return true;
-            runtime.Step(kFrame);
-        }
-        return done();
-    }
     static bool Registered(const EventAlertController* strip, const EventAlertController::ActiveEventAlert* alert) {
         const auto& list = strip->GetActiveAlerts();
         return std::find(list.begin(), list.end(), alert) != list.end();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/HeadlessMissionFixture.h"
 #include "app/MissionSoakRun.h"
@@ -23,9 +24,14 @@ protected:
     void PlayScript(const std::string& file, int frames) {
         ASSERT_EQ(script.ParseFile(std::string(VELTRANIX_CONTENT_DIR) + "/input/" + file), std::nullopt);
         ASSERT_EQ(RequestMission(content, "C01_M01", 5), std::nullopt);
-        for (int frame = 1; frame < frames && Line("GoToDebrief: ").empty(); ++frame) {
+        // Only the lines logged since the last frame are looked at: the log grows all the way.
+        const std::vector<engine::LogLine>& lines = log.GetLines();
+        bool debriefed = false;
+        for (int frame = 1, seen = 0; frame < frames && !debriefed; ++frame) {
             runtime.Step(kFrame);
             soak.Update(runtime);
+            for (; seen < static_cast<int>(lines.size()) && !debriefed; ++seen)
+                debriefed = lines[seen].message.find("GoToDebrief: ") != std::string::npos;
         }
     }
     std::string Line(const std::string& start) const {

@@ -31,14 +31,6 @@ class MissionWormhole : public HeadlessMissionFixture {
 protected:
     MissionWormhole() : HeadlessMissionFixture("veltranix-mission-wormhole") {}
 
-    template <class F>
-    bool Until(F done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
-            if (done()) return true;
-            runtime.Step(kFrame);
-        }
-        return done();
-    }
     static bool Registered(const EventAlertController* strip, const EventAlertController::ActiveEventAlert* alert) {
         const auto& list = strip->GetActiveAlerts();
         return std::find(list.begin(), list.end(), alert) != list.end();

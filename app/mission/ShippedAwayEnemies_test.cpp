@@ -45,14 +45,6 @@ class ShippedAwayEnemies : public HeadlessMissionFixture {
 protected:
     ShippedAwayEnemies() : HeadlessMissionFixture("veltranix-shipped-awayenemies") {}
 
-    template <class F>
-    bool Until(F done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
-            if (done()) return true;
-            runtime.Step(kFrame);
-        }
-        return done();
-    }
     LandableStation* Garrison() const {
         MissionManager* missions = MissionManager::Instance();
         auto* mission = missions ? dynamic_cast<MissionDataDynamic*>(missions->GetCurrentMission()) : nullptr;

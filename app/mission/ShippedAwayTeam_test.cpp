@@ -62,14 +62,6 @@ class ShippedAwayTeam : public HeadlessMissionFixture {
 protected:
     ShippedAwayTeam() : HeadlessMissionFixture("veltranix-shipped-awayteam") {}
 
-    template <class F>
-    bool Until(F done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
-            if (done()) return true;
-            runtime.Step(kFrame);
-        }
-        return done();
-    }
     MissionDataDynamic* Mission() const {
         MissionManager* missions = MissionManager::Instance();
         return missions ? dynamic_cast<MissionDataDynamic*>(missions->GetCurrentMission()) : nullptr;

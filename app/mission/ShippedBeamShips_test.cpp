@@ -40,11 +40,9 @@ protected:
     }
     template <class T>
     T* WaitFor(float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds * 30); ++f) {
-            if (T* found = runtime.FindObjectOfType<T>()) return found;
-            runtime.Step(kFrame);
-        }
-        return nullptr;
+        T* found = nullptr;
+        Until([&] { return (found = runtime.FindObjectOfType<T>()) != nullptr; }, seconds);
+        return found;
     }
     // Every gun but `keep` holds its fire (the escort's, and the ship's own so the beam ships live),
     // so what the ship takes is the beam's doing.

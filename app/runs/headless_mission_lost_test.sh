@@ -10,7 +10,9 @@ content=$2
 script=$3
 data=$4
 . "$(dirname "$0")/headless_run.sh"
-headless_run "lost mission" "$data" "$game" --headless --mission C01_M01 --seed 5 --frames 20000 --content "$content" \
+# Bounded a little past the script's last wait: the home base has the debriefing some 1500 frames
+# before the bound.
+headless_run "lost mission" "$data" "$game" --headless --mission C01_M01 --seed 5 --frames 17500 --content "$content" \
     --input-script "$script"
 grep -q '\[POPUP\] Dismissed: HazardousAreaWarningPopup' "$log" ||
     { echo "the lost mission run never reached the black hole's warning" >&2; exit 1; }

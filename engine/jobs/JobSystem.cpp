@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -501,9 +502,19 @@ JobSystem* JobSystem::Current() {
 
 int JobSystem::GetMachineWorkerCount() { return std::max(1, tbb::info::default_concurrency()); }
 
+int JobSystem::GetDefaultWorkerCount() {
+    const int machine = GetMachineWorkerCount();
+    const char* value = std::getenv("VELTRANIX_JOB_WORKERS");
+    if (!value || !*value) return machine;
+    char* end = nullptr;
+    const long workers = std::strtol(value, &end, 10);
+    if (*end != '\0' || workers <= 0) return machine;
+    return static_cast<int>(std::min<long>(workers, machine));
+}
+
 void JobSystem::SetWorkerCount(int count) {
     const int machine = GetMachineWorkerCount();
-    const int wanted = count <= 0 ? machine : std::min(count, machine);
+    const int wanted = count <= 0 ? GetDefaultWorkerCount() : std::min(count, machine);
     if (m_pool && wanted == m_workerCount) return;
     m_workerCount = wanted;
     m_pool = std::make_shared<Pool>(wanted);

@@ -17,8 +17,8 @@
 //     JobHandle job = ScheduleTransformJob(JobSystem::Of(runtime), Step{...}, transforms);
 //     job.Complete();  // within the same step, before the records are read back
 //
-// Each runtime has one (JobSystem::Of), made on first use with a worker for every hardware thread.
-// Jobs are scheduled, and the worker count set, from the main thread; a job never schedules or
+// Each runtime has one (JobSystem::Of), made on first use with a worker for every hardware thread
+// (or the VELTRANIX_JOB_WORKERS count, see GetDefaultWorkerCount). Jobs are scheduled, and the worker count set, from the main thread; a job never schedules or
 // completes another. In steady state scheduling allocates nothing: a job's bookkeeping (and the
 // grouping of a transform job) is reused from one job to the next, and its work is kept in place
 // when small (JobWork.h). With a single worker a job runs on the thread that completes it.
@@ -60,7 +60,11 @@ public:
 
     // Hardware threads this process may run on (at least 1).
     static int GetMachineWorkerCount();
-    // Threads a job may use, the completing thread included. 0 or less means the machine's count;
+    // The count a job system starts with: the machine's, unless VELTRANIX_JOB_WORKERS names a
+    // smaller one (processes run side by side, as the test suite runs them, would otherwise each
+    // keep a thread per core busy looking for work).
+    static int GetDefaultWorkerCount();
+    // Threads a job may use, the completing thread included. 0 or less means the default count;
     // more than the machine's count is capped to it. Jobs scheduled before keep their count.
     void SetWorkerCount(int count);
     int GetWorkerCount() const { return m_workerCount; }

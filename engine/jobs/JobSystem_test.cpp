@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -74,6 +77,36 @@ TEST(JobSystemParallelFor, BatchesCoverTheRangeAndNeverExceedTheBatchSize) {
         next = end;
     }
     EXPECT_EQ(next, 1000u);
+}
+
+// VELTRANIX_JOB_WORKERS lowers the starting count; what is no positive number leaves the machine's.
+TEST(JobSystemWorkers, TheEnvironmentsCountIsTheDefaultWithinTheMachine) {
+    const char* saved = std::getenv("VELTRANIX_JOB_WORKERS");
+    const std::string before = saved ? saved : "";
+    const int machine = JobSystem::GetMachineWorkerCount();
+    const struct {
+        const char* value;
+        int workers;
+    } cases[] = {{"1", 1},
+                 {"2", std::min(2, machine)},
+                 {"100000", machine},
+                 {"0", machine},
+                 {"-2", machine},
+                 {"2x", machine},
+                 {"", machine},
+                 {"many", machine}};
+    for (const auto& c : cases) {
+        ::setenv("VELTRANIX_JOB_WORKERS", c.value, 1);
+        EXPECT_EQ(JobSystem::GetDefaultWorkerCount(), c.workers) << '"' << c.value << '"';
+        JobSystem jobs;
+        EXPECT_EQ(jobs.GetWorkerCount(), c.workers) << '"' << c.value << '"';
+        jobs.SetWorkerCount(machine);
+        EXPECT_EQ(jobs.GetWorkerCount(), machine) << "an explicit count is not held to it";
+    }
+    if (saved)
+        ::setenv("VELTRANIX_JOB_WORKERS", before.c_str(), 1);
+    else
+        ::unsetenv("VELTRANIX_JOB_WORKERS");
 }
 
 TEST(JobSystemWorkers, TheCountIsCappedByTheMachineAndLimitsTheThreads) {
