@@ -8,11 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/awayteam/AwayTeamAlarm.h"
 #include "game/awayteam/AwayTeamCharacterEdgeMarker.h"
+#include "game/awayteam/AwayTeamCameraOverride.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/GearPackMule.h"
@@ -177,6 +180,10 @@ AwayTeamMissionObjectiveOptionalCounter* AwayTeamManager::GetAwayTeamPodObjectiv
 AwayTeamRoomArea* AwayTeamManager::GetReturnToShipArea() const { return m_returnToShipArea.Get(); }
 LandableStation* AwayTeamManager::GetRelatedLandableStation() const { return m_currentLandableStation.Get(); }
 engine::GameObject* AwayTeamManager::GetPackMule() const { return m_packMuleObject.Get(); }
+
+AwayTeamCameraOverride* AwayTeamManager::GetCameraController() const {
+    return dynamic_cast<AwayTeamCameraOverride*>(m_cameraController.Get());
+}
 
 engine::Transform* AwayTeamManager::GetLevelTransform() const {
     if (AwayTeamLevel* level = m_level.Get()) return &level->GetTransform();
@@ -390,6 +397,12 @@ void AwayTeamManager::SwitchOver() {
     SetActive(m_cameraHierarchy, true);
 
     m_level = level;
+    // Each level walks on its own floor; it is laid before the level's doors mark their obstacles.
+    if (engine::NavMeshGeometry* floor = level->m_navMeshGeometry)
+        if (engine::NavMeshSurface* surface =
+                m_boardingNavMesh ? m_boardingNavMesh->GetComponent<engine::NavMeshSurface>() : nullptr;
+            surface && surface->GetGeometry() != floor)
+            surface->SetGeometry(floor);
     levelObject->SetActive(true);
     ship->GetGameObject().SetActive(false);
     SetActive(m_shipNavMesh, false);

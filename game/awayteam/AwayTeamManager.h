@@ -23,6 +23,7 @@ class GameObject;
 class Template;
 }  // namespace engine
 class AwayTeamAlarm;
+class AwayTeamCameraOverride;
 class AwayTeamMissionObjectiveOptionalCounter;
 class AwayTeamLevel;
 class AwayTeamRoomArea;
@@ -100,6 +101,10 @@ public:
     // Game time that stands still while a popup shows and runs at real speed during a cutscene pause.
     engine::Routine WaitForSecondsUnpaused(float seconds);
 
+    // The away team's view, for the level's scripted framings; none until a view signs up.
+    AwayTeamCameraOverride* GetCameraController() const;
+    void SetCameraController(engine::Component* controller) { m_cameraController = controller; }
+
     // Warps the member to the station's standing point and orders it to use the station.
     static void WarpToAndInteractWithStation(CharacterAvatar& member, Station& station);
 
@@ -125,6 +130,8 @@ public:
     engine::Handle<engine::Transform> m_edgeMarkerHierarchy;
     // Without a level in play, the level's root as the ship and effects read it.
     engine::Handle<engine::Transform> m_levelTransform;
+    // A component implementing AwayTeamCameraOverride; the handle empties with it.
+    engine::Handle<engine::Component> m_cameraController;
 
 private:
     engine::Routine DoGoToAwayTeam(bool debugSkip);
