@@ -3,7 +3,8 @@
 // into the corridor is fought by the guards and the corridor's turret, and a tap on a guard sends
 // another member at it. The prison: the corridor's lever opens the cells, the two prisoners walk
 // to the dock on their own and are seated aboard (the power core in its rack keeps the cells'
-// lever live), and a member with the extinguisher found there puts out the corridor's fire.
+// lever live), a member with the extinguisher found there puts out the corridor's fire, and going
+// back aboard with the prisoners still in their cells fails the rescue.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -391,6 +392,25 @@ TEST_F(ShippedAwayEnemies, TheAwayCameraFollowsTheSelectedMemberAndZoomsOutToThe
         true);
     ASSERT_TRUE(Until([&] { return Enemies().size() >= before + 2; }, 15.0f)) << "the reinforcements rise";
     ASSERT_TRUE(Until([&] { return !turret->IsFullyEnabled(); }, 20.0f)) << "the lever shuts the turret down";
+}
+
+TEST_F(ShippedAwayEnemies, BackAboardWithThePrisonersStillInTheirCellsFailsTheRescue) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M20", 1));
+    PassengerSpawner* passengers = PassengerSpawner::Instance();
+    ASSERT_NE(passengers, nullptr);
+    const size_t aboard = passengers->GetAllPassengers().size();
+    ASSERT_NO_FATAL_FAILURE(LandAndSendTheTeamIn());
+    auto* rescue = runtime.FindObjectOfType<MissionObjectiveAwayTeamRescue>();
+    ASSERT_NE(rescue, nullptr);
+    const std::shared_ptr<MissionObjective> record = rescue->GetRecord();
+    Seconds(0.5f);
+    EXPECT_EQ(record->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    AwayTeamManager::Instance()->ReturnToShip();
+    ASSERT_TRUE(Until([] { return !AwayTeamManager::IsAwayTeamMode(); }, 5.0f));
+    Seconds(0.5f);
+    EXPECT_EQ(record->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
+    EXPECT_EQ(passengers->GetAllPassengers().size(), aboard) << "nobody freed, nobody aboard";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
