@@ -17,6 +17,7 @@
 #include "game/awayteam/AwayTeamCharacterEdgeMarker.h"
 #include "game/awayteam/AwayTeamCameraOverride.h"
 #include "game/awayteam/AwayTeamLevel.h"
+#include "game/awayteam/objects/AwayTeamStationHackable.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/GearPackMule.h"
 #include "game/control/hub/ContextControl.h"
@@ -138,6 +139,38 @@ AwayTeamManager::~AwayTeamManager() { SetMode(false); }
 void AwayTeamManager::Awake() {
     QuickFindSingleton(this);
     SetMode(false);
+    m_autoHackSkillRecharge.SetStartCondition([this] { return CanStartAutohack(); });
+    m_autoHackSkillRecharge.OnStart.Subscribe([this] {
+        if (!m_targetAutohackStation) return;
+        m_stationAutohackRunningOn = m_targetAutohackStation.Get();
+        engine::Audio::PostEvent("HACKING_TRANSMIT_BEGIN", &GetGameObject());
+    });
+    m_autoHackSkillRecharge.OnCancel.Subscribe([this] {
+        if (!m_stationAutohackRunningOn) return;
+        engine::Audio::PostEvent("HACKING_TRANSMIT_STOP", &GetGameObject());
+        m_stationAutohackRunningOn = nullptr;
+    });
+    m_autoHackSkillRecharge.OnFinish.Subscribe([this] {
+        AwayTeamStationHackable* console = m_stationAutohackRunningOn.Get();
+        if (!console) return;
+        engine::Audio::PostEvent("HACKING_TRANSMIT_STOP", &GetGameObject());
+        engine::Audio::PostEvent("HACKING_SUCCESS", &GetGameObject());
+        m_stationAutohackRunningOn = nullptr;
+        console->InstantAutoHack();
+    });
+}
+
+void AwayTeamManager::SetAutohackTargetStation(AwayTeamStationHackable* console) { m_targetAutohackStation = console; }
+
+bool AwayTeamManager::CanStartAutohack() const { return !m_stationAutohackRunningOn; }
+
+bool AwayTeamManager::IsRunningAutohack(const AwayTeamStationHackable* console) const {
+    return console && m_autoHackSkillRecharge.GetCurrentState() == SystemTimedSkill::SkillState::Running &&
+           m_stationAutohackRunningOn.Get() == console;
+}
+
+void AwayTeamManager::CancelAutohackOn(const AwayTeamStationHackable* console) {
+    if (IsRunningAutohack(console)) m_autoHackSkillRecharge.CancelSkill();
 }
 
 void AwayTeamManager::VisitFields(engine::FieldVisitor& v) {
@@ -255,6 +288,7 @@ engine::Routine AwayTeamManager::WaitForSecondsUnpaused(float seconds) {
 void AwayTeamManager::OnDisable() { EndCutscenePause(); }
 
 void AwayTeamManager::Update() {
+    m_autoHackSkillRecharge.Update(static_cast<float>(engine::Time::DeltaTime()));
     ShipSystems* ship = PlayerShip();
     if (!m_isAwayTeamMode) {
         if (!ship) return;
