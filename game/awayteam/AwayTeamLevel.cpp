@@ -1,11 +1,10 @@
 #include "game/awayteam/AwayTeamLevel.h"
 
-#include "engine/navigation/NavMeshGeometry.h"
-
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshGeometry.h"
 #include "engine/physics/Collider.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/inputs/AwayTeamFloorCodeDisplay.h"

@@ -19,9 +19,9 @@
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/crew/fire/OnBoardFirePiece.h"
+#include "game/ship/doors/AwayTeamLevelLink.h"
 #include "game/ship/rooms/IFire.h"
 #include "game/ship/rooms/ShipRoomArea.h"
-#include "game/ship/doors/AwayTeamLevelLink.h"
 #include "game/ship/navigation/PositionConverter.h"
 
 CharacterInstructionExtinguishFire::CharacterInstructionExtinguishFire(CharacterAvatar* characterAvatar, bool reactive,
