@@ -1,6 +1,10 @@
-// The garrison run as shipped: the team goes into the garrison, the waves spawner raises guards
-// through a lift pod onto their patrol route, they patrol, and a member walked into the corridor
-// is fought by the guards and the corridor's turret.
+// The away missions with people in them, as shipped. The garrison: the team goes in, the waves
+// spawner raises guards through a lift pod onto their patrol route, they patrol, a member walked
+// into the corridor is fought by the guards and the corridor's turret, and a tap on a guard sends
+// another member at it. The prison: the corridor's lever opens the cells, the two prisoners walk
+// to the dock on their own and are seated aboard (the power core in its rack keeps the cells'
+// lever live), a member with the extinguisher found there puts out the corridor's fire, and going
+// back aboard with the prisoners still in their cells fails the rescue.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,13 +18,24 @@
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
+#include "game/awayteam/doors/AwayTeamOpenableDoor.h"
 #include "game/awayteam/enemies/AwayTeamEnemySpawnPod.h"
 #include "game/awayteam/enemies/AwayTeamEnemyTurret.h"
 #include "game/awayteam/enemies/AwayTeamPatrolPath.h"
 #include "game/awayteam/enemies/AwayTeamSpawnWaves.h"
 #include "game/awayteam/enemies/CharacterInstructionEnemyAwayTeamAttack.h"
 #include "game/awayteam/enemies/CharacterInstructionEnemyAwayTeamPatrol.h"
+#include "game/awayteam/enemies/AwayTeamReravidInteractive.h"
 #include "game/awayteam/enemies/EnemyAwayTeamController.h"
+#include "game/awayteam/objects/AwayTeamFire.h"
+#include "game/awayteam/objects/AwayTeamGizmoHolder.h"
+#include "game/awayteam/objects/AwayTeamSwitchableInteractive.h"
+#include "game/awayteam/rescue/AwayTeamRescuablePassengerDefaultBehaviour.h"
+#include "game/awayteam/rescue/CharacterInstructionAwayTeamRescuablePassengerEscape.h"
+#include "game/awayteam/rescue/MissionObjectiveAwayTeamRescue.h"
+#include "game/crew/combat/CharacterInstructionAwayTeamAttackEnemy.h"
+#include "game/control/panels/ExtinguishFireButton.h"
+#include "game/crew/fire/FireExtinguisher.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterInstructionWalkToLocation.h"
@@ -33,8 +48,11 @@
 #include "game/interface/interaction/UISelectable.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/passengers/PassengerSpawner.h"
 #include "game/missions/stations/LandableStation.h"
 #include "game/missions/stations/LandingNavigationObject.h"
+#include "game/ship/interaction/CarryableItem.h"
+#include "game/ship/interaction/InteractiveItemUISelectable.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/navigation/WalkCollider.h"
 #include "game/ship/stations/Station.h"
@@ -160,6 +178,123 @@ TEST_F(ShippedAwayEnemies, TheGarrisonsGuardsRiseFromTheirPodPatrolAndFightAMemb
     auto* turret = runtime.FindObjectOfType<AwayTeamEnemyTurret>();
     ASSERT_NE(turret, nullptr);
     EXPECT_TRUE(turret->IsFullyEnabled());
+
+    // A tap on a guard sends the selected member back in the dock at it, engaged or not.
+    CharacterAvatar* second = team[1].Get();
+    ASSERT_NE(guard.Get(), nullptr);
+    auto* order = guard->GetGameObject().GetComponent<AwayTeamReravidInteractive>();
+    ASSERT_NE(order, nullptr);
+    ASSERT_NE(order->GetSelectable(), nullptr);
+    ContextControl::Instance()->SelectCrewCharacter(second);
+    order->GetSelectable()->DoOnClick();
+    const CharacterInstructionAwayTeamAttackEnemy* attack = nullptr;
+    ASSERT_TRUE(Until(
+        [&] {
+            attack = dynamic_cast<CharacterInstructionAwayTeamAttackEnemy*>(
+                second->GetInstructionRunner()->GetCurrentInstruction());
+            return attack != nullptr;
+        },
+        1.0f))
+        << "the order starts where the member stands";
+    EXPECT_FALSE(attack->m_onlyHostiles);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedAwayEnemies, ThePrisonsLeverOpensTheCellsAndBothPrisonersWalkToTheDockAndAreSeatedAboard) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M20", 1));
+    ASSERT_NE(Garrison(), nullptr);
+    EXPECT_EQ(Garrison()->GetAwayTeamLevel()->GetName(), "Outpost03");
+    PassengerSpawner* passengers = PassengerSpawner::Instance();
+    ASSERT_NE(passengers, nullptr);
+    const size_t aboard = passengers->GetAllPassengers().size();
+    ASSERT_NO_FATAL_FAILURE(LandAndSendTheTeamIn());
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    const std::vector<engine::Handle<CharacterAvatar>> team = manager->GetCurrentTeamSelection();
+    ASSERT_EQ(team.size(), 3u);
+
+    // The level's start put both prisoners in the locked cells.
+    auto* rescue = runtime.FindObjectOfType<MissionObjectiveAwayTeamRescue>();
+    ASSERT_NE(rescue, nullptr);
+    ASSERT_EQ(rescue->GetRescueTargets().size(), 2u);
+    EXPECT_EQ(rescue->GetDisplayType(), MissionObjectiveInProgressDisplayType::ObjectCount);
+    EXPECT_EQ(rescue->GetProgressMaxValue(), 2);
+    EXPECT_EQ(rescue->GetProgressValue(), 0);
+    EXPECT_EQ(rescue->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    using Rescued = AwayTeamRescuablePassengerDefaultBehaviour::RescuedState;
+    const auto all = [&](Rescued state) {
+        for (const auto& target : rescue->GetRescueTargets())
+            if (!target.m_behaviour || target.m_behaviour->GetState() != state) return false;
+        return true;
+    };
+    EXPECT_TRUE(all(Rescued::Trapped));
+    auto* door = runtime.FindObjectOfType<AwayTeamOpenableDoor>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(door->IsLocked());
+    auto* rack = runtime.FindObjectOfType<AwayTeamGizmoHolder>();
+    ASSERT_NE(rack, nullptr);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(rack->IsOn()) << "the power core sits in its rack from the level's first frame";
+    Seconds(2.0f);
+    EXPECT_TRUE(all(Rescued::Trapped)) << "nobody leaves before the cells open";
+
+    // A member throws the corridor's lever: the cell door opens and both are freed; one of them
+    // speaks for the two.
+    auto* lever = runtime.FindObjectOfType<AwayTeamSwitchableInteractive>();
+    ASSERT_NE(lever, nullptr);
+    CharacterAvatar* member = team[0].Get();
+    const InteractiveItem::InteractionOption* use = lever->GetInteraction(member);
+    ASSERT_NE(use, nullptr);
+    member->GetInMissionController()->GiveInteractionOrder(lever->CreateContract(member, *use));
+    ASSERT_TRUE(Until([&] { return all(Rescued::Released); }, 20.0f)) << "walked to the lever and threw it";
+    runtime.Step(kFrame);
+    EXPECT_FALSE(door->IsLocked());
+    auto* camera = runtime.FindObjectOfType<AwayTeamCameraController>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->HasOverride()) << "the view shows the cells opening";
+    int speakers = 0;
+    for (const auto& target : rescue->GetRescueTargets()) {
+        const auto* escape = dynamic_cast<CharacterInstructionAwayTeamRescuablePassengerEscape*>(
+            target.m_avatar->GetInstructionRunner()->GetCurrentInstruction());
+        ASSERT_NE(escape, nullptr);
+        if (escape->m_speech) ++speakers;
+    }
+    EXPECT_EQ(speakers, 1);
+
+    // Meanwhile the third member takes up the extinguisher left in the corridor and its panel's
+    // button sends it at the fire smouldering in the far corner.
+    CharacterAvatar* fireman = team[2].Get();
+    auto* extinguisher = runtime.FindObjectOfType<FireExtinguisher>();
+    ASSERT_NE(extinguisher, nullptr);
+    auto* item = extinguisher->GetGameObject().GetComponent<CarryableItem>();
+    const InteractiveItem::InteractionOption* take = item->GetInteraction(fireman);
+    ASSERT_NE(take, nullptr);
+    fireman->GetInMissionController()->GiveInteractionOrder(item->CreateContract(fireman, *take));
+    ASSERT_TRUE(Until([&] { return fireman->GetInMissionController()->GetCarriedItem() == item; }, 15.0f));
+    auto* fire = runtime.FindObjectOfType<AwayTeamFire>();
+    ASSERT_TRUE(fire && fire->IsOnFire());
+    ContextControl::Instance()->SelectCrewCharacter(fireman);
+    Seconds(0.2f);
+    auto* spray = runtime.FindObjectOfType<ExtinguishFireButton>();
+    ASSERT_NE(spray, nullptr) << "the extinguisher's panel shows for the member carrying it";
+    EXPECT_TRUE(spray->IsAvailable(*fireman));
+    spray->StartExtinguishBehaviour();
+    ASSERT_TRUE(Until([&] { return !fire->IsOnFire(); }, 20.0f)) << "walked over and put it out";
+
+    // They walk out through the corridor to the dock and are seated aboard; nobody rescued this
+    // way joins the crew.
+    ASSERT_TRUE(Until([&] { return !camera->HasOverride(); }, 4.0f)) << "and gives the view back";
+    ASSERT_TRUE(Until([&] { return all(Rescued::Rescued); }, 40.0f));
+    Seconds(0.5f);
+    EXPECT_EQ(rescue->GetProgressValue(), 2);
+    EXPECT_EQ(rescue->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
+    EXPECT_EQ(rescue->GetRescuedCrew(true), nullptr);
+    EXPECT_EQ(passengers->GetAllPassengers().size(), aboard + 2);
+
+    const std::shared_ptr<MissionObjective> record = rescue->GetRecord();
+    manager->ReturnToShip();
+    ASSERT_TRUE(Until([] { return !AwayTeamManager::IsAwayTeamMode(); }, 5.0f));
+    Seconds(0.5f);
+    EXPECT_EQ(record->GetCurrentObjectiveState(), MissionObjectiveState::Complete) << "the count never falls";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -230,6 +365,44 @@ TEST_F(ShippedAwayEnemies, TheAwayCameraFollowsTheSelectedMemberAndZoomsOutToThe
     wheel(-1.0f);
     wheel(-1.0f);
     EXPECT_TRUE(framed("Cells"));
+
+    // Into the barracks, its sensor calls two more up through the barracks pod after its
+    // countdown; meanwhile the second member throws the cells' lever, which shuts the corridor's
+    // turret down.
+    auto* turret = runtime.FindObjectOfType<AwayTeamEnemyTurret>();
+    ASSERT_TRUE(turret && turret->IsFullyEnabled());
+    CharacterAvatar* second = team[1].Get();
+    auto* lever = runtime.FindObjectOfType<AwayTeamSwitchableInteractive>();
+    ASSERT_NE(lever, nullptr);
+    const InteractiveItem::InteractionOption* use = lever->GetInteraction(second);
+    ASSERT_NE(use, nullptr);
+    second->GetInMissionController()->GiveInteractionOrder(lever->CreateContract(second, *use));
+    const size_t before = Enemies().size();
+    member->GetInstructionRunner()->QueueAction(
+        std::make_shared<CharacterInstructionWalkToLocation>(member, engine::Vector3{8, 0, 10},
+                                                             manager->GetWalkCollider()->GetNavMeshArea(), false),
+        true);
+    ASSERT_TRUE(Until([&] { return Enemies().size() >= before + 2; }, 15.0f)) << "the reinforcements rise";
+    ASSERT_TRUE(Until([&] { return !turret->IsFullyEnabled(); }, 20.0f)) << "the lever shuts the turret down";
+}
+
+TEST_F(ShippedAwayEnemies, BackAboardWithThePrisonersStillInTheirCellsFailsTheRescue) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M20", 1));
+    PassengerSpawner* passengers = PassengerSpawner::Instance();
+    ASSERT_NE(passengers, nullptr);
+    const size_t aboard = passengers->GetAllPassengers().size();
+    ASSERT_NO_FATAL_FAILURE(LandAndSendTheTeamIn());
+    auto* rescue = runtime.FindObjectOfType<MissionObjectiveAwayTeamRescue>();
+    ASSERT_NE(rescue, nullptr);
+    const std::shared_ptr<MissionObjective> record = rescue->GetRecord();
+    Seconds(0.5f);
+    EXPECT_EQ(record->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    AwayTeamManager::Instance()->ReturnToShip();
+    ASSERT_TRUE(Until([] { return !AwayTeamManager::IsAwayTeamMode(); }, 5.0f));
+    Seconds(0.5f);
+    EXPECT_EQ(record->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
+    EXPECT_EQ(passengers->GetAllPassengers().size(), aboard) << "nobody freed, nobody aboard";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

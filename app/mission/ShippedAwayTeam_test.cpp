@@ -30,6 +30,8 @@
 #include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/ship/hacking/HackableObject.h"
 #include "game/ship/interaction/CarryableItem.h"
+#include "game/control/panels/LockableSkillRechargeButton.h"
+#include "game/ship/stations/SystemTimedSkill.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
@@ -278,8 +280,14 @@ TEST_F(ShippedAwayTeam, RepairingThePowerHackingTheVaultAndBringingBothArtifacts
                    m == AwayTeamStationHackable::HackCompleteMessage::HackSuccess;
         },
         12.0f));
-    console->InstantAutoHack();
-    EXPECT_TRUE(console->GetHackable()->IsHacked());
+    // The panel aimed the level's shared auto-hack at this console; run to its end it hacks it.
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    SystemTimedSkill& autoHack = manager->GetAutoHackSkillRecharge();
+    ASSERT_NE(view->m_autoHackButton.Get(), nullptr);
+    EXPECT_EQ(view->m_autoHackButton->m_skillTimer, &autoHack) << "the panel's button drives the shared skill";
+    autoHack.StartSkill(1.0f, 10.0f, nullptr);
+    EXPECT_TRUE(manager->IsRunningAutohack(console));
+    ASSERT_TRUE(Until([&] { return console->GetHackable()->IsHacked(); }, 2.0f));
     Seconds(0.5f);
     EXPECT_FALSE(door->IsLocked());
     EXPECT_TRUE(door->IsOpen());

@@ -59,6 +59,8 @@ TEST_F(WindowedAwayTeam, TheTeamStandsOnTheOutpostsDeckAndTheShipReturnsAfter) {
     ASSERT_NO_FATAL_FAILURE(LandAndGather());
     AwayTeamManager* manager = AwayTeamManager::Instance();
     ASSERT_EQ(manager->GetCurrentTeamSelection().size(), 3u);
+    // The docking panel shows the briefing and a crew card per place.
+    ASSERT_TRUE(Shot("docking_panel.png"));
     manager->GoToAwayTeamMission(false);
     ASSERT_TRUE(FramesUntil([] { return AwayTeamManager::IsAwayTeamMode(); }, 150));
     // The away camera frames the whole outpost, as a scripted framing would, so the vault is in view.

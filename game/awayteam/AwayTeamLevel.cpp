@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshGeometry.h"
 #include "engine/physics/Collider.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/inputs/AwayTeamFloorCodeDisplay.h"
@@ -15,6 +16,7 @@ void AwayTeamLevel::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_packMuleSpawnPoint", m_packMuleSpawnPoint);
     engine::Field(v, "m_startingPositions", m_startingPositions);
     engine::Field(v, "m_rescuePositions", m_rescuePositions);
+    engine::Field(v, "m_navMeshGeometry", m_navMeshGeometry);
     engine::Field(v, "m_optimisedHierarchy", m_optimisedHierarchy);
     engine::Field(v, "m_unoptimisedHierarchy", m_unoptimisedHierarchy);
     engine::Field(v, "m_optimisedClusterMeshNamePrefix", m_optimisedClusterMeshNamePrefix);

@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class NavMeshGeometry;
 }  // namespace engine
 
 class AwayTeamLevel : public engine::Component {
@@ -40,6 +41,8 @@ public:
     engine::Handle<engine::Transform> m_packMuleSpawnPoint;
     std::vector<engine::Handle<engine::Transform>> m_startingPositions;
     std::vector<engine::Handle<engine::Transform>> m_rescuePositions;
+    // The level's own walking floor, laid into the away navigation area when the team goes in.
+    engine::NavMeshGeometry* m_navMeshGeometry = nullptr;
     engine::Handle<engine::GameObject> m_optimisedHierarchy;
     engine::Handle<engine::GameObject> m_unoptimisedHierarchy;
     std::string m_optimisedClusterMeshNamePrefix = "Assets/_DLC02/Meshes/Environment/ClusterMeshes/{0}";

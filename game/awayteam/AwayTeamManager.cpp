@@ -10,12 +10,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/routines/RoutineAwaitables.h"
 #include "game/awayteam/AwayTeamAlarm.h"
+#include "game/awayteam/AwayTeamCameraOverride.h"
 #include "game/awayteam/AwayTeamCharacterEdgeMarker.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/GearPackMule.h"
+#include "game/awayteam/objects/AwayTeamStationHackable.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/hub/PlayerShipSource.h"
 #include "game/control/spawner/CrewSpawner.h"
@@ -135,6 +139,38 @@ AwayTeamManager::~AwayTeamManager() { SetMode(false); }
 void AwayTeamManager::Awake() {
     QuickFindSingleton(this);
     SetMode(false);
+    m_autoHackSkillRecharge.SetStartCondition([this] { return CanStartAutohack(); });
+    m_autoHackSkillRecharge.OnStart.Subscribe([this] {
+        if (!m_targetAutohackStation) return;
+        m_stationAutohackRunningOn = m_targetAutohackStation.Get();
+        engine::Audio::PostEvent("HACKING_TRANSMIT_BEGIN", &GetGameObject());
+    });
+    m_autoHackSkillRecharge.OnCancel.Subscribe([this] {
+        if (!m_stationAutohackRunningOn) return;
+        engine::Audio::PostEvent("HACKING_TRANSMIT_STOP", &GetGameObject());
+        m_stationAutohackRunningOn = nullptr;
+    });
+    m_autoHackSkillRecharge.OnFinish.Subscribe([this] {
+        AwayTeamStationHackable* console = m_stationAutohackRunningOn.Get();
+        if (!console) return;
+        engine::Audio::PostEvent("HACKING_TRANSMIT_STOP", &GetGameObject());
+        engine::Audio::PostEvent("HACKING_SUCCESS", &GetGameObject());
+        m_stationAutohackRunningOn = nullptr;
+        console->InstantAutoHack();
+    });
+}
+
+void AwayTeamManager::SetAutohackTargetStation(AwayTeamStationHackable* console) { m_targetAutohackStation = console; }
+
+bool AwayTeamManager::CanStartAutohack() const { return !m_stationAutohackRunningOn; }
+
+bool AwayTeamManager::IsRunningAutohack(const AwayTeamStationHackable* console) const {
+    return console && m_autoHackSkillRecharge.GetCurrentState() == SystemTimedSkill::SkillState::Running &&
+           m_stationAutohackRunningOn.Get() == console;
+}
+
+void AwayTeamManager::CancelAutohackOn(const AwayTeamStationHackable* console) {
+    if (IsRunningAutohack(console)) m_autoHackSkillRecharge.CancelSkill();
 }
 
 void AwayTeamManager::VisitFields(engine::FieldVisitor& v) {
@@ -177,6 +213,10 @@ AwayTeamMissionObjectiveOptionalCounter* AwayTeamManager::GetAwayTeamPodObjectiv
 AwayTeamRoomArea* AwayTeamManager::GetReturnToShipArea() const { return m_returnToShipArea.Get(); }
 LandableStation* AwayTeamManager::GetRelatedLandableStation() const { return m_currentLandableStation.Get(); }
 engine::GameObject* AwayTeamManager::GetPackMule() const { return m_packMuleObject.Get(); }
+
+AwayTeamCameraOverride* AwayTeamManager::GetCameraController() const {
+    return dynamic_cast<AwayTeamCameraOverride*>(m_cameraController.Get());
+}
 
 engine::Transform* AwayTeamManager::GetLevelTransform() const {
     if (AwayTeamLevel* level = m_level.Get()) return &level->GetTransform();
@@ -248,6 +288,7 @@ engine::Routine AwayTeamManager::WaitForSecondsUnpaused(float seconds) {
 void AwayTeamManager::OnDisable() { EndCutscenePause(); }
 
 void AwayTeamManager::Update() {
+    m_autoHackSkillRecharge.Update(static_cast<float>(engine::Time::DeltaTime()));
     ShipSystems* ship = PlayerShip();
     if (!m_isAwayTeamMode) {
         if (!ship) return;
@@ -390,6 +431,12 @@ void AwayTeamManager::SwitchOver() {
     SetActive(m_cameraHierarchy, true);
 
     m_level = level;
+    // Each level walks on its own floor; it is laid before the level's doors mark their obstacles.
+    if (engine::NavMeshGeometry* floor = level->m_navMeshGeometry)
+        if (engine::NavMeshSurface* surface =
+                m_boardingNavMesh ? m_boardingNavMesh->GetComponent<engine::NavMeshSurface>() : nullptr;
+            surface && surface->GetGeometry() != floor)
+            surface->SetGeometry(floor);
     levelObject->SetActive(true);
     ship->GetGameObject().SetActive(false);
     SetActive(m_shipNavMesh, false);

@@ -16,6 +16,7 @@
 #include "engine/routines/Routine.h"
 #include "game/frame/core/GameSpeedTimeManager.h"
 #include "game/frame/core/Singleton.h"
+#include "game/ship/stations/SystemTimedSkill.h"
 #include "game/ship/navigation/WalkCollider.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class GameObject;
 class Template;
 }  // namespace engine
 class AwayTeamAlarm;
+class AwayTeamCameraOverride;
+class AwayTeamStationHackable;
 class AwayTeamMissionObjectiveOptionalCounter;
 class AwayTeamLevel;
 class AwayTeamRoomArea;
@@ -100,6 +103,19 @@ public:
     // Game time that stands still while a popup shows and runs at real speed during a cutscene pause.
     engine::Routine WaitForSecondsUnpaused(float seconds);
 
+    // The away team's view, for the level's scripted framings; none until a view signs up.
+    AwayTeamCameraOverride* GetCameraController() const;
+    void SetCameraController(engine::Component* controller) { m_cameraController = controller; }
+
+    // The auto-hack skill shared by the level's consoles: it runs on the console last set as its
+    // target and, when it completes, hacks that console at once.
+    SystemTimedSkill& GetAutoHackSkillRecharge() { return m_autoHackSkillRecharge; }
+    void SetAutohackTargetStation(AwayTeamStationHackable* console);
+    bool CanStartAutohack() const;
+    bool IsRunningAutohack(const AwayTeamStationHackable* console) const;
+    // The console's seat emptied: an auto-hack running on it stops.
+    void CancelAutohackOn(const AwayTeamStationHackable* console);
+
     // Warps the member to the station's standing point and orders it to use the station.
     static void WarpToAndInteractWithStation(CharacterAvatar& member, Station& station);
 
@@ -125,6 +141,11 @@ public:
     engine::Handle<engine::Transform> m_edgeMarkerHierarchy;
     // Without a level in play, the level's root as the ship and effects read it.
     engine::Handle<engine::Transform> m_levelTransform;
+    // A component implementing AwayTeamCameraOverride; the handle empties with it.
+    engine::Handle<engine::Component> m_cameraController;
+    SystemTimedSkill m_autoHackSkillRecharge;
+    engine::Handle<AwayTeamStationHackable> m_targetAutohackStation;
+    engine::Handle<AwayTeamStationHackable> m_stationAutohackRunningOn;
 
 private:
     engine::Routine DoGoToAwayTeam(bool debugSkip);

@@ -5,13 +5,17 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/text/Utf16.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/campaign/CampaignMissionData.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/hub/PlayerShipSource.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/navigation/ShipLandingPlace.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/startup/CurrentGameState.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/localisation/ProcessedString.h"
 #include "game/interface/localisation/TextSetter.h"
@@ -24,18 +28,19 @@ using Objects = std::vector<engine::Handle<engine::GameObject>>;
 void Show(const Objects& objects, size_t place, bool shown) {
     if (place < objects.size() && objects[place]) objects[place]->SetActive(shown);
 }
-std::u16string Utf16(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 }  // namespace
 
 void StationPanelAwayTeamDocking::VisitFields(engine::FieldVisitor& v) {
     StationPanel::VisitFields(v);
     engine::Field(v, "m_goToAwayTeamButton", m_goToAwayTeamButton);
+    engine::Field(v, "m_roleDisplays", m_roleDisplays);
     engine::Field(v, "m_nameTextMesh", m_nameTextMesh);
     engine::Field(v, "m_crewMemberActiveHierarchy", m_crewMemberActiveHierarchy);
     engine::Field(v, "m_crewMemberMissingHierarchy", m_crewMemberMissingHierarchy);
     engine::Field(v, "m_rareHierarchy", m_rareHierarchy);
     engine::Field(v, "m_ultraRareHierarchy", m_ultraRareHierarchy);
     engine::Field(v, "m_legendaryHierarchy", m_legendaryHierarchy);
+    engine::Field(v, "m_briefingText", m_briefingText);
 }
 
 void StationPanelAwayTeamDocking::Awake() {
@@ -43,6 +48,16 @@ void StationPanelAwayTeamDocking::Awake() {
     m_characterAvatarSet.resize(manager ? manager->GetMaxAwayTeamSize() : 3);
     if (UISelectable* go = m_goToAwayTeamButton.Get())
         go->OnClick.Subscribe(this, &StationPanelAwayTeamDocking::GoToAwayTeam);
+}
+
+void StationPanelAwayTeamDocking::OnEnable() {
+    StationPanel::OnEnable();
+    TextSetter* briefing = m_briefingText.Get();
+    if (!briefing) return;
+    const CurrentGameState* state = CurrentGameState::Instance();
+    const CurrentGameState::CurrentMissionInfo* info = state ? state->GetCurrentMissionData() : nullptr;
+    auto* mission = info ? dynamic_cast<CampaignMissionData*>(info->m_campaignMissionData) : nullptr;
+    briefing->SetText(mission ? mission->GetBriefingText(info->m_seed) : ProcessedString::Empty());
 }
 
 void StationPanelAwayTeamDocking::Update() { Refresh(); }
@@ -79,8 +94,10 @@ void StationPanelAwayTeamDocking::Refresh(const std::vector<engine::Handle<Chara
         if (m_characterAvatarSet[i].Get() == member) continue;
         m_characterAvatarSet[i] = member;
         CrewMemberData* data = member->GetCrewMemberData();
+        if (BattleStationCrewPanel* card = i < m_roleDisplays.size() ? m_roleDisplays[i].Get() : nullptr; card && data)
+            card->SetUp(static_cast<int>(i), *data);
         if (TextSetter* name = i < m_nameTextMesh.size() ? m_nameTextMesh[i].Get() : nullptr; name && data)
-            name->SetText(ProcessedString::Make(Utf16(data->GetSecondName())));
+            name->SetText(ProcessedString::Make(engine::Utf16::FromUtf8(data->GetSecondName())));
         const CrewMemberData::Rarity rarity = data ? data->GetRarity() : CrewMemberData::Rarity::Normal;
         Show(m_rareHierarchy, i, rarity == CrewMemberData::Rarity::Rare);
         Show(m_ultraRareHierarchy, i, rarity == CrewMemberData::Rarity::UltraRare);

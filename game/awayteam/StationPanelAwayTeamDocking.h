@@ -1,4 +1,5 @@
-// The panel shown while an away team may leave: one place per team member, filled by the healthy
+// The panel shown while an away team may leave: the mission's briefing, one place per team member
+// (a crew card with role and portrait, the surname and the rarity frame), filled by the healthy
 // crew gathered in the cargo bay, and the go button, which works only while the team is full and
 // the ship is landed.
 #pragma once
@@ -11,6 +12,7 @@
 namespace engine {
 class GameObject;
 }
+class BattleStationCrewPanel;
 class CharacterAvatar;
 class TextSetter;
 class UISelectable;
@@ -19,6 +21,7 @@ class StationPanelAwayTeamDocking : public StationPanel {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void SetUpInternal(CharacterAvatar* forCharacter, Station* forStation) override { Refresh(); }
     bool IsExpanded() const override { return true; }
@@ -31,12 +34,14 @@ public:
     CharacterAvatar* GetShown(int place) const;
 
     engine::Handle<UISelectable> m_goToAwayTeamButton;
+    std::vector<engine::Handle<BattleStationCrewPanel>> m_roleDisplays;
     std::vector<engine::Handle<TextSetter>> m_nameTextMesh;
     std::vector<engine::Handle<engine::GameObject>> m_crewMemberActiveHierarchy;
     std::vector<engine::Handle<engine::GameObject>> m_crewMemberMissingHierarchy;
     std::vector<engine::Handle<engine::GameObject>> m_rareHierarchy;
     std::vector<engine::Handle<engine::GameObject>> m_ultraRareHierarchy;
     std::vector<engine::Handle<engine::GameObject>> m_legendaryHierarchy;
+    engine::Handle<TextSetter> m_briefingText;
 
 private:
     std::vector<engine::Handle<CharacterAvatar>> m_characterAvatarSet;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
+#include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
 #include "game/crew/testing/OnBoardCombatTestWorld.h"
 #include "game/interface/interaction/UISelectable.h"
 
@@ -72,6 +73,18 @@ TEST_F(DockingPanel, AMemberLeavingEmptiesItsPlaceAtOnceAndTheOthersMoveUp) {
     EXPECT_EQ(panel->GetShown(2), nullptr);
     EXPECT_TRUE(Shown(panel->m_crewMemberMissingHierarchy, 2));
     EXPECT_FALSE(go->IsInteractionEnabled());
+}
+
+TEST_F(DockingPanel, EachPlacesCrewCardShowsItsMemberAndFollowsAMoveUp) {
+    std::vector<BattleStationCrewPanel*> cards;
+    for (int i = 0; i < 3; ++i) {
+        cards.push_back(Child(&panel->GetGameObject(), "Card")->AddComponent<BattleStationCrewPanel>());
+        panel->m_roleDisplays.emplace_back(cards.back());
+    }
+    panel->Refresh(Team{members[0], members[1], members[2]}, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cards[i]->GetCrewMember(), members[i]->GetCrewMemberData());
+    panel->Refresh(Team{members[0], members[2]}, 3);
+    EXPECT_EQ(cards[1]->GetCrewMember(), members[2]->GetCrewMemberData()) << "the card follows the member who moved up";
 }
 
 TEST_F(DockingPanel, GoWhileNotLandedDoesNothing) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the away-level enemies' templates (content/templates/awayteam/enemies/<Enemy>.json) from
-the table below. Each is built on a boarder's template (the android boarder, or the bomb bot for the
+the table below, and the trapped passenger's (content/templates/awayteam/AwayPassenger.json). Each is built on a boarder's template (the android boarder, or the bomb bot for the
 bomb bot): the same body, health, collider, weapon and voice, with the away brain and its field-of-view
 finder in place of the boarder's brain and without the jetpack. Run it again after changing the
 table; with --check it writes nothing and fails when a committed file differs from what it would
@@ -33,6 +33,11 @@ ENEMIES = {
                    {"m_damageable": {"object": "", "component": "DamageableStandard"}, "m_stunTime": 3.0}, 1.5),
 }
 BOARDER_BRAINS = ("EnemyAndroidBoarderController",)
+# A tap on an enemy orders an attack from wherever the member stands, so its one standing point
+# takes the member at any distance.
+ORDER_FROM_ANYWHERE = 1000.0
+PASSENGER = "templates/crew/Passenger.json"
+AWAY_PASSENGER = "templates/awayteam/AwayPassenger.json"
 JETPACK_NODES = ("JetpackFlame", "JetpackExhaust")
 
 
@@ -70,7 +75,19 @@ def enemy(name, spec, content):
     component(root, "CharacterHealthState")["fields"]["m_startingHealth"] = health
     if brain.endswith("Juggernaut"):
         component(root, "CharacterMovementController")["fields"]["m_isJuggernautMovement"] = True
+    root["components"].append({"type": "AwayTeamReravidInteractive", "fields": {
+        "m_thisTarget": {"object": "", "component": "CharacterAvatar"},
+        "m_interactionStartPositions": [{"object": "OrderFrom", "component": "InteractionPosition"}],
+        "m_selectableItem": {"object": "Pick", "component": "InteractiveItemUISelectable"},
+        "m_isAttackCursorType": True}})
     root["children"] = [c for c in root.get("children", []) if c["name"] not in JETPACK_NODES]
+    root["children"] += [
+        {"name": "OrderFrom", "components": [{"type": "InteractionPosition", "fields": {
+            "m_nearnessThreshold": ORDER_FROM_ANYWHERE}}]},
+        # The body's own box takes the tap.
+        {"name": "Pick", "components": [{"type": "InteractiveItemUISelectable", "fields": {
+            "shouldCheckSpecificCollider": True,
+            "m_expectedCollider": {"object": "", "component": "BoxCollider"}}}]}]
     for child in root["children"]:
         if child["name"] == "Graphics":
             component(child, "ModelPlacement")["fields"]["m_tint"] = tint
@@ -79,8 +96,24 @@ def enemy(name, spec, content):
     return {"root": root}
 
 
+def away_passenger(content):
+    """A passenger trapped on an away level: the ship's passenger with the away rescue behaviour
+    in place of the one that wanders the ship."""
+    with open(os.path.join(content, PASSENGER), encoding="utf-8") as f:
+        root = copy.deepcopy(json.load(f)["root"])
+    root["name"] = "AwayPassenger"
+    root["components"] = [c for c in root["components"] if c["type"] != "PassengerDefaultBehaviour"]
+    root["components"].append({"type": "AwayTeamRescuablePassengerDefaultBehaviour", "fields": {
+        "m_avatar": {"object": "", "component": "CharacterAvatar"},
+        "m_animator": {"object": "Graphics", "component": "Animator"},
+        "m_topBarSpeaker": {"object": "", "component": "TopBarSpeakerAvatar"}}})
+    return {"root": root}
+
+
 def outputs(content):
-    return {enemy_path(name): dump(enemy(name, spec, content)) for name, spec in ENEMIES.items()}
+    files = {enemy_path(name): dump(enemy(name, spec, content)) for name, spec in ENEMIES.items()}
+    files[AWAY_PASSENGER] = dump(away_passenger(content))
+    return files
 
 
 if __name__ == "__main__":

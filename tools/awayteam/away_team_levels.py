@@ -147,8 +147,52 @@ LEVELS["Outpost02"] = {
     "guards": [("CellGuard", "AwayGuardAlien", -8.0, 13.5, (0.0, -1.0)),
                ("BarracksJuggernaut", "Juggernaut", 8.0, 13.0, (0.0, -1.0)),
                ("BarracksBombBot", "AwayBombBot", 10.5, 7.0, (-1.0, 0.0))],
+    # Stepping into the barracks calls up two more from its pod; the lever in the cells shuts the
+    # corridor's turret down.
+    "triggers": [("BarracksSensor", 8.0, 10.0, 5.0, ["CallReinforcements"])],
+    "mechanisms": [("CallReinforcements", "AwayTeamMechanismSpawnEnemies",
+                    {"m_podSpawns": [{"m_pod": "pod:PodBarracks", "m_numToSpawnFromPod": 2, "m_spawnDelay": 2.0}]}),
+                   ("TurretOff", "AwayTeamMechanismActivateTurret",
+                    {"m_turrets": ["turret:CorridorTurret"], "m_flipLogic": True})],
+    "levers": [("TurretLever", -5.0, 10.0, -90.0, 2.0, ["TurretOff"])],
 }
 STATIONS["GarrisonStation"] = ["Outpost02"]
+
+# The prison: two people held in a locked cell block. The lever in the corridor opens the cells and
+# frees them, while the cell block's power core sits in its rack in the dock; each prisoner walks
+# back to the dock on its own and is seated aboard.
+# A rack: (name, x, z, yaw, the item it holds from the start or None, mechanisms on while it is full).
+# A lever: (name, x, z, yaw, seconds to throw, mechanisms it switches).
+# A prisoner: (name, x, z, release mechanism, may leave by pod, seconds it stands after its release).
+LEVELS["Outpost03"] = {
+    "rooms": [("Dock", 0.0, 0.0, 2, 2, True), ("Corridor", 0.0, 10.0, 2, 3, False),
+              ("Cells", -8.0, 12.0, 2, 2, False)],
+    "doorways": [("Dock", "Corridor"), ("Corridor", "Cells")],
+    "starts": [(-1.5, -1.0), (0.0, -1.0), (1.5, -1.0)],
+    "mule": (0.0, -3.0),
+    "rescue": [(-1.5, 2.0), (1.5, 2.0)],
+    "doors": [("CellDoor", "Corridor", "Cells", True)],
+    "mechanisms": [("CellsGate", "AwayTeamMechanismMultipleCounter",
+                    {"m_counterToHitForOn": 2, "m_mechanismsToFire": ["->OpenCells"]}),
+                   ("OpenCells", "AwayTeamMechanismMultiple",
+                    {"m_mechanismsToFire": ["->UnlockCells", "->FreePrisoners", "->ShowCells"]}),
+                   ("ShowCells", "AwayTeamMechanismOverrideCamera",
+                    {"m_duration": 3.0, "m_cameraOverrideNodes": ["room:Cells"], "m_cameraOverrideNodeRadius": 6.0}),
+                   ("UnlockCells", "AwayTeamMechanismOpenDoor",
+                    {"m_door": "door:CellDoor", "m_alsoSetLockedOrUnlocked": True}),
+                   ("FreePrisoners", "AwayTeamMechanismRescueNPC", {"m_flipLogic": True})],
+    "levers": [("CellLever", 3.0, 10.0, -90.0, 2.0, ["CellsGate"])],
+    "artifacts": [("PowerCore", 3.0, 2.5)],
+    "racks": [("CorePowerRack", 3.0, 3.2, 180.0, "PowerCore", ["CellsGate"])],
+    # A smouldering fire in the corridor's far corner, and an extinguisher left by the door.
+    "fires": [("CorridorFire", 3.0, 15.0, 0.3)],
+    # Gear lying about: (name, template, x, z).
+    "gear": [("Extinguisher", "templates/gear/FireExtinguisher.json", 2.5, 6.0)],
+    "prisoners": [("PrisonerA", -9.5, 13.5, "FreePrisoners", False, 3.0),
+                  ("PrisonerB", -6.5, 13.5, "FreePrisoners", False, 3.0)],
+    "rescue_objective": "awayteam_outpost03_objective_rescue",
+}
+STATIONS["PrisonStation"] = ["Outpost03"]
 ENEMY_TEMPLATE = "templates/awayteam/enemies/%s.json"
 POD_MODEL = "models/awayteam/OutpostPlateFrame.gltf"
 TURRET_MODEL = "models/ShieldGenerator.gltf"
@@ -352,7 +396,10 @@ def level(name, layout):
     refs = {"door": ("Doorways/", "AwayTeamOpenableDoor", doors),
             "alarm": ("Alarms/", "AwayTeamAlarm", {a[0] for a in layout.get("alarms", [])}),
             "timer": ("Timers/", "AwayTeamForcedReturnTimer", {t[0] for t in layout.get("return_timers", [])}),
-            "station": ("Stations/", "AwayTeamStation", {st[0] for st in layout.get("stations", [])})}
+            "station": ("Stations/", "AwayTeamStation", {st[0] for st in layout.get("stations", [])}),
+            "room": ("Rooms/", None, set(rooms)),
+            "pod": ("Enemies/Pods/", "AwayTeamEnemySpawnPod", {p[0] for p in layout.get("pods", [])}),
+            "turret": ("Enemies/Turrets/", "AwayTeamEnemyTurret", {t[0] for t in layout.get("turrets", [])})}
     mechanisms = [mechanism_node(m, mechanism_names, refs, name) for m in layout.get("mechanisms", [])]
     mechanisms += [{"name": oname, "components": [{"type": "MissionObjectiveAwayTeamMechanism", "fields": {
         "m_objectiveText": key, "m_isCounter": count > 1, "m_counterValue": count}}]}
@@ -366,7 +413,12 @@ def level(name, layout):
     crates = [crate_node(p) for p in layout.get("crates", [])]
     barrels = [barrel_node(b) for b in layout.get("barrels", [])]
     fires = [fire_node(f) for f in layout.get("fires", [])]
+    levers = [lever_node(lv, mechanism_names, name) for lv in layout.get("levers", [])]
+    racks = [rack_node(rk, {a[0] for a in layout.get("artifacts", [])}, mechanism_names, name)
+             for rk in layout.get("racks", [])]
     objectives = []
+    if layout.get("prisoners"):
+        objectives.append(rescue_objective_node(layout, mechanism_names, name))
     if layout.get("artifacts_objective"):
         if layout.get("cargo_hold") not in rooms:
             raise SystemExit("%s: the artifacts need a cargo hold room" % name)
@@ -382,6 +434,7 @@ def level(name, layout):
         "m_packMuleSpawnPoint": {"object": "PackMuleSpawn"},
         "m_startingPositions": [{"object": "StartingPositions/" + s["name"]} for s in starts],
         "m_rescuePositions": [{"object": "RescuePositions/" + r["name"]} for r in rescues],
+        "m_navMeshGeometry": navigation_path(name),
         "m_unoptimisedHierarchy": {"object": "Tiles"}}}],
         "children": [{"name": "Tiles", "children": tiles}, {"name": "Rooms", "children": room_nodes},
                      {"name": "Doorways", "children": doorway_nodes}, {"name": "Plates", "children": plates},
@@ -395,6 +448,13 @@ def level(name, layout):
                      {"name": "Objectives", "children": objectives},
                      {"name": "StartingPositions", "children": starts},
                      {"name": "RescuePositions", "children": rescues}, mule] +
+        ([{"name": "Levers", "children": levers}] if levers else []) +
+        ([{"name": "Racks", "children": racks}] if racks else []) +
+        ([{"name": "Gear", "children": [{"name": g[0], "template": g[1], "active": True, "position": [g[2], 0.0, g[3]]}
+                                        for g in layout["gear"]]}] if layout.get("gear") else []) +
+        ([{"name": "Prisoners", "children": [{"name": pr[0], "position": [pr[1], 0.0, pr[2]],
+                                              "rotation": [0.0, 180.0, 0.0]} for pr in layout["prisoners"]]}]
+         if layout.get("prisoners") else []) +
         ([enemies_node(name, layout)] if ENEMY_KEYS & set(layout) else [])}}
 
 
@@ -513,19 +573,21 @@ def plate_node(plate, linked, known, level_name):
 
 
 def reference(value, refs, level_name):
-    """"door:Name", "alarm:Name", "timer:Name": the named level object's component."""
+    """"door:Name", "alarm:Name", "timer:Name"...: the named level object's component ("room:Name"
+    names the room's node itself)."""
     kind, _, target = value.partition(":")
     folder, component, known = refs[kind]
     if target not in known:
         raise SystemExit("%s: no %s %s" % (level_name, kind, target))
-    return {"object": folder + target, "component": component}
+    return {"object": folder + target, "component": component} if component else {"object": folder + target}
 
 
-def mechanism_node(mechanism, known, refs, level_name):
-    mname, kind, fields = mechanism
+def mechanism_fields(fields, known, refs, level_name):
     out = {}
     for key, value in fields.items():
-        if isinstance(value, list) and all(v.startswith("->") for v in value):
+        if isinstance(value, list) and value and all(isinstance(v, dict) for v in value):
+            out[key] = [mechanism_fields(v, known, refs, level_name) for v in value]
+        elif isinstance(value, list) and all(v.startswith("->") for v in value):
             out[key] = links([v[2:] for v in value], known, level_name)
         elif isinstance(value, list):
             out[key] = [reference(v, refs, level_name) for v in value]
@@ -533,7 +595,12 @@ def mechanism_node(mechanism, known, refs, level_name):
             out[key] = reference(value, refs, level_name)
         else:
             out[key] = value
-    return {"name": mname, "components": [{"type": kind, "fields": out}]}
+    return out
+
+
+def mechanism_node(mechanism, known, refs, level_name):
+    mname, kind, fields = mechanism
+    return {"name": mname, "components": [{"type": kind, "fields": mechanism_fields(fields, known, refs, level_name)}]}
 
 
 def alarm_node(alarm, rooms, level_name):
@@ -655,6 +722,59 @@ def repairable_node(r, rooms, known, level_name):
                 {"type": "DamageableStandard", "fields": {}}]},
             model("Broken", PROP_MODELS + "OutpostPowerRelayBroken.gltf"),
             model("Repaired", PROP_MODELS + "OutpostPowerRelay.gltf", False)]}
+
+
+def lever_node(lv, known, level_name):
+    """A lever a member throws by working it a while; each throw flips what it switches."""
+    lname, x, z, yaw, seconds, linked = lv
+    path = "Levers/" + lname
+    fields = usable_fields(path)
+    fields.update({"m_switchTime": seconds, "m_linkedMechanisms": links(linked, known, level_name)})
+    return {"name": lname, "position": [x, 0.0, z], "rotation": [0.0, yaw, 0.0], "components": [
+        {"type": "AwayTeamSwitchableInteractive", "fields": fields}],
+        "children": use_children(path, (0.8, 1.2, 0.6), 1.2) + [
+            {"name": "Model", "scale": [0.5, 0.5, 0.5],
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": CONSOLE_MODEL}}]}]}
+
+
+def rack_node(rk, items, known, level_name):
+    """A one-slot rack that works as a switch: its mechanisms are on while something sits in it."""
+    rname, x, z, yaw, item, linked = rk
+    if item is not None and item not in items:
+        raise SystemExit("%s: no item %s for rack %s" % (level_name, item, rname))
+    path = "Racks/" + rname
+    holder = {"m_rack": {"object": path, "component": "EquipmentRack"},
+              "m_connectedMechanisms": links(linked, known, level_name)}
+    if item is not None:
+        holder["m_initialItemOptional"] = {"object": "Artifacts/" + item, "component": "CarryableItem"}
+    return {"name": rname, "position": [x, 0.0, z], "rotation": [0.0, yaw, 0.0], "components": [
+        {"type": "EquipmentRack", "fields": {
+            "m_interactionStartPositions": [{"object": path + "/InteractionPosition", "component": "InteractionPosition"}],
+            "m_equipmentPositions": [{"object": path + "/Slot0"}],
+            "m_yOffset": 0.9,
+            "m_touchTarget": {"object": path + "/TouchTarget"}}},
+        {"type": "AwayTeamGizmoHolder", "fields": holder}],
+        "children": [{"name": "Slot0", "position": [0.0, 1.0, 0.1]},
+                     {"name": "InteractionPosition", "position": [0.0, 0.0, 0.9],
+                      "components": [{"type": "InteractionPosition"}]},
+                     {"name": "TouchTarget", "position": [0, 0.9, 0]},
+                     {"name": "Model", "scale": [0.6, 0.6, 0.6],
+                      "components": [{"type": "ModelPlacement", "fields": {"m_model": CONSOLE_MODEL}}]}]}
+
+
+def rescue_objective_node(layout, known, level_name):
+    """The rescue: each prisoner is put at its place when the level starts, held until its release
+    mechanism frees it."""
+    setups = []
+    for pname, _, _, release, by_pod, delay in layout["prisoners"]:
+        if release not in known:
+            raise SystemExit("%s: no mechanism %s" % (level_name, release))
+        setups.append({"m_spawnPoint": {"object": "Prisoners/" + pname},
+                       "m_releaseMechanism": {"object": "Mechanisms/" + release,
+                                              "component": "AwayTeamMechanismRescueNPC"},
+                       "m_canEscapeViaPod": by_pod, "m_releaseDelay": delay})
+    return {"name": "Rescue", "components": [{"type": "MissionObjectiveAwayTeamRescue", "fields": {
+        "m_objectiveText": layout["rescue_objective"], "m_rescueSetup": setups}}]}
 
 
 def artifact_node(a):

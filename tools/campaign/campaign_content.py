@@ -232,6 +232,44 @@ EXTRA_TEXTS.update({
                                     "乗員3名を送り込み、ドックへ連れ戻せ。"),
     "awayteam_outpost02_debriefing": ("Raided the garrison", "駐屯基地を強襲した"),
 })
+# The prison run: an away team frees two prisoners, who make their own way aboard.
+MISSIONS["C02_M20"] = (None, 0, ["C01_M01"], [], 3, 1300, 1500, set())
+EXTRA_FIELDS["C02_M20"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M20.json",
+                           "m_isAwayTeamMission": True}
+MISSION_TEXTS["C02_M20"] = (("Cell Block", "独房区画"),
+                            ("Two people are held in a prison station's cell block in Meridian Deep. Land, send a "
+                             "team in, open the cells and see them aboard.",
+                             "メリディアン深淵の監獄ステーションの独房区画に2人が囚われている。着陸し、上陸班を送り込み、"
+                             "独房を開けて2人を船へ連れ帰れ。"),
+                            ("Free the prisoners", "囚人を解放する"))
+EXTRA_TEXTS.update({
+    "awayteam_outpost03_title": ("Cell Block", "独房区画"),
+    "awayteam_outpost03_briefing": ("Two prisoners wait behind the cell block's locked door. The lever in the corridor "
+                                    "opens it; once free they walk to the dock and come aboard.",
+                                    "独房区画の施錠された扉の奥に囚人2人がいる。通路のレバーで扉が開く。解放されると2人は"
+                                    "ドックへ歩き、乗船する。"),
+    "awayteam_outpost03_debriefing": ("Freed the prisoners", "囚人を解放した"),
+    "awayteam_outpost03_objective_rescue": ("Free the prisoners and see them to the dock",
+                                            "囚人を解放し、ドックまで送り届ける"),
+    "mission_objective_away_team_rescue_passenger": ("Rescue the trapped people", "閉じ込められた人々を救出する"),
+    # What a freed prisoner says: thanks, then where it is heading.
+    "awayteam_speech_rescue_speech_01": ("Thank you! I thought nobody was coming.", "ありがとう！誰も来ないと思っていた。"),
+    "awayteam_speech_rescue_speech_02": ("You came for us!", "助けに来てくれたのか！"),
+    "awayteam_speech_rescue_speech_03": ("Finally, the door's open!", "やっと扉が開いた！"),
+    "awayteam_speech_rescue_speech_04": ("I owe you my life.", "命の恩人だ。"),
+    "awayteam_speech_rescue_speech_05": ("Get me out of this place!", "ここから出してくれ！"),
+    "awayteam_speech_rescue_speech_06": ("I can walk. Let's go.", "歩ける。行こう。"),
+    "awayteam_speech_rescue_speech_07": ("Am I glad to see you.", "会えて本当に嬉しい。"),
+    "awayteam_speech_rescue_ship_01": ("I'll head for your ship.", "あなたたちの船へ向かう。"),
+    "awayteam_speech_rescue_ship_02": ("I'll make my way to the dock.", "ドックまで自分で行く。"),
+    "awayteam_speech_rescue_ship_03": ("See you aboard.", "船で会おう。"),
+    "awayteam_speech_rescue_ship_04": ("I know the way back to the dock.", "ドックへの道は分かる。"),
+    "awayteam_speech_rescue_escape_pod_01": ("I'll take an escape pod.", "脱出ポッドを使う。"),
+    "awayteam_speech_rescue_escape_pod_02": ("There's a pod nearby. I'm going.", "近くにポッドがある。行くよ。"),
+    "awayteam_speech_rescue_escape_pod_03": ("Heading for the pods.", "ポッドへ向かう。"),
+    "awayteam_speech_rescue_escape_pod_04": ("I'll launch a pod and meet you out there.", "ポッドで脱出して外で落ち合おう。"),
+    "awayteam_speech_rescue_escape_pod_05": ("A pod will get me out.", "ポッドで脱出する。"),
+})
 EXTRA_TEXTS.update({
     "awayteam_outpost01_title": ("Outpost Call", "前哨基地への寄港"),
     "awayteam_outpost01_briefing": ("The outpost in Meridian Deep has gone silent. Land at its dock, send three crew "

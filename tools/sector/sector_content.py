@@ -1968,6 +1968,25 @@ OBJECTIVES["C02_M13"] = [
         "m_otherObjective": {"object": "", "component": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}}},
     {"type": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}]
 
+# The prison run, C02_M20: an away-team mission to the prison station in Meridian Deep, where two
+# people are held in a locked cell block; the team frees them and they make their own way aboard.
+GENERATED_MISSIONS["C02_M20"] = {
+    "targets": ["MeridianDeep"],
+    "general": ["QuietSector", "DriftingWreckage", "SilentBeacon"],
+    "target": ["C02_M20_Target"],
+    "titles": ["awayteam_outpost03_title"],
+    "briefings": ["awayteam_outpost03_briefing"],
+    "debriefing": "awayteam_outpost03_debriefing",
+}
+AWAY_TEAM_MISSIONS["C02_M20"] = [("templates/awayteam/stations/PrisonStation.json", [
+    ("templates/awayteam/levels/Outpost03.json", "awayteam_outpost03_title", "awayteam_outpost03_briefing",
+     "awayteam_outpost03_debriefing")])]
+OBJECTIVES["C02_M20"] = [
+    {"type": "MissionObjectiveReachAreaDynamic"},
+    {"type": "MissionObjectiveLandAtStationPreAwayTeamDynamic", "fields": {
+        "m_otherObjective": {"object": "", "component": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}}},
+    {"type": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}]
+
 
 def hazard_outputs(files):
     for name in METEORS:

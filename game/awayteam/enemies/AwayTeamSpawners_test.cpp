@@ -12,6 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "game/awayteam/enemies/AwayTeamEnemySpawnPod.h"
 #include "game/awayteam/enemies/AwayTeamEnemyTurret.h"
+#include "game/awayteam/enemies/AwayTeamMechanismActivateTurret.h"
+#include "game/awayteam/enemies/AwayTeamMechanismSpawnEnemies.h"
 #include "game/awayteam/enemies/AwayTeamSpawnGroupTimer.h"
 #include "game/awayteam/enemies/AwayTeamSpawnGroupTimerStaticTimings.h"
 #include "game/awayteam/enemies/AwayTeamSpawnWaves.h"
@@ -155,6 +157,33 @@ TEST_F(AwaySpawners, WavesOfTwoAndThreeComeAfterFourAndEightMoreSecondsThenStop)
     EXPECT_EQ(log.spawns[1].second, 3);
 }
 
+TEST_F(AwaySpawners, ASignalledWaveRaisesEachPodsShareAfterItsDelayAndIgnoresSignalsWhileRunning) {
+    FakePod* slow = Pod(2);
+    FakePod* quick = Pod(1);
+    auto* wave = runtime.CreateGameObject("Reinforcements")->AddComponent<AwayTeamMechanismSpawnEnemies>();
+    wave->m_podSpawns = {{slow, 2, 1.0f}, {quick, 1, 0.0f}};
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            runtime.Step(0.1f);
+            log.now += 0.1f;
+        }
+    };
+    wave->DoSwitchOff();
+    frames(3);
+    EXPECT_TRUE(log.spawns.empty()) << "switched on to spawn, an off does nothing";
+    wave->DoSwitchOn();
+    frames(2);
+    ASSERT_EQ(log.spawns.size(), 1u) << "a delay of 0 raises its enemies at once instead of holding the wave open";
+    EXPECT_EQ(log.spawns[0].second, 1);
+    wave->DoSwitchOn();
+    EXPECT_TRUE(wave->IsSpawning());
+    frames(10);
+    ASSERT_EQ(log.spawns.size(), 2u) << "the second signal started nothing more";
+    EXPECT_EQ(log.spawns[1].second, 2);
+    EXPECT_NEAR(log.spawns[1].first - log.spawns[0].first, 1.0f, 0.25f);
+    EXPECT_FALSE(wave->IsSpawning()) << "done once every pod has had its turn";
+}
+
 TEST_F(AwaySpawners, APodStillLiftingLosesItsShareOfTheBatch) {
     FakePod* busy = Pod(2);
     FakePod* free = Pod(2);
@@ -223,6 +252,29 @@ TEST_F(AwayTurret, LosingPowerSwitchesItsMechanismsOffAndStopsItRegainingItSwitc
     RunFor(2.5f);
     EXPECT_EQ(mechanism->log, "+-+");
     EXPECT_GT(turret->shots.size(), fired) << "back up, it fires again";
+}
+
+TEST_F(AwayTurret, TheTurretMechanismArmsOnAndDisarmsOffUnlessFlippedOrLimitedToOneSignal) {
+    auto* arm = w.runtime.CreateGameObject("Arm", w.scene)->AddComponent<AwayTeamMechanismActivateTurret>();
+    arm->m_turrets = {turret};
+    struct Case {
+        bool flip, onOnly, offOnly;
+        bool before, afterOn, afterOff;
+    };
+    const Case cases[] = {{false, false, false, false, true, false},
+                          {true, false, false, true, false, true},
+                          {false, true, false, false, true, true},
+                          {false, false, true, true, true, false}};
+    for (const Case& c : cases) {
+        arm->m_flipLogic = c.flip;
+        arm->m_switchOnOnly = c.onOnly;
+        arm->m_switchOffOnly = c.offOnly;
+        turret->SetEnabled(c.before);
+        arm->DoSwitchOn();
+        EXPECT_EQ(turret->m_enabled, c.afterOn) << c.flip << c.onOnly << c.offOnly;
+        arm->DoSwitchOff();
+        EXPECT_EQ(turret->m_enabled, c.afterOff) << c.flip << c.onOnly << c.offOnly;
+    }
 }
 
 TEST_F(AwayTurret, ATurretThatStartsDisabledStaysDownUntilEnabled) {

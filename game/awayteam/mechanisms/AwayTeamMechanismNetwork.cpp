@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array<AwayTeamMechanismNetwork::Kind, 35> c_kinds = {{
     {"AwayTeamMechanismActivateAlarm", true},
-    {"AwayTeamMechanismActivateTurret", false},
+    {"AwayTeamMechanismActivateTurret", true},
     {"AwayTeamMechanismAlertTimer", true},
     {"AwayTeamMechanismBreakRepairable", true},
     {"AwayTeamMechanismChangeMaterial", true},
@@ -29,7 +29,7 @@ constexpr std::array<AwayTeamMechanismNetwork::Kind, 35> c_kinds = {{
     {"AwayTeamMechanismMultipleOnStart", true},
     {"AwayTeamMechanismOnOffHierarchies", true},
     {"AwayTeamMechanismOpenDoor", true},
-    {"AwayTeamMechanismOverrideCamera", false},
+    {"AwayTeamMechanismOverrideCamera", true},
     {"AwayTeamMechanismPurgeRooms", true},
     {"AwayTeamMechanismRescueNPC", true},
     {"AwayTeamMechanismRevealMap", true},
@@ -45,7 +45,7 @@ constexpr std::array<AwayTeamMechanismNetwork::Kind, 35> c_kinds = {{
     {"AwayTeamMechanismSetStationActive", true},
     {"AwayTeamMechanismShowCommanderSpeech", true},
     {"AwayTeamMechanismShowTopBarHint", true},
-    {"AwayTeamMechanismSpawnEnemies", false},
+    {"AwayTeamMechanismSpawnEnemies", true},
     {"AwayTeamMechanismToggle", true},
     {"AwayTeamMechanismTriggerOnce", true},
     {"AwayTeamMechanismUnlockDoor", true},

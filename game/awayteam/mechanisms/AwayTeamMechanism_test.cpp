@@ -287,12 +287,11 @@ TEST_F(MechanismNetwork, TheLoadCheckRefusesALinkToNothingAndALoopBackIntoACount
     EXPECT_NE(nothing.find("to nothing"), std::string::npos) << nothing;
 }
 
-TEST_F(MechanismNetwork, TheTableNamesAllThirtyFiveKindsAndWhichAreBuilt) {
+TEST_F(MechanismNetwork, TheTableNamesAllThirtyFiveKindsAndEveryOneIsBuilt) {
     EXPECT_EQ(AwayTeamMechanismNetwork::GetKinds().size(), 35u);
-    ASSERT_NE(AwayTeamMechanismNetwork::FindKind("AwayTeamMechanismMultipleCounter"), nullptr);
-    EXPECT_TRUE(AwayTeamMechanismNetwork::FindKind("AwayTeamMechanismMultipleCounter")->built);
+    for (const AwayTeamMechanismNetwork::Kind& kind : AwayTeamMechanismNetwork::GetKinds())
+        EXPECT_TRUE(kind.built) << kind.name;
     ASSERT_NE(AwayTeamMechanismNetwork::FindKind("AwayTeamMechanismSpawnEnemies"), nullptr);
-    EXPECT_FALSE(AwayTeamMechanismNetwork::FindKind("AwayTeamMechanismSpawnEnemies")->built);
     EXPECT_EQ(AwayTeamMechanismNetwork::FindKind("AwayTeamPressurePlate"), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/awayteam/AwayTeamManager.h"
 #include "game/frame/content/ComparableAsset.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/ship/hacking/HackableObject.h"
@@ -77,6 +78,7 @@ void AwayTeamStationHackable::NotifyOccupiedBy(InteractiveItemUser* character, c
         default:
             break;
     }
+    if (AwayTeamManager* manager = AwayTeamManager::InstanceDontFetch()) manager->CancelAutohackOn(this);
 }
 
 void AwayTeamStationHackable::StartHack() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/AudioLayer.h"
+#include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/mechanisms/AwayTeamMechanismMultipleCounter.h"
 #include "game/awayteam/objects/AwayTeamStationButton.h"
 #include "game/awayteam/objects/AwayTeamStationHackable.h"
@@ -120,6 +121,30 @@ TEST_F(AwayStation, AtSpeedOnePointFiveThreeCodesGiveTwoAcceptsThenTheHackAndOne
     EXPECT_FALSE(console->CanHack());
     console->InstantAutoHack();
     EXPECT_EQ(recorder->log, "+") << "already hacked";
+}
+
+TEST_F(AwayStation, TheSharedAutoHackHacksItsTargetConsoleWhenItCompletesAndStopsWhenTheSeatEmpties) {
+    auto* manager = world.Make<AwayTeamManager>("AwayTeam");
+    SystemTimedSkill& skill = manager->GetAutoHackSkillRecharge();
+    occupant = world.Seat(station, "Hacker");
+    Step();
+    manager->SetAutohackTargetStation(console);
+    ASSERT_TRUE(skill.CanStart());
+    skill.StartSkill(2.0f, 10.0f, nullptr);
+    EXPECT_TRUE(manager->IsRunningAutohack(console));
+    EXPECT_FALSE(manager->CanStartAutohack()) << "one auto-hack at a time";
+    Leave();
+    EXPECT_FALSE(manager->IsRunningAutohack(console)) << "the seat emptied: the hack stops";
+    EXPECT_FALSE(hackable->IsHacked());
+
+    occupant = world.Seat(station, "Hacker");
+    Step();
+    skill.SkipRecharge();
+    skill.StartSkill(2.0f, 10.0f, nullptr);
+    for (float t = 0.0f; t < 2.2f; t += c_step) Step();
+    EXPECT_TRUE(hackable->IsHacked()) << "completed, the console is hacked at once";
+    EXPECT_EQ(recorder->log, "+");
+    EXPECT_FALSE(manager->IsRunningAutohack(console));
 }
 
 TEST_F(AwayStation, LeavingWhileSendingLosesTheConnectionAndAResetConsoleSendsOneOff) {

@@ -3,9 +3,12 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
+#include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/objects/AwayTeamStationHackable.h"
+#include "game/control/panels/LockableSkillRechargeButton.h"
 #include "game/control/panels/comms/CommsStationPanel.h"
 #include "game/control/panels/comms/HackCodeDisplay.h"
+#include "game/crew/catalogues/CrewSkillAbilityBool.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/localisation/TextSetter.h"
 #include "game/interface/widgets/IProgressBar.h"
@@ -36,6 +39,8 @@ void StationPanelAwayTeamStationHackDisplay::VisitFields(engine::FieldVisitor& v
     engine::Field(v, "m_hackStatusCodeRejected", m_hackStatusCodeRejected);
     engine::Field(v, "m_hackStatusHackSuccess", m_hackStatusHackSuccess);
     engine::Field(v, "m_autoHackInProgress", m_autoHackInProgress);
+    engine::Field(v, "m_autoHackButton", m_autoHackButton);
+    engine::Field(v, "m_autoHackSkill", m_autoHackSkill);
     engine::Field(v, "m_hackSymbolInput", m_hackSymbolInput);
     engine::Field(v, "m_hackStatusConnectionLost", m_hackStatusConnectionLost);
     engine::Field(v, "m_hackStatusNoTarget", m_hackStatusNoTarget);
@@ -77,8 +82,14 @@ void StationPanelAwayTeamStationHackDisplay::OnDestroy() {
     m_subscriptions.clear();
 }
 
-void StationPanelAwayTeamStationHackDisplay::Setup(AwayTeamStationHackable* stationHackable, CharacterAvatar*) {
+void StationPanelAwayTeamStationHackDisplay::Setup(AwayTeamStationHackable* stationHackable,
+                                                   CharacterAvatar* forCharacter) {
     m_stationHackable = stationHackable;
+    if (AwayTeamManager* manager = AwayTeamManager::Instance()) {
+        manager->SetAutohackTargetStation(stationHackable);
+        if (LockableSkillRechargeButton* button = m_autoHackButton.Get())
+            button->SetUpForSkill(m_autoHackSkill, forCharacter, &manager->GetAutoHackSkillRecharge(), manager);
+    }
     Refresh();
 }
 
@@ -99,6 +110,8 @@ void StationPanelAwayTeamStationHackDisplay::Refresh() {
     facts.status = static_cast<CommsStationPanel::HackStatus>(console->GetHackStatus());
     facts.message = static_cast<CommsStationPanel::HackMessage>(console->GetHackCompleteMessage());
     facts.enteredSymbols = static_cast<int>(console->GetCurrentlyEnteredHackCode().GetCode().size());
+    const AwayTeamManager* manager = AwayTeamManager::InstanceDontFetch();
+    facts.autoHackRunning = manager && manager->IsRunningAutohack(console);
     const CommsStationPanel::HackView view = CommsStationPanel::ChooseHackView(facts);
     Show(m_hackPreInit, view.preStart);
     Show(m_hackInitialised, !view.preStart);

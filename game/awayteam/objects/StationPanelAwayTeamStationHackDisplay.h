@@ -13,7 +13,9 @@
 
 class AwayTeamStationHackable;
 class CharacterAvatar;
+class CrewSkillAbilityBool;
 class HackCodeDisplay;
+class LockableSkillRechargeButton;
 class IProgressBar;
 class SetActiveWrapper;
 class TextSetter;
@@ -41,6 +43,9 @@ public:
     engine::Handle<SetActiveWrapper> m_hackStatusCodeRejected;
     engine::Handle<SetActiveWrapper> m_hackStatusHackSuccess;
     engine::Handle<SetActiveWrapper> m_autoHackInProgress;
+    // The level's shared auto-hack, aimed at this console while the panel shows it.
+    engine::Handle<LockableSkillRechargeButton> m_autoHackButton;
+    const CrewSkillAbilityBool* m_autoHackSkill = nullptr;
     engine::Handle<SetActiveWrapper> m_hackSymbolInput;
     engine::Handle<SetActiveWrapper> m_hackStatusConnectionLost;
     engine::Handle<SetActiveWrapper> m_hackStatusNoTarget;

@@ -9,6 +9,7 @@
 #include "game/awayteam/rescue/AwayTeamRescuablePassengerDefaultBehaviour.h"
 #include "game/awayteam/rescue/CharacterInstructionAwayTeamRescuablePassengerEscape.h"
 #include "game/crew/testing/OnBoardCombatTestWorld.h"
+#include "game/interface/screens/TopBarRequest.h"
 
 using onboard_test::Fighter;
 using Rarity = CrewMemberData::Rarity;
@@ -80,6 +81,21 @@ TEST_F(AwayRescue, OnlyTheSpeakerSpeaksUnlessAllDoAndASecondSignalFreesNobodyTwi
     all->DoSwitchOff();
     EXPECT_TRUE(Escape(a)->m_doRescueSpeech);
     EXPECT_TRUE(Escape(b)->m_doRescueSpeech);
+}
+
+TEST_F(AwayRescue, TheSpeakerPutsItsLineUpAboveOrdinarySpeechAndTheOthersKeepQuiet) {
+    AwayTeamRescuablePassengerDefaultBehaviour* first = Passenger("First");
+    AwayTeamRescuablePassengerDefaultBehaviour* second = Passenger("Second");
+    release->DoSwitchOff();
+    for (AwayTeamRescuablePassengerDefaultBehaviour* b : {first, second})
+        b->GetAvatar()->GetInstructionRunner()->DoUpdate();
+    ASSERT_NE(Escape(first), nullptr);
+    ASSERT_NE(Escape(second), nullptr);
+    const std::shared_ptr<TopBarRequest>& line = Escape(first)->m_speech;
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->m_priority, TopBarRequest::c_speechPriority + 1);
+    EXPECT_EQ(line->GetJabberAudioEventIntro(), "SPEECH_SHIP_EXTERNAL_START");
+    EXPECT_EQ(Escape(second)->m_speech, nullptr);
 }
 
 TEST_F(AwayRescue, AFreedPassengerStandsStillForItsDelayAndWithNoFreePodItWaits) {

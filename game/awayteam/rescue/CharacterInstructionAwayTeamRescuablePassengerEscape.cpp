@@ -6,12 +6,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SharedRandom.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/rescue/AwayTeamRescuablePassengerDefaultBehaviour.h"
+#include "game/crew/appearance/CharacterAppearanceSetUp.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/instructions/CharacterInstructionLaunchEscapePod.h"
+#include "game/crew/speech/Jabberer.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/screens/TopBarRequest.h"
 #include "game/ship/interaction/InteractionPosition.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/stations/EscapePodStation.h"
@@ -24,6 +30,42 @@ CharacterInstructionAwayTeamRescuablePassengerEscape::CharacterInstructionAwayTe
       m_index(index),
       m_delay(delay),
       m_doRescueSpeech(doRescueSpeech) {}
+
+namespace {
+template <size_t N>
+const char* Draw(const char* const (&lines)[N]) {
+    return lines[engine::SharedRandom::Range(0, static_cast<int32_t>(N))];
+}
+
+ProcessedStringPtr TextOf(const char* key) {
+    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    PreProcessedStringPtr text = catalogue ? catalogue->GetNamedText(key) : nullptr;
+    return text ? text->GetProcessed() : ProcessedString::Empty();
+}
+}  // namespace
+
+void CharacterInstructionAwayTeamRescuablePassengerEscape::DoBegin() {
+    // The thanks is drawn whether or not it is said, so the shared sequence does not depend on who speaks.
+    const char* thanks = Draw(c_rescueLines);
+    AwayTeamRescuablePassengerDefaultBehaviour* behaviour = m_behaviour.Get();
+    if (!m_doRescueSpeech || !behaviour) return;
+    const char* heading =
+        behaviour->GetCanEscapeViaEscapePod() ? Draw(c_escapeViaPodLines) : Draw(c_escapeViaShipLines);
+    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    PreProcessedStringPtr format = catalogue ? catalogue->GetNamedText("util_formatting_0_linebreak_1") : nullptr;
+    ProcessedStringPtr text = format ? format->GetProcessed({TextOf(thanks), TextOf(heading)}) : TextOf(thanks);
+    std::string jabber;
+    const CharacterAvatar* avatar = GetAvatar();
+    CrewMemberData* record = avatar ? avatar->GetCrewMemberData() : nullptr;
+    if (auto* looks = record ? dynamic_cast<CharacterAppearanceSetUp*>(&record->GetAppearance()) : nullptr)
+        jabber = looks->GetJabberEvent();
+    JabberSpeechSetting setting;
+    if (const Jabberer* jabberer = Jabberer::Instance()) setting = jabberer->GetStandardExternalSetting();
+    m_speech = TopBarRequest::Speech(text, behaviour->GetTopBarSpeaker(), "SPEECH_SHIP_EXTERNAL_START", jabber,
+                                     "SPEECH_SHIP_EXTERNAL_STOP", setting, false, false, 0.0f, false);
+    m_speech->m_priority += 1;
+    if (TopBarRequestQueue* queue = TopBarRequestQueue::Find()) queue->RegisterRequest(m_speech);
+}
 
 EscapePodStation* CharacterInstructionAwayTeamRescuablePassengerEscape::FindFreePod() {
     const AwayTeamManager* manager = AwayTeamManager::Instance();

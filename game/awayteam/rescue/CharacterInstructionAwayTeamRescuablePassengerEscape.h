@@ -4,12 +4,15 @@
 // It cannot be cancelled.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Handle.h"
 #include "game/crew/instructions/CharacterInstructionBase.h"
 #include "game/crew/movement/CharacterMovementController.h"
 
 class AwayTeamRescuablePassengerDefaultBehaviour;
 class EscapePodStation;
+class TopBarRequest;
 
 class CharacterInstructionAwayTeamRescuablePassengerEscape : public CharacterInstructionBase {
 public:
@@ -19,7 +22,22 @@ public:
                                                          AwayTeamRescuablePassengerDefaultBehaviour* behaviour,
                                                          bool doRescueSpeech, float delay, int index);
 
+    // The lines a freed passenger may say: thanks first, then where it is heading.
+    static constexpr const char* c_rescueLines[] = {
+        "awayteam_speech_rescue_speech_01", "awayteam_speech_rescue_speech_02", "awayteam_speech_rescue_speech_03",
+        "awayteam_speech_rescue_speech_04", "awayteam_speech_rescue_speech_05", "awayteam_speech_rescue_speech_06",
+        "awayteam_speech_rescue_speech_07"};
+    static constexpr const char* c_escapeViaShipLines[] = {
+        "awayteam_speech_rescue_ship_01", "awayteam_speech_rescue_ship_02", "awayteam_speech_rescue_ship_03",
+        "awayteam_speech_rescue_ship_04"};
+    static constexpr const char* c_escapeViaPodLines[] = {
+        "awayteam_speech_rescue_escape_pod_01", "awayteam_speech_rescue_escape_pod_02",
+        "awayteam_speech_rescue_escape_pod_03", "awayteam_speech_rescue_escape_pod_04",
+        "awayteam_speech_rescue_escape_pod_05"};
+
     bool CanCancel() override { return false; }
+    // The speaker's line goes up on the top bar, above ordinary speech.
+    void DoBegin() override;
     InstructionBaseRunResult Run() override;
     InstructionBaseRunResult Run(float deltaTime);
 
@@ -33,6 +51,8 @@ public:
     float m_t = 0.0f;
     engine::Handle<EscapePodStation> m_escapePod;
     bool m_doRescueSpeech = false;
+    // The line this passenger put up, none when it kept quiet.
+    std::shared_ptr<TopBarRequest> m_speech;
 
 private:
     InstructionBaseRunResult RunByPod(CharacterAvatar& avatar, AwayTeamRescuablePassengerDefaultBehaviour& behaviour);

@@ -2,8 +2,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/crew/combat/CharacterInstructionAwayTeamAttackEnemy.h"
 #include "game/crew/combat/CharacterInstructionSeekNearestEnemy.h"
 #include "game/crew/targeting/OnBoardTargetManager.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 
 VX_REGISTER_COMPONENT(AttackEnemiesButton);
 
@@ -13,6 +15,9 @@ bool AttackEnemiesButton::IsAvailable(const CharacterAvatar&) const {
 }
 
 std::shared_ptr<InstructionBase> AttackEnemiesButton::MakeOrder(CharacterAvatar& character) const {
-    // The away team's own attack comes with the away-team missions; aboard this is the order.
+    // Out on a level the member fights whatever enemy it finds, engaged or not; aboard it seeks
+    // out the nearest boarder.
+    if (AwayTeamModeState::IsAwayTeamMode())
+        return std::make_shared<CharacterInstructionAwayTeamAttackEnemy>(&character, false);
     return std::make_shared<CharacterInstructionSeekNearestEnemy>(&character);
 }

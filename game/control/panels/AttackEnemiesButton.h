@@ -1,4 +1,5 @@
-// A weapon's order: while an enemy is aboard, seek out the nearest one.
+// A weapon's order: while there are enemies, go for them (aboard the nearest boarder; on an away
+// level any enemy the member can find).
 #pragma once
 
 #include "game/control/panels/CarryableItemActionButton.h"

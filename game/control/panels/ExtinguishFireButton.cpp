@@ -13,6 +13,7 @@
 #include "game/crew/fire/OnBoardFirePiece.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(ExtinguishFireButton);
@@ -29,13 +30,21 @@ OnBoardFireManager* MissionFires() { return OnBoardFireManager::FromShip(PlayerS
 
 }  // namespace
 
-bool ExtinguishFireButton::IsAvailable(const CharacterAvatar&) const {
+bool ExtinguishFireButton::IsAvailable(const CharacterAvatar& character) const {
+    // Out on a level, whatever burns there.
+    if (AwayTeamModeState::IsAwayTeamMode())
+        return CharacterInstructionExtinguishFire::GetNearestLevelFire(character.GetTransform().GetPosition()) !=
+               nullptr;
     // Burning characters alone do not count: only fires on the ship's grid.
     const OnBoardFireManager* fires = MissionFires();
     return fires && !fires->GetAllFires().empty();
 }
 
 std::shared_ptr<InstructionBase> ExtinguishFireButton::MakeOrder(CharacterAvatar& character) const {
+    if (AwayTeamModeState::IsAwayTeamMode())
+        return std::make_shared<CharacterInstructionExtinguishFire>(
+            &character,
+            CharacterInstructionExtinguishFire::GetNearestLevelFire(character.GetTransform().GetPosition()));
     return std::make_shared<CharacterInstructionExtinguishFire>(&character, false, MissionFires());
 }
 
@@ -46,6 +55,7 @@ IFire* ExtinguishFireButton::GetNearestFire() const {
 
 IFire* ExtinguishFireButton::GetNearestFire(CharacterAvatar& character) {
     const engine::Vector3 at = character.GetTransform().GetPosition();
+    if (AwayTeamModeState::IsAwayTeamMode()) return CharacterInstructionExtinguishFire::GetNearestLevelFire(at);
     IFire* nearest = nullptr;
     float d = std::numeric_limits<float>::max();
     if (const OnBoardFireManager* fires = MissionFires())

@@ -1,6 +1,6 @@
-// An extinguisher's order: while a fire burns on the ship's grid, go and fight fires. The button
-// previews the walk to the nearest fire, a burning crew member or passenger included; the
-// instruction then chooses the fire it fights itself.
+// An extinguisher's order: while a fire burns on the ship's grid (or, with the team out, anywhere on
+// the away level), go and fight fires. The button previews the walk to the nearest fire, a burning
+// crew member or passenger included; the instruction then chooses the fire it fights itself.
 #pragma once
 
 #include "engine/math/Vector3.h"

@@ -19,6 +19,7 @@
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/crew/fire/OnBoardFirePiece.h"
+#include "game/ship/doors/AwayTeamLevelLink.h"
 #include "game/ship/rooms/IFire.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/navigation/PositionConverter.h"
@@ -43,9 +44,29 @@ void CharacterInstructionExtinguishFire::StopSpray() {
     if (FireExtinguisher* e = c ? FireExtinguisher::GetCarried(*c) : nullptr) e->SetFiring(false);
 }
 
+IFire* CharacterInstructionExtinguishFire::GetNearestLevelFire(const engine::Vector3& from) {
+    engine::Transform* level = AwayTeamLevelLink::GetLevelTransform();
+    if (!level) return nullptr;
+    std::vector<IFire*> fires;
+    level->GetGameObject().GetComponentsInChildren(fires);
+    IFire* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (IFire* fire : fires) {
+        if (!fire->IsOnFire()) continue;
+        const float d = (fire->GetTransform().GetPosition() - from).Magnitude();
+        if (d < best) {
+            nearest = fire;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
 bool CharacterInstructionExtinguishFire::IsTargetStillValid() const {
     IFire* target = m_target.Get();
     if (!target) return false;
+    // An away level has no ship grid: whatever burns there can be fought.
+    if (AwayTeamLevelLink::GetLevelTransform()) return true;
     // Whatever burns must stand on a square of a room that is not being purged: the purge puts
     // it out without anyone walking into the vented room.
     OnBoardFireManager* manager = GetManager();
@@ -62,6 +83,15 @@ bool CharacterInstructionExtinguishFire::GetTarget() {
     CharacterAvatar* self = GetAvatar();
     m_target.Reset();
     if (!self) return false;
+    if (AwayTeamLevelLink::GetLevelTransform()) {
+        // Out on a level the fires are the level's own, and there is no conduit aboard to detour to.
+        m_target = GetNearestLevelFire(self->GetTransform().GetPosition());
+        if (m_reactive) {
+            CharacterFireController* own = self->GetFireController();
+            if (own && own->GetTimeSinceLastTouchedFire() > c_reactiveContactTime) m_target.Reset();
+        }
+        return false;
+    }
     OnBoardFireManager* manager = GetManager();
     const engine::Vector3 here = self->GetTransform().GetPosition();
     float best = std::numeric_limits<float>::max();

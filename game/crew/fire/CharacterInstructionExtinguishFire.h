@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 #include "game/crew/instructions/CharacterInstructionBase.h"
 #include "game/crew/movement/CharacterMovementController.h"
 
@@ -34,6 +35,8 @@ public:
     InstructionBaseRunResult Run() override;
 
     bool IsTargetStillValid() const;
+    // The nearest burning thing of the away level in play; none aboard or with nothing alight.
+    static IFire* GetNearestLevelFire(const engine::Vector3& from);
     // Chooses the nearest burning thing; true when it queued a conduit repair ahead instead.
     bool GetTarget();
     IFire* GetCurrentTarget() const { return m_target.Get(); }

@@ -55,6 +55,8 @@ bool AwayTeamCameraController::IsWholeTeamSelected() const {
 }
 
 void AwayTeamCameraController::OnEnable() {
+    // The level's scripted framings reach this view through the manager.
+    if (AwayTeamManager* manager = AwayTeamManager::Instance()) manager->SetCameraController(this);
     // Every excursion starts on the whole team as selected, framed by its own subset camera.
     m_lastSelectedGroup = {true, true, true};
     SetActive(m_fitLevelCamera, false);

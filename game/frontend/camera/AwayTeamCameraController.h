@@ -11,6 +11,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "game/awayteam/AwayTeamCameraOverride.h"
 #include "game/frontend/camera/CameraController.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class CameraTargetGroupBase;
 class CharacterAvatar;
 enum class SelectGroupType : int32_t;
 
-class AwayTeamCameraController : public CameraController {
+class AwayTeamCameraController : public CameraController, public AwayTeamCameraOverride {
 public:
     enum class CameraMode : int32_t { FitSelectedCrewMembers = 0, FitAllCrewMembers = 1, FitLevel = 2 };
     static constexpr int c_teamSize = 3;
@@ -36,9 +37,8 @@ public:
     // The mode one zoom step leads to; with the whole team selected the all-members view is skipped.
     static CameraMode NextZoomMode(CameraMode current, bool zoomIn, bool allSelected);
 
-    void SetOverride(std::vector<engine::Handle<engine::Transform>> nodes, float radius);
-    // Only the override that is still current ends; a stale remover leaves a newer one alone.
-    void RemoveOveride(const std::vector<engine::Handle<engine::Transform>>& nodes);
+    void SetOverride(std::vector<engine::Handle<engine::Transform>> nodes, float radius) override;
+    void RemoveOveride(const std::vector<engine::Handle<engine::Transform>>& nodes) override;
     bool HasOverride() const { return !m_cameraOverrideNodes.empty(); }
 
     // The subset the live selection camera frames (bit k = member k), 0 with none live.
