@@ -43,7 +43,10 @@
 #include "game/campaign/briefing/BriefingScreenController.h"
 #include "game/campaign/debriefing/DebriefingCharacterLevelUpDisplay.h"
 #include "game/campaign/debriefing/DebriefingObjectiveDisplay.h"
+#include "game/campaign/debriefing/DebriefingChampionObjectiveDisplay.h"
 #include "game/campaign/debriefing/DebriefingScreenController.h"
+#include "game/campaign/debriefing/DebriefingSkillUnlockDisplay.h"
+#include "game/campaign/debriefing/DebriefingUnlockGearDisplay.h"
 #include "game/campaign/news/TVStudioDisplayController.h"
 #include "game/frame/content/TexturePool.h"
 #include "game/frontend/audio/AudioPlaybackServices.h"
@@ -54,6 +57,7 @@
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemDataContainer.h"
+#include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameStartup.h"
 #include "game/frame/startup/NewCampaignCommand.h"
 #include "game/interface/buttons/TwoStateButton.h"
@@ -549,6 +553,106 @@ TEST_F(Debriefing, TheShipsPortraitShowsBesideItsNameAndAShipStoryShowsItsCopysP
     EXPECT_TRUE(photo->IsReady());
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
+
+// Which stages a debriefing plays, by what the record and the campaign hold: the cheat modes that
+// spare the ship skip its stage; a simulated run shows only its lines, paying nothing, and ends with
+// the simulate step; a champion-only mission shows the champion's line alone; with no new skill and
+// no research threshold crossed the two unlock stages pass without a prompt of their own.
+struct StageCase {
+    const char* name;
+    SaveData::CheatMode cheat;
+    bool simulating;
+    bool championOnly;
+    bool complete;
+    bool shipStage;
+    std::optional<int> prompts;  // unset where the rewards may unlock something
+};
+
+class DebriefingStages : public Debriefing, public ::testing::WithParamInterface<StageCase> {};
+
+template <typename Display>
+int CountEntries(const DebriefingScreenController& screen) {
+    int n = 0;
+    for (const auto& entry : screen.GetCreatedEntries())
+        if (const engine::GameObject* object = entry.Get(); object && object->GetComponent<Display>()) ++n;
+    return n;
+}
+
+TEST_P(DebriefingStages, PlayOnlyTheStagesTheRecordCallsFor) {
+    const StageCase& c = GetParam();
+    int32_t credits = 0, research = 0;
+    size_t crew = 0;
+    OpenOnDebriefing([&](State& state, SaveData& save) {
+        save.SetCheatMode(c.cheat);
+        state.m_missionComplete = c.complete;
+        state.m_shipDestroyed = !c.complete;  // a spared ship would have been lost
+        state.m_xpGained = 0;                 // no level-up: no new skill
+        auto* mission = dynamic_cast<CampaignMissionData*>(state.m_campaignData.Get());
+        if (c.championOnly) {
+            mission->SetChampionObjectiveOnly(true);
+            state.m_championIdentifier = "Champion_Krennoth";
+            state.m_championWasDefeated = true;
+            state.ResolveChampion(*campaign_context::CurrentCampaign());
+            ASSERT_NE(state.m_champion, nullptr);
+        }
+        if (c.simulating) {
+            CurrentGameState::Instance()->SetCurrentMissionData(mission, state.m_missionData.Get(), 5, true);
+            state.m_optionalCompletions = {{"debrief_credits", 30, 400, false}};
+        }
+        credits = save.GetCredits();
+        research = save.GetResearch();
+        crew = save.GetAllCrew().size();
+    });
+    audio.ClearPostedEvents();
+    FastForwardThrough();
+    DebriefingScreenController& screen = *Screen();
+    SaveData* save = campaign_context::CurrentSave();
+
+    EXPECT_EQ(Posted("DEBRIEF_SHIP_REPAIRED") + Posted("DEBRIEF_SHIP_DESTROYED"), c.shipStage ? 1 : 0);
+    EXPECT_EQ(screen.m_shipStatusEnable.Get()->GetActiveSelf(), c.shipStage);
+    if (c.prompts) {
+        EXPECT_EQ(prompts, *c.prompts);
+    }
+    EXPECT_EQ(CountEntries<DebriefingChampionObjectiveDisplay>(screen), c.championOnly ? 1 : 0);
+    if (c.championOnly) {
+        EXPECT_EQ(CountEntries<DebriefingObjectiveDisplay>(screen), 0) << "the champion's line alone";
+        EXPECT_EQ(screen.m_missionResultVerticalLayout.Get()->GetGameObject().GetTransform().GetChildCount(), 1u);
+    }
+    if (c.simulating) {
+        ASSERT_EQ(screen.GetCreatedEntries().size(), 2u) << "the main and the optional line, nothing more";
+        ASSERT_EQ(CountEntries<DebriefingObjectiveDisplay>(screen), 2);
+        for (const auto& entry : screen.GetCreatedEntries()) {
+            auto* line = entry.Get()->GetComponent<DebriefingObjectiveDisplay>();
+            for (const auto* value : {&line->m_creditsValue, &line->m_researchValue})
+                EXPECT_EQ(engine::Utf16::ToUtf8(dynamic_cast<MultiFontTextMesh*>(value->Get())->GetBasicString()),
+                          DebriefingObjectiveDisplay::FormatAmount(0));
+        }
+        EXPECT_EQ(save->GetCredits(), credits);
+        EXPECT_EQ(save->GetResearch(), research);
+        EXPECT_TRUE(screen.GetCrewCards().empty());
+        EXPECT_EQ(save->GetTimesCompleted("C01_M01"), 0) << "the simulate step records no progress";
+        EXPECT_EQ(save->GetStats().GetMissionsSuccessful().Get(), 0);
+        EXPECT_EQ(Posted("DEBRIEF_END"), 1);
+    } else {
+        EXPECT_EQ(screen.GetCrewCards().size(), crew);
+    }
+    // Neither unlock stage made a card.
+    EXPECT_EQ(CountEntries<DebriefingSkillUnlockDisplay>(screen), 0);
+    if (c.prompts) {
+        EXPECT_EQ(CountEntries<DebriefingUnlockGearDisplay>(screen), 0);
+    }
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+using Cheat = SaveData::CheatMode;
+INSTANTIATE_TEST_SUITE_P(
+    Table, DebriefingStages,
+    ::testing::Values(StageCase{"ShipAndCrewSpared", Cheat::ShipAndCrew, false, false, false, false, 2},
+                      StageCase{"ShipSpared", Cheat::ShipOnly, false, false, false, false, 2},
+                      StageCase{"CrewSpared", Cheat::CrewOnly, false, false, false, true, 2},
+                      StageCase{"Simulated", Cheat::None, true, false, true, false, 1},
+                      StageCase{"ChampionOnly", Cheat::None, false, true, true, true, std::nullopt}),
+    [](const ::testing::TestParamInfo<StageCase>& info) { return std::string(info.param.name); });
 
 // The mission's won road played to its end: the base that loads opens on the debriefing of that
 // very record and, once through, starts normally.
