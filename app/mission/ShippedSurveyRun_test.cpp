@@ -1,8 +1,8 @@
 // The survey run as shipped (C02_M16): Haven's gate towards Orrin Reach is broken until the gate
-// drive adrift near the station has been taken aboard by the tractor beam, repaired and put in the
-// gate's slot; then the survey probe is carried to Orrin Reach, let go there, and watched until it
-// has done its work; the courier scout met there carries a data core worth a scan on the side; the
-// ship comes home won.
+// drive adrift near the station has been taken aboard by the tractor beam, repaired there by a crew
+// member and put in the gate's slot; then the survey probe is carried to Orrin Reach, let go there,
+// and watched until it has done its work; the courier scout met there carries a data core worth a
+// scan on the side; the ship comes home won.
 #include <gtest/gtest.h>
 
 #include "app/mission/CapitalShipMissionFixture.h"
@@ -29,6 +29,7 @@
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
 #include "game/ship/stations/LockerStation.h"
 #include "game/ship/stations/ShipStations.h"
+#include "game/ship/systems/ShipSystemOverlayWithProgress.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/ship/tractorbeam/TractorBeam.h"
 #include "game/ship/tractorbeam/TractorBeamDeposit.h"
@@ -47,7 +48,8 @@ protected:
     void ManTheBeam() {
         auto* station = dynamic_cast<TractorBeamStation*>(ship->GetShipStations()->GetTractorBeamStation());
         ASSERT_NE(station, nullptr);
-        Tap(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
+        if (!ContextControl::Instance()->IsSelectedCrewCharacter(free))
+            Tap(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
         ASSERT_EQ(ContextControl::Instance()->GetCurrentlySelectedCrewCharacter(), free);
         engine::Transform* console = station->GetGameObject().GetTransform().Find("Panel");
         ASSERT_NE(console, nullptr);
@@ -75,6 +77,37 @@ protected:
         beam->EjectObject();
         StepUntil(30.0f, [&] { return !object->IsOnBoardShip() && !beam->IsTractorBeamActive(); });
         ASSERT_FALSE(object->IsOnBoardShip()) << "active " << beam->IsTractorBeamActive();
+    }
+
+    // Out in space the drive offers nothing; aboard, the free crew member leaves the beam's console,
+    // is sent to it, and works on it at its stand beside it until it is whole.
+    void RepairAboard(ExternalRepairableObjectModuleInteractive& drive) {
+        ASSERT_FALSE(drive.IsRepaired());
+        const float before = drive.GetHealth();
+        ASSERT_NE(drive.GetInteraction(free), nullptr) << "aboard and damaged";
+        // Still selected from the beam's console.
+        ASSERT_TRUE(ContextControl::Instance()->IsSelectedCrewCharacter(free));
+        // The module carries no touch target, so the tap goes in at its click.
+        drive.OnSelectableClick();
+        bool overlayShown = false;
+        int repairFrames = 0;
+        StepUntil(40.0f, [&] {
+            if (drive.GetHealth() > before) ++repairFrames;
+            if (ShipSystemOverlayWithProgress* overlay = drive.GetOverlay())
+                overlayShown |= overlay->IsOverlayEnabled();
+            return drive.WasRepaired();
+        });
+        ASSERT_TRUE(drive.IsRepaired());
+        EXPECT_TRUE(drive.WasRepaired());
+        EXPECT_FLOAT_EQ(drive.GetHealth(), drive.m_maxHealth);
+        EXPECT_GT(repairFrames, 30 * 3) << "worked on it for a while rather than at once";
+        EXPECT_TRUE(overlayShown);
+        EXPECT_LT(engine::Vector3::Distance(free->GetGameObject().GetTransform().GetPosition(),
+                                            drive.GetInteractionStartPosition()->GetPosition()),
+                  1.0f)
+            << "repaired where its stand is";
+        EXPECT_EQ(drive.GetInteraction(free), nullptr) << "nothing left to repair";
+        runtime.Step(kFrame);
     }
 
     TractorBeam* beam = nullptr;
@@ -109,8 +142,10 @@ TEST_F(ShippedSurveyRun, TheGateIsMendedTheProbeCarriedLetGoAndWatchedAndTheShip
 
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     ASSERT_NO_FATAL_FAILURE(ManTheBeam());
+    EXPECT_EQ(drive->GetInteraction(free), nullptr) << "adrift, nobody can reach it";
     ASSERT_NO_FATAL_FAILURE(TakeAboard(drive->GetTractorGrabbable()));
-    drive->SetHealth(drive->m_maxHealth);  // as the crew's repair in the cargo bay does
+    ASSERT_NO_FATAL_FAILURE(RepairAboard(*drive));
+    ASSERT_NO_FATAL_FAILURE(ManTheBeam());
     // With the drive in the beam the gate's slot can be tagged; the ship parks with its bay to it and
     // the beam sets the drive in.
     TractorBeamDeposit* slot = repairable->GetRepairSlots().front()->GetDeposit();

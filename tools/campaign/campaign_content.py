@@ -550,6 +550,7 @@ EXTRA_TEXTS.update({
                                                "医療室の補給完了。乗員は全快しました。"),
     "ui_alert_antimatter_bomb_arming_countdown": ("ANTIMATTER BOMB ARMING", "反物質爆弾 起爆準備中"),
     "mission_objective_wait_for_bomb_armed": ("Hold the area while the bomb arms", "爆弾の起爆準備完了まで宙域を守る"),
+    "oumuamua_name": ("Interstellar Object", "恒星間天体"),
 })
 
 # The first campaign's tutorial, its flight lessons (tools/sector/sector_content.py): prompts,

@@ -2395,8 +2395,15 @@ def survey_probe(here, target_area, survey_point):
              "components": [{"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]}]}
 
 
+# Aboard, the drive rests on the beam's main resting point, which faces back out of the cargo-bay
+# door; its crew member stands on the bay's side of it, clear of the door.
+GATE_DRIVE_REPAIR_STAND = [0.0, 0.0, 1.5]
+GATE_DRIVE_REPAIR_SECONDS = 8.0
+REPAIR_OVERLAY = "templates/overlays/SystemStatusOverlay.json"
+
+
 def gate_drive(here):
-    """A damaged gate drive adrift: the tractor beam brings it aboard to be repaired."""
+    """A damaged gate drive adrift: the tractor beam brings it aboard, where a crew member repairs it."""
     return {"name": here.split("/")[-1], "position": [-150.0, 0.0, 300.0], "components": [
         {"type": "MissionObjectLocator"},
         {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "gate_drive_name", "m_isBlockingItem": True}},
@@ -2404,9 +2411,13 @@ def gate_drive(here):
 
         {"type": "ExternalRepairableObjectModuleInteractive", "fields": {
             "m_tractorBeamGrabbable": {"object": here, "component": "TractorBeamGrabbableObject"},
-            "m_initialHealth": 30.0, "m_maxHealth": 100.0}}],
+            "m_initialHealth": 30.0, "m_maxHealth": 100.0, "m_maxRepairTime": GATE_DRIVE_REPAIR_SECONDS,
+            "m_repairOverlayPrefab": REPAIR_OVERLAY,
+            "m_interactionStartPositions": [{"object": here + "/RepairStand", "component": "InteractionPosition"}]}}],
         "children": [{"name": "Model", "scale": [0.1, 0.1, 0.1],
-                      "components": [{"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]}]}
+                      "components": [{"type": "ModelPlacement", "fields": {"m_model": GATE_MODEL}}]},
+                     {"name": "RepairStand", "position": GATE_DRIVE_REPAIR_STAND,
+                      "components": [{"type": "InteractionPosition"}]}]}
 
 
 def arrival_survey_start():

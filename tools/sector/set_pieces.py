@@ -7,7 +7,9 @@ seconds; one refills the medical bay and heals the crew, the other sends boarder
 The antimatter bomb (content/templates/space/setpieces/AntimatterBomb.json: grabbable by the tractor
 beam, unarmed, arming, armed and wrong-area looks), the harvesting drone (AntimatterHarvestingDrone.json)
 and Reravidia, the environmental body of the Meridian Deep, whose destruction the bomb starts; the
-research station (ResearchStation.json) that blows up as a mission action.
+research station (ResearchStation.json) that blows up as a mission action. The interstellar object,
+the environmental body of Vesper Shoals: scanned, it offers its navigation tag; its facilities show
+wrecked unless a mission marks itself as set before their fall (C02_M18 does).
 Missions: C02_M17 (defend the spaceport at the Kessler Drift), C02_M18 (the aid stations of Orrin
 Reach and Vesper Shoals), C02_M19 (release the antimatter bomb over Reravidia).
 """
@@ -28,6 +30,13 @@ RERAVIDIA_AREA = "MeridianDeep"
 DRONE = "templates/space/setpieces/AntimatterHarvestingDrone.json"
 RESEARCH_STATION = "templates/space/setpieces/ResearchStation.json"
 RESEARCH_AREA = "CinderVeil"
+OUMUAMUA_AREA = "VesperShoals"
+OUMUAMUA_MODEL = "models/AsteroidRockNear.gltf"
+OUMUAMUA_POSITION = (-900, 150, 2600)
+# Far enough out that the ship need not close on the rock to scan it.
+OUMUAMUA_SCAN_DISTANCE = 900.0
+# The mining facilities on the rock's flank, in its own frame.
+OUMUAMUA_FACILITIES = [("FacilityFore", (20, 50, 120)), ("FacilityMid", (-15, 52, 0)), ("FacilityAft", (10, 50, -130))]
 BOARDERS = ["templates/boarders/AndroidBoarder.json", "templates/boarders/ReravidBoarder.json",
             "templates/boarders/AndroidBoarder.json"]
 # The ship's own boarding dock, where the infested station's boarders come in.
@@ -130,6 +139,12 @@ def arrival_infested_station():
 
 def arrival_heal_station():
     return {"children": [{"template": AID_HEAL, "name": "AidStation", "position": [0, 0, 500]}]}
+
+
+def arrival_heal_station_oumuamua_marked():
+    arrival = arrival_heal_station()
+    arrival["children"] += arrival_oumuamua_marked()["children"]
+    return arrival
 
 
 def bomb():
@@ -241,8 +256,55 @@ def arrival_research_station():
             "m_actionsToFire": [ref(here + "ResearchStation", "ResearchStationExplosion")]}}]}]}
 
 
+def oumuamua():
+    """The interstellar object adrift in Vesper Shoals: a long rock that the comms station can scan,
+    its navigation tag offered only once scanned, and its facilities, wrecked as they are now
+    unless a mission set before their fall shows them whole."""
+    here = "Oumuamua"
+    return {"name": here, "position": list(OUMUAMUA_POSITION), "components": [
+        {"type": "Oumuamua", "fields": {
+            "m_scannableObject": ref(here + "/Scan", "ScannableObject"),
+            "m_taggableItemNavigation": ref(here + "/Navigation", "TaggableItem"),
+            "m_facilitiesPreviouslyDestroyedHierarchy": ref(here + "/FacilitiesWrecked"),
+            "m_facilitiesNotYetDestroyedHierarchy": ref(here + "/FacilitiesIntact")}}],
+        "children": [
+            {"name": "Body", "scale": [60, 55, 340], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": OUMUAMUA_MODEL, "m_tint": [0.75, 0.5, 0.4, 1]}}]},
+            {"name": "Scan", "components": [
+                {"type": "MissionObjectLocator"},
+                {"type": "TaggableItem", "fields": {
+                    "m_taggableUIItemPrefab": "templates/overlays/TagMarkerScannable.json",
+                    "m_initiallyTaggable": True, "m_tagTime": 0.4}},
+                {"type": "ScannableObject", "fields": {
+                    "m_taggableItem": ref(here + "/Scan", "TaggableItem"),
+                    "m_locator": ref(here + "/Scan", "MissionObjectLocator"),
+                    "m_scanDistance": OUMUAMUA_SCAN_DISTANCE, "m_itemName": "oumuamua_name"}}]},
+            {"name": "Navigation", "components": [
+                {"type": "TaggableItem", "fields": {
+                    "m_taggableUIItemPrefab": "templates/overlays/TagMarker.json", "m_initiallyTaggable": False,
+                    "m_isNavigationTaggable": True, "m_tagTime": 0.4}},
+                {"type": "ShipNavigationTaggableItem", "fields": {
+                    "m_taggableItem": ref(here + "/Navigation", "TaggableItem"),
+                    "m_namedTextKey": "oumuamua_name", "m_minOrbit": 450.0, "m_maxOrbit": 600.0}}]},
+            {"name": "FacilitiesIntact", "active": False, "children": [
+                facility(name, position, TOWER_MODEL) for name, position in OUMUAMUA_FACILITIES]},
+            {"name": "FacilitiesWrecked", "children": [
+                facility(name, position, TOWER_WRECK_MODEL) for name, position in OUMUAMUA_FACILITIES]}]}
+
+
+def facility(name, position, model):
+    return {"name": name, "position": list(position), "scale": [2, 2, 2],
+            "components": [{"type": "ModelPlacement", "fields": {"m_model": model}}]}
+
+
+def arrival_oumuamua_marked():
+    """Before the facilities fell: this mission shows them whole."""
+    return {"children": [{"name": "OumuamuaMark", "components": [{"type": "MarkOumuamuaMission", "fields": {
+        "m_oumuamuaAreaData": "sector/areas/%s.json" % OUMUAMUA_AREA}}]}]}
+
+
 # Bodies the set pieces place in the shared area templates, as their environmental object.
-AREA_BODIES = {RERAVIDIA_AREA: reravidia}
+AREA_BODIES = {RERAVIDIA_AREA: reravidia, OUMUAMUA_AREA: oumuamua}
 
 
 def arrival_bomb_run():
@@ -267,7 +329,7 @@ MISSIONS = {"C02_M17": ["Haven", "KesslerDrift"], "C02_M18": ["Haven", "OrrinRea
             "C02_M19": ["Haven", "OrrinReach", "CinderVeil", RERAVIDIA_AREA]}
 ARRIVALS = {("C02_M17", "KesslerDrift"): arrival_spaceport,
             ("C02_M18", "OrrinReach"): arrival_infested_station,
-            ("C02_M18", "VesperShoals"): arrival_heal_station,
+            ("C02_M18", "VesperShoals"): arrival_heal_station_oumuamua_marked,
             ("C02_M19", RESEARCH_AREA): arrival_research_station,
             ("C02_M19", RERAVIDIA_AREA): arrival_bomb_run}
 OBJECTIVES = {
