@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "engine/render/Texture.h"
 #include "engine/sprites/PngImage.h"
 #include "game/campaign/ship/CustomLiveryTextures.h"
+#include "game/campaign/ship/SetShipLiveryTexture.h"
 #include "game/campaign/upgrades/ShipUpgradeColourGroupTypeSelection.h"
 #include "game/campaign/upgrades/ShipUpgradeCustomColourPopup.h"
 #include "game/campaign/upgrades/livery/CustomLiveryCanvas.h"
@@ -44,6 +46,11 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/content/TexturePool.h"
+#include "game/frontend/ShipLiveryPhotobooth.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/PngWriter.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/interface/buttons/TextEditorButton.h"
 #include "game/interface/buttons/TwoStateButton.h"
@@ -640,6 +647,26 @@ TEST_F(ShipUpgradeScreen, ThePixelEditorPaintsTheLiveryInPlaceSavesItsFileAndKee
     ASSERT_TRUE(written);
     EXPECT_EQ(written->GetPixels(), painted) << "the file holds the painted pixels";
     EXPECT_EQ(Ship().GetUpgradeName("ArtNose"), "Livery_Art_CustomA0");
+    // The ship's composed livery was drawn again with the painted slot in the nose's art, and the
+    // dock's hull draws that picture.
+    auto* booth = dynamic_cast<ShipLiveryPhotobooth*>(ShipLiveryRenderer::Instance());
+    ASSERT_NE(booth, nullptr);
+    ASSERT_EQ(booth->m_artSlotsSlotNames.at(0), "ArtNose");
+    auto composedNoseArt = [&]() -> engine::Texture* {
+        engine::Renderer* nose = booth->m_artSlots.at(0).Get();
+        if (!nose || !nose->GetGameObject().GetActiveSelf()) return nullptr;
+        return nose->GetMaterial()->GetMainTexture();
+    };
+    auto composed = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(Ship().GetLiveryOwner());
+    ASSERT_NE(composed, nullptr);
+    EXPECT_TRUE(composed->IsReady());
+    EXPECT_EQ(composedNoseArt(), livery);
+    engine::GameObject* dockShip = engine::GameObject::Find("DockShip");
+    ASSERT_NE(dockShip, nullptr);
+    const SetShipLiveryTexture* hull = dockShip->GetComponent<SetShipLiveryTexture>();
+    ASSERT_NE(hull, nullptr);
+    ASSERT_FALSE(hull->GetLiveryMaterials().empty());
+    EXPECT_EQ(hull->GetLiveryMaterials()[0]->GetTexture("_Tex0"), composed->GetTexture());
 
     // A store that cannot write: the editor stays open with the painting and says so.
     std::filesystem::remove(file);
@@ -658,6 +685,26 @@ TEST_F(ShipUpgradeScreen, ThePixelEditorPaintsTheLiveryInPlaceSavesItsFileAndKee
     Seconds(1.0f);
     EXPECT_EQ(screen->GetPixelEditor(), nullptr);
     EXPECT_EQ(livery->GetPixels(), painted);
+    std::filesystem::remove(file);
+
+    // The painted pictures read again (as the menu's hand-over does) go into the same texture, and
+    // the ship's livery is composed anew from them at once.
+    const auto repainted = engine::PngWriter::Encode(
+        livery->GetWidth(), livery->GetHeight(),
+        std::vector<uint8_t>(static_cast<size_t>(livery->GetWidth() * livery->GetHeight()) * 4, 150));
+    ASSERT_TRUE(repainted.has_value());
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(repainted->data()), static_cast<std::streamsize>(repainted->size()));
+    }
+    CustomLiveryTextures::Instance()->RefreshInstant();
+    EXPECT_EQ(CustomLiveryTextures::Instance()->GetCustomLivery("A", 0), livery);
+    EXPECT_EQ(livery->GetPixels()[0], 150);
+    EXPECT_FALSE(composed->IsReady()) << "queued to be drawn again";
+    Seconds(0.2f);
+    EXPECT_TRUE(composed->IsReady());
+    EXPECT_EQ(composedNoseArt(), livery);
+    EXPECT_EQ(hull->GetLiveryMaterials()[0]->GetTexture("_Tex0"), composed->GetTexture());
     std::filesystem::remove(file);
 }
 

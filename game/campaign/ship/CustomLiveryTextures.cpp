@@ -12,8 +12,12 @@
 #include "engine/sprites/PngImage.h"
 #include "engine/window/PngWriter.h"
 #include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/content/TexturePool.h"
 #include "game/frame/persistence/FileSystem.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/frame/persistence/SystemDataContainer.h"
 #include "game/frame/startup/SystemLoader.h"
 
@@ -98,15 +102,15 @@ engine::Routine CustomLiveryTextures::Refresh() {
         const CustomLiveryClass liveryClass = m_liveryClasses[c];
         const std::vector<uint8_t> blank(static_cast<size_t>(std::max(0, liveryClass.m_x * liveryClass.m_y)) * 4, 0);
         co_await engine::NextFrame();
-        std::vector<std::unique_ptr<engine::Texture>>& list = m_loadedCustomLiveries[liveryClass.m_customRef];
-        list.clear();
         for (int32_t i = 0; i < liveryClass.m_numLiveriesOfType; ++i) {
-            m_loadedCustomLiveries[liveryClass.m_customRef].push_back(LoadSlot(liveryClass, i, blank));
+            KeepInSlot(liveryClass.m_customRef, i, LoadSlot(liveryClass, i, blank));
             co_await engine::NextFrame();
         }
+        DropSlotsFrom(liveryClass.m_customRef, liveryClass.m_numLiveriesOfType);
     }
     m_isLoaded = true;
     m_refresh = 0;
+    RedrawCampaignShipLivery();
 }
 
 void CustomLiveryTextures::RefreshInstant() {
@@ -114,11 +118,44 @@ void CustomLiveryTextures::RefreshInstant() {
     StopRefresh();
     for (const CustomLiveryClass& liveryClass : m_liveryClasses) {
         const std::vector<uint8_t> blank(static_cast<size_t>(std::max(0, liveryClass.m_x * liveryClass.m_y)) * 4, 0);
-        std::vector<std::unique_ptr<engine::Texture>> list;
-        for (int32_t i = 0; i < liveryClass.m_numLiveriesOfType; ++i) list.push_back(LoadSlot(liveryClass, i, blank));
-        m_loadedCustomLiveries[liveryClass.m_customRef] = std::move(list);
+        for (int32_t i = 0; i < liveryClass.m_numLiveriesOfType; ++i)
+            KeepInSlot(liveryClass.m_customRef, i, LoadSlot(liveryClass, i, blank));
+        DropSlotsFrom(liveryClass.m_customRef, liveryClass.m_numLiveriesOfType);
     }
     m_isLoaded = true;
+    RedrawCampaignShipLivery();
+}
+
+// A slot keeps its texture object across reloads: materials and the pixel editor hold it by
+// pointer, and a model showing the slot must not be left drawing a freed texture.
+void CustomLiveryTextures::KeepInSlot(const std::string& customRef, int32_t index,
+                                      std::unique_ptr<engine::Texture> loaded) {
+    std::vector<std::unique_ptr<engine::Texture>>& list = m_loadedCustomLiveries[customRef];
+    const size_t at = static_cast<size_t>(index);
+    if (at >= list.size()) list.resize(at + 1);
+    engine::Texture* slot = list[at].get();
+    if (!slot || !loaded->HasPixels() || !slot->SetPixels(loaded->GetWidth(), loaded->GetHeight(), loaded->GetPixels()))
+        list[at] = std::move(loaded);
+}
+
+void CustomLiveryTextures::DropSlotsFrom(const std::string& customRef, int32_t count) {
+    std::vector<std::unique_ptr<engine::Texture>>& list = m_loadedCustomLiveries[customRef];
+    if (list.size() > static_cast<size_t>(std::max(0, count))) list.resize(static_cast<size_t>(std::max(0, count)));
+}
+
+// The campaign ship's composed livery is a picture drawn from the slots as they were; once they
+// have been read again it is drawn anew, so the ship shows what the files now hold.
+void CustomLiveryTextures::RedrawCampaignShipLivery() {
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    SaveData* save = campaign ? campaign->GetData() : nullptr;
+    OstervaineCommon::TexturePool* pool = OstervaineCommon::TexturePool::Instance();
+    if (!save || !pool) return;
+    ShipUpgradeData& ship = save->GetShipUpgradeData();
+    // Not drawn yet: its first ask draws it from the slots as they are now.
+    if (!pool->GetAssociatedTexture(ship.GetLiveryOwner())) return;
+    ship.SetForceRefresh();
+    ship.GetLiveryTexture(1.0f, save->IsChicken(), false);
 }
 
 std::unique_ptr<engine::Texture> CustomLiveryTextures::LoadSlot(const CustomLiveryClass& liveryClass, int32_t index,

@@ -1,7 +1,8 @@
 // The liveries the player paints: per livery class a number of image slots, each a small texture in
 // memory and one PNG file in the save storage. It loads every slot at start-up (a start-up step, one
 // image a frame) and again whenever the system data reloads; the main menu asks for an instant
-// load. Livery items named "CUSTOM_" + class + index show these textures, and the pixel editor
+// load. A reload keeps each slot's texture object and has the campaign ship's composed livery
+// drawn again. Livery items named "CUSTOM_" + class + index show these textures, and the pixel editor
 // saves a painted one back through SetCustomLivery.
 //
 // A file is read only when its header says at most 512 pixels a side and the file is small; a
@@ -71,6 +72,9 @@ private:
     std::unique_ptr<engine::Texture> LoadSlot(const CustomLiveryClass& liveryClass, int32_t index,
                                               const std::vector<uint8_t>& blank);
     void StopRefresh();
+    void KeepInSlot(const std::string& customRef, int32_t index, std::unique_ptr<engine::Texture> loaded);
+    void DropSlotsFrom(const std::string& customRef, int32_t count);
+    void RedrawCampaignShipLivery();
     // To the system data's reloads, once the save access exists.
     void Subscribe();
     const CustomLiveryClass* LastClass(const std::string& customRef) const;

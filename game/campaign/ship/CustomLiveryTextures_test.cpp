@@ -100,6 +100,30 @@ TEST_F(CustomLiveryTexturesTest, TheStepwiseLoadTakesAFramePerClassAndSlotAndARe
     EXPECT_NE(store->GetCustomLivery("B", 2), nullptr);
 }
 
+// Models and the pixel editor hold a slot's texture by pointer: a reload, instant or stepwise,
+// puts the file's new picture into the same object.
+TEST_F(CustomLiveryTexturesTest, AReloadShowsTheFilesNewPictureInTheSameTexture) {
+    store->RefreshInstant();
+    engine::Texture* slot = store->GetCustomLivery("A", 1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->GetPixels()[0], 0) << "no file yet: the blank";
+    files.WriteFile("Livery_A1.png", Png(32, 16, 90));
+    store->RefreshInstant();
+    EXPECT_EQ(store->GetCustomLivery("A", 1), slot);
+    EXPECT_EQ(slot->GetWidth(), 32);
+    EXPECT_EQ(slot->GetPixels()[0], 90);
+    files.WriteFile("Livery_A1.png", Png(64, 32, 40));
+    store->ReloadNewSave();
+    EXPECT_EQ(store->GetCustomLivery("A", 1), slot) << "still there while the reload steps";
+    StepsToLoad();
+    EXPECT_EQ(store->GetCustomLivery("A", 1), slot);
+    EXPECT_EQ(slot->GetPixels()[0], 40);
+    store->m_liveryClasses[0].m_numLiveriesOfType = 2;
+    store->RefreshInstant();
+    EXPECT_EQ(store->GetCustomLivery("A", 2), nullptr) << "a slot the class no longer has is gone";
+    EXPECT_EQ(store->GetCustomLivery("A", 1), slot);
+}
+
 TEST_F(CustomLiveryTexturesTest, SavingASlotWritesItsFileAndLogsTheBytes) {
     store->RefreshInstant();
     engine::Texture painted;
