@@ -1,6 +1,7 @@
 // The gate convoy as shipped (C02_M15): a freighter carries a jump gate from Haven to Orrin Reach,
 // whose gate towards Cinder Veil stays shut until the carried gate has been set down in its place;
-// then a champion comes for the ship there as a set challenge.
+// then a champion comes for the ship there as a set challenge. The gate's fitter rides along and
+// walks off at Orrin Reach's way station once the ship has landed there.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app/mission/CapitalShipMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/combat/targets/TargetManager.h"
 #include "game/flight/hyperspace/HyperspaceWaypointMovementControl.h"
 #include "game/missions/encounters/EnemyChampionInMission.h"
 #include "game/missions/encounters/MissionObjectiveDefeatChampion.h"
@@ -21,6 +23,13 @@
 #include "game/missions/freighters/FreighterRouteInstructions.h"
 #include "game/missions/freighters/FreighterWorld.h"
 #include "game/missions/freighters/NonPlayerShipFreighterBehaviour.h"
+#include "game/missions/objectives/MissionObjectiveLandAtStation.h"
+#include "game/missions/passengers/MissionEventActionDisembarkPassengers.h"
+#include "game/missions/passengers/MissionObjectiveTransportPassenger.h"
+#include "game/missions/passengers/PassengerSpawner.h"
+#include "game/missions/stations/LandableStation.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/stations/Station.h"
 
 namespace {
 
@@ -30,6 +39,38 @@ using engine::Vector3;
 class ShippedGateConvoy : public CapitalShipMissionFixture {
 protected:
     ShippedGateConvoy() : CapitalShipMissionFixture("veltranix-gate-convoy") {}
+
+    // The raiders still about are shot down as the ship's guns would: no landing while they are.
+    void ClearEnemies() {
+        const auto& enemies = TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam);
+        for (int round = 0; round < 10 && !enemies.empty(); ++round) {
+            std::vector<DamageableFighterShipHull*> hulls;
+            for (const TargetIdentifier* enemy : enemies)
+                if (auto* hull = enemy->GetGameObject().GetComponentInChildren<DamageableFighterShipHull>())
+                    hulls.push_back(hull);
+            for (DamageableFighterShipHull* hull : hulls) ShootDown(*hull);
+            Seconds(1.0f);
+        }
+        ASSERT_EQ(TargetManager::Instance()->GetNumActiveEnemies(), 0);
+    }
+    // Lands through the station's own beacon, as a tag in the tagging view does.
+    void LandAt(const LandableStation* station) {
+        std::vector<LandingNavigationObject*> beacons;
+        runtime.FindObjectsOfType(beacons);
+        LandingNavigationObject* beacon = nullptr;
+        for (LandingNavigationObject* b : beacons)
+            if (b->GetRelatedStation() == station) beacon = b;
+        ASSERT_NE(beacon, nullptr);
+        StepUntil(10.0f, [&] { return beacon->TryTag(); });
+        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+        StepUntil(120.0f, [&] { return flight->GetCurrentState() == CurrentShipState::Landed; });
+        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
+    }
+    bool Seated(const CharacterAvatar* passenger) const {
+        for (const auto& seat : ship->GetShipStations()->GetPassengerSeatStations())
+            if (seat && seat->GetOccupiedBy() == passenger) return true;
+        return false;
+    }
 };
 
 TEST_F(ShippedGateConvoy, TheFreighterSetsItsGateDownTheShutGateOpensTheChallengerFallsAndTheShipComesHomeWon) {
@@ -50,6 +91,14 @@ TEST_F(ShippedGateConvoy, TheFreighterSetsItsGateDownTheShutGateOpensTheChalleng
     EXPECT_FALSE(shut->GetActiveSelf()) << "shut until the new gate is in place";
     EXPECT_EQ(defend->GetOpenTasks(), 2) << "the escort and the deployment";
     EXPECT_EQ(deploy->GetCurrentObjectiveState(), State::InProgress);
+    auto* passage = runtime.FindObjectOfType<MissionObjectiveTransportPassengerSafely>();
+    auto* land = runtime.FindObjectOfType<MissionObjectiveLandAtStation>();
+    ASSERT_TRUE(passage && land);
+    engine::Handle<CharacterAvatar> fitter(passage->GetPassenger());
+    ASSERT_TRUE(fitter) << "the fitter boards with the mission";
+    runtime.Step(kFrame);
+    EXPECT_TRUE(Seated(fitter.Get()));
+    EXPECT_EQ(PassengerSpawner::Instance()->GetAllPassengers().size(), 1u);
 
     // The freighter has jumped into Orrin Reach with the ship, 400 units short of the shut gate.
     ASSERT_NO_FATAL_FAILURE(TakeOff());
@@ -96,6 +145,30 @@ TEST_F(ShippedGateConvoy, TheFreighterSetsItsGateDownTheShutGateOpensTheChalleng
     StepUntil(5.0f, [&] { return beat->GetCurrentObjectiveState() == State::Complete; });
     EXPECT_EQ(beat->GetCurrentObjectiveState(), State::Complete);
     EXPECT_FALSE(beat->GetChampionWasDefeated()) << "not reported even when beaten";
+    EXPECT_FALSE(ObjectiveManager::Instance()->HasReturnToBaseObjective()) << "the fitter is still aboard";
+
+    // Landing at the way station sends the fitter off while the scene holds; the hold ends once it
+    // is off, the passage is done and the ship is free to go home.
+    auto* dropOff = runtime.FindObjectOfType<MissionEventActionDisembarkPassengers>();
+    ASSERT_NE(dropOff, nullptr) << "Orrin Reach's drop-off";
+    const LandableStation* way = land->m_targetLandable.Get();
+    ASSERT_NE(way, nullptr);
+    EXPECT_TRUE(way->IsCurrentlyLandable());
+    EXPECT_EQ(passage->GetCurrentObjectiveState(), State::InProgress);
+    ASSERT_NO_FATAL_FAILURE(ClearEnemies());
+    ASSERT_NO_FATAL_FAILURE(LandAt(way));
+    runtime.Step(kFrame);
+    EXPECT_EQ(land->GetCurrentObjectiveState(), State::Complete);
+    EXPECT_TRUE(dropOff->IsHolding()) << "the landing fired the drop-off";
+    EXPECT_EQ(dropOff->GetNumDisembarking(), 1);
+    StepUntil(90.0f, [&] { return !dropOff->IsHolding(); });
+    EXPECT_FALSE(dropOff->IsHolding());
+    EXPECT_EQ(passage->GetCurrentObjectiveState(), State::Complete);
+    EXPECT_TRUE(ObjectiveManager::Instance()->HasReturnToBaseObjective()) << "the way home is offered at once";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_FALSE(fitter) << "walked off and gone";
+    EXPECT_FALSE(way->IsCurrentlyLandable()) << "landed once, done";
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
     ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
 }
 

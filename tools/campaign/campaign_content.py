@@ -489,9 +489,11 @@ EXTRA_TEXTS.update({
 MISSIONS["C02_M15"] = ("missions/MissionData_C02_M15.json", 0, ["C01_M01"], [], 2, 950, 1000, set())
 MISSION_TEXTS["C02_M15"] = (("Gate Convoy", "ゲート輸送"),
                             ("A freighter carries a new jump gate to Orrin Reach, where the gate towards Cinder Veil "
-                             "has gone dark. Escort it there, guard it while it sets the gate down, and expect company.",
+                             "has gone dark. Escort it there, guard it while it sets the gate down, and expect company. "
+                             "The gate's fitter rides with you: set it down alive at the way station.",
                              "貨物船が新しいジャンプゲートをオリン・リーチへ運ぶ。そこではシンダー・ヴェール行きの"
-                             "ゲートが停止している。現地まで護衛し、設置が終わるまで守れ。敵の襲来に備えよ。"),
+                             "ゲートが停止している。現地まで護衛し、設置が終わるまで守れ。敵の襲来に備えよ。"
+                             "ゲートの技師が同乗する。中継ステーションで無事に降ろすこと。"),
                             ("See the new gate set down", "新ゲートの設置を見届ける"))
 # The survey run: Haven's gate mended with a drive fetched by the tractor beam, then a survey probe
 # carried to Orrin Reach and watched while it works.
@@ -542,6 +544,8 @@ EXTRA_TEXTS.update({
     "aid_station_beacon_name": ("Aid Station", "救護ステーション"),
     "mission_objective_defend_spaceport": ("Keep the spaceport standing", "宇宙港を守り抜く"),
     "mission_objective_land_aid_station": ("Land at the aid station", "救護ステーションに着陸する"),
+    "mission_objective_land_way_station": ("Set the fitter down at the way station",
+                                           "技師を中継ステーションで降ろす"),
     "speech_dlc01_m01_station_damage_01": ("We're taking heavy damage here! Keep them off us!",
                                            "こちらは大きな被害を受けている！奴らを近づけるな！"),
     "speech_dlc01_m01_station_damage_02": ("The towers are failing! We can't hold much longer!",

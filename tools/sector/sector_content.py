@@ -2293,6 +2293,17 @@ MISSION_OBJECTIVES["C02_M15"] = [
         "m_deployGateInstruction": {"object": _GATE_FREIGHTER, "component": "FreighterInstructionDeployHyperspaceGate"},
         "m_defendFreighterObjective": _CONVOY_DEFEND}}]
 
+# The gate convoy's passenger: the gate's fitter rides along in a passenger seat and must be
+# set down alive at Orrin Reach's way station; landing there sends it off while the scene holds.
+GATE_CONVOY_FITTER = "crew/passengers/Passenger_Henrik.json"
+_GATE_CONVOY_WAY_STATION = {"object": "OrrinReach/WayStation", "component": "LandableStation"}
+MISSION_OBJECTIVES["C02_M15"] += [
+    {"type": "MissionObjectiveLandAtStation", "fields": {
+        "m_targetArea": area_path(GATE_CONVOY_ROUTE[-1]), "m_targetLandable": _GATE_CONVOY_WAY_STATION,
+        "m_objectiveText": "mission_objective_land_way_station"}},
+    {"type": "MissionObjectiveTransportPassengerSafely", "fields": {
+        "m_targetArea": area_path(GATE_CONVOY_ROUTE[-1]), "m_passengerAppearence": GATE_CONVOY_FITTER}}]
+
 
 def gate_convoy_freighter(here):
     """The convoy's freighter without a dock, carrying a gate in its hold to set down at the end of
@@ -2325,9 +2336,25 @@ GATE_CONVOY_CHAMPION = "campaigns/champions/Champion_Vhorask.json"
 GATE_CONVOY_CHAMPION_DELAY = 25.0
 
 
+def gate_convoy_fitter_drop_off():
+    """Orrin Reach's way station, and the fitter walking off there once the ship has landed."""
+    here = "OrrinReach/FitterDropOff"
+    objectives = "_GlobalObjects/Objectives"
+    return [
+        {"template": WAY_STATION, "name": "WayStation", "position": [0, 0, 600]},
+        {"name": "FitterDropOff", "components": [
+            {"type": "MissionEventObjectivesFinished", "fields": {
+                "m_missionObjectivesToMonitor": [{"object": objectives, "component": "MissionObjectiveLandAtStation"}],
+                "m_completeOnly": True,
+                "m_actionsToFire": [{"object": here, "component": "MissionEventActionDisembarkPassengers"}]}},
+            {"type": "MissionEventActionDisembarkPassengers", "fields": {
+                "m_station": _GATE_CONVOY_WAY_STATION,
+                "m_objectiveLinked": {"object": objectives, "component": "MissionObjectiveTransportPassengerSafely"}}}]}]
+
+
 def arrival_gate_convoy_end():
     here = "OrrinReach/Challenge"
-    return {"children": [{"name": "Challenge", "components": [
+    return {"children": gate_convoy_fitter_drop_off() + [{"name": "Challenge", "components": [
         {"type": "MissionEventVisitArea", "fields": {"m_actionsToFire": [
             {"object": here, "component": "MissionEventActionSetHierarchiesActive"}]}},
         {"type": "MissionEventActionSetHierarchiesActive", "fields": {

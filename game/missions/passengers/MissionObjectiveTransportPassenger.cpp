@@ -16,6 +16,7 @@
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberDataAsset.h"
 #include "game/missions/areas/AreaData.h"
+#include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/passengers/PassengerSpawner.h"
 #include "game/missions/stations/LandableStation.h"
@@ -301,7 +302,11 @@ void MissionObjectiveTransportPassengerSafely::SetListedEnabled(bool enabled) {
 }
 
 void MissionObjectiveTransportPassengerSafely::SetComplete() {
-    if (!m_failed) m_complete = true;
+    if (m_failed || m_complete) return;
+    m_complete = true;
+    // Told between the manager's passes: the way home is offered now, so the mission is never left
+    // without a target until the next pass.
+    if (ObjectiveManager* objectives = ObjectiveManager::Instance()) objectives->CheckReturnToBaseObjective();
 }
 
 MissionObjectiveState MissionObjectiveTransportPassengerSafely::GetCurrentObjectiveStateInternal() const {
