@@ -67,6 +67,7 @@
 #include "game/flight/tagging/TractorBeamDepositTaggableItem.h"
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
 #include "game/ship/systems/ShipSystemHealth.h"
+#include "game/combat/repair/ExternalRepairableObjectModuleInteractive.h"
 #include "game/ship/tractorbeam/TractorBeam.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 #include "game/ship/systems/ShipComputerSpeechHooks.h"
@@ -1111,6 +1112,54 @@ TEST_F(MissionTutorialSteps, SceneStepsAndTheEngineRepairActOnTheShipAndTheAreas
         EXPECT_EQ(areas->GetCurrentAreaInformation()->GetAreaData(), here->GetAreaData());
         EXPECT_TRUE(ship->GetGameObject().GetActiveSelf());
     }
+}
+
+TEST_F(MissionTutorialSteps, TheModuleRepairPointsAtWhatTheBeamHoldsAndEndsWhenItIsWhole) {
+    ContextControl* hub = ContextControl::Instance();
+    const std::string role = TutorialWorld::PrimaryRoleOf(free);
+    TractorBeam* beam = ship->GetTractorBeam();
+    ASSERT_NE(beam, nullptr);
+    {
+        SCOPED_TRACE("nothing in the beam: skipped with one error line");
+        log.Clear();
+        AddOrder<TutorialInstructionMoveCharacterRepair>(role, nullptr);
+        EXPECT_TRUE(Start()->begun);
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("repair module held by the tractor beam"), std::string::npos) << Errors()[0];
+        log.Clear();
+        Restart();
+    }
+    // A damaged module brought aboard by the beam.
+    engine::GameObject* drive = runtime.CreateGameObject("GateDrive", runtime.GetActiveScene());
+    auto* grabbable = drive->AddComponent<TractorBeamGrabbableObject>();
+    auto* module = drive->AddComponent<ExternalRepairableObjectModuleInteractive>();
+    module->m_tractorBeamGrabbable = grabbable;
+    module->SetHealth(30.0f);
+    grabbable->SetReleased(beam->GetMainObjectTransform(), true);
+    beam->SetBlockingItem(grabbable);
+    ASSERT_FALSE(module->IsRepaired());
+
+    auto* ask = AskFor(role);
+    auto* repair = AddOrder<TutorialInstructionMoveCharacterRepair>(role, ask);
+    repair->m_promptNamedTextsMouse3 = {"tutorial_prompt_put_out"};
+    hub->SelectCrewCharacter(free);
+    Hold* hold = Start();
+    Seconds(0.5f);
+    EXPECT_FALSE(hold->begun);
+    EXPECT_FALSE(Asking(ask));
+    const auto targets = ArrowTargets();
+    EXPECT_NE(std::find(targets.begin(), targets.end(), drive), targets.end()) << "an arrow at the module";
+    hub->ClearCrewSelection();
+    runtime.Step(kFrame);
+    EXPECT_TRUE(Asking(ask)) << "let go before the order: wound back";
+    hub->SelectCrewCharacter(free);
+    runtime.Step(kFrame);
+    ASSERT_TRUE(Running(repair));
+    module->SetHealth(module->m_maxHealth);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(hold->begun) << "whole in the frame the selection went";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    beam->SetBlockingItem(nullptr);
 }
 
 }  // namespace
