@@ -51,6 +51,7 @@
 #include "game/missions/spawners/FighterSpawner.h"
 #include "game/missions/spawners/FighterSpawnerPreset.h"
 #include "game/ship/interaction/CarryableItem.h"
+#include "game/ship/interaction/InteractionPosition.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -1137,6 +1138,9 @@ TEST_F(MissionTutorialSteps, TheModuleRepairPointsAtWhatTheBeamHoldsAndEndsWhenI
     module->SetHealth(30.0f);
     grabbable->SetReleased(beam->GetMainObjectTransform(), true);
     beam->SetBlockingItem(grabbable);
+    engine::GameObject* standHere = runtime.CreateGameObject("RepairPosition", nullptr, drive);
+    standHere->GetTransform().SetPosition(beam->GetMainObjectTransform()->GetPosition());
+    module->m_interactionStartPositions.emplace_back(standHere->AddComponent<InteractionPosition>());
     ASSERT_FALSE(module->IsRepaired());
 
     auto* ask = AskFor(role);
@@ -1155,9 +1159,22 @@ TEST_F(MissionTutorialSteps, TheModuleRepairPointsAtWhatTheBeamHoldsAndEndsWhenI
     hub->SelectCrewCharacter(free);
     runtime.Step(kFrame);
     ASSERT_TRUE(Running(repair));
+    // Ordered to the module: let go, the step holds and no longer points at it.
+    const auto* option = module->GetInteraction(free);
+    ASSERT_NE(option, nullptr) << "a damaged module in the bay asks for repair";
+    free->GetInMissionController()->GiveInteractionOrder(module->CreateContract(free, *option));
+    runtime.Step(kFrame);
+    ASSERT_EQ(TutorialWorld::FinalOrderTarget(*free), module);
+    hub->ClearCrewSelection();
+    Seconds(0.5f);
+    EXPECT_TRUE(Running(repair)) << "ordered: no wind-back";
+    const auto ordered = ArrowTargets();
+    EXPECT_EQ(std::find(ordered.begin(), ordered.end(), drive), ordered.end());
+    // Whole again: done, with no one selected.
+    free->GetInstructionRunner()->CancelAll();
     module->SetHealth(module->m_maxHealth);
     runtime.Step(kFrame);
-    EXPECT_TRUE(hold->begun) << "whole in the frame the selection went";
+    EXPECT_TRUE(hold->begun) << "whole: done though the member is neither ordered nor selected";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
     beam->SetBlockingItem(nullptr);
 }
