@@ -51,6 +51,7 @@
 #include "game/missions/spawners/FighterSpawner.h"
 #include "game/missions/spawners/FighterSpawnerPreset.h"
 #include "game/ship/interaction/CarryableItem.h"
+#include "game/ship/interaction/InteractionPosition.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -63,6 +64,13 @@
 #include "game/missions/tutorial/TutorialPlaylist.h"
 #include "game/missions/tutorial/TutorialSpeechInstructions.h"
 #include "game/ship/comms/ShipCCTVCameras.h"
+#include "game/control/tagging/TaggableItem.h"
+#include "game/flight/tagging/TractorBeamDepositTaggableItem.h"
+#include "game/flight/tagging/TractorBeamTaggableItem.h"
+#include "game/ship/systems/ShipSystemHealth.h"
+#include "game/combat/repair/ExternalRepairableObjectModuleInteractive.h"
+#include "game/ship/tractorbeam/TractorBeam.h"
+#include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 #include "game/ship/systems/ShipComputerSpeechHooks.h"
 
 namespace {
@@ -474,6 +482,9 @@ protected:
         return step;
     }
     static bool Asking(const TutorialInstructionBase* step) { return !step->GetCurrentRequests().empty(); }
+    bool Running(const TutorialInstructionBase* step) const {
+        return playlist->m_instructionRunner->GetCurrentInstruction() == step;
+    }
     CarryableItem* Spawn(const std::string& gear) {
         engine::GameObject* item = content.Instantiate(*content.Load<engine::Template>(gear),
                                                        &ship->GetLooseItemsTransform()->GetGameObject());
@@ -897,6 +908,275 @@ TEST_F(MissionTutorialSteps, TheEnemyLessonWaitsForEnemiesAndTheChargeLessonEnds
         EXPECT_TRUE(jump->GetCurrentRequests().empty()) << "the jump prompts came and went with it";
         flight->CancelHyperspaceCharge();
     }
+}
+
+TEST_F(MissionTutorialSteps, TheTractorLessonFollowsTheBeamFromTheCrateToTheDropPoint) {
+    // One walk: lined up with the shipped salvage crate, grabbed, held in the bay, the drop point
+    // tagged and lined up, and let go there.
+    std::vector<TractorBeamTaggableItem*> crates;
+    runtime.FindObjectsOfType(crates);
+    std::erase_if(crates,
+                  [](const TractorBeamTaggableItem* c) { return c->GetGameObject().GetName() != "SalvageCrate"; });
+    ASSERT_EQ(crates.size(), 1u);
+    TractorBeamGrabbableObject* crate = crates[0]->m_tractorBeamItem.Get();
+    std::vector<TractorBeamDepositTaggableItem*> drops;
+    runtime.FindObjectsOfType(drops);
+    std::erase_if(drops, [](const TractorBeamDepositTaggableItem* d) {
+        return d->GetGameObject().GetName() != "SalvageDropPoint";
+    });
+    ASSERT_EQ(drops.size(), 1u);
+    TractorBeam* beam = ship->GetTractorBeam();
+    ASSERT_TRUE(crate && beam);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    Restart();
+    auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+    ShipCCTVCameras* cameras = ship->GetCCTV();
+
+    // The free crew member runs the beam: it works only while someone sits at it.
+    auto* beamStation = ship->GetShipStations()->GetTractorBeamStation();
+    ASSERT_NE(beamStation, nullptr);
+    free->GetInMissionController()->EnterStation(beamStation, true, nullptr);
+    ContextControl* hub = ContextControl::Instance();
+    hub->SelectCrewCharacter(free);
+    auto* ask = AskFor(TutorialWorld::PrimaryRoleOf(free));
+    auto* lineUp = Add<TutorialInstructionWaitForTractorBeamAlignment>();
+    lineUp->m_prompts = {"tutorial_prompt_launch"};
+    auto* activate = Add<TutorialInstructionWaitForTractorActivate>();
+    activate->m_prompts = {"tutorial_prompt_launch"};
+    activate->m_windBackIfDeselected = true;
+    activate->m_windBackTo = ask;
+    activate->m_playlist = playlist;
+    auto* pulled = Add<TutorialInstructionWaitForTractorBeamComplete>();
+    auto* tagDrop = Add<TutorialInstructionTagCommsArrayLight>();
+    tagDrop->m_prompts = {"tutorial_prompt_launch"};
+    auto* lineUpDrop = Add<TutorialInstructionWaitForTractorBeamAlignment>();
+    lineUpDrop->m_waitForDropOffAlign = true;
+    auto* emptied = Add<TutorialInstructionWaitForTractorBeamComplete>();
+    emptied->m_doCargoBayCamera = false;
+    emptied->m_isWaitForEmpty = true;
+    Hold* hold = Start();
+    ASSERT_TRUE(Running(lineUp));
+
+    navigation->SetNavigationObject(crates[0]);
+    StepUntil(90.0f, [&] { return !Running(lineUp); });
+    ASSERT_TRUE(Running(activate)) << "lined up: the beam can grab";
+    ASSERT_TRUE(beam->CanGrab());
+    Seconds(0.5f);
+    EXPECT_TRUE(Running(activate)) << "held until the beam is at work";
+    // Let go of the beam's operator: back to the selection; taken again, the lining up passes at once.
+    hub->ClearCrewSelection();
+    runtime.Step(kFrame);
+    EXPECT_TRUE(Asking(ask)) << "wound back";
+    hub->SelectCrewCharacter(free);
+    runtime.Step(kFrame);
+    ASSERT_TRUE(Running(activate));
+    beam->GrabObject();
+    runtime.Step(kFrame);
+    ASSERT_TRUE(Running(pulled)) << "the beam at work";
+    EXPECT_EQ(hub->GetHideUIRequests(), 1) << "the cargo bay's camera takes the screen";
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_TRUE(cameras->IsLocked());
+    StepUntil(30.0f, [&] { return !Running(pulled); });
+    ASSERT_TRUE(crate->IsOnBoardShip());
+    EXPECT_FALSE(beam->IsTractorBeamActive());
+    EXPECT_EQ(hub->GetHideUIRequests(), 0);
+    EXPECT_FALSE(cameras->IsLocked());
+
+    ASSERT_TRUE(Running(tagDrop));
+    navigation->SetNavigationObject(drops[0]);
+    runtime.Step(kFrame);
+    ASSERT_TRUE(Running(lineUpDrop)) << "the drop point tagged";
+    StepUntil(90.0f, [&] { return !Running(lineUpDrop); });
+    ASSERT_TRUE(Running(emptied)) << "lined up with the drop point";
+    ASSERT_TRUE(beam->WillDeposit());
+    Seconds(0.5f);
+    EXPECT_TRUE(Running(emptied)) << "held while the beam carries the crate";
+    beam->EjectObject();
+    StepUntil(30.0f, [&] { return hold->begun; });
+    EXPECT_TRUE(hold->begun);
+    EXPECT_FALSE(crate->IsOnBoardShip());
+}
+
+TEST_F(MissionTutorialSteps, SceneStepsAndTheEngineRepairActOnTheShipAndTheAreasTheyName) {
+    ContextControl* hub = ContextControl::Instance();
+    AreaManager* areas = AreaManager::Instance();
+    AreaInformation* here = areas->GetCurrentAreaInformation();
+    AreaData* next = nullptr;
+    for (AreaData* linked : here->GetAreaData()->GetPaths())
+        if (!next) next = linked;
+    ASSERT_NE(next, nullptr);
+    HyperspaceWaypoint* gate = here->FindWaypoint(next);
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+    {
+        SCOPED_TRACE("the gate towards the next area switched off and on again");
+        Restart();
+        for (bool enabled : {false, true}) {
+            auto* set = Add<TutorialInstructionSetHyperjumpWaypointEnabled>();
+            set->m_areaSource = here->GetAreaData();
+            set->m_areaTarget = next;
+            set->m_enabled = enabled;
+            Hold* hold = Start();
+            EXPECT_TRUE(hold->begun);
+            EXPECT_EQ(gate->GetState(),
+                      enabled ? HyperspaceWaypoint::State::Available : HyperspaceWaypoint::State::Disabled);
+            Restart();
+        }
+    }
+    {
+        SCOPED_TRACE("warped to a place: there, with nothing left to fly to");
+        engine::GameObject* place = runtime.CreateGameObject("WarpHere", runtime.GetActiveScene());
+        const engine::Vector3 to = ship->GetTransform().GetPosition() + engine::Vector3{300.0f, 0.0f, -200.0f};
+        place->GetTransform().SetPosition(to);
+        navigation->SetNavigationObject(gate->GetGameObject().GetComponent<JumpGate>());
+        runtime.Step(kFrame);
+        ASSERT_FALSE(navigation->GetInstructionRunner()->IsIdle());
+        Add<TutorialInstructionWarpPlayerShip>()->m_warpToTransform = place;
+        EXPECT_TRUE(Start()->begun);
+        EXPECT_LT(engine::Vector3::Distance(ship->GetTransform().GetPosition(), to), 1.0f);
+        EXPECT_TRUE(navigation->GetInstructionRunner()->IsIdle()) << "the course to the gate is dropped";
+        Restart();
+    }
+    {
+        SCOPED_TRACE("leaving the tagging mode with the named item untagged winds back");
+        std::vector<TractorBeamTaggableItem*> crates;
+        runtime.FindObjectsOfType(crates);
+        std::erase_if(crates,
+                      [](const TractorBeamTaggableItem* c) { return c->GetGameObject().GetName() != "SalvageCrate"; });
+        ASSERT_EQ(crates.size(), 1u);
+        TaggableItem* item = crates[0]->GetTaggableItem();
+        ASSERT_NE(item, nullptr);
+        ASSERT_FALSE(item->IsFullyTagged());
+        auto* ask = AskFor("CrewRole_Captain");
+        auto* exit = Add<TutorialInstructionExitTaggingMode>();
+        exit->m_promptNamedTextsMouse = {"tutorial_prompt_launch"};
+        exit->m_ensureTaggedOptional = item;
+        exit->m_windBackToIfNotTagged = ask;
+        exit->m_playlist = playlist;
+        hub->SelectCrewCharacter(MemberOfRole("CrewRole_Captain"));
+        hub->ForceSetTaggingMode(true);
+        Start();
+        Seconds(0.5f);
+        EXPECT_TRUE(Running(exit)) << "held while tagging";
+        // Let go too, or the select step would pass again at once.
+        hub->ClearCrewSelection();
+        hub->ForceSetTaggingMode(false);
+        runtime.Step(kFrame);
+        EXPECT_TRUE(Running(ask)) << "wound back: the crate was never tagged";
+        EXPECT_TRUE(Asking(ask));
+        Restart();
+    }
+    {
+        SCOPED_TRACE("the engine repair winds back when let go, and a mended engine ends it whatever the selection");
+        const std::string role = TutorialWorld::PrimaryRoleOf(free);
+        ShipSystemHealth* engine = ship->GetEngines().front().Get();
+        ASSERT_NE(engine, nullptr);
+        engine->ForceDestroy();
+        ASSERT_TRUE(engine->IsDestroyed());
+        CarryableItem* extinguisher = Spawn("templates/gear/FireExtinguisher.json");
+        extinguisher->PickUp(*free->GetItemCarrier());
+        runtime.Step(kFrame);
+        auto* ask = AskFor(role);
+        auto* repair = AddOrder<TutorialInstructionRepairEngines>(role, ask);
+        repair->m_carryableCategory = CarryableItem::CarryableItemCategory::FireExtinguisher;
+        repair->m_promptNamedTextsMouse2 = {"tutorial_prompt_put_out"};
+        hub->SelectCrewCharacter(free);
+        Hold* hold = Start();
+        Seconds(0.5f);
+        EXPECT_FALSE(Asking(ask));
+        EXPECT_FALSE(hold->begun) << "the engine still down";
+        hub->ClearCrewSelection();
+        runtime.Step(kFrame);
+        EXPECT_TRUE(Asking(ask)) << "let go: wound back";
+        hub->SelectCrewCharacter(free);
+        runtime.Step(kFrame);
+        ASSERT_FALSE(Asking(ask));
+        hub->ClearCrewSelection();
+        engine->Repair();
+        runtime.Step(kFrame);
+        EXPECT_TRUE(hold->begun) << "mended in the frame the selection went";
+        Restart();
+    }
+    {
+        SCOPED_TRACE("an area made active, the ship put away and brought back");
+        Add<TutorialInstructionSetAreaActive>()->m_targetArea = next;
+        auto* back = Add<TutorialInstructionSetAreaActive>();
+        back->m_targetArea = next;
+        back->m_playerShipShouldBeActive = false;
+        EXPECT_TRUE(Start()->begun);
+        EXPECT_EQ(areas->GetCurrentAreaInformation()->GetAreaData(), next);
+        EXPECT_FALSE(ship->GetGameObject().GetActiveSelf());
+        Restart();
+        Add<TutorialInstructionSetAreaActive>()->m_targetArea = here->GetAreaData();
+        EXPECT_TRUE(Start()->begun);
+        EXPECT_EQ(areas->GetCurrentAreaInformation()->GetAreaData(), here->GetAreaData());
+        EXPECT_TRUE(ship->GetGameObject().GetActiveSelf());
+    }
+}
+
+TEST_F(MissionTutorialSteps, TheModuleRepairPointsAtWhatTheBeamHoldsAndEndsWhenItIsWhole) {
+    ContextControl* hub = ContextControl::Instance();
+    const std::string role = TutorialWorld::PrimaryRoleOf(free);
+    TractorBeam* beam = ship->GetTractorBeam();
+    ASSERT_NE(beam, nullptr);
+    {
+        SCOPED_TRACE("nothing in the beam: skipped with one error line");
+        log.Clear();
+        AddOrder<TutorialInstructionMoveCharacterRepair>(role, nullptr);
+        EXPECT_TRUE(Start()->begun);
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("repair module held by the tractor beam"), std::string::npos) << Errors()[0];
+        log.Clear();
+        Restart();
+    }
+    // A damaged module brought aboard by the beam.
+    engine::GameObject* drive = runtime.CreateGameObject("GateDrive", runtime.GetActiveScene());
+    auto* grabbable = drive->AddComponent<TractorBeamGrabbableObject>();
+    auto* module = drive->AddComponent<ExternalRepairableObjectModuleInteractive>();
+    module->m_tractorBeamGrabbable = grabbable;
+    module->SetHealth(30.0f);
+    grabbable->SetReleased(beam->GetMainObjectTransform(), true);
+    beam->SetBlockingItem(grabbable);
+    engine::GameObject* standHere = runtime.CreateGameObject("RepairPosition", nullptr, drive);
+    standHere->GetTransform().SetPosition(beam->GetMainObjectTransform()->GetPosition());
+    module->m_interactionStartPositions.emplace_back(standHere->AddComponent<InteractionPosition>());
+    ASSERT_FALSE(module->IsRepaired());
+
+    auto* ask = AskFor(role);
+    auto* repair = AddOrder<TutorialInstructionMoveCharacterRepair>(role, ask);
+    repair->m_promptNamedTextsMouse3 = {"tutorial_prompt_put_out"};
+    hub->SelectCrewCharacter(free);
+    Hold* hold = Start();
+    Seconds(0.5f);
+    EXPECT_FALSE(hold->begun);
+    EXPECT_FALSE(Asking(ask));
+    const auto targets = ArrowTargets();
+    EXPECT_NE(std::find(targets.begin(), targets.end(), drive), targets.end()) << "an arrow at the module";
+    hub->ClearCrewSelection();
+    runtime.Step(kFrame);
+    EXPECT_TRUE(Asking(ask)) << "let go before the order: wound back";
+    hub->SelectCrewCharacter(free);
+    runtime.Step(kFrame);
+    ASSERT_TRUE(Running(repair));
+    // Ordered to the module: let go, the step holds and no longer points at it.
+    const auto* option = module->GetInteraction(free);
+    ASSERT_NE(option, nullptr) << "a damaged module in the bay asks for repair";
+    free->GetInMissionController()->GiveInteractionOrder(module->CreateContract(free, *option));
+    runtime.Step(kFrame);
+    ASSERT_EQ(TutorialWorld::FinalOrderTarget(*free), module);
+    hub->ClearCrewSelection();
+    Seconds(0.5f);
+    EXPECT_TRUE(Running(repair)) << "ordered: no wind-back";
+    const auto ordered = ArrowTargets();
+    EXPECT_EQ(std::find(ordered.begin(), ordered.end(), drive), ordered.end());
+    // Whole again: done, with no one selected.
+    free->GetInstructionRunner()->CancelAll();
+    module->SetHealth(module->m_maxHealth);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(hold->begun) << "whole: done though the member is neither ordered nor selected";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    beam->SetBlockingItem(nullptr);
 }
 
 }  // namespace

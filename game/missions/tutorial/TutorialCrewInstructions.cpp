@@ -3,6 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/combat/repair/ExternalRepairableObjectModuleInteractive.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/crew/fire/CharacterInstructionExtinguishFire.h"
 #include "game/ship/rooms/IFire.h"
@@ -19,6 +20,8 @@
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/systems/ShipSystems.h"
+#include "game/ship/tractorbeam/TractorBeam.h"
+#include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 
 VX_REGISTER_COMPONENT(TutorialInstructionSelectCharacter);
 VX_REGISTER_COMPONENT(TutorialInstructionSelectCharacterForInfo);
@@ -28,6 +31,7 @@ VX_REGISTER_COMPONENT(TutorialInstructionMoveCharacterCarryableItem);
 VX_REGISTER_COMPONENT(TutorialInstructionMoveCharacterDropOrStow);
 VX_REGISTER_COMPONENT(TutorialInstructionDoExtinguish);
 VX_REGISTER_COMPONENT(TutorialInstructionRepairEngines);
+VX_REGISTER_COMPONENT(TutorialInstructionMoveCharacterRepair);
 
 namespace {
 
@@ -403,5 +407,56 @@ Result TutorialInstructionRepairEngines::Run() {
         SwitchToPrompts(m_promptNamedTextsMouse2, m_promptNamedTextsController2, ArrowsAt(m_pointerHintName));
     if (TutorialWorld::Selected() != member || !CarriesCategory(*member, m_carryableCategory))
         return WindBack(m_playlist, m_windBackTo);
+    return Result::IsStillRunning;
+}
+
+// --- Repair the module held by the tractor beam ---
+
+void TutorialInstructionMoveCharacterRepair::VisitFields(engine::FieldVisitor& v) {
+    VisitCommonFields(v);
+    engine::Field(v, "m_promptNamedTextsMouse3", m_promptNamedTextsMouse3);
+    engine::Field(v, "m_promptNamedTextsController3", m_promptNamedTextsController3);
+    engine::Field(v, "m_promptNamedTextsController3StillHeld", m_promptNamedTextsController3StillHeld);
+}
+
+ExternalRepairableObjectModuleInteractive* TutorialInstructionMoveCharacterRepair::HeldModule() {
+    const ShipSystems* ship = TutorialWorld::PlayerShip();
+    const TractorBeam* beam = ship ? ship->GetTractorBeam() : nullptr;
+    TractorBeamGrabbableObject* held = beam ? beam->GetBlockingItem() : nullptr;
+    return held ? held->GetGameObject().GetComponentInChildren<ExternalRepairableObjectModuleInteractive>() : nullptr;
+}
+
+TutorialInstructionPromptSets::Decorate TutorialInstructionMoveCharacterRepair::ArrowAt(
+    ExternalRepairableObjectModuleInteractive* module) {
+    engine::GameObject* object = module ? &module->GetGameObject() : nullptr;
+    return [object](size_t, TopBarRequest& request) {
+        if (object) request.AddPointerHint(TopBarPointerHint(object, false, false));
+    };
+}
+
+void TutorialInstructionMoveCharacterRepair::DoBegin() {
+    ForgetPrompts();
+    SwitchToPrompts(m_promptNamedTextsMouse, m_promptNamedTextsController, ArrowAt(HeldModule()));
+    PushMask(m_blockFeatures);
+}
+
+Result TutorialInstructionMoveCharacterRepair::Run() {
+    CharacterAvatar* member = Member();
+    if (!member) return SkipMissing("crew member of role " + m_selectedRole);
+    ExternalRepairableObjectModuleInteractive* module = HeldModule();
+    if (!module) return SkipMissing("repair module held by the tractor beam");
+    // The job done counts first, whatever the selection.
+    if (module->IsRepaired()) return Result::IsFinished;
+    const bool ordered = TutorialWorld::FinalOrderTarget(*member) == module;
+    if (ordered) {
+        // The controller's give-orders mode still open: its own still-held texts.
+        const ContextControl* hub = ContextControl::Instance();
+        const bool stillHeld = hub && hub->IsInMovementMode();
+        SwitchToPrompts(m_promptNamedTextsMouse3,
+                        stillHeld ? m_promptNamedTextsController3StillHeld : m_promptNamedTextsController3);
+    } else {
+        SwitchToPrompts(m_promptNamedTextsMouse, m_promptNamedTextsController, ArrowAt(module));
+    }
+    if (!ordered && TutorialWorld::Selected() != member) return WindBack(m_playlist, m_windBackTo);
     return Result::IsStillRunning;
 }

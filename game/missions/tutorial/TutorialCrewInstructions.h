@@ -13,6 +13,7 @@
 #include "game/ship/interaction/CarryableItem.h"
 
 class CharacterAvatar;
+class ExternalRepairableObjectModuleInteractive;
 
 class TutorialInstructionSelectCharacter : public TutorialInstructionBase {
 public:
@@ -171,4 +172,20 @@ public:
     std::vector<std::string> m_promptNamedTextsControllerPuttingOut;
     std::string m_pointerHintName;
     CarryableItem::CarryableItemCategory m_carryableCategory = CarryableItem::CarryableItemCategory::FireExtinguisher;
+};
+
+// Repair the module the tractor beam holds in the cargo bay; done once it is whole.
+class TutorialInstructionMoveCharacterRepair : public TutorialInstructionCrewOrder {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void DoBegin() override;
+    InstructionBaseRunResult Run() override;
+
+    std::vector<std::string> m_promptNamedTextsMouse3;
+    std::vector<std::string> m_promptNamedTextsController3;
+    std::vector<std::string> m_promptNamedTextsController3StillHeld;
+
+private:
+    static ExternalRepairableObjectModuleInteractive* HeldModule();
+    static Decorate ArrowAt(ExternalRepairableObjectModuleInteractive* module);
 };
