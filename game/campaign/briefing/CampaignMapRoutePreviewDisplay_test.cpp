@@ -104,7 +104,8 @@ protected:
     }
 
     engine::LogCapture log;
-    engine::ContentLibrary content{VELTRANIX_SOURCE_DIR "/game/campaign/briefing/testdata/routemap"};
+    engine::ContentLibrary content{std::filesystem::path(VELTRANIX_SOURCE_DIR) /
+                                   "game/campaign/briefing/testdata/routemap"};
     engine::Runtime runtime;
     CampaignMapRoutePreviewDisplay* map = nullptr;
     std::vector<engine::GameObject*> nodes;
