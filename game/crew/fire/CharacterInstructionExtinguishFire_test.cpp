@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/math/SharedRandom.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/crew/fire/CharacterInstructionDoRunAwayFromFire.h"
 #include "game/crew/fire/CharacterInteractiveExtinguish.h"
@@ -359,6 +360,8 @@ TEST_F(FireFightingAboard, PickingUpTheExtinguisherGivesFireResistanceAndIgnitin
 namespace {
 
 TEST_F(FireFightingAboard, ABurningEngineerWithoutAnExtinguisherRunsFromTheFireUntilHeIsOut) {
+    // The safe square is drawn at random: a known draw, whatever ran before in this process.
+    engine::SharedRandom::InitState(7);
     engineer->GetItemCarrier()->DropItem();
     ShipGridSquare* square = SquareAway(0.7f, 1.0f);
     ASSERT_NE(square, nullptr);
