@@ -7,8 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/navigation/NavMeshSource.h"
-#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/awayteam/AwayTeamAlarm.h"
 #include "game/awayteam/AwayTeamManager.h"
@@ -46,17 +44,7 @@ public:
 
 class AwayEnemy : public ::testing::Test {
 protected:
-    AwayEnemy() {
-        engine::NavMeshSource s;
-        s.vertices = {{-30, 0, -30}, {-30, 0, 30}, {30, 0, 30}, {30, 0, -30}};
-        s.triangles = {0, 1, 2, 0, 2, 3};
-        engine::GameObject* floor = w.runtime.CreateGameObject("Floor", w.scene);
-        auto* surface = floor->AddComponent<engine::NavMeshSurface>();
-        std::string error;
-        EXPECT_TRUE(surface->Build(s, &error)) << error;
-        area = floor->AddComponent<NavMeshArea>();
-        area->m_isAwayTeamArea = true;
-    }
+    AwayEnemy() { area = w.AwayFloor(); }
 
     template <class Controller = EnemyAwayTeamController>
     Fighter& Enemy(const std::string& name, Vector3 at) {

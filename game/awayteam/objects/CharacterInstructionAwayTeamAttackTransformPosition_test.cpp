@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/navigation/NavMeshSource.h"
-#include "engine/navigation/NavMeshSurface.h"
 #include "game/awayteam/objects/AwayTeamInteractiveShootable.h"
 #include "game/awayteam/objects/CharacterInstructionAwayTeamAttackTransformPosition.h"
 #include "game/crew/combat/CharacterInstructionDoRifleAttack.h"
@@ -25,14 +23,7 @@ namespace {
 class AwayShootOrder : public ::testing::Test {
 protected:
     AwayShootOrder() {
-        engine::NavMeshSource s;
-        s.vertices = {{-30, 0, -30}, {-30, 0, 30}, {30, 0, 30}, {30, 0, -30}};
-        s.triangles = {0, 1, 2, 0, 2, 3};
-        engine::GameObject* floor = w.runtime.CreateGameObject("Floor", w.scene);
-        std::string error;
-        EXPECT_TRUE(floor->AddComponent<engine::NavMeshSurface>()->Build(s, &error)) << error;
-        area = floor->AddComponent<NavMeshArea>();
-        area->m_isAwayTeamArea = true;
+        area = w.AwayFloor();
         machineBody = w.Wall({0, 0.8f, 6}, {1, 1.6f, 0.6f});
         shootable = machineBody->GetGameObject().AddComponent<AwayTeamInteractiveShootable>();
         shootable->m_collider = machineBody;

@@ -6,8 +6,6 @@
 #include <string>
 #include <tuple>
 
-#include "engine/navigation/NavMeshSource.h"
-#include "engine/navigation/NavMeshSurface.h"
 #include "game/crew/combat/CharacterInstructionAwayTeamAttackEnemy.h"
 #include "game/crew/combat/CharacterInstructionDoMeleeAttack.h"
 #include "game/crew/combat/CharacterInstructionDoRifleAttack.h"
@@ -25,16 +23,7 @@ namespace {
 
 class AwayCrewAttack : public ::testing::Test {
 protected:
-    AwayCrewAttack() {
-        engine::NavMeshSource s;
-        s.vertices = {{-30, 0, -30}, {-30, 0, 30}, {30, 0, 30}, {30, 0, -30}};
-        s.triangles = {0, 1, 2, 0, 2, 3};
-        engine::GameObject* floor = w.runtime.CreateGameObject("Floor", w.scene);
-        std::string error;
-        EXPECT_TRUE(floor->AddComponent<engine::NavMeshSurface>()->Build(s, &error)) << error;
-        area = floor->AddComponent<NavMeshArea>();
-        area->m_isAwayTeamArea = true;
-    }
+    AwayCrewAttack() { area = w.AwayFloor(); }
     Fighter& Member(bool rifle) {
         Fighter& f = w.Make("Member", {0, 0, 0}, Team::PlayerTeam);
         f.avatar->GetMovementController()->SetNavMeshArea(area);

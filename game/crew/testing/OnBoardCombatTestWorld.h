@@ -13,6 +13,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/SharedRandom.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/crew/appearance/CharacterAnimation.h"
@@ -26,6 +28,7 @@
 #include "game/crew/targeting/OnBoardTargetManager.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/ship/navigation/NavMeshArea.h"
 #include "game/ship/navigation/PositionConverter.h"
 
 namespace onboard_test {
@@ -98,6 +101,19 @@ public:
         box->SetSize(size);
         engine::Physics::SyncTransforms();
         return box;
+    }
+
+    // A flat away-level floor 60 units across, centred on the origin, that away characters walk.
+    NavMeshArea* AwayFloor() {
+        engine::NavMeshSource s;
+        s.vertices = {{-30, 0, -30}, {-30, 0, 30}, {30, 0, 30}, {30, 0, -30}};
+        s.triangles = {0, 1, 2, 0, 2, 3};
+        engine::GameObject* floor = runtime.CreateGameObject("Floor", scene);
+        std::string error;
+        EXPECT_TRUE(floor->AddComponent<engine::NavMeshSurface>()->Build(s, &error)) << error;
+        NavMeshArea* area = floor->AddComponent<NavMeshArea>();
+        area->m_isAwayTeamArea = true;
+        return area;
     }
 
     // A columns x rows grid of 1-unit squares, square (x, z) centred at (x, 0, z).
