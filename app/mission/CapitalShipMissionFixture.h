@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessMissionFixture.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
@@ -15,6 +16,7 @@
 #include "game/missions/end/MissionEndDetection.h"
 #include "game/missions/manager/MissionManager.h"
 #include "game/missions/objectives/ObjectiveManager.h"
+#include "game/missions/stations/LandableStation.h"
 #include "game/missions/stations/LandingNavigationObject.h"
 
 class CapitalShipMissionFixture : public HeadlessMissionFixture {
@@ -52,6 +54,19 @@ protected:
         EXPECT_TRUE(MissionEndDetection::Instance()->IsEnding());
         EXPECT_TRUE(ObjectiveManager::Instance()->IsComplete());
         EXPECT_TRUE(Errors().empty()) << Errors().front();
+    }
+    // Lands at a station through its own beacon, as a tag in the tagging view does.
+    void LandAt(const LandableStation* station) {
+        std::vector<LandingNavigationObject*> beacons;
+        runtime.FindObjectsOfType(beacons);
+        LandingNavigationObject* beacon = nullptr;
+        for (LandingNavigationObject* b : beacons)
+            if (b->GetRelatedStation() == station) beacon = b;
+        ASSERT_NE(beacon, nullptr);
+        StepUntil(10.0f, [&] { return beacon->TryTag(); });
+        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+        StepUntil(120.0f, [&] { return flight->GetCurrentState() == CurrentShipState::Landed; });
+        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
     }
     static void ShootDown(DamageableFighterShipHull& hull) {
         DamageInformation hit;

@@ -30,18 +30,6 @@ class ShippedAidStations : public CapitalShipMissionFixture {
 protected:
     ShippedAidStations() : CapitalShipMissionFixture("veltranix-aid-stations") {}
 
-    void LandAt(const LandableStation* station) {
-        LandingNavigationObject* beacon = nullptr;
-        std::vector<LandingNavigationObject*> beacons;
-        runtime.FindObjectsOfType(beacons);
-        for (LandingNavigationObject* b : beacons)
-            if (b->GetRelatedStation() == station) beacon = b;
-        ASSERT_NE(beacon, nullptr);
-        StepUntil(10.0f, [&] { return beacon->TryTag(); });
-        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
-        StepUntil(120.0f, [&] { return flight->GetCurrentState() == CurrentShipState::Landed; });
-        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
-    }
     std::vector<EnemyBoarderController*> Boarders() const {
         std::vector<EnemyBoarderController*> all;
         runtime.FindObjectsOfType(all);

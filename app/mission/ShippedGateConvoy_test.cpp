@@ -53,19 +53,6 @@ protected:
         }
         ASSERT_EQ(TargetManager::Instance()->GetNumActiveEnemies(), 0);
     }
-    // Lands through the station's own beacon, as a tag in the tagging view does.
-    void LandAt(const LandableStation* station) {
-        std::vector<LandingNavigationObject*> beacons;
-        runtime.FindObjectsOfType(beacons);
-        LandingNavigationObject* beacon = nullptr;
-        for (LandingNavigationObject* b : beacons)
-            if (b->GetRelatedStation() == station) beacon = b;
-        ASSERT_NE(beacon, nullptr);
-        StepUntil(10.0f, [&] { return beacon->TryTag(); });
-        auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
-        StepUntil(120.0f, [&] { return flight->GetCurrentState() == CurrentShipState::Landed; });
-        ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
-    }
     bool Seated(const CharacterAvatar* passenger) const {
         for (const auto& seat : ship->GetShipStations()->GetPassengerSeatStations())
             if (seat && seat->GetOccupiedBy() == passenger) return true;
