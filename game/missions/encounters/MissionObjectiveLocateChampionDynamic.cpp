@@ -39,12 +39,14 @@ void MissionObjectiveLocateChampionDynamic::RunUpdateCheck() {
 }
 
 AreaData* MissionObjectiveLocateChampionDynamic::GetAssociatedArea() const {
-    return m_missionData ? m_missionData->GetTargetArea() : nullptr;
+    const MissionDataDynamic* mission = m_missionData.Get();
+    return mission ? mission->GetTargetArea() : nullptr;
 }
 
 ProcessedStringPtr MissionObjectiveLocateChampionDynamic::GetText() const {
+    const MissionDataDynamic* mission = m_missionData.Get();
     const auto champion =
-        MissionGenerationCampaign::DescribeChampion(m_missionData ? m_missionData->GetReravidChampion() : nullptr);
+        MissionGenerationCampaign::DescribeChampion(mission ? mission->GetReravidChampion() : nullptr);
     const ProcessedStringPtr name = champion ? ObjectiveQueries::Text(champion->m_nameKey) : ProcessedString::Empty();
     return ObjectiveQueries::Text(c_textKey, {name});
 }

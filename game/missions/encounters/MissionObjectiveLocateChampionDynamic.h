@@ -37,5 +37,6 @@ private:
 
     bool m_hasSpawned = false;
     bool m_hasBeenCompleted = false;
-    MissionDataDynamic* m_missionData = nullptr;
+    // The mission's data may go first when the scene is torn down.
+    engine::Handle<MissionDataDynamic> m_missionData;
 };
