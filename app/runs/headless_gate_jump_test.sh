@@ -12,9 +12,6 @@ script=$3
 data=$4
 . "$(dirname "$0")/headless_run.sh"
 headless_run "gate jump" "$data" "$game" --headless --mission --frames 4400 --content "$content" --input-script "$script"
-step() {
-    sed -n "/$1/,\$p" "$log" | grep -m1 "$2" || { echo "$3" >&2; exit 1; }
-}
 tagged=$(grep -m1 '\[NAVIGATION\] Tagged the jump gate' "$log") || { echo "no jump gate was tagged" >&2; exit 1; }
 echo "$tagged"
 gate=$(echo "$tagged" | sed -n 's/.*Tagged the jump gate \([^ ]*\) at.*/\1/p')

@@ -16,3 +16,9 @@ headless_run() {
         exit 1
     fi
 }
+
+# step FROM LINE MESSAGE: LINE is logged at or after the first line matching FROM (it is shown),
+# or the run fails with MESSAGE.
+step() {
+    sed -n "/$1/,\$p" "$log" | grep -m1 "$2" || { echo "$3" >&2; exit 1; }
+}

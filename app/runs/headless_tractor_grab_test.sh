@@ -12,9 +12,6 @@ script=$3
 data=$4
 . "$(dirname "$0")/headless_run.sh"
 headless_run "tractor grab" "$data" "$game" --headless --mission --frames 3400 --content "$content" --input-script "$script"
-step() {
-    sed -n "/$1/,\$p" "$log" | grep -m1 "$2" || { echo "$3" >&2; exit 1; }
-}
 grep -m1 '\[NAVIGATION\] Tagged SalvageCrate at' "$log" || { echo "the crate was never tagged" >&2; exit 1; }
 step 'Tagged SalvageCrate at' 'is at the station CargoBay' "nobody sat down at the tractor beam"
 step 'is at the station CargoBay' 'Tractor beam panel: grab' "the panel never grabbed"
