@@ -44,6 +44,14 @@ STATION_MODEL_OFFSET = [0.0, -14.0, -45.0]
 # Away rooms are lit by colour: the normal look, and the alarm's red pulse.
 ROOM_LIGHTING = "awayteam/lighting/AwayLighting_Default.json"
 ALARM_LIGHTING = "awayteam/lighting/AwayLighting_Alarm.json"
+PURGE_LIGHTING = "awayteam/lighting/AwayLighting_Purge.json"
+CODE_GLYPH_MODEL = "models/awayteam/OutpostCodeGlyph%d.gltf"
+CODE_GLYPHS = 6  # the hack language's symbols, one tile model each
+CODE_FILLER_MODEL = "models/awayteam/OutpostCodeFiller.gltf"
+CODE_FLOOR_MODEL = "models/awayteam/OutpostCodeFloor%d.gltf"
+CODE_LONGEST = 6  # the longest code the floor frames are made for
+CODE_STEP = 1.2  # from one code tile to the next, along x
+CODE_GLOW = [0.0, 0.0, 0.0, 1.0]  # the glyphs glow by their own material
 
 # Levels: name: rooms, doorways, starting places, pack-mule spawn, rescue places, and the level's
 # logic: its doors, pressure plates and the mechanisms between them. Every room carries a fog
@@ -118,6 +126,24 @@ LEVELS = {
         "artifacts_objective": "awayteam_outpost_objective_artifacts",
     },
 }
+# The outpost's floor code and its purge. The vault lock's code is laid out in the hall's floor, to
+# be read there and keyed in at the security desk. Past the store a corridor ends at a vent to
+# space; the corridor's sensor purges it: the vent door opens, the store's door shuts behind, the
+# corridor runs red while its air drains, then all goes back and the vent locks.
+LEVELS["Outpost01"]["rooms"] += [("Corridor", 8.0, 18.0, 2, 1, False), ("Vent", 8.0, 22.0, 2, 1, False)]
+LEVELS["Outpost01"]["doorways"] += [("Store", "Corridor"), ("Corridor", "Vent")]
+LEVELS["Outpost01"]["doors"] += [("StoreDoor", "Store", "Corridor", False), ("VentDoor", "Corridor", "Vent", True)]
+# A floor code: (name, x, z of its middle, the station and console whose code it shows, the mask:
+# per place, the symbol (True) or a filler).
+LEVELS["Outpost01"]["floor_codes"] = [("VaultCode", 0.0, 9.0, "SecurityDesk", "VaultLock", [])]
+# Consoles whose codes are always this long (the floor code has to know).
+LEVELS["Outpost01"]["code_lengths"] = {"VaultLock": 4}
+# An environmental control: (name, rooms vented, doors locked, vent door, seconds, breach point
+# (x, z), mechanisms that start it).
+LEVELS["Outpost01"]["purges"] = [("CorridorVent", ["Corridor"], ["StoreDoor"], "VentDoor", 6.0, (8.0, 22.0))]
+LEVELS["Outpost01"]["mechanisms"] += [("PurgeCorridor", "AwayTeamMechanismPurgeRooms",
+                                       {"m_toControl": "purge:CorridorVent"})]
+LEVELS["Outpost01"]["triggers"] += [("CorridorSensor", 8.0, 18.0, 3.0, ["PurgeCorridor"])]
 # Landable stations that let an away team out: name: the levels a mission may link to it.
 STATIONS = {"OutpostStation": ["Outpost01"]}
 
@@ -377,10 +403,12 @@ def level(name, layout):
         raise SystemExit("%s: three starting places are needed" % name)
     openings = {shared_wall(rooms[a], rooms[b]) for a, b in layout["doorways"]}
     tiles, placed, room_nodes = [], set(), []
+    vented = {r for pg in layout.get("purges", []) for r in pg[1]}
     for room in layout["rooms"]:
         own = room_tiles(room, openings, placed)
         tiles += own
-        room_nodes.append(room_node(room, [t["name"] for t in own], room[0] == layout.get("cargo_hold")))
+        room_nodes.append(room_node(room, [t["name"] for t in own], room[0] == layout.get("cargo_hold"),
+                                    room[0] in vented))
     doors = {d[0]: d for d in layout.get("doors", [])}
     door_at = {frozenset((d[1], d[2])): d for d in doors.values()}
     doorway_nodes = []
@@ -399,15 +427,19 @@ def level(name, layout):
             "station": ("Stations/", "AwayTeamStation", {st[0] for st in layout.get("stations", [])}),
             "room": ("Rooms/", None, set(rooms)),
             "pod": ("Enemies/Pods/", "AwayTeamEnemySpawnPod", {p[0] for p in layout.get("pods", [])}),
-            "turret": ("Enemies/Turrets/", "AwayTeamEnemyTurret", {t[0] for t in layout.get("turrets", [])})}
+            "turret": ("Enemies/Turrets/", "AwayTeamEnemyTurret", {t[0] for t in layout.get("turrets", [])}),
+            "purge": ("Purges/", "AwayTeamEnvironmentalControl", {p[0] for p in layout.get("purges", [])})}
     mechanisms = [mechanism_node(m, mechanism_names, refs, name) for m in layout.get("mechanisms", [])]
     mechanisms += [{"name": oname, "components": [{"type": "MissionObjectiveAwayTeamMechanism", "fields": {
         "m_objectiveText": key, "m_isCounter": count > 1, "m_counterValue": count}}]}
         for oname, key, count in layout.get("objective_steps", [])]
     mechanisms += [sprinkler_node(sp, rooms, name) for sp in layout.get("sprinklers", [])]
     triggers = [trigger_node(t, mechanism_names, name) for t in layout.get("triggers", [])]
-    stations = [station_node(st, mechanism_names, name, st[0] not in layout.get("inactive_stations", []))
+    stations = [station_node(st, mechanism_names, name, st[0] not in layout.get("inactive_stations", []),
+                             layout.get("code_lengths", {}))
                 for st in layout.get("stations", [])]
+    floor_codes = [floor_code_node(fc, layout, name) for fc in layout.get("floor_codes", [])]
+    purges = [purge_node(pg, rooms, doors, name) for pg in layout.get("purges", [])]
     repairables = [repairable_node(r, rooms, mechanism_names, name) for r in layout.get("repairables", [])]
     artifacts = [artifact_node(a) for a in layout.get("artifacts", [])]
     crates = [crate_node(p) for p in layout.get("crates", [])]
@@ -430,7 +462,7 @@ def level(name, layout):
     starts = [{"name": "Start%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(layout["starts"])]
     rescues = [{"name": "Rescue%d" % i, "position": [x, 0.0, z]} for i, (x, z) in enumerate(layout["rescue"])]
     mule = {"name": "PackMuleSpawn", "position": [layout["mule"][0], 0.0, layout["mule"][1]]}
-    return {"root": {"name": name, "active": False, "components": [{"type": "AwayTeamLevel", "fields": {
+    root = {"name": name, "active": False, "components": [{"type": "AwayTeamLevel", "fields": {
         "m_packMuleSpawnPoint": {"object": "PackMuleSpawn"},
         "m_startingPositions": [{"object": "StartingPositions/" + s["name"]} for s in starts],
         "m_rescuePositions": [{"object": "RescuePositions/" + r["name"]} for r in rescues],
@@ -449,19 +481,101 @@ def level(name, layout):
                      {"name": "StartingPositions", "children": starts},
                      {"name": "RescuePositions", "children": rescues}, mule] +
         ([{"name": "Levers", "children": levers}] if levers else []) +
+        ([{"name": "FloorCodes", "children": floor_codes}] if floor_codes else []) +
+        ([{"name": "Purges", "children": purges}] if purges else []) +
         ([{"name": "Racks", "children": racks}] if racks else []) +
         ([{"name": "Gear", "children": [{"name": g[0], "template": g[1], "active": True, "position": [g[2], 0.0, g[3]]}
                                         for g in layout["gear"]]}] if layout.get("gear") else []) +
         ([{"name": "Prisoners", "children": [{"name": pr[0], "position": [pr[1], 0.0, pr[2]],
                                               "rotation": [0.0, 180.0, 0.0]} for pr in layout["prisoners"]]}]
          if layout.get("prisoners") else []) +
-        ([enemies_node(name, layout)] if ENEMY_KEYS & set(layout) else [])}}
+        ([enemies_node(name, layout)] if ENEMY_KEYS & set(layout) else [])}
+    join_lighting_objects(root, layout["rooms"])
+    return {"root": root}
+
+
+def join_lighting_objects(root, rooms):
+    """Every lit object of the level (plates, consoles, floor codes) joins the lighting group of
+    the room it stands in, so that an alarm or a purge colours it with the room."""
+    groups = {}
+    for node in root["children"]:
+        if node["name"] == "Rooms":
+            for rnode in node["children"]:
+                for c in rnode["components"]:
+                    if c["type"] == "AwayTeamLightingGroup":
+                        groups[rnode["name"]] = c["fields"]
+
+    def walk(node, path, at):
+        x, z = at[0] + node.get("position", [0, 0, 0])[0], at[1] + node.get("position", [0, 0, 0])[2]
+        for c in node.get("components", []):
+            if c["type"] == "AwayTeamLightingObject":
+                room = next((r for r in rooms if bounds(r)[0] <= x <= bounds(r)[1] and bounds(r)[2] <= z <= bounds(r)[3]),
+                            None)
+                if room is None:
+                    raise SystemExit("%s: lighting object %s stands in no room" % (root["name"], path))
+                groups[room[0]].setdefault("m_extraObjects", []).append(
+                    {"object": path, "component": "AwayTeamLightingObject"})
+        for child in node.get("children", []):
+            walk(child, (path + "/" if path else "") + child["name"], (x, z))
+
+    for node in root["children"]:
+        if node["name"] != "Rooms":
+            walk(node, node["name"], (0.0, 0.0))
+
+
+def floor_code_node(fc, layout, level_name):
+    """A hack code laid out in the floor: a starting place and a frame per code length, so that
+    the code sits centred on the display's place whatever its length; the tiles glow with their
+    own colour and take the room's light."""
+    cname, x, z, station_name, console, mask = fc
+    consoles = {c[0] for st in layout.get("stations", []) if st[0] == station_name for c in st[4]}
+    if console not in consoles:
+        raise SystemExit("%s: no console %s at station %s" % (level_name, console, station_name))
+    path = "FloorCodes/" + cname
+    starts = [{"name": "Start%d" % n, "position": [-(n - 1) * CODE_STEP / 2, 0.0, 0.0]}
+              for n in range(1, CODE_LONGEST + 1)]
+    return {"name": cname, "position": [x, 0.0, z], "components": [{"type": "AwayTeamFloorCodeDisplay", "fields": {
+        "m_codeSource": {"object": "Stations/%s/%s" % (station_name, console), "component": "HackCodeSource"},
+        "m_characterMask": mask,
+        "m_characterMesh": [CODE_GLYPH_MODEL % i for i in range(CODE_GLYPHS)],
+        "m_fillerMesh": CODE_FILLER_MODEL,
+        "m_floorMesh": [CODE_FLOOR_MODEL % n for n in range(1, CODE_LONGEST + 1)],
+        "m_startingPosition": [{"object": "%s/%s" % (path, s["name"])} for s in starts],
+        "m_floorFilter": {"object": path + "/Floor"},
+        "m_codeTemplateSize": [CODE_STEP, 0.0, 0.0],
+        "m_lightingObject": {"object": path + "/Glow", "component": "AwayTeamLightingObject"}}}],
+        "children": starts + [{"name": "Floor"}, {"name": "Glow", "components": [
+            {"type": "AwayTeamLightingObject", "fields": {"m_emissiveColorNonRoomStart": CODE_GLOW}}]}]}
+
+
+def purge_node(pg, rooms, doors, level_name):
+    """A vent: the rooms it drains toward its breach point, under purge lighting, with the
+    venting effect at the point."""
+    pname, vented, locked, vent, seconds, breach = pg
+    for r in vented:
+        if r not in rooms:
+            raise SystemExit("%s: no room %s" % (level_name, r))
+    for d in locked + [vent]:
+        if d not in doors:
+            raise SystemExit("%s: no door %s" % (level_name, d))
+    path = "Purges/" + pname
+    return {"name": pname, "components": [{"type": "AwayTeamEnvironmentalControl", "fields": {
+        "m_roomsToAffect": [{"object": "Rooms/%s/Air" % r, "component": "ShipRoomArea"} for r in vented],
+        "m_roomAreas": [{"object": "Rooms/" + r, "component": "AwayTeamRoomArea"} for r in vented],
+        "m_doorsToLock": [{"object": "Doorways/" + d, "component": "AwayTeamOpenableDoor"} for d in locked],
+        "m_dragToPosition": {"object": path + "/Breach"},
+        "m_purgeLighting": PURGE_LIGHTING, "m_returnToLighting": ROOM_LIGHTING,
+        "m_purgeDuration": seconds,
+        "m_doorToOpen": {"object": "Doorways/" + vent, "component": "AwayTeamOpenableDoor"},
+        "m_particleSystem": {"object": path + "/Breach", "component": "ParticleSystem"}}}],
+        "children": [{"name": "Breach", "position": [breach[0], 1.0, breach[1]],
+                      "components": [{"type": "ParticleSystem"}]}]}
 
 
 ENEMY_KEYS = {"patrols", "pods", "spawners", "turrets", "guards"}
 
 
-def room_node(room, tile_names, cargo_hold=False):
+def room_node(room, tile_names, cargo_hold=False, vented=False):
     """A room: its trigger volume, the lighting group over its own tiles, its fog region over it
     (the cover and, while the cover is opaque, the floor that sends crew to a doorway instead).
     The cargo hold also counts as a room of the ship for the items brought into it."""
@@ -471,6 +585,17 @@ def room_node(room, tile_names, cargo_hold=False):
         {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, ROOM_HEIGHT, depth],
                                            "m_isTrigger": True}},
         {"type": "ShipRoomArea", "fields": {"m_useAwayTeamLighting": True}}]}] if cargo_hold else []
+    # A room a purge vents has air to lose: the breaches go on its atmosphere.
+    air_path = "Rooms/%s/Air" % rname
+    air = [{"name": "Air", "components": [
+        {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, ROOM_HEIGHT, depth],
+                                           "m_isTrigger": True}},
+        {"type": "ShipRoomArea", "fields": {
+            "m_useAwayTeamLighting": True,
+            "m_awayTeamLighting": {"object": "Rooms/" + rname, "component": "AwayTeamLightingGroup"},
+            "m_atmosphere": {"object": air_path, "component": "ShipRoomAtmosphere"}}},
+        {"type": "ShipRoomAtmosphere", "fields": {"m_room": {"object": air_path, "component": "ShipRoomArea"}}}]}] \
+        if vented else []
     return {"name": rname, "position": [x, ROOM_HEIGHT / 2, z], "components": [
         {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, ROOM_HEIGHT, depth],
                                            "m_isTrigger": True}},
@@ -494,7 +619,7 @@ def room_node(room, tile_names, cargo_hold=False):
                  {"type": "ModelPlacement", "fields": {"m_model": FOG_MODEL, "m_tint": [0.0, 0.0, 0.0, 1.0]}}]},
             {"name": "FoggedFloor", "position": [0.0, 0.02 - ROOM_HEIGHT / 2, 0.0], "components": [
                 {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, 0.02, depth]}},
-                {"type": "AwayTeamWalkColliderFogged", "fields": {"m_interactionEnabled": True}}]}] + hold}
+                {"type": "AwayTeamWalkColliderFogged", "fields": {"m_interactionEnabled": True}}]}] + hold + air}
 
 
 def doorway_node(a, b, door):
@@ -634,7 +759,7 @@ def trigger_node(trigger, known, level_name):
         {"type": "AwayTeamCharacterTrigger", "fields": {"m_mechanisms": links(linked, known, level_name)}}]}
 
 
-def station_node(st, known, level_name, active_at_start=True):
+def station_node(st, known, level_name, active_at_start=True, code_lengths=None):
     """A seat of the level: where the member stands to sit down, the panel the pointer picks, the
     console's look, and each hack console with the object it hacks and that object's codes."""
     sname, x, z, yaw, consoles, occupied = st
@@ -649,9 +774,11 @@ def station_node(st, known, level_name, active_at_start=True):
                     {"type": "AwayTeamLightingObject", "fields": {}}]}]
     for cname, item_name, linked in consoles:
         cpath = path + "/" + cname
+        source = {"m_sourceType": 0, "m_codeDifficulty": 0, "m_generateLanguage": HACK_LANGUAGE}
+        if cname in (code_lengths or {}):
+            source.update({"m_codeDifficulty": 7, "m_customCodeLength": code_lengths[cname]})
         children.append({"name": cname, "components": [
-            {"type": "HackCodeSource", "fields": {"m_sourceType": 0, "m_codeDifficulty": 0,
-                                                  "m_generateLanguage": HACK_LANGUAGE}},
+            {"type": "HackCodeSource", "fields": source},
             {"type": "HackableObject", "fields": {
                 "m_hackLanguage": HACK_LANGUAGE, "m_hackSource": {"object": cpath, "component": "HackCodeSource"},
                 "m_itemName": item_name, "m_useHackSuccessfulSpeech": False}},
@@ -900,6 +1027,9 @@ LIGHTINGS = {
                             ((1, 1, 1, 1), (1, 1, 1, 1)), ((0.2, 0.2, 0.25, 1), (0.2, 0.2, 0.25, 1)), 0.0),
     ALARM_LIGHTING: lighting(((0.12, 0.0, 0.0, 1), (0.35, 0.02, 0.02, 1)), ((0.55, 0.2, 0.2, 1), (0.9, 0.25, 0.25, 1)),
                              ((0.7, 0.3, 0.3, 1), (1.0, 0.45, 0.45, 1)), ((0.3, 0.0, 0.0, 1), (0.6, 0.0, 0.0, 1)), 1.0),
+    # The purge: the room goes cold and bright while its air rushes out.
+    PURGE_LIGHTING: lighting(((0.0, 0.05, 0.12, 1), (0.05, 0.2, 0.35, 1)), ((0.45, 0.6, 0.8, 1), (0.7, 0.85, 1.0, 1)),
+                             ((0.6, 0.75, 0.9, 1), (0.9, 1.0, 1.0, 1)), ((0.0, 0.2, 0.4, 1), (0.2, 0.5, 0.8, 1)), 2.0),
 }
 
 

@@ -1,6 +1,8 @@
 #include "tools/modelgen/AwayTeamTiles.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "tools/modelgen/GltfBuilder.h"
 
@@ -95,12 +97,116 @@ std::string Plate() {
     return b.Write();
 }
 
+// The symbols hack codes are written in, as strokes across a unit square (x right, y down), the
+// same as the interface's glyph sprites so the floor reads like the hack panel.
+using Stroke = std::array<double, 4>;
+const std::vector<std::vector<Stroke>>& Glyphs() {
+    static const std::vector<std::vector<Stroke>> glyphs = {
+        {{0.2, 0.8, 0.5, 0.2}, {0.5, 0.2, 0.8, 0.8}, {0.35, 0.5, 0.65, 0.5}},
+        {{0.2, 0.2, 0.8, 0.2}, {0.8, 0.2, 0.2, 0.8}, {0.2, 0.8, 0.8, 0.8}},
+        {{0.5, 0.1, 0.5, 0.9}, {0.2, 0.35, 0.8, 0.35}, {0.2, 0.65, 0.8, 0.65}},
+        {{0.2, 0.2, 0.2, 0.8}, {0.2, 0.5, 0.8, 0.2}, {0.2, 0.5, 0.8, 0.8}},
+        {{0.2, 0.8, 0.2, 0.2}, {0.2, 0.2, 0.8, 0.2}, {0.8, 0.2, 0.8, 0.5}, {0.8, 0.5, 0.45, 0.5}},
+        {{0.5, 0.15, 0.85, 0.5}, {0.85, 0.5, 0.5, 0.85}, {0.5, 0.85, 0.15, 0.5}, {0.15, 0.5, 0.5, 0.15}},
+    };
+    return glyphs;
+}
+
+constexpr double kCodeTile = 1.0;  // one symbol's floor square
+constexpr double kStrokeWidth = 0.09;
+constexpr double kStrokeLift = 0.026;  // just over the tile's top, so the strokes never flicker
+
+// Flat quads facing up, one per stroke, the image's top toward +z (away from the team's start).
+GltfBuilder::Part StrokesPart(const std::vector<Stroke>& strokes, int material) {
+    GltfBuilder::Part part;
+    part.material = material;
+    const double half = kStrokeWidth / 2;
+    for (const Stroke& s : strokes) {
+        const double ax = (s[0] - 0.5) * kCodeTile, az = (0.5 - s[1]) * kCodeTile;
+        const double bx = (s[2] - 0.5) * kCodeTile, bz = (0.5 - s[3]) * kCodeTile;
+        const double length = std::hypot(bx - ax, bz - az);
+        const double dx = (bx - ax) / length, dz = (bz - az) / length;
+        // Square ends, so strokes meeting at a corner join without a notch.
+        const double sx = ax - dx * half, sz = az - dz * half, ex = bx + dx * half, ez = bz + dz * half;
+        const double nx = -dz * half, nz = dx * half;
+        const auto base = static_cast<uint16_t>(part.positions.size());
+        part.positions.push_back({sx + nx, kStrokeLift, sz + nz});
+        part.positions.push_back({sx - nx, kStrokeLift, sz - nz});
+        part.positions.push_back({ex - nx, kStrokeLift, ez - nz});
+        part.positions.push_back({ex + nx, kStrokeLift, ez + nz});
+        for (int i = 0; i < 4; ++i) part.normals.push_back({0, 1, 0});
+        // Wound so the face looks up whichever way the stroke runs.
+        const Vec3& p0 = part.positions[base];
+        const Vec3& p1 = part.positions[base + 1];
+        const Vec3& p2 = part.positions[base + 2];
+        const double up = (p1[2] - p0[2]) * (p2[0] - p0[0]) - (p1[0] - p0[0]) * (p2[2] - p0[2]);
+        std::vector<uint16_t> quad = {0, 1, 2, 0, 2, 3};
+        if (up < 0) quad = {0, 2, 1, 0, 3, 2};
+        for (uint16_t i : quad) part.indices.push_back(static_cast<uint16_t>(base + i));
+    }
+    return part;
+}
+
+GltfBuilder::Part SlabPart(double width, double depth, double height, int material) {
+    GltfBuilder::Part part;
+    part.material = material;
+    const double x = width / 2, z = depth / 2;
+    part.positions = {{-x, height, -z}, {-x, height, z}, {x, height, z}, {x, height, -z}};
+    part.normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+    part.indices = {0, 1, 2, 0, 2, 3};
+    return part;
+}
+
+// One symbol of a floor code: a dark square with the glyph raised on it in a lit colour.
+std::string CodeGlyph(int index) {
+    GltfBuilder b;
+    const int slab = b.AddMaterial("OutpostCodeTile", {0.1, 0.12, 0.14, 1});
+    const int ink = b.AddMaterial("OutpostCodeGlyph", {0.55, 0.95, 1.0, 1}, {0.3, 0.8, 0.9});
+    const std::string name = "OutpostCodeGlyph" + std::to_string(index);
+    const int node = b.AddNode(name, -1);
+    b.SetNodeMesh(node, b.AddMesh(name, {SlabPart(kCodeTile - 0.06, kCodeTile - 0.06, 0.022, slab),
+                                         StrokesPart(Glyphs()[static_cast<size_t>(index)], ink)}));
+    return b.Write();
+}
+
+// A place of the code kept hidden: the same square, crossed by a dim bar.
+std::string CodeFiller() {
+    GltfBuilder b;
+    const int slab = b.AddMaterial("OutpostCodeTile", {0.1, 0.12, 0.14, 1});
+    const int dim = b.AddMaterial("OutpostCodeFiller", {0.25, 0.27, 0.3, 1});
+    const int node = b.AddNode("OutpostCodeFiller", -1);
+    b.SetNodeMesh(node, b.AddMesh("OutpostCodeFiller", {SlabPart(kCodeTile - 0.06, kCodeTile - 0.06, 0.022, slab),
+                                                        StrokesPart({{0.25, 0.5, 0.75, 0.5}}, dim)}));
+    return b.Write();
+}
+
+// The frame under a code of `length` symbols laid along +x a tile and a fifth apart, centred on
+// its origin.
+std::string CodeFloor(int length) {
+    GltfBuilder b;
+    const int frame = b.AddMaterial("OutpostCodeFrame", {0.75, 0.55, 0.15, 1});
+    const std::string name = "OutpostCodeFloor" + std::to_string(length);
+    const int node = b.AddNode(name, -1);
+    const double width = length * kCodeTile + (length - 1) * 0.2 + 0.4;
+    b.SetNodeMesh(node, b.AddMesh(name, {{{0, 0.005, 0}, {width, 0.03, kCodeTile + 0.4}}}, frame, false));
+    return b.Write();
+}
+
 }  // namespace
 
+int AwayTeamTiles::CodeGlyphCount() { return static_cast<int>(Glyphs().size()); }
+
 std::vector<GeneratedFile> AwayTeamTiles::Build() {
-    return {{"awayteam/OutpostFloor.gltf", Floor()},     {"awayteam/OutpostWall.gltf", Wall()},
-            {"awayteam/OutpostDoorway.gltf", Doorway()}, {"awayteam/OutpostPlateFrame.gltf", PlateFrame()},
-            {"awayteam/OutpostPlate.gltf", Plate()},     {"awayteam/OutpostFogCover.gltf", FogCover()}};
+    std::vector<GeneratedFile> files = {
+        {"awayteam/OutpostFloor.gltf", Floor()},     {"awayteam/OutpostWall.gltf", Wall()},
+        {"awayteam/OutpostDoorway.gltf", Doorway()}, {"awayteam/OutpostPlateFrame.gltf", PlateFrame()},
+        {"awayteam/OutpostPlate.gltf", Plate()},     {"awayteam/OutpostFogCover.gltf", FogCover()}};
+    for (int i = 0; i < CodeGlyphCount(); ++i)
+        files.push_back({"awayteam/OutpostCodeGlyph" + std::to_string(i) + ".gltf", CodeGlyph(i)});
+    files.push_back({"awayteam/OutpostCodeFiller.gltf", CodeFiller()});
+    for (int n = 1; n <= kLongestFloorCode; ++n)
+        files.push_back({"awayteam/OutpostCodeFloor" + std::to_string(n) + ".gltf", CodeFloor(n)});
+    return files;
 }
 
 }  // namespace modelgen
