@@ -26,7 +26,14 @@
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
 #include "game/awayteam/doors/AwayTeamOpenableDoor.h"
 #include "game/awayteam/fog/AwayTeamFogOfWar.h"
+#include "game/awayteam/AwayTeamEnvironmentalControl.h"
+#include "game/awayteam/inputs/AwayTeamFloorCodeDisplay.h"
 #include "game/awayteam/inputs/AwayTeamPressurePlate.h"
+#include "game/ship/hacking/HackCodeSource.h"
+#include "game/ship/rooms/ShipRoomArea.h"
+#include "game/ship/rooms/ShipRoomAtmosphere.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/model/Model.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/control/services/MissionAwayTeamServices.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -434,6 +441,96 @@ TEST_F(MissionAwayTeam,
                   motion->m_shipMotionInstructionRunner->GetCurrentInstruction()),
               nullptr)
         << "the forced take-off";
+}
+
+// The shipped outpost's hall spells the vault lock's code in glyph tiles, its plates and desk take
+// the store's light, and stepping into the corridor past the store vents it: the vent opens, the
+// store's door locks behind, the corridor turns to the purge's light; afterwards all goes back and
+// the vent is locked.
+TEST_F(MissionAwayTeam, TheOutpostsHallSpellsTheVaultCodeAndItsCorridorVentsOnceAndPutsItsDoorsBack) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* source = content.Load<engine::Template>("templates/awayteam/levels/Outpost01.json");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* root = content.Instantiate(*source, nullptr, ship->GetGameObject().GetScene());
+    ASSERT_NE(root, nullptr);
+    station = Landed();
+    ASSERT_NE(station, nullptr);
+    station->SetAwayTeamAllowed(true);
+    station->SetAwayTeamLevel(root);
+    manager = AwayTeamManager::Instance();
+    const std::vector<CharacterAvatar*> crew = Crew();
+    for (size_t i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[i], i));
+    Seconds(0.5f);
+    const std::vector<CharacterAvatar*> team = Team();
+    ASSERT_EQ(team.size(), 3u);
+    manager->GoToAwayTeamMission(true);
+    ASSERT_TRUE(AwayTeamManager::IsAwayTeamMode());
+    auto find = [&](const std::string& path) {
+        engine::Transform* t = root->GetTransform().Find(path);
+        return t ? &t->GetGameObject() : nullptr;
+    };
+    runtime.Step(kFrame);
+
+    // The code in the floor is the lock's own, symbol by symbol, centred on its place.
+    auto* display = find("FloorCodes/VaultCode")->GetComponent<AwayTeamFloorCodeDisplay>();
+    auto* lock = find("Stations/SecurityDesk/VaultLock")->GetComponent<HackCodeSource>();
+    ASSERT_TRUE(display && lock);
+    ASSERT_NE(lock->GetDisplayableCode(0), nullptr);
+    const std::vector<int>& code = lock->GetDisplayableCode(0)->GetCode();
+    ASSERT_EQ(code.size(), 4u);
+    const std::vector<const engine::Model*> shown = display->GetTileModels();
+    ASSERT_EQ(shown.size(), code.size());
+    for (size_t i = 0; i < code.size(); ++i)
+        EXPECT_EQ(shown[i],
+                  content.Load<engine::Model>("models/awayteam/OutpostCodeGlyph" + std::to_string(code[i]) + ".gltf"))
+            << "place " << i;
+    const engine::Vector3 middle = display->GetTransform().GetPosition();
+    const engine::Vector3 first = display->GetTiles().front()->GetTransform().GetPosition();
+    const engine::Vector3 last = display->GetTiles().back()->GetTransform().GetPosition();
+    EXPECT_NEAR((first.x + last.x) / 2, middle.x, 1e-4f);
+    EXPECT_NEAR(first.z, middle.z, 1e-4f);
+    auto* hallLight = find("Rooms/Hall")->GetComponent<AwayTeamLightingGroup>();
+    auto* storeLight = find("Rooms/Store")->GetComponent<AwayTeamLightingGroup>();
+    ASSERT_TRUE(hallLight && storeLight);
+    EXPECT_TRUE(
+        hallLight->ContainsExtraObject(find("FloorCodes/VaultCode/Glow")->GetComponent<AwayTeamLightingObject>()));
+    EXPECT_TRUE(
+        storeLight->ContainsExtraObject(find("Plates/PlateWest/Frame")->GetComponent<AwayTeamLightingObject>()));
+    EXPECT_TRUE(
+        storeLight->ContainsExtraObject(find("Stations/SecurityDesk/Console")->GetComponent<AwayTeamLightingObject>()));
+
+    auto* vent = find("Doorways/VentDoor")->GetComponent<AwayTeamOpenableDoor>();
+    auto* storeDoor = find("Doorways/StoreDoor")->GetComponent<AwayTeamOpenableDoor>();
+    auto* purge = find("Purges/CorridorVent")->GetComponent<AwayTeamEnvironmentalControl>();
+    auto* corridorLight = find("Rooms/Corridor")->GetComponent<AwayTeamLightingGroup>();
+    auto* air = find("Rooms/Corridor/Air")->GetComponent<ShipRoomArea>();
+    ASSERT_TRUE(vent && storeDoor && purge && corridorLight && air && air->GetAtmosphere());
+    EXPECT_TRUE(vent->IsLocked());
+    EXPECT_FALSE(storeDoor->IsLocked());
+    const ShipRoomLightingConfiguration* normal = corridorLight->GetLighting();
+    auto warp = [&](CharacterAvatar* member, const engine::Vector3& at) {
+        member->GetInstructionRunner()->TotalBreakingReset();
+        member->GetMovementController()->WarpToPosition(at, engine::Quaternion::Identity);
+    };
+    warp(team[0], find("Triggers/CorridorSensor")->GetTransform().GetPosition());
+    Seconds(0.5f);
+    ASSERT_TRUE(purge->IsPurging());
+    EXPECT_FALSE(vent->IsLocked());
+    EXPECT_TRUE(vent->IsOpen());
+    EXPECT_TRUE(storeDoor->IsLocked());
+    EXPECT_FALSE(storeDoor->IsOpen());
+    EXPECT_TRUE(air->GetAtmosphere()->IsBreached());
+    EXPECT_EQ(corridorLight->GetLighting(), purge->m_purgeLighting);
+    EXPECT_NE(purge->m_purgeLighting, normal);
+    // Stepping out and back in starts nothing more: the sensor latched, and a purge runs once.
+    purge->DoEnvironmentalPurge();
+    Seconds(purge->m_purgeDuration);
+    EXPECT_FALSE(purge->IsPurging());
+    EXPECT_FALSE(storeDoor->IsLocked()) << "open before the purge, open after it";
+    EXPECT_TRUE(vent->IsLocked());
+    EXPECT_FALSE(vent->IsOpen());
+    EXPECT_FALSE(air->GetAtmosphere()->IsBreached());
+    EXPECT_EQ(corridorLight->GetLighting(), normal);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "game/awayteam/AwayTeamLevelContentCheck.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
 #include "game/awayteam/AwayTeamLevel.h"
+#include "game/awayteam/AwayTeamLightingObject.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/enemies/AwayTeamEnemySpawnPod.h"
@@ -67,6 +70,20 @@ std::vector<std::string> AwayTeamLevelContentCheck::Check(engine::ContentLibrary
             if (!room->GetFogOfWar())
                 problems.push_back(asset->GetContentPath() + ": room " + room->GetGameObject().GetName() +
                                    " has no fog region");
+        // A lit object standing in a room without a lighting group would never take the room's
+        // colours: an alarm or purge there would leave it as it was.
+        std::vector<AwayTeamLightingObject*> lit;
+        copy->GetComponentsInChildren(lit, true);
+        for (const AwayTeamRoomArea* room : rooms) {
+            const engine::Collider* volume = room->GetGameObject().GetComponent<engine::Collider>();
+            if (room->GetLightingGroup() || !volume) continue;
+            const engine::Bounds box = volume->GetBounds();
+            if (std::any_of(lit.begin(), lit.end(), [&](const AwayTeamLightingObject* object) {
+                    return box.Contains(object->GetTransform().GetPosition());
+                }))
+                problems.push_back(asset->GetContentPath() + ": room " + room->GetGameObject().GetName() +
+                                   " has lighting objects but no lighting group");
+        }
         runtime.DestroyImmediate(copy);
     }
     return problems;
