@@ -49,6 +49,7 @@
 #include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/objectives/MissionObjectiveLandAtStation.h"
 #include "game/missions/objectives/ObjectiveManager.h"
+#include "game/missions/setpieces/ResearchStationExplosion.h"
 #include "game/missions/stations/LandableStation.h"
 #include "game/missions/stations/LandingNavigationObject.h"
 #include "game/ship/navigation/NavMeshArea.h"
@@ -341,6 +342,20 @@ TEST_F(ShippedAwayTeam, RepairingThePowerHackingTheVaultAndBringingBothArtifacts
         << "both lay in the hold at the last look before going aboard";
     EXPECT_EQ(power->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
     EXPECT_FALSE(ObjectiveManager::Instance()->HasFailedAnyNotAborted());
+    // The vault's self-destruct was started, so the station was marked: the ship lifts off and,
+    // once clear, the outpost blows up and leaves its wreck.
+    LandableStation* station = Outpost();
+    ASSERT_NE(station, nullptr);
+    EXPECT_TRUE(station->IsMarkedForDestroyByAwayTeam());
+    auto* blast = station->GetGameObject().GetComponent<ResearchStationExplosion>();
+    ASSERT_NE(blast, nullptr);
+    engine::Transform* intact = station->GetTransform().Find("Model");
+    engine::Transform* wreck = station->GetTransform().Find("Wreck");
+    ASSERT_TRUE(intact && wreck);
+    EXPECT_FALSE(blast->IsDestructing()) << "not before the take-off's head start";
+    ASSERT_TRUE(Until([&] { return blast->IsDestructing(); }, 3.0f));
+    ASSERT_TRUE(Until([&] { return wreck->GetGameObject().GetActiveSelf(); }, 6.0f));
+    EXPECT_FALSE(intact->GetGameObject().GetActiveSelf());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

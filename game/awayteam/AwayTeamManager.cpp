@@ -41,6 +41,7 @@
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/interface/popups/UIPopupManager.h"
 #include "game/missions/areas/AreaManager.h"
+#include "game/missions/setpieces/ResearchStationExplosion.h"
 #include "game/missions/stations/LandableStation.h"
 #include "game/ship/comms/ShipCCTVCameras.h"
 #include "game/ship/doors/AwayTeamLevelLink.h"
@@ -642,7 +643,9 @@ engine::Routine AwayTeamManager::ForceTakeOffAndExplode(std::vector<engine::Hand
     if (auto* motion = ship ? dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController()) : nullptr)
         motion->StartTakeOff();
     co_await engine::WaitSeconds(c_explodeAfterTakeOffSeconds);
-    // The station's own explosion comes with the stations that blow up.
+    LandableStation* station = m_currentLandableStation.Get();
+    if (auto* blast = station ? station->GetGameObject().GetComponent<ResearchStationExplosion>() : nullptr)
+        blast->PerformAction();
 }
 
 void AwayTeamManager::RegisterAlarm(AwayTeamAlarm* alarm) {

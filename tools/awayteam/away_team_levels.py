@@ -1110,6 +1110,40 @@ def station(name):
              "components": [{"type": "ModelPlacement", "fields": {"m_model": STATION_MODEL}}]}]}}
 
 
+# A station whose level can mark it for destruction blows up once the ship has lifted off: fires
+# break out, a white flash, the blast, and the wreck flies apart.
+WRECK_PIECES = [("Tower", "models/SpaceportTowerWreck.gltf", (14, 4, 0)),
+                ("Dock", "models/ShieldGeneratorWreck.gltf", (-12, -3, -6)),
+                ("Keel", "models/EngineCoreWreck.gltf", (2, -10, -12))]
+STATION_FIRES = [(6, 5, 8), (-8, 2, -4), (0, -5, -12)]
+
+
+def exploding(node):
+    root = node["root"]
+    model = next(c for c in root["children"] if c["name"] == "Model")
+    model["components"].append({"type": "FlashManager"})
+    root["components"].append({"type": "ResearchStationExplosion", "fields": {
+        "m_useAnimator": False,
+        "m_explosionSpawnerHierarchies": [{"object": "Fires/Fire%d" % i} for i in range(len(STATION_FIRES))],
+        "m_destroyedHierarchy": {"object": "Wreck"}, "m_notDestroyedHierarchy": {"object": "Model"},
+        "m_largeExplosionDelay": 2.0, "m_gibbingDelay": 0.2,
+        "m_minVelocity": 6.0, "m_maxVelocity": 14.0, "m_minAngularVelocity": 0.2, "m_maxAngularVelocity": 0.8,
+        "m_flashManager": {"object": "Model", "component": "FlashManager"},
+        "m_hugeExplosionLocation": {"object": "BlastPoint"}}})
+    root["children"] += [
+        {"name": "Fires", "position": STATION_MODEL_OFFSET, "children": [
+            {"name": "Fire%d" % i, "active": False, "position": list(p), "scale": [1.5, 1.5, 1.5],
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/ExhaustFlame.gltf"}}]}
+            for i, p in enumerate(STATION_FIRES)]},
+        {"name": "Wreck", "active": False, "position": STATION_MODEL_OFFSET, "children": [
+            {"name": n, "position": list(p), "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": m}},
+                {"type": "RigidBody", "fields": {"m_mass": 300.0, "m_drag": 0.05, "m_angularDrag": 0.05,
+                                                 "m_useGravity": False}}]} for n, m, p in WRECK_PIECES]},
+        {"name": "BlastPoint", "position": STATION_MODEL_OFFSET}]
+    return node
+
+
 def outputs():
     files = {}
     for name, layout in LEVELS.items():
@@ -1119,7 +1153,8 @@ def outputs():
         for lname in levels:
             if lname not in LEVELS:
                 raise SystemExit("%s: no level %s" % (name, lname))
-        files[station_path(name)] = dump(station(name))
+        marked = any(t[3] for lname in levels for t in LEVELS[lname].get("return_timers", []))
+        files[station_path(name)] = dump(exploding(station(name)) if marked else station(name))
     for path, config in LIGHTINGS.items():
         files[path] = dump(dict(config, name=os.path.splitext(os.path.basename(path))[0]))
     return files
