@@ -29,6 +29,7 @@
 #include "game/awayteam/AwayTeamEnvironmentalControl.h"
 #include "game/awayteam/inputs/AwayTeamFloorCodeDisplay.h"
 #include "game/awayteam/inputs/AwayTeamPressurePlate.h"
+#include "game/awayteam/objects/AwayTeamSwitchableInteractive.h"
 #include "game/ship/hacking/HackCodeSource.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/rooms/ShipRoomAtmosphere.h"
@@ -399,8 +400,30 @@ TEST_F(MissionAwayTeam,
     warp(team[2], doorAt + engine::Vector3{2.5f, 0, 0});
     Seconds(0.5f);
     EXPECT_LT(vaultFog->GetAlpha(), 0.01f);
-    // The vault's sensor starts the outpost's self-destruct: a red countdown, the station marked.
-    EXPECT_TRUE(escape->IsCountingDown());
+    // The vault's console arms the outpost's self-destruct: a red countdown, the station marked.
+    EXPECT_FALSE(escape->IsCountingDown());
+    auto* console = find("Levers/SelfDestructConsole")->GetComponent<AwayTeamSwitchableInteractive>();
+    ASSERT_NE(console, nullptr);
+    const InteractiveItem::InteractionOption* use = console->GetInteraction(team[2]);
+    ASSERT_NE(use, nullptr);
+    team[2]->GetInMissionController()->GiveInteractionOrder(console->CreateContract(team[2], *use));
+    ASSERT_TRUE(Until([&] { return escape->IsCountingDown(); }, 10.0f)) << "the console thrown";
+    EXPECT_TRUE(station->IsMarkedForDestroyByAwayTeam());
+    // Thrown again it stops the count and the mark; a third throw goes on from the time left.
+    auto throwConsole = [&] {
+        team[2]->GetInMissionController()->GiveInteractionOrder(
+            console->CreateContract(team[2], *console->GetInteraction(team[2])));
+    };
+    throwConsole();
+    ASSERT_TRUE(Until([&] { return !escape->IsCountingDown(); }, 10.0f));
+    EXPECT_FALSE(station->IsMarkedForDestroyByAwayTeam());
+    const float left = escape->GetTimeLeft();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(escape->GetTimeLeft(), left) << "stopped";
+    throwConsole();
+    ASSERT_TRUE(Until([&] { return escape->IsCountingDown(); }, 10.0f));
+    EXPECT_LT(escape->GetTimeLeft(), left);
+    EXPECT_GT(escape->GetTimeLeft(), left - 0.1f) << "on from the time left, not from the start";
     EXPECT_TRUE(escape->IsShowingAlert());
     EXPECT_TRUE(station->IsMarkedForDestroyByAwayTeam());
     ASSERT_NE(escape->GetAlert(), nullptr);

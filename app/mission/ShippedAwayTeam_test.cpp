@@ -24,6 +24,8 @@
 #include "game/awayteam/objects/AwayTeamFire.h"
 #include "game/awayteam/objects/AwayTeamStation.h"
 #include "game/awayteam/objects/AwayTeamStationHackable.h"
+#include "game/awayteam/AwayTeamForcedReturnTimer.h"
+#include "game/awayteam/objects/AwayTeamSwitchableInteractive.h"
 #include "game/awayteam/objects/AwayTeamRepairableInteractive.h"
 #include "game/awayteam/objects/MissionObjectiveAwayTeamRetrieveArtifacts.h"
 #include "game/awayteam/objects/StationPanelAwayTeamStationHackDisplay.h"
@@ -322,6 +324,13 @@ TEST_F(ShippedAwayTeam, RepairingThePowerHackingTheVaultAndBringingBothArtifacts
     Seconds(0.2f);
     EXPECT_EQ(artifacts->GetCurrentObjectiveState(), MissionObjectiveState::InProgress) << "carried out again";
     second->GetTransform().SetPosition(hold + engine::Vector3{1.0f, -1.5f, 2.0f});
+
+    // On the way out the porter arms the vault's self-destruct at its console.
+    auto* selfDestruct = Find<AwayTeamSwitchableInteractive>("Levers/SelfDestructConsole");
+    auto* countdown = Find<AwayTeamForcedReturnTimer>("Timers/EscapeTimer");
+    ASSERT_TRUE(selfDestruct && countdown);
+    ASSERT_NO_FATAL_FAILURE(Order(porter, *selfDestruct));
+    ASSERT_TRUE(Until([&] { return countdown->IsCountingDown(); }, 30.0f)) << "walked to the console and threw it";
 
     // Everybody back in the dock: the return needs no question and the outpost is done.
     desk->FinishLeavingStation(hacker);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/awayteam/AwayTeamLightingGroup.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
@@ -40,6 +41,7 @@ void AwayTeamAlarm::TriggerAlarm() {
     m_countdown = m_alarmDuration;
     SetRoomLighting(m_alarmLighting);
     Post(c_startEvent);
+    DebugLogWrapper::Log("[AWAY TEAM] Alarm " + GetGameObject().GetName() + " sounds");
 }
 
 void AwayTeamAlarm::SwitchOffAlarm() {

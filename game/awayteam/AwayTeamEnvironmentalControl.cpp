@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/routines/RoutineAwaitables.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/awayteam/AwayTeamLightingGroup.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/ship/rooms/ShipRoomLightingConfiguration.h"
@@ -32,6 +33,7 @@ void AwayTeamEnvironmentalControl::VisitFields(engine::FieldVisitor& v) {
 void AwayTeamEnvironmentalControl::DoEnvironmentalPurge() {
     if (m_isCurrentlyPurging) return;
     m_isCurrentlyPurging = true;
+    DebugLogWrapper::Log("[AWAY TEAM] Purge " + GetGameObject().GetName() + " vents its rooms");
     StartRoutine(Purge());
 }
 
@@ -72,6 +74,7 @@ engine::Routine AwayTeamEnvironmentalControl::Purge() {
     }
     SetParticles(false);
     m_isCurrentlyPurging = false;
+    DebugLogWrapper::Log("[AWAY TEAM] Purge " + GetGameObject().GetName() + " is over");
 }
 
 void AwayTeamEnvironmentalControl::SetLighting(const ShipRoomLightingConfiguration* config) const {

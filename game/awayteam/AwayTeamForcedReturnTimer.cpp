@@ -1,10 +1,13 @@
 #include "game/awayteam/AwayTeamForcedReturnTimer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/missions/stations/LandableStation.h"
@@ -29,6 +32,9 @@ void AwayTeamForcedReturnTimer::Start() {
 }
 
 void AwayTeamForcedReturnTimer::StartTimer() {
+    if (!m_isCountingDown)
+        DebugLogWrapper::Log("[AWAY TEAM] Forced return " + GetGameObject().GetName() + " counts down from " +
+                             std::to_string(static_cast<int>(std::ceil(m_currentTime))) + " s");
     m_isCountingDown = true;
     if (m_markLandableForDestroy) MarkStation(true);
 }
@@ -51,6 +57,7 @@ void AwayTeamForcedReturnTimer::Update() {
         m_currentTime -= static_cast<float>(engine::Time::DeltaTime());
         // The return switches this level off, which takes the alert with it.
         if (m_currentTime < 0.0f && manager) {
+            DebugLogWrapper::Log("[AWAY TEAM] Forced return " + GetGameObject().GetName() + " ran out");
             manager->ReturnToShip();
             if (!m_currentAlert) return;
         }

@@ -81,8 +81,10 @@ LEVELS = {
                        ("SoundAlarm", "AwayTeamMechanismActivateAlarm", {"m_alarms": ["alarm:HallAlarm"]}),
                        ("AlarmAlert", "AwayTeamMechanismAlertTimer",
                         {"m_timeToCountdown": 20.0, "m_alertText": "awayteam_outpost_alarm", "m_backgroundType": 1}),
+                       # The vault's console arms the outpost's self-destruct; thrown again it stops
+                       # the count (and the station is no longer marked).
                        ("StartEscape", "AwayTeamMechanismForcedReturnTimer",
-                        {"m_onSwitchOn": 1, "m_onSwitchOff": 0, "m_returnTimer": "timer:EscapeTimer"}),
+                        {"m_onSwitchOn": 1, "m_onSwitchOff": 2, "m_returnTimer": "timer:EscapeTimer"}),
                        ("PowerRestored", "AwayTeamMechanismMultiple",
                         {"m_mechanismsToFire": ["->PowerDesk", "->PowerObjective", "->PowerHint", "->HallSprinklers"]}),
                        ("PowerDesk", "AwayTeamMechanismSetStationActive", {"m_station": "station:SecurityDesk"}),
@@ -96,8 +98,7 @@ LEVELS = {
         # A forced-return timer: (name, seconds, alert key, marks the station for destruction).
         "return_timers": [("EscapeTimer", 30.0, "awayteam_outpost_self_destruct", True)],
         # A character trigger: (name, x, z, side, mechanisms it switches on).
-        "triggers": [("AlarmTripwire", 0.0, 13.0, 3.0, ["RaiseAlarm"]),
-                     ("VaultSensor", 16.0, 12.0, 6.0, ["StartEscape"])],
+        "triggers": [("AlarmTripwire", 0.0, 13.0, 3.0, ["RaiseAlarm"])],
         # A station: (name, x, z, yaw, its hack consoles (name, item name key, mechanisms a hack
         # switches on), mechanisms on while it is occupied). A member ordered there sits at it.
         "stations": [("SecurityDesk", 10.5, 14.5, 90.0,
@@ -144,6 +145,7 @@ LEVELS["Outpost01"]["purges"] = [("CorridorVent", ["Corridor"], ["StoreDoor"], "
 LEVELS["Outpost01"]["mechanisms"] += [("PurgeCorridor", "AwayTeamMechanismPurgeRooms",
                                        {"m_toControl": "purge:CorridorVent"})]
 LEVELS["Outpost01"]["triggers"] += [("CorridorSensor", 8.0, 18.0, 3.0, ["PurgeCorridor"])]
+LEVELS["Outpost01"]["levers"] = [("SelfDestructConsole", 19.0, 13.0, -90.0, 2.0, ["StartEscape"])]
 # Landable stations that let an away team out: name: the levels a mission may link to it.
 STATIONS = {"OutpostStation": ["Outpost01"]}
 

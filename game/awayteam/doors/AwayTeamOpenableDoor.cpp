@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/awayteam/fog/AwayTeamFogOfWarConnector.h"
 
 VX_REGISTER_COMPONENT(AwayTeamOpenableDoor);
@@ -39,6 +40,7 @@ void AwayTeamOpenableDoor::SetLocked(bool locked) {
             display->DoSwitchOff();
     }
     if (m_doLockAudio) Post(locked ? c_lockEvent : c_unlockEvent);
+    DebugLogWrapper::Log("[AWAY TEAM] Door " + GetGameObject().GetName() + (locked ? " locked" : " unlocked"));
 }
 
 void AwayTeamOpenableDoor::OnEnable() {
@@ -56,6 +58,7 @@ void AwayTeamOpenableDoor::Tick() {
     m_open = open;
     if (connector) connector->SetOpen(open);
     Post(open ? c_openEvent : c_closeEvent);
+    DebugLogWrapper::Log("[AWAY TEAM] Door " + GetGameObject().GetName() + (open ? " opens" : " closes"));
     if (engine::Animator* animator = m_doorAnimator.Get()) animator->SetBool("IsOpen", open);
 }
 

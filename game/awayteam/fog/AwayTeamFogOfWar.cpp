@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamWalkColliderFogged.h"
 #include "game/awayteam/fog/AwayTeamFogOfWarConnector.h"
@@ -77,6 +78,7 @@ void AwayTeamFogOfWar::Update() {
     const AwayTeamManager* manager = AwayTeamManager::InstanceDontFetch();
     if (revealed || !m_shouldBeVisible || (manager && manager->IsMapRevealed())) {
         if (walker) walker->SetCanAllowHoverOrClick(true);
+        if (m_lastVisibilityStatus) DebugLogWrapper::Log("[AWAY TEAM] Fog lifts from " + GetGameObject().GetName());
         m_lastVisibilityStatus = false;
         if (m_alpha > 0.0f) m_alpha -= dt * m_fadeSpeed;
         SetFogWalkerActive(false);
@@ -88,6 +90,7 @@ void AwayTeamFogOfWar::Update() {
         SetRendererEnabled(true);
         SetAnimMaterial(true);
     } else {
+        if (!m_lastVisibilityStatus) DebugLogWrapper::Log("[AWAY TEAM] Fog returns over " + GetGameObject().GetName());
         m_lastVisibilityStatus = true;
         if (m_alpha < 1.0f) m_alpha += dt * m_fadeSpeed;
         if (m_alpha >= 1.0f) {

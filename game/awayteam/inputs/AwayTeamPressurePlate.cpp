@@ -4,6 +4,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/awayteam/AwayTeamLightingObject.h"
 #include "game/crew/hub/CharacterAvatar.h"
 
@@ -60,6 +61,7 @@ void AwayTeamPressurePlate::SetState(bool pressed) {
         moving->SetLocalPosition(pressed ? m_platePositionPressed : m_platePositionNormal);
     if (pressed == m_isPressed) return;
     m_isPressed = pressed;
+    DebugLogWrapper::Log("[AWAY TEAM] Plate " + GetGameObject().GetName() + (pressed ? " pressed" : " released"));
     if (pressed)
         AwayTeamMechanism::SwitchOnAll(m_connectedMechanisms);
     else
