@@ -4,6 +4,8 @@
 // return the ship's interior is on screen again.
 // With the power back, a member at the security desk hacks the vault lock from the desk's panel;
 // a shot barrel sets its neighbour off.
+// The hall's floor spells the vault lock's code; its tripwire turns the hall red; the vault's
+// self-destruct shows its countdown on the alert strip, and the corridor's purge turns it cold.
 // The shots stay in the temp folder ("vx-windowed-awayteam").
 #include <gtest/gtest.h>
 
@@ -18,7 +20,11 @@
 #include "engine/sprites/PngImage.h"
 #include "engine/window/WindowTestSupport.h"
 #include "game/awayteam/AwayTeamLevel.h"
+#include "game/awayteam/AwayTeamForcedReturnTimer.h"
+#include "game/awayteam/AwayTeamLightingGroup.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/AwayTeamEnvironmentalControl.h"
+#include "game/awayteam/inputs/AwayTeamFloorCodeDisplay.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/mechanisms/AwayTeamMechanism.h"
 #include "game/awayteam/objects/AwayTeamExplosiveBarrel.h"
@@ -184,6 +190,81 @@ TEST_F(WindowedAwayTeam, TheDesksPanelHacksTheVaultLockAndAShotBarrelSetsItsNeig
     ASSERT_TRUE(chain);
     const engine::Vector2 at = LevelScreenOf(*levelCamera.Get(), secondAt);
     EXPECT_GT(ChangedAround(*intact, *chain, at, 60, 60), 300) << "the second barrel's blast and wreck";
+    EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
+}
+
+TEST_F(WindowedAwayTeam, TheHallSpellsTheCodeTurnsRedOnItsTripwireAndTheCountdownAndPurgeShow) {
+    const size_t errorsBefore = engine::Log::GetErrorCount();
+    ASSERT_NO_FATAL_FAILURE(LandAndGather());
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    manager->GoToAwayTeamMission(false);
+    ASSERT_TRUE(FramesUntil([] { return AwayTeamManager::IsAwayTeamMode(); }, 150));
+    auto* awayCamera = Runtime().FindObjectOfType<AwayTeamCameraController>();
+    ASSERT_NE(awayCamera, nullptr);
+    std::vector<engine::Handle<engine::Transform>> rooms;
+    for (const auto& room : manager->GetRoomAreas())
+        if (room) rooms.emplace_back(&room->GetTransform());
+    awayCamera->SetOverride(rooms, 4.0f);
+    // The whole outpost in view, its fog lifted, so every room's light can be seen.
+    manager->RevealMap();
+    std::vector<engine::Camera*> cameras;
+    Runtime().FindObjectsOfType(cameras);
+    engine::Handle<engine::Camera> levelCamera;
+    for (engine::Camera* c : cameras)
+        if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
+    ASSERT_TRUE(levelCamera);
+    const engine::CameraBrain* brain = levelCamera->GetGameObject().GetComponent<engine::CameraBrain>();
+    Frames(30);
+    ASSERT_TRUE(FramesUntil([&] { return !brain->IsBlending(); }, 300));
+    engine::GameObject* level = &manager->GetLevel()->GetGameObject();
+    auto find = [&](const char* path) { return &level->GetTransform().Find(path)->GetGameObject(); };
+
+    // The code's tiles: each glyph's lit strokes stand out of its dark square.
+    const std::optional<engine::PngImage> calm = Shot("floor_code.png");
+    ASSERT_TRUE(calm);
+    auto* code = find("FloorCodes/VaultCode")->GetComponent<AwayTeamFloorCodeDisplay>();
+    ASSERT_EQ(code->GetTiles().size(), 4u);
+    const Rgb deck = At(*calm, LevelScreenOf(*levelCamera.Get(), {-2.5f, 0, 11.0f}));
+    for (const auto& tile : code->GetTiles()) {
+        const Rgb corner = At(*calm, LevelScreenOf(*levelCamera.Get(), tile->GetTransform().GetPosition() +
+                                                                           engine::Vector3{0.4f, 0, -0.4f}));
+        EXPECT_LT(corner.Sum() + 60, deck.Sum()) << "a code tile's dark square on the grey deck";
+    }
+
+    // The hall's tripwire: the alarm turns the hall red.
+    CharacterAvatar* member = manager->GetCurrentTeamSelection()[0].Get();
+    member->GetInstructionRunner()->TotalBreakingReset();
+    member->GetMovementController()->WarpToPosition(find("Triggers/AlarmTripwire")->GetTransform().GetPosition(),
+                                                    engine::Quaternion::Identity);
+    Frames(45);
+    const std::optional<engine::PngImage> alarm = Shot("alarm_red.png");
+    ASSERT_TRUE(alarm);
+    const Rgb red = At(*alarm, LevelScreenOf(*levelCamera.Get(), {-2.5f, 0, 11.0f}));
+    EXPECT_GT(red.r - red.g, (deck.r - deck.g) + 20) << "the hall's deck went red";
+
+    // The vault's self-destruct: its countdown on the alert strip.
+    find("Mechanisms/StartEscape")->GetComponent<AwayTeamMechanism>()->DoSwitchOn();
+    auto* escape = find("Timers/EscapeTimer")->GetComponent<AwayTeamForcedReturnTimer>();
+    ASSERT_TRUE(escape->IsCountingDown());
+    Frames(30);
+    const std::optional<engine::PngImage> countdown = Shot("countdown.png");
+    ASSERT_TRUE(countdown);
+    // Its bar joins the alarm's on the strip at the bottom.
+    EXPECT_GT(ChangedAround(*alarm, *countdown, {850, 60}, 110, 30), 300) << "a second red bar";
+
+    // The corridor's purge: the corridor goes cold and bright.
+    const Rgb corridorBefore = At(*countdown, LevelScreenOf(*levelCamera.Get(), {5.5f, 0, 19.0f}));
+    CharacterAvatar* second = manager->GetCurrentTeamSelection()[1].Get();
+    second->GetInstructionRunner()->TotalBreakingReset();
+    second->GetMovementController()->WarpToPosition(find("Triggers/CorridorSensor")->GetTransform().GetPosition(),
+                                                    engine::Quaternion::Identity);
+    ASSERT_TRUE(FramesUntil(
+        [&] { return find("Purges/CorridorVent")->GetComponent<AwayTeamEnvironmentalControl>()->IsPurging(); }, 30));
+    Frames(45);
+    const std::optional<engine::PngImage> purge = Shot("purge.png");
+    ASSERT_TRUE(purge);
+    const Rgb corridor = At(*purge, LevelScreenOf(*levelCamera.Get(), {5.5f, 0, 19.0f}));
+    EXPECT_GT(corridor.b - corridor.r, (corridorBefore.b - corridorBefore.r) + 20) << "the corridor went cold";
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
 
