@@ -14,6 +14,7 @@
 #include "game/awayteam/inputs/AwayTeamFloorCodeDisplay.h"
 #include "game/awayteam/inputs/AwayTeamPressurePlate.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/frame/content/ModelPlacement.h"
 
 namespace {
 
@@ -167,6 +168,39 @@ TEST_F(AwayInputs, AFloorCodeShowsItsSymbolsWhereTheMaskSaysAndALongerCodeThanIt
     EXPECT_FLOAT_EQ(display->GetTiles()[3]->GetTransform().GetPosition().z,
                     display->m_startingPosition[3]->GetPosition().z + 12.0f)
         << "tiles step along the template size from the start for four symbols";
+}
+
+// A code that got longer than the display's floors after the level was checked (a bank code, a
+// changed difficulty) still shows whole, on the longest floor from its starting place.
+TEST_F(AwayInputs, AFloorCodeLongerThanItsFloorsTakesTheLongestFloorAndShowsEverySymbol) {
+    engine::Model symbols[6], floors[2];
+    HackLanguage language;
+    language.m_spriteNames = {"a", "b", "c", "d", "e", "f"};
+    engine::GameObject* root = runtime.CreateGameObject("Level");
+    root->SetActive(false);
+    auto* source = runtime.CreateGameObject("Terminal", nullptr, root)->AddComponent<HackCodeSource>();
+    auto* display = runtime.CreateGameObject("Code", nullptr, root)->AddComponent<AwayTeamFloorCodeDisplay>();
+    display->m_codeSource = source;
+    for (engine::Model& m : symbols) display->m_characterMesh.push_back(&m);
+    for (engine::Model& m : floors) {
+        display->m_floorMesh.push_back(&m);
+        display->m_startingPosition.emplace_back(&runtime.CreateGameObject("Start", nullptr, root)->GetTransform());
+    }
+    display->m_startingPosition[1]->SetPosition({3.0f, 0.0f, 0.0f});
+    engine::GameObject* floor = runtime.CreateGameObject("Floor", nullptr, root);
+    display->m_floorFilter = floor;
+    source->m_generateLanguage = &language;
+    source->m_codeDifficulty = HackCodeSource::CodeDifficulty::Custom;
+    source->m_customCodeLength = 5;
+    source->m_randomIndex = [](int count) { return count - 1; };
+    root->SetActive(true);
+    runtime.Step(1.0 / 30);
+    ASSERT_EQ(display->GetTiles().size(), 5u);
+    for (const engine::Model* shown : display->GetTileModels()) EXPECT_EQ(shown, &symbols[5]);
+    const ModelPlacement* under = floor->GetComponent<ModelPlacement>();
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->m_model, &floors[1]) << "the longest floor";
+    EXPECT_FLOAT_EQ(display->GetTiles()[0]->GetTransform().GetPosition().x, 3.0f) << "from its starting place";
 }
 
 }  // namespace
