@@ -9,6 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/awayteam/AwayTeamAlarm.h"
+#include "game/awayteam/AwayTeamAnimateEmissiveLighting.h"
+#include "game/awayteam/AwayTeamGizmoLighting.h"
 #include "game/awayteam/AwayTeamEnvironmentalControl.h"
 #include "game/awayteam/AwayTeamForcedReturnTimer.h"
 #include "game/awayteam/AwayTeamLightingGroup.h"
@@ -16,6 +18,9 @@
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/doors/AwayTeamOpenableDoor.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/frame/FlashManager.h"
+#include "game/frame/core/UpdateList.h"
+#include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/rooms/ShipRoomLightingConfiguration.h"
 
 namespace {
@@ -132,6 +137,66 @@ TEST_F(AwayLevelLogic, AnObjectWithItsOwnGlowKeepsItButTakesTheRoomsShadesAndAFl
     runtime.StepFrames(2, 0.1);
     EXPECT_FALSE(group->ContainsExtraObject(follower));
     EXPECT_TRUE(group->ContainsExtraObject(own));
+}
+
+// An animated glow reaches its lighting object only when the keyed colour changes; a gizmo glows
+// one colour loose or carried and another on its rack, through its flash manager's block.
+TEST_F(AwayLevelLogic, AnAnimatedGlowIsPassedOnWhenItChangesAndAGizmoShowsWhetherItSitsInItsRack) {
+    runtime.CreateGameObject("Ticks")->AddComponent<UpdateList>();
+    engine::GameObject* lamp = runtime.CreateGameObject("Beacon");
+    auto* lampRenderer = lamp->AddComponent<engine::Renderer>();
+    auto* object = lamp->AddComponent<AwayTeamLightingObject>();
+    object->m_renderers = {lampRenderer};
+    auto* animated = lamp->AddComponent<AwayTeamAnimateEmissiveLighting>();
+    animated->m_object = object;
+    animated->m_color = {0.5f, 0.0f, 0.0f, 1};
+    runtime.StepFrames(1, 0.1);
+    ExpectNear(ReadColor(*lampRenderer, "_EmissionColorPRD"), {0.5f, 0, 0, 1});
+    // Something else lights it; an unchanged key leaves that alone, a new key takes over.
+    object->SetEmissiveColor({0, 0, 1, 1});
+    runtime.StepFrames(2, 0.1);
+    ExpectNear(ReadColor(*lampRenderer, "_EmissionColorPRD"), {0, 0, 1, 1});
+    animated->m_color = {0.9f, 0.1f, 0.0f, 1};
+    runtime.StepFrames(1, 0.1);
+    ExpectNear(ReadColor(*lampRenderer, "_EmissionColorPRD"), {0.9f, 0.1f, 0, 1});
+
+    engine::GameObject* gizmo = runtime.CreateGameObject("PowerCore");
+    gizmo->SetActive(false);
+    auto* gizmoRenderer = runtime.CreateGameObject("Body", nullptr, gizmo)->AddComponent<engine::Renderer>();
+    auto* item = gizmo->AddComponent<CarryableItem>();
+    auto* flash = gizmo->AddComponent<FlashManager>();
+    auto* glow = gizmo->AddComponent<AwayTeamGizmoLighting>();
+    glow->m_looseColor = {0, 0.5f, 1, 1};
+    glow->m_attachedColor = {0, 1, 0, 1};
+    glow->m_flashManager = flash;
+    glow->m_carryableItem = item;
+    gizmo->SetActive(true);
+    runtime.StepFrames(1, 0.1);
+    ExpectNear(ReadColor(*gizmoRenderer, "_EmissionColorPRD"), {0, 0.5f, 1, 1});
+    item->PutOnRack(nullptr);
+    runtime.StepFrames(1, 0.1);
+    ExpectNear(ReadColor(*gizmoRenderer, "_EmissionColorPRD"), {0, 1, 0, 1});
+    // A flash adds on top without taking the rack's colour away.
+    flash->AddOrUpdateFlash(0.0f, 0.0f, 0.0f, 255, 0.0f, {0.3f, 0.3f, 0.3f, 1});
+    runtime.StepFrames(1, 0.1);
+    ExpectNear(ReadColor(*gizmoRenderer, "_EmissionColorPRD"), {0, 1, 0, 1});
+    EXPECT_GT(flash->GetCurrentColor().r, 0.0f);
+    item->OnPickUp.Invoke(nullptr);
+    runtime.StepFrames(1, 0.1);
+    ExpectNear(ReadColor(*gizmoRenderer, "_EmissionColorPRD"), {0, 0.5f, 1, 1});
+    // One that starts in its rack shows so from the start.
+    engine::GameObject* racked = runtime.CreateGameObject("SpareCore");
+    racked->SetActive(false);
+    auto* rackedRenderer = runtime.CreateGameObject("Body", nullptr, racked)->AddComponent<engine::Renderer>();
+    auto* rackedItem = racked->AddComponent<CarryableItem>();
+    auto* rackedGlow = racked->AddComponent<AwayTeamGizmoLighting>();
+    rackedGlow->m_attachedColor = {0, 1, 0, 1};
+    rackedGlow->m_flashManager = racked->AddComponent<FlashManager>();
+    rackedGlow->m_carryableItem = rackedItem;
+    racked->SetActive(true);
+    rackedItem->PutOnRack(nullptr);
+    runtime.StepFrames(1, 0.1);
+    ExpectNear(ReadColor(*rackedRenderer, "_EmissionColorPRD"), {0, 1, 0, 1});
 }
 
 class AwayAlarm : public AwayLevelLogic {

@@ -493,7 +493,31 @@ def level(name, layout):
          if layout.get("prisoners") else []) +
         ([enemies_node(name, layout)] if ENEMY_KEYS & set(layout) else [])}
     join_lighting_objects(root, layout["rooms"])
+    light_gizmos(root, layout)
     return {"root": root}
+
+
+GIZMO_LOOSE = [0.2, 0.55, 1.0, 1.0]  # blue while loose or carried
+GIZMO_ATTACHED = [0.2, 1.0, 0.35, 1.0]  # green once in its rack
+
+
+def light_gizmos(root, layout):
+    """Every artifact a rack takes is a gizmo: it glows blue while loose or carried and green in
+    its rack, through a flash manager over its model."""
+    gizmos = {rk[4] for rk in layout.get("racks", []) if rk[4]}
+    for node in root["children"]:
+        if node["name"] != "Artifacts":
+            continue
+        for artifact in node["children"]:
+            if artifact["name"] not in gizmos:
+                continue
+            path = "Artifacts/%s/Visual" % artifact["name"]
+            visual = next(c for c in artifact["children"] if c["name"] == "Visual")
+            visual.setdefault("components", []).append({"type": "FlashManager"})
+            artifact["components"].append({"type": "AwayTeamGizmoLighting", "fields": {
+                "m_looseColor": GIZMO_LOOSE, "m_attachedColor": GIZMO_ATTACHED,
+                "m_flashManager": {"object": path, "component": "FlashManager"},
+                "m_carryableItem": {"object": "Artifacts/" + artifact["name"], "component": "CarryableItem"}}})
 
 
 def join_lighting_objects(root, rooms):
