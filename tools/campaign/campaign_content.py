@@ -557,6 +557,15 @@ EXTRA_TEXTS.update({
     "oumuamua_name": ("Interstellar Object", "恒星間天体"),
 })
 
+# The Reravid queen (tools/sector/capital_ships.py): she wakes in the Meridian Deep with her brood.
+MISSIONS["C02_M21"] = ("missions/MissionData_C02_M21.json", 0, ["C01_M01"], [], 4, 1700, 1900, set())
+MISSION_TEXTS["C02_M21"] = (("The Queen Wakes", "女王の目覚め"),
+                            ("Something vast stirs on the face of Reravidia. Go to the Meridian Deep, see what "
+                             "wakes there and drive off the brood it sends against you.",
+                             "レラヴィディアの地表で巨大な何かがうごめいている。メリディアン・ディープへ向かい、"
+                             "目覚めたものを確かめ、差し向けられる群れを撃退せよ。"),
+                            ("Drive off the queen's brood", "女王の群れを撃退する"))
+
 # The first campaign's tutorial, its flight lessons (tools/sector/sector_content.py): prompts,
 # the commander's lines and the tutorial's own objectives.
 EXTRA_TEXTS.update({

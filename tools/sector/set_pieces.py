@@ -27,6 +27,10 @@ BOMB_MODEL = "models/AntimatterBomb.gltf"
 RERAVIDIA_MODEL = "models/Reravidia.gltf"
 RERAVIDIA_DESTROY_CLIP = "ReravidiaDestroyed"
 RERAVIDIA_AREA = "MeridianDeep"
+# The queen (tools/sector/capital_ships.py) nests on Reravidia's face towards the area's arrival.
+QUEEN = "templates/space/capital/ReravidQueen.json"
+QUEEN_UNFURL_DELAY = 3.0
+QUEEN_WORMHOLE_DELAY = 4.0
 DRONE = "templates/space/setpieces/AntimatterHarvestingDrone.json"
 RESEARCH_STATION = "templates/space/setpieces/ResearchStation.json"
 RESEARCH_AREA = "CinderVeil"
@@ -182,11 +186,15 @@ def reravidia():
         {"type": "Reravidia", "fields": {
             "m_destroyReravidiaAnimation": ref("Reravidia", "ClipPlayer"),
             "m_destroyReravidiaAnimationClip": RERAVIDIA_DESTROY_CLIP,
-            "m_bombLandTarget": ref("Reravidia/BombTarget")}},
+            "m_bombLandTarget": ref("Reravidia/BombTarget"),
+            "m_reravidQueen": ref("Reravidia/ReravidQueen", "ReravidQueenController"),
+            "m_queenUnfurlDelay": QUEEN_UNFURL_DELAY, "m_queenActivateWormholeDelay": QUEEN_WORMHOLE_DELAY}},
         {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % RERAVIDIA_DESTROY_CLIP]}}],
         "children": [
             {"name": "Body", "components": [{"type": "ModelPlacement", "fields": {"m_model": RERAVIDIA_MODEL}}]},
-            {"name": "BombTarget", "position": [0, 0, -510]}]}
+            {"name": "BombTarget", "position": [0, 0, -510]},
+            {"template": QUEEN, "name": "ReravidQueen", "position": [0, -60, -540], "rotation": [0, 1, 0, 0],
+             "scale": [2.5, 2.5, 2.5]}]}
 
 
 def reravidia_destroy_clip():
@@ -319,8 +327,11 @@ def arrival_bomb_run():
         {"name": "Guards", "components": [{"type": "FighterSpawner", "fields": {
             "m_orderedPresets": ["spawners/presets/C01_FirstContact.json"], "m_distance": 700.0,
             "m_noXpUnlessFirstSpawner": True}}]},
+        {"name": "QueenShows", "components": [{"type": "MissionEventSetReravidQueenParams", "fields": {
+            "m_area": "sector/areas/%s.json" % RERAVIDIA_AREA, "m_setActive": True}}]},
         {"name": "GuardsArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
-            "m_actionsToFire": [ref(here + "Guards", "FighterSpawner")]}}]},
+            "m_actionsToFire": [ref(here + "Guards", "FighterSpawner"),
+                                ref(here + "QueenShows", "MissionEventSetReravidQueenParams")]}}]},
         {"name": "BombObjective", "components": [{"type": "MissionObjectiveWaitForBombToArm", "fields": {
             "m_bomb": ref(here + "AntimatterBomb", "AntimatterBomb")}}]}]}
 

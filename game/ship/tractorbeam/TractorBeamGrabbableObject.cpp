@@ -30,7 +30,10 @@ void TractorBeamGrabbableObject::Start() {
     // Force the first call through so the marker matches the flag.
     m_isGrabbable = !m_startGrabbable;
     SetGrabbable(m_startGrabbable, true);
-    if (!m_placeOnShipAtStart) return;
+    if (m_placeOnShipAtStart) PlaceOnShip();
+}
+
+void TractorBeamGrabbableObject::PlaceOnShip() {
     SetGrabbable(false, false);
     TractorBeam* beam = m_tractorBeam.Get();
     SetReleased(beam ? beam->GetMainObjectTransform() : nullptr, true);
