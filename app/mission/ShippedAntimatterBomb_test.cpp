@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/animation/Animator.h"
 #include "game/combat/capital/ReravidQueenController.h"
@@ -88,6 +89,9 @@ TEST_F(ShippedAntimatterBomb, TheStationBlowsUpOnTheWayAndTheBombFliesOntoReravi
     ASSERT_NE(grab, nullptr);
     EXPECT_TRUE(bomb->IsReadyForArming()) << "the enabler is on in Reravidia's area";
     EXPECT_TRUE(grab->IsGrabbable());
+    engine::ParticleSystem* sparks = bomb->m_armingParticles.Get();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_FALSE(sparks->IsEmissionEnabled()) << "no sparks before arming";
 
     // In the cargo bay nothing happens.
     grab->OnTractorBeamRelease.Invoke(true);
@@ -109,6 +113,7 @@ TEST_F(ShippedAntimatterBomb, TheStationBlowsUpOnTheWayAndTheBombFliesOntoReravi
     grab->SetReleased(nullptr, false);
     runtime.Step(kFrame);
     ASSERT_EQ(bomb->GetState(), AntimatterBomb::State::Arming);
+    EXPECT_TRUE(sparks->IsEmissionEnabled()) << "it throws off sparks while it arms";
     EXPECT_FALSE(bomb->m_wrongAreaHierarchy->GetActiveSelf());
     EXPECT_TRUE(bomb->m_armingHierarchy->GetActiveSelf());
     EXPECT_FALSE(grab->IsGrabbable());
@@ -129,6 +134,7 @@ TEST_F(ShippedAntimatterBomb, TheStationBlowsUpOnTheWayAndTheBombFliesOntoReravi
     StepUntil(8.0f, [&] { return bomb->IsArmed(); });
     ASSERT_TRUE(bomb->IsArmed());
     EXPECT_FALSE(AlertShowing(*bomb));
+    EXPECT_FALSE(sparks->IsEmissionEnabled()) << "armed, the sparks stop";
     EXPECT_EQ(bomb->GetGameObject().GetLayer(), engine::LayerMask::NameToLayer("Skybox"));
     EXPECT_TRUE(bomb->m_armedHierarchy->GetActiveSelf());
     EXPECT_FALSE(bomb->m_unarmedHierarchy->GetActiveSelf());

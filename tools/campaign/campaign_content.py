@@ -566,6 +566,19 @@ MISSION_TEXTS["C02_M21"] = (("The Queen Wakes", "女王の目覚め"),
                              "目覚めたものを確かめ、差し向けられる群れを撃退せよ。"),
                             ("Drive off the queen's brood", "女王の群れを撃退する"))
 
+# The battlestation's sister (tools/sector/set_pieces.py): raiders at her in the Kessler Drift.
+MISSIONS["C02_M22"] = ("missions/MissionData_C02_M22.json", 0, ["C01_M01"], [], 3, 1300, 1400, set())
+MISSION_TEXTS["C02_M22"] = (("Sister Station", "姉妹ステーション"),
+                            ("Raiders have fallen on the battlestation's sister in the Kessler Drift, and her "
+                             "megaweapon must not fall into their hands. Drive them off, then land at the station.",
+                             "ケスラー漂流帯でバトルステーションの姉妹艦が襲撃を受けている。メガウェポンを奴らの手に"
+                             "渡してはならない。襲撃者を撃退し、ステーションに着陸せよ。"),
+                            ("Land at the sister station", "姉妹ステーションに着陸する"))
+EXTRA_TEXTS.update({
+    "orion_sister_beacon_name": ("Sister Station", "姉妹ステーション"),
+    "mission_objective_land_orion_sister": ("Land at the sister station", "姉妹ステーションに着陸する"),
+})
+
 # The first campaign's tutorial, its flight lessons (tools/sector/sector_content.py): prompts,
 # the commander's lines and the tutorial's own objectives.
 EXTRA_TEXTS.update({

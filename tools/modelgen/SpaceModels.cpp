@@ -892,6 +892,48 @@ std::string ReravidQueen() {
     return b.Write();
 }
 
+// The battlestation's sister, some 140 units across: a slate-blue hub inside a double ring on six
+// spokes, with a docking arm below and amber running lights.
+std::string OrionBattlestationSister() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("SisterHull", {0.42, 0.48, 0.58, 1}), true);
+    Surface dark(b.AddMaterial("SisterDark", {0.2, 0.22, 0.28, 1}), true);
+    Surface lights(b.AddMaterial("SisterLights", {1.0, 0.7, 0.3, 1}, {0.9, 0.55, 0.2}), true);
+    hull.Loft(Sections({{-30, 8, 8, 0}, {-22, 16, 16, 0}, {18, 16, 16, 0}, {28, 9, 9, 0}}, 12), true, true);
+    hull.Torus({0, 0, -6}, 64.0, 5.0, 24, 6);
+    hull.Torus({0, 0, 10}, 58.0, 3.5, 24, 6);
+    for (int i = 0; i < 6; ++i) {
+        const double a = kPi * i / 3.0;
+        const Vec3 dir{std::cos(a), std::sin(a), 0};
+        const Vec3 across{-std::sin(a), std::cos(a), 0};
+        dark.Face({Add(Mul(dir, 15), Mul(across, 2.5)), Add(Mul(dir, 60), Mul(across, 2.5)),
+                   Add(Mul(dir, 60), Mul(across, -2.5)), Add(Mul(dir, 15), Mul(across, -2.5))},
+                  Add(Mul(dir, 37), {0, 0, -1}));
+        dark.Box(Add(Mul(dir, 37.5), {0, 0, 2}), {3, 3, 16});
+        lights.Box(Mul(dir, 70.0), {2.5, 2.5, 2.5});
+    }
+    dark.Box({0, -22, 0}, {10, 16, 10});
+    lights.Box({0, -30.2, 0}, {8, 0.4, 8});
+    return Single(b, "OrionBattlestationSister", {hull, dark, lights});
+}
+
+// The sister's megaweapon: a long barrel ringed by glowing capacitors on a turret block. The
+// barrel is a node of its own, so its destruction clip can crumple it.
+std::string OrionMegaweapon() {
+    GltfBuilder b;
+    const int root = b.AddNode("OrionMegaweapon", -1);
+    Surface block(b.AddMaterial("MegaweaponBlock", {0.25, 0.27, 0.3, 1}), true);
+    block.Box({0, 0, 0}, {16, 8, 16});
+    b.SetNodeMesh(b.AddNode("Mount", root), b.AddMesh("OrionMegaweaponMount", {block.GetPart()}));
+    Surface barrel(b.AddMaterial("MegaweaponBarrel", {0.5, 0.52, 0.55, 1}), true);
+    Surface capacitors(b.AddMaterial("MegaweaponCapacitors", {0.4, 0.8, 1.0, 1}, {0.3, 0.7, 1.0}), true);
+    barrel.Loft(Sections({{0, 3.5, 3.5, 0}, {40, 2.5, 2.5, 0}, {46, 3.2, 3.2, 0}}, 10), true, true);
+    for (double z : {10.0, 20.0, 30.0}) capacitors.Torus({0, 0, z}, 3.6, 0.9, 14, 4);
+    b.SetNodeMesh(b.AddNode("Barrel", root, {0, 2, 4}),
+                  b.AddMesh("OrionMegaweaponBarrel", {barrel.GetPart(), capacitors.GetPart()}));
+    return b.Write();
+}
+
 }  // namespace
 
 std::vector<GeneratedFile> SpaceModels::Build() {
@@ -933,7 +975,9 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"AidStation.gltf", AidStation()},
             {"AntimatterBomb.gltf", AntimatterBomb()},
             {"Reravidia.gltf", Reravidia()},
-            {"ReravidQueen.gltf", ReravidQueen()}};
+            {"ReravidQueen.gltf", ReravidQueen()},
+            {"OrionBattlestationSister.gltf", OrionBattlestationSister()},
+            {"OrionMegaweapon.gltf", OrionMegaweapon()}};
 }
 
 }  // namespace modelgen
