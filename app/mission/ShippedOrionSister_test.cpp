@@ -1,14 +1,21 @@
 // The battlestation's sister as shipped in C02_M22: her landing stand-in arms her megaweapon as the
 // ship arrives and keeps to her disembark point; once the raiders are down her crew scuttle the
 // weapon (its destruction clip crumples the barrel), the ship lands at her station and comes home
-// won.
+// won. In a generated mission a sister shows wrecked once the campaign has completed that mission,
+// unless her stand-in set her state first; her wreck's pieces spin and her debris flies outward.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "app/mission/CapitalShipMissionFixture.h"
 #include "app/mission/MissionFight.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/RigidBody.h"
+#include "game/control/services/MissionSceneParts.h"
+#include "game/frame/persistence/SaveData.h"
+#include "game/missions/tutorial/TutorialSetPieceInstructions.h"
 #include "game/missions/objectives/MissionObjectiveClearAllEnemies.h"
 #include "game/missions/objectives/MissionObjectiveLandAtStation.h"
 #include "game/missions/setpieces/OrionBattlestationSister.h"
@@ -64,6 +71,73 @@ TEST_F(ShippedOrionSister, HerStandInArmsHerTheRaidersFallHerWeaponIsScuttledAnd
     EXPECT_EQ(land->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
+}
+
+TEST_F(ShippedOrionSister, InAGeneratedMissionSheShowsWreckedOnceHerMissionIsDoneUnlessHerStandInSetHerState) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C01_M01", 5));
+    SaveData* save = MissionSceneParts::CampaignSave();
+    ASSERT_NE(save, nullptr);
+    const auto* sisterTemplate =
+        content.Load<engine::Template>("templates/space/setpieces/OrionBattlestationSister.json");
+    ASSERT_NE(sisterTemplate, nullptr);
+    auto place = [&](bool standInFirst) {
+        engine::GameObject* o = content.Instantiate(*sisterTemplate);
+        o->SetActive(false);
+        auto* sister = o->GetComponent<OrionBattlestationSister>();
+        if (standInFirst) sister->SetSurrogateHasSetStatus();
+        o->SetActive(true);
+        runtime.Step(kFrame);
+        return sister;
+    };
+
+    // Her mission not yet done: whole.
+    OrionBattlestationSister* whole = place(false);
+    EXPECT_FALSE(whole->IsDestroyed());
+    EXPECT_TRUE(whole->m_enabledHierarchy->GetActiveSelf());
+    runtime.Destroy(&whole->GetGameObject());
+
+    save->AddMissionCompleted("C02_M22");
+    OrionBattlestationSister* wrecked = place(false);
+    EXPECT_TRUE(wrecked->IsDestroyed());
+    EXPECT_FALSE(wrecked->m_enabledHierarchy->GetActiveSelf());
+    EXPECT_TRUE(wrecked->m_staticDestroyedHierarchy->GetActiveSelf());
+    std::vector<engine::RigidBody*> pieces;
+    wrecked->m_staticDestroyedHierarchy->GetComponentsInChildren(pieces, true);
+    ASSERT_FALSE(pieces.empty());
+    for (const engine::RigidBody* piece : pieces)
+        EXPECT_LE(piece->GetAngularVelocity().Magnitude(), wrecked->m_maxDebrisAngularVelocity + 1e-4f);
+    // Thrown apart: each piece away from the centre, within the speeds; the one at the centre stays.
+    wrecked->ApplyExplosiveForceToDebris();
+    for (const engine::RigidBody* piece : pieces) {
+        const engine::Vector3 local = piece->GetTransform().GetLocalPosition();
+        const float speed = piece->GetVelocity().Magnitude();
+        if (local.Magnitude() < 1e-5f) {
+            EXPECT_FLOAT_EQ(speed, 0.0f);
+            continue;
+        }
+        EXPECT_GE(speed, wrecked->m_minDebrisVelocity - 1e-3f);
+        EXPECT_LE(speed, wrecked->m_maxDebrisVelocity + 1e-3f);
+        EXPECT_GT(engine::Vector3::Dot(piece->GetVelocity(),
+                                       piece->GetTransform().GetPosition() -
+                                           wrecked->m_staticDestroyedHierarchy->GetTransform().GetPosition()),
+                  0.0f);
+    }
+    runtime.Destroy(&wrecked->GetGameObject());
+
+    // Her stand-in spoke first: she keeps the state it gave her.
+    OrionBattlestationSister* kept = place(true);
+    EXPECT_FALSE(kept->IsDestroyed());
+    runtime.Destroy(&kept->GetGameObject());
+    runtime.Step(kFrame);
+
+    // With no sister in the mission the scuttling step logs one line and finishes.
+    engine::GameObject* holder = runtime.CreateGameObject("ScuttleStep");
+    auto* step = holder->AddComponent<TutorialInstructionDestroyTheOrion>();
+    step->DoBegin();
+    EXPECT_EQ(step->Run(), InstructionBaseRunResult::IsFinished);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors().front().find("battlestation sister"), std::string::npos) << Errors().front();
+    runtime.Destroy(holder);
 }
 
 }  // namespace
