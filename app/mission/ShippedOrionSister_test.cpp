@@ -2,7 +2,7 @@
 // ship arrives and keeps to her disembark point; once the raiders are down her crew scuttle the
 // weapon (its destruction clip crumples the barrel), the ship lands at her station and comes home
 // won. In a generated mission a sister shows wrecked once the campaign has completed that mission,
-// unless her stand-in set her state first; her wreck's pieces spin and her debris flies outward.
+// unless her stand-in set her state first (it marks that it did); her wreck's pieces spin and her debris flies outward.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -80,14 +80,18 @@ TEST_F(ShippedOrionSister, InAGeneratedMissionSheShowsWreckedOnceHerMissionIsDon
     const auto* sisterTemplate =
         content.Load<engine::Template>("templates/space/setpieces/OrionBattlestationSister.json");
     ASSERT_NE(sisterTemplate, nullptr);
-    auto place = [&](bool standInFirst) {
+    // With a stand-in arming her, shown with her before her first frame.
+    auto place = [&](bool withStandIn) {
         engine::GameObject* o = content.Instantiate(*sisterTemplate);
-        o->SetActive(false);
-        auto* sister = o->GetComponent<OrionBattlestationSister>();
-        if (standInFirst) sister->SetSurrogateHasSetStatus();
-        o->SetActive(true);
+        if (withStandIn) {
+            engine::GameObject* standIn = runtime.CreateGameObject("SisterLanding");
+            standIn->SetActive(false);
+            standIn->AddComponent<OrionBattlestationSisterLandable>()->m_enableMegaWeapon = true;
+            standIn->GetTransform().SetParent(&o->GetTransform(), false);
+            standIn->SetActive(true);
+        }
         runtime.Step(kFrame);
-        return sister;
+        return o->GetComponent<OrionBattlestationSister>();
     };
 
     // Her mission not yet done: whole.
@@ -123,10 +127,12 @@ TEST_F(ShippedOrionSister, InAGeneratedMissionSheShowsWreckedOnceHerMissionIsDon
                   0.0f);
     }
     runtime.Destroy(&wrecked->GetGameObject());
+    runtime.Step(kFrame);
 
-    // Her stand-in spoke first: she keeps the state it gave her.
+    // Her stand-in spoke first: she keeps the state it gave her, armed and whole.
     OrionBattlestationSister* kept = place(true);
     EXPECT_FALSE(kept->IsDestroyed());
+    EXPECT_TRUE(kept->m_megaWeaponHierarchy->GetActiveSelf());
     runtime.Destroy(&kept->GetGameObject());
     runtime.Step(kFrame);
 

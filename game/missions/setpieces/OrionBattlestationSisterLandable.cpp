@@ -18,6 +18,8 @@ void OrionBattlestationSisterLandable::OnEnable() {
     if (!sister) return;
     if (m_enableMegaWeapon) sister->SetMegaweaponEnabled();
     if (m_setDestroyed) sister->SetDestroyed();
+    // Its mission said how she stands: a generated mission's own rule must not undo that.
+    if (m_enableMegaWeapon || m_setDestroyed) sister->SetSurrogateHasSetStatus();
 }
 
 void OrionBattlestationSisterLandable::Update() {

@@ -1,6 +1,6 @@
 // The battlestation sister's landing stand-in: when it shows it arms her megaweapon or wrecks her,
-// as its mission asks, and it keeps to her disembark point so that landing objectives find her
-// station through it.
+// as its mission asks (and marks her state as set, so a generated mission's rule leaves it), and it
+// keeps to her disembark point so that landing objectives find her station through it.
 #pragma once
 
 #include "engine/core/Component.h"
