@@ -1,7 +1,8 @@
-// The battlestation's sister as shipped in C02_M22: her landing stand-in arms her megaweapon as the
-// ship arrives and keeps to her disembark point; once the raiders are down her crew scuttle the
-// weapon (its destruction clip crumples the barrel), the ship lands at her station and comes home
-// won. In a generated mission a sister shows wrecked once the campaign has completed that mission,
+// The battlestation's sister as shipped in C02_M22: the ship leaves with her spare clamp coupling
+// already in its cargo bay, damaged, and a crew member mends it there; her landing stand-in arms her
+// megaweapon as the ship arrives and keeps to her disembark point; once the raiders are down her crew
+// scuttle the weapon (its destruction clip crumples the barrel); the beam sets the coupling into her
+// clamp, whose slot was told at start it needs it; the ship lands at her station and comes home won. In a generated mission a sister shows wrecked once the campaign has completed that mission,
 // unless her stand-in set her state first (it marks that it did); her wreck's pieces spin and her debris flies outward.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
+#include "game/combat/repair/ExternalRepairableObject.h"
+#include "game/combat/repair/ExternalRepairableObjectModuleInteractive.h"
+#include "game/combat/repair/ExternalRepairableObjectModuleSlot.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/crew/hub/CharacterInMissionController.h"
+#include "game/flight/ShipNavigationSystem.h"
+#include "game/control/tagging/TaggableItem.h"
+#include "game/flight/tagging/TractorBeamDepositTaggableItem.h"
+#include "game/missions/objectives/MissionObjectiveRepairObject.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/stations/LockerStation.h"
+#include "game/ship/systems/ShipSystems.h"
+#include "game/ship/tractorbeam/TractorBeam.h"
+#include "game/ship/tractorbeam/TractorBeamDeposit.h"
+#include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 #include "game/control/services/MissionSceneParts.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/missions/tutorial/TutorialSetPieceInstructions.h"
@@ -26,11 +42,47 @@ namespace {
 class ShippedOrionSister : public CapitalShipMissionFixture {
 protected:
     ShippedOrionSister() : CapitalShipMissionFixture("veltranix-orion-sister") {}
+
+    // The free crew member is sent to the beam's console by a tap on it and one on the console.
+    void ManTheBeam() {
+        auto* station = dynamic_cast<TractorBeamStation*>(ship->GetShipStations()->GetTractorBeamStation());
+        ASSERT_NE(station, nullptr);
+        if (!ContextControl::Instance()->IsSelectedCrewCharacter(free))
+            Tap(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
+        ASSERT_EQ(ContextControl::Instance()->GetCurrentlySelectedCrewCharacter(), free);
+        engine::Transform* console = station->GetGameObject().GetTransform().Find("Panel");
+        ASSERT_NE(console, nullptr);
+        Tap(console->GetPosition());
+        StepUntil(40.0f, [&] { return free->GetInMissionController()->GetCurrentStationFullySeated() == station; });
+        ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), station);
+    }
 };
 
-TEST_F(ShippedOrionSister, HerStandInArmsHerTheRaidersFallHerWeaponIsScuttledAndTheShipLandsThenGoesHomeWon) {
-    const MissionData* mission = ArriveAtTarget("C02_M22");
+TEST_F(ShippedOrionSister,
+       HerCouplingIsMendedAboardHerWeaponArmedThenScuttledTheCouplingFittedAndTheShipLandsThenGoesHomeWon) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M22"));
+    const MissionData* mission = MissionManager::Instance()->GetCurrentMission();
     ASSERT_NE(mission, nullptr);
+    auto* coupling = runtime.FindObjectOfType<ExternalRepairableObjectModuleInteractive>();
+    auto* beam = runtime.FindObjectOfType<TractorBeam>();
+    ASSERT_TRUE(coupling && beam);
+    TractorBeamGrabbableObject* grab = coupling->GetTractorGrabbable();
+    ASSERT_NE(grab, nullptr);
+    EXPECT_TRUE(grab->IsOnBoardShip()) << "in the bay from the start";
+    EXPECT_FALSE(grab->IsGrabbable());
+    EXPECT_EQ(beam->GetBlockingItem(), grab);
+    EXPECT_TRUE(grab->GetBaseTransform()->IsChildOf(beam->GetMainObjectTransform()));
+
+    // Mended aboard by the free crew member.
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    ASSERT_NO_FATAL_FAILURE(ManTheBeam());
+    ASSERT_NE(coupling->GetInteraction(free), nullptr) << "aboard and damaged";
+    coupling->OnSelectableClick();
+    StepUntil(40.0f, [&] { return coupling->WasRepaired(); });
+    ASSERT_TRUE(coupling->IsRepaired());
+    ASSERT_NO_FATAL_FAILURE(ManTheBeam());
+
+    JumpTo(mission->GetTargetArea());
     runtime.Step(kFrame);
     OrionBattlestationSister* sister = OrionBattlestationSister::Instance();
     ASSERT_NE(sister, nullptr);
@@ -63,6 +115,30 @@ TEST_F(ShippedOrionSister, HerStandInArmsHerTheRaidersFallHerWeaponIsScuttledAnd
     Seconds(3.5f);
     EXPECT_LT(barrel->GetLocalScale().x, 0.1f);
     EXPECT_FALSE(sister->IsDestroyed()) << "the station itself stands";
+
+    // Her clamp's slot asks for this coupling; the ship parks its bay at it and the beam sets it in.
+    auto* repair = runtime.FindObjectOfType<MissionObjectiveRepairObject>();
+    ASSERT_NE(repair, nullptr);
+    ExternalRepairableObject* clamp = repair->m_toRepair.Get();
+    ASSERT_NE(clamp, nullptr);
+    EXPECT_TRUE(clamp->GetTransform().IsChildOf(&sister->GetTransform())) << "her own clamp";
+    ExternalRepairableObjectModuleSlot* slot = clamp->GetRepairSlots().front().Get();
+    EXPECT_EQ(slot->GetModule(), coupling);
+    EXPECT_EQ(repair->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
+    TractorBeamDeposit* deposit = slot->GetDeposit();
+    auto* slotTag = deposit->GetGameObject().GetComponent<TractorBeamDepositTaggableItem>();
+    ASSERT_NE(slotTag, nullptr);
+    Seconds(0.5f);
+    ASSERT_TRUE(slotTag->GetTaggableItem()->IsTaggable());
+    dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem())->SetNavigationObject(slotTag);
+    StepUntil(90.0f, [&] { return beam->GetDepositTarget() == deposit; });
+    ASSERT_EQ(beam->GetDepositTarget(), deposit) << "the ship lined its bay up with the clamp";
+    ASSERT_TRUE(beam->CanEject());
+    beam->EjectObject();
+    StepUntil(30.0f, [&] { return deposit->GetOccupiedBy() == grab; });
+    EXPECT_EQ(deposit->GetOccupiedBy(), grab);
+    runtime.Step(kFrame);
+    EXPECT_EQ(repair->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
 
     ASSERT_NO_FATAL_FAILURE(LandAt(sister->GetLandingStation()));
     runtime.Step(kFrame);

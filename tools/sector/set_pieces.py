@@ -394,6 +394,7 @@ def orion_sister(sector):
                 "children": [{"name": "Barrel", "components": [
                     {"type": "ModelPlacement", "fields": {"m_model": SISTER_WEAPON_MODEL}}]}]}]
     root["children"] += [
+        sister_clamp(),
         {"name": "Disembark", "position": [0, -34, -40]},
         {"name": "Wreck", "active": False, "children": [
             {"name": n, "position": list(p), "scale": [k] * 3, "components": [
@@ -401,6 +402,49 @@ def orion_sister(sector):
                 {"type": "RigidBody", "fields": {"m_mass": 2000.0, "m_drag": 0.02, "m_angularDrag": 0.0,
                                                  "m_useGravity": False}}]} for n, m, p, k in pieces]}]
     return station
+
+
+def sister_clamp():
+    """Her docking clamp, out on the ring: one slot that waits for a coupling from the tractor beam."""
+    base = "DockingClamp/Slot"
+    return {"name": "DockingClamp", "position": [0, 64, -30], "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "ExternalRepairableObject", "fields": {
+            "m_moduleSlots": [ref(base, "ExternalRepairableObjectModuleSlot")],
+            "m_objectName": "orion_sister_clamp_name"}}],
+        "children": [{"name": "Slot", "components": [
+            {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                                "m_initiallyTaggable": False, "m_isNavigationTaggable": True,
+                                                "m_tagTime": 0.4}},
+            {"type": "TractorBeamDeposit", "fields": {
+                "m_objectName": "orion_sister_clamp_name", "m_isExtractable": False,
+                "m_parkingNodeOptional": ref(base + "/ParkingNode")}},
+            {"type": "TractorBeamDepositTaggableItem", "fields": {
+                "m_taggableItem": ref(base, "TaggableItem"), "m_tractorBeamDeposit": ref(base, "TractorBeamDeposit"),
+                "m_depositSlotName": "orion_sister_clamp_name"}},
+            {"type": "ExternalRepairableObjectModuleSlot", "fields": {
+                "m_tractorBeamDeposit": ref(base, "TractorBeamDeposit"),
+                "m_taggable": ref(base, "TractorBeamDepositTaggableItem")}}],
+            "children": [{"name": "ParkingNode", "position": [0.0, 0.0, -30.0]}]}]}
+
+
+def clamp_coupling(sector):
+    """The sister's spare clamp coupling, in the cargo bay from the start, damaged on the way out:
+    a crew member mends it aboard before the beam sets it into her clamp."""
+    here = "Haven/ClampCoupling"
+    return {"name": "ClampCoupling", "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "orion_sister_coupling_name",
+                                                          "m_isBlockingItem": True}},
+        {"type": "ExternalRepairableObjectModuleInteractive", "fields": {
+            "m_tractorBeamGrabbable": ref(here, "TractorBeamGrabbableObject"),
+            "m_initialHealth": 40.0, "m_maxHealth": 100.0, "m_maxRepairTime": 6.0,
+            "m_repairOverlayPrefab": sector.REPAIR_OVERLAY, "m_placeOnShipAtStart": True,
+            "m_interactionStartPositions": [ref(here + "/RepairStand", "InteractionPosition")]}}],
+        "children": [{"name": "Model", "scale": [0.6, 0.6, 0.6], "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": "models/EngineCore.gltf", "m_tint": [0.5, 0.6, 0.8, 1]}}]},
+            {"name": "RepairStand", "position": list(sector.GATE_DRIVE_REPAIR_STAND),
+             "components": [{"type": "InteractionPosition"}]}]}
 
 
 def sister_weapon_destroy_clip():
@@ -416,6 +460,9 @@ def arrival_orion_sister():
     here = SISTER_AREA + "/"
     return {"children": [
         {"template": SISTER, "name": "OrionSister", "position": [0, 0, 600]},
+        {"name": "ClampNeedsCoupling", "components": [{"type": "RegisterExternalObjectForRepair", "fields": {
+            "m_moduleSlot": ref(here + "OrionSister/DockingClamp/Slot", "ExternalRepairableObjectModuleSlot"),
+            "m_module": ref("Haven/ClampCoupling", "ExternalRepairableObjectModuleInteractive")}}]},
         {"name": "SisterLanding", "components": [{"type": "OrionBattlestationSisterLandable", "fields": {
             "m_enableMegaWeapon": True}}]},
         {"name": "Raiders", "components": [{"type": "FighterSpawner", "fields": {
@@ -440,7 +487,9 @@ def arrival_orion_sister():
 
 MISSIONS["C02_M22"] = ["Haven", SISTER_AREA]
 ARRIVALS[("C02_M22", SISTER_AREA)] = arrival_orion_sister
-OBJECTIVES["C02_M22"] = [{"type": "MissionObjectiveLandAtStation", "fields": {
+OBJECTIVES["C02_M22"] = [{"type": "MissionObjectiveRepairObject", "fields": {
+    "m_toRepair": ref(SISTER_AREA + "/OrionSister/DockingClamp", "ExternalRepairableObject"),
+    "m_objectiveText": "mission_objective_repair_sister_clamp"}}, {"type": "MissionObjectiveLandAtStation", "fields": {
     "m_targetArea": "sector/areas/%s.json" % SISTER_AREA,
     "m_targetLandable": ref(SISTER_AREA + "/OrionSister", "LandableStation"),
     "m_objectiveText": "mission_objective_land_orion_sister"}}]
@@ -458,6 +507,8 @@ def register(sector):
         sector.WRITTEN_MISSION_DATA.append(mission)
         sector.MISSION_OBJECTIVES[mission] = OBJECTIVES[mission]
     sector.ARRIVAL_EVENTS.update(ARRIVALS)
+    # C02_M22 leaves Haven with the sister's coupling already in the bay.
+    sector.ARRIVAL_EVENTS[("C02_M22", "Haven")] = lambda: {"children": [clamp_coupling(sector)]}
 
 
 def outputs(files, sector):
