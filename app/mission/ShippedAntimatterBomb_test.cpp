@@ -4,7 +4,7 @@
 // before its enabler allows it shows the wrong-area look, caught mid-charge it is grabbable again,
 // and armed it drops to the sky layer and flies onto Reravidia, which it destroys, also when it is
 // put away mid-flight and brought back; the wait objective completes as it arms. The harvesting
-// drone released outside sets off, speeding up.
+// drone released outside sets off, speeding up. Reravidia's fall opens her queen and her wormhole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/animation/Animator.h"
+#include "game/combat/capital/ReravidQueenController.h"
 #include "game/combat/capital/Reravidia.h"
 #include "game/control/alerts/EventAlertController.h"
 #include "game/missions/setpieces/AntimatterBomb.h"
@@ -86,6 +89,9 @@ TEST_F(ShippedAntimatterBomb, TheStationBlowsUpOnTheWayAndTheBombFliesOntoReravi
     ASSERT_NE(grab, nullptr);
     EXPECT_TRUE(bomb->IsReadyForArming()) << "the enabler is on in Reravidia's area";
     EXPECT_TRUE(grab->IsGrabbable());
+    engine::ParticleSystem* sparks = bomb->m_armingParticles.Get();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_FALSE(sparks->IsEmissionEnabled()) << "no sparks before arming";
 
     // In the cargo bay nothing happens.
     grab->OnTractorBeamRelease.Invoke(true);
@@ -107,6 +113,7 @@ TEST_F(ShippedAntimatterBomb, TheStationBlowsUpOnTheWayAndTheBombFliesOntoReravi
     grab->SetReleased(nullptr, false);
     runtime.Step(kFrame);
     ASSERT_EQ(bomb->GetState(), AntimatterBomb::State::Arming);
+    EXPECT_TRUE(sparks->IsEmissionEnabled()) << "it throws off sparks while it arms";
     EXPECT_FALSE(bomb->m_wrongAreaHierarchy->GetActiveSelf());
     EXPECT_TRUE(bomb->m_armingHierarchy->GetActiveSelf());
     EXPECT_FALSE(grab->IsGrabbable());
@@ -127,6 +134,7 @@ TEST_F(ShippedAntimatterBomb, TheStationBlowsUpOnTheWayAndTheBombFliesOntoReravi
     StepUntil(8.0f, [&] { return bomb->IsArmed(); });
     ASSERT_TRUE(bomb->IsArmed());
     EXPECT_FALSE(AlertShowing(*bomb));
+    EXPECT_FALSE(sparks->IsEmissionEnabled()) << "armed, the sparks stop";
     EXPECT_EQ(bomb->GetGameObject().GetLayer(), engine::LayerMask::NameToLayer("Skybox"));
     EXPECT_TRUE(bomb->m_armedHierarchy->GetActiveSelf());
     EXPECT_FALSE(bomb->m_unarmedHierarchy->GetActiveSelf());
@@ -146,6 +154,16 @@ TEST_F(ShippedAntimatterBomb, TheStationBlowsUpOnTheWayAndTheBombFliesOntoReravi
     EXPECT_LT((bomb->GetTransform().GetPosition() - reravidia->GetBombTargetPosition()).Magnitude(), 1.0f);
     EXPECT_FALSE(bomb->m_blip->GetActiveSelf());
     EXPECT_TRUE(reravidia->m_destroyReravidiaAnimation->IsPlaying(reravidia->m_destroyReravidiaAnimationClip));
+    // Her queen, shown since the ship came, opens as the world falls, then tears a wormhole open.
+    ReravidQueenController* queen = reravidia->m_reravidQueen.Get();
+    ASSERT_NE(queen, nullptr);
+    EXPECT_TRUE(queen->m_enabled);
+    EXPECT_FALSE(queen->m_isOpen);
+    StepUntil(reravidia->m_queenUnfurlDelay + 1.0f, [&] { return queen->m_isOpen; });
+    EXPECT_TRUE(queen->m_isOpen);
+    StepUntil(reravidia->m_queenActivateWormholeDelay + 4.0f,
+              [&] { return queen->m_animator->GetCurrentStateName() == "Wormhole"; });
+    EXPECT_EQ(queen->m_animator->GetCurrentStateName(), "Wormhole");
 
     // The drone: aboard nothing; outside it sets off and speeds up.
     auto* drone = runtime.FindObjectOfType<AntimatterHarvestingDrone>();

@@ -557,6 +557,33 @@ EXTRA_TEXTS.update({
     "oumuamua_name": ("Interstellar Object", "恒星間天体"),
 })
 
+# The Reravid queen (tools/sector/capital_ships.py): she wakes in the Meridian Deep with her brood.
+MISSIONS["C02_M21"] = ("missions/MissionData_C02_M21.json", 0, ["C01_M01"], [], 4, 1700, 1900, set())
+MISSION_TEXTS["C02_M21"] = (("The Queen Wakes", "女王の目覚め"),
+                            ("Something vast stirs on the face of Reravidia. Go to the Meridian Deep, see what "
+                             "wakes there and drive off the brood it sends against you.",
+                             "レラヴィディアの地表で巨大な何かがうごめいている。メリディアン・ディープへ向かい、"
+                             "目覚めたものを確かめ、差し向けられる群れを撃退せよ。"),
+                            ("Drive off the queen's brood", "女王の群れを撃退する"))
+
+# The battlestation's sister (tools/sector/set_pieces.py): raiders at her in the Kessler Drift.
+MISSIONS["C02_M22"] = ("missions/MissionData_C02_M22.json", 0, ["C01_M01"], [], 3, 1300, 1400, set())
+MISSION_TEXTS["C02_M22"] = (("Sister Station", "姉妹ステーション"),
+                            ("Raiders have fallen on the battlestation's sister in the Kessler Drift, and her "
+                             "megaweapon must not fall into their hands. Drive them off, mend the spare coupling in your bay and fit it "
+                             "to her docking clamp, then land at the station.",
+                             "ケスラー漂流帯でバトルステーションの姉妹艦が襲撃を受けている。メガウェポンを奴らの手に"
+                             "渡してはならない。襲撃者を撃退し、貨物室の予備カップリングを修理してドッキングクランプに"
+                             "取り付け、ステーションに着陸せよ。"),
+                            ("Land at the sister station", "姉妹ステーションに着陸する"))
+EXTRA_TEXTS.update({
+    "orion_sister_beacon_name": ("Sister Station", "姉妹ステーション"),
+    "mission_objective_land_orion_sister": ("Land at the sister station", "姉妹ステーションに着陸する"),
+    "mission_objective_repair_sister_clamp": ("Fit a mended coupling to the {0}", "{0}に修理したカップリングを取り付ける"),
+    "orion_sister_clamp_name": ("Docking Clamp", "ドッキングクランプ"),
+    "orion_sister_coupling_name": ("Clamp Coupling", "クランプカップリング"),
+})
+
 # The first campaign's tutorial, its flight lessons (tools/sector/sector_content.py): prompts,
 # the commander's lines and the tutorial's own objectives.
 EXTRA_TEXTS.update({

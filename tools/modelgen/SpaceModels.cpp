@@ -778,6 +778,162 @@ std::string Reravidia() {
     return Single(b, "Reravidia", {crust, rift});
 }
 
+// The Reravid queen, about forty units across, facing +z: a ribbed carapace crowned by six
+// petals around a glowing core, with a wormhole ring hidden inside her until she opens it. Her
+// animator's clips fold and spread the petals (closed, unfurling, open, folding), shake them in
+// agony, pulse them as she releases her spores (the "EmitSpores" event) and carry the ring out
+// before her and spin it (the wormhole).
+Quat QuatProduct(Quat a, Quat b) {
+    return {
+        a[3] * b[0] + a[0] * b[3] + a[1] * b[2] - a[2] * b[1], a[3] * b[1] - a[0] * b[2] + a[1] * b[3] + a[2] * b[0],
+        a[3] * b[2] + a[0] * b[1] - a[1] * b[0] + a[2] * b[3], a[3] * b[3] - a[0] * b[0] - a[1] * b[1] - a[2] * b[2]};
+}
+
+constexpr int kQueenPetals = 6;
+// Petal tilt about its own x axis, degrees: positive leans the tip in over the core.
+constexpr double kPetalClosed = 28.0, kPetalOpen = -72.0;
+
+Quat PetalRotation(int petal, double tilt) {
+    return QuatProduct(AxisAngle({0, 0, 1}, 360.0 * petal / kQueenPetals), AxisAngle({1, 0, 0}, tilt));
+}
+
+std::string ReravidQueen() {
+    GltfBuilder b;
+    const int root = b.AddNode("ReravidQueen", -1);
+    Surface carapace(b.AddMaterial("QueenCarapace", {0.28, 0.1, 0.34, 1}), true);
+    Surface ribs(b.AddMaterial("QueenRibs", {0.55, 0.2, 0.45, 1}, {0.15, 0.02, 0.1}), true);
+    carapace.Loft(Sections({{-16, 2, 2, 0}, {-10, 9, 9, 0}, {-2, 12, 12, 0}, {4, 10, 10, 0}, {6, 7, 7, 0}}, 12), true,
+                  true);
+    for (double z : {-9.0, -4.0, 1.0}) ribs.Torus({0, 0, z}, z < -5 ? 9.5 : 12.0, 0.8, 16, 4);
+    b.SetNodeMesh(b.AddNode("Body", root), b.AddMesh("ReravidQueenBody", {carapace.GetPart(), ribs.GetPart()}));
+
+    Surface core(b.AddMaterial("QueenCore", {1.0, 0.5, 0.2, 1}, {1.0, 0.45, 0.15}), true);
+    core.Loft(Sections({{4, 1, 1, 0}, {6, 4, 4, 0}, {9, 4, 4, 0}, {11, 1, 1, 0}}, 10), true, true);
+    b.SetNodeMesh(b.AddNode("Core", root), b.AddMesh("ReravidQueenCore", {core.GetPart()}));
+
+    // A petal in its node's frame: from the crown forward (+z), lying on the rim's outward side (+y).
+    Surface petal(b.AddMaterial("QueenPetal", {0.45, 0.14, 0.5, 1}, {0.08, 0.0, 0.06}), true);
+    petal.Loft({Surface::Ring({0, 0, 0}, 2.5, 0.6, 6), Surface::Ring({0, 0.8, 6}, 3.5, 0.6, 6),
+                Surface::Ring({0, 1.2, 14}, 0.4, 0.2, 6)},
+               true, true);
+    const int petalMesh = b.AddMesh("ReravidQueenPetal", {petal.GetPart()});
+    std::vector<int> petals;
+    for (int i = 0; i < kQueenPetals; ++i) {
+        const double a = 2 * kPi * i / kQueenPetals;
+        petals.push_back(b.AddNode("Petal" + std::to_string(i), root, {-std::sin(a) * 6.5, std::cos(a) * 6.5, 5.0},
+                                   PetalRotation(i, kPetalClosed)));
+        b.SetNodeMesh(petals.back(), petalMesh);
+    }
+
+    Surface ring(b.AddMaterial("QueenWormhole", {0.3, 0.9, 1.0, 1}, {0.3, 0.9, 1.0}), true);
+    ring.Torus({0, 0, 0}, 6.0, 1.0, 20, 6);
+    const Vec3 ringInside{0, 0, -4}, ringOut{0, 0, 30};
+    const int wormhole = b.AddNode("Wormhole", root, ringInside);
+    b.SetNodeMesh(wormhole, b.AddMesh("ReravidQueenWormhole", {ring.GetPart()}));
+
+    // Every clip carries every petal and the ring, so no part keeps another clip's pose.
+    auto petalTracks = [&](const std::vector<double>& times, const std::function<double(int, size_t)>& tilt) {
+        std::vector<GltfBuilder::Track> tracks;
+        for (int i = 0; i < kQueenPetals; ++i) {
+            GltfBuilder::Track t{petals[i], times, {}, {}};
+            for (size_t k = 0; k < times.size(); ++k) t.rotations.push_back(PetalRotation(i, tilt(i, k)));
+            tracks.push_back(std::move(t));
+        }
+        return tracks;
+    };
+    auto withRing = [&](std::vector<GltfBuilder::Track> tracks, const std::vector<double>& times,
+                        const std::vector<Vec3>& at, double turns) {
+        GltfBuilder::Track t{wormhole, times, {}, at};
+        for (size_t k = 0; k < times.size(); ++k)
+            t.rotations.push_back(AxisAngle({0, 0, 1}, 360.0 * turns * static_cast<double>(k) / (times.size() - 1)));
+        tracks.push_back(std::move(t));
+        return tracks;
+    };
+    auto hold = [](double tilt) { return [tilt](int, size_t) { return tilt; }; };
+    const std::vector<double> ends{0, 1};
+    b.AddAnimation("QueenClosed",
+                   withRing(petalTracks({0, 1.5, 3}, [](int, size_t k) { return kPetalClosed - (k == 1 ? 5.0 : 0.0); }),
+                            {0, 3}, {ringInside, ringInside}, 0),
+                   true, 3.0);
+    b.AddAnimation("QueenUnfurl",
+                   withRing(petalTracks({0, 2.5}, [](int, size_t k) { return k ? kPetalOpen : kPetalClosed; }),
+                            {0, 2.5}, {ringInside, ringInside}, 0),
+                   false, 2.5);
+    b.AddAnimation("QueenOpen",
+                   withRing(petalTracks({0, 2, 4}, [](int, size_t k) { return kPetalOpen + (k == 1 ? 6.0 : 0.0); }),
+                            {0, 4}, {ringInside, ringInside}, 0),
+                   true, 4.0);
+    b.AddAnimation("QueenFold",
+                   withRing(petalTracks({0, 2}, [](int, size_t k) { return k ? kPetalClosed : kPetalOpen; }), {0, 2},
+                            {ringInside, ringInside}, 0),
+                   false, 2.0);
+    // Agony: each petal jerks out of step with its neighbours.
+    const std::vector<double> agonyTimes{0, 0.3, 0.6, 0.9, 1.2};
+    b.AddAnimation("QueenAgony",
+                   withRing(petalTracks(agonyTimes,
+                                        [](int i, size_t k) {
+                                            static const double jerk[] = {-35, -68, -30, -74};
+                                            return jerk[(k % 4 + (i % 2) * 2) % 4];
+                                        }),
+                            {0, 1.2}, {ringInside, ringInside}, 0),
+                   true, 1.2);
+    b.AddAnimation(
+        "QueenReleaseSpores",
+        withRing(petalTracks({0, 0.5, 1.5}, [](int, size_t k) { return k == 1 ? kPetalOpen - 14.0 : kPetalOpen; }),
+                 {0, 1.5}, {ringInside, ringInside}, 0),
+        false, 1.5, {{0.5, "EmitSpores"}});
+    b.AddAnimation(
+        "QueenWormholeOpening",
+        withRing(petalTracks(ends, hold(kPetalOpen)), {0, 1, 2, 3}, {ringInside, {0, 0, 6}, {0, 0, 18}, ringOut}, 1.5),
+        false, 3.0);
+    b.AddAnimation("QueenWormhole",
+                   withRing(petalTracks(ends, hold(kPetalOpen)), {0, 0.5, 1}, {ringOut, ringOut, ringOut}, 1), true,
+                   1.0);
+    return b.Write();
+}
+
+// The battlestation's sister, some 140 units across: a slate-blue hub inside a double ring on six
+// spokes, with a docking arm below and amber running lights.
+std::string OrionBattlestationSister() {
+    GltfBuilder b;
+    Surface hull(b.AddMaterial("SisterHull", {0.42, 0.48, 0.58, 1}), true);
+    Surface dark(b.AddMaterial("SisterDark", {0.2, 0.22, 0.28, 1}), true);
+    Surface lights(b.AddMaterial("SisterLights", {1.0, 0.7, 0.3, 1}, {0.9, 0.55, 0.2}), true);
+    hull.Loft(Sections({{-30, 8, 8, 0}, {-22, 16, 16, 0}, {18, 16, 16, 0}, {28, 9, 9, 0}}, 12), true, true);
+    hull.Torus({0, 0, -6}, 64.0, 5.0, 24, 6);
+    hull.Torus({0, 0, 10}, 58.0, 3.5, 24, 6);
+    for (int i = 0; i < 6; ++i) {
+        const double a = kPi * i / 3.0;
+        const Vec3 dir{std::cos(a), std::sin(a), 0};
+        const Vec3 across{-std::sin(a), std::cos(a), 0};
+        dark.Face({Add(Mul(dir, 15), Mul(across, 2.5)), Add(Mul(dir, 60), Mul(across, 2.5)),
+                   Add(Mul(dir, 60), Mul(across, -2.5)), Add(Mul(dir, 15), Mul(across, -2.5))},
+                  Add(Mul(dir, 37), {0, 0, -1}));
+        dark.Box(Add(Mul(dir, 37.5), {0, 0, 2}), {3, 3, 16});
+        lights.Box(Mul(dir, 70.0), {2.5, 2.5, 2.5});
+    }
+    dark.Box({0, -22, 0}, {10, 16, 10});
+    lights.Box({0, -30.2, 0}, {8, 0.4, 8});
+    return Single(b, "OrionBattlestationSister", {hull, dark, lights});
+}
+
+// The sister's megaweapon: a long barrel ringed by glowing capacitors on a turret block. The
+// barrel is a node of its own, so its destruction clip can crumple it.
+std::string OrionMegaweapon() {
+    GltfBuilder b;
+    const int root = b.AddNode("OrionMegaweapon", -1);
+    Surface block(b.AddMaterial("MegaweaponBlock", {0.25, 0.27, 0.3, 1}), true);
+    block.Box({0, 0, 0}, {16, 8, 16});
+    b.SetNodeMesh(b.AddNode("Mount", root), b.AddMesh("OrionMegaweaponMount", {block.GetPart()}));
+    Surface barrel(b.AddMaterial("MegaweaponBarrel", {0.5, 0.52, 0.55, 1}), true);
+    Surface capacitors(b.AddMaterial("MegaweaponCapacitors", {0.4, 0.8, 1.0, 1}, {0.3, 0.7, 1.0}), true);
+    barrel.Loft(Sections({{0, 3.5, 3.5, 0}, {40, 2.5, 2.5, 0}, {46, 3.2, 3.2, 0}}, 10), true, true);
+    for (double z : {10.0, 20.0, 30.0}) capacitors.Torus({0, 0, z}, 3.6, 0.9, 14, 4);
+    b.SetNodeMesh(b.AddNode("Barrel", root, {0, 2, 4}),
+                  b.AddMesh("OrionMegaweaponBarrel", {barrel.GetPart(), capacitors.GetPart()}));
+    return b.Write();
+}
+
 }  // namespace
 
 std::vector<GeneratedFile> SpaceModels::Build() {
@@ -818,7 +974,10 @@ std::vector<GeneratedFile> SpaceModels::Build() {
             {"SpaceportTowerWreck.gltf", SpaceportTower(true)},
             {"AidStation.gltf", AidStation()},
             {"AntimatterBomb.gltf", AntimatterBomb()},
-            {"Reravidia.gltf", Reravidia()}};
+            {"Reravidia.gltf", Reravidia()},
+            {"ReravidQueen.gltf", ReravidQueen()},
+            {"OrionBattlestationSister.gltf", OrionBattlestationSister()},
+            {"OrionMegaweapon.gltf", OrionMegaweapon()}};
 }
 
 }  // namespace modelgen

@@ -733,6 +733,107 @@ OBJECTIVES = {
 }
 
 
+# The Reravid queen (content/templates/space/capital/ReravidQueen.json): her model's clips under an
+# animator with the four named parameters; her visible part shows only while she is enabled, and
+# her spore clip's "EmitSpores" event releases the spore cloud. Reravidia carries her
+# (tools/sector/set_pieces.py); C02_M21 wakes her.
+QUEEN = "templates/space/capital/ReravidQueen.json"
+QUEEN_MODEL = "models/ReravidQueen.gltf"
+QUEEN_MACHINE = "animation/ReravidQueen.json"
+QUEEN_AREA = "MeridianDeep"
+
+
+def queen_machine():
+    """Closed, unfurling, open and folding follow "IsOpen"; from open she releases spores or opens
+    the wormhole on their triggers; "IsInAgony" takes her from any of them into agony for good."""
+    def when(parameter, mode="If"):
+        return [{"m_parameter": parameter, "m_mode": mode}]
+
+    def go(to, conditions=None, exit_time=None):
+        t = {"m_to": to, "m_duration": 0.25 if conditions else 0}
+        if conditions:
+            t["m_conditions"] = conditions
+        if exit_time is not None:
+            t["m_exitTime"] = exit_time
+        return t
+    agony = go("Agony", when("IsInAgony"))
+    states = [
+        ("Closed", "QueenClosed", [agony, go("Unfurling", when("IsOpen"))]),
+        ("Unfurling", "QueenUnfurl", [agony, go("Open", exit_time=1.0)]),
+        ("Open", "QueenOpen", [agony, go("Folding", when("IsOpen", "IfNot")),
+                               go("ReleasingSpores", when("ReleaseSpores")),
+                               go("WormholeOpening", when("ActivateWormhole"))]),
+        ("Folding", "QueenFold", [agony, go("Closed", exit_time=1.0)]),
+        ("ReleasingSpores", "QueenReleaseSpores", [agony, go("Open", exit_time=1.0)]),
+        ("WormholeOpening", "QueenWormholeOpening", [agony, go("Wormhole", exit_time=1.0)]),
+        ("Wormhole", "QueenWormhole", [agony]),
+        ("Agony", "QueenAgony", [])]
+    return {"type": "AnimationStateMachine", "name": "ReravidQueen", "fields": {
+        "m_model": QUEEN_MODEL,
+        "m_parameters": [{"m_name": "IsOpen", "m_type": "Bool"}, {"m_name": "IsInAgony", "m_type": "Bool"},
+                         {"m_name": "ActivateWormhole", "m_type": "Trigger"},
+                         {"m_name": "ReleaseSpores", "m_type": "Trigger"}],
+        "m_layers": [{"m_name": "Base", "m_defaultState": "Closed", "m_states": [
+            {"m_name": n, "m_clip": clip, "m_transitions": ts} for n, clip, ts in states]}]}}
+
+
+def queen(particles):
+    """The queen, asleep and hidden until a mission wakes her."""
+    spores = particles(90.0, (2.0, 5.0), (0.7, 1.0, 0.4, 0.9), (2.0, 4.0), (10.0, 30.0), "Cone")
+    spores["fields"].update({"m_looping": False, "m_duration": 1.5, "m_playOnAwake": False})
+    return {"root": {"name": "ReravidQueen", "components": [
+        {"type": "ReravidQueenController", "fields": {
+            "m_animator": ref("Visible/Model", "Animator"), "m_activeNode": ref("Visible", "SetActiveWrapper")}}],
+        "children": [{"name": "Visible", "active": False, "components": [{"type": "SetActiveWrapper"}], "children": [
+            {"name": "Model", "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": QUEEN_MODEL}},
+                {"type": "Animator", "fields": {"m_stateMachine": QUEEN_MACHINE}},
+                {"type": "ReravidQueenEmitSporesTrigger", "fields": {
+                    "m_particleSystem": ref("Visible/Spores", "ParticleSystem")}}]},
+            {"name": "Spores", "position": [0, 0, 12], "components": [spores]}]}]}}
+
+
+def queen_step(name, **flags):
+    fields = {"m_area": "sector/areas/%s.json" % QUEEN_AREA}
+    fields.update({"m_" + k: v for k, v in flags.items()})
+    return (name, "TutorialInstructionSetReravidQueenParams", fields)
+
+
+def arrival_queen():
+    """C02_M21: in the Meridian Deep the queen wakes as the ship comes in, unfurls and sows her
+    spores while her brood attacks; once the brood is gone she tears a wormhole open and the ship
+    may go home."""
+    here = QUEEN_AREA + "/"
+    return {"children": [
+        {"name": "Brood", "components": [{"type": "FighterSpawner", "fields": {
+            "m_orderedPresets": ["spawners/presets/C01_FirstContact.json"], "m_distance": 700.0,
+            "m_noXpUnlessFirstSpawner": True}}]},
+        {"name": "QueenWakes", "components": [{"type": "MissionEventSetReravidQueenParams", "fields": {
+            "m_area": "sector/areas/%s.json" % QUEEN_AREA, "m_setActive": True, "m_setOpen": True}}]},
+        {"name": "BroodDefeated", "components": [{"type": "MissionObjectiveClearAllEnemies", "fields": {
+            "m_forArea": "sector/areas/%s.json" % QUEEN_AREA, "m_waitForEnemiesToExist": True}}]},
+        {"name": "BroodArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [ref(here + "QueenWakes", "MissionEventSetReravidQueenParams"),
+                                ref(here + "Brood", "FighterSpawner")]}}]},
+        scripted_finale(here + "QueenFight", [
+            ("Unfurled", "TutorialInstructionWaitDuration", {"m_minTime": 3.0}),
+            queen_step("Spores", setActive=True, setOpen=True, doReleaseSpores=True),
+            ("BroodCleared", "TutorialInstructionWaitForObjective", {
+                "m_objective": ref(here + "BroodDefeated", "MissionObjectiveClearAllEnemies"), "m_waitForState": 1}),
+            queen_step("Wormhole", setActive=True, setOpen=True, activateWormhole=True)])]}
+
+
+MISSIONS["C02_M21"] = ["Haven", "OrrinReach", "CinderVeil", QUEEN_AREA]
+ARRIVALS[("C02_M21", QUEEN_AREA)] = arrival_queen
+OBJECTIVES["C02_M21"] = [{"type": "MissionObjectiveReachArea", "fields": {
+    "m_forArea": "sector/areas/%s.json" % QUEEN_AREA}}]
+
+
+def queen_outputs(files, sector):
+    files[QUEEN] = sector.dump(queen(sector.particles))
+    files[QUEEN_MACHINE] = sector.dump(queen_machine())
+
+
 def register(sector):
     """Adds the three missions to the sector generator's tables."""
     for mission, areas in MISSIONS.items():
@@ -759,3 +860,4 @@ def outputs(files, content, sector):
     files["animation/clips/%s.json" % EYELIDS_CLIP] = dump(eyelids_clip())
     files["animation/clips/%s.json" % SHIELD_DOWN_CLIP] = dump(shield_clip(1.0, 0.01))
     files["animation/clips/%s.json" % SHIELD_UP_CLIP] = dump(shield_clip(0.01, 1.0))
+    queen_outputs(files, sector)

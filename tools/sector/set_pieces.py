@@ -27,6 +27,10 @@ BOMB_MODEL = "models/AntimatterBomb.gltf"
 RERAVIDIA_MODEL = "models/Reravidia.gltf"
 RERAVIDIA_DESTROY_CLIP = "ReravidiaDestroyed"
 RERAVIDIA_AREA = "MeridianDeep"
+# The queen (tools/sector/capital_ships.py) nests on Reravidia's face towards the area's arrival.
+QUEEN = "templates/space/capital/ReravidQueen.json"
+QUEEN_UNFURL_DELAY = 3.0
+QUEEN_WORMHOLE_DELAY = 4.0
 DRONE = "templates/space/setpieces/AntimatterHarvestingDrone.json"
 RESEARCH_STATION = "templates/space/setpieces/ResearchStation.json"
 RESEARCH_AREA = "CinderVeil"
@@ -147,9 +151,10 @@ def arrival_heal_station_oumuamua_marked():
     return arrival
 
 
-def bomb():
+def bomb(particles):
     """The bomb: its looks (the arming glow and the armed casing on top of the plain one), the
-    wrong-area warning light, and its marker."""
+    wrong-area warning light, the sparks it throws off while arming, and its marker."""
+    sparks = particles(40.0, (0.2, 0.5), (1.0, 0.5, 1.0, 1.0), (0.4, 0.9), (3.0, 8.0))
     def look(name, tint, active, scale=1.0):
         node = {"name": name, "components": [
             {"type": "ModelPlacement", "fields": {"m_model": BOMB_MODEL, "m_tint": tint}}]}
@@ -164,6 +169,7 @@ def bomb():
             "m_grabbable": ref("", "TractorBeamGrabbableObject"),
             "m_unarmedHierarchy": ref("Unarmed"), "m_armingHierarchy": ref("Arming"),
             "m_armedHierarchy": ref("Armed"), "m_wrongAreaHierarchy": ref("WrongArea"), "m_blip": ref("Blip"),
+            "m_armingParticles": ref("ArmingSparks", "ParticleSystem"),
             "m_chargeTime": 6.0, "m_travelTime": 12.0,
             "m_targetArea": "sector/areas/%s.json" % RERAVIDIA_AREA}}],
         "children": [
@@ -171,6 +177,7 @@ def bomb():
             look("Arming", [1.0, 0.6, 1.0, 1], False, 1.08),
             look("Armed", [1.0, 0.3, 0.3, 1], False, 1.1),
             look("WrongArea", [1.0, 0.9, 0.2, 1], False, 1.05),
+            {"name": "ArmingSparks", "components": [sparks]},
             {"name": "Blip", "position": [0, 1.4, 0], "scale": [0.2, 0.2, 0.2], "components": [
                 {"type": "ModelPlacement", "fields": {"m_model": BOMB_MODEL, "m_tint": [1.0, 0.3, 1.0, 1]}}]}]}}
 
@@ -182,11 +189,15 @@ def reravidia():
         {"type": "Reravidia", "fields": {
             "m_destroyReravidiaAnimation": ref("Reravidia", "ClipPlayer"),
             "m_destroyReravidiaAnimationClip": RERAVIDIA_DESTROY_CLIP,
-            "m_bombLandTarget": ref("Reravidia/BombTarget")}},
+            "m_bombLandTarget": ref("Reravidia/BombTarget"),
+            "m_reravidQueen": ref("Reravidia/ReravidQueen", "ReravidQueenController"),
+            "m_queenUnfurlDelay": QUEEN_UNFURL_DELAY, "m_queenActivateWormholeDelay": QUEEN_WORMHOLE_DELAY}},
         {"type": "ClipPlayer", "fields": {"m_clips": ["animation/clips/%s.json" % RERAVIDIA_DESTROY_CLIP]}}],
         "children": [
             {"name": "Body", "components": [{"type": "ModelPlacement", "fields": {"m_model": RERAVIDIA_MODEL}}]},
-            {"name": "BombTarget", "position": [0, 0, -510]}]}
+            {"name": "BombTarget", "position": [0, 0, -510]},
+            {"template": QUEEN, "name": "ReravidQueen", "position": [0, -60, -540], "rotation": [0, 1, 0, 0],
+             "scale": [2.5, 2.5, 2.5]}]}
 
 
 def reravidia_destroy_clip():
@@ -319,8 +330,11 @@ def arrival_bomb_run():
         {"name": "Guards", "components": [{"type": "FighterSpawner", "fields": {
             "m_orderedPresets": ["spawners/presets/C01_FirstContact.json"], "m_distance": 700.0,
             "m_noXpUnlessFirstSpawner": True}}]},
+        {"name": "QueenShows", "components": [{"type": "MissionEventSetReravidQueenParams", "fields": {
+            "m_area": "sector/areas/%s.json" % RERAVIDIA_AREA, "m_setActive": True}}]},
         {"name": "GuardsArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
-            "m_actionsToFire": [ref(here + "Guards", "FighterSpawner")]}}]},
+            "m_actionsToFire": [ref(here + "Guards", "FighterSpawner"),
+                                ref(here + "QueenShows", "MissionEventSetReravidQueenParams")]}}]},
         {"name": "BombObjective", "components": [{"type": "MissionObjectiveWaitForBombToArm", "fields": {
             "m_bomb": ref(here + "AntimatterBomb", "AntimatterBomb")}}]}]}
 
@@ -343,6 +357,149 @@ OBJECTIVES = {
 }
 
 
+# The battlestation's sister (content/templates/space/setpieces/OrionBattlestationSister.json): a
+# landable station with a megaweapon that her landing stand-in arms, a destruction clip that
+# crumples the weapon, and a wreck of spinning pieces for when she is destroyed. C02_M22: raiders
+# attack her in the Kessler Drift; once they are gone her crew scuttle the weapon and the ship lands.
+SISTER = "templates/space/setpieces/OrionBattlestationSister.json"
+SISTER_MODEL = "models/OrionBattlestationSister.gltf"
+SISTER_WEAPON_MODEL = "models/OrionMegaweapon.gltf"
+SISTER_WEAPON_DESTROY_CLIP = "OrionMegaweaponDestroyed"
+SISTER_AREA = "KesslerDrift"
+# The campaign mission after which generated missions show her wrecked.
+SISTER_DESTROYED_AFTER = "C02_M22"
+
+
+def orion_sister(sector):
+    station = landable(sector, "OrionBattlestationSister", "orion_sister_beacon_name", SISTER_MODEL)
+    root = station["root"]
+    root["components"].append({"type": "OrionBattlestationSister", "fields": {
+        "m_landableStation": ref("", "LandableStation"), "m_disembarkTransform": ref("Disembark"),
+        "m_megaWeaponHierarchy": ref("Model/Megaweapon"),
+        "m_megaWeaponDestroyAnimation": ref("Model/Megaweapon", "ClipPlayer"),
+        "m_enabledHierarchy": ref("Model"), "m_staticDestroyedHierarchy": ref("Wreck"),
+        "m_missionCompletionForDestroyedIfNotSet": SISTER_DESTROYED_AFTER, "m_debrisRigidbodyParent": ref("Wreck"),
+        "m_minDebrisVelocity": 3.0, "m_maxDebrisVelocity": 8.0,
+        "m_minDebrisAngularVelocity": 0.05, "m_maxDebrisAngularVelocity": 0.3}})
+    pieces = [("Hub", "models/EngineCoreWreck.gltf", (0, 0, 0), 4.0),
+              ("RingNorth", "models/SpaceportTowerWreck.gltf", (0, 50, -6), 3.0),
+              ("RingEast", "models/SpaceportTowerWreck.gltf", (48, -18, -6), 3.0),
+              ("RingWest", "models/ShieldGeneratorWreck.gltf", (-46, -22, 4), 4.0)]
+    for child in root["children"]:
+        if child["name"] == "Model":
+            child["children"] = [{"name": "Megaweapon", "active": False, "position": [0, 18, -12], "components": [
+                {"type": "ClipPlayer", "fields": {
+                    "m_clips": ["animation/clips/%s.json" % SISTER_WEAPON_DESTROY_CLIP],
+                    "m_clip": "animation/clips/%s.json" % SISTER_WEAPON_DESTROY_CLIP}}],
+                "children": [{"name": "Barrel", "components": [
+                    {"type": "ModelPlacement", "fields": {"m_model": SISTER_WEAPON_MODEL}}]}]}]
+    root["children"] += [
+        sister_clamp(),
+        {"name": "Disembark", "position": [0, -34, -40]},
+        {"name": "Wreck", "active": False, "children": [
+            {"name": n, "position": list(p), "scale": [k] * 3, "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": m, "m_tint": [0.45, 0.5, 0.6, 1]}},
+                {"type": "RigidBody", "fields": {"m_mass": 2000.0, "m_drag": 0.02, "m_angularDrag": 0.0,
+                                                 "m_useGravity": False}}]} for n, m, p, k in pieces]}]
+    return station
+
+
+def sister_clamp():
+    """Her docking clamp, out on the ring: one slot that waits for a coupling from the tractor beam."""
+    base = "DockingClamp/Slot"
+    return {"name": "DockingClamp", "position": [0, 64, -30], "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "ExternalRepairableObject", "fields": {
+            "m_moduleSlots": [ref(base, "ExternalRepairableObjectModuleSlot")],
+            "m_objectName": "orion_sister_clamp_name"}}],
+        "children": [{"name": "Slot", "components": [
+            {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                                "m_initiallyTaggable": False, "m_isNavigationTaggable": True,
+                                                "m_tagTime": 0.4}},
+            {"type": "TractorBeamDeposit", "fields": {
+                "m_objectName": "orion_sister_clamp_name", "m_isExtractable": False,
+                "m_parkingNodeOptional": ref(base + "/ParkingNode")}},
+            {"type": "TractorBeamDepositTaggableItem", "fields": {
+                "m_taggableItem": ref(base, "TaggableItem"), "m_tractorBeamDeposit": ref(base, "TractorBeamDeposit"),
+                "m_depositSlotName": "orion_sister_clamp_name"}},
+            {"type": "ExternalRepairableObjectModuleSlot", "fields": {
+                "m_tractorBeamDeposit": ref(base, "TractorBeamDeposit"),
+                "m_taggable": ref(base, "TractorBeamDepositTaggableItem")}}],
+            "children": [{"name": "ParkingNode", "position": [0.0, 0.0, -30.0]}]}]}
+
+
+def clamp_coupling(sector):
+    """The sister's spare clamp coupling, in the cargo bay from the start, damaged on the way out:
+    a crew member mends it aboard before the beam sets it into her clamp."""
+    here = "Haven/ClampCoupling"
+    return {"name": "ClampCoupling", "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "orion_sister_coupling_name",
+                                                          "m_isBlockingItem": True}},
+        {"type": "ExternalRepairableObjectModuleInteractive", "fields": {
+            "m_tractorBeamGrabbable": ref(here, "TractorBeamGrabbableObject"),
+            "m_initialHealth": 40.0, "m_maxHealth": 100.0, "m_maxRepairTime": 6.0,
+            "m_repairOverlayPrefab": sector.REPAIR_OVERLAY, "m_placeOnShipAtStart": True,
+            "m_interactionStartPositions": [ref(here + "/RepairStand", "InteractionPosition")]}}],
+        "children": [{"name": "Model", "scale": [0.6, 0.6, 0.6], "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": "models/EngineCore.gltf", "m_tint": [0.5, 0.6, 0.8, 1]}}]},
+            {"name": "RepairStand", "position": list(sector.GATE_DRIVE_REPAIR_STAND),
+             "components": [{"type": "InteractionPosition"}]}]}
+
+
+def sister_weapon_destroy_clip():
+    """The megaweapon swells as its capacitors overload, then crumples away to nothing."""
+    return {"type": "AnimationClip", "fields": {"m_length": 3.0, "m_channels": [
+        {"m_bone": "Barrel", "m_path": "Scale", "m_interpolation": "Linear", "m_times": [0, 0.6, 3.0],
+         "m_values": [[1, 1, 1, 0], [1.15, 1.15, 1.15, 0], [0.02, 0.02, 0.02, 0]]}]}}
+
+
+def arrival_orion_sister():
+    """The sister stands 600 units out, her megaweapon armed by her stand-in; raiders come with the
+    ship. Once they are gone her crew scuttle the weapon."""
+    here = SISTER_AREA + "/"
+    return {"children": [
+        {"template": SISTER, "name": "OrionSister", "position": [0, 0, 600]},
+        {"name": "ClampNeedsCoupling", "components": [{"type": "RegisterExternalObjectForRepair", "fields": {
+            "m_moduleSlot": ref(here + "OrionSister/DockingClamp/Slot", "ExternalRepairableObjectModuleSlot"),
+            "m_module": ref("Haven/ClampCoupling", "ExternalRepairableObjectModuleInteractive")}}]},
+        {"name": "SisterLanding", "components": [{"type": "OrionBattlestationSisterLandable", "fields": {
+            "m_enableMegaWeapon": True}}]},
+        {"name": "Raiders", "components": [{"type": "FighterSpawner", "fields": {
+            "m_orderedPresets": ["spawners/presets/C01_FirstContact.json"], "m_distance": 700.0,
+            "m_noXpUnlessFirstSpawner": True}}]},
+        {"name": "RaidersArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [ref(here + "Raiders", "FighterSpawner")]}}]},
+        {"name": "RaidersDefeated", "components": [{"type": "MissionObjectiveClearAllEnemies", "fields": {
+            "m_forArea": "sector/areas/%s.json" % SISTER_AREA, "m_waitForEnemiesToExist": True}}]},
+        {"name": "SisterFinale", "components": [
+            {"type": "InstructionRunner", "fields": {"m_runStyle": 1}},
+            {"type": "TutorialPlaylist", "fields": {
+                "m_allInstructions": [ref(here + "SisterFinale/RaidersGone", "TutorialInstructionWaitForObjective"),
+                                      ref(here + "SisterFinale/WeaponScuttled", "TutorialInstructionDestroyTheOrion")],
+                "m_instructionRunner": ref(here + "SisterFinale", "InstructionRunner"), "m_blockTopBarHints": False}}],
+         "children": [
+             {"name": "RaidersGone", "components": [{"type": "TutorialInstructionWaitForObjective", "fields": {
+                 "m_objective": ref(here + "RaidersDefeated", "MissionObjectiveClearAllEnemies"),
+                 "m_waitForState": 1}}]},
+             {"name": "WeaponScuttled", "components": [{"type": "TutorialInstructionDestroyTheOrion"}]}]}]}
+
+
+MISSIONS["C02_M22"] = ["Haven", SISTER_AREA]
+ARRIVALS[("C02_M22", SISTER_AREA)] = arrival_orion_sister
+OBJECTIVES["C02_M22"] = [{"type": "MissionObjectiveRepairObject", "fields": {
+    "m_toRepair": ref(SISTER_AREA + "/OrionSister/DockingClamp", "ExternalRepairableObject"),
+    "m_objectiveText": "mission_objective_repair_sister_clamp"}}, {"type": "MissionObjectiveLandAtStation", "fields": {
+    "m_targetArea": "sector/areas/%s.json" % SISTER_AREA,
+    "m_targetLandable": ref(SISTER_AREA + "/OrionSister", "LandableStation"),
+    "m_objectiveText": "mission_objective_land_orion_sister"}}]
+
+
+def sister_outputs(files, sector):
+    files[SISTER] = sector.dump(orion_sister(sector))
+    files["animation/clips/%s.json" % SISTER_WEAPON_DESTROY_CLIP] = sector.dump(sister_weapon_destroy_clip())
+
+
 def register(sector):
     """Adds the set-piece missions to the sector generator's tables."""
     for mission, areas in MISSIONS.items():
@@ -350,6 +507,8 @@ def register(sector):
         sector.WRITTEN_MISSION_DATA.append(mission)
         sector.MISSION_OBJECTIVES[mission] = OBJECTIVES[mission]
     sector.ARRIVAL_EVENTS.update(ARRIVALS)
+    # C02_M22 leaves Haven with the sister's coupling already in the bay.
+    sector.ARRIVAL_EVENTS[("C02_M22", "Haven")] = lambda: {"children": [clamp_coupling(sector)]}
 
 
 def outputs(files, sector):
@@ -359,7 +518,8 @@ def outputs(files, sector):
     files[AID_INFESTED] = dump(aid_station(sector, "AidStationInfested", "AidStationInfested", {
         "m_boardersToSpawn": list(BOARDERS),
         "m_shipStartingNodes": [SHIP_BOARDER_START], "m_shipWalkToNodes": [SHIP_BOARDER_END]}))
-    files[BOMB] = dump(bomb())
+    files[BOMB] = dump(bomb(sector.particles))
     files[DRONE] = dump(drone())
     files[RESEARCH_STATION] = dump(research_station())
     files["animation/clips/%s.json" % RERAVIDIA_DESTROY_CLIP] = dump(reravidia_destroy_clip())
+    sister_outputs(files, sector)

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/interface/widgets/SetActiveWrapper.h"
 
@@ -33,4 +34,15 @@ void ReravidQueenController::ReleaseSpores() {
 
 void ReravidQueenController::ActivateWormhole() {
     if (engine::Animator* animator = m_animator.Get()) animator->SetTrigger(c_activateWormhole);
+}
+
+void ReravidQueenController::Apply(const Params& params) {
+    SetQueenEnabled(params.m_setActive);
+    SetOpen(params.m_setOpen);
+    if (params.m_doReleaseSpores) ReleaseSpores();
+    if (params.m_activateWormhole) ActivateWormhole();
+}
+
+ReravidQueenController* ReravidQueenController::FindBelow(const engine::GameObject& root) {
+    return root.GetComponentInChildren<ReravidQueenController>(true);
 }

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Animator;
-}
+class GameObject;
+}  // namespace engine
 class SetActiveWrapper;
 
 class ReravidQueenController : public engine::Component {
@@ -27,6 +28,15 @@ public:
     void SetOpen(bool open) { m_isOpen = open; }
     void ReleaseSpores();
     void ActivateWormhole();
+
+    // What mission events and scripted steps ask of her: shown or not, open or not, then the
+    // spores and the wormhole when asked.
+    struct Params {
+        bool m_setActive = false, m_setOpen = false, m_doReleaseSpores = false, m_activateWormhole = false;
+    };
+    void Apply(const Params& params);
+    // The first queen below `root`, hidden ones included (a disabled queen is hidden).
+    static ReravidQueenController* FindBelow(const engine::GameObject& root);
 
     engine::Handle<engine::Animator> m_animator;
     engine::Handle<SetActiveWrapper> m_activeNode;

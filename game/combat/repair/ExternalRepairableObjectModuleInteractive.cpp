@@ -6,6 +6,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/combat/damage/DamageableStandard.h"
 #include "game/frame/core/DamageInformation.h"
@@ -26,6 +27,7 @@ void ExternalRepairableObjectModuleInteractive::VisitFields(engine::FieldVisitor
     engine::Field(v, "m_repairOverlayPrefab", m_repairOverlayPrefab);
     engine::Field(v, "m_repairSkill", m_repairSkill);
     engine::Field(v, "m_repairedAnimator", m_repairedAnimator);
+    engine::Field(v, "m_placeOnShipAtStart", m_placeOnShipAtStart);
 }
 
 void ExternalRepairableObjectModuleInteractive::Awake() {
@@ -33,6 +35,13 @@ void ExternalRepairableObjectModuleInteractive::Awake() {
     m_health = m_initialHealth;
     if (DamageableStandard* receiver = m_damageableOptional.Get())
         receiver->DoDamage.Subscribe(this, &ExternalRepairableObjectModuleInteractive::OnDamageReceived);
+}
+
+void ExternalRepairableObjectModuleInteractive::Start() {
+    if (!m_placeOnShipAtStart) return;
+    if (TractorBeamGrabbableObject* grab = m_tractorBeamGrabbable.Get()) grab->PlaceOnShip();
+    GetTransform().SetLocalPosition(engine::Vector3{});
+    GetTransform().SetLocalRotation(engine::Quaternion::Identity);
 }
 
 void ExternalRepairableObjectModuleInteractive::OnDestroy() {

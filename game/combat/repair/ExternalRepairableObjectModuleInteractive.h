@@ -22,6 +22,7 @@ class ExternalRepairableObjectModuleInteractive : public RepairOverlayItem {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Tick() override;
 
@@ -55,6 +56,8 @@ public:
     std::string m_repairSkill;
     // Takes the bools "ProbeDamaged" and "ModuleDamaged".
     engine::Handle<engine::Animator> m_repairedAnimator;
+    // Begins the mission in the cargo bay, under the tractor beam.
+    bool m_placeOnShipAtStart = false;
 
     InteractionOption m_getInteraction{false};
     float m_currentContractSpeedMultiplier = 1.0f;

@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "game/combat/repair/ExternalRepairableObjectModuleSlot.h"
+#include "game/combat/repair/RegisterExternalObjectForRepair.h"
 #include "game/combat/damage/DamageableStandard.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
@@ -64,6 +67,29 @@ TEST_F(RepairableModule, OneNeedingNoRepairOffersNothingAndCountsAsRepaired) {
     grab->SetReleased(nullptr, true);
     EXPECT_EQ(module->GetInteraction(nullptr), nullptr);
     EXPECT_TRUE(module->IsRepaired());
+}
+
+// A module that starts the mission aboard, and the slot told at start which module it needs.
+TEST_F(RepairableModule, OnePlacedAboardAtStartSitsUngrabbableInTheBayAndItsSlotIsToldItNeedsIt) {
+    ExternalRepairableObjectModuleInteractive* module = Module(10.0f);
+    engine::GameObject& object = module->GetGameObject();
+    engine::GameObject* bay = runtime.CreateGameObject("CargoBay");
+    object.GetTransform().SetParent(&bay->GetTransform(), false);
+    object.GetTransform().SetLocalPosition({3.0f, 1.0f, -2.0f});
+    module->m_placeOnShipAtStart = true;
+    engine::GameObject* slotObject = runtime.CreateGameObject("Slot");
+    auto* slot = slotObject->AddComponent<ExternalRepairableObjectModuleSlot>();
+    auto* registration = slotObject->AddComponent<RegisterExternalObjectForRepair>();
+    registration->m_moduleSlot = slot;
+    registration->m_module = module;
+    EXPECT_EQ(slot->GetModule(), nullptr);
+    runtime.Step(1.0 / 60.0);
+    EXPECT_FALSE(grab->IsGrabbable());
+    EXPECT_TRUE(grab->IsOnBoardShip());
+    EXPECT_EQ(object.GetTransform().GetLocalPosition(), engine::Vector3{});
+    EXPECT_NE(module->GetInteraction(nullptr), nullptr) << "aboard and damaged: the crew may repair it";
+    EXPECT_EQ(slot->GetModule(), module);
+    EXPECT_FALSE(slot->IsOccupiedAndRepaired());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/frontend/effects/ParticleTriggers.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -40,6 +42,18 @@ void ReravidQueenEmitSporesTrigger::Start() {
         ps->Stop(true);
         ps->Clear(true);
     }
+}
+
+void ReravidQueenEmitSporesTrigger::OnEnable() {
+    engine::Animator* animator = GetGameObject().GetComponent<engine::Animator>();
+    if (!animator) return;
+    m_listening = animator;
+    m_eventId = animator->SubscribeEvent(c_eventName, [this](const engine::AnimationEvent&) { EmitSpores(); });
+}
+
+void ReravidQueenEmitSporesTrigger::OnDisable() {
+    if (engine::Animator* animator = m_listening.Get()) animator->UnsubscribeEvent(c_eventName, m_eventId);
+    m_listening = nullptr;
 }
 
 void ReravidQueenEmitSporesTrigger::EmitSpores() {

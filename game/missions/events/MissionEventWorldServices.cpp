@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/combat/capital/ReravidQueenController.h"
 #include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/control/hub/ContextControl.h"
@@ -92,6 +93,18 @@ bool MissionEventWorldServices::IsMissionStartStation(const engine::Component* s
 
 void MissionEventWorldServices::SetTaskAtWaypointComplete(engine::Component* objective) {
     if (auto* waypoint = dynamic_cast<MissionObjectiveReachWaypoint*>(objective)) waypoint->SetTaskAtWaypointComplete();
+}
+
+void MissionEventWorldServices::SetQueenParams(const engine::Component* areaInstance, const QueenParams& params) {
+    ReravidQueenController* queen =
+        areaInstance ? ReravidQueenController::FindBelow(areaInstance->GetGameObject()) : nullptr;
+    if (!queen) return;
+    ReravidQueenController::Params apply;
+    apply.m_setActive = params.m_setActive;
+    apply.m_setOpen = params.m_setOpen;
+    apply.m_doReleaseSpores = params.m_doReleaseSpores;
+    apply.m_activateWormhole = params.m_activateWormhole;
+    queen->Apply(apply);
 }
 
 void MissionEventWorldServices::SetTaggable(engine::Component* taggable, bool taggableNow) {

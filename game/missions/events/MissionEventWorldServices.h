@@ -28,6 +28,7 @@ public:
     engine::Component* GetLandedAtStation() const override;
     bool IsMissionStartStation(const engine::Component* station) const override;
     void SetTaskAtWaypointComplete(engine::Component* objective) override;
+    void SetQueenParams(const engine::Component* areaInstance, const QueenParams& params) override;
 
     void SetTaggable(engine::Component* taggable, bool taggableNow) override;
     bool IsFullyTagged(const engine::Component* taggable) const override;

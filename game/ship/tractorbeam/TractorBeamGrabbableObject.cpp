@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ship/navigation/PositionConverter.h"
+#include "game/ship/systems/ShipSystems.h"
 #include "game/ship/tractorbeam/TractorBeam.h"
 #include "game/ship/tractorbeam/TractorBeamServices.h"
 
@@ -30,9 +32,14 @@ void TractorBeamGrabbableObject::Start() {
     // Force the first call through so the marker matches the flag.
     m_isGrabbable = !m_startGrabbable;
     SetGrabbable(m_startGrabbable, true);
-    if (!m_placeOnShipAtStart) return;
+    if (m_placeOnShipAtStart) PlaceOnShip();
+}
+
+void TractorBeamGrabbableObject::PlaceOnShip() {
     SetGrabbable(false, false);
     TractorBeam* beam = m_tractorBeam.Get();
+    if (!beam)
+        if (const ShipSystems* ship = PositionConverter::GetShipSystems()) beam = ship->GetTractorBeam();
     SetReleased(beam ? beam->GetMainObjectTransform() : nullptr, true);
     if (beam) beam->SetBlockingItem(this);
     GetTransform().SetLocalPosition(engine::Vector3{});

@@ -27,6 +27,8 @@ public:
     // nullptr puts it back under the current area's hierarchy in space.
     void SetReleased(engine::Transform* newParent, bool isInShip);
 
+    // Starts the mission aboard: not grabbable, released under the beam as its blocking item.
+    void PlaceOnShip();
     bool IsGrabbable() const { return m_isGrabbable; }
     bool IsGrabbed() const { return m_isGrabbedByBeam; }
     bool IsBlockingItem() const { return m_isBlockingItem; }

@@ -1,0 +1,23 @@
+// The battlestation sister's landing stand-in: when it shows it arms her megaweapon or wrecks her,
+// as its mission asks (and marks her state as set, so a generated mission's rule leaves it), and it
+// keeps to her disembark point so that landing objectives find her station through it.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class LandableStation;
+class NonPlayerShipDockingStation;
+
+class OrionBattlestationSisterLandable : public engine::Component {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void Update() override;
+
+    NonPlayerShipDockingStation* GetDockingStation() const { return nullptr; }
+    // The sister's station while she is in the scene, else none.
+    LandableStation* GetLandingStation() const;
+
+    bool m_enableMegaWeapon = false;
+    bool m_setDestroyed = false;
+};
