@@ -1,6 +1,7 @@
 // The sector map on the shipped mission screen: the map button opens it over a paused game with
 // the route to the outpost mission's target, the pointer names the sector it is on, a tap on the
 // backdrop closes it and lifts its pause (and only its own), and in the target sector it says so.
+// On a narrower screen the button keeps to the view's right edge.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "game/campaign/briefing/InMissionMapOpenButton.h"
 #include "game/campaign/briefing/InMissionMapSectorButton.h"
 #include "game/frame/core/GameSpeedTimeManager.h"
+#include "game/frontend/pause/ShowPauseMenu.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
@@ -139,6 +141,23 @@ TEST_F(MissionSectorMap, TheMapButtonPausesOnTheRouteToTheTargetAndTheBackdropRe
     map->HideMapDisplay();
     runtime.Step(kFrame);
     EXPECT_EQ(TimeScale(), 1.0f) << "the map's pause was instant both ways";
+
+    // On a narrower screen the map and pause buttons keep to the view's right edge, where the
+    // map button still opens the map.
+    engine::Camera::SetScreenSize(1440, 1080);
+    runtime.Step(kFrame);
+    const engine::Transform& view = runtime.FindGameObject("InterfaceCamera")->GetTransform();
+    const auto* pause = runtime.FindObjectOfType<ShowPauseMenu>();
+    ASSERT_NE(pause, nullptr);
+    for (const engine::GameObject* button :
+         {&opener->m_button->GetGameObject(), &pause->m_pauseButton->GetGameObject()})
+        EXPECT_FLOAT_EQ(view.InverseTransformPoint(button->GetTransform().GetPosition()).x, 720.0f - 100.0f)
+            << button->GetName();
+    ASSERT_NO_FATAL_FAILURE(TapInterface(opener->m_button->GetGameObject()));
+    EXPECT_TRUE(map->GetGameObject().IsActiveInHierarchy());
+    map->HideMapDisplay();
+    engine::Camera::SetScreenSize(1920, 1080);
+    runtime.Step(kFrame);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
