@@ -9,8 +9,6 @@
 // there carries a danger mark, as a mission's own marks would.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,8 +17,8 @@
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "app/mission/DangerousWayMission.h"
 #include "app/mission/EnemyWingSpawn.h"
-#include "engine/content/TemplateData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/combat/targets/TargetManager.h"
@@ -140,7 +138,7 @@ public:
             ASSERT_NO_FATAL_FAILURE(PlayWithStarboardPod(GetParam().starboardPod));
         } else if (std::string(GetParam().mission).empty()) {
             if (*GetParam().dangerousArea) {
-                ASSERT_NO_FATAL_FAILURE(MarkDangerous(GetParam().dangerousArea));
+                ASSERT_EQ(MarkDangerousWayInDefaultMission(content, GetParam().dangerousArea), "");
             }
             ASSERT_NO_FATAL_FAILURE(PlayMission());
         } else {
@@ -199,33 +197,6 @@ public:
             },
             10.0f))
             << "the starboard pod never came";
-    }
-
-    // The default test mission's objects give the area a danger mark, read when the mission loads
-    // its areas, and ask for the target sector to be reached instead of the enemies cleared.
-    void MarkDangerous(const std::string& area) {
-        const std::string objects = "templates/missions/C01_M01_Objects.json";
-        engine::Template* prefab = content.Load<engine::Template>(objects);
-        ASSERT_NE(prefab, nullptr) << objects;
-        nlohmann::json root = *prefab->GetData().root;
-        int changed = 0;
-        for (nlohmann::json& child : root["children"]) {
-            if (child.value("name", "") == area) {
-                child["components"].push_back(
-                    {{"type", "MissionAreaDifficultyInformation"}, {"fields", {{"m_difficultyModifier", 2}}}});
-                ++changed;
-            }
-            if (child.value("name", "") == "_GlobalObjects")
-                for (nlohmann::json& holder : child["children"])
-                    if (holder.value("name", "") == "Objectives") {
-                        holder["components"] =
-                            nlohmann::json::array({{{"type", "MissionObjectiveReachArea"},
-                                                    {"fields", {{"m_forArea", "sector/areas/TarnCrossing.json"}}}}});
-                        ++changed;
-                    }
-        }
-        ASSERT_EQ(changed, 2) << objects << " has no area " << area << " or no objectives";
-        prefab->GetMutableData().root = std::make_shared<const nlohmann::json>(std::move(root));
     }
 
     void SetCrewLevel(int level) {
