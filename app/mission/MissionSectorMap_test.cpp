@@ -1,6 +1,9 @@
 // The sector map on the shipped mission screen: the map button opens it over a paused game with
 // the route to the outpost mission's target, the pointer names the sector it is on, a tap on the
 // backdrop closes it and lifts its pause (and only its own), and in the target sector it says so.
+// On a narrower screen the button keeps to the view's right edge. Where one of two ways to the
+// target carries danger, the map names the fastest and the safest next jump, each with its count,
+// and warns of the enemies on the fastest.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "app/mission/DangerousWayMission.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/briefing/CampaignMapRoutePreviewDisplay.h"
@@ -15,6 +19,7 @@
 #include "game/campaign/briefing/InMissionMapOpenButton.h"
 #include "game/campaign/briefing/InMissionMapSectorButton.h"
 #include "game/frame/core/GameSpeedTimeManager.h"
+#include "game/frontend/pause/ShowPauseMenu.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
@@ -139,6 +144,64 @@ TEST_F(MissionSectorMap, TheMapButtonPausesOnTheRouteToTheTargetAndTheBackdropRe
     map->HideMapDisplay();
     runtime.Step(kFrame);
     EXPECT_EQ(TimeScale(), 1.0f) << "the map's pause was instant both ways";
+
+    // On a narrower screen the map and pause buttons keep to the view's right edge, where the
+    // map button still opens the map.
+    engine::Camera::SetScreenSize(1440, 1080);
+    runtime.Step(kFrame);
+    const engine::Transform& view = runtime.FindGameObject("InterfaceCamera")->GetTransform();
+    const auto* pause = runtime.FindObjectOfType<ShowPauseMenu>();
+    ASSERT_NE(pause, nullptr);
+    for (const engine::GameObject* button :
+         {&opener->m_button->GetGameObject(), &pause->m_pauseButton->GetGameObject()})
+        EXPECT_FLOAT_EQ(view.InverseTransformPoint(button->GetTransform().GetPosition()).x, 720.0f - 100.0f)
+            << button->GetName();
+    ASSERT_NO_FATAL_FAILURE(TapInterface(opener->m_button->GetGameObject()));
+    EXPECT_TRUE(map->GetGameObject().IsActiveInHierarchy());
+    map->HideMapDisplay();
+    engine::Camera::SetScreenSize(1920, 1080);
+    runtime.Step(kFrame);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(MissionSectorMap, WithDangerOnOneWayTheMapNamesTheFastestAndTheSafestAndWarnsOfTheEnemies) {
+    ASSERT_EQ(MarkDangerousWayInDefaultMission(content, "KesslerDrift"), "");
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* opener = runtime.FindObjectOfType<InMissionMapOpenButton>();
+    ASSERT_NE(opener, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapInterface(opener->m_button->GetGameObject()));
+    InMissionMapDisplay* map = opener->m_mapDisplay.Get();
+    ASSERT_TRUE(map && map->GetGameObject().IsActiveInHierarchy());
+
+    const AreaData* kessler = nullptr;
+    const AreaData* orrin = nullptr;
+    for (AreaData* next : AreaManager::Instance()->GetCurrentArea()->GetPaths()) {
+        if (next->GetName() == "KesslerDrift") kessler = next;
+        if (next->GetName() == "OrrinReach") orrin = next;
+    }
+    ASSERT_TRUE(kessler && orrin);
+    EXPECT_FALSE(Shown(map->m_onlyRoute));
+    EXPECT_TRUE(Shown(map->m_fastestRoute));
+    EXPECT_TRUE(Shown(map->m_safestRoute));
+    EXPECT_EQ(Text(map->m_fastestRouteSectorName), kessler->GetFullNameFormattedInlineShortForm());
+    EXPECT_EQ(Text(map->m_safestRouteSectorName), orrin->GetFullNameFormattedInlineShortForm());
+    EXPECT_EQ(Text(map->m_fastestRouteText), Format(map->m_jumpsFormat, {3}));
+    EXPECT_EQ(Text(map->m_safestRouteText), Format(map->m_jumpsFormat, {3}));
+    const std::string enemies = engine::Utf16::ToUtf8(
+        LanguageCatalogue::Instance()->GetNamedText("area_display_warning_enemies")->GetProcessed({})->GetString());
+    ASSERT_FALSE(enemies.empty());
+    EXPECT_TRUE(Shown(map->m_hazardFastest));
+    EXPECT_EQ(Text(map->m_hazardTextFastest), enemies);
+
+    // Pointing at the dangerous sector names its danger too.
+    InMissionMapSectorButton* pointed = nullptr;
+    for (const auto& b : map->m_mapRouteDisplay[0]->GetCreatedButtons())
+        if (b && b->m_area == kessler) pointed = b.Get();
+    ASSERT_NE(pointed, nullptr);
+    pointed->Hovered();
+    EXPECT_EQ(Text(map->m_sectorHazardCurrent), enemies);
+    map->HideMapDisplay();
+    runtime.Step(kFrame);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -28,6 +28,7 @@
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/control/services/MissionEmbarkServices.h"
 #include "game/control/services/MissionEnemyBoarderServices.h"
+#include "game/missions/objectives/ObjectiveManager.h"
 #include "game/control/services/MissionFireLinks.h"
 #include "game/control/services/MissionOnBoardCombatServices.h"
 #include "game/control/services/MissionShipInteriorServices.h"
@@ -386,6 +387,8 @@ TEST_F(MissionServices, ABoardersDeathEarnsExperienceAndCountsAndItsRifleUsesIts
     avatar->GetHealthState()->InstantIncapacitate(true);
     EXPECT_EQ(boarders->GetMissionXP(), controller->GetXPGainedOnDeath());
     EXPECT_GT(boarders->GetMissionXP(), 0);
+    EXPECT_EQ(ObjectiveManager::Instance()->GetCurrentXP(), controller->GetXPGainedOnDeath())
+        << "the mission's total, which its debriefing reads";
     EXPECT_EQ(AchievementSystem::GetUserStat("BoardersKilled")->GetValue(), killedBefore + 1);
 
     EXPECT_TRUE(Errors().empty()) << Errors().front();

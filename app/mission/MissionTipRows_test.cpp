@@ -2,16 +2,22 @@
 // situation (a fire, a downed crew member, an empty station, enemies about, a broken system, an
 // away team out) and the row's condition, false before, holds after. The facts only the layers
 // above can give and that the default mission lacks (asteroids, a gate out of reach of power,
-// objectives met, an away team) are answered by a stand-in over the mission's own answer.
+// objectives met, an away team) are answered by a stand-in over the mission's own answer. A row
+// that needs other gear flies a new campaign's ship with that pod bought for its starboard gun; one
+// that needs a safest route apart from the fastest flies the default mission with its objects
+// changed before it loads them: the objective is to reach the far sector, and one of the two ways
+// there carries a danger mark, as a mission's own marks would.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "app/mission/DangerousWayMission.h"
 #include "app/mission/EnemyWingSpawn.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -34,15 +40,21 @@
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/frame/startup/GameStartup.h"
+#include "game/frame/startup/ShipUpgradeLayout.h"
+#include "game/frame/testing/TestFields.h"
+#include "game/combat/weapons/WeaponPodSelection.h"
 #include "game/ship/comms/CommsServices.h"
 #include "game/ship/comms/CommsStation.h"
 #include "game/ship/hacking/HackCodeSource.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/hyperspace/JumpGate.h"
+#include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaInformation.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/areas/HyperspaceWaypoint.h"
+#include "game/missions/objectives/ObjectiveManager.h"
 #include "game/flight/alignment/ScannableObject.h"
 #include "game/flight/navigation/NavigationObject.h"
 #include "game/ship/hacking/HackableObject.h"
@@ -108,6 +120,11 @@ struct Row {
     std::function<void(MissionTipRows&)> setUp;
     // A campaign mission whose sector the row needs; the default test mission when none.
     const char* mission = "";
+    // A weapon pod the starboard gun carries instead of the starting cannon, or none.
+    const char* starboardPod = "";
+    // An area of the default test mission that carries danger for the safest route, its objective
+    // then being to reach the mission's target sector; or none.
+    const char* dangerousArea = "";
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.id; }
@@ -117,7 +134,12 @@ public:
     MissionTipRows() : HeadlessMissionFixture("veltranix-mission-tip-rows") {}
 
     void SetUp() override {
-        if (std::string(GetParam().mission).empty()) {
+        if (*GetParam().starboardPod) {
+            ASSERT_NO_FATAL_FAILURE(PlayWithStarboardPod(GetParam().starboardPod));
+        } else if (std::string(GetParam().mission).empty()) {
+            if (*GetParam().dangerousArea) {
+                ASSERT_EQ(MarkDangerousWayInDefaultMission(content, GetParam().dangerousArea), "");
+            }
             ASSERT_NO_FATAL_FAILURE(PlayMission());
         } else {
             ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded(GetParam().mission, 5));
@@ -136,6 +158,45 @@ public:
     void TearDown() override {
         MissionAwayTeamServices::Withdraw(&away);
         if (facts) MissionTipServices::Withdraw(&*facts);
+    }
+
+    // The default test mission from a new campaign whose ship has the pod in its starboard slot,
+    // stepped until the crew have sat down and the pod is on its gun.
+    void PlayWithStarboardPod(const std::string& pod) {
+        TestFields fields;
+        ASSERT_EQ(fields.Apply(podLayout, {{"m_shipUpgradeSlots",
+                                            {{{"m_slotReferenceName", "Weapon01"},
+                                              {"m_category", "WeaponStationPod"},
+                                              {"m_defaultItemName", "ShipUpgrade_Cannon_Mk1"}},
+                                             {{"m_slotReferenceName", "Weapon02"},
+                                              {"m_category", "WeaponStationPod"},
+                                              {"m_defaultItemName", pod}}}}}),
+                  "");
+        GameStartup::Instance()->SetSkipMission(static_cast<MissionDataBase*>(nullptr), std::nullopt, false,
+                                                &podLayout);
+        ASSERT_TRUE(Until(
+            [this] {
+                CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
+                return crew && !crew->GetSpawnedCrew().empty();
+            },
+            60.0f));
+        Seconds(3.0f);
+        ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+        ASSERT_NE(ship, nullptr);
+        for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
+            if (avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat") free = avatar.Get();
+        ASSERT_NE(free, nullptr);
+        ASSERT_TRUE(Until(
+            [this] {
+                std::vector<WeaponPodSelection*> all;
+                ship->GetGameObject().GetComponentsInChildren(all, true);
+                for (WeaponPodSelection* selection : all)
+                    if (selection->GetGameObject().GetName() == "WeaponRight" && selection->GetNumWeaponPods() > 0)
+                        return true;
+                return false;
+            },
+            10.0f))
+            << "the starboard pod never came";
     }
 
     void SetCrewLevel(int level) {
@@ -214,6 +275,7 @@ public:
     std::optional<TipFacts> facts;
     AwayTeam away;
     ShipStations* stations = nullptr;
+    ShipUpgradeLayout podLayout;  // outlives the start-up that reads it
 };
 
 TEST_P(MissionTipRows, TheRowsConditionHoldsInItsSituation) {
@@ -271,6 +333,26 @@ const Row kRows[] = {
          dynamic_cast<IShipNavigation*>(t.ship->GetNavigationSystem())->ClearAll();
      },
      "C01_M01"},
+    // Two ways of three jumps lead to the target; with danger on the first the safest takes the other.
+    {"topbarhint_no_waypoint_tagged_routes", -1,
+     [](MissionTipRows& t) {
+         ASSERT_NO_FATAL_FAILURE(t.TakeOff());
+         dynamic_cast<IShipNavigation*>(t.ship->GetNavigationSystem())->ClearAll();
+         AreaManager* areas = AreaManager::Instance();
+         AreaData* here = areas->GetCurrentArea();
+         AreaData* target = ObjectiveManager::Instance()->GetTargetArea();
+         ASSERT_TRUE(here && target);
+         ASSERT_EQ(target->GetName(), "TarnCrossing");
+         int fastestJumps = 0, safestJumps = 0;
+         const AreaData* fastest = areas->GetFastestRoute(here, target, fastestJumps);
+         const AreaData* safest = areas->GetSafestRoute(here, target, safestJumps);
+         ASSERT_TRUE(fastest && safest);
+         EXPECT_EQ(fastest->GetName(), "KesslerDrift");
+         EXPECT_EQ(safest->GetName(), "OrrinReach");
+         EXPECT_EQ(fastestJumps, 3);
+         EXPECT_EQ(safestJumps, 3);
+     },
+     "", "", "KesslerDrift"},
     {"topbarhint_crew_external_no_spacesuit", -1,
      [](MissionTipRows& t) { t.free->GetMovementController()->SetExternalLaddering(); }},
     {"topbarhint_fastforward_touch", -1,
@@ -402,6 +484,13 @@ const Row kRows[] = {
          }
          ASSERT_NO_FATAL_FAILURE(t.Enemies(3));
      }},
+    // The rapid gun draws on the reactor, so its backup power helps when the weapons lose theirs.
+    {"topbarhint_weapons_backup_power", 5,
+     [](MissionTipRows& t) {
+         t.Unpower(1);
+         ASSERT_NO_FATAL_FAILURE(t.Enemies(3));
+     },
+     "", "ShipUpgrade_RapidGun_Mk1"},
     {"topbarhint_engineer_boost", 4, [](MissionTipRows& t) { ASSERT_NO_FATAL_FAILURE(t.Enemies(4)); }},
     {"topbarhint_security_replenish_shield", 5,
      [](MissionTipRows& t) {

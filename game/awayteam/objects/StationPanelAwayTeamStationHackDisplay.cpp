@@ -93,6 +93,11 @@ void StationPanelAwayTeamStationHackDisplay::Setup(AwayTeamStationHackable* stat
     Refresh();
 }
 
+void StationPanelAwayTeamStationHackDisplay::Clear() {
+    m_stationHackable = nullptr;
+    Refresh();
+}
+
 void StationPanelAwayTeamStationHackDisplay::ShowTime(const engine::Handle<TextSetter>& text, float seconds) {
     TextSetter* t = text.Get();
     if (!t) return;

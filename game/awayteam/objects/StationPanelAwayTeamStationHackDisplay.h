@@ -29,6 +29,8 @@ public:
     void Update() override { Refresh(); }
 
     void Setup(AwayTeamStationHackable* stationHackable, CharacterAvatar* forCharacter);
+    // Stands for no console, leaving the team's auto-hack target alone.
+    void Clear();
     void Refresh();
     AwayTeamStationHackable* GetStationHackable() const { return m_stationHackable.Get(); }
 

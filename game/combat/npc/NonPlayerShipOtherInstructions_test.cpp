@@ -9,6 +9,7 @@
 #include "game/combat/npc/EvasivenessHelpers.h"
 #include "game/combat/npc/testing/NonPlayerShipTestWorld.h"
 #include "game/control/panels/InMissionXPGainedOverlay.h"
+#include "game/control/services/MissionExperienceServices.h"
 #include "game/frame/pools/PoolManager.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using engine::Vector3;
 using npc_test::Fighter;
 
-class FixedMultiplier : public InMissionXPMultiplierSource {
+class FixedMultiplier : public MissionExperienceServices {
 public:
     float GetCurrentXPMultiplier() const override { return multiplier; }
     float multiplier = 1.5f;
@@ -25,10 +26,10 @@ public:
 class OtherBehaviours : public ::testing::Test {
 protected:
     OtherBehaviours() {
-        InMissionXPMultiplierSource::Provide(&multiplier);
+        MissionExperienceServices::Provide(&multiplier);
         world.runtime.SetContent(&content);  // the pool copies the label through it
     }
-    ~OtherBehaviours() override { InMissionXPMultiplierSource::Withdraw(&multiplier); }
+    ~OtherBehaviours() override { MissionExperienceServices::Withdraw(&multiplier); }
 
     std::vector<InMissionXPGainedOverlay*> ShowingLabels() {
         std::vector<InMissionXPGainedOverlay*> all, showing;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
+#include "game/control/services/MissionExperienceServices.h"
 #include "game/frame/pools/PoolManager.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/PreProcessedString.h"
@@ -22,7 +23,7 @@ void InMissionXPGainedOverlay::VisitFields(engine::FieldVisitor& v) {
 
 void InMissionXPGainedOverlay::Setup(int xpAmt, const engine::Vector3& shipLocalPosition, engine::Transform* parent) {
     // Rounded as the experience itself is credited: to the nearest, ties to even.
-    const float credited = static_cast<float>(xpAmt) * InMissionXPMultiplierSource::Get().GetCurrentXPMultiplier();
+    const float credited = static_cast<float>(xpAmt) * MissionExperienceServices::Get().GetCurrentXPMultiplier();
     m_shownAmount = engine::Mathf::RoundToIntHalfEven(credited);
     m_timeAlive = 0.0f;
     m_localPosition = shipLocalPosition;

@@ -6,17 +6,9 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/core/InstallableService.h"
 #include "game/crew/hub/IInMissionXPGainedOverlay.h"
 
 class TextSetter;
-
-// The mission's current experience multiplier; the running mission installs its answer.
-class InMissionXPMultiplierSource : public engine::InstallableService<InMissionXPMultiplierSource> {
-public:
-    virtual ~InMissionXPMultiplierSource() = default;
-    virtual float GetCurrentXPMultiplier() const { return 1.0f; }
-};
 
 class InMissionXPGainedOverlay : public IInMissionXPGainedOverlay {
 public:

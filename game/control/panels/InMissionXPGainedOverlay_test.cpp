@@ -1,4 +1,5 @@
 #include "game/control/panels/InMissionXPGainedOverlay.h"
+#include "game/control/services/MissionExperienceServices.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using onboard_test::OnBoardCombatTestWorld;
 
 namespace {
 
-class FixedMultiplier : public InMissionXPMultiplierSource {
+class FixedMultiplier : public MissionExperienceServices {
 public:
     float GetCurrentXPMultiplier() const override { return multiplier; }
     float multiplier = 1.0f;
@@ -30,7 +31,7 @@ public:
 class XPGainedOverlayTest : public ::testing::Test {
 protected:
     XPGainedOverlayTest() {
-        InMissionXPMultiplierSource::Provide(&multiplier);
+        MissionExperienceServices::Provide(&multiplier);
         pools = w.runtime.CreateGameObject("PoolManager", w.scene)->AddComponent<PoolManager>();
         label = w.runtime.CreateGameObject("XPGainedLabel", w.scene);
         label->AddComponent<InMissionXPGainedOverlay>()->m_destroyDelay = 1.5f;
@@ -41,7 +42,7 @@ protected:
     }
     ~XPGainedOverlayTest() override {
         PositionConverter::SetShipSystems(nullptr);
-        InMissionXPMultiplierSource::Withdraw(&multiplier);
+        MissionExperienceServices::Withdraw(&multiplier);
     }
     // The labels taken out of the pool and still showing.
     std::vector<InMissionXPGainedOverlay*> Showing() {

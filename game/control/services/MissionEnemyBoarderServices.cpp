@@ -5,6 +5,7 @@
 #include "game/control/services/MissionSceneParts.h"
 #include "game/frame/achievements/AchievementSystem.h"
 #include "game/frame/persistence/SaveData.h"
+#include "game/control/services/MissionExperienceServices.h"
 
 VX_REGISTER_COMPONENT(MissionEnemyBoarderServices);
 
@@ -19,4 +20,9 @@ void MissionEnemyBoarderServices::AddUserStatistic(const std::string& name, int 
 
 void MissionEnemyBoarderServices::SetMusicTrigger(const std::string& trigger, bool raised) {
     MissionMusicServices::Get().SetMusicTrigger(trigger, raised);
+}
+
+void MissionEnemyBoarderServices::ModifyCurrentXP(int amount) {
+    m_missionXP += amount;
+    MissionExperienceServices::Get().ModifyCurrentXP(amount);
 }

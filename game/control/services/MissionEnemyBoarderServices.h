@@ -10,11 +10,12 @@
 class MissionEnemyBoarderServices : public MissionInstalledService<EnemyBoarderServices> {
 public:
     bool IsCasualCampaign() const override;
-    void ModifyCurrentXP(int amount) override { m_missionXP += amount; }
+    // Kept here as earned and passed to the mission's experience, which credits it multiplied.
+    void ModifyCurrentXP(int amount) override;
     void AddUserStatistic(const std::string& name, int amount) override;
     void SetMusicTrigger(const std::string& trigger, bool raised) override;
 
-    // The experience earned in this mission so far.
+    // The experience earned in this mission so far, before the multiplier.
     int GetMissionXP() const { return m_missionXP; }
 
 private:

@@ -131,6 +131,11 @@ CommsArea MissionCommsServices::GetUnknownArea() const {
     return areas ? areas->GetUnknownAreaData() : nullptr;
 }
 
+// The comms station's performance analysis raises the experience the mission credits.
+void MissionCommsServices::SetXPMultiplier(float multiplier) {
+    if (ObjectiveManager* objectives = ObjectiveManager::Instance()) objectives->SetXPMultiplier(multiplier);
+}
+
 bool MissionCommsServices::TagFirstUntaggedEnemy() {
     const TargetManager* manager = TargetManager::Instance();
     return manager && AutomaticTagging::TagFirstUntaggedEnemy(*manager);

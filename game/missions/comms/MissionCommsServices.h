@@ -35,6 +35,7 @@ public:
     void StartWormholeJump(CommsArea firstTarget, CommsArea finalTarget, const std::string& timerPrefab,
                            engine::ClipPlayer* player, const std::string& animation) override;
 
+    void SetXPMultiplier(float multiplier) override;
     bool TagFirstUntaggedEnemy() override;
     float TakeIncomingTime() override;
 
