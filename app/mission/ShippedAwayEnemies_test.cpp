@@ -15,7 +15,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/animation/Animator.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/CameraZoomDisplayAwayTeam.h"
+#include "game/control/panels/CameraZoomDisplay.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
 #include "game/awayteam/doors/AwayTeamOpenableDoor.h"
@@ -338,9 +341,20 @@ TEST_F(ShippedAwayEnemies, TheAwayCameraFollowsTheSelectedMemberAndZoomsOutToThe
                 return camera->m_targetGroup->HasMember(&room->GetTransform());
         return false;
     };
+    // The framing display stands where the ship's zoom display stood, which is put away.
+    auto* display = runtime.FindObjectOfType<CameraZoomDisplayAwayTeam>();
+    ASSERT_TRUE(display && display->GetGameObject().IsActiveInHierarchy());
+    ASSERT_NE(display->m_levelAnimator.Get(), nullptr);
+    std::vector<CameraZoomDisplay*> shipDisplays;
+    runtime.FindObjectsOfType(shipDisplays, true);
+    ASSERT_EQ(shipDisplays.size(), 1u);
+    EXPECT_FALSE(shipDisplays[0]->GetGameObject().IsActiveInHierarchy());
     wheel(-1.0f);
+    EXPECT_EQ(display->m_levelAnimator->GetInteger("ZoomLevel"), 1) << "the whole team";
+    EXPECT_TRUE(display->IsInFocus());
     wheel(-1.0f);
     EXPECT_EQ(camera->GetCurrentCameraMode(), AwayTeamCameraController::CameraMode::FitLevel);
+    EXPECT_EQ(display->m_levelAnimator->GetInteger("ZoomLevel"), 2) << "the level";
     Seconds(0.5f);
     EXPECT_EQ(Live(*brain), "FitLevel");
     EXPECT_EQ(camera->GetLiveSelectionMask(), 0);

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the away-level enemies' templates (content/templates/awayteam/enemies/<Enemy>.json) from
-the table below, and the trapped passenger's (content/templates/awayteam/AwayPassenger.json). Each is built on a boarder's template (the android boarder, or the bomb bot for the
+the table below, the trapped passenger's (content/templates/awayteam/AwayPassenger.json) and the away
+camera's framing display (content/templates/awayteam/CameraZoomDisplayAwayTeam.json, the ship camera's
+zoom display with a pip per framing). Each is built on a boarder's template (the android boarder, or the bomb bot for the
 bomb bot): the same body, health, collider, weapon and voice, with the away brain and its field-of-view
 finder in place of the boarder's brain and without the jetpack. Run it again after changing the
 table; with --check it writes nothing and fails when a committed file differs from what it would
@@ -39,6 +41,9 @@ ORDER_FROM_ANYWHERE = 1000.0
 PASSENGER = "templates/crew/Passenger.json"
 AWAY_PASSENGER = "templates/awayteam/AwayPassenger.json"
 JETPACK_NODES = ("JetpackFlame", "JetpackExhaust")
+SHIP_ZOOM_DISPLAY = "templates/ui/CameraZoomDisplay.json"
+AWAY_ZOOM_DISPLAY = "templates/awayteam/CameraZoomDisplayAwayTeam.json"
+AWAY_FRAMINGS = 3  # the selected members, the whole team, the level
 
 
 def dump(value):
@@ -110,9 +115,28 @@ def away_passenger(content):
     return {"root": root}
 
 
+def away_zoom_display(content):
+    """The away camera's framing display: the ship's zoom display, its pips cut to one per framing,
+    driven by the away display."""
+    with open(os.path.join(content, SHIP_ZOOM_DISPLAY), encoding="utf-8") as f:
+        root = copy.deepcopy(json.load(f)["root"])
+    root["name"] = "CameraZoomDisplayAwayTeam"
+    for c in root["components"]:
+        if c["type"] == "CameraZoomDisplay":
+            c["type"] = "CameraZoomDisplayAwayTeam"
+    pips = {"Pip%d" % i for i in range(AWAY_FRAMINGS)}
+    for frame in root["children"]:
+        for levels in frame.get("children", []):
+            if levels["name"] == "Levels":
+                levels["children"] = [c for c in levels["children"]
+                                      if c["name"] in pips or not c["name"].startswith("Pip")]
+    return {"root": root}
+
+
 def outputs(content):
     files = {enemy_path(name): dump(enemy(name, spec, content)) for name, spec in ENEMIES.items()}
     files[AWAY_PASSENGER] = dump(away_passenger(content))
+    files[AWAY_ZOOM_DISPLAY] = dump(away_zoom_display(content))
     return files
 
 
