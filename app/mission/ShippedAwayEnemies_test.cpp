@@ -1,10 +1,11 @@
 // The away missions with people in them, as shipped. The garrison: the team goes in, the waves
 // spawner raises guards through a lift pod onto their patrol route, they patrol, a member walked
 // into the corridor is fought by the guards and the corridor's turret, and a tap on a guard sends
-// another member at it. The prison: the corridor's lever opens the cells, the two prisoners walk
-// to the dock on their own and are seated aboard (the power core in its rack keeps the cells'
-// lever live), a member with the extinguisher found there puts out the corridor's fire, and going
-// back aboard with the prisoners still in their cells fails the rescue.
+// another member at it. The prison: the corridor's lever opens the cells (the power core in its
+// rack keeps the lever live), the two prisoners walk to the dock on their own, one to be seated
+// aboard and one to leave in the dock's escape pod; a member with the extinguisher found there
+// puts out the corridor's fire, and going back aboard with the prisoners still in their cells
+// fails the rescue.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -58,6 +59,8 @@
 #include "game/ship/interaction/InteractiveItemUISelectable.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/navigation/WalkCollider.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/ship/stations/EscapePodStation.h"
 #include "game/ship/stations/Station.h"
 
 namespace {
@@ -203,7 +206,7 @@ TEST_F(ShippedAwayEnemies, TheGarrisonsGuardsRiseFromTheirPodPatrolAndFightAMemb
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(ShippedAwayEnemies, ThePrisonsLeverOpensTheCellsAndBothPrisonersWalkToTheDockAndAreSeatedAboard) {
+TEST_F(ShippedAwayEnemies, ThePrisonsLeverOpensTheCellsAndThePrisonersLeaveOneSeatedAboardOneByEscapePod) {
     ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M20", 1));
     ASSERT_NE(Garrison(), nullptr);
     EXPECT_EQ(Garrison()->GetAwayTeamLevel()->GetName(), "Outpost03");
@@ -283,15 +286,32 @@ TEST_F(ShippedAwayEnemies, ThePrisonsLeverOpensTheCellsAndBothPrisonersWalkToThe
     spray->StartExtinguishBehaviour();
     ASSERT_TRUE(Until([&] { return !fire->IsOnFire(); }, 20.0f)) << "walked over and put it out";
 
-    // They walk out through the corridor to the dock and are seated aboard; nobody rescued this
-    // way joins the crew.
+    // They walk out through the corridor to the dock. The first is seated aboard from its rescue
+    // place; the second, allowed a pod, climbs into the dock's escape pod, which launches and
+    // leaves the level with it: it is not seated aboard, and is the debriefing's rescued recruit
+    // when it is rare enough to join the crew.
     ASSERT_TRUE(Until([&] { return !camera->HasOverride(); }, 4.0f)) << "and gives the view back";
+    ASSERT_EQ(rescue->GetRescueTargets().size(), 2u);
+    const MissionObjectiveAwayTeamRescue::RescueTarget& walker = rescue->GetRescueTargets()[0];
+    const MissionObjectiveAwayTeamRescue::RescueTarget& flier = rescue->GetRescueTargets()[1];
+    EXPECT_FALSE(walker.m_escapePodRescue);
+    EXPECT_TRUE(flier.m_escapePodRescue);
+    auto* pod = runtime.FindObjectOfType<EscapePodStation>();
+    ASSERT_NE(pod, nullptr);
+    EXPECT_EQ(pod->GetGameObject().GetTransform().GetParent()->GetGameObject().GetName(), "EscapePods");
     ASSERT_TRUE(Until([&] { return all(Rescued::Rescued); }, 40.0f));
+    EXPECT_EQ(pod->GetOccupiedBy(), flier.m_avatar.Get()) << "seated in the pod as it counts rescued";
+    ASSERT_TRUE(Until([&] { return pod->GetState() == IEscapePod::State::Launched; }, 10.0f)) << "and launched it";
     Seconds(0.5f);
+    EXPECT_FALSE(pod->GetEscapePodTransform()->GetGameObject().IsActiveInHierarchy()) << "gone from the level";
+    EXPECT_FALSE(flier.m_avatar->GetGameObject().IsActiveInHierarchy()) << "with its occupant";
     EXPECT_EQ(rescue->GetProgressValue(), 2);
     EXPECT_EQ(rescue->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
-    EXPECT_EQ(rescue->GetRescuedCrew(true), nullptr);
-    EXPECT_EQ(passengers->GetAllPassengers().size(), aboard + 2);
+    ASSERT_NE(flier.m_record, nullptr);
+    const bool recruit = flier.m_record->GetRarity() == CrewMemberData::Rarity::UltraRare ||
+                         flier.m_record->GetRarity() == CrewMemberData::Rarity::Legendary;
+    EXPECT_EQ(rescue->GetRescuedCrew(true), recruit ? flier.m_record : nullptr);
+    EXPECT_EQ(passengers->GetAllPassengers().size(), aboard + 1) << "only the walker is seated aboard";
 
     const std::shared_ptr<MissionObjective> record = rescue->GetRecord();
     manager->ReturnToShip();
