@@ -1,11 +1,11 @@
 // The away missions with people in them, as shipped. The garrison: the team goes in, the waves
 // spawner raises guards through a lift pod onto their patrol route, they patrol, a member walked
-// into the corridor is fought by the guards and the corridor's turret, and a tap on a guard sends
-// another member at it. The prison: the corridor's lever opens the cells (the power core in its
-// rack keeps the lever live), the two prisoners walk to the dock on their own, one to be seated
-// aboard and one to leave in the dock's escape pod; a member with the extinguisher found there
-// puts out the corridor's fire, and going back aboard with the prisoners still in their cells
-// fails the rescue.
+// into the corridor is fought by the guards and the corridor's turret, a tap on a guard sends
+// another member at it, and the phase rifle's attack button the third. The prison: the corridor's
+// lever opens the cells (the power core in its rack keeps the lever live), the two prisoners walk
+// to the dock on their own, one to be seated aboard and one to leave in the dock's escape pod; a
+// member with the extinguisher found there puts out the corridor's fire, and going back aboard
+// with the prisoners still in their cells fails the rescue.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +17,7 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/animation/Animator.h"
+#include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/CameraZoomDisplayAwayTeam.h"
 #include "game/control/panels/CameraZoomDisplay.h"
@@ -38,6 +39,7 @@
 #include "game/awayteam/rescue/CharacterInstructionAwayTeamRescuablePassengerEscape.h"
 #include "game/awayteam/rescue/MissionObjectiveAwayTeamRescue.h"
 #include "game/crew/combat/CharacterInstructionAwayTeamAttackEnemy.h"
+#include "game/control/panels/AttackEnemiesButton.h"
 #include "game/control/panels/ExtinguishFireButton.h"
 #include "game/crew/fire/FireExtinguisher.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -203,6 +205,35 @@ TEST_F(ShippedAwayEnemies, TheGarrisonsGuardsRiseFromTheirPodPatrolAndFightAMemb
         1.0f))
         << "the order starts where the member stands";
     EXPECT_FALSE(attack->m_onlyHostiles);
+
+    // The third takes up the phase rifle left in the dock and steps into the corridor: its
+    // carried-item panel's attack button is live while guards are about and sends it at them
+    // with the away attack.
+    CharacterAvatar* rifleman = team[2].Get();
+    CarryableItem* rifle = nullptr;
+    if (engine::Transform* t = manager->GetLevel()->GetTransform().Find("Gear/Rifle"))
+        rifle = t->GetGameObject().GetComponent<CarryableItem>();
+    ASSERT_NE(rifle, nullptr);
+    const InteractiveItem::InteractionOption* take = rifle->GetInteraction(rifleman);
+    ASSERT_NE(take, nullptr);
+    rifleman->GetInMissionController()->GiveInteractionOrder(rifle->CreateContract(rifleman, *take));
+    ASSERT_TRUE(Until([&] { return rifleman->GetInMissionController()->GetCarriedItem() == rifle; }, 15.0f));
+    // In the dock its panel is the return's; out in the corridor it is the rifle's.
+    rifleman->GetInstructionRunner()->QueueAction(
+        std::make_shared<CharacterInstructionWalkToLocation>(rifleman, engine::Vector3{0, 0, 6},
+                                                             manager->GetWalkCollider()->GetNavMeshArea(), false),
+        true);
+    ASSERT_TRUE(Until([&] { return rifleman->GetTransform().GetPosition().z > 4.5f; }, 10.0f));
+    ContextControl::Instance()->SelectCrewCharacter(rifleman);
+    Seconds(0.2f);
+    auto* button = runtime.FindObjectOfType<AttackEnemiesButton>();
+    ASSERT_NE(button, nullptr) << "the rifle's panel shows for the member carrying it";
+    ASSERT_TRUE(button->m_button && button->m_button->IsInteractionEnabled());
+    button->m_button->DoOnClick();
+    const auto* ordered = dynamic_cast<CharacterInstructionAwayTeamAttackEnemy*>(
+        rifleman->GetInstructionRunner()->GetCurrentInstruction());
+    ASSERT_NE(ordered, nullptr);
+    EXPECT_FALSE(ordered->m_onlyHostiles) << "the order's, not self-defence's";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

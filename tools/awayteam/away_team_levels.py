@@ -155,6 +155,8 @@ LEVELS["Outpost02"] = {
                    ("TurretOff", "AwayTeamMechanismActivateTurret",
                     {"m_turrets": ["turret:CorridorTurret"], "m_flipLogic": True})],
     "levers": [("TurretLever", -5.0, 10.0, -90.0, 2.0, ["TurretOff"])],
+    # A phase rifle left in the dock: the member who takes it up can be sent at the guards.
+    "gear": [("Rifle", "templates/gear/PhaseRifle.json", 2.5, -2.5)],
 }
 STATIONS["GarrisonStation"] = ["Outpost02"]
 
