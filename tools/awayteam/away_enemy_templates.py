@@ -2,7 +2,8 @@
 """Writes the away-level enemies' templates (content/templates/awayteam/enemies/<Enemy>.json) from
 the table below, the trapped passenger's (content/templates/awayteam/AwayPassenger.json) and the away
 camera's framing display (content/templates/awayteam/CameraZoomDisplayAwayTeam.json, the ship camera's
-zoom display with a pip per framing). Each is built on a boarder's template (the android boarder, or the bomb bot for the
+zoom display with a pip per framing) and the away crew list's four group selectors
+(content/templates/awayteam/CrewGroupSelect<Group>.json). Each is built on a boarder's template (the android boarder, or the bomb bot for the
 bomb bot): the same body, health, collider, weapon and voice, with the away brain and its field-of-view
 finder in place of the boarder's brain and without the jetpack. Run it again after changing the
 table; with --check it writes nothing and fails when a committed file differs from what it would
@@ -44,6 +45,11 @@ JETPACK_NODES = ("JetpackFlame", "JetpackExhaust")
 SHIP_ZOOM_DISPLAY = "templates/ui/CameraZoomDisplay.json"
 AWAY_ZOOM_DISPLAY = "templates/awayteam/CameraZoomDisplayAwayTeam.json"
 AWAY_FRAMINGS = 3  # the selected members, the whole team, the level
+# The away crew list's group selectors: name: (the group's select type, label key). Types as the
+# hub numbers them: Group01 1, Group12 2, Group02 3, All 4.
+GROUP_SELECTORS = {"All": (4, "awayteam_group_select_all"), "A": (1, "awayteam_group_select_a"),
+                   "B": (2, "awayteam_group_select_b"), "C": (3, "awayteam_group_select_c")}
+GROUP_BUTTON_SIZE = [56, 40]
 
 
 def dump(value):
@@ -133,10 +139,56 @@ def away_zoom_display(content):
     return {"root": root}
 
 
+def group_select_path(name):
+    return "templates/awayteam/CrewGroupSelect%s.json" % name
+
+
+def group_select(name):
+    """A group selector of the away crew list: a small button that selects its group, lit while
+    the group is the selection."""
+    kind, key = GROUP_SELECTORS[name]
+    w, h = GROUP_BUTTON_SIZE
+    sprite = lambda sprite_name, color: {"type": "SlicedSprite", "fields": {
+        "m_collection": "sprites/InterfaceSprites.json", "m_spriteName": sprite_name, "m_dimensions": [w, h],
+        "m_color": color, "m_anchor": 4}}
+    return {"root": {"name": "CrewGroupSelect" + name, "layer": 5, "components": [
+        {"type": "HintArrowNamedPointable"},
+        {"type": "CrewMemberSelectAllPanel", "fields": {
+            "m_selectButton": {"object": "Button", "component": "StandardButton"},
+            "m_selectedHighlight": {"object": "Selected"},
+            "m_selectGroupType": kind}}],
+        "children": [
+            {"name": "Selected", "layer": 5, "active": False, "position": [0, 0, 2],
+             "components": [sprite("button_down", [0.45, 0.85, 1.0, 1])]},
+            {"name": "Button", "layer": 5, "components": [
+                {"type": "BoxCollider", "fields": {"m_size": [w, h, 1]}},
+                {"type": "StandardButton", "fields": {
+                    "m_interactionEnabled": True, "m_isDefaultHint": False, "m_visualGroupDepth": 0,
+                    "m_backgroundSprite": {"object": "Button/Face", "component": "SlicedSprite"},
+                    "m_textSetter": {"object": "Button/Bump/Label", "component": "MultiFontTextMesh"},
+                    "m_textSetterBumpNode": {"object": "Button/Bump"},
+                    "m_spriteStandard": "button_standard", "m_spriteDown": "button_down",
+                    "m_spriteDisabled": "button_disabled", "m_textDownOffset": [0, -3, 0],
+                    "m_textColorStandard": [0.95, 0.96, 0.98, 1], "m_textColorDown": [0.75, 0.9, 0.95, 1],
+                    "m_textColorDisabled": [0.6, 0.62, 0.66, 1], "m_size": [w, h], "m_textSizePaddingTotal": [12, 0],
+                    "m_audioEventOnDownPress": "UI_BUTTON_DOWN", "m_audioEventOnSuccessfulClick": "UI_BUTTON_CLICK",
+                    "m_defaultNamedText": key, "m_setDefaultNamedText": True}}],
+             "children": [
+                 {"name": "Face", "layer": 5, "position": [0, 0, 1],
+                  "components": [sprite("button_standard", [1, 1, 1, 1])]},
+                 {"name": "Bump", "layer": 5, "children": [{"name": "Label", "layer": 5, "components": [
+                     {"type": "Renderer"},
+                     {"type": "MultiFontTextMesh", "fields": {"data": {
+                         "fontGroup": "fonts/MainFontGroup.json", "anchor": 4, "maxChars": 8,
+                         "color": [0.95, 0.96, 0.98, 1], "scale": [1, 1, 1]}}}]}]}]}]}}
+
+
 def outputs(content):
     files = {enemy_path(name): dump(enemy(name, spec, content)) for name, spec in ENEMIES.items()}
     files[AWAY_PASSENGER] = dump(away_passenger(content))
     files[AWAY_ZOOM_DISPLAY] = dump(away_zoom_display(content))
+    for name in GROUP_SELECTORS:
+        files[group_select_path(name)] = dump(group_select(name))
     return files
 
 
