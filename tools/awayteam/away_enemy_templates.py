@@ -3,7 +3,8 @@
 the table below, the trapped passenger's (content/templates/awayteam/AwayPassenger.json) and the away
 camera's framing display (content/templates/awayteam/CameraZoomDisplayAwayTeam.json, the ship camera's
 zoom display with a pip per framing) and the away crew list's four group selectors
-(content/templates/awayteam/CrewGroupSelect<Group>.json). Each is built on a boarder's template (the android boarder, or the bomb bot for the
+(content/templates/awayteam/CrewGroupSelect<Group>.json), and the off-screen member's edge badge
+(content/templates/awayteam/AwayTeamEdgeMarker.json). Each is built on a boarder's template (the android boarder, or the bomb bot for the
 bomb bot): the same body, health, collider, weapon and voice, with the away brain and its field-of-view
 finder in place of the boarder's brain and without the jetpack. Run it again after changing the
 table; with --check it writes nothing and fails when a committed file differs from what it would
@@ -183,10 +184,101 @@ def group_select(name):
                          "color": [0.95, 0.96, 0.98, 1], "scale": [1, 1, 1]}}}]}]}]}]}}
 
 
+EDGE_MARKER = "templates/awayteam/AwayTeamEdgeMarker.json"
+BADGE = 80  # the badge's side on the interface
+
+
+def ui_sprite(name, sprite_name, position, size, color, anchor=4, active=True, switch=False):
+    node = {"name": name, "layer": 5, "position": position, "components": [
+        {"type": "SlicedSprite", "fields": {"m_collection": "sprites/InterfaceSprites.json",
+                                            "m_spriteName": sprite_name, "m_dimensions": size, "m_color": color,
+                                            "m_anchor": anchor}}]}
+    if switch:
+        node["components"].append({"type": "SetActiveWrapper"})
+    if not active:
+        node["active"] = False
+    return node
+
+
+def ui_text(name, position, scale, color, chars, anchor=4):
+    return {"name": name, "layer": 5, "position": position, "components": [
+        {"type": "Renderer"},
+        {"type": "MultiFontTextMesh", "fields": {"data": {"fontGroup": "fonts/MainFontGroup.json", "anchor": anchor,
+                                                          "maxChars": chars, "scale": scale, "color": color}}}]}
+
+
+def switch(name, children, position=(0, 0, 0)):
+    return {"name": name, "layer": 5, "position": list(position), "components": [{"type": "SetActiveWrapper"}],
+            "children": children}
+
+
+def arrow(name, color):
+    # The tip sits above the badge; the rotate node turns it towards the member.
+    return switch(name, [{"name": "Tip", "layer": 5, "position": [0, BADGE * 0.7, 0],
+                          "rotation": [0, 0, -0.70710678, 0.70710678], "components": [
+                              {"type": "Sprite", "fields": {"m_collection": "sprites/InterfaceSprites.json",
+                                                            "m_spriteName": "tag_edge", "m_color": color,
+                                                            "m_anchor": 4}}]}])
+
+
+def edge_marker():
+    """The badge of an away-team member off screen: number, health bar, the seconds left while it
+    is down, its name below or above it, rings for selection and hover, and an arrow toward it."""
+    ref = lambda path, kind="SetActiveWrapper": {"object": path, "component": kind}
+    half = BADGE / 2
+    alive = switch("Alive", [
+        ui_text("Number", [0, 6, 0], [0.7, 0.7, 1], [1, 0.88, 0.64, 1], 4),
+        ui_sprite("BarTrack", "slider_track", [0, -26, 0.5], [64, 10], [0.15, 0.15, 0.2, 1]),
+        {"name": "HealthBar", "layer": 5, "position": [-30, -26, 0.3], "components": [
+            {"type": "SlicedSprite", "fields": {"m_collection": "sprites/InterfaceSprites.json",
+                                                "m_spriteName": "slider_fill", "m_dimensions": [60, 6],
+                                                "m_color": [0.35, 0.9, 0.45, 1], "m_anchor": 3}},
+            {"type": "ScalingProgressBar"}]}])
+    down = switch("Incapacitated", [
+        ui_sprite("Shade", "panel_fill", [0, 0, 0.2], [BADGE - 8, BADGE - 8], [0, 0, 0, 0.55]),
+        ui_text("Countdown", [0, 0, 0], [0.7, 0.7, 1], [1, 0.4, 0.35, 1], 4)])
+    down["active"] = False
+    rotate = {"name": "Rotate", "layer": 5, "children": [arrow("AliveArrow", [1, 1, 1, 1]),
+                                                          arrow("DownArrow", [1, 0.4, 0.35, 1])]}
+    rotate["children"][1]["active"] = False
+    label = {"name": "Label", "layer": 5, "position": [0, -half - 18, 0],
+             "children": [ui_text("Name", [0, 0, 0], [0.42, 0.42, 1], [0.95, 0.96, 0.98, 1], 24)]}
+    badge = {"name": "Badge", "layer": 5, "active": False, "components": [
+        {"type": "BoxCollider", "fields": {"m_size": [BADGE + 10, BADGE + 10, 1]}},
+        {"type": "AwayTeamEdgeMarkerUISelectable", "fields": {"m_interactionEnabled": False}}],
+        "children": [ui_sprite("Back", "popup_panel", [0, 0, 1], [BADGE, BADGE], [0.55, 0.6, 0.7, 0.9]),
+                     ui_sprite("Selected", "button_highlight", [0, 0, 0.8], [BADGE + 8, BADGE + 8],
+                               [0.45, 1, 0.6, 1], active=False, switch=True),
+                     ui_sprite("Highlighted", "button_highlight", [0, 0, 0.9], [BADGE + 4, BADGE + 4],
+                               [0.7, 0.85, 1, 0.8], active=False, switch=True),
+                     alive, down, rotate, label]}
+    return {"root": {"name": "AwayTeamEdgeMarker", "layer": 5, "position": [0, 0, 100], "components": [
+        {"type": "AwayTeamCharacterEdgeMarker", "fields": {
+            "m_edgeMarkerEnable": {"object": "Badge"},
+            "m_selected": ref("Badge/Selected"), "m_highlighted": ref("Badge/Highlighted"),
+            "m_incapacitated": ref("Badge/Incapacitated"), "m_aliveRoot": ref("Badge/Alive"),
+            "m_incapacitatedRotateNode": ref("Badge/Rotate/DownArrow"),
+            "m_aliveRotateNode": ref("Badge/Rotate/AliveArrow"),
+            "m_crewName": ref("Badge/Label/Name", "MultiFontTextMesh"),
+            "m_number": ref("Badge/Alive/Number", "MultiFontTextMesh"),
+            "m_healthBar": ref("Badge/Alive/HealthBar", "ScalingProgressBar"),
+            # On the lower half the name goes above the badge, on the upper half below it.
+            "m_rootAbovePosition": [0, half + 18, 0], "m_rootBelowPosition": [0, -half - 18, 0],
+            "m_rotateNode": {"object": "Badge/Rotate"},
+            "m_moveAboveOrBelowTransform": {"object": "Badge/Label"},
+            "m_selectable": ref("Badge", "AwayTeamEdgeMarkerUISelectable"),
+            "m_countdownText": ref("Badge/Incapacitated/Countdown", "MultiFontTextMesh"),
+            "m_trackingOffsetPosition": [0, 1, 0],
+            "m_edgeOffsetU": 140, "m_edgeOffsetD": 120, "m_edgeOffsetL": 60, "m_edgeOffsetLLow": 60,
+            "m_edgeOffsetR": 60}}],
+        "children": [badge]}}
+
+
 def outputs(content):
     files = {enemy_path(name): dump(enemy(name, spec, content)) for name, spec in ENEMIES.items()}
     files[AWAY_PASSENGER] = dump(away_passenger(content))
     files[AWAY_ZOOM_DISPLAY] = dump(away_zoom_display(content))
+    files[EDGE_MARKER] = dump(edge_marker())
     for name in GROUP_SELECTORS:
         files[group_select_path(name)] = dump(group_select(name))
     return files
