@@ -50,7 +50,7 @@ AWAY_FRAMINGS = 3  # the selected members, the whole team, the level
 # hub numbers them: Group01 1, Group12 2, Group02 3, All 4.
 GROUP_SELECTORS = {"All": (4, "awayteam_group_select_all"), "A": (1, "awayteam_group_select_a"),
                    "B": (2, "awayteam_group_select_b"), "C": (3, "awayteam_group_select_c")}
-GROUP_BUTTON_SIZE = [56, 40]
+GROUP_BUTTON_SIZE = [50, 36]
 
 
 def dump(value):
@@ -171,7 +171,7 @@ def group_select(name):
                     "m_spriteStandard": "button_standard", "m_spriteDown": "button_down",
                     "m_spriteDisabled": "button_disabled", "m_textDownOffset": [0, -3, 0],
                     "m_textColorStandard": [0.95, 0.96, 0.98, 1], "m_textColorDown": [0.75, 0.9, 0.95, 1],
-                    "m_textColorDisabled": [0.6, 0.62, 0.66, 1], "m_size": [w, h], "m_textSizePaddingTotal": [12, 0],
+                    "m_textColorDisabled": [0.6, 0.62, 0.66, 1], "m_size": [w, h], "m_textSizePaddingTotal": [8, 0],
                     "m_audioEventOnDownPress": "UI_BUTTON_DOWN", "m_audioEventOnSuccessfulClick": "UI_BUTTON_CLICK",
                     "m_defaultNamedText": key, "m_setDefaultNamedText": True}}],
              "children": [
@@ -181,7 +181,7 @@ def group_select(name):
                      {"type": "Renderer"},
                      {"type": "MultiFontTextMesh", "fields": {"data": {
                          "fontGroup": "fonts/MainFontGroup.json", "anchor": 4, "maxChars": 8,
-                         "color": [0.95, 0.96, 0.98, 1], "scale": [1, 1, 1]}}}]}]}]}]}}
+                         "color": [0.95, 0.96, 0.98, 1], "scale": [0.7, 0.7, 1]}}}]}]}]}]}}
 
 
 EDGE_MARKER = "templates/awayteam/AwayTeamEdgeMarker.json"
