@@ -1,7 +1,7 @@
 // The garrison run in a window: the team goes in, the corridor's guards rise from their pod and a
 // member walked into the corridor is fought there; the level camera shows the guards on the
 // corridor's deck during the firefight. The prison run: the corridor's lever frees the prisoners,
-// seen walking out of the cells. The shots stay in the temp folder ("vx-windowed-awayenemies",
+// seen walking out of the cells; then the away camera's three framings. The shots stay in the temp folder ("vx-windowed-awayenemies",
 // "vx-windowed-awayrescue").
 #include <gtest/gtest.h>
 
@@ -21,6 +21,8 @@
 #include "game/awayteam/objects/AwayTeamSwitchableInteractive.h"
 #include "game/awayteam/rescue/AwayTeamRescuablePassengerDefaultBehaviour.h"
 #include "game/awayteam/rescue/MissionObjectiveAwayTeamRescue.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/frontend/camera/AwayTeamCameraController.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/movement/CharacterInstructionWalkToLocation.h"
@@ -98,7 +100,7 @@ protected:
     }
 };
 
-TEST_F(WindowedAwayRescue, TheFreedPrisonersAreOnScreenWalkingOutOfTheCells) {
+TEST_F(WindowedAwayRescue, TheFreedPrisonersAreOnScreenWalkingOutOfTheCellsAndTheViewHasThreeFramings) {
     const size_t errorsBefore = engine::Log::GetErrorCount();
     ASSERT_NO_FATAL_FAILURE(LandAndGather());
     AwayTeamManager* manager = AwayTeamManager::Instance();
@@ -142,6 +144,27 @@ TEST_F(WindowedAwayRescue, TheFreedPrisonersAreOnScreenWalkingOutOfTheCells) {
         if (std::abs(At(*freed, {head.x, head.y}).Sum() - At(*freed, {floor.x, floor.y}).Sum()) > 30) ++seen;
     }
     EXPECT_GE(seen, 1) << "a freed prisoner stands out of the deck";
+
+    // The three framings, one member selected: the view pulls back from the member alone to the
+    // whole team to the revealed level.
+    auto* view = Runtime().FindObjectOfType<AwayTeamCameraController>();
+    ASSERT_NE(view, nullptr);
+    CharacterAvatar* second = manager->GetCurrentTeamSelection()[1].Get();
+    ContextControl::Instance()->SelectCrewCharacter(second);
+    using Mode = AwayTeamCameraController::CameraMode;
+    const std::pair<Mode, const char*> framings[] = {{Mode::FitSelectedCrewMembers, "framing_selected.png"},
+                                                     {Mode::FitAllCrewMembers, "framing_team.png"},
+                                                     {Mode::FitLevel, "framing_level.png"}};
+    float lastDistance = 0.0f;
+    for (const auto& [mode, name] : framings) {
+        view->SetCameraMode(mode);
+        Frames(60);
+        ASSERT_TRUE(Shot(name)) << name;
+        const float distance =
+            engine::Vector3::Distance(levelCamera->GetTransform().GetPosition(), second->GetTransform().GetPosition());
+        EXPECT_GT(distance, lastDistance) << name << ": further out than the framing before";
+        lastDistance = distance;
+    }
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
 
