@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "game/awayteam/AwayTeamLevel.h"
 #include "game/control/crewcards/CrewMemberSelectAllPanel.h"
+#include "game/crew/appearance/CharacterOutlines.h"
 #include "game/control/panels/CrewMemberDisplayUIPanel.h"
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/awayteam/AwayTeamManager.h"
@@ -445,6 +446,12 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
         if (g->m_selectGroupType == SelectGroupType::Group01) firstTwo = g;
     ASSERT_TRUE(firstTwo && firstTwo->GetSelectable());
     ContextControl* hub = ContextControl::Instance();
+    const auto lit = [&](size_t j) { return team[j]->GetOutlines() && team[j]->GetOutlines()->IsHovered(); };
+    firstTwo->GetSelectable()->HoverOver();
+    EXPECT_TRUE(lit(0) && lit(1)) << "hovering a selector lights its group up";
+    EXPECT_FALSE(lit(2));
+    firstTwo->GetSelectable()->HoverOff();
+    EXPECT_FALSE(lit(0) || lit(1));
     ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", firstTwo->GetSelectable()->GetGameObject()));
     EXPECT_EQ(hub->GetMultiSelectType(), SelectGroupType::Group01);
     EXPECT_TRUE(hub->IsCharacterSelectedMultiSelect(team[0].Get()) &&
