@@ -1,10 +1,11 @@
 // The away missions with people in them, as shipped. The garrison: the team goes in, the waves
 // spawner raises guards through a lift pod onto their patrol route, they patrol, a member walked
-// into the corridor is fought by the guards and the corridor's turret, and a tap on a guard sends
-// another member at it. The prison: the corridor's lever opens the cells, the two prisoners walk
-// to the dock on their own and are seated aboard (the power core in its rack keeps the cells'
-// lever live), a member with the extinguisher found there puts out the corridor's fire, and going
-// back aboard with the prisoners still in their cells fails the rescue.
+// into the corridor is fought by the guards and the corridor's turret, a tap on a guard sends
+// another member at it, and the phase rifle's attack button the third. The prison: the corridor's
+// lever opens the cells (the power core in its rack keeps the lever live), the two prisoners walk
+// to the dock on their own, one to be seated aboard and one to leave in the dock's escape pod; a
+// member with the extinguisher found there puts out the corridor's fire, and going back aboard
+// with the prisoners still in their cells fails the rescue.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +16,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/animation/Animator.h"
+#include "game/awayteam/AwayTeamLevel.h"
 #include "game/awayteam/AwayTeamManager.h"
+#include "game/awayteam/CameraZoomDisplayAwayTeam.h"
+#include "game/control/panels/CameraZoomDisplay.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
 #include "game/awayteam/doors/AwayTeamOpenableDoor.h"
@@ -34,6 +39,7 @@
 #include "game/awayteam/rescue/CharacterInstructionAwayTeamRescuablePassengerEscape.h"
 #include "game/awayteam/rescue/MissionObjectiveAwayTeamRescue.h"
 #include "game/crew/combat/CharacterInstructionAwayTeamAttackEnemy.h"
+#include "game/control/panels/AttackEnemiesButton.h"
 #include "game/control/panels/ExtinguishFireButton.h"
 #include "game/crew/fire/FireExtinguisher.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -55,6 +61,8 @@
 #include "game/ship/interaction/InteractiveItemUISelectable.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/navigation/WalkCollider.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/ship/stations/EscapePodStation.h"
 #include "game/ship/stations/Station.h"
 
 namespace {
@@ -197,10 +205,39 @@ TEST_F(ShippedAwayEnemies, TheGarrisonsGuardsRiseFromTheirPodPatrolAndFightAMemb
         1.0f))
         << "the order starts where the member stands";
     EXPECT_FALSE(attack->m_onlyHostiles);
+
+    // The third takes up the phase rifle left in the dock and steps into the corridor: its
+    // carried-item panel's attack button is live while guards are about and sends it at them
+    // with the away attack.
+    CharacterAvatar* rifleman = team[2].Get();
+    CarryableItem* rifle = nullptr;
+    if (engine::Transform* t = manager->GetLevel()->GetTransform().Find("Gear/Rifle"))
+        rifle = t->GetGameObject().GetComponent<CarryableItem>();
+    ASSERT_NE(rifle, nullptr);
+    const InteractiveItem::InteractionOption* take = rifle->GetInteraction(rifleman);
+    ASSERT_NE(take, nullptr);
+    rifleman->GetInMissionController()->GiveInteractionOrder(rifle->CreateContract(rifleman, *take));
+    ASSERT_TRUE(Until([&] { return rifleman->GetInMissionController()->GetCarriedItem() == rifle; }, 15.0f));
+    // In the dock its panel is the return's; out in the corridor it is the rifle's.
+    rifleman->GetInstructionRunner()->QueueAction(
+        std::make_shared<CharacterInstructionWalkToLocation>(rifleman, engine::Vector3{0, 0, 6},
+                                                             manager->GetWalkCollider()->GetNavMeshArea(), false),
+        true);
+    ASSERT_TRUE(Until([&] { return rifleman->GetTransform().GetPosition().z > 4.5f; }, 10.0f));
+    ContextControl::Instance()->SelectCrewCharacter(rifleman);
+    Seconds(0.2f);
+    auto* button = runtime.FindObjectOfType<AttackEnemiesButton>();
+    ASSERT_NE(button, nullptr) << "the rifle's panel shows for the member carrying it";
+    ASSERT_TRUE(button->m_button && button->m_button->IsInteractionEnabled());
+    button->m_button->DoOnClick();
+    const auto* ordered = dynamic_cast<CharacterInstructionAwayTeamAttackEnemy*>(
+        rifleman->GetInstructionRunner()->GetCurrentInstruction());
+    ASSERT_NE(ordered, nullptr);
+    EXPECT_FALSE(ordered->m_onlyHostiles) << "the order's, not self-defence's";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(ShippedAwayEnemies, ThePrisonsLeverOpensTheCellsAndBothPrisonersWalkToTheDockAndAreSeatedAboard) {
+TEST_F(ShippedAwayEnemies, ThePrisonsLeverOpensTheCellsAndThePrisonersLeaveOneSeatedAboardOneByEscapePod) {
     ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M20", 1));
     ASSERT_NE(Garrison(), nullptr);
     EXPECT_EQ(Garrison()->GetAwayTeamLevel()->GetName(), "Outpost03");
@@ -280,15 +317,32 @@ TEST_F(ShippedAwayEnemies, ThePrisonsLeverOpensTheCellsAndBothPrisonersWalkToThe
     spray->StartExtinguishBehaviour();
     ASSERT_TRUE(Until([&] { return !fire->IsOnFire(); }, 20.0f)) << "walked over and put it out";
 
-    // They walk out through the corridor to the dock and are seated aboard; nobody rescued this
-    // way joins the crew.
+    // They walk out through the corridor to the dock. The first is seated aboard from its rescue
+    // place; the second, allowed a pod, climbs into the dock's escape pod, which launches and
+    // leaves the level with it: it is not seated aboard, and is the debriefing's rescued recruit
+    // when it is rare enough to join the crew.
     ASSERT_TRUE(Until([&] { return !camera->HasOverride(); }, 4.0f)) << "and gives the view back";
+    ASSERT_EQ(rescue->GetRescueTargets().size(), 2u);
+    const MissionObjectiveAwayTeamRescue::RescueTarget& walker = rescue->GetRescueTargets()[0];
+    const MissionObjectiveAwayTeamRescue::RescueTarget& flier = rescue->GetRescueTargets()[1];
+    EXPECT_FALSE(walker.m_escapePodRescue);
+    EXPECT_TRUE(flier.m_escapePodRescue);
+    auto* pod = runtime.FindObjectOfType<EscapePodStation>();
+    ASSERT_NE(pod, nullptr);
+    EXPECT_EQ(pod->GetGameObject().GetTransform().GetParent()->GetGameObject().GetName(), "EscapePods");
     ASSERT_TRUE(Until([&] { return all(Rescued::Rescued); }, 40.0f));
+    EXPECT_EQ(pod->GetOccupiedBy(), flier.m_avatar.Get()) << "seated in the pod as it counts rescued";
+    ASSERT_TRUE(Until([&] { return pod->GetState() == IEscapePod::State::Launched; }, 10.0f)) << "and launched it";
     Seconds(0.5f);
+    EXPECT_FALSE(pod->GetEscapePodTransform()->GetGameObject().IsActiveInHierarchy()) << "gone from the level";
+    EXPECT_FALSE(flier.m_avatar->GetGameObject().IsActiveInHierarchy()) << "with its occupant";
     EXPECT_EQ(rescue->GetProgressValue(), 2);
     EXPECT_EQ(rescue->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
-    EXPECT_EQ(rescue->GetRescuedCrew(true), nullptr);
-    EXPECT_EQ(passengers->GetAllPassengers().size(), aboard + 2);
+    ASSERT_NE(flier.m_record, nullptr);
+    const bool recruit = flier.m_record->GetRarity() == CrewMemberData::Rarity::UltraRare ||
+                         flier.m_record->GetRarity() == CrewMemberData::Rarity::Legendary;
+    EXPECT_EQ(rescue->GetRescuedCrew(true), recruit ? flier.m_record : nullptr);
+    EXPECT_EQ(passengers->GetAllPassengers().size(), aboard + 1) << "only the walker is seated aboard";
 
     const std::shared_ptr<MissionObjective> record = rescue->GetRecord();
     manager->ReturnToShip();
@@ -338,9 +392,20 @@ TEST_F(ShippedAwayEnemies, TheAwayCameraFollowsTheSelectedMemberAndZoomsOutToThe
                 return camera->m_targetGroup->HasMember(&room->GetTransform());
         return false;
     };
+    // The framing display stands where the ship's zoom display stood, which is put away.
+    auto* display = runtime.FindObjectOfType<CameraZoomDisplayAwayTeam>();
+    ASSERT_TRUE(display && display->GetGameObject().IsActiveInHierarchy());
+    ASSERT_NE(display->m_levelAnimator.Get(), nullptr);
+    std::vector<CameraZoomDisplay*> shipDisplays;
+    runtime.FindObjectsOfType(shipDisplays, true);
+    ASSERT_EQ(shipDisplays.size(), 1u);
+    EXPECT_FALSE(shipDisplays[0]->GetGameObject().IsActiveInHierarchy());
     wheel(-1.0f);
+    EXPECT_EQ(display->m_levelAnimator->GetInteger("ZoomLevel"), 1) << "the whole team";
+    EXPECT_TRUE(display->IsInFocus());
     wheel(-1.0f);
     EXPECT_EQ(camera->GetCurrentCameraMode(), AwayTeamCameraController::CameraMode::FitLevel);
+    EXPECT_EQ(display->m_levelAnimator->GetInteger("ZoomLevel"), 2) << "the level";
     Seconds(0.5f);
     EXPECT_EQ(Live(*brain), "FitLevel");
     EXPECT_EQ(camera->GetLiveSelectionMask(), 0);

@@ -1,7 +1,8 @@
 // The outpost run as shipped: the generated mission links the outpost's level to its station, the
 // ship flies out and lands there, three crew in the cargo bay fill the docking panel and go in,
-// taps walk them through the level's rooms, and the return panel's button brings the dock's
-// occupants aboard (asking first, behind a pause, while one of them is out of the dock).
+// the crew list shows the team's cards and group selectors, taps walk them through the level's
+// rooms, and the return panel's button brings the dock's occupants aboard (asking first, behind
+// a pause, while one of them is out of the dock).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,10 @@
 #include "engine/text/Utf16.h"
 #include "engine/render/Camera.h"
 #include "game/awayteam/AwayTeamLevel.h"
+#include "game/control/crewcards/CrewMemberSelectAllPanel.h"
+#include "game/crew/appearance/CharacterOutlines.h"
+#include "game/control/panels/CrewMemberDisplayUIPanel.h"
+#include "game/control/spawner/CrewSpawner.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
@@ -436,6 +441,51 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     EXPECT_TRUE(manager->CanReturnFromAwayTeam());
     EXPECT_EQ(send->GetCurrentObjectiveStateRaw(), MissionObjectiveState::Complete);
 
+    // The crew list now holds the team's three cards under the four group selectors: a tap on
+    // "1+2" selects the first two members, a tap on the third's card that one alone.
+    const auto rootNamed = [&](const std::string& name) {
+        engine::GameObject* found = nullptr;
+        runtime.ForEachObject([&](engine::GameObject& o) {
+            if (!found && !o.GetTransform().GetParent() && o.GetName() == name) found = &o;
+        });
+        return found;
+    };
+    engine::GameObject* awayList = rootNamed("AwayCrewList");
+    engine::GameObject* shipList = rootNamed("CrewList");
+    ASSERT_TRUE(awayList && shipList);
+    EXPECT_TRUE(awayList->IsActiveInHierarchy());
+    EXPECT_FALSE(shipList->IsActiveInHierarchy());
+    std::vector<CrewMemberDisplayUIPanel*> cards;
+    awayList->GetComponentsInChildren(cards);
+    ASSERT_EQ(cards.size(), 3u);
+    for (size_t j = 0; j < cards.size(); ++j) {
+        EXPECT_EQ(cards[j]->GetCharacter(), team[j].Get()) << j;
+        EXPECT_EQ(cards[j]->GetNumber(), static_cast<int>(j) + 1);
+    }
+    std::vector<CrewMemberSelectAllPanel*> groups;
+    awayList->GetComponentsInChildren(groups);
+    ASSERT_EQ(groups.size(), 4u);
+    CrewMemberSelectAllPanel* firstTwo = nullptr;
+    for (CrewMemberSelectAllPanel* g : groups)
+        if (g->m_selectGroupType == SelectGroupType::Group01) firstTwo = g;
+    ASSERT_TRUE(firstTwo && firstTwo->GetSelectable());
+    ContextControl* hub = ContextControl::Instance();
+    const auto lit = [&](size_t j) { return team[j]->GetOutlines() && team[j]->GetOutlines()->IsHovered(); };
+    firstTwo->GetSelectable()->HoverOver();
+    EXPECT_TRUE(lit(0) && lit(1)) << "hovering a selector lights its group up";
+    EXPECT_FALSE(lit(2));
+    firstTwo->GetSelectable()->HoverOff();
+    EXPECT_FALSE(lit(0) || lit(1));
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", firstTwo->GetSelectable()->GetGameObject()));
+    EXPECT_EQ(hub->GetMultiSelectType(), SelectGroupType::Group01);
+    EXPECT_TRUE(hub->IsCharacterSelectedMultiSelect(team[0].Get()) &&
+                hub->IsCharacterSelectedMultiSelect(team[1].Get()));
+    EXPECT_FALSE(hub->IsCharacterSelectedMultiSelect(team[2].Get()));
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", cards[2]->GetSelectButton()->GetGameObject()));
+    EXPECT_EQ(hub->GetCurrentlySelectedCrewCharacter(), team[2].Get());
+    EXPECT_FALSE(hub->IsCharacterSelectedMultiSelect(team[0].Get())) << "a card picks its member alone";
+    hub->SelectCrewCharacter(nullptr);
+
     // Taps walk one member through the hall into the store and back to the dock.
     CharacterAvatar* walker = team[0].Get();
     ASSERT_TRUE(WalkTo(walker, {0, 0, 10}, dock, hall)) << "dock to hall through the doorway";
@@ -518,6 +568,12 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
         EXPECT_EQ(member->GetTransform().GetParent(), &ship->GetTransform());
     }
     EXPECT_FALSE(manager->CanGoToAwayTeam()) << "one excursion per mission";
+    EXPECT_FALSE(awayList->IsActiveInHierarchy()) << "the ship's crew list is back";
+    EXPECT_TRUE(shipList->IsActiveInHierarchy());
+    cards.clear();
+    awayList->GetComponentsInChildren(cards, true);
+    EXPECT_TRUE(cards.empty());
+    EXPECT_EQ(ContextControl::Instance()->GetCrewSpawner()->GetSpawnedDisplays().size(), crew.size());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,6 +1,8 @@
 // The garrison run in a window: the team goes in, the corridor's guards rise from their pod and a
 // member walked into the corridor is fought there; the level camera shows the guards on the
-// corridor's deck during the firefight. The shots stay in the temp folder ("vx-windowed-awayenemies").
+// corridor's deck during the firefight. The prison run: the corridor's lever frees the prisoners,
+// seen walking out of the cells; then the away camera's three framings. The shots stay in the temp folder ("vx-windowed-awayenemies",
+// "vx-windowed-awayrescue").
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +18,12 @@
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/enemies/AwayTeamPatrolPath.h"
 #include "game/awayteam/enemies/EnemyAwayTeamController.h"
+#include "game/awayteam/objects/AwayTeamSwitchableInteractive.h"
+#include "game/awayteam/rescue/AwayTeamRescuablePassengerDefaultBehaviour.h"
+#include "game/awayteam/rescue/MissionObjectiveAwayTeamRescue.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/frontend/camera/AwayTeamCameraController.h"
+#include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/movement/CharacterInstructionWalkToLocation.h"
 #include "game/crew/movement/CharacterMovementController.h"
@@ -81,6 +89,82 @@ TEST_F(WindowedAwayEnemies, TheCorridorsGuardsAreOnScreenFightingAMemberWhoComes
         if (std::abs(At(*fight, {at.x, at.y}).Sum() - deck.Sum()) > 30) ++guardsSeen;
     }
     EXPECT_GE(guardsSeen, 1) << "a guard on screen";
+    EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
+}
+
+class WindowedAwayRescue : public WindowedAwayMissionFixture {
+protected:
+    void SetUp() override {
+        VX_SKIP_UNLESS_WINDOW_TESTS();
+        StartMission("vx-windowed-awayrescue", "", "C02_M20", 1);
+    }
+};
+
+TEST_F(WindowedAwayRescue, TheFreedPrisonersAreOnScreenWalkingOutOfTheCellsAndTheViewHasThreeFramings) {
+    const size_t errorsBefore = engine::Log::GetErrorCount();
+    ASSERT_NO_FATAL_FAILURE(LandAndGather());
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    ASSERT_EQ(manager->GetCurrentTeamSelection().size(), 3u);
+    manager->GoToAwayTeamMission(false);
+    ASSERT_TRUE(FramesUntil([] { return AwayTeamManager::IsAwayTeamMode(); }, 150));
+    Frames(30);
+    auto* lever = Runtime().FindObjectOfType<AwayTeamSwitchableInteractive>();
+    auto* rescue = Runtime().FindObjectOfType<MissionObjectiveAwayTeamRescue>();
+    ASSERT_TRUE(lever && rescue);
+    CharacterAvatar* member = manager->GetCurrentTeamSelection()[0].Get();
+    const InteractiveItem::InteractionOption* use = lever->GetInteraction(member);
+    ASSERT_NE(use, nullptr);
+    member->GetInMissionController()->GiveInteractionOrder(lever->CreateContract(member, *use));
+    using Rescued = AwayTeamRescuablePassengerDefaultBehaviour::RescuedState;
+    const auto released = [&] {
+        for (const auto& target : rescue->GetRescueTargets())
+            if (!target.m_behaviour || target.m_behaviour->GetState() == Rescued::Trapped) return false;
+        return true;
+    };
+    ASSERT_TRUE(FramesUntil(released, 600)) << "the lever frees them";
+    // Their release delay, then a few steps out of the cells, the view given back to the team.
+    Frames(150);
+
+    std::vector<engine::Camera*> cameras;
+    Runtime().FindObjectsOfType(cameras);
+    engine::Handle<engine::Camera> levelCamera;
+    for (engine::Camera* c : cameras)
+        if (c->GetGameObject().GetName() == "LevelCamera") levelCamera = c;
+    ASSERT_TRUE(levelCamera);
+    const std::optional<engine::PngImage> freed = Shot("prisoners_freed.png");
+    ASSERT_TRUE(freed);
+    int seen = 0;
+    for (const auto& target : rescue->GetRescueTargets()) {
+        const CharacterAvatar* prisoner = target.m_avatar.Get();
+        ASSERT_NE(prisoner, nullptr);
+        const engine::Vector3 head =
+            levelCamera->WorldToScreenPoint(prisoner->GetTransform().GetPosition() + engine::Vector3{0, 1.6f, 0});
+        const engine::Vector3 floor =
+            levelCamera->WorldToScreenPoint(prisoner->GetTransform().GetPosition() + engine::Vector3{1.2f, 0, 0});
+        if (std::abs(At(*freed, {head.x, head.y}).Sum() - At(*freed, {floor.x, floor.y}).Sum()) > 30) ++seen;
+    }
+    EXPECT_GE(seen, 1) << "a freed prisoner stands out of the deck";
+
+    // The three framings, one member selected: the view pulls back from the member alone to the
+    // whole team to the revealed level.
+    auto* view = Runtime().FindObjectOfType<AwayTeamCameraController>();
+    ASSERT_NE(view, nullptr);
+    CharacterAvatar* second = manager->GetCurrentTeamSelection()[1].Get();
+    ContextControl::Instance()->SelectCrewCharacter(second);
+    using Mode = AwayTeamCameraController::CameraMode;
+    const std::pair<Mode, const char*> framings[] = {{Mode::FitSelectedCrewMembers, "framing_selected.png"},
+                                                     {Mode::FitAllCrewMembers, "framing_team.png"},
+                                                     {Mode::FitLevel, "framing_level.png"}};
+    float lastDistance = 0.0f;
+    for (const auto& [mode, name] : framings) {
+        view->SetCameraMode(mode);
+        Frames(60);
+        ASSERT_TRUE(Shot(name)) << name;
+        const float distance =
+            engine::Vector3::Distance(levelCamera->GetTransform().GetPosition(), second->GetTransform().GetPosition());
+        EXPECT_GT(distance, lastDistance) << name << ": further out than the framing before";
+        lastDistance = distance;
+    }
     EXPECT_EQ(engine::Log::GetErrorCount(), errorsBefore);
 }
 

@@ -7,11 +7,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Utf16.h"
 #include "game/awayteam/AwayTeamEdgeMarkerUISelectable.h"
 #include "game/control/hub/ContextControl.h"
+#include "game/crew/appearance/CharacterOutlines.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/interface/localisation/ProcessedString.h"
+#include "game/interface/localisation/TextSetter.h"
+#include "game/interface/widgets/IProgressBar.h"
+#include "game/interface/widgets/SetActiveWrapper.h"
 
 VX_REGISTER_COMPONENT(AwayTeamCharacterEdgeMarker);
 
@@ -35,9 +43,31 @@ AwayTeamCharacterEdgeMarker::Placement AwayTeamCharacterEdgeMarker::PlaceOnBorde
     return p;
 }
 
+float AwayTeamCharacterEdgeMarker::ArrowAngle(float x, float y) {
+    if (std::sqrt(x * x + y * y) <= 1e-5f) return 0.0f;
+    constexpr float c_degrees = 57.29577951f;
+    return std::atan2(y, x) * c_degrees - 90.0f;
+}
+
 void AwayTeamCharacterEdgeMarker::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_edgeMarkerEnable", m_edgeMarkerEnable);
+    engine::Field(v, "m_selected", m_selected);
+    engine::Field(v, "m_highlighted", m_highlighted);
+    engine::Field(v, "m_incapacitated", m_incapacitated);
+    engine::Field(v, "m_aliveRoot", m_aliveRoot);
+    engine::Field(v, "m_incapacitatedRotateNode", m_incapacitatedRotateNode);
+    engine::Field(v, "m_aliveRotateNode", m_aliveRotateNode);
+    engine::Field(v, "m_crewName", m_crewName);
+    engine::Field(v, "m_number", m_number);
+    engine::Field(v, "m_healthBar", m_healthBar);
+    engine::Field(v, "m_radiationBar", m_radiationBar);
+    engine::Field(v, "m_oxygenBar", m_oxygenBar);
+    engine::Field(v, "m_rootAbovePosition", m_rootAbovePosition);
+    engine::Field(v, "m_rootBelowPosition", m_rootBelowPosition);
+    engine::Field(v, "m_rotateNode", m_rotateNode);
+    engine::Field(v, "m_moveAboveOrBelowTransform", m_moveAboveOrBelowTransform);
     engine::Field(v, "m_selectable", m_selectable);
+    engine::Field(v, "m_countdownText", m_countdownText);
     engine::Field(v, "m_trackingOffsetPosition", m_trackingOffsetPosition);
     engine::Field(v, "m_edgeOffsetU", m_edgeOffsetU);
     engine::Field(v, "m_edgeOffsetD", m_edgeOffsetD);
@@ -50,6 +80,11 @@ void AwayTeamCharacterEdgeMarker::VisitFields(engine::FieldVisitor& v) {
 void AwayTeamCharacterEdgeMarker::SetUp(CharacterAvatar* member, int index) {
     m_characterAvatar = member;
     m_index = index;
+    if (TextSetter* number = m_number.Get())
+        number->SetText(ProcessedLanguageDataHelpers::ProcessedLanguageInt(index + 1).GetProcessed());
+    CrewMemberData* data = member ? member->GetCrewMemberData() : nullptr;
+    if (TextSetter* name = m_crewName.Get(); name && data)
+        name->SetText(ProcessedString::Make(engine::Utf16::FromUtf8(data->GetSecondName())));
     if (AwayTeamEdgeMarkerUISelectable* selectable = m_selectable.Get())
         selectable->m_forwardTo = member ? member->GetSelectable() : nullptr;
 }
@@ -77,5 +112,37 @@ void AwayTeamCharacterEdgeMarker::LateUpdate() {
     // Only a healthy member off screen can be touched through its badge.
     if (AwayTeamEdgeMarkerUISelectable* selectable = m_selectable.Get())
         selectable->SetInteractionEnabled(m_badgeShown && healthy);
-    if (m_badgeShown) GetTransform().SetPosition({centre.x + p.x, centre.y + p.y, GetTransform().GetPosition().z});
+    if (!m_badgeShown) return;
+    GetTransform().SetPosition({centre.x + p.x, centre.y + p.y, GetTransform().GetPosition().z});
+    ShowState(*member, p.y, point.x - 0.8f * p.x, point.y - 0.8f * p.y);
+}
+
+void AwayTeamCharacterEdgeMarker::ShowState(CharacterAvatar& member, float badgeY, float dx, float dy) {
+    if (engine::Transform* label = m_moveAboveOrBelowTransform.Get())
+        label->SetLocalPosition(badgeY < 0 ? m_rootAbovePosition : m_rootBelowPosition);
+    if (engine::Transform* arrow = m_rotateNode.Get())
+        arrow->SetLocalRotation(engine::Quaternion::AngleAxis(ArrowAngle(dx, dy), {0, 0, 1}));
+    const ContextControl* hub = ContextControl::Instance();
+    const bool selected = hub && hub->IsCharacterCurrentlySelectedByAnyMethod(&member);
+    const CharacterOutlines* outline = member.GetOutlines();
+    const bool hovered = (outline && outline->IsHovered()) || (selected && hub->IsInSelectionMode());
+    if (SetActiveWrapper* look = m_selected.Get()) look->SetActiveFast(selected);
+    if (SetActiveWrapper* look = m_highlighted.Get()) look->SetActiveFast(hovered);
+    using State = CharacterHealthState::CharacterState;
+    const CharacterHealthState* health = member.GetHealthState();
+    const State state = health ? health->GetCurrentState() : State::Normal;
+    for (const auto& alive : {m_aliveRoot, m_aliveRotateNode})
+        if (SetActiveWrapper* look = alive.Get()) look->SetActiveFast(state == State::Normal);
+    for (const auto& down : {m_incapacitated, m_incapacitatedRotateNode})
+        if (SetActiveWrapper* look = down.Get()) look->SetActiveFast(state == State::Incapacitated);
+    if (state == State::Incapacitated && health) {
+        const int seconds = static_cast<int>(std::floor(health->GetTimeUntilDead()));
+        if (TextSetter* countdown = m_countdownText.Get(); countdown && seconds != m_shownCountdown) {
+            m_incapicatedCounter.SetValue(seconds);
+            countdown->SetText(m_incapicatedCounter.GetProcessed());
+            m_shownCountdown = seconds;
+        }
+    }
+    if (IProgressBar* bar = m_healthBar.Get(); bar && health && health->GetMaxHealth() > 0.0f)
+        bar->SetValue(health->GetCurrentHealthTotal() / health->GetMaxHealth());
 }

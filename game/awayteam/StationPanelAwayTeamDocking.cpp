@@ -5,6 +5,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Utf16.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/campaign/CampaignMissionData.h"
@@ -35,6 +36,7 @@ void StationPanelAwayTeamDocking::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_goToAwayTeamButton", m_goToAwayTeamButton);
     engine::Field(v, "m_roleDisplays", m_roleDisplays);
     engine::Field(v, "m_nameTextMesh", m_nameTextMesh);
+    engine::Field(v, "m_portraitRenderer", m_portraitRenderer);
     engine::Field(v, "m_crewMemberActiveHierarchy", m_crewMemberActiveHierarchy);
     engine::Field(v, "m_crewMemberMissingHierarchy", m_crewMemberMissingHierarchy);
     engine::Field(v, "m_rareHierarchy", m_rareHierarchy);
@@ -46,6 +48,7 @@ void StationPanelAwayTeamDocking::VisitFields(engine::FieldVisitor& v) {
 void StationPanelAwayTeamDocking::Awake() {
     const AwayTeamManager* manager = AwayTeamManager::Instance();
     m_characterAvatarSet.resize(manager ? manager->GetMaxAwayTeamSize() : 3);
+    m_currentPortraitTexture.resize(m_characterAvatarSet.size());
     if (UISelectable* go = m_goToAwayTeamButton.Get())
         go->OnClick.Subscribe(this, &StationPanelAwayTeamDocking::GoToAwayTeam);
 }
@@ -61,6 +64,11 @@ void StationPanelAwayTeamDocking::OnEnable() {
 }
 
 void StationPanelAwayTeamDocking::Update() { Refresh(); }
+
+void StationPanelAwayTeamDocking::OnDestroy() {
+    for (size_t i = 0; i < m_currentPortraitTexture.size(); ++i) ReleasePortrait(i);
+    StationPanel::OnDestroy();
+}
 
 void StationPanelAwayTeamDocking::GoToAwayTeam() {
     ContextControl* control = ContextControl::Instance();
@@ -78,6 +86,8 @@ void StationPanelAwayTeamDocking::Refresh() {
 
 void StationPanelAwayTeamDocking::Refresh(const std::vector<engine::Handle<CharacterAvatar>>& team, int maxSize) {
     if (static_cast<int>(m_characterAvatarSet.size()) < maxSize) m_characterAvatarSet.resize(maxSize);
+    if (m_currentPortraitTexture.size() < m_characterAvatarSet.size())
+        m_currentPortraitTexture.resize(m_characterAvatarSet.size());
     int members = 0;
     for (size_t i = 0; i < static_cast<size_t>(maxSize); ++i) {
         CharacterAvatar* member = i < team.size() ? team[i].Get() : nullptr;
@@ -85,6 +95,9 @@ void StationPanelAwayTeamDocking::Refresh(const std::vector<engine::Handle<Chara
         Show(m_crewMemberMissingHierarchy, i, member == nullptr);
         if (!member) {
             m_characterAvatarSet[i] = nullptr;
+            ReleasePortrait(i);
+            if (BattleStationCrewPanel* card = i < m_roleDisplays.size() ? m_roleDisplays[i].Get() : nullptr)
+                card->Clear();
             Show(m_rareHierarchy, i, false);
             Show(m_ultraRareHierarchy, i, false);
             Show(m_legendaryHierarchy, i, false);
@@ -93,6 +106,7 @@ void StationPanelAwayTeamDocking::Refresh(const std::vector<engine::Handle<Chara
         ++members;
         if (m_characterAvatarSet[i].Get() == member) continue;
         m_characterAvatarSet[i] = member;
+        HoldPortrait(i, member);
         CrewMemberData* data = member->GetCrewMemberData();
         if (BattleStationCrewPanel* card = i < m_roleDisplays.size() ? m_roleDisplays[i].Get() : nullptr; card && data)
             card->SetUp(static_cast<int>(i), *data);
@@ -109,4 +123,25 @@ void StationPanelAwayTeamDocking::Refresh(const std::vector<engine::Handle<Chara
 CharacterAvatar* StationPanelAwayTeamDocking::GetShown(int place) const {
     return place >= 0 && place < static_cast<int>(m_characterAvatarSet.size()) ? m_characterAvatarSet[place].Get()
                                                                                : nullptr;
+}
+
+const OstervaineCommon::TexturePool::ActiveTexturePtr& StationPanelAwayTeamDocking::GetHeldPortrait(int place) const {
+    static const OstervaineCommon::TexturePool::ActiveTexturePtr none;
+    return place >= 0 && place < static_cast<int>(m_currentPortraitTexture.size()) ? m_currentPortraitTexture[place]
+                                                                                   : none;
+}
+
+void StationPanelAwayTeamDocking::HoldPortrait(size_t place, CharacterAvatar* member) {
+    ReleasePortrait(place);
+    CrewMemberData* data = member->GetCrewMemberData();
+    OstervaineCommon::TexturePool* pool = OstervaineCommon::TexturePool::Instance();
+    if (!data || !pool || !data->GetPortraitPictureTexture()) return;
+    m_currentPortraitTexture[place] = pool->GetAssociatedTexture(data->GetPortraitOwner());
+    if (m_currentPortraitTexture[place]) m_currentPortraitTexture[place]->Use();
+}
+
+void StationPanelAwayTeamDocking::ReleasePortrait(size_t place) {
+    if (place >= m_currentPortraitTexture.size() || !m_currentPortraitTexture[place]) return;
+    m_currentPortraitTexture[place]->StopUse();
+    m_currentPortraitTexture[place].reset();
 }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
 #include "game/campaign/base/crewpanel/BattleStationCrewPanel.h"
 #include "game/crew/testing/OnBoardCombatTestWorld.h"
+#include "game/frame/content/TexturePool.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/interface/interaction/UISelectable.h"
 
 namespace {
@@ -85,6 +89,42 @@ TEST_F(DockingPanel, EachPlacesCrewCardShowsItsMemberAndFollowsAMoveUp) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cards[i]->GetCrewMember(), members[i]->GetCrewMemberData());
     panel->Refresh(Team{members[0], members[2]}, 3);
     EXPECT_EQ(cards[1]->GetCrewMember(), members[2]->GetCrewMemberData()) << "the card follows the member who moved up";
+}
+
+// Both the place and its card hold the member's portrait while they show it; once the member has
+// left the bay neither keeps a use of it, and the pool may let it go.
+TEST_F(DockingPanel, AMemberLeavingEmptiesItsCardAndLetsGoOfItsPortrait) {
+    using OstervaineCommon::TexturePool;
+    auto* pool = world.runtime.CreateGameObject("TexturePool", world.scene)->AddComponent<TexturePool>();
+    std::vector<TexturePool::ActiveTexturePtr> portraits;
+    std::vector<BattleStationCrewPanel*> cards;
+    for (int i = 0; i < 3; ++i) {
+        CrewMemberData* data = members[i]->GetCrewMemberData();
+        portraits.push_back(
+            pool->AssociateRenderTexture(data->GetPortraitOwner(), std::make_unique<engine::RenderTexture>(8, 8, 16)));
+        engine::GameObject* card = Child(&panel->GetGameObject(), "Card");
+        cards.push_back(card->AddComponent<BattleStationCrewPanel>());
+        cards.back()->m_portraitRenderer = card->AddComponent<engine::Renderer>();
+        panel->m_roleDisplays.emplace_back(cards.back());
+    }
+    panel->Refresh(Team{members[0], members[1], members[2]}, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(panel->GetHeldPortrait(i), portraits[i]);
+        EXPECT_EQ(portraits[i]->GetUsers(), 2) << "the place and its card";
+    }
+    panel->Refresh(Team{members[0], members[1], members[2]}, 3);
+    EXPECT_EQ(portraits[0]->GetUsers(), 2) << "the same member again takes nothing more";
+
+    // The second leaves: the third moves up into its place, and the last place empties.
+    panel->Refresh(Team{members[0], members[2]}, 3);
+    EXPECT_EQ(portraits[1]->GetUsers(), 0) << "the leaver's portrait is let go of at once";
+    EXPECT_EQ(panel->GetHeldPortrait(1), portraits[2]);
+    EXPECT_EQ(panel->GetHeldPortrait(2), nullptr);
+    EXPECT_EQ(cards[2]->GetCrewMember(), nullptr) << "the empty place's card shows nobody";
+    EXPECT_EQ(portraits[2]->GetUsers(), 2) << "moved up, held once by its new place and card";
+
+    world.runtime.DestroyImmediate(&panel->GetGameObject());
+    for (const auto& portrait : portraits) EXPECT_EQ(portrait->GetUsers(), 0);
 }
 
 TEST_F(DockingPanel, GoWhileNotLandedDoesNothing) {

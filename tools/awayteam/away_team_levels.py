@@ -183,12 +183,14 @@ LEVELS["Outpost02"] = {
                    ("TurretOff", "AwayTeamMechanismActivateTurret",
                     {"m_turrets": ["turret:CorridorTurret"], "m_flipLogic": True})],
     "levers": [("TurretLever", -5.0, 10.0, -90.0, 2.0, ["TurretOff"])],
+    # A phase rifle left in the dock: the member who takes it up can be sent at the guards.
+    "gear": [("Rifle", "templates/gear/PhaseRifle.json", 2.5, -2.5)],
 }
 STATIONS["GarrisonStation"] = ["Outpost02"]
 
 # The prison: two people held in a locked cell block. The lever in the corridor opens the cells and
 # frees them, while the cell block's power core sits in its rack in the dock; each prisoner walks
-# back to the dock on its own and is seated aboard.
+# back to the dock on its own: one is seated aboard, the other leaves in the dock's escape pod.
 # A rack: (name, x, z, yaw, the item it holds from the start or None, mechanisms on while it is full).
 # A lever: (name, x, z, yaw, seconds to throw, mechanisms it switches).
 # A prisoner: (name, x, z, release mechanism, may leave by pod, seconds it stands after its release).
@@ -217,7 +219,9 @@ LEVELS["Outpost03"] = {
     # Gear lying about: (name, template, x, z).
     "gear": [("Extinguisher", "templates/gear/FireExtinguisher.json", 2.5, 6.0)],
     "prisoners": [("PrisonerA", -9.5, 13.5, "FreePrisoners", False, 3.0),
-                  ("PrisonerB", -6.5, 13.5, "FreePrisoners", False, 3.0)],
+                  ("PrisonerB", -6.5, 13.5, "FreePrisoners", True, 3.0)],
+    # The dock's escape pod: (name, x, z, yaw). The prisoner allowed a pod leaves in it.
+    "escape_pods": [("DockPod", -3.0, 3.0, 90.0)],
     "rescue_objective": "awayteam_outpost03_objective_rescue",
 }
 STATIONS["PrisonStation"] = ["Outpost03"]
@@ -488,8 +492,9 @@ def level(name, layout):
         ([{"name": "Racks", "children": racks}] if racks else []) +
         ([{"name": "Gear", "children": [{"name": g[0], "template": g[1], "active": True, "position": [g[2], 0.0, g[3]]}
                                         for g in layout["gear"]]}] if layout.get("gear") else []) +
-        ([{"name": "Prisoners", "children": [{"name": pr[0], "position": [pr[1], 0.0, pr[2]],
-                                              "rotation": [0.0, 180.0, 0.0]} for pr in layout["prisoners"]]}]
+        ([{"name": "EscapePods", "children": [escape_pod_node(ep) for ep in layout["escape_pods"]]}]
+         if layout.get("escape_pods") else []) +
+        ([{"name": "Prisoners", "children": [prisoner_node(pr) for pr in layout["prisoners"]]}]
          if layout.get("prisoners") else []) +
         ([enemies_node(name, layout)] if ENEMY_KEYS & set(layout) else [])}
     join_lighting_objects(root, layout["rooms"])
@@ -922,12 +927,59 @@ def rescue_objective_node(layout, known, level_name):
     for pname, _, _, release, by_pod, delay in layout["prisoners"]:
         if release not in known:
             raise SystemExit("%s: no mechanism %s" % (level_name, release))
-        setups.append({"m_spawnPoint": {"object": "Prisoners/" + pname},
-                       "m_releaseMechanism": {"object": "Mechanisms/" + release,
-                                              "component": "AwayTeamMechanismRescueNPC"},
-                       "m_canEscapeViaPod": by_pod, "m_releaseDelay": delay})
+        setup = {"m_spawnPoint": {"object": "Prisoners/" + pname},
+                 "m_releaseMechanism": {"object": "Mechanisms/" + release, "component": "AwayTeamMechanismRescueNPC"},
+                 "m_canEscapeViaPod": by_pod, "m_releaseDelay": delay}
+        # One who may leave by pod is a would-be recruit matched to the crew: a rare one joins it.
+        if by_pod:
+            setup["m_passengerData"] = {"object": "Prisoners/" + pname, "component": "RescuablePassengerGenerator"}
+        setups.append(setup)
     return {"name": "Rescue", "components": [{"type": "MissionObjectiveAwayTeamRescue", "fields": {
         "m_objectiveText": layout["rescue_objective"], "m_rescueSetup": setups}}]}
+
+
+def prisoner_node(pr):
+    node = {"name": pr[0], "position": [pr[1], 0.0, pr[2]], "rotation": [0.0, 180.0, 0.0]}
+    if pr[4]:
+        node["components"] = [{"type": "RescuablePassengerGenerator"}]
+    return node
+
+
+def escape_pod_node(ep):
+    """An escape pod standing in the level: a freed passenger allowed a pod books it, climbs in and
+    launches it; the launched pod leaves the level with its occupant, which counts as reaching the
+    ship."""
+    pname, x, z, yaw = ep
+    path = "EscapePods/" + pname
+    return {"name": pname, "position": [x, 0.0, z], "rotation": [0.0, yaw, 0.0], "components": [
+        {"type": "EscapePodStation", "fields": {
+            "m_stationType": "EscapePod", "m_enterStationTrigger": "EnterStation",
+            "m_exitStationTrigger": "ExitStation", "m_associatedRoleType": None,
+            "m_stationIcon": "Icon_Station_EscapePod",
+            "m_interactionStartPositions": [{"object": path + "/InteractionPosition",
+                                             "component": "InteractionPosition"}],
+            "m_selectableItem": {"object": path + "/Panel", "component": "InteractiveItemUISelectable"},
+            "m_stationUIPanelReference": "StationPanel_EscapePod",
+            "m_animator": {"object": path, "component": "Animator"},
+            "m_countdownTime": 5.0,
+            "m_podRigidbody": {"object": path + "/Pod", "component": "RigidBody"},
+            "m_attachTransform": {"object": path + "/Pod/Attach"}}},
+        {"type": "Animator", "fields": {"m_stateMachine": "animation/EscapePodAnimation.json"}}],
+        "children": [
+            {"name": "InteractionPosition", "components": [{"type": "InteractionPosition"}]},
+            {"name": "Panel", "position": [0, 0.6, 0.8], "layer": SELECTABLE_LAYER, "components": [
+                {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [1.2, 1.2, 0.6]}},
+                {"type": "InteractiveItemUISelectable", "fields": {
+                    "m_expectedCollider": {"object": path + "/Panel", "component": "BoxCollider"}}}]},
+            {"name": "Console", "position": [0, 0, 0.8], "rotation": [0, 180, 0], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": CONSOLE_MODEL, "m_tint": [1.2, 1.3, 1.5, 1]}}]},
+            {"name": "Pod", "position": [0, 0.8, 0], "components": [
+                {"type": "RigidBody", "fields": {"m_isKinematic": True, "m_useGravity": False}},
+                {"type": "SphereCollider", "fields": {"m_radius": 0.7, "m_isTrigger": True}}],
+             "children": [{"name": "Attach", "position": [0, -0.8, 0]},
+                          {"name": "Shell", "scale": [0.9, 1.1, 0.9], "components": [
+                              {"type": "ModelPlacement", "fields": {"m_model": "models/Crate.gltf",
+                                                                    "m_tint": [0.95, 0.6, 0.2, 1]}}]}]}]}
 
 
 def artifact_node(a):

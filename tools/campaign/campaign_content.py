@@ -280,6 +280,13 @@ EXTRA_TEXTS.update({
     "awayteam_outpost_alarm": ("Alarm raised", "警報発令"),
     "awayteam_outpost_self_destruct": ("Outpost self-destruct: back to the dock", "前哨基地自爆：ドックへ戻れ"),
 })
+# The away crew list's group selectors: the whole team, and each pair by the members' numbers.
+EXTRA_TEXTS.update({
+    "awayteam_group_select_all": ("All", "全員"),
+    "awayteam_group_select_a": ("1+2", "1+2"),
+    "awayteam_group_select_b": ("2+3", "2+3"),
+    "awayteam_group_select_c": ("1+3", "1+3"),
+})
 # The away level's hack consoles and what the ship's computer says of a sent code.
 EXTRA_TEXTS.update({
     "awayteam_outpost_vault_lock": ("Vault lock", "金庫室の錠"),

@@ -94,27 +94,59 @@ InstructionBaseRunResult CharacterInstructionAwayTeamRescuablePassengerEscape::R
     return behaviour->GetCanEscapeViaEscapePod() ? RunByPod(*avatar, *behaviour) : RunByShip(*avatar, *behaviour);
 }
 
+void CharacterInstructionAwayTeamRescuablePassengerEscape::CancelContract() {
+    if (!m_contract) return;
+    if (InteractiveItem* item = m_contract->m_forItem.Get()) item->CancelContract(*m_contract);
+    m_contract.reset();
+}
+
+void CharacterInstructionAwayTeamRescuablePassengerEscape::UpdateContract(CharacterAvatar& avatar) {
+    InteractiveItem* item = m_contract ? m_contract->m_forItem.Get() : nullptr;
+    if (item && !item->HasContractBeenCancelled(*m_contract) && item->IsContractStillValid(*m_contract)) return;
+    CancelContract();
+    m_escapePod.Reset();
+    m_walkPath.Clear();
+    m_hasStartedInteraction = false;
+    EscapePodStation* pod = FindFreePod();
+    if (!pod) return;
+    if (const InteractiveItem::InteractionOption* option = pod->GetInteraction(&avatar)) {
+        m_escapePod = pod;
+        m_contract = pod->CreateContract(&avatar, *option);
+    }
+}
+
 InstructionBaseRunResult CharacterInstructionAwayTeamRescuablePassengerEscape::RunByPod(
     CharacterAvatar& avatar, AwayTeamRescuablePassengerDefaultBehaviour& behaviour) {
-    EscapePodStation* pod = m_escapePod.Get();
-    if (!pod || pod->GetState() != IEscapePod::State::Normal || pod->GetNumCurrentContracts() > 0) {
-        pod = FindFreePod();
-        m_escapePod = pod;
-        m_walkPath.Clear();
-    }
+    UpdateContract(avatar);
     // No free pod: it waits and looks again next time.
-    if (!pod) return InstructionBaseRunResult::IsStillRunning;
-    const InteractionPosition* at = pod->GetInteractionStartPosition(avatar.GetTransform().GetPosition());
+    if (!m_contract) return InstructionBaseRunResult::IsStillRunning;
+    EscapePodStation* pod = m_escapePod.Get();
+    InteractionPosition* at = pod ? pod->GetInteractionStartPosition(avatar.GetTransform().GetPosition()) : nullptr;
     CharacterMovementController* movement = avatar.GetMovementController();
-    if (!at || !movement) return InstructionBaseRunResult::IsStillRunning;
-    const engine::Vector3 goal = PositionConverter::WorldToNavMeshPoint(at->GetTransform().GetPosition());
-    const float threshold = at->GetNearnessThreshold();
-    if (!movement->WalkTowardsWithThresholdIsFinished(&movement->GetWalkPath(goal, m_walkPath),
-                                                      threshold > 0.0f ? threshold : c_arrival, this, false))
+    if (!pod || !at || !movement) return InstructionBaseRunResult::IsStillRunning;
+    const engine::Vector3 stand = at->GetTransform().GetPosition();
+    const float threshold = at->GetNearnessThreshold() > 0.0f ? at->GetNearnessThreshold() : c_arrival;
+    if ((stand - avatar.GetTransform().GetPosition()).Magnitude() > threshold) {
+        movement->WalkTowardsWithThresholdIsFinished(
+            &movement->GetWalkPath(PositionConverter::WorldToNavMeshPoint(stand), m_walkPath), c_arrival, this, false);
         return InstructionBaseRunResult::IsStillRunning;
+    }
+    bool seated;
+    if (!m_hasStartedInteraction) {
+        m_hasStartedInteraction = true;
+        seated = pod->StartContract(*m_contract, at);
+    } else {
+        seated = pod->PumpContract(*m_contract, at);
+    }
+    if (!seated) return InstructionBaseRunResult::IsStillRunning;
+    if (!m_escapePod.Get()) return InstructionBaseRunResult::IsFinished;
+    Station* previous = m_contract->m_previousStation.Get();
+    pod->FinishContract(*m_contract, at);
+    m_contract.reset();
     behaviour.SetRescued(true);
     if (InstructionRunner* runner = avatar.GetInstructionRunner())
-        runner->QueueAction(std::make_shared<CharacterInstructionLaunchEscapePod>(&avatar, pod, false, nullptr), false);
+        runner->QueueAction(std::make_shared<CharacterInstructionLaunchEscapePod>(&avatar, pod, false, previous),
+                            false);
     return InstructionBaseRunResult::IsFinished;
 }
 

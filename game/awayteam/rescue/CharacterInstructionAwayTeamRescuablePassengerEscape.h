@@ -1,7 +1,7 @@
 // A freed passenger makes for safety: after its release delay, standing still, it walks to a free
-// escape pod of the level and leaves in it, or, when it may not take a pod, to its rescue position
-// on the level, which counts as reaching the ship. With no free pod it waits where it stands.
-// It cannot be cancelled.
+// escape pod of the level, books it, climbs in and launches it, or, when it may not take a pod, to
+// its rescue position on the level, which counts as reaching the ship. With no free pod it waits
+// where it stands. It cannot be cancelled.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "game/crew/instructions/CharacterInstructionBase.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/ship/interaction/InteractiveItem.h"
 
 class AwayTeamRescuablePassengerDefaultBehaviour;
 class EscapePodStation;
@@ -40,6 +41,9 @@ public:
     void DoBegin() override;
     InstructionBaseRunResult Run() override;
     InstructionBaseRunResult Run(float deltaTime);
+    // Cut off (the passenger gone or reset), it gives its pod back.
+    void DoCancel() override { CancelContract(); }
+    void DoFinish() override { CancelContract(); }
 
     // The first pod of the level in its normal state that nobody uses; none when all are taken.
     static EscapePodStation* FindFreePod();
@@ -49,12 +53,18 @@ public:
     int m_index = 0;
     float m_delay = 0.0f;
     float m_t = 0.0f;
+    bool m_hasStartedInteraction = false;
     engine::Handle<EscapePodStation> m_escapePod;
+    // The booking of the pod it makes for; none while it has no pod.
+    InteractiveItem::ContractPtr m_contract;
     bool m_doRescueSpeech = false;
     // The line this passenger put up, none when it kept quiet.
     std::shared_ptr<TopBarRequest> m_speech;
 
 private:
+    // Keeps a booking that still holds; otherwise books the first free pod, if any.
+    void UpdateContract(CharacterAvatar& avatar);
+    void CancelContract();
     InstructionBaseRunResult RunByPod(CharacterAvatar& avatar, AwayTeamRescuablePassengerDefaultBehaviour& behaviour);
     InstructionBaseRunResult RunByShip(CharacterAvatar& avatar, AwayTeamRescuablePassengerDefaultBehaviour& behaviour);
 };

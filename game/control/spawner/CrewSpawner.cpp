@@ -263,6 +263,16 @@ void CrewSpawner::SpawnPanelsAwayTeam() {
         *buttons[s] = copy->GetComponentInChildren<UISelectable>(true);
         m_spawnedMultiDisplays.emplace_back(copy);
     }
+    // Hovering a selector lights up the members of its group.
+    const SelectGroupType groups[] = {SelectGroupType::All, SelectGroupType::Group01, SelectGroupType::Group12,
+                                      SelectGroupType::Group02};
+    for (CharacterAvatar* member : team) {
+        auto* figure = member ? member->GetGameObject().GetComponent<CharacterSelectable>() : nullptr;
+        if (!figure) continue;
+        for (size_t s = 0; s < 4; ++s)
+            if (UISelectable* button = buttons[s]->Get(); button && member->IsPartOfSelectGroup(groups[s]))
+                figure->AddMatchingUISelectable(*button);
+    }
     if (LayoutGrid* cards = m_layoutGridAwayTeam.Get()) cards->RepositionChildren();
     if (grid) grid->RepositionChildren();
 }

@@ -40,6 +40,7 @@ public:
     void SetOverride(std::vector<engine::Handle<engine::Transform>> nodes, float radius) override;
     void RemoveOveride(const std::vector<engine::Handle<engine::Transform>>& nodes) override;
     bool HasOverride() const { return !m_cameraOverrideNodes.empty(); }
+    int32_t GetFramingMode() const override { return static_cast<int32_t>(m_currentCameraMode); }
 
     // The subset the live selection camera frames (bit k = member k), 0 with none live.
     int GetLiveSelectionMask() const;

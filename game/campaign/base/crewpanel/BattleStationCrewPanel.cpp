@@ -64,6 +64,13 @@ void BattleStationCrewPanel::SetUp(int index, CrewMemberData& cmd) {
     Show(m_rarityLegendaryHierarchy, cmd.GetRarity() == Rarity::Legendary);
 }
 
+void BattleStationCrewPanel::Clear() {
+    ReleasePortrait();
+    m_crewMember = nullptr;
+    if (engine::Renderer* renderer = m_portraitRenderer.Get())
+        if (engine::Material* material = renderer->GetMaterial()) material->SetMainTexture(nullptr);
+}
+
 void BattleStationCrewPanel::RefreshPanel() {
     if (!m_crewMember) return;
     TakePortrait();

@@ -26,6 +26,8 @@ public:
     void OnDestroy() override;
 
     void SetUp(int index, CrewMemberData& cmd);
+    // Shows nobody: the portrait is let go of and the member forgotten.
+    void Clear();
     // After an edit changed the member's looks or names.
     void RefreshPanel();
     void SetHighlighted(bool highlighted);
