@@ -1,0 +1,157 @@
+"""Passenger and cargo missions of the first campaign, written through tools/sector/sector_content.py.
+The cargo spaceport (content/templates/space/CargoSpaceport.json): the colony spaceport with two
+beams of its own that take cargo off the landed ship and a receiving point they set it down on.
+Missions: C02_M24 "Cargo Drop" (a container adrift off Haven is taken aboard with the tractor beam
+and handed over at the cargo spaceport in Orrin Reach), C02_M25 "Evacuation" (evacuees walk aboard
+at Orrin Reach's way station and must be brought home alive).
+"""
+
+CARGO_SPACEPORT = "templates/space/CargoSpaceport.json"
+CRATE_MODEL = "models/Crate.gltf"
+BEAM_MODEL = "models/BeamCore.gltf"
+CARGO_ROUTE = ["Haven", "OrrinReach"]
+EVACUATION_ROUTE = ["Haven", "OrrinReach"]
+# Seconds the station's beams take to glide the container from the bay to the receiving point.
+CARGO_HANDOVER_SECONDS = 3.0
+EVACUEES = 3
+EVACUEES_TO_SAVE = 2
+# The two station beams, from either side of the landing.
+CARGO_BEAMS = [("BeamPort", (-14, 6, 20)), ("BeamStarboard", (14, 6, 20))]
+
+OBJECTIVES = {}
+ARRIVALS = {}
+GLOBAL_OBJECTS = {}
+
+
+def ref(obj, component=None):
+    return {"object": obj, "component": component} if component else {"object": obj}
+
+
+def area_path(name):
+    return "sector/areas/%s.json" % name
+
+
+def cargo_beam(name, position):
+    """A plain beam from its start node; shown only while it holds something."""
+    return {"name": name, "position": list(position), "components": [
+        {"type": "SimpleTractorBeamEffect", "fields": {
+            "m_enableHierachy": ref("Beams/%s/Visual" % name), "m_startNode": ref("Beams/%s" % name),
+            "m_midNode": ref("Beams/%s/Visual/Mid" % name), "m_endNode": ref("Beams/%s/Visual/End" % name)}}],
+        "children": [{"name": "Visual", "active": False, "children": [
+            {"name": "Mid", "components": [{"type": "ModelPlacement", "fields": {"m_model": BEAM_MODEL}}]},
+            {"name": "End"}]}]}
+
+
+def cargo_spaceport(sector, set_pieces):
+    """The colony spaceport with the beams its landing station hands cargo over with."""
+    station = set_pieces.spaceport(sector)
+    root = station["root"]
+    landable = next(c for c in root["components"] if c["type"] == "LandableStation")
+    landable["fields"]["m_simpleTractorEffects"] = [ref("Beams/" + n, "SimpleTractorBeamEffect")
+                                                    for n, _ in CARGO_BEAMS]
+    root["children"].append({"name": "Beams", "children": [cargo_beam(n, p) for n, p in CARGO_BEAMS]})
+    return station
+
+
+def tractor_beam_tag(here):
+    return [
+        {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
+                                            "m_initiallyTaggable": True, "m_isNavigationTaggable": True,
+                                            "m_tagTime": 0.4}},
+        {"type": "TractorBeamTaggableItem", "fields": {
+            "m_taggableItem": ref(here, "TaggableItem"), "m_tractorBeamItem": ref(here, "TractorBeamGrabbableObject")}}]
+
+
+def cargo_container(here):
+    """A sealed container adrift: large enough to fill the cargo bay."""
+    return {"name": here.split("/")[-1], "position": [140.0, 0.0, 280.0], "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "cargo_container_name",
+                                                          "m_isBlockingItem": True}},
+    ] + tractor_beam_tag(here),
+        "children": [{"name": "Model", "scale": [1.5, 1.5, 1.5],
+                      "components": [{"type": "ModelPlacement", "fields": {"m_model": CRATE_MODEL}}]}]}
+
+
+# The cargo drop (C02_M24): the container adrift off Haven comes aboard by the tractor beam; landed
+# at the cargo spaceport in Orrin Reach with it, the station's beams take it off the ship while the
+# scene holds. The objectives reach the spaceport through its surrogate, as it is a set piece.
+_CONTAINER = "Haven/Container"
+_CARGO_SURROGATE = ref("OrrinReach/Handover", "ColonySpaceportLandable")
+OBJECTIVES["C02_M24"] = [
+    {"type": "MissionObjectiveTractorBeamObjectOnce", "fields": {
+        "m_objectToRetrieve": ref(_CONTAINER, "TractorBeamGrabbableObject"), "m_useObjectName": True}},
+    {"type": "MissionObjectiveLandAtStation", "fields": {
+        "m_targetArea": area_path("OrrinReach"), "m_targetLandableSurrogate": _CARGO_SURROGATE,
+        "m_objectiveText": "mission_objective_land_cargo_spaceport"}}]
+
+
+def arrival_cargo_start():
+    return {"children": [cargo_container(_CONTAINER)]}
+
+
+def arrival_cargo_handover():
+    here = "OrrinReach/Handover"
+    objectives = "_GlobalObjects/Objectives"
+    return {"children": [
+        {"template": CARGO_SPACEPORT, "name": "CargoSpaceport", "position": [0, 0, 600]},
+        {"name": "Handover", "components": [
+            {"type": "ColonySpaceportLandable"},
+            {"type": "MissionEventObjectivesFinished", "fields": {
+                "m_missionObjectivesToMonitor": [ref(objectives, "MissionObjectiveTractorBeamObjectOnce"),
+                                                 ref(objectives, "MissionObjectiveLandAtStation")],
+                "m_completeOnly": True,
+                "m_actionsToFire": [ref(here, "MissionEventActionDisembarkCargoAtStation")]}},
+            {"type": "MissionEventActionDisembarkCargoAtStation", "fields": {
+                "m_lerpTime": CARGO_HANDOVER_SECONDS, "m_stationSurrogate": _CARGO_SURROGATE,
+                "m_lerpToTargetTransform": ref("OrrinReach/CargoSpaceport/CargoDeposit")}}]}]}
+
+
+ARRIVALS[("C02_M24", "Haven")] = arrival_cargo_start
+ARRIVALS[("C02_M24", "OrrinReach")] = arrival_cargo_handover
+
+# The evacuation (C02_M25): landed at Orrin Reach's way station, evacuees walk aboard to the
+# passenger seats; then at least two of the three must come home alive. Bringing them home is
+# listed only once they are aboard: before that there is nobody to keep alive.
+_EVACUATION_STATION = ref("OrrinReach/WayStation", "LandableStation")
+OBJECTIVES["C02_M25"] = [
+    {"type": "MissionObjectiveLandAtStation", "fields": {
+        "m_targetArea": area_path("OrrinReach"), "m_targetLandable": _EVACUATION_STATION,
+        "m_objectiveText": "mission_objective_land_evacuees"}}]
+GLOBAL_OBJECTS["C02_M25"] = [{"name": "Evacuees", "active": False, "components": [
+    {"type": "MissionObjectiveTransportPassengerToBase", "fields": {
+        "m_targetArea": area_path("Haven"), "m_rescueMinimum": EVACUEES_TO_SAVE}}]}]
+
+
+def arrival_evacuation(sector):
+    def arrival():
+        here = "OrrinReach/Evacuation"
+        return {"children": [
+            {"template": sector.WAY_STATION, "name": "WayStation", "position": [0, 0, 600]},
+            {"name": "Evacuation", "components": [
+                {"type": "MissionEventObjectivesFinished", "fields": {
+                    "m_missionObjectivesToMonitor": [ref("_GlobalObjects/Objectives", "MissionObjectiveLandAtStation")],
+                    "m_completeOnly": True,
+                    "m_actionsToFire": [ref(here, "MissionEventActionEmbarkPassengers"),
+                                        ref(here, "MissionEventActionSetHierarchiesActive")]}},
+                {"type": "MissionEventActionEmbarkPassengers", "fields": {
+                    "m_numPassengers": EVACUEES, "m_station": _EVACUATION_STATION,
+                    "m_spawnUnder": ref("OrrinReach/WayStation/LandingSpot")}},
+                {"type": "MissionEventActionSetHierarchiesActive", "fields": {
+                    "m_hierarchies": [ref("_GlobalObjects/Evacuees")], "m_setActive": True}}]}]}
+    return arrival
+
+
+def register(sector):
+    """Adds the passenger and cargo missions to the sector generator's tables."""
+    for mission, route in (("C02_M24", CARGO_ROUTE), ("C02_M25", EVACUATION_ROUTE)):
+        sector.MISSIONS[mission] = list(route)
+        sector.WRITTEN_MISSION_DATA.append(mission)
+        sector.MISSION_OBJECTIVES[mission] = OBJECTIVES[mission]
+    sector.ARRIVAL_EVENTS.update(ARRIVALS)
+    sector.ARRIVAL_EVENTS[("C02_M25", "OrrinReach")] = arrival_evacuation(sector)
+    sector.EXTRA_GLOBAL_OBJECTS.update(GLOBAL_OBJECTS)
+
+
+def outputs(files, sector, set_pieces):
+    files[CARGO_SPACEPORT] = sector.dump(cargo_spaceport(sector, set_pieces))
