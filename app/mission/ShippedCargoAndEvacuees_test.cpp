@@ -7,15 +7,24 @@
 #include "app/mission/CapitalShipMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Utf16.h"
 #include "game/control/hub/ContextControl.h"
+#include "game/control/topbar/TopBarInfoDisplayer.h"
+#include "game/control/topbar/TopBarInfoQueue.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/interface/screens/TopBarRequest.h"
+#include "game/ship/tractorbeam/TractorBeamEscapePod.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterInMissionController.h"
+#include "game/crew/movement/CharacterMovementController.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
 #include "game/missions/objectives/MissionObjectiveLandAtStation.h"
 #include "game/missions/objectives/MissionObjectiveTractorBeamObject.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/passengers/MissionEventActionDisembarkCargoAtStation.h"
+#include "game/missions/passengers/EscapePodNewCrewmember.h"
+#include "game/missions/passengers/MissionObjectiveReturnRescuedCrewFromPod.h"
 #include "game/missions/passengers/MissionObjectiveTransportPassenger.h"
 #include "game/missions/passengers/PassengerSpawner.h"
 #include "game/missions/setpieces/ColonySpaceport.h"
@@ -34,20 +43,11 @@ namespace {
 
 using State = MissionObjectiveState;
 
-class ShippedCargoDrop : public CapitalShipMissionFixture {
+// The tractor beam worked as a player does: a crew member at its console, the object tagged.
+class TractorBeamMissionFixture : public CapitalShipMissionFixture {
 protected:
-    ShippedCargoDrop() : CapitalShipMissionFixture("veltranix-cargo-drop") {}
+    using CapitalShipMissionFixture::CapitalShipMissionFixture;
 
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M24"));
-        retrieve = runtime.FindObjectOfType<MissionObjectiveTractorBeamObjectOnce>();
-        land = runtime.FindObjectOfType<MissionObjectiveLandAtStation>();
-        beam = runtime.FindObjectOfType<TractorBeam>();
-        ASSERT_TRUE(retrieve && land && beam);
-        container = retrieve->m_objectToRetrieve.Get();
-        ASSERT_NE(container, nullptr);
-    }
-    // The free crew member sits at the beam's console: the beam works only while someone does.
     void ManTheBeam() {
         auto* station = dynamic_cast<TractorBeamStation*>(ship->GetShipStations()->GetTractorBeamStation());
         ASSERT_NE(station, nullptr);
@@ -59,18 +59,34 @@ protected:
         StepUntil(40.0f, [&] { return free->GetInMissionController()->GetCurrentStationFullySeated() == station; });
         ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), station);
     }
-    // Tagged, the ship lines its cargo bay up with the container; the beam then pulls it in.
-    void TakeContainerAboard() {
-        auto* tag = container->GetGameObject().GetComponent<TractorBeamTaggableItem>();
-        ASSERT_NE(tag, nullptr);
+    // Tagged, the ship lines its cargo bay up with the object; the beam then pulls it in.
+    void TakeAboard(TractorBeamGrabbableObject* object) {
+        TractorBeam* beam = runtime.FindObjectOfType<TractorBeam>();
+        auto* tag = object->GetGameObject().GetComponent<TractorBeamTaggableItem>();
+        ASSERT_TRUE(beam && tag);
         dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem())->SetNavigationObject(tag);
-        StepUntil(90.0f, [&] { return beam->m_toGrab.Get() == container; });
-        ASSERT_EQ(beam->m_toGrab.Get(), container) << "the ship lined its cargo bay up";
+        StepUntil(90.0f, [&] { return beam->m_toGrab.Get() == object; });
+        ASSERT_EQ(beam->m_toGrab.Get(), object) << "the ship lined its cargo bay up";
         ASSERT_TRUE(beam->CanGrab());
         beam->GrabObject();
-        StepUntil(30.0f, [&] { return container->IsOnBoardShip() && !beam->IsTractorBeamActive(); });
-        ASSERT_TRUE(container->IsOnBoardShip());
-        ASSERT_EQ(beam->GetBlockingItem(), container);
+        StepUntil(30.0f, [&] { return object->IsOnBoardShip() && !beam->IsTractorBeamActive(); });
+        ASSERT_TRUE(object->IsOnBoardShip());
+        ASSERT_EQ(beam->GetBlockingItem(), object);
+    }
+};
+
+class ShippedCargoDrop : public TractorBeamMissionFixture {
+protected:
+    ShippedCargoDrop() : TractorBeamMissionFixture("veltranix-cargo-drop") {}
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M24"));
+        retrieve = runtime.FindObjectOfType<MissionObjectiveTractorBeamObjectOnce>();
+        land = runtime.FindObjectOfType<MissionObjectiveLandAtStation>();
+        beam = runtime.FindObjectOfType<TractorBeam>();
+        ASSERT_TRUE(retrieve && land && beam);
+        container = retrieve->m_objectToRetrieve.Get();
+        ASSERT_NE(container, nullptr);
     }
     // As a container that starts the mission aboard is put there.
     void PlaceContainerAboard() {
@@ -101,7 +117,7 @@ TEST_F(ShippedCargoDrop, TheContainerComesAboardAndTheSpaceportsBeamsTakeItOffWh
 
     ASSERT_NO_FATAL_FAILURE(TakeOff());
     ASSERT_NO_FATAL_FAILURE(ManTheBeam());
-    ASSERT_NO_FATAL_FAILURE(TakeContainerAboard());
+    ASSERT_NO_FATAL_FAILURE(TakeAboard(container));
     Seconds(0.5f);
     EXPECT_EQ(retrieve->GetCurrentObjectiveState(), State::Complete);
     EXPECT_EQ(ObjectiveManager::Instance()->GetTargetArea(), mission->GetTargetArea());
@@ -206,9 +222,44 @@ TEST_F(ShippedCargoDrop, AHandOverNeedsCargoAndTheStationItsShipIsDownAtAndGives
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-class ShippedEvacuation : public CapitalShipMissionFixture {
+class ShippedEvacuation : public TractorBeamMissionFixture {
 protected:
-    ShippedEvacuation() : CapitalShipMissionFixture("veltranix-evacuation") {}
+    ShippedEvacuation() : TractorBeamMissionFixture("veltranix-evacuation") {}
+
+    // The objective the pod's first release made, once listed.
+    const MissionObjectiveReturnRescuedCrewFromPod* PodObjective() const {
+        for (const auto& o : ObjectiveManager::Instance()->GetAllObjectives())
+            if (auto* pod = dynamic_cast<const MissionObjectiveReturnRescuedCrewFromPod*>(o.get())) return pod;
+        return nullptr;
+    }
+    int Announcements(const std::string& name) const {
+        int n = 0;
+        for (const auto& active : TopBarInfoQueue::Instance()->GetQueue())
+            n += engine::Utf16::ToUtf8(active.m_linkedRequest->GetText()->GetString()).find(name) != std::string::npos;
+        return n;
+    }
+    // Takes off, goes to Orrin Reach and brings the survivor's pod aboard.
+    void FetchThePod() {
+        ASSERT_NO_FATAL_FAILURE(TakeOff());
+        JumpTo(MissionManager::Instance()->GetCurrentMission()->GetTargetArea());
+        Seconds(1.0f);
+        pod = runtime.FindObjectOfType<EscapePodNewCrewmember>();
+        ASSERT_NE(pod, nullptr);
+        survivor = dynamic_cast<CharacterAvatar*>(pod->m_escapePod->GetPassengerInstance());
+        ASSERT_NE(survivor, nullptr);
+        EXPECT_EQ(survivor->GetCrewMemberData()->GetFirstName(), pod->GetCrewMemberData()->GetFirstName())
+            << "the pod carries the generator's crew member";
+        EXPECT_EQ(PodObjective(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(ManTheBeam());
+        Seconds(10.0f);
+        EXPECT_FLOAT_EQ(survivor->GetHealthState()->GetCurrentHealthTotal(), survivor->GetHealthState()->GetMaxHealth())
+            << "the pod's seat keeps its survivor breathing out in space";
+        ASSERT_NO_FATAL_FAILURE(TakeAboard(pod->m_escapePod->m_grabbableObject.Get()));
+        Seconds(0.5f);
+    }
+
+    EscapePodNewCrewmember* pod = nullptr;
+    CharacterAvatar* survivor = nullptr;
 
     // The bring-home objective when it is enabled and in the manager's list.
     const MissionObjectiveTransportPassengerToBase* Listed() const {
@@ -232,9 +283,19 @@ TEST_F(ShippedEvacuation, TheEvacueesWalkAboardAtTheWayStationToTheSeatsAndComeH
     auto* land = runtime.FindObjectOfType<MissionObjectiveLandAtStation>();
     ASSERT_NE(land, nullptr);
     EXPECT_EQ(Listed(), nullptr) << "nobody to bring home yet";
-    ASSERT_NO_FATAL_FAILURE(TakeOff());
-    JumpTo(mission->GetTargetArea());
-    Seconds(1.0f);
+    ASSERT_NO_FATAL_FAILURE(FetchThePod());
+    const std::string name = survivor->GetCrewMemberData()->GetSecondName();
+    EXPECT_TRUE(pod->HasAnnounced());
+    EXPECT_EQ(Announcements(name), 1) << "the commander says who was found";
+    const MissionObjectiveReturnRescuedCrewFromPod* bringHome = PodObjective();
+    ASSERT_NE(bringHome, nullptr);
+    EXPECT_EQ(bringHome->GetCurrentObjectiveState(), State::InProgress);
+    EXPECT_TRUE(bringHome->CategoriseAsOptional());
+    EXPECT_EQ(engine::Utf16::ToUtf8(bringHome->GetText()->GetString()), "Bring " + name + " home alive");
+    EXPECT_FLOAT_EQ(bringHome->GetHealthBar(), 1.0f);
+    EXPECT_EQ(bringHome->GetAssociatedArea(), mission->GetStartArea());
+    Seconds(2.0f);
+    EXPECT_EQ(Announcements(name), 1) << "once";
     LandableStation* station = land->m_targetLandable.Get();
     ASSERT_NE(station, nullptr);
     EXPECT_TRUE(station->IsCurrentlyLandable());
@@ -244,8 +305,12 @@ TEST_F(ShippedEvacuation, TheEvacueesWalkAboardAtTheWayStationToTheSeatsAndComeH
     StepUntil(2.0f, [&] { return spawner->GetAllPassengers().size() == 3; });
     ASSERT_EQ(spawner->GetAllPassengers().size(), 3u);
     EXPECT_FALSE(station->IsCurrentlyLandable()) << "the station cannot be chosen for landing again";
-    StepUntil(60.0f, [&] { return Seated() == 3; });
-    EXPECT_EQ(Seated(), 3) << "each walked in to a seat of its own";
+    // The survivor out of its pod takes a seat too: the seats fill and the last evacuee stands.
+    const int seats = static_cast<int>(ship->GetShipStations()->GetPassengerSeatStations().size());
+    StepUntil(60.0f, [&] { return Seated() == seats; });
+    EXPECT_EQ(Seated(), seats) << "they walked in to the seats";
+    for (const auto& evacuee : spawner->GetAllPassengers())
+        EXPECT_TRUE(evacuee->GetMovementController()->IsOnBoardShip()) << "aboard";
     const MissionObjectiveTransportPassengerToBase* home = Listed();
     ASSERT_NE(home, nullptr) << "listed once they are aboard";
     EXPECT_EQ(home->GetCurrentObjectiveState(), State::InProgress);
@@ -257,6 +322,21 @@ TEST_F(ShippedEvacuation, TheEvacueesWalkAboardAtTheWayStationToTheSeatsAndComeH
     ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
     EXPECT_EQ(home->GetCurrentObjectiveState(), State::Complete);
     EXPECT_FALSE(ObjectiveManager::Instance()->ShouldShowLoseUI());
+    EXPECT_EQ(bringHome->GetCurrentObjectiveState(), State::Complete);
+    EXPECT_EQ(bringHome->GetRescuedCrew(true), survivor->GetCrewMemberData()) << "the survivor joins the crew";
+    EXPECT_EQ(bringHome->GetRescuedCrew(false), nullptr) << "only at base";
+}
+
+TEST_F(ShippedEvacuation, ASurvivorWhoDiesAboardFailsItsWayHomeAndJoinsNobody) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M25"));
+    ASSERT_NO_FATAL_FAILURE(FetchThePod());
+    const MissionObjectiveReturnRescuedCrewFromPod* bringHome = PodObjective();
+    ASSERT_NE(bringHome, nullptr);
+    survivor->GetHealthState()->InstantIncapacitate(true);
+    Seconds(0.5f);
+    EXPECT_EQ(bringHome->GetCurrentObjectiveState(), State::Failed);
+    EXPECT_FALSE(ObjectiveManager::Instance()->HasFailedAnyNotAborted()) << "the pod was a side task";
+    EXPECT_EQ(bringHome->GetRescuedCrew(true), nullptr);
 }
 
 }  // namespace

@@ -622,6 +622,10 @@ EXTRA_TEXTS.update({
     "mission_objective_land_cargo_spaceport": ("Land at the cargo spaceport", "貨物宇宙港に着陸する"),
     "mission_objective_land_evacuees": ("Land at the way station for the evacuees",
                                         "避難民を乗せに中継ステーションへ着陸する"),
+    "survivor_pod_name": ("Escape Pod", "脱出ポッド"),
+    "mission_objective_return_crew": ("Bring {0} home alive", "{0}を生きて連れ帰る"),
+    "escape_pod_survivor_found": ("That pod held {1} {2}, a {0}. Get them home and they'll sign on with us.",
+                                  "ポッドにいたのは{0}の{1}・{2}だ。無事に連れ帰れば、我々の仲間になってくれる。"),
 })
 
 

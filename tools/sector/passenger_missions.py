@@ -123,11 +123,50 @@ GLOBAL_OBJECTS["C02_M25"] = [{"name": "Evacuees", "active": False, "components":
         "m_targetArea": area_path("Haven"), "m_rescueMinimum": EVACUEES_TO_SAVE}}]}]
 
 
+# Adrift near the way station, an escape pod with a survivor in it, on the side: taken aboard, the
+# commander says who it is, and brought home alive the survivor joins the crew.
+_SURVIVOR_POD = "OrrinReach/SurvivorPod"
+OBJECTIVES["C02_M25"].append(
+    {"type": "MissionObjectiveTractorBeamObjectOnce", "fields": {
+        "m_objectToRetrieve": ref(_SURVIVOR_POD, "TractorBeamGrabbableObject"), "m_useObjectName": True,
+        "m_isOptional": True}})
+
+
+def survivor_pod(here):
+    """An escape pod the tractor beam can take aboard, its survivor matched to the crew."""
+    return {"name": here.split("/")[-1], "position": [-160.0, 0.0, 420.0], "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "survivor_pod_name",
+                                                          "m_isBlockingItem": True}},
+    ] + tractor_beam_tag(here) + [
+        {"type": "TractorBeamEscapePod", "fields": {
+            "m_alignmentNode": ref(here + "/Seat"), "m_grabbableObject": ref(here, "TractorBeamGrabbableObject"),
+            "m_startingStation": ref(here + "/Seat", "EscapePodStation"),
+            "m_optional": True, "m_addToRescuedCrew": True}},
+        {"type": "RescuablePassengerGenerator"},
+        {"type": "EscapePodNewCrewmember", "fields": {
+            "m_escapePod": ref(here, "TractorBeamEscapePod"),
+            "m_missionObjectiveToMonitor": ref("_GlobalObjects/Objectives", "MissionObjectiveTractorBeamObjectOnce"),
+            "m_missionSpeech": "escape_pod_survivor_found",
+            "m_passengerGenerator": ref(here, "RescuablePassengerGenerator")}}],
+        "children": [
+            # The pod's own seat keeps its survivor breathing until it is back aboard and gets out.
+            {"name": "Seat", "position": [0.0, -0.5, 0.0], "components": [
+                {"type": "EscapePodStation", "fields": {
+                    "m_isRetrievedInMission": True, "m_podTractorBeamable": ref(here, "TractorBeamGrabbableObject"),
+                    "m_interactionStartPositions": [ref(here + "/Seat/Entry", "InteractionPosition")]}}],
+                "children": [{"name": "Entry", "components": [{"type": "InteractionPosition"}]}]},
+            {"name": "Model", "scale": [1.0, 1.0, 1.4],
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": CRATE_MODEL,
+                                                                   "m_tint": [0.95, 0.55, 0.2, 1]}}]}]}
+
+
 def arrival_evacuation(sector):
     def arrival():
         here = "OrrinReach/Evacuation"
         return {"children": [
             {"template": sector.WAY_STATION, "name": "WayStation", "position": [0, 0, 600]},
+            survivor_pod(_SURVIVOR_POD),
             {"name": "Evacuation", "components": [
                 {"type": "MissionEventObjectivesFinished", "fields": {
                     "m_missionObjectivesToMonitor": [ref("_GlobalObjects/Objectives", "MissionObjectiveLandAtStation")],
