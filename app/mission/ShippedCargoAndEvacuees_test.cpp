@@ -18,12 +18,16 @@
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
 #include "game/missions/objectives/MissionObjectiveLandAtStation.h"
 #include "game/missions/objectives/MissionObjectiveTractorBeamObject.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/passengers/MissionEventActionDisembarkCargoAtStation.h"
 #include "game/missions/passengers/EscapePodNewCrewmember.h"
+#include "game/missions/passengers/RescuablePassengerGenerator.h"
+#include "game/campaign/CampaignContext.h"
+#include "game/frame/persistence/SaveData.h"
 #include "game/missions/passengers/MissionObjectiveReturnRescuedCrewFromPod.h"
 #include "game/missions/passengers/MissionObjectiveTransportPassenger.h"
 #include "game/missions/passengers/PassengerSpawner.h"
@@ -337,6 +341,14 @@ TEST_F(ShippedEvacuation, ASurvivorWhoDiesAboardFailsItsWayHomeAndJoinsNobody) {
     EXPECT_EQ(bringHome->GetCurrentObjectiveState(), State::Failed);
     EXPECT_FALSE(ObjectiveManager::Instance()->HasFailedAnyNotAborted()) << "the pod was a side task";
     EXPECT_EQ(bringHome->GetRescuedCrew(true), nullptr);
+
+    // With the campaign's batch of legendary seeds used up, a rescued member is an ultra-rare.
+    SaveData* save = campaign_context::CurrentSave();
+    ASSERT_NE(save, nullptr);
+    auto* generator = runtime.CreateGameObject("LateRescue")->AddComponent<RescuablePassengerGenerator>();
+    while (save->GetAndUseRandomSeed(1024, generator->m_legendaryBatch) >= 0) {}
+    ASSERT_NE(generator->GetCrewMemberData(), nullptr);
+    EXPECT_EQ(generator->GetCrewMemberData()->GetRarity(), CrewMemberData::Rarity::UltraRare);
 }
 
 }  // namespace
