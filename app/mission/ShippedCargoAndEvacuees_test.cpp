@@ -20,7 +20,12 @@
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/flight/tagging/TractorBeamTaggableItem.h"
+#include "game/missions/objectives/MissionObjectiveDefendFriendlyShip.h"
 #include "game/missions/objectives/MissionObjectiveLandAtStation.h"
+#include "game/missions/spawners/FighterSpawner.h"
+#include "game/combat/targets/TargetIdentifier.h"
+#include "game/combat/weapons/ShipStandaloneTurret.h"
+#include "game/ship/hull/ShipShieldDamageable.h"
 #include "game/missions/objectives/MissionObjectiveTractorBeamObject.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/passengers/MissionEventActionDisembarkCargoAtStation.h"
@@ -92,6 +97,33 @@ protected:
         container = retrieve->m_objectToRetrieve.Get();
         ASSERT_NE(container, nullptr);
     }
+    // Raiders come for the spaceport's guard as the ship arrives: its shield is down and its gun off
+    // until they are gone, when both come back and the guard is safe.
+    void DriveTheRaidersOffTheGuard() {
+        auto* defend = runtime.FindObjectOfType<MissionObjectiveDefendFriendlyShip>();
+        ASSERT_NE(defend, nullptr);
+        ShipShieldDamageable* shield = defend->m_shield.Get();
+        ShipStandaloneTurret* gun = defend->m_turretsToEnable.at(0).Get();
+        ASSERT_TRUE(shield && gun);
+        EXPECT_FLOAT_EQ(shield->GetNormalisedHealth(), 0.0f) << "the guard's shield starts empty";
+        EXPECT_FALSE(gun->IsAttackEnabled());
+        EXPECT_EQ(defend->GetDisplayType(), MissionObjectiveInProgressDisplayType::HealthBar);
+        EXPECT_FLOAT_EQ(defend->GetHealthBar(), 1.0f);
+        auto* raiders = runtime.FindObjectOfType<FighterSpawner>();
+        ASSERT_NE(raiders, nullptr);
+        StepUntil(10.0f, [&] { return !raiders->GetLastActionSpawnedFighters().empty(); });
+        ASSERT_FALSE(raiders->GetLastActionSpawnedFighters().empty());
+        Seconds(1.0f);
+        EXPECT_EQ(defend->GetCurrentObjectiveState(), State::InProgress);
+        for (const auto& raider : raiders->GetLastActionSpawnedFighters())
+            if (auto* hull = raider ? raider->GetGameObject().GetComponent<DamageableFighterShipHull>() : nullptr)
+                ShootDown(*hull);
+        StepUntil(20.0f, [&] { return defend->GetCurrentObjectiveState() != State::InProgress; });
+        ASSERT_EQ(defend->GetCurrentObjectiveState(), State::Complete);
+        EXPECT_FLOAT_EQ(shield->GetNormalisedHealth(), 1.0f) << "refilled";
+        EXPECT_TRUE(shield->IsOverdriveActive());
+        EXPECT_TRUE(gun->IsAttackEnabled()) << "its gun joins in";
+    }
     // As a container that starts the mission aboard is put there.
     void PlaceContainerAboard() {
         container->SetReleased(beam->GetMainObjectTransform(), true);
@@ -137,6 +169,8 @@ TEST_F(ShippedCargoDrop, TheContainerComesAboardAndTheSpaceportsBeamsTakeItOffWh
     EXPECT_TRUE(station->IsCurrentlyLandable());
     ASSERT_EQ(station->m_simpleTractorEffects.size(), 2u);
     for (const auto& effect : station->m_simpleTractorEffects) EXPECT_FALSE(effect->m_enableHierachy->GetActiveSelf());
+
+    ASSERT_NO_FATAL_FAILURE(DriveTheRaidersOffTheGuard());
 
     ContextControl* hub = ContextControl::Instance();
     ShipExternalDoor* door = ship->GetCargoBayDoor();

@@ -623,6 +623,7 @@ EXTRA_TEXTS.update({
     "mission_objective_land_evacuees": ("Land at the way station for the evacuees",
                                         "避難民を乗せに中継ステーションへ着陸する"),
     "survivor_pod_name": ("Escape Pod", "脱出ポッド"),
+    "mission_objective_defend_cargo_guard": ("Keep the spaceport's guard flying", "宇宙港の護衛艦を守る"),
     "mission_objective_return_crew": ("Bring {0} home alive", "{0}を生きて連れ帰る"),
     "mission_objective_collect_escape_pod": ("Collect {0}'s escape pod", "{0}の脱出ポッドを回収する"),
     "escape_pod_survivor_found": ("That pod held {1} {2}, a {0}. Get them home and they'll sign on with us.",

@@ -1,8 +1,11 @@
 """Passenger and cargo missions of the first campaign, written through tools/sector/sector_content.py.
 The cargo spaceport (content/templates/space/CargoSpaceport.json): the colony spaceport with two
 beams of its own that take cargo off the landed ship and a receiving point they set it down on.
-Missions: C02_M24 "Cargo Drop" (a container adrift off Haven is taken aboard with the tractor beam
-and handed over at the cargo spaceport in Orrin Reach), C02_M25 "Evacuation" (evacuees walk aboard
+The cargo guard (content/templates/space/ships/CargoGuardCruiser.json): a friendly cruiser with a
+hull, a shield that stays down until refilled and a gun mount switched on when its attackers are gone.
+Missions: C02_M24 "Cargo Drop" (a container adrift off Haven is taken aboard with the tractor beam;
+raiders fall on the spaceport's guard in Orrin Reach; once they are gone the container is handed
+over at the cargo spaceport), C02_M25 "Evacuation" (evacuees walk aboard
 at Orrin Reach's way station and must be brought home alive).
 """
 
@@ -17,6 +20,10 @@ EVACUEES = 3
 EVACUEES_TO_SAVE = 2
 # The two station beams, from either side of the landing.
 CARGO_BEAMS = [("BeamPort", (-14, 6, 20)), ("BeamStarboard", (14, 6, 20))]
+
+CARGO_GUARD = "templates/space/ships/CargoGuardCruiser.json"
+GUARD_GUN = "weapons/PlayerStartingCannon.json"
+CARGO_RAIDERS = "C02_ConvoyRaiders"
 
 OBJECTIVES = {}
 ARRIVALS = {}
@@ -53,6 +60,56 @@ def cargo_spaceport(sector, set_pieces):
     return station
 
 
+def guard_turret():
+    """A gun mount on the guard's back that, once switched on, aims at raiders by itself."""
+    muzzle = "Turret/Yaw/Pitch/Muzzle"
+    return {"name": "Turret", "position": [0, 3.0, -2.0], "components": [
+        {"type": "TargetFinderTurret", "fields": {
+            "m_onlyLookForPlayerShip": False, "m_targetTypeToLookFor": 1, "m_maxVisibilityRange": 1100.0,
+            "m_basicAimForwardNode": ref(muzzle)}},
+        {"type": "ShipStandaloneTurret", "fields": {
+            "m_shipTurrets": [ref(muzzle, "ShipTurretWeapon")], "m_targetFinder": ref("Turret", "TargetFinderTurret"),
+            "m_minRotationX": -170.0, "m_maxRotationX": 170.0, "m_minRotationY": -80.0, "m_maxRotationY": 10.0,
+            "m_rotationNodeY": ref("Turret/Yaw"), "m_rotationNodeX": ref("Turret/Yaw/Pitch"),
+            "m_currentAimingDirectionNode": ref(muzzle), "m_thisIdentifier": ref("", "TargetIdentifier"),
+            "m_enabled": False, "m_firingRange": 800.0}}],
+        "children": [{"name": "Yaw", "children": [{"name": "Pitch", "children": [
+            {"name": "Barrel", "position": [0, 0, 1.2], "scale": [1.0, 1.0, 2.4], "components": [
+                {"type": "ModelPlacement", "fields": {"m_model": "models/ShipShot.gltf", "m_tint": [0.5, 0.55, 0.6, 1]}}]},
+            {"name": "Muzzle", "position": [0, 0, 3.0], "components": [
+                {"type": "ShipTurretPowerProviderAlwaysPowered"},
+                {"type": "ShipTurretWeapon", "fields": {
+                    "m_weaponDefinition": GUARD_GUN, "m_damageTeam": 1,
+                    "m_fromTarget": ref("", "TargetIdentifier"), "m_audioVoice": ref(muzzle),
+                    "m_powerProvider": ref(muzzle, "ShipTurretPowerProviderAlwaysPowered"),
+                    "m_firingTransforms": [ref(muzzle)]}}]}]}]}]}
+
+
+def cargo_guard(sector, content):
+    """The spaceport's guard: a friendly cruiser with a hull to lose, a shield that stays down
+    until it is refilled, and a gun mount that waits to be switched on."""
+    ship = sector.friendly_cruiser(content)
+    root = ship["root"]
+    root["name"] = "CargoGuardCruiser"
+    for component in root["components"]:
+        if component["type"] == "NonPlayerShip":
+            component["fields"]["m_shipHull"] = ref("", "DamageableFighterShipHull")
+    root["components"] += [
+        {"type": "DamageableFighterShipHull", "fields": {
+            "m_startingHealth": 900.0, "m_hitAudioEvent": "HULL_IMPACT", "m_useDifficultySettings": False,
+            "m_useOverallDifficultySettings": False, "m_targetIdentifier": ref("", "TargetIdentifier")}},
+        {"type": "MissionObjectLocator"},
+        {"type": "ShipShieldRechargeManualSet", "fields": {"m_powered": False}}]
+    root.setdefault("children", []).extend([
+        {"name": "Shield", "layer": 17, "components": [
+            {"type": "ShipShieldDamageable", "fields": {
+                "m_startingHealth": 300.0, "m_rechargeInfo": ref("", "ShipShieldRechargeManualSet"),
+                "m_useDifficultyScaling": False, "m_initialRechargePercentage": 0.0}},
+            {"type": "SphereCollider", "fields": {"m_radius": 16.0, "m_isTrigger": True}}]},
+        guard_turret()])
+    return ship
+
+
 def tractor_beam_tag(here):
     return [
         {"type": "TaggableItem", "fields": {"m_taggableUIItemPrefab": "templates/overlays/TagMarker.json",
@@ -84,6 +141,14 @@ OBJECTIVES["C02_M24"] = [
     {"type": "MissionObjectiveLandAtStation", "fields": {
         "m_targetArea": area_path("OrrinReach"), "m_targetLandableSurrogate": _CARGO_SURROGATE,
         "m_objectiveText": "mission_objective_land_cargo_spaceport"}}]
+# Raiders fall on the spaceport's guard as the ship arrives; the guard must come through (its
+# shield and gun come back once they are gone), and nobody lands while they are about.
+_CARGO_GUARD = "OrrinReach/CargoGuard"
+OBJECTIVES["C02_M24"].insert(1, {"type": "MissionObjectiveDefendFriendlyShip", "fields": {
+    "m_shipToDefend": ref(_CARGO_GUARD, "NonPlayerShip"), "m_locator": ref(_CARGO_GUARD, "MissionObjectLocator"),
+    "m_shield": ref(_CARGO_GUARD + "/Shield", "ShipShieldDamageable"),
+    "m_turretsToEnable": [ref(_CARGO_GUARD + "/Turret", "ShipStandaloneTurret")],
+    "m_objectiveText": "mission_objective_defend_cargo_guard"}})
 
 
 def arrival_cargo_start():
@@ -95,6 +160,12 @@ def arrival_cargo_handover():
     objectives = "_GlobalObjects/Objectives"
     return {"children": [
         {"template": CARGO_SPACEPORT, "name": "CargoSpaceport", "position": [0, 0, 600]},
+        {"template": CARGO_GUARD, "name": "CargoGuard", "position": [120, 0, 420]},
+        {"name": "Raiders", "components": [{"type": "FighterSpawner", "fields": {
+            "m_orderedPresets": ["spawners/presets/%s.json" % CARGO_RAIDERS], "m_distance": 700.0,
+            "m_noXpUnlessFirstSpawner": True}}]},
+        {"name": "RaidersArrival", "components": [{"type": "MissionEventVisitArea", "fields": {
+            "m_actionsToFire": [ref("OrrinReach/Raiders", "FighterSpawner")]}}]},
         {"name": "Handover", "components": [
             {"type": "ColonySpaceportLandable"},
             {"type": "MissionEventObjectivesFinished", "fields": {
@@ -192,5 +263,6 @@ def register(sector):
     sector.EXTRA_GLOBAL_OBJECTS.update(GLOBAL_OBJECTS)
 
 
-def outputs(files, sector, set_pieces):
+def outputs(files, sector, set_pieces, content):
     files[CARGO_SPACEPORT] = sector.dump(cargo_spaceport(sector, set_pieces))
+    files[CARGO_GUARD] = sector.dump(cargo_guard(sector, content))

@@ -2547,7 +2547,7 @@ def outputs(content):
     hazard_outputs(files)
     capital_ships.outputs(files, content, sys.modules[__name__])
     set_pieces.outputs(files, sys.modules[__name__])
-    passenger_missions.outputs(files, sys.modules[__name__], set_pieces)
+    passenger_missions.outputs(files, sys.modules[__name__], set_pieces, content)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})
