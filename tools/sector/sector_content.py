@@ -32,6 +32,7 @@ import generated_files  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import capital_ships  # noqa: E402
 import set_pieces  # noqa: E402
+import passenger_missions  # noqa: E402
 
 # name: (language key stem, map position, music hint, sky rotation, fog colour, ambient, central points)
 AREAS = {
@@ -564,6 +565,10 @@ def temporary_gate():
         "children": children}}
 
 
+# Global objects beyond the objectives, by mission (as objectives listed only once enabled).
+EXTRA_GLOBAL_OBJECTS = {}
+
+
 def mission_objects(mission, areas):
     entries = [{"m_areaToggleHierarchy": {"object": a}, "m_forArea": area_path(a)} for a in areas]
     # Area hierarchies start hidden: the mission shows the current one, so the events in them see
@@ -576,6 +581,8 @@ def mission_objects(mission, areas):
         global_objects["children"] = [{"name": "Objectives", "components": MISSION_OBJECTIVES[mission]}]
     if mission in TUTORIAL_STEPS:
         global_objects.setdefault("children", []).append(tutorial(TUTORIAL_STEPS[mission]))
+    if mission in EXTRA_GLOBAL_OBJECTS:
+        global_objects.setdefault("children", []).extend(EXTRA_GLOBAL_OBJECTS[mission])
     return {"root": {"name": "MissionObjects", "components": [
         {"type": "MissionPrefab", "fields": {"m_allAreas": entries, "m_globalObjects": {"object": "_GlobalObjects"}}}],
         "children": children + [global_objects]}}
@@ -2498,6 +2505,10 @@ ARRIVAL_EVENTS[("C02_M16", "Haven")] = arrival_survey_start
 ARRIVAL_EVENTS[("C02_M16", "OrrinReach")] = arrival_survey_point
 
 
+# The passenger and cargo missions (the cargo drop, the evacuation).
+passenger_missions.register(sys.modules[__name__])
+
+
 def content_folder(argv):
     args = [a for a in argv if a != "--check"]
     return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -2536,6 +2547,7 @@ def outputs(content):
     hazard_outputs(files)
     capital_ships.outputs(files, content, sys.modules[__name__])
     set_pieces.outputs(files, sys.modules[__name__])
+    passenger_missions.outputs(files, sys.modules[__name__], set_pieces, content)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})
