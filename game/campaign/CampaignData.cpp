@@ -98,6 +98,20 @@ std::vector<ReravidChampionData*> CampaignData::GetPotentialChampionsDiscoveredO
     return out;
 }
 
+bool CampaignData::PrepareChampionForSkipMission(SaveData& save, int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_allChampions.size() || !m_allChampions[index]) return false;
+    for (int32_t i = 0; i < index; ++i) {
+        if (!m_allChampions[i]) continue;
+        save.AddChampionEncountered(m_allChampions[i]->GetUniqueIdentifier());
+        save.AddChampionDefeated(m_allChampions[i]->GetUniqueIdentifier());
+    }
+    const ReravidChampionData& champion = *m_allChampions[index];
+    save.AddChampionEncountered(champion.GetUniqueIdentifier());
+    if (save.GetResearch() < champion.GetResearchRequired())
+        save.ModifyResearch(champion.GetResearchRequired() - save.GetResearch() + 1);
+    return true;
+}
+
 std::vector<ReravidChampionData*> CampaignData::GetPotentialChampions() const {
     const SaveData* save = campaign_context::CurrentSave();
     return save ? GetPotentialChampions(*save) : std::vector<ReravidChampionData*>{};
