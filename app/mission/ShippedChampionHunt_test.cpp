@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/mission/CapitalShipMissionFixture.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/campaign/CampaignContext.h"
@@ -107,6 +108,12 @@ TEST_F(ShippedChampionHunt, TheHuntedChampionComesToTheTargetAreaIsFoundFightsTo
     Seconds(5.0f);
     EXPECT_FALSE(champion->IsRunningAway());
     EXPECT_FALSE(champion->m_linesSaid.empty()) << "it greets the crew";
+    // Between its orders it shows off: its model rolls or flips.
+    StepUntil(20.0f, [&] { return champion->m_tricksPlayed > 0; });
+    EXPECT_GT(champion->m_tricksPlayed, 0);
+    auto* tricks = champion->GetComponent<engine::ClipPlayer>();
+    ASSERT_NE(tricks, nullptr);
+    EXPECT_TRUE(tricks->IsPlaying("ChampionBarrelRoll") || tricks->IsPlaying("ChampionFlip"));
 
     ASSERT_NE(champion->m_mainHull.Get(), nullptr);
     ShootDown(*champion->m_mainHull);
@@ -193,6 +200,8 @@ TEST_F(ShippedChampionHunt, TheAreasOnTheWayMeetSalvageScansOutpostsAndHackCodes
             cache->SetScanned();
             runtime.Step(kFrame);
             EXPECT_TRUE(codes->GetHackCodes().front()->m_playerHas) << "scanned, the code is the player's";
+            EXPECT_TRUE(breakEvent->BuildRequest(false, -1.0f).m_prioritiseUseHackCode)
+                << "with a code in the bank, later events lean towards those that use one";
         }
     }
     // Each is once a mission: a second draw of any of these kinds finds nothing left.

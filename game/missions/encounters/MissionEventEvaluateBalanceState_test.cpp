@@ -144,6 +144,19 @@ TEST(BreakEventContext, TheAreaRulesOutKindsAndThePlayerFlagFollowsTheAdjust) {
     EXPECT_EQ(MissionBreakNonSpawnEvent::PlayerContext(0.0f), PlayerDoingVeryBadly);
 }
 
+TEST(BreakEventContext, HackCodesLeanTowardsUsingOutstandingOnesOrFindingOneForTheMissionsOwnHack) {
+    struct Case {
+        bool returnJourney, ownHack, outstanding, gives, uses;
+    };
+    for (const Case& c : {Case{false, false, true, false, true}, Case{false, false, false, false, false},
+                          Case{false, true, false, true, false}, Case{false, true, true, false, false},
+                          Case{true, true, true, false, true}, Case{true, true, false, false, false}}) {
+        const auto lean = MissionBreakNonSpawnEvent::LeanTowardsHackCodes(c.returnJourney, c.ownHack, c.outstanding);
+        EXPECT_EQ(lean.m_givesCode, c.gives) << c.returnJourney << c.ownHack << c.outstanding;
+        EXPECT_EQ(lean.m_usesCode, c.uses) << c.returnJourney << c.ownHack << c.outstanding;
+    }
+}
+
 }  // namespace
 
 namespace {
