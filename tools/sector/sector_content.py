@@ -1505,7 +1505,33 @@ def champion_ship(content, identifier, hull):
     champion["m_trickAnimInstruction"] = dict(me, component="ChampionPlayTrickAnimation")
     champion["m_instructionRunner"] = dict(me, component="InstructionRunner")
     champion["m_doSlowJabber"] = identifier in SLOW_SPEAKING_CHAMPIONS
+    if identifier in CHAMPION_ARMOUR:
+        armour_champion(root, CHAMPION_ARMOUR[identifier])
     return ship
+
+
+# Champions whose hull is plated: the plating takes the hits until it is gone, shedding its plates
+# as it weakens; only then does the hull beneath take damage.
+CHAMPION_ARMOUR = {"Champion_Krennoth": 300.0}
+ARMOUR_PLATES = {"PlateTop": ([0, 0.9, 0], [1.6, 0.25, 2.2]), "PlateLeft": ([-1.2, 0.1, 0], [0.25, 0.9, 2.0]),
+                 "PlateRight": ([1.2, 0.1, 0], [0.25, 0.9, 2.0])}
+
+
+def armour_champion(root, health):
+    parts = next(c for c in root["children"] if c["name"] == "Parts")
+    for name, (position, scale) in ARMOUR_PLATES.items():
+        parts["children"].append({"name": name, "position": position, "scale": scale, "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": "models/FighterPartBody.gltf",
+                                                  "m_tint": [0.3, 0.32, 0.36, 1]}}]})
+    # Hits on the ship's collider reach its first damage receiver: the plating goes before the hull.
+    hull_at = next(i for i, c in enumerate(root["components"]) if c["type"] == "DamageableFighterShipHull")
+    root["components"].insert(hull_at, {"type": "HullArmourPlatingNonPlayerShip", "fields": {
+        "m_startingHealth": health,
+        "m_destroyableParts": [{"object": "Parts/" + name} for name in ARMOUR_PLATES],
+        "m_localReparentablePositions": [[0, 0, 0] for _ in ARMOUR_PLATES],
+        "m_mainHullDamageable": {"object": "", "component": "DamageableFighterShipHull"}}})
+    component_of(root, "EnemyChampionInMission")["fields"]["m_armour"] = {
+        "object": "", "component": "HullArmourPlatingNonPlayerShip"}
 
 
 # The champions' tricks: whole turns of the ship's parts about its long and its side axis.
