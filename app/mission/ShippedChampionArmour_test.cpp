@@ -40,9 +40,12 @@ TEST_F(ShippedChampionArmour, HitsWearThePlatingAwayPlateByPlateBeforeTheHullTak
         ASSERT_NE(plate, nullptr) << name;
         plates.push_back(&plate->GetGameObject());
     }
+    // Plates still on the ship: a shed one flies off as debris.
+    const engine::Transform* hullParts = champion->GetTransform().Find("Parts");
     const auto platesOn = [&] {
         int n = 0;
-        for (engine::GameObject* plate : plates) n += plate->GetActiveSelf();
+        for (engine::GameObject* plate : plates)
+            n += plate->IsActiveInHierarchy() && plate->GetTransform().GetParent() == hullParts;
         return n;
     };
     EXPECT_EQ(platesOn(), 3);

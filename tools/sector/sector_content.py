@@ -1517,6 +1517,9 @@ ARMOUR_PLATES = {"PlateTop": ([0, 0.9, 0], [1.6, 0.25, 2.2]), "PlateLeft": ([-1.
                  "PlateRight": ([1.2, 0.1, 0], [0.25, 0.9, 2.0])}
 
 
+ARMOUR_PLATE_DEBRIS = "templates/space/debris/FighterDebrisPiece.json"
+
+
 def armour_champion(root, health):
     parts = next(c for c in root["children"] if c["name"] == "Parts")
     for name, (position, scale) in ARMOUR_PLATES.items():
@@ -1529,6 +1532,7 @@ def armour_champion(root, health):
         "m_startingHealth": health,
         "m_destroyableParts": [{"object": "Parts/" + name} for name in ARMOUR_PLATES],
         "m_localReparentablePositions": [[0, 0, 0] for _ in ARMOUR_PLATES],
+        "m_reparentDetachPrefab": ARMOUR_PLATE_DEBRIS,
         "m_mainHullDamageable": {"object": "", "component": "DamageableFighterShipHull"}}})
     component_of(root, "EnemyChampionInMission")["fields"]["m_armour"] = {
         "object": "", "component": "HullArmourPlatingNonPlayerShip"}
