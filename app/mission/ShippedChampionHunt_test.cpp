@@ -20,6 +20,8 @@
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
 #include "game/control/hub/ContextControl.h"
+#include "game/control/services/MissionSceneParts.h"
+#include "game/frame/persistence/SaveData.h"
 #include "game/flight/alignment/ScannableObject.h"
 #include "game/missions/capital/ReravidOutpost.h"
 #include "game/missions/capital/ReravidOutpostObjectives.h"
@@ -63,6 +65,14 @@ protected:
         std::vector<T*> found;
         runtime.FindObjectsOfType(found);
         return found;
+    }
+    // The campaign save's times-since-selected of the weather the main list adds to quiet events.
+    static std::vector<int> WeatherCounts() {
+        std::vector<int> counts;
+        const SaveData* save = MissionSceneParts::CampaignSave();
+        for (const char* weather : {"IonStorm", "NeutrinoStorm", "MeteorShower"})
+            counts.push_back(save ? save->GetTimesSinceSelected(weather) : -1);
+        return counts;
     }
     static size_t Enemies() {
         return TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam).size();
@@ -164,8 +174,17 @@ TEST_F(ShippedChampionHunt, TheAreasOnTheWayMeetSalvageScansOutpostsAndHackCodes
         // The entry itself may have met one of them already.
         if (std::find(metOnEntry.begin(), metOnEntry.end(), c.identifier) == metOnEntry.end()) {
             MissionRandomEvents::Request request = breakEvent->BuildRequest(false, -1.0f);
-            request.m_allowedEventTypes = c.kind;
-            manager->SpawnRandomEvent(request, evaluator);
+            // Weather allowed too: only a quiet event (the salvage, the scan) brings some.
+            request.m_allowedEventTypes = c.kind | Environmental;
+            const std::vector<int> weatherBefore = WeatherCounts();
+            const std::string said = manager->SpawnRandomEvent(request, evaluator);
+            const std::vector<int> weatherAfter = WeatherCounts();
+            if (c.kind == Tractor || c.kind == Scan) {
+                EXPECT_NE(said.find(": "), std::string::npos) << said << ": with its weather";
+                EXPECT_EQ(std::count(weatherAfter.begin(), weatherAfter.end(), 0), 1) << "one storm chosen";
+            } else {
+                EXPECT_EQ(weatherAfter, weatherBefore) << "an outpost or a cache brings no weather";
+            }
             ASSERT_FALSE(manager->GetRandomEvents().GetEventsSpawnedThisMission().empty());
             EXPECT_EQ(manager->GetRandomEvents().GetEventsSpawnedThisMission().back(), c.identifier);
         }

@@ -1363,9 +1363,11 @@ def wayside_outpost(content):
 
 RANDOM_EVENTS += [
     ("Salvage", TRACTOR, 1.0, break_event_salvage, {
-        "m_allowedContexts": PAST_EARLY, "m_repeatableGroup": UNREPEATABLE_TRACTOR, "m_blockIfCargoBayFull": True}),
+        "m_allowedContexts": PAST_EARLY, "m_repeatableGroup": UNREPEATABLE_TRACTOR, "m_blockIfCargoBayFull": True,
+        "m_canCombineWithEnvironmentalType": True}),
     ("Scan", SCAN, 1.0, break_event_scan, {
-        "m_allowedContexts": PAST_EARLY, "m_repeatableGroup": UNREPEATABLE_SCANNABLE}),
+        "m_allowedContexts": PAST_EARLY, "m_repeatableGroup": UNREPEATABLE_SCANNABLE,
+        "m_canCombineWithEnvironmentalType": True}),
     ("Outpost", OUTPOST, 0.75, break_event_outpost, {
         "m_allowedContexts": PAST_EARLY, "m_repeatableGroup": UNREPEATABLE_LARGE_ENEMY, "m_alwaysHasEnemies": True,
         "m_blockIfOneJumpFromHome": True}),
@@ -1374,7 +1376,16 @@ RANDOM_EVENTS += [
 ]
 
 
+# The weather a quiet event may come with: a storm or a meteor shower from the hazard templates.
+ENVIRONMENTAL, METEOR = 32, 512
+ENVIRONMENTAL_SPAWNS = [("IonStorm", ENVIRONMENTAL, 1.0), ("NeutrinoStorm", ENVIRONMENTAL, 0.75),
+                        ("MeteorShower", METEOR, 1.0)]
+
+
 def event_list():
+    environmental = [{"m_environmentalOnlyIdentifier": identifier, "m_breakEventType": kind, "m_chanceWeight": weight,
+                      "m_spawnPrefab": True, "m_prefabSoftReferenceToSpawn": hazard_path(identifier),
+                      "m_allowedContexts": PAST_EARLY} for identifier, kind, weight in ENVIRONMENTAL_SPAWNS]
     events = []
     for identifier, kind, weight, builder, extra in RANDOM_EVENTS:
         entry = {"m_identifier": identifier, "m_breakEventType": kind, "m_chanceWeight": weight,
@@ -1383,7 +1394,8 @@ def event_list():
             entry["m_prefabSoftReferenceToSpawn"] = event_template_path(identifier)
         entry.update(extra)
         events.append(entry)
-    return {"type": "MissionManagerEventList", "name": "MissionEventList_Main", "fields": {"m_randomEvents": events}}
+    return {"type": "MissionManagerEventList", "name": "MissionEventList_Main",
+            "fields": {"m_randomEvents": events, "m_additionalEnvironmentalSpawns": environmental}}
 
 
 def balance_evaluator(campaign_context=0, champion=True):
