@@ -17,6 +17,7 @@
 #include "game/flight/npc/ChampionPlayTrickAnimation.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/frame/testing/AchievementTestWorld.h"
 #include "game/missions/encounters/MissionObjectiveDefeatChampion.h"
 #include "game/missions/encounters/TopBarSpeakerChampion.h"
 #include "game/missions/manager/MissionGenerationCampaign.h"
@@ -225,6 +226,49 @@ TEST_F(Champion, ItsDestructionCompletesTheObjectiveAndReportsTheDefeat) {
     bool sting = false;
     for (const auto& e : audio.GetPostedEvents()) sting = sting || e.eventName == EnemyChampionInMission::c_defeatSound;
     EXPECT_TRUE(sting);
+}
+
+}  // namespace
+
+namespace {
+
+// The awards as the campaign save counts them: the first distinct champion down awards
+// "Champions1", the fourth "Champions4"; a champion beaten before awards nothing.
+TEST(ChampionDefeatAwards, TheSaveDecidesWhichDefeatAwards) {
+    achievement_test::AchievementTestWorld w;
+    ASSERT_NO_FATAL_FAILURE(w.StartUp());
+    SaveData& save = w.NewCampaign();
+    static ChampionData data, fourth;
+    const auto previous = MissionGenerationCampaign::SetChampionDetailsQuery(
+        [](const engine::Asset* asset) -> std::optional<MissionGenerationCampaign::ChampionDetails> {
+            if (asset != &data && asset != &fourth) return std::nullopt;
+            MissionGenerationCampaign::ChampionDetails d;
+            d.m_champion.m_asset = asset;
+            d.m_champion.m_identifier = asset == &data ? "Champion_Test" : "Champion_Fourth";
+            return d;
+        });
+    const auto defeat = [&](const engine::Asset* which) {
+        w.world.runtime.BeginCreationBatch();
+        engine::GameObject* ship = w.world.runtime.CreateGameObject("Champion");
+        auto* hull = ship->AddComponent<DamageableFighterShipHull>();
+        auto* champion = ship->AddComponent<EnemyChampionInMission>();
+        champion->m_championData = which;
+        champion->m_mainHull = hull;
+        w.world.runtime.EndCreationBatch();
+        champion->SetUp(false, true, false);
+        w.world.runtime.Step(0.1);
+        w.achievements->awards.clear();
+        hull->ForceDestroy();
+        return w.achievements->awards;
+    };
+    EXPECT_EQ(defeat(&data), std::vector<std::string>{"Champions1"});
+    save.AddChampionDefeated("Champion_Test");
+    EXPECT_TRUE(defeat(&data).empty()) << "a repeat defeat";
+    save.AddChampionDefeated("Champion_A");
+    save.AddChampionDefeated("Champion_B");
+    EXPECT_TRUE(defeat(&data).empty()) << "three down before, but this one again";
+    EXPECT_EQ(defeat(&fourth), std::vector<std::string>{"Champions4"}) << "the fourth distinct champion";
+    MissionGenerationCampaign::SetChampionDetailsQuery(previous);
 }
 
 }  // namespace
