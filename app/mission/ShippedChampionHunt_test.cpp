@@ -88,6 +88,10 @@ TEST_F(ShippedChampionHunt, TheHuntedChampionComesToTheTargetAreaIsFoundFightsTo
     ASSERT_NE(campaign, nullptr);
     const engine::Asset* hunted = campaign->GetChampion("Champion_Vhorask");
     EXPECT_EQ(mission->GetReravidChampion(), hunted) << "the only champion met so far";
+    SaveData* save = MissionSceneParts::CampaignSave();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->GetTimesChampionEncountered("Champion_Vhorask"), 1) << "met before: that is what is hunted";
+    EXPECT_FALSE(save->GetRescuableList().empty()) << "the road leaves someone to rescue too";
     auto* locate = runtime.FindObjectOfType<MissionObjectiveLocateChampionDynamic>();
     ASSERT_NE(locate, nullptr);
     EXPECT_EQ(locate->GetAssociatedArea(), mission->GetTargetArea());
@@ -118,6 +122,7 @@ TEST_F(ShippedChampionHunt, TheHuntedChampionComesToTheTargetAreaIsFoundFightsTo
     Seconds(5.0f);
     EXPECT_FALSE(champion->IsRunningAway());
     EXPECT_FALSE(champion->m_linesSaid.empty()) << "it greets the crew";
+    EXPECT_EQ(save->GetTimesChampionEncountered("Champion_Vhorask"), 2) << "met again";
     // Between its orders it shows off: its model rolls or flips.
     StepUntil(20.0f, [&] { return champion->m_tricksPlayed > 0; });
     EXPECT_GT(champion->m_tricksPlayed, 0);

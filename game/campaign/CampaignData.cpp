@@ -8,6 +8,8 @@
 #include "game/campaign/CampaignMissionData.h"
 #include "game/campaign/ReravidChampionData.h"
 #include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberServices.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/GameMode.h"
 
@@ -109,6 +111,10 @@ bool CampaignData::PrepareChampionForSkipMission(SaveData& save, int32_t index) 
     save.AddChampionEncountered(champion.GetUniqueIdentifier());
     if (save.GetResearch() < champion.GetResearchRequired())
         save.ModifyResearch(champion.GetResearchRequired() - save.GetResearch() + 1);
+    // Someone to rescue, so that the campaign's rescue missions can be generated on this road too.
+    if (CrewMemberServices* crew = CrewMemberServices::Find())
+        if (const CrewRoleTypeDataBase* captain = crew->GetCrewRole("CrewRole_Captain"))
+            save.AddToRescuableList(CrewMemberData::NormalToUltraRare(*captain, false));
     return true;
 }
 

@@ -43,8 +43,8 @@ public:
     // Appends a mission that arrives later (downloadable content) to the run-time list.
     virtual void InjectMissionData(CampaignMissionDataBase* mission) {}
     // The development road into a mission with champion `index` (catalogue order): the champions
-    // before it met and defeated, it met, and research enough for it to appear. False when the
-    // campaign has no champion of that index.
+    // before it met and defeated, it met, research enough for it to appear, and a captain waiting
+    // to be rescued. False when the campaign has no champion of that index.
     virtual bool PrepareChampionForSkipMission(SaveData& save, int32_t index) const { return false; }
 };
 
