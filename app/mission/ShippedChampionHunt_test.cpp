@@ -139,6 +139,17 @@ TEST_F(ShippedChampionHunt, TheHuntedChampionComesToTheTargetAreaIsFoundFightsTo
     ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
 }
 
+// A champion the campaign does not have: nothing is prepared, the hunt cannot be generated, and
+// the road goes back to the menu instead of into a mission without data.
+TEST_F(ShippedChampionHunt, AHuntForAChampionTheCampaignLacksGoesBackToTheMenu) {
+    ASSERT_EQ(RequestMission(content, "C02_M23", 7, 9), std::nullopt);
+    Until([&] { return log.Contains("back to the menu"); }, 60.0f);
+    Seconds(1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[SKIP MISSION] The campaign has no champion 9 to prepare"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no mission for seed 7: back to the menu"));
+    EXPECT_EQ(runtime.FindObjectOfType<MissionManager>(), nullptr) << "no mission scene";
+}
+
 // Each random event a campaign past its start may meet, spawned on the way as the area's break
 // event asks for it, and working there; an early campaign's areas never draw them.
 TEST_F(ShippedChampionHunt, TheAreasOnTheWayMeetSalvageScansOutpostsAndHackCodesThatAnEarlyCampaignNeverDraws) {
