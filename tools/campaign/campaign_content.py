@@ -50,6 +50,10 @@ MISSIONS["C02_M05"] = (None, 0, ["C01_M01"], [], 2, 1000, 1200, set())
 # The outpost run sends a team in: the briefing lists it with the away-team entry.
 EXTRA_FIELDS["C02_M05"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M05.json",
                            "m_isAwayTeamMission": True}
+# The champion hunt: generated for a champion already met; it pays the hunted champion's rewards.
+MISSIONS["C02_M23"] = (None, 0, ["C01_M01"], [], 3, 0, 0, set())
+EXTRA_FIELDS["C02_M23"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M23.json",
+                           "m_isChampionObjectiveOnly": True}
 # Champions that must all be defeated before a mission is offered after completion.
 CHAMPIONS_REQUIRED = {"CH_M01": ["Champion_Vhorask"]}
 # News items (identifier names) filed when a mission is won or lost.
@@ -172,6 +176,12 @@ MISSION_TEXTS["C02_M08"] = (("Hazard Run", "危険宙域航行"),
                              "ハルシオン・ギャップのブラックホールを調査せよ。途中で流星群や嵐などが予想される。"
                              "操縦席を空けず、エンジンに電力を絶やすな。"),
                             ("Reach the black hole and return", "ブラックホールに到達して帰還する"))
+# The champion hunt's card and generated texts: {0} is the target area, {1} the champion.
+MISSION_TEXTS["C02_M23"] = (("Hunt for {1}", "{1}を追え"),
+                            ("{1} has been seen near {0}. Fly there, wait for the champion to show itself and "
+                             "bring it down.",
+                             "{0}付近で{1}が目撃された。現地へ飛び、チャンピオンが姿を現すのを待って撃墜せよ。"),
+                            ("Defeat the champion", "チャンピオンを撃破する"))
 EXTRA_TEXTS = {
     "challenge_piece_gauntlet": ("The Gauntlet", "試練の道"),
     "challenge_piece_no_retreat": ("No Retreat", "退路なし"),
@@ -351,6 +361,12 @@ CHAMPION_TEXTS = {
     },
 }
 LANGUAGES = [("en", 0, 0), ("ja", 1, 1)]
+
+
+# The random events' own texts.
+EXTRA_TEXTS.update({
+    "data_cache_name": ("Data Cache", "データキャッシュ"),
+})
 
 
 def dump(value):
