@@ -557,6 +557,11 @@ EXTRA_TEXTS.update({
     "oumuamua_name": ("Interstellar Object", "恒星間天体"),
 })
 
+# The top bar's continue button, on lines that wait for the player.
+EXTRA_TEXTS.update({
+    "top_bar_continue": ("Continue", "次へ"),
+})
+
 # The first campaign's tutorial, its flight lessons (tools/sector/sector_content.py): prompts,
 # the commander's lines and the tutorial's own objectives.
 EXTRA_TEXTS.update({
