@@ -398,9 +398,8 @@ TEST_F(MissionTutorial, TheShippedTutorialTeachesCrewCameraFlightAndFightFromThe
     ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
     runtime.Step(kFrame);
     EXPECT_TRUE(MissionEndDetection::Instance()->IsEnding());
-    // A mission run on its own has no campaign entry; nothing else goes wrong.
-    EXPECT_EQ(Errors(),
-              std::vector<std::string>{"[SKIP MISSION] mission not found in campaign - debrief will not function!"});
+    // Played on its own, the tutorial is found through its own campaign record: no error at all.
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 // The player's own road through the lines that wait: the continue button shows on the top bar
@@ -1220,3 +1219,4 @@ TEST_F(MissionTutorialSteps, TheModuleRepairPointsAtWhatTheBeamHoldsAndEndsWhenI
 }
 
 }  // namespace
+
