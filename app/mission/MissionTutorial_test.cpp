@@ -1219,4 +1219,3 @@ TEST_F(MissionTutorialSteps, TheModuleRepairPointsAtWhatTheBeamHoldsAndEndsWhenI
 }
 
 }  // namespace
-
