@@ -571,6 +571,11 @@ MISSION_TEXTS["C01_Tutorial"] = (("Basic Training", "基礎訓練"),
 EXTRA_TEXTS.update({
     "top_bar_continue": ("Continue", "次へ"),
 })
+# The signed-out prompt (the console pieces); {0} is the profile's name.
+EXTRA_TEXTS.update({
+    "consolesystem_xbox_signed_out": ("{0} signed out. Sign in again to go on, or return to the main menu.",
+                                      "{0} がサインアウトしました。続けるには再度サインインするか、メインメニューに戻ってください。"),
+})
 
 # The first campaign's tutorial, its flight lessons (tools/sector/sector_content.py): prompts,
 # the commander's lines and the tutorial's own objectives.
