@@ -119,7 +119,8 @@ def gear(name):
             "m_namedPointable": ref("", "HintArrowNamedPointable"),
             "m_carryingHand": HANDS[hand],
             "m_spawnedBySystem": ref("", "ShipUpgradeSpawnedBySystem"),
-            "m_selectableItem": ref("Pick", "InteractiveItemUISelectable")}},
+            "m_selectableItem": ref("Pick", "InteractiveItemUISelectable"),
+            "m_turnOffHierarchyWhenCarried": ref("Pick")}},
         {"type": "HintArrowNamedPointable"},
         # An upgrade slot that spawns the item marks it here; the item then goes onto its rack.
         {"type": "ShipUpgradeSpawnedBySystem"},
@@ -155,7 +156,8 @@ def gear(name):
         obj("InteractionPosition", components=[{"type": "InteractionPosition", "fields": {
             "m_nearnessThreshold": PICK_UP_NEARNESS}}]),
         # A tap on the item sends the selected member to pick it up; its own sphere takes the tap,
-        # racked or not (the item's physics box is off while it sits in a rack).
+        # racked or not (the item's physics box is off while it sits in a rack). Carried, it is off:
+        # a tap on the carrier selects the carrier.
         obj("Pick", components=[sphere(PICK_RADIUS, centre, trigger=True), {
             "type": "InteractiveItemUISelectable", "fields": {
                 "shouldCheckSpecificCollider": True, "m_expectedCollider": ref("Pick", "SphereCollider")}}]),
