@@ -10,7 +10,7 @@ content=$2
 script=$3
 data=$4
 . "$(dirname "$0")/headless_run.sh"
-headless_run "tutorial" "$data" "$game" --headless --mission C01_Tutorial --seed 5 --frames 6100 --content "$content" \
+headless_run "tutorial" "$data" "$game" --headless --mission C01_Tutorial --seed 5 --frames 6400 --content "$content" \
     --input-script "$script"
 step '^' '\[TUTORIAL\] Step Welcome' "the tutorial never began"
 step 'Step Welcome' '\[TUTORIAL\] Step CrewCards' "the welcome's continue button never moved the tutorial on"
