@@ -41,7 +41,7 @@ int RunChild(const std::filesystem::path& program, const std::vector<std::string
 
 const std::vector<MainRoadRun::Launch>& MainRoadRun::Launches() {
     // Bounded a little past each script's last step.
-    static const std::vector<Launch> launches{{"MainRoad.txt", 16000, true}, {"MainRoadContinue.txt", 1500, false}};
+    static const std::vector<Launch> launches{{"MainRoad.txt", 16000, true}, {"MainRoadContinue.txt", 3000, false}};
     return launches;
 }
 

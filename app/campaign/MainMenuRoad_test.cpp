@@ -113,14 +113,20 @@ TEST(MainMenuRoadTest, PlayWinsTheNewCampaignsFirstMissionAndContinueFindsItDone
     const nlohmann::json save = nlohmann::json::parse(ReadFile(slot));
     EXPECT_EQ(save["m_completedMissions"], nlohmann::json::array({"C01_M01"}));
 
+    const auto savedFirst = std::filesystem::last_write_time(slot);
     const Launch second = Play(dataDir, "MainRoadContinue.txt", FrameLimit("MainRoadContinue.txt"));
     EXPECT_TRUE(second.errors.empty()) << second.errors.front();
-    ASSERT_EQ(second.flow.size(), 5u) << ::testing::PrintToString(second.flow);
-    EXPECT_EQ(std::vector<std::string>(second.flow.begin(), second.flow.begin() + 4),
-              (std::vector<std::string>{"[UI] Screen: Holding", "[UI] Screen: Home", "[UI] Screen: SlotSelect",
-                                        "[MENU] Route: the home base"}));
-    EXPECT_EQ(second.flow[4].rfind("[MENU] Campaign: 1 mission(s) complete (C01_M01), ", 0), 0u) << second.flow[4];
-    EXPECT_EQ(second.flow[4].find(", 1000 credits"), std::string::npos) << "the mission's reward is in the credits";
+    // Continue into the hub, out through "return to main menu", and Continue into it again.
+    ASSERT_EQ(second.flow.size(), 10u) << ::testing::PrintToString(second.flow);
+    for (size_t visit : {0u, 5u}) {
+        EXPECT_EQ(std::vector<std::string>(second.flow.begin() + visit, second.flow.begin() + visit + 4),
+                  (std::vector<std::string>{"[UI] Screen: Holding", "[UI] Screen: Home", "[UI] Screen: SlotSelect",
+                                            "[MENU] Route: the home base"}));
+        const std::string& campaign = second.flow[visit + 4];
+        EXPECT_EQ(campaign.rfind("[MENU] Campaign: 1 mission(s) complete (C01_M01), ", 0), 0u) << campaign;
+        EXPECT_EQ(campaign.find(", 1000 credits"), std::string::npos) << "the mission's reward is in the credits";
+    }
+    EXPECT_GT(std::filesystem::last_write_time(slot), savedFirst) << "the second launch saved the campaign again";
     EXPECT_EQ(second.finalScene, "InGameBase");
 
     std::error_code ec;

@@ -398,9 +398,48 @@ TEST_F(MissionTutorial, TheShippedTutorialTeachesCrewCameraFlightAndFightFromThe
     ASSERT_EQ(flight->GetCurrentState(), CurrentShipState::Landed);
     runtime.Step(kFrame);
     EXPECT_TRUE(MissionEndDetection::Instance()->IsEnding());
-    // A mission run on its own has no campaign entry; nothing else goes wrong.
-    EXPECT_EQ(Errors(),
-              std::vector<std::string>{"[SKIP MISSION] mission not found in campaign - debrief will not function!"});
+    // Played on its own, the tutorial is found through its own campaign record: no error at all.
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The player's own road through the lines that wait: the continue button shows on the top bar
+// under the mission camera, and a tap on it moves the tutorial on.
+TEST_F(MissionTutorial, TheWelcomeAndTheFirstCrewCardPromptGoOnWithATapOnTheirContinueButton) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C01_Tutorial"));
+    engine::Handle<TutorialPlaylist> playlist = runtime.FindObjectOfType<TutorialPlaylist>();
+    ASSERT_TRUE(playlist);
+    auto welcome = StepNamed<TutorialInstructionCommanderSpeech>(*playlist, "Welcome");
+    auto cards = StepNamed<TutorialInstructionTextDuration>(*playlist, "CrewCards");
+    ASSERT_TRUE(welcome && cards);
+    // The continue button of the line now on the top bar, when it shows.
+    auto continueButton = []() -> engine::GameObject* {
+        TopBarInfoDisplayer* display = TopBarInfoQueue::Instance()->GetCurrentlySpawnedDisplay();
+        if (!display) return nullptr;
+        engine::Transform* button = display->GetTransform().Find("Continue");
+        if (!button) button = display->GetTransform().Find("Reshow/Continue");
+        return button && button->GetGameObject().IsActiveInHierarchy() ? &button->GetGameObject() : nullptr;
+    };
+    Seconds(3.0f);
+    ASSERT_EQ(Shown(), welcome->GetRequest().get());
+    engine::GameObject* button = continueButton();
+    ASSERT_NE(button, nullptr) << "the welcome waits for its button";
+    Seconds(3.0f);
+    EXPECT_EQ(Shown(), welcome->GetRequest().get()) << "the line holds until the button is pressed";
+    Tap(button->GetTransform().GetPosition());
+    Seconds(0.5f);
+    ASSERT_EQ(cards->GetPrompts().size(), 2u);
+    ASSERT_EQ(Shown(), cards->GetPrompts()[0].get());
+    button = continueButton();
+    ASSERT_NE(button, nullptr) << "the hint template has the button too";
+    Tap(button->GetTransform().GetPosition());
+    Seconds(0.5f);
+    EXPECT_TRUE(cards->GetPrompts()[0]->IsButtonPressed());
+    ASSERT_EQ(Shown(), cards->GetPrompts()[1].get());
+    button = continueButton();
+    ASSERT_NE(button, nullptr);
+    Tap(button->GetTransform().GetPosition());
+    Seconds(0.5f);
+    EXPECT_TRUE(cards->GetPrompts()[1]->IsButtonPressed());
 }
 
 // A step that winds its playlist back to a step once, at its first run.

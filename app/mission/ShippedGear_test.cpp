@@ -56,7 +56,7 @@ TEST_F(ShippedGear, EveryRackIsStockedAtTheStartWithNamedGearTheShipKnows) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-TEST_F(ShippedGear, ACrewMemberOrderedToARackedItemWalksToTheRackAndTakesIt) {
+TEST_F(ShippedGear, ACrewMemberSentToARackedItemByATapWalksToTheRackAndTakesIt) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     ASSERT_FALSE(ship->GetAllRacks().empty());
     EquipmentRack* rack = ship->GetAllRacks().front().Get();
@@ -64,8 +64,8 @@ TEST_F(ShippedGear, ACrewMemberOrderedToARackedItemWalksToTheRackAndTakesIt) {
     ASSERT_NE(item, nullptr);
     Tap(free->GetGameObject().GetTransform().GetPosition());
     ASSERT_TRUE(ContextControl::Instance()->IsSelectedCrewCharacter(free));
-    // Gear carries no touch target yet, so the tap goes in at the item's click.
-    item->OnSelectableClick();
+    // A tap on the racked item itself is the order.
+    Tap(item->GetTransform().GetPosition());
     for (int frame = 0; frame < 30 * 40 && item->GetState() != CarryableItem::CarryableState::Carried; ++frame)
         runtime.Step(kFrame);
     ASSERT_EQ(item->GetState(), CarryableItem::CarryableState::Carried);

@@ -387,7 +387,7 @@ def speech_stem(identifier):
 
 
 def mission_asset(ref):
-    data, threshold, required, hidden_by, risk, credits, research, flags = MISSIONS[ref]
+    data, threshold, required, hidden_by, risk, credits, research, flags = {**MISSIONS, **UNLISTED_MISSIONS}[ref]
     stem = "mission_%s" % ref.lower()
     fields = {
         "m_uniqueReference": ref,
@@ -607,6 +607,26 @@ EXTRA_TEXTS.update({
     "orion_sister_coupling_name": ("Clamp Coupling", "クランプカップリング"),
 })
 
+# The first campaign's tutorial (tools/sector/sector_content.py) has a campaign record of its own
+# that the campaign does not list, so the briefing never offers it: played on its own it is
+# debriefed and recorded under its own name. The lessons are its only reward.
+UNLISTED_MISSIONS = {"C01_Tutorial": ("missions/MissionData_C01_Tutorial.json", 0, [], [], 0, 0, 0, set())}
+MISSION_TEXTS["C01_Tutorial"] = (("Basic Training", "基礎訓練"),
+                                 ("The commander walks a new crew through the ship, a first jump and a first fight.",
+                                  "司令官が新しい乗員に艦の扱い、初めての跳躍、初めての戦闘を教える。"),
+                                 ("Finish the commander's lessons and land at Haven",
+                                  "司令官の訓練を終えてヘイヴンに着陸する"))
+
+# The top bar's continue button, on lines that wait for the player.
+EXTRA_TEXTS.update({
+    "top_bar_continue": ("Continue", "次へ"),
+})
+# The signed-out prompt (the console pieces); {0} is the profile's name.
+EXTRA_TEXTS.update({
+    "consolesystem_xbox_signed_out": ("{0} signed out. Sign in again to go on, or return to the main menu.",
+                                      "{0} がサインアウトしました。続けるには再度サインインするか、メインメニューに戻ってください。"),
+})
+
 # The first campaign's tutorial, its flight lessons (tools/sector/sector_content.py): prompts,
 # the commander's lines and the tutorial's own objectives.
 EXTRA_TEXTS.update({
@@ -716,7 +736,7 @@ def game_mode(content, name):
 
 def outputs(content):
     files = {}
-    for ref in MISSIONS:
+    for ref in list(MISSIONS) + list(UNLISTED_MISSIONS):
         files[mission_path(ref)] = dump(mission_asset(ref))
     for identifier in CHAMPIONS:
         files[champion_path(identifier)] = dump(champion_asset(identifier))

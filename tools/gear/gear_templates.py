@@ -54,6 +54,10 @@ PICK_UP_NEARNESS = 0.9
 FOLDER = "templates/gear"
 
 
+# The reach of a tap on an item, in metres round its middle.
+PICK_RADIUS = 0.45
+
+
 def ref(path, component=None):
     r = {"object": path}
     if component:
@@ -114,7 +118,9 @@ def gear(name):
             "m_tractorBeamObject": ref("", "TractorBeamGrabbableObject"),
             "m_namedPointable": ref("", "HintArrowNamedPointable"),
             "m_carryingHand": HANDS[hand],
-            "m_spawnedBySystem": ref("", "ShipUpgradeSpawnedBySystem")}},
+            "m_spawnedBySystem": ref("", "ShipUpgradeSpawnedBySystem"),
+            "m_selectableItem": ref("Pick", "InteractiveItemUISelectable"),
+            "m_turnOffHierarchyWhenCarried": ref("Pick")}},
         {"type": "HintArrowNamedPointable"},
         # An upgrade slot that spawns the item marks it here; the item then goes onto its rack.
         {"type": "ShipUpgradeSpawnedBySystem"},
@@ -149,6 +155,12 @@ def gear(name):
         obj("SoftCollider", components=[sphere(0.5, centre, trigger=True)], active=False),
         obj("InteractionPosition", components=[{"type": "InteractionPosition", "fields": {
             "m_nearnessThreshold": PICK_UP_NEARNESS}}]),
+        # A tap on the item sends the selected member to pick it up; its own sphere takes the tap,
+        # racked or not (the item's physics box is off while it sits in a rack). Carried, it is off:
+        # a tap on the carrier selects the carrier.
+        obj("Pick", components=[sphere(PICK_RADIUS, centre, trigger=True), {
+            "type": "InteractiveItemUISelectable", "fields": {
+                "shouldCheckSpecificCollider": True, "m_expectedCollider": ref("Pick", "SphereCollider")}}]),
     ]
     return {"root": obj(name, components=components, children=children)}
 

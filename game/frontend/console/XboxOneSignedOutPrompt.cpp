@@ -7,6 +7,9 @@
 #include "game/frame/startup/GameSceneLoader.h"
 #include "game/interface/interaction/UIInteractionStack.h"
 #include "game/interface/interaction/UISelectable.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/localisation/PreProcessedString.h"
+#include "game/interface/localisation/ProcessedString.h"
 #include "game/interface/localisation/TextSetter.h"
 
 VX_REGISTER_COMPONENT(XboxOneSignedOutPrompt);
@@ -43,11 +46,22 @@ void XboxOneSignedOutPrompt::OnDestroy() {
 
 void XboxOneSignedOutPrompt::OnEnable() {
     ShowStage(0);
-    if (TextSetter* text = m_mainWindowTextSetter.Get())
-        text->SetTextFromLanguageString("consolesystem_xbox_signed_out");
+    RefreshText();
     if (UIInteractionStack* stack = UIInteractionStack::Instance(); stack && !stack->IsControllerStack())
         stack->ChangeStack(false);
     engine::Audio::PostEvent("GAME_PAUSE");
+}
+
+// Refreshed every frame, so a language change shows at once. No profile name reaches this build:
+// the placeholder stands in for it.
+void XboxOneSignedOutPrompt::Update() { RefreshText(); }
+
+void XboxOneSignedOutPrompt::RefreshText() {
+    TextSetter* text = m_mainWindowTextSetter.Get();
+    LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    if (!text || !catalogue) return;
+    text->SetText(catalogue->GetNamedText("consolesystem_xbox_signed_out")
+                      ->GetProcessed({ProcessedString::Make(std::u16string(u"[EDITORNAME]"))}));
 }
 
 void XboxOneSignedOutPrompt::OnDisable() { engine::Audio::PostEvent("GAME_UNPAUSE"); }

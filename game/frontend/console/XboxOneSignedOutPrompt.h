@@ -18,6 +18,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void OnDestroy() override;
 
     void ShowConfirmation();
@@ -34,6 +35,7 @@ public:
 
 private:
     void ShowStage(int32_t stage);
+    void RefreshText();
 
     int32_t m_stage = 0;
     uint64_t m_returnSubscription = 0, m_confirmSubscription = 0, m_cancelSubscription = 0;

@@ -88,6 +88,8 @@ void TutorialPlaylist::DoUpdate() {
         // An empty place (its step was destroyed) is passed over.
         TutorialInstructionBase* step = m_allInstructions[index].Get();
         if (step == nullptr) return;
+        // Each step is logged as it starts, so a run's log shows how far the player got.
+        DebugLogWrapper::Log("[TUTORIAL] Step " + step->GetGameObject().GetName(), this);
         // The step is a component of the mission's objects: the runner holds it without owning it.
         runner->QueueAction(std::shared_ptr<InstructionBase>(std::shared_ptr<void>(), step), true);
         runner->DoUpdate();
@@ -96,6 +98,7 @@ void TutorialPlaylist::DoUpdate() {
     if (m_useRunFilter && !m_tutorialName.empty())
         if (SaveData* save = CurrentCampaignSave()) save->SetExtraTutorialCompleted(m_tutorialName);
     m_isRunning = false;
+    DebugLogWrapper::Log("[TUTORIAL] The playlist is done", this);
 }
 
 void TutorialPlaylist::WindBackTo(const TutorialInstructionBase* step) {
