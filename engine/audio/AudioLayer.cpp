@@ -19,6 +19,8 @@
 namespace engine {
 
 namespace {
+// What a post that starts nothing answers.
+const std::vector<AudioCueId> c_noCues;
 AudioLayer* s_current = nullptr;
 AudioLayer::ListenerFinder s_defaultListener = nullptr;
 
@@ -172,7 +174,7 @@ float AudioLayer::ParameterOf(const std::string& name, int32_t objectId, bool& i
     return isSet ? it->second : 0.0f;
 }
 
-std::vector<AudioCueId> AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
+const std::vector<AudioCueId>& AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
     EnsureAttachedAndLoaded();
     PostedAudioEvent posted;
     posted.eventName = eventName;
@@ -189,22 +191,22 @@ std::vector<AudioCueId> AudioLayer::PostEvent(const std::string& eventName, cons
         m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
     m_posted.push_back(std::move(posted));
 
-    if (!m_tableLoaded || eventName.empty()) return {};
+    if (!m_tableLoaded || eventName.empty()) return c_noCues;
     if (!record) {
         if (m_reportedUnmapped.insert(eventName).second)
             Log::Warning("The audio event \"" + eventName + "\" has no sound mapped; it is not heard.");
-        return {};
+        return c_noCues;
     }
     if (record->m_kind == AudioEventKind::Stop) {
         StopVoices(*record, on);
-        return {};
+        return c_noCues;
     }
     const AudioCueId cue = StartVoice(*record, on);
-    std::vector<AudioCueId> cues;
-    if (cue != 0) cues.push_back(cue);
     // Only the latest posts matter; objects come and go, so the memory is bounded.
     if (m_lastCues.size() >= c_maxRecordedEvents) m_lastCues.clear();
-    m_lastCues[{eventName, on ? on->GetInstanceID() : 0}] = cues;
+    std::vector<AudioCueId>& cues = m_lastCues[{eventName, on ? on->GetInstanceID() : 0}];
+    cues.clear();
+    if (cue != 0) cues.push_back(cue);
     return cues;
 }
 
@@ -385,9 +387,9 @@ void AudioLayer::SetCuePosition(AudioCueId cue, float fraction) { m_mixer->Seek(
 
 namespace Audio {
 
-std::vector<AudioCueId> PostEvent(const std::string& eventName, const Object* on) {
+const std::vector<AudioCueId>& PostEvent(const std::string& eventName, const Object* on) {
     if (AudioLayer* layer = AudioLayer::Current()) return layer->PostEvent(eventName, on);
-    return {};
+    return c_noCues;
 }
 
 void SetGlobalParameter(const std::string& name, float value) {

@@ -58,8 +58,10 @@ public:
     // The most recently created layer that is still alive, or nullptr.
     static AudioLayer* Current();
 
-    // Answers the cues the event started (none for a stop or an unmapped event).
-    std::vector<AudioCueId> PostEvent(const std::string& eventName, const Object* on);
+    // Answers the cues the event started (none for a stop or an unmapped event): the layer's own
+    // record of them, good until the next post (a copy is the caller's to keep), so that posting
+    // allocates nothing once the event has been heard on that object.
+    const std::vector<AudioCueId>& PostEvent(const std::string& eventName, const Object* on);
     const std::vector<PostedAudioEvent>& GetPostedEvents() const { return m_posted; }
     std::vector<std::string> GetPostedEventNames() const;
     void ClearPostedEvents() { m_posted.clear(); }
@@ -160,7 +162,7 @@ private:
 
 // The current layer's operations; nothing happens without a current layer.
 namespace Audio {
-std::vector<AudioCueId> PostEvent(const std::string& eventName, const Object* on = nullptr);
+const std::vector<AudioCueId>& PostEvent(const std::string& eventName, const Object* on = nullptr);
 void SetGlobalParameter(const std::string& name, float value);
 void SetVoiceParameter(const std::string& name, float value, const Object* on);
 }  // namespace Audio

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <deque>
 
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeServices.h"
@@ -23,15 +24,37 @@ std::vector<Runtime*>& LiveRuntimes() {
 }  // namespace
 
 namespace {
-// Every component of an object and its descendants; collected first because the calls made on
-// them may change the hierarchy.
-std::vector<Handle<Component>> CollectComponents(GameObject& object) {
-    std::vector<Handle<Component>> components;
-    object.ForEachInHierarchy([&](GameObject& o) {
-        for (auto& c : o.GetComponents()) components.emplace_back(c.get());
-    });
-    return components;
-}
+// Every component of an object and its descendants, collected first because the calls made on
+// them may change the hierarchy. The lists are kept, one per nesting depth (a call made on one
+// walk's components may start another), so that objects coming and going allocate nothing.
+class CollectedComponents {
+public:
+    explicit CollectedComponents(GameObject& object) : m_depth(s_inUse++) {
+        if (m_depth == s_lists.size()) s_lists.emplace_back();
+        std::vector<Handle<Component>>& list = s_lists[m_depth];
+        list.clear();
+        object.ForEachInHierarchy([&](GameObject& o) {
+            for (auto& c : o.GetComponents()) list.emplace_back(c.get());
+        });
+    }
+    ~CollectedComponents() {
+        s_lists[m_depth].clear();
+        --s_inUse;
+    }
+    CollectedComponents(const CollectedComponents&) = delete;
+    CollectedComponents& operator=(const CollectedComponents&) = delete;
+
+    const std::vector<Handle<Component>>& List() const { return s_lists[m_depth]; }
+
+private:
+    size_t m_depth;
+    // A deque: a deeper walk adding a list leaves the outer ones where they are. Per thread, as
+    // each runtime's hierarchy calls run on the thread that owns it.
+    static thread_local std::deque<std::vector<Handle<Component>>> s_lists;
+    static thread_local size_t s_inUse;
+};
+thread_local std::deque<std::vector<Handle<Component>>> CollectedComponents::s_lists;
+thread_local size_t CollectedComponents::s_inUse = 0;
 
 bool ComesBefore(const Component* a, const Component* b) {
     if (a->GetExecutionOrder() != b->GetExecutionOrder()) return a->GetExecutionOrder() < b->GetExecutionOrder();
@@ -315,8 +338,8 @@ void Runtime::EndCreationBatch() {
 }
 
 void Runtime::OnHierarchyActivated(GameObject& object) {
-    std::vector<Handle<Component>> components = CollectComponents(object);
-    for (auto& handle : components) {
+    const CollectedComponents components(object);
+    for (const auto& handle : components.List()) {
         Component* c = handle.Get();
         if (!c || !c->GetGameObject().IsActiveInHierarchy()) continue;
         if (m_batchDepth > 0 && !c->m_awoken) continue;  // the batch will awake it
@@ -325,8 +348,8 @@ void Runtime::OnHierarchyActivated(GameObject& object) {
 }
 
 void Runtime::OnHierarchyDeactivated(GameObject& object) {
-    std::vector<Handle<Component>> components = CollectComponents(object);
-    for (auto& handle : components) {
+    const CollectedComponents components(object);
+    for (const auto& handle : components.List()) {
         Component* c = handle.Get();
         if (!c) continue;
         c->StopAllRoutines();
@@ -375,14 +398,14 @@ void Runtime::DestroyImmediate(Object* object) {
 }
 
 void Runtime::RunTeardownCalls(GameObject& object) {
-    std::vector<Handle<Component>> components = CollectComponents(object);
-    for (auto& handle : components) {
+    const CollectedComponents components(object);
+    for (const auto& handle : components.List()) {
         Component* c = handle.Get();
         if (!c) continue;
         c->StopAllRoutines();
         DisableComponent(c);
     }
-    for (auto& handle : components) {
+    for (const auto& handle : components.List()) {
         Component* c = handle.Get();
         if (!c || !c->m_awoken) continue;
         c->m_awoken = false;  // OnDestroy runs once

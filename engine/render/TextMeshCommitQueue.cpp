@@ -10,7 +10,10 @@ namespace engine {
 // One queue per runtime (tests run many); the queue flushes on its runtime's draw step.
 struct TextMeshCommitQueue::State {
     bool subscribed = false;
+    bool flushing = false;
     std::vector<Handle<Component>> queued;
+    // The round being committed; queue and batch trade storage, so a frame allocates nothing.
+    std::vector<Handle<Component>> batch;
 };
 
 TextMeshCommitQueue::State& TextMeshCommitQueue::CurrentState() {
@@ -41,13 +44,25 @@ void TextMeshCommitQueue::Flush() {
     State& state = CurrentState();
     // A client that queues itself again from its own commit waits for the next frame after a few
     // rounds, so a refresh handler that always changes its text cannot stall the frame.
+    // A flush from inside a commit works on a batch of its own.
+    std::vector<Handle<Component>> nested;
+    std::vector<Handle<Component>>& batch = state.flushing ? nested : state.batch;
+    struct Flushing {
+        State& state;
+        bool outer;
+        ~Flushing() {
+            if (outer) state.flushing = false;
+        }
+    } flushing{state, !state.flushing};
+    state.flushing = true;
     for (int round = 0; round < 4 && !state.queued.empty(); ++round) {
-        std::vector<Handle<Component>> batch;
+        batch.clear();
         batch.swap(state.queued);
         for (const Handle<Component>& handle : batch)
             if (Component* component = handle.Get())
                 if (auto* client = dynamic_cast<Client*>(component)) client->CommitQueued();
     }
+    batch.clear();
 }
 
 size_t TextMeshCommitQueue::GetQueuedCount() { return CurrentState().queued.size(); }

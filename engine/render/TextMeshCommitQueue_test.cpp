@@ -16,6 +16,19 @@ public:
     bool requeue = false;
 };
 
+// Commits by queuing another client and flushing at once, as a text that lays out a neighbour
+// from its own commit would.
+class FlushingClient : public engine::Component, public engine::TextMeshCommitQueue::Client {
+public:
+    void CommitQueued() override {
+        ++commits;
+        engine::TextMeshCommitQueue::Add(other);
+        engine::TextMeshCommitQueue::Flush();
+    }
+    engine::Component* other = nullptr;
+    int commits = 0;
+};
+
 TEST(TextMeshCommitQueueTest, CommitsEachQueuedClientOnceLateInTheFrame) {
     engine::Runtime runtime;
     auto* a = runtime.CreateGameObject("a")->AddComponent<CountingClient>();
@@ -70,6 +83,21 @@ TEST(TextMeshCommitQueueTest, EachRuntimeHasItsOwnQueue) {
     second.Step(1.0 / 30);
     EXPECT_EQ(commitsOfFirst, 1);
     EXPECT_EQ(client->commits, 1) << "the new runtime's draw step flushes";
+}
+
+TEST(TextMeshCommitQueueTest, AFlushFromInsideACommitLeavesTheRoundInProgressWhole) {
+    engine::Runtime runtime;
+    auto* flushing = runtime.CreateGameObject("flushing")->AddComponent<FlushingClient>();
+    auto* later = runtime.CreateGameObject("later")->AddComponent<CountingClient>();
+    auto* neighbour = runtime.CreateGameObject("neighbour")->AddComponent<CountingClient>();
+    flushing->other = neighbour;
+    engine::TextMeshCommitQueue::Add(flushing);
+    engine::TextMeshCommitQueue::Add(later);
+    runtime.Step(1.0 / 30);
+    EXPECT_EQ(flushing->commits, 1);
+    EXPECT_EQ(neighbour->commits, 1) << "the inner flush commits what was queued from the commit";
+    EXPECT_EQ(later->commits, 1) << "the outer round goes on over its own entries";
+    EXPECT_EQ(engine::TextMeshCommitQueue::GetQueuedCount(), 0u);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ void ShipProjectile::SetUp(const WeaponDefinition& wd, const engine::Vector3& st
     m_weaponDefinition = &wd;
     m_inheritedVelocity = inheritedVelocity;
     m_transform = &GetGameObject().GetTransform();
+    m_readsAlso = {m_transform, &GetGameObject()};
     engine::Transform& transform = *m_transform;
     transform.SetPosition(startPos);
     transform.SetRotation(engine::Quaternion::LookRotation(m_direction));

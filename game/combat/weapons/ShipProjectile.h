@@ -38,18 +38,20 @@ public:
     const DamageInformation& GetDamageInformation() const { return m_damageInformation; }
     float GetCurrentTime() const { return m_currentTime; }
 
-    engine::Handle<ProjectileEffectScaler> m_effectScaler;
+    // What every step reads comes first, next to the batch's interface, so that a step reads one
+    // short stretch of the shot rather than four scattered cache lines; the damage only on a hit.
     const WeaponDefinition* m_weaponDefinition = nullptr;
     engine::Vector3 m_direction;
     engine::Vector3 m_inheritedVelocity;
-    DamageInformation m_damageInformation;
-    float m_damageMultiplier = 1.0f;
+    engine::Vector3 m_movementDir;
     float m_currentTime = 0.0f;
     // Its own transform, kept from set-up: each step reads and moves it without going through
     // the game object.
     engine::Transform* m_transform = nullptr;
     ShipProjectileBatch::RayInformation m_rayInformation;
-    engine::Vector3 m_movementDir;
+    float m_damageMultiplier = 1.0f;
+    engine::Handle<ProjectileEffectScaler> m_effectScaler;
+    DamageInformation m_damageInformation;
 
 protected:
     void ReturnToPool();

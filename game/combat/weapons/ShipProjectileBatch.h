@@ -23,8 +23,9 @@ public:
     static constexpr int m_maxProjectiles = 128;
     // A chunk goes to the workers in four parts: fewer jobs than rays, enough to share out.
     static constexpr size_t c_commandsPerJob = 32;
-    // How many entries ahead of the one being asked for its ray the next are fetched.
-    static constexpr int c_prefetchAhead = 4;
+    // How many entries ahead of the one being asked for its ray the next are fetched: the
+    // objects themselves twice as far ahead, then what they point at.
+    static constexpr int c_prefetchAhead = 8;
 
     // One object's ray, reused every step. A length of 0 casts nothing.
     struct RayInformation {
@@ -41,6 +42,10 @@ public:
         virtual const RayInformation& DoPreUpdate() = 0;
         // Reacts to hits[startIndex .. startIndex + max - 1]; an empty collider ends the list.
         virtual void DoPostUpdate(std::span<const engine::RaycastHit> hits, int startIndex, int max) = 0;
+
+        // Objects the pre-step reads besides this one (a shot's transform and game object): the
+        // pass fetches them ahead. Only a hint: empty entries, or stale ones, cost nothing.
+        std::array<const void*, 2> m_readsAlso{};
     };
 
     void OnEnable() override { UpdateList::RegisterFixedUpdate(this); }

@@ -106,10 +106,6 @@ void WeaponDefinition::OnLoaded() {
     if (!fault.empty()) DebugLogWrapper::LogError("Weapon " + GetName() + ": " + fault + "; it fires nothing", this);
 }
 
-float WeaponDefinition::GetMovementSpeed() const {
-    return m_weaponFireMethod == WeaponFireMethod::Beam ? 0.0f : m_projectileMovementSpeed;
-}
-
 int32_t WeaponDefinition::GetProjectileObjectId() const {
     if (m_projectileObjectId == 0) m_projectileObjectId = m_projectilePrefab.GetInstanceID();
     return m_projectileObjectId;

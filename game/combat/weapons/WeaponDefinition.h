@@ -56,7 +56,10 @@ public:
     bool DoesSingleHitDamage() const { return m_doesSingleHitDamage; }
 
     // A beam weapon moves nothing, whatever speed it is given.
-    float GetMovementSpeed() const;
+    // Inline: every shot in flight asks for it twice a step.
+    float GetMovementSpeed() const {
+        return m_weaponFireMethod == WeaponFireMethod::Beam ? 0.0f : m_projectileMovementSpeed;
+    }
     // The pool key of the template, looked up once.
     int32_t GetProjectileObjectId() const;
     // Damage per second as the upgrade statistics show it; with `adjust`, times the display

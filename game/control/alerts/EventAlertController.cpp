@@ -234,7 +234,8 @@ void EventAlertController::UpdateStationBar() {
     const bool expanded = switcher && switcher->IsStationPanelExpanded();
     engine::Animator* animator = m_stationBarAnimator.Get();
     if (!animator) return;
-    animator->SetBool("IsStationPanelShowing", expanded);
+    static const std::string c_showingParameter = "IsStationPanelShowing";  // built once: asked every frame
+    animator->SetBool(c_showingParameter, expanded);
     if (engine::Transform* parent = animator->GetTransform().GetParent()) {
         const bool returnBar = expanded && dynamic_cast<StationPanelNone*>(switcher->GetExpandedStationPanel());
         parent->SetLocalPosition(returnBar ? engine::Vector3(0.0f, c_liftAboveReturnBar, 0.0f) : engine::Vector3::Zero);

@@ -510,9 +510,11 @@ void TopBarMissionTipsConstant::AddRows() {
     CreateHint([medbayFinished, ship] { return medbayFinished() && !HasCarryable(ship(), Category::MedicalKit); },
                nullptr, "topbarhint_medbay_finished_escape_pod", standard, {});
 
-    auto escapePods = [ship] {
+    // The ship's own list, not a copy: the hints ask every frame.
+    auto escapePods = [ship]() -> const ShipStations::StationList& {
+        static const ShipStations::StationList none;
         const ShipStations* stations = ship() ? ship()->GetShipStations() : nullptr;
-        return stations ? stations->GetEscapePodStations() : ShipStations::StationList{};
+        return stations ? stations->GetEscapePodStations() : none;
     };
     CreateHint(
         [escapePods] {
@@ -530,7 +532,7 @@ void TopBarMissionTipsConstant::AddRows() {
             const ShipSystemHealthReactor* reactor = ReactorHealth(ship());
             if (IsAway() || !reactor || reactor->GetCurrentState() != ShipSystemHealthReactor::CurrentState::Critical)
                 return false;
-            const ShipStations::StationList pods = escapePods();
+            const ShipStations::StationList& pods = escapePods();
             return !pods.empty() &&
                    std::none_of(pods.begin(), pods.end(), [](const auto& p) { return !IsEmpty(p.Get()); });
         },

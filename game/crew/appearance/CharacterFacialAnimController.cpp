@@ -60,11 +60,11 @@ void CharacterFacialAnimControllerBase::Revive() {
 
 void CharacterFacialAnimControllerBase::StartIdleBlinking() { StartRoutine(PlayBaseBlink()); }
 
-engine::Routine CharacterFacialAnimControllerBase::Wait(float seconds) {
-    if (m_useRealtimeWaitForSeconds)
-        co_await engine::WaitRealSeconds(seconds);
+void CharacterFacialAnimControllerBase::Pause::await_suspend(engine::Routine::Handle routine) const noexcept {
+    if (m_realTime)
+        engine::WaitRealSeconds(m_seconds).await_suspend(routine);
     else
-        co_await engine::WaitSeconds(seconds);
+        engine::WaitSeconds(m_seconds).await_suspend(routine);
 }
 
 engine::Routine CharacterFacialAnimControllerBase::PlayBaseBlink() {

@@ -78,7 +78,20 @@ protected:
 private:
     enum class Expression { Blink, LookLeft, LookRight, LookUp, Grimace, Frown, Scowl, Smile, EyesWide, Talk };
     void Play(Expression expression, float time);
-    engine::Routine Wait(float seconds);
+    // A pause in game or real time as the controller is set up: an awaitable rather than a
+    // routine of its own, so a blink's pause makes no coroutine frame.
+    class Pause {
+    public:
+        Pause(double seconds, bool realTime) : m_seconds(seconds), m_realTime(realTime) {}
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(engine::Routine::Handle routine) const noexcept;
+        void await_resume() const noexcept {}
+
+    private:
+        double m_seconds;
+        bool m_realTime;
+    };
+    Pause Wait(float seconds) const { return Pause(seconds, m_useRealtimeWaitForSeconds); }
     engine::Routine PlayBaseBlink();
     engine::Routine PlayExpression(Expression expression, float time);
     void BackToIdle();

@@ -179,7 +179,7 @@ const EquipmentRack* CarryableItem::HoldingRack() const {
     return m_currentState == CarryableState::OnRack && m_currentSlot ? m_currentSlot->m_parentRack : nullptr;
 }
 
-std::vector<engine::Handle<InteractionPosition>> CarryableItem::GetAllInteractionStartPositions() const {
+const std::vector<engine::Handle<InteractionPosition>>& CarryableItem::GetAllInteractionStartPositions() const {
     if (const EquipmentRack* rack = HoldingRack()) return rack->GetAllInteractionStartPositions();
     return InteractiveItem::GetAllInteractionStartPositions();
 }

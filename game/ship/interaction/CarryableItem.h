@@ -81,7 +81,7 @@ public:
     void FinishContractInternal(InteractionContract& ic, InteractionPosition* ip) override;
     bool PreferredByEmptyHanded() const override { return true; }
     // On a rack the rack's standing points count, otherwise the item's own.
-    std::vector<engine::Handle<InteractionPosition>> GetAllInteractionStartPositions() const override;
+    const std::vector<engine::Handle<InteractionPosition>>& GetAllInteractionStartPositions() const override;
     InteractionPosition* GetInteractionStartPosition() const override;
     using InteractiveItem::GetInteractionStartPosition;
 

@@ -77,7 +77,8 @@ public:
     // changes nothing in the list.
     virtual void CancelContract(InteractionContract& ic);
     virtual InteractionPosition* GetInteractionStartPositionRandom() const;
-    virtual std::vector<engine::Handle<InteractionPosition>> GetAllInteractionStartPositions() const {
+    // The item's own list (or one it stands for), not a copy: lines of sight ask every frame.
+    virtual const std::vector<engine::Handle<InteractionPosition>>& GetAllInteractionStartPositions() const {
         return m_interactionStartPositions;
     }
     virtual InteractionPosition* GetInteractionStartPosition() const;
