@@ -201,6 +201,36 @@ TEST_F(ShippedCapitalShips, TheMothershipsBayLaunchesItsGeneratorsFallItsShieldD
     ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
 }
 
+// A wave the mothership calls in that is shot down in the very frame it came (a splash where it
+// appears) goes through its destruction as any other: its hulls fell before its behaviours
+// listened.
+TEST_F(ShippedCapitalShips, AWaveShotDownInTheFrameItCameIsDestroyedAllTheSame) {
+    ASSERT_NE(ArriveAtTarget("C02_M09"), nullptr);
+    Seconds(1.0f);
+    auto* mothership = runtime.FindObjectOfType<EnemyMothership>();
+    ASSERT_NE(mothership, nullptr);
+    FighterSpawner* waves = mothership->m_spawner.Get();
+    ASSERT_NE(waves, nullptr);
+    waves->PerformAction();
+    const std::vector<engine::Handle<TargetIdentifier>> wave = waves->GetLastActionSpawnedFighters();
+    ASSERT_FALSE(wave.empty());
+    for (const auto& fighter : wave) {
+        auto* hull = fighter->GetGameObject().GetComponent<DamageableFighterShipHull>();
+        ASSERT_NE(hull, nullptr);
+        hull->ForceDestroy();
+    }
+    runtime.Step(kFrame);
+    for (const auto& fighter : wave) {
+        ASSERT_TRUE(fighter);
+        EXPECT_FLOAT_EQ(fighter->GetGameObject().GetComponent<DamageableFighterShipHull>()->GetHealthNormalised(), 0.0f)
+            << "its first frame leaves the hull down";
+        EXPECT_TRUE(fighter->GetGameObject().GetComponent<NonPlayerShipStandardAIPlaylist>()->IsDestroyed());
+    }
+    Seconds(2.0f);
+    for (const auto& fighter : wave) EXPECT_FALSE(fighter) << "the fighter is gone";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_F(ShippedCapitalShips, TheOutpostsTurretsAreTargetsOnceTaggedAndItsReactorExposedByHackAndGeneratorsBlowsItApart) {
     const MissionData* mission = ArriveAtTarget("C02_M10");
     ASSERT_NE(mission, nullptr);
