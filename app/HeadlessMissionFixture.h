@@ -69,8 +69,8 @@ protected:
     }
     // The named mission requested and stepped until its crew is aboard and the manager has loaded
     // its objects (they come after the scene).
-    void StartMissionAndWaitUntilLoaded(const std::string& name, int seed) {
-        ASSERT_EQ(RequestMission(content, name, seed), std::nullopt);
+    void StartMissionAndWaitUntilLoaded(const std::string& name, int seed, std::optional<int> champion = std::nullopt) {
+        ASSERT_EQ(RequestMission(content, name, seed, champion), std::nullopt);
         bool ready = false;
         for (int frame = 0; frame < 30 * 60 && !ready; ++frame) {
             runtime.Step(kFrame);

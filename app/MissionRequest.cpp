@@ -30,7 +30,8 @@ int FreshMissionSeed() {
     return std::uniform_int_distribution<int>(MissionDataTemplate::c_minSeed, MissionDataTemplate::c_maxSeed)(device);
 }
 
-std::optional<std::string> RequestMission(engine::ContentLibrary& content, const std::string& name, int seed) {
+std::optional<std::string> RequestMission(engine::ContentLibrary& content, const std::string& name, int seed,
+                                          std::optional<int> champion) {
     GameStartup* startup = GameStartup::Instance();
     if (startup == nullptr) return "the start-up scene has no GameStartup to start a mission with";
     if (!MissionDataTemplate::IsSeedInRange(seed))
@@ -57,11 +58,12 @@ std::optional<std::string> RequestMission(engine::ContentLibrary& content, const
             auto* generator = dynamic_cast<MissionDataTemplate*>(campaignMission->GetMissionDataTemplate());
             if (!generator) return campaignPath + ": m_missionDataTemplate: not a mission template";
             if (auto error = generator->Validate()) return campaignPath + ": m_missionDataTemplate: " + *error;
-            if (cmd->GetMissionData(seed) == nullptr)
+            // With a champion the mission is built only once the start-up has prepared the save.
+            if (!champion && cmd->GetMissionData(seed) == nullptr)
                 return campaignPath + ": m_missionDataTemplate: no mission for seed " + std::to_string(seed);
         }
         SeedTheRun(name, seed);
-        startup->SetSkipMission(cmd, std::nullopt, seed, std::nullopt, false);
+        startup->SetSkipMission(cmd, champion, seed, std::nullopt, false);
         return std::nullopt;
     }
     if (std::filesystem::is_regular_file(content.GetRoot() / missionPath, ec)) {

@@ -13,7 +13,10 @@ class ContentLibrary;
 // ("missions/MissionData_NAME.json"); an empty name is the default test mission. Answers why not,
 // for an invalid or unknown name or without a start-up. The shared random source is seeded with
 // `seed` (and the seed logged), so the fresh campaign's crew and the mission repeat for one seed.
-std::optional<std::string> RequestMission(engine::ContentLibrary& content, const std::string& name, int seed);
+// A `champion` index (catalogue order) has the fresh campaign meet that champion first, so that a
+// champion hunt can be generated for it.
+std::optional<std::string> RequestMission(engine::ContentLibrary& content, const std::string& name, int seed,
+                                          std::optional<int> champion = std::nullopt);
 
 // A seed for a mission run without --seed: from the system, from 0 up.
 int FreshMissionSeed();

@@ -7,6 +7,7 @@
 // its escort.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,20 @@ protected:
         std::vector<MissionEventEvaluateBalanceState*> found;
         runtime.FindObjectsOfType(found);
         return found.size() == 1 ? found.front() : nullptr;
+    }
+    // Announcements of a champion on the top bar, shown or queued.
+    static int AnnouncementsOnBar() {
+        const TopBarInfoQueue* bar = TopBarInfoQueue::Instance();
+        if (!bar) return 0;
+        std::vector<const TopBarRequest*> lines;
+        if (const TopBarRequest* shown = bar->GetCurrentlyShownRequest()) lines.push_back(shown);
+        for (const auto& active : bar->GetQueue()) lines.push_back(active.m_linkedRequest.get());
+        std::sort(lines.begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());  // the shown one is queued too
+        int n = 0;
+        for (const TopBarRequest* line : lines)
+            if (line && line->GetText() && line->GetText()->GetString().starts_with(u"Heads up:")) ++n;
+        return n;
     }
     static size_t Enemies() {
         return TargetManager::Instance()->GetTargetList(TargetIdentifier::TargetType::EnemyTeam).size();
@@ -160,6 +175,7 @@ TEST_F(ShippedEncounters, AChampionIsAnnouncedWaitsInItsAreaAndFliesInWithItsOwn
     spawner->m_chanceOfSpawn = 1.0f;
     spawner->PerformAction();
     runtime.Step(kFrame);
+    EXPECT_EQ(AnnouncementsOnBar(), 1);
     EXPECT_TRUE(manager->HasChampionBeenAnnounced());
     ASSERT_NE(manager->GetSelectedChampionForMission(), nullptr);
     Seconds(8.0f);
@@ -208,6 +224,27 @@ TEST_F(ShippedEncounters, AChampionIsAnnouncedWaitsInItsAreaAndFliesInWithItsOwn
     Enter(mission->GetStartArea());
     EXPECT_EQ(champion->GetObjective()->GetCurrentObjectiveState(), MissionObjectiveState::Failed)
         << "away from its area";
+
+    // Another area's spawner, performed now, takes the mission's champion without announcing it
+    // again, and brings no second one.
+    ASSERT_GE(middle.size(), 2u);
+    Enter(middle.front());
+    std::vector<ReravidChampionSpawner*> others;
+    runtime.FindObjectsOfType(others);
+    ASSERT_EQ(others.size(), 1u);
+    ReravidChampionSpawner* other = others.front();
+    ASSERT_NE(other, spawner);
+    Seconds(20.0f);  // the first announcement is long gone
+    ASSERT_EQ(AnnouncementsOnBar(), 0);
+    other->m_chanceOfSpawn = 1.0f;
+    other->PerformAction();
+    runtime.Step(kFrame);
+    EXPECT_EQ(AnnouncementsOnBar(), 0) << "announced once a mission";
+    Until([&] { return other->m_outcome != ReravidChampionSpawner::Outcome::Waiting; }, 10.0f);
+    EXPECT_EQ(other->m_outcome, ReravidChampionSpawner::Outcome::AlreadySpawned);
+    champions.clear();
+    runtime.FindObjectsOfType(champions);
+    EXPECT_LE(champions.size(), 1u) << "one champion a mission";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

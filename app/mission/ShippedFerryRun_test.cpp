@@ -351,6 +351,62 @@ TEST_F(ShippedFerryRun, BringingPassengersHomeNeedsEnoughAliveAboardFailsInFligh
     EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "too few alive, even in flight";
 }
 
+// The away team's rescue as its objective reports it: a count of targets and a state.
+class AwayRescueStandIn : public MissionObjectiveBase {
+public:
+    MissionObjectiveInProgressDisplayType GetDisplayType() const override {
+        return MissionObjectiveInProgressDisplayType::ObjectCount;
+    }
+    AreaData* GetAssociatedArea() const override { return nullptr; }
+    ProcessedStringPtr GetText() const override { return ProcessedString::Empty(); }
+    bool IsCompletionRequired() const override { return true; }
+    int32_t GetProgressMaxValue() const override { return targets; }
+
+    MissionObjectiveState state = MissionObjectiveState::InProgress;
+    int32_t targets = 2;
+
+protected:
+    MissionObjectiveState GetCurrentObjectiveStateInternal() const override { return state; }
+};
+
+// Landed at home all along: before the rescue is over nobody can be counted, after it every target
+// must be alive aboard.
+TEST_F(ShippedFerryRun, BringingAwayTeamRescuesHomeWaitsForTheRescueThenNeedsAllItsTargetsAlive) {
+    Seconds(3.0f);
+    spawner->DespawnAllPassengers();
+    runtime.Step(kFrame);
+    auto* rescue = runtime.CreateGameObject("AwayRescue")->AddComponent<AwayRescueStandIn>();
+    rescue->targets = 3;
+    auto* home = runtime.CreateGameObject("RescueHome")->AddComponent<MissionObjectiveTransportAwayTeamRescueToBase>();
+    home->m_awayTeamObjective = rescue;
+    const MissionData* mission = MissionManager::Instance()->GetCurrentMission();
+    EXPECT_EQ(home->GetAssociatedArea(), mission->GetStartArea());
+    EXPECT_EQ(home->GetProgressMaxValue(), 3) << "the rescue's targets";
+    EXPECT_EQ(home->GetDisplayType(), MissionObjectiveInProgressDisplayType::ObjectCount);
+    EXPECT_TRUE(home->IsFollowUpReturnToBaseObjectiveMandatory());
+    EXPECT_FALSE(home->StopsReturnToBaseObjective());
+    home->RunUpdateCheck();
+    EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::InProgress)
+        << "the rescued are still to come aboard";
+
+    PassengerSpawner::Records records;
+    for (int i = 0; i < 3; ++i) records.push_back(CrewMemberData::NormalToUltraRare(*spawner->GetRoleType(), false));
+    spawner->SpawnPassengers(std::move(records), true);
+    rescue->state = MissionObjectiveState::Failed;
+    home->RunUpdateCheck();
+    EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "a failed rescue";
+    rescue->state = MissionObjectiveState::Complete;
+    home->RunUpdateCheck();
+    EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Complete) << "all three aboard at home";
+    EXPECT_EQ(home->GetProgressValue(), 3);
+    Passengers()[0]->GetHealthState()->InstantIncapacitate(true);
+    home->RunUpdateCheck();
+    EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "one of the rescued died";
+    home->m_awayTeamObjective = nullptr;
+    EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "no rescue to follow";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_F(ShippedFerryRun, ASinglePassengerDeliveryShowsItsHealthAndSeveralACountAgainstTheMinimum) {
     EXPECT_EQ(objective->GetDisplayType(), MissionObjectiveInProgressDisplayType::ObjectCount);
     auto* single = runtime.CreateGameObject("Single")->AddComponent<MissionObjectiveTransportPassenger>();

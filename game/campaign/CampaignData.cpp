@@ -8,6 +8,8 @@
 #include "game/campaign/CampaignMissionData.h"
 #include "game/campaign/ReravidChampionData.h"
 #include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberServices.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/GameMode.h"
 
@@ -96,6 +98,24 @@ std::vector<ReravidChampionData*> CampaignData::GetPotentialChampionsDiscoveredO
         if (save.GetNumberOfDefeatedChampions() == 0) out.resize(1);
     }
     return out;
+}
+
+bool CampaignData::PrepareChampionForSkipMission(SaveData& save, int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_allChampions.size() || !m_allChampions[index]) return false;
+    for (int32_t i = 0; i < index; ++i) {
+        if (!m_allChampions[i]) continue;
+        save.AddChampionEncountered(m_allChampions[i]->GetUniqueIdentifier());
+        save.AddChampionDefeated(m_allChampions[i]->GetUniqueIdentifier());
+    }
+    const ReravidChampionData& champion = *m_allChampions[index];
+    save.AddChampionEncountered(champion.GetUniqueIdentifier());
+    if (save.GetResearch() < champion.GetResearchRequired())
+        save.ModifyResearch(champion.GetResearchRequired() - save.GetResearch() + 1);
+    // Someone to rescue, so that the campaign's rescue missions can be generated on this road too.
+    if (CrewMemberServices* crew = CrewMemberServices::Find())
+        if (const CrewRoleTypeDataBase* captain = crew->GetCrewRole("CrewRole_Captain"))
+            save.AddToRescuableList(CrewMemberData::NormalToUltraRare(*captain, false));
+    return true;
 }
 
 std::vector<ReravidChampionData*> CampaignData::GetPotentialChampions() const {

@@ -25,6 +25,7 @@ public:
     void InjectMissionData(CampaignMissionData* mission);
     // Anything but a campaign mission of this subsystem is ignored.
     void InjectMissionData(CampaignMissionDataBase* mission) override;
+    bool PrepareChampionForSkipMission(SaveData& save, int32_t index) const override;
 
     const std::vector<ReravidChampionData*>& GetAllChampions() const { return m_allChampions; }
     // The first champion of that identifier, or nullptr. An identifier from a save that names no

@@ -3,7 +3,10 @@
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/CampaignData.h"
 #include "game/campaign/ReravidChampionData.h"
+#include "game/campaign/RescueRecordCheck.h"
 #include "game/frame/persistence/SaveData.h"
+#include "game/frame/persistence/SaveDataContainer.h"
+#include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/missions/manager/MissionGenerationCampaign.h"
 
 namespace {
@@ -51,12 +54,15 @@ std::vector<const engine::Asset*> PotentialChampions() {
     return out;
 }
 
+// A record whose role or looks this content lacks is skipped (and named) but stays in the save.
 std::vector<CrewMemberData*> RescuableMissingCrew() {
-    std::vector<CrewMemberData*> out;
-    if (SaveData* save = campaign_context::CurrentSave())
-        for (const auto& crew : save->GetRescuableList())
-            if (crew) out.push_back(crew.get());
-    return out;
+    SaveTypeAccess* access = SaveTypeAccess::Instance();
+    SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    SaveData* save = campaign ? campaign->GetData() : nullptr;
+    if (!save) return {};
+    return RescueRecordCheck::Usable(save->GetRescuableList(),
+                                     SaveDataContainer::GetSlotFilename(campaign->GetCurrentSlot()),
+                                     "m_missingCrewMembersRescuable");
 }
 
 size_t RescuedCrewCount() {

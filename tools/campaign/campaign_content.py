@@ -50,6 +50,10 @@ MISSIONS["C02_M05"] = (None, 0, ["C01_M01"], [], 2, 1000, 1200, set())
 # The outpost run sends a team in: the briefing lists it with the away-team entry.
 EXTRA_FIELDS["C02_M05"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M05.json",
                            "m_isAwayTeamMission": True}
+# The champion hunt: generated for a champion already met; it pays the hunted champion's rewards.
+MISSIONS["C02_M23"] = (None, 0, ["C01_M01"], [], 3, 0, 0, set())
+EXTRA_FIELDS["C02_M23"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M23.json",
+                           "m_isChampionObjectiveOnly": True}
 # Champions that must all be defeated before a mission is offered after completion.
 CHAMPIONS_REQUIRED = {"CH_M01": ["Champion_Vhorask"]}
 # News items (identifier names) filed when a mission is won or lost.
@@ -172,6 +176,12 @@ MISSION_TEXTS["C02_M08"] = (("Hazard Run", "危険宙域航行"),
                              "ハルシオン・ギャップのブラックホールを調査せよ。途中で流星群や嵐などが予想される。"
                              "操縦席を空けず、エンジンに電力を絶やすな。"),
                             ("Reach the black hole and return", "ブラックホールに到達して帰還する"))
+# The champion hunt's card and generated texts: {0} is the target area, {1} the champion.
+MISSION_TEXTS["C02_M23"] = (("Hunt for {1}", "{1}を追え"),
+                            ("{1} has been seen near {0}. Fly there, wait for the champion to show itself and "
+                             "bring it down.",
+                             "{0}付近で{1}が目撃された。現地へ飛び、チャンピオンが姿を現すのを待って撃墜せよ。"),
+                            ("Defeat the champion", "チャンピオンを撃破する"))
 EXTRA_TEXTS = {
     "challenge_piece_gauntlet": ("The Gauntlet", "試練の道"),
     "challenge_piece_no_retreat": ("No Retreat", "退路なし"),
@@ -351,6 +361,12 @@ CHAMPION_TEXTS = {
     },
 }
 LANGUAGES = [("en", 0, 0), ("ja", 1, 1)]
+
+
+# The random events' own texts.
+EXTRA_TEXTS.update({
+    "data_cache_name": ("Data Cache", "データキャッシュ"),
+})
 
 
 def dump(value):
@@ -644,6 +660,35 @@ EXTRA_TEXTS.update({
     "tutorial_objective_deselect_captain": ("Deselect the captain", "艦長の選択を解除する"),
     "tutorial_c01_home": ("Well flown. Take her home to Haven and land: that's the patrol done.",
                           "見事な飛行だった。ヘイブンに戻って着陸しろ。それで哨戒は完了だ。"),
+})
+
+# The passenger and cargo missions (tools/sector/passenger_missions.py): a container handed over
+# at the cargo spaceport in Orrin Reach; evacuees brought home from Orrin Reach's way station.
+MISSIONS["C02_M24"] = ("missions/MissionData_C02_M24.json", 0, ["C01_M01"], [], 1, 700, 750, set())
+MISSION_TEXTS["C02_M24"] = (("Cargo Drop", "貨物輸送"),
+                            ("A sealed container drifts off Haven. Take it aboard with the tractor beam and land "
+                             "at the cargo spaceport in Orrin Reach: its beams will take it off your hands.",
+                             "ヘイヴン沖に密閉コンテナが漂っている。トラクタービームで回収し、オリン・リーチの"
+                             "貨物宇宙港に着陸せよ。宇宙港のビームが受け取ってくれる。"),
+                            ("Hand the container over", "コンテナを引き渡す"))
+MISSIONS["C02_M25"] = ("missions/MissionData_C02_M25.json", 0, ["C01_M01"], [], 2, 800, 850, set())
+MISSION_TEXTS["C02_M25"] = (("Evacuation", "避難輸送"),
+                            ("The way station at Orrin Reach is being abandoned. Land there, take the evacuees "
+                             "aboard and bring at least two of them home alive.",
+                             "オリン・リーチの中継ステーションが放棄される。着陸して避難民を乗せ、"
+                             "少なくとも二名を生きて連れ帰れ。"),
+                            ("Bring the evacuees home", "避難民を連れ帰る"))
+EXTRA_TEXTS.update({
+    "cargo_container_name": ("Cargo Container", "貨物コンテナ"),
+    "mission_objective_land_cargo_spaceport": ("Land at the cargo spaceport", "貨物宇宙港に着陸する"),
+    "mission_objective_land_evacuees": ("Land at the way station for the evacuees",
+                                        "避難民を乗せに中継ステーションへ着陸する"),
+    "survivor_pod_name": ("Escape Pod", "脱出ポッド"),
+    "mission_objective_defend_cargo_guard": ("Keep the spaceport's guard flying", "宇宙港の護衛艦を守る"),
+    "mission_objective_return_crew": ("Bring {0} home alive", "{0}を生きて連れ帰る"),
+    "mission_objective_collect_escape_pod": ("Collect {0}'s escape pod", "{0}の脱出ポッドを回収する"),
+    "escape_pod_survivor_found": ("That pod held {1} {2}, a {0}. Get them home and they'll sign on with us.",
+                                  "ポッドにいたのは{0}の{1}・{2}だ。無事に連れ帰れば、我々の仲間になってくれる。"),
 })
 
 

@@ -32,6 +32,7 @@ import generated_files  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import capital_ships  # noqa: E402
 import set_pieces  # noqa: E402
+import passenger_missions  # noqa: E402
 
 # name: (language key stem, map position, music hint, sky rotation, fog colour, ambient, central points)
 AREAS = {
@@ -564,6 +565,10 @@ def temporary_gate():
         "children": children}}
 
 
+# Global objects beyond the objectives, by mission (as objectives listed only once enabled).
+EXTRA_GLOBAL_OBJECTS = {}
+
+
 def mission_objects(mission, areas):
     entries = [{"m_areaToggleHierarchy": {"object": a}, "m_forArea": area_path(a)} for a in areas]
     # Area hierarchies start hidden: the mission shows the current one, so the events in them see
@@ -576,6 +581,8 @@ def mission_objects(mission, areas):
         global_objects["children"] = [{"name": "Objectives", "components": MISSION_OBJECTIVES[mission]}]
     if mission in TUTORIAL_STEPS:
         global_objects.setdefault("children", []).append(tutorial(TUTORIAL_STEPS[mission]))
+    if mission in EXTRA_GLOBAL_OBJECTS:
+        global_objects.setdefault("children", []).extend(EXTRA_GLOBAL_OBJECTS[mission])
     return {"root": {"name": "MissionObjects", "components": [
         {"type": "MissionPrefab", "fields": {"m_allAreas": entries, "m_globalObjects": {"object": "_GlobalObjects"}}}],
         "children": children + [global_objects]}}
@@ -1122,14 +1129,14 @@ FRIENDLY_CRUISER_MOTION = {"m_maxSpeed": 100.0, "m_acceleration": 50.0, "m_rotat
                            "m_maxRotateVel": 160.0, "m_angRotMaxNorm": 25.0}
 
 
-def turn_clip(length, axis):
+def turn_clip(length, axis, bone="Model"):
     """One whole turn of the ship's model about an axis, in quarter-turn keys so that the blend
     between keys never takes the short way back."""
     half = [math.radians(45.0 * i) for i in range(5)]
     values = [[math.sin(h) if a == axis else 0.0 for a in "xyz"] + [math.cos(h)] for h in half]
     values = [[round(c, 6) + 0.0 for c in v] for v in values]
     return {"type": "AnimationClip", "fields": {"m_length": length, "m_channels": [
-        {"m_bone": "Model", "m_path": "Rotation", "m_interpolation": "Linear",
+        {"m_bone": bone, "m_path": "Rotation", "m_interpolation": "Linear",
          "m_times": [length * i / 4.0 for i in range(5)], "m_values": values}]}}
 
 
@@ -1295,7 +1302,99 @@ RANDOM_EVENTS = [
 ]
 
 
+# Further random events, met once the campaign is past its start (an early campaign's areas draw
+# only empty sectors and battles): salvage to tow home, something to scan, an enemy outpost with
+# its guards, and a data cache whose scan gives the comms station a hack code.
+TRACTOR, SCAN, OUTPOST, HACK = 4, 8, 128, 256
+CAMPAIGN_IS_EARLY, ALL_CONTEXTS = 32, 2147483647
+PAST_EARLY = ALL_CONTEXTS & ~CAMPAIGN_IS_EARLY
+UNREPEATABLE_SCANNABLE, UNREPEATABLE_HACKABLE, UNREPEATABLE_TRACTOR, UNREPEATABLE_LARGE_ENEMY = 1, 2, 4, 8
+SALVAGE_CRATE = "templates/space/SalvageCrate.json"
+SURVEY_BUOY = "templates/space/SurveyBuoy.json"
+# The outpost met on the way: the capital generator's outpost with its objectives optional, so
+# passing it by loses nothing.
+OUTPOST_TEMPLATE = "templates/space/capital/ReravidOutpost.json"
+WAYSIDE_OUTPOST = "templates/space/capital/ReravidOutpostWayside.json"
+HACK_LANGUAGE = "hacking/HackLanguage_Glyphs.json"
+EVENT_OBJECT_POSITION = [150.0, -20.0, 550.0]
+
+
+def break_event_salvage():
+    """A crate adrift ahead of the ship, to tag and take aboard with the tractor beam."""
+    return {"root": {"name": "BreakEvent_Salvage", "children": [
+        {"template": SALVAGE_CRATE, "name": "SalvageCrate", "position": EVENT_OBJECT_POSITION}]}}
+
+
+def break_event_scan():
+    """A drifting survey buoy, to tag and scan."""
+    return {"root": {"name": "BreakEvent_Scan", "children": [
+        {"template": SURVEY_BUOY, "name": "SurveyBuoy", "position": EVENT_OBJECT_POSITION}]}}
+
+
+def break_event_outpost():
+    """An enemy outpost standing off the route; its guards arrive a few seconds after the ship."""
+    here = ""
+    return {"root": {"name": "BreakEvent_Outpost", "components": [{"type": "FighterWaveSpawner", "fields": {
+        "m_wavesToSpawn": [{"m_waitState": 0, "m_maxWaitTime": 4.0, "m_useTimer": False,
+                            "m_fighterSpawnActions": [{"object": here + "Guards", "component": "FighterSpawner"}]}]}}],
+        "children": [{"template": WAYSIDE_OUTPOST, "name": "ReravidOutpost", "position": [0.0, 0.0, 700.0]},
+                     fighter_spawner("Guards", ["C01_FirstContact"], 900.0)]}}
+
+
+def break_event_hack_code():
+    """A data cache whose scan saves its code into the mission's bank, where a hackable object met
+    later takes it."""
+    here = "DataCache"
+    return {"root": {"name": "BreakEvent_HackCode", "children": [{"name": "DataCache",
+        "position": EVENT_OBJECT_POSITION, "components": [
+            {"type": "TaggableItem", "fields": {
+                "m_taggableUIItemPrefab": "templates/overlays/TagMarkerScannable.json", "m_initiallyTaggable": True,
+                "m_isNavigationTaggable": True, "m_tagTime": 0.4}},
+            {"type": "ScannableObject", "fields": {
+                "m_taggableItem": {"object": here, "component": "TaggableItem"}, "m_scanDistance": 150.0,
+                "m_itemName": "data_cache_name"}},
+            {"type": "HackCodeSource", "fields": {"m_sourceType": 1, "m_generateLanguage": HACK_LANGUAGE}},
+            {"type": "SaveCodeOnScan", "fields": {
+                "m_scannableObject": {"object": here, "component": "ScannableObject"},
+                "m_hackCodeSource": {"object": here, "component": "HackCodeSource"}}}],
+        "children": [{"name": "Body", "scale": [2.5, 2.5, 2.5], "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": "models/BeamCore.gltf", "m_tint": [0.5, 0.7, 1.0, 1]}}]}]}]}}
+
+
+def wayside_outpost(content):
+    with open(os.path.join(content, OUTPOST_TEMPLATE), encoding="utf-8") as f:
+        outpost = json.load(f)
+    for component in outpost["root"]["components"]:
+        if component["type"] == "ReravidOutpostObjectives":
+            component["fields"]["m_isOptional"] = True
+    return outpost
+
+
+RANDOM_EVENTS += [
+    ("Salvage", TRACTOR, 1.0, break_event_salvage, {
+        "m_allowedContexts": PAST_EARLY, "m_repeatableGroup": UNREPEATABLE_TRACTOR, "m_blockIfCargoBayFull": True,
+        "m_canCombineWithEnvironmentalType": True}),
+    ("Scan", SCAN, 1.0, break_event_scan, {
+        "m_allowedContexts": PAST_EARLY, "m_repeatableGroup": UNREPEATABLE_SCANNABLE,
+        "m_canCombineWithEnvironmentalType": True}),
+    ("Outpost", OUTPOST, 0.75, break_event_outpost, {
+        "m_allowedContexts": PAST_EARLY, "m_repeatableGroup": UNREPEATABLE_LARGE_ENEMY, "m_alwaysHasEnemies": True,
+        "m_blockIfOneJumpFromHome": True}),
+    ("HackCode", HACK, 0.75, break_event_hack_code, {
+        "m_allowedContexts": PAST_EARLY, "m_repeatableGroup": UNREPEATABLE_HACKABLE, "m_providesHackCode": True}),
+]
+
+
+# The weather a quiet event may come with: a storm or a meteor shower from the hazard templates.
+ENVIRONMENTAL, METEOR = 32, 512
+ENVIRONMENTAL_SPAWNS = [("IonStorm", ENVIRONMENTAL, 1.0), ("NeutrinoStorm", ENVIRONMENTAL, 0.75),
+                        ("MeteorShower", METEOR, 1.0)]
+
+
 def event_list():
+    environmental = [{"m_environmentalOnlyIdentifier": identifier, "m_breakEventType": kind, "m_chanceWeight": weight,
+                      "m_spawnPrefab": True, "m_prefabSoftReferenceToSpawn": hazard_path(identifier),
+                      "m_allowedContexts": PAST_EARLY} for identifier, kind, weight in ENVIRONMENTAL_SPAWNS]
     events = []
     for identifier, kind, weight, builder, extra in RANDOM_EVENTS:
         entry = {"m_identifier": identifier, "m_breakEventType": kind, "m_chanceWeight": weight,
@@ -1304,27 +1403,32 @@ def event_list():
             entry["m_prefabSoftReferenceToSpawn"] = event_template_path(identifier)
         entry.update(extra)
         events.append(entry)
-    return {"type": "MissionManagerEventList", "name": "MissionEventList_Main", "fields": {"m_randomEvents": events}}
+    return {"type": "MissionManagerEventList", "name": "MissionEventList_Main",
+            "fields": {"m_randomEvents": events, "m_additionalEnvironmentalSpawns": environmental}}
 
 
-def balance_evaluator():
-    """An area on the way: the mission's schedule may meet a random event on entry; otherwise a
-    wing of fighters comes after a while and the difficulty is kicked up for a minute."""
+def balance_evaluator(campaign_context=0, champion=True):
+    """An area on the way: the mission's schedule may meet a random event on entry (drawn for the
+    campaign's stage: 0 early, 1 middle, 2 hard); otherwise a wing of fighters comes after a while
+    and the difficulty is kicked up for a minute."""
     here = ""
-    return {"children": [{"name": "Encounters", "components": [
+    components = [
         {"type": "MissionEventEvaluateBalanceState", "fields": {
             "m_timer": 45.0, "m_nonStandardEvent": {"object": here + "Encounters", "component": "MissionBreakNonSpawnEvent"},
             "m_groupingOrdered": [
                 {"m_debugInfoName": "Patrol", "m_repeatableAction": True,
                  "m_actionsToFire": [{"object": here + "Encounters/Patrol", "component": "FighterSpawner"}],
                  "m_instantAdjustDifficulty": 0.3, "m_instantAdjustDifficultyWeight": 1.0}]}},
-        {"type": "MissionBreakNonSpawnEvent", "fields": {"m_campaignContext": 0}},
+        {"type": "MissionBreakNonSpawnEvent", "fields": {"m_campaignContext": campaign_context}}]
+    if champion:
         # Now and then a champion is announced and waits for the ship here.
-        {"type": "MissionObjectLocator"},
-        {"type": "ReravidChampionSpawner", "fields": {
-            "m_chanceOfSpawn": 0.25, "m_autoStart": True, "m_minTimeBeforeSpawn": 5.0,
-            "m_locator": {"object": here + "Encounters", "component": "MissionObjectLocator"}}}],
-        "children": [fighter_spawner("Patrol", ["C01_FirstContact"], 1100.0)]}]}
+        components += [
+            {"type": "MissionObjectLocator"},
+            {"type": "ReravidChampionSpawner", "fields": {
+                "m_chanceOfSpawn": 0.25, "m_autoStart": True, "m_minTimeBeforeSpawn": 5.0,
+                "m_locator": {"object": here + "Encounters", "component": "MissionObjectLocator"}}}]
+    return {"children": [{"name": "Encounters", "components": components,
+                          "children": [fighter_spawner("Patrol", ["C01_FirstContact"], 1100.0)]}]}
 
 
 # The first campaign's champions fly an enemy fighter of their own: tougher, armed with a flak
@@ -1412,7 +1516,54 @@ def champion_ship(content, identifier, hull):
     root["components"].append({"type": "TopBarSpeakerChampion", "fields": {
         "m_champion": {"object": "", "component": "EnemyChampionInMission"}}})
     root.setdefault("children", []).append(fighter_spawner("Escort", ["C01_FirstContact"], 900.0))
+    # Now and then it shows off: its model rolls or flips while its orders allow.
+    me = {"object": ""}
+    root["components"] += [
+        {"type": "ClipPlayer", "fields": {"m_clips": list(CHAMPION_TRICK_CLIPS)}},
+        {"type": "ChampionPlayTrickAnimation", "fields": {
+            "m_trickAnimations": list(CHAMPION_TRICK_CLIPS), "m_animation": dict(me, component="ClipPlayer")}}]
+    champion = component_of(root, "EnemyChampionInMission")["fields"]
+    champion["m_trickAnimInstruction"] = dict(me, component="ChampionPlayTrickAnimation")
+    champion["m_instructionRunner"] = dict(me, component="InstructionRunner")
+    champion["m_doSlowJabber"] = identifier in SLOW_SPEAKING_CHAMPIONS
+    if identifier in CHAMPION_ARMOUR:
+        armour_champion(root, CHAMPION_ARMOUR[identifier])
     return ship
+
+
+# Champions whose hull is plated: the plating takes the hits until it is gone, shedding its plates
+# as it weakens; only then does the hull beneath take damage.
+CHAMPION_ARMOUR = {"Champion_Krennoth": 300.0}
+ARMOUR_PLATES = {"PlateTop": ([0, 0.9, 0], [1.6, 0.25, 2.2]), "PlateLeft": ([-1.2, 0.1, 0], [0.25, 0.9, 2.0]),
+                 "PlateRight": ([1.2, 0.1, 0], [0.25, 0.9, 2.0])}
+
+
+ARMOUR_PLATE_DEBRIS = "templates/space/debris/FighterDebrisPiece.json"
+
+
+def armour_champion(root, health):
+    parts = next(c for c in root["children"] if c["name"] == "Parts")
+    for name, (position, scale) in ARMOUR_PLATES.items():
+        parts["children"].append({"name": name, "position": position, "scale": scale, "components": [
+            {"type": "ModelPlacement", "fields": {"m_model": "models/FighterPartBody.gltf",
+                                                  "m_tint": [0.3, 0.32, 0.36, 1]}}]})
+    # Hits on the ship's collider reach its first damage receiver: the plating goes before the hull.
+    hull_at = next(i for i, c in enumerate(root["components"]) if c["type"] == "DamageableFighterShipHull")
+    root["components"].insert(hull_at, {"type": "HullArmourPlatingNonPlayerShip", "fields": {
+        "m_startingHealth": health,
+        "m_destroyableParts": [{"object": "Parts/" + name} for name in ARMOUR_PLATES],
+        "m_localReparentablePositions": [[0, 0, 0] for _ in ARMOUR_PLATES],
+        "m_reparentDetachPrefab": ARMOUR_PLATE_DEBRIS,
+        "m_mainHullDamageable": {"object": "", "component": "DamageableFighterShipHull"}}})
+    component_of(root, "EnemyChampionInMission")["fields"]["m_armour"] = {
+        "object": "", "component": "HullArmourPlatingNonPlayerShip"}
+
+
+# The champions' tricks: whole turns of the ship's parts about its long and its side axis.
+CHAMPION_TRICK_CLIPS = {"animation/clips/ChampionBarrelRoll.json": (1.2, "z"),
+                        "animation/clips/ChampionFlip.json": (1.6, "x")}
+# Champions whose voice is slowed down.
+SLOW_SPEAKING_CHAMPIONS = {"Champion_Krennoth"}
 
 
 # Beam ships, met with the drift patrol's frigate: a fighter whose lightning gun holds an arc on
@@ -1990,6 +2141,29 @@ OBJECTIVES["C02_M20"] = [
     {"type": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}]
 
 
+# The champion hunt, C02_M23: generated for a champion the campaign has met. The areas on the way
+# meet the random events of a campaign past its start (no other champion turns up there); once
+# the ship reaches the target area and has been there a while, the hunted champion flies in as the
+# mission's main objective and does not run.
+for _name in ("PatrolledSector", "DerelictField", "ListeningPost"):
+    AREA_CONTENTS[_name] = lambda: balance_evaluator(campaign_context=1, champion=False)
+GENERATED_MISSIONS["C02_M23"] = {
+    "template_type": "MissionDataTemplateChampion",
+    "targets": ["TarnCrossing", "VesperShoals"],
+    "general": ["PatrolledSector", "DerelictField", "ListeningPost"],
+    "target": ["C02_M23_Target"],
+    "titles": ["mission_c02_m23_title"],
+    "briefings": ["mission_c02_m23_briefing"],
+    "debriefing": "mission_c02_m23_objective",
+}
+OBJECTIVES["C02_M23"] = [
+    {"type": "MissionDataDynamicPassthrough"},
+    {"type": "ReravidChampionSpawnerDynamicMission", "fields": {
+        "m_passthroughData": {"object": "", "component": "MissionDataDynamicPassthrough"}, "m_spawnDelay": 15.0}},
+    {"type": "MissionObjectiveLocateChampionDynamic", "fields": {
+        "m_spawner": {"object": "", "component": "ReravidChampionSpawnerDynamicMission"}}}]
+
+
 def hazard_outputs(files):
     for name in METEORS:
         files[hazard_path(name)] = dump(meteor(name))
@@ -2012,7 +2186,8 @@ def mission_template(mission, spec):
     for target in spec["targets"]:
         if distance.get(target, 0) < 2:
             raise SystemExit("%s: target %s is not two or more jumps from %s" % (mission, target, START))
-    template = {"type": "MissionDataTemplate", "name": "MissionDataTemplate_" + mission, "fields": {
+    template = {"type": spec.get("template_type", "MissionDataTemplate"), "name": "MissionDataTemplate_" + mission,
+                "fields": {
         "m_potentialTargetAreas": [area_path(t) for t in spec["targets"]],
         "m_startArea": area_path(START),
         "m_generalAreaPrefabsRandomSoftReference": [generated_contents_path(g) for g in spec["general"]],
@@ -2041,6 +2216,9 @@ def generated_mission_outputs(files, content):
     for identifier, _, _, builder, _ in RANDOM_EVENTS:
         if builder:
             files[event_template_path(identifier)] = dump(builder())
+    files[WAYSIDE_OUTPOST] = dump(wayside_outpost(content))
+    for path, (length, axis) in CHAMPION_TRICK_CLIPS.items():
+        files[path] = dump(turn_clip(length, axis, bone="Parts"))
 
 
 # The cloaked minefield (C02_M12): at Orrin Reach cloaking fighters hunt the ship unseen, a cloak
@@ -2500,6 +2678,10 @@ ARRIVAL_EVENTS[("C02_M16", "Haven")] = arrival_survey_start
 ARRIVAL_EVENTS[("C02_M16", "OrrinReach")] = arrival_survey_point
 
 
+# The passenger and cargo missions (the cargo drop, the evacuation).
+passenger_missions.register(sys.modules[__name__])
+
+
 def content_folder(argv):
     args = [a for a in argv if a != "--check"]
     return args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -2538,6 +2720,7 @@ def outputs(content):
     hazard_outputs(files)
     capital_ships.outputs(files, content, sys.modules[__name__])
     set_pieces.outputs(files, sys.modules[__name__])
+    passenger_missions.outputs(files, sys.modules[__name__], set_pieces, content)
     files["sector/MainSectorMap.json"] = dump({"type": "AreaMapData", "name": "MainSectorMap", "fields": {
         "m_startingArea": area_path(START),
         "m_environmentalBodies": ["sector/bodies/%s.json" % b[0] for b in BODIES]}})

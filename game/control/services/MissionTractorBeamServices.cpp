@@ -21,6 +21,7 @@
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/ship/stations/Station.h"
+#include "game/ship/tractorbeam/TractorBeamEscapePod.h"
 
 VX_REGISTER_COMPONENT(MissionTractorBeamServices);
 
@@ -68,7 +69,12 @@ engine::Component* MissionTractorBeamServices::SpawnPodPassenger(engine::Compone
                                                                  engine::Transform* alignmentNode,
                                                                  engine::Component* seat, bool dynamic) {
     CrewSpawner* spawner = MissionSceneParts::Crew();
-    CharacterAvatar* passenger = spawner ? spawner->SpawnPassenger(GeneratePassengerRecord()) : nullptr;
+    // A pod given its crew member carries a copy of that record; others a generated one.
+    const auto* authored = dynamic_cast<const TractorBeamEscapePod*>(pod);
+    const CrewMemberData* chosen = authored ? authored->GetCrewMemberDataOverride() : nullptr;
+    std::unique_ptr<CrewMemberData> record =
+        chosen ? std::make_unique<CrewMemberData>(*chosen) : GeneratePassengerRecord();
+    CharacterAvatar* passenger = spawner ? spawner->SpawnPassenger(std::move(record)) : nullptr;
     if (!passenger) return nullptr;
     engine::Transform& body = passenger->GetTransform();
     if (alignmentNode) {

@@ -12,6 +12,8 @@
 #include "game/frame/content/CatalogueAsset.h"
 #include "game/frame/startup/DifficultyBoarderCounts.h"
 
+class SaveData;
+
 // A mission's data (missions). The current game state compares missions by identity.
 class MissionDataBase : public engine::Asset {};
 
@@ -40,6 +42,10 @@ public:
     virtual std::vector<CampaignMissionDataBase*> GetAllMissionData() const = 0;
     // Appends a mission that arrives later (downloadable content) to the run-time list.
     virtual void InjectMissionData(CampaignMissionDataBase* mission) {}
+    // The development road into a mission with champion `index` (catalogue order): the champions
+    // before it met and defeated, it met, research enough for it to appear, and a captain waiting
+    // to be rescued. False when the campaign has no champion of that index.
+    virtual bool PrepareChampionForSkipMission(SaveData& save, int32_t index) const { return false; }
 };
 
 // The ship's upgrade slots with their default items (campaign).

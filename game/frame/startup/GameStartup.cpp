@@ -102,12 +102,24 @@ void GameStartup::RunSkipMission() {
     SaveTypeAccess* access = SaveTypeAccess::Instance();
     SaveData* save = access && access->GetCampaignData() ? access->GetCampaignData()->GetData() : nullptr;
     if (m_skipMissionCampaign) {
-        // The champions belong to the campaign data, which does not list them yet.
-        if (m_skipChampion)
-            DebugLogWrapper::LogWarning("[SKIP MISSION] The campaign lists no champions yet: champion " +
-                                            std::to_string(*m_skipChampion) + " is not prepared",
-                                        this);
+        // A champion hunt generates only for a champion the save has met.
+        if (m_skipChampion) {
+            const CampaignDataBase* campaign = mode ? mode->GetCampaignData() : nullptr;
+            if (!save || !campaign || !campaign->PrepareChampionForSkipMission(*save, *m_skipChampion))
+                DebugLogWrapper::LogWarning(
+                    "[SKIP MISSION] The campaign has no champion " + std::to_string(*m_skipChampion) + " to prepare",
+                    this);
+        }
         mission = m_skipMissionCampaign->GetMissionData(m_seed);
+        if (!mission) {
+            DebugLogWrapper::LogError("[SKIP MISSION] The campaign mission has no mission for seed " +
+                                          std::to_string(m_seed) + ": back to the menu",
+                                      this);
+            if (state) state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
+            if (GameSceneLoader* sceneLoader = GameSceneLoader::Instance())
+                sceneLoader->LoadToScene(m_postLoadSceneToLoad);
+            return;
+        }
     }
     if (m_upgradeOverlay && save) save->GetShipUpgradeData().ApplyOverlay(m_upgradeOverlay);
 

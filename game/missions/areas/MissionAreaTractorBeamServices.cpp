@@ -1,9 +1,14 @@
 #include "game/missions/areas/MissionAreaTractorBeamServices.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/missions/areas/AreaManager.h"
+#include "game/crew/hub/CharacterAvatar.h"
 #include "game/missions/areas/MissionObjectLocator.h"
+#include "game/missions/objectives/ObjectiveManager.h"
+#include "game/missions/passengers/MissionObjectiveReturnRescuedCrewFromPod.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 
 VX_REGISTER_COMPONENT(MissionAreaTractorBeamServices);
@@ -19,4 +24,12 @@ void MissionAreaTractorBeamServices::RecordMissionArea(TractorBeamGrabbableObjec
     if (!object || !areas) return;
     if (MissionObjectLocator* locator = object->GetGameObject().GetComponentInParent<MissionObjectLocator>())
         locator->SetCurrentAreaData(areas->GetCurrentArea());
+}
+
+void MissionAreaTractorBeamServices::RegisterRescueObjective(const RescueObjective& objective) {
+    auto* survivor = dynamic_cast<CharacterAvatar*>(objective.passenger);
+    ObjectiveManager* objectives = ObjectiveManager::Instance();
+    if (!survivor || !objectives) return;
+    objectives->RegisterObjective(std::make_shared<MissionObjectiveReturnRescuedCrewFromPod>(
+        survivor, objective.addToRescuedCrew, objective.optional));
 }

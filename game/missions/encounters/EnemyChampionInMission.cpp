@@ -9,6 +9,7 @@
 #include "engine/math/SharedRandom.h"
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
+#include "game/combat/damage/HullArmourPlatingNonPlayerShip.h"
 #include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/combat/targets/TargetManager.h"
@@ -17,7 +18,10 @@
 #include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/crew/speech/Jabberer.h"
+#include "game/flight/npc/ChampionPlayTrickAnimation.h"
+#include "game/flight/npc/NonPlayerShipInstructionBase.h"
 #include "game/frame/achievements/AchievementSystem.h"
+#include "game/frame/core/InstructionRunner.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/PreProcessedString.h"
@@ -41,6 +45,10 @@ NonPlayerShipStandardAIPlaylist* PlaylistOf(TargetIdentifier* ship) {
 void EnemyChampionInMission::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_championData", m_championData);
     engine::Field(v, "m_mainHull", m_mainHull);
+    engine::Field(v, "m_trickAnimInstruction", m_trickAnimInstruction);
+    engine::Field(v, "m_instructionRunner", m_instructionRunner);
+    engine::Field(v, "m_armour", m_armour);
+    engine::Field(v, "m_doSlowJabber", m_doSlowJabber);
     engine::Field(v, "m_playlist", m_playlist);
     engine::Field(v, "m_speaker", m_speaker);
     engine::Field(v, "m_musicRuleName", m_musicRuleName);
@@ -70,6 +78,10 @@ void EnemyChampionInMission::OnEnable() {
 void EnemyChampionInMission::OnDisable() { SetMusic(false); }
 
 void EnemyChampionInMission::SetUp(bool isPrimaryObjective, bool canRunAway, bool isForcedSpawn) {
+    if (const Jabberer* jabberer = Jabberer::Instance())
+        m_jabberSpeechSetting =
+            m_doSlowJabber ? jabberer->GetReravidChampionSettingSlow() : jabberer->GetReravidChampionSetting();
+    m_hasArmour = m_armour.Get() != nullptr;
     m_canRunAway = canRunAway;
     m_isForcedSpawn = isForcedSpawn;
     const AreaManager* areas = AreaManager::Instance();
@@ -84,7 +96,10 @@ float EnemyChampionInMission::HullFraction() const {
     return hull->GetCurrentHealth() / hull->GetTrueStartingHealth();
 }
 
-float EnemyChampionInMission::GetHealthNormalised() const { return HullFraction(); }
+float EnemyChampionInMission::GetHealthNormalised() const {
+    const HullArmourPlatingNonPlayerShip* armour = m_armour.Get();
+    return armour ? 0.5f * (armour->GetHealthNormalised() + HullFraction()) : HullFraction();
+}
 
 bool EnemyChampionInMission::WantsToLeave(int timesEncountered, float hullFraction, float timeInEncounter,
                                           float runawayChance, float maxTimeOptional) {
@@ -125,6 +140,11 @@ void EnemyChampionInMission::Tick(float dt) {
             Say(champion->m_tauntSpeech[static_cast<size_t>(
                 engine::SharedRandom::Range(0, static_cast<int32_t>(champion->m_tauntSpeech.size())))]);
     }
+    m_trickTimer -= dt;
+    if (m_trickTimer < 0.0f && !m_isRunningAway) {
+        m_trickTimer = engine::SharedRandom::Range(5.0f, 15.0f);
+        TryTrick();
+    }
     if (!m_isRunningAway && m_callInFighters) CallFighters(dt);
     const bool considers = m_canRunAway || m_timeInEncounter > m_maxTimeMainObjective;
     if (!m_isRunningAway && !m_isForcedSpawn && considers &&
@@ -143,6 +163,18 @@ void EnemyChampionInMission::Introduce() {
     if (champion) Say(m_timesEncountered <= 1 ? champion->m_appearSpeechInitial : champion->m_appearSpeechSubsequent);
     m_encounterRunawayChance = engine::SharedRandom::Range(0.0f, static_cast<float>(m_timesEncountered));
     SetMusic(true);
+}
+
+void EnemyChampionInMission::TryTrick() {
+    // Only between orders that may be broken off and do not hold the ship's attitude themselves.
+    const InstructionRunner* runner = m_instructionRunner.Get();
+    ChampionPlayTrickAnimation* tricks = m_trickAnimInstruction.Get();
+    if (!runner || !tricks) return;
+    if (InstructionBase* current = runner->GetCurrentInstruction()) {
+        const auto* order = dynamic_cast<const NonPlayerShipInstructionBase*>(current);
+        if (!current->CanCancel() || (order && order->IsBlockingTricks())) return;
+    }
+    if (tricks->CanPlayTrick() && tricks->PlayTrick()) ++m_tricksPlayed;
 }
 
 void EnemyChampionInMission::CallFighters(float dt) {
@@ -206,11 +238,9 @@ void EnemyChampionInMission::Say(const std::string& key) {
     const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
     TopBarInfoQueue* queue = TopBarInfoQueue::Instance();
     if (!catalogue || !queue) return;
-    JabberSpeechSetting setting;
-    if (const Jabberer* jabberer = Jabberer::Instance()) setting = jabberer->GetReravidChampionSetting();
     const auto champion = MissionGenerationCampaign::DescribeChampionInMission(m_championData);
-    queue->RegisterRequest(TopBarRequest::Speech(catalogue->GetNamedText(key)->GetProcessed(), m_speaker.Get(),
-                                                 "SPEECH_SHIP_EXTERNAL_START",
-                                                 champion ? champion->m_jabberEvent : std::string(),
-                                                 "SPEECH_SHIP_EXTERNAL_STOP", setting, false, false, 0.0f, false));
+    queue->RegisterRequest(
+        TopBarRequest::Speech(catalogue->GetNamedText(key)->GetProcessed(), m_speaker.Get(),
+                              "SPEECH_SHIP_EXTERNAL_START", champion ? champion->m_jabberEvent : std::string(),
+                              "SPEECH_SHIP_EXTERNAL_STOP", m_jabberSpeechSetting, false, false, 0.0f, false));
 }

@@ -1,6 +1,7 @@
 // A named enemy ace in flight: set up by the spawner that brought it, it makes its defeat
 // objective, records the encounter in the campaign save, taunts the crew, calls in fighters and
-// leaves (invincible and fleeing, its fighters with it) when beaten or bored. Its defeat awards the
+// leaves (invincible and fleeing, its fighters with it) when beaten or bored. Between orders that
+// allow it, it shows off an aerobatic trick now and then. Its defeat awards the
 // champion achievements by how many distinct champions had fallen before.
 #pragma once
 
@@ -10,13 +11,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/interface/widgets/JabberSpeechSetting.h"
 
 namespace engine {
 class Asset;
 }
 class AreaData;
+class ChampionPlayTrickAnimation;
 class DamageableFighterShipHull;
 class FighterSpawner;
+class HullArmourPlatingNonPlayerShip;
+class InstructionRunner;
 class MissionObjectiveDefeatChampion;
 class NonPlayerShipStandardAIPlaylist;
 class TargetIdentifier;
@@ -57,6 +62,11 @@ public:
 
     const engine::Asset* m_championData = nullptr;
     engine::Handle<DamageableFighterShipHull> m_mainHull;
+    engine::Handle<ChampionPlayTrickAnimation> m_trickAnimInstruction;
+    engine::Handle<InstructionRunner> m_instructionRunner;
+    // Optional plating over the hull: the champion's health is then the mean of both.
+    engine::Handle<HullArmourPlatingNonPlayerShip> m_armour;
+    bool m_doSlowJabber = false;
     engine::Handle<NonPlayerShipStandardAIPlaylist> m_playlist;
     engine::Handle<TopBarSpeakerChampion> m_speaker;
     std::string m_musicRuleName;
@@ -71,6 +81,11 @@ public:
 
     bool m_isAlive = true;
     float m_tauntTimer = 15.0f;
+    float m_trickTimer = 10.0f;
+    bool m_hasArmour = false;
+    JabberSpeechSetting m_jabberSpeechSetting;
+    // Tricks started, for the log and tests.
+    int32_t m_tricksPlayed = 0;
     bool m_hasIntroduced = false;
     bool m_isRunningAway = false;
     float m_encounterRunawayChance = 0.0f;
@@ -90,6 +105,7 @@ private:
     void SetMusic(bool on);
     void Introduce();
     void CallFighters(float dt);
+    void TryTrick();
     void Leave();
     void OnDefeated();
     float HullFraction() const;

@@ -4,6 +4,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
 #include "game/combat/balance/BalanceReactionState.h"
+#include "game/control/services/MissionSceneParts.h"
+#include "game/control/spawner/CrewSpawner.h"
+#include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/hub/CharacterAvatar.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaInformation.h"
@@ -11,6 +15,11 @@
 #include "game/missions/encounters/MissionEventEvaluateBalanceState.h"
 #include "game/missions/manager/MissionManager.h"
 #include "game/missions/objectives/ObjectiveManager.h"
+#include "game/ship/comms/CommsServices.h"
+#include "game/ship/hacking/HackCodeSource.h"
+#include "game/ship/stations/MedicalBayStation.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionBreakNonSpawnEvent);
 
@@ -39,6 +48,38 @@ int32_t MissionBreakNonSpawnEvent::PlayerContext(float a) {
     return PlayerDoingVeryBadly;
 }
 
+MissionBreakNonSpawnEvent::HackCodeLean MissionBreakNonSpawnEvent::LeanTowardsHackCodes(bool returnJourney,
+                                                                                        bool containsHackingEvent,
+                                                                                        bool codesOutstanding) {
+    HackCodeLean lean;
+    if (!returnJourney && containsHackingEvent)
+        lean.m_givesCode = !codesOutstanding;
+    else
+        lean.m_usesCode = codesOutstanding;
+    return lean;
+}
+
+namespace {
+bool CrewHasLowHealth() {
+    const CrewSpawner* crew = MissionSceneParts::Crew();
+    if (!crew) return false;
+    for (const auto& member : crew->GetSpawnedCrew()) {
+        const CharacterHealthState* health = member ? member->GetHealthState() : nullptr;
+        if (health &&
+            health->GetCurrentHealthTotal() < MissionBreakNonSpawnEvent::c_lowHealthShare * health->GetMaxHealth())
+            return true;
+    }
+    return false;
+}
+
+bool MedicalBayDepleted() {
+    const ShipSystems* ship = MissionSceneParts::Ship();
+    const ShipStations* stations = ship ? ship->GetShipStations() : nullptr;
+    const auto* bay = stations ? dynamic_cast<const MedicalBayStation*>(stations->GetMedicalBayStation()) : nullptr;
+    return bay && bay->GetCapacityNormalised() <= MissionBreakNonSpawnEvent::c_medBayDepletedShare;
+}
+}  // namespace
+
 MissionRandomEvents::Request MissionBreakNonSpawnEvent::BuildRequest(bool ignoreAlwaysEnemies,
                                                                      float adjustWithDraw) const {
     MissionRandomEvents::Request request;
@@ -60,6 +101,13 @@ MissionRandomEvents::Request MissionBreakNonSpawnEvent::BuildRequest(bool ignore
     }
     request.m_allowedEventTypes = AllowedTypes(missionAllowed, asteroids, hazard, blackHole);
     request.m_context = PlayerContext(adjustWithDraw) | (complete ? IsReturnJourney : IsOutwardJourney);
+    if (CrewHasLowHealth()) request.m_context |= OneOrMoreLowHealth;
+    const HackCodeSource* bank = CommsServices::Find().GetHackCodeBank();
+    const HackCodeLean lean =
+        LeanTowardsHackCodes(complete, md && md->ContainsHackingEvent(), bank && bank->HasOutstandingCodes());
+    request.m_prioritiseGivesHackCode = lean.m_givesCode;
+    request.m_prioritiseUseHackCode = lean.m_usesCode;
+    request.m_medBayPartDepleted = MedicalBayDepleted();
     switch (m_campaignContext) {
         case CampaignContext::Easy:
             request.m_context |= CampaignIsEarly;

@@ -23,6 +23,17 @@ public:
     // The event types the mission allows, less those the current area rules out.
     static int32_t AllowedTypes(int32_t missionAllowed, bool hasAsteroids, bool hazardWithWarning, bool hasBlackHole);
     static int32_t PlayerContext(float adjustWithDraw);
+    // Which hack-code events to lean towards: those that use a code while codes are outstanding,
+    // or, outward bound in a mission with its own hacking, those that give one while none is.
+    struct HackCodeLean {
+        bool m_givesCode = false;
+        bool m_usesCode = false;
+    };
+    static HackCodeLean LeanTowardsHackCodes(bool returnJourney, bool containsHackingEvent, bool codesOutstanding);
+    // A crew member below this share of its starting health counts as low.
+    static constexpr float c_lowHealthShare = 0.66f;
+    // The medical bay counts as depleted at or below this share of its capacity.
+    static constexpr float c_medBayDepletedShare = 0.75f;
 
     CampaignContext m_campaignContext = CampaignContext::Easy;
 

@@ -14,6 +14,7 @@
 #include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/areas/MissionAreaDifficultyInformation.h"
+#include "game/missions/capital/EnemyMothership.h"
 #include "game/missions/encounters/MissionBreakNonSpawnEvent.h"
 #include "game/missions/events/MissionEventConditionHelpers.h"
 #include "game/missions/manager/MissionManager.h"
@@ -90,6 +91,10 @@ bool MissionEventEvaluateBalanceState::AreaBlocksBreakEvent() const {
         std::vector<MissionAreaDifficultyInformation*> difficult;
         permanent->GetComponentsInChildren(difficult, true);
         if (!difficult.empty()) return true;
+        // A mothership's fight is encounter enough.
+        std::vector<EnemyMothership*> motherships;
+        permanent->GetComponentsInChildren(motherships, true);
+        if (!motherships.empty()) return true;
     }
     // The area the evaluator stands in counts too (its content may sit outside the spawning root).
     if (GetGameObject().GetComponentInParent<MissionAreaDifficultyInformation>()) return true;

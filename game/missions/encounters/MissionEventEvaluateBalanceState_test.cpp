@@ -9,6 +9,10 @@
 #include "game/missions/encounters/MissionBreakNonSpawnEvent.h"
 #include "game/missions/encounters/MissionEventActionAreaStandardSpawns.h"
 #include "game/missions/encounters/MissionEventEvaluateBalanceStateTimeByDifficulty.h"
+#include "game/missions/areas/MissionAreaDifficultyInformation.h"
+#include "game/missions/areas/MissionPrefab.h"
+#include "game/missions/capital/EnemyMothership.h"
+#include "game/missions/objectives/testing/TaskObjectiveWorld.h"
 #include "game/missions/events/testing/MissionEventTestWorld.h"
 #include "game/missions/objectives/testing/ObjectiveTestWorld.h"
 
@@ -144,6 +148,19 @@ TEST(BreakEventContext, TheAreaRulesOutKindsAndThePlayerFlagFollowsTheAdjust) {
     EXPECT_EQ(MissionBreakNonSpawnEvent::PlayerContext(0.0f), PlayerDoingVeryBadly);
 }
 
+TEST(BreakEventContext, HackCodesLeanTowardsUsingOutstandingOnesOrFindingOneForTheMissionsOwnHack) {
+    struct Case {
+        bool returnJourney, ownHack, outstanding, gives, uses;
+    };
+    for (const Case& c : {Case{false, false, true, false, true}, Case{false, false, false, false, false},
+                          Case{false, true, false, true, false}, Case{false, true, true, false, false},
+                          Case{true, true, true, false, true}, Case{true, true, false, false, false}}) {
+        const auto lean = MissionBreakNonSpawnEvent::LeanTowardsHackCodes(c.returnJourney, c.ownHack, c.outstanding);
+        EXPECT_EQ(lean.m_givesCode, c.gives) << c.returnJourney << c.ownHack << c.outstanding;
+        EXPECT_EQ(lean.m_usesCode, c.uses) << c.returnJourney << c.ownHack << c.outstanding;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -207,6 +224,46 @@ TEST_F(BalanceEvaluator, ATimeByDifficultyEvaluatorNeedingFightersWaitsForThemTh
     for (int i = 0; i < 101; ++i) evaluator->Tick(0.1f);
     EXPECT_EQ(action->Performs(), 2);
     EXPECT_NEAR(evaluator->m_counter, 15.0f, 0.15f) << "each event waits longer";
+}
+
+}  // namespace
+
+namespace {
+
+// A scheduled event on entry never comes to the target area, an area a champion is coming to, or
+// one holding a mothership or a difficulty marker (inactive ones too).
+TEST(BalanceEvaluatorBlockers, TheTargetAChampionsAreaAMothershipAndADifficultAreaGetNoBreakEvent) {
+    for (const char* blocker : {"None", "TargetArea", "ChampionComing", "Mothership", "DifficultArea"}) {
+        SCOPED_TRACE(blocker);
+        TaskObjectiveWorld w;
+        ASSERT_TRUE(w.loadError.empty()) << w.loadError;
+        MissionManager* manager = MissionManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        manager->GetRandomEvents().GenerateEventSpawnList(1, 0);  // its head says yes
+        const std::string name = blocker;
+        if (name == "TargetArea") w.JumpTo("P");
+        if (name == "ChampionComing") w.areas->SetChampionWillSpawnInArea(w.Area("S"), true);
+        auto* objects = w.runtime.CreateGameObject("MissionObjects")->AddComponent<MissionPrefab>();
+        objects->SetUpPrefab({w.Area("S"), w.Area("P"), w.Area("Q"), w.Area("U")}, &w.mission);
+        w.areas->RegisterMissionPrefab(objects);
+        engine::GameObject* permanent = w.areas->GetCurrentSpawningHierarchy(true);
+        ASSERT_NE(permanent, nullptr);
+        if (name == "Mothership" || name == "DifficultArea") {
+            engine::GameObject* holder = w.runtime.CreateGameObject("Holder", nullptr, permanent);
+            holder->SetActive(false);
+            if (name == "Mothership")
+                holder->AddComponent<EnemyMothership>();
+            else
+                holder->AddComponent<MissionAreaDifficultyInformation>();
+        }
+        w.runtime.BeginCreationBatch();
+        engine::GameObject* area = w.runtime.CreateGameObject("AreaContents");
+        auto* evaluator = area->AddComponent<MissionEventEvaluateBalanceState>();
+        evaluator->m_timer = 1000.0f;
+        evaluator->m_nonStandardEvent = area->AddComponent<MissionBreakNonSpawnEvent>();
+        w.runtime.EndCreationBatch();
+        EXPECT_EQ(evaluator->m_didBreakEventOnEntry, name == "None");
+    }
 }
 
 }  // namespace

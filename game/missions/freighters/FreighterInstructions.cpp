@@ -39,6 +39,7 @@
 #include "game/missions/freighters/NonPlayerShipFreighterBehaviour.h"
 #include "game/missions/freighters/NonPlayerShipHyperspaceAnimRig.h"
 #include "game/missions/manager/MissionManager.h"
+#include "game/missions/stations/LandableStationSurrogate.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(FreighterInstructionHyperjump);
@@ -682,10 +683,13 @@ InstructionBaseRunResult FreighterInstructionDeployHyperspaceGate::Run() {
 void FreighterInstructionDockWithStation::VisitFields(engine::FieldVisitor& v) {
     FreighterInstructionBase::VisitFields(v);
     engine::Field(v, "m_station", m_station);
+    engine::Field(v, "m_stationSurrogateOptional", m_stationSurrogateOptional);
     engine::Field(v, "m_defendFreighterObjective", m_defendFreighterObjective);
 }
 
 void FreighterInstructionDockWithStation::DoBegin() {
+    if (const LandableStationSurrogate* surrogate = m_stationSurrogateOptional.Get())
+        m_station = surrogate->GetDockingStation();
     if (NonPlayerShipDockingStation* station = m_station.Get()) station->ResetDockingAnimation();
     if (MissionObjectiveDefendFreighter* defend = m_defendFreighterObjective.Get())
         defend->SignalRegisterFreighterObjective();

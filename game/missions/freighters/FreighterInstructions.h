@@ -20,6 +20,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class AreaData;
+class LandableStationSurrogate;
 class FreighterInstructionHyperjumpFakeStandalone;
 class FreighterInstructionRoutePlanner;
 class HyperspaceRequest;
@@ -231,6 +232,8 @@ public:
     bool IsParented() const { return m_parented; }
 
     engine::Handle<NonPlayerShipDockingStation> m_station;
+    // When set, its docking station stands in for `m_station` (the station may be a set piece's).
+    engine::Handle<LandableStationSurrogate> m_stationSurrogateOptional;
     engine::Handle<MissionObjectiveDefendFreighter> m_defendFreighterObjective;
     engine::Event<> OnDockingComplete;
     bool m_parented = false;

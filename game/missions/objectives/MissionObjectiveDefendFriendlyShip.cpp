@@ -39,6 +39,10 @@ void MissionObjectiveDefendFriendlyShip::RunUpdateCheck() { Check(static_cast<fl
 
 void MissionObjectiveDefendFriendlyShip::Check(float dt) {
     if (m_hasBeenCompleted) return;
+    // The ship may be built with its area after this objective was enabled, and its shield fills
+    // itself when it starts: it is held empty until the attack begins.
+    if (ShipShieldDamageable* shield = m_shield.Get(); shield && !m_hasStarted && shield->GetHealth() > 0.0f)
+        shield->SetEmpty();
     m_timer += dt;
     const TargetManager* targets = TargetManager::Instance();
     const AreaData* area = GetAssociatedArea();

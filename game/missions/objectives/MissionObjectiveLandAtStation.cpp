@@ -8,6 +8,7 @@
 #include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandableStationSurrogate.h"
 
 VX_REGISTER_COMPONENT(MissionObjectiveLandAtStation);
 VX_REGISTER_COMPONENT(MissionObjectiveLandAtStationGoToAwayTeam);
@@ -28,6 +29,7 @@ void MissionObjectiveLandAtStation::VisitFields(engine::FieldVisitor& v) {
     MissionObjectiveBase::VisitFields(v);
     engine::Field(v, "m_targetArea", m_targetArea);
     engine::Field(v, "m_targetLandable", m_targetLandable);
+    engine::Field(v, "m_targetLandableSurrogate", m_targetLandableSurrogate);
     engine::Field(v, "m_objectiveText", m_objectiveText);
     engine::Field(v, "m_isOptional", m_isOptional);
     engine::Field(v, "m_hasLinkedAwayTeamObjective", m_hasLinkedAwayTeamObjective);
@@ -35,7 +37,17 @@ void MissionObjectiveLandAtStation::VisitFields(engine::FieldVisitor& v) {
 
 void MissionObjectiveLandAtStation::OnEnable() {
     MissionObjectiveBase::OnEnable();
-    if (!m_isOptional) SetLandable(m_targetLandable.Get(), true);
+    ResolveSurrogate();
+    if (!m_isOptional && GetCurrentObjectiveState() == MissionObjectiveState::InProgress)
+        SetLandable(m_targetLandable.Get(), true);
+}
+
+// A surrogate's station may only be built with its area, after the objective was enabled: it is
+// looked for again at each check until found, and opened then.
+void MissionObjectiveLandAtStation::ResolveSurrogate() {
+    if (m_targetLandable) return;
+    if (const LandableStationSurrogate* surrogate = m_targetLandableSurrogate.Get())
+        m_targetLandable = surrogate->GetLandingStation();
 }
 
 void MissionObjectiveLandAtStation::OnDisable() {
@@ -44,6 +56,10 @@ void MissionObjectiveLandAtStation::OnDisable() {
 }
 
 void MissionObjectiveLandAtStation::RunUpdateCheck() {
+    if (!m_targetLandable && m_targetLandableSurrogate) {
+        ResolveSurrogate();
+        if (m_targetLandable && !m_isOptional && !m_didLand) SetLandable(m_targetLandable.Get(), true);
+    }
     LandableStation* station = m_targetLandable.Get();
     if (!LandedAt(station)) return;
     m_didLand = true;
@@ -51,12 +67,13 @@ void MissionObjectiveLandAtStation::RunUpdateCheck() {
 }
 
 void MissionObjectiveLandAtStation::CheckContent(std::vector<std::string>& problems) const {
-    ObjectiveQueries::RequireSet(!!m_targetLandable, "m_targetLandable", problems);
+    ObjectiveQueries::RequireSet(m_targetLandable || m_targetLandableSurrogate, "m_targetLandable", problems);
 }
 
 MissionObjectiveState MissionObjectiveLandAtStation::GetCurrentObjectiveStateInternal() const {
     if (m_didLand) return MissionObjectiveState::Complete;
-    if (!m_targetLandable) return MissionObjectiveState::Failed;
+    // A surrogate still to find its station keeps it open; no station at all can never be landed at.
+    if (!m_targetLandable && !m_targetLandableSurrogate) return MissionObjectiveState::Failed;
     return MissionObjectiveState::InProgress;
 }
 

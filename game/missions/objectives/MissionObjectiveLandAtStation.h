@@ -11,6 +11,7 @@
 #include "game/missions/objectives/MissionObjectiveBase.h"
 
 class LandableStation;
+class LandableStationSurrogate;
 
 class MissionObjectiveLandAtStation : public MissionObjectiveBase {
 public:
@@ -33,6 +34,8 @@ public:
 
     AreaData* m_targetArea = nullptr;
     engine::Handle<LandableStation> m_targetLandable;
+    // When set, its station becomes `m_targetLandable` when the objective is enabled.
+    engine::Handle<LandableStationSurrogate> m_targetLandableSurrogate;
     std::string m_objectiveText = "mission_objective_dock_at_outpost";
     bool m_isOptional = false;
     bool m_hasLinkedAwayTeamObjective = false;
@@ -42,6 +45,8 @@ protected:
     MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
 
 private:
+    void ResolveSurrogate();
+
     bool m_didLand = false;
 };
 

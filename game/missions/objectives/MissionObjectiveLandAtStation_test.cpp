@@ -7,6 +7,7 @@
 #include "game/missions/objectives/MissionObjectiveSurviveUntilAwayTeam.h"
 #include "game/missions/objectives/testing/TaskObjectiveWorld.h"
 #include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandableStationSurrogate.h"
 
 namespace {
 
@@ -92,6 +93,42 @@ TEST_F(LandWorld, AnObjectiveWhoseStationIsMissingFailsAndNeverTouchesIt) {
     EXPECT_NE(problems[0].find("[MissionObjectiveLandAtStationGoToAwayTeam]: m_targetLandable: names nothing"),
               std::string::npos)
         << problems[0];
+}
+
+// Stands in for a station a set piece builds only with its area.
+class LaterStation : public LandableStationSurrogate {
+public:
+    LandableStation* GetLandingStation() const override { return station; }
+    LandableStation* station = nullptr;
+};
+
+TEST_F(LandWorld, ASurrogatesStationIsLookedForUntilItExistsThenOpenedAndLandedAt) {
+    auto* surrogate = Make<LaterStation>("Surrogate");
+    auto* land = MakeDisabled<MissionObjectiveLandAtStation>();
+    land->m_targetLandableSurrogate = surrogate;
+    land->SetEnabled(true);
+    land->RunUpdateCheck();
+    EXPECT_EQ(land->GetCurrentObjectiveState(), State::InProgress) << "the station is still to be built";
+    EXPECT_TRUE(MissionEventContentCheck::CheckHierarchy(land->GetGameObject()).empty())
+        << "a surrogate stands in for the station field";
+
+    LandableStation* station = Station();
+    surrogate->station = station;
+    land->RunUpdateCheck();
+    EXPECT_EQ(land->m_targetLandable.Get(), station);
+    EXPECT_TRUE(station->IsCurrentlyLandable()) << "opened once found";
+    landedAt = station;
+    land->RunUpdateCheck();
+    EXPECT_EQ(land->GetCurrentObjectiveState(), State::Complete);
+    EXPECT_FALSE(station->IsCurrentlyLandable());
+
+    // A surrogate whose station is there at once opens it when the objective is enabled.
+    LandableStation* ready = Station();
+    surrogate->station = ready;
+    auto* second = MakeDisabled<MissionObjectiveLandAtStation>();
+    second->m_targetLandableSurrogate = surrogate;
+    second->SetEnabled(true);
+    EXPECT_TRUE(ready->IsCurrentlyLandable());
 }
 
 TEST_F(LandWorld, TheAwayTeamPairHoldsTheStationOpenUntilTheTeamHasGoneAndThenStaysComplete) {

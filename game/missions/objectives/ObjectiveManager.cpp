@@ -94,8 +94,13 @@ AreaData* ObjectiveManager::GetTargetArea() const {
     for (const ObjectivePtr& o : m_currentObjectives)
         if (Is(*o, MissionObjectiveState::InProgress) && o->IsCompletionRequired()) return o->GetAssociatedArea();
     if (HasReturnToBaseObjective()) return m_returnToBaseObjective->GetAssociatedArea();
-    // A lost mission has no target left; only a mission that is neither lost nor won lacks one.
-    if (!HasFailedAnyNotAborted()) DebugLogWrapper::LogError(c_noTargetError, this);
+    // Only optional work in progress (a tutorial step, a side task) is a target-less state that
+    // lasts, answered quietly with where the ship is. A lost mission has no target left either;
+    // anything else lacking one is a fault.
+    const bool workInProgress =
+        std::any_of(m_currentObjectives.begin(), m_currentObjectives.end(),
+                    [](const ObjectivePtr& o) { return Is(*o, MissionObjectiveState::InProgress); });
+    if (!workInProgress && !HasFailedAnyNotAborted()) DebugLogWrapper::LogError(c_noTargetError, this);
     const AreaManager* areas = AreaManager::Instance();
     return areas ? areas->GetCurrentArea() : nullptr;
 }

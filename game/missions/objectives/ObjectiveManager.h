@@ -44,7 +44,8 @@ public:
     bool DoAnyObjectivesRequireReturningToBase() const;
     bool AreEventsBlocked() const;
     // Where to fly next: the first in-progress required objective's area, else home while the
-    // return to base is listed, else (logged) the area the ship is in.
+    // return to base is listed, else the area the ship is in (logged unless optional objectives
+    // are still in progress or the mission is lost).
     AreaData* GetTargetArea() const;
     bool ShouldShowCompletionUI() const { return m_completionTimer > c_bannerDelay; }
     bool ShouldShowLoseUI() const { return m_loseTimer > c_bannerDelay; }

@@ -176,6 +176,38 @@ TEST(ObjectiveManager, TheTargetAreaIsTheFirstRequiredObjectivesThenHomeThenWher
     EXPECT_EQ(log.GetLines().back().message, ObjectiveManager::c_noTargetError);
 }
 
+// With no required objective in progress and no way home listed, the answer is where the ship is;
+// only a list with nothing at all in progress that is not lost is a fault worth a line.
+struct NoTargetCase {
+    const char* name;
+    State state;
+    bool required;
+    bool logged;
+};
+
+class NoTarget : public testing::TestWithParam<NoTargetCase> {};
+
+TEST_P(NoTarget, OnlyAListWithNothingInProgressAndNothingLostLogsTheMissingTarget) {
+    const NoTargetCase& c = GetParam();
+    ObjectiveTestWorld world;
+    // Unrequired, it is a step of the kind the tutorial lists: it holds the way home back.
+    SettableObjective* step = world.AddObjective(c.state);
+    step->required = c.required;
+    world.Steps(3);
+    world.objectives->RemoveObjective(&world.objectives->GetReturnToBaseObjective());
+    engine::LogCapture log;
+    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(world.objectives->GetTargetArea(), nullptr);
+    int lines = 0;
+    for (const auto& line : log.GetLines()) lines += line.message == ObjectiveManager::c_noTargetError;
+    EXPECT_EQ(lines, c.logged ? 5 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Objectives, NoTarget,
+                         testing::Values(NoTargetCase{"OptionalWorkInProgress", State::InProgress, false, false},
+                                         NoTargetCase{"LostMission", State::Failed, true, false},
+                                         NoTargetCase{"NothingLeftAndNoWayHome", State::Complete, false, true}),
+                         [](const testing::TestParamInfo<NoTargetCase>& info) { return std::string(info.param.name); });
+
 struct XPCase {
     float multiplier;
     int amount;

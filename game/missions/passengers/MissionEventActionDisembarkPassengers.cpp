@@ -4,10 +4,8 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/control/services/MissionSceneParts.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterAvatar.h"
-#include "game/crew/hub/CharacterEmbarkServices.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/instructions/CharacterInstructionDisembarkShip.h"
 #include "game/crew/movement/CharacterMovementController.h"
@@ -16,16 +14,11 @@
 #include "game/missions/passengers/MissionObjectiveTransportPassenger.h"
 #include "game/missions/passengers/PassengerSpawner.h"
 #include "game/missions/stations/LandableStation.h"
-#include "game/ship/doors/ShipExternalDoor.h"
-#include "game/ship/systems/ShipSystems.h"
+#include "game/missions/stations/LandableStationSurrogate.h"
 
 VX_REGISTER_COMPONENT(MissionEventActionDisembarkPassengers);
 
 namespace {
-ShipExternalDoor* Door() {
-    const ShipSystems* ship = MissionSceneParts::Ship();
-    return ship ? ship->GetCargoBayDoor() : nullptr;
-}
 bool AbleAboard(const CharacterAvatar& passenger) {
     const CharacterMovementController* movement = passenger.GetMovementController();
     const CharacterHealthState* health = passenger.GetHealthState();
@@ -37,15 +30,17 @@ bool AbleAboard(const CharacterAvatar& passenger) {
 void MissionEventActionDisembarkPassengers::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_moveTo", m_moveTo);
     engine::Field(v, "m_station", m_station);
+    engine::Field(v, "m_stationSurrogateOptional", m_stationSurrogateOptional);
     engine::Field(v, "m_objectiveLinked", m_objectiveLinked);
 }
 
 void MissionEventActionDisembarkPassengers::CheckContent(std::vector<std::string>& problems) const {
-    ObjectiveQueries::RequireSet(!!m_station, "m_station", problems);
+    ObjectiveQueries::RequireSet(m_station || m_stationSurrogateOptional, "m_station", problems);
 }
 
 void MissionEventActionDisembarkPassengers::PerformAction() {
-    const LandableStation* station = m_station.Get();
+    const LandableStation* station =
+        LandableStationSurrogate::Resolve(m_station.Get(), m_stationSurrogateOptional.Get());
     if (!station || ObjectiveQueries::LandedAt() != static_cast<const engine::Component*>(station)) return;
     PassengerSpawner* spawner = PassengerSpawner::Instance();
     if (!spawner) return;
@@ -53,7 +48,7 @@ void MissionEventActionDisembarkPassengers::PerformAction() {
         if (const CharacterAvatar* passenger = handle.Get(); passenger && AbleAboard(*passenger))
             ++m_numPassengersDisembarking;
     if (m_numPassengersDisembarking == 0) return;
-    Hold();
+    m_hold.Hold();
     // The callback may come after this action is gone: it asks through a handle.
     engine::Handle<MissionEventActionDisembarkPassengers> self(this);
     for (const auto& handle : spawner->GetAllPassengers()) {
@@ -77,34 +72,11 @@ void MissionEventActionDisembarkPassengers::OnPassengerDone() {
     if (--m_numPassengersDisembarking > 0) return;
     // The passengers are off even when a cut-off hold was given back early.
     if (MissionObjectiveTransportPassengerSafely* objective = m_objectiveLinked.Get()) objective->SetComplete();
-    if (!m_holding) return;
-    Release();
+    if (!m_hold.IsHolding()) return;
+    m_hold.Release();
     if (PassengerSpawner* spawner = PassengerSpawner::Instance()) spawner->DespawnAllPassengers();
-}
-
-void MissionEventActionDisembarkPassengers::Hold() {
-    if (m_holding) return;
-    m_holding = true;
-    if (ShipExternalDoor* door = Door()) {
-        door->SetBreachBlocked(true);
-        door->RequestOpen();
-    }
-    if (GameFeatureBlockSettings* settings = GameFeatureBlockSettings::Instance()) settings->PushSettings(m_mask);
-    CharacterEmbarkServices::Get().SetEmbarkStaging(true);
-}
-
-void MissionEventActionDisembarkPassengers::Release() {
-    if (!m_holding) return;
-    m_holding = false;
-    if (ShipExternalDoor* door = Door()) {
-        door->SetBreachBlocked(false);
-        door->EndOpenRequest();
-    }
-    if (GameFeatureBlockSettings* settings = GameFeatureBlockSettings::Instance()) settings->PopSettings(m_mask);
-    CharacterEmbarkServices::Get().SetEmbarkStaging(false);
-    CharacterEmbarkServices::Get().SetInteriorCamera();
 }
 
 // Deactivated while passengers are still walking off, the hold would outlast the mission's
 // interest in it: controls, interface, camera and door are given back here.
-void MissionEventActionDisembarkPassengers::OnDisable() { Release(); }
+void MissionEventActionDisembarkPassengers::OnDisable() { m_hold.Release(); }

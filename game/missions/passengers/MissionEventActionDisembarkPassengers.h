@@ -7,34 +7,32 @@
 
 #include "engine/core/Handle.h"
 #include "game/missions/events/MissionEventAction.h"
-#include "game/ship/blocking/GameFeatureBlockSettings.h"
+#include "game/missions/passengers/StationSceneHold.h"
 
 class LandableStation;
+class LandableStationSurrogate;
 class MissionObjectiveTransportPassengerSafely;
 
 class MissionEventActionDisembarkPassengers : public MissionEventAction {
 public:
-    MissionEventActionDisembarkPassengers() { m_mask.m_blockCCTV = true; }
-
     void VisitFields(engine::FieldVisitor& v) override;
     void PerformAction() override;
     void OnDisable() override;
     void CheckContent(std::vector<std::string>& problems) const override;
 
     int GetNumDisembarking() const { return m_numPassengersDisembarking; }
-    bool IsHolding() const { return m_holding; }
+    bool IsHolding() const { return m_hold.IsHolding(); }
 
     engine::Handle<engine::Transform> m_moveTo;
     engine::Handle<LandableStation> m_station;
+    // When set, its station stands in for `m_station`.
+    engine::Handle<LandableStationSurrogate> m_stationSurrogateOptional;
     // Told once the last counted passenger is off.
     engine::Handle<MissionObjectiveTransportPassengerSafely> m_objectiveLinked;
 
 private:
     void OnPassengerDone();
-    void Hold();
-    void Release();
 
     int m_numPassengersDisembarking = 0;
-    bool m_holding = false;
-    GameFeatureBlockSettingsMask m_mask;
+    StationSceneHold m_hold;
 };

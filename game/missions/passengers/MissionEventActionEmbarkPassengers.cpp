@@ -16,6 +16,7 @@
 #include "game/missions/passengers/PassengerSpawner.h"
 #include "game/missions/passengers/RescuablePassengerGenerator.h"
 #include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandableStationSurrogate.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -48,11 +49,12 @@ void MissionEventActionEmbarkPassengers::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_numPassengers", m_numPassengers);
     engine::Field(v, "m_spawnUnder", m_spawnUnder);
     engine::Field(v, "m_station", m_station);
+    engine::Field(v, "m_stationSurrogateOptional", m_stationSurrogateOptional);
     engine::Field(v, "m_specifyPassengers", m_specifyPassengers);
 }
 
 void MissionEventActionEmbarkPassengers::PerformAction() {
-    LandableStation* station = m_station.Get();
+    LandableStation* station = LandableStationSurrogate::Resolve(m_station.Get(), m_stationSurrogateOptional.Get());
     PassengerSpawner* spawner = PassengerSpawner::Instance();
     if (!LandedAt(station) || !spawner) return;
     EnableSeat();
@@ -72,7 +74,7 @@ void MissionEventActionEmbarkPassengers::PerformAction() {
 }
 
 void MissionEventActionEmbarkPassengers::CheckContent(std::vector<std::string>& problems) const {
-    ObjectiveQueries::RequireSet(!!m_station, "m_station", problems);
+    ObjectiveQueries::RequireSet(m_station || m_stationSurrogateOptional, "m_station", problems);
 }
 
 void EnablePassengerSeat::Start() { EnableSeat(); }
@@ -85,10 +87,11 @@ void MissionEventActionEmbarkPassengerFromPrefab::VisitFields(engine::FieldVisit
     engine::Field(v, "m_firstName", m_firstName);
     engine::Field(v, "m_secondName", m_secondName);
     engine::Field(v, "m_station", m_station);
+    engine::Field(v, "m_stationSurrogateOptional", m_stationSurrogateOptional);
 }
 
 void MissionEventActionEmbarkPassengerFromPrefab::PerformAction() {
-    LandableStation* station = m_station.Get();
+    LandableStation* station = LandableStationSurrogate::Resolve(m_station.Get(), m_stationSurrogateOptional.Get());
     PassengerSpawner* spawner = PassengerSpawner::Instance();
     if (!LandedAt(station) || !spawner) return;
     EnableSeat();
@@ -98,6 +101,6 @@ void MissionEventActionEmbarkPassengerFromPrefab::PerformAction() {
 }
 
 void MissionEventActionEmbarkPassengerFromPrefab::CheckContent(std::vector<std::string>& problems) const {
-    ObjectiveQueries::RequireSet(!!m_station, "m_station", problems);
+    ObjectiveQueries::RequireSet(m_station || m_stationSurrogateOptional, "m_station", problems);
     ObjectiveQueries::RequireSet(m_passengerPrefab != nullptr, "m_passengerPrefab", problems);
 }

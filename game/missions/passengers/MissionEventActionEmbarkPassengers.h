@@ -15,6 +15,7 @@ class Template;
 }
 class CharacterAvatar;
 class LandableStation;
+class LandableStationSurrogate;
 class RescuablePassengerGenerator;
 
 class MissionEventActionEmbarkPassengers : public MissionEventAction {
@@ -26,6 +27,8 @@ public:
     int m_numPassengers = 0;
     engine::Handle<engine::Transform> m_spawnUnder;
     engine::Handle<LandableStation> m_station;
+    // When set, its station stands in for `m_station`.
+    engine::Handle<LandableStationSurrogate> m_stationSurrogateOptional;
     // Named passengers first, in order; random ones make up the rest of `m_numPassengers`.
     std::vector<engine::Handle<RescuablePassengerGenerator>> m_specifyPassengers;
 };
@@ -42,6 +45,7 @@ public:
     std::string m_firstName;
     std::string m_secondName;
     engine::Handle<LandableStation> m_station;
+    engine::Handle<LandableStationSurrogate> m_stationSurrogateOptional;
 };
 
 // Switch the ship's passenger seat on, when started and when enabled; nothing here switches it off.

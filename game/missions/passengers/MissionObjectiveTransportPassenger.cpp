@@ -15,7 +15,9 @@
 #include "game/frame/core/InstructionRunner.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberDataAsset.h"
+#include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaData.h"
+#include "game/missions/manager/MissionManager.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/passengers/PassengerSpawner.h"
@@ -26,6 +28,7 @@
 
 VX_REGISTER_COMPONENT(MissionObjectiveTransportPassenger);
 VX_REGISTER_COMPONENT(MissionObjectiveTransportPassengerToBase);
+VX_REGISTER_COMPONENT(MissionObjectiveTransportAwayTeamRescueToBase);
 VX_REGISTER_COMPONENT(MissionObjectiveTransportPassengerSafely);
 
 namespace {
@@ -203,10 +206,10 @@ int32_t AliveAboard() {
 
 MissionObjectiveState MissionObjectiveTransportPassengerToBase::GetCurrentObjectiveStateInternal() const {
     const int32_t alive = static_cast<int32_t>(AllPassengers().size()) - m_numberDead;
-    if (alive < m_rescueMinimum) return MissionObjectiveState::Failed;
+    if (alive < Minimum()) return MissionObjectiveState::Failed;
     if (!ObjectiveQueries::LandedAt()) return MissionObjectiveState::InProgress;
     if (LandedAtMissionEnd())
-        return AliveAboard() < m_rescueMinimum ? MissionObjectiveState::Failed : MissionObjectiveState::Complete;
+        return AliveAboard() < Minimum() ? MissionObjectiveState::Failed : MissionObjectiveState::Complete;
     return MissionObjectiveState::InProgress;
 }
 
@@ -215,7 +218,7 @@ int32_t MissionObjectiveTransportPassengerToBase::GetProgressValue() const {
 }
 
 MissionObjectiveInProgressDisplayType MissionObjectiveTransportPassengerToBase::GetDisplayType() const {
-    if (m_rescueMinimum >= 2) return MissionObjectiveInProgressDisplayType::ObjectCount;
+    if (Minimum() >= 2) return MissionObjectiveInProgressDisplayType::ObjectCount;
     if (AllPassengers().size() == 1) return MissionObjectiveInProgressDisplayType::HealthBar;
     return MissionObjectiveInProgressDisplayType::Blank;
 }
@@ -317,4 +320,35 @@ MissionObjectiveState MissionObjectiveTransportPassengerSafely::GetCurrentObject
 ProcessedStringPtr MissionObjectiveTransportPassengerSafely::GetText() const {
     if (!m_cachedText) m_cachedText = ObjectiveQueries::Text(c_textKey);
     return m_cachedText;
+}
+
+void MissionObjectiveTransportAwayTeamRescueToBase::VisitFields(engine::FieldVisitor& v) {
+    MissionObjectiveBase::VisitFields(v);
+    engine::Field(v, "m_awayTeamObjective", m_awayTeamObjective);
+    engine::Field(v, "m_isOptional", m_isOptional);
+    engine::Field(v, "m_optionalCompletion", m_optionalCompletion);
+}
+
+void MissionObjectiveTransportAwayTeamRescueToBase::CheckContent(std::vector<std::string>& problems) const {
+    ObjectiveQueries::RequireSet(!!m_awayTeamObjective, "m_awayTeamObjective", problems);
+}
+
+AreaData* MissionObjectiveTransportAwayTeamRescueToBase::GetAssociatedArea() const {
+    const MissionManager* missions = MissionManager::Instance();
+    const MissionData* mission = missions ? missions->GetCurrentMission() : nullptr;
+    return mission ? mission->GetStartArea() : nullptr;
+}
+
+int32_t MissionObjectiveTransportAwayTeamRescueToBase::Minimum() const {
+    const MissionObjectiveBase* rescue = m_awayTeamObjective.Get();
+    return rescue ? rescue->GetProgressMaxValue() : 0;
+}
+
+MissionObjectiveState MissionObjectiveTransportAwayTeamRescueToBase::GetCurrentObjectiveStateInternal() const {
+    const MissionObjectiveBase* rescue = m_awayTeamObjective.Get();
+    if (!rescue) return MissionObjectiveState::Failed;
+    const MissionObjectiveState away = rescue->GetCurrentObjectiveState();
+    if (away == MissionObjectiveState::Failed) return MissionObjectiveState::Failed;
+    if (away == MissionObjectiveState::InProgress) return MissionObjectiveState::InProgress;
+    return MissionObjectiveTransportPassengerToBase::GetCurrentObjectiveStateInternal();
 }

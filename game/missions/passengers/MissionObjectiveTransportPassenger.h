@@ -65,7 +65,7 @@ public:
 
     MissionObjectiveInProgressDisplayType GetDisplayType() const override;
     float GetHealthBar() const override;
-    int32_t GetProgressMaxValue() const override { return m_rescueMinimum; }
+    int32_t GetProgressMaxValue() const override { return Minimum(); }
     int32_t GetProgressValue() const override;
     AreaData* GetAssociatedArea() const override { return m_targetArea; }
     ProcessedStringPtr GetText() const override;
@@ -85,10 +85,29 @@ public:
 
 protected:
     MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
+    // The passengers that must come home alive.
+    virtual int32_t Minimum() const { return m_rescueMinimum; }
 
 private:
     int32_t m_numberDead = 0;
     mutable ProcessedStringPtr m_cachedText;
+};
+
+// Bring home the people the away team rescued: as many as the team's rescue objective has targets.
+// Until that objective is over the rescued are still to come aboard, so the count cannot fail it
+// yet; a failed rescue fails it.
+class MissionObjectiveTransportAwayTeamRescueToBase : public MissionObjectiveTransportPassengerToBase {
+public:
+    void VisitFields(engine::FieldVisitor& v) override;
+    void CheckContent(std::vector<std::string>& problems) const override;
+    // The mission's start area: home.
+    AreaData* GetAssociatedArea() const override;
+
+    engine::Handle<MissionObjectiveBase> m_awayTeamObjective;
+
+protected:
+    MissionObjectiveState GetCurrentObjectiveStateInternal() const override;
+    int32_t Minimum() const override;
 };
 
 // Carry one authored passenger to the target area alive: it is seated aboard when the objective is

@@ -7,12 +7,14 @@
 #include "game/control/hub/PlayerShipSource.h"
 #include "game/missions/areas/MissionObjectLocator.h"
 #include "game/ship/systems/ShipSystems.h"
+#include "game/ship/tractorbeam/SimpleTractorBeamEffect.h"
 
 VX_REGISTER_COMPONENT(LandableStation);
 
 void LandableStation::VisitFields(engine::FieldVisitor& v) {
     ShipLandingPlace::VisitFields(v);
     engine::Field(v, "m_objectTracker", m_objectTracker);
+    engine::Field(v, "m_simpleTractorEffects", m_simpleTractorEffects);
     engine::Field(v, "m_missionStartSpawnPosition", m_missionStartSpawnPosition);
     engine::Field(v, "m_isLandable", m_isLandable);
 }

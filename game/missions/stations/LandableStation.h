@@ -3,10 +3,14 @@
 // allows it. It may let an away team out, and knows the beacon that brings the ship down.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "game/flight/navigation/ShipLandingPlace.h"
 #include "game/missions/areas/MissionObjectLocator.h"
+
+class SimpleTractorBeamEffect;
 
 class LandableStation : public ShipLandingPlace {
 public:
@@ -28,6 +32,8 @@ public:
     void SetMarkedForDestroyByAwayTeam(bool marked) { m_hasAwayTeamMarkedForDestroy = marked; }
 
     engine::Handle<MissionObjectLocator> m_objectTracker;
+    // The station's own beams, which take cargo off the landed ship.
+    std::vector<engine::Handle<SimpleTractorBeamEffect>> m_simpleTractorEffects;
     engine::Handle<engine::Transform> m_missionStartSpawnPosition;
     bool m_isLandable = false;
     // Run time: the level an away team enters here, and whether it set the station to blow.

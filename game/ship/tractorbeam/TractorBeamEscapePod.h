@@ -8,6 +8,7 @@
 namespace engine {
 class Transform;
 }
+class CrewMemberData;
 class Station;
 class TractorBeamGrabbableObject;
 
@@ -19,6 +20,10 @@ public:
 
     engine::Component* GetPassengerInstance() const { return m_passengerInstance.Get(); }
     bool HasRegisteredRescue() const { return m_registered; }
+    // The crew member the pod carries, set before it starts; not owned (a mission object keeps it).
+    // None carries a generated one.
+    void SetCrewMemberData(CrewMemberData* record) { m_crewMemberDataOverride = record; }
+    CrewMemberData* GetCrewMemberDataOverride() const { return m_crewMemberDataOverride; }
 
     engine::Handle<engine::Transform> m_alignmentNode;
     engine::Handle<TractorBeamGrabbableObject> m_grabbableObject;
@@ -31,6 +36,7 @@ public:
 
 private:
     void OnRelease(bool isInShip);
+    CrewMemberData* m_crewMemberDataOverride = nullptr;
     bool m_registered = false;
     bool m_subscribed = false;
 };
