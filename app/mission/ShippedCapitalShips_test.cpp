@@ -1,6 +1,7 @@
 // The capital ships as shipped, one mission each, one jump out of Haven: the mothership's bay
-// launches its waves, its generators fall, its shield drops, the big launch goes out and its core
-// takes the rest of it; the outpost's turrets become targets once it is tagged, a hack and its
+// launches its waves, its tips name the generators and then the core as they fall, its shield
+// drops, the big launch goes out and its core takes the rest of it, and a wave shot down in the
+// frame it came is gone all the same; the outpost's turrets become targets once it is tagged, a hack and its
 // generators expose its reactor and the reactor's fall blows it apart; the armed frigate's shield
 // holds while its generators stand. Each ends with the ship landed home and the mission won.
 #include <gtest/gtest.h>
@@ -27,6 +28,11 @@
 #include "game/combat/weapons/ShipStandaloneTurret.h"
 #include "game/combat/weapons/ShipTurretWeapon.h"
 #include "game/combat/weapons/WeaponDefinition.h"
+#include "game/missions/spawners/FighterSpawner.h"
+#include "game/control/tips/TopBarMissionTipsConstant.h"
+#include "game/control/tips/TopBarMissionTipsMothership.h"
+#include "game/control/topbar/TopBarInfoDisplayer.h"
+#include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/control/tagging/TaggableItem.h"
 #include "game/frame/core/DamageInformation.h"
@@ -72,6 +78,15 @@ protected:
                 out.push_back(playlist);
         return out;
     }
+    // Steps until the tip's own alert is the one the top bar shows.
+    bool ShowsUntil(const TopBarMissionTip* tip, float seconds) {
+        StepUntil(seconds,
+                  [&] { return TopBarInfoQueue::Instance()->GetCurrentlyShownRequest() == tip->GetRequest().get(); });
+        return TopBarInfoQueue::Instance()->GetCurrentlyShownRequest() == tip->GetRequest().get();
+    }
+    static bool Says(const TopBarMissionTip* tip, const std::u16string& words) {
+        return tip->GetRequest()->GetText()->GetString().find(words) != std::u16string::npos;
+    }
     bool Listed(const MissionObjective* objective) const {
         const auto& all = ObjectiveManager::Instance()->GetAllObjectives();
         return std::any_of(all.begin(), all.end(), [&](const auto& o) { return o.get() == objective; });
@@ -97,6 +112,20 @@ TEST_F(ShippedCapitalShips, TheMothershipsBayLaunchesItsGeneratorsFallItsShieldD
     ASSERT_NE(shield, nullptr);
     for (const auto& part : mothership->m_allDamageables) EXPECT_TRUE(IsEnemyTarget(part->m_targetIdentifier.Get()));
 
+    // Its tips: while the generators stand, the two about them take their turns in the top bar.
+    auto* tips = runtime.FindObjectOfType<TopBarMissionTipsMothership>();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(TopBarInfoQueue::Instance(), nullptr);
+    const TopBarMissionTip* firstStage = tips->FindTip("topbarhint_mothership_first_stage");
+    const TopBarMissionTip* firstStagePart2 = tips->FindTip("topbarhint_mothership_first_stage_part2");
+    const TopBarMissionTip* secondStage = tips->FindTip("topbarhint_mothership_second_stage");
+    ASSERT_NE(firstStage, nullptr);
+    ASSERT_NE(firstStagePart2, nullptr);
+    ASSERT_NE(secondStage, nullptr);
+    EXPECT_TRUE(Says(firstStage, u"shield generators"));
+    EXPECT_TRUE(Says(secondStage, u"engine core"));
+    EXPECT_FALSE(secondStage->EvaluateCondition());
+
     // The shield over the core takes no harm while the generators stand.
     const float full = shield->GetHealth();
     ASSERT_GT(full, 0.0f);
@@ -112,6 +141,16 @@ TEST_F(ShippedCapitalShips, TheMothershipsBayLaunchesItsGeneratorsFallItsShieldD
     StepUntil(5.0f, [&] { return bay->GetCurrentFighterCount() > 0; });
     const int firstWave = bay->GetCurrentFighterCount();
     EXPECT_EQ(firstWave, 2);
+    // With the general tips spent, as for a player who has seen them, the two about the
+    // generators take their turns in the top bar.
+    ASSERT_NE(TopBarMissionTipsConstant::Instance(), nullptr);
+    for (const auto& general : TopBarMissionTipsConstant::Instance()->GetAllMissionTips()) {
+        general->SetSecondsShownForEver(TopBarMissionTip::c_lifetimeBudget);
+        general->Remove();
+    }
+    EXPECT_TRUE(ShowsUntil(firstStage, 20.0f));
+    EXPECT_TRUE(ShowsUntil(firstStagePart2, 25.0f));
+    EXPECT_FALSE(secondStage->IsCurrentlyQueued());
 
     // The main tag shows the mothership's marker; the core's follows it once no generator stands.
     auto* mainTag = mothership->GetGameObject().GetComponent<TaggableItem>();
@@ -131,6 +170,12 @@ TEST_F(ShippedCapitalShips, TheMothershipsBayLaunchesItsGeneratorsFallItsShieldD
     EXPECT_TRUE(mothership->HasDoneBigFighterBay());
     EXPECT_TRUE(bay->IsBigLaunchActive());
     EXPECT_FLOAT_EQ(shield->GetHealth(), 0.0f) << "the reactor shield is down";
+    // With the last generator gone the tips turn to the core.
+    EXPECT_FALSE(firstStage->EvaluateCondition());
+    EXPECT_FALSE(firstStagePart2->EvaluateCondition());
+    EXPECT_TRUE(ShowsUntil(secondStage, 30.0f));
+    EXPECT_FALSE(firstStage->IsCurrentlyQueued());
+    EXPECT_FALSE(firstStagePart2->IsCurrentlyQueued());
     EXPECT_EQ(generators->GetCurrentObjectiveState(), MissionObjectiveState::Complete);
     EXPECT_TRUE(coreTag->IsFullyTagged());
     StepUntil(10.0f, [&] { return bay->GetCurrentFighterCount() > firstWave; });
@@ -154,6 +199,36 @@ TEST_F(ShippedCapitalShips, TheMothershipsBayLaunchesItsGeneratorsFallItsShieldD
     EXPECT_TRUE(EnemyShips().empty()) << "the fighters have gone";
 
     ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
+}
+
+// A wave the mothership calls in that is shot down in the very frame it came (a splash where it
+// appears) goes through its destruction as any other: its hulls fell before its behaviours
+// listened.
+TEST_F(ShippedCapitalShips, AWaveShotDownInTheFrameItCameIsDestroyedAllTheSame) {
+    ASSERT_NE(ArriveAtTarget("C02_M09"), nullptr);
+    Seconds(1.0f);
+    auto* mothership = runtime.FindObjectOfType<EnemyMothership>();
+    ASSERT_NE(mothership, nullptr);
+    FighterSpawner* waves = mothership->m_spawner.Get();
+    ASSERT_NE(waves, nullptr);
+    waves->PerformAction();
+    const std::vector<engine::Handle<TargetIdentifier>> wave = waves->GetLastActionSpawnedFighters();
+    ASSERT_FALSE(wave.empty());
+    for (const auto& fighter : wave) {
+        auto* hull = fighter->GetGameObject().GetComponent<DamageableFighterShipHull>();
+        ASSERT_NE(hull, nullptr);
+        hull->ForceDestroy();
+    }
+    runtime.Step(kFrame);
+    for (const auto& fighter : wave) {
+        ASSERT_TRUE(fighter);
+        EXPECT_FLOAT_EQ(fighter->GetGameObject().GetComponent<DamageableFighterShipHull>()->GetHealthNormalised(), 0.0f)
+            << "its first frame leaves the hull down";
+        EXPECT_TRUE(fighter->GetGameObject().GetComponent<NonPlayerShipStandardAIPlaylist>()->IsDestroyed());
+    }
+    Seconds(2.0f);
+    for (const auto& fighter : wave) EXPECT_FALSE(fighter) << "the fighter is gone";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(ShippedCapitalShips, TheOutpostsTurretsAreTargetsOnceTaggedAndItsReactorExposedByHackAndGeneratorsBlowsItApart) {

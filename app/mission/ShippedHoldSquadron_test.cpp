@@ -1,6 +1,7 @@
 // The hold mission's friendly squadron in the shipped game: its fighters and cruisers are of the
 // player's side and keep station beside the ship, the fighters on the sides nobody guns for,
-// showing off there; once the area is held, a surviving ship says the battle is over.
+// showing off there; once the area is held, a surviving ship says the battle is over. A squadron
+// ship shot down goes: a fighter vanishes, a cruiser leaves its wreck, and losing them earns nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +11,9 @@
 #include "app/HeadlessMissionFixture.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Transform.h"
+#include "game/combat/damage/DamageableFighterShipHull.h"
 #include "game/combat/npc/NonPlayerShipAlignInstructions.h"
+#include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
 #include "game/combat/targets/TargetIdentifier.h"
 #include "game/control/topbar/FriendlyShipSpeech.h"
 #include "game/control/topbar/TopBarInfoDisplayer.h"
@@ -19,7 +22,9 @@
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/missions/MissionData.h"
 #include "game/missions/areas/AreaManager.h"
+#include "game/frame/core/DamageInformation.h"
 #include "game/missions/objectives/MissionObjectiveDefendAreaTimer.h"
+#include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/spawners/FriendlyShipSpawner.h"
 
 namespace {
@@ -126,6 +131,47 @@ TEST_F(ShippedHoldSquadron, TheSquadronKeepsStationBesideTheShipShowsOffAndSaysW
     // The hold mission is in no campaign yet, and the start-up says so: its only error line.
     EXPECT_EQ(Errors(),
               std::vector<std::string>{"[SKIP MISSION] mission not found in campaign - debrief will not function!"});
+}
+
+TEST_F(ShippedHoldSquadron, ASquadronShipShotDownGoesAFighterWithoutATraceACruiserLeavingItsWreck) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C01_Hold"));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    AreaData* drift = MissionManager::Instance()->GetCurrentMission()->GetTargetArea();
+    AreaManager::Instance()->JumpToArea(drift);
+    AreaManager::Instance()->SetPlaceInformation(drift);
+    Seconds(0.5f);
+    const auto* squadron = runtime.FindObjectOfType<FriendlyShipSpawner>();
+    ASSERT_NE(squadron, nullptr);
+    engine::Handle<engine::GameObject> fighter, cruiser;
+    for (const auto& handle : squadron->GetAllShips()) {
+        ASSERT_TRUE(handle);
+        if (handle->GetComponent<Smart>()) fighter = handle;
+        if (handle->GetComponent<Escort>()) cruiser = handle;
+    }
+    ASSERT_TRUE(fighter);
+    ASSERT_TRUE(cruiser);
+    engine::Transform* wreckAt = cruiser->GetTransform().Find("Wreck");
+    ASSERT_NE(wreckAt, nullptr);
+    const engine::Handle<engine::GameObject> wreck(&wreckAt->GetGameObject());
+    EXPECT_FALSE(wreck->GetActiveSelf());
+    const int xpBefore = ObjectiveManager::Instance()->GetCurrentXP();
+
+    // Shot down as enemy guns would, in several hits.
+    for (const engine::Handle<engine::GameObject>& target : {fighter, cruiser}) {
+        auto* hull = target->GetComponent<DamageableFighterShipHull>();
+        ASSERT_NE(hull, nullptr) << target->GetName() << " has a hull to lose";
+        DamageInformation hit;
+        hit.m_maxDamage = 60.0f;
+        for (int i = 0; i < 100 && !hull->IsDestroyed(); ++i) hull->DoDirectDamage({}, hit);
+        ASSERT_TRUE(hull->IsDestroyed());
+        EXPECT_TRUE(target->GetComponent<NonPlayerShipStandardAIPlaylist>()->IsDestroyed()) << target->GetName();
+    }
+    Seconds(2.0f);
+    EXPECT_FALSE(fighter) << "the fighter is gone";
+    EXPECT_FALSE(cruiser) << "the cruiser is gone";
+    ASSERT_TRUE(wreck) << "its wreck stays";
+    EXPECT_TRUE(wreck->IsActiveInHierarchy());
+    EXPECT_EQ(ObjectiveManager::Instance()->GetCurrentXP(), xpBefore) << "losing our own earns nothing";
 }
 
 }  // namespace

@@ -507,6 +507,17 @@ EXTRA_TEXTS.update({
     "hackable_mothership_bay_name": ("Fighter Bay", "戦闘機格納庫"),
     "hackable_outpost_shield_name": ("Outpost Shield System", "前哨基地シールド装置"),
 })
+# The mothership fight's top-bar tips (C02_M09): its generators first, then its exposed core.
+EXTRA_TEXTS.update({
+    "topbarhint_mothership_first_stage": ("The mothership's shield generators feed its reactor shield: destroy them "
+                                          "to bring the shield down.",
+                                          "母艦のシールド発生装置が反応炉シールドを支えている。破壊してシールドを落とせ。"),
+    "topbarhint_mothership_first_stage_part2": ("Tag the shield generators so your guns fire at them; nothing gets "
+                                                "through the reactor shield while one stands.",
+                                                "シールド発生装置をタグ付けして砲撃させよう。一基でも残っていれば反応炉シールドは破れない。"),
+    "topbarhint_mothership_second_stage": ("The reactor shield is down! Tag the engine core and destroy it.",
+                                           "反応炉シールドが消えた！エンジンコアをタグ付けして破壊せよ。"),
+})
 
 # The gate convoy: a freighter carries a jump gate to Orrin Reach and sets it down there.
 MISSIONS["C02_M15"] = ("missions/MissionData_C02_M15.json", 0, ["C01_M01"], [], 2, 950, 1000, set())

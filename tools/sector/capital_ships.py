@@ -152,13 +152,13 @@ def shield_clip(start, end):
          "m_values": [[start] * 3 + [0], [end] * 3 + [0]]}]}}
 
 
-def shield_bubble(path, position, radius, tint):
+def shield_bubble(path, position, radius, tint, recharge="ShipShieldRechargeManualSet"):
     """The shield over a reactor: a sphere that meets shots first and takes no harm while the
-    structure's manual recharge is powered, and a bubble that shows it, shrinking away when the
-    shield falls and growing back as it recharges."""
+    structure's recharge (on its root) is powered, and a bubble that shows it, shrinking away when
+    the shield falls and growing back as it recharges."""
     return {"name": path.split("/")[-1], "position": list(position), "layer": 17, "components": [
         {"type": "ShipShieldDamageable", "fields": {
-            "m_startingHealth": 600.0, "m_rechargeInfo": ref("", "ShipShieldRechargeManualSet"),
+            "m_startingHealth": 600.0, "m_rechargeInfo": ref("", recharge),
             "m_useDifficultyScaling": False, "m_initialRechargePercentage": 0.25,
             "m_invincibleIfGeneratorActive": True, "m_shieldAnimations": ref(path, "ClipPlayer"),
             "m_destroyedEffectName": SHIELD_DOWN_CLIP, "m_rechargeStartEffectName": SHIELD_UP_CLIP}},
@@ -205,7 +205,7 @@ def mothership():
     children = [
         {"name": "Model", "components": [{"type": "ModelPlacement", "fields": {"m_model": "models/Mothership.gltf"}}]},
         engine_core("EngineCore", (0, 20, -62), 900.0, 2.5),
-        shield_bubble("ReactorShield", (0, 20, -62), 16.0, [0.9, 0.4, 1.0, 0.35]),
+        shield_bubble("ReactorShield", (0, 20, -62), 16.0, [0.9, 0.4, 1.0, 0.35], "ShipShieldRechargeMothership"),
     ]
     children += [generator(g, p, 2.0) for g, p in zip(generators, generator_spots)]
     # The turrets ride on the core: its fall takes them with it.
@@ -255,8 +255,11 @@ def mothership():
         {"type": "GenericShipMotionController", "fields": {
             "m_maxSpeed": 4.0, "m_acceleration": 1.0, "m_slowdown": 0.5, "m_rotateAcceleration": 4.0,
             "m_rotateSlowdown": 2.0, "m_maxRotateVel": 3.0, "m_returnToUpSpeed": 5.0, "m_angRotMaxNorm": 2.0}},
-        # The reactor shield holds while powered and, once dropped, never comes back.
-        {"type": "ShipShieldRechargeManualSet", "fields": {"m_zeroHealthRechargeTime": 1.0e6}},
+        # The reactor shield is fed by the generators: it holds while one stands and, once the last
+        # is gone, has no power to come back.
+        {"type": "ShipShieldRechargeMothership", "fields": {
+            "m_shieldModule": parts, "m_rechargeRate": 0.05, "m_rechargeDelay": 3.0,
+            "m_rechargeDelayFromBroken": 10.0}},
         {"type": "DamageableFighterShipHull", "fields": {"m_startingHealth": 4000.0, "m_hitAudioEvent": ""}},
         main_tag(MOTHERSHIP_TAG_MARKER),
         {"type": "EnemyMothership", "fields": {
@@ -443,6 +446,9 @@ def arrival_mothership():
     come to it."""
     return {"children": [
         {"template": MOTHERSHIP, "name": "EnemyMothership", "position": [0, 0, 700]},
+        # The top bar's tips for this fight: the generators first, then the exposed core.
+        {"name": "MothershipTips", "components": [{"type": "TopBarMissionTipsMothership", "fields": {
+            "m_shield": ref("OrrinReach/EnemyMothership", "ShipShieldRechargeMothership")}}]},
         {"name": "Retreat", "components": [{"type": "FleeFightersWhenDestroyed", "fields": {
             "m_mothership": ref("OrrinReach/EnemyMothership", "EnemyMothership")}}]}]}
 

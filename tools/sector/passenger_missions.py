@@ -91,6 +91,8 @@ def cargo_guard(sector, content):
     ship = sector.friendly_cruiser(content)
     root = ship["root"]
     root["name"] = "CargoGuardCruiser"
+    # Its own hull below takes the place of the cruiser's.
+    root["components"] = [c for c in root["components"] if c["type"] != "DamageableFighterShipHull"]
     for component in root["components"]:
         if component["type"] == "NonPlayerShip":
             component["fields"]["m_shipHull"] = ref("", "DamageableFighterShipHull")

@@ -1179,6 +1179,8 @@ def friendly_cruiser(content):
     component_of(root, "TargetIdentifier")["fields"]["m_requiresTag"] = False
     component_of(root, "TargetFinderFighter")["fields"]["m_targetTypeToLookFor"] = 1
     component_of(root, "GenericShipMotionController")["fields"].update(FRIENDLY_CRUISER_MOTION)
+    # Losing one of our own earns nothing.
+    component_of(root, "DamageableFighterShipHull")["fields"]["m_xpToGiveOnDestroy"] = 0
     root["components"].append({"type": "NonPlayerShipInstructionAlignToPlayerFriendlyShip", "fields": {
         "m_ship": dict(me, component="NonPlayerShip"),
         "m_alignmentTypePreferences": [SLOT_RIGHT, SLOT_LEFT, SLOT_FRONT_ABOVE, SLOT_REAR_ABOVE, SLOT_BEHIND,

@@ -491,7 +491,8 @@ OBJECTIVES["C02_M22"] = [{"type": "MissionObjectiveRepairObject", "fields": {
     "m_toRepair": ref(SISTER_AREA + "/OrionSister/DockingClamp", "ExternalRepairableObject"),
     "m_objectiveText": "mission_objective_repair_sister_clamp"}}, {"type": "MissionObjectiveLandAtStation", "fields": {
     "m_targetArea": "sector/areas/%s.json" % SISTER_AREA,
-    "m_targetLandable": ref(SISTER_AREA + "/OrionSister", "LandableStation"),
+    # She is found through her landing stand-in, which answers for her station.
+    "m_targetLandableSurrogate": ref(SISTER_AREA + "/SisterLanding", "OrionBattlestationSisterLandable"),
     "m_objectiveText": "mission_objective_land_orion_sister"}}]
 
 

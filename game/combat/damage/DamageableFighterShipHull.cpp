@@ -71,6 +71,8 @@ void DamageableFighterShipHull::DoEmp(float duration) {
 }
 
 void DamageableFighterShipHull::ForceDestroy() {
+    // Set up first, so that a hull destroyed before its first frame is not filled up again then.
+    Init();
     m_didDestroy = true;
     m_currentHealth = 0.0f;
     OnDestroyed.Invoke(nullptr);

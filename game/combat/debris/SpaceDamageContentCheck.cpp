@@ -13,6 +13,9 @@
 #include "game/combat/damage/HullArmourPlatingNonPlayerShip.h"
 #include "game/combat/debris/FighterDestroyDivider.h"
 #include "game/combat/effects/CommonObjectPoolReferences.h"
+#include "game/combat/npc/INonPlayerShipHull.h"
+#include "game/combat/npc/NonPlayerShipStandardAIPlaylist.h"
+#include "game/flight/npc/NonPlayerShipInstructionBase.h"
 
 namespace {
 
@@ -66,6 +69,15 @@ std::vector<std::string> SpaceDamageContentCheck::CheckEffects(const CommonObjec
     return problems;
 }
 
+std::vector<std::string> SpaceDamageContentCheck::CheckPlaylist(const NonPlayerShipStandardAIPlaylist& playlist) {
+    std::vector<std::string> problems;
+    // Without a hull that answers for its destruction, the ship's destroy behaviour never starts.
+    if (playlist.m_destroyInstruction && !dynamic_cast<const INonPlayerShipHull*>(playlist.m_damageableHull.Get()))
+        problems.push_back("NonPlayerShipStandardAIPlaylist on " + playlist.GetTransform().GetPath() +
+                           ": m_damageableHull names no hull, so m_destroyInstruction never runs");
+    return problems;
+}
+
 std::vector<std::string> SpaceDamageContentCheck::Check(engine::ContentLibrary& content) {
     std::vector<std::string> problems;
     engine::Runtime runtime;
@@ -84,6 +96,7 @@ std::vector<std::string> SpaceDamageContentCheck::Check(engine::ContentLibrary& 
             const std::string path = asset->GetContentPath();
             CheckAll<FighterDestroyDivider>(*copy, &CheckDivider, path, problems);
             CheckAll<HullArmourPlatingNonPlayerShip>(*copy, &CheckArmour, path, problems);
+            CheckAll<NonPlayerShipStandardAIPlaylist>(*copy, &CheckPlaylist, path, problems);
             runtime.DestroyImmediate(copy);
         }
     }

@@ -13,8 +13,6 @@
 
 VX_REGISTER_COMPONENT(NonPlayerShipStandardAIPlaylist);
 
-;
-
 void NonPlayerShipStandardAIPlaylist::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_idleInstruction", m_idleInstruction);
     engine::Field(v, "m_destroyInstruction", m_destroyInstruction);
@@ -31,8 +29,12 @@ void NonPlayerShipStandardAIPlaylist::VisitFields(engine::FieldVisitor& v) {
 }
 
 void NonPlayerShipStandardAIPlaylist::Start() {
-    if (auto* hull = dynamic_cast<INonPlayerShipHull*>(m_damageableHull.Get()))
-        m_hullSubscription = hull->GetDestroyEvent().Subscribe(this, &NonPlayerShipStandardAIPlaylist::DoDestroy);
+    auto* hull = dynamic_cast<INonPlayerShipHull*>(m_damageableHull.Get());
+    if (!hull) return;
+    m_hullSubscription = hull->GetDestroyEvent().Subscribe(this, &NonPlayerShipStandardAIPlaylist::DoDestroy);
+    // A ship shot down in the frame it came (a splash, a force-destroy) raised its event before
+    // anyone listened.
+    if (hull->IsDestroyed()) DoDestroy(nullptr);
 }
 
 void NonPlayerShipStandardAIPlaylist::OnDestroy() {

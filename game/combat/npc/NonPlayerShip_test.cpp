@@ -152,6 +152,19 @@ TEST_F(Ships, DestructionIsFinalAndWaitsForAnUncancellableBehaviour) {
     EXPECT_EQ(docked->cancels, 0);
 }
 
+TEST_F(Ships, AShipDestroyedBeforeItsFirstFrameIsDestroyedOnceItStarts) {
+    Fighter& f = world.AddFighter({0.0f, 0.0f, 500.0f});
+    f.hull->Kill();
+    world.Frame();
+    EXPECT_TRUE(f.playlist->IsDestroyed()) << "the destruction came before the playlist listened";
+    world.Seconds(0.2f);
+    EXPECT_EQ(f.Head(), f.destroy);
+
+    Fighter& whole = world.AddFighter({50.0f, 0.0f, 500.0f});
+    world.Frame();
+    EXPECT_FALSE(whole.playlist->IsDestroyed()) << "a whole hull starts as it should";
+}
+
 TEST_F(Ships, ATrickWaitsForACancellableBehaviourThatAllowsIt) {
     Fighter& f = world.AddFighter({0.0f, 0.0f, 500.0f});
     f.usePlaylist = false;

@@ -4,6 +4,7 @@
 #include "game/combat/balance/BalanceLog.h"
 #include "game/combat/balance/BalanceReactionInfluencer.h"
 #include "game/combat/balance/BalanceReactionState.h"
+#include "game/combat/capital/DamageableHierarchy.h"
 
 VX_REGISTER_COMPONENT(MissionCombatShipInteriorServices);
 
@@ -24,4 +25,9 @@ void MissionCombatShipInteriorServices::SetBalanceInfluencerValue(const engine::
     // The callers hold the influencer as a plain component handle; the value is ours to change.
     if (auto* own = dynamic_cast<const BalanceReactionInfluencer*>(influencer))
         const_cast<BalanceReactionInfluencer*>(own)->SetDifficultyValue(value);
+}
+
+bool MissionCombatShipInteriorServices::IsDamageableHierarchyDestroyed(const engine::Component* hierarchy) const {
+    const auto* part = dynamic_cast<const DamageableHierarchy*>(hierarchy);
+    return part && part->IsDestroyed();
 }

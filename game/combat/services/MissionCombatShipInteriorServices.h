@@ -1,7 +1,8 @@
 // The mission's answers to the ship's questions, with dynamic difficulty answered here: the
 // adjust read from the balance state, the ship's kicks ("Unreliable Kick", "System Break Kick",
 // "Reactor Subcritical") registered there and written to the balance log, and the influencers the
-// ship and crew hold moved to their new values.
+// ship and crew hold moved to their new values. A capital ship's part answers for itself whether it
+// is destroyed.
 #pragma once
 
 #include "game/control/services/MissionShipInteriorServices.h"
@@ -12,4 +13,6 @@ public:
     void AddBalanceInfluence(float difficulty, float weight, float lifetime, const std::string& name) override;
     // Any other kind of component (or none) is left alone.
     void SetBalanceInfluencerValue(const engine::Component* influencer, float value) override;
+    // Anything but a damageable hierarchy (or none) is not one that is destroyed.
+    bool IsDamageableHierarchyDestroyed(const engine::Component* hierarchy) const override;
 };

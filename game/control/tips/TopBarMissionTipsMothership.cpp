@@ -55,9 +55,28 @@ void TopBarMissionTipsMothership::CreateHintMultiControl(TopBarMissionTip::Condi
     m_allMissionTips.push_back(std::move(tip));
 }
 
+TopBarMissionTip* TopBarMissionTipsMothership::FindTip(const std::string& key) const {
+    for (const auto& tip : m_allMissionTips)
+        if (tip->GetIdentifier() == key) return tip.get();
+    return nullptr;
+}
+
 void TopBarMissionTipsMothership::OnDisable() {
-    MissionTipList::StoreShownSeconds(m_allMissionTips);
+    StoreNewShownSeconds();
     MissionTipList::RemoveAll(m_allMissionTips);
+}
+
+void TopBarMissionTipsMothership::StoreNewShownSeconds() {
+    SaveData* save = CampaignSave();
+    if (!save) return;
+    m_secondsStored.resize(m_allMissionTips.size(), 0.0f);
+    for (size_t i = 0; i < m_allMissionTips.size(); ++i) {
+        const TopBarMissionTip& tip = *m_allMissionTips[i];
+        const float added = tip.GetSecondsShownFor() - m_secondsStored[i];
+        if (added <= 0.0f) continue;
+        save->AddTimeHintShownFor(tip.GetIdentifier(), save->GetTimeHintShownFor(tip.GetIdentifier()) + added);
+        m_secondsStored[i] = tip.GetSecondsShownFor();
+    }
 }
 
 void TopBarMissionTipsMothership::Update() {
