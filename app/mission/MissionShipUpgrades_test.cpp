@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/awayteam/AwayTeamRackHandOut.h"
 #include "game/campaign/ship/SetShipLiveryTexture.h"
 #include "game/frame/content/TexturePool.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
@@ -28,6 +29,7 @@
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/reactor/ShipSystemHealthReactor.h"
 #include "game/ship/systems/ShipSystemHealth.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 
 namespace {
 
@@ -100,6 +102,8 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
     const auto* reactor = Item("ShipUpgrade_Reactor_Mk1");
     ASSERT_TRUE(shields && reactor);
     ExpectFigures(*ship, *shields, *reactor);
+    EXPECT_NE(dynamic_cast<AwayTeamRackHandOut*>(ShipUpgradeRackHandOut::Get()), nullptr)
+        << "an away rack's weapons have a team to go to";
 
     // The hull's plating draws the exterior's shared livery copy, holding the record's livery as
     // the livery booth composes it (the same pooled picture the dock's ship shows).
