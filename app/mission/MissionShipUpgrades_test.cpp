@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/awayteam/AwayTeamRackHandOut.h"
+#include "game/campaign/ship/NPCCruiserGraphics.h"
 #include "game/campaign/ship/SetShipLiveryTexture.h"
 #include "game/frame/content/TexturePool.h"
 #include "game/campaign/upgrades/ShipUpgradeEquippableCatalogueItem.h"
@@ -28,6 +30,7 @@
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/reactor/ShipSystemHealthReactor.h"
 #include "game/ship/systems/ShipSystemHealth.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 
 namespace {
 
@@ -100,6 +103,8 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
     const auto* reactor = Item("ShipUpgrade_Reactor_Mk1");
     ASSERT_TRUE(shields && reactor);
     ExpectFigures(*ship, *shields, *reactor);
+    EXPECT_NE(dynamic_cast<AwayTeamRackHandOut*>(ShipUpgradeRackHandOut::Get()), nullptr)
+        << "an away rack's weapons have a team to go to";
 
     // The hull's plating draws the exterior's shared livery copy, holding the record's livery as
     // the livery booth composes it (the same pooled picture the dock's ship shows).
@@ -145,6 +150,52 @@ TEST_F(MissionShipUpgrades, ACampaignShipWithBetterItemsStartsTheMissionWithThei
     ASSERT_NE(policy, nullptr);
     EXPECT_FLOAT_EQ(section->GetRechargeDelay(),
                     policy->GetDelayAfterHit() * shields->GetShieldRechargeDelayModifier());
+}
+
+// The shipped friendly cruiser is of the player's class in a look of its own: a throw-away record
+// in the last colour group under a drawn name, whose livery picture (not the player's) its hull
+// draws; the name counts one use in the campaign.
+TEST_F(MissionShipUpgrades, AFriendlyCruiserWearsALiveryAndANameOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    SaveData* save = SaveTypeAccess::Instance()->GetCampaignData()->GetData();
+    const ShipUpgradeData& player = save->GetShipUpgradeData();
+    auto* source = content.Load<engine::Template>("templates/space/ships/FriendlyCruiser.json");
+    ASSERT_NE(source, nullptr);
+    engine::GameObject* cruiser = content.Instantiate(*source, nullptr, ship->GetGameObject().GetScene());
+    ASSERT_NE(cruiser, nullptr);
+    cruiser->SetActive(true);
+    Seconds(0.2f);
+    auto* graphics = cruiser->GetComponent<NPCCruiserGraphics>();
+    auto* livery = cruiser->GetComponent<SetShipLiveryTexture>();
+    ASSERT_TRUE(graphics && livery);
+    const ShipUpgradeData* record = graphics->GetShipUpgradeData();
+    ASSERT_NE(record, nullptr);
+
+    const std::string name = record->GetShipName();
+    EXPECT_EQ(name.find("npcship_"), std::string::npos) << "a name, not its key: " << name;
+    EXPECT_NE(name, player.GetShipName());
+    const std::string drawn = name.substr(0, name.find(' '));
+    EXPECT_FALSE(drawn.empty());
+    const int32_t groups = ShipUpgradeDataCatalogue::Find()->GetColourGroupCount();
+    ASSERT_GT(groups, 1);
+    EXPECT_EQ(record->GetColourSelection(groups), groups - 1) << "non-player ships wear the last group";
+    EXPECT_EQ(save->GetNumberOfTimesInitialShipNameUsed(name), 1) << name;
+
+    auto own = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(record->GetLiveryOwner());
+    auto players = OstervaineCommon::TexturePool::Instance()->GetAssociatedTexture(player.GetLiveryOwner());
+    ASSERT_TRUE(own && players);
+    const std::vector<engine::Material*> copies = livery->GetLiveryMaterials();
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_NE(copies[0], nullptr);
+    EXPECT_EQ(copies[0]->GetTexture("_Tex0"), own->GetTexture());
+    EXPECT_NE(own->GetTexture(), players->GetTexture());
+    std::vector<engine::Renderer*> renderers;
+    cruiser->GetComponentsInChildren(renderers, true);
+    const bool hullDrawsCopy = std::any_of(renderers.begin(), renderers.end(), [&](engine::Renderer* r) {
+        const auto materials = r->GetSharedMaterials();
+        return std::find(materials.begin(), materials.end(), copies[0]) != materials.end();
+    });
+    EXPECT_TRUE(hullDrawsCopy);
 }
 
 }  // namespace

@@ -1189,7 +1189,32 @@ def friendly_cruiser(content):
         "m_finishIfHasTarget": True, "m_targetFinder": dict(me, component="TargetFinderFighter")}})
     component_of(root, "NonPlayerShipStandardAIPlaylist")["fields"]["m_idleInstruction"] = dict(
         me, component="NonPlayerShipInstructionAlignToPlayerFriendlyShip")
+    dress_as_npc_cruiser(root)
     return ship
+
+
+# A friendly cruiser is of the player's class: the player's hull in a livery of its own (the last
+# colour group, as non-player ships wear) under a name drawn when it starts.
+NPC_CRUISER_HULL = "models/PlayerShipHull.gltf"
+NPC_CRUISER_LIVERY_MATERIAL = "materials/ship/ShipLivery.json"
+
+
+def dress_as_npc_cruiser(root):
+    me = {"object": ""}
+    for child in root["children"]:
+        if child["name"] == "Model":
+            child["components"] = [
+                {"type": "ModelPlacement", "fields": {"m_model": NPC_CRUISER_HULL}},
+                {"type": "MaterialFromSharedHolder", "fields": {
+                    "m_sharedMaterialHolder": dict(me, component="SharedMaterialHolder")}}]
+        elif child["name"] == "Wreck":
+            component_of(child, "ModelPlacement")["fields"]["m_model"] = NPC_CRUISER_HULL
+    root["components"] += [
+        {"type": "SharedMaterialHolder"},
+        {"type": "NPCCruiserGraphics", "fields": {"m_livery": dict(me, component="SetShipLiveryTexture")}},
+        {"type": "SetShipLiveryTexture", "fields": {
+            "m_sharedMaterialHolder": dict(me, component="SharedMaterialHolder"),
+            "m_materialsToUpdate": [NPC_CRUISER_LIVERY_MATERIAL], "m_isNPC": True}}]
 
 
 def escort_outputs(files, content):

@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererBounds.h"
 
 namespace DisplayUtils {
 
@@ -23,7 +27,55 @@ void SetState(engine::GameObject& target, bool includeAllChildren, bool state) {
     for (T* component : found) component->SetEnabled(state);
 }
 
+const engine::Mesh* MeshOf(const engine::GameObject& object) {
+    const auto* filter = object.GetComponent<engine::MeshFilter>();
+    return filter ? filter->GetSharedMesh() : nullptr;
+}
+
+// The corners of each active mesh at and below `object`, in `space`'s local frame.
+void GrowByMeshCorners(const engine::GameObject& object, const engine::Transform& space, bool& found,
+                       engine::Vector3& min, engine::Vector3& max) {
+    if (const engine::Mesh* mesh = MeshOf(object)) {
+        const engine::Bounds& bounds = mesh->GetBounds();
+        for (const engine::Vector3& sign : boxExtents) {
+            const engine::Vector3 corner = bounds.center + engine::Vector3::Scale(bounds.extents, sign);
+            const engine::Vector3 local = space.InverseTransformPoint(object.GetTransform().TransformPoint(corner));
+            min = found ? engine::Vector3::Min(min, local) : local;
+            max = found ? engine::Vector3::Max(max, local) : local;
+            found = true;
+        }
+    }
+    for (size_t i = 0; i < object.GetChildCount(); ++i) {
+        const engine::GameObject* child = object.GetChild(i);
+        if (child->GetActiveSelf()) GrowByMeshCorners(*child, space, found, min, max);
+    }
+}
+
 }  // namespace
+
+engine::Bounds GetRendererBoundsOfObjectAndAllChildren(const engine::GameObject& target) {
+    return engine::RendererBounds::GetRendererBoundsOfObjectAndAllChildren(target);
+}
+
+engine::Bounds GetRendererBoundsInChildren(const engine::Transform& t) {
+    bool found = false;
+    engine::Vector3 min, max;
+    GrowByMeshCorners(t.GetGameObject(), t, found, min, max);
+    if (!found) return engine::Bounds(engine::Vector3(), engine::Vector3());
+    engine::Bounds bounds;
+    bounds.SetMinMax(engine::Vector3::Min(min, engine::Vector3()), engine::Vector3::Max(max, engine::Vector3()));
+    return bounds;
+}
+
+engine::Bounds GetMeshBoundsOfObjectAndAllChildren(const engine::GameObject& target) {
+    const engine::Mesh* own = MeshOf(target);
+    engine::Bounds bounds = own ? own->GetBounds() : engine::Bounds(target.GetTransform().GetPosition(), {});
+    std::vector<engine::MeshFilter*> filters;
+    target.GetComponentsInChildren(filters, true);
+    for (const engine::MeshFilter* filter : filters)
+        if (const engine::Mesh* mesh = filter->GetSharedMesh()) bounds.Encapsulate(mesh->GetBounds());
+    return bounds;
+}
 
 void SetRendererState(engine::GameObject& target, bool includeAllChildren, bool state) {
     SetState<engine::Renderer>(target, includeAllChildren, state);

@@ -4,16 +4,28 @@
 #include <array>
 #include <string>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace DisplayUtils {
 
 // The corners of a unit box as signs: x changing fastest, then y, then z.
 extern const std::array<engine::Vector3, 8> boxExtents;
+
+// World box of the object's own renderer (or a box of size 0 at its position), grown by every
+// renderer of it and its active descendants whose size is not 0.
+engine::Bounds GetRendererBoundsOfObjectAndAllChildren(const engine::GameObject& target);
+// In t's local space: the corners of the mesh bounds of t and every active descendant, widened to
+// include t's own origin; a box of size 0 at the origin when no mesh is found.
+engine::Bounds GetRendererBoundsInChildren(const engine::Transform& t);
+// The object's own mesh bounds (or a box of size 0 at its position), grown by the bounds of every
+// mesh below it, inactive ones included, each as the mesh reports them in its own space.
+engine::Bounds GetMeshBoundsOfObjectAndAllChildren(const engine::GameObject& target);
 
 void SetRendererState(engine::GameObject& target, bool includeAllChildren, bool state);
 inline void DisableRenderer(engine::GameObject& target, bool includeAllChildren = true) {

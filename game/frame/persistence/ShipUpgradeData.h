@@ -97,7 +97,9 @@ public:
     // For a non-player ship: a name the campaign used 1 to 1000 times before gets the count after a
     // blank, in Roman numerals where the language allows them; the campaign remembers the use.
     void SetShipNameNew(const std::string& shipName, SaveData& save);
-    // The stored name, or the default name's text when there is none.
+    // The stored name, or the default name's text when there is none. Plain text on purpose: the
+    // record sits below the text layer, a name needs no language processing, and each display
+    // makes its own free-text string of it when it shows it (the screens take a new one per show).
     std::string GetShipName() const;
     PlayerShipStatistics& GetShipStatistics();
     // The sum of the prices of the equipped items the catalogue knows.

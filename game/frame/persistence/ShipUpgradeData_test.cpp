@@ -267,9 +267,10 @@ TEST_F(ShipUpgradeDataTest, TheValueCountsOnlyItemsTheCatalogueKnows) {
     EXPECT_EQ(ship.GetUpgrade("Rack01"), nullptr);
 }
 
-// The value-bounded overlay: a ship worth 7000 (Hull 250 + Reactor 6750), an overlay of Engines at
-// a price and the Reactor it has, maximum value 10000 at 0.825, 55 % of the overlay's value less
-// 6000 credits: the target is 8250, and only a gain that stays below it is taken.
+// The value-bounded overlay: a ship worth 7000 (Hull 250 + Reactor 5750 + Engines 1000), an
+// overlay of Engines at a price and the Reactor it has (worth 8000 with the 2250 engine), maximum
+// value 10000 at 0.825, 55 % of the overlay's value less 6000 credits: the target is 8250, and
+// only a gain that stays below it is taken.
 struct OverlayCase {
     int32_t enginePrice;
     int32_t startValue;
@@ -280,8 +281,8 @@ class ShipUpgradeDataOverlayTest : public ShipUpgradeDataTest, public ::testing:
 
 TEST_P(ShipUpgradeDataOverlayTest, AValueBoundedOverlayStopsShortOfItsTarget) {
     const OverlayCase& c = GetParam();
-    catalogue->Add("HullCheap", Category::HullPlating, c.startValue - 6750 - 1000);
-    catalogue->Add("ReactorBig", Category::Reactor, 6750);
+    catalogue->Add("HullCheap", Category::HullPlating, c.startValue - 5750 - 1000);
+    catalogue->Add("ReactorBig", Category::Reactor, 5750);
     catalogue->Add("EngineOld", Category::Engine, 1000);  // so the gain is the new engine's price less 1000
     catalogue->Add("Engine", Category::Engine, c.enginePrice);
     ShipUpgradeData ship;

@@ -321,7 +321,10 @@ void ShipUpgradeSystemReference::SpawnParts() {
             continue;
         }
         engine::Transform* node = i < m_spawnTemplateUnder.size() ? m_spawnTemplateUnder[i].Get() : nullptr;
-        if (Place(*part, i, node)) created = true;
+        if (engine::GameObject* copy = Place(*part, i, node)) {
+            created = true;
+            if (m_awayTeamRackPutItemsInHand && i < 3) HandOutToAwayTeam(*copy, i);
+        }
     }
     if (created) OnUpdateSystem.Invoke();
 }
