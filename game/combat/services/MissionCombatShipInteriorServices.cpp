@@ -4,6 +4,10 @@
 #include "game/combat/balance/BalanceLog.h"
 #include "game/combat/balance/BalanceReactionInfluencer.h"
 #include "game/combat/balance/BalanceReactionState.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/hub/PlayerShipSource.h"
+#include "game/flight/PlayerShipMotionControl.h"
+#include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionCombatShipInteriorServices);
 
@@ -24,4 +28,12 @@ void MissionCombatShipInteriorServices::SetBalanceInfluencerValue(const engine::
     // The callers hold the influencer as a plain component handle; the value is ours to change.
     if (auto* own = dynamic_cast<const BalanceReactionInfluencer*>(influencer))
         const_cast<BalanceReactionInfluencer*>(own)->SetDifficultyValue(value);
+}
+
+void MissionCombatShipInteriorServices::KickShip(const engine::Vector3& force, const engine::Vector3& at) {
+    const ContextControl* hub = ContextControl::Instance();
+    const PlayerShipSource* source = hub ? hub->GetShipSpawner() : nullptr;
+    const ShipSystems* ship = source ? source->GetShipSystems() : nullptr;
+    if (auto* flight = ship ? dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController()) : nullptr)
+        flight->Kick(force, at);
 }

@@ -1,7 +1,7 @@
 // The mission's answers to the ship's questions, with dynamic difficulty answered here: the
 // adjust read from the balance state, the ship's kicks ("Unreliable Kick", "System Break Kick",
 // "Reactor Subcritical") registered there and written to the balance log, and the influencers the
-// ship and crew hold moved to their new values.
+// ship and crew hold moved to their new values; a push on the ship goes to its flight controller.
 #pragma once
 
 #include "game/control/services/MissionShipInteriorServices.h"
@@ -12,4 +12,7 @@ public:
     void AddBalanceInfluence(float difficulty, float weight, float lifetime, const std::string& name) override;
     // Any other kind of component (or none) is left alone.
     void SetBalanceInfluencerValue(const engine::Component* influencer, float value) override;
+    // The player ship's flight takes the push and kicks the controller's shock rumble; nothing
+    // without a ship in flight.
+    void KickShip(const engine::Vector3& force, const engine::Vector3& at) override;
 };
