@@ -1,21 +1,29 @@
 // The shipped ship's status icons, hull armour and the test mission's hackable objects in the
 // running mission: the icons draw their sprites from the interface atlas, a hull section that
 // takes damage sheds armour plates that drift away as debris, and the hackable beacon counts down
-// until it is hacked, when its warning ring turns to the safe material.
+// until it is hacked, when its warning ring turns to the safe material. Blows to the ship and the
+// boarding ship's docking kick reach the controller's motors.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "engine/input/ControllerRumbleOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/sprites/Sprite.h"
+#include "game/combat/cloak/DockerKicKEvent.h"
 #include "game/combat/damage/DamageableShipHullSection.h"
 #include "game/combat/debris/DetachableDestroyableObject.h"
 #include "game/frame/core/DamageInformation.h"
+#include "game/frontend/rumble/RumbleMixer.h"
+#include "game/interface/input/ControllerRumble.h"
+#include "game/missions/MissionData.h"
+#include "game/missions/areas/AreaManager.h"
+#include "game/missions/manager/MissionManager.h"
 #include "game/ship/comms/CommsServices.h"
 #include "game/ship/comms/CommsStation.h"
 #include "game/ship/hacking/HackableNavigationObject.h"
@@ -27,6 +35,21 @@
 #include "game/ship/systems/SystemStatusIcon.h"
 
 namespace {
+
+// A pad with motors, as the windowed input road installs the active controller's.
+class PadMotors : public engine::RumbleMotors {
+public:
+    PadMotors() { engine::ControllerRumbleOutput::Install(this); }
+    ~PadMotors() override { engine::ControllerRumbleOutput::Uninstall(this); }
+    bool HasRumble() const override { return true; }
+    void Rumble(float low, float high, uint32_t) override { sent.push_back({low, high}); }
+    bool Still() const { return sent.empty() || (sent.back().low == 0.0f && sent.back().high == 0.0f); }
+
+    struct Levels {
+        float low, high;
+    };
+    std::vector<Levels> sent;
+};
 
 class ShippedShipParts : public HeadlessMissionFixture {
 protected:
@@ -161,6 +184,80 @@ TEST_F(ShippedShipParts, TheHackableBeaconCountsDownUntilHackedAndTurnsSafe) {
     ASSERT_NE(relay->m_hackable.Get(), nullptr);
     EXPECT_EQ(relay->m_hackable->GetHackableName(), "Data Relay");
     EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// On the drift patrol in flight each blow reaches the pad and fades out to a stop: a blown engine
+// kicks the hit rumble (the high motor's) and, through its nacelle, the long shock; a hull section
+// shedding a plate pushes the ship, kicks the shock rumble and shakes the scene around the plate;
+// the boarding ship's docking kick pushes and shakes the same way.
+TEST_F(ShippedShipParts, BlowsToTheShipAndTheDockingKickReachThePad) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M02", 0));
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    ControllerRumble* rumble = ControllerRumble::Instance();
+    RumbleMixer* mixer = RumbleMixer::Instance();
+    ASSERT_NE(rumble, nullptr) << "the mission scene has no controller rumble";
+    ASSERT_NE(mixer, nullptr) << "the mission scene has no rumble mixer";
+    PadMotors pad;
+    Seconds(0.5f);
+    ASSERT_TRUE(pad.Still()) << "nothing rumbles before the first blow";
+    const auto fadesToAStop = [&](const char* blow) {
+        SCOPED_TRACE(blow);
+        EXPECT_TRUE(Until([&] { return pad.Still() && mixer->GetRumbleCount() == 0; }, 3.0f));
+        pad.sent.clear();
+    };
+
+    auto* engineHealth = Root().Find("Systems/LeftEngineHealth")->GetGameObject().GetComponent<ShipSystemHealth>();
+    ASSERT_NE(engineHealth, nullptr);
+    engineHealth->ForceDestroy();
+    EXPECT_EQ(rumble->GetRumbleMixerHit().m_currentTimer, 0.0f);
+    EXPECT_EQ(rumble->GetRumbleMixerShockLong().m_currentTimer, 0.0f) << "the nacelle's long shock";
+    EXPECT_EQ(mixer->GetRumbleCount(), 1u) << "the blown system shakes the scene";
+    runtime.Step(kFrame);
+    ASSERT_FALSE(pad.sent.empty());
+    EXPECT_GT(pad.sent.back().high, pad.sent.back().low + 0.2f) << "the hit is felt on the high motor";
+    EXPECT_GT(pad.sent.back().low, 0.3f);
+    fadesToAStop("a blown engine");
+
+    auto* forward = dynamic_cast<DamageableShipHullSection*>(ship->GetAllHullSections()[0].Get());
+    ASSERT_NE(forward, nullptr);
+    auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController());
+    ASSERT_NE(flight, nullptr);
+    const engine::Vector3 before = flight->GetVelocity();
+    DamageInformation hit;
+    hit.m_damageType = DamageType::InitialDoSplash;
+    hit.m_maxDamage = 1.0f;
+    while (forward->GetHealthNormalisedDamageBuffer() > 0.5f) forward->DoDirectDamage({}, hit);
+    runtime.Step(kFrame);
+    EXPECT_EQ(mixer->GetRumbleCount(), 2u) << "each lost plate shakes the scene";
+    EXPECT_LT(rumble->GetRumbleMixerShock().m_currentTimer, rumble->GetRumbleMixerShock().m_fadeDelay);
+    runtime.Step(kFrame);
+    EXPECT_GT(engine::Vector3::Distance(flight->GetVelocity(), before), 0.01f) << "the plates push the ship";
+    EXPECT_GT(mixer->GetCurrentRumble().Magnitude(), 0.0f);
+    ASSERT_FALSE(pad.sent.empty());
+    EXPECT_GT(pad.sent.back().low, 0.3f) << "the shock is felt on both motors";
+    EXPECT_GT(pad.sent.back().high, 0.3f);
+    fadesToAStop("a hull section losing plates");
+
+    AreaData* drift = MissionManager::Instance()->GetCurrentMission()->GetTargetArea();
+    AreaManager::Instance()->JumpToArea(drift);
+    AreaManager::Instance()->SetPlaceInformation(drift);
+    runtime.Step(kFrame);
+    auto* docker = runtime.FindObjectOfType<DockerKicKEvent>();
+    ASSERT_NE(docker, nullptr) << "no boarding ship at the drift";
+    pad.sent.clear();
+    // The docking clip's event, as it fires once the boarding ship latches on.
+    docker->OnAnimationKick();
+    EXPECT_EQ(rumble->GetRumbleMixerShock().m_currentTimer, 0.0f);
+    EXPECT_EQ(mixer->GetRumbleCount(), 1u);
+    runtime.Step(kFrame);
+    ASSERT_FALSE(pad.sent.empty());
+    EXPECT_GT(pad.sent.back().low, 0.3f);
+    EXPECT_GT(pad.sent.back().high, 0.3f);
+    fadesToAStop("the docking kick");
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "game/combat/balance/BalanceReactionInfluencer.h"
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/combat/capital/DamageableHierarchy.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/control/hub/PlayerShipSource.h"
+#include "game/flight/PlayerShipMotionControl.h"
+#include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionCombatShipInteriorServices);
 
@@ -30,4 +34,12 @@ void MissionCombatShipInteriorServices::SetBalanceInfluencerValue(const engine::
 bool MissionCombatShipInteriorServices::IsDamageableHierarchyDestroyed(const engine::Component* hierarchy) const {
     const auto* part = dynamic_cast<const DamageableHierarchy*>(hierarchy);
     return part && part->IsDestroyed();
+}
+
+void MissionCombatShipInteriorServices::KickShip(const engine::Vector3& force, const engine::Vector3& at) {
+    const ContextControl* hub = ContextControl::Instance();
+    const PlayerShipSource* source = hub ? hub->GetShipSpawner() : nullptr;
+    const ShipSystems* ship = source ? source->GetShipSystems() : nullptr;
+    if (auto* flight = ship ? dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController()) : nullptr)
+        flight->Kick(force, at);
 }

@@ -1,8 +1,8 @@
 // The mission's answers to the ship's questions, with dynamic difficulty answered here: the
 // adjust read from the balance state, the ship's kicks ("Unreliable Kick", "System Break Kick",
 // "Reactor Subcritical") registered there and written to the balance log, and the influencers the
-// ship and crew hold moved to their new values. A capital ship's part answers for itself whether it
-// is destroyed.
+// ship and crew hold moved to their new values; a push on the ship goes to its flight controller. A
+// capital ship's part answers for itself whether it is destroyed.
 #pragma once
 
 #include "game/control/services/MissionShipInteriorServices.h"
@@ -15,4 +15,7 @@ public:
     void SetBalanceInfluencerValue(const engine::Component* influencer, float value) override;
     // Anything but a damageable hierarchy (or none) is not one that is destroyed.
     bool IsDamageableHierarchyDestroyed(const engine::Component* hierarchy) const override;
+    // The player ship's flight takes the push and kicks the controller's shock rumble; nothing
+    // without a ship in flight.
+    void KickShip(const engine::Vector3& force, const engine::Vector3& at) override;
 };

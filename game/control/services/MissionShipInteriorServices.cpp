@@ -13,6 +13,7 @@
 #include "game/crew/targeting/OnBoardTargetManager.h"
 #include "game/frame/core/DamageReceiver.h"
 #include "game/frame/core/NamedTextSource.h"
+#include "game/interface/input/ControllerRumble.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/stations/IPlayerShipFlight.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -128,4 +129,12 @@ bool MissionShipInteriorServices::IsShipLanded() const {
     const ShipSystems* ship = MissionSceneParts::Ship();
     const auto* flight = ship ? dynamic_cast<const IPlayerShipFlight*>(ship->GetMotionController()) : nullptr;
     return flight && flight->GetCurrentShipState() == CurrentShipState::Landed;
+}
+
+void MissionShipInteriorServices::KickHitRumble() {
+    if (ControllerRumble* rumble = ControllerRumble::Instance()) rumble->GetRumbleMixerHit().Kick();
+}
+
+void MissionShipInteriorServices::KickLongShockRumble() {
+    if (ControllerRumble* rumble = ControllerRumble::Instance()) rumble->GetRumbleMixerShockLong().Kick();
 }

@@ -1,8 +1,8 @@
 // The running mission's answers to what the ship's systems ask above them: its crew in a room, the
 // language's texts, fire on board from the ship's fire manager, whether system overlays show, and
 // the ship's loss as the hub plays it (controls taken, crew aboard struck down, the explosion's
-// damage), the EMP reaching the on-board combatants, and the reactor's music passed on to the
-// soundtrack. What only flight, missions, the campaign, space combat or presentation can answer
+// damage), the EMP reaching the on-board combatants, the hits' and shocks' kicks passed on to the
+// controller's rumble, and the reactor's music passed on to the soundtrack. What only flight, missions, the campaign, space combat or presentation can answer
 // keeps the quiet default.
 #pragma once
 
@@ -28,6 +28,10 @@ public:
     void StrikeDownCrewOnBoard() override;
     void DoSphereDamage(const engine::Vector3& worldPosition, float splashSize, float damage) override;
     void DamageHullSection(const engine::Component* section, float damage) override;
+
+    // The scene's controller rumble, when it has one, kicks its hit or its long-shock mixer.
+    void KickHitRumble() override;
+    void KickLongShockRumble() override;
 
     void SetMusicTrigger(const std::string& trigger, bool raised) override;
     void EndMusicSelection() override;

@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/SharedRandom.h"
 #include "engine/render/Renderer.h"
+#include "game/frame/core/RumbleRequests.h"
 #include "game/ship/systems/ShipInteriorServices.h"
 #include "game/ship/systems/ShipUpgradeSpawnedBySystem.h"
 #include "game/ship/systems/ShipUpgradeSystemReference.h"
@@ -91,7 +92,7 @@ void HullArmourPlatingDestroyable::Tick() {
         const engine::Vector3 push = from ? at - from->GetTransform().GetPosition() : engine::Vector3{};
         Detach(*plate);
         services.KickShip(push * -m_kickSizeMult, at);
-        services.PositionalRumble(GetTransform().GetPosition(), 100.0f, 10.0f, 3.0f, 1.0f);
+        RumbleRequests::Get().RegisterAutoRemove(&GetTransform(), 100.0f, 10.0f, 3.0f, 1.0f);
     }
     m_lastHealth = b;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
+#include "game/frame/core/RumbleRequests.h"
 #include "game/ship/systems/ShipInteriorServices.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -65,7 +66,7 @@ void PlayerShipReactorExplode::OnDestroy() {
 
 void PlayerShipReactorExplode::StrikeDown() {
     ShipInteriorServices& services = ShipInteriorServices::Get();
-    services.PositionalRumble(GetTransform().GetPosition(), 100.0f, 3.0f, 3.0f, 1.0f);
+    RumbleRequests::Get().RegisterAutoRemove(&GetTransform(), 100.0f, 3.0f, 3.0f, 1.0f);
     services.SetMissionEndPaused(true);
     services.StrikeDownCrewOnBoard();
     m_buildUp = 0.0f;
@@ -76,7 +77,7 @@ void PlayerShipReactorExplode::BigExplosion() {
     ShipInteriorServices& services = ShipInteriorServices::Get();
     const engine::Vector3 at = GetTransform().GetPosition();
     services.SpawnExplosionEffect(true, at);
-    services.PositionalRumble(at, 100.0f, 6.0f, 5.0f, 2.0f);
+    RumbleRequests::Get().RegisterAutoRemove(&GetTransform(), 100.0f, 6.0f, 5.0f, 2.0f);
     services.KickLongShockRumble();
     services.DoSphereDamage(at, 50.0f, 5000.0f);
 }

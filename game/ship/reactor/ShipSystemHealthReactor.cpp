@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/frame/achievements/AchievementSystem.h"
+#include "game/frame/core/RumbleRequests.h"
 #include "game/ship/systems/ShipInteriorServices.h"
 
 VX_REGISTER_COMPONENT(ShipSystemHealthReactor);
@@ -93,7 +94,7 @@ void ShipSystemHealthReactor::PostAudio(const std::string& event) const {
 }
 
 void ShipSystemHealthReactor::RumbleAtReactor() const {
-    ShipInteriorServices::Get().PositionalRumble(GetTransform().GetPosition(), 100.0f, 12.0f, 4.0f, 1.0f);
+    RumbleRequests::Get().RegisterAutoRemove(&GetTransform(), 100.0f, 12.0f, 4.0f, 1.0f);
 }
 
 void ShipSystemHealthReactor::OnDamage(const DamageInformation& di, float amount) {

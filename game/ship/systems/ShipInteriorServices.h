@@ -114,8 +114,6 @@ public:
     // Flight: a push on the player ship at a world point.
     virtual void KickShip(const engine::Vector3& force, const engine::Vector3& at) {}
     virtual void KickLongShockRumble() {}
-    virtual void PositionalRumble(const engine::Vector3& at, float maxDistance, float frequency, float amplitude,
-                                  float fade) {}
     virtual void SetMusicTrigger(const std::string& trigger, bool raised) {}
     virtual void EndMusicSelection() {}
     // The reactor explosion sequence; it calls onFinished when it is over. By default the scene's

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
+#include "game/frame/core/RumbleRequests.h"
 #include "game/ship/hull/ShipShieldRechargeReactorPower.h"
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/systems/ShipInteriorServices.h"
@@ -183,7 +184,7 @@ void ShipSystemHealth::Destroyed() {
     services.Flash(this, SystemFlash::LowHealthCritical);
     services.KickHitRumble();
     m_currentHealth = 0.0f;
-    services.PositionalRumble(GetTransform().GetPosition(), 100.0f, 10.0f, m_rumbleIntensityOnDestroy, 1.0f);
+    RumbleRequests::Get().RegisterAutoRemove(&GetTransform(), 100.0f, 10.0f, m_rumbleIntensityOnDestroy, 1.0f);
     if (!m_destroyAudioEvent.empty()) engine::Audio::PostEvent(m_destroyAudioEvent, m_voice.Get());
     OnDestroy.Invoke();
 }
