@@ -3,20 +3,16 @@
 // keeps to her disembark point so that landing objectives find her station through it.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/missions/stations/LandableStationSurrogate.h"
 
-class LandableStation;
-class NonPlayerShipDockingStation;
-
-class OrionBattlestationSisterLandable : public engine::Component {
+class OrionBattlestationSisterLandable : public LandableStationSurrogate {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
     void OnEnable() override;
     void Update() override;
 
-    NonPlayerShipDockingStation* GetDockingStation() const { return nullptr; }
     // The sister's station while she is in the scene, else none.
-    LandableStation* GetLandingStation() const;
+    LandableStation* GetLandingStation() const override;
 
     bool m_enableMegaWeapon = false;
     bool m_setDestroyed = false;
