@@ -66,6 +66,7 @@ TEST_F(RescueRecords, RecordsTheContentCannotPlayAreNamedSkippedAndKeptAsTheyWer
 
     const std::vector<CrewMemberData*> offered = MissionGenerationCampaign::RescuableMissingCrew();
     ASSERT_EQ(offered.size(), 1u);
+    EXPECT_TRUE(MissionGenerationCampaign::HasRescuableMissingCrew());
     EXPECT_EQ(offered[0]->GetFirstName(), "Sound");
     const std::vector<std::string> all = Errors();
     const std::vector<std::string> errors(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
@@ -83,6 +84,13 @@ TEST_F(RescueRecords, RecordsTheContentCannotPlayAreNamedSkippedAndKeptAsTheyWer
     EXPECT_EQ(save->GetRescuableList()[2]->GetAppearance().GetModelTypeItem(),
               std::optional<std::string>("NoSuchModel"))
         << "the looks are not repaired behind the player's back";
+    EXPECT_EQ(Errors().size(), before + 2) << "asking whether anyone is rescuable names nothing again";
+
+    // Only records the content cannot play: nobody is rescuable (random events blocked by
+    // rescuable crew may come).
+    save->RemoveFromRescuableList(save->GetRescuableList()[1].get());
+    EXPECT_FALSE(MissionGenerationCampaign::HasRescuableMissingCrew());
+    EXPECT_EQ(save->GetRescuableList().size(), 2u);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "engine/core/Time.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 #include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandableStationSurrogate.h"
 #include "game/missions/spawners/FighterSpawner.h"
 #include "game/missions/spawners/FighterSpawnerPreset.h"
 #include "game/ship/interaction/CarryableItem.h"
@@ -74,6 +75,13 @@
 #include "game/ship/systems/ShipComputerSpeechHooks.h"
 
 namespace {
+
+// Stands in for a station that a set piece builds later.
+class LateStationSurrogate : public LandableStationSurrogate {
+public:
+    LandableStation* GetLandingStation() const override { return station; }
+    LandableStation* station = nullptr;
+};
 
 class MissionTutorial : public HeadlessMissionFixture {
 protected:
@@ -793,6 +801,22 @@ TEST_F(MissionTutorialSteps, WaitsFinishOnTheGameStateTheyWatch) {
         EXPECT_FALSE(hold->begun);
         Seconds(1.0f);
         EXPECT_TRUE(hold->begun);
+    }
+    {
+        SCOPED_TRACE("a surrogate with no station yet: waits for it, then for the take-off");
+        Restart();
+        auto* navigation = dynamic_cast<ShipNavigationSystem*>(ship->GetNavigationSystem());
+        auto* station = dynamic_cast<LandableStation*>(navigation->GetLandedAt());
+        ASSERT_NE(station, nullptr);
+        auto* surrogate = runtime.CreateGameObject("Surrogate")->AddComponent<LateStationSurrogate>();
+        Add<TutorialInstructionWaitForTakeOff>()->m_stationSurrogateOptional = surrogate;
+        Hold* hold = Start();
+        Seconds(0.5f);
+        EXPECT_FALSE(hold->begun) << "skipped before its station came";
+        surrogate->station = station;
+        Seconds(0.5f);
+        EXPECT_FALSE(hold->begun) << "still landed there";
+        runtime.Destroy(&surrogate->GetGameObject());
     }
     {
         SCOPED_TRACE("begun landed at the station: done once the ship leaves it");

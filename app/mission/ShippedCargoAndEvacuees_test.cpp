@@ -363,6 +363,11 @@ TEST_F(ShippedEvacuation, TheEvacueesWalkAboardAtTheWayStationToTheSeatsAndComeH
     EXPECT_EQ(bringHome->GetCurrentObjectiveState(), State::Complete);
     EXPECT_EQ(bringHome->GetRescuedCrew(true), survivor->GetCrewMemberData()) << "the survivor joins the crew";
     EXPECT_EQ(bringHome->GetRescuedCrew(false), nullptr) << "only at base";
+    EXPECT_FALSE(bringHome->GetOptionalObjectiveCompletion(true)) << "this pod hands out no reward";
+    // A pod that hands out a reward: its line goes to the debriefing once the survivor is home.
+    const OptionalObjectiveCompletion reward{"mission_reward_survivor", 40, 250, false};
+    const MissionObjectiveReturnRescuedCrewFromPod rewarded(survivor, false, true, reward);
+    EXPECT_EQ(rewarded.GetOptionalObjectiveCompletion(true), reward);
 }
 
 TEST_F(ShippedEvacuation, ASurvivorWhoDiesAboardFailsItsWayHomeAndJoinsNobody) {
@@ -375,6 +380,9 @@ TEST_F(ShippedEvacuation, ASurvivorWhoDiesAboardFailsItsWayHomeAndJoinsNobody) {
     EXPECT_EQ(bringHome->GetCurrentObjectiveState(), State::Failed);
     EXPECT_FALSE(ObjectiveManager::Instance()->HasFailedAnyNotAborted()) << "the pod was a side task";
     EXPECT_EQ(bringHome->GetRescuedCrew(true), nullptr);
+    const MissionObjectiveReturnRescuedCrewFromPod rewarded(survivor, false, true,
+                                                            OptionalObjectiveCompletion{"mission_reward_survivor", 40});
+    EXPECT_FALSE(rewarded.GetOptionalObjectiveCompletion(true)) << "no reward for a survivor who died";
 
     // With the campaign's batch of legendary seeds used up, a rescued member is an ultra-rare.
     SaveData* save = campaign_context::CurrentSave();

@@ -112,6 +112,7 @@ TEST_P(ShippedDockingShip, TheBoardingShipDocksItsBoardersComeThroughTheDoorAndF
     float holdFrom = -1.0f, closeFrom = -1.0f;
     for (int frame = 0; frame < 30 * 120 && dockedAt < 0.0f; ++frame) {
         Frame();
+        ASSERT_TRUE(alive.Get()) << "the boarding ship was gone before it docked";
         if (holdFrom < 0.0f && dock->m_closeTimer > 0.0f) holdFrom = clock;
         if (closeFrom < 0.0f && dock->m_isCloseDock) closeFrom = clock;
     }
@@ -129,6 +130,7 @@ TEST_P(ShippedDockingShip, TheBoardingShipDocksItsBoardersComeThroughTheDoorAndF
     float doorHeldAt = -1.0f;
     for (int frame = 0; frame < 30 * 30 && !unload->HasCompleted(); ++frame) {
         Frame();
+        ASSERT_TRUE(alive.Get()) << "the boarding ship was gone before its boarders were out";
         if (doorHeldAt < 0.0f && door->m_openRequests > openBefore) {
             doorHeldAt = clock;
             EXPECT_EQ(door->m_breachBlockedCounter, blockedBefore + 1);
@@ -166,15 +168,18 @@ TEST_P(ShippedDockingShip, TheBoardingShipDocksItsBoardersComeThroughTheDoorAndF
     for (int frame = 0; frame < 30 * 15 && !aboard; ++frame) {
         Frame();
         aboard = true;
-        for (EnemyBoarderController* boarder : Boarders())
-            aboard = aboard && boarder->GetAvatar()->GetMovementController()->GetCurrentMovementMode() ==
-                                   Mode::DefaultOnboardShip;
+        for (EnemyBoarderController* boarder : Boarders()) {
+            const CharacterAvatar* avatar = boarder->GetAvatar();
+            aboard = aboard && avatar &&
+                     avatar->GetMovementController()->GetCurrentMovementMode() == Mode::DefaultOnboardShip;
+        }
     }
     EXPECT_TRUE(aboard) << "the boarders never stood on the ship's floor";
 
     // The ship lets go within 2.5 s of undocking and makes off.
-    for (int frame = 0; frame < 30 * 10 && releasedAt < 0.0f; ++frame) Frame();
+    for (int frame = 0; frame < 30 * 10 && releasedAt < 0.0f && alive.Get(); ++frame) Frame();
     ASSERT_GE(releasedAt, 0.0f) << "never let go";
+    ASSERT_TRUE(alive.Get()) << "the boarding ship was gone as it let go";
     ASSERT_GE(undockFrom, 0.0f);
     EXPECT_LE(releasedAt - undockFrom, NonPlayerShipInstructionUndockFromPlayer::c_maxTime + 2 * kFrame);
     const auto* model = dock->GetGameObject().GetComponent<GenericShipMotionController>();

@@ -65,14 +65,19 @@ std::vector<CrewMemberData*> RescuableMissingCrew() {
                                      "m_missingCrewMembersRescuable");
 }
 
+bool HasRescuableMissingCrew() {
+    SaveData* save = campaign_context::CurrentSave();
+    return save && RescueRecordCheck::AnyUsable(save->GetRescuableList());
+}
+
 size_t RescuedCrewCount() {
     SaveData* save = campaign_context::CurrentSave();
     return save ? save->GetRescuedList().size() : 0;
 }
 
 [[maybe_unused]] const bool g_installed =
-    (MissionGenerationCampaign::SetQueries(
-         {&PotentialChampionsDiscoveredOnly, &DescribeChampion, &RescuableMissingCrew, &RescuedCrewCount}),
+    (MissionGenerationCampaign::SetQueries({&PotentialChampionsDiscoveredOnly, &DescribeChampion, &RescuableMissingCrew,
+                                            &RescuedCrewCount, &HasRescuableMissingCrew}),
      MissionGenerationCampaign::SetChampionDetailsQuery(&DescribeChampionInMission),
      MissionGenerationCampaign::SetPotentialChampionsQuery(&PotentialChampions), true);
 

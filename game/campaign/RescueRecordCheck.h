@@ -31,6 +31,14 @@ public:
         return out;
     }
 
+    // Whether any record of `list` can be used; quiet, for checks made again and again.
+    template <class List>
+    static bool AnyUsable(const List& list) {
+        for (const auto& record : list)
+            if (record && !Problem(*record)) return true;
+        return false;
+    }
+
 private:
     static void ReportSkipped(const std::string& saveName, const char* field, size_t index, const std::string& problem);
 };

@@ -1,6 +1,7 @@
 #include "game/missions/areas/MissionAreaTractorBeamServices.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -30,6 +31,11 @@ void MissionAreaTractorBeamServices::RegisterRescueObjective(const RescueObjecti
     auto* survivor = dynamic_cast<CharacterAvatar*>(objective.passenger);
     ObjectiveManager* objectives = ObjectiveManager::Instance();
     if (!survivor || !objectives) return;
+    std::optional<OptionalObjectiveCompletion> reward;
+    if (objective.withOptionalCompletion) {
+        const TractorBeamServices::RescueReward& r = objective.reward;
+        reward = OptionalObjectiveCompletion{r.namedText, r.research, r.credits, r.unlocksScavengerAchievement};
+    }
     objectives->RegisterObjective(std::make_shared<MissionObjectiveReturnRescuedCrewFromPod>(
-        survivor, objective.addToRescuedCrew, objective.optional));
+        survivor, objective.addToRescuedCrew, objective.optional, std::move(reward)));
 }

@@ -13,13 +13,19 @@ void MissionEventTakeOffFromStation::VisitKindFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_shouldRepeat", m_shouldRepeat);
 }
 
-void MissionEventTakeOffFromStation::Awake() {
+void MissionEventTakeOffFromStation::Awake() { ResolveSurrogate(); }
+
+// A surrogate's station may come later than the event (a set piece builds it), so it is looked
+// for until found.
+void MissionEventTakeOffFromStation::ResolveSurrogate() {
+    if (m_station) return;
     if (const engine::Component* surrogate = m_stationSurrogateOptional.Get())
         m_station = MissionEventWorld::Get().GetSurrogateStation(surrogate);
 }
 
 void MissionEventTakeOffFromStation::Update() {
     if (m_hasTriggered) return;
+    ResolveSurrogate();
     const engine::Component* station = m_station.Get();
     const engine::Component* landedAt = MissionEventWorld::Get().GetLandedAtStation();
     if (station && landedAt == station) {

@@ -18,6 +18,9 @@ public:
 
 protected:
     void VisitKindFields(engine::FieldVisitor& v) override;
+
+private:
+    void ResolveSurrogate();
 };
 
 class MissionEventTakeOffMissionStart : public MissionEvent {

@@ -12,6 +12,7 @@
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandableStationSurrogate.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
 #include "game/missions/objectives/MissionObjectiveReachArea.h"
@@ -89,6 +90,11 @@ engine::Component* MissionEventWorldServices::GetLandedAtStation() const {
 bool MissionEventWorldServices::IsMissionStartStation(const engine::Component* station) const {
     const auto* landable = dynamic_cast<const LandableStation*>(station);
     return landable && landable->IsMissionStart();
+}
+
+engine::Component* MissionEventWorldServices::GetSurrogateStation(const engine::Component* surrogate) const {
+    const auto* standIn = dynamic_cast<const LandableStationSurrogate*>(surrogate);
+    return standIn ? standIn->GetLandingStation() : nullptr;
 }
 
 void MissionEventWorldServices::SetTaskAtWaypointComplete(engine::Component* objective) {

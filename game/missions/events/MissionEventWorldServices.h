@@ -27,6 +27,7 @@ public:
 
     engine::Component* GetLandedAtStation() const override;
     bool IsMissionStartStation(const engine::Component* station) const override;
+    engine::Component* GetSurrogateStation(const engine::Component* surrogate) const override;
     void SetTaskAtWaypointComplete(engine::Component* objective) override;
     void SetQueenParams(const engine::Component* areaInstance, const QueenParams& params) override;
 

@@ -316,6 +316,26 @@ const ConditionCase kConditions[] = {
          }
      },
      {1, 1}},
+    {"TakeOffFromASurrogatesStationThatComesLaterFires",
+     [](Checkpoints& c) {
+         engine::Component* surrogate = c.w.runtime.CreateGameObject("Surrogate")->AddComponent<RecordingAction>();
+         engine::Component* station = c.w.runtime.CreateGameObject("Station")->AddComponent<RecordingAction>();
+         c.Make<MissionEventTakeOffFromStation>([&](auto& e) { e.m_stationSurrogateOptional = surrogate; });
+         // Landed and gone before the surrogate knows its station: not this event's take-off.
+         c.w.world.landedAt = station;
+         c.w.Frames(0.2f);
+         c.w.world.landedAt = nullptr;
+         c.w.Frames(0.2f);
+         c.Note();
+         c.w.world.surrogates[surrogate] = station;
+         c.w.world.landedAt = station;
+         c.w.Frames(0.2f);
+         c.Note();
+         c.w.world.landedAt = nullptr;
+         c.w.Frames(0.2f);
+         c.Note();
+     },
+     {0, 0, 1}},
     {"EnemiesAppearingFiresOnceOrAgainAfterTheyAreGone",
      [](Checkpoints& c) {
          c.Make<MissionEventOnEnemiesAppear>([](auto& e) { e.m_shouldRepeat = true; });

@@ -62,6 +62,11 @@ std::vector<CrewMemberData*> MissionGenerationCampaign::RescuableMissingCrew() {
     return query ? query() : std::vector<CrewMemberData*>{};
 }
 
+bool MissionGenerationCampaign::HasRescuableMissingCrew() {
+    auto query = Installed().m_hasRescuableMissingCrew;
+    return query && query();
+}
+
 size_t MissionGenerationCampaign::RescuedCrewCount() {
     auto query = Installed().m_rescuedCrewCount;
     return query ? query() : 0;

@@ -26,6 +26,8 @@ public:
         std::optional<Champion> (*m_describeChampion)(const engine::Asset* champion) = nullptr;
         std::vector<CrewMemberData*> (*m_rescuableMissingCrew)() = nullptr;
         size_t (*m_rescuedCrewCount)() = nullptr;
+        // Whether the save holds a missing crew member the content can play; names nothing.
+        bool (*m_hasRescuableMissingCrew)() = nullptr;
     };
 
     // What a champion met in a mission says and flies.
@@ -56,4 +58,5 @@ public:
     static std::optional<Champion> DescribeChampion(const engine::Asset* champion);
     static std::vector<CrewMemberData*> RescuableMissingCrew();
     static size_t RescuedCrewCount();
+    static bool HasRescuableMissingCrew();
 };

@@ -24,6 +24,7 @@
 #include "game/missions/encounters/MissionEventActionAreaStandardSpawns.h"
 #include "game/missions/encounters/MissionEventEvaluateBalanceState.h"
 #include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/manager/MissionGenerationCampaign.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/ship/systems/ShipSystems.h"
 #include "game/ship/tractorbeam/TractorBeam.h"
@@ -68,7 +69,8 @@ std::string MissionManager::SpawnRandomEvent(const MissionRandomEvents::Request&
     if (!events) return description;
     MissionRandomEvents::Situation situation;
     SaveData* save = MissionSceneParts::CampaignSave();
-    if (save) situation.m_hasRescuableCrew = !save->GetRescuableList().empty();
+    // A record the content cannot play is never offered, so it does not count.
+    situation.m_hasRescuableCrew = MissionGenerationCampaign::HasRescuableMissingCrew();
     if (const ShipSystems* ship = MissionSceneParts::Ship())
         if (const TractorBeam* beam = ship->GetTractorBeam())
             situation.m_cargoBayFull = beam->GetBlockingItem() != nullptr;

@@ -18,9 +18,9 @@ bool LandedAtMissionEnd() {
 }
 }  // namespace
 
-MissionObjectiveReturnRescuedCrewFromPod::MissionObjectiveReturnRescuedCrewFromPod(CharacterAvatar* survivor,
-                                                                                   bool markAsRescued, bool optional)
-    : m_survivor(survivor), m_markAsRescued(markAsRescued), m_optional(optional) {
+MissionObjectiveReturnRescuedCrewFromPod::MissionObjectiveReturnRescuedCrewFromPod(
+    CharacterAvatar* survivor, bool markAsRescued, bool optional, std::optional<OptionalObjectiveCompletion> reward)
+    : m_survivor(survivor), m_markAsRescued(markAsRescued), m_optional(optional), m_reward(std::move(reward)) {
     const CharacterHealthState* health = survivor ? survivor->GetHealthState() : nullptr;
     m_startingHealth = health ? health->GetCurrentHealthTotal() : 0.0f;
 }
@@ -32,6 +32,12 @@ MissionObjectiveState MissionObjectiveReturnRescuedCrewFromPod::GetCurrentObject
     if (!health || health->GetCurrentState() == CharacterHealthState::CharacterState::Dead)
         return MissionObjectiveState::Failed;
     return LandedAtMissionEnd() ? MissionObjectiveState::Complete : MissionObjectiveState::InProgress;
+}
+
+std::optional<OptionalObjectiveCompletion> MissionObjectiveReturnRescuedCrewFromPod::GetOptionalObjectiveCompletion(
+    bool) const {
+    if (GetCurrentObjectiveState() != MissionObjectiveState::Complete) return std::nullopt;
+    return m_reward;
 }
 
 AreaData* MissionObjectiveReturnRescuedCrewFromPod::GetAssociatedArea() const {

@@ -12,7 +12,9 @@ class MissionObjectiveReturnRescuedCrewFromPod : public MissionObjective {
 public:
     static constexpr const char* c_textKey = "mission_objective_return_crew";
 
-    MissionObjectiveReturnRescuedCrewFromPod(CharacterAvatar* survivor, bool markAsRescued, bool optional);
+    // `reward` is handed to the debriefing once the survivor is home.
+    MissionObjectiveReturnRescuedCrewFromPod(CharacterAvatar* survivor, bool markAsRescued, bool optional,
+                                             std::optional<OptionalObjectiveCompletion> reward = std::nullopt);
 
     MissionObjectiveState GetCurrentObjectiveState() const override;
     MissionObjectiveInProgressDisplayType GetDisplayType() const override {
@@ -35,9 +37,7 @@ public:
     CrewMemberData* GetRescuedCrew(bool isLandedAtBase) const override;
     const engine::Asset* GetChampion() const override { return nullptr; }
     bool GetChampionWasDefeated() const override { return false; }
-    std::optional<OptionalObjectiveCompletion> GetOptionalObjectiveCompletion(bool) const override {
-        return std::nullopt;
-    }
+    std::optional<OptionalObjectiveCompletion> GetOptionalObjectiveCompletion(bool isLandedAtBase) const override;
     bool BlockEventsWhileActive() const override { return false; }
     bool ForceHide() const override { return false; }
 
@@ -48,6 +48,7 @@ private:
     engine::Handle<CharacterAvatar> m_survivor;
     bool m_markAsRescued = false;
     bool m_optional = false;
+    std::optional<OptionalObjectiveCompletion> m_reward;
     float m_startingHealth = 0.0f;
     mutable ProcessedStringPtr m_cachedText;
 };

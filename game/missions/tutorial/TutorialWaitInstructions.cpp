@@ -17,6 +17,7 @@
 #include "game/missions/objectives/MissionObjectiveBase.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/stations/LandableStation.h"
+#include "game/missions/stations/LandableStationSurrogate.h"
 #include "game/missions/tutorial/TutorialPlaylist.h"
 #include "game/missions/tutorial/TutorialWorld.h"
 #include "game/ship/comms/ShipCCTVCameras.h"
@@ -221,9 +222,15 @@ Result TutorialInstructionWaitForReturnJourney::Run() {
 
 void TutorialInstructionWaitForTakeOff::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_station", m_station);
+    engine::Field(v, "m_stationSurrogateOptional", m_stationSurrogateOptional);
 }
 
 Result TutorialInstructionWaitForTakeOff::Run() {
+    // A surrogate's station may not exist yet: wait for it rather than skip.
+    if (!m_station && m_stationSurrogateOptional) {
+        m_station = m_stationSurrogateOptional->GetLandingStation();
+        if (!m_station) return Result::IsStillRunning;
+    }
     const LandableStation* station = m_station.Get();
     if (!station) return SkipMissing("station to take off from");
     const ShipNavigationSystem* navigation = TutorialWorld::Navigation();
@@ -237,7 +244,8 @@ Result TutorialInstructionWaitForTakeOff::Run() {
 
 void TutorialInstructionWaitForTakeOff::CheckContent(const std::set<std::string>&,
                                                      std::vector<std::string>& problems) const {
-    if (!m_station) problems.push_back("m_station: names no landable station");
+    if (!m_station && !m_stationSurrogateOptional)
+        problems.push_back("m_station: names no landable station nor a surrogate");
 }
 
 // --- The tractor beam ---

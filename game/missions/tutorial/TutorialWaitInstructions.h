@@ -11,6 +11,7 @@
 
 class AreaData;
 class LandableStation;
+class LandableStationSurrogate;
 class MissionObjectiveBase;
 
 // Give a reactor-driven system so many power units, the engineer selected.
@@ -112,7 +113,7 @@ public:
     InstructionBaseRunResult Run() override;
 };
 
-// Seen landed at the station, then gone from it.
+// Seen landed at the station (or the surrogate's, once it has one), then gone from it.
 class TutorialInstructionWaitForTakeOff : public TutorialInstructionBase {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
@@ -122,6 +123,7 @@ public:
     void CheckContent(const std::set<std::string>& roles, std::vector<std::string>& problems) const override;
 
     engine::Handle<LandableStation> m_station;
+    engine::Handle<LandableStationSurrogate> m_stationSurrogateOptional;
 
 private:
     bool m_seenLanded = false;

@@ -18,6 +18,15 @@ void TractorBeamEscapePod::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_addToRescuedCrew", m_addToRescuedCrew);
     engine::Field(v, "m_addToRescuedCrewIfLegendaryOrUltraRare", m_addToRescuedCrewIfLegendaryOrUltraRare);
     engine::Field(v, "m_doOptionalCompletion", m_doOptionalCompletion);
+    engine::Field(v, "m_optionalCompletionInfo", m_optionalCompletionInfo);
+}
+
+// Written as the objectives' reward line is.
+void TractorBeamServices::RescueReward::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_namedText", namedText);
+    engine::Field(v, "m_research", research);
+    engine::Field(v, "m_credits", credits);
+    engine::Field(v, "m_shouldUnlockScavengerAchievement", unlocksScavengerAchievement);
 }
 
 void TractorBeamEscapePod::Start() {
@@ -46,6 +55,7 @@ void TractorBeamEscapePod::OnRelease(bool isInShip) {
                                                         services.IsLegendaryOrUltraRare(objective.passenger));
     objective.optional = m_optional;
     objective.withOptionalCompletion = m_doOptionalCompletion;
+    objective.reward = m_optionalCompletionInfo;
     services.RegisterRescueObjective(objective);
 }
 

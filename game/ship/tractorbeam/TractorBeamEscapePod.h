@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ship/tractorbeam/TractorBeamServices.h"
 
 namespace engine {
 class Transform;
@@ -32,6 +33,7 @@ public:
     bool m_addToRescuedCrew = false;
     bool m_addToRescuedCrewIfLegendaryOrUltraRare = false;
     bool m_doOptionalCompletion = false;
+    TractorBeamServices::RescueReward m_optionalCompletionInfo;
     engine::Handle<engine::Component> m_passengerInstance;
 
 private:

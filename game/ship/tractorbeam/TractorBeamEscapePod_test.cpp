@@ -103,6 +103,21 @@ TEST_P(FixedPod, ItsFirstReleaseEvenInSpaceRegistersTheRescueAndLaterOnesNothing
     EXPECT_TRUE(services.aboard.empty());
 }
 
+TEST_F(EscapePodPods, AFixedPodsRewardGoesWithItsRescueOnlyWhenItHandsOneOut) {
+    auto* pod = MakePod<TractorBeamEscapePod>();
+    pod->m_optionalCompletionInfo = {"mission_reward_survivor", 40, 250, true};
+    pod->m_doOptionalCompletion = true;
+    Start();
+    Release(true);
+    ASSERT_EQ(services.objectives.size(), 1u);
+    ASSERT_TRUE(services.objectives[0].withOptionalCompletion);
+    const TractorBeamServices::RescueReward& reward = services.objectives[0].reward;
+    EXPECT_EQ(reward.namedText, "mission_reward_survivor");
+    EXPECT_EQ(reward.research, 40);
+    EXPECT_EQ(reward.credits, 250);
+    EXPECT_TRUE(reward.unlocksScavengerAchievement);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rescued, FixedPod,
                          ::testing::Values(FixedPodCase{true, false, false, true},
                                            FixedPodCase{false, true, true, true},

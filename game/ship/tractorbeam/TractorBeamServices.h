@@ -3,11 +3,15 @@
 // scene root, and camera focus and mission-area bookkeeping go nowhere.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/InstallableService.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class Component;
+class FieldVisitor;
 class Template;
 class Transform;
 }  // namespace engine
@@ -44,11 +48,20 @@ public:
     // The passenger walks the ship's default area and leaves the pod's seat.
     virtual void BringPassengerAboard(engine::Component* passenger) {}
     virtual bool IsLegendaryOrUltraRare(const engine::Component* passenger) const { return false; }
+    // The reward line a rescue hands to the debriefing once done, in the objectives' own terms.
+    struct RescueReward {
+        std::string namedText;
+        int32_t research = 0;
+        int32_t credits = 0;
+        bool unlocksScavengerAchievement = false;
+        void VisitFields(engine::FieldVisitor& v);
+    };
     struct RescueObjective {
         engine::Component* passenger = nullptr;
         bool addToRescuedCrew = false;
         bool optional = false;
         bool withOptionalCompletion = false;
+        RescueReward reward;  // read only when withOptionalCompletion
     };
     virtual void RegisterRescueObjective(const RescueObjective& objective) {}
     // A boarder from a surprise pod, placed aboard at the node and held back for its first seconds;

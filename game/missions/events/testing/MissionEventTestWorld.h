@@ -53,6 +53,10 @@ public:
     }
     engine::Component* GetLandedAtStation() const override { return landedAt; }
     bool IsMissionStartStation(const engine::Component* station) const override { return station == startStation; }
+    engine::Component* GetSurrogateStation(const engine::Component* surrogate) const override {
+        auto it = surrogates.find(surrogate);
+        return it == surrogates.end() ? nullptr : it->second;
+    }
     bool HasShipController(const TargetIdentifier* t) const override { return ships.count(t) != 0; }
     bool IsFleeing(const TargetIdentifier* t) const override { return ships.count(t) && ships.at(t).fleeing; }
     bool FleesOnHoldOff(const TargetIdentifier* t) const override { return ships.count(t) && ships.at(t).mayFlee; }
@@ -70,6 +74,7 @@ public:
     std::map<const engine::Component*, engine::Event<>> objectEvents;
     engine::Component* landedAt = nullptr;
     const engine::Component* startStation = nullptr;
+    std::map<const engine::Component*, engine::Component*> surrogates;
     std::map<const TargetIdentifier*, Ship> ships;
     std::vector<TargetIdentifier*> fled;
 };
