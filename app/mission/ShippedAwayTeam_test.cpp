@@ -19,6 +19,8 @@
 #include "game/crew/appearance/CharacterOutlines.h"
 #include "game/control/panels/CrewMemberDisplayUIPanel.h"
 #include "game/control/spawner/CrewSpawner.h"
+#include "game/control/overlays/StatusOverlayTracker.h"
+#include "game/control/tagging/TaggableUIMarker.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
@@ -408,8 +410,24 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     ASSERT_NE(go, nullptr);
     ASSERT_TRUE(go->IsInteractionEnabled());
     const std::vector<engine::Handle<CharacterAvatar>> team = manager->GetCurrentTeamSelection();
+    // The markers of things in space, shown in flight.
+    std::vector<TaggableUIMarker*> markers;
+    runtime.FindObjectsOfType(markers);
+    std::vector<engine::Handle<engine::GameObject>> spaceMarkers;
+    for (TaggableUIMarker* marker : markers)
+        if (marker->GetGameObject().IsActiveInHierarchy()) spaceMarkers.emplace_back(&marker->GetGameObject());
+    ASSERT_FALSE(spaceMarkers.empty());
     go->DoOnClick();
     ASSERT_TRUE(Until([] { return AwayTeamManager::IsAwayTeamMode(); }, 4.0f));
+    // Away, space is out of sight: its markers go, the team's own bars stay.
+    for (const auto& marker : spaceMarkers)
+        EXPECT_FALSE(marker->IsActiveInHierarchy()) << marker->GetName() << " shows during away play";
+    for (const auto& member : team) {
+        const StatusOverlayTracker* tracker = member->GetGameObject().GetComponent<StatusOverlayTracker>();
+        ASSERT_NE(tracker, nullptr);
+        ASSERT_NE(tracker->GetInstance(), nullptr);
+        EXPECT_TRUE(tracker->GetInstance()->IsActiveInHierarchy()) << member->GetName() << "'s bars";
+    }
 
     // The outpost replaces the ship: the team stands on its starting places in the dock, on the
     // level's walking floor, seen through the level camera.
@@ -563,6 +581,8 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     EXPECT_FALSE(levelObject->IsActiveInHierarchy());
     EXPECT_FALSE(levelCamera->GetGameObject().IsActiveInHierarchy());
     Seconds(3.0f);
+    for (const auto& marker : spaceMarkers)
+        EXPECT_TRUE(marker->IsActiveInHierarchy()) << marker->GetName() << " is back aboard the ship";
     for (const auto& member : team) {
         EXPECT_EQ(member->GetHealthState()->GetCurrentState(), State::Normal);
         EXPECT_EQ(member->GetTransform().GetParent(), &ship->GetTransform());
