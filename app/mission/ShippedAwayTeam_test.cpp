@@ -12,6 +12,7 @@
 #include "app/HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/text/Utf16.h"
 #include "engine/render/Camera.h"
 #include "game/awayteam/AwayTeamLevel.h"
@@ -19,6 +20,7 @@
 #include "game/crew/appearance/CharacterOutlines.h"
 #include "game/control/panels/CrewMemberDisplayUIPanel.h"
 #include "game/control/spawner/CrewSpawner.h"
+#include "game/control/alerts/EventAlertController.h"
 #include "game/control/overlays/StatusOverlayTracker.h"
 #include "game/control/tagging/TaggableUIMarker.h"
 #include "game/awayteam/AwayTeamManager.h"
@@ -621,7 +623,25 @@ TEST_F(ShippedAwayTeam, ConfirmingTheAbandonLeavesTheMemberOutsideDeadAndBringsT
     Seconds(0.2f);
     auto* returnPanel = runtime.FindObjectOfType<StationPanelAwayTeamReturnToShip>();
     ASSERT_NE(returnPanel, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", returnPanel->m_returnToShipAbandonButton->GetGameObject()));
+    // With the panel up the alert strip's bars lift clear of it: no bar lies over its buttons.
+    const engine::GameObject& abandon = returnPanel->m_returnToShipAbandonButton->GetGameObject();
+    ASSERT_TRUE(abandon.IsActiveInHierarchy());
+    const engine::BoxCollider* button = abandon.GetComponent<engine::BoxCollider>();
+    ASSERT_NE(button, nullptr);
+    const engine::Vector3 at = abandon.GetTransform().GetPosition();
+    const engine::Vector3 size = button->GetSize();
+    const EventAlertController* strip = runtime.FindObjectOfType<EventAlertController>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_FALSE(strip->m_displayAwayTeam.empty());
+    for (const auto& slot : strip->m_displayAwayTeam) {
+        ASSERT_TRUE(slot);
+        const engine::Vector3 barAt = slot->GetTransform().GetPosition();
+        const bool apart =
+            std::fabs(barAt.x - at.x) >= (360.0f + size.x) / 2 || std::fabs(barAt.y - at.y) >= (44.0f + size.y) / 2;
+        EXPECT_TRUE(apart) << slot->GetGameObject().GetName() << " at " << barAt.x << ", " << barAt.y
+                           << " over the button at " << at.x << ", " << at.y;
+    }
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", abandon));
     Seconds(0.5f);
     OstervaineCommon::UIPopUp* question = OstervaineCommon::UIPopupManager::Instance()->ActivePopup();
     ASSERT_NE(question, nullptr);
