@@ -1,6 +1,7 @@
 // The sector map on the shipped mission screen: the map button opens it over a paused game with
-// the route to the outpost mission's target, the pointer names the sector it is on, a tap on the
-// backdrop closes it and lifts its pause (and only its own), and in the target sector it says so.
+// the route to the outpost mission's target, the mouse names the sector marker it is on (and a
+// click or a tap there keeps the map), a tap on the backdrop closes it and lifts its pause (and
+// only its own), and in the target sector it says so.
 // On a narrower screen the button keeps to the view's right edge. Where one of two ways to the
 // target carries danger, the map names the fastest and the safest next jump, each with its count,
 // and warns of the enemies on the fastest.
@@ -13,6 +14,7 @@
 #include "app/HeadlessMissionFixture.h"
 #include "app/mission/DangerousWayMission.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/briefing/CampaignMapRoutePreviewDisplay.h"
 #include "game/campaign/briefing/InMissionMapDisplay.h"
@@ -36,14 +38,14 @@ class MissionSectorMap : public HeadlessMissionFixture {
 protected:
     MissionSectorMap() : HeadlessMissionFixture("veltranix-mission-sectormap") {}
 
-    void TapInterface(const engine::GameObject& object) {
+    void TapInterface(const engine::GameObject& object, engine::Vector3 offset = {}) {
         std::vector<engine::Camera*> cameras;
         runtime.FindObjectsOfType(cameras);
         const engine::Camera* camera = nullptr;
         for (const engine::Camera* c : cameras)
             if (c->GetGameObject().GetName() == "InterfaceCamera") camera = c;
         ASSERT_NE(camera, nullptr);
-        const engine::Vector3 at = camera->WorldToScreenPoint(object.GetTransform().GetPosition());
+        const engine::Vector3 at = camera->WorldToScreenPoint(object.GetTransform().GetPosition() + offset);
         script.TouchDown(0, {at.x, at.y}).Wait(2).TouchUp(0).Wait(5);
         while (!script.IsFinished()) runtime.Step(kFrame);
         runtime.Step(kFrame);
@@ -110,20 +112,40 @@ TEST_F(MissionSectorMap, TheMapButtonPausesOnTheRouteToTheTargetAndTheBackdropRe
     EXPECT_EQ(Text(map->m_onlyRouteText), Format(map->m_jumpsFormat, {3}));
     EXPECT_EQ(Text(map->m_onlyRouteText), "3 jumps to the target");
 
-    // The pointer on another sector names it and only that marker lights up.
+    // The mouse on another sector's marker, drawn over the backdrop, names it and only that
+    // marker lights up; a click or a tap there leaves the map open.
+    const engine::GameObject* mapView = runtime.FindGameObject("MapCamera");
+    const engine::Camera* mapCamera = mapView ? mapView->GetComponent<engine::Camera>() : nullptr;
+    ASSERT_NE(mapCamera, nullptr);
     InMissionMapSectorButton* other = nullptr;
-    for (const auto& b : display->GetCreatedButtons())
-        if (b && b->m_area && b->m_area != here) other = b.Get();
+    engine::Vector2 otherOnScreen;
+    for (const auto& b : display->GetCreatedButtons()) {
+        if (!b || !b->m_area || b->m_area == here || !b->GetGameObject().IsActiveInHierarchy()) continue;
+        const engine::Vector3 at = mapCamera->WorldToScreenPoint(b->GetTransform().GetPosition());
+        if (at.z > 0.0f && mapCamera->GetPixelRect().Contains({at.x, at.y})) {
+            other = b.Get();
+            otherOnScreen = {at.x, at.y};
+        }
+    }
     ASSERT_NE(other, nullptr);
-    other->Hovered();
+    script.MouseMove(otherOnScreen).Wait(3);
+    while (!script.IsFinished()) runtime.Step(kFrame);
+    runtime.Step(kFrame);
     EXPECT_EQ(Text(map->m_sectorNameCurrent), other->m_area->GetFullNameFormattedInline());
     EXPECT_TRUE(other->IsHighlighted());
+    script.MouseButton(0, true).Wait(2).MouseButton(0, false).Wait(3);
+    script.TouchDown(0, otherOnScreen).Wait(2).TouchUp(0).Wait(3);
+    while (!script.IsFinished()) runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(map->GetGameObject().IsActiveInHierarchy()) << "a click or a tap on a marker keeps the map open";
 
     // A pause of someone else's outlives the map's.
     auto held = std::make_shared<GameSpeedTimeManager::TimeModifier>(0.0f, true);
     GameSpeedTimeManager::Instance()->AddTimeModifier(held);
     ASSERT_NE(map->m_backButtonMobileBackground.Get(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(TapInterface(map->m_backButtonMobileBackground->GetGameObject()));
+    // Beside the route view: the backdrop's middle lies under it.
+    ASSERT_NO_FATAL_FAILURE(
+        TapInterface(map->m_backButtonMobileBackground->GetGameObject(), engine::Vector3{800.0f, -400.0f, 0.0f}));
     EXPECT_FALSE(map->GetGameObject().IsActiveInHierarchy()) << "a tap on the backdrop closes the map";
     EXPECT_FALSE(cctv->IsLocked());
     runtime.Step(kFrame);

@@ -1,9 +1,10 @@
 // The markers of the shipped mission's objects by kind: an enemy fighter is tagged by holding the
 // tagging view on it, which makes it a target for the guns; its marker follows it with its hull bar
-// and goes when it dies. The survey buoy's marker says how far the ship still has to close in. A
-// champion's marker names it and shows its hull.
+// and goes when it dies. The survey buoy's marker says how far the ship still has to close in and is
+// drawn under the panels it slides past. A champion's marker names it and shows its hull.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/mission/ShippedChampionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Utf16.h"
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
@@ -195,6 +197,27 @@ TEST_F(MissionTagMarkers, TheSurveyBuoysMarkerSaysHowFarTheShipStillHasToCloseIn
     const std::string text = Text(*marker, "OutOfScanRange/ScanDistance");
     ASSERT_EQ(text.rfind("Scannable in ", 0), 0u) << text;
     EXPECT_NEAR(std::stof(text.substr(13)), left, 2.0f) << text;
+
+    // A marker slides along the whole screen border, so it is drawn under the panels it passes:
+    // every part of it lies behind every part of the speed buttons and of the station panels.
+    auto depths = [](const engine::GameObject& root, float& nearest, float& farthest) {
+        std::vector<engine::Renderer*> parts;
+        root.GetComponentsInChildren(parts, true);
+        for (const engine::Renderer* part : parts) {
+            const float z = part->GetTransform().GetPosition().z;
+            nearest = std::min(nearest, z);
+            farthest = std::max(farthest, z);
+        }
+        return !parts.empty();
+    };
+    float markerNearest = 1e9f, markerFarthest = -1e9f, panelsNearest = 1e9f, panelsFarthest = -1e9f;
+    ASSERT_TRUE(depths(*marker, markerNearest, markerFarthest));
+    for (const char* panel : {"GameSpeedControls", "StationPanels"}) {
+        const engine::GameObject* root = runtime.FindGameObject(panel);
+        ASSERT_NE(root, nullptr) << panel;
+        ASSERT_TRUE(depths(*root, panelsNearest, panelsFarthest)) << panel;
+    }
+    EXPECT_GT(markerNearest, panelsFarthest) << "the interface camera looks along +z: farther is drawn first";
 
     // Tagged, the ship flies to its scan distance; the marker then says it can be scanned.
     item->InstantTag();

@@ -12,6 +12,7 @@
 #include "app/HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/text/Utf16.h"
 #include "engine/render/Camera.h"
 #include "game/awayteam/AwayTeamLevel.h"
@@ -19,6 +20,9 @@
 #include "game/crew/appearance/CharacterOutlines.h"
 #include "game/control/panels/CrewMemberDisplayUIPanel.h"
 #include "game/control/spawner/CrewSpawner.h"
+#include "game/control/alerts/EventAlertController.h"
+#include "game/control/overlays/StatusOverlayTracker.h"
+#include "game/control/tagging/TaggableUIMarker.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/AwayTeamRoomArea.h"
 #include "game/awayteam/StationPanelAwayTeamDocking.h"
@@ -408,8 +412,24 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     ASSERT_NE(go, nullptr);
     ASSERT_TRUE(go->IsInteractionEnabled());
     const std::vector<engine::Handle<CharacterAvatar>> team = manager->GetCurrentTeamSelection();
+    // The markers of things in space, shown in flight.
+    std::vector<TaggableUIMarker*> markers;
+    runtime.FindObjectsOfType(markers);
+    std::vector<engine::Handle<engine::GameObject>> spaceMarkers;
+    for (TaggableUIMarker* marker : markers)
+        if (marker->GetGameObject().IsActiveInHierarchy()) spaceMarkers.emplace_back(&marker->GetGameObject());
+    ASSERT_FALSE(spaceMarkers.empty());
     go->DoOnClick();
     ASSERT_TRUE(Until([] { return AwayTeamManager::IsAwayTeamMode(); }, 4.0f));
+    // Away, space is out of sight: its markers go, the team's own bars stay.
+    for (const auto& marker : spaceMarkers)
+        EXPECT_FALSE(marker->IsActiveInHierarchy()) << marker->GetName() << " shows during away play";
+    for (const auto& member : team) {
+        const StatusOverlayTracker* tracker = member->GetGameObject().GetComponent<StatusOverlayTracker>();
+        ASSERT_NE(tracker, nullptr);
+        ASSERT_NE(tracker->GetInstance(), nullptr);
+        EXPECT_TRUE(tracker->GetInstance()->IsActiveInHierarchy()) << member->GetName() << "'s bars";
+    }
 
     // The outpost replaces the ship: the team stands on its starting places in the dock, on the
     // level's walking floor, seen through the level camera.
@@ -563,6 +583,8 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     EXPECT_FALSE(levelObject->IsActiveInHierarchy());
     EXPECT_FALSE(levelCamera->GetGameObject().IsActiveInHierarchy());
     Seconds(3.0f);
+    for (const auto& marker : spaceMarkers)
+        EXPECT_TRUE(marker->IsActiveInHierarchy()) << marker->GetName() << " is back aboard the ship";
     for (const auto& member : team) {
         EXPECT_EQ(member->GetHealthState()->GetCurrentState(), State::Normal);
         EXPECT_EQ(member->GetTransform().GetParent(), &ship->GetTransform());
@@ -601,7 +623,25 @@ TEST_F(ShippedAwayTeam, ConfirmingTheAbandonLeavesTheMemberOutsideDeadAndBringsT
     Seconds(0.2f);
     auto* returnPanel = runtime.FindObjectOfType<StationPanelAwayTeamReturnToShip>();
     ASSERT_NE(returnPanel, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", returnPanel->m_returnToShipAbandonButton->GetGameObject()));
+    // With the panel up the alert strip's bars lift clear of it: no bar lies over its buttons.
+    const engine::GameObject& abandon = returnPanel->m_returnToShipAbandonButton->GetGameObject();
+    ASSERT_TRUE(abandon.IsActiveInHierarchy());
+    const engine::BoxCollider* button = abandon.GetComponent<engine::BoxCollider>();
+    ASSERT_NE(button, nullptr);
+    const engine::Vector3 at = abandon.GetTransform().GetPosition();
+    const engine::Vector3 size = button->GetSize();
+    const EventAlertController* strip = runtime.FindObjectOfType<EventAlertController>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_FALSE(strip->m_displayAwayTeam.empty());
+    for (const auto& slot : strip->m_displayAwayTeam) {
+        ASSERT_TRUE(slot);
+        const engine::Vector3 barAt = slot->GetTransform().GetPosition();
+        const bool apart =
+            std::fabs(barAt.x - at.x) >= (360.0f + size.x) / 2 || std::fabs(barAt.y - at.y) >= (44.0f + size.y) / 2;
+        EXPECT_TRUE(apart) << slot->GetGameObject().GetName() << " at " << barAt.x << ", " << barAt.y
+                           << " over the button at " << at.x << ", " << at.y;
+    }
+    ASSERT_NO_FATAL_FAILURE(TapThrough("InterfaceCamera", abandon));
     Seconds(0.5f);
     OstervaineCommon::UIPopUp* question = OstervaineCommon::UIPopupManager::Instance()->ActivePopup();
     ASSERT_NE(question, nullptr);

@@ -249,8 +249,8 @@ TEST_F(WindowedAwayTeam, TheHallSpellsTheCodeTurnsRedOnItsTripwireAndTheCountdow
     Frames(30);
     const std::optional<engine::PngImage> countdown = Shot("countdown.png");
     ASSERT_TRUE(countdown);
-    // Its bar joins the alarm's on the strip at the bottom.
-    EXPECT_GT(ChangedAround(*alarm, *countdown, {850, 60}, 110, 30), 300) << "a second red bar";
+    // Its bar joins the alarm's on the strip, lifted above the return panel.
+    EXPECT_GT(ChangedAround(*alarm, *countdown, {850, 235}, 110, 30), 300) << "a second red bar";
 
     // The corridor's purge: the corridor goes cold and bright.
     const Rgb corridorBefore = At(*countdown, LevelScreenOf(*levelCamera.Get(), {5.5f, 0, 19.0f}));

@@ -34,7 +34,12 @@ struct RenderedGlyph {
     int atlasY = 0;
 };
 
-constexpr int kPadding = 1;
+// Empty pixels between glyphs. The renderer samples small text from reduced atlas levels, down to
+// a quarter, where one texel averages a 4-pixel block and filtering reads the next block too: a
+// glyph's quad margin plus two such blocks must stay short of its neighbour.
+constexpr int kPadding = 8;
+// What each glyph's quad takes in of that padding on every side.
+constexpr int kQuadMargin = 2;
 
 int NextPowerOfTwo(int value) {
     int p = 1;
@@ -175,10 +180,14 @@ bool FontBaker::Bake(const Request& request, Font& font, std::string& error) {
     const float h = static_cast<float>(atlasHeight);
     for (const auto& g : glyphs) {
         FontGlyph glyph;
-        glyph.p0 = {static_cast<float>(g.left), static_cast<float>(g.top)};
-        glyph.p1 = {static_cast<float>(g.left + g.width), static_cast<float>(g.top - g.height)};
-        glyph.uv0 = {g.atlasX / w, 1.0f - g.atlasY / h};
-        glyph.uv1 = {(g.atlasX + g.width) / w, 1.0f - (g.atlasY + g.height) / h};
+        // The quad takes in a margin of the empty padding around the glyph: drawn small, a thin
+        // glyph's bare quad ("i", "l") can be narrower than a pixel and fall between the pixel
+        // centres, so that no fragment of it is drawn at all.
+        const float m = g.width > 0 && g.height > 0 ? static_cast<float>(kQuadMargin) : 0.0f;
+        glyph.p0 = {static_cast<float>(g.left) - m, static_cast<float>(g.top) + m};
+        glyph.p1 = {static_cast<float>(g.left + g.width) + m, static_cast<float>(g.top - g.height) - m};
+        glyph.uv0 = {(g.atlasX - m) / w, 1.0f - (g.atlasY - m) / h};
+        glyph.uv1 = {(g.atlasX + g.width + m) / w, 1.0f - (g.atlasY + g.height + m) / h};
         glyph.advance = g.advance;
         font.SetGlyph(g.code, glyph);
     }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -116,3 +118,46 @@ TEST(FontBakerTest, CoverageNamesTheCodesABakeGivesAGlyph) {
 }
 
 }  // namespace
+
+// Small text draws a glyph at a fraction of its baked size, sampled from reduced atlas levels. A
+// thin glyph's quad carries an empty margin, so that it still covers a pixel, and quads keep a
+// reduced level's block apart, so that none averages in its neighbour.
+TEST(FontBakerTest, EachQuadCarriesAnEmptyMarginAndQuadsKeepApartInTheAtlas) {
+    if (!std::filesystem::exists(kLatinFont)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    engine::Font font;
+    std::string error;
+    const std::u16string codes = u"ilMa.j|";
+    ASSERT_TRUE(engine::FontBaker::Bake(RequestFor(kLatinFont, codes), font, error)) << error;
+    const float w = static_cast<float>(font.GetAtlasWidth());
+    const float h = static_cast<float>(font.GetAtlasHeight());
+    const std::vector<uint8_t>& atlas = font.GetAtlasPixels();
+    struct Box {
+        int x0, y0, x1, y1;  // atlas pixels, top down, end exclusive
+    };
+    std::vector<Box> boxes;
+    for (char16_t code : codes) {
+        ASSERT_TRUE(font.HasGlyph(code));
+        const engine::FontGlyph& glyph = *font.FindGlyph(code);
+        const Box box{
+            static_cast<int>(std::lround(glyph.uv0.x * w)), static_cast<int>(std::lround((1 - glyph.uv0.y) * h)),
+            static_cast<int>(std::lround(glyph.uv1.x * w)), static_cast<int>(std::lround((1 - glyph.uv1.y) * h))};
+        int inkInside = 0, inkOnMargin = 0;
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x) {
+                const bool margin = x < box.x0 + 2 || x >= box.x1 - 2 || y < box.y0 + 2 || y >= box.y1 - 2;
+                (margin ? inkOnMargin : inkInside) += atlas[static_cast<size_t>(y) * font.GetAtlasWidth() + x] > 0;
+            }
+        EXPECT_GT(inkInside, 0) << static_cast<char>(code);
+        EXPECT_EQ(inkOnMargin, 0) << static_cast<char>(code) << "'s margin is empty";
+        // The quad is the atlas box at the baked scale.
+        EXPECT_FLOAT_EQ(glyph.p1.x - glyph.p0.x, static_cast<float>(box.x1 - box.x0)) << static_cast<char>(code);
+        boxes.push_back(box);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            const bool apart = a.x1 + 4 <= b.x0 || b.x1 + 4 <= a.x0 || a.y1 + 4 <= b.y0 || b.y1 + 4 <= a.y0;
+            EXPECT_TRUE(apart) << static_cast<char>(codes[i]) << " and " << static_cast<char>(codes[j]);
+        }
+}

@@ -227,12 +227,16 @@ out vec4 o_color;
 void main() {
     int slot = int(floor(v_uv2.x + 0.5));
     float coverage = 0.0;
-    if (slot == 0) coverage = texture(u_font0, v_uv).a;
-    else if (slot == 1) coverage = texture(u_font1, v_uv).a;
-    else if (slot == 2) coverage = texture(u_font2, v_uv).a;
-    else if (slot == 3) coverage = texture(u_font3, v_uv).a;
-    else if (slot == 4) coverage = texture(u_font4, v_uv).a;
-    else if (slot == 5) coverage = texture(u_font5, v_uv).a;
+    // The atlases are mipmapped; the gradients are taken here, outside the branches, where they
+    // are defined for every fragment.
+    vec2 dx = dFdx(v_uv);
+    vec2 dy = dFdy(v_uv);
+    if (slot == 0) coverage = textureGrad(u_font0, v_uv, dx, dy).a;
+    else if (slot == 1) coverage = textureGrad(u_font1, v_uv, dx, dy).a;
+    else if (slot == 2) coverage = textureGrad(u_font2, v_uv, dx, dy).a;
+    else if (slot == 3) coverage = textureGrad(u_font3, v_uv, dx, dy).a;
+    else if (slot == 4) coverage = textureGrad(u_font4, v_uv, dx, dy).a;
+    else if (slot == 5) coverage = textureGrad(u_font5, v_uv, dx, dy).a;
     o_color = vec4(v_color.rgb, v_color.a * coverage) * u_tint;
 }
 )";
@@ -459,6 +463,9 @@ std::optional<BlitProgram> LinkBlit(const char* fragmentSource, std::string& err
     return p;
 }
 
+// Reduced levels of a glyph atlas: each halves the last, up to a quarter of the baked size.
+constexpr GLint kGlyphAtlasMipLevels = 2;
+
 GLuint MakeTexture(int32_t width, int32_t height, int32_t channels, const uint8_t* topFirst,
                    TextureWrapMode wrapMode = TextureWrapMode::Clamp) {
     // Texture coordinates run bottom up, the pixels top down: rows go in reversed.
@@ -479,7 +486,17 @@ GLuint MakeTexture(int32_t width, int32_t height, int32_t channels, const uint8_
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    if (channels == 1) {
+        // Small text draws its glyphs at a fraction of their baked size: sampled from the full
+        // atlas alone, a stem thinner than the step between samples (the "i" of a small label)
+        // falls between them and vanishes. The reduced levels average the coverage instead; the
+        // font baker pads its glyphs for this many, so no glyph takes on its neighbour's.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kGlyphAtlasMipLevels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -1,5 +1,8 @@
 #include "engine/window/GlRenderer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -187,6 +190,33 @@ TEST_F(WindowedDrawing, TheFontShaderTakesEachGlyphsAtlasFromItsSecondTextureCoo
     EXPECT_EQ(World(f, 0, 0), kBlack);
     EXPECT_EQ(World(f, 100, 0), kBlack);
     EXPECT_TRUE(Near(World(f, 200, 0), {0, 0, 128})) << World(f, 200, 0);
+}
+
+TEST_F(WindowedDrawing, AThinGlyphStemDrawnAtAQuarterOfItsAtlasSizeStillShowsWhereverItFalls) {
+    // A 64-pixel atlas with a stem two pixels wide down its middle, drawn 16 pixels wide: from
+    // the full atlas alone every pixel samples one atlas pixel in four, and at most sub-pixel
+    // places all of them miss the stem.
+    std::vector<uint8_t> stem(64 * 64, 0);
+    for (int y = 0; y < 64; ++y) stem[static_cast<size_t>(y) * 64 + 31] = stem[static_cast<size_t>(y) * 64 + 32] = 255;
+    Font font;
+    font.SetAtlas(64, 64, stem);
+    renderer.GetTextureSource().AddFont(&font);
+    Material text;
+    text.SetTexture(Material::PropertyToID("_Font0"), font.GetAtlasTexture());
+    const float offsets[] = {0.0f, 0.25f, 0.5f, 0.75f};
+    for (size_t i = 0; i < std::size(offsets); ++i) {
+        GameObject* glyph =
+            Quad("Stem", {-150.0f + 100.0f * static_cast<float>(i) + offsets[i], 0.5f, 0}, 16, {0, 0, 255, 255}, &text);
+        glyph->GetComponent<MeshFilter>()->GetSharedMesh()->SetUV2(std::vector<Vector2>(4, {0, 0}));
+    }
+    const FramePixels f = Draw();
+    for (size_t i = 0; i < std::size(offsets); ++i) {
+        int brightest = 0;
+        for (int x = -8; x <= 8; ++x)
+            brightest =
+                std::max(brightest, World(f, -150.0f + 100.0f * static_cast<float>(i) + static_cast<float>(x), 0).b);
+        EXPECT_GT(brightest, 60) << "the stem vanished at offset " << offsets[i];
+    }
 }
 
 TEST_F(WindowedDrawing, SpritesAndSlicedSpritesDrawTheirAtlasTheRightWayUp) {

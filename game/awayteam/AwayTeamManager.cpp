@@ -449,7 +449,11 @@ void AwayTeamManager::SwitchOver() {
 
     if (AreaManager* areas = AreaManager::Instance()) areas->DisableArea();
     ContextControl* control = ContextControl::Instance();
-    if (control) control->SetAwayTeamPathPreviews(true);
+    if (control) {
+        control->SetAwayTeamPathPreviews(true);
+        // Space is out of sight while the team is away: its markers go; the team's bars stay.
+        control->SetSpaceTagMarkersShown(false);
+    }
     if (TopBarInfoQueue* topBar = TopBarInfoQueue::Instance()) topBar->SetAwayTeamModeSwitched();
 
     engine::Transform* muleSpawn = level->GetPackMuleSpawn();
@@ -569,6 +573,7 @@ void AwayTeamManager::ReturnToShip() {
     if (control) {
         control->DeselectActiveCharacter();
         control->SetAwayTeamPathPreviews(false);
+        control->SetSpaceTagMarkersShown(true);
         control->SetReturnToStationsBarAllowed(true);
     }
     if (crew) crew->SpawnPanelsNormal();

@@ -197,9 +197,10 @@ def room_objects(h):
     return h.obj(ROOM, ROOM_CENTRE, children=[hologram, drone, bleeps])
 
 
-def _map(h, name, start, origin, step, root=None, view_rect=None, interaction=False):
+def _map(h, name, start, origin, step, root=None, view_rect=None, interaction=False, depth=2):
     """One route map; `root` is its path from where references start (the hub scene's maps, or a
-    template's root), and `interaction` lets the pointer reach its sector buttons."""
+    template's root), `interaction` lets the pointer reach its sector buttons, and `depth` orders
+    its camera among the screen's others."""
     root = root or "SectorMaps/" + name
     areas = [a for a in sector_content.AREAS]
     nodes = []
@@ -227,7 +228,7 @@ def _map(h, name, start, origin, step, root=None, view_rect=None, interaction=Fa
             m_minimumDistance=step)], layer=MAP_LAYER))
     view_components = [
         h.comp("Camera", m_fieldOfView=50, m_nearClipPlane=0.3, m_farClipPlane=1000,
-               m_rect=view_rect or MAP_VIEW_RECT, m_depth=2, m_clearFlags="SolidColor",
+               m_rect=view_rect or MAP_VIEW_RECT, m_depth=depth, m_clearFlags="SolidColor",
                m_backgroundColor=[0.01, 0.03, 0.06, 1], m_cullingMask=1 << MAP_LAYER),
         h.comp("CameraBrain", m_camera=h.ref(root + "/MapCamera", "Camera"), m_defaultBlendSeconds=1.0,
                m_channel=MAP_CHANNEL)]
@@ -296,7 +297,9 @@ def _marker(h, key):
     name = os.path.splitext(os.path.basename(TEMPLATES[key]))[0]
     return {"root": h.obj(name, active=False, layer=MAP_LAYER, components=[
         h.comp("BoxCollider", m_size=[3, 3, 3]),
-        h.comp("TwoStateButton", m_interactionEnabled=True, m_size=[3, 3]),
+        # A selectable whose hover is heard: a plain button's hover is silent, and the marker
+        # names its sector on hover.
+        h.comp("TwoStateButtonSimpleHierarchy", m_interactionEnabled=True),
         h.comp("InMissionMapSectorButton", m_highlightedHierarchy=h.ref("Highlight"),
                m_currentAreaHierarchy=h.ref("Current"))],
         children=[h.obj("Look", rotation=(90, 0, 0), components=[h.comp("ModelPlacement", m_model="models/JumpGate.gltf")],

@@ -16,6 +16,9 @@ UI_LAYER = briefing_room.UI_LAYER
 ROUTE_MAP_OFFSET = (20000, 25000, 0)
 ROUTE_MAP_VIEW_RECT = [0.04, 0.12, 0.52, 0.76]
 SCREEN = (1920, 1080)
+# Drawn after the mission's interface camera (depth 10), before its popups (20): the route view
+# shows over the dimmed backdrop instead of under it.
+ROUTE_MAP_CAMERA_DEPTH = 15
 PANEL_X = 300  # the texts' left edge, right of the map's view
 
 # One route group: its name, the label key and whether it has a jump count and a warning.
@@ -34,6 +37,20 @@ def _route(h, name, key, y):
         briefing_room._text(h, "SectorName", (0, -36, 0), 0.9, chars=80),
         briefing_room._text(h, "Jumps", (0, -70, 0), 0.7, chars=80),
         _wrapper(h, "Hazard", (0, -102, 0), [briefing_room._text(h, "Text", (0, 0, 0), 0.7, chars=160)])]), base
+
+
+def _backdrop_colliders(h):
+    """The backdrop answers taps around the route view, not under it: the view is drawn over it,
+    and a tap or the pointer there belongs to its sector markers (reached through the view's own
+    camera), not to the close."""
+    x, y, w, hgt = ROUTE_MAP_VIEW_RECT
+    half_w, half_h = SCREEN[0] / 2, SCREEN[1] / 2
+    left, right = -half_w + x * SCREEN[0], -half_w + (x + w) * SCREEN[0]
+    bottom, top = -half_h + y * SCREEN[1], -half_h + (y + hgt) * SCREEN[1]
+    boxes = [(-half_w, left, -half_h, half_h), (right, half_w, -half_h, half_h),
+             (left, right, -half_h, bottom), (left, right, top, half_h)]
+    return [h.comp("BoxCollider", m_center=[round((x0 + x1) / 2, 2), round((y0 + y1) / 2, 2), 0],
+                   m_size=[round(x1 - x0, 2), round(y1 - y0, 2), 1]) for x0, x1, y0, y1 in boxes]
 
 
 def _ref(h, path, component):
@@ -71,8 +88,7 @@ def template(h):
         m_hazardSafest=h.ref(safest + "/Hazard", "SetActiveWrapper"),
         m_hazardOnly=h.ref(only + "/Hazard", "SetActiveWrapper"),
         m_cctvCameraIndex=1, m_backButtonMobileBackground=h.ref("Background", "TwoStateButton"))
-    background = h.obj("Background", (0, 0, 10), [
-        h.comp("BoxCollider", m_size=[SCREEN[0], SCREEN[1], 1]),
+    background = h.obj("Background", (0, 0, 10), _backdrop_colliders(h) + [
         h.comp("TwoStateButton", m_interactionEnabled=True, m_size=list(SCREEN)),
         h.comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="popup_panel",
                m_dimensions=list(SCREEN), m_color=[0.02, 0.04, 0.08, 0.85], m_anchor=4)], layer=UI_LAYER)
@@ -88,12 +104,20 @@ def template(h):
         briefing_room._text(h, "CloseHint", (0, -420, 0), 0.7, "sector_map_close_hint")], layer=UI_LAYER)
     name, start, origin, step = briefing_room.MAPS[0]
     route_map = briefing_room._map(h, name, start, origin, step, root="RouteMap/" + name,
-                                   view_rect=ROUTE_MAP_VIEW_RECT, interaction=True)
+                                   view_rect=ROUTE_MAP_VIEW_RECT, interaction=True,
+                                   depth=ROUTE_MAP_CAMERA_DEPTH)
     root = h.obj("InMissionMap", active=False, layer=UI_LAYER, components=[
         h.comp("InMissionMapDisplay", **fields),
         h.comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=h.ref("")),
         h.comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=45,
-               m_stackEntryType=0, m_filterMask=h.ref("", "UIInteractionFilterMaskUnderHierarchy"))],
+               m_stackEntryType=0, m_filterMask=h.ref("", "UIInteractionFilterMaskUnderHierarchy")),
+        # While the map is open the mouse is a pointer that hovers its sector markers (and clicks
+        # its backdrop), kept from the views beneath; closed, the mouse is a finger again.
+        h.comp("UIInteractionFilterStandardMouse", m_autoAddRemoveMouse=True, m_sortEquivalenceLayer=45,
+               m_stackEntryType=0, m_blockMouseActionsAlways=True,
+               m_filterMask=h.ref("", "UIInteractionFilterMaskUnderHierarchy")),
+        h.comp("MouseEventGenerator"),
+        h.comp("EnableInputEventGenerators", m_generators=[h.ref("", "MouseEventGenerator")])],
         children=[background, panel, h.obj("RouteMap", ROUTE_MAP_OFFSET, children=[route_map])])
     return {"root": root}
 

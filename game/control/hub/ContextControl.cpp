@@ -475,6 +475,7 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_taggingModeDisableHierarchy", m_taggingModeDisableHierarchy);
     engine::Field(v, "m_blockGameControls", m_blockGameControls);
     engine::Field(v, "m_tagMarkerHierarchy", m_tagMarkerHierarchy);
+    engine::Field(v, "m_spaceTagMarkerHierarchy", m_spaceTagMarkerHierarchy);
     engine::Field(v, "m_tagManager", m_tagManager);
     engine::Field(v, "m_uiHideHierarchy", m_uiHideHierarchy);
     engine::Field(v, "m_hideElementsWhileInCutscene", m_hideElementsWhileInCutscene);
@@ -491,6 +492,15 @@ void ContextControl::VisitFields(engine::FieldVisitor& v) {
 }
 
 engine::Transform* ContextControl::GetTagMarkerHierarchy() const { return m_tagMarkerHierarchy.Get(); }
+
+engine::Transform* ContextControl::GetSpaceTagMarkerHierarchy() const {
+    if (engine::Transform* space = m_spaceTagMarkerHierarchy.Get()) return space;
+    return GetTagMarkerHierarchy();
+}
+
+void ContextControl::SetSpaceTagMarkersShown(bool shown) {
+    if (engine::Transform* space = m_spaceTagMarkerHierarchy.Get()) space->GetGameObject().SetActive(shown);
+}
 
 TagManager* ContextControl::GetTaggingManager() const { return m_tagManager.Get(); }
 

@@ -91,6 +91,10 @@ public:
     MissionPathPreview* GetPathPreview() const;
     MissionPathPreview* GetPathPreviewOther() const;
     engine::Transform* GetTagMarkerHierarchy() const;
+    // The markers of things in space sit apart from the crew's overlays, so that away play can
+    // hide them alone; without its own hierarchy they sit with the rest.
+    engine::Transform* GetSpaceTagMarkerHierarchy() const;
+    void SetSpaceTagMarkersShown(bool shown);
     TagManager* GetTaggingManager() const;
     bool GetIsDragging() const { return m_isDragging; }
     void SetIsDragging(bool dragging) { m_isDragging = dragging; }
@@ -215,6 +219,7 @@ public:
     engine::Handle<engine::GameObject> m_taggingModeDisableHierarchy;
     engine::Handle<engine::GameObject> m_blockGameControls;
     engine::Handle<engine::Transform> m_tagMarkerHierarchy;
+    engine::Handle<engine::Transform> m_spaceTagMarkerHierarchy;
     engine::Handle<TagManager> m_tagManager;
     engine::Handle<engine::GameObject> m_uiHideHierarchy;
     std::vector<engine::Handle<engine::GameObject>> m_hideElementsWhileInCutscene;

@@ -83,7 +83,7 @@ void TaggableUIMarker::SetActive(const engine::Handle<engine::GameObject>& objec
 
 void TaggableUIMarker::SetUp(engine::Transform* objectToTrack, TaggableItem* item) {
     if (ContextControl* hub = ContextControl::Instance())
-        if (engine::Transform* parent = hub->GetTagMarkerHierarchy()) GetTransform().SetParent(parent, false);
+        if (engine::Transform* parent = hub->GetSpaceTagMarkerHierarchy()) GetTransform().SetParent(parent, false);
     m_objectToTrack = objectToTrack;
     m_taggableItem = item;
     if (m_variesWhenTagged) {
