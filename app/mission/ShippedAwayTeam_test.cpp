@@ -52,6 +52,7 @@
 #include "game/interface/popups/UIPopUp.h"
 #include "game/interface/popups/UIPopupManager.h"
 #include "game/interface/screens/StandardConfirmPopup.h"
+#include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/objectives/MissionObjectiveLandAtStation.h"
@@ -621,3 +622,25 @@ TEST_F(ShippedAwayTeam, ConfirmingTheAbandonLeavesTheMemberOutsideDeadAndBringsT
 }
 
 }  // namespace
+
+// The near outpost is the first outpost's level in a station one jump from Haven, so a short flight
+// reaches it; the headless input-script run flies there and works the level.
+TEST_F(ShippedAwayTeam, TheNearOutpostStandsOneJumpFromHavenWithTheFirstOutpostsLevel) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M26", 1));
+    AreaData* target = Mission() ? Mission()->GetTargetArea() : nullptr;
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetContentPath(), "sector/areas/OrrinReach.json");
+    bool nextToHaven = false;
+    for (AreaData* next : target->GetPaths())
+        nextToHaven = nextToHaven || (next && next->GetContentPath() == "sector/areas/Haven.json");
+    EXPECT_TRUE(nextToHaven) << "one jump from the start";
+    LandableStation* station = Outpost();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->GetGameObject().GetName(), "OutpostStation");
+    EXPECT_TRUE(station->AllowAwayTeam());
+    ASSERT_NE(station->GetAwayTeamLevel(), nullptr);
+    EXPECT_EQ(station->GetAwayTeamLevel()->GetName(), "Outpost01");
+    EXPECT_NE(station->GetGameObject().GetComponent<ResearchStationExplosion>(), nullptr)
+        << "its level's self-destruct can blow it up";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
