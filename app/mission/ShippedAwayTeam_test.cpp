@@ -46,6 +46,7 @@
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/ship/rooms/ShipRoomArea.h"
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/frame/core/GameSpeedTimeManager.h"
 #include "game/frame/core/InstructionRunner.h"
@@ -56,6 +57,7 @@
 #include "game/interface/popups/UIPopUp.h"
 #include "game/interface/popups/UIPopupManager.h"
 #include "game/interface/screens/StandardConfirmPopup.h"
+#include "game/missions/areas/AreaData.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/objectives/MissionObjectiveLandAtStation.h"
@@ -661,3 +663,44 @@ TEST_F(ShippedAwayTeam, ConfirmingTheAbandonLeavesTheMemberOutsideDeadAndBringsT
 }
 
 }  // namespace
+
+// The near outpost is the first outpost's level in a station one jump from Haven, so a short flight
+// reaches it; the headless input-script run flies there and works the level.
+TEST_F(ShippedAwayTeam, TheNearOutpostStandsOneJumpFromHavenWithTheFirstOutpostsLevel) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M26", 1));
+    AreaData* target = Mission() ? Mission()->GetTargetArea() : nullptr;
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetContentPath(), "sector/areas/OrrinReach.json");
+    bool nextToHaven = false;
+    for (AreaData* next : target->GetPaths())
+        nextToHaven = nextToHaven || (next && next->GetContentPath() == "sector/areas/Haven.json");
+    EXPECT_TRUE(nextToHaven) << "one jump from the start";
+    LandableStation* station = Outpost();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->GetGameObject().GetName(), "OutpostStation");
+    EXPECT_TRUE(station->AllowAwayTeam());
+    ASSERT_NE(station->GetAwayTeamLevel(), nullptr);
+    EXPECT_EQ(station->GetAwayTeamLevel()->GetName(), "Outpost01");
+    EXPECT_NE(station->GetGameObject().GetComponent<ResearchStationExplosion>(), nullptr)
+        << "its level's self-destruct can blow it up";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Every room of a level has air: a member who stays in a room without an air model of its own (the
+// store, at the security desk) breathes there; outside every room the crew would suffocate.
+TEST_F(ShippedAwayTeam, AMemberStayingInAPlainRoomOfTheOutpostBreathes) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M26", 1));
+    ASSERT_NO_FATAL_FAILURE(GoOut());
+    CharacterAvatar* member = awayTeam[0].Get();
+    ASSERT_NE(member, nullptr);
+    member->GetInstructionRunner()->TotalBreakingReset();
+    member->GetMovementController()->WarpToPosition({9.5f, 0.0f, 14.5f}, engine::Quaternion::Identity);
+    Seconds(0.5f);
+    const ShipRoomArea* room = member->GetMovementController()->GetRoomArea();
+    ASSERT_NE(room, nullptr) << "the store is a room";
+    EXPECT_EQ(room->GetTransform().GetParent()->GetGameObject().GetName(), "Store");
+    Seconds(20.0f);
+    EXPECT_EQ(member->GetHealthState()->GetOxygenDamage(), 0.0f);
+    EXPECT_EQ(member->GetHealthState()->GetCurrentState(), State::Normal);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}

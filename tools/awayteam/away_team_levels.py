@@ -627,6 +627,15 @@ def room_node(room, tile_names, cargo_hold=False, vented=False):
             "m_atmosphere": {"object": air_path, "component": "ShipRoomAtmosphere"}}},
         {"type": "ShipRoomAtmosphere", "fields": {"m_room": {"object": air_path, "component": "ShipRoomArea"}}}]}] \
         if vented else []
+    # Every other room is breathable: a member outside every room of the ship lacks air, so each
+    # room of the level is one too, without an air model of its own (the cargo hold already is).
+    if not vented and not cargo_hold:
+        air = [{"name": "Air", "components": [
+            {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, ROOM_HEIGHT, depth],
+                                               "m_isTrigger": True}},
+            {"type": "ShipRoomArea", "fields": {
+                "m_useAwayTeamLighting": True,
+                "m_awayTeamLighting": {"object": "Rooms/" + rname, "component": "AwayTeamLightingGroup"}}}]}]
     return {"name": rname, "position": [x, ROOM_HEIGHT / 2, z], "components": [
         {"type": "BoxCollider", "fields": {"m_center": [0, 0, 0], "m_size": [width, ROOM_HEIGHT, depth],
                                            "m_isTrigger": True}},

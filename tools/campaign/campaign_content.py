@@ -711,6 +711,25 @@ EXTRA_TEXTS.update({
                                   "ポッドにいたのは{0}の{1}・{2}だ。無事に連れ帰れば、我々の仲間になってくれる。"),
 })
 
+# The near outpost, C02_M26: the first outpost's level in a station one jump out, at Orrin Reach.
+MISSIONS["C02_M26"] = (None, 0, ["C01_M01"], [], 2, 900, 1100, set())
+EXTRA_FIELDS["C02_M26"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M26.json",
+                           "m_isAwayTeamMission": True}
+MISSION_TEXTS["C02_M26"] = (("Near Outpost", "近隣の前哨基地"),
+                            ("An outpost at Orrin Reach, one jump from Haven, has gone quiet. Land, send a team in, "
+                             "and be clear before its self-destruct blows.",
+                             "ヘイブンから1ジャンプのオリン・リーチにある前哨基地が沈黙した。"
+                             "着陸し、上陸班を送り込み、自爆する前に離脱せよ。"),
+                            ("Send a team into the near outpost", "近隣の前哨基地に上陸班を送る"))
+EXTRA_TEXTS.update({
+    "awayteam_outpost04_title": ("Near Outpost", "近隣の前哨基地"),
+    "awayteam_outpost04_briefing": ("The outpost at Orrin Reach is one jump out. Land at its dock, send three crew "
+                                    "in, open its vault and bring them back to the dock.",
+                                    "オリン・リーチの前哨基地は1ジャンプ先にある。ドックに着陸し、乗員3名を送り込み、"
+                                    "金庫室を開けてドックへ連れ戻せ。"),
+    "awayteam_outpost04_debriefing": ("Visited the near outpost", "近隣の前哨基地を訪れた"),
+})
+
 
 def texts():
     pairs = []

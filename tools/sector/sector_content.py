@@ -2165,6 +2165,23 @@ OBJECTIVES["C02_M20"] = [
         "m_otherObjective": {"object": "", "component": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}}},
     {"type": "MissionObjectiveLandAtStationGoToAwayTeamDynamic"}]
 
+# The near outpost, C02_M26: an away mission one jump from Haven, at Orrin Reach. Its station runs
+# the first outpost's level (plates, fog, floor code, alarm, purge and the self-destruct), so a
+# short flight reaches it; it alone may target an area next to the start.
+GENERATED_MISSIONS["C02_M26"] = {
+    "targets": ["OrrinReach"],
+    "min_jumps": 1,
+    "general": ["QuietSector", "DriftingWreckage", "SilentBeacon"],
+    "target": ["C02_M26_Target"],
+    "titles": ["awayteam_outpost04_title"],
+    "briefings": ["awayteam_outpost04_briefing"],
+    "debriefing": "awayteam_outpost04_debriefing",
+}
+AWAY_TEAM_MISSIONS["C02_M26"] = [("templates/awayteam/stations/OutpostStation.json", [
+    ("templates/awayteam/levels/Outpost01.json", "awayteam_outpost04_title", "awayteam_outpost04_briefing",
+     "awayteam_outpost04_debriefing")])]
+OBJECTIVES["C02_M26"] = OBJECTIVES["C02_M05"]
+
 
 # The champion hunt, C02_M23: generated for a champion the campaign has met. The areas on the way
 # meet the random events of a campaign past its start (no other champion turns up there); once
@@ -2209,8 +2226,9 @@ def away_team_configuration(mission):
 def mission_template(mission, spec):
     distance = jumps_from(START)
     for target in spec["targets"]:
-        if distance.get(target, 0) < 2:
-            raise SystemExit("%s: target %s is not two or more jumps from %s" % (mission, target, START))
+        nearest = spec.get("min_jumps", 2)
+        if distance.get(target, 0) < nearest:
+            raise SystemExit("%s: target %s is not %d or more jumps from %s" % (mission, target, nearest, START))
     template = {"type": spec.get("template_type", "MissionDataTemplate"), "name": "MissionDataTemplate_" + mission,
                 "fields": {
         "m_potentialTargetAreas": [area_path(t) for t in spec["targets"]],

@@ -74,7 +74,11 @@ void CarryableItemPanel::OnDestroy() {
 void CarryableItemPanel::SetUp(CharacterAvatar* forCharacter, CarryableItem* item) {
     m_characterAvatar = forCharacter;
     m_item = item;
-    if (TextSetter* title = m_titleText.Get(); title && item) title->SetText(item->GetItemName());
+    if (TextSetter* title = m_titleText.Get(); title && item) {
+        // The away team's gizmos and artifacts have no name: their title stays blank.
+        ProcessedStringPtr name = item->GetItemName();
+        title->SetText(name ? name : ProcessedString::Empty());
+    }
 }
 
 CharacterAvatar* CarryableItemPanel::GetCharacter() const { return m_characterAvatar.Get(); }

@@ -12,6 +12,7 @@
 #include "game/flight/navigation/NavigationInstructionOrbitToAlignment.h"
 #include "game/flight/navigation/NavigationObject.h"
 #include "game/flight/navigation/ShipLandingPlace.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/doors/LandingGearAnimationController.h"
 #include "game/ship/doors/LandingGearAnimationSetter.h"
@@ -116,6 +117,8 @@ void PlayerShipMotionInstructionDoLanding::DoFinish() {
     ShipLandingPlace* station = m_landingStation.Get();
     if (ShipNavigationSystem* navigation = Navigation()) navigation->SetLandedAt(station);
     if (PlayerShipMotionControl* motion = Motion()) motion->SetState(CurrentShipState::Landed);
+    // Headless runs follow the player's flight by this line.
+    if (station) DebugLogWrapper::Log("[NAVIGATION] Landed at " + station->GetGameObject().GetName());
     if (station && !station->m_isMissionEnd) {
         if (PlayerShipTrackingAnimation* rig = station->GetLandingAnimation()) rig->DisableLandingCamera();
         MissionPresentationServices::Get().SetShipCameraMode(ShipCameraMode::Interior);
