@@ -1,10 +1,14 @@
 // Mission tips in the shipped mission: the table is made once the mission has loaded, a tip that
 // keeps holding takes its turns in the top bar until its mission budget is spent, the player's
-// hint blocking withdraws every tip at once, the skill gates follow the campaign crew's level, and
-// the show time adds up in the campaign save from one mission's table to the next.
+// hint blocking withdraws every tip at once, the skill gates follow the campaign crew's level, the
+// show time adds up in the campaign save from one mission's table to the next and ends a tip's
+// turns once the campaign's budget is spent, and every tip has its texts in every language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,10 +17,16 @@
 #include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/crew/catalogues/CrewRoleCatalogue.h"
+#include "game/crew/catalogues/CrewRoleTypeData.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemData.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/localisation/ProcessedLanguageData.h"
+#include "game/interface/localisation/ProcessedString.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 
 namespace {
@@ -219,6 +229,62 @@ TEST_F(MissionTips, ShowTimeAddsUpInTheCampaignSaveFromOneTableToTheNext) {
     Seconds(8.0f);
     EXPECT_FALSE(tips->FindTip(id)->IsCurrentlyQueued()) << "ninety seconds over the campaign: never again";
     EXPECT_EQ(tips->FindTip(id)->GetSecondsShownFor(), 0.0f);
+}
+
+TEST_F(MissionTips, ATipQueuedWithLittleCampaignTimeLeftIsWithdrawnOnceItIsSpent) {
+    const std::string id = "topbarhint_engine_destroyed";
+    Campaign()->AddTimeHintShownFor(id, 85.0f);
+    tips->CreateHints();
+    TopBarMissionTip* tip = BreakAnEngine();
+    ASSERT_NE(tip, nullptr);
+    Seconds(7.0f);
+    ASSERT_TRUE(tip->IsCurrentlyQueued()) << "five seconds of the campaign's ninety are left";
+    ASSERT_EQ(queue->GetCurrentlyShownRequest(), tip->GetRequest().get());
+    Seconds(30.0f);
+    EXPECT_FALSE(tip->IsCurrentlyQueued()) << "withdrawn once the campaign's budget is spent";
+    EXPECT_NEAR(tip->GetSecondsShownFor(), 5.0f, 0.3f) << "not the mission's thirty";
+    EXPECT_NE(queue->GetCurrentlyShownRequest(), tip->GetRequest().get());
+    tips->GetGameObject().SetActive(false);
+    EXPECT_NEAR(Campaign()->GetTimeHintShownFor(id), 90.0f, 0.3f);
+}
+
+// A key without a text in a language puts the missing-text marker in that language's top bar.
+TEST_F(MissionTips, EveryTipHasItsTextsInEveryShippedLanguage) {
+    // Every row made: level 4 keeps both sides of the level gate, and the defence skills come
+    // with a security officer, whom the default crew lacks.
+    SetCampaignCrewLevel(4);
+    const CrewRoleTypeData* security = CrewRoleCatalogue::Instance()->GetCrewRole("CrewRole_SecurityOfficer");
+    ASSERT_NE(security, nullptr);
+    auto second = std::make_unique<CrewMemberRoleData>(*security);
+    second->SetXP(Campaign()->GetAllCrew().back()->GetRolePrimary()->GetXP());
+    Campaign()->GetAllCrew().back()->SetRoleSecondary(std::move(second));
+    LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    ASSERT_NE(catalogue, nullptr);
+    std::set<std::string> tokens;
+    for (const auto& chunk : catalogue->GetLoadedChunks())
+        if (chunk.Get())
+            for (const auto& language : chunk->GetAllLanguages()) tokens.insert(language.GetLanguageToken());
+    ASSERT_GE(tokens.size(), 2u);
+    const std::optional<std::string> startToken = catalogue->GetCurrentlyLoadedLanguageToken();
+    const std::optional<LanguageSelection::SupportedLanguage> startRecord = catalogue->GetCurrentLanguageData();
+    for (const std::string& token : tokens) {
+        catalogue->SetLanguage(token, nullptr);
+        tips->CreateHints();
+        EXPECT_EQ(tips->GetAllMissionTips().size(), 40u);
+        for (const auto& tip : tips->GetAllMissionTips()) {
+            const TopBarRequest& request = *tip->GetRequest();
+            int texts = 0;
+            for (const ProcessedStringPtr& text :
+                 {request.m_namedText, request.m_namedTextPC, request.m_namedTextController}) {
+                if (!text) continue;
+                ++texts;
+                EXPECT_NE(text->GetString(), PreProcessedString::Missing()->GetOriginalText())
+                    << tip->GetIdentifier() << " in " << token;
+            }
+            EXPECT_GT(texts, 0) << tip->GetIdentifier();
+        }
+    }
+    catalogue->SetLanguage(startToken, startRecord ? &*startRecord : nullptr);
 }
 
 }  // namespace

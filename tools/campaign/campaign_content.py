@@ -519,6 +519,118 @@ EXTRA_TEXTS.update({
                                            "反応炉シールドが消えた！エンジンコアをタグ付けして破壊せよ。"),
 })
 
+# The general top-bar tips, one per rule of the mission's tip table (with the controller texts of
+# the two tips that have one): what the situation is, what to do, and why.
+EXTRA_TEXTS.update({
+    "topbarhint_fires_not_extinguished": ("Fire aboard! Send a crew member to grab an extinguisher and put it out.",
+                                          "艦内で火災発生！クルーに消火器を持たせて消火させよう。"),
+    "topbarhint_crew_incapacitated": ("A crew member is down and dying. Have someone take a medical kit to them "
+                                      "before it is too late.",
+                                      "クルーが倒れている。手遅れになる前に、誰かに医療キットを持って行かせよう。"),
+    "topbarhint_boarded": ("Boarders on the ship! Arm your crew with phaser rifles and send them to fight.",
+                           "敵が艦内に侵入！クルーにフェイザーライフルを持たせて迎え撃て。"),
+    "topbarhint_no_comms_officer": ("The comms station is empty. Seat someone there to scan, hack and call for help.",
+                                    "通信ステーションが無人だ。誰かを配置すればスキャンやハッキングができる。"),
+    "topbarhint_evasiveness_nopilot_asteroids": ("Asteroids all around and nobody at the helm! Seat a pilot so the "
+                                                 "ship can dodge them.",
+                                                 "小惑星帯なのに操縦席が無人だ！パイロットを座らせて回避させよう。"),
+    "topbarhint_evasiveness_nopilot": ("Nobody is flying the ship. Seat a pilot: a piloted ship dodges more shots.",
+                                       "操縦席が無人だ。パイロットがいれば被弾を回避しやすくなる。"),
+    "topbarhint_evasiveness_asteroids": ("This sector is full of asteroids: a seated pilot dodges them, and the "
+                                         "shields take what gets through.",
+                                         "この宙域は小惑星だらけだ。パイロットが回避し、すり抜けた分はシールドが受け止める。"),
+    "topbarhint_many_fighters_few_gunners": ("Many enemies and few gunners. Seat more crew at the weapon stations.",
+                                             "敵が多いのに砲手が足りない。武器ステーションにクルーを増やそう。"),
+    "topbarhint_reminder_tagging": ("Tag enemies to tell your gunners what to shoot first.",
+                                    "敵をタグ付けして、砲手に優先目標を指示しよう。"),
+    "topbarhint_no_waypoint_tagged": ("All clear. Tag the next sector on your route to fly on towards the objective.",
+                                      "敵影なし。目的地へ向かう航路の次の宙域をタグ付けして進もう。"),
+    "topbarhint_no_waypoint_tagged_routes": ("All clear. The safest and the fastest route part ways here: open the "
+                                             "sector map, choose one and tag its next sector.",
+                                             "敵影なし。最も安全な航路と最速の航路がここで分かれる。星域図を開き、"
+                                             "どちらかを選んで次の宙域をタグ付けしよう。"),
+    "topbarhint_crew_external_no_spacesuit": ("A crew member is going outside without a space suit! Have them "
+                                              "fetch one first.",
+                                              "宇宙服なしで船外へ出ようとしているクルーがいる！先に宇宙服を取りに行かせよう。"),
+    "topbarhint_charging_hyperjump_enemies": ("The hyperdrive is charging with enemies about. Keep the shields up "
+                                              "and the guns firing until you jump.",
+                                              "敵がいる中でハイパードライブを充填中。跳躍するまでシールドを張り、砲撃を続けよう。"),
+    "topbarhint_no_power_engines": ("The engines have no power, so the ship cannot move. Have your engineer route "
+                                    "power to them.",
+                                    "エンジンに電力がなく、艦が動けない。エンジニアに電力を回させよう。"),
+    "topbarhint_fastforward_touch": ("Nothing to do until you arrive: tap Fast to speed up the flight.",
+                                     "到着まで待つだけだ。「早送り」をタップして航行を早めよう。"),
+    "topbarhint_fastforward_gamepad": ("Nothing to do until you arrive: hold the fast-forward button to speed up "
+                                       "the flight.",
+                                       "到着まで待つだけだ。早送りボタンを長押しして航行を早めよう。"),
+    "topbarhint_medbay_use": ("A crew member is badly hurt. Send them to the medical bay to heal.",
+                              "重傷のクルーがいる。医務室に送って治療させよう。"),
+    "topbarhint_medbay_finished": ("The medical bay has nothing left to give. Heal the wounded with the medical kits "
+                                   "aboard.",
+                                   "医務室の治療能力が尽きた。艦内の医療キットで負傷者を治療しよう。"),
+    "topbarhint_medbay_finished_escape_pod": ("The medical bay is spent and there are no medical kits aboard. Put "
+                                              "the badly hurt in an escape pod to save their lives.",
+                                              "医務室の治療能力が尽き、医療キットもない。重傷者を脱出ポッドに乗せて命を救おう。"),
+    "topbarhint_medbay_escape_pod": ("A crew member in an escape pod leaves the ship and gets home safe, but is out "
+                                     "of this mission.",
+                                     "脱出ポッドに乗ったクルーは艦を離れて無事に帰還するが、この任務には戻らない。"),
+    "topbarhint_medbay_critical_escape_pod": ("The reactor is critical! Seat crew in the escape pods so they live "
+                                              "if the ship is lost.",
+                                              "反応炉が危険な状態だ！艦を失っても助かるよう、クルーを脱出ポッドに乗せよう。"),
+    "topbarhint_scan_currently_lined_up": ("Something is lined up for a scan. Have your comms officer scan it.",
+                                           "スキャン対象を捉えた。通信士にスキャンさせよう。"),
+    "topbarhint_hack_object_standard": ("A system in range can be hacked. Have your comms officer enter the code "
+                                        "shown on the comms panel.",
+                                        "ハッキングできるシステムが射程内にある。通信士に通信パネルのコードを入力させよう。"),
+    "topbarhint_hack_object_printed": ("A system in range can be hacked. Its code comes out of the comms printer: "
+                                       "read it and enter it on the comms panel.",
+                                       "ハッキングできるシステムが射程内にある。コードは通信プリンターから出てくる。"
+                                       "読み取って通信パネルに入力しよう。"),
+    "topbarhint_not_enough_power_jump": ("The hyperdrive needs full power to jump. Route more reactor power to it.",
+                                         "跳躍にはハイパードライブの全電力が必要だ。反応炉の電力をもっと回そう。"),
+    "topbarhint_tag_to_land": ("Your work out there is done. Tag your landing point to set down and end the mission.",
+                               "任務目標を達成した。着陸地点をタグ付けして着陸し、任務を終えよう。"),
+    "topbarhint_engine_destroyed": ("An engine is destroyed and the ship is slowed. Send a crew member to repair it.",
+                                    "エンジンが破壊され、艦の速度が落ちている。クルーに修理させよう。"),
+    "topbarhint_oxygen_repair": ("The oxygen system is down! Send a crew member to repair it before the air runs out.",
+                                 "酸素装置が停止！空気がなくなる前に、クルーに修理させよう。"),
+    "topbarhint_conduit_damaged_fire": ("A power conduit is broken. Send a crew member to repair it and get the "
+                                        "power flowing again.",
+                                        "電力導管が壊れている。クルーに修理させて電力の流れを戻そう。"),
+    "topbarhint_reactor_damaged": ("The reactor is badly damaged. Repair it before it goes critical.",
+                                   "反応炉が大きく損傷している。危険な状態になる前に修理しよう。"),
+    "topbarhint_generic_highlevel": ("A large enemy force! Use your crew's skills and keep every station manned.",
+                                     "敵の大部隊だ！クルーのスキルを活かし、全ステーションに人員を配置しよう。"),
+    "topbarhint_weapons_focus": ("Many enemies: a gunner's focus skill is ready. Use it to hit harder.",
+                                 "敵が多い。砲手の集中スキルが使える。使って火力を上げよう。"),
+    "topbarhint_security_backup_power": ("The shields have no power! Your defence officer can switch them to backup "
+                                         "power.",
+                                         "シールドに電力がない！防御担当は予備電源に切り替えられる。"),
+    "topbarhint_weapons_backup_power": ("The weapons have no power! A gunner can fire on backup power.",
+                                        "武器に電力がない！砲手は予備電源で射撃できる。"),
+    "topbarhint_engineer_boost": ("Your engineer's boost is ready: use it to push through the danger.",
+                                  "エンジニアのブーストが使える。危険を切り抜けるために使おう。"),
+    "topbarhint_security_replenish_shield": ("A shield is almost gone. Your defence officer can replenish it now.",
+                                             "シールドが尽きかけている。防御担当が今すぐ回復できる。"),
+    "topbarhint_comms_fighters": ("A swarm of enemies! Your comms officer can call in fighters to help.",
+                                  "敵の大群だ！通信士が戦闘機の援護を呼べる。"),
+    "awayteam_topbar_hint_send": ("The ship has landed. Send crew to the cargo bay to join the away team.",
+                                  "着陸した。クルーを貨物室に送って上陸班に加えよう。"),
+    "briefing_awayteam_mission_multiselect": ("You can order the whole team at once: select them all, then give "
+                                              "one order.",
+                                              "チーム全員に一度に命令できる。全員を選択してから命令しよう。"),
+    "briefing_awayteam_mission_multiselect_touch": ("Tap the team button to select everyone, then tap where they "
+                                                    "should go.",
+                                                    "チームボタンをタップして全員を選択し、行き先をタップしよう。"),
+    "briefing_awayteam_mission_multiselect_gamepad": ("Press the team button to select everyone, then choose where "
+                                                      "they should go.",
+                                                      "チームボタンで全員を選択し、行き先を選ぼう。"),
+    "awayteam_topbar_hacknearby": ("This station's code is not shown here: find it written somewhere nearby, then "
+                                   "enter it.",
+                                   "このステーションのコードはここには表示されない。近くのどこかに記されたコードを探して入力しよう。"),
+})
+
+
 # The gate convoy: a freighter carries a jump gate to Orrin Reach and sets it down there.
 MISSIONS["C02_M15"] = ("missions/MissionData_C02_M15.json", 0, ["C01_M01"], [], 2, 950, 1000, set())
 MISSION_TEXTS["C02_M15"] = (("Gate Convoy", "ゲート輸送"),

@@ -23,13 +23,16 @@ void TopBarMissionTip::Update(bool shown, float deltaTime) {
     LiteUpdate(shown, deltaTime);
     const float t = m_secondsShownForThisMission;
     TopBarRequestQueue* queue = TopBarRequestQueue::Find();
+    // The campaign's show time counts this mission's too: a tip queued with seconds left of its
+    // campaign budget goes once they are spent, not only at the mission's budget.
+    const bool campaignBudgetSpent = m_secondsShownForEver + t >= c_lifetimeBudget;
     if (m_isCurrentlyQueued) {
-        if ((t > c_missionBudget && !m_dontTimeOut) || !EvaluateCondition()) {
+        if (((t > c_missionBudget || campaignBudgetSpent) && !m_dontTimeOut) || !EvaluateCondition()) {
             Remove();
             return;
         }
     } else {
-        const bool withinBudget = (t < c_missionBudget && m_secondsShownForEver < c_lifetimeBudget) || m_dontTimeOut;
+        const bool withinBudget = (t < c_missionBudget && !campaignBudgetSpent) || m_dontTimeOut;
         if (!withinBudget || !queue || !EvaluateCondition()) return;
         queue->RegisterRequest(m_request);
         m_isCurrentlyQueued = true;

@@ -1,6 +1,7 @@
 // One mission tip: a condition watched by its table, the top-bar alert it queues while the
 // condition holds, and the show time it has left. A tip shows at most 30 s of game time in one
-// mission and not at all once it has shown 90 s over the campaign; a permanent tip ignores both.
+// mission and no more once it has shown 90 s over the campaign, this mission's seconds included;
+// a permanent tip ignores both.
 #pragma once
 
 #include <cstddef>
