@@ -7,6 +7,7 @@
 // and warns of the enemies on the fastest.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/mission/DangerousWayMission.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/briefing/CampaignMapRoutePreviewDisplay.h"
 #include "game/campaign/briefing/InMissionMapDisplay.h"
@@ -133,6 +135,23 @@ TEST_F(MissionSectorMap, TheMapButtonPausesOnTheRouteToTheTargetAndTheBackdropRe
     runtime.Step(kFrame);
     EXPECT_EQ(Text(map->m_sectorNameCurrent), other->m_area->GetFullNameFormattedInline());
     EXPECT_TRUE(other->IsHighlighted());
+    // The hover ring and the ship's sector ring are drawn rings around their markers, seen by
+    // the map's camera, not empty objects.
+    auto ringWidthOnScreen = [&](const engine::Handle<engine::GameObject>& ring) {
+        const engine::Sprite* sprite = ring ? ring->GetComponent<engine::Sprite>() : nullptr;
+        if (!sprite || !ring->IsActiveInHierarchy()) return 0.0f;
+        const engine::Bounds bounds = sprite->GetBounds();
+        const engine::Vector3 left = mapCamera->WorldToScreenPoint(ring->GetTransform().TransformPoint(bounds.Min()));
+        const engine::Vector3 right = mapCamera->WorldToScreenPoint(ring->GetTransform().TransformPoint(bounds.Max()));
+        return std::abs(right.x - left.x);
+    };
+    EXPECT_GT(ringWidthOnScreen(other->m_highlightedHierarchy), 8.0f);
+    const InMissionMapSectorButton* currentMarker = nullptr;
+    for (const auto& b : display->GetCreatedButtons())
+        if (b && b->m_area == here) currentMarker = b.Get();
+    ASSERT_NE(currentMarker, nullptr);
+    EXPECT_GT(ringWidthOnScreen(currentMarker->m_currentAreaHierarchy), 8.0f);
+    EXPECT_EQ(ringWidthOnScreen(currentMarker->m_highlightedHierarchy), 0.0f) << "only the hovered marker lights up";
     script.MouseButton(0, true).Wait(2).MouseButton(0, false).Wait(3);
     script.TouchDown(0, otherOnScreen).Wait(2).TouchUp(0).Wait(3);
     while (!script.IsFinished()) runtime.Step(kFrame);

@@ -304,7 +304,19 @@ def _marker(h, key):
                m_currentAreaHierarchy=h.ref("Current"))],
         children=[h.obj("Look", rotation=(90, 0, 0), components=[h.comp("ModelPlacement", m_model="models/JumpGate.gltf")],
                         scale=[MARKERS[key]] * 3, layer=MAP_LAYER),
-                  h.obj("Highlight", active=False, layer=MAP_LAYER), h.obj("Current", active=False, layer=MAP_LAYER)])}
+                  _marker_ring(h, "Highlight", HOVER_RING), _marker_ring(h, "Current", CURRENT_RING)])}
+
+
+# The rings drawn around a marker, flat on the map like its gate: the hover ring inside the larger
+# ring of the ship's sector.
+HOVER_RING = {"scale": 0.07, "color": [0.55, 0.9, 1.0, 0.9]}
+CURRENT_RING = {"scale": 0.09, "color": [1.0, 0.8, 0.35, 0.9]}
+
+
+def _marker_ring(h, name, ring):
+    return h.obj(name, rotation=(90, 0, 0), active=False, layer=MAP_LAYER, components=[
+        h.comp("Sprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="tag_ring", m_anchor=4,
+               m_color=ring["color"], m_scale=[ring["scale"], ring["scale"], 1])])
 
 
 def _lane(h, key):
