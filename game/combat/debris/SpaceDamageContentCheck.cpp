@@ -82,23 +82,16 @@ std::vector<std::string> SpaceDamageContentCheck::Check(engine::ContentLibrary& 
     std::vector<std::string> problems;
     engine::Runtime runtime;
     runtime.SetContent(&content);
-    std::vector<std::string> folders = {c_spaceTemplateFolder};
-    std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator it(content.GetRoot() / c_spaceTemplateFolder, ec), end;
-         !ec && it != end; it.increment(ec))
-        if (it->is_directory())
-            folders.push_back(std::filesystem::relative(it->path(), content.GetRoot()).generic_string());
-    for (const std::string& folder : folders) {
-        for (engine::Asset* asset : content.LoadAllAssets(folder, typeid(engine::Template))) {
-            auto* source = dynamic_cast<engine::Template*>(asset);
-            engine::GameObject* copy = source ? content.Instantiate(*source) : nullptr;
-            if (!copy) continue;  // loading reports templates that do not build
-            const std::string path = asset->GetContentPath();
-            CheckAll<FighterDestroyDivider>(*copy, &CheckDivider, path, problems);
-            CheckAll<HullArmourPlatingNonPlayerShip>(*copy, &CheckArmour, path, problems);
-            CheckAll<NonPlayerShipStandardAIPlaylist>(*copy, &CheckPlaylist, path, problems);
-            runtime.DestroyImmediate(copy);
-        }
+    // The folder's listing takes in its subfolders: each template is checked once.
+    for (engine::Asset* asset : content.LoadAllAssets(c_spaceTemplateFolder, typeid(engine::Template))) {
+        auto* source = dynamic_cast<engine::Template*>(asset);
+        engine::GameObject* copy = source ? content.Instantiate(*source) : nullptr;
+        if (!copy) continue;  // loading reports templates that do not build
+        const std::string path = asset->GetContentPath();
+        CheckAll<FighterDestroyDivider>(*copy, &CheckDivider, path, problems);
+        CheckAll<HullArmourPlatingNonPlayerShip>(*copy, &CheckArmour, path, problems);
+        CheckAll<NonPlayerShipStandardAIPlaylist>(*copy, &CheckPlaylist, path, problems);
+        runtime.DestroyImmediate(copy);
     }
 
     // The scene's common effects, read from the scene file: every template field must be named.
