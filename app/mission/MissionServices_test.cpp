@@ -28,6 +28,7 @@
 #include "game/control/spawner/CrewSpawner.h"
 #include "game/control/services/MissionEmbarkServices.h"
 #include "game/control/services/MissionEnemyBoarderServices.h"
+#include "game/missions/objectives/MissionObjectiveBase.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/control/services/MissionFireLinks.h"
 #include "game/control/services/MissionOnBoardCombatServices.h"
@@ -86,10 +87,26 @@
 #include "game/ship/tractorbeam/TractorBeamPodCarryableItems.h"
 #include "game/interface/localisation/ProcessedString.h"
 #include "game/ship/interaction/CarryableItem.h"
+#include "game/ship/hull/ShipShieldRechargeSettingBase.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 #include "game/ship/tractorbeam/TractorBeamServices.h"
 
 namespace {
+
+// An objective whose state the test sets.
+class SetStateObjective : public MissionObjectiveBase {
+public:
+    MissionObjectiveInProgressDisplayType GetDisplayType() const override {
+        return MissionObjectiveInProgressDisplayType::Blank;
+    }
+    AreaData* GetAssociatedArea() const override { return nullptr; }
+    ProcessedStringPtr GetText() const override { return nullptr; }
+    bool IsCompletionRequired() const override { return true; }
+    MissionObjectiveState m_state = MissionObjectiveState::InProgress;
+
+protected:
+    MissionObjectiveState GetCurrentObjectiveStateInternal() const override { return m_state; }
+};
 
 class MissionServices : public HeadlessMissionFixture {
 protected:
@@ -297,6 +314,31 @@ TEST_F(MissionServices, AFireTrapAboardStartsItsFireOnTheShipsGrid) {
     for (int frame = 0; frame < 30 * 3 && fires->GetNumFiresCurrently() == 0; ++frame) runtime.Step(kFrame);
     EXPECT_TRUE(trap->HasOpened());
     EXPECT_EQ(fires->GetNumFiresCurrently(), 1);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A cruiser's defend recharge is powered only while its linked objective is complete, as the
+// mission's objectives answer it; a failed or destroyed objective leaves it unpowered.
+TEST_F(MissionServices, ACruiserDefendShieldIsPoweredWhileItsLinkedObjectiveIsComplete) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    engine::Scene* scene = ship->GetGameObject().GetScene();
+    engine::GameObject* cruiser = runtime.CreateGameObject("Cruiser", scene);
+    auto* recharge = cruiser->AddComponent<ShipShieldRechargeCruiserDefend>();
+    engine::GameObject* goal = runtime.CreateGameObject("Defend", scene);
+    goal->SetActive(false);  // kept off the objective list: only its state is asked
+    auto* objective = goal->AddComponent<SetStateObjective>();
+    runtime.Step(kFrame);
+    EXPECT_FALSE(recharge->IsPowered()) << "no objective linked";
+    recharge->m_linkedObjective = objective;
+    EXPECT_FALSE(recharge->IsPowered());
+    objective->m_state = MissionObjectiveState::Complete;
+    EXPECT_TRUE(recharge->IsPowered());
+    objective->m_state = MissionObjectiveState::Failed;
+    EXPECT_FALSE(recharge->IsPowered());
+    objective->m_state = MissionObjectiveState::Complete;
+    runtime.Destroy(goal);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(recharge->IsPowered()) << "the objective is gone";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

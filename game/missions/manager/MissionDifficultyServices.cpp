@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/missions/manager/MissionManager.h"
+#include "game/missions/objectives/MissionObjectiveBase.h"
 
 VX_REGISTER_COMPONENT(MissionDifficultyShipInteriorServices);
 VX_REGISTER_COMPONENT(MissionDifficultyOnBoardCombatServices);
@@ -14,6 +15,12 @@ float MissionDifficultyShipInteriorServices::GetEnemyHealthMultiplier(bool useDo
 float MissionDifficultyShipInteriorServices::GetDifficultyEnemyHealthMultiplier() const {
     MissionManager* manager = MissionManager::Instance();
     return manager ? manager->GetDifficultyEnemyHealthMultiplier() : 1.0f;
+}
+
+// A link that is empty or not an objective is never complete.
+bool MissionDifficultyShipInteriorServices::IsObjectiveComplete(const engine::Component* objective) const {
+    const auto* linked = dynamic_cast<const MissionObjectiveBase*>(objective);
+    return linked && linked->GetCurrentObjectiveState() == MissionObjectiveState::Complete;
 }
 
 float MissionDifficultyOnBoardCombatServices::GetBoarderDamageMultiplier() const {
