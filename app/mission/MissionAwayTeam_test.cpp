@@ -400,6 +400,11 @@ TEST_F(MissionAwayTeam,
     warp(team[2], doorAt + engine::Vector3{2.5f, 0, 0});
     Seconds(0.5f);
     EXPECT_LT(vaultFog->GetAlpha(), 0.01f);
+    // The door opening and the rooms' fog changing around them leave the two on the plates counted.
+    EXPECT_TRUE(west->IsPressed());
+    EXPECT_TRUE(east->IsPressed());
+    EXPECT_EQ(west->GetCharacterCount() + east->GetCharacterCount(), 2u);
+    EXPECT_TRUE(door->IsOpen());
     // The vault's console arms the outpost's self-destruct: a red countdown, the station marked.
     EXPECT_FALSE(escape->IsCountingDown());
     auto* console = find("Levers/SelfDestructConsole")->GetComponent<AwayTeamSwitchableInteractive>();
@@ -428,6 +433,8 @@ TEST_F(MissionAwayTeam,
     EXPECT_TRUE(station->IsMarkedForDestroyByAwayTeam());
     ASSERT_NE(escape->GetAlert(), nullptr);
     EXPECT_TRUE(escape->GetAlert()->IsRegistered());
+    EXPECT_TRUE(west->IsPressed() && east->IsPressed()) << "nobody left the plates";
+    EXPECT_TRUE(door->IsOpen());
     // One steps off: the door locks shut behind the third, the vault stays clear while occupied.
     warp(team[1], eastAt + engine::Vector3{0, 0, 3.0f});
     Seconds(0.5f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,12 @@ namespace {
 class Recorder final : public Component, public PhysicsListener {
 public:
     std::vector<std::string>* log = nullptr;
+    std::function<void(Collider&)> onEnter;
     std::function<void(Collider&)> onStay;
-    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerEnter(Collider& other) override {
+        Write("enter", other);
+        if (onEnter) onEnter(other);
+    }
     void OnTriggerStay(Collider& other) override {
         Write("stay", other);
         if (onStay) onStay(other);
@@ -192,6 +197,25 @@ TEST_F(TriggerTest, ACallbackDestroyingTheOtherSideGetsNoFurtherCallsForIt) {
     EXPECT_EQ(TakeLog(), (Lines{"Fire stay Dog", "Dog stay Fire"}));
 }
 
+TEST_F(TriggerTest, APairEndedBeforeItsEnterWentOutSendsNoExit) {
+    BoxCollider* fire = Room("Fire", {0, 0, 0}, {4, 3, 4});
+    Mover("Crew", {0, 0, 0});
+    SphereCollider* dog = Mover("Dog", {0.5f, 0, 0});
+    fire->GetGameObject().GetComponent<Recorder>()->onEnter = [dog](Collider& other) {
+        if (other.GetGameObject().GetName() == "Crew") dog->GetGameObject().SetActive(false);
+    };
+    StepOnce();
+    // The dog never heard it came in, so it hears no going out; the crew's pair goes on.
+    EXPECT_EQ(TakeLog(), (Lines{"Fire enter Crew", "Crew enter Fire", "Fire stay Crew", "Crew stay Fire"}));
+    fire->GetGameObject().GetComponent<Recorder>()->onEnter = nullptr;
+    dog->GetGameObject().SetActive(true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Fire enter Dog", "Dog enter Fire", "Fire stay Crew", "Crew stay Fire", "Fire stay Dog",
+                                "Dog stay Fire"}));
+    dog->GetGameObject().SetActive(false);
+    EXPECT_EQ(TakeLog(), (Lines{"Fire exit Dog", "Dog exit Fire"}));
+}
+
 TEST_F(TriggerTest, OverlapsAreKeptInTheOrderTheyEntered) {
     BoxCollider* a = Room("A", {0, 0, 0}, {4, 3, 4});
     BoxCollider* b = Room("B", {3, 0, 0}, {4, 3, 4});  // overlaps A between x 1 and 2
@@ -268,6 +292,74 @@ TEST_F(TriggerTest, ListenersOnTheBodysObjectHearItsChildColliders) {
     Room("Room", {0, 0, 0}, {4, 3, 4});
     StepOnce();
     EXPECT_EQ(TakeLog(), (Lines{"Room enter Hand", "Body enter Room", "Room stay Hand", "Body stay Room"}));
+}
+
+// Colliders elsewhere coming and going (a room's fog, a door, an object beside the walker) must
+// not end the pairs of those standing still: only the pairs of what came or went change.
+TEST_F(TriggerTest, OtherCollidersComingAndGoingLeaveStandingPairsAlone) {
+    // The walker as characters are built: a kinematic body with its own trigger sensor on a child.
+    GameObject* walker = runtime.CreateGameObject("Walker");
+    walker->GetTransform().SetPosition({0, 0, 0});
+    walker->AddComponent<RigidBody>()->SetIsKinematic(true);
+    GameObject* sensor = runtime.CreateGameObject("Sensor", nullptr, walker);
+    auto* sensorSphere = sensor->AddComponent<SphereCollider>();
+    sensorSphere->SetRadius(0.25f);
+    sensorSphere->SetIsTrigger(true);
+    sensor->AddComponent<Recorder>()->log = &log;
+    GameObject* beside = runtime.CreateGameObject("Beside", nullptr, walker);
+    beside->GetTransform().SetLocalPosition({0, 0, -12});  // in no room
+    beside->AddComponent<BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    beside->SetActive(false);
+
+    BoxCollider* fogA = Room("FogA", {20, 0, 0}, {4, 3, 4});
+    Room("Plate", {0, 0, 0}, {1, 0.5f, 1});
+    BoxCollider* fogB = Room("FogB", {-20, 0, 0}, {4, 3, 4});
+    GameObject* door = runtime.CreateGameObject("Door");
+    door->GetTransform().SetPosition({0, 0, 8});
+    door->AddComponent<BoxCollider>()->SetSize({2, 3, 0.2f});
+    Room("Hold", {0, 0, 0}, {6, 3, 6});
+    StepOnce();
+    TakeLog();
+    StepOnce();
+    const Lines standing = TakeLog();
+    ASSERT_EQ(standing.size(), 4u);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a far room deactivated", [&] { fogA->GetGameObject().SetActive(false); }},
+        {"a door's collider off", [&] { door->GetComponent<BoxCollider>()->SetEnabled(false); }},
+        {"a new trigger in a freed slot",
+         [&] {
+             Room("FogC", {40, 0, 0}, {2, 2, 2});
+         }},
+        {"the far room back", [&] { fogA->GetGameObject().SetActive(true); }},
+        {"the door's collider on", [&] { door->GetComponent<BoxCollider>()->SetEnabled(true); }},
+        {"an object beside the walker on", [&] { beside->SetActive(true); }},
+        {"another far room off and on",
+         [&] {
+             fogB->SetEnabled(false);
+             fogB->SetEnabled(true);
+         }},
+        {"the object beside off", [&] { beside->SetActive(false); }},
+        {"a collider made and destroyed",
+         [&] {
+             GameObject* crate = runtime.CreateGameObject("Crate");
+             crate->AddComponent<BoxCollider>();
+             runtime.DestroyImmediate(crate);
+         }},
+        {"the walker's body relinked", [&] { walker->GetComponent<RigidBody>()->SetIsKinematic(true); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(TakeLog(), Lines{});
+        for (int step = 0; step < 2; ++step) {
+            StepOnce();
+            EXPECT_EQ(TakeLog(), standing);
+        }
+    }
 }
 
 }  // namespace

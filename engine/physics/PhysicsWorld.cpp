@@ -236,6 +236,8 @@ struct TriggerPair {
     PairKey key;
     Handle<Collider> trigger;
     Handle<Collider> other;
+    // Its enter has gone out: a pair ended before that owes no exit either.
+    bool entered = false;
 };
 
 enum class TriggerCall { Enter, Stay, Exit };
@@ -818,7 +820,8 @@ struct PhysicsWorld::Impl {
                 ++i;
                 continue;
             }
-            triggerEvents.push_back({TriggerCall::Exit, pairs[i].key, pairs[i].trigger, pairs[i].other});
+            if (pairs[i].entered)
+                triggerEvents.push_back({TriggerCall::Exit, pairs[i].key, pairs[i].trigger, pairs[i].other});
             pairKeys.erase(pairs[i].key);
             pairs.erase(pairs.begin() + static_cast<ptrdiff_t>(i));
         }
@@ -831,6 +834,14 @@ struct PhysicsWorld::Impl {
             triggerEvents.push_back({TriggerCall::Enter, key, trigger, other});
         }
         for (const TriggerPair& p : pairs) triggerEvents.push_back({TriggerCall::Stay, p.key, p.trigger, p.other});
+    }
+
+    void MarkEntered(const PairKey& key) {
+        for (TriggerPair& p : pairs)
+            if (p.key == key) {
+                p.entered = true;
+                return;
+            }
     }
 
     Handle<Collider> ColliderOfKey(uint64_t key) const {
@@ -1009,7 +1020,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     --impl.liveCount;
     impl.Changed();
 
-    for (const TriggerPair& p : exits) impl.DeliverPair(TriggerCall::Exit, p.trigger, p.other);
+    for (const TriggerPair& p : exits)
+        if (p.entered) impl.DeliverPair(TriggerCall::Exit, p.trigger, p.other);
 }
 
 void PhysicsWorld::Relink(RigidBody& rb) {
@@ -1096,6 +1108,7 @@ void PhysicsWorld::Step(float seconds) {
     for (const TriggerEvent& e : events) {
         // A pair that a callback ended (by disabling or destroying a side) has sent its exit.
         if (e.call != TriggerCall::Exit && !impl.pairKeys.count(e.key)) continue;
+        if (e.call == TriggerCall::Enter) impl.MarkEntered(e.key);
         impl.DeliverPair(e.call, e.trigger, e.other);
     }
     if (impl.triggerEvents.empty()) impl.triggerEvents.swap(events);

@@ -10,7 +10,8 @@
 // overlaps are gathered, and a pair enters once, stays every step it lasts (its entering step
 // too) and exits once. Pairs are kept in the order they entered (GetTriggerOverlaps); pairs that
 // enter in one step enter by creation order of the trigger, then of the other collider. When either
-// side is disabled or destroyed its pairs exit at once, before the collider leaves.
+// side is disabled or destroyed its pairs exit at once, before the collider leaves; a pair ended so
+// before its enter went out (by an earlier callback of the same step) is never heard of at all.
 //
 // Nearest-hit ray casts remember their last few answers until the world changes, so the many
 // selectables that test one touch through one camera in a frame share a single cast.
