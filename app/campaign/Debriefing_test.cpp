@@ -312,6 +312,30 @@ TEST_F(Debriefing, ALostRunRemovesTheDeadFilesTheirNewsAndSendsTheUnsavedPodMemb
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
+// A rescued member the mission carried as a passenger comes as the record's own copy (its scene,
+// and the passenger with it, is gone): it joins the rescued list; the rescue list is left as it is.
+TEST_F(Debriefing, ARescuedPassengersCopyJoinsTheRescuedListAndLeavesTheRescueListAlone) {
+    std::string name;
+    size_t rescuableBefore = 0, rescuedBefore = 0;
+    OpenOnDebriefing([&](State& state, SaveData& save) {
+        ASSERT_FALSE(save.GetAllCrew().empty());
+        rescuableBefore = save.GetRescuableList().size();
+        rescuedBefore = save.GetRescuedList().size();
+        state.m_missionComplete = true;
+        state.m_rescuedCrewMemberCopy = std::make_shared<CrewMemberData>(*save.GetAllCrew()[0]);
+        state.m_rescuedCrewMember = state.m_rescuedCrewMemberCopy.get();
+        name = state.m_rescuedCrewMember->GetFullName();
+    });
+    FastForwardThrough();
+    SaveData* save = campaign_context::CurrentSave();
+    ASSERT_EQ(save->GetRescuedList().size(), rescuedBefore + 1);
+    EXPECT_EQ(save->GetRescuedList().back()->GetFullName(), name);
+    EXPECT_NE(save->GetRescuedList().back().get(), Screen()->GetDebriefingState()->m_rescuedCrewMember)
+        << "the save keeps a record of its own";
+    EXPECT_EQ(save->GetRescuableList().size(), rescuableBefore);
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
 TEST_F(Debriefing, TheTVCarriesOneStoryOnBothLinesInTurnAndStaysStillWithNone) {
     // The base opened on the debriefing of a fixture state; the TV is looked at on its own.
     OpenOnDebriefing([](State& state, SaveData& save) {

@@ -1,7 +1,8 @@
 // The cargo drop (C02_M24) and the evacuation (C02_M25) as shipped. The container adrift off Haven
 // comes aboard by the tractor beam and, landed at the cargo spaceport in Orrin Reach, is taken off
 // the ship by the station's beams while the scene holds; the evacuees walk aboard at Orrin Reach's
-// way station to the passenger seats and are brought home. Both missions end won.
+// way station to the passenger seats and are brought home; a missing crew member's pod is fetched
+// from a generated rescue's target area (C02_M27). The missions end won.
 #include <gtest/gtest.h>
 
 #include "app/mission/CapitalShipMissionFixture.h"
@@ -30,6 +31,9 @@
 #include "game/missions/objectives/ObjectiveQueries.h"
 #include "game/missions/passengers/MissionEventActionDisembarkCargoAtStation.h"
 #include "game/missions/passengers/EscapePodNewCrewmember.h"
+#include "game/missions/passengers/MissionObjectiveCollectRescueEscapePodDynamic.h"
+#include "game/missions/manager/MissionDataDynamic.h"
+#include "game/control/services/MissionSceneParts.h"
 #include "game/missions/passengers/RescuablePassengerGenerator.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/frame/persistence/SaveData.h"
@@ -394,3 +398,81 @@ TEST_F(ShippedEvacuation, ASurvivorWhoDiesAboardFailsItsWayHomeAndJoinsNobody) {
 }
 
 }  // namespace
+
+// The rescue (C02_M27), generated for one of the campaign's missing crew: the pod adrift in its
+// target area carries that crew member; the beam fetches it, and landed home alive the crew member
+// goes to the debriefing as rescued.
+class ShippedRescue : public TractorBeamMissionFixture {
+protected:
+    ShippedRescue() : TractorBeamMissionFixture("veltranix-rescue") {}
+
+    // The skip road that prepares a champion's save leaves a missing captain to rescue; the crew
+    // member without a station mans the beam.
+    void StartTheRescue(int seed) {
+        ASSERT_NO_FATAL_FAILURE(StartMissionAndWaitUntilLoaded("C02_M27", seed, 0));
+        Seconds(3.0f);
+        ship = ContextControl::Instance()->GetShipSpawner()->GetShipSystems();
+        ASSERT_NE(ship, nullptr);
+        for (const auto& avatar : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
+            if (avatar->GetCrewMemberData()->GetRolePrimary()->GetRoleType() == "CrewRole_Combat") free = avatar.Get();
+        ASSERT_NE(free, nullptr);
+    }
+
+    const MissionObjectiveReturnRescuedCrewFromPod* PodObjective() const {
+        for (const auto& o : ObjectiveManager::Instance()->GetAllObjectives())
+            if (auto* pod = dynamic_cast<const MissionObjectiveReturnRescuedCrewFromPod*>(o.get())) return pod;
+        return nullptr;
+    }
+};
+
+TEST_F(ShippedRescue, TheMissingCrewMembersPodComesAboardByTheBeamAndTheMemberHomeAliveIsRescued) {
+    SaveData* save = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartTheRescue(3));
+    const auto* mission = dynamic_cast<const MissionDataDynamic*>(MissionManager::Instance()->GetCurrentMission());
+    ASSERT_NE(mission, nullptr) << "generated";
+    CrewMemberData* missing = mission->GetRescueCrewMember();
+    ASSERT_NE(missing, nullptr) << "made for a missing crew member";
+    const std::string first = missing->GetFirstName(), second = missing->GetSecondName();
+    save = MissionSceneParts::CampaignSave();
+    ASSERT_NE(save, nullptr);
+    for (const auto& record : save->GetRescuableList())
+        EXPECT_NE(record.get(), missing) << "taken off the rescue list while the mission runs";
+
+    auto* collect = runtime.FindObjectOfType<MissionObjectiveCollectRescueEscapePodDynamic>();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_EQ(collect->GetAssociatedArea(), mission->GetTargetArea());
+    EXPECT_EQ(engine::Utf16::ToUtf8(collect->GetText()->GetString()), "Collect " + second + "'s escape pod");
+    TractorBeamGrabbableObject* podObject = collect->GetPod();
+    ASSERT_NE(podObject, nullptr) << "the target area holds the pod";
+    auto* pod = podObject->GetGameObject().GetComponent<TractorBeamEscapePodDynamic>();
+    ASSERT_NE(pod, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    JumpTo(mission->GetTargetArea());
+    Seconds(1.0f);
+    auto* passenger = dynamic_cast<CharacterAvatar*>(pod->GetPassengerInstance());
+    ASSERT_NE(passenger, nullptr);
+    EXPECT_EQ(passenger->GetCrewMemberData()->GetFirstName(), first) << "the pod holds the missing crew member";
+    EXPECT_EQ(passenger->GetCrewMemberData()->GetSecondName(), second);
+    EXPECT_EQ(collect->GetCurrentObjectiveState(), State::InProgress);
+    EXPECT_FALSE(ObjectiveManager::Instance()->HasReturnToBaseObjective()) << "the pod first";
+    ASSERT_NO_FATAL_FAILURE(ManTheBeam());
+    ASSERT_NO_FATAL_FAILURE(TakeAboard(podObject));
+    Seconds(0.5f);
+    EXPECT_EQ(collect->GetCurrentObjectiveState(), State::Complete);
+    const MissionObjectiveReturnRescuedCrewFromPod* bringHome = PodObjective();
+    ASSERT_NE(bringHome, nullptr) << "the pod's release inside the ship registers the way home";
+    EXPECT_FALSE(bringHome->CategoriseAsOptional());
+    EXPECT_EQ(engine::Utf16::ToUtf8(bringHome->GetText()->GetString()), "Bring " + second + " home alive");
+
+    ASSERT_NO_FATAL_FAILURE(LandHomeWon(mission));
+    EXPECT_EQ(bringHome->GetCurrentObjectiveState(), State::Complete);
+    CrewMemberData* rescued = ObjectiveManager::Instance()->GetRescuedCrewMember(true);
+    ASSERT_NE(rescued, nullptr) << "reported to the debriefing";
+    EXPECT_EQ(rescued->GetFirstName(), first);
+    EXPECT_EQ(rescued->GetSecondName(), second);
+    // The home base takes the record after the mission scene, and the passengers with it, is gone.
+    const std::string handedOver = "rescued " + first + " " + second;
+    Until([&] { return log.Contains("GoToDebrief: "); }, 60.0f);
+    EXPECT_TRUE(log.Contains(handedOver)) << "the debriefing gets the rescued crew member";
+}

@@ -77,6 +77,9 @@ MissionDataBase* CampaignMissionData::GetMissionData(int32_t seed) {
 
 MissionDataBase* CampaignMissionData::GetDynamicMissionData(int32_t seed) {
     if (!IsDynamic()) return nullptr;
+    // The mission generated for play answers for its seed: once play has changed the campaign (a
+    // rescue takes its crew member off the list) the same seed need not generate again.
+    if (auto flown = m_generated.find(seed); flown != m_generated.end() && flown->second) return flown->second.get();
     std::unique_ptr<MissionDataBase>& cached = m_cachedMissions[seed];
     if (!cached) cached = m_missionDataTemplate->Generate(seed);
     return cached.get();

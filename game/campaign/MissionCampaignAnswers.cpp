@@ -33,6 +33,7 @@ std::function<void()> MissionCampaignAnswers::MakeDebriefHandOver(MissionEndReco
     state->m_shipDestroyed = record.m_shipDestroyed;
     state->m_optionalCompletions = std::move(record.m_optionalCompletions);
     state->m_rescuedCrewMember = record.m_rescuedCrewMember;
+    state->m_rescuedCrewMemberCopy = std::move(record.m_rescuedCrewMemberCopy);
     if (const auto* champion = dynamic_cast<const ReravidChampionData*>(record.m_champion))
         state->m_championIdentifier = champion->GetUniqueIdentifier();
     state->m_championWasDefeated = record.m_championWasDefeated;

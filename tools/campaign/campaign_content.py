@@ -823,6 +823,17 @@ EXTRA_TEXTS.update({
                                   "ポッドにいたのは{0}の{1}・{2}だ。無事に連れ帰れば、我々の仲間になってくれる。"),
 })
 
+# The rescue, C02_M27: generated for a missing crew member; {0} is the target area, {1} the crew
+# member's role, {2} and {3} the first and second name.
+MISSIONS["C02_M27"] = (None, 0, ["C01_M01"], [], 2, 900, 1000, set())
+EXTRA_FIELDS["C02_M27"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M27.json"}
+MISSION_TEXTS["C02_M27"] = (("Rescue {2} {3}", "{2}・{3}を救出せよ"),
+                            ("An escape pod's beacon near {0} carries the call sign of {2} {3}, our lost {1}. "
+                             "Fly there, take the pod aboard with the tractor beam and bring {3} home alive.",
+                             "{0}付近の脱出ポッドのビーコンから、行方不明の{1}、{2}・{3}の識別信号が届いた。"
+                             "現地へ飛び、トラクタービームでポッドを回収して{3}を生きて連れ帰れ。"),
+                            ("Bring the missing crew member home", "行方不明の乗組員を連れ帰る"))
+
 # The near outpost, C02_M26: the first outpost's level in a station one jump out, at Orrin Reach.
 MISSIONS["C02_M26"] = (None, 0, ["C01_M01"], [], 2, 900, 1100, set())
 EXTRA_FIELDS["C02_M26"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M26.json",

@@ -234,6 +234,34 @@ def survivor_pod(here):
                                                                    "m_tint": [0.95, 0.55, 0.2, 1]}}]}]}
 
 
+# The generated rescue's pod: its passenger is the missing crew member the mission was made for,
+# read from the mission through the pod's hand-over. Its seat keeps the crew member alive until
+# the pod is aboard.
+_RESCUE_POD = "RescuePod"
+
+
+def rescue_target_area():
+    here = _RESCUE_POD
+    return {"children": [{"name": here, "position": [140.0, 0.0, 380.0], "components": [
+        {"type": "MissionObjectLocator"},
+        {"type": "MissionDataDynamicPassthrough"},
+        {"type": "TractorBeamGrabbableObject", "fields": {"m_objectName": "survivor_pod_name",
+                                                          "m_isBlockingItem": True}},
+    ] + tractor_beam_tag(here) + [
+        {"type": "TractorBeamEscapePodDynamic", "fields": {
+            "m_passthroughData": ref(here, "MissionDataDynamicPassthrough"),
+            "m_alignmentNode": ref(here + "/Seat"), "m_grabbableObject": ref(here, "TractorBeamGrabbableObject"),
+            "m_startingStation": ref(here + "/Seat", "EscapePodStation")}}],
+        "children": [
+            {"name": "Seat", "position": [0.0, -0.5, 0.0], "components": [
+                {"type": "EscapePodStation", "fields": {
+                    "m_isRetrievedInMission": True, "m_podTractorBeamable": ref(here, "TractorBeamGrabbableObject"),
+                    "m_interactionStartPositions": [ref(here + "/Seat/Entry", "InteractionPosition")]}}],
+                "children": [{"name": "Entry", "components": [{"type": "InteractionPosition"}]}]},
+            {"name": "Model", "scale": [1.0, 1.0, 1.4],
+             "components": [{"type": "ModelPlacement", "fields": {"m_model": CRATE_MODEL,
+                                                                   "m_tint": [0.3, 0.6, 0.95, 1]}}]}]}]}
+
 def arrival_evacuation(sector):
     def arrival():
         here = "OrrinReach/Evacuation"

@@ -2206,6 +2206,21 @@ OBJECTIVES["C02_M23"] = [
         "m_spawner": {"object": "", "component": "ReravidChampionSpawnerDynamicMission"}}}]
 
 
+# The rescue, C02_M27: generated for one of the campaign's missing crew. Its target area holds the
+# escape pod the crew member drifts in; the tractor beam fetches it, and home alive the crew member
+# is back on the roster.
+GENERATED_MISSIONS["C02_M27"] = {
+    "template_type": "MissionDataTemplateRescue",
+    "targets": ["CinderVeil", "HalcyonGap"],
+    "general": ["QuietSector", "DriftingWreckage", "SilentBeacon"],
+    "target": ["C02_M27_Target"],
+    "titles": ["mission_c02_m27_title"],
+    "briefings": ["mission_c02_m27_briefing"],
+    "debriefing": "mission_c02_m27_objective",
+}
+AREA_CONTENTS["C02_M27_Target"] = passenger_missions.rescue_target_area
+OBJECTIVES["C02_M27"] = [{"type": "MissionObjectiveCollectRescueEscapePodDynamic"}]
+
 def hazard_outputs(files):
     for name in METEORS:
         files[hazard_path(name)] = dump(meteor(name))

@@ -103,7 +103,9 @@ std::string State::Describe() const {
     out << "mission " << (mission ? mission->GetName() : std::string("(none)")) << ", seed " << m_seed
         << (m_missionComplete ? ", complete" : ", not complete") << (m_shipDestroyed ? ", ship destroyed" : "")
         << ", xp " << m_xpGained << ", optional " << m_optionalCompletions.size() << ", dead " << m_deadCrew.size()
-        << ", missing " << m_missingCrew.size() << (m_rescuedCrewMember ? ", rescued one" : "");
+        << ", missing " << m_missingCrew.size();
+    if (m_rescuedCrewMember)
+        out << ", rescued " << m_rescuedCrewMember->GetFirstName() << " " << m_rescuedCrewMember->GetSecondName();
     if (!m_championIdentifier.empty())
         out << ", champion " << m_championIdentifier << (m_championWasDefeated ? " defeated" : " not defeated");
     return out.str();

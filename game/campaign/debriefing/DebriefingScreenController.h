@@ -65,6 +65,8 @@ public:
         // Optional objectives achieved, each with its text key and rewards, in the order shown.
         std::vector<OptionalObjectiveCompletion> m_optionalCompletions;
         CrewMemberData* m_rescuedCrewMember = nullptr;
+        // The mission's copy of a rescued passenger's record, which m_rescuedCrewMember then names.
+        std::shared_ptr<CrewMemberData> m_rescuedCrewMemberCopy;
         const ReravidChampionData* m_champion = nullptr;
         std::string m_championIdentifier;
         bool m_championWasDefeated = false;

@@ -155,8 +155,14 @@ void DebriefingScreenController::Finalise() {
         AddNews(item, nullptr, {}, 1, false);
     }
     // 10.
-    if (CrewMemberData* rescued = m_state.GetRescuedCrewMember())
-        if (auto member = save->RemoveFromRescuableList(rescued)) save->AddToRescuedList(std::move(member));
+    // A member still on the rescue list moves over; one the mission took off it (or a survivor who
+    // was never on it) comes as the mission's copy of the record.
+    if (CrewMemberData* rescued = m_state.GetRescuedCrewMember()) {
+        if (auto member = save->RemoveFromRescuableList(rescued))
+            save->AddToRescuedList(std::move(member));
+        else
+            save->AddToRescuedList(std::make_unique<CrewMemberData>(*rescued));
+    }
     // 11. Champion news.
     if (!m_state.m_championIdentifier.empty()) {
         const bool dlc = InDLC1Mode();

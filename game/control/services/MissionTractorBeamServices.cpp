@@ -65,13 +65,17 @@ std::unique_ptr<CrewMemberData> GeneratePassengerRecord() {
 }
 }  // namespace
 
+const CrewMemberData* MissionTractorBeamServices::PodPassengerRecord(const engine::Component* pod) const {
+    const auto* authored = dynamic_cast<const TractorBeamEscapePod*>(pod);
+    return authored ? authored->GetCrewMemberDataOverride() : nullptr;
+}
+
 engine::Component* MissionTractorBeamServices::SpawnPodPassenger(engine::Component* pod,
                                                                  engine::Transform* alignmentNode,
                                                                  engine::Component* seat, bool dynamic) {
     CrewSpawner* spawner = MissionSceneParts::Crew();
     // A pod given its crew member carries a copy of that record; others a generated one.
-    const auto* authored = dynamic_cast<const TractorBeamEscapePod*>(pod);
-    const CrewMemberData* chosen = authored ? authored->GetCrewMemberDataOverride() : nullptr;
+    const CrewMemberData* chosen = PodPassengerRecord(pod);
     std::unique_ptr<CrewMemberData> record =
         chosen ? std::make_unique<CrewMemberData>(*chosen) : GeneratePassengerRecord();
     CharacterAvatar* passenger = spawner ? spawner->SpawnPassenger(std::move(record)) : nullptr;

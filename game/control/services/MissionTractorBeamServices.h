@@ -9,6 +9,8 @@
 #include "game/control/services/MissionInstalledService.h"
 #include "game/ship/tractorbeam/TractorBeamServices.h"
 
+class CrewMemberData;
+
 class MissionTractorBeamServices : public MissionInstalledService<TractorBeamServices> {
 public:
     bool StartFireAt(const engine::Vector3& worldPosition, const engine::Vector3& shipLocalOffset) override;
@@ -24,4 +26,9 @@ public:
     engine::Component* SpawnBoarder(engine::Template* boarder, engine::Transform* alignmentNode) override;
 
     static constexpr float c_boarderStartWait = 2.0f;
+
+protected:
+    // The record a pod's passenger is copied from: a fixed pod's given crew member; none here for a
+    // generated rescue's pod, whose missing crew member only the missions know.
+    virtual const CrewMemberData* PodPassengerRecord(const engine::Component* pod) const;
 };

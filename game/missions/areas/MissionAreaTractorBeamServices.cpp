@@ -8,8 +8,11 @@
 #include "game/missions/areas/AreaManager.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/missions/areas/MissionObjectLocator.h"
+#include "game/missions/data/MissionDataDynamicPassthrough.h"
+#include "game/missions/manager/MissionDataDynamic.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/passengers/MissionObjectiveReturnRescuedCrewFromPod.h"
+#include "game/ship/tractorbeam/TractorBeamEscapePod.h"
 #include "game/ship/tractorbeam/TractorBeamGrabbableObject.h"
 
 VX_REGISTER_COMPONENT(MissionAreaTractorBeamServices);
@@ -38,4 +41,12 @@ void MissionAreaTractorBeamServices::RegisterRescueObjective(const RescueObjecti
     }
     objectives->RegisterObjective(std::make_shared<MissionObjectiveReturnRescuedCrewFromPod>(
         survivor, objective.addToRescuedCrew, objective.optional, std::move(reward)));
+}
+
+const CrewMemberData* MissionAreaTractorBeamServices::PodPassengerRecord(const engine::Component* pod) const {
+    const auto* generated = dynamic_cast<const TractorBeamEscapePodDynamic*>(pod);
+    if (!generated) return MissionTractorBeamServices::PodPassengerRecord(pod);
+    const auto* passthrough = dynamic_cast<const MissionDataDynamicPassthrough*>(generated->m_passthroughData.Get());
+    const MissionDataDynamic* mission = passthrough ? passthrough->GetMissionData() : nullptr;
+    return mission ? mission->GetRescueCrewMember() : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "game/missions/end/MissionEndDetection.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -17,6 +19,7 @@
 #include "game/flight/navigation/ShipLandingPlace.h"
 #include "game/frame/achievements/AchievementSystem.h"
 #include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
@@ -60,6 +63,20 @@ bool IsLandedAtEnd(const ShipSystems* ship) {
 bool SameArea(const AreaData* a, const AreaData* b) {
     if (a == b) return true;
     return a && b && a->GetName() == b->GetName();
+}
+
+// A rescued member who is a passenger of this mission (a pod's survivor, a rescue's missing crew
+// member carried aboard) has a record the mission scene owns: the home base gets a copy instead.
+void KeepRescuedRecord(MissionEndRecord& record) {
+    const CrewMemberData* rescued = record.m_rescuedCrewMember;
+    if (!rescued) return;
+    const SaveTypeAccess* access = SaveTypeAccess::Instance();
+    const SaveDataContainer* campaign = access ? access->GetCampaignData() : nullptr;
+    if (SaveData* save = campaign ? campaign->GetData() : nullptr)
+        for (const auto& kept : save->GetRescuableList())
+            if (kept.get() == rescued) return;
+    record.m_rescuedCrewMemberCopy = std::make_shared<CrewMemberData>(*rescued);
+    record.m_rescuedCrewMember = record.m_rescuedCrewMemberCopy.get();
 }
 
 }  // namespace
@@ -207,6 +224,7 @@ MissionEndRecord MissionEndDetection::BuildRecord() const {
         record.m_xpGained = objectives->GetCurrentXP();
         record.m_optionalCompletions = objectives->GetOptionalCompletions(landedAtEnd);
         record.m_rescuedCrewMember = objectives->GetRescuedCrewMember(landedAtEnd);
+        KeepRescuedRecord(record);
         record.m_champion = objectives->GetChampion();
         record.m_championWasDefeated = objectives->GetChampionWasDefeated();
     }

@@ -60,6 +60,7 @@ void TractorBeamEscapePod::OnRelease(bool isInShip) {
 }
 
 void TractorBeamEscapePodDynamic::VisitFields(engine::FieldVisitor& v) {
+    engine::Field(v, "m_passthroughData", m_passthroughData);
     engine::Field(v, "m_alignmentNode", m_alignmentNode);
     engine::Field(v, "m_grabbableObject", m_grabbableObject);
     engine::Field(v, "m_startingStation", m_startingStation);

@@ -55,6 +55,8 @@ public:
     engine::Component* GetPassengerInstance() const { return m_passengerInstance.Get(); }
     int GetRescuesRegistered() const { return m_registered ? 1 : 0; }
 
+    // The generated mission's hand-over, read above the ship for the missing crew member it carries.
+    engine::Handle<engine::Component> m_passthroughData;
     engine::Handle<engine::Transform> m_alignmentNode;
     engine::Handle<TractorBeamGrabbableObject> m_grabbableObject;
     engine::Handle<Station> m_startingStation;
