@@ -15,6 +15,12 @@
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "engine/core/Transform.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "game/interface/scrolling/ScrollableArea.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/base/BattleStationArea.h"
 #include "game/frontend/howtoplay/HowToPlayAllPages.h"
@@ -159,6 +165,49 @@ TEST_F(HomeBasePauseMenu, TheHelpButtonOpensTheBookAtTheCurrentAreasPageAndNames
     Seconds(0.1f);
     link->DoOnClick();
     EXPECT_EQ(book->GetShowingPage()->m_jumpToReference, "howtoplay_mission_basics");
+
+    // The mission basics show the generated picture of the mouse (no controller in use), and the
+    // page, longer than its window, scrolls by the wheel and by a drag that starts on an item.
+    engine::Renderer* picture = nullptr;
+    for (const auto& item : book->GetItems())
+        if (auto* display = item->GetComponent<HowToPlayItemDisplay>(); display && display->m_imageRenderer)
+            picture = display->m_imageRenderer.Get();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetMaterial(), nullptr);
+    const engine::Texture* shown = picture->GetMaterial()->GetTexture(engine::Material::MainTextureID());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, engine::ContentLibrary::Current()->Load<engine::Texture>(
+                         "textures/howtoplay/MissionBasicsOrders_MouseKeyboard.png"));
+    ScrollableArea* area = book->m_scrollableAreaSectionItems.Get();
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(area->GetScrollLength(), 0.0f);
+    EXPECT_EQ(area->GetCurrentScroll(), 0.0f);
+    const engine::Camera* camera = nullptr;
+    {
+        std::vector<engine::Camera*> cameras;
+        runtime->FindObjectsOfType(cameras);
+        for (engine::Camera* c : cameras)
+            if (c->GetGameObject().IsActiveInHierarchy() && (c->GetCullingMask() & (1 << 9)) &&
+                (camera == nullptr || c->GetDepth() > camera->GetDepth()))
+                camera = c;
+    }
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 firstItem = camera->WorldToScreenPoint(
+        book->GetItems().front()->GetTransform().GetPosition() + engine::Vector3{40, -10, 0});
+    script.MouseMove({firstItem.x, firstItem.y}).Scroll({0, -2}).Wait(3);
+    while (!script.IsFinished()) runtime->Step(1.0f / 30.0f);
+    const float wheeled = area->GetCurrentScroll();
+    EXPECT_GT(wheeled, 0.0f) << "the wheel over the page scrolls it";
+    area->SetScrollByT(0.0f);
+    const engine::Vector3 from = camera->WorldToScreenPoint(book->GetItems().front()->GetTransform().GetPosition() +
+                                                            engine::Vector3{40, -10, 0});
+    script.TouchDown(0, {from.x, from.y}).Wait(1);
+    for (int step = 1; step <= 6; ++step) script.TouchMove(0, {from.x, from.y + 30.0f * step}).Wait(1);
+    script.TouchUp(0).Wait(2);
+    while (!script.IsFinished()) runtime->Step(1.0f / 30.0f);
+    EXPECT_GT(area->GetCurrentScroll(), 0.0f) << "a drag on an item scrolls the page";
+    EXPECT_LE(area->GetCurrentScroll(), area->GetScrollLength());
+    EXPECT_EQ(book->GetShowingPage()->m_jumpToReference, "howtoplay_mission_basics") << "the drag pressed nothing";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

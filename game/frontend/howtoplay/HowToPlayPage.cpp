@@ -17,6 +17,7 @@
 #include "game/interface/layout/VerticalLayout.h"
 #include "game/interface/localisation/TextSetter.h"
 #include "game/interface/scrolling/ScrollableArea.h"
+#include "game/interface/scrolling/ScrollableUISelectable.h"
 
 VX_REGISTER_COMPONENT(HowToPlayPage);
 
@@ -164,6 +165,9 @@ void HowToPlayPage::ShowPage(int category, int page, bool jumpScroller) {
         engine::GameObject* object = Create(from, items);
         if (object == nullptr) continue;
         if (HowToPlayItemDisplay* display = object->GetComponent<HowToPlayItemDisplay>()) display->SetUp(item, this);
+        // A drag that starts on an item scrolls the page rather than stopping at the item.
+        if (auto* part = object->GetComponent<ScrollableUISelectable>())
+            part->SetScrollArea(m_scrollableAreaSectionItems.Get());
         m_currentlyCreatedPageItems.emplace_back(object);
     }
     RefreshSize();
