@@ -15,15 +15,20 @@
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "game/interface/scrolling/ScrollableArea.h"
+#include "game/interface/input/ControlPromptDisplayHelpers.h"
+#include "engine/input/GamepadMapping.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/base/BattleStationArea.h"
 #include "game/frontend/howtoplay/HowToPlayAllPages.h"
+#include "game/frontend/howtoplay/HowToPlayImageRefSet.h"
 #include "game/frontend/howtoplay/HowToPlayInfoSection.h"
 #include "game/frontend/howtoplay/HowToPlayItemDisplay.h"
 #include "game/frontend/howtoplay/HowToPlayPage.h"
@@ -41,7 +46,9 @@ namespace {
 
 class HomeBasePauseMenu : public FreshCampaignFixture {
 protected:
-    HomeBasePauseMenu() : FreshCampaignFixture("home-base-pause") {}
+    HomeBasePauseMenu() : FreshCampaignFixture("home-base-pause") {
+        input = std::make_unique<engine::InputSystem>(*runtime, &script);
+    }
 
     void OpenBaseAfterCutscene() {
         ASSERT_EQ(newCampaign, 0);
@@ -80,6 +87,9 @@ protected:
         Seconds(0.5f);
         return Menu() ? Menu()->GetHowToPlayPage() : nullptr;
     }
+    engine::InputScript script;
+    std::unique_ptr<engine::InputSystem> input;
+
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
         for (const engine::LogLine& line : log.GetLines())
@@ -176,12 +186,26 @@ TEST_F(HomeBasePauseMenu, TheHelpButtonOpensTheBookAtTheCurrentAreasPageAndNames
     ASSERT_NE(picture->GetMaterial(), nullptr);
     const engine::Texture* shown = picture->GetMaterial()->GetTexture(engine::Material::MainTextureID());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown, engine::ContentLibrary::Current()->Load<engine::Texture>(
-                         "textures/howtoplay/MissionBasicsOrders_MouseKeyboard.png"));
-    ScrollableArea* area = book->m_scrollableAreaSectionItems.Get();
-    ASSERT_NE(area, nullptr);
-    ASSERT_GT(area->GetScrollLength(), 0.0f);
-    EXPECT_EQ(area->GetCurrentScroll(), 0.0f);
+    const HowToPlayImageRefSet* pictures = book->GetShowingPage()->m_allItems[2].m_imageRef;
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(shown, pictures->GetTexture());
+    EXPECT_EQ(shown->GetWidth(), 320);
+    // A PlayStation pad in use: the page, shown again, has that pad's picture.
+    ControlPromptDisplayHelpers::SetLastControllerType(ControlPromptDisplayHelpers::ControllerMapSpriteType::PS4);
+    book->GoToPage("howtoplay_welcome");
+    book->GoToPage("howtoplay_mission_basics");
+    ControlPromptDisplayHelpers::SetLastControllerType(ControlPromptDisplayHelpers::ControllerMapSpriteType::STEAM);
+    picture = nullptr;
+    for (const auto& item : book->GetItems())
+        if (auto* display = item->GetComponent<HowToPlayItemDisplay>(); display && display->m_imageRenderer)
+            picture = display->m_imageRenderer.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetMaterial()->GetTexture(engine::Material::MainTextureID()), pictures->m_ps4ControllerTexture);
+    EXPECT_NE(pictures->m_ps4ControllerTexture, pictures->m_defaultOrMouseKeyboardTexture);
+    ScrollableArea* pageScroll = book->m_scrollableAreaSectionItems.Get();
+    ASSERT_NE(pageScroll, nullptr);
+    ASSERT_GT(pageScroll->GetScrollLength(), 0.0f);
+    EXPECT_EQ(pageScroll->GetCurrentScroll(), 0.0f);
     const engine::Camera* camera = nullptr;
     {
         std::vector<engine::Camera*> cameras;
@@ -192,21 +216,19 @@ TEST_F(HomeBasePauseMenu, TheHelpButtonOpensTheBookAtTheCurrentAreasPageAndNames
                 camera = c;
     }
     ASSERT_NE(camera, nullptr);
-    const engine::Vector3 firstItem = camera->WorldToScreenPoint(
-        book->GetItems().front()->GetTransform().GetPosition() + engine::Vector3{40, -10, 0});
-    script.MouseMove({firstItem.x, firstItem.y}).Scroll({0, -2}).Wait(3);
+    // The right stick, held down for a few frames.
+    script.Axis(engine::GamepadAxis::RightY, 0.8f).Wait(4).Axis(engine::GamepadAxis::RightY, 0.0f).Wait(1);
     while (!script.IsFinished()) runtime->Step(1.0f / 30.0f);
-    const float wheeled = area->GetCurrentScroll();
-    EXPECT_GT(wheeled, 0.0f) << "the wheel over the page scrolls it";
-    area->SetScrollByT(0.0f);
+    EXPECT_GT(pageScroll->GetCurrentScroll(), 0.0f) << "the right stick scrolls the page";
+    pageScroll->SetScrollByT(0.0f);
     const engine::Vector3 from = camera->WorldToScreenPoint(book->GetItems().front()->GetTransform().GetPosition() +
                                                             engine::Vector3{40, -10, 0});
     script.TouchDown(0, {from.x, from.y}).Wait(1);
     for (int step = 1; step <= 6; ++step) script.TouchMove(0, {from.x, from.y + 30.0f * step}).Wait(1);
     script.TouchUp(0).Wait(2);
     while (!script.IsFinished()) runtime->Step(1.0f / 30.0f);
-    EXPECT_GT(area->GetCurrentScroll(), 0.0f) << "a drag on an item scrolls the page";
-    EXPECT_LE(area->GetCurrentScroll(), area->GetScrollLength());
+    EXPECT_GT(pageScroll->GetCurrentScroll(), 0.0f) << "a drag on an item scrolls the page";
+    EXPECT_LE(pageScroll->GetCurrentScroll(), pageScroll->GetScrollLength());
     EXPECT_EQ(book->GetShowingPage()->m_jumpToReference, "howtoplay_mission_basics") << "the drag pressed nothing";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
