@@ -16,6 +16,7 @@
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Camera.h"
@@ -230,6 +231,20 @@ TEST_F(HomeBasePauseMenu, TheHelpButtonOpensTheBookAtTheCurrentAreasPageAndNames
     EXPECT_GT(pageScroll->GetCurrentScroll(), 0.0f) << "a drag on an item scrolls the page";
     EXPECT_LE(pageScroll->GetCurrentScroll(), pageScroll->GetScrollLength());
     EXPECT_EQ(book->GetShowingPage()->m_jumpToReference, "howtoplay_mission_basics") << "the drag pressed nothing";
+    // Items out of the window hide and take no touches: the link below shows only scrolled down.
+    auto* lastItem = book->GetItems().back()->GetComponent<HowToPlayItemDisplay>();
+    auto* firstItem = book->GetItems().front()->GetComponent<HowToPlayItemDisplay>();
+    pageScroll->SetScrollByT(0.0f);
+    runtime->Step(c_frame);
+    EXPECT_FALSE(lastItem->IsShownInWindow());
+    EXPECT_FALSE(lastItem->m_boxCollider->IsEnabled());
+    EXPECT_FALSE(lastItem->m_linkButton->GetGameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(firstItem->IsShownInWindow());
+    pageScroll->SetScrollByT(1.0f);
+    runtime->Step(c_frame);
+    EXPECT_TRUE(lastItem->IsShownInWindow());
+    EXPECT_TRUE(lastItem->m_linkButton->GetGameObject().IsActiveInHierarchy());
+    EXPECT_FALSE(firstItem->IsShownInWindow());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
