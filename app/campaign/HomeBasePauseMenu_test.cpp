@@ -15,9 +15,21 @@
 #include "game/campaign/base/BattleStationNavigation.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/input/InputSystem.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "game/interface/scrolling/ScrollableArea.h"
+#include "game/interface/input/ControlPromptDisplayHelpers.h"
+#include "engine/input/GamepadMapping.h"
 #include "engine/text/Utf16.h"
 #include "game/campaign/base/BattleStationArea.h"
 #include "game/frontend/howtoplay/HowToPlayAllPages.h"
+#include "game/frontend/howtoplay/HowToPlayImageRefSet.h"
 #include "game/frontend/howtoplay/HowToPlayInfoSection.h"
 #include "game/frontend/howtoplay/HowToPlayItemDisplay.h"
 #include "game/frontend/howtoplay/HowToPlayPage.h"
@@ -35,7 +47,9 @@ namespace {
 
 class HomeBasePauseMenu : public FreshCampaignFixture {
 protected:
-    HomeBasePauseMenu() : FreshCampaignFixture("home-base-pause") {}
+    HomeBasePauseMenu() : FreshCampaignFixture("home-base-pause") {
+        input = std::make_unique<engine::InputSystem>(*runtime, &script);
+    }
 
     void OpenBaseAfterCutscene() {
         ASSERT_EQ(newCampaign, 0);
@@ -74,6 +88,9 @@ protected:
         Seconds(0.5f);
         return Menu() ? Menu()->GetHowToPlayPage() : nullptr;
     }
+    engine::InputScript script;
+    std::unique_ptr<engine::InputSystem> input;
+
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
         for (const engine::LogLine& line : log.GetLines())
@@ -159,6 +176,75 @@ TEST_F(HomeBasePauseMenu, TheHelpButtonOpensTheBookAtTheCurrentAreasPageAndNames
     Seconds(0.1f);
     link->DoOnClick();
     EXPECT_EQ(book->GetShowingPage()->m_jumpToReference, "howtoplay_mission_basics");
+
+    // The mission basics show the generated picture of the mouse (no controller in use), and the
+    // page, longer than its window, scrolls by the wheel and by a drag that starts on an item.
+    engine::Renderer* picture = nullptr;
+    for (const auto& item : book->GetItems())
+        if (auto* display = item->GetComponent<HowToPlayItemDisplay>(); display && display->m_imageRenderer)
+            picture = display->m_imageRenderer.Get();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetMaterial(), nullptr);
+    const engine::Texture* shown = picture->GetMaterial()->GetTexture(engine::Material::MainTextureID());
+    ASSERT_NE(shown, nullptr);
+    const HowToPlayImageRefSet* pictures = book->GetShowingPage()->m_allItems[2].m_imageRef;
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(shown, pictures->GetTexture());
+    EXPECT_EQ(shown->GetWidth(), 320);
+    // A PlayStation pad in use: the page, shown again, has that pad's picture.
+    ControlPromptDisplayHelpers::SetLastControllerType(ControlPromptDisplayHelpers::ControllerMapSpriteType::PS4);
+    book->GoToPage("howtoplay_welcome");
+    book->GoToPage("howtoplay_mission_basics");
+    ControlPromptDisplayHelpers::SetLastControllerType(ControlPromptDisplayHelpers::ControllerMapSpriteType::STEAM);
+    picture = nullptr;
+    for (const auto& item : book->GetItems())
+        if (auto* display = item->GetComponent<HowToPlayItemDisplay>(); display && display->m_imageRenderer)
+            picture = display->m_imageRenderer.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetMaterial()->GetTexture(engine::Material::MainTextureID()), pictures->m_ps4ControllerTexture);
+    EXPECT_NE(pictures->m_ps4ControllerTexture, pictures->m_defaultOrMouseKeyboardTexture);
+    ScrollableArea* pageScroll = book->m_scrollableAreaSectionItems.Get();
+    ASSERT_NE(pageScroll, nullptr);
+    ASSERT_GT(pageScroll->GetScrollLength(), 0.0f);
+    EXPECT_EQ(pageScroll->GetCurrentScroll(), 0.0f);
+    const engine::Camera* camera = nullptr;
+    {
+        std::vector<engine::Camera*> cameras;
+        runtime->FindObjectsOfType(cameras);
+        for (engine::Camera* c : cameras)
+            if (c->GetGameObject().IsActiveInHierarchy() && (c->GetCullingMask() & (1 << 9)) &&
+                (camera == nullptr || c->GetDepth() > camera->GetDepth()))
+                camera = c;
+    }
+    ASSERT_NE(camera, nullptr);
+    // The right stick, held down for a few frames.
+    script.Axis(engine::GamepadAxis::RightY, 0.8f).Wait(4).Axis(engine::GamepadAxis::RightY, 0.0f).Wait(1);
+    while (!script.IsFinished()) runtime->Step(1.0f / 30.0f);
+    EXPECT_GT(pageScroll->GetCurrentScroll(), 0.0f) << "the right stick scrolls the page";
+    pageScroll->SetScrollByT(0.0f);
+    const engine::Vector3 from = camera->WorldToScreenPoint(book->GetItems().front()->GetTransform().GetPosition() +
+                                                            engine::Vector3{40, -10, 0});
+    script.TouchDown(0, {from.x, from.y}).Wait(1);
+    for (int step = 1; step <= 6; ++step) script.TouchMove(0, {from.x, from.y + 30.0f * step}).Wait(1);
+    script.TouchUp(0).Wait(2);
+    while (!script.IsFinished()) runtime->Step(1.0f / 30.0f);
+    EXPECT_GT(pageScroll->GetCurrentScroll(), 0.0f) << "a drag on an item scrolls the page";
+    EXPECT_LE(pageScroll->GetCurrentScroll(), pageScroll->GetScrollLength());
+    EXPECT_EQ(book->GetShowingPage()->m_jumpToReference, "howtoplay_mission_basics") << "the drag pressed nothing";
+    // Items out of the window hide and take no touches: the link below shows only scrolled down.
+    auto* lastItem = book->GetItems().back()->GetComponent<HowToPlayItemDisplay>();
+    auto* firstItem = book->GetItems().front()->GetComponent<HowToPlayItemDisplay>();
+    pageScroll->SetScrollByT(0.0f);
+    runtime->Step(c_frame);
+    EXPECT_FALSE(lastItem->IsShownInWindow());
+    EXPECT_FALSE(lastItem->m_boxCollider->IsEnabled());
+    EXPECT_FALSE(lastItem->m_linkButton->GetGameObject().IsActiveInHierarchy());
+    EXPECT_TRUE(firstItem->IsShownInWindow());
+    pageScroll->SetScrollByT(1.0f);
+    runtime->Step(c_frame);
+    EXPECT_TRUE(lastItem->IsShownInWindow());
+    EXPECT_TRUE(lastItem->m_linkButton->GetGameObject().IsActiveInHierarchy());
+    EXPECT_FALSE(firstItem->IsShownInWindow());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -11,7 +11,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/window/WindowTestSupport.h"
+#include "game/frontend/howtoplay/HowToPlayPage.h"
 #include "game/frontend/pause/PauseMenuPopup.h"
+#include "game/interface/scrolling/ScrollableArea.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/popups/UIPopupManager.h"
 
@@ -71,6 +73,20 @@ TEST_F(WindowedPauseMenu, AClickOnThePauseButtonDrawsTheMenuAndEachTabItsPage) {
     const std::optional<engine::PngImage> book = Shot("howtoplay.png");
     ASSERT_TRUE(book);
     EXPECT_GT(ChangedAround(*crew, *book, centre, w / 5, h / 5, 60), 500) << "the book is drawn";
+    // The mission basics page carries a picture; scrolled to its end, the page moves up.
+    HowToPlayPage* pages = Menu()->GetHowToPlayPage();
+    ASSERT_NE(pages, nullptr);
+    pages->GoToPage("howtoplay_mission_basics");
+    Frames(3);
+    const std::optional<engine::PngImage> picture = Shot("howtoplay_picture.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(ChangedAround(*book, *picture, centre, w / 5, h / 5, 60), 500) << "the page with a picture is drawn";
+    ASSERT_NE(pages->m_scrollableAreaSectionItems.Get(), nullptr);
+    pages->m_scrollableAreaSectionItems->SetScrollByT(1.0f);
+    Frames(3);
+    const std::optional<engine::PngImage> scrolled = Shot("howtoplay_scrolled.png");
+    ASSERT_TRUE(scrolled);
+    EXPECT_GT(ChangedAround(*picture, *scrolled, centre, w / 5, h / 5, 60), 500) << "the page scrolled";
 
     Menu()->m_resumeButton->DoOnClick();
     Frames(5);

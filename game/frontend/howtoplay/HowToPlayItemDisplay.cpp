@@ -78,6 +78,14 @@ void HowToPlayItemDisplay::UpdateSize() {
     box->SetCenter({bounds.center.x - position.x, bounds.center.y - position.y, 0.0f});
 }
 
+void HowToPlayItemDisplay::ShowInWindow(bool shown) {
+    if (shown == m_shownInWindow) return;
+    m_shownInWindow = shown;
+    engine::Transform& transform = GetGameObject().GetTransform();
+    for (size_t i = 0; i < transform.GetChildCount(); ++i) transform.GetChild(i)->GetGameObject().SetActive(shown);
+    if (engine::BoxCollider* box = m_boxCollider.Get()) box->SetEnabled(shown);
+}
+
 void HowToPlayItemDisplay::OnDestroy() {
     if (StandardButton* link = m_linkButton.Get(); link && m_linkSubscription)
         link->OnClick.Unsubscribe(m_linkSubscription);

@@ -26,6 +26,10 @@ public:
     // Fits the touch and scroll box to the picture, or else to everything the item draws.
     void UpdateSize();
     void ClickButton();
+    // The book has no clipping: an item out of the page's scroll window hides what it draws and
+    // takes no touches, so it neither spills over the menu's buttons nor catches their taps.
+    void ShowInWindow(bool shown);
+    bool IsShownInWindow() const { return m_shownInWindow; }
 
     engine::Handle<engine::Renderer> m_imageRenderer;
     engine::Handle<TextSetter> m_textSetter;
@@ -37,4 +41,5 @@ private:
     HowToPlayInfoSection::HowToPlaySectionItem m_sectionItem;
     engine::Handle<HowToPlayPage> m_controllerPage;
     engine::SubscriptionId m_linkSubscription = 0;
+    bool m_shownInWindow = true;
 };

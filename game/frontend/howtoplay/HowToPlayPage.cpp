@@ -5,6 +5,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/text/Utf16.h"
@@ -17,6 +18,7 @@
 #include "game/interface/layout/VerticalLayout.h"
 #include "game/interface/localisation/TextSetter.h"
 #include "game/interface/scrolling/ScrollableArea.h"
+#include "game/interface/scrolling/ScrollableUISelectable.h"
 
 VX_REGISTER_COMPONENT(HowToPlayPage);
 
@@ -42,6 +44,25 @@ ProcessedStringPtr HowToPlayPage::LanguageText(const std::string& key) {
 }
 
 void HowToPlayPage::Start() { Refresh(); }
+
+void HowToPlayPage::LateUpdate() { ClipItemsToWindow(); }
+
+void HowToPlayPage::ClipItemsToWindow() {
+    const ScrollableArea* area = m_scrollableAreaSectionItems.Get();
+    const engine::BoxCollider* window = area ? area->GetScrollArea() : nullptr;
+    if (window == nullptr) return;
+    const engine::Bounds frame = window->GetBounds();
+    // A little slack, so an item that just touches the window's edge stays.
+    const float slack = frame.Size().y * 0.02f;
+    for (const engine::Handle<engine::GameObject>& item : m_currentlyCreatedPageItems) {
+        engine::GameObject* object = item.Get();
+        HowToPlayItemDisplay* display = object ? object->GetComponent<HowToPlayItemDisplay>() : nullptr;
+        const engine::BoxCollider* box = display ? display->m_boxCollider.Get() : nullptr;
+        if (box == nullptr) continue;
+        const engine::Bounds bounds = box->GetBounds();
+        display->ShowInWindow(bounds.Max().y <= frame.Max().y + slack && bounds.Min().y >= frame.Min().y - slack);
+    }
+}
 
 int HowToPlayPage::GetNumberOfCategories() const {
     return m_allPages ? static_cast<int>(m_allPages->m_allCategories.size()) : 0;
@@ -164,6 +185,9 @@ void HowToPlayPage::ShowPage(int category, int page, bool jumpScroller) {
         engine::GameObject* object = Create(from, items);
         if (object == nullptr) continue;
         if (HowToPlayItemDisplay* display = object->GetComponent<HowToPlayItemDisplay>()) display->SetUp(item, this);
+        // A drag that starts on an item scrolls the page rather than stopping at the item.
+        if (auto* part = object->GetComponent<ScrollableUISelectable>())
+            part->SetScrollArea(m_scrollableAreaSectionItems.Get());
         m_currentlyCreatedPageItems.emplace_back(object);
     }
     RefreshSize();
@@ -178,6 +202,7 @@ void HowToPlayPage::RefreshSize() {
         area->RefreshBounds();
         area->SetScrollByT(0.0f);
     }
+    ClipItemsToWindow();
 }
 
 void HowToPlayPage::GoToPage(const std::string& pageRef) {

@@ -28,6 +28,7 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
+    void LateUpdate() override;
 
     void Refresh();
     void ShowPage(int category, int page, bool jumpScroller);
@@ -66,6 +67,8 @@ private:
     HowToPlayInfoSection* SectionAt(int category, int page) const;
     void DestroyItems();
     void RefreshSize();
+    // Shows the items lying wholly inside the page's scroll window and hides the rest.
+    void ClipItemsToWindow();
 
     std::vector<engine::Handle<HowToPlaySectionButton>> m_allButtons;
     std::vector<engine::Handle<engine::GameObject>> m_currentlyCreatedPageItems;
