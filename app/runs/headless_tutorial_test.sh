@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs the first campaign's tutorial headless with the player's input of TutorialLessons.txt: the
 # lines and prompts go on with their continue buttons, the camera lessons, the launch, the gate to
-# Kessler Drift tagged and jumped to, the reactor, the fire put out and the raiders met at the front
-# gun. The run must exit 0, log no error line, and log the lessons' steps in this order.
+# Kessler Drift tagged and jumped to, the reactor, the fire put out, the raiders met at the front and
+# rear guns, tagged and shot down, and the commander's word home that ends the lessons. The run must
+# exit 0, log no error line, and log the lessons' steps in this order.
 # Arguments: the game, the content folder, the script, a data folder to use (emptied first).
 set -eu
 game=$1
@@ -10,7 +11,7 @@ content=$2
 script=$3
 data=$4
 . "$(dirname "$0")/headless_run.sh"
-headless_run "tutorial" "$data" "$game" --headless --mission C01_Tutorial --seed 5 --frames 6400 --content "$content" \
+headless_run "tutorial" "$data" "$game" --headless --mission C01_Tutorial --seed 5 --frames 9300 --content "$content" \
     --input-script "$script"
 step '^' '\[TUTORIAL\] Step Welcome' "the tutorial never began"
 step 'Step Welcome' '\[TUTORIAL\] Step CrewCards' "the welcome's continue button never moved the tutorial on"
@@ -28,3 +29,7 @@ step 'add power to Shields' '\[TUTORIAL\] Step PutOut' "the engineer never fetch
 step 'Step PutOut' '\[TUTORIAL\] Step Stow' "the fire was never put out"
 step 'Step Stow' '\[TUTORIAL\] Step Fight' "the raiders never came"
 step 'Step Fight' 'is at the station WeaponFront' "the gunner never took the front gun"
+step 'is at the station WeaponFront' 'is at the station WeaponRear' "the comms officer never took the rear gun"
+step 'is at the station WeaponRear' '\[TUTORIAL\] Step GoHome' "the raiders were never shot down"
+step 'Step GoHome' '\[TUTORIAL\] Step HomeLine' "the way home never opened"
+step 'Step HomeLine' '\[TUTORIAL\] The playlist is done' "the lessons never ended"
