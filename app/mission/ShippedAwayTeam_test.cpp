@@ -376,6 +376,20 @@ TEST_F(ShippedAwayTeam, RepairingThePowerHackingTheVaultAndBringingBothArtifacts
     ASSERT_TRUE(Until([&] { return blast->IsDestructing(); }, 3.0f));
     ASSERT_TRUE(Until([&] { return wreck->GetGameObject().GetActiveSelf(); }, 6.0f));
     EXPECT_FALSE(intact->GetGameObject().GetActiveSelf());
+
+    // The captain, who stayed aboard in the pilot's seat, sits back down in it after the forced
+    // take-off: a tap on him selects him, and the ship answers the helm.
+    Station* helm = ship->GetShipStations()->GetPilotStation();
+    ASSERT_NE(helm, nullptr);
+    ASSERT_TRUE(Until([&] { return helm->GetOccupiedBy() != nullptr; }, 10.0f)) << "nobody sat back at the helm";
+    auto* pilot = dynamic_cast<CharacterAvatar*>(helm->GetOccupiedBy());
+    ASSERT_NE(pilot, nullptr);
+    EXPECT_EQ(pilot->GetCrewMemberData()->GetRolePrimary()->GetRoleType(), "CrewRole_Captain");
+    EXPECT_EQ(pilot->GetCurrentStation(), helm);
+    ASSERT_TRUE(Until([&] { return Flight()->GetCurrentState() == CurrentShipState::NormalFlight; }, 10.0f));
+    ContextControl::Instance()->DeselectActiveCharacter();
+    Tap(pilot->GetTransform().GetPosition() + engine::Vector3{0, 1.0f, 0});
+    EXPECT_EQ(ContextControl::Instance()->GetCurrentlySelectedCrewCharacter(), pilot);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -2,8 +2,8 @@
 # Runs the near outpost (C02_M26) headless with the player's input of AwayOutpostRun.txt: the jump
 # to Orrin Reach, the landing beacon tagged and the landing at the outpost, three crew sent in from
 # the cargo bay, and in the level the plates, vault door, fog, alarm, corridor purge and the
-# self-destruct's forced return, all by taps. The run must exit 0, log no error line, and log all of
-# that in this order.
+# self-destruct's forced return with somebody back at the helm as the ship lifts off, all by taps.
+# The run must exit 0, log no error line, and log all of that in this order.
 # Arguments: the game, the content folder, the script, a data folder to use (emptied first).
 set -eu
 game=$1
@@ -26,3 +26,5 @@ step 'Alarm HallAlarm sounds' '\[AWAY TEAM\] Purge CorridorVent vents its rooms'
 step 'Purge CorridorVent vents its rooms' '\[AWAY TEAM\] Purge CorridorVent is over' "the purge never ended"
 step 'Purge CorridorVent is over' '\[AWAY TEAM\] Forced return EscapeTimer counts down' "the self-destruct console never started the countdown"
 step 'Forced return EscapeTimer counts down' '\[AWAY TEAM\] Forced return EscapeTimer ran out' "the forced return never ran out"
+step 'Forced return EscapeTimer ran out' '\[CREW\] .* is at the station Captain' "nobody sat down at the helm after the forced return"
+step 'Forced return EscapeTimer ran out' '\[NAVIGATION\] In orbit of OutpostStation' "the ship never lifted off the outpost"
