@@ -8,6 +8,8 @@
 
 #include "app/HeadlessMissionFixture.h"
 #include "game/combat/damage/DamageableFighterShipHull.h"
+#include "game/control/hub/ContextControl.h"
+#include "game/crew/hub/CharacterInMissionController.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/frame/core/DamageInformation.h"
 #include "game/missions/MissionData.h"
@@ -18,6 +20,9 @@
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/stations/LandableStation.h"
 #include "game/missions/stations/LandingNavigationObject.h"
+#include "game/ship/stations/LockerStation.h"
+#include "game/ship/stations/ShipStations.h"
+#include "game/ship/systems/ShipSystems.h"
 
 class CapitalShipMissionFixture : public HeadlessMissionFixture {
 protected:
@@ -39,6 +44,20 @@ protected:
         runtime.Step(kFrame);
     }
     void StepUntil(float seconds, const std::function<bool()>& done) { Until(done, seconds); }
+    // The free crew member is sent to the beam's console by a tap on it (unless already selected) and
+    // one on the console; the beam works only while someone sits there.
+    void ManTheBeam() {
+        auto* station = dynamic_cast<TractorBeamStation*>(ship->GetShipStations()->GetTractorBeamStation());
+        ASSERT_NE(station, nullptr);
+        if (!ContextControl::Instance()->IsSelectedCrewCharacter(free))
+            Tap(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
+        ASSERT_EQ(ContextControl::Instance()->GetCurrentlySelectedCrewCharacter(), free);
+        engine::Transform* console = station->GetGameObject().GetTransform().Find("Panel");
+        ASSERT_NE(console, nullptr);
+        Tap(console->GetPosition());
+        StepUntil(40.0f, [&] { return free->GetInMissionController()->GetCurrentStationFullySeated() == station; });
+        ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), station);
+    }
     // Home again: the ship lands on the beacon's tag and the mission ends won, with no error line.
     void LandHomeWon(const MissionData* mission) {
         JumpTo(mission->GetStartArea());

@@ -61,17 +61,6 @@ class TractorBeamMissionFixture : public CapitalShipMissionFixture {
 protected:
     using CapitalShipMissionFixture::CapitalShipMissionFixture;
 
-    void ManTheBeam() {
-        auto* station = dynamic_cast<TractorBeamStation*>(ship->GetShipStations()->GetTractorBeamStation());
-        ASSERT_NE(station, nullptr);
-        Tap(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
-        ASSERT_EQ(ContextControl::Instance()->GetCurrentlySelectedCrewCharacter(), free);
-        engine::Transform* console = station->GetGameObject().GetTransform().Find("Panel");
-        ASSERT_NE(console, nullptr);
-        Tap(console->GetPosition());
-        StepUntil(40.0f, [&] { return free->GetInMissionController()->GetCurrentStationFullySeated() == station; });
-        ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), station);
-    }
     // Tagged, the ship lines its cargo bay up with the object; the beam then pulls it in.
     void TakeAboard(TractorBeamGrabbableObject* object) {
         TractorBeam* beam = runtime.FindObjectOfType<TractorBeam>();

@@ -43,20 +43,6 @@ class ShippedSurveyRun : public CapitalShipMissionFixture {
 protected:
     ShippedSurveyRun() : CapitalShipMissionFixture("veltranix-survey-run") {}
 
-    // The free crew member is sent to the beam's console by a tap on it and one on the console; the
-    // beam works only while someone sits there.
-    void ManTheBeam() {
-        auto* station = dynamic_cast<TractorBeamStation*>(ship->GetShipStations()->GetTractorBeamStation());
-        ASSERT_NE(station, nullptr);
-        if (!ContextControl::Instance()->IsSelectedCrewCharacter(free))
-            Tap(free->GetGameObject().GetTransform().GetPosition() + engine::Vector3{0, 1.2f, 0});
-        ASSERT_EQ(ContextControl::Instance()->GetCurrentlySelectedCrewCharacter(), free);
-        engine::Transform* console = station->GetGameObject().GetTransform().Find("Panel");
-        ASSERT_NE(console, nullptr);
-        Tap(console->GetPosition());
-        StepUntil(40.0f, [&] { return free->GetInMissionController()->GetCurrentStationFullySeated() == station; });
-        ASSERT_EQ(free->GetInMissionController()->GetCurrentStationFullySeated(), station);
-    }
     // Tagged, the ship lines its cargo bay up with the object; the beam then pulls it in.
     void TakeAboard(TractorBeamGrabbableObject* object) {
         auto* tag = object->GetGameObject().GetComponent<TractorBeamTaggableItem>();
