@@ -15,6 +15,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/input/GamepadMapping.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -56,10 +61,15 @@
 #include "game/interface/input/TextEditKeyboardInputMask.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
+#include "game/frame/crewdata/CrewMemberServices.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
+#include "game/interface/interaction/UIInteractionCamera.h"
+#include "game/interface/interaction/UIInteractionStack.h"
 #include "game/interface/interaction/UISelectable.h"
+#include "game/interface/scrolling/ScrollableArea.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/popups/UIPopupManager.h"
 #include "game/interface/screens/UIScreenManager.h"
@@ -72,7 +82,7 @@ protected:
 
     // The base open after its cutscene, the research that opens the crew gear area earned and the
     // area shown.
-    void OpenCrewGear() {
+    void OpenCrewGear(int recruitsToAdd = 0) {
         ASSERT_EQ(newCampaign, 0);
         ASSERT_EQ(RequestBase(0, failure), std::nullopt);
         auto atArea = [] {
@@ -83,6 +93,11 @@ protected:
         for (int frame = 0; frame < 30 * 120 && !atArea(); ++frame) runtime->Step(c_frame);
         ASSERT_TRUE(atArea()) << *failure;
         campaign_context::CurrentSave()->ModifyResearch(100);
+        SaveData* save = campaign_context::CurrentSave();
+        const std::string role = save->GetAllCrew().front()->GetRolePrimary()->GetRoleType();
+        for (int i = 0; i < recruitsToAdd; ++i)
+            save->AddCrewMember(
+                CrewMemberData::NormalToUltraRare(*CrewMemberServices::Find()->GetCrewRole(role), false));
         BattleStationNavigation::Instance()->Refresh();
         engine::GameObject* area = engine::GameObject::Find("CrewGear");
         ASSERT_NE(area, nullptr);
@@ -441,6 +456,58 @@ TEST_F(HomeBaseCrewGearPurchase, AnOutfitFromTheOutfitListDressesTheMemberOnceAn
     EXPECT_TRUE(browser->m_itemsHierarchy->GetActiveSelf());
     EXPECT_FALSE(outfits->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(SlotText(), fileBefore) << "the screen never saves";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+class HomeBaseCrewGearWheel : public HomeBaseCrewGear {
+protected:
+    HomeBaseCrewGearWheel() { input = std::make_unique<engine::InputSystem>(*runtime, &script); }
+    void Play() {
+        while (!script.IsFinished()) runtime->Step(c_frame);
+    }
+    engine::InputScript script;
+    std::unique_ptr<engine::InputSystem> input;
+};
+
+TEST_F(HomeBaseCrewGearWheel, TheWheelScrollsTheCrewListUnderThePointerAndLeavesTheStickAlone) {
+    OpenCrewGear(6);  // a crew longer than the list's window
+    ScrollableArea* window = list->m_scrollableArea.Get();
+    ASSERT_NE(window, nullptr);
+    runtime->Step(c_frame);
+    ASSERT_GT(window->GetScrollLength(), 0.0f);
+    window->SetScrollByT(0.0f);
+    const UIInteractionStack* stack = UIInteractionStack::Instance();
+    ASSERT_TRUE(stack->IsControllerStack()) << "the hub plays on the controller side";
+    const UIInteractionCamera* camera = stack->GetCameraFor(*window);
+    ASSERT_TRUE(camera && camera->GetCamera());
+    const engine::BoxCollider* box = window->GetScrollArea();
+    const engine::Vector3 inside =
+        camera->GetCamera()->WorldToScreenPoint(box->GetTransform().GetPosition() + box->GetCenter());
+    const engine::Vector3 beside = camera->GetCamera()->WorldToScreenPoint(
+        box->GetTransform().GetPosition() + box->GetCenter() + engine::Vector3{box->GetSize().x, 0, 0});
+
+    // A notch beside the list leaves it; two notches down over it move it down, one up moves it back.
+    script.MouseMove({beside.x, beside.y}).Scroll({0, -1}).Wait(2);
+    Play();
+    EXPECT_EQ(window->GetCurrentScroll(), 0.0f);
+    script.MouseMove({inside.x, inside.y}).Scroll({0, -2}).Wait(2);
+    Play();
+    const float down = window->GetCurrentScroll();
+    EXPECT_GT(down, 0.0f) << "the wheel over the list scrolls it";
+    script.Scroll({0, 1}).Wait(2);
+    Play();
+    EXPECT_LT(window->GetCurrentScroll(), down);
+    EXPECT_EQ(stack->IsControllerStack(), true) << "the wheel did not take the hub off the pad";
+
+    // The right stick is not the list's: held, it leaves the scroll where the wheel put it.
+    const float before = window->GetCurrentScroll();
+    script.Axis(engine::GamepadAxis::RightY, 0.8f).Wait(4).Axis(engine::GamepadAxis::RightY, 0.0f).Wait(1);
+    Play();
+    EXPECT_EQ(window->GetCurrentScroll(), before);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,19 @@ TEST_F(HomeBasePauseMenu, TheHelpButtonOpensTheBookAtTheCurrentAreasPageAndNames
     while (!script.IsFinished()) runtime->Step(1.0f / 30.0f);
     EXPECT_GT(pageScroll->GetCurrentScroll(), 0.0f) << "the right stick scrolls the page";
     pageScroll->SetScrollByT(0.0f);
+    // The mouse wheel, though the hub runs on the controller stack: a notch down over the page
+    // scrolls it, the same notch beside the window does not.
+    {
+        const engine::Vector3 over = camera->WorldToScreenPoint(book->GetItems().front()->GetTransform().GetPosition() +
+                                                                engine::Vector3{40, -10, 0});
+        script.MouseMove({1.0f, 1.0f}).Scroll({0, -1}).Wait(2);
+        while (!script.IsFinished()) runtime->Step(1.0f / 30.0f);
+        EXPECT_EQ(pageScroll->GetCurrentScroll(), 0.0f) << "the wheel away from the page";
+        script.MouseMove({over.x, over.y}).Scroll({0, -1}).Wait(2);
+        while (!script.IsFinished()) runtime->Step(1.0f / 30.0f);
+        EXPECT_GT(pageScroll->GetCurrentScroll(), 0.0f) << "the wheel over the page scrolls it";
+        pageScroll->SetScrollByT(0.0f);
+    }
     const engine::Vector3 from = camera->WorldToScreenPoint(book->GetItems().front()->GetTransform().GetPosition() +
                                                             engine::Vector3{40, -10, 0});
     script.TouchDown(0, {from.x, from.y}).Wait(1);
@@ -245,6 +259,32 @@ TEST_F(HomeBasePauseMenu, TheHelpButtonOpensTheBookAtTheCurrentAreasPageAndNames
     EXPECT_TRUE(lastItem->IsShownInWindow());
     EXPECT_TRUE(lastItem->m_linkButton->GetGameObject().IsActiveInHierarchy());
     EXPECT_FALSE(firstItem->IsShownInWindow());
+
+    // Every page of the book shows its own picture, the one for the pad in use.
+    ControlPromptDisplayHelpers::SetLastControllerType(ControlPromptDisplayHelpers::ControllerMapSpriteType::XBOX);
+    std::set<const engine::Texture*> seen;
+    int pages = 0;
+    for (int category = 0; category < book->GetNumberOfCategories(); ++category)
+        for (int page = 0; page < book->GetPagesInCategory(category); ++page, ++pages) {
+            book->ShowPage(category, page, true);
+            const HowToPlayInfoSection* showing = book->GetShowingPage();
+            ASSERT_NE(showing, nullptr);
+            const HowToPlayImageRefSet* set = nullptr;
+            for (const auto& item : showing->m_allItems)
+                if (item.m_itemType == HowToPlayInfoSection::ItemType::Image) set = item.m_imageRef;
+            ASSERT_NE(set, nullptr) << showing->m_jumpToReference << " names no picture";
+            const engine::Texture* drawn = nullptr;
+            for (const auto& item : book->GetItems())
+                if (auto* display = item->GetComponent<HowToPlayItemDisplay>(); display && display->m_imageRenderer)
+                    drawn = display->m_imageRenderer->GetMaterial()->GetTexture(engine::Material::MainTextureID());
+            ASSERT_NE(drawn, nullptr) << showing->m_jumpToReference << " shows no picture";
+            EXPECT_EQ(drawn, set->m_xboxControllerTexture) << showing->m_jumpToReference;
+            EXPECT_NE(drawn, set->m_defaultOrMouseKeyboardTexture) << showing->m_jumpToReference;
+            seen.insert(drawn);
+        }
+    ControlPromptDisplayHelpers::SetLastControllerType(ControlPromptDisplayHelpers::ControllerMapSpriteType::STEAM);
+    EXPECT_GE(pages, 9);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(pages)) << "each page has a picture of its own";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -207,6 +207,18 @@ def pad_crew_select(**owner):
                 **owner)
 
 
+# A notch of the wheel over a list moves it 60 units, as the debriefing's lists do.
+WHEEL_SCROLL_SPEED = -1800.0
+
+
+def wheel_scroll(path):
+    """The mouse wheel over the list at `path` scrolls it. The hub runs on the controller stack, so
+    the filter stands on both sides; the pad keeps walking the list by selection (no stick speed)."""
+    return comp("ScrollableAreaScrollWithInput", m_autoAddRemoveMouse=True, m_autoAddRemoveController=True,
+                m_scrollableArea=ref(path, "ScrollableArea"), m_mouseScrollMultiplier=WHEEL_SCROLL_SPEED,
+                m_axisSpeedMultiplier=0.0)
+
+
 def crew_list():
     contents = SCREEN + "/CrewList/Moving/Contents"
     return obj("CrewList", LIST_POSITION, components=[
@@ -214,6 +226,7 @@ def crew_list():
         comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(contents),
              m_movingNode=ref(SCREEN + "/CrewList/Moving"),
              m_scrollableAreaCollider=ref(SCREEN + "/CrewList", "BoxCollider"), m_padding=0),
+        wheel_scroll(SCREEN + "/CrewList"),
         comp("BattleStationCrewSelectList", m_crewPanelTemplate={"m_template": TEMPLATES["panel"]},
              m_VerticalLayout=ref(contents, "VerticalLayout"),
              m_gamepadControls=ref(SCREEN + "/CrewList", PAD_CREW_SELECT),
@@ -418,6 +431,7 @@ def presets_part():
             comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(lst + "Moving/Contents"),
                  m_movingNode=ref(lst + "Moving"), m_scrollableAreaCollider=ref(path + "List", "BoxCollider"),
                  m_padding=0),
+            wheel_scroll(path + "List"),
             comp("CrewGearPresetListPopulator", m_verticalLayout=ref(lst + "Moving/Contents", "VerticalLayout"),
                  m_crewGearSelectionButton={"m_template": TEMPLATES["preset"]},
                  m_crewGearSelectionButtonLocked={"m_template": TEMPLATES["presetLocked"]},
@@ -469,6 +483,7 @@ def gear_panel():
             comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(items + "Moving/Grid"),
                  m_movingNode=ref(items + "Moving"), m_scrollableAreaCollider=ref(path + "Items", "BoxCollider"),
                  m_padding=0),
+            wheel_scroll(path + "Items"),
             comp("CrewGearListPopulator", m_layoutGrid=ref(items + "Moving/Grid", "LayoutGrid"),
                  m_crewGearSelectionButton={"m_template": TEMPLATES["item"]},
                  m_crewGearSelectionButtonLocked={"m_template": TEMPLATES["locked"]},

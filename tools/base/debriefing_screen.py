@@ -404,8 +404,6 @@ def add_to_screen(screen):
     interface camera looks."""
     screen["position"] = [float(c) for c in INTERFACE_POSITION]
     screen["components"].append(controller())
-    # The hub has no wheel of its own: the screen's lists hear it while the screen shows.
-    screen["components"].append(comp("MouseWheelEventGenerator"))
     children = screen_children()
     for child in children:
         fill_text_targets(child, SCREEN + "/" + child["name"])

@@ -317,6 +317,8 @@ def scene():
             comp("GamepadEventGenerator"),
             comp("EnableInputEventGenerators", m_generators=[ref("Interface", "GamepadEventGenerator")],
                  m_useControllerStack=True),
+            # The wheel still reaches the controller stack, where the lists' wheel filters hear it.
+            comp("MouseWheelEventGenerator"),
             comp("UIScreenManager", m_displayableScreens=[ref("Interface/Screens/" + n, "UIScreen")
                                                           for n in screen_names])],
             children=[obj("Screens", children=screens),

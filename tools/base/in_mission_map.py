@@ -53,6 +53,30 @@ def _backdrop_colliders(h):
                    m_size=[round(x1 - x0, 2), round(y1 - y0, 2), 1]) for x0, x1, y0, y1 in boxes]
 
 
+# The map's heading and close hint per screen shape (the orientation switcher's views): name ->
+# (title position, title scale, hint position, hint scale, whether the pointed-at sector's line shows).
+# Landscape keeps them over the route panel right of the map; a squarer screen draws them smaller;
+# a tall window centres them above and below the map, and its narrow width leaves no room for the
+# pointed-at line beside the map.
+VIEWS = [
+    ("Landscape", (PANEL_X, 420, 0), 1.3, (PANEL_X, -420, 0), 0.7, True),
+    ("LandscapeTablet", (PANEL_X, 420, 0), 1.1, (PANEL_X, -420, 0), 0.6, True),
+    ("Portrait", (-280, 490, 0), 1.0, (-280, -490, 0), 0.6, False),
+    ("PortraitTablet", (-380, 480, 0), 1.1, (-380, -480, 0), 0.65, False),
+]
+
+
+def _views(h):
+    views = []
+    for name, title_at, title_scale, hint_at, hint_scale, line_shown in VIEWS:
+        views.append(h.obj(name, components=[
+            h.comp("StatusBarEnableDisable", m_statusBar=h.ref("Panel/Current"), m_enabled=line_shown)], children=[
+            briefing_room._text(h, "Title", title_at, title_scale, "sector_map_title"),
+            briefing_room._text(h, "CloseHint", hint_at, hint_scale, "sector_map_close_hint")],
+            active=name == "Landscape", layer=UI_LAYER))
+    return h.obj("Layout", components=[h.comp("OrientationSwitcher")], children=views, layer=UI_LAYER)
+
+
 def _ref(h, path, component):
     return h.ref(path, component)
 
@@ -93,15 +117,13 @@ def template(h):
         h.comp("SlicedSprite", m_collection="sprites/InterfaceSprites.json", m_spriteName="popup_panel",
                m_dimensions=list(SCREEN), m_color=[0.02, 0.04, 0.08, 0.85], m_anchor=4)], layer=UI_LAYER)
     panel = h.obj("Panel", (PANEL_X, 0, 0), children=[
-        briefing_room._text(h, "Title", (0, 420, 0), 1.3, "sector_map_title"),
         briefing_room._text(h, "MapTitle", (0, 370, 0), 0.8, "sector_map_region_main"),
         h.obj("Current", (0, 290, 0), children=[
             briefing_room._text(h, "Name", (0, 0, 0), 1.0, chars=80),
             briefing_room._text(h, "Hazard", (0, -40, 0), 0.8, chars=160)], layer=UI_LAYER),
         _wrapper(h, "AtDestination", (0, 150, 0), [
             briefing_room._text(h, "Text", (0, 0, 0), 0.9, "sector_map_at_destination")]),
-        _wrapper(h, "RouteInfo", (0, 150, 0), groups),
-        briefing_room._text(h, "CloseHint", (0, -420, 0), 0.7, "sector_map_close_hint")], layer=UI_LAYER)
+        _wrapper(h, "RouteInfo", (0, 150, 0), groups)], layer=UI_LAYER)
     name, start, origin, step = briefing_room.MAPS[0]
     route_map = briefing_room._map(h, name, start, origin, step, root="RouteMap/" + name,
                                    view_rect=ROUTE_MAP_VIEW_RECT, interaction=True,
@@ -118,7 +140,7 @@ def template(h):
                m_filterMask=h.ref("", "UIInteractionFilterMaskUnderHierarchy")),
         h.comp("MouseEventGenerator"),
         h.comp("EnableInputEventGenerators", m_generators=[h.ref("", "MouseEventGenerator")])],
-        children=[background, panel, h.obj("RouteMap", ROUTE_MAP_OFFSET, children=[route_map])])
+        children=[background, panel, _views(h), h.obj("RouteMap", ROUTE_MAP_OFFSET, children=[route_map])])
     return {"root": root}
 
 

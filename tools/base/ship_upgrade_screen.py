@@ -482,7 +482,8 @@ def scroll_list(parent, name, layout_name, layout, layout_position):
     return obj(name, position, components=[
         comp("BoxCollider", m_size=[size[0], size[1], 1], m_center=[0, 0, 3]),
         comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(path + "/Moving/" + layout_name),
-             m_movingNode=ref(path + "/Moving"), m_scrollableAreaCollider=ref(path, "BoxCollider"), m_padding=0)],
+             m_movingNode=ref(path + "/Moving"), m_scrollableAreaCollider=ref(path, "BoxCollider"), m_padding=0),
+        crew_gear_screen.wheel_scroll(path)],
         children=[obj("Moving", children=[obj(layout_name, layout_position, components=[layout])])])
 
 

@@ -60,7 +60,7 @@ def role_panel(name, index, header, position):
             comp("BoxCollider", m_size=[SKILL_WINDOW[0], SKILL_WINDOW[1], 1], m_center=[0, 0, 3]),
             comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(skills + "/Moving/Contents"),
                  m_movingNode=ref(skills + "/Moving"), m_scrollableAreaCollider=ref(skills, "BoxCollider"),
-                 m_padding=0)],
+                 m_padding=0), gear.wheel_scroll(skills)],
             children=[obj("Moving", children=[obj("Contents", (0, SKILL_WINDOW[1] / 2 - LINE_SIZE[1] / 2, 0),
                                                   components=[comp("VerticalLayout", m_padding=4)])])])]
     if index != 0:
@@ -117,7 +117,7 @@ def compact_role_panel(base, name, index, header, position, layer=POPUP_LAYER):
             comp("BoxCollider", m_size=[window[0], window[1], 1], m_center=[0, 0, 3]),
             comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(skills + "/Moving/Contents"),
                  m_movingNode=ref(skills + "/Moving"), m_scrollableAreaCollider=ref(skills, "BoxCollider"),
-                 m_padding=0)],
+                 m_padding=0), gear.wheel_scroll(skills)],
             children=[obj("Moving", layer=layer, children=[obj("Contents", (0, window[1] / 2 - 13, 0), layer=layer,
                                                                components=[comp("VerticalLayout", m_padding=0)])])])]
     children = [gear.panel_fill("Background", (0, 0, 3), (w, h), "tint_fill", (0.1, 0.12, 0.16, 0.9), layer=layer),
@@ -185,6 +185,7 @@ def crew_list():
         comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(contents),
              m_movingNode=ref(SCREEN + "/CrewList/Moving"),
              m_scrollableAreaCollider=ref(SCREEN + "/CrewList", "BoxCollider"), m_padding=0),
+        gear.wheel_scroll(SCREEN + "/CrewList"),
         comp("BattleStationCrewSelectList", m_crewPanelTemplate={"m_template": gear.TEMPLATES["panel"]},
              m_VerticalLayout=ref(contents, "VerticalLayout"),
              m_gamepadControls=ref(SCREEN + "/CrewList", gear.PAD_CREW_SELECT),

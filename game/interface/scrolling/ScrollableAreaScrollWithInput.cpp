@@ -33,7 +33,10 @@ UIInteractionFilter::EventResponse ScrollableAreaScrollWithInput::SendMouseEvent
 
 UIInteractionFilter::EventResponse ScrollableAreaScrollWithInput::SendAxisEvent(AxisInputEvent& event) {
     ScrollableArea* area = m_scrollableArea.Get();
-    if (!area || event.m_axis != UIInteractionStack::StandardAxis::RightStick || event.m_axisValue.y == 0.0f)
+    // Without a stick speed the filter is the wheel's alone, and the stick stays with the screen's own
+    // controls.
+    if (!area || m_axisSpeedMultiplier == 0.0f || event.m_axis != UIInteractionStack::StandardAxis::RightStick ||
+        event.m_axisValue.y == 0.0f)
         return EventResponse::PassEventThrough;
     area->SetScrollByExact(area->GetCurrentScroll() + event.m_axisValue.y * m_axisSpeedMultiplier *
                                                           static_cast<float>(engine::Time::UnscaledDeltaTime()));

@@ -1,6 +1,7 @@
 // Scrolls a ScrollableArea with the mouse wheel while the pointer is over its window (never
 // consuming the event) and with the right stick's vertical axis (consuming it), at speeds per
-// second of real time.
+// second of real time. With no stick speed it leaves the stick alone, for lists the controller
+// already walks by selection.
 #pragma once
 
 #include "engine/core/Handle.h"

@@ -239,6 +239,15 @@ TEST_F(ScrollableAreaTest, TheWheelScrollsOnlyOverTheWindowAndTheRightStickOnlyV
     EXPECT_NEAR(area->GetCurrentScroll(), 900 * dt, 1e-3);
     stick.m_axis = UIInteractionStack::StandardAxis::LeftStick;
     EXPECT_EQ(input->SendAxisEvent(stick), UIInteractionStack::EventResponse::PassEventThrough);
+
+    // A wheel-only filter (no stick speed) hands the stick on untouched, and still hears the wheel.
+    input->SetUp(area, 300, 0);
+    const float before = area->GetCurrentScroll();
+    stick.m_axis = UIInteractionStack::StandardAxis::RightStick;
+    EXPECT_EQ(input->SendAxisEvent(stick), UIInteractionStack::EventResponse::PassEventThrough);
+    EXPECT_EQ(area->GetCurrentScroll(), before);
+    EXPECT_EQ(input->SendMouseEvent(wheel), UIInteractionStack::EventResponse::PassEventThrough);
+    EXPECT_NEAR(area->GetCurrentScroll(), before + 300 * dt, 1e-3);
 }
 
 TEST_F(ScrollableAreaTest, AStandardEntryCountsOnlyWhereItShowsInsideTheWindow) {
