@@ -15,6 +15,7 @@
 #include "app/HeadlessMissionFixture.h"
 #include "app/mission/DangerousWayMission.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Utf16.h"
@@ -25,6 +26,7 @@
 #include "game/frame/core/GameSpeedTimeManager.h"
 #include "game/frontend/pause/ShowPauseMenu.h"
 #include "game/interface/interaction/UISelectable.h"
+#include "game/interface/layout/OrientationSwitcher.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/localisation/PreProcessedString.h"
@@ -199,6 +201,32 @@ TEST_F(MissionSectorMap, TheMapButtonPausesOnTheRouteToTheTargetAndTheBackdropRe
             << button->GetName();
     ASSERT_NO_FATAL_FAILURE(TapInterface(opener->m_button->GetGameObject()));
     EXPECT_TRUE(map->GetGameObject().IsActiveInHierarchy());
+
+    // The map follows the window's shape: its heading and hint in the view laid out for it, and
+    // the pointed-at sector's line beside the map only where a landscape window has room for it.
+    engine::Transform* layout = map->GetGameObject().GetTransform().Find("Layout");
+    engine::Transform* pointedAt = map->GetGameObject().GetTransform().Find("Panel/Current");
+    ASSERT_TRUE(layout && pointedAt);
+    ASSERT_NE(layout->GetGameObject().GetComponent<OrientationSwitcher>(), nullptr);
+    struct Shape {
+        int width, height;
+        const char* view;
+        bool lineShown;
+    };
+    for (const Shape& shape : {Shape{1440, 1080, "LandscapeTablet", true}, Shape{1080, 1920, "Portrait", false},
+                               Shape{1080, 1440, "PortraitTablet", false}, Shape{1920, 1080, "Landscape", true},
+                               Shape{1080, 1080, "LandscapeTablet", true}}) {
+        engine::Camera::SetScreenSize(shape.width, shape.height);
+        runtime.Step(kFrame);
+        for (const char* view : {"Landscape", "LandscapeTablet", "Portrait", "PortraitTablet"}) {
+            engine::Transform* node = layout->Find(view);
+            ASSERT_NE(node, nullptr) << view;
+            EXPECT_EQ(node->GetGameObject().GetActiveSelf(), std::string(view) == shape.view)
+                << view << " at " << shape.width << "x" << shape.height;
+        }
+        EXPECT_EQ(pointedAt->GetGameObject().GetActiveSelf(), shape.lineShown) << shape.width << "x" << shape.height;
+        EXPECT_TRUE(map->GetGameObject().IsActiveInHierarchy()) << "a new shape leaves the map open";
+    }
     map->HideMapDisplay();
     engine::Camera::SetScreenSize(1920, 1080);
     runtime.Step(kFrame);
