@@ -8,10 +8,15 @@
 // with the prisoners still in their cells fails the rescue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
+#include "game/interface/buttons/TwoStateButton.h"
+#include "engine/text/Utf16.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CameraBrain.h"
@@ -34,6 +39,9 @@
 #include "game/awayteam/enemies/EnemyAwayTeamController.h"
 #include "game/awayteam/objects/AwayTeamFire.h"
 #include "game/awayteam/objects/AwayTeamGizmoHolder.h"
+#include "game/awayteam/objects/AwayTeamStation.h"
+#include "game/awayteam/objects/AwayTeamStationButton.h"
+#include "game/awayteam/objects/StationPanelAwayTeamStationButtonDisplay.h"
 #include "game/awayteam/objects/AwayTeamSwitchableInteractive.h"
 #include "game/awayteam/rescue/AwayTeamRescuablePassengerDefaultBehaviour.h"
 #include "game/awayteam/rescue/CharacterInstructionAwayTeamRescuablePassengerEscape.h"
@@ -234,6 +242,79 @@ TEST_F(ShippedAwayEnemies, TheGarrisonsGuardsRiseFromTheirPodPatrolAndFightAMemb
         rifleman->GetInstructionRunner()->GetCurrentInstruction());
     ASSERT_NE(ordered, nullptr);
     EXPECT_FALSE(ordered->m_onlyHostiles) << "the order's, not self-defence's";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedAwayEnemies, TheGarrisonsGuardPostPanelFlipsItsSwitchesThePlanAndTheTurret) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M13", 1));
+    ASSERT_NO_FATAL_FAILURE(LandAndSendTheTeamIn());
+    AwayTeamManager* manager = AwayTeamManager::Instance();
+    const std::vector<engine::Handle<CharacterAvatar>> team = manager->GetCurrentTeamSelection();
+    ASSERT_EQ(team.size(), 3u);
+    AwayTeamStation* post = nullptr;
+    std::vector<AwayTeamStation*> stations;
+    runtime.FindObjectsOfType(stations);
+    for (AwayTeamStation* station : stations)
+        if (station->GetGameObject().GetName() == "GuardPost") post = station;
+    ASSERT_NE(post, nullptr);
+    ASSERT_EQ(post->GetButtons().size(), 2u);
+    auto* turret = runtime.FindObjectOfType<AwayTeamEnemyTurret>();
+    ASSERT_NE(turret, nullptr);
+    ASSERT_TRUE(Until([&] { return turret->IsFullyEnabled(); }, 10.0f)) << "the turret powers up";
+    EXPECT_FALSE(manager->IsMapRevealed());
+
+    // A member seated at the post sees its panel: a display per switch, in order, with the
+    // switch's name and its state.
+    CharacterAvatar* guard = team[2].Get();
+    AwayTeamManager::WarpToAndInteractWithStation(*guard, *post);
+    ASSERT_TRUE(Until([&] { return post->GetOccupiedBy() == guard; }, 10.0f));
+    ContextControl::Instance()->SelectCrewCharacter(guard);
+    Seconds(0.5f);
+    std::vector<StationPanelAwayTeamStationButtonDisplay*> all, shown;
+    runtime.FindObjectsOfType(all);
+    for (StationPanelAwayTeamStationButtonDisplay* display : all)
+        if (display->GetGameObject().IsActiveInHierarchy()) shown.push_back(display);
+    ASSERT_EQ(shown.size(), 2u) << "the seated member's panel is the post's";
+    std::sort(shown.begin(), shown.end(),
+              [](auto* a, auto* b) { return a->GetGameObject().GetName() < b->GetGameObject().GetName(); });
+    auto text = [](TextSetter* setter) {
+        auto* mesh = dynamic_cast<MultiFontTextMesh*>(setter);
+        return mesh ? engine::Utf16::ToUtf8(mesh->GetBasicString()) : std::string();
+    };
+    // What the switch's button reads.
+    auto state = [&text](StationPanelAwayTeamStationButtonDisplay* display) {
+        engine::Transform* label = display->GetGameObject().GetTransform().Find("Bump/State");
+        return label ? text(label->GetGameObject().GetComponent<MultiFontTextMesh>()) : std::string();
+    };
+    StationPanelAwayTeamStationButtonDisplay* plan = shown[0];
+    StationPanelAwayTeamStationButtonDisplay* shutdown = shown[1];
+    EXPECT_EQ(plan->GetButtonTrigger(), post->GetButtons()[0].Get());
+    EXPECT_EQ(shutdown->GetButtonTrigger(), post->GetButtons()[1].Get());
+    EXPECT_EQ(text(plan->m_triggerLabel.Get()), "Garrison plan");
+    EXPECT_EQ(state(plan), "Hidden");
+    EXPECT_EQ(text(shutdown->m_triggerLabel.Get()), "Corridor turret");
+    EXPECT_EQ(state(shutdown), "Armed");
+    EXPECT_FALSE(plan->m_button->IsHighlighted());
+
+    // The plan lifts the fog while it is on, and a second press puts it back.
+    plan->m_button->DoOnClick();
+    Seconds(0.2f);
+    EXPECT_TRUE(manager->IsMapRevealed());
+    EXPECT_TRUE(plan->m_button->IsHighlighted());
+    EXPECT_EQ(state(plan), "Shown");
+    plan->m_button->DoOnClick();
+    Seconds(0.2f);
+    EXPECT_FALSE(manager->IsMapRevealed());
+    EXPECT_EQ(state(plan), "Hidden");
+
+    // The turret's switch shuts it down for good: pressed again, it stays down.
+    shutdown->m_button->DoOnClick();
+    ASSERT_TRUE(Until([&] { return !turret->IsFullyEnabled(); }, 5.0f)) << "the switch shuts the turret down";
+    EXPECT_EQ(state(shutdown), "Shut down");
+    shutdown->m_button->DoOnClick();
+    Seconds(1.0f);
+    EXPECT_TRUE(post->GetButtons()[1]->GetState());
+    EXPECT_FALSE(turret->IsFullyEnabled());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

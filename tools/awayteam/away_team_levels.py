@@ -188,6 +188,18 @@ LEVELS["Outpost02"] = {
 }
 STATIONS["GarrisonStation"] = ["Outpost02"]
 
+# The garrison's guard post in the dock: a seat whose panel flips two switches, one showing the
+# garrison's plan (the fog lifts while it is on), one that shuts the corridor's turret down for good.
+# A switch: (name, label key, text while on, text while off, mechanisms it switches, can be
+# switched off again).
+LEVELS["Outpost02"]["stations"] = [("GuardPost", -3.0, 2.0, 90.0, [], [])]
+LEVELS["Outpost02"]["station_switches"] = {"GuardPost": [
+    ("PlanSwitch", "awayteam_garrison_switch_plan", "awayteam_garrison_switch_plan_on",
+     "awayteam_garrison_switch_plan_off", ["RevealPlan"], True),
+    ("TurretSwitch", "awayteam_garrison_switch_turret", "awayteam_garrison_switch_turret_on",
+     "awayteam_garrison_switch_turret_off", ["TurretOff"], False)]}
+LEVELS["Outpost02"]["mechanisms"] += [("RevealPlan", "AwayTeamMechanismRevealMap", {})]
+
 # The prison: two people held in a locked cell block. The lever in the corridor opens the cells and
 # frees them, while the cell block's power core sits in its rack in the dock; each prisoner walks
 # back to the dock on its own: one is seated aboard, the other leaves in the dock's escape pod.
@@ -442,7 +454,7 @@ def level(name, layout):
     mechanisms += [sprinkler_node(sp, rooms, name) for sp in layout.get("sprinklers", [])]
     triggers = [trigger_node(t, mechanism_names, name) for t in layout.get("triggers", [])]
     stations = [station_node(st, mechanism_names, name, st[0] not in layout.get("inactive_stations", []),
-                             layout.get("code_lengths", {}))
+                             layout.get("code_lengths", {}), layout.get("station_switches", {}).get(st[0]))
                 for st in layout.get("stations", [])]
     floor_codes = [floor_code_node(fc, layout, name) for fc in layout.get("floor_codes", [])]
     purges = [purge_node(pg, rooms, doors, name) for pg in layout.get("purges", [])]
@@ -799,9 +811,10 @@ def trigger_node(trigger, known, level_name):
         {"type": "AwayTeamCharacterTrigger", "fields": {"m_mechanisms": links(linked, known, level_name)}}]}
 
 
-def station_node(st, known, level_name, active_at_start=True, code_lengths=None):
+def station_node(st, known, level_name, active_at_start=True, code_lengths=None, switches=None):
     """A seat of the level: where the member stands to sit down, the panel the pointer picks, the
-    console's look, and each hack console with the object it hacks and that object's codes."""
+    console's look, each hack console with the object it hacks and that object's codes, and the
+    switches its panel flips."""
     sname, x, z, yaw, consoles, occupied = st
     path = "Stations/" + sname
     children = [{"name": "InteractionPosition", "components": [{"type": "InteractionPosition"}]},
@@ -826,19 +839,91 @@ def station_node(st, known, level_name, active_at_start=True, code_lengths=None)
                 "m_mechanisms": links(linked, known, level_name),
                 "m_hackableObject": {"object": cpath, "component": "HackableObject"},
                 "m_hackSpeedSkill": HACK_SPEED_SKILL}}]})
-    return {"name": sname, "position": [x, 0.0, z], "rotation": [0.0, yaw, 0.0], "components": [
+    children += [switch_node(sw, known, level_name) for sw in switches or []]
+    node = {"name": sname, "position": [x, 0.0, z], "rotation": [0.0, yaw, 0.0], "components": [
         {"type": "AwayTeamStation", "fields": {
             "m_enterStationTrigger": "EnterStation", "m_exitStationTrigger": "ExitStation",
             "m_interactionStartPositions": [{"object": path + "/InteractionPosition",
                                              "component": "InteractionPosition"}],
             "m_selectableItem": {"object": path + "/Panel", "component": "InteractiveItemUISelectable"},
-            "m_stationUIPanelReference": "DLC02_StationPanelAwayTeam_Station_HackableSingle",
+            "m_stationUIPanelReference": SWITCH_PANEL_NAME if switches and not consoles else
+            "DLC02_StationPanelAwayTeam_Station_HackableSingle",
             "m_hackables": [{"object": path + "/" + c[0], "component": "AwayTeamStationHackable"} for c in consoles],
             "m_occupiedMechanisms": links(occupied, known, level_name),
             "m_lighting": {"object": path + "/Console", "component": "AwayTeamLightingObject"},
             "m_disabledEmissiveColor": [0.05, 0.02, 0.02, 1],
             "m_setStationActiveAtStart": active_at_start}}],
         "children": children}
+    if switches:
+        node["components"][0]["fields"]["m_buttons"] = [
+            {"object": path + "/" + sw[0], "component": "AwayTeamStationButton"} for sw in switches]
+    return node
+
+
+def switch_node(sw, known, level_name):
+    """A switch of a station, flipped from the seated member's panel."""
+    name, label, on_text, off_text, linked, can_toggle = sw
+    return {"name": name, "components": [{"type": "AwayTeamStationButton", "fields": {
+        "m_mechanisms": links(linked, known, level_name), "m_label": label, "m_enabledText": on_text,
+        "m_disabledText": off_text, "m_canToggle": can_toggle}}]}
+
+
+# The panel of a station with switches and no console: a switch display per switch, in order.
+SWITCH_PANEL_NAME = "DLC02_StationPanelAwayTeam_Station_Switches"
+SWITCH_PANEL = "templates/panels/AwayTeamSwitchPanel.json"
+SWITCH_PANEL_SLOTS = 2  # as many as the stations with switches have
+PANEL_LAYER = 5
+PANEL_FONT = "fonts/MainFontGroup.json"
+PANEL_SPRITES = "sprites/InterfaceSprites.json"
+
+
+def panel_text(name, position, scale, colour, key=None, path=None, anchor=4, chars=40):
+    components = [{"type": "Renderer"}, {"type": "MultiFontTextMesh", "fields": {"data": {
+        "fontGroup": PANEL_FONT, "anchor": anchor, "maxChars": chars, "color": colour, "scale": [scale, scale, 1]}}}]
+    if key:
+        components.append({"type": "TextSetterLanguageText", "fields": {
+            "m_textMesh": {"object": path, "component": "MultiFontTextMesh"}, "m_key": key}})
+    return {"name": name, "layer": PANEL_LAYER, "position": list(position), "components": components}
+
+
+def switch_display(i):
+    """One switch's display: its label over a button lit while the switch is on, reading its state."""
+    path = "Switch%d" % i
+    size = [320, 60]
+    return {"name": path, "layer": PANEL_LAYER, "position": [-420 + 420 * i, -25, 0], "components": [
+        {"type": "BoxCollider", "fields": {"m_size": size + [1]}},
+        {"type": "TwoStateButton", "fields": {
+            "m_interactionEnabled": True, "m_backgroundSprite": {"object": path + "/Face", "component": "SlicedSprite"},
+            "m_textSetter": {"object": path + "/Bump/State", "component": "MultiFontTextMesh"},
+            "m_textSetterBumpNode": {"object": path + "/Bump"}, "m_spriteStandard": "button_standard",
+            "m_spriteHighlight": "button_highlight", "m_spriteDown": "button_down",
+            "m_spriteDownHighlight": "button_down_highlight", "m_spriteDisabled": "button_disabled",
+            "m_textDownOffset": [0, -3, 0], "m_textColorStandard": [0.95, 0.96, 0.98, 1],
+            "m_textColorDown": [0.75, 0.9, 0.95, 1], "m_textColorHighlight": [0.4, 1, 0.6, 1],
+            "m_textColorDisabled": [0.6, 0.62, 0.66, 1], "m_size": size, "m_textSizePaddingTotal": [30, 0],
+            "m_audioEventOnDownPress": "UI_BUTTON_DOWN", "m_audioEventOnSuccessfulClick": "UI_BUTTON_CLICK"}},
+        {"type": "StationPanelAwayTeamStationButtonDisplay", "fields": {
+            "m_button": {"object": path, "component": "TwoStateButton"},
+            "m_triggerLabel": {"object": path + "/Label", "component": "MultiFontTextMesh"}}}], "children": [
+        {"name": "Face", "layer": PANEL_LAYER, "position": [0, 0, 1], "components": [{"type": "SlicedSprite", "fields": {
+            "m_collection": PANEL_SPRITES, "m_spriteName": "button_standard", "m_dimensions": size,
+            "m_color": [1, 1, 1, 1], "m_anchor": 4}}]},
+        {"name": "Bump", "layer": PANEL_LAYER, "children": [
+            panel_text("State", (0, 0, 0), 0.8, [0.95, 0.96, 0.98, 1])]},
+        panel_text("Label", (0, 55, 0), 0.7, [1, 0.88, 0.64, 1])]}
+
+
+def switch_panel():
+    return {"root": {"name": SWITCH_PANEL_NAME, "layer": PANEL_LAYER, "components": [
+        {"type": "StationPanelAwayTeamStation", "fields": {
+            "m_thisStationType": "AwayTeam", "m_bshouldUpdateVisibility": True,
+            "m_buttonDisplays": [{"object": "Switch%d" % i, "component": "StationPanelAwayTeamStationButtonDisplay"}
+                                 for i in range(SWITCH_PANEL_SLOTS)]}}], "children": [
+        {"name": "Backdrop", "layer": PANEL_LAYER, "position": [0, 0, 3], "components": [{"type": "SlicedSprite", "fields": {
+            "m_collection": PANEL_SPRITES, "m_spriteName": "popup_panel", "m_dimensions": [1700, 210],
+            "m_color": [1, 1, 1, 0.92], "m_anchor": 4}}]},
+        panel_text("Title", (-790.0, 80, 0), 0.7, [1, 0.88, 0.64, 1], "awayteam_station_panel_title", "Title", anchor=3)]
+        + [switch_display(i) for i in range(SWITCH_PANEL_SLOTS)]}}
 
 
 def use_children(path, size, height):
@@ -1244,6 +1329,7 @@ def outputs():
         files[station_path(name)] = dump(exploding(station(name)) if marked else station(name))
     for path, config in LIGHTINGS.items():
         files[path] = dump(dict(config, name=os.path.splitext(os.path.basename(path))[0]))
+    files[SWITCH_PANEL] = dump(switch_panel())
     return files
 
 

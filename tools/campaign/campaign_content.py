@@ -852,6 +852,15 @@ EXTRA_TEXTS.update({
                                     "金庫室を開けてドックへ連れ戻せ。"),
     "awayteam_outpost04_debriefing": ("Visited the near outpost", "近隣の前哨基地を訪れた"),
 })
+# The garrison's guard post: its two switches and what each reads on and off.
+EXTRA_TEXTS.update({
+    "awayteam_garrison_switch_plan": ("Garrison plan", "駐屯基地の見取り図"),
+    "awayteam_garrison_switch_plan_on": ("Shown", "表示中"),
+    "awayteam_garrison_switch_plan_off": ("Hidden", "非表示"),
+    "awayteam_garrison_switch_turret": ("Corridor turret", "通路のタレット"),
+    "awayteam_garrison_switch_turret_on": ("Shut down", "停止済み"),
+    "awayteam_garrison_switch_turret_off": ("Armed", "稼働中"),
+})
 
 
 def texts():
