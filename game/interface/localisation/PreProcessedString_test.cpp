@@ -186,6 +186,12 @@ TEST(ProcessedStringTest, FreeTextFindsItsSlotsInTheReferenceGroup) {
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Error, "[LANGUAGE] Reference font group is not set - cannot search fonts!"));
     EXPECT_EQ(unset.GetFontLookup(1), 0);
+    {
+        engine::LogCapture quiet;
+        ProcessedString blank(u"");
+        EXPECT_FALSE(quiet.Contains(engine::LogLevel::Error, "[LANGUAGE] Reference font group is not set"))
+            << "a blank has nothing to look up";
+    }
 
     LocalisationTestWorld world;
     ProcessedString::SetReferenceFontGroup(&world.group);

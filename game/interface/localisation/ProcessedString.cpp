@@ -45,6 +45,8 @@ ProcessedString::ProcessedString(std::u16string text, std::vector<FontColor> col
 ProcessedString::ProcessedString(std::u16string text)
     : m_text(std::move(text)), m_textUpper(engine::Utf16::ToUpperSimple(m_text)), m_isMultiFont(true) {
     m_fontLoopup.assign(m_text.size(), 0);
+    // An empty text has no glyph to look up: a blank made before the languages load is no fault.
+    if (m_text.empty()) return;
     FontGroup* group = GetReferenceFontGroup();
     if (!group) {
         DebugLogWrapper::LogError("[LANGUAGE] Reference font group is not set - cannot search fonts!");
