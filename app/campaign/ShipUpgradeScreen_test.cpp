@@ -53,6 +53,7 @@
 #include "engine/window/PngWriter.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/interface/buttons/TextEditorButton.h"
+#include "game/interface/filters/UIInteractionFilterStandardControllerAutopressDualFilter.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/buttons/TwoStateButtonScrollableArea.h"
 #include "game/interface/input/TextEditKeyboardInputMask.h"
@@ -455,6 +456,85 @@ TEST_F(ShipUpgradeScreen, TheTextPopupTrimsKeepsTheOldTextForAnEmptyOneAndShowsT
 
 // The player's own road through touches: an engine bought, the next colour group, the ship renamed;
 // the next campaign save holds all three.
+// Down the category list each category opens as the pad reaches it; over in the item grid an item
+// is previewed as soon as it is reached, but never bought, and on a livery slot, where choosing
+// fits, only the confirm button fits the reached item.
+TEST_F(ShipUpgradeScreen, ThePadOpensCategoriesOnArrivalAndPreviewsItemsButFitsLiveryOnlyOnConfirm) {
+    OpenScreen();
+    Save().ModifyResearch(11000);
+    Save().ModifyCredits(5000 - Save().GetCredits());
+    UIInteractionFilterStandardControllerAutopressDualFilter* pad = screen->m_dualFilterAutopress.Get();
+    ASSERT_NE(pad, nullptr);
+    auto press = [&](engine::GamepadButton button) {
+        script.Button(button, true).Wait(3).Button(button, false).Wait(3);
+        while (!script.IsFinished()) runtime->Step(kFrame);
+    };
+    auto hoveredItem = [&]() -> ShipUpgradeItemButton* {
+        for (ShipUpgradeItemButton* button : screen->GetItemButtons())
+            if (button->GetButton() == pad->GetHoveredItem()) return button;
+        return nullptr;
+    };
+    using Category = ShipUpgradeScreenController::CategoryType;
+
+    // The category whose button the pad is on; -1 when it is on none.
+    auto reachedCategory = [&]() -> int {
+        for (size_t i = 0; i < screen->GetCategoryButtons().size(); ++i)
+            if (screen->GetCategoryButtons()[i].Get() == pad->GetHoveredItem()) return static_cast<int>(i);
+        return -1;
+    };
+    auto opened = [&](int category) {
+        if (category < 0 || !screen->GetCurrentSlot()) return false;
+        const auto& filter = screen->m_categories[static_cast<size_t>(category)].m_categoryFilter;
+        return std::find(filter.begin(), filter.end(), screen->GetCurrentSlot()->m_category) != filter.end();
+    };
+    press(engine::GamepadButton::DPadDown);
+    int first = reachedCategory();
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(opened(first)) << "a category opens when the pad reaches it";
+    for (int i = 0; i < 6 && reachedCategory() > 0; ++i) press(engine::GamepadButton::DPadUp);
+    ASSERT_EQ(reachedCategory(), 0);
+    EXPECT_TRUE(opened(0));
+    press(engine::GamepadButton::DPadDown);
+    ASSERT_EQ(reachedCategory(), 1);
+    EXPECT_TRUE(opened(1));
+    EXPECT_FALSE(pad->IsOnPanelB());
+
+    const std::string fittedReactor = Ship().GetUpgradeName(screen->GetCurrentSlot()->m_slotReferenceName);
+    press(engine::GamepadButton::DPadRight);
+    ASSERT_TRUE(pad->IsOnPanelB());
+    ASSERT_NE(hoveredItem(), nullptr) << (pad->GetHoveredItem() ? pad->GetHoveredItem()->GetGameObject().GetName()
+                                                                : "none");
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_EQ(screen->GetCurrentItem(), hoveredItem()->GetItem()) << "reaching an item previews it";
+        press(engine::GamepadButton::DPadRight);
+        ASSERT_NE(hoveredItem(), nullptr);
+    }
+    EXPECT_EQ(Ship().GetUpgradeName(screen->GetCurrentSlot()->m_slotReferenceName), fittedReactor);
+    EXPECT_EQ(Save().GetCredits(), 5000) << "arriving on an item never buys it";
+
+    // Back to the list, down to the livery category: its first slot is a livery one.
+    for (int i = 0; i < 4 && pad->IsOnPanelB(); ++i) press(engine::GamepadButton::DPadLeft);
+    ASSERT_FALSE(pad->IsOnPanelB());
+    for (int i = 0;
+         i < 6 && !(screen->GetCurrentSlot() && screen->GetCurrentSlot()->m_category == Category::BaseTexture); ++i)
+        press(engine::GamepadButton::DPadDown);
+    ASSERT_NE(screen->GetCurrentSlot(), nullptr);
+    ASSERT_EQ(screen->GetCurrentSlot()->m_category, Category::BaseTexture);
+    const std::string fittedBase = Ship().GetUpgradeName("BaseTexture");
+    press(engine::GamepadButton::DPadRight);
+    ASSERT_TRUE(pad->IsOnPanelB());
+    // The fitted base sorts last in its row, so a step left from it stays in the grid.
+    if (hoveredItem() && hoveredItem()->GetItem()->GetIdentifierName() == fittedBase)
+        press(engine::GamepadButton::DPadLeft);
+    ASSERT_TRUE(pad->IsOnPanelB());
+    ASSERT_NE(hoveredItem(), nullptr);
+    const std::string reached = hoveredItem()->GetItem()->GetIdentifierName();
+    ASSERT_NE(reached, fittedBase);
+    EXPECT_EQ(Ship().GetUpgradeName("BaseTexture"), fittedBase) << "reaching a livery item does not fit it";
+    press(engine::GamepadButton::South);
+    EXPECT_EQ(Ship().GetUpgradeName("BaseTexture"), reached) << "the confirm button fits it";
+}
+
 TEST_F(ShipUpgradeScreen, TouchesBuyRecolourAndRenameAndTheNextSaveHoldsThem) {
     OpenScreen();
     Save().ModifyResearch(11000);

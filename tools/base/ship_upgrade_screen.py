@@ -504,6 +504,10 @@ def screen_children():
     ]
 
 
+CATEGORY_LIST = SCREEN + "/CategoryList/Moving/Categories"
+ITEM_LIST = SCREEN + "/CategorySelected/ItemList/Moving/Items"
+
+
 def controller():
     base = SCREEN + "/"
     sel = base + "CategorySelected/Selected/"
@@ -545,6 +549,7 @@ def controller():
         m_liveryCustomiseButton=ref(sel + "LiveryArt/Customise/Paint", "TwoStateButton"),
         m_customiseTextColourButton=ref(sel + "LiveryTextPanel/TextColour", "TwoStateButton"),
         m_pixelArtEditorPopup=TEMPLATES["pixel_editor"], m_singleColourSelectPopup=TEMPLATES["text_colour_popup"],
+        m_dualFilterAutopress=ref(SCREEN, "UIInteractionFilterStandardControllerAutopressDualFilter"),
         m_shipName=mesh_of(base + "ShipName"), m_shipStatsInfo=mesh_of(base + "Stats"),
         m_colourableConfigDisplay=ref(sel + "Colourable", "ShipUpgradeColourGroupTypeSelection"))
 
@@ -575,10 +580,17 @@ def dress(scene):
     screen = _find(objects, SCREEN)
     screen.setdefault("components", []).extend([
         controller(),
-        comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref(SCREEN)),
-        comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=0,
-             m_stackEntryType=0, m_filterMask=ref(SCREEN, "UIInteractionFilterMaskUnderHierarchy"))])
+        # The category list presses what the pad reaches; the item grid does so except on livery slots,
+        # leaving the confirm button to the hold-to-buy button.
+        comp("UIInteractionFilterStandardControllerAutopressDualFilter", m_autoAddRemoveController=True,
+             m_sortEquivalenceLayer=0, m_stackEntryType=0,
+             m_filterMaskA=ref(CATEGORY_LIST, "UIInteractionFilterMaskUnderHierarchy"),
+             m_filterMaskB=ref(ITEM_LIST, "UIInteractionFilterMaskUnderHierarchy"),
+             m_toFilterMaskA=[-1, 0], m_toFilterMaskB=[1, 0])])
     children = screen_children()
+    for list_path in (CATEGORY_LIST, ITEM_LIST):
+        _find(children, list_path[len(SCREEN) + 1:]).setdefault("components", []).append(
+            comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref(list_path)))
     for child in children:
         fill_text_targets(child, SCREEN + "/" + child["name"])
     screen.setdefault("children", []).extend(children)

@@ -15,6 +15,7 @@
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/EditSingleStringPopup.h"
 #include "game/campaign/ship/SetShipLiveryTexture.h"
+#include "game/interface/filters/UIInteractionFilterStandardControllerAutopressDualFilter.h"
 #include "game/campaign/ship/ShipGraphics.h"
 #include "game/campaign/ship/ShipUpgradeScreenShip.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
@@ -142,6 +143,7 @@ void ShipUpgradeScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_backButtonEvent", m_backButtonEvent);
     engine::Field(v, "m_customiseButtonEvent", m_customiseButtonEvent);
     engine::Field(v, "m_backFromCustomiseButtonEvent", m_backFromCustomiseButtonEvent);
+    engine::Field(v, "m_dualFilterAutopress", m_dualFilterAutopress);
 }
 
 SaveData* ShipUpgradeScreenController::Save() { return campaign_context::CurrentSave(); }
@@ -459,6 +461,9 @@ void ShipUpgradeScreenController::SelectSubCategory(const Slot* slot, TwoStateBu
         }
         m_createdUpgradeButtons.push_back(created);
     }
+    // Livery items are fitted on choice, so reaching one with the pad must not fit it.
+    if (UIInteractionFilterStandardControllerAutopressDualFilter* dual = m_dualFilterAutopress.Get())
+        dual->SetAutoPressFilterB(!IsLiveryCategory(slot->m_category));
     auto camera = m_allUpgradeCameras.find(slot->m_slotReferenceName);
     ShipUpgradeCameraReference* slotCamera = camera == m_allUpgradeCameras.end() ? nullptr : camera->second.Get();
     if (slotCamera != m_currentCamera.Get()) SwitchCamera(slotCamera);

@@ -41,6 +41,7 @@ class ShipUpgradeSlotButton;
 class TextSetter;
 class TwoStateButton;
 class UIInteractionFilterHookToEvent;
+class UIInteractionFilterStandardControllerAutopressDualFilter;
 class UISelectable;
 class UpgradeableStatDisplaySmall;
 class VerticalLayout;
@@ -186,6 +187,8 @@ public:
     engine::Handle<UIInteractionFilterHookToEvent> m_backButtonEvent;
     engine::Handle<UIInteractionFilterHookToEvent> m_customiseButtonEvent;
     engine::Handle<UIInteractionFilterHookToEvent> m_backFromCustomiseButtonEvent;
+    // Pad navigation over the category list and the item grid.
+    engine::Handle<UIInteractionFilterStandardControllerAutopressDualFilter> m_dualFilterAutopress;
 
 private:
     struct CreatedButton {
