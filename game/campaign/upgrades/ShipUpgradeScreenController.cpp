@@ -144,6 +144,7 @@ void ShipUpgradeScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_customiseButtonEvent", m_customiseButtonEvent);
     engine::Field(v, "m_backFromCustomiseButtonEvent", m_backFromCustomiseButtonEvent);
     engine::Field(v, "m_dualFilterAutopress", m_dualFilterAutopress);
+    engine::Field(v, "m_renameShipButtonEvent", m_renameShipButtonEvent);
 }
 
 SaveData* ShipUpgradeScreenController::Save() { return campaign_context::CurrentSave(); }
@@ -223,6 +224,8 @@ void ShipUpgradeScreenController::Start() {
                                            useName->OnClick.Subscribe([this] { ToggleUseShipName(); }));
     if (UIInteractionFilterHookToEvent* back = m_backButtonEvent.Get())
         m_inputSubscriptions.emplace_back(back, back->OnAction.Subscribe([this] { SelectCategory(nullptr, nullptr); }));
+    if (UIInteractionFilterHookToEvent* rename = m_renameShipButtonEvent.Get())
+        m_inputSubscriptions.emplace_back(rename, rename->OnAction.Subscribe([this] { RenameShip(); }));
     SetActive(m_customiseHierarchy, false);
     SetActive(m_customiseIsAllowedHierarchy, false);
     if (UIInteractionFilterHookToEvent* customise = m_customiseButtonEvent.Get())
@@ -412,7 +415,11 @@ bool ShipUpgradeScreenController::SortsBefore(const ShipUpgradeEquippableCatalog
 void ShipUpgradeScreenController::SelectSubCategory(const Slot* slot, TwoStateButton* tsb) {
     for (const auto& handle : m_createdSubCategoryButtons)
         if (ShipUpgradeSlotButton* button = handle.Get())
-            if (TwoStateButton* b = button->GetSelectable()) b->SetHighlighted(b == tsb);
+            if (TwoStateButton* b = button->GetSelectable()) {
+                b->SetHighlighted(b == tsb);
+                // The pad comes back from the item grid to the open slot, not to the list's top.
+                b->SetIsDefault(b == tsb);
+            }
     ReturnItemButtons();
     if (ScrollableArea* scroll = m_scrollActiveArea.Get()) scroll->ResetForRepopulate();
     if (m_currentSlot)
@@ -456,6 +463,8 @@ void ShipUpgradeScreenController::SelectSubCategory(const Slot* slot, TwoStateBu
             const bool equipped = item == fitted;
             button->SetEquipped(equipped, save->GetCredits() >= GetTradeInPrice(*item, *ship));
             if (equipped) equippedShown = item;
+            // The pad enters the grid on the fitted item; pooled buttons may carry an old mark.
+            if (UISelectable* selectable = button->GetButton()) selectable->SetIsDefault(equipped);
             created.m_subscription = button->OnSelectItem.Subscribe(
                 [this](ShipUpgradeEquippableCatalogueItem* chosen) { ItemSelect(chosen); });
         }
