@@ -1,5 +1,7 @@
 // The shipped home base's crew gear area: the crew list of small cards, the member stepping forward
 // with the large card, and the character editor whose name change is saved once.
+#include <cmath>
+#include <set>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 
 #include "app/BaseRequest.h"
 #include "app/FreshCampaignFixture.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -25,6 +29,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Utf16.h"
+#include "game/interface/filters/UIInteractionFilterStandardControllerAutopressDualFilter.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/BattleStationArea.h"
 #include "game/campaign/base/BattleStationCrewMovementArea.h"
@@ -457,6 +462,90 @@ TEST_F(HomeBaseCrewGearPurchase, AnOutfitFromTheOutfitListDressesTheMemberOnceAn
     EXPECT_FALSE(outfits->GetGameObject().IsActiveInHierarchy());
     EXPECT_EQ(SlotText(), fileBefore) << "the screen never saves";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The gear panel by pad alone: along the category row each category opens as the pad reaches it;
+// down in its list each item reached shows in the details, and reaching one never equips or buys
+// it; up again returns to the row.
+TEST_F(HomeBaseCrewGearPurchase, ThePadOpensCategoriesAndShowsItemsOnArrivalWithoutEquipping) {
+    engine::InputScript script;
+    auto input = std::make_unique<engine::InputSystem>(*runtime, &script);
+    OpenCrewGear();
+    SaveData* save = campaign_context::CurrentSave();
+    save->ModifyResearch(200 - save->GetResearch());
+    list->GetAllPanels()[0]->GetSelectable()->DoOnClick();
+    runtime->Step(c_frame);
+    auto* browser = screen->m_gearSelectPanelActivate->GetComponent<CrewGearBrowserPanel>();
+    ASSERT_NE(browser, nullptr);
+    CrewGearListPopulator* items = browser->m_listPopulator.Get();
+    ASSERT_NE(items, nullptr);
+    UIInteractionFilterStandardControllerAutopressDualFilter* pad = items->m_dualFilterAutopress.Get();
+    ASSERT_NE(pad, nullptr);
+    CrewMemberData* member = screen->GetCrewMemberData();
+    ASSERT_NE(member, nullptr);
+    const std::string worn = WornHeadgear(*member);
+    const int64_t credits = save->GetCredits();
+    auto press = [&](engine::GamepadButton button) {
+        script.Button(button, true).Wait(3).Button(button, false).Wait(3);
+        while (!script.IsFinished()) runtime->Step(c_frame);
+    };
+    auto hoveredName = [&]() -> std::string {
+        return pad->GetHoveredItem() ? pad->GetHoveredItem()->GetGameObject().GetName() : "none";
+    };
+    auto reachedCategory = [&]() -> CrewGearCategorySelectButton* {
+        for (const auto& category : browser->m_categories)
+            if (category.Get() && category->m_button.Get() == pad->GetHoveredItem()) return category.Get();
+        return nullptr;
+    };
+    auto hoveredItem = [&]() -> CrewGearItemButton* {
+        for (CrewGearItemButton* button : items->GetButtons())
+            if (button->m_button.Get() == pad->GetHoveredItem()) return button;
+        return nullptr;
+    };
+
+    // Along the row to the headgear, which opens on arrival.
+    press(engine::GamepadButton::DPadRight);
+    ASSERT_NE(reachedCategory(), nullptr) << hoveredName();
+    for (int i = 0; i < 6 && reachedCategory() && reachedCategory() != browser->m_categories[1].Get(); ++i)
+        press(reachedCategory()->GetSelectionType() < CrewEquipmentCatalogueItem::CrewEquipmentType::Headgear
+                  ? engine::GamepadButton::DPadRight
+                  : engine::GamepadButton::DPadLeft);
+    ASSERT_EQ(reachedCategory(), browser->m_categories[1].Get()) << hoveredName();
+    ASSERT_FALSE(items->GetButtons().empty());
+    EXPECT_EQ(items->GetButtons().front()->GetItem()->GetCrewEquipmentType(),
+              CrewEquipmentCatalogueItem::CrewEquipmentType::Headgear)
+        << "the headgear list opened on arrival";
+
+    // Down into the list, then on towards items not yet reached (the worn one, where the pad enters,
+    // differs from crew to crew): each shows as it is reached.
+    press(engine::GamepadButton::DPadDown);
+    ASSERT_TRUE(pad->IsOnPanelB()) << hoveredName();
+    std::set<const CrewEquipmentCatalogueItem*> shown;
+    for (int step = 0; step < 8; ++step) {
+        ASSERT_NE(hoveredItem(), nullptr) << hoveredName();
+        EXPECT_EQ(browser->GetCurrentItem(), hoveredItem()->GetItem()) << "reaching an item shows it";
+        EXPECT_TRUE(hoveredItem()->IsSelected());
+        shown.insert(browser->GetCurrentItem());
+        if (shown.size() == 3) break;
+        const engine::Vector3 from = pad->GetHoveredItem()->GetTransform().GetPosition();
+        for (CrewGearItemButton* button : items->GetButtons()) {
+            if (shown.count(button->GetItem())) continue;
+            const engine::Vector3 to = button->m_button->GetTransform().GetPosition();
+            const float dx = to.x - from.x, dy = to.y - from.y;
+            press(std::abs(dx) > std::abs(dy)
+                      ? (dx > 0 ? engine::GamepadButton::DPadRight : engine::GamepadButton::DPadLeft)
+                      : (dy > 0 ? engine::GamepadButton::DPadUp : engine::GamepadButton::DPadDown));
+            break;
+        }
+    }
+    EXPECT_EQ(shown.size(), 3u) << "three items reached, each shown";
+    EXPECT_EQ(WornHeadgear(*member), worn) << "reaching an item never equips it";
+    EXPECT_EQ(save->GetCredits(), credits);
+
+    // Up past the list's top row, back onto the category row.
+    for (int i = 0; i < 6 && pad->IsOnPanelB(); ++i) press(engine::GamepadButton::DPadUp);
+    EXPECT_FALSE(pad->IsOnPanelB()) << hoveredName();
+    EXPECT_NE(reachedCategory(), nullptr) << hoveredName();
 }
 
 }  // namespace

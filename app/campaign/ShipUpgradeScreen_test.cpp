@@ -53,6 +53,7 @@
 #include "engine/window/PngWriter.h"
 #include "game/frame/persistence/ShipUpgradeData.h"
 #include "game/interface/buttons/TextEditorButton.h"
+#include "game/interface/filters/UIInteractionFilterStandardControllerAutopressDualFilter.h"
 #include "game/interface/buttons/TwoStateButton.h"
 #include "game/interface/buttons/TwoStateButtonScrollableArea.h"
 #include "game/interface/input/TextEditKeyboardInputMask.h"
@@ -455,6 +456,157 @@ TEST_F(ShipUpgradeScreen, TheTextPopupTrimsKeepsTheOldTextForAnEmptyOneAndShowsT
 
 // The player's own road through touches: an engine bought, the next colour group, the ship renamed;
 // the next campaign save holds all three.
+// One walk with the pad alone. The left panel, categories and slots, opens what the pad reaches:
+// every slot of a category is reached, not only its first. Over in the item grid an item is
+// previewed on arrival but never bought; on a livery slot, where choosing fits, arriving fits
+// nothing and the confirm button fits the reached item and works the livery edits beside the grid.
+// The top action button renames the ship from anywhere on the screen.
+TEST_F(ShipUpgradeScreen, ThePadReachesEverySlotItemLiveryEditAndTheRename) {
+    OpenScreen();
+    Save().ModifyResearch(11000);
+    Save().ModifyCredits(5000 - Save().GetCredits());
+    UIInteractionFilterStandardControllerAutopressDualFilter* pad = screen->m_dualFilterAutopress.Get();
+    ASSERT_NE(pad, nullptr);
+    auto press = [&](engine::GamepadButton button) {
+        script.Button(button, true).Wait(3).Button(button, false).Wait(3);
+        while (!script.IsFinished()) runtime->Step(kFrame);
+    };
+    auto hoveredName = [&]() -> std::string {
+        return pad->GetHoveredItem() ? pad->GetHoveredItem()->GetGameObject().GetName() : "none";
+    };
+    auto hoveredItem = [&]() -> ShipUpgradeItemButton* {
+        for (ShipUpgradeItemButton* button : screen->GetItemButtons())
+            if (button->GetButton() == pad->GetHoveredItem()) return button;
+        return nullptr;
+    };
+    auto hoveredSlot = [&]() -> int {
+        const auto slots = screen->GetSlotButtons();
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (slots[i]->GetSelectable() == pad->GetHoveredItem()) return static_cast<int>(i);
+        return -1;
+    };
+    auto reachedCategory = [&]() -> int {
+        for (size_t i = 0; i < screen->GetCategoryButtons().size(); ++i)
+            if (screen->GetCategoryButtons()[i].Get() == pad->GetHoveredItem()) return static_cast<int>(i);
+        return -1;
+    };
+    auto opened = [&](int category) {
+        if (category < 0 || !screen->GetCurrentSlot()) return false;
+        const auto& filter = screen->m_categories[static_cast<size_t>(category)].m_categoryFilter;
+        return std::find(filter.begin(), filter.end(), screen->GetCurrentSlot()->m_category) != filter.end();
+    };
+    using Category = ShipUpgradeScreenController::CategoryType;
+
+    // Categories open on arrival.
+    press(engine::GamepadButton::DPadDown);
+    ASSERT_GE(reachedCategory(), 0) << hoveredName();
+    for (int i = 0; i < 6 && reachedCategory() > 0; ++i) press(engine::GamepadButton::DPadUp);
+    ASSERT_EQ(reachedCategory(), 0) << hoveredName();
+    press(engine::GamepadButton::DPadDown);
+    ASSERT_EQ(reachedCategory(), 1) << hoveredName();
+    EXPECT_TRUE(opened(1));
+
+    // Into the slot list and down to the category's second slot, which opens on arrival.
+    // Into the slot list, then up and down it: each slot opens on arrival, the second one too.
+    ASSERT_GE(screen->GetSlotButtons().size(), 2u);
+    press(engine::GamepadButton::DPadRight);
+    EXPECT_FALSE(pad->IsOnPanelB());
+    ASSERT_GE(hoveredSlot(), 0) << hoveredName();
+    for (int i = 0; i < 3 && hoveredSlot() > 0; ++i) press(engine::GamepadButton::DPadUp);
+    ASSERT_EQ(hoveredSlot(), 0) << hoveredName();
+    EXPECT_EQ(screen->GetCurrentSlot(), screen->GetSlotButtons()[0]->GetSlot());
+    press(engine::GamepadButton::DPadDown);
+    ASSERT_EQ(hoveredSlot(), 1) << hoveredName();
+    EXPECT_EQ(screen->GetCurrentSlot(), screen->GetSlotButtons()[1]->GetSlot()) << "the second slot opens";
+
+    // Over to the item grid: items are previewed as they are reached, never bought.
+    const std::string slotName = screen->GetCurrentSlot()->m_slotReferenceName;
+    const std::string fitted = Ship().GetUpgradeName(slotName);
+    press(engine::GamepadButton::DPadRight);
+    ASSERT_TRUE(pad->IsOnPanelB()) << hoveredName();
+    ASSERT_NE(hoveredItem(), nullptr) << hoveredName();
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_EQ(screen->GetCurrentItem(), hoveredItem()->GetItem()) << "reaching an item previews it";
+        press(step == 0 ? engine::GamepadButton::DPadRight : engine::GamepadButton::DPadDown);
+        ASSERT_NE(hoveredItem(), nullptr) << hoveredName();
+    }
+    EXPECT_EQ(Ship().GetUpgradeName(slotName), fitted);
+    EXPECT_EQ(Save().GetCredits(), 5000) << "arriving on an item never buys it";
+
+    // Back to the lists and down to the livery category, whose first slot is the base texture.
+    for (int i = 0; i < 4 && pad->IsOnPanelB(); ++i) press(engine::GamepadButton::DPadLeft);
+    ASSERT_FALSE(pad->IsOnPanelB()) << hoveredName();
+    for (int i = 0; i < 3 && reachedCategory() < 0; ++i) press(engine::GamepadButton::DPadLeft);
+    ASSERT_GE(reachedCategory(), 0) << hoveredName();
+    for (int i = 0;
+         i < 6 && !(screen->GetCurrentSlot() && screen->GetCurrentSlot()->m_category == Category::BaseTexture); ++i)
+        press(engine::GamepadButton::DPadDown);
+    ASSERT_NE(screen->GetCurrentSlot(), nullptr);
+    ASSERT_EQ(screen->GetCurrentSlot()->m_category, Category::BaseTexture);
+    const std::string fittedBase = Ship().GetUpgradeName("BaseTexture");
+    for (int i = 0; i < 3 && hoveredSlot() < 0; ++i) press(engine::GamepadButton::DPadRight);
+    ASSERT_GE(hoveredSlot(), 0) << hoveredName();
+    for (int i = 0; i < 6 && hoveredSlot() > 0; ++i) press(engine::GamepadButton::DPadUp);
+    ASSERT_EQ(hoveredSlot(), 0) << hoveredName();
+    for (int i = 0; i < 3 && !pad->IsOnPanelB(); ++i) press(engine::GamepadButton::DPadRight);
+    ASSERT_TRUE(pad->IsOnPanelB()) << hoveredName();
+    ASSERT_EQ(screen->GetCurrentSlot()->m_category, Category::BaseTexture);
+    // The fitted base sorts last in its row, so a step left from it stays in the grid.
+    if (hoveredItem() && hoveredItem()->GetItem()->GetIdentifierName() == fittedBase)
+        press(engine::GamepadButton::DPadLeft);
+    ASSERT_NE(hoveredItem(), nullptr) << hoveredName();
+    const std::string reached = hoveredItem()->GetItem()->GetIdentifierName();
+    ASSERT_NE(reached, fittedBase);
+    EXPECT_EQ(Ship().GetUpgradeName("BaseTexture"), fittedBase) << "reaching a livery item does not fit it";
+    press(engine::GamepadButton::South);
+    EXPECT_EQ(Ship().GetUpgradeName("BaseTexture"), reached) << "the confirm button fits it";
+
+    // Right of the grid, the colour panel's next-group button steps the group on confirm only.
+    const std::string group = Ship().GetExtraInfo("BaseTexture", "ColorSelection").value_or("");
+    ShipUpgradeColourGroupTypeSelection* colours = screen->m_colourableConfigDisplay.Get();
+    ASSERT_NE(colours, nullptr);
+    const UISelectable* next = colours->m_nextButton.Get();
+    const UISelectable* builtinTab = colours->m_builtinColorsTabButton.Get();
+    const UISelectable* customTab = colours->m_customColorsTabButton.Get();
+    for (int i = 0; i < 4 && pad->GetHoveredItem() != builtinTab && pad->GetHoveredItem() != customTab; ++i)
+        press(engine::GamepadButton::DPadRight);
+    if (pad->GetHoveredItem() == customTab) press(engine::GamepadButton::DPadLeft);
+    ASSERT_EQ(pad->GetHoveredItem(), builtinTab) << hoveredName();
+    press(engine::GamepadButton::DPadDown);
+    ASSERT_EQ(pad->GetHoveredItem(), colours->m_groupSelectionButton.Get()) << hoveredName();
+    press(engine::GamepadButton::DPadRight);
+    ASSERT_EQ(pad->GetHoveredItem(), next) << hoveredName();
+    EXPECT_EQ(Ship().GetExtraInfo("BaseTexture", "ColorSelection").value_or(""), group) << "arriving edits nothing";
+    press(engine::GamepadButton::South);
+    EXPECT_NE(Ship().GetExtraInfo("BaseTexture", "ColorSelection").value_or(""), group) << "confirm steps the group";
+
+    // Back to the slots and down to a livery art slot: its flip button, right of the grid.
+    for (int i = 0; i < 8 && pad->IsOnPanelB(); ++i) press(engine::GamepadButton::DPadLeft);
+    ASSERT_FALSE(pad->IsOnPanelB()) << hoveredName();
+    for (int i = 0; i < 6 && screen->GetCurrentSlot()->m_category != Category::Livery; ++i)
+        press(engine::GamepadButton::DPadDown);
+    ASSERT_EQ(screen->GetCurrentSlot()->m_category, Category::Livery) << hoveredName();
+    const std::string artSlot = screen->GetCurrentSlot()->m_slotReferenceName;
+    const std::string flip = Ship().GetExtraInfo(artSlot, "Flip").value_or("0");
+    const UISelectable* flipButton = screen->m_liveryFlipButton.Get();
+    for (int i = 0; i < 6 && pad->GetHoveredItem() != flipButton; ++i) press(engine::GamepadButton::DPadRight);
+    ASSERT_EQ(pad->GetHoveredItem(), flipButton) << hoveredName();
+    EXPECT_EQ(Ship().GetExtraInfo(artSlot, "Flip").value_or("0"), flip) << "arriving flips nothing";
+    press(engine::GamepadButton::South);
+    EXPECT_NE(Ship().GetExtraInfo(artSlot, "Flip").value_or("0"), flip) << "confirm flips the art";
+
+    // The top action button opens the rename popup; cancelling it keeps the name.
+    const std::string name = Ship().GetShipName();
+    press(engine::GamepadButton::North);
+    Seconds(0.5f);
+    EditSingleStringPopup* popup = screen->GetTextPopup();
+    ASSERT_NE(popup, nullptr) << "the pad renames";
+    EXPECT_EQ(popup->GetCurrentText(), name);
+    popup->Cancel();
+    Seconds(1.0f);
+    EXPECT_EQ(screen->GetTextPopup(), nullptr);
+}
+
 TEST_F(ShipUpgradeScreen, TouchesBuyRecolourAndRenameAndTheNextSaveHoldsThem) {
     OpenScreen();
     Save().ModifyResearch(11000);

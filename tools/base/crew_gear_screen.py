@@ -443,6 +443,19 @@ def presets_part():
         item_details(path + "Details/", "CrewGearPresetDetailsDisplay", "m_researchUnlockText")])
 
 
+# The gear panel's pad navigation: the category row opens what the pad reaches; below it the item
+# or outfit list shows what the pad reaches. The colour and equip buttons stay out of both panels:
+# arriving on them would press them.
+PAD_GEAR_PANEL = "UIInteractionFilterStandardControllerAutopressDualFilter"
+
+
+def pad_gear_panel(path):
+    return comp(PAD_GEAR_PANEL, m_autoAddRemoveController=True, m_sortEquivalenceLayer=0, m_stackEntryType=0,
+                m_filterMaskA=ref(path + "Categories", "UIInteractionFilterMaskUnderHierarchy"),
+                m_filterMaskB=ref(path + "Items", "UIInteractionFilterMaskUnderHierarchies"),
+                m_toFilterMaskA=[0, 1], m_toFilterMaskB=[0, -1])
+
+
 def gear_panel():
     """The gear categories, the selected category's items and the selected item's details."""
     path = SCREEN + "/GearPanel/"
@@ -467,7 +480,7 @@ def gear_panel():
              m_textSetter=ref(path + "Categories/PresetsButton/Label", "MultiFontTextMesh"),
              m_audioEventOnSuccessfulClick="UI_LIST_CLICK")], children=[text("Label", (0, 0, -1), scale=0.7)]))
     items = path + "Items/"
-    return obj("GearPanel", GEAR_POSITION, active=False, components=[comp(
+    return obj("GearPanel", GEAR_POSITION, active=False, components=[pad_gear_panel(path), comp(
         "CrewGearBrowserPanel",
         m_categories=[ref(path + "Categories/Category%d" % k, "CrewGearCategorySelectButton") for k, _ in CATEGORIES],
         m_listPopulator=ref(path + "Items", "CrewGearListPopulator"),
@@ -477,7 +490,8 @@ def gear_panel():
         m_presetsHierarchy=ref(path + "Presets"),
         m_presetListPopulator=ref(path + "Presets/List", "CrewGearPresetListPopulator"),
         m_presetDetailsDisplay=ref(path + "Presets/Details", "CrewGearPresetDetailsDisplay"))], children=[
-        obj("Categories", children=categories),
+        obj("Categories", children=categories,
+            components=[comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref(path + "Categories"))]),
         obj("Items", (-160, 0, 0), components=[
             comp("BoxCollider", m_size=[ITEM_SIZE[0] * 2 + 20, 460, 1], m_center=[0, 0, 3]),
             comp("ScrollableArea", m_interactionEnabled=True, m_contentsTransform=ref(items + "Moving/Grid"),
@@ -490,7 +504,10 @@ def gear_panel():
                  m_scrollActiveArea=ref(path + "Items", "ScrollableArea"),
                  m_gearScreenController=ref(SCREEN, "CrewGearScreenController"),
                  m_categoryTitleText=ref(items + "Title", "MultiFontTextMesh"),
-                 m_cycleItemVariantButtons=[ref(items + "Colour", "TwoStateButton")])], children=[
+                 m_cycleItemVariantButtons=[ref(items + "Colour", "TwoStateButton")],
+                 m_dualFilterAutopress=ref(SCREEN + "/GearPanel", PAD_GEAR_PANEL)),
+            comp("UIInteractionFilterMaskUnderHierarchies",
+                 m_hierarchies=[ref(items + "Moving/Grid"), ref(path + "Presets/List/Moving/Contents")])], children=[
             text("Title", (0, 240, 0), max_chars=32),
             obj("Moving", children=[obj("Grid", (-(ITEM_SIZE[0] + 20) / 2, 190, 0), components=[comp(
                 "LayoutGrid", m_numberOfColumns=2, m_useFixedSpacing=True, m_fixedSpacingX=ITEM_SIZE[0] + 20,

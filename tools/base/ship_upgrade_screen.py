@@ -460,12 +460,14 @@ def selected_panel():
                 m_audioStartEvent="UI_HOLD_START", m_audioConfirmEvent="UI_HOLD_CONFIRM",
                 m_audioCancelEvent="UI_HOLD_CANCEL")],
             children=[text("Label", (-130, 0, -1), scale=0.9), text("Price", (130, 0, -1), scale=0.9, anchor=5)])]),
-        obj("LiveryArt", (0, -120, 0), active=False, children=[
+        # The livery edits sit level with the item grid's top rows, so a pad moving right along
+        # a one-row grid reaches them.
+        obj("LiveryArt", (0, 100, 0), active=False, children=[
             screen_button(base + "/LiveryArt", "Flip", (-130, 0, 0), "shipupgrade_flip_art"),
             obj("Customise", (130, 0, 0), active=False, children=[
                 screen_button(base + "/LiveryArt/Customise", "Paint", (0, 0, 0), "shipupgrade_paint_livery")])]),
         colour_panel(base + "/Colourable"),
-        obj("LiveryTextPanel", (0, -120, 0), active=False, children=[
+        obj("LiveryTextPanel", (0, 60, 0), active=False, children=[
             text("CurrentText", (-250, 60, 0), scale=1.0),
             screen_button(base + "/LiveryTextPanel", "UseShipName", (-130, 0, 0), "shipupgrade_use_ship_name"),
             screen_button(base + "/LiveryTextPanel", "EditText", (130, 0, 0), "shipupgrade_edit_text"),
@@ -503,6 +505,21 @@ def screen_children():
                         comp("GridLayout", m_columnCount=ITEM_COLUMNS, m_padding=12), (-180, 240, 0)),
             selected_panel()]),
     ]
+
+
+# The pad's two panels. The left one, the category and slot lists, opens what the pad reaches; the
+# right one, the item grid and the livery edits, previews items on arrival except on livery slots,
+# where the confirm button chooses and edits. The hold-to-buy button stays out of both: it takes the
+# held confirm button wherever the highlight is, and pressing it on arrival would buy.
+SELECTED = SCREEN + "/CategorySelected/Selected"
+PAD_PANEL_LISTS = [SCREEN + "/CategoryList/Moving/Categories", SCREEN + "/CategorySelected/SlotList/Moving/Slots"]
+PAD_PANEL_ITEMS = [SCREEN + "/CategorySelected/ItemList/Moving/Items", SELECTED + "/LiveryArt",
+                   SELECTED + "/Colourable", SELECTED + "/LiveryTextPanel"]
+# Where each panel's mask sits, and the pad button that renames the ship from anywhere on the screen
+# (the Rename button sits above the lists, where arriving on it would open the popup).
+PAD_PANEL_LISTS_MASK = SCREEN + "/CategoryList"
+PAD_PANEL_ITEMS_MASK = SCREEN + "/CategorySelected/ItemList"
+PAD_RENAME_BUTTON = 2  # the top action button
 
 
 def controller():
@@ -546,6 +563,8 @@ def controller():
         m_liveryCustomiseButton=ref(sel + "LiveryArt/Customise/Paint", "TwoStateButton"),
         m_customiseTextColourButton=ref(sel + "LiveryTextPanel/TextColour", "TwoStateButton"),
         m_pixelArtEditorPopup=TEMPLATES["pixel_editor"], m_singleColourSelectPopup=TEMPLATES["text_colour_popup"],
+        m_dualFilterAutopress=ref(SCREEN, "UIInteractionFilterStandardControllerAutopressDualFilter"),
+        m_renameShipButtonEvent=ref(base + "Rename", "UIInteractionFilterHookToEvent"),
         m_shipName=mesh_of(base + "ShipName"), m_shipStatsInfo=mesh_of(base + "Stats"),
         m_colourableConfigDisplay=ref(sel + "Colourable", "ShipUpgradeColourGroupTypeSelection"))
 
@@ -576,10 +595,18 @@ def dress(scene):
     screen = _find(objects, SCREEN)
     screen.setdefault("components", []).extend([
         controller(),
-        comp("UIInteractionFilterMaskUnderHierarchy", m_hierarchy=ref(SCREEN)),
-        comp("UIInteractionFilterStandardController", m_autoAddRemoveController=True, m_sortEquivalenceLayer=0,
-             m_stackEntryType=0, m_filterMask=ref(SCREEN, "UIInteractionFilterMaskUnderHierarchy"))])
+        comp("UIInteractionFilterStandardControllerAutopressDualFilter", m_autoAddRemoveController=True,
+             m_sortEquivalenceLayer=0, m_stackEntryType=0,
+             m_filterMaskA=ref(PAD_PANEL_LISTS_MASK, "UIInteractionFilterMaskUnderHierarchies"),
+             m_filterMaskB=ref(PAD_PANEL_ITEMS_MASK, "UIInteractionFilterMaskUnderHierarchies"),
+             m_toFilterMaskA=[-1, 0], m_toFilterMaskB=[1, 0])])
     children = screen_children()
+    for mask_path, panel in ((PAD_PANEL_LISTS_MASK, PAD_PANEL_LISTS), (PAD_PANEL_ITEMS_MASK, PAD_PANEL_ITEMS)):
+        _find(children, mask_path[len(SCREEN) + 1:]).setdefault("components", []).append(
+            comp("UIInteractionFilterMaskUnderHierarchies", m_hierarchies=[ref(path) for path in panel]))
+    _find(children, "Rename")["components"].append(comp(
+        "UIInteractionFilterHookToEvent", m_autoAddRemoveController=True, m_sortEquivalenceLayer=0, m_stackEntryType=0,
+        m_useGamepadButton=True, m_gamepadButton=PAD_RENAME_BUTTON))
     for child in children:
         fill_text_targets(child, SCREEN + "/" + child["name"])
     screen.setdefault("children", []).extend(children)

@@ -1,3 +1,4 @@
+#include "game/interface/filters/UIInteractionFilterStandardControllerAutopressDualFilter.h"
 #include "game/campaign/gear/CrewGearListPopulator.h"
 
 #include "engine/content/FieldVisitor.h"
@@ -28,6 +29,7 @@ void CrewGearListPopulator::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_gearScreenController", m_gearScreenController);
     engine::Field(v, "m_categoryTitleText", m_categoryTitleText);
     engine::Field(v, "m_cycleItemVariantButtons", m_cycleItemVariantButtons);
+    engine::Field(v, "m_dualFilterAutopress", m_dualFilterAutopress);
 }
 
 void CrewGearListPopulator::Awake() {
@@ -95,6 +97,9 @@ void CrewGearListPopulator::ShowEquipmentOfType(CrewEquipmentType type, const st
         }
     }
     if (grid) grid->RepositionChildren();
+    // Reaching an item only shows it; equipping stays with the hold buttons.
+    if (UIInteractionFilterStandardControllerAutopressDualFilter* pad = m_dualFilterAutopress.Get())
+        pad->SetAutoPressFilterB(true);
     if (ScrollableArea* area = m_scrollActiveArea.Get()) area->RefreshBounds();
 }
 

@@ -22,6 +22,7 @@ class CrewMemberData;
 class LayoutGrid;
 class ScrollableArea;
 class TextSetter;
+class UIInteractionFilterStandardControllerAutopressDualFilter;
 class UISelectable;
 
 class CrewGearListPopulator : public engine::Component {
@@ -48,6 +49,8 @@ public:
     engine::Handle<CrewGearScreenController> m_gearScreenController;
     engine::Handle<TextSetter> m_categoryTitleText;
     std::vector<engine::Handle<UISelectable>> m_cycleItemVariantButtons;
+    // The gear panel's pad navigation: the categories, then this list, whose items show on arrival.
+    engine::Handle<UIInteractionFilterStandardControllerAutopressDualFilter> m_dualFilterAutopress;
 
 private:
     void ReturnButtons();

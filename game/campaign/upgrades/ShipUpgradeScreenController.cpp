@@ -15,6 +15,7 @@
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/EditSingleStringPopup.h"
 #include "game/campaign/ship/SetShipLiveryTexture.h"
+#include "game/interface/filters/UIInteractionFilterStandardControllerAutopressDualFilter.h"
 #include "game/campaign/ship/ShipGraphics.h"
 #include "game/campaign/ship/ShipUpgradeScreenShip.h"
 #include "game/campaign/upgrades/ShipUpgradeCameraReference.h"
@@ -142,6 +143,8 @@ void ShipUpgradeScreenController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_backButtonEvent", m_backButtonEvent);
     engine::Field(v, "m_customiseButtonEvent", m_customiseButtonEvent);
     engine::Field(v, "m_backFromCustomiseButtonEvent", m_backFromCustomiseButtonEvent);
+    engine::Field(v, "m_dualFilterAutopress", m_dualFilterAutopress);
+    engine::Field(v, "m_renameShipButtonEvent", m_renameShipButtonEvent);
 }
 
 SaveData* ShipUpgradeScreenController::Save() { return campaign_context::CurrentSave(); }
@@ -221,6 +224,8 @@ void ShipUpgradeScreenController::Start() {
                                            useName->OnClick.Subscribe([this] { ToggleUseShipName(); }));
     if (UIInteractionFilterHookToEvent* back = m_backButtonEvent.Get())
         m_inputSubscriptions.emplace_back(back, back->OnAction.Subscribe([this] { SelectCategory(nullptr, nullptr); }));
+    if (UIInteractionFilterHookToEvent* rename = m_renameShipButtonEvent.Get())
+        m_inputSubscriptions.emplace_back(rename, rename->OnAction.Subscribe([this] { RenameShip(); }));
     SetActive(m_customiseHierarchy, false);
     SetActive(m_customiseIsAllowedHierarchy, false);
     if (UIInteractionFilterHookToEvent* customise = m_customiseButtonEvent.Get())
@@ -410,7 +415,11 @@ bool ShipUpgradeScreenController::SortsBefore(const ShipUpgradeEquippableCatalog
 void ShipUpgradeScreenController::SelectSubCategory(const Slot* slot, TwoStateButton* tsb) {
     for (const auto& handle : m_createdSubCategoryButtons)
         if (ShipUpgradeSlotButton* button = handle.Get())
-            if (TwoStateButton* b = button->GetSelectable()) b->SetHighlighted(b == tsb);
+            if (TwoStateButton* b = button->GetSelectable()) {
+                b->SetHighlighted(b == tsb);
+                // The pad comes back from the item grid to the open slot, not to the list's top.
+                b->SetIsDefault(b == tsb);
+            }
     ReturnItemButtons();
     if (ScrollableArea* scroll = m_scrollActiveArea.Get()) scroll->ResetForRepopulate();
     if (m_currentSlot)
@@ -454,11 +463,16 @@ void ShipUpgradeScreenController::SelectSubCategory(const Slot* slot, TwoStateBu
             const bool equipped = item == fitted;
             button->SetEquipped(equipped, save->GetCredits() >= GetTradeInPrice(*item, *ship));
             if (equipped) equippedShown = item;
+            // The pad enters the grid on the fitted item; pooled buttons may carry an old mark.
+            if (UISelectable* selectable = button->GetButton()) selectable->SetIsDefault(equipped);
             created.m_subscription = button->OnSelectItem.Subscribe(
                 [this](ShipUpgradeEquippableCatalogueItem* chosen) { ItemSelect(chosen); });
         }
         m_createdUpgradeButtons.push_back(created);
     }
+    // Livery items are fitted on choice, so reaching one with the pad must not fit it.
+    if (UIInteractionFilterStandardControllerAutopressDualFilter* dual = m_dualFilterAutopress.Get())
+        dual->SetAutoPressFilterB(!IsLiveryCategory(slot->m_category));
     auto camera = m_allUpgradeCameras.find(slot->m_slotReferenceName);
     ShipUpgradeCameraReference* slotCamera = camera == m_allUpgradeCameras.end() ? nullptr : camera->second.Get();
     if (slotCamera != m_currentCamera.Get()) SwitchCamera(slotCamera);

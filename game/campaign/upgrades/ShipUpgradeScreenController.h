@@ -41,6 +41,7 @@ class ShipUpgradeSlotButton;
 class TextSetter;
 class TwoStateButton;
 class UIInteractionFilterHookToEvent;
+class UIInteractionFilterStandardControllerAutopressDualFilter;
 class UISelectable;
 class UpgradeableStatDisplaySmall;
 class VerticalLayout;
@@ -186,6 +187,10 @@ public:
     engine::Handle<UIInteractionFilterHookToEvent> m_backButtonEvent;
     engine::Handle<UIInteractionFilterHookToEvent> m_customiseButtonEvent;
     engine::Handle<UIInteractionFilterHookToEvent> m_backFromCustomiseButtonEvent;
+    // Pad navigation: the category and slot lists, then the item grid with the livery edits.
+    engine::Handle<UIInteractionFilterStandardControllerAutopressDualFilter> m_dualFilterAutopress;
+    // The pad's rename button; the Rename button itself lies outside both pad panels.
+    engine::Handle<UIInteractionFilterHookToEvent> m_renameShipButtonEvent;
 
 private:
     struct CreatedButton {

@@ -4,6 +4,7 @@
 #include "game/interface/testing/InterfaceTestFixture.h"
 #include "game/interface/filters/UIInteractionFilterMaskAll.h"
 #include "game/interface/filters/UIInteractionFilterMaskByLayer.h"
+#include "game/interface/filters/UIInteractionFilterMaskUnderHierarchies.h"
 #include "game/interface/filters/UIInteractionFilterMaskUnderHierarchy.h"
 #include "game/interface/filters/UIInteractionFilterMaskUnderHierarchyIncludeDisabled.h"
 
@@ -130,6 +131,31 @@ TEST_F(MaskDefaultsTest, TheIncludeDisabledMaskAnswersADisabledDefault) {
     auto* under = MakeMask<UIInteractionFilterMaskUnderHierarchy>();
     under->SetHierarchy(root);
     EXPECT_EQ(under->GetDefaultItem(), disabledDefault);
+}
+
+// Two side-by-side lists as one panel: both lists' selectables, each once, in list order; the
+// default marked in the second list wins over the first list's first button.
+TEST_F(MaskDefaultsTest, SeveralHierarchiesActAsOnePanel) {
+    engine::GameObject* second = runtime.CreateGameObject("Second");
+    auto* secondFirst = Make("SecondFirst", {0, 0}, ui, {100, 50}, 0, second);
+    auto* secondDefault = Make("SecondDefault", {0, 0}, ui, {100, 50}, 0, second);
+    disabledDefault->SetIsDefault(false);
+    auto* mask = MakeMask<UIInteractionFilterMaskUnderHierarchies>();
+    mask->SetHierarchies({root, second, root});
+    std::vector<UISelectable*> list;
+    mask->GetAllSelectable(list);
+    EXPECT_EQ(list, (std::vector<UISelectable*>{first, wrongLayer, secondFirst, secondDefault}));
+    EXPECT_EQ(mask->GetDefaultItem(), first);
+    secondDefault->SetIsDefault(true);
+    EXPECT_EQ(mask->GetDefaultItem(), secondDefault);
+    EXPECT_TRUE(mask->MatchesFilter(*secondFirst));
+    EXPECT_FALSE(mask->MatchesFilter(*outside));
+    EXPECT_FALSE(mask->MatchesFilter(*inactive));
+
+    // A list destroyed with its screen leaves the other working.
+    runtime.DestroyImmediate(second);
+    mask->GetAllSelectable(list);
+    EXPECT_EQ(list, (std::vector<UISelectable*>{first, wrongLayer}));
 }
 
 }  // namespace
