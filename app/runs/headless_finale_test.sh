@@ -2,10 +2,11 @@
 # The campaign's end in two launches. A campaign one mission before the end is written into a
 # fresh data folder by the fixture program (the game's own save writer); the first launch plays
 # content/input/FinaleLastLight.txt: Continue into the home base, the last mission C04_M01 chosen
-# in the briefing room and won (the soak run fights it), the debriefing tapped through, then the
-# final cutscene, the victories and the credits roll, sat through to the main menu. The second
-# launch plays content/input/FinaleContinue.txt: Continue now shows the completion popup, and its
-# OK opens the home base under the solar system's sky. Both runs must exit 0 without an error line.
+# in the briefing room and won (the soak run fights it; the way home is fast-forwarded), the
+# debriefing tapped through, then the final cutscene, the victories and the credits roll, sat
+# through to the main menu. The second launch plays content/input/FinaleContinue.txt: Continue now
+# shows the completion popup, and its OK opens the home base under the solar system's sky. Both
+# runs must exit 0 without an error line.
 # Arguments: the game, the fixture program, the content folder, a folder to use (emptied first).
 set -eu
 game=$1
@@ -22,7 +23,7 @@ grep -q 'New campaign of GameMode_MainCampaign written to .*(4 crew, .*12000 res
 data="$folder/campaign"
 log="$folder/last-light.log"
 status=0
-"$game" --headless --content "$content" --seed 0 --soak-run --frames 13000 \
+"$game" --headless --content "$content" --seed 0 --soak-run --frames 12500 \
     --input-script "$content/input/FinaleLastLight.txt" --data-dir "$data" --fail-on-error > "$log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { echo "the last mission's run exited with $status" >&2; exit 1; }
 if grep -q '^\[error\]' "$log"; then
@@ -31,6 +32,9 @@ if grep -q '^\[error\]' "$log"; then
 fi
 step 'Route: the home base' 'Campaign: 4 mission(s) complete' "Continue did not open the campaign one mission before the end"
 step 'LOADING TO SCENE InGameBase' 'MISSION START\] C04_M01' "the briefing room never started the last mission"
+step 'MISSION START\] C04_M01' 'SOAK\] The fight is won' "the last stand was not won"
+step 'The fight is won' 'SPEED\] Fast forward' \
+    "the way home was not fast-forwarded (the script's tap after the take-off may need a later time)"
 step 'MISSION START\] C04_M01' 'Mission ended: won, ' "the last mission was not won"
 step 'Mission ended: won' 'GoToDebrief: mission MissionData_C04_M01, .*, complete' "the win never reached the debriefing"
 step 'GoToDebrief: mission MissionData_C04_M01' 'DEBRIEF\] Finished; the mission.s cutscene FinalCutscene plays' \
