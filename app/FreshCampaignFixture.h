@@ -1,10 +1,12 @@
 // Test support: the executable's start-up scene run headless over a data folder of its own that
-// holds a fresh campaign in slot 0, for tests that open the home base (`--base 0`) from there.
+// holds a fresh campaign in slot 0 (or the campaign a given writer puts there), for tests that
+// open the home base (`--base 0`) from there.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,11 +23,15 @@
 
 class FreshCampaignFixture : public ::testing::Test {
 protected:
-    explicit FreshCampaignFixture(const std::string& folder) {
+    // Writes slot 0's campaign into a data folder; answers as StartNewCampaign does.
+    using CampaignWriter = std::function<int(const std::string& dataDir, std::ostream& out)>;
+
+    explicit FreshCampaignFixture(const std::string& folder, const CampaignWriter& writer = {}) {
         dataDir = std::filesystem::temp_directory_path() / (folder + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         std::ostringstream out;
-        newCampaign = StartNewCampaign(VELTRANIX_CONTENT_DIR, dataDir.string(), 0, out);
+        newCampaign =
+            writer ? writer(dataDir.string(), out) : StartNewCampaign(VELTRANIX_CONTENT_DIR, dataDir.string(), 0, out);
         engine::Application::SetPersistentDataPath(dataDir);
         engine::Application::SetHeadless(true);
         runtime = std::make_unique<engine::Runtime>();

@@ -48,6 +48,7 @@
 #include "game/interface/screens/UIScreenManager.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/systems/ShipSystems.h"
+#include "testing/FinalMissionFixtureSave.h"
 
 namespace {
 
@@ -62,19 +63,13 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class FinalMission : public FreshCampaignFixture {
 protected:
-    FinalMission() : FreshCampaignFixture("final-mission") {}
+    // Slot 0 one mission before the end, as the headless finale run starts from.
+    FinalMission()
+        : FreshCampaignFixture("final-mission", [](const std::string& dataDir, std::ostream& out) {
+              return WriteOneMissionBeforeTheEnd(VELTRANIX_CONTENT_DIR, dataDir, 0, out);
+          }) {}
 
     std::filesystem::path SlotFile() const { return dataDir / SaveDataContainer::GetSlotFilename(0); }
-    // Slot 0 one mission before the end: the story done up to C03_M01 and research enough for the
-    // last mission's threshold.
-    void OneMissionBeforeTheEnd() {
-        ASSERT_EQ(newCampaign, 0);
-        nlohmann::json save = nlohmann::json::parse(ReadFile(SlotFile()));
-        save["m_completedMissions"] = {"C01_M01", "C01_M02", "C02_M03", "C03_M01"};
-        save["m_researchCurrency"] = 12000;
-        std::ofstream(SlotFile(), std::ios::binary | std::ios::trunc) << save.dump();
-        std::filesystem::remove(SlotFile().string() + ".backup");
-    }
     bool Until(const std::function<bool()>& done, int frames) {
         for (int frame = 0; frame < frames && !done(); ++frame) Step();
         return done();
@@ -111,7 +106,7 @@ protected:
 };
 
 TEST_F(FinalMission, TheLastMissionWonEndsInTheVictoriesAndTheCreditsAndContinueThenShowsTheCompletion) {
-    OneMissionBeforeTheEnd();
+    ASSERT_EQ(newCampaign, 0);
     // The briefing's seeds and the fight repeat from run to run.
     engine::SharedRandom::InitState(0);
     ASSERT_EQ(RequestBase(0, failure), std::nullopt);
@@ -133,8 +128,8 @@ TEST_F(FinalMission, TheLastMissionWonEndsInTheVictoriesAndTheCreditsAndContinue
     screen->StartMission();
 
     // The mission: the crew aboard, then the take-off the pilot's panel asks for; the soak run
-    // fights from there and lands the ship at home (at this research tier the fight takes some three
-    // to eight minutes of game time, as the fighters draw their moves).
+    // fights from there and lands the ship at home (with the fixture's crew and this seed the fight
+    // takes under five minutes of game time).
     ASSERT_TRUE(Until(
         [&] {
             CrewSpawner* crew = runtime->FindObjectOfType<CrewSpawner>();
@@ -186,10 +181,11 @@ TEST_F(FinalMission, TheLastMissionWonEndsInTheVictoriesAndTheCreditsAndContinue
     const auto& done = save["m_completedMissions"];
     EXPECT_NE(std::find(done.begin(), done.end(), "C04_M01"), done.end()) << "the win is saved";
     // The first win of the last mission keeps the crew and ship that won it, for the victories.
+    // (after the four of the story before it).
     const auto& firsts = save["m_allFirstCompletions"];
-    ASSERT_EQ(firsts.size(), 1u);
-    EXPECT_EQ(firsts[0]["m_missionReference"], "C04_M01");
-    EXPECT_FALSE(firsts[0]["m_crewUsedToComplete"].empty());
+    ASSERT_EQ(firsts.size(), 5u);
+    EXPECT_EQ(firsts.back()["m_missionReference"], "C04_M01");
+    EXPECT_FALSE(firsts.back()["m_crewUsedToComplete"].empty());
 
     ASSERT_TRUE(Until([] { return engine::GameObject::Find("FinalCutscene") != nullptr; }, 30 * 5))
         << "the final mission's cutscene";

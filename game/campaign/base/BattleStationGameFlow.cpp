@@ -124,6 +124,9 @@ void BattleStationGameFlow::SetEnvironment(AreaData::CampaignArea area) {
         environment->SetAreaActive(itsArea == area);
         if (itsArea == area) m_activeEnvironment = environment;
     }
+    const auto& names = engine::EnumNames<AreaData::CampaignArea>::names;
+    const auto index = static_cast<size_t>(area);
+    DebugLogWrapper::Log(std::string("[BASE] Sky: ") + (index < names.size() ? names[index] : "?"), this);
 }
 
 void BattleStationGameFlow::SetEnvironmentFromMission(const MissionDataBase* mission) {

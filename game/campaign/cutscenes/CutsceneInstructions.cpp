@@ -18,6 +18,7 @@
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/crew/speech/Jabberer.h"
 #include "game/frame/activation/ActivationExtensions.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/interface/localisation/TextSetter.h"
 #include "game/interface/screens/TopBarRequest.h"
 #include "game/interface/screens/UIScreenManager.h"
@@ -221,6 +222,8 @@ void CutsceneInstructionFinish::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_cutsceneRoot", m_cutsceneRoot);
 }
 void CutsceneInstructionFinish::DoBegin() {
+    DebugLogWrapper::Log(
+        std::string("[CUTSCENE] Finished; ") + (m_goToCredits ? "the credits follow" : "the hub starts"), this);
     if (BattleStationGameFlow* flow = Flow()) {
         flow->HideAmbientFighters(false);
         if (m_goToCredits)

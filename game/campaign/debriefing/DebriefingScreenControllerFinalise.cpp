@@ -263,7 +263,12 @@ void DebriefingScreenController::StartHubAfterwards(bool allowCutscene) {
     engine::Template* rig = allowCutscene && mission && m_state.m_missionComplete ? mission->GetCutsceneRig() : nullptr;
     if (rig)
         if (engine::ContentLibrary* content = engine::ContentLibrary::Current())
-            if (content->Instantiate(*rig, nullptr, GetGameObject().GetScene())) return;
+            if (engine::GameObject* cutscene = content->Instantiate(*rig, nullptr, GetGameObject().GetScene())) {
+                DebugLogWrapper::Log("[DEBRIEF] Finished; the mission's cutscene " + cutscene->GetName() + " plays",
+                                     this);
+                return;
+            }
+    DebugLogWrapper::Log("[DEBRIEF] Finished; the hub starts", this);
     SwitchOffCamera();
     if (BattleStationGameFlow* flow = BattleStationGameFlow::Instance()) flow->StartNormal();
 }

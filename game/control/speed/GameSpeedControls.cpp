@@ -14,6 +14,7 @@
 #include "game/control/speed/GameSpeedSafetyServices.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/crew/targeting/OnBoardTargetManager.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/persistence/SaveDataContainer.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
@@ -164,10 +165,12 @@ void GameSpeedControls::SetFastForwardActive(bool active) {
         m_isSlowdownHeld = false;
         if (time) time->AddTimeModifier(m_fastForwardTimeModifier);
         engine::Audio::PostEvent(c_speedUpEvent);
+        DebugLogWrapper::Log("[SPEED] Fast forward", this);
     } else {
         m_fastForwardActive = false;
         if (time) time->RemoveTimeModifier(m_fastForwardTimeModifier);
         engine::Audio::PostEvent(c_speedUpEndEvent);
+        DebugLogWrapper::Log("[SPEED] Fast forward ends", this);
     }
 }
 

@@ -27,6 +27,11 @@ bool StartupIsReady(engine::Runtime& runtime) {
 }  // namespace
 
 int StartNewCampaign(const std::string& contentDir, const std::string& dataDir, int slot, std::ostream& out) {
+    return StartNewCampaign(contentDir, dataDir, slot, out, {});
+}
+
+int StartNewCampaign(const std::string& contentDir, const std::string& dataDir, int slot, std::ostream& out,
+                     const std::function<void(SaveData&)>& shape) {
     if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir);
     engine::Application::SetHeadless(true);
     // The content outlives the runtime: objects taken down with their scenes still read assets.
@@ -54,6 +59,13 @@ int StartNewCampaign(const std::string& contentDir, const std::string& dataDir, 
         return 1;
     }
     SaveData* save = campaign->GetData();
+    if (shape) {
+        shape(*save);
+        if (campaign->Save() != SaveDataContainer::SaveError::NoError) {
+            out << "New campaign: the shaped campaign could not be saved\n";
+            return 1;
+        }
+    }
     out << "New campaign of " << state->GetCurrentGameMode()->GetIdentifierName() << " written to "
         << (engine::Application::GetPersistentDataPath() / SaveDataContainer::GetSlotFilename(slot)).string() << " ("
         << save->GetAllCrew().size() << " crew, " << save->GetCredits() << " credits, " << save->GetResearch()

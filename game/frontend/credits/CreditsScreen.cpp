@@ -39,6 +39,10 @@ void CreditsScreen::Update() {
     const bool done = credits != nullptr && credits->IsDone();
     if (!done && !(skip != nullptr && skip->ShouldSkip())) return;
     m_hasLoaded = true;
+    DebugLogWrapper::Log(std::string("[CREDITS] ") +
+                             (done ? "The roll ran to its end" : "The roll was left by a held Start") + "; back to " +
+                             c_returnScene,
+                         this);
     if (CurrentGameState* state = CurrentGameState::Instance())
         state->SetModeHint(CurrentGameState::ModeHint::BaseOrMenu);
     if (GameSceneLoader* loader = GameSceneLoader::Instance())
