@@ -617,6 +617,31 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     awayList->GetComponentsInChildren(cards, true);
     EXPECT_TRUE(cards.empty());
     EXPECT_EQ(ContextControl::Instance()->GetCrewSpawner()->GetSpawnedDisplays().size(), crew.size());
+
+    // Flown home and landed, the mission ends lost.
+    Station* helm = ship->GetShipStations()->GetPilotStation();
+    ASSERT_TRUE(Until([&] { return helm->GetOccupiedBy() != nullptr; }, 20.0f)) << "somebody back at the helm";
+    Seconds(2.0f);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    AreaManager::Instance()->JumpToArea(Mission()->GetStartArea());
+    Seconds(5.0f);
+    LandingNavigationObject* home = nullptr;
+    std::vector<LandingNavigationObject*> beacons;
+    runtime.FindObjectsOfType(beacons);
+    for (LandingNavigationObject* b : beacons)
+        if (b->GetRelatedStation() != outpost) home = b;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(Until([&] { return home->TryTag(); }, 10.0f));
+    ASSERT_TRUE(Until([&] { return Flight()->GetCurrentState() == CurrentShipState::Landed; }, 120.0f));
+    bool lost = false;
+    ASSERT_TRUE(Until(
+        [&] {
+            for (const engine::LogLine& line : log.GetLines())
+                if (line.message.rfind("[MISSION] Mission ended: lost", 0) == 0) lost = true;
+            return lost;
+        },
+        10.0f))
+        << "an outpost left unfinished loses the mission";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
