@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,12 +178,16 @@ protected:
         return object && object->IsActiveInHierarchy();
     }
 
-    // Landed at the outpost with the awayTeam out on the outpost.
-    void GoOut() {
+    // Landed at the outpost with the awayTeam out on the outpost; `beforeGoingIn` runs once the
+    // three stand in the cargo bay.
+    void GoOut(const std::function<void()>& beforeGoingIn = {}) {
         ASSERT_NO_FATAL_FAILURE(FlyToTheOutpostAndLand());
         const std::vector<CharacterAvatar*> crew = Crew();
         ASSERT_GE(crew.size(), 3u);
         for (size_t i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[i], i));
+        if (beforeGoingIn) {
+            ASSERT_NO_FATAL_FAILURE(beforeGoingIn());
+        }
         Seconds(0.5f);
         awayTeam = AwayTeamManager::Instance()->GetCurrentTeamSelection();
         ASSERT_EQ(awayTeam.size(), 3u);
@@ -612,6 +617,31 @@ TEST_F(ShippedAwayTeam, TheOutpostRunLandsSendsThreeInWalksThemThroughTheLevelAn
     awayList->GetComponentsInChildren(cards, true);
     EXPECT_TRUE(cards.empty());
     EXPECT_EQ(ContextControl::Instance()->GetCrewSpawner()->GetSpawnedDisplays().size(), crew.size());
+
+    // Flown home and landed, the mission ends lost.
+    Station* helm = ship->GetShipStations()->GetPilotStation();
+    ASSERT_TRUE(Until([&] { return helm->GetOccupiedBy() != nullptr; }, 20.0f)) << "somebody back at the helm";
+    Seconds(2.0f);
+    ASSERT_NO_FATAL_FAILURE(TakeOff());
+    AreaManager::Instance()->JumpToArea(Mission()->GetStartArea());
+    Seconds(5.0f);
+    LandingNavigationObject* home = nullptr;
+    std::vector<LandingNavigationObject*> beacons;
+    runtime.FindObjectsOfType(beacons);
+    for (LandingNavigationObject* b : beacons)
+        if (b->GetRelatedStation() != outpost) home = b;
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(Until([&] { return home->TryTag(); }, 10.0f));
+    ASSERT_TRUE(Until([&] { return Flight()->GetCurrentState() == CurrentShipState::Landed; }, 120.0f));
+    bool lost = false;
+    ASSERT_TRUE(Until(
+        [&] {
+            for (const engine::LogLine& line : log.GetLines())
+                if (line.message.rfind("[MISSION] Mission ended: lost", 0) == 0) lost = true;
+            return lost;
+        },
+        10.0f))
+        << "an outpost left unfinished loses the mission";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -716,5 +746,48 @@ TEST_F(ShippedAwayTeam, AMemberStayingInAPlainRoomOfTheOutpostBreathes) {
     Seconds(20.0f);
     EXPECT_EQ(member->GetHealthState()->GetOxygenDamage(), 0.0f);
     EXPECT_EQ(member->GetHealthState()->GetCurrentState(), State::Normal);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The crew left aboard go out of play with the switched-off ship: a member seated at a station
+// neither suffocates nor stands up while the team is out, and is seated again after the return.
+TEST_F(ShippedAwayTeam, AMemberSeatedAboardWaitsOutTheExcursionUnharmedAndSitsOnAfterTheReturn) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M26", 1));
+    CharacterAvatar* stayer = nullptr;
+    Station* seat = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GoOut([&] {
+        const std::vector<CharacterAvatar*> crew = Crew();
+        ASSERT_GE(crew.size(), 4u);
+        // Whoever of those staying is not at a station takes one the team has left.
+        stayer = crew[3];
+        seat = stayer->GetCurrentStation();
+        if (!seat) {
+            for (const auto& station : ship->GetShipStations()->GetAllStationsExceptPassenger())
+                if (!seat && station && !station->GetOccupiedBy() && station->GetInteraction(stayer))
+                    seat = station.Get();
+            ASSERT_NE(seat, nullptr);
+            ASSERT_NO_FATAL_FAILURE(Order(stayer, *seat));
+            ASSERT_TRUE(Until([&] { return stayer->GetCurrentStation() == seat; }, 20.0f));
+        }
+        Seconds(1.0f);
+        ASSERT_EQ(stayer->GetMovementController()->GetCurrentMovementMode(),
+                  CharacterMovementController::MovementMode::Locked);
+    }));
+    ASSERT_FALSE(ship->GetGameObject().IsActiveInHierarchy());
+    CharacterHealthState* health = stayer->GetHealthState();
+    Seconds(40.0f);
+    EXPECT_EQ(health->GetCurrentState(), State::Normal);
+    EXPECT_EQ(health->GetOxygenDamage(), 0.0f);
+    EXPECT_EQ(stayer->GetCurrentStation(), seat);
+
+    AwayTeamManager::Instance()->ReturnToShip();
+    ASSERT_FALSE(AwayTeamManager::IsAwayTeamMode());
+    Seconds(3.0f);
+    EXPECT_EQ(health->GetCurrentState(), State::Normal);
+    EXPECT_EQ(health->GetOxygenDamage(), 0.0f);
+    EXPECT_EQ(stayer->GetCurrentStation(), seat);
+    EXPECT_EQ(seat->GetOccupiedBy(), stayer);
+    EXPECT_NE(stayer->GetMovementController()->GetRoomArea(), nullptr) << "back in the room of the seat";
+    EXPECT_TRUE(stayer->CanSelect());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

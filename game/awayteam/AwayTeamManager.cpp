@@ -551,13 +551,6 @@ void AwayTeamManager::ReturnToShip() {
             CharacterAvatar* member = handle.Get();
             if (!member || Contains(m_crewToTake, member)) continue;
             Station* station = member->GetCurrentStation();
-            // Told to stand up while the ship was switched off, it never got to: it still holds
-            // the seat, and would leave it for good once the ship is back.
-            CharacterInMissionController* controller = member->GetInMissionController();
-            if (Station* left = !station && controller ? controller->GetStationBeingLeft() : nullptr) {
-                controller->FinishLeavingStationNow();
-                station = left;
-            }
             if (!station) continue;
             LeaveStationNow(*member);
             ClearRoomAreas(*member);

@@ -292,16 +292,23 @@ void CrewSpawner::Clear() {
     if (VerticalLayout* layout = m_crewPanelVerticalLayout.Get()) layout->ClearList(false);
 }
 
+// A character switched off with its surroundings (the crew aboard while the ship is off during an
+// away excursion) is out of play: its rooms have let it go, so ticking it would suffocate it.
+static void TickHealthInPlay(CharacterAvatar& avatar, CharacterHealthState& health) {
+    if (avatar.GetGameObject().IsActiveInHierarchy()) health.DoHealthUpdate();
+}
+
 void CrewSpawner::Update() {
     int dead = 0;
     for (const auto& avatar : m_spawnedCrew) {
         CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr;
         if (!health) continue;
-        health->DoHealthUpdate();
+        TickHealthInPlay(*avatar, *health);
         if (health->GetCurrentState() == CharacterHealthState::CharacterState::Dead) ++dead;
     }
     for (const auto& avatar : m_spawnedPassengers)
-        if (CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr) health->DoHealthUpdate();
+        if (CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr)
+            TickHealthInPlay(*avatar, *health);
     // Each music trigger fires at most once a mission.
     if (dead == 1 && !m_crewLostTriggered) {
         m_crewLostTriggered = true;

@@ -275,7 +275,6 @@ void CharacterInMissionController::LeaveStation(Station* station, bool immediate
         return;
     }
     m_isLeavingStation = true;
-    m_stationBeingLeft = station;
     m_currentStation.Reset();
     InteractionPosition* exitAt = station->GetInteractionStartPositionRandom();
     const bool mirror = exitAt && exitAt->GetMirrorAnimations();
@@ -304,7 +303,6 @@ void CharacterInMissionController::LeaveStation(Station* station, bool immediate
             }
             SetUniformScale(c->GetTransform(), 1.0f);
             c->m_isLeavingStation = false;
-            c->m_stationBeingLeft.Reset();
             if (Station* s = target.Get()) s->FinishLeavingStation(a);
         },
         [mirror](CharacterAvatar* a) {
@@ -317,22 +315,6 @@ void CharacterInMissionController::LeaveStation(Station* station, bool immediate
             if (Station* s = target.Get()) s->StartLeavingAnimation(a);
         },
         trigger, nullptr, 0.0f, 1.0f, c_scaleLerpTime));
-}
-
-Station* CharacterInMissionController::GetStationBeingLeft() const {
-    return m_isLeavingStation ? m_stationBeingLeft.Get() : nullptr;
-}
-
-void CharacterInMissionController::FinishLeavingStationNow() {
-    if (!m_isLeavingStation) return;
-    CharacterAvatar* avatar = GetAvatar();
-    if (InstructionRunner* runner = GetInstructionRunner()) runner->TotalBreakingReset();
-    m_isLeavingStation = false;
-    if (CharacterMovementController* movement = avatar ? avatar->GetMovementController() : nullptr)
-        movement->UnlockMovementToDefault(false);
-    SetUniformScale(GetTransform(), 1.0f);
-    if (Station* station = m_stationBeingLeft.Get()) station->FinishLeavingStation(avatar);
-    m_stationBeingLeft.Reset();
 }
 
 // Carried item

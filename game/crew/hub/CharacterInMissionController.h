@@ -67,10 +67,6 @@ public:
     void SetCurrentStation(Station* station);
     Station* GetReturnToStation() const;
     bool IsLeavingStation() const { return m_isLeavingStation; }
-    // The seat of a stand-up still under way; it holds the character until the stand-up ends.
-    Station* GetStationBeingLeft() const;
-    // Ends a stand-up still under way at once: its queued steps are dropped and the seat is freed.
-    void FinishLeavingStationNow();
     void SetLockedToStation(bool locked) { m_isLockedToStation = locked; }
     bool IsLockedToStation() const { return m_isLockedToStation; }
     bool EnteredWhileReravidsNearby() const { return m_enteredWhileReravidsNearby; }
@@ -119,7 +115,6 @@ public:
     engine::Handle<engine::GameObject> m_characterShadow;
 
     engine::Handle<Station> m_currentStation;
-    engine::Handle<Station> m_stationBeingLeft;
     engine::Handle<Station> m_returnToStation;
     engine::Handle<CarryableItem> m_currentlyCarriedItem;
     bool m_shouldEvacuate = false;
