@@ -439,12 +439,19 @@ TEST_F(MissionTutorial, TheWelcomeAndTheFirstCrewCardPromptGoOnWithATapOnTheirCo
     ASSERT_EQ(Shown(), cards->GetPrompts()[0].get());
     button = continueButton();
     ASSERT_NE(button, nullptr) << "the hint template has the button too";
-    Tap(button->GetTransform().GetPosition());
+    const engine::Vector3 firstButton = button->GetTransform().GetPosition();
+    Tap(firstButton);
     Seconds(0.5f);
     EXPECT_TRUE(cards->GetPrompts()[0]->IsButtonPressed());
     ASSERT_EQ(Shown(), cards->GetPrompts()[1].get());
+    // The second prompt comes on the first one's display back from the pool: its button still sits
+    // below the text, where the first one's was.
     button = continueButton();
     ASSERT_NE(button, nullptr);
+    const engine::Vector3 secondButton = button->GetTransform().GetPosition();
+    EXPECT_NEAR(secondButton.x, firstButton.x, 0.01f);
+    EXPECT_NEAR(secondButton.y, firstButton.y, 0.01f);
+    EXPECT_NEAR(secondButton.z, firstButton.z, 0.01f);
     Tap(button->GetTransform().GetPosition());
     Seconds(0.5f);
     EXPECT_TRUE(cards->GetPrompts()[1]->IsButtonPressed());
