@@ -18,6 +18,7 @@
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/crew/fire/OnBoardFirePiece.h"
+#include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/flight/PlayerShipMotionControl.h"
@@ -765,12 +766,23 @@ TEST_F(MissionTutorialSteps, SettingsReachTheStationsAndCrewTheyNameAndNoOthers)
     EXPECT_FALSE(free->GetInMissionController()->IsLockedToStation());
     EXPECT_EQ(pilot->GetInteraction(free), nullptr);
 
-    // Health flags off again reach every member of the crew as it is by then.
+    // Health flags off again reach every member of the crew as it is by then, one who came aboard
+    // after the flags were set among them.
+    CrewSpawner* spawner = ContextControl::Instance()->GetCrewSpawner();
+    CrewMemberData joinerRecord(*captain->GetCrewMemberData());
+    engine::GameObject* joinerObject =
+        content.Instantiate(*content.Load<engine::Template>("templates/crew/CrewMember.json"), &ship->GetGameObject());
+    auto* joiner = joinerObject ? joinerObject->GetComponent<CharacterAvatar>() : nullptr;
+    ASSERT_NE(joiner, nullptr);
+    joiner->SetUpFromMemberData(joinerRecord);
+    spawner->AddSpawnedCrew(joiner);
+    runtime.Step(kFrame);
+    joiner->GetHealthState()->SetNearlyInvincible(true);
     Restart();
     Add<TutorialInstructionSetCrewAndShipHealthSettings>()->m_setOn = false;
     Start();
-    for (const auto& member : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
-        EXPECT_FALSE(member->GetHealthState()->m_nearlyInvincible);
+    ASSERT_TRUE(spawner->IsCrewMember(joiner));
+    for (const auto& member : spawner->GetSpawnedCrew()) EXPECT_FALSE(member->GetHealthState()->m_nearlyInvincible);
 }
 
 TEST_F(MissionTutorialSteps, WaitsFinishOnTheGameStateTheyWatch) {
