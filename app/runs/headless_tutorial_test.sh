@@ -13,7 +13,7 @@ content=$2
 script=$3
 data=$4
 . "$(dirname "$0")/headless_run.sh"
-headless_run "tutorial" "$data" "$game" --headless --mission C01_Tutorial --seed 5 --frames 10700 --content "$content" \
+headless_run "tutorial" "$data" "$game" --headless --mission C01_Tutorial --seed 5 --frames 10550 --content "$content" \
     --input-script "$script"
 step '^' '\[TUTORIAL\] Step Welcome' "the tutorial never began"
 step 'Step Welcome' '\[TUTORIAL\] Step CrewCards' "the welcome's continue button never moved the tutorial on"
