@@ -18,6 +18,7 @@
 #include "game/control/topbar/TopBarInfoQueue.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/crew/fire/OnBoardFirePiece.h"
+#include "game/control/spawner/CrewSpawner.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/flight/PlayerShipMotionControl.h"
@@ -439,12 +440,19 @@ TEST_F(MissionTutorial, TheWelcomeAndTheFirstCrewCardPromptGoOnWithATapOnTheirCo
     ASSERT_EQ(Shown(), cards->GetPrompts()[0].get());
     button = continueButton();
     ASSERT_NE(button, nullptr) << "the hint template has the button too";
-    Tap(button->GetTransform().GetPosition());
+    const engine::Vector3 firstButton = button->GetTransform().GetPosition();
+    Tap(firstButton);
     Seconds(0.5f);
     EXPECT_TRUE(cards->GetPrompts()[0]->IsButtonPressed());
     ASSERT_EQ(Shown(), cards->GetPrompts()[1].get());
+    // The second prompt comes on the first one's display back from the pool: its button still sits
+    // below the text, where the first one's was.
     button = continueButton();
     ASSERT_NE(button, nullptr);
+    const engine::Vector3 secondButton = button->GetTransform().GetPosition();
+    EXPECT_NEAR(secondButton.x, firstButton.x, 0.01f);
+    EXPECT_NEAR(secondButton.y, firstButton.y, 0.01f);
+    EXPECT_NEAR(secondButton.z, firstButton.z, 0.01f);
     Tap(button->GetTransform().GetPosition());
     Seconds(0.5f);
     EXPECT_TRUE(cards->GetPrompts()[1]->IsButtonPressed());
@@ -758,12 +766,23 @@ TEST_F(MissionTutorialSteps, SettingsReachTheStationsAndCrewTheyNameAndNoOthers)
     EXPECT_FALSE(free->GetInMissionController()->IsLockedToStation());
     EXPECT_EQ(pilot->GetInteraction(free), nullptr);
 
-    // Health flags off again reach every member of the crew as it is by then.
+    // Health flags off again reach every member of the crew as it is by then, one who came aboard
+    // after the flags were set among them.
+    CrewSpawner* spawner = ContextControl::Instance()->GetCrewSpawner();
+    CrewMemberData joinerRecord(*captain->GetCrewMemberData());
+    engine::GameObject* joinerObject =
+        content.Instantiate(*content.Load<engine::Template>("templates/crew/CrewMember.json"), &ship->GetGameObject());
+    auto* joiner = joinerObject ? joinerObject->GetComponent<CharacterAvatar>() : nullptr;
+    ASSERT_NE(joiner, nullptr);
+    joiner->SetUpFromMemberData(joinerRecord);
+    spawner->AddSpawnedCrew(joiner);
+    runtime.Step(kFrame);
+    joiner->GetHealthState()->SetNearlyInvincible(true);
     Restart();
     Add<TutorialInstructionSetCrewAndShipHealthSettings>()->m_setOn = false;
     Start();
-    for (const auto& member : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
-        EXPECT_FALSE(member->GetHealthState()->m_nearlyInvincible);
+    ASSERT_TRUE(spawner->IsCrewMember(joiner));
+    for (const auto& member : spawner->GetSpawnedCrew()) EXPECT_FALSE(member->GetHealthState()->m_nearlyInvincible);
 }
 
 TEST_F(MissionTutorialSteps, WaitsFinishOnTheGameStateTheyWatch) {

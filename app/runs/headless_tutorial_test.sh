@@ -2,8 +2,10 @@
 # Runs the first campaign's tutorial headless with the player's input of TutorialLessons.txt: the
 # lines and prompts go on with their continue buttons, the camera lessons, the launch, the gate to
 # Kessler Drift tagged and jumped to, the reactor, the fire put out, the raiders met at the front and
-# rear guns, tagged and shot down, and the commander's word home that ends the lessons. The run must
-# exit 0, log no error line, and log the lessons' steps in this order.
+# rear guns, tagged and shot down, the commander's word home that ends the lessons, then the way
+# home: the gate to Haven tagged and jumped to, the landing at the home station, the mission won and
+# its debriefing at the home base. The run must exit 0, log no error line, and log the lessons'
+# steps and the way home in this order.
 # Arguments: the game, the content folder, the script, a data folder to use (emptied first).
 set -eu
 game=$1
@@ -11,7 +13,7 @@ content=$2
 script=$3
 data=$4
 . "$(dirname "$0")/headless_run.sh"
-headless_run "tutorial" "$data" "$game" --headless --mission C01_Tutorial --seed 5 --frames 9300 --content "$content" \
+headless_run "tutorial" "$data" "$game" --headless --mission C01_Tutorial --seed 5 --frames 10550 --content "$content" \
     --input-script "$script"
 step '^' '\[TUTORIAL\] Step Welcome' "the tutorial never began"
 step 'Step Welcome' '\[TUTORIAL\] Step CrewCards' "the welcome's continue button never moved the tutorial on"
@@ -33,3 +35,10 @@ step 'is at the station WeaponFront' 'is at the station WeaponRear' "the comms o
 step 'is at the station WeaponRear' '\[TUTORIAL\] Step GoHome' "the raiders were never shot down"
 step 'Step GoHome' '\[TUTORIAL\] Step HomeLine' "the way home never opened"
 step 'Step HomeLine' '\[TUTORIAL\] The playlist is done' "the lessons never ended"
+step 'Step GoHome' '\[NAVIGATION\] Tagged the jump gate HyperSpaceWaypoint_Haven' \
+    "the gate to Haven was never tagged"
+step 'Tagged the jump gate HyperSpaceWaypoint_Haven' 'Pilot panel: engage the jump' "the jump home was never engaged"
+step 'engage the jump' '\[NAVIGATION\] Landed at HomeStation' "the ship never landed at home"
+step 'Landed at HomeStation' '\[MISSION\] Mission ended: won, ' "the tutorial did not end won"
+step 'Mission ended: won' 'GoToDebrief: mission MissionData_C01_Tutorial, seed 5, complete' \
+    "the home base never received the tutorial's debriefing"

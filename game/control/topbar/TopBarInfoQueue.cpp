@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/frame/pools/PoolManager.h"
@@ -164,7 +165,10 @@ void TopBarInfoQueue::ShowOnDisplay(const TopBarRequestPtr& request) {
         if (object) {
             if (engine::GameObject* parent = CurrentLocation())
                 object->GetTransform().SetParent(&parent->GetTransform(), false);
+            // A display back from the pool kept the camera's turn as its own: facing the camera twice
+            // would lay its button over its text.
             object->GetTransform().SetLocalPosition({0, 0, 0});
+            object->GetTransform().SetLocalRotation(engine::Quaternion::Identity);
             display = object->GetComponent<TopBarInfoDisplayer>();
             if (!display) pools->ReturnToPool(object);
         }
