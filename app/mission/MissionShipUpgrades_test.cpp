@@ -25,7 +25,10 @@
 #include "game/frame/startup/GameStartup.h"
 #include "game/frame/startup/ShipUpgradeLayout.h"
 #include "game/frame/testing/TestFields.h"
+#include "game/combat/damage/DamageableShipHullSection.h"
+#include "game/flight/PlayerShipMotionControl.h"
 #include "game/ship/hull/ShipShieldDamageable.h"
+#include "game/ship/stations/MedicalBayStation.h"
 #include "game/ship/hull/ShipShieldRechargeSettingBase.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/reactor/ShipSystemHealthReactor.h"
@@ -42,19 +45,17 @@ protected:
         return dynamic_cast<const ShipUpgradeEquippableCatalogueItem*>(ShipUpgradeDataCatalogue::Upgrade(name));
     }
 
+    struct Fitting {
+        std::string slot, category, item;
+    };
     // The default test mission flown from a fresh campaign whose ship the start-up refits with
-    // these shield and reactor items first, stepped until its crew is aboard.
-    void PlayFromCampaign(const std::string& shields, const std::string& reactor) {
+    // these items first, stepped until its crew is aboard.
+    void PlayFromCampaign(const std::vector<Fitting>& fittings) {
+        nlohmann::json slots = nlohmann::json::array();
+        for (const Fitting& f : fittings)
+            slots.push_back({{"m_slotReferenceName", f.slot}, {"m_category", f.category}, {"m_defaultItemName", f.item}});
         TestFields fields;
-        ASSERT_EQ(
-            fields.Apply(
-                overlay,
-                {{"m_shipUpgradeSlots",
-                  {{{"m_slotReferenceName", "Shields"},
-                    {"m_category", "ShieldGenerator"},
-                    {"m_defaultItemName", shields}},
-                   {{"m_slotReferenceName", "Reactor"}, {"m_category", "Reactor"}, {"m_defaultItemName", reactor}}}}}),
-            "");
+        ASSERT_EQ(fields.Apply(overlay, {{"m_shipUpgradeSlots", slots}}), "");
         GameStartup* startup = GameStartup::Instance();
         ASSERT_NE(startup, nullptr);
         startup->SetSkipMission(static_cast<MissionDataBase*>(nullptr), std::nullopt, false, &overlay);
@@ -66,8 +67,10 @@ protected:
         }
         ASSERT_NE(ship_, nullptr);
         const ShipUpgradeData& record = SaveTypeAccess::Instance()->GetCampaignData()->GetData()->GetShipUpgradeData();
-        ASSERT_EQ(record.GetUpgradeName("Shields"), shields);
-        ASSERT_EQ(record.GetUpgradeName("Reactor"), reactor);
+        for (const Fitting& f : fittings) ASSERT_EQ(record.GetUpgradeName(f.slot), f.item);
+    }
+    void PlayFromCampaign(const std::string& shields, const std::string& reactor) {
+        PlayFromCampaign({{"Shields", "ShieldGenerator", shields}, {"Reactor", "Reactor", reactor}});
     }
 
     // The mission ship's figures against the item's.
@@ -150,6 +153,61 @@ TEST_F(MissionShipUpgrades, ACampaignShipWithBetterItemsStartsTheMissionWithThei
     ASSERT_NE(policy, nullptr);
     EXPECT_FLOAT_EQ(section->GetRechargeDelay(),
                     policy->GetDelayAfterHit() * shields->GetShieldRechargeDelayModifier());
+}
+
+// Every other system of the shipped ship reads its slot's item too: the hull sections share the
+// hull's health, the oxygen, gravity and engine healths take their items', the medical bay its
+// capacity and heal rate, and the flight both engines' figures.
+TEST_F(MissionShipUpgrades, TheHullEnginesLifeSupportAndMedicalBayFlyWithTheirFittedItems) {
+    const auto* hull = Item("ShipUpgrade_Hull_Mk3");
+    const auto* engines = Item("ShipUpgrade_Engines_Mk3");
+    const auto* oxygen = Item("ShipUpgrade_Oxygen_Mk2");
+    const auto* gravity = Item("ShipUpgrade_Gravity_Mk2");
+    const auto* medbay = Item("ShipUpgrade_MedBay_Mk3");
+    const auto* standardEngines = Item("ShipUpgrade_Engines_Mk1");
+    ASSERT_TRUE(hull && engines && oxygen && gravity && medbay && standardEngines);
+    ASSERT_GT(engines->GetMaxSpeed(), standardEngines->GetMaxSpeed()) << "the test needs better engines";
+    ASSERT_NO_FATAL_FAILURE(PlayFromCampaign({{"Hull", "HullPlating", hull->GetIdentifierName()},
+                                              {"Engines", "Engine", engines->GetIdentifierName()},
+                                              {"Oxygen", "OxygenGenerator", oxygen->GetIdentifierName()},
+                                              {"Gravity", "GravityGenerator", gravity->GetIdentifierName()},
+                                              {"MedBay", "MedicalBay", medbay->GetIdentifierName()}}));
+
+    ASSERT_EQ(ship_->GetAllHullSections().size(), 4u);
+    for (const auto& handle : ship_->GetAllHullSections()) {
+        const auto* section = dynamic_cast<const DamageableShipHullSection*>(handle.Get());
+        ASSERT_NE(section, nullptr);
+        EXPECT_FLOAT_EQ(section->GetStartingHealth(), section->m_healthShareMultiplier * hull->GetHealth());
+    }
+
+    std::vector<ShipSystemHealth*> healths;
+    runtime.FindObjectsOfType(healths, true);
+    const std::vector<std::pair<std::string, const ShipUpgradeEquippableCatalogueItem*>> expected = {
+        {"OxygenSystem", oxygen},
+        {"GravityGeneratorHealth", gravity},
+        {"LeftEngineHealth", engines},
+        {"RightEngineHealth", engines}};
+    for (const auto& [name, item] : expected) {
+        auto found = std::find_if(healths.begin(), healths.end(),
+                                  [&](ShipSystemHealth* h) { return h->GetGameObject().GetName() == name; });
+        ASSERT_NE(found, healths.end()) << name;
+        EXPECT_FLOAT_EQ((*found)->m_maxHealth, static_cast<float>(item->GetHealth())) << name;
+    }
+
+    auto* bay = runtime.FindObjectOfType<MedicalBayStation>();
+    ASSERT_NE(bay, nullptr);
+    EXPECT_FLOAT_EQ(bay->m_capacity, medbay->GetMedBayCapacity());
+    EXPECT_FLOAT_EQ(bay->m_healRate, medbay->GetMedBaySpeed());
+
+    auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship_->GetMotionController());
+    ASSERT_NE(flight, nullptr);
+    ASSERT_EQ(flight->m_engineUpgrades.size(), 2u);
+    for (const ShipEngineUpgradeValues& values : flight->m_engineUpgrades) {
+        EXPECT_FLOAT_EQ(values.m_engineMaxSpeed, engines->GetMaxSpeed());
+        EXPECT_FLOAT_EQ(values.m_rotateAcceleration, engines->GetRotateAcceleration());
+        EXPECT_FLOAT_EQ(values.m_evasionRateMax, engines->GetEvasivenessMax());
+        EXPECT_FLOAT_EQ(values.m_effectivenessWhenDamagedMultiplier, engines->GetDamagedEffectiveness());
+    }
 }
 
 // The shipped friendly cruiser is of the player's class in a look of its own: a throw-away record

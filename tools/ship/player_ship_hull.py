@@ -48,7 +48,8 @@ def hull_sections(root, ref, obj):
             {"type": "BoxCollider", "fields": {"m_size": HULL_SECTION_SIZES[name], "m_isTrigger": True}},
             {"type": "DamageableShipHullSection", "fields": dict(
                 HULL_SECTION_FIELDS, m_upgradeHealth=HULL_UPGRADE_HEALTH, m_uiDisplayShieldIndex=i,
-                m_shipMotion=ref("", "GenericShipMotionController"))},
+                m_shipMotion=ref("", "GenericShipMotionController"),
+                m_upgradeSystem=ref("Systems/UpgradeSlots/Hull", "ShipUpgradeSystemReference"))},
             {"type": "ShipUpgradeSystemReference", "fields": {"m_partTemplates": [ARMOUR_TEMPLATE]}}],
             layer=EXTERIOR_LAYER, rotation=rotation))
     root["children"].append(obj("HullSections", children=sections, layer=EXTERIOR_LAYER))

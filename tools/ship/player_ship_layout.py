@@ -213,7 +213,8 @@ def station_fields(kind, base):
                 "m_canBeDisabledByHack": True, "m_hackSpeedSkill": SKILLS + "Skill_Grade_HackSpeed.json",
                 "m_numToSpawn": 3, "m_friendlyFighterSpawnDistance": 150.0}
     if kind == "Medical":
-        return {"m_stationUIPanelReference": "StationPanel_MedBay"}
+        return {"m_stationUIPanelReference": "StationPanel_MedBay",
+                "m_systemReference": ref("Systems/UpgradeSlots/MedBay", "ShipUpgradeSystemReference")}
     if kind in WEAPON_STATIONS:
         return {"m_stationUIPanelReference": "StationPanel_Weapon", "m_canBeDisabledByHack": True,
                 "m_shipTurret": ref(base, "ShipTurretWeapon"),

@@ -15,6 +15,8 @@
 #include "game/combat/damage/DamageableStandard.h"
 #include "game/flight/motion/GenericShipMotionController.h"
 #include "game/frame/core/DamageInformation.h"
+#include "game/ship/systems/ShipInteriorServices.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 
 VX_REGISTER_COMPONENT(DamageableShipHullSection);
 
@@ -36,6 +38,16 @@ void DamageableShipHullSection::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_uiDisplayShieldIndex", m_uiDisplayShieldIndex);
     engine::Field(v, "m_noDamageMesh", m_noDamageMesh);
     engine::Field(v, "m_upgradeHealth", m_upgradeHealth);
+    engine::Field(v, "m_upgradeSystem", m_upgradeSystem);
+}
+
+void DamageableShipHullSection::Start() {
+    // The fitted hull's health, read once the mission's services are in place.
+    if (const ShipUpgradeSystemReference* slot = m_upgradeSystem.Get())
+        if (const auto fitted = ShipInteriorServices::Get().GetEquippedUpgrade(slot).m_health) {
+            m_upgradeHealth = static_cast<float>(*fitted);
+            m_startingHealth = m_currentHealth = m_healthShareMultiplier * m_upgradeHealth;
+        }
 }
 
 void DamageableShipHullSection::Awake() {

@@ -19,6 +19,7 @@ class GameObject;
 }
 class BalanceReactionInfluencer;
 class DamageableMeshSharedMask;
+class ShipUpgradeSystemReference;
 class GenericShipMotionController;
 
 // A worn section absorbs less: its absorbance runs from the min-health factor to the max-health
@@ -33,6 +34,7 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     // With a balance influencer: -1 at full health, 0 at half, 1 at none.
@@ -65,8 +67,9 @@ public:
     int32_t m_uiDisplayShieldIndex = 0;
     engine::Handle<BalanceReactionInfluencer> m_balanceInfluencer;
     bool m_noDamageMesh = false;
-    // The fitted hull upgrade's health (the stand-in until the upgrade catalogue).
+    // The hull's health without a fitted item; the hull slot's item replaces it.
     float m_upgradeHealth = 100.0f;
+    engine::Handle<ShipUpgradeSystemReference> m_upgradeSystem;
 
 private:
     float m_startingHealth = 0.0f;
