@@ -53,7 +53,8 @@ protected:
     void PlayFromCampaign(const std::vector<Fitting>& fittings) {
         nlohmann::json slots = nlohmann::json::array();
         for (const Fitting& f : fittings)
-            slots.push_back({{"m_slotReferenceName", f.slot}, {"m_category", f.category}, {"m_defaultItemName", f.item}});
+            slots.push_back(
+                {{"m_slotReferenceName", f.slot}, {"m_category", f.category}, {"m_defaultItemName", f.item}});
         TestFields fields;
         ASSERT_EQ(fields.Apply(overlay, {{"m_shipUpgradeSlots", slots}}), "");
         GameStartup* startup = GameStartup::Instance();
