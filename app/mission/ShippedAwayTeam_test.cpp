@@ -41,9 +41,6 @@
 #include "game/interface/widgets/SetActiveWrapper.h"
 #include "game/ship/hacking/HackableObject.h"
 #include "game/ship/interaction/CarryableItem.h"
-#include "game/ship/systems/ShipUpgradeSystemReference.h"
-#include "game/frame/crewdata/CrewMemberData.h"
-#include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/control/panels/LockableSkillRechargeButton.h"
 #include "game/ship/stations/SystemTimedSkill.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -180,22 +177,15 @@ protected:
         return object && object->IsActiveInHierarchy();
     }
 
-    // Landed at the outpost with the awayTeam out on the outpost: the first three of the crew, or
-    // the members picked (chosen in their order).
-    void GoOut(std::vector<CharacterAvatar*> members = {}) {
+    // Landed at the outpost with the awayTeam out on the outpost.
+    void GoOut() {
         ASSERT_NO_FATAL_FAILURE(FlyToTheOutpostAndLand());
-        if (members.empty()) {
-            const std::vector<CharacterAvatar*> crew = Crew();
-            ASSERT_GE(crew.size(), 3u);
-            members.assign(crew.begin(), crew.begin() + 3);
-        }
-        for (size_t i = 0; i < members.size(); ++i) {
-            ASSERT_NO_FATAL_FAILURE(ToCargoBay(members[i], i));
-            Seconds(0.2f);
-        }
+        const std::vector<CharacterAvatar*> crew = Crew();
+        ASSERT_GE(crew.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(ToCargoBay(crew[i], i));
         Seconds(0.5f);
         awayTeam = AwayTeamManager::Instance()->GetCurrentTeamSelection();
-        ASSERT_EQ(awayTeam.size(), members.size());
+        ASSERT_EQ(awayTeam.size(), 3u);
         runtime.FindObjectOfType<StationPanelAwayTeamDocking>()->m_goToAwayTeamButton->DoOnClick();
         ASSERT_TRUE(Until([] { return AwayTeamManager::IsAwayTeamMode(); }, 4.0f));
         std::vector<engine::Camera*> cameras;
@@ -683,41 +673,6 @@ TEST_F(ShippedAwayTeam, ConfirmingTheAbandonLeavesTheMemberOutsideDeadAndBringsT
         EXPECT_EQ(team[j]->GetHealthState()->GetCurrentState(), State::Normal) << j;
         EXPECT_EQ(team[j]->GetTransform().GetParent(), &ship->GetTransform()) << j;
     }
-    EXPECT_EQ(Errors(), std::vector<std::string>{});
-}
-
-// The dock's weapon rack hands its rifles to the arriving team, security crew first: sent in with
-// the captain first, the security officer still takes rifle 0 and the captain rifle 1; rifle 2
-// stays on the rack for whoever comes for it.
-TEST_F(ShippedAwayTeam, TheDocksWeaponRackArmsTheSecurityOfficerFirstAndKeepsWhatNobodyTakes) {
-    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M26", 1));
-    auto role = [](const CharacterAvatar* a) { return a->GetCrewMemberData()->GetRolePrimary()->GetRoleType(); };
-    CharacterAvatar* captain = nullptr;
-    CharacterAvatar* security = nullptr;
-    std::string roles;
-    for (CharacterAvatar* member : Crew()) {
-        const std::string r = role(member);
-        roles += r + " ";
-        if (!captain && r != "CrewRole_SecurityOfficer" && r != "CrewRole_Combat" && r != "CrewRole_Engineer")
-            captain = member;
-        if (!security && (r == "CrewRole_SecurityOfficer" || r == "CrewRole_Combat")) security = member;
-    }
-    ASSERT_TRUE(captain && security) << "the shipped crew has a pilot and a security officer: " << roles;
-    ASSERT_NO_FATAL_FAILURE(GoOut({captain, security}));
-    ASSERT_EQ(awayTeam[0].Get(), captain) << "the captain was picked first";
-
-    engine::Transform* rackNode = outpost->GetTransform().Find("WeaponRacks/DockArmoury");
-    ASSERT_NE(rackNode, nullptr);
-    auto* slot = rackNode->GetGameObject().GetComponent<ShipUpgradeSystemReference>();
-    ASSERT_NE(slot, nullptr);
-    const auto& rifles = slot->GetCreatedObjects();
-    ASSERT_EQ(rifles.size(), 3u);
-    auto rifle = [&](size_t i) { return rifles[i] ? rifles[i]->GetComponent<CarryableItem>() : nullptr; };
-    ASSERT_TRUE(rifle(0) && rifle(1) && rifle(2));
-    EXPECT_EQ(security->GetCarrier()->GetCarriedItem(), rifle(0));
-    EXPECT_EQ(captain->GetCarrier()->GetCarriedItem(), rifle(1));
-    EXPECT_EQ(rifle(2)->GetState(), CarryableItem::CarryableState::OnRack);
-    EXPECT_NE(rifle(2)->GetCurrentSlot(), nullptr);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -225,11 +225,13 @@ LEVELS["Outpost03"] = {
     "rescue_objective": "awayteam_outpost03_objective_rescue",
 }
 STATIONS["PrisonStation"] = ["Outpost03"]
-# The dock's weapon rack (shipref): its rifles go straight into the hands of the team as it arrives,
-# security and combat crew first and engineers last, one each in that order; what nobody takes
-# stays on the rack. A weapon rack: (name, x, z, yaw, gear templates, one slot each).
-WEAPON_RACK_GEAR = ["templates/gear/PhaseRifle.json"] * 3
-LEVELS["Outpost01"]["weapon_racks"] = [("DockArmoury", -3.0, 2.5, 90.0, WEAPON_RACK_GEAR)]
+# The garrison dock's weapon rack (shipref): as the team arrives, its first three pieces go to the
+# members in turn, security and combat crew first and engineers last, each one a weapon is; the
+# rest stays on the rack (here the medical kit: the engineer, last, arrives with free hands). A
+# weapon rack: (name, x, z, yaw, gear templates, one slot each).
+WEAPON_RACK_GEAR = ["templates/gear/PhaseRifle.json", "templates/gear/PhaseRifle.json",
+                    "templates/gear/MedicalKit.json"]
+LEVELS["Outpost02"]["weapon_racks"] = [("DockArmoury", -3.0, 2.5, 90.0, WEAPON_RACK_GEAR)]
 ENEMY_TEMPLATE = "templates/awayteam/enemies/%s.json"
 POD_MODEL = "models/awayteam/OutpostPlateFrame.gltf"
 TURRET_MODEL = "models/ShieldGenerator.gltf"
