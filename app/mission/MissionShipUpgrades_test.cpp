@@ -1,6 +1,6 @@
-// The shipped mission ship reads its shield and reactor slots from the campaign's ship record: a
-// ship with better items starts the mission with their figures, a new campaign's ship with Mk1's,
-// and the hull seen from outside wears the record's livery.
+// The shipped mission ship reads its systems' slots from the campaign's ship record: a ship with
+// better items starts the mission with their figures, a new campaign's ship with Mk1's, and the
+// hull seen from outside wears the record's livery and takes scorch marks where it is hit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +25,11 @@
 #include "game/frame/startup/GameStartup.h"
 #include "game/frame/startup/ShipUpgradeLayout.h"
 #include "game/frame/testing/TestFields.h"
+#include "engine/render/Texture.h"
+#include "game/combat/damage/DamageableMeshSharedMask.h"
 #include "game/combat/damage/DamageableShipHullSection.h"
+#include "game/frame/core/DamageHitInfo.h"
+#include "game/frame/core/DamageInformation.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/ship/hull/ShipShieldDamageable.h"
 #include "game/ship/stations/MedicalBayStation.h"
@@ -136,6 +140,29 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
         return std::find(materials.begin(), materials.end(), copies[0]) != materials.end();
     });
     EXPECT_TRUE(platingDrawsCopy);
+
+    // The plating's copy reads the hull's scorch mask, and a hit on the forward section's stand-in
+    // face scorches the plating where it struck: the nose, at the texture place the plating's
+    // top-down projection gives that point (the model is written with x the other way round).
+    auto* mask = livery->GetGameObject().GetComponent<DamageableMeshSharedMask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(copies[0]->GetTexture("_DamageMask"), mask->GetTexture());
+    auto* forward = dynamic_cast<DamageableShipHullSection*>(ship->GetAllHullSections().front().Get());
+    ASSERT_NE(forward, nullptr);
+    DamageHitInfo hit;
+    hit.m_hasUVs = true;
+    hit.m_sourcePosition = hull->TransformPoint({3.0f, 2.0f, 15.0f});
+    DamageInformation di;
+    di.m_maxDamage = 5.0f;
+    di.m_damageType = DamageType::InitialDoSplash;
+    forward->DoDirectDamage(hit, di);
+    runtime.Step(kFrame);
+    const engine::Texture* scorch = mask->GetTexture();
+    ASSERT_GT(scorch->GetWidth(), 0);
+    const int x = static_cast<int>((11.6f - 3.0f) / 23.2f * static_cast<float>(scorch->GetWidth()));
+    const int y = static_cast<int>((17.6f - 15.0f) / 35.2f * static_cast<float>(scorch->GetHeight()));
+    EXPECT_GT(mask->GetValue(x, y), 0.0f) << "scorched at " << x << ", " << y;
+    EXPECT_EQ(mask->GetValue(scorch->GetWidth() / 2, scorch->GetHeight() - 1), 0.0f) << "the tail is clean";
 }
 
 TEST_F(MissionShipUpgrades, ACampaignShipWithBetterItemsStartsTheMissionWithTheirFigures) {

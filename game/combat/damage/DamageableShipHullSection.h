@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -69,9 +70,17 @@ public:
     bool m_noDamageMesh = false;
     // The hull's health without a fitted item; the hull slot's item replaces it.
     float m_upgradeHealth = 100.0f;
-    engine::Handle<ShipUpgradeSystemReference> m_upgradeSystem;
+    engine::Handle<ShipUpgradeSystemReference> m_systemUpgrade;
+    // The hull's plating, when the section takes hits on a stand-in collider: a hit's place on the
+    // plating's texture is found on the first mesh at or below this object (in the given sub-mesh,
+    // every one when negative).
+    engine::Handle<engine::GameObject> m_textureCoordinateMesh;
+    int32_t m_textureCoordinateSubMesh = -1;
 
 private:
+    // Where the hit lies on the hull's texture; none when it cannot be told.
+    std::optional<engine::Vector2> TextureCoordinateOf(const DamageHitInfo& hit) const;
+
     float m_startingHealth = 0.0f;
     float m_currentHealth = 0.0f;
     bool m_useBalanceInfluencer = false;
