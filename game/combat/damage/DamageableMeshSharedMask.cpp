@@ -6,7 +6,6 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/math/SharedRandom.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/frame/display/SharedMaterialHolder.h"
@@ -81,11 +80,12 @@ void DamageableMeshSharedMask::Awake() {
 
 void DamageableMeshSharedMask::LateUpdate() { ApplyQueued(); }
 
-const engine::Texture* DamageableMeshSharedMask::RandomBrush() const {
+const engine::Texture* DamageableMeshSharedMask::RandomBrush() {
     if (m_damageBrushes.empty()) return nullptr;
-    const int32_t last = static_cast<int32_t>(m_damageBrushes.size());
-    return m_damageBrushes[static_cast<size_t>(engine::SharedRandom::Range(0, last))];
+    return m_damageBrushes[static_cast<size_t>(m_random.NextInt(static_cast<int32_t>(m_damageBrushes.size())))];
 }
+
+float DamageableMeshSharedMask::RandomRange(float min, float max) { return min + (max - min) * m_random.NextFloat(); }
 
 void DamageableMeshSharedMask::DamageFromRaycastHit(const engine::Vector2& texCoord, float hitRadius) {
     Add({texCoord, RandomBrush(), m_worldToUVScale * hitRadius, false});
@@ -94,14 +94,18 @@ void DamageableMeshSharedMask::DamageFromRaycastHit(const engine::Vector2& texCo
 void DamageableMeshSharedMask::DamageFromUVSphere(const engine::Vector2& uvCtr, float hitRadius, float areaRadius,
                                                   int numHits) {
     for (int i = 0; i < numHits; ++i) {
-        const engine::Vector2 offset = engine::SharedRandom::InsideUnitCircle() * (m_worldToUVScale * areaRadius);
+        // A point of the unit disc: its area evenly, by the square root of the radius drawn.
+        const float angle = RandomRange(0.0f, 6.2831853f);
+        const float reach = std::sqrt(m_random.NextFloat());
+        const engine::Vector2 offset =
+            engine::Vector2{std::cos(angle), std::sin(angle)} * (reach * m_worldToUVScale * areaRadius);
         Add({uvCtr + offset, RandomBrush(), m_worldToUVScale * hitRadius, false});
     }
 }
 
 void DamageableMeshSharedMask::UndoDamage() {
     for (int i = 0; i < c_undoMarks; ++i)
-        Add({{engine::SharedRandom::Value(), engine::SharedRandom::Value()}, RandomBrush(), c_undoSize, true});
+        Add({{m_random.NextFloat(), m_random.NextFloat()}, RandomBrush(), c_undoSize, true});
 }
 
 void DamageableMeshSharedMask::Add(const DamageToUpdateWith& splatToAdd) {
@@ -122,8 +126,7 @@ void DamageableMeshSharedMask::ApplyQueued() {
 void DamageableMeshSharedMask::Stamp(const DamageToUpdateWith& mark) {
     // A mark blends its strength toward white (a scorch) or, undoing, toward black, by the brush's
     // coverage. The engine's texture rows run top first, as v does, so v picks the row directly.
-    const float alpha = mark.m_undoDamage ? engine::SharedRandom::Range(0.15f, 0.35f)
-                                          : engine::SharedRandom::Range(m_damageAlphaMin, m_damageAlphaMax);
+    const float alpha = mark.m_undoDamage ? RandomRange(0.15f, 0.35f) : RandomRange(m_damageAlphaMin, m_damageAlphaMax);
     const float target = mark.m_undoDamage ? 0.0f : 1.0f;
     const float u = mark.m_centrePoint.x - std::floor(mark.m_centrePoint.x);
     const float v = mark.m_centrePoint.y - std::floor(mark.m_centrePoint.y);

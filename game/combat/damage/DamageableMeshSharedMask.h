@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/SeededRandom.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -60,9 +61,13 @@ public:
     std::vector<engine::Texture*> m_damageBrushes;
 
 private:
-    const engine::Texture* RandomBrush() const;
+    const engine::Texture* RandomBrush();
+    float RandomRange(float min, float max);
     void Stamp(const DamageToUpdateWith& mark);
 
+    // The marks' own draws: their look must not shift the game's shared random sequence, on which
+    // seeded runs depend.
+    engine::SeededRandom m_random{0x5C0C4};
     int32_t m_width = 0;
     int32_t m_height = 0;
     std::vector<uint8_t> m_pixels;
