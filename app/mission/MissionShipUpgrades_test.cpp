@@ -1,6 +1,6 @@
-// The shipped mission ship reads its shield and reactor slots from the campaign's ship record: a
-// ship with better items starts the mission with their figures, a new campaign's ship with Mk1's,
-// and the hull seen from outside wears the record's livery.
+// The shipped mission ship reads its systems' slots from the campaign's ship record: a ship with
+// better items starts the mission with their figures, a new campaign's ship with Mk1's, and the
+// hull seen from outside wears the record's livery and takes scorch marks where it is hit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +25,14 @@
 #include "game/frame/startup/GameStartup.h"
 #include "game/frame/startup/ShipUpgradeLayout.h"
 #include "game/frame/testing/TestFields.h"
+#include "engine/render/Texture.h"
+#include "game/combat/damage/DamageableMeshSharedMask.h"
+#include "game/combat/damage/DamageableShipHullSection.h"
+#include "game/frame/core/DamageHitInfo.h"
+#include "game/frame/core/DamageInformation.h"
+#include "game/flight/PlayerShipMotionControl.h"
 #include "game/ship/hull/ShipShieldDamageable.h"
+#include "game/ship/stations/MedicalBayStation.h"
 #include "game/ship/hull/ShipShieldRechargeSettingBase.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/reactor/ShipSystemHealthReactor.h"
@@ -42,19 +49,18 @@ protected:
         return dynamic_cast<const ShipUpgradeEquippableCatalogueItem*>(ShipUpgradeDataCatalogue::Upgrade(name));
     }
 
+    struct Fitting {
+        std::string slot, category, item;
+    };
     // The default test mission flown from a fresh campaign whose ship the start-up refits with
-    // these shield and reactor items first, stepped until its crew is aboard.
-    void PlayFromCampaign(const std::string& shields, const std::string& reactor) {
+    // these items first, stepped until its crew is aboard.
+    void PlayFromCampaign(const std::vector<Fitting>& fittings) {
+        nlohmann::json slots = nlohmann::json::array();
+        for (const Fitting& f : fittings)
+            slots.push_back(
+                {{"m_slotReferenceName", f.slot}, {"m_category", f.category}, {"m_defaultItemName", f.item}});
         TestFields fields;
-        ASSERT_EQ(
-            fields.Apply(
-                overlay,
-                {{"m_shipUpgradeSlots",
-                  {{{"m_slotReferenceName", "Shields"},
-                    {"m_category", "ShieldGenerator"},
-                    {"m_defaultItemName", shields}},
-                   {{"m_slotReferenceName", "Reactor"}, {"m_category", "Reactor"}, {"m_defaultItemName", reactor}}}}}),
-            "");
+        ASSERT_EQ(fields.Apply(overlay, {{"m_shipUpgradeSlots", slots}}), "");
         GameStartup* startup = GameStartup::Instance();
         ASSERT_NE(startup, nullptr);
         startup->SetSkipMission(static_cast<MissionDataBase*>(nullptr), std::nullopt, false, &overlay);
@@ -66,8 +72,10 @@ protected:
         }
         ASSERT_NE(ship_, nullptr);
         const ShipUpgradeData& record = SaveTypeAccess::Instance()->GetCampaignData()->GetData()->GetShipUpgradeData();
-        ASSERT_EQ(record.GetUpgradeName("Shields"), shields);
-        ASSERT_EQ(record.GetUpgradeName("Reactor"), reactor);
+        for (const Fitting& f : fittings) ASSERT_EQ(record.GetUpgradeName(f.slot), f.item);
+    }
+    void PlayFromCampaign(const std::string& shields, const std::string& reactor) {
+        PlayFromCampaign({{"Shields", "ShieldGenerator", shields}, {"Reactor", "Reactor", reactor}});
     }
 
     // The mission ship's figures against the item's.
@@ -132,6 +140,29 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
         return std::find(materials.begin(), materials.end(), copies[0]) != materials.end();
     });
     EXPECT_TRUE(platingDrawsCopy);
+
+    // The plating's copy reads the hull's scorch mask, and a hit on the forward section's stand-in
+    // face scorches the plating where it struck: the nose, at the texture place the plating's
+    // top-down projection gives that point (the model is written with x the other way round).
+    auto* mask = livery->GetGameObject().GetComponent<DamageableMeshSharedMask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(copies[0]->GetTexture("_DamageMask"), mask->GetTexture());
+    auto* forward = dynamic_cast<DamageableShipHullSection*>(ship->GetAllHullSections().front().Get());
+    ASSERT_NE(forward, nullptr);
+    DamageHitInfo hit;
+    hit.m_hasUVs = true;
+    hit.m_sourcePosition = hull->TransformPoint({3.0f, 2.0f, 15.0f});
+    DamageInformation di;
+    di.m_maxDamage = 5.0f;
+    di.m_damageType = DamageType::InitialDoSplash;
+    forward->DoDirectDamage(hit, di);
+    runtime.Step(kFrame);
+    const engine::Texture* scorch = mask->GetTexture();
+    ASSERT_GT(scorch->GetWidth(), 0);
+    const int x = static_cast<int>((11.6f - 3.0f) / 23.2f * static_cast<float>(scorch->GetWidth()));
+    const int y = static_cast<int>((17.6f - 15.0f) / 35.2f * static_cast<float>(scorch->GetHeight()));
+    EXPECT_GT(mask->GetValue(x, y), 0.0f) << "scorched at " << x << ", " << y;
+    EXPECT_EQ(mask->GetValue(scorch->GetWidth() / 2, scorch->GetHeight() - 1), 0.0f) << "the tail is clean";
 }
 
 TEST_F(MissionShipUpgrades, ACampaignShipWithBetterItemsStartsTheMissionWithTheirFigures) {
@@ -150,6 +181,61 @@ TEST_F(MissionShipUpgrades, ACampaignShipWithBetterItemsStartsTheMissionWithThei
     ASSERT_NE(policy, nullptr);
     EXPECT_FLOAT_EQ(section->GetRechargeDelay(),
                     policy->GetDelayAfterHit() * shields->GetShieldRechargeDelayModifier());
+}
+
+// Every other system of the shipped ship reads its slot's item too: the hull sections share the
+// hull's health, the oxygen, gravity and engine healths take their items', the medical bay its
+// capacity and heal rate, and the flight both engines' figures.
+TEST_F(MissionShipUpgrades, TheHullEnginesLifeSupportAndMedicalBayFlyWithTheirFittedItems) {
+    const auto* hull = Item("ShipUpgrade_Hull_Mk3");
+    const auto* engines = Item("ShipUpgrade_Engines_Mk3");
+    const auto* oxygen = Item("ShipUpgrade_Oxygen_Mk2");
+    const auto* gravity = Item("ShipUpgrade_Gravity_Mk2");
+    const auto* medbay = Item("ShipUpgrade_MedBay_Mk3");
+    const auto* standardEngines = Item("ShipUpgrade_Engines_Mk1");
+    ASSERT_TRUE(hull && engines && oxygen && gravity && medbay && standardEngines);
+    ASSERT_GT(engines->GetMaxSpeed(), standardEngines->GetMaxSpeed()) << "the test needs better engines";
+    ASSERT_NO_FATAL_FAILURE(PlayFromCampaign({{"Hull", "HullPlating", hull->GetIdentifierName()},
+                                              {"Engines", "Engine", engines->GetIdentifierName()},
+                                              {"Oxygen", "OxygenGenerator", oxygen->GetIdentifierName()},
+                                              {"Gravity", "GravityGenerator", gravity->GetIdentifierName()},
+                                              {"MedBay", "MedicalBay", medbay->GetIdentifierName()}}));
+
+    ASSERT_EQ(ship_->GetAllHullSections().size(), 4u);
+    for (const auto& handle : ship_->GetAllHullSections()) {
+        const auto* section = dynamic_cast<const DamageableShipHullSection*>(handle.Get());
+        ASSERT_NE(section, nullptr);
+        EXPECT_FLOAT_EQ(section->GetStartingHealth(), section->m_healthShareMultiplier * hull->GetHealth());
+    }
+
+    std::vector<ShipSystemHealth*> healths;
+    runtime.FindObjectsOfType(healths, true);
+    const std::vector<std::pair<std::string, const ShipUpgradeEquippableCatalogueItem*>> expected = {
+        {"OxygenSystem", oxygen},
+        {"GravityGeneratorHealth", gravity},
+        {"LeftEngineHealth", engines},
+        {"RightEngineHealth", engines}};
+    for (const auto& [name, item] : expected) {
+        auto found = std::find_if(healths.begin(), healths.end(),
+                                  [&](ShipSystemHealth* h) { return h->GetGameObject().GetName() == name; });
+        ASSERT_NE(found, healths.end()) << name;
+        EXPECT_FLOAT_EQ((*found)->m_maxHealth, static_cast<float>(item->GetHealth())) << name;
+    }
+
+    auto* bay = runtime.FindObjectOfType<MedicalBayStation>();
+    ASSERT_NE(bay, nullptr);
+    EXPECT_FLOAT_EQ(bay->m_capacity, medbay->GetMedBayCapacity());
+    EXPECT_FLOAT_EQ(bay->m_healRate, medbay->GetMedBaySpeed());
+
+    auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship_->GetMotionController());
+    ASSERT_NE(flight, nullptr);
+    ASSERT_EQ(flight->m_engineUpgrades.size(), 2u);
+    for (const ShipEngineUpgradeValues& values : flight->m_engineUpgrades) {
+        EXPECT_FLOAT_EQ(values.m_engineMaxSpeed, engines->GetMaxSpeed());
+        EXPECT_FLOAT_EQ(values.m_rotateAcceleration, engines->GetRotateAcceleration());
+        EXPECT_FLOAT_EQ(values.m_evasionRateMax, engines->GetEvasivenessMax());
+        EXPECT_FLOAT_EQ(values.m_effectivenessWhenDamagedMultiplier, engines->GetDamagedEffectiveness());
+    }
 }
 
 // The shipped friendly cruiser is of the player's class in a look of its own: a throw-away record

@@ -23,6 +23,10 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/animation/Animator.h"
 #include "game/awayteam/AwayTeamLevel.h"
+#include "game/frame/crewdata/CrewMemberData.h"
+#include "game/frame/crewdata/CrewMemberRoleData.h"
+#include "game/ship/interaction/CarryableItem.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 #include "game/awayteam/AwayTeamManager.h"
 #include "game/awayteam/CameraZoomDisplayAwayTeam.h"
 #include "game/control/panels/CameraZoomDisplay.h"
@@ -85,7 +89,8 @@ protected:
         engine::GameObject* landable = mission ? mission->GetAwayTeamTargetLandable() : nullptr;
         return landable ? landable->GetComponent<LandableStation>() : nullptr;
     }
-    void LandAndSendTheTeamIn() {
+    // The first three of the crew, or the members given, in that order.
+    void LandAndSendTheTeamIn(const std::vector<CharacterAvatar*>& members = {}) {
         ASSERT_NO_FATAL_FAILURE(TakeOff());
         MissionManager* missions = MissionManager::Instance();
         auto* mission = dynamic_cast<MissionDataDynamic*>(missions->GetCurrentMission());
@@ -102,8 +107,11 @@ protected:
         ASSERT_TRUE(Until([&] { return flight->GetCurrentState() == CurrentShipState::Landed; }, 120.0f));
         Seconds(1.0f);
         size_t slot = 0;
-        for (const auto& h : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew()) {
-            CharacterAvatar* member = h.Get();
+        std::vector<CharacterAvatar*> team = members;
+        if (team.empty())
+            for (const auto& h : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew())
+                team.push_back(h.Get());
+        for (CharacterAvatar* member : team) {
             if (!member || slot == 3) continue;
             if (Station* seat = member->GetCurrentStation())
                 member->GetInMissionController()->LeaveStation(seat, true, false);
@@ -552,3 +560,46 @@ TEST_F(ShippedAwayEnemies, BackAboardWithThePrisonersStillInTheirCellsFailsTheRe
 }
 
 }  // namespace
+
+// The garrison dock's weapon rack arms the arriving team in its order, security crew first and
+// engineers last: the security officer takes rifle 0 and the pilot rifle 1 whoever was picked
+// first, and the medical kit, no weapon, stays on the rack, leaving the engineer's hands free.
+TEST_F(ShippedAwayEnemies, TheDocksWeaponRackArmsTheSecurityOfficerFirstAndKeepsWhatIsNoWeapon) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M13", 1));
+    auto role = [](const CharacterAvatar* a) { return a->GetCrewMemberData()->GetRolePrimary()->GetRoleType(); };
+    // The pilot: a member of neither the security nor the engineering roles.
+    CharacterAvatar* pilot = nullptr;
+    CharacterAvatar* security = nullptr;
+    CharacterAvatar* engineer = nullptr;
+    std::string roles;
+    for (const auto& h : ContextControl::Instance()->GetCrewSpawner()->GetSpawnedCrew()) {
+        CharacterAvatar* member = h.Get();
+        const std::string r = role(member);
+        roles += r + " ";
+        const bool armed = r == "CrewRole_SecurityOfficer" || r == "CrewRole_Combat";
+        if (!pilot && !armed && r != "CrewRole_Engineer") pilot = member;
+        if (!security && armed) security = member;
+        if (!engineer && r == "CrewRole_Engineer") engineer = member;
+    }
+    ASSERT_TRUE(pilot && security && engineer) << "the shipped crew: " << roles;
+    ASSERT_NO_FATAL_FAILURE(LandAndSendTheTeamIn({engineer, pilot, security}));
+    ASSERT_EQ(AwayTeamManager::Instance()->GetCurrentTeamSelection().size(), 3u);
+    Seconds(0.5f);
+
+    AwayTeamLevel* garrison = AwayTeamManager::Instance()->GetLevel();
+    ASSERT_NE(garrison, nullptr);
+    engine::Transform* rackNode = garrison->GetTransform().Find("WeaponRacks/DockArmoury");
+    ASSERT_NE(rackNode, nullptr);
+    auto* slot = rackNode->GetGameObject().GetComponent<ShipUpgradeSystemReference>();
+    ASSERT_NE(slot, nullptr);
+    const auto& gear = slot->GetCreatedObjects();
+    ASSERT_EQ(gear.size(), 3u);
+    auto piece = [&](size_t i) { return gear[i] ? gear[i]->GetComponent<CarryableItem>() : nullptr; };
+    ASSERT_TRUE(piece(0) && piece(1) && piece(2));
+    EXPECT_EQ(security->GetCarrier()->GetCarriedItem(), piece(0));
+    EXPECT_EQ(pilot->GetCarrier()->GetCarriedItem(), piece(1));
+    EXPECT_EQ(engineer->GetCarrier()->GetCarriedItem(), nullptr);
+    EXPECT_EQ(piece(2)->GetState(), CarryableItem::CarryableState::OnRack);
+    EXPECT_NE(piece(2)->GetCurrentSlot(), nullptr);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}

@@ -45,6 +45,7 @@ struct PropertyIds {
     int32_t texIndexOffset = Material::PropertyToID("_TexIndexOffset");
     int32_t outlineWidth = Material::PropertyToID("_OutlineWidth");
     int32_t outlineColor = Material::PropertyToID("_OutlineColor");
+    int32_t damageMask = Material::PropertyToID("_DamageMask");
     std::array<int32_t, 3> mixColours{Material::PropertyToID("_Color1"), Material::PropertyToID("_Color2"),
                                       Material::PropertyToID("_Color3")};
     std::array<int32_t, DrawMaterial::kFontSlots> fonts{};
@@ -158,6 +159,8 @@ DrawMaterial DrawMaterial::From(const Material* material, const MaterialProperty
     out.colourMix = program && *program == "ColourMix";
     if (out.colourMix)
         for (size_t i = 0; i < out.mixColours.size(); ++i) out.mixColours[i] = r.ColorOr(ids.mixColours[i], white);
+
+    out.damageMask = r.TextureOf(ids.damageMask);
 
     if (anyFont)
         out.kind = Kind::Font;

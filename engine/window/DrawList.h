@@ -83,6 +83,9 @@ struct DrawMaterial {
     // unset); its alpha stays. Mask textures paint in any colours that way (ship liveries).
     bool colourMix = false;
     std::array<Color, 3> mixColours{Color{1, 1, 1, 1}, Color{1, 1, 1, 1}, Color{1, 1, 1, 1}};
+    // A scorch mask ("_DamageMask", read at the first texture coordinates): its red darkens the
+    // surface toward burnt plating; none when unset.
+    const Texture* damageMask = nullptr;
 
     // A renderer without a material draws its vertex colours.
     static DrawMaterial From(const Material* material, const MaterialPropertyBlock* block = nullptr);

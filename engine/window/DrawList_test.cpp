@@ -160,6 +160,13 @@ TEST(DrawMaterial, KindAndTintComeFromTheNamedProperties) {
     EXPECT_EQ(glyphs.kind, DrawMaterial::Kind::Font);
     EXPECT_EQ(glyphs.fonts[4], &atlas);
     EXPECT_EQ(glyphs.fonts[0], nullptr);
+
+    // A scorch mask rides along with whatever the material draws, and only when it is set.
+    Texture mask;
+    textured.SetTexture("_DamageMask", &mask);
+    EXPECT_EQ(DrawMaterial::From(&textured).damageMask, &mask);
+    EXPECT_EQ(DrawMaterial::From(&textured).kind, DrawMaterial::Kind::Textured);
+    EXPECT_EQ(DrawMaterial::From(&plain).damageMask, nullptr);
 }
 
 TEST_F(DrawListTest, OpaqueLitItemsComeFirstAndEachMaterialSlotIsAnItem) {

@@ -141,6 +141,8 @@ uniform vec3 u_fogColor;
 uniform vec3 u_fogRange;  // start, end, on (1) or off (0)
 uniform int u_colourMix;
 uniform vec3 u_mixColours[3];
+uniform int u_damaged;
+uniform sampler2D u_damageMask;
 out vec4 o_color;
 // A mask texel's red, green and blue weigh the three mix colours.
 vec4 Mixed(vec4 texel) {
@@ -167,6 +169,11 @@ void main() {
         base *= Mixed(texture(u_main, uv));
     } else if (u_mode == 2) {
         base *= Mixed(Character());
+    }
+    if (u_damaged == 1) {
+        // Scorched plating: the mask's red takes the surface toward a burnt near-black.
+        float scorch = clamp(texture(u_damageMask, v_uv).r, 0.0, 1.0);
+        base.rgb = mix(base.rgb, vec3(0.07, 0.055, 0.045), scorch * 0.9);
     }
     if (u_lit == 0) {
         o_color = base;
@@ -347,11 +354,14 @@ struct Program {
     GLint emission = -1, flash = -1, flashEquipmentOnly = -1, rim = -1, highlight = -1, shadow = -1;
     GLint fogColor = -1, fogRange = -1;
     GLint colourMix = -1, mixColours = -1;
+    GLint damaged = -1;
     GLint outlineWidth = -1, outlineCentre = -1, outlineNormals = -1, outlineEye = -1;
 };
 
 // Texture units: the main texture on 0, the character textures on 1..6, font atlases on 0..5.
 constexpr int kCharacterUnit = 1;
+// After the character textures.
+constexpr int kDamageMaskUnit = kCharacterUnit + DrawMaterial::kTextureSlots;
 
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     GLuint shader = glCreateShader(type);
@@ -430,12 +440,14 @@ std::optional<Program> Link(const char* fragmentSource, int bones, std::string& 
     p.fogRange = at("u_fogRange");
     p.colourMix = at("u_colourMix");
     p.mixColours = at("u_mixColours");
+    p.damaged = at("u_damaged");
     p.outlineWidth = at("u_outlineWidth");
     p.outlineCentre = at("u_outlineCentre");
     p.outlineNormals = at("u_outlineNormals");
     p.outlineEye = at("u_outlineEye");
     glUseProgram(p.id);
     if (GLint main = at("u_main"); main >= 0) glUniform1i(main, 0);
+    if (GLint mask = at("u_damageMask"); mask >= 0) glUniform1i(mask, kDamageMaskUnit);
     for (int slot = 0; slot < DrawMaterial::kFontSlots; ++slot) {
         const std::string name = "u_font" + std::to_string(slot);
         if (GLint loc = at(name.c_str()); loc >= 0) glUniform1i(loc, slot);
@@ -1007,6 +1019,12 @@ void GlRenderer::Impl::Draw(const DrawItem& item, const Matrix4x4& viewProjectio
         glUniform2f(p.uvOffset2, material.uvOffset2.x, material.uvOffset2.y);
         glUniform1i(p.texIndexOffset, material.texIndexOffset);
         glUniform1i(p.colourMix, material.colourMix ? 1 : 0);
+        glUniform1i(p.damaged, material.damageMask ? 1 : 0);
+        if (material.damageMask) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(kDamageMaskUnit));
+            glBindTexture(GL_TEXTURE_2D, TextureFor(material.damageMask, noCoverage));
+            glActiveTexture(GL_TEXTURE0);
+        }
         if (material.colourMix) {
             float mix[9];
             for (size_t i = 0; i < 3; ++i) {

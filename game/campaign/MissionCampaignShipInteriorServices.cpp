@@ -101,10 +101,15 @@ ShipUpgradeStats MissionCampaignShipInteriorServices::StatsOf(const ShipUpgradeE
             stats.m_medBayCapacity = item.GetMedBayCapacity();
             stats.m_medBaySpeed = item.GetMedBaySpeed();
             break;
+        case Category::Engine:
+            stats.m_engineMaxSpeed = item.GetMaxSpeed();
+            stats.m_rotateAcceleration = item.GetRotateAcceleration();
+            stats.m_evasionRateMax = item.GetEvasivenessMax();
+            stats.m_effectivenessWhenDamagedMultiplier = item.GetDamagedEffectiveness();
+            break;
         case Category::OxygenGenerator:
         case Category::GravityGenerator:
         case Category::HullPlating:
-        case Category::Engine:
             break;
         default:
             return stats;  // livery, racks, pods and pods of gear carry no system stats

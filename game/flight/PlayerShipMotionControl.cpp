@@ -28,7 +28,9 @@
 #include "game/ship/reactor/ReactorDrivenSystem.h"
 #include "game/ship/stations/PilotStation.h"
 #include "game/ship/systems/ShipEngineNacelle.h"
+#include "game/ship/systems/ShipInteriorServices.h"
 #include "game/ship/systems/ShipSystems.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 
 VX_REGISTER_COMPONENT(PlayerShipMotionControl);
 
@@ -69,6 +71,7 @@ void PlayerShipMotionControl::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_evasionSkill", m_evasionSkill);
     engine::Field(v, "m_hyperspaceReactorSystem", m_hyperspaceReactorSystem);
     engine::Field(v, "m_engineUpgrades", m_engineUpgrades);
+    engine::Field(v, "m_engineUpgradeSlots", m_engineUpgradeSlots);
     engine::Field(v, "m_engines", m_engines);
     engine::Field(v, "m_hyperjumpRumbleRamp", m_hyperjumpRumbleRamp);
     engine::Field(v, "m_currentShipState", m_currentShipState);
@@ -76,6 +79,23 @@ void PlayerShipMotionControl::VisitFields(engine::FieldVisitor& v) {
 
 void PlayerShipMotionControl::Start() {
     if (SoftCollider* soft = m_softCollider.Get()) soft->GetGameObject().SetActive(false);
+    ReadEngineUpgrades();
+}
+
+void PlayerShipMotionControl::ReadEngineUpgrades() {
+    const ShipInteriorServices& services = ShipInteriorServices::Get();
+    for (size_t i = 0; i < m_engineUpgradeSlots.size(); ++i) {
+        const ShipUpgradeSystemReference* slot = m_engineUpgradeSlots[i].Get();
+        if (!slot) continue;
+        const ShipUpgradeStats fitted = services.GetEquippedUpgrade(slot);
+        if (i >= m_engineUpgrades.size()) m_engineUpgrades.resize(i + 1);
+        ShipEngineUpgradeValues& engine = m_engineUpgrades[i];
+        engine.m_engineMaxSpeed = fitted.m_engineMaxSpeed.value_or(engine.m_engineMaxSpeed);
+        engine.m_rotateAcceleration = fitted.m_rotateAcceleration.value_or(engine.m_rotateAcceleration);
+        engine.m_evasionRateMax = fitted.m_evasionRateMax.value_or(engine.m_evasionRateMax);
+        engine.m_effectivenessWhenDamagedMultiplier =
+            fitted.m_effectivenessWhenDamagedMultiplier.value_or(engine.m_effectivenessWhenDamagedMultiplier);
+    }
 }
 
 void PlayerShipMotionControl::OnEnable() { UpdateList::RegisterFixedUpdate(this); }

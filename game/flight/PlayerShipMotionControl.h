@@ -33,6 +33,7 @@ class NavigationObject;
 class PilotStation;
 class ReactorDrivenSystem;
 class ShipEngineNacelle;
+class ShipUpgradeSystemReference;
 class ShipNavigationSystem;
 class ShipSystems;
 class SoftCollider;
@@ -161,6 +162,9 @@ public:
     engine::Handle<ReactorDrivenSystem> m_hyperspaceReactorSystem;
     // Left engine first, then the right.
     std::vector<ShipEngineUpgradeValues> m_engineUpgrades;
+    // The engines' upgrade slots, left first: at start their fitted items' figures replace the
+    // authored ones above.
+    std::vector<engine::Handle<ShipUpgradeSystemReference>> m_engineUpgradeSlots;
     std::vector<engine::Handle<ShipEngineNacelle>> m_engines;
     engine::AnimationCurve m_hyperjumpRumbleRamp;
 
@@ -168,6 +172,7 @@ public:
     HyperspaceState m_hyperspaceState = HyperspaceState::Off;
 
 private:
+    void ReadEngineUpgrades();
     void SetHyperspaceState(HyperspaceState state);
     void ReleaseHyperdrive();
     float EngineEffectiveness(int index) const;

@@ -237,6 +237,13 @@ LEVELS["Outpost03"] = {
     "rescue_objective": "awayteam_outpost03_objective_rescue",
 }
 STATIONS["PrisonStation"] = ["Outpost03"]
+# The garrison dock's weapon rack (shipref): as the team arrives, its first three pieces go to the
+# members in turn, security and combat crew first and engineers last, each one a weapon is; the
+# rest stays on the rack (here the medical kit: the engineer, last, arrives with free hands). A
+# weapon rack: (name, x, z, yaw, gear templates, one slot each).
+WEAPON_RACK_GEAR = ["templates/gear/PhaseRifle.json", "templates/gear/PhaseRifle.json",
+                    "templates/gear/MedicalKit.json"]
+LEVELS["Outpost02"]["weapon_racks"] = [("DockArmoury", -3.0, 2.5, 90.0, WEAPON_RACK_GEAR)]
 ENEMY_TEMPLATE = "templates/awayteam/enemies/%s.json"
 POD_MODEL = "models/awayteam/OutpostPlateFrame.gltf"
 TURRET_MODEL = "models/ShieldGenerator.gltf"
@@ -502,6 +509,8 @@ def level(name, layout):
         ([{"name": "FloorCodes", "children": floor_codes}] if floor_codes else []) +
         ([{"name": "Purges", "children": purges}] if purges else []) +
         ([{"name": "Racks", "children": racks}] if racks else []) +
+        ([{"name": "WeaponRacks", "children": [weapon_rack_node(wr) for wr in layout["weapon_racks"]]}]
+         if layout.get("weapon_racks") else []) +
         ([{"name": "Gear", "children": [{"name": g[0], "template": g[1], "active": True, "position": [g[2], 0.0, g[3]]}
                                         for g in layout["gear"]]}] if layout.get("gear") else []) +
         ([{"name": "EscapePods", "children": [escape_pod_node(ep) for ep in layout["escape_pods"]]}]
@@ -1007,6 +1016,30 @@ def rack_node(rk, items, known, level_name):
             "m_touchTarget": {"object": path + "/TouchTarget"}}},
         {"type": "AwayTeamGizmoHolder", "fields": holder}],
         "children": [{"name": "Slot0", "position": [0.0, 1.0, 0.1]},
+                     {"name": "InteractionPosition", "position": [0.0, 0.0, 0.9],
+                      "components": [{"type": "InteractionPosition"}]},
+                     {"name": "TouchTarget", "position": [0, 0.9, 0]},
+                     {"name": "Model", "scale": [0.6, 0.6, 0.6],
+                      "components": [{"type": "ModelPlacement", "fields": {"m_model": CONSOLE_MODEL}}]}]}
+
+
+def weapon_rack_node(wr):
+    """A rack whose gear is spawned by an upgrade slot of its own and handed to the arriving team."""
+    rname, x, z, yaw, gear = wr
+    path = "WeaponRacks/" + rname
+    slots = ["Slot%d" % i for i in range(len(gear))]
+    return {"name": rname, "position": [x, 0.0, z], "rotation": [0.0, yaw, 0.0], "components": [
+        {"type": "EquipmentRack", "fields": {
+            "m_interactionStartPositions": [{"object": path + "/InteractionPosition", "component": "InteractionPosition"}],
+            "m_equipmentPositions": [{"object": path + "/" + slot} for slot in slots],
+            "m_yOffset": 0.9,
+            "m_touchTarget": {"object": path + "/TouchTarget"}}},
+        {"type": "ShipUpgradeSystemReference", "fields": {
+            "m_partTemplates": gear,
+            "m_spawnTemplateUnder": [{"object": path + "/" + slot} for slot in slots],
+            "m_spawnedInMission": True, "m_awayTeamRackPutItemsInHand": True}}],
+        "children": [{"name": slot, "position": [0.45 * (i - (len(gear) - 1) / 2.0), 1.0, 0.1]}
+                     for i, slot in enumerate(slots)] + [
                      {"name": "InteractionPosition", "position": [0.0, 0.0, 0.9],
                       "components": [{"type": "InteractionPosition"}]},
                      {"name": "TouchTarget", "position": [0, 0.9, 0]},

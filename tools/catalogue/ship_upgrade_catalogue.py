@@ -26,7 +26,7 @@ WEAPON_FIGHTER_GUN = "weapons/EnemyFighterGun.json"
 
 # Marks of the system upgrades: (kind, category, slot title key, marks). Each mark: (price, research
 # threshold, stats). Prices and thresholds spread over the campaign's research (0 to 20000). The
-# Mk1 shield and reactor figures are the mission ship's tuning (tools/ship/player_ship_systems.py):
+# Mk1 figures are the mission ship's tuning (tools/ship/player_ship_systems.py, player_ship_flight.py):
 # a new campaign's ship plays as the missions were balanced, better marks above that.
 SYSTEMS = [
     ("Hull", "HullPlating", [
@@ -43,21 +43,22 @@ SYSTEMS = [
         (2600, 5000, {"m_health": 390, "m_reactorPowerUnits": 10}),
         (5200, 14000, {"m_health": 480, "m_reactorPowerUnits": 12})]),
     ("Engines", "Engine", [
-        (1000, 0, {"m_health": 100}),
-        (2200, 4000, {"m_health": 120, "m_engineMaxSpeed": 36, "m_rotateAcceleration": 140, "m_evasionRateMax": 0.25,
-                      "m_radiationEmissionAmount": 0.8}),
-        (4600, 11000, {"m_health": 150, "m_engineMaxSpeed": 42, "m_rotateAcceleration": 160, "m_evasionRateMax": 0.3,
+        (1000, 0, {"m_health": 150, "m_engineMaxSpeed": 60, "m_rotateAcceleration": 360, "m_evasionRateMax": 0.4,
+                   "m_effectivenessWhenDamagedMultiplier": 0.5}),
+        (2200, 4000, {"m_health": 180, "m_engineMaxSpeed": 66, "m_rotateAcceleration": 400, "m_evasionRateMax": 0.45,
+                      "m_effectivenessWhenDamagedMultiplier": 0.55, "m_radiationEmissionAmount": 0.8}),
+        (4600, 11000, {"m_health": 220, "m_engineMaxSpeed": 72, "m_rotateAcceleration": 440, "m_evasionRateMax": 0.5,
                        "m_effectivenessWhenDamagedMultiplier": 0.65, "m_radiationEmissionAmount": 0.6})]),
     ("Oxygen", "OxygenGenerator", [
-        (500, 0, {"m_health": 80}),
-        (1800, 6000, {"m_health": 110, "m_reliability": 0.9})]),
+        (500, 0, {"m_health": 100}),
+        (1800, 6000, {"m_health": 130, "m_reliability": 0.9})]),
     ("Gravity", "GravityGenerator", [
-        (500, 0, {"m_health": 80}),
-        (1800, 6000, {"m_health": 110, "m_reliability": 0.9})]),
+        (500, 0, {"m_health": 100}),
+        (1800, 6000, {"m_health": 130, "m_reliability": 0.9})]),
     ("MedBay", "MedicalBay", [
-        (800, 0, {"m_health": 80, "m_medBayCapacity": 2, "m_medBaySpeed": 5}),
-        (2000, 5000, {"m_health": 100, "m_medBayCapacity": 3, "m_medBaySpeed": 7}),
-        (4000, 13000, {"m_health": 120, "m_medBayCapacity": 4, "m_medBaySpeed": 10})]),
+        (800, 0, {"m_health": 80, "m_medBayCapacity": 500, "m_medBaySpeed": 5}),
+        (2000, 5000, {"m_health": 100, "m_medBayCapacity": 650, "m_medBaySpeed": 7}),
+        (4000, 13000, {"m_health": 120, "m_medBayCapacity": 800, "m_medBaySpeed": 10})]),
     ("EscapePods", "EscapePods", [
         (600, 0, {}),
         (2000, 7000, {"m_recoveryStartChance": 0.9, "m_recoveryMultiplierPerHop": 0.85})]),

@@ -72,6 +72,7 @@ def flight_object(ref, obj):
         "m_shipMovementReactorSetting": ref("Systems/Power/EnginePower", "ReactorDrivenSystem"),
         "m_hyperspaceReactorSystem": ref("Systems/Power/HyperdrivePower", "ReactorDrivenSystem"),
         "m_engineUpgrades": [dict(ENGINE), dict(ENGINE)],
+        "m_engineUpgradeSlots": [ref("Systems/UpgradeSlots/Engines", "ShipUpgradeSystemReference")] * 2,
         "m_engines": [ref("StatusVisuals/Nacelles/" + n, "ShipEngineNacelle") for n in NACELLES],
         "m_currentShipState": LANDED,
     }

@@ -22,6 +22,9 @@ HULL_SECTIONS = {
 # Health of the fitted hull upgrade, shared out to the sections; below a third of it the section
 # shows its damage and has no armour left.
 HULL_UPGRADE_HEALTH = 400.0
+# The sections' faces are stand-in boxes: a hit's place on the plating's texture (the scorch mask's
+# space) is found on the hull model's plating, its first sub-mesh.
+PLATING_SUB_MESH = 0
 # A whole section keeps nine tenths of a splash hit from the systems and crew behind it; worn to
 # nothing it keeps a fifth.
 HULL_SECTION_FIELDS = {"m_hitAudioEvent": "HULL_IMPACT", "m_healthShareMultiplier": 0.25,
@@ -48,7 +51,10 @@ def hull_sections(root, ref, obj):
             {"type": "BoxCollider", "fields": {"m_size": HULL_SECTION_SIZES[name], "m_isTrigger": True}},
             {"type": "DamageableShipHullSection", "fields": dict(
                 HULL_SECTION_FIELDS, m_upgradeHealth=HULL_UPGRADE_HEALTH, m_uiDisplayShieldIndex=i,
-                m_shipMotion=ref("", "GenericShipMotionController"))},
+                m_shipMotion=ref("", "GenericShipMotionController"),
+                m_systemUpgrade=ref("Systems/UpgradeSlots/Hull", "ShipUpgradeSystemReference"),
+                m_damageableSharedMask=ref("Exterior", "DamageableMeshSharedMask"),
+                m_textureCoordinateMesh=ref("Exterior/Hull"), m_textureCoordinateSubMesh=PLATING_SUB_MESH)},
             {"type": "ShipUpgradeSystemReference", "fields": {"m_partTemplates": [ARMOUR_TEMPLATE]}}],
             layer=EXTERIOR_LAYER, rotation=rotation))
     root["children"].append(obj("HullSections", children=sections, layer=EXTERIOR_LAYER))

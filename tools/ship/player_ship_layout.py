@@ -32,6 +32,8 @@ SHIP_LAYER = 11  # "ShipInternalColliders"
 EXTERIOR_LAYER = 17
 # The livery material the hull's plating shares with the dock's ship (tools/base/home_base_dock.py).
 LIVERY_MATERIAL = "materials/ship/ShipLivery.json"
+# The scorch mask's side in texels: about 7 cm of the 35 m hull each.
+DAMAGE_MASK_SIZE = 512
 
 # name: (x min, x max, z min, z max, corridor)
 ROOMS = {
@@ -213,7 +215,8 @@ def station_fields(kind, base):
                 "m_canBeDisabledByHack": True, "m_hackSpeedSkill": SKILLS + "Skill_Grade_HackSpeed.json",
                 "m_numToSpawn": 3, "m_friendlyFighterSpawnDistance": 150.0}
     if kind == "Medical":
-        return {"m_stationUIPanelReference": "StationPanel_MedBay"}
+        return {"m_stationUIPanelReference": "StationPanel_MedBay",
+                "m_systemReference": ref("Systems/UpgradeSlots/MedBay", "ShipUpgradeSystemReference")}
     if kind in WEAPON_STATIONS:
         return {"m_stationUIPanelReference": "StationPanel_Weapon", "m_canBeDisabledByHack": True,
                 "m_shipTurret": ref(base, "ShipTurretWeapon"),
@@ -462,10 +465,16 @@ def exterior():
                 "m_startColor": [1.0, 0.6, 0.3, 0.6], "m_endColor": [1.0, 0.4, 0.2, 0.0]}}],
             children=[flame], layer=EXTERIOR_LAYER))
     parts += [rcs_thruster(*thruster) for thruster in RCS_THRUSTERS]
+    # The hull sections' hits scorch the plating: one mask over the livery's texture space, which
+    # the livery's shared copy reads.
     livery = [{"type": "SharedMaterialHolder"},
               {"type": "SetShipLiveryTexture", "fields": {
                   "m_sharedMaterialHolder": ref("Exterior", "SharedMaterialHolder"),
-                  "m_materialsToUpdate": [LIVERY_MATERIAL]}}]
+                  "m_materialsToUpdate": [LIVERY_MATERIAL]}},
+              {"type": "DamageableMeshSharedMask", "fields": {
+                  "m_textureSize": [DAMAGE_MASK_SIZE, DAMAGE_MASK_SIZE],
+                  "m_sharedMaterialHolder": ref("Exterior", "SharedMaterialHolder"),
+                  "m_materialsToSetUp": [LIVERY_MATERIAL], "m_shaderPropertyNamePerMaterial": ["_DamageMask"]}}]
     return obj("Exterior", (0, 0, 0), livery, children=parts, layer=EXTERIOR_LAYER)
 
 

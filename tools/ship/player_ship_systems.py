@@ -34,7 +34,10 @@ SHIELD_HEALTH = 1000.0
 # Upgrade slots of the ship record whose item the systems read in a mission (health, shields,
 # power): slot name -> object under Systems/UpgradeSlots. The catalogue's Mk1 items carry the
 # figures above; the authored values stay for a ship without an upgrade answer.
-UPGRADE_SLOTS = ["Shields", "Reactor"]
+UPGRADE_SLOTS = ["Shields", "Reactor", "Hull", "Engines", "Oxygen", "Gravity", "MedBay"]
+# The upgrade slot whose item gives each system health its figures.
+HEALTH_SLOTS = {"OxygenSystem": "Oxygen", "GravityGeneratorHealth": "Gravity", "ShieldGenerator": "Shields",
+                "LeftEngineHealth": "Engines", "RightEngineHealth": "Engines"}
 # The shield bubble: thin trigger slabs on the exterior layer a little outside the hull (x within
 # 13.9, y -3.2 to 4.6, z -19.3 to 17.4), so that shots from space meet a section before the hull
 # and the shells never overlap anything aboard. Forward and rear each take their half of the two
@@ -210,7 +213,7 @@ def system_objects(ref, obj):
     for name, (health, reliable, key) in HEALTHS.items():
         receiver, collider = damage_receiver(ref, obj, name, "m_systemHealth")
         seizable, beam_point = beam_disableable(ref, obj, name)
-        upgrade = {"m_upgradeSystem": upgrade_slot(ref, "Shields")} if name == "ShieldGenerator" else {}
+        upgrade = {"m_upgradeSystem": upgrade_slot(ref, HEALTH_SLOTS[name])}
         # Its say in the dynamic difficulty: -1 while whole, 0 while unreliable, 1 when destroyed.
         objects.append(obj(name, components=[{"type": "ShipSystemHealth", "fields": {
             "m_maxHealth": health, "m_doReliability": reliable, "m_systemNameLanguageKey": key,

@@ -9,12 +9,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "game/combat/balance/BalanceReactionInfluencer.h"
 #include "game/combat/damage/DamageImpactEffects.h"
 #include "game/combat/damage/DamageableMeshSharedMask.h"
 #include "game/combat/damage/DamageableStandard.h"
+#include "game/combat/damage/MeshTextureCoordinate.h"
 #include "game/flight/motion/GenericShipMotionController.h"
 #include "game/frame/core/DamageInformation.h"
+#include "game/ship/systems/ShipInteriorServices.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 
 VX_REGISTER_COMPONENT(DamageableShipHullSection);
 
@@ -36,6 +41,18 @@ void DamageableShipHullSection::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_uiDisplayShieldIndex", m_uiDisplayShieldIndex);
     engine::Field(v, "m_noDamageMesh", m_noDamageMesh);
     engine::Field(v, "m_upgradeHealth", m_upgradeHealth);
+    engine::Field(v, "m_systemUpgrade", m_systemUpgrade);
+    engine::Field(v, "m_textureCoordinateMesh", m_textureCoordinateMesh);
+    engine::Field(v, "m_textureCoordinateSubMesh", m_textureCoordinateSubMesh);
+}
+
+void DamageableShipHullSection::Start() {
+    // The fitted hull's health, read once the mission's services are in place.
+    if (const ShipUpgradeSystemReference* slot = m_systemUpgrade.Get())
+        if (const auto fitted = ShipInteriorServices::Get().GetEquippedUpgrade(slot).m_health) {
+            m_upgradeHealth = static_cast<float>(*fitted);
+            m_startingHealth = m_currentHealth = m_healthShareMultiplier * m_upgradeHealth;
+        }
 }
 
 void DamageableShipHullSection::Awake() {
@@ -98,9 +115,23 @@ void DamageableShipHullSection::DoDirectDamage(const DamageHitInfo& hit, const D
     // Also at no health left: a worn hull lets more through to the interior.
     DamageableStandard::SplashOnward(*this, hit.m_sourcePosition, info);
     if (!self) return;
-    if (hit.m_hasUVs && !m_noDamageMesh)
+    if (!m_noDamageMesh)
         if (DamageableMeshSharedMask* mask = m_damageableSharedMask.Get())
-            mask->DamageFromRaycastHit(hit.m_uv, c_splatSize);
+            if (const std::optional<engine::Vector2> uv = TextureCoordinateOf(hit))
+                mask->DamageFromRaycastHit(*uv, c_splatSize);
+}
+
+std::optional<engine::Vector2> DamageableShipHullSection::TextureCoordinateOf(const DamageHitInfo& hit) const {
+    // A stand-in collider's own coordinates say nothing of the plating: the plating's mesh does.
+    if (const engine::GameObject* hull = m_textureCoordinateMesh.Get()) {
+        const engine::MeshFilter* plating = hull->GetComponentInChildren<engine::MeshFilter>(true);
+        const engine::Mesh* mesh = plating ? plating->GetSharedMesh() : nullptr;
+        if (!mesh) return std::nullopt;
+        const engine::Vector3 local = plating->GetTransform().InverseTransformPoint(hit.m_sourcePosition);
+        return MeshTextureCoordinate::Nearest(*mesh, local, m_textureCoordinateSubMesh);
+    }
+    if (hit.m_hasUVs) return hit.m_uv;
+    return std::nullopt;
 }
 
 void DamageableShipHullSection::DoPassThroughDamage(const DamageInformation& info, float amount) {

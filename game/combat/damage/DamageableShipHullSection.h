@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -19,6 +20,7 @@ class GameObject;
 }
 class BalanceReactionInfluencer;
 class DamageableMeshSharedMask;
+class ShipUpgradeSystemReference;
 class GenericShipMotionController;
 
 // A worn section absorbs less: its absorbance runs from the min-health factor to the max-health
@@ -33,6 +35,7 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     // With a balance influencer: -1 at full health, 0 at half, 1 at none.
@@ -65,10 +68,19 @@ public:
     int32_t m_uiDisplayShieldIndex = 0;
     engine::Handle<BalanceReactionInfluencer> m_balanceInfluencer;
     bool m_noDamageMesh = false;
-    // The fitted hull upgrade's health (the stand-in until the upgrade catalogue).
+    // The hull's health without a fitted item; the hull slot's item replaces it.
     float m_upgradeHealth = 100.0f;
+    engine::Handle<ShipUpgradeSystemReference> m_systemUpgrade;
+    // The hull's plating, when the section takes hits on a stand-in collider: a hit's place on the
+    // plating's texture is found on the first mesh at or below this object (in the given sub-mesh,
+    // every one when negative).
+    engine::Handle<engine::GameObject> m_textureCoordinateMesh;
+    int32_t m_textureCoordinateSubMesh = -1;
 
 private:
+    // Where the hit lies on the hull's texture; none when it cannot be told.
+    std::optional<engine::Vector2> TextureCoordinateOf(const DamageHitInfo& hit) const;
+
     float m_startingHealth = 0.0f;
     float m_currentHealth = 0.0f;
     bool m_useBalanceInfluencer = false;

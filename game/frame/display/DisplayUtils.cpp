@@ -1,14 +1,17 @@
 #include "game/frame/display/DisplayUtils.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererBounds.h"
+#include "engine/render/SortingLayers.h"
 
 namespace DisplayUtils {
 
@@ -83,6 +86,21 @@ void SetRendererState(engine::GameObject& target, bool includeAllChildren, bool 
 
 void SetColliderState(engine::GameObject& target, bool includeAllChildren, bool state) {
     SetState<engine::Collider>(target, includeAllChildren, state);
+}
+
+void SetSortingLayerName(engine::GameObject& target, const std::string& sortingLayerName, bool includeAllChildren) {
+    const std::optional<int32_t> id = engine::SortingLayer::NameToID(sortingLayerName);
+    if (!id) {
+        engine::Log::Error("No sorting layer is named \"" + sortingLayerName + "\" (" + target.GetName() +
+                           " keeps its sorting layers)");
+        return;
+    }
+    std::vector<engine::Renderer*> found;
+    if (includeAllChildren)
+        target.GetComponentsInChildren(found, true);
+    else if (engine::Renderer* own = target.GetComponent<engine::Renderer>())
+        found.push_back(own);
+    for (engine::Renderer* renderer : found) renderer->SetSortingLayerID(*id);
 }
 
 void SetLayer(engine::GameObject& target, int layer, bool includeAllChildren) {

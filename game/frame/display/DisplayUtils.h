@@ -49,6 +49,10 @@ inline void EnableRendererAndCollider(engine::GameObject& target, bool includeAl
     SetRendererState(target, includeAllChildren, true);
     SetColliderState(target, includeAllChildren, true);
 }
+// The sorting layer of the object's renderer and, with includeAllChildren, of every renderer below
+// it (inactive ones too). A name no sorting layer has is logged and changes nothing.
+void SetSortingLayerName(engine::GameObject& target, const std::string& sortingLayerName,
+                         bool includeAllChildren = true);
 // Every object below too, with includeAllChildren.
 void SetLayer(engine::GameObject& target, int layer, bool includeAllChildren = true);
 

@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
 
 namespace {
 
@@ -67,6 +76,44 @@ TEST(DisplayUtilsBounds, EachMeasureCountsWhatItShould) {
     ExpectBox(DisplayUtils::GetMeshBoundsOfObjectAndAllChildren(*bare), {3, 4, 5}, {3, 4, 5}, "no meshes");
     ExpectBox(DisplayUtils::GetRendererBoundsInChildren(bare->GetTransform()), {0, 0, 0}, {0, 0, 0},
               "no meshes, local");
+}
+
+// Sorting layers go by the content's name table: the whole hierarchy (inactive renderers too), or
+// the object's own renderer alone; a name the table lacks is logged and changes nothing.
+TEST(DisplayUtilsSortingLayers, NamesMapToTheContentsIdsAndUnknownNamesChangeNothing) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("veltranix-sorting-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "settings");
+    std::ofstream(root / engine::SortingLayer::kSettingsPath)
+        << R"({"type": "SortingLayerSettings", "fields": {"m_sortingLayers": [)"
+           R"({"m_id": 0, "m_name": "Default"}, {"m_id": 7, "m_name": "Hull"}, {"m_id": 9, "m_name": "Hull"}]}})";
+    BoundsWorld w;
+    engine::ContentLibrary content(root);
+    w.runtime.SetContent(&content);
+    engine::LogCapture log;
+    ASSERT_EQ(engine::SortingLayer::NameToID("Hull"), 7) << "the first of two entries of one name holds";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "the second is reported";
+
+    auto id = [](engine::GameObject* o) { return o->GetComponent<engine::Renderer>()->GetSortingLayerID(); };
+    DisplayUtils::SetSortingLayerName(*w.parent, "Hull");
+    EXPECT_EQ(id(w.child), 7);
+    EXPECT_EQ(id(w.hidden), 7) << "inactive renderers too";
+    DisplayUtils::SetSortingLayerName(*w.child, "Default", false);
+    EXPECT_EQ(id(w.child), 0);
+    EXPECT_EQ(id(w.hidden), 7) << "its own renderer alone";
+    DisplayUtils::SetSortingLayerName(*w.parent, "NoSuchLayer");
+    EXPECT_EQ(id(w.child), 0);
+    EXPECT_EQ(id(w.hidden), 7);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+    std::filesystem::remove_all(root);
+}
+
+TEST(DisplayUtilsSortingLayers, TheShippedTableNamesTheDefaultLayer) {
+    engine::Runtime runtime;
+    engine::ContentLibrary content(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "content");
+    runtime.SetContent(&content);
+    EXPECT_EQ(engine::SortingLayer::NameToID("Default"), 0);
+    EXPECT_FALSE(engine::SortingLayer::NameToID("NoSuchLayer"));
 }
 
 }  // namespace

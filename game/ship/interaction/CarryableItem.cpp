@@ -111,6 +111,8 @@ engine::Routine CarryableItem::StartUp() {
     // Gear made by anything but an upgrade slot (a supply pod's, a test's) is placed by its maker.
     if (!m_spawnedBySystem) co_return;
     while (!m_spawnedBySystem->GetSpawnedBySystem()) {
+        // Handed straight to a crew member by its rack: it has no host to wait for.
+        if (m_currentState == CarryableState::Carried) co_return;
         co_await engine::NextFrame();
         if (!m_spawnedBySystem) co_return;
     }

@@ -50,6 +50,11 @@ struct ShipUpgradeStats {
     std::optional<float> m_shieldRechargeDelayModifier;
     std::optional<float> m_medBayCapacity;
     std::optional<float> m_medBaySpeed;
+    // An engine's flight figures.
+    std::optional<float> m_engineMaxSpeed;
+    std::optional<float> m_rotateAcceleration;
+    std::optional<float> m_evasionRateMax;
+    std::optional<float> m_effectivenessWhenDamagedMultiplier;
 };
 
 class ShipUpgradeItemBase;
