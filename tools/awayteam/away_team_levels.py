@@ -225,6 +225,9 @@ LEVELS["Outpost03"] = {
     "rescue_objective": "awayteam_outpost03_objective_rescue",
 }
 STATIONS["PrisonStation"] = ["Outpost03"]
+# Bringing the freed prisoners home is on the side: the one who leaves by the dock's pod reaches home
+# on its own, the walker must be aboard and alive when the ship lands at home.
+LEVELS["Outpost03"]["bring_home_optional"] = True
 ENEMY_TEMPLATE = "templates/awayteam/enemies/%s.json"
 POD_MODEL = "models/awayteam/OutpostPlateFrame.gltf"
 TURRET_MODEL = "models/ShieldGenerator.gltf"
@@ -457,6 +460,13 @@ def level(name, layout):
     objectives = []
     if layout.get("prisoners"):
         objectives.append(rescue_objective_node(layout, mechanism_names, name))
+    if "bring_home_optional" in layout:
+        if not layout.get("prisoners"):
+            raise SystemExit("%s: nobody to bring home" % name)
+        objectives.append({"name": "BringHome", "components": [{
+            "type": "MissionObjectiveTransportAwayTeamRescueToBase", "fields": {
+                "m_awayTeamObjective": {"object": "Objectives/Rescue", "component": "MissionObjectiveAwayTeamRescue"},
+                "m_isOptional": layout["bring_home_optional"]}}]})
     if layout.get("artifacts_objective"):
         if layout.get("cargo_hold") not in rooms:
             raise SystemExit("%s: the artifacts need a cargo hold room" % name)
