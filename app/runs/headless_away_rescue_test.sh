@@ -11,7 +11,7 @@ content=$2
 script=$3
 data=$4
 . "$(dirname "$0")/headless_run.sh"
-headless_run "away rescue" "$data" "$game" --headless --mission C02_M28 --seed 1 --frames 12800 --content "$content" \
+headless_run "away rescue" "$data" "$game" --headless --mission C02_M28 --seed 1 --frames 12100 --content "$content" \
     --input-script "$script"
 step '\[SKIP MISSION\] C02_M28' '\[NAVIGATION\] Landed at PrisonStation' "the ship never landed at the prison station"
 step 'Landed at PrisonStation' '\[AWAY TEAM\] Fog lifts from Dock' "the team never went in"
