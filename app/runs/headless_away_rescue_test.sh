@@ -2,8 +2,9 @@
 # Runs the near cell block (C02_M28) headless with the player's input of AwayRescueRun.txt: the jump
 # to Orrin Reach and the landing at the prison station, three crew sent in, the lever thrown, one
 # prisoner away in the dock's escape pod and the other seated aboard, the team back by the return
-# panel, the captain at the helm, the gate to Haven tagged, the jump home, the landing and the win,
-# all by taps and keys. The run must exit 0, log no error line, and log all of that in this order.
+# panel, the captain at the helm, the gate to Haven tagged, the jump home, the landing and the win
+# with the seated prisoner brought home on the side, all by taps and keys. The run must exit 0, log
+# no error line, and log all of that in this order.
 # Arguments: the game, the content folder, the script, a data folder to use (emptied first).
 set -eu
 game=$1
@@ -29,3 +30,5 @@ step 'Tagged the jump gate HyperSpaceWaypoint_Haven' 'PlayerShipMotionInstructio
     "the ship never jumped home"
 step 'Tagged the jump gate HyperSpaceWaypoint_Haven' '\[NAVIGATION\] Landed at HomeStation' "the ship never landed at home"
 step 'Landed at HomeStation' '\[MISSION\] Mission ended: won, ' "the mission did not end won"
+step 'Mission ended: won' 'GoToDebrief: mission MissionDataTemplate_C02_M28_1, .*, optional 1,' \
+    "the prisoner seated aboard was not brought home"

@@ -870,6 +870,8 @@ EXTRA_TEXTS.update({
                                     "オリン・リーチの独房区画は1ジャンプ先にある。ドックに着陸し、乗員3名を送り込み、"
                                     "通路のレバーを引いて囚人2人を脱出させよ。"),
     "awayteam_outpost05_debriefing": ("Freed the prisoners at Orrin Reach", "オリン・リーチの囚人を解放した"),
+    # The cell block's bring-home, on the side: its line in the debriefing.
+    "awayteam_outpost03_objective_bring_home": ("Brought a freed prisoner home", "解放した囚人を連れ帰った"),
 })
 
 
