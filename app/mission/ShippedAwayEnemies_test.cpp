@@ -66,6 +66,7 @@
 #include "game/interface/interaction/UISelectable.h"
 #include "game/missions/areas/AreaManager.h"
 #include "game/missions/manager/MissionDataDynamic.h"
+#include "game/missions/passengers/MissionObjectiveTransportPassenger.h"
 #include "game/missions/passengers/PassengerSpawner.h"
 #include "game/missions/stations/LandableStation.h"
 #include "game/missions/stations/LandingNavigationObject.h"
@@ -353,6 +354,13 @@ TEST_F(ShippedAwayEnemies, ThePrisonsLeverOpensTheCellsAndThePrisonersLeaveOneSe
         return true;
     };
     EXPECT_TRUE(all(Rescued::Trapped));
+    // Bringing them home is on the side, and follows the level's rescue.
+    auto* home = runtime.FindObjectOfType<MissionObjectiveTransportAwayTeamRescueToBase>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->m_awayTeamObjective.Get(), rescue);
+    EXPECT_TRUE(home->CategoriseAsOptional());
+    EXPECT_FALSE(home->IsCompletionRequired());
+    EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
     auto* door = runtime.FindObjectOfType<AwayTeamOpenableDoor>();
     ASSERT_NE(door, nullptr);
     EXPECT_TRUE(door->IsLocked());
@@ -438,6 +446,9 @@ TEST_F(ShippedAwayEnemies, ThePrisonsLeverOpensTheCellsAndThePrisonersLeaveOneSe
     ASSERT_TRUE(Until([] { return !AwayTeamManager::IsAwayTeamMode(); }, 5.0f));
     Seconds(0.5f);
     EXPECT_EQ(record->GetCurrentObjectiveState(), MissionObjectiveState::Complete) << "the count never falls";
+    // The one gone by pod is not waited for: the walker aboard is the one to bring home, alive.
+    EXPECT_EQ(home->GetProgressMaxValue(), 1);
+    EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::InProgress) << "in flight, not yet home";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -549,12 +560,15 @@ TEST_F(ShippedAwayEnemies, BackAboardWithThePrisonersStillInTheirCellsFailsTheRe
     auto* rescue = runtime.FindObjectOfType<MissionObjectiveAwayTeamRescue>();
     ASSERT_NE(rescue, nullptr);
     const std::shared_ptr<MissionObjective> record = rescue->GetRecord();
+    auto* home = runtime.FindObjectOfType<MissionObjectiveTransportAwayTeamRescueToBase>();
+    ASSERT_NE(home, nullptr);
     Seconds(0.5f);
     EXPECT_EQ(record->GetCurrentObjectiveState(), MissionObjectiveState::InProgress);
     AwayTeamManager::Instance()->ReturnToShip();
     ASSERT_TRUE(Until([] { return !AwayTeamManager::IsAwayTeamMode(); }, 5.0f));
     Seconds(0.5f);
     EXPECT_EQ(record->GetCurrentObjectiveState(), MissionObjectiveState::Failed);
+    EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "nobody to bring home";
     EXPECT_EQ(passengers->GetAllPassengers().size(), aboard) << "nobody freed, nobody aboard";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

@@ -21,6 +21,7 @@
 #include "game/missions/end/MissionEndDetection.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
+#include "game/missions/passengers/AwayTeamRescueTally.h"
 #include "game/missions/passengers/MissionEventActionDisembarkPassengers.h"
 #include "game/missions/passengers/MissionEventActionEmbarkPassengers.h"
 #include "game/missions/passengers/MissionObjectiveTransportPassenger.h"
@@ -351,9 +352,11 @@ TEST_F(ShippedFerryRun, BringingPassengersHomeNeedsEnoughAliveAboardFailsInFligh
     EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "too few alive, even in flight";
 }
 
-// The away team's rescue as its objective reports it: a count of targets and a state.
-class AwayRescueStandIn : public MissionObjectiveBase {
+// The away team's rescue as its objective reports it: a count of targets, a state, and how many of
+// them left the level by its own escape pods.
+class AwayRescueStandIn : public MissionObjectiveBase, public AwayTeamRescueTally {
 public:
+    int32_t GetNumRescuedByEscapePod() const override { return byPod; }
     MissionObjectiveInProgressDisplayType GetDisplayType() const override {
         return MissionObjectiveInProgressDisplayType::ObjectCount;
     }
@@ -364,14 +367,15 @@ public:
 
     MissionObjectiveState state = MissionObjectiveState::InProgress;
     int32_t targets = 2;
+    int32_t byPod = 0;
 
 protected:
     MissionObjectiveState GetCurrentObjectiveStateInternal() const override { return state; }
 };
 
 // Landed at home all along: before the rescue is over nobody can be counted, after it every target
-// must be alive aboard.
-TEST_F(ShippedFerryRun, BringingAwayTeamRescuesHomeWaitsForTheRescueThenNeedsAllItsTargetsAlive) {
+// must be alive aboard, but for those who left the level by its own pod.
+TEST_F(ShippedFerryRun, BringingAwayTeamRescuesHomeWaitsForTheRescueThenNeedsEveryTargetNotGoneByPodAlive) {
     Seconds(3.0f);
     spawner->DespawnAllPassengers();
     runtime.Step(kFrame);
@@ -402,6 +406,10 @@ TEST_F(ShippedFerryRun, BringingAwayTeamRescuesHomeWaitsForTheRescueThenNeedsAll
     Passengers()[0]->GetHealthState()->InstantIncapacitate(true);
     home->RunUpdateCheck();
     EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "one of the rescued died";
+    rescue->byPod = 1;
+    home->RunUpdateCheck();
+    EXPECT_EQ(home->GetProgressMaxValue(), 2) << "one went off in the level's own pod, never to come aboard";
+    EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Complete) << "the two alive aboard are home";
     home->m_awayTeamObjective = nullptr;
     EXPECT_EQ(home->GetCurrentObjectiveState(), MissionObjectiveState::Failed) << "no rescue to follow";
     EXPECT_TRUE(Errors().empty()) << Errors().front();

@@ -1,6 +1,7 @@
 #include "game/awayteam/AwayTeamManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -35,6 +36,7 @@
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/flight/PlayerShipMotionControl.h"
 #include "game/flight/ShipNavigationSystem.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
@@ -509,6 +511,9 @@ void AwayTeamManager::ReturnToShip() {
     AwayTeamRoomArea* room = m_returnToShipArea.Get();
     const Team& occupants = room ? room->GetPlayerOccupants() : s_none;
 
+    // Headless runs follow the away team home by this line.
+    DebugLogWrapper::Log("[AWAY TEAM] The team returns to the ship, " + std::to_string(occupants.size()) +
+                         " of them from " + (room ? room->GetGameObject().GetName() : std::string("nowhere")));
     // Left outside the return room is lost for good; a member in a launched pod is already away.
     for (const auto& handle : m_crewToTake) {
         CharacterAvatar* member = handle.Get();

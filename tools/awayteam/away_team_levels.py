@@ -244,6 +244,10 @@ STATIONS["PrisonStation"] = ["Outpost03"]
 WEAPON_RACK_GEAR = ["templates/gear/PhaseRifle.json", "templates/gear/PhaseRifle.json",
                     "templates/gear/MedicalKit.json"]
 LEVELS["Outpost02"]["weapon_racks"] = [("DockArmoury", -3.0, 2.5, 90.0, WEAPON_RACK_GEAR)]
+# Bringing the freed prisoners home is on the side: the one who leaves by the dock's pod reaches home
+# on its own, the walker must be aboard and alive when the ship lands at home.
+LEVELS["Outpost03"]["bring_home_optional"] = True
+LEVELS["Outpost03"]["bring_home_reward"] = {"m_namedText": "awayteam_outpost03_objective_bring_home", "m_credits": 150}
 ENEMY_TEMPLATE = "templates/awayteam/enemies/%s.json"
 POD_MODEL = "models/awayteam/OutpostPlateFrame.gltf"
 TURRET_MODEL = "models/ShieldGenerator.gltf"
@@ -476,6 +480,14 @@ def level(name, layout):
     objectives = []
     if layout.get("prisoners"):
         objectives.append(rescue_objective_node(layout, mechanism_names, name))
+    if "bring_home_optional" in layout:
+        if not layout.get("prisoners"):
+            raise SystemExit("%s: nobody to bring home" % name)
+        objectives.append({"name": "BringHome", "components": [{
+            "type": "MissionObjectiveTransportAwayTeamRescueToBase", "fields": {
+                "m_awayTeamObjective": {"object": "Objectives/Rescue", "component": "MissionObjectiveAwayTeamRescue"},
+                "m_isOptional": layout["bring_home_optional"],
+                "m_optionalCompletion": layout.get("bring_home_reward", {})}}]})
     if layout.get("artifacts_objective"):
         if layout.get("cargo_hold") not in rooms:
             raise SystemExit("%s: the artifacts need a cargo hold room" % name)

@@ -862,6 +862,27 @@ EXTRA_TEXTS.update({
     "awayteam_garrison_switch_turret_off": ("Armed", "稼働中"),
 })
 
+# The near prison, C02_M28: the prison's cell block in a station one jump out, at Orrin Reach.
+MISSIONS["C02_M28"] = (None, 0, ["C01_M01"], [], 2, 900, 1100, set())
+EXTRA_FIELDS["C02_M28"] = {"m_missionDataTemplate": "missions/MissionDataTemplate_C02_M28.json",
+                           "m_isAwayTeamMission": True}
+MISSION_TEXTS["C02_M28"] = (("Near Cell Block", "近隣の独房区画"),
+                            ("Two people are held in a cell block at Orrin Reach, one jump from Haven. Land, send a "
+                             "team in, open the cells and bring them home.",
+                             "ヘイブンから1ジャンプのオリン・リーチの独房区画に2人が囚われている。"
+                             "着陸し、上陸班を送り込み、独房を開けて2人を連れ帰れ。"),
+                            ("Free the prisoners at Orrin Reach", "オリン・リーチの囚人を解放する"))
+EXTRA_TEXTS.update({
+    "awayteam_outpost05_title": ("Near Cell Block", "近隣の独房区画"),
+    "awayteam_outpost05_briefing": ("The cell block at Orrin Reach is one jump out. Land at its dock, send three crew "
+                                    "in, throw the corridor's lever and see both prisoners out.",
+                                    "オリン・リーチの独房区画は1ジャンプ先にある。ドックに着陸し、乗員3名を送り込み、"
+                                    "通路のレバーを引いて囚人2人を脱出させよ。"),
+    "awayteam_outpost05_debriefing": ("Freed the prisoners at Orrin Reach", "オリン・リーチの囚人を解放した"),
+    # The cell block's bring-home, on the side: its line in the debriefing.
+    "awayteam_outpost03_objective_bring_home": ("Brought a freed prisoner home", "解放した囚人を連れ帰った"),
+})
+
 
 def texts():
     pairs = []

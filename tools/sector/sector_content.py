@@ -2182,6 +2182,22 @@ AWAY_TEAM_MISSIONS["C02_M26"] = [("templates/awayteam/stations/OutpostStation.js
      "awayteam_outpost04_debriefing")])]
 OBJECTIVES["C02_M26"] = OBJECTIVES["C02_M05"]
 
+# The near prison, C02_M28: the prison's cell block in a station one jump from Haven, at Orrin Reach,
+# so a short flight reaches a rescue: free the two prisoners, see them off the level, fly home.
+GENERATED_MISSIONS["C02_M28"] = {
+    "targets": ["OrrinReach"],
+    "min_jumps": 1,
+    "general": ["QuietSector", "DriftingWreckage", "SilentBeacon"],
+    "target": ["C02_M28_Target"],
+    "titles": ["awayteam_outpost05_title"],
+    "briefings": ["awayteam_outpost05_briefing"],
+    "debriefing": "awayteam_outpost05_debriefing",
+}
+AWAY_TEAM_MISSIONS["C02_M28"] = [("templates/awayteam/stations/PrisonStation.json", [
+    ("templates/awayteam/levels/Outpost03.json", "awayteam_outpost05_title", "awayteam_outpost05_briefing",
+     "awayteam_outpost05_debriefing")])]
+OBJECTIVES["C02_M28"] = OBJECTIVES["C02_M20"]
+
 
 # The champion hunt, C02_M23: generated for a champion the campaign has met. The areas on the way
 # meet the random events of a campaign past its start (no other champion turns up there); once

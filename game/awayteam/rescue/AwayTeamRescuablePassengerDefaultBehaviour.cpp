@@ -9,6 +9,7 @@
 #include "game/awayteam/rescue/CharacterInstructionAwayTeamRescuablePassengerEscape.h"
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterAvatar.h"
+#include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/interface/screens/TopBarRequest.h"
 #include "game/missions/passengers/PassengerSpawner.h"
@@ -70,8 +71,10 @@ void AwayTeamRescuablePassengerDefaultBehaviour::SetRescued(bool escapedViaPod) 
     m_state = RescuedState::Rescued;
     CharacterAvatar* avatar = GetAvatar();
     if (CharacterHealthState* health = avatar ? avatar->GetHealthState() : nullptr) health->SetNearlyInvincible(true);
+    CrewMemberData* data = avatar ? avatar->GetCrewMemberData() : nullptr;
+    DebugLogWrapper::Log("[AWAY TEAM] " + (data ? data->GetFullName() : GetGameObject().GetName()) + " is rescued" +
+                         (escapedViaPod ? ", away in an escape pod" : ", to be seated aboard"));
     if (escapedViaPod) return;
-    const CrewMemberData* data = avatar ? avatar->GetCrewMemberData() : nullptr;
     if (PassengerSpawner* spawner = PassengerSpawner::Instance(); spawner && data)
         spawner->SpawnPassenger(std::make_unique<CrewMemberData>(*data), true);
 }

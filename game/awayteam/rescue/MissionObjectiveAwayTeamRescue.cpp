@@ -136,4 +136,10 @@ CrewMemberData* MissionObjectiveAwayTeamRescue::GetRescuedCrew(bool) const {
     return nullptr;
 }
 
+int32_t MissionObjectiveAwayTeamRescue::GetNumRescuedByEscapePod() const {
+    return static_cast<int32_t>(
+        std::count_if(m_rescueTargets.begin(), m_rescueTargets.end(),
+                      [](const RescueTarget& t) { return t.m_rescued && t.m_escapePodRescue; }));
+}
+
 AreaData* MissionObjectiveAwayTeamRescue::GetAssociatedArea() const { return ObjectiveQueries::CurrentArea(); }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/missions/objectives/MissionObjectiveBase.h"
+#include "game/missions/passengers/AwayTeamRescueTally.h"
 
 namespace engine {
 class Transform;
@@ -18,7 +19,7 @@ class AwayTeamRescuablePassengerDefaultBehaviour;
 class CharacterAvatar;
 class RescuablePassengerGenerator;
 
-class MissionObjectiveAwayTeamRescue : public MissionObjectiveBase {
+class MissionObjectiveAwayTeamRescue : public MissionObjectiveBase, public AwayTeamRescueTally {
 public:
     struct RescueSetup {
         void VisitFields(engine::FieldVisitor& v);
@@ -58,6 +59,7 @@ public:
 
     const std::vector<RescueTarget>& GetRescueTargets() const { return m_rescueTargets; }
     int32_t GetNumDead() const { return m_numDead; }
+    int32_t GetNumRescuedByEscapePod() const override;
 
     std::string m_objectiveText = "mission_objective_away_team_rescue_passenger";
     std::vector<RescueSetup> m_rescueSetup;

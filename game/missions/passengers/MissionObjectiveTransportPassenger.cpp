@@ -20,6 +20,7 @@
 #include "game/missions/manager/MissionManager.h"
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/missions/objectives/ObjectiveQueries.h"
+#include "game/missions/passengers/AwayTeamRescueTally.h"
 #include "game/missions/passengers/PassengerSpawner.h"
 #include "game/missions/stations/LandableStation.h"
 #include "game/ship/doors/ShipExternalDoor.h"
@@ -339,9 +340,13 @@ AreaData* MissionObjectiveTransportAwayTeamRescueToBase::GetAssociatedArea() con
     return mission ? mission->GetStartArea() : nullptr;
 }
 
+// Those rescued by one of the level's own escape pods never come aboard: counting them, a level
+// with a pod could never be brought home.
 int32_t MissionObjectiveTransportAwayTeamRescueToBase::Minimum() const {
     const MissionObjectiveBase* rescue = m_awayTeamObjective.Get();
-    return rescue ? rescue->GetProgressMaxValue() : 0;
+    if (!rescue) return 0;
+    const auto* tally = dynamic_cast<const AwayTeamRescueTally*>(rescue);
+    return rescue->GetProgressMaxValue() - (tally ? tally->GetNumRescuedByEscapePod() : 0);
 }
 
 MissionObjectiveState MissionObjectiveTransportAwayTeamRescueToBase::GetCurrentObjectiveStateInternal() const {
