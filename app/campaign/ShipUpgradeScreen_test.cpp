@@ -461,7 +461,7 @@ TEST_F(ShipUpgradeScreen, TheTextPopupTrimsKeepsTheOldTextForAnEmptyOneAndShowsT
 // previewed on arrival but never bought; on a livery slot, where choosing fits, arriving fits
 // nothing and the confirm button fits the reached item and works the livery edits beside the grid.
 // The top action button renames the ship from anywhere on the screen.
-TEST_F(ShipUpgradeScreen, ThePadReachesEverySlotItemLiveryEditAndTheRename) {
+TEST_F(ShipUpgradeScreen, ThePadReachesEverySlotItemLiveryEditCustomiseTheRenameAndBack) {
     OpenScreen();
     Save().ModifyResearch(11000);
     Save().ModifyCredits(5000 - Save().GetCredits());
@@ -580,6 +580,22 @@ TEST_F(ShipUpgradeScreen, ThePadReachesEverySlotItemLiveryEditAndTheRename) {
     press(engine::GamepadButton::South);
     EXPECT_NE(Ship().GetExtraInfo("BaseTexture", "ColorSelection").value_or(""), group) << "confirm steps the group";
 
+    // A base texture can be customised: the side action button starts customising, and Back then
+    // ends it without closing the category.
+    engine::GameObject* customise = screen->m_customiseHierarchy.Get();
+    engine::GameObject* allowed = screen->m_customiseIsAllowedHierarchy.Get();
+    ASSERT_NE(customise, nullptr);
+    ASSERT_NE(allowed, nullptr);
+    ASSERT_TRUE(allowed->GetActiveSelf());
+    EXPECT_FALSE(customise->GetActiveSelf());
+    press(engine::GamepadButton::West);
+    EXPECT_TRUE(customise->GetActiveSelf());
+    EXPECT_FALSE(allowed->GetActiveSelf());
+    press(engine::GamepadButton::East);
+    EXPECT_FALSE(customise->GetActiveSelf());
+    EXPECT_TRUE(allowed->GetActiveSelf());
+    ASSERT_TRUE(screen->m_categoryIsSelectedArea.Get()->GetActiveSelf()) << "Back left customising only";
+
     // Back to the slots and down to a livery art slot: its flip button, right of the grid.
     for (int i = 0; i < 8 && pad->IsOnPanelB(); ++i) press(engine::GamepadButton::DPadLeft);
     ASSERT_FALSE(pad->IsOnPanelB()) << hoveredName();
@@ -605,6 +621,11 @@ TEST_F(ShipUpgradeScreen, ThePadReachesEverySlotItemLiveryEditAndTheRename) {
     popup->Cancel();
     Seconds(1.0f);
     EXPECT_EQ(screen->GetTextPopup(), nullptr);
+
+    // Not customising, Back closes the category.
+    ASSERT_FALSE(customise->GetActiveSelf());
+    press(engine::GamepadButton::East);
+    EXPECT_FALSE(screen->m_categoryIsSelectedArea.Get()->GetActiveSelf());
 }
 
 TEST_F(ShipUpgradeScreen, TouchesBuyRecolourAndRenameAndTheNextSaveHoldsThem) {

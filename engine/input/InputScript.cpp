@@ -60,7 +60,12 @@ InputScript& InputScript::Scroll(Vector2 steps) {
     return Do([=](InputFrameBuilder& b) { b.Scroll(steps); });
 }
 InputScript& InputScript::Key(KeyCode key, bool down) {
-    return Do([=](InputFrameBuilder& b) { b.Key(key, down); });
+    return Do([=](InputFrameBuilder& b) {
+        // As on a keyboard, the editing keys also reach typed text as characters.
+        if (down && key == KeyCode::Backspace) b.TypeText(U"\b");
+        if (down && key == KeyCode::Return) b.TypeText(U"\n");
+        b.Key(key, down);
+    });
 }
 InputScript& InputScript::Type(std::u32string text) {
     return Do([text = std::move(text)](InputFrameBuilder& b) { b.TypeText(text); });

@@ -103,6 +103,16 @@ TEST_F(InputScriptTest, ATextScriptDrivesEveryDevice) {
     EXPECT_EQ(Input::GetMouseScrollDelta(), Vector2(0, -1));
 }
 
+TEST_F(InputScriptTest, BackspaceAndReturnAlsoTypeTheirCharactersAsAKeyboardDoes) {
+    ASSERT_EQ(script.Parse("type ab\nkey-down Backspace\nwait 1\nkey-up Backspace\nkey-down Return\n"), std::nullopt);
+    Step();
+    EXPECT_EQ(Input::GetInputString(), U"ab\b");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+    Step();
+    EXPECT_EQ(Input::GetInputString(), U"\n") << "the release types nothing";
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+}
+
 TEST_F(InputScriptTest, AFaultyScriptNamesTheLineAndQueuesNothing) {
     const auto error = script.Parse("touch-down 0 1 1\nkey-down Spacebar\n");
     ASSERT_TRUE(error.has_value());

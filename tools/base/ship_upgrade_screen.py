@@ -472,8 +472,12 @@ def selected_panel():
             screen_button(base + "/LiveryTextPanel", "UseShipName", (-130, 0, 0), "shipupgrade_use_ship_name"),
             screen_button(base + "/LiveryTextPanel", "EditText", (130, 0, 0), "shipupgrade_edit_text"),
             screen_button(base + "/LiveryTextPanel", "TextColour", (0, -70, 0), "shipupgrade_text_colour")]),
-        obj("CustomiseAllowed", active=False),
-        obj("Customising", active=False),
+        # While an item can be customised the pad's side action button starts customising; while
+        # customising, Back ends it (above the screen's own Back, which closes the category).
+        obj("CustomiseAllowed", (0, -380, 0), active=False, components=[pad_hook(PAD_CUSTOMISE_BUTTON)],
+            children=[text("Prompt", (-250, 0, 0), "shipupgrade_pad_customise", scale=0.8)]),
+        obj("Customising", (0, -380, 0), active=False, components=[pad_hook(PAD_BACK_BUTTON, above_screen=True)],
+            children=[text("Prompt", (-250, 0, 0), "shipupgrade_pad_customising", scale=0.8)]),
     ])
 
 
@@ -520,6 +524,16 @@ PAD_PANEL_ITEMS = [SCREEN + "/CategorySelected/ItemList/Moving/Items", SELECTED 
 PAD_PANEL_LISTS_MASK = SCREEN + "/CategoryList"
 PAD_PANEL_ITEMS_MASK = SCREEN + "/CategorySelected/ItemList"
 PAD_RENAME_BUTTON = 2  # the top action button
+PAD_BACK_BUTTON = 1
+PAD_CUSTOMISE_BUTTON = 3  # the side action button
+
+
+def pad_hook(button, above_screen=False):
+    """A pad button's hook on the controller stack while its object is active; one above the
+    screen's hooks takes its button from them."""
+    return comp("UIInteractionFilterHookToEvent", m_autoAddRemoveController=True,
+                m_sortEquivalenceLayer=1 if above_screen else 0, m_stackEntryType=0, m_useGamepadButton=True,
+                m_gamepadButton=button, m_blockThisButton=above_screen)
 
 
 def controller():
@@ -565,6 +579,9 @@ def controller():
         m_pixelArtEditorPopup=TEMPLATES["pixel_editor"], m_singleColourSelectPopup=TEMPLATES["text_colour_popup"],
         m_dualFilterAutopress=ref(SCREEN, "UIInteractionFilterStandardControllerAutopressDualFilter"),
         m_renameShipButtonEvent=ref(base + "Rename", "UIInteractionFilterHookToEvent"),
+        m_backButtonEvent=ref(SCREEN, "UIInteractionFilterHookToEvent"),
+        m_customiseButtonEvent=ref(sel + "CustomiseAllowed", "UIInteractionFilterHookToEvent"),
+        m_backFromCustomiseButtonEvent=ref(sel + "Customising", "UIInteractionFilterHookToEvent"),
         m_shipName=mesh_of(base + "ShipName"), m_shipStatsInfo=mesh_of(base + "Stats"),
         m_colourableConfigDisplay=ref(sel + "Colourable", "ShipUpgradeColourGroupTypeSelection"))
 
@@ -599,14 +616,13 @@ def dress(scene):
              m_sortEquivalenceLayer=0, m_stackEntryType=0,
              m_filterMaskA=ref(PAD_PANEL_LISTS_MASK, "UIInteractionFilterMaskUnderHierarchies"),
              m_filterMaskB=ref(PAD_PANEL_ITEMS_MASK, "UIInteractionFilterMaskUnderHierarchies"),
-             m_toFilterMaskA=[-1, 0], m_toFilterMaskB=[1, 0])])
+             m_toFilterMaskA=[-1, 0], m_toFilterMaskB=[1, 0]),
+        pad_hook(PAD_BACK_BUTTON)])
     children = screen_children()
     for mask_path, panel in ((PAD_PANEL_LISTS_MASK, PAD_PANEL_LISTS), (PAD_PANEL_ITEMS_MASK, PAD_PANEL_ITEMS)):
         _find(children, mask_path[len(SCREEN) + 1:]).setdefault("components", []).append(
             comp("UIInteractionFilterMaskUnderHierarchies", m_hierarchies=[ref(path) for path in panel]))
-    _find(children, "Rename")["components"].append(comp(
-        "UIInteractionFilterHookToEvent", m_autoAddRemoveController=True, m_sortEquivalenceLayer=0, m_stackEntryType=0,
-        m_useGamepadButton=True, m_gamepadButton=PAD_RENAME_BUTTON))
+    _find(children, "Rename")["components"].append(pad_hook(PAD_RENAME_BUTTON))
     for child in children:
         fill_text_targets(child, SCREEN + "/" + child["name"])
     screen.setdefault("children", []).extend(children)

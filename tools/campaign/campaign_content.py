@@ -883,6 +883,11 @@ EXTRA_TEXTS.update({
     "awayteam_outpost03_objective_bring_home": ("Brought a freed prisoner home", "解放した囚人を連れ帰った"),
 })
 
+# The ship upgrade screen's pad prompts while an item can be customised and while customising.
+EXTRA_TEXTS.update({
+    "shipupgrade_pad_customise": ("Side button: customise", "サイドボタン：カスタマイズ"),
+    "shipupgrade_pad_customising": ("Customising. Back: done", "カスタマイズ中　戻る：完了"),
+})
 
 def texts():
     pairs = []
