@@ -371,8 +371,13 @@ bool AudioLayer::IsGroupPlaying(const std::string& groupPath) const {
 size_t AudioLayer::GetPlayingVoiceCount() const { return m_voices.size(); }
 
 bool AudioLayer::HasGroup(const std::string& groupPath) const {
-    for (const AudioEventRecord& r : m_records)
-        if (r.m_group == groupPath || r.m_group.rfind(groupPath + "/", 0) == 0) return true;
+    // The group itself or one below it ("group/…"), compared in place: the music asks every frame.
+    const size_t n = groupPath.size();
+    for (const AudioEventRecord& r : m_records) {
+        const std::string& group = r.m_group;
+        if (group.size() < n || group.compare(0, n, groupPath) != 0) continue;
+        if (group.size() == n || group[n] == '/') return true;
+    }
     return false;
 }
 

@@ -799,9 +799,11 @@ struct PhysicsWorld::Impl {
             CandidateCallback callback;
             callback.out = &candidates;
             broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, callback);
-            SortByCreation(candidates);
             // The trigger's hearing is worked out once a step, so asking once per trigger will do.
             int triggerHasBody = -1;
+            // Each candidate's test stands alone, so the few that touch are put in creation order
+            // after the tests rather than every candidate before them.
+            size_t touching = 0;
             for (int32_t o : candidates) {
                 if (o == t || o < 0 || static_cast<size_t>(o) >= bodies.size() || !bodies[o]) continue;
                 Body& other = *bodies[o];
@@ -809,8 +811,11 @@ struct PhysicsWorld::Impl {
                 if (triggerHasBody < 0) triggerHasBody = HasAttachedBody(t);
                 if (!triggerHasBody && !HasAttachedBody(o)) continue;
                 if (!Overlap(trigger, other)) continue;
-                found.push_back({trigger.collider.GetKey(), other.collider.GetKey()});
+                candidates[touching++] = o;
             }
+            candidates.resize(touching);
+            SortByCreation(candidates);
+            for (int32_t o : candidates) found.push_back({trigger.collider.GetKey(), bodies[o]->collider.GetKey()});
         }
         foundSorted.assign(found.begin(), found.end());
         std::sort(foundSorted.begin(), foundSorted.end());

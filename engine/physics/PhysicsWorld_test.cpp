@@ -87,6 +87,46 @@ TEST_F(PhysicsTest, MovedTransformsAndLayersAreSeenOnlyAfterASync) {
     EXPECT_TRUE(Physics::Raycast(Forward(5), hit, Physics::kInfinity, LayerMask::FromLayer(9)));
 }
 
+// A collider whose transform stands still skips reading its pose again; these are the moves
+// that must still be seen: its own, its parent's, with two colliders sharing the transform.
+TEST_F(PhysicsTest, EveryColliderFollowsItsObjectAndItsParentsSyncAfterSync) {
+    BoxCollider* first = Box({0, 0, 0}, {1, 1, 1});
+    GameObject& object = first->GetGameObject();
+    auto* second = object.AddComponent<SphereCollider>();
+    second->SetCenter({0, 3, 0});
+    second->SetRadius(0.5f);
+    GameObject* parent = runtime.CreateGameObject("Parent");
+    object.GetTransform().SetParent(&parent->GetTransform());
+    Physics::SyncTransforms();
+    struct Move {
+        float objectX, parentX, expectedX;
+    };
+    const Move moves[] = {{1, 0, 1}, {1, 2, 3}, {1, 2, 3}, {-1, 2, 1}, {-1, 4, 3}};
+    RaycastHit hit;
+    for (const Move& m : moves) {
+        SCOPED_TRACE(testing::Message() << "object " << m.objectX << ", parent " << m.parentX);
+        object.GetTransform().SetLocalPosition({m.objectX, 0, 0});
+        parent->GetTransform().SetPosition({m.parentX, 0, 0});
+        Physics::SyncTransforms();
+        Physics::SyncTransforms();  // a second sync with nothing moved keeps the pose
+        ASSERT_TRUE(Physics::Raycast(Forward(m.expectedX), hit));
+        EXPECT_EQ(hit.GetCollider(), first);
+        ASSERT_TRUE(Physics::Raycast(Forward(m.expectedX, 3), hit));
+        EXPECT_EQ(hit.GetCollider(), second);
+        EXPECT_FALSE(Physics::Raycast(Forward(m.expectedX + 2), hit));
+    }
+    // One collider leaves: the other, now its transform's only one, still follows every move.
+    first->SetEnabled(false);
+    Physics::SyncTransforms();
+    object.GetTransform().SetLocalPosition({5, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::Raycast(Forward(9, 3), hit));
+    parent->GetTransform().SetPosition({6, 0, 0});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast(Forward(11, 3), hit));
+    EXPECT_EQ(hit.GetCollider(), second);
+}
+
 TEST_F(PhysicsTest, TheFixedStepSynchronisesToo) {
     BoxCollider* box = Box({0, 0, 0}, {1, 1, 1});
     box->GetTransform().SetPosition({0, 0, 20});
