@@ -23,6 +23,7 @@
 #include "game/campaign/debriefing/DebriefingScreenController.h"
 #include "game/frame/persistence/SaveData.h"
 #include "game/frame/startup/GameStartup.h"
+#include "game/frontend/credits/CreditsPopulator.h"
 #include "game/frontend/credits/CreditsScreen.h"
 #include "game/frontend/credits/CreditsSkip.h"
 #include "game/frontend/credits/EndGameSequenceShowVictories.h"
@@ -30,6 +31,7 @@
 #include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/screens/UIScreen.h"
 #include "game/interface/screens/UIScreenManager.h"
+#include "testing/DrawnOverlap.h"
 
 namespace {
 
@@ -100,6 +102,24 @@ protected:
         const auto* mesh = object ? object->GetComponent<MultiFontTextMesh>() : nullptr;
         return mesh ? engine::Utf16::ToUtf8(mesh->GetBasicString()) : std::string("<none>");
     }
+    // The card's ship name lies on its own panel, clear of the picture, and the title clear of it too.
+    static void ExpectTheCardsTextsClear(const std::string& card) {
+        using testing_support::Describe;
+        using testing_support::Drawn;
+        const engine::Bounds picture = Drawn(*At(card + "/Picture"));
+        for (const char* text : {"/Title", "/ShipName"})
+            EXPECT_FALSE(testing_support::OverlapOnScreen(picture, Drawn(*At(card + text))))
+                << "the picture (" << Describe(picture) << ") leaves " << text << " ("
+                << Describe(Drawn(*At(card + text))) << ") clear";
+        engine::GameObject* panel = At(card + "/ShipNamePanel");
+        ASSERT_NE(panel, nullptr) << "the ship name's panel";
+        const engine::Bounds name = Drawn(*At(card + "/ShipName"));
+        const engine::Bounds behind = Drawn(*panel);
+        EXPECT_TRUE(behind.Min().x <= name.Min().x && name.Max().x <= behind.Max().x &&
+                    behind.Min().y <= name.Min().y && name.Max().y <= behind.Max().y)
+            << "the panel (" << Describe(behind) << ") holds the name (" << Describe(name) << ")";
+        EXPECT_GT(behind.center.z, name.center.z) << "and lies behind it";
+    }
     int Errors() const {
         return static_cast<int>(
             std::count_if(log.GetLines().begin(), log.GetLines().end(),
@@ -118,11 +138,15 @@ TEST_F(EndGame, TheLastWinPlaysTheFinalCutsceneTheVictoriesAndTheRollThenTheMenu
         save.AddChampionDefeated("Champion_FromOlderContent");
         crew = save.GetAllCrew().size();
     });
+    engine::Handle<engine::GameObject> help(At("Interface/PauseMenu/HelpButton"));
+    ASSERT_NE(help.Get(), nullptr);
+    EXPECT_TRUE(help.Get()->IsActiveInHierarchy()) << "the hub's help, before the end";
     FastForwardThrough();
     for (int frame = 0; frame < 30 && !engine::GameObject::Find("FinalCutscene"); ++frame) runtime->Step(kFrame);
     ASSERT_NE(engine::GameObject::Find("FinalCutscene"), nullptr) << "the final mission's cutscene";
     for (int frame = 0; frame < 30 * 30 && !Showing("CreditsScreen"); ++frame) runtime->Step(kFrame);
     ASSERT_TRUE(Showing("CreditsScreen")) << "the cutscene's end shows the victories";
+    EXPECT_FALSE(help.Get()->IsActiveInHierarchy()) << "the hub's bar and help go for the end game";
 
     engine::GameObject* screen = At("CreditsScreen");
     ASSERT_NE(screen, nullptr);
@@ -138,6 +162,7 @@ TEST_F(EndGame, TheLastWinPlaysTheFinalCutsceneTheVictoriesAndTheRollThenTheMenu
         if (!shown || !shown->GetActiveSelf() || sequence.Get()->GetCardsShown() == static_cast<int>(titles.size()))
             continue;
         titles.push_back(Text(card + "/Title"));
+        ExpectTheCardsTextsClear(card);
         EXPECT_FALSE(Text(card + "/ShipName").empty()) << "the winning ship's name";
         int panels = 0;
         for (int i = 0; i < 5; ++i)
@@ -163,6 +188,11 @@ TEST_F(EndGame, TheLastWinPlaysTheFinalCutsceneTheVictoriesAndTheRollThenTheMenu
     engine::Handle<CreditsScreen> credits(roll->GetComponent<CreditsScreen>());
     engine::Handle<CreditsSkip> skip(roll->GetComponentInChildren<CreditsSkip>());
     ASSERT_TRUE(credits.Get() && skip.Get());
+    EXPECT_FALSE(help.Get()->IsActiveInHierarchy()) << "nor is the help back for the roll";
+    const CreditsPopulator* lines = roll->GetComponentInChildren<CreditsPopulator>();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_GT(lines->GetLines().size(), 3u);
+    EXPECT_EQ(testing_support::FirstOverlap(lines->GetLines()), "") << "the roll's lines lie clear of each other";
     for (int i = 0; i < 4 * 30 + 3 && !credits.Get()->HasLoaded(); ++i) {
         skip.Get()->AddHeld(static_cast<float>(kFrame));
         runtime->Step(kFrame);

@@ -60,6 +60,7 @@
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/screens/StandardConfirmPopup.h"
 #include "game/interface/screens/UIScreenManager.h"
+#include "testing/DrawnOverlap.h"
 
 namespace {
 
@@ -638,6 +639,7 @@ TEST_F(MainMenu, TheCreditsRollRunsToItsEndOrAHeldStartAndReturnsToTheMenu) {
         nlohmann::json::parse(ReadFile(std::filesystem::path(VELTRANIX_CONTENT_DIR) / "credits/Credits_Main.json"));
     EXPECT_EQ(roll.Get()->GetLines().size(), main.at("fields").at("m_allCredits").size())
         << "every line of the main chunk and none of the demo build's";
+    EXPECT_EQ(testing_support::FirstOverlap(roll.Get()->GetLines()), "") << "the lines lie clear of each other";
     EXPECT_TRUE(Errors().empty()) << "the shipped sounds hold the credits' music group: " << Errors().front();
 
     for (int i = 0; i < 60; ++i) {  // 2 s of Start, then let go

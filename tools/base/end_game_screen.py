@@ -15,6 +15,8 @@ ENDINGS = [("C04_M01", "endgame_title_c04_m01")]
 CHAMPION_TITLE = "endgame_title_champion"
 TIME_PER_COMPLETION = 4.0
 PICTURE_SIZE = 400
+# Wide enough for the longest ship name the shipyard gives.
+SHIP_NAME_PANEL = (560, 72)
 # The win cameras: position, point looked at. Above every hub camera, so an active one is live.
 WIN_CAMERAS = [((-30, 25, -60), (0, 0, 0)), ((30, 10, -40), (0, -12, 30)), ((0, 45, 20), (0, -12, 30))]
 WIN_CAMERA_PRIORITY = 50
@@ -71,10 +73,13 @@ def victories_components(largest_crew):
 def card(largest_crew):
     return obj("Card", active=False, children=[
         _text("Title", (0, 420, -6), 1.6, 64, (1, 0.88, 0.64, 1)),
-        obj("Picture", (0, 60, -4), [comp("QuadMesh"),
+        # Between the title and the ship's name, clear of both.
+        obj("Picture", (0, 150, -4), [comp("QuadMesh"),
                                      comp("Renderer", m_sharedMaterial="materials/CrewCardPortrait.json")],
             scale=[float(PICTURE_SIZE), float(PICTURE_SIZE), 1.0]),
-        _text("ShipName", (0, -180, -6), 1.2, 48),
+        # The name sits on a panel of its own: the station and the sky behind it are often as light.
+        crew_gear_screen.panel_fill("ShipNamePanel", (0, -140, -5), SHIP_NAME_PANEL),
+        _text("ShipName", (0, -140, -6), 1.2, 48),
         obj("Crew", children=[crew_panel(i) for i in range(largest_crew)])])
 
 

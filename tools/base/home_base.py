@@ -330,7 +330,7 @@ def scene():
             "BattleStationNavigation", m_selectableAreas=[ref("Areas/" + a[0], "BattleStationArea") for a in AREAS],
             m_navButtonPrefabs=NAV_BUTTONS, m_layoutGrid=ref("Interface/NavigationBar", "LayoutGrid"),
             m_battleStationCameraAnimator=ref("HubCameraRig", "Animator"),
-            m_enableWhileTransitioning=ref("Interface/Transitioning"),
+            m_enableWhileTransitioning=ref("Interface/Transitioning"), m_navigationBar=ref("Interface/PauseMenu"),
             m_ambientAudioRefresh=ref("Navigation", "DecayingGlobalAudioParameter")),
             comp("DecayingGlobalAudioParameter", m_parameterName=AMBIENCE_PARAMETER,
                  m_holdSeconds=AMBIENCE_HOLD_SECONDS, m_decaySeconds=AMBIENCE_DECAY_SECONDS)]),

@@ -183,6 +183,7 @@ void BattleStationGameFlow::SetCameraEnabled(bool enabled) {
 }
 
 void BattleStationGameFlow::DoCredits() {
+    if (BattleStationNavigation* navigation = m_navigation.Get()) navigation->SetBarShown(false);
     if (const UIScreen* screen = m_creditsScreen.Get())
         if (UIScreenManager* screens = UIScreenManager::Instance()) screens->ShowScreen(*screen);
 }

@@ -36,6 +36,7 @@ void BattleStationNavigation::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_hookToEvent", m_hookToEvent);
     engine::Field(v, "m_ambientAudioRefresh", m_ambientAudioRefresh);
     engine::Field(v, "m_uiCamera", m_uiCamera);
+    engine::Field(v, "m_navigationBar", m_navigationBar);
     engine::Field(v, "m_bshouldForceScreenUnlocks", m_bshouldForceScreenUnlocks);
 }
 
@@ -197,6 +198,11 @@ void BattleStationNavigation::SetAtNoArea() {
 
 void BattleStationNavigation::SetHidden(bool isHidden) {
     if (engine::Camera* camera = m_uiCamera.Get()) camera->SetEnabled(!isHidden);
+}
+
+void BattleStationNavigation::SetBarShown(bool shown) {
+    if (LayoutGrid* grid = m_layoutGrid.Get()) grid->GetGameObject().SetActive(shown);
+    if (engine::GameObject* bar = m_navigationBar.Get()) bar->SetActive(shown);
 }
 
 void BattleStationNavigation::SetFocusOnCharacter(bool focus) {

@@ -49,6 +49,9 @@ public:
     void SkipCurrentTransition();
     void SetAtNoArea();
     void SetHidden(bool isHidden);
+    // The area bar with the options and help beside it; off for the end game, which leaves the hub
+    // only for the main menu, so that no area, pause or help opens over the victories and the roll.
+    void SetBarShown(bool shown);
     void SetFocusOnCharacter(bool focus);
     void SetCameraIndex(int32_t index, int32_t subIndex);
 
@@ -73,6 +76,8 @@ public:
     // The hub's ambience: swells back up with each move to another area, then fades again.
     engine::Handle<IDecayingAudioParameter> m_ambientAudioRefresh;
     engine::Handle<engine::Camera> m_uiCamera;
+    // The options and help buttons beside the bar: they go with it.
+    engine::Handle<engine::GameObject> m_navigationBar;
     bool m_bshouldForceScreenUnlocks = false;
 
 private:
