@@ -11,7 +11,7 @@
 
 #include "app/HeadlessMissionFixture.h"
 #include "app/mission/EnemyWingSpawn.h"
-#include "app/mission/ShippedChampionFixture.h"
+#include "app/mission/shipped/ShippedChampionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"

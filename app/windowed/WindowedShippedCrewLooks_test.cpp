@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mission/ShippedLooksOnScreen.h"
+#include "app/mission/shipped/ShippedLooksOnScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/model/Model.h"

@@ -10,7 +10,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/ContentLibrary.h"
-#include "app/mission/ShippedLooksOnScreen.h"
+#include "app/mission/shipped/ShippedLooksOnScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"

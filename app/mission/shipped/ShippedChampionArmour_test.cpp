@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/mission/ShippedChampionFixture.h"
+#include "app/mission/shipped/ShippedChampionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"

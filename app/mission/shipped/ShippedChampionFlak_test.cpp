@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mission/ShippedChampionFixture.h"
+#include "app/mission/shipped/ShippedChampionFixture.h"
 #include "game/combat/balance/BalanceReactionState.h"
 #include "game/combat/weapons/ShipProjectileExplodeAfterDistance.h"
 #include "game/combat/targets/TargetIdentifier.h"

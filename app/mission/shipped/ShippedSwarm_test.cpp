@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/mission/ShippedDriftArrivalFixture.h"
+#include "app/mission/shipped/ShippedDriftArrivalFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/combat/npc/NonPlayerShipOtherInstructions.h"
