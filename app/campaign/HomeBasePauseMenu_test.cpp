@@ -245,17 +245,16 @@ TEST_F(HomeBasePauseMenu, TheHelpButtonOpensTheBookAtTheCurrentAreasPageAndNames
     EXPECT_GT(pageScroll->GetCurrentScroll(), 0.0f) << "a drag on an item scrolls the page";
     EXPECT_LE(pageScroll->GetCurrentScroll(), pageScroll->GetScrollLength());
     EXPECT_EQ(book->GetShowingPage()->m_jumpToReference, "howtoplay_mission_basics") << "the drag pressed nothing";
-    // Items out of the window hide and take no touches: the link below shows only scrolled down.
+    // Items out of the window hide and take no touches: the link below shows only scrolled down,
+    // from the moment of the scroll (a tap later in that frame must not find a hidden item).
     auto* lastItem = book->GetItems().back()->GetComponent<HowToPlayItemDisplay>();
     auto* firstItem = book->GetItems().front()->GetComponent<HowToPlayItemDisplay>();
     pageScroll->SetScrollByT(0.0f);
-    runtime->Step(c_frame);
     EXPECT_FALSE(lastItem->IsShownInWindow());
     EXPECT_FALSE(lastItem->m_boxCollider->IsEnabled());
     EXPECT_FALSE(lastItem->m_linkButton->GetGameObject().IsActiveInHierarchy());
     EXPECT_TRUE(firstItem->IsShownInWindow());
     pageScroll->SetScrollByT(1.0f);
-    runtime->Step(c_frame);
     EXPECT_TRUE(lastItem->IsShownInWindow());
     EXPECT_TRUE(lastItem->m_linkButton->GetGameObject().IsActiveInHierarchy());
     EXPECT_FALSE(firstItem->IsShownInWindow());

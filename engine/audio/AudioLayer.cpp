@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/audio/AudioEventTable.h"
 #include "engine/audio/AudioMixer.h"
@@ -19,8 +20,6 @@
 namespace engine {
 
 namespace {
-// What a post that starts nothing answers.
-const std::vector<AudioCueId> c_noCues;
 AudioLayer* s_current = nullptr;
 AudioLayer::ListenerFinder s_defaultListener = nullptr;
 
@@ -174,7 +173,12 @@ float AudioLayer::ParameterOf(const std::string& name, int32_t objectId, bool& i
     return isSet ? it->second : 0.0f;
 }
 
-const std::vector<AudioCueId>& AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
+AudioCueId AudioCues::at(size_t index) const {
+    if (index >= m_count) throw std::out_of_range("AudioCues::at");
+    return m_cue;
+}
+
+AudioCues AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
     EnsureAttachedAndLoaded();
     PostedAudioEvent posted;
     posted.eventName = eventName;
@@ -191,23 +195,21 @@ const std::vector<AudioCueId>& AudioLayer::PostEvent(const std::string& eventNam
         m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
     m_posted.push_back(std::move(posted));
 
-    if (!m_tableLoaded || eventName.empty()) return c_noCues;
+    if (!m_tableLoaded || eventName.empty()) return {};
     if (!record) {
         if (m_reportedUnmapped.insert(eventName).second)
             Log::Warning("The audio event \"" + eventName + "\" has no sound mapped; it is not heard.");
-        return c_noCues;
+        return {};
     }
     if (record->m_kind == AudioEventKind::Stop) {
         StopVoices(*record, on);
-        return c_noCues;
+        return {};
     }
     const AudioCueId cue = StartVoice(*record, on);
     // Only the latest posts matter; objects come and go, so the memory is bounded.
     if (m_lastCues.size() >= c_maxRecordedEvents) m_lastCues.clear();
-    std::vector<AudioCueId>& cues = m_lastCues[{eventName, on ? on->GetInstanceID() : 0}];
-    cues.clear();
-    if (cue != 0) cues.push_back(cue);
-    return cues;
+    m_lastCues[{eventName, on ? on->GetInstanceID() : 0}] = cue;
+    return AudioCues(cue);
 }
 
 AudioCueId AudioLayer::StartVoice(const AudioEventRecord& record, const Object* on) {
@@ -381,9 +383,9 @@ bool AudioLayer::HasGroup(const std::string& groupPath) const {
     return false;
 }
 
-std::vector<AudioCueId> AudioLayer::GetLastStartedCues(const std::string& eventName, const Object* on) const {
+AudioCues AudioLayer::GetLastStartedCues(const std::string& eventName, const Object* on) const {
     auto it = m_lastCues.find({eventName, on ? on->GetInstanceID() : 0});
-    return it == m_lastCues.end() ? std::vector<AudioCueId>{} : it->second;
+    return it == m_lastCues.end() ? AudioCues() : AudioCues(it->second);
 }
 
 bool AudioLayer::IsCuePlaying(AudioCueId cue) const { return m_mixer->IsPlaying(cue); }
@@ -392,9 +394,9 @@ void AudioLayer::SetCuePosition(AudioCueId cue, float fraction) { m_mixer->Seek(
 
 namespace Audio {
 
-const std::vector<AudioCueId>& PostEvent(const std::string& eventName, const Object* on) {
+AudioCues PostEvent(const std::string& eventName, const Object* on) {
     if (AudioLayer* layer = AudioLayer::Current()) return layer->PostEvent(eventName, on);
-    return c_noCues;
+    return {};
 }
 
 void SetGlobalParameter(const std::string& name, float value) {

@@ -46,6 +46,25 @@ struct PostedAudioEvent {
 // A started sound (a cue): its play position can be moved, and it can be asked whether it plays.
 using AudioCueId = uint32_t;
 
+// The cues one post started, held by value so that it stays right whatever is posted after it
+// (a post starts at most one cue). Reads like a small container.
+class AudioCues {
+public:
+    AudioCues() = default;
+    explicit AudioCues(AudioCueId cue) : m_cue(cue), m_count(cue != 0 ? 1 : 0) {}
+    bool empty() const { return m_count == 0; }
+    size_t size() const { return m_count; }
+    const AudioCueId* begin() const { return &m_cue; }
+    const AudioCueId* end() const { return &m_cue + m_count; }
+    AudioCueId operator[](size_t index) const { return begin()[index]; }
+    // Throws std::out_of_range past the end, as a vector's at() does.
+    AudioCueId at(size_t index) const;
+
+private:
+    AudioCueId m_cue = 0;
+    size_t m_count = 0;
+};
+
 class AudioLayer {
 public:
     static constexpr size_t c_maxRecordedEvents = 4096;
@@ -58,10 +77,9 @@ public:
     // The most recently created layer that is still alive, or nullptr.
     static AudioLayer* Current();
 
-    // Answers the cues the event started (none for a stop or an unmapped event): the layer's own
-    // record of them, good until the next post (a copy is the caller's to keep), so that posting
+    // Answers the cues the event started (none for a stop or an unmapped event), by value: posting
     // allocates nothing once the event has been heard on that object.
-    const std::vector<AudioCueId>& PostEvent(const std::string& eventName, const Object* on);
+    AudioCues PostEvent(const std::string& eventName, const Object* on);
     const std::vector<PostedAudioEvent>& GetPostedEvents() const { return m_posted; }
     std::vector<std::string> GetPostedEventNames() const;
     void ClearPostedEvents() { m_posted.clear(); }
@@ -91,7 +109,7 @@ public:
     // Whether the sound design has that group (or groups below it).
     bool HasGroup(const std::string& groupPath) const;
     // The cues the event's last post on the object (or without one) started.
-    std::vector<AudioCueId> GetLastStartedCues(const std::string& eventName, const Object* on) const;
+    AudioCues GetLastStartedCues(const std::string& eventName, const Object* on) const;
     bool IsCuePlaying(AudioCueId cue) const;
     // Moves a playing cue to a fraction (0..1) of its sound's length.
     void SetCuePosition(AudioCueId cue, float fraction);
@@ -147,7 +165,7 @@ private:
     std::map<std::string, size_t> m_nextSound;  // round robin over an event's sounds
     std::map<std::string, std::shared_ptr<const AudioSound>> m_sounds;
     std::set<std::string> m_reportedUnmapped;
-    std::map<std::pair<std::string, int32_t>, std::vector<AudioCueId>> m_lastCues;  // by event and object id
+    std::map<std::pair<std::string, int32_t>, AudioCueId> m_lastCues;  // by event and object id
 
     std::unique_ptr<AudioMixer> m_mixer;
     std::unique_ptr<AudioOutput> m_output;
@@ -162,7 +180,7 @@ private:
 
 // The current layer's operations; nothing happens without a current layer.
 namespace Audio {
-const std::vector<AudioCueId>& PostEvent(const std::string& eventName, const Object* on = nullptr);
+AudioCues PostEvent(const std::string& eventName, const Object* on = nullptr);
 void SetGlobalParameter(const std::string& name, float value);
 void SetVoiceParameter(const std::string& name, float value, const Object* on);
 }  // namespace Audio

@@ -155,7 +155,7 @@ TEST_F(AudioMixTest, AOneShotIsHeardAtItsTimeFromWhereItsObjectIs) {
     GameObject* far = runtime.CreateGameObject("Far", scene);
     far->GetTransform().SetPosition({-500, 0, 0});
     Seconds(1.0);
-    const std::vector<AudioCueId> cues = Audio::PostEvent("SHOT", right);
+    const AudioCues cues = Audio::PostEvent("SHOT", right);
     EXPECT_EQ(cues.size(), 1u);
     EXPECT_TRUE(audio.IsCuePlaying(cues.at(0)));
     EXPECT_NEAR(audio.GetPostedEvents().back().time, 1.0, 1e-3);
@@ -270,13 +270,29 @@ TEST_F(AudioMixTest, AnUnmappedEventIsLoggedOnceAsAWarning) {
 }
 
 TEST_F(AudioMixTest, ACueMovesToAFractionOfItsSound) {
-    const std::vector<AudioCueId> cues = Audio::PostEvent("SHOT");
+    const AudioCues cues = Audio::PostEvent("SHOT");
     ASSERT_EQ(cues.size(), 1u);
     audio.SetCuePosition(cues[0], 0.5f);  // 0.15 s of the 0.3 s tone left
     Seconds(1.0);
     Finish();
     EXPECT_NEAR(Rms(0.01, 0.14), kToneRms, 0.02f);
     EXPECT_LT(Rms(0.16, 1.0), 0.001f);
+}
+
+TEST_F(AudioMixTest, AKeptPostResultStaysTheCueItStartedWhateverIsPostedAfter) {
+    // Held the way a caller naturally holds it: bound, not copied.
+    const auto& first = Audio::PostEvent("SHOT");
+    ASSERT_EQ(first.size(), 1u);
+    const AudioCueId firstCue = first[0];
+    const auto& second = Audio::PostEvent("SHOT");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second[0], firstCue);
+    Audio::PostEvent("HUM_START");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], firstCue);
+    EXPECT_EQ(audio.GetLastStartedCues("SHOT", nullptr).at(0), second[0]);
+    EXPECT_TRUE(Audio::PostEvent("HUM_STOP").empty());
+    EXPECT_THROW(AudioCues().at(0), std::out_of_range);
 }
 
 }  // namespace

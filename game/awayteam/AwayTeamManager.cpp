@@ -498,7 +498,14 @@ void AwayTeamManager::SwitchOver() {
         }
 
     if (crew) crew->SpawnPanelsAwayTeam();
-    if (control) control->SetReturnToStationsBarAllowed(false);
+    if (control) {
+        // Whoever stays aboard goes out of play with the ship; kept selected, a tap on the level's
+        // floor would order him about from there.
+        if (const CharacterAvatar* selected = control->GetCurrentlySelectedCrewCharacter();
+            selected && !Contains(m_crewToTake, selected))
+            control->DeselectActiveCharacter();
+        control->SetReturnToStationsBarAllowed(false);
+    }
     m_isOffShipMode = true;
     SetAllActive(m_hideInAwayTeam, false);
     SetAllActive(m_showInAwayTeam, true);

@@ -51,6 +51,7 @@
 #include "game/flight/ShipNavigationSystem.h"
 #include "game/frame/core/GameSpeedTimeManager.h"
 #include "game/frame/core/InstructionRunner.h"
+#include "game/crew/movement/CharacterInstructionWalkToLocation.h"
 #include "game/interface/interaction/UISelectable.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
 #include "game/interface/localisation/MultiFontTextMesh.h"
@@ -746,6 +747,28 @@ TEST_F(ShippedAwayTeam, AMemberStayingInAPlainRoomOfTheOutpostBreathes) {
     Seconds(20.0f);
     EXPECT_EQ(member->GetHealthState()->GetOxygenDamage(), 0.0f);
     EXPECT_EQ(member->GetHealthState()->GetCurrentState(), State::Normal);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A member who stays aboard is out of the away play even when the player had him selected as the
+// team left: the outpost's floor then orders nobody, and he stays in his seat.
+TEST_F(ShippedAwayTeam, AMemberSelectedAboardAsTheTeamLeavesTakesNoOrderFromTheOutpostFloor) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission("C02_M26", 1));
+    ContextControl* hub = ContextControl::Instance();
+    CharacterAvatar* stayer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(GoOut([&] {
+        stayer = Crew()[3];
+        hub->TapCrewMember(stayer);
+        ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), stayer);
+    }));
+    EXPECT_NE(hub->GetCurrentlySelectedCrewCharacter(), stayer) << "the selection stays aboard with him";
+    const Station* seat = stayer->GetCurrentStation();
+    TapOnLevel({9.5f, 0.0f, 14.5f});  // the store's floor
+    Seconds(0.5f);
+    const InstructionBase* last = stayer->GetInstructionRunner()->GetFinalInstruction();
+    EXPECT_EQ(dynamic_cast<const CharacterInstructionWalkToLocation*>(last), nullptr)
+        << "ordered to walk on the outpost from aboard the ship";
+    EXPECT_EQ(stayer->GetCurrentStation(), seat);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -59,7 +59,7 @@ void BattleStationGameFlow::OnEnable() {
 void BattleStationGameFlow::OnDisable() {
     engine::Audio::PostEvent(c_musicStopEvent, &GetGameObject());
     engine::Audio::PostEvent("SCENE_EXIT", &GetGameObject());
-    m_ambientMusicCue.clear();
+    m_ambientMusicCue = {};
 }
 
 void BattleStationGameFlow::Start() {

@@ -90,7 +90,7 @@ public:
     engine::Handle<engine::GameObject> m_letterbox;
     std::vector<engine::Handle<engine::GameObject>> m_cameras;
 
-    std::vector<engine::AudioCueId> m_ambientMusicCue;
+    engine::AudioCues m_ambientMusicCue;
 
 private:
     void DoOpenFromSlot();

@@ -43,9 +43,21 @@ ProcessedStringPtr HowToPlayPage::LanguageText(const std::string& key) {
     return ProcessedString::Make(engine::Utf16::FromUtf8(NamedTextSource::Text(key)));
 }
 
-void HowToPlayPage::Start() { Refresh(); }
+void HowToPlayPage::Start() {
+    // The items show or hide as the page scrolls, not by a look each frame.
+    if (ScrollableArea* area = m_scrollableAreaSectionItems.Get()) {
+        engine::Handle<HowToPlayPage> self(this);
+        m_scrolledSubscription = area->OnScrolled.Subscribe([self] {
+            if (HowToPlayPage* page = self.Get()) page->ClipItemsToWindow();
+        });
+        m_clippedBy = area;
+    }
+    Refresh();
+}
 
-void HowToPlayPage::LateUpdate() { ClipItemsToWindow(); }
+void HowToPlayPage::OnDestroy() {
+    if (ScrollableArea* area = m_clippedBy.Get()) area->OnScrolled.Unsubscribe(m_scrolledSubscription);
+}
 
 void HowToPlayPage::ClipItemsToWindow() {
     const ScrollableArea* area = m_scrollableAreaSectionItems.Get();

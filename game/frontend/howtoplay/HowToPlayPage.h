@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/interface/localisation/ProcessedString.h"
@@ -28,7 +29,7 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
-    void LateUpdate() override;
+    void OnDestroy() override;
 
     void Refresh();
     void ShowPage(int category, int page, bool jumpScroller);
@@ -79,5 +80,7 @@ private:
     int m_currentCategory = 0;
     int m_currentPage = 0;
     int m_totalNum = 0;
+    engine::Handle<ScrollableArea> m_clippedBy;  // the area whose scrolling clips the items
+    engine::SubscriptionId m_scrolledSubscription = 0;
     HowToPlayInfoSection* m_currentlyShowingPage = nullptr;
 };

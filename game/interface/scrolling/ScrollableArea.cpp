@@ -104,6 +104,7 @@ void ScrollableArea::ResetForRepopulate() {
         thumb->SetThumbPosition(0.0f);
     }
     m_currentScroll = 0.0f;
+    OnScrolled.Invoke();
 }
 
 void ScrollableArea::SetScrollByExact(float worldMovement) {
@@ -113,6 +114,7 @@ void ScrollableArea::SetScrollByExact(float worldMovement) {
     if (ScrollableThumb* thumb = m_thumb.Get()) thumb->SetThumbPosition(GetScrollT());
     // Ray casts later in this frame must find the entries where they now are.
     engine::Physics::SyncTransforms();
+    OnScrolled.Invoke();
 }
 
 void ScrollableArea::SetScrollByT(float t) { SetScrollByExact(m_scrollLength * t); }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "engine/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -59,6 +60,8 @@ public:
 
     float GetScrollLength() const { return m_scrollLength; }
     float GetCurrentScroll() const { return m_currentScroll; }
+    // Raised after the contents moved (a scroll, or the reset before a repopulate).
+    engine::Event<> OnScrolled;
     bool IsDown() const { return m_isDown; }
 
     // The per-frame touch reading of an entry inside an area: presses and releases the entry and
