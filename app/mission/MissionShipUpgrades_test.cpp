@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,18 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
     const auto* reactor = Item("ShipUpgrade_Reactor_Mk1");
     ASSERT_TRUE(shields && reactor);
     ExpectFigures(*ship, *shields, *reactor);
+    // The Mk1 items keep every system as reliable as the missions are balanced on: none breaks
+    // down by itself.
+    std::vector<ShipSystemHealth*> healths;
+    runtime.FindObjectsOfType(healths, true);
+    int fromItems = 0;
+    for (const ShipSystemHealth* health : healths) {
+        if (!health->m_upgradeSystem.Get()) continue;
+        ++fromItems;
+        EXPECT_FLOAT_EQ(health->m_reliabilityFactor, 1.0f) << health->GetGameObject().GetName();
+        EXPECT_EQ(health->m_timeUntilUnreliableStart, std::numeric_limits<float>::max());
+    }
+    EXPECT_EQ(fromItems, 5) << "oxygen, gravity, shields and both engines";
     EXPECT_NE(dynamic_cast<AwayTeamRackHandOut*>(ShipUpgradeRackHandOut::Get()), nullptr)
         << "an away rack's weapons have a team to go to";
 
@@ -195,6 +208,15 @@ TEST_F(MissionShipUpgrades, TheHullEnginesLifeSupportAndMedicalBayFlyWithTheirFi
     const auto* standardEngines = Item("ShipUpgrade_Engines_Mk1");
     ASSERT_TRUE(hull && engines && oxygen && gravity && medbay && standardEngines);
     ASSERT_GT(engines->GetMaxSpeed(), standardEngines->GetMaxSpeed()) << "the test needs better engines";
+    // Every shipped mark is fully reliable; a worn-out oxygen item (in memory only, put back after
+    // the test) shows that the system takes its reliability from the item.
+    struct PutBack {
+        ShipUpgradeEquippableCatalogueItem* item;
+        float reliability;
+        ~PutBack() { item->m_reliability = reliability; }
+    } putBack{const_cast<ShipUpgradeEquippableCatalogueItem*>(oxygen), oxygen->GetReliability()};
+    EXPECT_FLOAT_EQ(oxygen->GetReliability(), 1.0f);
+    putBack.item->m_reliability = 0.5f;
     ASSERT_NO_FATAL_FAILURE(PlayFromCampaign({{"Hull", "HullPlating", hull->GetIdentifierName()},
                                               {"Engines", "Engine", engines->GetIdentifierName()},
                                               {"Oxygen", "OxygenGenerator", oxygen->GetIdentifierName()},
@@ -220,6 +242,16 @@ TEST_F(MissionShipUpgrades, TheHullEnginesLifeSupportAndMedicalBayFlyWithTheirFi
                                   [&](ShipSystemHealth* h) { return h->GetGameObject().GetName() == name; });
         ASSERT_NE(found, healths.end()) << name;
         EXPECT_FLOAT_EQ((*found)->m_maxHealth, static_cast<float>(item->GetHealth())) << name;
+        EXPECT_FLOAT_EQ((*found)->m_reliabilityFactor, item->GetReliability()) << name;
+        if (item == oxygen) {
+            // Its first breakdown is drawn within one period stretched by 1 / (1 - 0.5), plus the
+            // grace before it breaks.
+            const float grace = 1.5f * (*found)->m_timeFromUnreliableToBreak;
+            EXPECT_GE((*found)->m_timeUntilUnreliableStart, grace);
+            EXPECT_LE((*found)->m_timeUntilUnreliableStart, 2.0f * (*found)->m_reliabilityTimeDuration + grace);
+        } else {
+            EXPECT_EQ((*found)->m_timeUntilUnreliableStart, std::numeric_limits<float>::max()) << name;
+        }
     }
 
     auto* bay = runtime.FindObjectOfType<MedicalBayStation>();
