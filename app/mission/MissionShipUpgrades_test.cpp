@@ -160,6 +160,11 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
     auto* mask = livery->GetGameObject().GetComponent<DamageableMeshSharedMask>();
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(copies[0]->GetTexture("_DamageMask"), mask->GetTexture());
+    ASSERT_EQ(mask->m_damageBrushes.size(), 3u) << "splat, streak and shards";
+    for (const engine::Texture* brush : mask->m_damageBrushes) {
+        ASSERT_NE(brush, nullptr);
+        EXPECT_TRUE(brush->HasPixels()) << "its shape is read from the picture";
+    }
     auto* forward = dynamic_cast<DamageableShipHullSection*>(ship->GetAllHullSections().front().Get());
     ASSERT_NE(forward, nullptr);
     DamageHitInfo hit;
@@ -174,7 +179,12 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
     ASSERT_GT(scorch->GetWidth(), 0);
     const int x = static_cast<int>((11.6f - 3.0f) / 23.2f * static_cast<float>(scorch->GetWidth()));
     const int y = static_cast<int>((17.6f - 15.0f) / 35.2f * static_cast<float>(scorch->GetHeight()));
-    EXPECT_GT(mask->GetValue(x, y), 0.0f) << "scorched at " << x << ", " << y;
+    // The brush is drawn at random and a thin one may miss the projected texel by one: its close
+    // neighbourhood is scorched.
+    float nearHit = 0.0f;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) nearHit = std::max(nearHit, mask->GetValue(x + dx, y + dy));
+    EXPECT_GT(nearHit, 0.0f) << "scorched at " << x << ", " << y;
     EXPECT_EQ(mask->GetValue(scorch->GetWidth() / 2, scorch->GetHeight() - 1), 0.0f) << "the tail is clean";
 }
 
