@@ -37,6 +37,7 @@
 #include "game/ship/hull/ShipShieldRechargeSettingBase.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/reactor/ShipSystemHealthReactor.h"
+#include "game/ship/systems/ShipEngineNacelle.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipUpgradeSystemReference.h"
 
@@ -271,6 +272,16 @@ TEST_F(MissionShipUpgrades, TheHullEnginesLifeSupportAndMedicalBayFlyWithTheirFi
 
     auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship_->GetMotionController());
     ASSERT_NE(flight, nullptr);
+    // Both nacelles listen to the engine slot, so an engine model it spawns would reach them.
+    std::vector<ShipEngineNacelle*> nacelles;
+    runtime.FindObjectsOfType(nacelles, true);
+    ASSERT_EQ(nacelles.size(), 2u);
+    for (const ShipEngineNacelle* nacelle : nacelles) {
+        const auto* slot = dynamic_cast<const ShipUpgradeSystemReference*>(nacelle->m_systemReference.Get());
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->GetSlotReference(), "Engines");
+        EXPECT_EQ(slot->OnUpdateSystem.Count(), 2u) << "both nacelles subscribed";
+    }
     ASSERT_EQ(flight->m_engineUpgrades.size(), 2u);
     for (const ShipEngineUpgradeValues& values : flight->m_engineUpgrades) {
         EXPECT_FLOAT_EQ(values.m_engineMaxSpeed, engines->GetMaxSpeed());
