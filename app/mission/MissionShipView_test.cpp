@@ -176,6 +176,11 @@ TEST_F(MissionShipView, TheFreeLookCameraLocksTaggingAndTheSecurityCamerasWhileI
     }
     ASSERT_NE(brain->GetActiveVirtualCamera(), nullptr);
     EXPECT_EQ(brain->GetActiveVirtualCamera()->GetGameObject().GetName(), "FreeLookCamera");
+    // The free look and its view share the views-from-outside layer settings.
+    const auto* view = brain->GetActiveVirtualCamera()->GetGameObject().GetComponent<CameraLayerSettingsHolder>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(look->m_cameraLayerSettings, nullptr);
+    EXPECT_EQ(view->GetLayerSettings(), look->m_cameraLayerSettings);
 
     look->SetEnabled(false);
     runtime.StepFrames(30, kFrame);
