@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "game/ship/hull/ShipShieldRechargeSettingBase.h"
 #include "game/ship/reactor/ShipReactor.h"
 #include "game/ship/reactor/ShipSystemHealthReactor.h"
+#include "game/ship/systems/ShipEngineNacelle.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipUpgradeSystemReference.h"
 
@@ -111,6 +113,18 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
     const auto* reactor = Item("ShipUpgrade_Reactor_Mk1");
     ASSERT_TRUE(shields && reactor);
     ExpectFigures(*ship, *shields, *reactor);
+    // The Mk1 items keep every system as reliable as the missions are balanced on: none breaks
+    // down by itself.
+    std::vector<ShipSystemHealth*> healths;
+    runtime.FindObjectsOfType(healths, true);
+    int fromItems = 0;
+    for (const ShipSystemHealth* health : healths) {
+        if (!health->m_upgradeSystem.Get()) continue;
+        ++fromItems;
+        EXPECT_FLOAT_EQ(health->m_reliabilityFactor, 1.0f) << health->GetGameObject().GetName();
+        EXPECT_EQ(health->m_timeUntilUnreliableStart, std::numeric_limits<float>::max());
+    }
+    EXPECT_EQ(fromItems, 5) << "oxygen, gravity, shields and both engines";
     EXPECT_NE(dynamic_cast<AwayTeamRackHandOut*>(ShipUpgradeRackHandOut::Get()), nullptr)
         << "an away rack's weapons have a team to go to";
 
@@ -147,6 +161,11 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
     auto* mask = livery->GetGameObject().GetComponent<DamageableMeshSharedMask>();
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(copies[0]->GetTexture("_DamageMask"), mask->GetTexture());
+    ASSERT_EQ(mask->m_damageBrushes.size(), 3u) << "splat, streak and shards";
+    for (const engine::Texture* brush : mask->m_damageBrushes) {
+        ASSERT_NE(brush, nullptr);
+        EXPECT_TRUE(brush->HasPixels()) << "its shape is read from the picture";
+    }
     auto* forward = dynamic_cast<DamageableShipHullSection*>(ship->GetAllHullSections().front().Get());
     ASSERT_NE(forward, nullptr);
     DamageHitInfo hit;
@@ -161,7 +180,12 @@ TEST_F(MissionShipUpgrades, ANewCampaignsShipFliesWithTheMk1ShieldsAndReactor) {
     ASSERT_GT(scorch->GetWidth(), 0);
     const int x = static_cast<int>((11.6f - 3.0f) / 23.2f * static_cast<float>(scorch->GetWidth()));
     const int y = static_cast<int>((17.6f - 15.0f) / 35.2f * static_cast<float>(scorch->GetHeight()));
-    EXPECT_GT(mask->GetValue(x, y), 0.0f) << "scorched at " << x << ", " << y;
+    // The brush is drawn at random and a thin one may miss the projected texel by one: its close
+    // neighbourhood is scorched.
+    float nearHit = 0.0f;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) nearHit = std::max(nearHit, mask->GetValue(x + dx, y + dy));
+    EXPECT_GT(nearHit, 0.0f) << "scorched at " << x << ", " << y;
     EXPECT_EQ(mask->GetValue(scorch->GetWidth() / 2, scorch->GetHeight() - 1), 0.0f) << "the tail is clean";
 }
 
@@ -195,6 +219,15 @@ TEST_F(MissionShipUpgrades, TheHullEnginesLifeSupportAndMedicalBayFlyWithTheirFi
     const auto* standardEngines = Item("ShipUpgrade_Engines_Mk1");
     ASSERT_TRUE(hull && engines && oxygen && gravity && medbay && standardEngines);
     ASSERT_GT(engines->GetMaxSpeed(), standardEngines->GetMaxSpeed()) << "the test needs better engines";
+    // Every shipped mark is fully reliable; a worn-out oxygen item (in memory only, put back after
+    // the test) shows that the system takes its reliability from the item.
+    struct PutBack {
+        ShipUpgradeEquippableCatalogueItem* item;
+        float reliability;
+        ~PutBack() { item->m_reliability = reliability; }
+    } putBack{const_cast<ShipUpgradeEquippableCatalogueItem*>(oxygen), oxygen->GetReliability()};
+    EXPECT_FLOAT_EQ(oxygen->GetReliability(), 1.0f);
+    putBack.item->m_reliability = 0.5f;
     ASSERT_NO_FATAL_FAILURE(PlayFromCampaign({{"Hull", "HullPlating", hull->GetIdentifierName()},
                                               {"Engines", "Engine", engines->GetIdentifierName()},
                                               {"Oxygen", "OxygenGenerator", oxygen->GetIdentifierName()},
@@ -220,6 +253,16 @@ TEST_F(MissionShipUpgrades, TheHullEnginesLifeSupportAndMedicalBayFlyWithTheirFi
                                   [&](ShipSystemHealth* h) { return h->GetGameObject().GetName() == name; });
         ASSERT_NE(found, healths.end()) << name;
         EXPECT_FLOAT_EQ((*found)->m_maxHealth, static_cast<float>(item->GetHealth())) << name;
+        EXPECT_FLOAT_EQ((*found)->m_reliabilityFactor, item->GetReliability()) << name;
+        if (item == oxygen) {
+            // Its first breakdown is drawn within one period stretched by 1 / (1 - 0.5), plus the
+            // grace before it breaks.
+            const float grace = 1.5f * (*found)->m_timeFromUnreliableToBreak;
+            EXPECT_GE((*found)->m_timeUntilUnreliableStart, grace);
+            EXPECT_LE((*found)->m_timeUntilUnreliableStart, 2.0f * (*found)->m_reliabilityTimeDuration + grace);
+        } else {
+            EXPECT_EQ((*found)->m_timeUntilUnreliableStart, std::numeric_limits<float>::max()) << name;
+        }
     }
 
     auto* bay = runtime.FindObjectOfType<MedicalBayStation>();
@@ -229,6 +272,16 @@ TEST_F(MissionShipUpgrades, TheHullEnginesLifeSupportAndMedicalBayFlyWithTheirFi
 
     auto* flight = dynamic_cast<PlayerShipMotionControl*>(ship_->GetMotionController());
     ASSERT_NE(flight, nullptr);
+    // Both nacelles listen to the engine slot, so an engine model it spawns would reach them.
+    std::vector<ShipEngineNacelle*> nacelles;
+    runtime.FindObjectsOfType(nacelles, true);
+    ASSERT_EQ(nacelles.size(), 2u);
+    for (const ShipEngineNacelle* nacelle : nacelles) {
+        const auto* slot = dynamic_cast<const ShipUpgradeSystemReference*>(nacelle->m_systemReference.Get());
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->GetSlotReference(), "Engines");
+        EXPECT_EQ(slot->OnUpdateSystem.Count(), 2u) << "both nacelles subscribed";
+    }
     ASSERT_EQ(flight->m_engineUpgrades.size(), 2u);
     for (const ShipEngineUpgradeValues& values : flight->m_engineUpgrades) {
         EXPECT_FLOAT_EQ(values.m_engineMaxSpeed, engines->GetMaxSpeed());

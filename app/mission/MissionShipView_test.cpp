@@ -20,6 +20,7 @@
 #include "engine/window/DrawList.h"
 #include "game/frontend/EffectEngineExhaustController.h"
 #include "game/frontend/camera/CameraLayerSettingsHolder.h"
+#include "game/frontend/camera/LayerSettings.h"
 #include "game/frame/persistence/SaveTypeAccess.h"
 #include "game/frame/persistence/SystemData.h"
 #include "game/frontend/camera/FreeLookCamera.h"
@@ -140,7 +141,9 @@ TEST_F(MissionShipView, TaggingModeLooksFromBehindTheShipAndGivesTheViewBackAfte
     EXPECT_GT(camera->WorldToScreenPoint(ship).z, 10.0f);
     const auto* layers = brain->GetActiveVirtualCamera()->GetGameObject().GetComponent<CameraLayerSettingsHolder>();
     ASSERT_NE(layers, nullptr);
-    EXPECT_EQ(camera->GetCullingMask(), layers->GetLayerSettings()) << "the tagging view's layers: space and the hull";
+    ASSERT_NE(layers->GetLayerSettings(), nullptr) << "the views from outside share one shipped layer choice";
+    EXPECT_EQ(camera->GetCullingMask(), layers->GetLayerSettings()->GetLayerMask())
+        << "the tagging view's layers: space and the hull";
     EXPECT_NE(camera->GetCullingMask() & (1 << 17), 0);
 
     hub->SetTaggingMode(false);
@@ -173,6 +176,11 @@ TEST_F(MissionShipView, TheFreeLookCameraLocksTaggingAndTheSecurityCamerasWhileI
     }
     ASSERT_NE(brain->GetActiveVirtualCamera(), nullptr);
     EXPECT_EQ(brain->GetActiveVirtualCamera()->GetGameObject().GetName(), "FreeLookCamera");
+    // The free look and its view share the views-from-outside layer settings.
+    const auto* view = brain->GetActiveVirtualCamera()->GetGameObject().GetComponent<CameraLayerSettingsHolder>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(look->m_cameraLayerSettings, nullptr);
+    EXPECT_EQ(view->GetLayerSettings(), look->m_cameraLayerSettings);
 
     look->SetEnabled(false);
     runtime.StepFrames(30, kFrame);

@@ -115,5 +115,6 @@ ShipUpgradeStats MissionCampaignShipInteriorServices::StatsOf(const ShipUpgradeE
             return stats;  // livery, racks, pods and pods of gear carry no system stats
     }
     stats.m_health = item.GetHealth();
+    stats.m_reliability = item.GetReliability();
     return stats;
 }

@@ -27,7 +27,11 @@ WEAPON_FIGHTER_GUN = "weapons/EnemyFighterGun.json"
 # Marks of the system upgrades: (kind, category, slot title key, marks). Each mark: (price, research
 # threshold, stats). Prices and thresholds spread over the campaign's research (0 to 20000). The
 # Mk1 figures are the mission ship's tuning (tools/ship/player_ship_systems.py, player_ship_flight.py):
-# a new campaign's ship plays as the missions were balanced, better marks above that.
+# a new campaign's ship plays as the missions were balanced, better marks above that. The systems
+# whose health reads its item (shields, engines, oxygen, gravity) are fully reliable (1.0, as the
+# missions are balanced on) at every mark: an item's default 0.8 would make them break down on
+# their own, and no mark can be more reliable than never failing.
+FULLY_RELIABLE = ("Shields", "Engines", "Oxygen", "Gravity")
 SYSTEMS = [
     ("Hull", "HullPlating", [
         (1000, 0, {"m_health": 400}),
@@ -51,10 +55,10 @@ SYSTEMS = [
                        "m_effectivenessWhenDamagedMultiplier": 0.65, "m_radiationEmissionAmount": 0.6})]),
     ("Oxygen", "OxygenGenerator", [
         (500, 0, {"m_health": 100}),
-        (1800, 6000, {"m_health": 130, "m_reliability": 0.9})]),
+        (1800, 6000, {"m_health": 130})]),
     ("Gravity", "GravityGenerator", [
         (500, 0, {"m_health": 100}),
-        (1800, 6000, {"m_health": 130, "m_reliability": 0.9})]),
+        (1800, 6000, {"m_health": 130})]),
     ("MedBay", "MedicalBay", [
         (800, 0, {"m_health": 80, "m_medBayCapacity": 500, "m_medBaySpeed": 5}),
         (2000, 5000, {"m_health": 100, "m_medBayCapacity": 650, "m_medBaySpeed": 7}),
@@ -375,6 +379,8 @@ def outputs():
 
     for kind, category, marks in SYSTEMS:
         for mark, (price, threshold, stats) in enumerate(marks, start=1):
+            if kind in FULLY_RELIABLE:
+                stats = dict(stats, m_reliability=1.0)
             add_item("ShipUpgradeEquippableCatalogueItem", "ShipUpgrade_%s_Mk%d" % (kind, mark), category, mark,
                      "shipupgrade_%s_title" % kind.lower(), price, threshold, stats)
     for name, title, mark, price, threshold, weapons in PODS:

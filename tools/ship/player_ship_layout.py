@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import generated_files  # noqa: E402
 
+import damage_brushes
 import player_ship_fittings
 import player_ship_flight
 import player_ship_hull
@@ -474,7 +475,8 @@ def exterior():
               {"type": "DamageableMeshSharedMask", "fields": {
                   "m_textureSize": [DAMAGE_MASK_SIZE, DAMAGE_MASK_SIZE],
                   "m_sharedMaterialHolder": ref("Exterior", "SharedMaterialHolder"),
-                  "m_materialsToSetUp": [LIVERY_MATERIAL], "m_shaderPropertyNamePerMaterial": ["_DamageMask"]}}]
+                  "m_materialsToSetUp": [LIVERY_MATERIAL], "m_shaderPropertyNamePerMaterial": ["_DamageMask"],
+                  "m_damageBrushes": damage_brushes.paths()}}]
     return obj("Exterior", (0, 0, 0), livery, children=parts, layer=EXTERIOR_LAYER)
 
 
@@ -948,6 +950,7 @@ def outputs():
         files[nav_geometry_path(area)] = render(nav_geometry(area))
     for path, data in player_ship_systems.weapon_pod_rack_files().items():
         files[path] = render(data)
+    files.update(damage_brushes.files())
     return files
 
 

@@ -123,6 +123,8 @@ def status_visuals(root, ref, obj, model):
             "m_repairedHierarchy": ref("StatusVisuals/Nacelles/%s/Intact" % name),
             "m_damagedHierarchy": ref("StatusVisuals/Nacelles/%s/Broken" % name),
             "m_systemHealth": ref("Systems/" + NACELLE_HEALTH[name], "ShipSystemHealth"),
+            # The engine slot: an engine model it spawns gives the nacelle its exhaust and flashes.
+            "m_systemReference": ref("Systems/UpgradeSlots/Engines", "ShipUpgradeSystemReference"),
             "m_motionController": ref("Flight", "PlayerShipMotionControl"), "m_isRight": right}}],
             looks, layer=EXTERIOR_LAYER))
     root["children"].append(obj("StatusVisuals", children=[

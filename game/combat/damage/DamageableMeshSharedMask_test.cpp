@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -170,6 +173,34 @@ TEST(DamageableShipHullSection, AHitOnAStandInFaceScorchesThePlatingWhereItStruc
     w.runtime.Step(1.0 / 60.0);
     EXPECT_GT(w.mask->GetValue(75, 25), 0.0f);
     EXPECT_EQ(w.mask->GetValue(0, 0), 0.0f) << "not at the box's coordinate";
+}
+
+// The shipped brushes give marks their shapes: the streak burns far across but not up and down,
+// where a round spot would scorch both alike, and every brush burns its centre.
+TEST(DamageableMeshSharedMask, AMarkTakesTheShapeOfItsShippedBrush) {
+    engine::ContentLibrary content(std::filesystem::path(VELTRANIX_SOURCE_DIR) / "content");
+    MaskWorld w;
+    for (const char* name : {"Splat", "Streak", "Shards"}) {
+        const auto* brush = content.Load<engine::Texture>(std::string("textures/damage/DamageBrush_") + name + ".png");
+        ASSERT_NE(brush, nullptr) << name;
+        ASSERT_TRUE(brush->HasPixels()) << name;
+    }
+    const auto* streak = content.Load<engine::Texture>("textures/damage/DamageBrush_Streak.png");
+    w.mask->Add({{0.5f, 0.5f}, streak, 0.4f, false});  // 40 texels across, centred on (50, 50)
+    w.runtime.Step(1.0 / 60.0);
+    EXPECT_GT(w.mask->GetValue(50, 50), 0.0f);
+    EXPECT_GT(w.mask->GetValue(66, 50), 0.0f) << "along the streak";
+    EXPECT_GT(w.mask->GetValue(34, 50), 0.0f) << "along the streak";
+    EXPECT_EQ(w.mask->GetValue(50, 66), 0.0f) << "beside the streak";
+    EXPECT_EQ(w.mask->GetValue(50, 34), 0.0f) << "beside the streak";
+
+    const auto* shards = content.Load<engine::Texture>("textures/damage/DamageBrush_Shards.png");
+    w.mask->Add({{0.5f, 0.5f}, shards, 0.4f, false});
+    w.mask->Add({{0.2f, 0.2f}, shards, 0.4f, false});
+    w.runtime.Step(1.0 / 60.0);
+    EXPECT_GT(w.mask->GetValue(20, 20), 0.0f) << "the core";
+    EXPECT_GT(w.mask->GetValue(20 + 17, 20), 0.0f) << "out along a crack";
+    EXPECT_EQ(w.mask->GetValue(30, 26), 0.0f) << "between two cracks";
 }
 
 }  // namespace

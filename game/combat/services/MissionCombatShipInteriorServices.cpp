@@ -7,7 +7,9 @@
 #include "game/combat/capital/DamageableHierarchy.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/control/hub/PlayerShipSource.h"
+#include "game/crew/boarders/IEffectEngineExhaust.h"
 #include "game/flight/PlayerShipMotionControl.h"
+#include "game/flight/motion/GenericShipMotionController.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionCombatShipInteriorServices);
@@ -42,4 +44,12 @@ void MissionCombatShipInteriorServices::KickShip(const engine::Vector3& force, c
     const ShipSystems* ship = source ? source->GetShipSystems() : nullptr;
     if (auto* flight = ship ? dynamic_cast<PlayerShipMotionControl*>(ship->GetMotionController()) : nullptr)
         flight->Kick(force, at);
+}
+
+void MissionCombatShipInteriorServices::TakeEngineExhaust(engine::Component* motionController, bool right,
+                                                          engine::GameObject& model) {
+    auto* flight = dynamic_cast<GenericShipMotionController*>(motionController);
+    if (!flight) return;
+    if (IEffectEngineExhaust* exhaust = model.GetComponentInChildren<IEffectEngineExhaust>(true))
+        flight->SetEngine(right, exhaust);
 }

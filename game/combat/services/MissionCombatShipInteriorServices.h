@@ -18,4 +18,6 @@ public:
     // The player ship's flight takes the push and kicks the controller's shock rumble; nothing
     // without a ship in flight.
     void KickShip(const engine::Vector3& force, const engine::Vector3& at) override;
+    // A spawned engine model's exhaust effect joins the ship's flight controller on its side.
+    void TakeEngineExhaust(engine::Component* motionController, bool right, engine::GameObject& model) override;
 };

@@ -9,6 +9,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
 
+class LayerSettings;
+
 class CameraLayerSettingsHolder : public engine::Component {
 public:
     enum class ChangeOn : int32_t { Instant = 0, BlendFinish = 1 };
@@ -25,13 +27,14 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     ChangeOn GetChangeOnSetting() const { return m_changeOn; }
-    int32_t GetLayerSettings() const { return m_layerSettings; }
+    const LayerSettings* GetLayerSettings() const { return m_layerSettings; }
+    // The mask the real camera draws: every layer when no settings are given.
+    int32_t GetLayerMask() const;
     bool GetShowUIOverlays() const { return m_showUIOverlays; }
     bool GetShowOutlines() const { return m_showOutlines; }
     ShadowSettings GetShadowSettings() const { return m_getShadowSettings; }
 
-    // The layer mask drawn.
-    int32_t m_layerSettings = -1;
+    const LayerSettings* m_layerSettings = nullptr;
     ChangeOn m_changeOn = ChangeOn::Instant;
     bool m_showUIOverlays = false;
     bool m_showOutlines = true;

@@ -93,7 +93,7 @@ void CopyCameraLayerSettingsFromCurrentTarget::LateUpdate() {
 
 void CopyCameraLayerSettingsFromCurrentTarget::Apply(engine::VirtualCamera& camera,
                                                      const CameraLayerSettingsHolder& holder) {
-    if (engine::Camera* target = m_targetCamera.Get()) target->SetCullingMask(holder.GetLayerSettings());
+    if (engine::Camera* target = m_targetCamera.Get()) target->SetCullingMask(holder.GetLayerMask());
     if (m_setContextControl) {
         if (ContextControl* hub = ContextControl::Instance()) {
             hub->SetShouldShowUIOverlays(holder.GetShowUIOverlays());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -10,6 +13,7 @@
 #include "engine/render/ShadowQuality.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/frontend/camera/CameraLayerSettingsHolder.h"
+#include "game/frontend/camera/LayerSettings.h"
 
 namespace {
 
@@ -34,7 +38,9 @@ protected:
         o->GetTransform().SetPosition({static_cast<float>(++made), 0, 0});
         if (holder) {
             auto* h = o->AddComponent<CameraLayerSettingsHolder>();
-            h->m_layerSettings = mask;
+            auto& settings = layerSettings.emplace_back(std::make_unique<LayerSettings>());
+            settings->m_layerMask = mask;
+            h->m_layerSettings = settings.get();
             h->m_changeOn = changeOn;
         }
         return o->AddComponent<engine::VirtualCamera>();
@@ -44,6 +50,7 @@ protected:
         copier->LateUpdate();
     }
 
+    std::vector<std::unique_ptr<LayerSettings>> layerSettings;  // outlive the holders
     engine::Runtime runtime;
     engine::Camera* camera = nullptr;
     engine::CameraBrain* brain = nullptr;
@@ -72,6 +79,15 @@ TEST_F(CopyCameraLayerSettingsTest, InstantLayersApplyAtOnceAndBlendFinishLayers
     Frame(0.0f);
     Frame(2.0f);
     EXPECT_EQ(camera->GetCullingMask(), 0b1100);
+
+    // A holder that names no layer settings draws every layer.
+    engine::GameObject* bare = runtime.CreateGameObject("Bare");
+    bare->GetTransform().SetPosition({static_cast<float>(++made), 0, 0});
+    bare->AddComponent<CameraLayerSettingsHolder>();
+    bare->AddComponent<engine::VirtualCamera>();
+    Frame(0.0f);
+    Frame(2.0f);
+    EXPECT_EQ(camera->GetCullingMask(), engine::LayerMask::kEverything);
 }
 
 TEST_F(CopyCameraLayerSettingsTest, ABlendFinishWaitUsesTheCameraLiveWhenTheBlendEnds) {

@@ -16,6 +16,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "game/control/hub/ContextControl.h"
 #include "game/ship/comms/ShipCCTVCameras.h"
+#include "game/frontend/camera/LayerSettings.h"
 
 VX_REGISTER_COMPONENT(FreeLookCamera);
 
@@ -37,6 +38,7 @@ void FreeLookCamera::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_acceleration", m_acceleration);
     engine::Field(v, "m_velocityDamping", m_velocityDamping);
     engine::Field(v, "m_lookSensitivity", m_lookSensitivity);
+    engine::Field(v, "m_cameraLayerSettings", m_cameraLayerSettings);
     engine::Field(v, "m_fovDefault", m_fovDefault);
     engine::Field(v, "m_fovIncrementAccel", m_fovIncrementAccel);
     engine::Field(v, "m_fovIncrementDamp", m_fovIncrementDamp);

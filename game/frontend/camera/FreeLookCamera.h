@@ -18,6 +18,8 @@ class Camera;
 class VirtualCamera;
 }  // namespace engine
 
+class LayerSettings;
+
 class FreeLookCamera : public OstervaineCommon::Singleton<FreeLookCamera> {
 public:
     // The requester name of its tagging-mode lock.
@@ -61,6 +63,8 @@ public:
     float m_acceleration = 4.0f;
     float m_velocityDamping = 2.0f;
     float m_lookSensitivity = 0.2f;
+    // The layers of the views from outside; the real camera takes them from the live view's holder.
+    const LayerSettings* m_cameraLayerSettings = nullptr;
     float m_fovDefault = 60.0f;
     float m_fovIncrementAccel = 60.0f;
     float m_fovIncrementDamp = 4.0f;

@@ -5,6 +5,8 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/Transform.h"
+#include "game/frame/DamageFlash.h"
 #include "game/frame/FlashManager.h"
 #include "game/frame/FlashManagerOutline.h"
 #include "game/frame/activation/ActivationExtensions.h"
@@ -13,6 +15,7 @@
 #include "game/ship/systems/ShipEngineFlashManagers.h"
 #include "game/ship/systems/ShipInteriorServices.h"
 #include "game/ship/systems/ShipSystemHealth.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 
 VX_REGISTER_COMPONENT(ShipEngineNacelle);
 
@@ -50,6 +53,8 @@ void ShipEngineNacelle::Awake() {
         m_destroySubscription = health->OnDestroy.Subscribe([this] { OnEngineDestroyed(); });
         m_repairSubscription = health->OnRepair.Subscribe([this] { OnEngineRepaired(); });
     }
+    if (auto* slot = dynamic_cast<ShipUpgradeSystemReference*>(m_systemReference.Get()))
+        m_slotSubscription = slot->OnUpdateSystem.Subscribe([this] { OnSlotUpdated(); });
 }
 
 void ShipEngineNacelle::OnDestroy() {
@@ -57,12 +62,27 @@ void ShipEngineNacelle::OnDestroy() {
         health->OnDestroy.Unsubscribe(m_destroySubscription);
         health->OnRepair.Unsubscribe(m_repairSubscription);
     }
+    if (auto* slot = dynamic_cast<ShipUpgradeSystemReference*>(m_systemReference.Get()))
+        slot->OnUpdateSystem.Unsubscribe(m_slotSubscription);
+}
+
+void ShipEngineNacelle::OnSlotUpdated() {
+    auto* slot = dynamic_cast<ShipUpgradeSystemReference*>(m_systemReference.Get());
+    if (!slot) return;
+    for (const engine::Handle<engine::Transform>& handle : slot->GetTemplateSpawnNodes()) {
+        engine::Transform* node = handle.Get();
+        if (!node) continue;
+        ShipInteriorServices::Get().TakeEngineExhaust(m_motionController.Get(), m_isRight, node->GetGameObject());
+        TakeEngineModel(node->GetGameObject());
+    }
 }
 
 void ShipEngineNacelle::TakeEngineModel(engine::GameObject& spawned) {
     const ShipEngineFlashManagers* flashes = spawned.GetComponentInChildren<ShipEngineFlashManagers>(true);
     if (!flashes) return;
     m_damageFlashManager = flashes->GetDamageFlash();
+    if (auto* flash = dynamic_cast<DamageFlash*>(m_damageFlash.Get()))
+        flash->SetFlashManager(flashes->GetDamageFlash());
     if (InteractiveItemUISelectable* repair = m_repairSelectable.Get())
         repair->SetOutlineMesh(flashes->GetOutlineFlash());
 }

@@ -26,6 +26,9 @@ public:
     // A new engine model was spawned under the slot: its flash managers become the nacelle's
     // damage flash and the repair point's outline (searched among inactive children too).
     void TakeEngineModel(engine::GameObject& spawned);
+    // The engine slot built its models: each spawn node's exhaust goes to the flight, its flash
+    // managers to the nacelle.
+    void OnSlotUpdated();
     FlashManager* GetDamageFlashManager() const;
 
     float m_damagedEffectiveness = 0.5f;
@@ -54,4 +57,5 @@ private:
     engine::Handle<FlashManager> m_damageFlashManager;
     engine::SubscriptionId m_destroySubscription = 0;
     engine::SubscriptionId m_repairSubscription = 0;
+    engine::SubscriptionId m_slotSubscription = 0;
 };

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "game/frame/DamageFlash.h"
+#include "game/frame/FlashManager.h"
+#include "game/ship/systems/ShipEngineFlashManagers.h"
+#include "game/ship/systems/ShipUpgradeSystemReference.h"
 #include "game/ship/rooms/IShipRadiationSource.h"
 #include "game/ship/testing/ShipInteriorTestServices.h"
 #include "game/ship/systems/ShipSystemHealth.h"
@@ -92,6 +100,54 @@ TEST_F(NacelleTest, ARepairShowsTheIntactLookAndADestroyAgainRestartsTheRamp) {
     health->ForceDestroy();
     EXPECT_FLOAT_EQ(radiation->radius, 6.0f);
     EXPECT_LT(nacelle->GetTimeDestroyed(), 0.5f);
+}
+
+// The right engine's slot spawns its engine model under its node: the nacelle hears the slot's
+// update, hands the node's exhaust to the flight and flashes through the model's flash manager.
+TEST(NacelleEngineSlot, AModelSpawnedUnderTheSlotGivesTheFlightItsExhaustAndTheNacelleItsFlashes) {
+    engine::ContentLibrary content(std::filesystem::path(VELTRANIX_SOURCE_DIR) /
+                                   "game/ship/systems/testdata/UpgradeParts");
+    engine::Runtime runtime;
+    runtime.SetContent(&content);
+    ShipInteriorTestServices services;
+    runtime.BeginCreationBatch();
+    engine::GameObject* ship = runtime.CreateGameObject("Ship");
+    engine::GameObject* flight = runtime.CreateGameObject("Flight", nullptr, ship);
+    engine::GameObject* slotObject = runtime.CreateGameObject("Engines", nullptr, ship);
+    engine::GameObject* node = runtime.CreateGameObject("RightEngineNode", nullptr, slotObject);
+    auto* slot = slotObject->AddComponent<ShipUpgradeSystemReference>();
+    slot->m_dontAutoSet = true;
+    slot->m_spawnTemplateUnder.emplace_back(&node->GetTransform());
+    slot->m_partTemplates = {content.Load<engine::Template>("templates/parts/Engine.json")};
+    ASSERT_NE(slot->m_partTemplates[0], nullptr);
+    engine::GameObject* nacelleObject = runtime.CreateGameObject("RightNacelle", nullptr, ship);
+    auto* flash = nacelleObject->AddComponent<DamageFlash>();
+    auto* nacelle = nacelleObject->AddComponent<ShipEngineNacelle>();
+    nacelle->m_systemReference = slot;
+    nacelle->m_damageFlash = flash;
+    nacelle->m_motionController = &flight->GetTransform();
+    nacelle->m_isRight = true;
+    runtime.EndCreationBatch();
+    EXPECT_TRUE(services.engineModels.empty()) << "nothing spawned yet";
+
+    runtime.Step(0.1);  // the slot spawns its fittings when it starts
+    ASSERT_EQ(slot->GetCreatedObjects().size(), 1u);
+    engine::GameObject* model = slot->GetCreatedObjects()[0].Get();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(services.engineModels.size(), 1u);
+    EXPECT_EQ(services.engineModels[0].motionController, &flight->GetTransform());
+    EXPECT_TRUE(services.engineModels[0].right);
+    EXPECT_EQ(services.engineModels[0].model, node);
+    auto* modelFlashes = model->GetComponent<FlashManager>();
+    ASSERT_NE(modelFlashes, nullptr);
+    EXPECT_EQ(nacelle->GetDamageFlashManager(), modelFlashes);
+    EXPECT_EQ(flash->GetFlashManager(), modelFlashes) << "the nacelle's damage flash shows on the model";
+
+    // Once the nacelle is gone the slot's later updates reach nobody.
+    runtime.Destroy(nacelleObject);
+    runtime.Step(0.1);
+    slot->OnUpdateSystem.Invoke();
+    EXPECT_EQ(services.engineModels.size(), 1u);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 
 namespace engine {
 class Component;
-}
+class GameObject;
+}  // namespace engine
 
 // Crew speech triggers the ship raises (their values are the speech layer's).
 enum class ShipSpeechTrigger : int {
@@ -118,6 +119,9 @@ public:
     virtual void KickHitRumble() {}
     // Flight: a push on the player ship at a world point.
     virtual void KickShip(const engine::Vector3& force, const engine::Vector3& at) {}
+    // Flight: the exhaust effect of an engine model spawned under this node (inactive children
+    // included) drives that side's exhaust of the motion controller; nothing when it has none.
+    virtual void TakeEngineExhaust(engine::Component* motionController, bool right, engine::GameObject& model) {}
     virtual void KickLongShockRumble() {}
     virtual void SetMusicTrigger(const std::string& trigger, bool raised) {}
     virtual void EndMusicSelection() {}

@@ -37,6 +37,9 @@ public:
     }
     void ShipComputerSpeech(const std::string& line) override { computerLines.push_back(line); }
     void Flash(const engine::Component*, SystemFlash kind) override { flashes.push_back(kind); }
+    void TakeEngineExhaust(engine::Component* motionController, bool right, engine::GameObject& model) override {
+        engineModels.push_back({motionController, right, &model});
+    }
     void ExplodeReactor(std::function<void()> onFinished) override {
         ++explosions;
         finishExplosion = std::move(onFinished);
@@ -57,6 +60,12 @@ public:
     int fires = 0;
     bool showOverlays = true;
     ShipUpgradeStats upgrade;
+    struct EngineModel {
+        engine::Component* motionController;
+        bool right;
+        engine::GameObject* model;
+    };
+    std::vector<EngineModel> engineModels;
     std::vector<std::string> influences;
     std::vector<std::pair<ShipSpeechTrigger, std::string>> speech;
     std::vector<std::string> computerLines;
