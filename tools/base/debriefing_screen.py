@@ -7,10 +7,9 @@ The crew walk home from one start position to one end position each, indexed by 
 in the crew list: there are as many as the largest crew (the content check refuses fewer).
 """
 import os
-import struct
 import sys
-import zlib
 from ui_nodes import comp, obj, ref  # noqa: E402
+from png_image import png  # noqa: E402
 
 SCREEN = "Interface/Screens/DebriefScreen"
 STAGE = "DebriefingStage"
@@ -445,16 +444,6 @@ def tv():
                     {"name": "LineB", "components": [comp("Renderer"), comp("MultiFontTextMesh", data=line)]}]}]}
 
 
-def png(width, height, pixel):
-    """A PNG of RGBA pixels, pixel(x, y) -> (r, g, b, a)."""
-    rows = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-            chunk(b"IEND", b""))
 
 
 def news_background(colour):

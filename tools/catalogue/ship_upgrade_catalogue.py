@@ -10,12 +10,11 @@ Usage: ship_upgrade_catalogue.py [--check] [content folder]
 """
 import json
 import os
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import generated_files  # noqa: E402
+from png_image import png  # noqa: E402
 
 ITEM_FOLDER = "ships/upgrades"
 COLOUR_FOLDER = "ships/colours"
@@ -195,16 +194,6 @@ CATEGORY_TINTS = {
 }
 
 
-def png(width, height, pixel):
-    """A PNG of RGBA pixels, pixel(x, y) -> (r, g, b, a)."""
-    rows = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-            chunk(b"IEND", b""))
 
 
 def icon(category, mark):

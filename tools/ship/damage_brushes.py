@@ -3,8 +3,8 @@ alpha is the shape a hit burns into the hull. player_ship_layout.py writes them 
 hands them to the hull's mask, which stamps one at random per hit.
 """
 import math
-import struct
-import zlib
+
+from png_image import png
 
 FOLDER = "textures/damage"
 SIZE = 64
@@ -41,16 +41,6 @@ def alpha(shape, x, y):
     return int(round(255 * min(1.0, max(0.0, (1.0 - d) / 0.2))))
 
 
-def png(width, height, pixel):
-    """A PNG of RGBA pixels, pixel(x, y) -> (r, g, b, a)."""
-    rows = b"".join(b"\x00" + bytes(c for x in range(width) for c in pixel(x, y)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-            chunk(b"IEND", b""))
 
 
 def path(name):
