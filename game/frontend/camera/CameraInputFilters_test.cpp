@@ -126,6 +126,28 @@ TEST_F(CameraInputFiltersTest, ATouchDragPansHalfItsMovementUnlessItStartedOnSom
     EXPECT_EQ(controller->pans, (std::vector<engine::Vector2>{{0, 0}}));
 }
 
+TEST_F(CameraInputFiltersTest, AFrameWithNoFingerDoesNotStopARightDragNorDoesTheStickAtRest) {
+    using Phase = engine::TouchPhase;
+    Mouse(MouseButton::PressedDownThisFrame, {10, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        mouse->HandleTouch(0, Phase::Canceled, {}, false);  // the filter's own frame, no finger down
+        Stick(UIInteractionStack::StandardAxis::RightStick, {0, 0});
+        EXPECT_EQ(Mouse(MouseButton::Held, {10, 0}),
+                  frame == 0 ? Response::PassEventThrough : Response::BlockEventPass);
+    }
+    EXPECT_TRUE(mouse->IsDown());
+    EXPECT_EQ(controller->pans, (std::vector<engine::Vector2>(4, {10, 0})));
+
+    // The stick pushed and let go still stops its own pan; a finger's drag still stops when lifted.
+    Stick(UIInteractionStack::StandardAxis::RightStick, {1, 0});
+    Stick(UIInteractionStack::StandardAxis::RightStick, {0, 0});
+    EXPECT_EQ(controller->pans.back(), engine::Vector2(0, 0));
+    Mouse(MouseButton::ReleasedThisFrame, {});
+    mouse->HandleTouch(1, Phase::Began, {}, false);
+    mouse->HandleTouch(0, Phase::Canceled, {}, false);
+    EXPECT_FALSE(mouse->IsDown());
+}
+
 TEST_F(CameraInputFiltersTest, TheWheelAndTheZoomKeysZoomAndZToggles) {
     UIInteractionStack::MouseStatusEvent e;
     e.m_mouseWheelDelta = -1.0f;

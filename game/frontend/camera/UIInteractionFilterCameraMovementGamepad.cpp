@@ -26,7 +26,11 @@ UIInteractionFilter::EventResponse UIInteractionFilterCameraMovementGamepad::Sen
     CameraController* controller = m_cameraController.Get();
     if (controller && event.m_axis == Axis::RightStick) {
         m_receivedAxisInputThisFrame = true;
-        controller->SetCameraInputAxis(event.m_axisValue * m_cameraStickMultiplier);
+        // The stick at rest is sent every frame; it only stops a pan the stick itself made, so a
+        // mouse drag sharing the stack with the gamepad is not cancelled by it.
+        const bool pushed = event.m_axisValue.SqrMagnitude() > 0.0f;
+        if (pushed || m_stickPanning) controller->SetCameraInputAxis(event.m_axisValue * m_cameraStickMultiplier);
+        m_stickPanning = pushed;
     }
     if (controller && event.m_axis == Axis::Accelerometer) controller->SetAccelerometerInputAxis(event.m_axisValue);
     if (!m_zoomIsDown) return EventResponse::PassEventThrough;
@@ -63,7 +67,9 @@ void UIInteractionFilterCameraMovementGamepad::Update() {
 }
 
 void UIInteractionFilterCameraMovementGamepad::EndFrame() {
-    if (!m_receivedAxisInputThisFrame)
+    if (!m_receivedAxisInputThisFrame) {
         if (CameraController* controller = m_cameraController.Get()) controller->SetCameraInputAxis({0, 0});
+        m_stickPanning = false;
+    }
     m_receivedAxisInputThisFrame = false;
 }

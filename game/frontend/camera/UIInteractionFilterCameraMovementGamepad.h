@@ -35,6 +35,7 @@ public:
 
 private:
     bool m_receivedAxisInputThisFrame = false;
+    bool m_stickPanning = false;
     bool m_zoomIsDown = false;
     bool m_scrolledWhileZoomDown = false;
     float m_zoomDownTime = 0.0f;

@@ -53,8 +53,9 @@ UIInteractionFilter::EventResponse UIInteractionFilterCameraMovementMouse::SendM
     const bool wasDown = m_isDown;
     if (state == MouseButtonType::PressedDownThisFrame) {
         m_isDown = true;
+        m_touchDragging = false;
         m_mouseDelta = 0.0f;
-    } else if (state != MouseButtonType::Held) {
+    } else if (state != MouseButtonType::Held && !m_touchDragging) {
         m_isDown = false;
         m_mouseDelta = 0.0f;
     }
@@ -112,18 +113,21 @@ void UIInteractionFilterCameraMovementMouse::Update() {
 
 void UIInteractionFilterCameraMovementMouse::HandleTouch(int touchCount, engine::TouchPhase phase,
                                                          engine::Vector2 delta, bool touchTaken) {
+    // Only a drag a finger began is the touch road's to stop: with no finger on the screen a
+    // right-button drag is under way, and stopping it here every frame would never let it pan.
     if (touchCount != 1) {
-        if (m_isDown) Stop();
+        if (m_isDown && m_touchDragging) Stop();
         return;
     }
     switch (phase) {
         case engine::TouchPhase::Began:
             m_mouseDelta = 0.0f;
             m_isDown = true;
+            m_touchDragging = true;
             break;
         case engine::TouchPhase::Moved:
         case engine::TouchPhase::Stationary:
-            if (!m_isDown || touchTaken) break;
+            if (!m_isDown || !m_touchDragging || touchTaken) break;
             m_mouseDelta += delta.Magnitude();
             if (CameraController* controller = m_cameraController.Get())
                 controller->SetCameraInputAxis(delta * (CameraControls::c_dragScale * TouchFactor()));
@@ -137,5 +141,6 @@ void UIInteractionFilterCameraMovementMouse::HandleTouch(int touchCount, engine:
 
 void UIInteractionFilterCameraMovementMouse::Stop() {
     m_isDown = false;
+    m_touchDragging = false;
     if (CameraController* controller = m_cameraController.Get()) controller->SetCameraInputAxis({0, 0});
 }

@@ -46,5 +46,7 @@ private:
     float TouchFactor() const;
 
     bool m_isDown = false;
+    // The drag under way was begun by a finger rather than the mouse button.
+    bool m_touchDragging = false;
     float m_mouseDelta = 0.0f;
 };
