@@ -150,6 +150,12 @@ float ParticleSystem::Range(const Vector2& range) { return range.x + (range.y - 
 void ParticleSystem::EmitOne() {
     if (static_cast<int32_t>(m_particles.size()) >= m_maxParticles) return;
     if (!m_random) m_random = std::make_unique<SeededRandom>(m_seed != 0 ? m_seed : GetInstanceID());
+    if (m_particles.capacity() == 0) {
+        // Room for the steady stream at once, rather than growing through it as the first particles live.
+        const float steady = std::ceil(std::max(0.0f, m_rateOverTime * std::max(m_startLifetime.x, m_startLifetime.y)));
+        m_particles.reserve(
+            static_cast<size_t>(std::clamp(steady, 1.0f, static_cast<float>(std::max(m_maxParticles, 1)))));
+    }
     Vector3 localPosition{0, 0, 0};
     Vector3 localDirection{0, 0, 1};
     switch (m_shape) {

@@ -181,6 +181,31 @@ TEST(DamageSplashReach, SecondarySplashReachesBySizeRatioAndLooseDistance) {
     }
 }
 
+// A receiver that blows up as the splash reaches it sets off its own splash before the first is
+// done: each splash reaches what it covers, once, whichever order the receivers are found in.
+TEST_F(DamageSplash, ASplashSetOffWhileASplashIsDealtLeavesTheFirstOneWhole) {
+    struct ExplodingReceiver : RecordingDamageReceiver {
+        void DoPassThroughDamage(const DamageInformation& info, float amount) override {
+            RecordingDamageReceiver::DoPassThroughDamage(info, amount);
+            if (taken.size() == 1) DamageSphere::DoSphereDamageSecondary({50, 0, 0}, info, 1.0f, this, ~0);
+        }
+    };
+    engine::GameObject* bomb = runtime.CreateGameObject("Bomb");
+    bomb->GetTransform().SetPosition({0, 2, 0});
+    bomb->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    engine::Physics::SyncTransforms();
+    auto* exploding = bomb->AddComponent<ExplodingReceiver>();
+    std::vector<RecordingDamageReceiver*> nearFirst;
+    for (float x : {-3.0f, -1.5f, 1.5f, 3.0f}) nearFirst.push_back(Sphere({x, 0, 0}, 0.5f));
+    std::vector<RecordingDamageReceiver*> nearSecond;
+    for (float x : {48.0f, 50.0f, 52.0f}) nearSecond.push_back(Sphere({x, 0, 0}, 0.5f));
+
+    DamageSphere::DoSphereDamageSecondary({0, 0, 0}, Record(10.0f, 5.0f), 1.0f, nullptr, ~0);
+    EXPECT_EQ(exploding->taken.size(), 1u);
+    for (RecordingDamageReceiver* r : nearFirst) EXPECT_EQ(r->taken.size(), 1u);
+    for (RecordingDamageReceiver* r : nearSecond) EXPECT_EQ(r->taken.size(), 1u);
+}
+
 TEST_F(DamageSplash, TheSplashingReceiverNeverTakesItsOwnSplash) {
     RecordingDamageReceiver* source = Sphere({0, 0, 0}, 0.5f);
     RecordingDamageReceiver* neighbour = Sphere({2, 0, 0}, 0.5f);

@@ -29,7 +29,8 @@ namespace {
 bool IsFirstDownloadableCampaign() {
     const CurrentGameState* state = CurrentGameState::Instance();
     const GameMode* mode = state ? state->GetCurrentGameMode() : nullptr;
-    return mode && mode->GetIdentifierName() == state->GetGameModeNameDLC01();
+    // A game mode's identifier is its name; compared in place, as this runs at each engagement.
+    return mode && mode->GetName() == state->GetGameModeNameDLC01();
 }
 
 bool CarriesRifle(const CharacterAvatar& avatar) {

@@ -1,8 +1,11 @@
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -357,13 +360,18 @@ bool OnBoardCombatShipTacticalGrid::IsOccupied(const ShipGridSquare* square) con
 
 ShipGridSquare* OnBoardCombatShipTacticalGrid::GetFreeSquareRandom(
     const std::vector<Vector2Int>& list, const std::function<bool(ShipGridSquare*)>& additionalTest) const {
-    std::vector<ShipGridSquare*> free;
+    // The list's storage is kept for the next call; a nested call (from the test) gets its own.
+    static thread_local std::vector<ShipGridSquare*> spare;
+    std::vector<ShipGridSquare*> free = std::move(spare);
+    free.clear();
     for (const Vector2Int& p : list) {
         ShipGridSquare* s = GetGridSquare(p.x, p.y);
         if (s && !IsOccupied(s) && (!additionalTest || additionalTest(s))) free.push_back(s);
     }
-    if (free.empty()) return nullptr;
-    return free[engine::SharedRandom::Range(0, static_cast<int32_t>(free.size()))];
+    ShipGridSquare* chosen =
+        free.empty() ? nullptr : free[engine::SharedRandom::Range(0, static_cast<int32_t>(free.size()))];
+    spare = std::move(free);
+    return chosen;
 }
 
 ShipGridSquare* OnBoardCombatShipTacticalGrid::GetFreeSquareNearestMatchRoom(const std::vector<Vector2Int>& list,
@@ -411,13 +419,15 @@ ShipGridSquare* OnBoardCombatShipTacticalGrid::GetFlammableSquare(
 ShipGridSquare* OnBoardCombatShipTacticalGrid::FindRandomFreeAdjacent(const ShipGridSquare* start) const {
     if (!start) return nullptr;
     static constexpr Vector2Int kOffsets[] = {{-1, -1}, {-1, 0}, {0, -1}, {1, 0}};
-    std::vector<ShipGridSquare*> free;
+    // Asked every frame by each fighter: the candidates fit on the stack.
+    std::array<ShipGridSquare*, std::size(kOffsets)> free{};
+    int32_t count = 0;
     for (const Vector2Int& o : kOffsets) {
         ShipGridSquare* s = GetGridSquare(start->m_gridX + o.x, start->m_gridZ + o.y);
-        if (s && s->m_accessible && !IsOccupied(s)) free.push_back(s);
+        if (s && s->m_accessible && !IsOccupied(s)) free[static_cast<size_t>(count++)] = s;
     }
-    if (free.empty()) return nullptr;
-    return free[engine::SharedRandom::Range(0, static_cast<int32_t>(free.size()))];
+    if (count == 0) return nullptr;
+    return free[static_cast<size_t>(engine::SharedRandom::Range(0, count))];
 }
 
 ShipGridSquare* OnBoardCombatShipTacticalGrid::GetDropSquare(const ShipGridSquare* carrierSquare,

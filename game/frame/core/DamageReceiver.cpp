@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -42,15 +43,35 @@ struct SphereHit {
     float distance;
 };
 
+// A hit list whose storage is kept for the next splash. A splash set off while the hits are
+// dealt (a receiver that explodes) finds the spare taken and makes its own list.
+class ReusedHitList {
+public:
+    ReusedHitList() : m_hits(std::move(Spare())) { m_hits.clear(); }
+    ~ReusedHitList() {
+        m_hits.clear();
+        Spare() = std::move(m_hits);
+    }
+    ReusedHitList(const ReusedHitList&) = delete;
+    ReusedHitList& operator=(const ReusedHitList&) = delete;
+    std::vector<SphereHit>& Hits() { return m_hits; }
+
+private:
+    static std::vector<SphereHit>& Spare() {
+        static thread_local std::vector<SphereHit> spare;
+        return spare;
+    }
+    std::vector<SphereHit> m_hits;
+};
+
 // Every receiver the search reaches, once each, in the order found.
-std::vector<SphereHit> FindReceivers(const engine::Vector3& centre, const DamageInformation& info, float ratio,
-                                     const DamageReceiver* ignore, int32_t layerMask) {
+void FindReceivers(const engine::Vector3& centre, const DamageInformation& info, float ratio,
+                   const DamageReceiver* ignore, int32_t layerMask, std::vector<SphereHit>& hits) {
     const float s = info.m_splashSize;
     // A splash of no size deals only its direct share.
-    if (!(s > 0.0f)) return {};
+    if (!(s > 0.0f)) return;
     const float reduction = engine::Mathf::Clamp01(DamageLayers::Get().m_damageSizeReductionRatio);
     const float radius = s * ratio + (s - s * ratio) * reduction;
-    std::vector<SphereHit> hits;
     for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius, layerMask)) {
         DamageReceiver* receiver = collider ? DamageReceiver::On(*collider) : nullptr;
         if (!receiver || receiver == ignore || !receiver->AcceptsDamage()) continue;
@@ -60,7 +81,6 @@ std::vector<SphereHit> FindReceivers(const engine::Vector3& centre, const Damage
         if (!info.m_looseDistance && !(d < s)) continue;
         hits.push_back({receiver, collider->GetBounds().center, d});
     }
-    return hits;
 }
 
 }  // namespace
@@ -70,7 +90,9 @@ namespace DamageSphere {
 void DoSphereDamageSecondary(const engine::Vector3& centre, const DamageInformation& info, float ratio,
                              const DamageReceiver* ignore, int32_t layerMask) {
     const float s = info.m_splashSize;
-    for (const SphereHit& h : FindReceivers(centre, info, ratio, ignore, layerMask)) {
+    ReusedHitList list;
+    FindReceivers(centre, info, ratio, ignore, layerMask, list.Hits());
+    for (const SphereHit& h : list.Hits()) {
         DamageReceiver* receiver = h.receiver.Get();
         if (!receiver) continue;
         const float t = s > 0.0f ? engine::Mathf::Clamp01(std::pow(h.distance / s, 10.0f)) : 1.0f;
@@ -80,7 +102,9 @@ void DoSphereDamageSecondary(const engine::Vector3& centre, const DamageInformat
 
 void DoSphereDamagePrimary(const engine::Vector3& centre, const DamageInformation& info, float ratio,
                            const DamageReceiver* ignore, int32_t layerMask) {
-    for (const SphereHit& h : FindReceivers(centre, info, ratio, ignore, layerMask)) {
+    ReusedHitList list;
+    FindReceivers(centre, info, ratio, ignore, layerMask, list.Hits());
+    for (const SphereHit& h : list.Hits()) {
         DamageReceiver* receiver = h.receiver.Get();
         if (!receiver) continue;
         DamageHitInfo hit;

@@ -516,29 +516,34 @@ void CarryableItem::Animate(float dt) {
     visual->SetLocalRotation(visual->GetLocalRotation() * engine::Quaternion::Euler(8 * dt, 9.3f * dt, 13.4f * dt));
 }
 
-void CarryableItem::WriteColour(const char* property, const engine::Color& colour) {
-    std::vector<engine::Renderer*> renderers;
+void CarryableItem::WriteColour(int32_t propertyId, const engine::Color& colour) {
+    // Rewritten each frame the room's light moves (an alert's pulse): the list's storage is kept.
+    static thread_local std::vector<engine::Renderer*> renderers;
+    renderers.clear();
     GetGameObject().GetComponentsInChildren(renderers, true);
-    const int32_t id = engine::Material::PropertyToID(property);
     // Added to what the renderer's block already holds (its model's tint).
-    for (engine::Renderer* renderer : renderers) renderer->SetPropertyBlockColor(id, colour);
+    for (engine::Renderer* renderer : renderers) renderer->SetPropertyBlockColor(propertyId, colour);
+    renderers.clear();
 }
 
 void CarryableItem::UpdateLighting() {
+    static const int32_t rimId = engine::Material::PropertyToID("_RimColorPRD");
+    static const int32_t highlightId = engine::Material::PropertyToID("_HighlightColorPRD");
+    static const int32_t shadowId = engine::Material::PropertyToID("_ShadowColorPRD");
     const ShipRoomArea* room = GetRoomArea();
     const engine::Color rim = room ? room->GetEmissiveLighting() : m_outsideRimColor;
     const engine::Color highlight = room ? room->GetHighlightLighting() : m_outsideHighlightColor;
     const engine::Color shadow = room ? room->GetShadowLighting() : m_outsideShadowColor;
     if (rim != m_previousColorRim) {
-        WriteColour("_RimColorPRD", rim);
+        WriteColour(rimId, rim);
         m_previousColorRim = rim;
     }
     if (highlight != m_previousColorHighlight) {
-        WriteColour("_HighlightColorPRD", highlight);
+        WriteColour(highlightId, highlight);
         m_previousColorHighlight = highlight;
     }
     if (shadow != m_previousColorShadow) {
-        WriteColour("_ShadowColorPRD", shadow);
+        WriteColour(shadowId, shadow);
         m_previousColorShadow = shadow;
     }
 }

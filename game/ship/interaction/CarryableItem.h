@@ -206,7 +206,7 @@ private:
     void ParentToHand(const CarryableItemCarrier& carrier, CarryingHand hand);
     const EquipmentRack* HoldingRack() const;
     void SetBalanceValue(float value);
-    void WriteColour(const char* property, const engine::Color& colour);
+    void WriteColour(int32_t propertyId, const engine::Color& colour);
     void EmptySlot();
     // Re-parents the item while its visual keeps its world pose, then records the drop start.
     void ParentKeepingVisual(engine::Transform* parent, const engine::Vector3& localPosition);
