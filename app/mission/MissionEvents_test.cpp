@@ -41,6 +41,9 @@
 #include "game/frame/persistence/CrewmemberStatistics.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/InteractiveItemUISelectable.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/frontend/camera/ShipCameraController.h"
+#include "engine/platform/Screen.h"
 #include "game/ship/interaction/RepairableInteractiveItem.h"
 #include "game/ship/systems/ShipEnvironmentalControlSystem.h"
 #include "game/ship/doors/ShipExternalDoor.h"
@@ -258,6 +261,43 @@ TEST_P(MissionRepair, ADestroyedSystemIsRepairedByTheCrewMemberOrderedToIt) {
         << "repaired where the point stands";
     Seconds(1.0f);
     EXPECT_EQ(point->GetInteraction(free), nullptr) << "nothing left to repair";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// With the crew member selected, Z shows the ship from outside: a tap where a square of the deck
+// lies on the screen orders nothing (the drag would turn the camera). Back inside, the same
+// square takes the tap and the member walks there.
+TEST_F(MissionEvents, InTheOutsideViewATapWhereTheDeckLiesGivesNoOrder) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* view = runtime.FindObjectOfType<ShipCameraController>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapCrew(free));
+    const engine::Vector3 deck = ship->GetTransform().TransformPoint(engine::Vector3{6.0f, 0.0f, 6.5f});
+    const engine::Vector3 start = free->GetGameObject().GetTransform().GetPosition();
+    auto pressZ = [&] {
+        script.Key(engine::KeyCode::Z, true).Wait(1).Key(engine::KeyCode::Z, false).Wait(1);
+        while (!script.IsFinished()) runtime.Step(kFrame);
+    };
+
+    pressZ();
+    ASSERT_TRUE(view->IsExterior());
+    const engine::Vector3 screen = ContextControl::Instance()->GetMainCamera()->WorldToScreenPoint(deck);
+    ASSERT_TRUE(screen.x > 0 && screen.y > 0 && screen.x < engine::Screen::GetWidth() &&
+                screen.y < engine::Screen::GetHeight())
+        << "the deck square lies on the screen of the outside view";
+    Tap(deck);
+    Seconds(0.5f);
+    EXPECT_TRUE(free->GetInstructionRunner()->IsIdle()) << "no walk order from outside";
+    EXPECT_LT(engine::Vector3::Distance(free->GetGameObject().GetTransform().GetPosition(), start), 0.1f);
+    EXPECT_TRUE(ContextControl::Instance()->IsSelectedCrewCharacter(free));
+
+    pressZ();
+    ASSERT_TRUE(view->IsInterior());
+    Tap(deck);
+    EXPECT_TRUE(Until(
+        [&] { return engine::Vector3::Distance(free->GetGameObject().GetTransform().GetPosition(), deck) < 1.0f; },
+        6.0f))
+        << "inside, the same square takes the walk order";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
