@@ -72,10 +72,11 @@ OVERLAY = "templates/overlays/SystemStatusOverlay.json"
 ONBOARD_PLAYER_TEAM_LAYER = 15  # "PlayerTeamOnBoardDamageReceiver"
 SYSTEM_COLLIDER_SIZE = (1.0, 2.0, 1.0)
 
-# Each repair point's touch target: a box over the standing point on the layer the deck camera
-# touches ("ShipInternalColliders"). The point switches it on only while it offers the selected
+# Each repair point's touch target: a box over the standing point on the default layer, which the
+# deck camera touches and which neither blocks the tactical grid's squares nor its lines of sight
+# (as "ShipInternalColliders" would). The point switches it on only while it offers the selected
 # crew member a repair, so a tap there otherwise reaches the deck beneath.
-REPAIR_TOUCH_LAYER = 11
+REPAIR_TOUCH_LAYER = 0
 REPAIR_TOUCH_SIZE = (1.4, 1.6, 1.4)
 
 
