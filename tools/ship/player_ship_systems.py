@@ -75,7 +75,8 @@ SYSTEM_COLLIDER_SIZE = (1.0, 2.0, 1.0)
 # Each repair point's touch target: a box over the standing point on the default layer, which the
 # deck camera touches and which neither blocks the tactical grid's squares nor its lines of sight
 # (as "ShipInternalColliders" would). The point switches it on only while it offers the selected
-# crew member a repair, so a tap there otherwise reaches the deck beneath.
+# crew member a repair, so a tap there otherwise reaches the deck or the crew beneath; it starts
+# switched off, the ship whole.
 REPAIR_TOUCH_LAYER = 0
 REPAIR_TOUCH_SIZE = (1.4, 1.6, 1.4)
 
@@ -86,8 +87,8 @@ def repair_touch_target(ref, obj, base):
     fields = {"m_selectableItem": ref(target, "InteractiveItemUISelectable"),
               "m_colliderEnable": ref(target, "BoxCollider"), "m_useCollider": True}
     child = obj("TouchTarget", components=[
-        {"type": "BoxCollider", "fields": {"m_center": [0, REPAIR_TOUCH_SIZE[1] / 2, 0],
-                                           "m_size": list(REPAIR_TOUCH_SIZE), "m_isTrigger": True}},
+        {"type": "BoxCollider", "enabled": False, "fields": {"m_center": [0, REPAIR_TOUCH_SIZE[1] / 2, 0],
+                                                             "m_size": list(REPAIR_TOUCH_SIZE), "m_isTrigger": True}},
         {"type": "InteractiveItemUISelectable", "fields": {"m_expectedCollider": ref(target, "BoxCollider")}}],
         layer=REPAIR_TOUCH_LAYER)
     return fields, child

@@ -346,10 +346,10 @@ void ContextControl::UpdateItemsAndFloors() {
     std::vector<engine::Handle<InteractiveItem>>& items = m_itemsWalked;
     items = m_allInteractiveItems;
     std::erase_if(m_walkColliders, [](const engine::Handle<WalkCollider>& h) { return !h; });
-    // The decks take taps and clicks only while an interior view shows them: from outside the
-    // ship a touch there pans the camera instead of ordering the crew.
+    // The outside views (landed and the four orbits) show the hull, not the decks: there a touch
+    // on the screen pans the camera instead of ordering the crew.
     const ShipCameraMode view = MissionPresentationServices::Get().GetShipCameraMode();
-    const bool decksInView = view == ShipCameraMode::Interior || view == ShipCameraMode::InteriorCloseUp;
+    const bool decksInView = view < ShipCameraMode::ExteriorLanded || view > ShipCameraMode::Exterior04;
     for (const auto& floor : m_walkColliders)
         if (floor->IsInteractionEnabled() != decksInView) floor->SetInteractionEnabled(decksInView);
     if (CharacterAvatar* selected = GetCurrentlySelectedCrewCharacter()) {
