@@ -40,6 +40,10 @@
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/frame/persistence/CrewmemberStatistics.h"
 #include "game/ship/interaction/CarryableItem.h"
+#include "game/ship/interaction/InteractiveItemUISelectable.h"
+#include "game/frame/core/InstructionRunner.h"
+#include "game/frontend/camera/ShipCameraController.h"
+#include "engine/platform/Screen.h"
 #include "game/ship/interaction/RepairableInteractiveItem.h"
 #include "game/ship/systems/ShipEnvironmentalControlSystem.h"
 #include "game/ship/doors/ShipExternalDoor.h"
@@ -61,11 +65,11 @@ protected:
         Tap(avatar->GetGameObject().GetTransform().GetPosition());
         ASSERT_TRUE(ContextControl::Instance()->IsSelectedCrewCharacter(avatar));
     }
-    // A tap on the item's touch target, from the touch target's click on: the ship's repair points
-    // carry no touch target in its content yet, so no screen point reaches them.
+    // A tap on the screen where the item's touch target is drawn.
     void TapItem(InteractiveItem& item) {
-        item.OnSelectableClick();
-        Seconds(0.2f);
+        InteractiveItemUISelectable* target = item.GetSelectable();
+        ASSERT_NE(target, nullptr) << item.GetGameObject().GetName() << " has a touch target";
+        Tap(target->GetGameObject().GetTransform().GetPosition());
     }
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
@@ -205,8 +209,8 @@ TEST_F(MissionEvents, ACargoBayBreachDrainsTheRoomsAlongTheLeakAndTheAirRefillsO
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-// A repair point's system destroyed: the crew member without a station is tapped, then the point
-// (see TapItem); it walks there, works through the repair and the system is whole again. The
+// A repair point's system destroyed: the crew member without a station is tapped, then the point;
+// it walks there, works through the repair and the system is whole again. The
 // oxygen system's point is in the medical bay beside it, the shield generator's in engineering.
 class MissionRepair : public MissionEvents, public ::testing::WithParamInterface<const char*> {};
 
@@ -229,8 +233,17 @@ TEST_P(MissionRepair, ADestroyedSystemIsRepairedByTheCrewMemberOrderedToIt) {
     if (oxygen) {
         EXPECT_TRUE(ship->GetEnvironmentControls()->IsOxygenSystemDown());
     }
+    // The member starts in the medical bay on the oxygen point, where it would take the tap itself:
+    // it stands aside, across the bay, first.
+    if (engine::Vector3::Distance(free->GetGameObject().GetTransform().GetPosition(),
+                                  point->GetGameObject().GetTransform().GetPosition()) < 1.5f) {
+        free->GetMovementController()->WarpToPosition(engine::Vector3{6.0f, 0.0f, 6.5f},
+                                                      free->GetGameObject().GetTransform().GetRotation());
+        runtime.Step(kFrame);
+    }
     ASSERT_NO_FATAL_FAILURE(TapCrew(free));
-    TapItem(*point);
+    ASSERT_NO_FATAL_FAILURE(TapItem(*point));
+    ASSERT_EQ(point->GetNumCurrentContracts(), 1) << "the tap sent it to the point";
     int repairFrames = 0;
     for (int frame = 0; frame < 30 * 40 && system->IsDestroyed(); ++frame) {
         runtime.Step(kFrame);
@@ -248,6 +261,43 @@ TEST_P(MissionRepair, ADestroyedSystemIsRepairedByTheCrewMemberOrderedToIt) {
         << "repaired where the point stands";
     Seconds(1.0f);
     EXPECT_EQ(point->GetInteraction(free), nullptr) << "nothing left to repair";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// With the crew member selected, Z shows the ship from outside: a tap where a square of the deck
+// lies on the screen orders nothing (the drag would turn the camera). Back inside, the same
+// square takes the tap and the member walks there.
+TEST_F(MissionEvents, InTheOutsideViewATapWhereTheDeckLiesGivesNoOrder) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    auto* view = runtime.FindObjectOfType<ShipCameraController>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapCrew(free));
+    const engine::Vector3 deck = ship->GetTransform().TransformPoint(engine::Vector3{6.0f, 0.0f, 6.5f});
+    const engine::Vector3 start = free->GetGameObject().GetTransform().GetPosition();
+    auto pressZ = [&] {
+        script.Key(engine::KeyCode::Z, true).Wait(1).Key(engine::KeyCode::Z, false).Wait(1);
+        while (!script.IsFinished()) runtime.Step(kFrame);
+    };
+
+    pressZ();
+    ASSERT_TRUE(view->IsExterior());
+    const engine::Vector3 screen = ContextControl::Instance()->GetMainCamera()->WorldToScreenPoint(deck);
+    ASSERT_TRUE(screen.x > 0 && screen.y > 0 && screen.x < engine::Screen::GetWidth() &&
+                screen.y < engine::Screen::GetHeight())
+        << "the deck square lies on the screen of the outside view";
+    Tap(deck);
+    Seconds(0.5f);
+    EXPECT_TRUE(free->GetInstructionRunner()->IsIdle()) << "no walk order from outside";
+    EXPECT_LT(engine::Vector3::Distance(free->GetGameObject().GetTransform().GetPosition(), start), 0.1f);
+    EXPECT_TRUE(ContextControl::Instance()->IsSelectedCrewCharacter(free));
+
+    pressZ();
+    ASSERT_TRUE(view->IsInterior());
+    Tap(deck);
+    EXPECT_TRUE(Until(
+        [&] { return engine::Vector3::Distance(free->GetGameObject().GetTransform().GetPosition(), deck) < 1.0f; },
+        6.0f))
+        << "inside, the same square takes the walk order";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

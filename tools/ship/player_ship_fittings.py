@@ -86,13 +86,14 @@ def conduit_objects(ref, obj, model):
                                                "m_size": list(CONDUIT_COLLIDER_SIZE), "m_isTrigger": True}},
             {"type": "DamageableCollider", "fields": {"m_damageable": ref(base, "DamageableStandard")}}],
             layer=player_ship_systems.ONBOARD_PLAYER_TEAM_LAYER)
+        touch_fields, touch_target = player_ship_systems.repair_touch_target(ref, obj, base + "/Repair")
         repair = obj("Repair", stand, [{"type": "RepairableInteractiveItem", "fields": {
             "m_interactionStartPositions": [ref(base + "/Repair/InteractionPosition", "InteractionPosition")],
             "m_containerAreaOverride": ref("NavAreas/Interior", "NavMeshArea"),
             "m_healthSystem": ref(base, "ShipSystemHealth"),
             "m_repairTimeSecondsStandard": CONDUIT_REPAIR_SECONDS, "m_isFloorRepair": False,
-            "m_repairOverlayPrefab": player_ship_systems.OVERLAY}}],
-            [obj("InteractionPosition", components=[{"type": "InteractionPosition"}])])
+            "m_repairOverlayPrefab": player_ship_systems.OVERLAY, **touch_fields}}],
+            [obj("InteractionPosition", components=[{"type": "InteractionPosition"}]), touch_target])
         # A thin panel proud of the wall, 2 m tall: cyan while whole, red once broken.
         proud = (fx * 0.15, 0.0, fz * 0.15)
         looks = [model(look, "models/Wall.gltf", proud, yaw, (0.15, 0.8, 0.5), tint)

@@ -72,6 +72,27 @@ OVERLAY = "templates/overlays/SystemStatusOverlay.json"
 ONBOARD_PLAYER_TEAM_LAYER = 15  # "PlayerTeamOnBoardDamageReceiver"
 SYSTEM_COLLIDER_SIZE = (1.0, 2.0, 1.0)
 
+# Each repair point's touch target: a box over the standing point on the default layer, which the
+# deck camera touches and which neither blocks the tactical grid's squares nor its lines of sight
+# (as "ShipInternalColliders" would). The point switches it on only while it offers the selected
+# crew member a repair, so a tap there otherwise reaches the deck or the crew beneath; it starts
+# switched off, the ship whole.
+REPAIR_TOUCH_LAYER = 0
+REPAIR_TOUCH_SIZE = (1.4, 1.6, 1.4)
+
+
+def repair_touch_target(ref, obj, base):
+    """The repair point's fields naming its touch target, and the target's object (under `base`)."""
+    target = base + "/TouchTarget"
+    fields = {"m_selectableItem": ref(target, "InteractiveItemUISelectable"),
+              "m_colliderEnable": ref(target, "BoxCollider"), "m_useCollider": True}
+    child = obj("TouchTarget", components=[
+        {"type": "BoxCollider", "enabled": False, "fields": {"m_center": [0, REPAIR_TOUCH_SIZE[1] / 2, 0],
+                                                             "m_size": list(REPAIR_TOUCH_SIZE), "m_isTrigger": True}},
+        {"type": "InteractiveItemUISelectable", "fields": {"m_expectedCollider": ref(target, "BoxCollider")}}],
+        layer=REPAIR_TOUCH_LAYER)
+    return fields, child
+
 
 def system_collider_points():
     """The interior systems that on-board weapons can hit, with where their collider stands."""
@@ -259,21 +280,23 @@ def system_objects(ref, obj):
 
     repairs = []
     for name, (system, area, (x, y, z), seconds, floor) in REPAIRS.items():
+        touch_fields, touch_target = repair_touch_target(ref, obj, "Systems/Repairs/" + name)
         repairs.append(obj(name, (x, y, z), [{"type": "RepairableInteractiveItem", "fields": {
             "m_interactionStartPositions": [ref("Systems/Repairs/%s/InteractionPosition" % name, "InteractionPosition")],
             "m_containerAreaOverride": ref("NavAreas/" + area, "NavMeshArea"),
             "m_healthSystem": ref("Systems/" + system, "ShipSystemHealth"),
             "m_repairTimeSecondsStandard": seconds, "m_isFloorRepair": floor,
-            "m_repairOverlayPrefab": OVERLAY}}],
-            [obj("InteractionPosition", components=[{"type": "InteractionPosition"}])]))
+            "m_repairOverlayPrefab": OVERLAY, **touch_fields}}],
+            [obj("InteractionPosition", components=[{"type": "InteractionPosition"}]), touch_target]))
     area, (x, y, z) = REACTOR_REPAIR
+    touch_fields, touch_target = repair_touch_target(ref, obj, "Systems/Repairs/ReactorRepair")
     repairs.append(obj("ReactorRepair", (x, y, z), [{"type": "ReactorRepairableInteractiveItem", "fields": {
         "m_interactionStartPositions": [ref("Systems/Repairs/ReactorRepair/InteractionPosition", "InteractionPosition")],
         "m_containerAreaOverride": ref("NavAreas/" + area, "NavMeshArea"),
         "m_healthSystem": ref("Systems/Reactor", "ShipSystemHealthReactor"),
         "m_shipReactor": ref("Systems/Reactor", "ShipReactor"),
-        "m_repairOverlayPrefab": OVERLAY}}],
-        [obj("InteractionPosition", components=[{"type": "InteractionPosition"}])]))
+        "m_repairOverlayPrefab": OVERLAY, **touch_fields}}],
+        [obj("InteractionPosition", components=[{"type": "InteractionPosition"}]), touch_target]))
     objects.append(obj("Repairs", children=repairs))
     return objects
 

@@ -346,6 +346,12 @@ void ContextControl::UpdateItemsAndFloors() {
     std::vector<engine::Handle<InteractiveItem>>& items = m_itemsWalked;
     items = m_allInteractiveItems;
     std::erase_if(m_walkColliders, [](const engine::Handle<WalkCollider>& h) { return !h; });
+    // The outside views (landed and the four orbits) show the hull, not the decks: there a touch
+    // on the screen pans the camera instead of ordering the crew.
+    const ShipCameraMode view = MissionPresentationServices::Get().GetShipCameraMode();
+    const bool decksInView = view < ShipCameraMode::ExteriorLanded || view > ShipCameraMode::Exterior04;
+    for (const auto& floor : m_walkColliders)
+        if (floor->IsInteractionEnabled() != decksInView) floor->SetInteractionEnabled(decksInView);
     if (CharacterAvatar* selected = GetCurrentlySelectedCrewCharacter()) {
         const bool free = IsSelectionFree(*selected);
         for (const auto& item : items) {
