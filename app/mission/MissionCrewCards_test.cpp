@@ -267,9 +267,9 @@ TEST_F(MissionCrewCards, TheSavedLayoutBringsTheCrewBackInPassesOneSecondApart) 
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-// The idle-only return sends an idle crew member back to a free station of its role and moves
-// nobody seated, nor the one whose role has no station; the full return then puts two who swapped
-// seats back by role.
+// The Stations button opens the return-to-stations bar. Its idle-only button sends an idle crew
+// member back to a free station of its role and moves nobody seated, nor the one whose role has no
+// station; its full return then puts two who swapped seats back by role. Both are tapped on screen.
 TEST_F(MissionCrewCards, ReturningByRoleSeatsTheIdleAndThenTheMisplaced) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
     auto* bar = runtime.FindObjectOfType<StationPanelNone>();
@@ -288,7 +288,21 @@ TEST_F(MissionCrewCards, ReturningByRoleSeatsTheIdleAndThenTheMisplaced) {
     idler->GetInstructionRunner()->CancelAll();
     Seconds(0.5f);
     ASSERT_TRUE(ReturnToStations::IsIdle(*idler));
-    bar->m_returnIdle->DoOnClick();
+    engine::GameObject* opener =
+        Hub()->m_ReturnToStationButton.Get() ? &Hub()->m_ReturnToStationButton->GetGameObject() : nullptr;
+    ASSERT_NE(opener, nullptr) << "the scene has a button that opens the bar";
+    ASSERT_TRUE(opener->IsActiveInHierarchy());
+    ASSERT_FALSE(Hub()->IsStationPanelExpanded());
+    Touch(ScreenOf(*opener), ScreenOf(*opener));
+    ASSERT_TRUE(Until([&] { return Hub()->IsStationPanelExpanded(); }, 1.0f)) << "the bar opens";
+    Seconds(0.4f);
+    const engine::Rect screen = Hub()->GetInterfaceCamera()->GetPixelRect();
+    for (UISelectable* button : {bar->m_returnIdle.Get(), bar->m_returnAll.Get()}) {
+        const engine::Vector2 at = ScreenOf(button->GetGameObject());
+        EXPECT_TRUE(at.x > 0 && at.x < screen.width && at.y > 0 && at.y < screen.height)
+            << "on screen once open: " << at.x << ", " << at.y;
+    }
+    Touch(ScreenOf(bar->m_returnIdle->GetGameObject()), ScreenOf(bar->m_returnIdle->GetGameObject()));
     for (int frame = 0; frame < 30 * 40 && idler->GetInMissionController()->GetCurrentStation() != post; ++frame)
         runtime.Step(kFrame);
     EXPECT_EQ(idler->GetInMissionController()->GetCurrentStation(), post) << "back at its role's station";
@@ -307,7 +321,8 @@ TEST_F(MissionCrewCards, ReturningByRoleSeatsTheIdleAndThenTheMisplaced) {
          ++frame)
         runtime.Step(kFrame);
     ASSERT_EQ(b->GetInMissionController()->GetCurrentStation(), seated[0].second);
-    bar->m_returnAll->DoOnClick();
+    ASSERT_TRUE(Hub()->IsStationPanelExpanded()) << "the bar stays open until closed";
+    Touch(ScreenOf(bar->m_returnAll->GetGameObject()), ScreenOf(bar->m_returnAll->GetGameObject()));
     for (int frame = 0; frame < 30 * 40; ++frame) {
         runtime.Step(kFrame);
         if (a->GetInMissionController()->GetCurrentStation() == seated[0].second &&
