@@ -216,6 +216,25 @@ TEST_F(MissionControl, TapsSelectAndDeselectWithTheirSoundsOnceEach) {
     ContextControl::OnDeselectActiveCharacter.Unsubscribe(id);
 }
 
+// The mouse's right button clears the crew pick with a click, but not at the end of a drag (the
+// drag turns the view).
+TEST_F(MissionControl, ARightClickClearsTheCrewPickButARightDragKeepsIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    hub->TapCrewMember(free);
+    ASSERT_EQ(hub->GetCurrentlySelectedCrewCharacter(), free);
+    const engine::Vector2Int size = engine::Camera::GetScreenSize();
+    script.MouseMove({size.x / 2.0f, size.y / 2.0f}).Wait(1).MouseButton(1, true).Wait(1);
+    for (int i = 0; i < 5; ++i) script.MouseMotion({8, 0}).Wait(1);
+    script.MouseButton(1, false).Wait(2);
+    while (!script.IsFinished()) runtime.Step(kFrame);
+    EXPECT_EQ(hub->GetCurrentlySelectedCrewCharacter(), free) << "a drag keeps the pick";
+
+    script.MouseButton(1, true).Wait(2).MouseButton(1, false).Wait(2);
+    while (!script.IsFinished()) runtime.Step(kFrame);
+    EXPECT_EQ(hub->GetCurrentlySelectedCrewCharacter(), nullptr) << "a click clears it";
+    EXPECT_TRUE(Errors().empty());
+}
+
 // A tap on the deck orders the selection there: its path flashes for 1.2 s, then goes.
 TEST_F(MissionControl, AWalkOrdersPathFlashesThenGoes) {
     ASSERT_NO_FATAL_FAILURE(PlayMission());
