@@ -3,19 +3,26 @@
 #include <vector>
 
 namespace engine {
-namespace {
-
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
 
 // The engine's process-wide table of live objects; main thread only.
 struct ObjectTable {
+    using Slot = Object::SlotView;
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so an empty handle is all zeros
     std::vector<uint32_t> freeSlots;
     int32_t nextInstanceId = 1;
+
+    ObjectTable() { Publish(); }
+    ~ObjectTable() {  // handles read after the table is gone find nothing
+        Object::s_slots = nullptr;
+        Object::s_slotCount = 0;
+    }
+    void Publish() {
+        Object::s_slots = slots.data();
+        Object::s_slotCount = static_cast<uint32_t>(slots.size());
+    }
 };
+
+namespace {
 
 ObjectTable& Table() {
     static ObjectTable table;
@@ -31,9 +38,10 @@ Object::Object() {
         table.freeSlots.pop_back();
     } else {
         m_slotIndex = static_cast<uint32_t>(table.slots.size());
-        table.slots.push_back(Slot{});
+        table.slots.push_back(ObjectTable::Slot{});
+        table.Publish();
     }
-    Slot& slot = table.slots[m_slotIndex];
+    ObjectTable::Slot& slot = table.slots[m_slotIndex];
     slot.object = this;
     m_slotGeneration = slot.generation;
     m_instanceId = table.nextInstanceId++;
@@ -42,18 +50,11 @@ Object::Object() {
 
 Object::~Object() {
     ObjectTable& table = Table();
-    Slot& slot = table.slots[m_slotIndex];
+    ObjectTable::Slot& slot = table.slots[m_slotIndex];
     slot.object = nullptr;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     table.freeSlots.push_back(m_slotIndex);
-}
-
-Object* Object::FromSlot(uint32_t index, uint32_t generation) {
-    ObjectTable& table = Table();
-    if (index == 0 || index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[index];
-    return slot.generation == generation ? slot.object : nullptr;
 }
 
 }  // namespace engine

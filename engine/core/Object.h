@@ -26,10 +26,24 @@ public:
     bool IsDestroyRequested() const { return m_destroyRequested; }
     void MarkDestroyRequested() { m_destroyRequested = true; }
 
-    // Looks a live object up by its slot; nullptr once the slot's object was deleted.
-    static Object* FromSlot(uint32_t index, uint32_t generation);
+    // Looks a live object up by its slot; nullptr once the slot's object was deleted. Inline: every
+    // handle read comes through here, many times a frame.
+    static Object* FromSlot(uint32_t index, uint32_t generation) {
+        if (index == 0 || index >= s_slotCount) return nullptr;
+        const SlotView& slot = s_slots[index];
+        return slot.generation == generation ? slot.object : nullptr;
+    }
 
 private:
+    friend struct ObjectTable;
+    struct SlotView {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // The object table's storage as handles read it; the table keeps it current as it grows.
+    static inline const SlotView* s_slots = nullptr;
+    static inline uint32_t s_slotCount = 0;
+
     int32_t m_instanceId;
     uint32_t m_slotIndex;
     uint32_t m_slotGeneration;
