@@ -30,7 +30,14 @@ TEST_F(TrackUIElementToWorldObjectTest, TheMarkerFollowsTheTargetsProjectionEver
     tracker->SetUp(target);
     Step();
     EXPECT_TRUE(Near(MarkerPosition(), {300, -200, 0}));
+    // Idle frames leave the marker in place; a move after them is still followed.
+    Step(3);
+    EXPECT_TRUE(Near(MarkerPosition(), {300, -200, 0}));
     target->SetPosition(WorldAt(-700, 450, 25));
+    Step();
+    EXPECT_TRUE(Near(MarkerPosition(), {-700, 450, 0}));
+    // Moved by someone else while its target sat still, it goes back over the target.
+    tracker->GetTransform().SetPosition({5, 5, 0});
     Step();
     EXPECT_TRUE(Near(MarkerPosition(), {-700, 450, 0}));
 

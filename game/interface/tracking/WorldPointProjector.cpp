@@ -20,7 +20,9 @@ bool WorldPointProjector::Project(const engine::Vector3& worldPoint, Projection&
 bool WorldPointProjector::MoveMarker(engine::Transform& marker, const engine::Vector3& worldPoint, Projection* out) {
     Projection projection;
     if (!Project(worldPoint, projection)) return false;
-    marker.SetPosition({projection.interfacePoint.x, projection.interfacePoint.y, 0.0f});
+    // A marker already there is not moved: that would drop the cached poses of its hierarchy.
+    const engine::Vector3 wanted{projection.interfacePoint.x, projection.interfacePoint.y, 0.0f};
+    if (!(wanted == marker.GetPosition())) marker.SetPosition(wanted);
     if (out) *out = projection;
     return true;
 }
