@@ -181,11 +181,7 @@ void TaggableUIMarker::PlaceAt(const engine::Vector3& offset) {
     const engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
     const engine::Vector3 origin = ui ? ui->GetTransform().GetPosition() : engine::Vector3{};
     engine::Transform& transform = GetTransform();
-    const engine::Vector3 current = transform.GetPosition();
-    const engine::Vector3 wanted{origin.x + offset.x, origin.y + offset.y, current.z};
-    // A marker already in place is left alone: moving it would drop the cached poses of its
-    // whole hierarchy (ring, label, distance) for nothing.
-    if (!(wanted == current)) transform.SetPosition(wanted);
+    WorldPointProjector::PlaceMarker(transform, {origin.x + offset.x, origin.y + offset.y, transform.GetPosition().z});
     m_placed = true;
 }
 

@@ -40,6 +40,13 @@ TEST_F(TrackUIElementToWorldObjectTest, TheMarkerFollowsTheTargetsProjectionEver
     tracker->GetTransform().SetPosition({5, 5, 0});
     Step();
     EXPECT_TRUE(Near(MarkerPosition(), {-700, 450, 0}));
+    // So is a marker whose parent moved: its world place is kept, through a new local one.
+    engine::Transform& holder = MakeObject("Holder", {10, 20, 0});
+    tracker->GetTransform().SetParent(&holder);
+    Step();
+    holder.SetPosition({-30, 60, 0});
+    Step();
+    EXPECT_TRUE(Near(MarkerPosition(), {-700, 450, 0}));
 
     // The camera moving counts as much as the target moving.
     MainCamera().GetTransform().SetPosition(target->GetPosition() - engine::Vector3(0, 0, 25));
