@@ -123,6 +123,12 @@ bool GamepadMapping::IsHeld(int32_t actionId, const ButtonStates& buttons, const
     return false;
 }
 
+bool GamepadMapping::HoldsAnythingAtRest() const {
+    for (const auto& b : m_axisButtons)
+        if (0.0f > b.m_threshold) return true;
+    return false;
+}
+
 float GamepadMapping::GetValue(int32_t actionId, const ButtonStates& buttons, const AxisValues& axes) const {
     float best = 0.0f;
     auto offer = [&best](float value) {

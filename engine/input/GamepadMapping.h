@@ -92,6 +92,10 @@ public:
     // largest magnitude, clamped to -1..1.
     bool IsHeld(int32_t actionId, const ButtonStates& buttons, const AxisValues& axes) const;
     float GetValue(int32_t actionId, const ButtonStates& buttons, const AxisValues& axes) const;
+    // Whether a controller at rest (no button down, every axis at 0) holds any action: only a
+    // trigger bound with a negative threshold does. Otherwise every action of a resting
+    // controller is released with the value 0, and the frame builder need not ask.
+    bool HoldsAnythingAtRest() const;
 
 private:
     // Each action's bindings, grouped by kind in the order the queries read them; built when the

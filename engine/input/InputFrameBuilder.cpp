@@ -173,14 +173,20 @@ void InputFrameBuilder::Build(int64_t frame, const InputSnapshot& previous, Inpu
         buttons[i] = m_padButtons[i].Report(m_padButtonsReported[i]);
         m_padButtonsReported[i] = buttons[i];
     }
+    // A resting controller (the usual frame, and every frame without one) maps to nothing: the
+    // mapping is asked only while a control is off its rest or a binding holds at rest.
+    const bool padAtRest = std::none_of(buttons.begin(), buttons.end(), [](bool b) { return b; }) &&
+                           std::all_of(m_padAxes.begin(), m_padAxes.end(), [](float a) { return a == 0.0f; });
+    const GamepadMapping* mapping =
+        m_mapping && !(padAtRest && !m_mapping->HoldsAnythingAtRest()) ? m_mapping : nullptr;
     for (int id = 0; id < GamepadState::kActionCount; ++id) {
         const ActionState& was = previous.gamepad.actions[id];
         ActionState& now = next.gamepad.actions[id];
         now.held = m_actions[id].Report(was.held);
         float value = m_actionValues[id];
-        if (m_mapping) {
-            now.held = now.held || m_mapping->IsHeld(id, buttons, m_padAxes);
-            const float mapped = m_mapping->GetValue(id, buttons, m_padAxes);
+        if (mapping) {
+            now.held = now.held || mapping->IsHeld(id, buttons, m_padAxes);
+            const float mapped = mapping->GetValue(id, buttons, m_padAxes);
             if (std::abs(mapped) > std::abs(value)) value = mapped;
         }
         now.value = value;

@@ -141,6 +141,37 @@ TEST(InputFrameBuilder, GamepadControlsReachActionsThroughTheMapping) {
     EXPECT_FLOAT_EQ(later.GetAxis(3), 0.3f);
 }
 
+// The builder leaves a resting controller out of the mapping: a press after idle frames must
+// still be seen, released again, and a binding that holds at rest must hold.
+TEST(InputFrameBuilder, AControllerLeftAtRestStillMapsWhatHoldsAtRestAndThePressesAfterIt) {
+    GamepadMapping mapping;
+    mapping.m_buttons = {{1, GamepadButton::South}};
+    mapping.m_axes = {{3, GamepadAxis::LeftX, -2.0f}};
+    Frames f;
+    f.builder.SetGamepadMapping(&mapping);
+    for (int i = 0; i < 3; ++i) {
+        const GamepadState& idle = f.Next().gamepad;
+        EXPECT_FALSE(idle.GetButton(1));
+        EXPECT_EQ(idle.GetAxis(3), 0.0f);
+    }
+    f.builder.GamepadAxisValue(GamepadAxis::LeftX, 0.25f);
+    EXPECT_FLOAT_EQ(f.Next().gamepad.GetAxis(3), -0.5f);
+    f.builder.GamepadAxisValue(GamepadAxis::LeftX, 0.0f);
+    f.builder.GamepadButtonState(GamepadButton::South, true);
+    const GamepadState& pressed = f.Next().gamepad;
+    EXPECT_TRUE(pressed.GetButtonDown(1));
+    EXPECT_EQ(pressed.GetAxis(3), 0.0f);
+    f.builder.GamepadButtonState(GamepadButton::South, false);
+    EXPECT_TRUE(f.Next().gamepad.GetButtonUp(1));
+    EXPECT_FALSE(f.Next().gamepad.GetButton(1));
+
+    // A trigger read as pressed below a negative threshold holds while it rests.
+    mapping.m_axisButtons = {{17, GamepadAxis::TriggerLeft, -0.5f}};
+    EXPECT_TRUE(f.Next().gamepad.GetButton(17));
+    f.builder.GamepadAxisValue(GamepadAxis::TriggerLeft, -1.0f);
+    EXPECT_FALSE(f.Next().gamepad.GetButton(17));
+}
+
 TEST(InputFrameBuilder, MouseAsTouchStandsInForAFinger) {
     Frames f;
     f.builder.SetMouseAsTouch(true);

@@ -95,7 +95,22 @@ void TaggableUIMarker::SetUp(engine::Transform* objectToTrack, TaggableItem* ite
     m_onSetUp.Invoke();
 }
 
-TaggableItem* TaggableUIMarker::GetTaggableItem() const { return dynamic_cast<TaggableItem*>(m_taggableItem.Get()); }
+TaggableItem* TaggableUIMarker::GetTaggableItem() const {
+    if (!(m_itemCastFrom == m_taggableItem)) {
+        m_itemCastFrom = m_taggableItem;
+        m_item = dynamic_cast<TaggableItem*>(m_taggableItem.Get());
+    }
+    return m_item.Get();
+}
+
+const engine::SpriteCamera* TaggableUIMarker::ToolkitOf(engine::Camera* ui) {
+    if (!ui) return nullptr;
+    if (!(m_toolkitCamera == ui) || !m_toolkit) {
+        m_toolkitCamera = ui;
+        m_toolkit = ui->GetComponent<engine::SpriteCamera>();
+    }
+    return m_toolkit.Get();
+}
 
 void TaggableUIMarker::SetState(bool onEdge, bool fullyTagged) {
     if (onEdge == m_isEdge && fullyTagged == m_isFullyTagged) return;
@@ -165,7 +180,8 @@ void TaggableUIMarker::PlaceAt(const engine::Vector3& offset) {
     const MissionWorldView* view = MissionWorldView::Find();
     const engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
     const engine::Vector3 origin = ui ? ui->GetTransform().GetPosition() : engine::Vector3{};
-    GetTransform().SetPosition({origin.x + offset.x, origin.y + offset.y, GetTransform().GetPosition().z});
+    engine::Transform& transform = GetTransform();
+    WorldPointProjector::PlaceMarker(transform, {origin.x + offset.x, origin.y + offset.y, transform.GetPosition().z});
     m_placed = true;
 }
 
@@ -173,7 +189,7 @@ void TaggableUIMarker::Tick() {
     TaggableItem* item = GetTaggableItem();
     const MissionWorldView* view = MissionWorldView::Find();
     engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
-    const engine::SpriteCamera* toolkit = ui ? ui->GetComponent<engine::SpriteCamera>() : nullptr;
+    const engine::SpriteCamera* toolkit = ToolkitOf(ui);
     // Nothing to follow (the object went): hidden rather than placed on a border it has no
     // direction to.
     if (!item || !m_objectToTrack) {

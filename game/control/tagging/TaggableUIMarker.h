@@ -17,7 +17,9 @@
 #include "game/control/tagging/TagDistanceText.h"
 
 namespace engine {
+class Camera;
 class GameObject;
+class SpriteCamera;
 class Transform;
 }  // namespace engine
 class RadialFillSprite;
@@ -96,6 +98,15 @@ private:
     void ShowDistance(float distance);
     static void SetActive(const engine::Handle<engine::GameObject>& object, bool active);
 
+    // The interface camera's sprite toolkit, looked up again only when the camera changes or the
+    // toolkit goes: the marker ticks every frame and the camera rarely changes.
+    const engine::SpriteCamera* ToolkitOf(engine::Camera* ui);
+
+    // m_taggableItem as the item it is, cast again only when the field names another component.
+    mutable engine::Handle<engine::Component> m_itemCastFrom;
+    mutable engine::Handle<TaggableItem> m_item;
+    engine::Handle<engine::Camera> m_toolkitCamera;
+    engine::Handle<engine::SpriteCamera> m_toolkit;
     TagDistanceText m_distanceDisplay;
     ProcessedStringPtr m_distanceShown;
     ProcessedStringPtr m_labelShown;

@@ -72,6 +72,45 @@ TEST_F(TagMarkerTest, StraightBehindKeepsAQuarterOfTheHeight) {
     EXPECT_TRUE(Near(TaggableUIMarker::BorderPoint(0, 0, 950, 530), {0, 0, 0})) << "no direction, no infinity";
 }
 
+// The marker keeps its item's cast, its camera's toolkit and an unchanged position between
+// frames: none of that may keep it from following what changes after it sat idle.
+TEST_F(TagMarkerTest, AnIdleMarkerFollowsItsTargetItsCameraAndANewItem) {
+    tracked->GetTransform().SetPosition(WorldAt(200, -100, 50));
+    Step(4);
+    EXPECT_TRUE(Near(Shown(), {200, -100, 0}, 0.5f));
+
+    tracked->GetTransform().SetPosition(WorldAt(-300, 120, 50));
+    Step();
+    EXPECT_TRUE(Near(Shown(), {-300, 120, 0}, 0.5f)) << "the target moved after idle frames";
+
+    // The interface camera moves: the marker keeps its offset from the screen centre.
+    InterfaceCameraTransform().SetPosition({40, -20, -10});
+    Step();
+    EXPECT_TRUE(Near(Shown(), {-260, 100, 0}, 0.5f));
+
+    // A camera without a sprite toolkit places nothing; the old camera's toolkit is not used.
+    const engine::Handle<engine::Camera> previous = hub.ui;
+    engine::GameObject* bare = runtime.CreateGameObject("BareCamera");
+    hub.ui = bare->AddComponent<engine::Camera>();
+    tracked->GetTransform().SetPosition(WorldAt(100, 100, 50));
+    Step();
+    EXPECT_TRUE(Near(Shown(), {-260, 100, 0}, 0.5f));
+    hub.ui = previous;
+    Step();
+    EXPECT_TRUE(Near(Shown(), {140, 80, 0}, 0.5f));
+
+    // Handed another item, it shows that item's state.
+    engine::GameObject* other = runtime.CreateGameObject("Other");
+    TaggableItem* second = other->AddComponent<TaggableItem>();
+    second->m_trackingTransform = &tracked->GetTransform();
+    second->InstantTag();
+    Step();
+    EXPECT_FALSE(marker->IsShownFullyTagged());
+    marker->SetUp(&tracked->GetTransform(), second);
+    Step();
+    EXPECT_TRUE(marker->IsShownFullyTagged());
+}
+
 TEST_F(TagMarkerTest, AMarkerWhoseObjectIsDestroyedHidesInsteadOfGoingToNaN) {
     tracked->GetTransform().SetPosition(WorldAt(100, 100, 50));
     Step();

@@ -22,7 +22,6 @@ void TopBarMissionTip::LiteUpdate(bool shown, float deltaTime) {
 void TopBarMissionTip::Update(bool shown, float deltaTime) {
     LiteUpdate(shown, deltaTime);
     const float t = m_secondsShownForThisMission;
-    TopBarRequestQueue* queue = TopBarRequestQueue::Find();
     // The campaign's show time counts this mission's too: a tip queued with seconds left of its
     // campaign budget goes once they are spent, not only at the mission's budget.
     const bool campaignBudgetSpent = m_secondsShownForEver + t >= c_lifetimeBudget;
@@ -33,7 +32,10 @@ void TopBarMissionTip::Update(bool shown, float deltaTime) {
         }
     } else {
         const bool withinBudget = (t < c_missionBudget && !campaignBudgetSpent) || m_dontTimeOut;
-        if (!withinBudget || !queue || !EvaluateCondition()) return;
+        if (!withinBudget) return;
+        // Looked up only when this tip could be queued (not for a queued or spent one).
+        TopBarRequestQueue* queue = TopBarRequestQueue::Find();
+        if (!queue || !EvaluateCondition()) return;
         queue->RegisterRequest(m_request);
         m_isCurrentlyQueued = true;
     }

@@ -30,7 +30,21 @@ TEST_F(TrackUIElementToWorldObjectTest, TheMarkerFollowsTheTargetsProjectionEver
     tracker->SetUp(target);
     Step();
     EXPECT_TRUE(Near(MarkerPosition(), {300, -200, 0}));
+    // Idle frames leave the marker in place; a move after them is still followed.
+    Step(3);
+    EXPECT_TRUE(Near(MarkerPosition(), {300, -200, 0}));
     target->SetPosition(WorldAt(-700, 450, 25));
+    Step();
+    EXPECT_TRUE(Near(MarkerPosition(), {-700, 450, 0}));
+    // Moved by someone else while its target sat still, it goes back over the target.
+    tracker->GetTransform().SetPosition({5, 5, 0});
+    Step();
+    EXPECT_TRUE(Near(MarkerPosition(), {-700, 450, 0}));
+    // So is a marker whose parent moved: its world place is kept, through a new local one.
+    engine::Transform& holder = MakeObject("Holder", {10, 20, 0});
+    tracker->GetTransform().SetParent(&holder);
+    Step();
+    holder.SetPosition({-30, 60, 0});
     Step();
     EXPECT_TRUE(Near(MarkerPosition(), {-700, 450, 0}));
 

@@ -20,9 +20,16 @@ bool WorldPointProjector::Project(const engine::Vector3& worldPoint, Projection&
 bool WorldPointProjector::MoveMarker(engine::Transform& marker, const engine::Vector3& worldPoint, Projection* out) {
     Projection projection;
     if (!Project(worldPoint, projection)) return false;
-    marker.SetPosition({projection.interfacePoint.x, projection.interfacePoint.y, 0.0f});
+    PlaceMarker(marker, {projection.interfacePoint.x, projection.interfacePoint.y, 0.0f});
     if (out) *out = projection;
     return true;
+}
+
+void WorldPointProjector::PlaceMarker(engine::Transform& marker, const engine::Vector3& worldPosition) {
+    // The local position SetPosition would write, compared before it is written.
+    const engine::Transform* parent = marker.GetParent();
+    const engine::Vector3 local = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    if (!(local == marker.GetLocalPosition())) marker.SetLocalPosition(local);
 }
 
 void WorldPointProjector::UpdateHiddenBehindCamera(const engine::Vector3& worldPoint, bool& isHidden,

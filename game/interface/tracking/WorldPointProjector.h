@@ -23,6 +23,9 @@ public:
     static bool Project(const engine::Vector3& worldPoint, Projection& out);
     // Moves the marker to the projection's (x, y, 0); false, leaving it, without the cameras.
     static bool MoveMarker(engine::Transform& marker, const engine::Vector3& worldPoint, Projection* out = nullptr);
+    // Sets the marker's world position as Transform::SetPosition does, but leaves a marker that is
+    // there already untouched: moving it would drop the cached poses of its whole hierarchy.
+    static void PlaceMarker(engine::Transform& marker, const engine::Vector3& worldPosition);
 
     // The hide-behind-camera rule: the point is behind when the main camera's forward meets the
     // direction to it at 90 degrees or more (a point at the camera counts as behind). Only a
