@@ -26,6 +26,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/jobs/JobSystem.h"
 #include "engine/physics/PhysicsListener.h"
+#include "engine/physics/RayShapeTest.h"
 #include "engine/physics/RaycastCommand.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -298,6 +299,7 @@ struct PhysicsWorld::Impl {
     std::array<CachedCast, kCacheSize> cache{};
     int nextCacheSlot = 0;
     std::vector<RawHit> rawScratch;
+    std::vector<const btDbvtNode*> rayStack;  // AnyHit's walk (main thread only)
     // Scratch of the sphere queries (main thread only), kept so that warmed-up queries allocate
     // nothing.
     std::vector<const btCollisionObject*> overlapScratch;
@@ -691,6 +693,74 @@ struct PhysicsWorld::Impl {
         if (!callback.hasHit()) return;
         Fill(hit, callback.m_collisionObject, callback.m_closestHitFraction, callback.normal, callback.triangle, ray,
              length);
+    }
+
+    // Whether one collider on the mask lies on the segment from `from` to `to`, answered as
+    // Bullet's ray test answers it: the same tree, culled box by box alike, the same filter, and
+    // its convex cast wherever a quick test of a box or a sphere cannot be sure. Bullet's walk goes
+    // on over the whole tree after the first hit; this one stops there, nearer branches first.
+    bool AnyHit(const btVector3& from, const btVector3& to, int32_t layerMask) {
+        btVector3 direction = to - from;
+        direction.normalize();
+        btVector3 inverse;
+        unsigned int signs[3];
+        for (int k = 0; k < 3; ++k) {
+            inverse[k] = direction[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[k];
+            signs[k] = inverse[k] < 0 ? 1u : 0u;
+        }
+        const btScalar lambdaMax = direction.dot(to - from);
+        for (const btDbvt& set : broadphase.m_sets) {
+            if (!set.m_root) continue;
+            rayStack.clear();
+            rayStack.push_back(set.m_root);
+            while (!rayStack.empty()) {
+                const btDbvtNode* node = rayStack.back();
+                rayStack.pop_back();
+                const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+                btScalar enter = 1;
+                if (!btRayAabb2(from, inverse, signs, bounds, enter, 0, lambdaMax)) continue;
+                if (node->isinternal()) {
+                    const btDbvtNode* nearer = node->childs[0];
+                    const btDbvtNode* farther = node->childs[1];
+                    if (direction.dot(farther->volume.Center()) < direction.dot(nearer->volume.Center()))
+                        std::swap(nearer, farther);
+                    rayStack.push_back(farther);
+                    rayStack.push_back(nearer);
+                    continue;
+                }
+                const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+                if (!(proxy->m_collisionFilterGroup & layerMask) || !proxy->m_collisionFilterMask) continue;
+                if (SegmentHits(*static_cast<const btCollisionObject*>(proxy->m_clientObject), from, to)) return true;
+            }
+        }
+        return false;
+    }
+
+    // Boxes and spheres are answered by the quick tests where they are sure (which also mends
+    // the convex cast's rare hit on a box the segment passes well clear of); anything else, and
+    // the edge cases, by the convex cast.
+    static bool SegmentHits(const btCollisionObject& object, const btVector3& from, const btVector3& to) {
+        const btCollisionShape* shape = object.getCollisionShape();
+        const btTransform& pose = object.getWorldTransform();
+        RayShapeAnswer answer = RayShapeAnswer::Near;
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const auto* box = static_cast<const btBoxShape*>(shape);
+            const btVector3 origin = pose.invXform(from);
+            const btVector3 segment = (to - from) * pose.getBasis();
+            answer = RayShapeTest::SegmentVersusBox(FromBt(origin), FromBt(segment),
+                                                    FromBt(box->getHalfExtentsWithMargin()));
+        } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            const auto* sphere = static_cast<const btSphereShape*>(shape);
+            answer = RayShapeTest::SegmentVersusSphere(FromBt(from), FromBt(to - from), FromBt(pose.getOrigin()),
+                                                       sphere->getRadius());
+        }
+        if (answer != RayShapeAnswer::Near) return answer == RayShapeAnswer::Hit;
+        AnyHitCallback callback;
+        callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        const btTransform fromTrans(btQuaternion::getIdentity(), from), toTrans(btQuaternion::getIdentity(), to);
+        btCollisionWorld::rayTestSingle(fromTrans, toTrans, const_cast<btCollisionObject*>(&object), shape, pose,
+                                        callback);
+        return callback.hasHit();
     }
 
     void CompleteBatches() {
@@ -1174,12 +1244,7 @@ bool PhysicsWorld::RaycastAny(const Ray& ray, float maxDistance, int32_t layerMa
     const btVector3 from = ToBt(ray.origin);
     const float length = std::min(maxDistance, impl.ReachOf(from));
     const btVector3 to = ToBt(ray.GetPoint(length));
-    AnyHitCallback callback;
-    callback.m_collisionFilterGroup = -1;
-    callback.m_collisionFilterMask = layerMask;
-    callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    impl.world.rayTest(from, to, callback);
-    return callback.hasHit();
+    return impl.AnyHit(from, to, layerMask);
 }
 
 void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int32_t layerMask) {
