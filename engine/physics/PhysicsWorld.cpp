@@ -300,6 +300,15 @@ struct PhysicsWorld::Impl {
     int nextCacheSlot = 0;
     std::vector<RawHit> rawScratch;
     std::vector<const btDbvtNode*> rayStack;  // AnyHit's walk (main thread only)
+    // The colliders that blocked the latest any-hit casts, tried first: sight lines from the same
+    // rooms are mostly blocked by the same walls, and one sure hit answers a cast without a walk.
+    // Checked against the live body at that index before use, so a body gone meanwhile is skipped.
+    struct RecentBlocker {
+        int32_t index = -1;
+        const btCollisionObject* object = nullptr;
+    };
+    std::array<RecentBlocker, 4> recentBlockers{};
+    size_t nextRecentBlocker = 0;
     // Scratch of the sphere queries (main thread only), kept so that warmed-up queries allocate
     // nothing.
     std::vector<const btCollisionObject*> overlapScratch;
@@ -698,7 +707,9 @@ struct PhysicsWorld::Impl {
     // Whether one collider on the mask lies on the segment from `from` to `to`, answered as
     // Bullet's ray test answers it: the same tree, culled box by box alike, the same filter, and
     // its convex cast wherever a quick test of a box or a sphere cannot be sure. Bullet's walk goes
-    // on over the whole tree after the first hit; this one stops there, nearer branches first.
+    // on over the whole tree after the first hit; this one stops there, nearer branches first, and
+    // tries the latest blockers before walking at all (the answer is the same whichever collider
+    // is found first).
     bool AnyHit(const btVector3& from, const btVector3& to, int32_t layerMask) {
         btVector3 direction = to - from;
         direction.normalize();
@@ -709,6 +720,21 @@ struct PhysicsWorld::Impl {
             signs[k] = inverse[k] < 0 ? 1u : 0u;
         }
         const btScalar lambdaMax = direction.dot(to - from);
+        auto crosses = [&](const btDbvtNode& node) {
+            const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
+            btScalar enter = 1;
+            return btRayAabb2(from, inverse, signs, bounds, enter, 0, lambdaMax);
+        };
+        // A leaf the segment crosses: whether its collider is on the mask and hit.
+        auto hits = [&](const btDbvtNode& leaf) {
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf.data);
+            if (!(proxy->m_collisionFilterGroup & layerMask) || !proxy->m_collisionFilterMask) return false;
+            return SegmentHits(*static_cast<const btCollisionObject*>(proxy->m_clientObject), from, to);
+        };
+        for (const RecentBlocker& recent : recentBlockers) {
+            const btDbvtNode* leaf = RecentLeaf(recent);
+            if (leaf && crosses(*leaf) && hits(*leaf)) return true;
+        }
         for (const btDbvt& set : broadphase.m_sets) {
             if (!set.m_root) continue;
             rayStack.clear();
@@ -716,9 +742,7 @@ struct PhysicsWorld::Impl {
             while (!rayStack.empty()) {
                 const btDbvtNode* node = rayStack.back();
                 rayStack.pop_back();
-                const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
-                btScalar enter = 1;
-                if (!btRayAabb2(from, inverse, signs, bounds, enter, 0, lambdaMax)) continue;
+                if (!crosses(*node)) continue;
                 if (node->isinternal()) {
                     const btDbvtNode* nearer = node->childs[0];
                     const btDbvtNode* farther = node->childs[1];
@@ -728,12 +752,24 @@ struct PhysicsWorld::Impl {
                     rayStack.push_back(nearer);
                     continue;
                 }
-                const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
-                if (!(proxy->m_collisionFilterGroup & layerMask) || !proxy->m_collisionFilterMask) continue;
-                if (SegmentHits(*static_cast<const btCollisionObject*>(proxy->m_clientObject), from, to)) return true;
+                if (!hits(*node)) continue;
+                const auto* object = static_cast<const btCollisionObject*>(
+                    static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
+                recentBlockers[nextRecentBlocker] = {object->getUserIndex(), object};
+                nextRecentBlocker = (nextRecentBlocker + 1) % recentBlockers.size();
+                return true;
             }
         }
         return false;
+    }
+
+    // The tree leaf of a recent blocker, if that body still lives as the same Bullet object.
+    const btDbvtNode* RecentLeaf(const RecentBlocker& recent) const {
+        if (recent.index < 0 || static_cast<size_t>(recent.index) >= bodies.size()) return nullptr;
+        const Body* body = bodies[static_cast<size_t>(recent.index)].get();
+        if (!body || !body->live || body->object.get() != recent.object) return nullptr;
+        const auto* proxy = static_cast<const btDbvtProxy*>(body->object->getBroadphaseHandle());
+        return proxy ? proxy->leaf : nullptr;
     }
 
     // Boxes and spheres are answered by the quick tests where they are sure (which also mends

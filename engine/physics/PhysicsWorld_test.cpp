@@ -399,6 +399,41 @@ TEST_F(PhysicsTest, AnAnyHitCastAnswersAsTheNearestHitCastDoes) {
     }
 }
 
+// The any-hit cast tries the colliders that blocked it lately before walking the tree: one that
+// has moved off the line, changed layer, been switched off or destroyed must not answer any more,
+// nor one off the mask asked for.
+TEST_F(PhysicsTest, ALatelyBlockingColliderAnswersOnlyWhileItStillBlocks) {
+    BoxCollider* wall = Box({0, 0, 0}, {2, 2, 0.1f}, 5);
+    Box({0, 50, 0}, {2, 2, 0.1f}, 5);  // another wall, elsewhere, so the tree has more than one leaf
+    const Ray ray = Forward();
+    ASSERT_TRUE(Physics::RaycastAny(ray));
+    EXPECT_FALSE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+    EXPECT_FALSE(Physics::RaycastAny(ray, 5.0f));  // ends before the wall
+
+    wall->GetTransform().SetPosition({5, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::RaycastAny(ray));
+    wall->GetTransform().SetPosition({0, 0, 0});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::RaycastAny(ray));
+
+    wall->GetGameObject().SetLayer(6);
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(5)));
+    ASSERT_TRUE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+
+    wall->SetEnabled(false);
+    EXPECT_FALSE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+    wall->SetEnabled(true);
+    ASSERT_TRUE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+
+    runtime.DestroyImmediate(&wall->GetGameObject());
+    Box({0, 0, 30}, {1, 1, 1}, 7);  // a new body, perhaps in the freed slot, off the line
+    EXPECT_FALSE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+    EXPECT_FALSE(Physics::RaycastAny(ray, 35.0f, LayerMask::FromLayer(5) | LayerMask::FromLayer(6)));
+    EXPECT_TRUE(Physics::RaycastAny(ray, 50.0f, LayerMask::FromLayer(7)));
+}
+
 // Rays against turned, stretched boxes and spheres, each asked by both casts: plain hits, near
 // misses, starts inside (the shape a ray starts in is ignored), segments ending short of or just
 // past a surface, and layers. A graze within millimetres is the convex cast's to answer (it takes
