@@ -26,6 +26,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/jobs/JobSystem.h"
 #include "engine/physics/PhysicsListener.h"
+#include "engine/physics/RayShapeTest.h"
 #include "engine/physics/RaycastCommand.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -298,6 +299,16 @@ struct PhysicsWorld::Impl {
     std::array<CachedCast, kCacheSize> cache{};
     int nextCacheSlot = 0;
     std::vector<RawHit> rawScratch;
+    std::vector<const btDbvtNode*> rayStack;  // AnyHit's walk (main thread only)
+    // The colliders that blocked the latest any-hit casts, tried first: sight lines from the same
+    // rooms are mostly blocked by the same walls, and one sure hit answers a cast without a walk.
+    // Checked against the live body at that index before use, so a body gone meanwhile is skipped.
+    struct RecentBlocker {
+        int32_t index = -1;
+        const btCollisionObject* object = nullptr;
+    };
+    std::array<RecentBlocker, 4> recentBlockers{};
+    size_t nextRecentBlocker = 0;
     // Scratch of the sphere queries (main thread only), kept so that warmed-up queries allocate
     // nothing.
     std::vector<const btCollisionObject*> overlapScratch;
@@ -691,6 +702,101 @@ struct PhysicsWorld::Impl {
         if (!callback.hasHit()) return;
         Fill(hit, callback.m_collisionObject, callback.m_closestHitFraction, callback.normal, callback.triangle, ray,
              length);
+    }
+
+    // Whether one collider on the mask lies on the segment from `from` to `to`, answered as
+    // Bullet's ray test answers it: the same tree, culled box by box alike, the same filter, and
+    // its convex cast wherever a quick test of a box or a sphere cannot be sure. Bullet's walk goes
+    // on over the whole tree after the first hit; this one stops there, nearer branches first, and
+    // tries the latest blockers before walking at all (the answer is the same whichever collider
+    // is found first).
+    bool AnyHit(const btVector3& from, const btVector3& to, int32_t layerMask) {
+        btVector3 direction = to - from;
+        direction.normalize();
+        btVector3 inverse;
+        unsigned int signs[3];
+        for (int k = 0; k < 3; ++k) {
+            inverse[k] = direction[k] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[k];
+            signs[k] = inverse[k] < 0 ? 1u : 0u;
+        }
+        const btScalar lambdaMax = direction.dot(to - from);
+        auto crosses = [&](const btDbvtNode& node) {
+            const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
+            btScalar enter = 1;
+            return btRayAabb2(from, inverse, signs, bounds, enter, 0, lambdaMax);
+        };
+        // A leaf the segment crosses: whether its collider is on the mask and hit.
+        auto hits = [&](const btDbvtNode& leaf) {
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf.data);
+            if (!(proxy->m_collisionFilterGroup & layerMask) || !proxy->m_collisionFilterMask) return false;
+            return SegmentHits(*static_cast<const btCollisionObject*>(proxy->m_clientObject), from, to);
+        };
+        for (const RecentBlocker& recent : recentBlockers) {
+            const btDbvtNode* leaf = RecentLeaf(recent);
+            if (leaf && crosses(*leaf) && hits(*leaf)) return true;
+        }
+        for (const btDbvt& set : broadphase.m_sets) {
+            if (!set.m_root) continue;
+            rayStack.clear();
+            rayStack.push_back(set.m_root);
+            while (!rayStack.empty()) {
+                const btDbvtNode* node = rayStack.back();
+                rayStack.pop_back();
+                if (!crosses(*node)) continue;
+                if (node->isinternal()) {
+                    const btDbvtNode* nearer = node->childs[0];
+                    const btDbvtNode* farther = node->childs[1];
+                    if (direction.dot(farther->volume.Center()) < direction.dot(nearer->volume.Center()))
+                        std::swap(nearer, farther);
+                    rayStack.push_back(farther);
+                    rayStack.push_back(nearer);
+                    continue;
+                }
+                if (!hits(*node)) continue;
+                const auto* object = static_cast<const btCollisionObject*>(
+                    static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
+                recentBlockers[nextRecentBlocker] = {object->getUserIndex(), object};
+                nextRecentBlocker = (nextRecentBlocker + 1) % recentBlockers.size();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The tree leaf of a recent blocker, if that body still lives as the same Bullet object.
+    const btDbvtNode* RecentLeaf(const RecentBlocker& recent) const {
+        if (recent.index < 0 || static_cast<size_t>(recent.index) >= bodies.size()) return nullptr;
+        const Body* body = bodies[static_cast<size_t>(recent.index)].get();
+        if (!body || !body->live || body->object.get() != recent.object) return nullptr;
+        const auto* proxy = static_cast<const btDbvtProxy*>(body->object->getBroadphaseHandle());
+        return proxy ? proxy->leaf : nullptr;
+    }
+
+    // Boxes and spheres are answered by the quick tests where they are sure (which also mends
+    // the convex cast's rare hit on a box the segment passes well clear of); anything else, and
+    // the edge cases, by the convex cast.
+    static bool SegmentHits(const btCollisionObject& object, const btVector3& from, const btVector3& to) {
+        const btCollisionShape* shape = object.getCollisionShape();
+        const btTransform& pose = object.getWorldTransform();
+        RayShapeAnswer answer = RayShapeAnswer::Near;
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const auto* box = static_cast<const btBoxShape*>(shape);
+            const btVector3 origin = pose.invXform(from);
+            const btVector3 segment = (to - from) * pose.getBasis();
+            answer = RayShapeTest::SegmentVersusBox(FromBt(origin), FromBt(segment),
+                                                    FromBt(box->getHalfExtentsWithMargin()));
+        } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            const auto* sphere = static_cast<const btSphereShape*>(shape);
+            answer = RayShapeTest::SegmentVersusSphere(FromBt(from), FromBt(to - from), FromBt(pose.getOrigin()),
+                                                       sphere->getRadius());
+        }
+        if (answer != RayShapeAnswer::Near) return answer == RayShapeAnswer::Hit;
+        AnyHitCallback callback;
+        callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        const btTransform fromTrans(btQuaternion::getIdentity(), from), toTrans(btQuaternion::getIdentity(), to);
+        btCollisionWorld::rayTestSingle(fromTrans, toTrans, const_cast<btCollisionObject*>(&object), shape, pose,
+                                        callback);
+        return callback.hasHit();
     }
 
     void CompleteBatches() {
@@ -1174,12 +1280,7 @@ bool PhysicsWorld::RaycastAny(const Ray& ray, float maxDistance, int32_t layerMa
     const btVector3 from = ToBt(ray.origin);
     const float length = std::min(maxDistance, impl.ReachOf(from));
     const btVector3 to = ToBt(ray.GetPoint(length));
-    AnyHitCallback callback;
-    callback.m_collisionFilterGroup = -1;
-    callback.m_collisionFilterMask = layerMask;
-    callback.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    impl.world.rayTest(from, to, callback);
-    return callback.hasHit();
+    return impl.AnyHit(from, to, layerMask);
 }
 
 void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int32_t layerMask) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -9,6 +10,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/SeededRandom.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -394,6 +397,211 @@ TEST_F(PhysicsTest, AnAnyHitCastAnswersAsTheNearestHitCastDoes) {
         Box({0, 100, 0}, {1, 1, 1});
         EXPECT_EQ(Physics::RaycastAny(c.ray, c.maxDistance, c.mask), nearest);
     }
+}
+
+// The any-hit cast tries the colliders that blocked it lately before walking the tree: one that
+// has moved off the line, changed layer, been switched off or destroyed must not answer any more,
+// nor one off the mask asked for.
+TEST_F(PhysicsTest, ALatelyBlockingColliderAnswersOnlyWhileItStillBlocks) {
+    BoxCollider* wall = Box({0, 0, 0}, {2, 2, 0.1f}, 5);
+    Box({0, 50, 0}, {2, 2, 0.1f}, 5);  // another wall, elsewhere, so the tree has more than one leaf
+    const Ray ray = Forward();
+    ASSERT_TRUE(Physics::RaycastAny(ray));
+    EXPECT_FALSE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+    EXPECT_FALSE(Physics::RaycastAny(ray, 5.0f));  // ends before the wall
+
+    wall->GetTransform().SetPosition({5, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::RaycastAny(ray));
+    wall->GetTransform().SetPosition({0, 0, 0});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::RaycastAny(ray));
+
+    wall->GetGameObject().SetLayer(6);
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(5)));
+    ASSERT_TRUE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+
+    wall->SetEnabled(false);
+    EXPECT_FALSE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+    wall->SetEnabled(true);
+    ASSERT_TRUE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+
+    runtime.DestroyImmediate(&wall->GetGameObject());
+    Box({0, 0, 30}, {1, 1, 1}, 7);  // a new body, perhaps in the freed slot, off the line
+    EXPECT_FALSE(Physics::RaycastAny(ray, Physics::kInfinity, LayerMask::FromLayer(6)));
+    EXPECT_FALSE(Physics::RaycastAny(ray, 35.0f, LayerMask::FromLayer(5) | LayerMask::FromLayer(6)));
+    EXPECT_TRUE(Physics::RaycastAny(ray, 50.0f, LayerMask::FromLayer(7)));
+}
+
+// Rays against turned, stretched boxes and spheres, each asked by both casts: plain hits, near
+// misses, starts inside (the shape a ray starts in is ignored), segments ending short of or just
+// past a surface, and layers. A graze within millimetres is the convex cast's to answer (it takes
+// most for hits): there both casts must only agree.
+TEST_F(PhysicsTest, RaysAgainstTurnedAndScaledShapesGiveTheExpectedAnswers) {
+    BoxCollider* turned = Box({0, 0, 0}, {2, 2, 2}, 5);
+    turned->GetTransform().SetEulerAngles({0, 45, 0});  // a corner points at -z, at z = -sqrt 2
+    turned->GetTransform().SetLocalScale({1, 2, 1});    // and reaches y = +-2
+    GameObject* ball = runtime.CreateGameObject("Ball");
+    ball->SetLayer(6);
+    ball->GetTransform().SetPosition({10, 0, 0});
+    ball->GetTransform().SetLocalScale({1, 2, 1});  // radius 2 by the largest axis
+    ball->AddComponent<SphereCollider>()->SetRadius(1);
+    Physics::SyncTransforms();
+    const float corner = std::sqrt(2.0f);
+    const int32_t all = LayerMask::kDefaultRaycastLayers;
+    const struct {
+        const char* name;
+        Ray ray;
+        float maxDistance;
+        int32_t mask;
+        int hit;  // 1 or 0; -1 for a graze
+    } cases[] = {
+        {"box head on", Forward(), Physics::kInfinity, all, true},
+        {"box through its stretched height", Forward(0, 1.9f), Physics::kInfinity, all, true},
+        {"box above its stretched height", Forward(0, 2.1f), Physics::kInfinity, all, false},
+        {"box wide of the corner", Ray({corner + 0.2f, 0, -10}, Vector3::Forward), Physics::kInfinity, all, false},
+        {"box grazed by 5 mm", Ray({corner + 0.005f, 0, -10}, Vector3::Forward), Physics::kInfinity, all, -1},
+        {"box missed by 5 cm", Ray({corner + 0.05f, 0, -10}, Vector3::Forward), Physics::kInfinity, all, false},
+        {"box ends short of the corner", Forward(), 10.0f - corner - 0.1f, all, false},
+        {"box ends past the corner", Forward(), 10.0f - corner + 0.1f, all, true},
+        {"box from inside", Ray({0, 0, 0}, Vector3::Forward), Physics::kInfinity, all, false},
+        {"box from inside, going up", Ray({0.3f, 0.5f, 0.2f}, Vector3::Up), Physics::kInfinity, all, false},
+        {"box on a layer not asked for", Forward(), Physics::kInfinity, LayerMask::FromLayer(6), false},
+        {"sphere head on", Ray({10, 0, -10}, Vector3::Forward), Physics::kInfinity, all, true},
+        {"sphere by its scaled radius", Ray({11.9f, 0, -10}, Vector3::Forward), Physics::kInfinity, all, true},
+        {"sphere beside its scaled radius", Ray({12.2f, 0, -10}, Vector3::Forward), Physics::kInfinity, all, false},
+        {"sphere grazed by 5 mm", Ray({12.005f, 0, -10}, Vector3::Forward), Physics::kInfinity, all, -1},
+        {"sphere ends short", Ray({10, 0, -10}, Vector3::Forward), 7.9f, all, false},
+        {"sphere ends inside", Ray({10, 0, -10}, Vector3::Forward), 8.5f, all, true},
+        {"sphere from inside", Ray({10, 0.5f, 0}, Vector3::Right), Physics::kInfinity, all, false},
+        {"sphere on its own layer", Ray({10, 0, -10}, Vector3::Forward), Physics::kInfinity, LayerMask::FromLayer(6),
+         true},
+        {"sphere on a layer not asked for", Ray({10, 0, -10}, Vector3::Forward), Physics::kInfinity,
+         LayerMask::FromLayer(5), false},
+        {"between both", Ray({5, 0, -10}, Vector3::Forward), Physics::kInfinity, all, false},
+        {"across both, from the far side", Ray({20, 0, 0}, Vector3::Left), Physics::kInfinity, all, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool any = Physics::RaycastAny(c.ray, c.maxDistance, c.mask);  // first: the other fills a cache
+        RaycastHit hit;
+        const bool nearest = Physics::Raycast(c.ray, hit, c.maxDistance, c.mask);
+        EXPECT_EQ(any, nearest);
+        if (c.hit >= 0) {
+            EXPECT_EQ(any, c.hit == 1);
+        }
+    }
+}
+
+// Over a crowd of turned, stretched boxes and spheres on two layers and rays aimed within
+// centimetres of edges, corners and surfaces (or starting or ending there), the any-hit cast must
+// answer as the shapes' own geometry says wherever that is plain: each shape's signed distance
+// along the segment (convex, so its least value is found by ternary search) is either well above
+// zero or well below it early enough. Rays where one shape is within the band are left out (they
+// are the convex cast's to answer).
+TEST_F(PhysicsTest, AnAnyHitCastAnswersAsTheGeometryDoesWhereverThatIsPlain) {
+    SeededRandom random(86);
+    auto between = [&random](float low, float high) { return low + (high - low) * random.NextFloat(); };
+    auto anywhere = [&](float reach) {
+        return Vector3(between(-reach, reach), between(-reach, reach), between(-reach, reach));
+    };
+    struct Shape {
+        Transform* transform;
+        Vector3 half;  // a box's world half extents; a sphere's radius in x, nothing in y
+        int layer;
+        float SignedDistance(const Vector3& point) const {
+            if (half.y == 0.0f) return Vector3::Distance(point, transform->GetPosition()) - half.x;
+            const Vector3 local = Quaternion::Inverse(transform->GetRotation()) * (point - transform->GetPosition());
+            const Vector3 q(std::fabs(local.x) - half.x, std::fabs(local.y) - half.y, std::fabs(local.z) - half.z);
+            const Vector3 outside(std::max(q.x, 0.0f), std::max(q.y, 0.0f), std::max(q.z, 0.0f));
+            return outside.Magnitude() + std::min(std::max({q.x, q.y, q.z}), 0.0f);
+        }
+        float Reach() const { return half.y == 0.0f ? half.x : half.Magnitude(); }
+        // The least signed distance over from + (to - from) * t for t in [0, end].
+        float Least(const Vector3& from, const Vector3& to, float end) const {
+            float low = 0.0f, high = end;
+            for (int i = 0; i < 50; ++i) {
+                const float a = low + (high - low) / 3.0f, b = high - (high - low) / 3.0f;
+                if (SignedDistance(Vector3::LerpUnclamped(from, to, a)) <
+                    SignedDistance(Vector3::LerpUnclamped(from, to, b)))
+                    high = b;
+                else
+                    low = a;
+            }
+            return SignedDistance(Vector3::LerpUnclamped(from, to, (low + high) * 0.5f));
+        }
+    };
+    std::vector<Shape> shapes;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* o = runtime.CreateGameObject("Shape");
+        const int layer = i % 5 == 0 ? 3 : 0;
+        o->SetLayer(layer);
+        Transform& t = o->GetTransform();
+        t.SetPosition(anywhere(6.0f));
+        t.SetRotation(Quaternion::Euler(between(0, 360), between(0, 360), between(0, 360)));
+        t.SetLocalScale({between(0.5f, 2.0f), between(0.5f, 2.0f), between(0.5f, 2.0f)});
+        if (i % 4 == 3) {
+            auto* sphere = o->AddComponent<SphereCollider>();
+            sphere->SetRadius(between(0.2f, 1.2f));
+            const Vector3 s = t.GetLossyScale();
+            shapes.push_back({&t, {sphere->GetRadius() * std::max({s.x, s.y, s.z}), 0, 0}, layer});
+        } else {
+            auto* box = o->AddComponent<BoxCollider>();
+            box->SetSize({between(0.04f, 2.5f), between(0.1f, 2.5f), between(0.1f, 2.5f)});  // some thin walls
+            shapes.push_back({&t, Vector3::Scale(box->GetSize() * 0.5f, t.GetLossyScale()), layer});
+        }
+    }
+    Physics::SyncTransforms();
+    // A point on an edge or at a corner of a box, on the surface of a sphere.
+    auto pointOn = [&](const Shape& shape) {
+        if (shape.half.y == 0.0f) return shape.transform->GetPosition() + anywhere(1.0f).Normalized() * shape.half.x;
+        Vector3 local(between(-1, 1), between(-1, 1), between(-1, 1));
+        const int free = random.NextInt(4);  // 3: a corner
+        for (int k = 0; k < 3; ++k)
+            if (k != free) local[k] = local[k] < 0 ? -1.0f : 1.0f;
+        return shape.transform->GetPosition() + shape.transform->GetRotation() * Vector3::Scale(local, shape.half);
+    };
+    const float offsets[] = {0.0f, 0.001f, 0.005f, 0.009f, 0.011f, 0.02f, 0.1f, 0.2f, 0.5f};
+    const float band = 0.1f;  // twice the quick tests' own
+    const int rays = 3000;
+    int plain = 0, hits = 0;
+    for (int i = 0; i < rays; ++i) {
+        const Shape& aimed = shapes[static_cast<size_t>(random.NextInt(static_cast<int32_t>(shapes.size())))];
+        const Vector3 near = pointOn(aimed) + anywhere(1.0f).Normalized() * offsets[random.NextInt(9)];
+        Vector3 from = anywhere(9.0f), to = anywhere(9.0f);
+        if (i % 4 == 0) to = near + (near - from);  // passing by the point, going on
+        if (i % 4 == 1) to = near;                  // ending at it
+        if (i % 4 == 2) from = near;                // starting at it
+        const float length = (to - from).Magnitude();
+        const int32_t mask = i % 7 == 0 ? LayerMask::FromLayer(3) : LayerMask::kDefaultRaycastLayers;
+        bool clear = true, expected = false;
+        for (const Shape& shape : shapes) {
+            if (!(LayerMask::FromLayer(shape.layer) & mask)) continue;
+            const Vector3 centre = shape.transform->GetPosition();
+            const float along = std::clamp(Vector3::Dot(centre - from, to - from) / (length * length), 0.0f, 1.0f);
+            if (Vector3::Distance(Vector3::LerpUnclamped(from, to, along), centre) > shape.Reach() + band) continue;
+            if (shape.SignedDistance(from) < band) {  // starts in or at it
+                clear = false;
+                break;
+            }
+            if (shape.Least(from, to, 1.0f) > band) continue;                         // plainly missed
+            if (shape.Least(from, to, 1.0f - 2.0f * band / length) < -band * 0.5f) {  // plainly crossed
+                expected = true;
+                continue;
+            }
+            clear = false;
+            break;
+        }
+        if (!clear) continue;
+        ++plain;
+        hits += expected ? 1 : 0;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Physics::RaycastAny(Ray(from, to - from), length, mask), expected);
+    }
+    EXPECT_GT(plain, rays / 3);  // most rays are aimed at an edge case: a third must still be plain
+    EXPECT_GT(hits, plain / 5);  // and the plain rays do meet the shapes
+    EXPECT_LT(hits, plain * 4 / 5);
 }
 
 TEST(PhysicsWithoutColliders, HitsNothing) {
