@@ -9,6 +9,7 @@
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/SmallStableSort.h"
 
 namespace engine {
 
@@ -183,10 +184,9 @@ void Runtime::FlushPendingStarts() {
         batch.clear();
         batch.swap(m_pendingStart);
         std::erase_if(batch, [](const Handle<Component>& h) { return !h; });
-        if (batch.size() > 1)  // the sort borrows a buffer from the heap even for one entry
-            std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-                return ComesBefore(a.Get(), b.Get());
-            });
+        SmallStableSort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
+            return ComesBefore(a.Get(), b.Get());
+        });
         for (auto& handle : batch) {
             Component* c = handle.Get();
             if (!c || c->m_started || !c->IsActiveAndEnabled()) continue;
