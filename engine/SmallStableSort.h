@@ -1,7 +1,7 @@
 // A stable sort for the short lists sorted every frame (alerts, speech requests, a frame's new
 // components). std::stable_sort borrows a buffer from the heap on every call, however short the
-// list; an insertion sort needs none and is as quick for a few dozen entries. Longer lists still
-// go to std::stable_sort, which gives the same order.
+// list; an insertion sort needs none and is as quick for a few dozen entries. Longer lists out of
+// order still go to std::stable_sort, which gives the same order.
 #pragma once
 
 #include <algorithm>
@@ -15,7 +15,8 @@ inline constexpr std::ptrdiff_t kSmallStableSortLimit = 48;
 template <class RandomIt, class Less>
 void SmallStableSort(RandomIt first, RandomIt last, Less less) {
     if (last - first > kSmallStableSortLimit) {
-        std::stable_sort(first, last, less);
+        // A long list that is in order already (most frames' batches) keeps its order either way.
+        if (!std::is_sorted(first, last, less)) std::stable_sort(first, last, less);
         return;
     }
     for (RandomIt i = first + (first != last); i < last; ++i) {
