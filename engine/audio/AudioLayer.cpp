@@ -200,6 +200,8 @@ AudioCues AudioLayer::PostEvent(const std::string& eventName, const Object* on) 
     const AudioEventRecord* record = m_tableLoaded ? FindRecord(eventName) : nullptr;
     posted.mapped = record != nullptr;
     // The record is for reading back recent posts; a long session must not grow it for ever.
+    // Its whole size is taken at the first post, so it never regrows during play.
+    if (m_posted.capacity() < c_maxRecordedEvents) m_posted.reserve(c_maxRecordedEvents);
     if (m_posted.size() >= c_maxRecordedEvents)
         m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
     m_posted.push_back(std::move(posted));
