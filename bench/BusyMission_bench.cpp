@@ -222,19 +222,39 @@ void BM_BusyMissionFrame(benchmark::State& state) {
     std::vector<double> us;
     us.reserve(kMeasuredFrames);
     uint64_t allocations = 0;
+    // The frames right after the harness brought a party in (its boarders' first frame) apart from
+    // all others, so what a new character costs is not taken for the steady state.
+    uint64_t arrivalAllocations = 0;
+    int arrivalFrames = 0;
+    bool partyArrived = false;
     int parties = 0;
+    bench::TraceAllocations(true);
     for (auto _ : state) {
         const uint64_t allocationsBefore = bench::AllocationCount();
         const auto start = Clock::now();
         mission->Step();
         us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        allocations += bench::AllocationCount() - allocationsBefore;
+        const uint64_t frameAllocations = bench::AllocationCount() - allocationsBefore;
+        allocations += frameAllocations;
+        if (partyArrived) {
+            arrivalAllocations += frameAllocations;
+            ++arrivalFrames;
+        }
         state.PauseTiming();
-        parties += mission->KeepBoarders();
+        bench::TraceAllocations(false);
+        partyArrived = mission->KeepBoarders();
+        parties += partyArrived;
+        bench::TraceAllocations(!partyArrived);
         state.ResumeTiming();
     }
+    bench::TraceAllocations(false);
+    const int otherFrames = static_cast<int>(us.size()) - arrivalFrames;
     state.counters["median_us"] = Median(us);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(us.size());
+    state.counters["allocs/arrivalFrame"] =
+        arrivalFrames ? static_cast<double>(arrivalAllocations) / static_cast<double>(arrivalFrames) : 0.0;
+    state.counters["allocs/otherFrame"] =
+        otherFrames ? static_cast<double>(allocations - arrivalAllocations) / static_cast<double>(otherFrames) : 0.0;
     state.counters["crew"] = mission->Crew();
     state.counters["fires"] = mission->Fires();
     state.counters["boarders"] = mission->Boarders();

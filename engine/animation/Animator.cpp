@@ -163,13 +163,21 @@ void Animator::BindBones() {
     for (auto& states : m_states)
         for (State& state : states) {
             state.channelBones.clear();
-            if (state.clip)
+            if (state.clip) {
+                state.channelBones.reserve(state.clip->GetChannels().size());  // one allocation, not a growth
                 for (const AnimationChannel& channel : state.clip->GetChannels())
                     state.channelBones.push_back(boneFor(channel.m_bone));
+            }
         }
-    // Mirror partners and masks need the full bone table; a partner may move in no clip.
-    for (const auto& [name, index] : std::map<std::string, int32_t>(m_boneIndex.begin(), m_boneIndex.end()))
-        if (index >= 0) (void)boneFor(MirrorName(name));
+    // Mirror partners and masks need the full bone table; a partner may move in no clip. The
+    // bones found so far are taken in name order (so a partner's index does not hang on the
+    // table's hashing); the names are the table's own keys, which stay put as it grows.
+    std::vector<const std::string*> found;
+    found.reserve(m_boneIndex.size());
+    for (const auto& [name, index] : m_boneIndex)
+        if (index >= 0) found.push_back(&name);
+    std::sort(found.begin(), found.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    for (const std::string* name : found) (void)boneFor(MirrorName(*name));
     m_mirrorBone.resize(m_bones.size());
     for (size_t b = 0; b < m_bones.size(); ++b) m_mirrorBone[b] = static_cast<int32_t>(b);
     for (const auto& [name, index] : m_boneIndex) {

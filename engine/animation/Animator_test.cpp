@@ -281,6 +281,30 @@ TEST_F(AnimatorTest, AMirroredTransitionMovesTheOtherSide) {
     EXPECT_NEAR(armL->GetLocalPosition().z, 0.5f, 1e-5f);
 }
 
+// Partners are found for every bone a clip moves, even one whose partner no clip moves; each side
+// of several pairs finds its own partner.
+TEST_F(AnimatorTest, AMirroredTransitionMovesPartnersThatNoClipMoves) {
+    Transform* handL =
+        &runtime.CreateGameObject("Hand_L", character->GetScene(), armL->TryGetGameObject())->GetTransform();
+    Transform* handR =
+        &runtime.CreateGameObject("Hand_R", character->GetScene(), armR->TryGetGameObject())->GetTransform();
+    Transform* footL =
+        &runtime.CreateGameObject("FootLeft", character->GetScene(), hips->TryGetGameObject())->GetTransform();
+    Transform* footR =
+        &runtime.CreateGameObject("FootRight", character->GetScene(), hips->TryGetGameObject())->GetTransform();
+    punch.AddChannel(Linear("Hand_L", AnimationPath::Translation, {0, 0.5f}, {{0, 0, 0, 0}, {0, 0, 2, 0}}));
+    punch.AddChannel(Linear("FootLeft", AnimationPath::Translation, {0, 0.5f}, {{0, 0, 0, 0}, {0, 3, 0, 0}}));
+    Step(0.1f);
+    animator->SetBool("MirrorTransition", true);
+    animator->SetTrigger("Punch");
+    Step(0.25f);
+    ASSERT_TRUE(animator->GetCurrentStateInfo().m_mirrored);
+    EXPECT_NEAR(handR->GetLocalPosition().z, 1.0f, 1e-5f);
+    EXPECT_NEAR(footR->GetLocalPosition().y, 1.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(handL->GetLocalPosition().z, 0.0f);
+    EXPECT_FLOAT_EQ(footL->GetLocalPosition().y, 0.0f);
+}
+
 TEST_F(AnimatorTest, UnknownNamesAreIgnoredAndPlayJumps) {
     animator->SetBool("NoSuchParameter", true);
     animator->SetFloat("IsMoving", 1.0f);  // wrong type

@@ -38,6 +38,15 @@ bool PositionOf(const Object* object, Vector3& position, Vector3* right = nullpt
     return true;
 }
 
+// The look-up key of an event posted on an object. Its storage is kept from call to call, so
+// looking up a name that does not fit a short string allocates nothing (events posted every shot
+// or step would otherwise copy their name each time).
+const std::pair<std::string, int32_t>& CueKey(const std::string& eventName, const Object* on) {
+    static thread_local std::pair<std::string, int32_t> key;
+    key.first.assign(eventName);
+    key.second = on ? on->GetInstanceID() : 0;
+    return key;
+}
 }  // namespace
 
 struct AudioLayer::Voice {
@@ -191,6 +200,8 @@ AudioCues AudioLayer::PostEvent(const std::string& eventName, const Object* on) 
     const AudioEventRecord* record = m_tableLoaded ? FindRecord(eventName) : nullptr;
     posted.mapped = record != nullptr;
     // The record is for reading back recent posts; a long session must not grow it for ever.
+    // Its whole size is taken at the first post, so it never regrows during play.
+    if (m_posted.capacity() < c_maxRecordedEvents) m_posted.reserve(c_maxRecordedEvents);
     if (m_posted.size() >= c_maxRecordedEvents)
         m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
     m_posted.push_back(std::move(posted));
@@ -208,7 +219,11 @@ AudioCues AudioLayer::PostEvent(const std::string& eventName, const Object* on) 
     const AudioCueId cue = StartVoice(*record, on);
     // Only the latest posts matter; objects come and go, so the memory is bounded.
     if (m_lastCues.size() >= c_maxRecordedEvents) m_lastCues.clear();
-    m_lastCues[{eventName, on ? on->GetInstanceID() : 0}] = cue;
+    const auto& key = CueKey(eventName, on);
+    if (auto it = m_lastCues.find(key); it != m_lastCues.end())
+        it->second = cue;
+    else
+        m_lastCues.emplace(key, cue);
     return AudioCues(cue);
 }
 
@@ -384,7 +399,7 @@ bool AudioLayer::HasGroup(const std::string& groupPath) const {
 }
 
 AudioCues AudioLayer::GetLastStartedCues(const std::string& eventName, const Object* on) const {
-    auto it = m_lastCues.find({eventName, on ? on->GetInstanceID() : 0});
+    auto it = m_lastCues.find(CueKey(eventName, on));
     return it == m_lastCues.end() ? AudioCues() : AudioCues(it->second);
 }
 

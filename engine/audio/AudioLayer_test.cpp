@@ -287,10 +287,14 @@ TEST_F(AudioMixTest, AKeptPostResultStaysTheCueItStartedWhateverIsPostedAfter) {
     const auto& second = Audio::PostEvent("SHOT");
     ASSERT_EQ(second.size(), 1u);
     EXPECT_NE(second[0], firstCue);
-    Audio::PostEvent("HUM_START");
+    const AudioCues hum = Audio::PostEvent("HUM_START");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0], firstCue);
+    // Each event's last cue under its own name, whatever was looked up or posted in between.
     EXPECT_EQ(audio.GetLastStartedCues("SHOT", nullptr).at(0), second[0]);
+    EXPECT_EQ(audio.GetLastStartedCues("HUM_START", nullptr).at(0), hum.at(0));
+    EXPECT_EQ(audio.GetLastStartedCues("SHOT", nullptr).at(0), second[0]);
+    EXPECT_TRUE(audio.GetLastStartedCues("SHOT_THAT_WAS_NEVER_POSTED", nullptr).empty());
     EXPECT_TRUE(Audio::PostEvent("HUM_STOP").empty());
     EXPECT_THROW(AudioCues().at(0), std::out_of_range);
 }

@@ -183,10 +183,11 @@ void Runtime::FlushPendingStarts() {
         batch.clear();
         batch.swap(m_pendingStart);
         std::erase_if(batch, [](const Handle<Component>& h) { return !h; });
-        if (batch.size() > 1)  // the sort borrows a buffer from the heap even for one entry
-            std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-                return ComesBefore(a.Get(), b.Get());
-            });
+        // Components of one runtime never tie (each has its own creation sequence; a component
+        // queued twice ties only with itself), so std::sort gives the order a stable sort would,
+        // without borrowing a buffer from the heap each frame.
+        std::sort(batch.begin(), batch.end(),
+                  [](const Handle<Component>& a, const Handle<Component>& b) { return ComesBefore(a.Get(), b.Get()); });
         for (auto& handle : batch) {
             Component* c = handle.Get();
             if (!c || c->m_started || !c->IsActiveAndEnabled()) continue;

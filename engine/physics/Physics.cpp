@@ -39,6 +39,12 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& centre, float radiu
     return found;
 }
 
+int Physics::OverlapSphere(const Vector3& centre, float radius, std::vector<Collider*>& results, int32_t layerMask) {
+    results.clear();
+    PhysicsWorld* world = PhysicsWorld::TryGet();
+    return world ? world->OverlapSphere(centre, radius, results, layerMask) : 0;
+}
+
 int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results, float maxDistance,
                                 int32_t layerMask) {
     PhysicsWorld* world = PhysicsWorld::TryGet();

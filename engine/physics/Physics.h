@@ -39,6 +39,10 @@ public:
     // The colliders touching the sphere, by creation order.
     static std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius,
                                                 int32_t layerMask = LayerMask::kEverything);
+    // The same into a caller's list, emptied first: a list kept from call to call keeps its
+    // storage, so the query stops allocating. Answers how many.
+    static int OverlapSphere(const Vector3& centre, float radius, std::vector<Collider*>& results,
+                             int32_t layerMask = LayerMask::kEverything);
     // The same into a caller's buffer (the first results.size() of them); allocates nothing once
     // warmed up.
     static int OverlapSphereNonAlloc(const Vector3& centre, float radius, std::span<Collider*> results,

@@ -357,6 +357,21 @@ TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersByCreationOnMaskedLayers)
     EXPECT_TRUE(Physics::OverlapSphere({0, 5, 0}, 1.0f).empty());
 }
 
+// The list form answers as the returning one and keeps nothing of the list's last use, even
+// when this call finds nothing or no world is there.
+TEST_F(PhysicsTest, OverlapSphereIntoAReusedListHoldsOnlyThisQuery) {
+    BoxCollider* near = Box({1.5f, 0, 0}, {1, 1, 1});
+    BoxCollider* far = Box({10, 0, 0}, {1, 1, 1}, 4);
+    Physics::SyncTransforms();
+    std::vector<Collider*> found{far, far, far};
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f, found), 1);
+    EXPECT_EQ(found, (std::vector<Collider*>{near}));
+    EXPECT_EQ(Physics::OverlapSphere({10, 0, 0}, 1.0f, found, LayerMask::FromLayer(4)), 1);
+    EXPECT_EQ(found, (std::vector<Collider*>{far}));
+    EXPECT_EQ(Physics::OverlapSphere({0, 50, 0}, 1.0f, found), 0);
+    EXPECT_TRUE(found.empty());
+}
+
 // The any-hit cast answers what the nearest-hit cast does, over boxes, a sphere, a one-sided
 // mesh (seen from behind it is missed), triggers, layers, distances and a repeat from the cache.
 TEST_F(PhysicsTest, AnAnyHitCastAnswersAsTheNearestHitCastDoes) {

@@ -22,6 +22,7 @@
 #include "game/ship/stations/IPlayerShipHyperdrive.h"
 #include "game/ship/systems/ShipSystemHealth.h"
 #include "game/ship/systems/ShipSystems.h"
+#include "engine/SmallStableSort.h"
 
 VX_REGISTER_COMPONENT(EventAlertController);
 
@@ -203,8 +204,8 @@ void EventAlertController::UpdateOxygen() {
 
 void EventAlertController::SortAndShow() {
     // A stable sort: alerts that tie keep the order they were registered in.
-    std::stable_sort(m_currentActiveAlerts.begin(), m_currentActiveAlerts.end(),
-                     [](const Alert* a, const Alert* b) { return CompareAlerts(*a, *b) < 0; });
+    engine::SmallStableSort(m_currentActiveAlerts.begin(), m_currentActiveAlerts.end(),
+                            [](const Alert* a, const Alert* b) { return CompareAlerts(*a, *b) < 0; });
     const bool awayTeam = MissionAwayTeamServices::Get().IsAwayTeamMode();
     for (const auto& slot : awayTeam ? m_display : m_displayAwayTeam)
         if (EventAlertDisplay* display = slot.Get()) display->Hide();

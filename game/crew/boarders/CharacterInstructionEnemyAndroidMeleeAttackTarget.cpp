@@ -46,8 +46,7 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidMeleeAttackTarget::Run(
     const float facing = pc ? engine::Vector3::Dot(toTarget, pc->GetShipLocalFowardDirection()) : 0.0f;
     if (distance < c_reach && facing > 0.5f)
         if (InstructionRunner* runner = avatar->GetInstructionRunner()) {
-            runner->QueueSubAction(
-                std::make_shared<CharacterInstructionDoMeleeAttack>(avatar, nullptr, m_mirrorPunchAttack), this);
+            runner->QueueSubAction(m_melee.Make(avatar, nullptr, m_mirrorPunchAttack), this);
             m_mirrorPunchAttack = !m_mirrorPunchAttack;
         }
     return InstructionBaseRunResult::IsStillRunning;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "game/frame/core/ReusedInstruction.h"
 #include "game/crew/instructions/CharacterInstructionBase.h"
 #include "game/crew/movement/CharacterMovementController.h"
 
+class CharacterInstructionDoMeleeAttack;
 struct ShipGridSquare;
 class OnBoardTarget;
 
@@ -26,4 +28,5 @@ public:
 
 private:
     CharacterMovementController::WalkPath m_walkPath;
+    ReusedInstruction<CharacterInstructionDoMeleeAttack> m_melee;
 };

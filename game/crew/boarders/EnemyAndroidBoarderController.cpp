@@ -58,7 +58,7 @@ float EnemyAndroidBoarderController::GetJetpackSpeed(bool isClose) {
 void EnemyAndroidBoarderController::QueueAttack(const InstructionBase* relatedTo) {
     CharacterAvatar* avatar = GetAvatar();
     InstructionRunner* runner = avatar ? avatar->GetInstructionRunner() : nullptr;
-    if (runner) runner->QueueSubAction(std::make_shared<CharacterInstructionDoRifleAttack>(avatar, nullptr), relatedTo);
+    if (runner) runner->QueueSubAction(m_rifleAttack.Make(avatar, nullptr), relatedTo);
 }
 
 void EnemyAndroidBoarderController::HandleDeath(const DamageInformation*) {

@@ -9,12 +9,14 @@
 #include "engine/content/EnumNames.h"
 #include "engine/core/Handle.h"
 #include "game/crew/boarders/EnemyBoarderController.h"
+#include "game/frame/core/ReusedInstruction.h"
 #include "game/frame/pools/PoolTemplate.h"
 
 namespace engine {
 class GameObject;
 class ParticleSystem;
 }  // namespace engine
+class CharacterInstructionDoRifleAttack;
 class EnemyAndroidBombBotAnimationTriggers;
 class IEffectEngineExhaust;
 class EnemyBoarderVoiceAudio;
@@ -52,6 +54,7 @@ public:
 
 private:
     bool m_loggedNoBombBotSite = false;
+    ReusedInstruction<CharacterInstructionDoRifleAttack> m_rifleAttack;
 };
 
 // Names content uses for the values; here, so that every unit reading the field sees them.

@@ -15,6 +15,7 @@
 #include "game/crew/combat/CharacterInstructionDoMeleeAttack.h"
 #include "game/crew/combat/CharacterInstructionDoPhasePistolAttack.h"
 #include "game/crew/combat/CharacterInstructionDoRifleAttack.h"
+#include "game/frame/core/ReusedInstruction.h"
 #include "game/crew/combat/CharacterMeleeAttack.h"
 #include "game/crew/combat/CharacterRifleAttack.h"
 #include "game/crew/testing/OnBoardCombatTestWorld.h"
@@ -326,6 +327,46 @@ TEST(AttackInstructions, AMirroredPunchAsksForTheFlippedPoseEveryTick) {
     crew.runner->DoUpdate();
     EXPECT_FALSE(crew.animation->m_isAttackingMelee.m_currentValue);  // started: no more trigger
     EXPECT_TRUE(crew.animation->m_isFlippedAnimator.m_currentValue);
+}
+
+// The attackers queue one punch object over and over: each use must start as a new one would,
+// not started, not done, its own side, and deaf to the state events until it is begun again.
+TEST(AttackInstructions, AReusedPunchStartsAsANewOne) {
+    OnBoardCombatTestWorld w;
+    Fighter& crew = w.Make("Crew", {0, 0, 0}, Team::PlayerTeam);
+    ReusedInstruction<CharacterInstructionDoMeleeAttack> punches;
+    engine::AnimatorStateInfo s;
+    s.m_name = "Melee01";
+
+    std::shared_ptr<CharacterInstructionDoMeleeAttack> first = punches.Make(crew.avatar, nullptr, true);
+    crew.runner->QueueAction(first, false);
+    crew.runner->DoUpdate();
+    crew.animation->SetEnterState(s);
+    crew.animation->SetExitState(s);
+    crew.runner->DoUpdate();
+    ASSERT_TRUE(crew.runner->IsIdle());
+    ASSERT_TRUE(first->HasStarted());
+    CharacterInstructionDoMeleeAttack* storage = first.get();
+    first.reset();
+    crew.runner->QueueAction(std::make_shared<CharacterInstructionBase>(crew.avatar), false);
+    crew.runner->DoUpdate();  // the runner moves on and lets the punch go
+    crew.animation->Tick();
+
+    std::shared_ptr<CharacterInstructionDoMeleeAttack> second = punches.Make(crew.avatar, nullptr, false);
+    EXPECT_EQ(second.get(), storage);
+    EXPECT_FALSE(second->HasStarted());
+    EXPECT_FALSE(second->m_isDone);
+    EXPECT_FALSE(second->m_mirrorPunch);
+    crew.animation->SetEnterState(s);  // not begun yet: nothing listens
+    crew.animation->SetExitState(s);
+    EXPECT_FALSE(second->HasStarted());
+    EXPECT_FALSE(second->m_isDone);
+
+    crew.runner->QueueAction(second, false);
+    crew.runner->DoUpdate();
+    EXPECT_TRUE(crew.animation->m_isAttackingMelee.m_currentValue);
+    EXPECT_FALSE(crew.animation->m_isFlippedAnimator.m_currentValue);
+    EXPECT_FALSE(crew.runner->IsIdle());
 }
 
 TEST(CharacterHackBeamAttack, DrawsFromItsOriginToTheTargetWhileHacking) {

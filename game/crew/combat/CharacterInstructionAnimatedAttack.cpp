@@ -10,11 +10,11 @@
 #include "game/crew/hub/CharacterInMissionController.h"
 
 CharacterInstructionAnimatedAttack::CharacterInstructionAnimatedAttack(CharacterAvatar* character, Callback onComplete,
-                                                                       std::vector<std::string> stateNames,
+                                                                       std::span<const std::string_view> stateNames,
                                                                        bool reportsAttack)
     : CharacterInstructionBase(character),
       m_onComplete(std::move(onComplete)),
-      m_stateNames(std::move(stateNames)),
+      m_stateNames(stateNames),
       m_reportsAttack(reportsAttack) {}
 
 CharacterAnimation* CharacterInstructionAnimatedAttack::GetAnimation() const {

@@ -6,8 +6,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
@@ -34,7 +35,7 @@ public:
 
 protected:
     CharacterInstructionAnimatedAttack(CharacterAvatar* character, Callback onComplete,
-                                       std::vector<std::string> stateNames, bool reportsAttack);
+                                       std::span<const std::string_view> stateNames, bool reportsAttack);
     bool IsAttackState(const std::string& name) const;
     CharacterAnimation* GetAnimation() const;
     virtual void OnAttackStateEntered() {}
@@ -46,7 +47,7 @@ protected:
 private:
     void Unsubscribe();
 
-    std::vector<std::string> m_stateNames;
+    std::span<const std::string_view> m_stateNames;  // each attack's own constant list
     bool m_reportsAttack = false;
     engine::Handle<CharacterAnimation> m_subscribedAnimation;
     engine::SubscriptionId m_enterId = 0;

@@ -133,8 +133,7 @@ InstructionBaseRunResult CharacterInstructionAttackEnemyBoarder::Run(float delta
     InstructionRunner* runner = avatar->GetInstructionRunner();
     const float facing = engine::Vector3::Dot(toTarget, pc->GetShipLocalFowardDirection());
     if (!ranged && distance < c_punchReach && facing > 0.5f && runner) {
-        runner->QueueSubAction(
-            std::make_shared<CharacterInstructionDoMeleeAttack>(avatar, nullptr, m_mirrorPunchAttack), this);
+        runner->QueueSubAction(m_melee.Make(avatar, nullptr, m_mirrorPunchAttack), this);
         m_mirrorPunchAttack = !m_mirrorPunchAttack;
     }
 
@@ -142,9 +141,9 @@ InstructionBaseRunResult CharacterInstructionAttackEnemyBoarder::Run(float delta
     const bool badSquare = own && (own->m_notGoodToFireFrom || !own->m_accessible);
     if (runner && finder->HasLineOfSight() && facing > 0.98f && !badSquare) {
         if (rifle)
-            runner->QueueSubAction(std::make_shared<CharacterInstructionDoRifleAttack>(avatar, nullptr), this);
+            runner->QueueSubAction(m_rifle.Make(avatar, nullptr), this);
         else if (pistol)
-            runner->QueueSubAction(std::make_shared<CharacterInstructionDoPhasePistolAttack>(avatar, nullptr), this);
+            runner->QueueSubAction(m_pistol.Make(avatar, nullptr), this);
     }
     return InstructionBaseRunResult::IsStillRunning;
 }

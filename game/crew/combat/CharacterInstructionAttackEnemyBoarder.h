@@ -6,9 +6,13 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "game/frame/core/ReusedInstruction.h"
 #include "game/crew/instructions/CharacterInstructionBase.h"
 #include "game/crew/movement/CharacterMovementController.h"
 
+class CharacterInstructionDoMeleeAttack;
+class CharacterInstructionDoPhasePistolAttack;
+class CharacterInstructionDoRifleAttack;
 class OnBoardTarget;
 struct ShipGridSquare;
 
@@ -37,4 +41,7 @@ public:
 
 private:
     CharacterMovementController::WalkPath m_walkPath;
+    ReusedInstruction<CharacterInstructionDoMeleeAttack> m_melee;
+    ReusedInstruction<CharacterInstructionDoRifleAttack> m_rifle;
+    ReusedInstruction<CharacterInstructionDoPhasePistolAttack> m_pistol;
 };

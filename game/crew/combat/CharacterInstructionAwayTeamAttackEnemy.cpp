@@ -101,12 +101,11 @@ void CharacterInstructionAwayTeamAttackEnemy::DoAttack() {
     InstructionRunner* runner = avatar ? avatar->GetInstructionRunner() : nullptr;
     if (!runner) return;
     if (CarriesRifle()) {
-        runner->QueueSubAction(std::make_shared<CharacterInstructionDoRifleAttack>(avatar, nullptr), this);
+        runner->QueueSubAction(m_rifle.Make(avatar, nullptr), this);
     } else if (GetHolsterPhasePistol(avatar)) {
-        runner->QueueSubAction(std::make_shared<CharacterInstructionDoPhasePistolAttack>(avatar, nullptr), this);
+        runner->QueueSubAction(m_pistol.Make(avatar, nullptr), this);
     } else {
-        runner->QueueSubAction(
-            std::make_shared<CharacterInstructionDoMeleeAttack>(avatar, nullptr, m_mirrorPunchAttack), this);
+        runner->QueueSubAction(m_melee.Make(avatar, nullptr, m_mirrorPunchAttack), this);
         m_mirrorPunchAttack = !m_mirrorPunchAttack;
     }
 }

@@ -6,7 +6,12 @@
 
 #include "engine/math/Vector3.h"
 #include "game/crew/instructions/CharacterInstructionBase.h"
+#include "game/frame/core/ReusedInstruction.h"
 #include "game/crew/movement/CharacterMovementController.h"
+
+class CharacterInstructionDoMeleeAttack;
+class CharacterInstructionDoPhasePistolAttack;
+class CharacterInstructionDoRifleAttack;
 
 class CharacterInstructionAwayTeamAttackEnemy : public CharacterInstructionBase {
 public:
@@ -38,4 +43,7 @@ public:
 private:
     bool CarriesRifle() const;
     Choice m_lastChoice = Choice::None;
+    ReusedInstruction<CharacterInstructionDoMeleeAttack> m_melee;
+    ReusedInstruction<CharacterInstructionDoRifleAttack> m_rifle;
+    ReusedInstruction<CharacterInstructionDoPhasePistolAttack> m_pistol;
 };

@@ -1,12 +1,17 @@
 #include "game/crew/combat/CharacterInstructionDoMeleeAttack.h"
 
+#include <string_view>
 #include <utility>
 
 #include "game/crew/appearance/CharacterAnimation.h"
 
+namespace {
+constexpr std::string_view kAttackStates[] = {"Melee01"};
+}  // namespace
+
 CharacterInstructionDoMeleeAttack::CharacterInstructionDoMeleeAttack(CharacterAvatar* character, Callback onComplete,
                                                                      bool mirrorPunch)
-    : CharacterInstructionAnimatedAttack(character, std::move(onComplete), {"Melee01"}, true),
+    : CharacterInstructionAnimatedAttack(character, std::move(onComplete), kAttackStates, true),
       m_mirrorPunch(mirrorPunch) {}
 
 InstructionBaseRunResult CharacterInstructionDoMeleeAttack::Run() {

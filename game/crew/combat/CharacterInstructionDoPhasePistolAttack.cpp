@@ -1,13 +1,17 @@
 #include "game/crew/combat/CharacterInstructionDoPhasePistolAttack.h"
 
+#include <string_view>
 #include <utility>
 
 #include "game/crew/appearance/CharacterAnimation.h"
 
+namespace {
+constexpr std::string_view kAttackStates[] = {"HolsterItemFire", "HolsterItemFireZeroG"};
+}  // namespace
+
 CharacterInstructionDoPhasePistolAttack::CharacterInstructionDoPhasePistolAttack(CharacterAvatar* character,
                                                                                  Callback onComplete)
-    : CharacterInstructionAnimatedAttack(character, std::move(onComplete), {"HolsterItemFire", "HolsterItemFireZeroG"},
-                                         true) {}
+    : CharacterInstructionAnimatedAttack(character, std::move(onComplete), kAttackStates, true) {}
 
 InstructionBaseRunResult CharacterInstructionDoPhasePistolAttack::Run() {
     if (CharacterAnimation* animation = GetAnimation()) {

@@ -1,12 +1,16 @@
 #include "game/crew/combat/CharacterInstructionDoRifleAttack.h"
 
+#include <string_view>
 #include <utility>
 
 #include "game/crew/appearance/CharacterAnimation.h"
 
+namespace {
+constexpr std::string_view kAttackStates[] = {"FireRifle", "HoldRifleFire", "HoldRifleFireZeroG"};
+}  // namespace
+
 CharacterInstructionDoRifleAttack::CharacterInstructionDoRifleAttack(CharacterAvatar* character, Callback onComplete)
-    : CharacterInstructionAnimatedAttack(character, std::move(onComplete),
-                                         {"FireRifle", "HoldRifleFire", "HoldRifleFireZeroG"}, true) {}
+    : CharacterInstructionAnimatedAttack(character, std::move(onComplete), kAttackStates, true) {}
 
 InstructionBaseRunResult CharacterInstructionDoRifleAttack::Run() {
     if (!m_hasStarted)

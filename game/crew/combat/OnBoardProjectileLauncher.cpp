@@ -1,5 +1,7 @@
 #include "game/crew/combat/OnBoardProjectileLauncher.h"
 
+#include <string>
+
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +37,8 @@ OnBoardProjectile* OnBoardProjectileLauncher::Fire(OnBoardTarget::TargetTeam for
     if (!origin) origin = &GetGameObject().GetTransform();
     OnBoardProjectile* shot =
         Launch(m_projectileType, origin->GetPosition(), worldDirection, forTeam, fromCharacter, multiplier);
-    engine::Audio::PostEvent("ONBOARD_PHASERIFLE_SMALL01", m_voice.Get());
+    static const std::string kShotSound = "ONBOARD_PHASERIFLE_SMALL01";  // built once, not per shot
+    engine::Audio::PostEvent(kShotSound, m_voice.Get());
     return shot;
 }
 

@@ -1,6 +1,7 @@
 #include "game/crew/hub/CharacterTrigger.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,8 @@ void CharacterTrigger::OnTriggerEnter(engine::Collider& other) {
     if (ShipRoomArea* room = object.GetComponent<ShipRoomArea>(); room && movement) movement->EnterArea(room);
     if (ShipExternalDoor* door = object.GetComponent<ShipExternalDoor>(); door && movement)
         movement->ExternalDoorCollision(door);
-    std::vector<CharacterTriggerable*> triggerables;
+    std::vector<CharacterTriggerable*> triggerables = std::move(m_spareTriggerables);
+    triggerables.clear();
     object.GetComponents(triggerables);
     for (CharacterTriggerable* t : triggerables) {
         t->TriggerWithCharacter(m_characterAvatar.Get());
@@ -35,6 +37,8 @@ void CharacterTrigger::OnTriggerEnter(engine::Collider& other) {
             m_currentTriggerables.end())
             m_currentTriggerables.push_back(handle);
     }
+    triggerables.clear();
+    m_spareTriggerables = std::move(triggerables);
 }
 
 void CharacterTrigger::OnTriggerExit(engine::Collider& other) {
@@ -43,7 +47,8 @@ void CharacterTrigger::OnTriggerExit(engine::Collider& other) {
     if (ShipRoomArea* room = object.GetComponent<ShipRoomArea>(); room && movement) movement->LeaveArea(room);
     if (ShipExternalDoor* door = object.GetComponent<ShipExternalDoor>(); door && movement)
         movement->ExternalDoorCollisionEnd(door);
-    std::vector<CharacterTriggerable*> triggerables;
+    std::vector<CharacterTriggerable*> triggerables = std::move(m_spareTriggerables);
+    triggerables.clear();
     object.GetComponents(triggerables);
     for (CharacterTriggerable* t : triggerables) {
         t->UntriggerWithCharacter(m_characterAvatar.Get());
@@ -51,6 +56,8 @@ void CharacterTrigger::OnTriggerExit(engine::Collider& other) {
                             engine::Handle<CharacterTriggerable>(t));
         if (it != m_currentTriggerables.end()) m_currentTriggerables.erase(it);
     }
+    triggerables.clear();
+    m_spareTriggerables = std::move(triggerables);
 }
 
 void CharacterTrigger::OnDestroy() {

@@ -31,4 +31,9 @@ public:
     engine::Handle<CharacterMovementController> m_movementController;
     engine::Handle<CharacterAvatar> m_characterAvatar;
     std::vector<engine::Handle<CharacterTriggerable>> m_currentTriggerables;
+
+private:
+    // The storage of the last event's list of triggerables, kept so an event allocates nothing.
+    // A reaction that comes back here while one is being dealt finds it taken and makes its own.
+    std::vector<CharacterTriggerable*> m_spareTriggerables;
 };

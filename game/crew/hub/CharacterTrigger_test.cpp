@@ -98,6 +98,23 @@ TEST_F(CharacterTriggerTest, DoorsOpenForTheCharacterAndAreReleasedWhenItIsDestr
     EXPECT_FALSE(door->IsOpen());
 }
 
+// Each event deals only with the volume it is about: the list kept from the last event is not
+// dealt again.
+TEST_F(CharacterTriggerTest, AnEventTouchesOnlyItsOwnVolumesTriggerables) {
+    engine::BoxCollider* doorVolume = Volume("Door");
+    auto* door = doorVolume->GetGameObject().AddComponent<ShipOpenableDoor>();
+    engine::BoxCollider* plainVolume = Volume("Plain");
+    m_trigger->OnTriggerEnter(*doorVolume);
+    m_trigger->OnTriggerEnter(*plainVolume);
+    m_trigger->OnTriggerExit(*plainVolume);
+    EXPECT_EQ(door->GetOpenRequests(), 1);
+    EXPECT_EQ(m_trigger->GetTriggers().size(), 1u);
+    m_trigger->OnTriggerExit(*doorVolume);
+    m_trigger->OnTriggerExit(*plainVolume);
+    EXPECT_EQ(door->GetOpenRequests(), 0);
+    EXPECT_TRUE(m_trigger->GetTriggers().empty());
+}
+
 TEST_F(CharacterTriggerTest, ADestroyedTriggerableIsSkippedWhenTheCharacterGoes) {
     engine::BoxCollider* doorVolume = Volume("Door");
     doorVolume->GetGameObject().AddComponent<ShipOpenableDoor>();

@@ -11,6 +11,7 @@
 #include "game/interface/mission/MissionInputState.h"
 #include "game/interface/screens/TopBarRequest.h"
 #include "game/interface/localisation/LanguageCatalogue.h"
+#include "engine/SmallStableSort.h"
 
 VX_REGISTER_COMPONENT(SpeechPrioritiser);
 
@@ -144,7 +145,7 @@ void SpeechPrioritiser::Update() {
                                                  }),
                                   m_currentSpeechRequests.end());
 
-    std::stable_sort(
+    engine::SmallStableSort(
         m_currentSpeechRequests.begin(), m_currentSpeechRequests.end(),
         [](const SpeechRequestPtr& a, const SpeechRequestPtr& b) { return a->m_priority < b->m_priority; });
 

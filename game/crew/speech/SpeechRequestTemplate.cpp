@@ -8,7 +8,9 @@ SpeechRequestTemplate::SpeechRequestTemplate(std::vector<std::string> languageSt
 SpeechRequestTemplate::SpeechRequestTemplate(std::vector<std::string> languageStrings, int priority)
     : SpeechRequestTemplate(std::move(languageStrings), priority, -1.0f) {}
 
-std::string SpeechRequestTemplate::GetLanguageString() const {
-    if (m_languageStrings.empty()) return {};
+// A reference into the template's own list: comparing a pick allocates nothing.
+const std::string& SpeechRequestTemplate::GetLanguageString() const {
+    static const std::string none;
+    if (m_languageStrings.empty()) return none;
     return m_languageStrings[engine::SharedRandom::Range(0, static_cast<int32_t>(m_languageStrings.size()))];
 }

@@ -11,7 +11,7 @@ public:
     SpeechRequestTemplate(std::vector<std::string> languageStrings, int priority);
 
     // One variant drawn uniformly; empty for a template without variants.
-    std::string GetLanguageString() const;
+    const std::string& GetLanguageString() const;
     int GetPriority() const { return m_priority; }
     float GetExpiry() const { return m_expiryTimer; }
     const std::vector<std::string>& GetLanguageStrings() const { return m_languageStrings; }

@@ -43,26 +43,28 @@ struct SphereHit {
     float distance;
 };
 
-// A hit list whose storage is kept for the next splash. A splash set off while the hits are
-// dealt (a receiver that explodes) finds the spare taken and makes its own list.
-class ReusedHitList {
+// A list whose storage is kept for the next splash. A splash set off while the hits are dealt
+// (a receiver that explodes) finds the spare taken and makes its own list.
+template <class T>
+class ReusedList {
 public:
-    ReusedHitList() : m_hits(std::move(Spare())) { m_hits.clear(); }
-    ~ReusedHitList() {
-        m_hits.clear();
-        Spare() = std::move(m_hits);
+    ReusedList() : m_items(std::move(Spare())) { m_items.clear(); }
+    ~ReusedList() {
+        m_items.clear();
+        Spare() = std::move(m_items);
     }
-    ReusedHitList(const ReusedHitList&) = delete;
-    ReusedHitList& operator=(const ReusedHitList&) = delete;
-    std::vector<SphereHit>& Hits() { return m_hits; }
+    ReusedList(const ReusedList&) = delete;
+    ReusedList& operator=(const ReusedList&) = delete;
+    std::vector<T>& Items() { return m_items; }
 
 private:
-    static std::vector<SphereHit>& Spare() {
-        static thread_local std::vector<SphereHit> spare;
+    static std::vector<T>& Spare() {
+        static thread_local std::vector<T> spare;
         return spare;
     }
-    std::vector<SphereHit> m_hits;
+    std::vector<T> m_items;
 };
+using ReusedHitList = ReusedList<SphereHit>;
 
 // Every receiver the search reaches, once each, in the order found.
 void FindReceivers(const engine::Vector3& centre, const DamageInformation& info, float ratio,
@@ -72,7 +74,9 @@ void FindReceivers(const engine::Vector3& centre, const DamageInformation& info,
     if (!(s > 0.0f)) return;
     const float reduction = engine::Mathf::Clamp01(DamageLayers::Get().m_damageSizeReductionRatio);
     const float radius = s * ratio + (s - s * ratio) * reduction;
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, radius, layerMask)) {
+    ReusedList<engine::Collider*> touched;
+    engine::Physics::OverlapSphere(centre, radius, touched.Items(), layerMask);
+    for (engine::Collider* collider : touched.Items()) {
         DamageReceiver* receiver = collider ? DamageReceiver::On(*collider) : nullptr;
         if (!receiver || receiver == ignore || !receiver->AcceptsDamage()) continue;
         if (std::any_of(hits.begin(), hits.end(), [receiver](const SphereHit& h) { return h.receiver == receiver; }))
@@ -91,8 +95,8 @@ void DoSphereDamageSecondary(const engine::Vector3& centre, const DamageInformat
                              const DamageReceiver* ignore, int32_t layerMask) {
     const float s = info.m_splashSize;
     ReusedHitList list;
-    FindReceivers(centre, info, ratio, ignore, layerMask, list.Hits());
-    for (const SphereHit& h : list.Hits()) {
+    FindReceivers(centre, info, ratio, ignore, layerMask, list.Items());
+    for (const SphereHit& h : list.Items()) {
         DamageReceiver* receiver = h.receiver.Get();
         if (!receiver) continue;
         const float t = s > 0.0f ? engine::Mathf::Clamp01(std::pow(h.distance / s, 10.0f)) : 1.0f;
@@ -103,8 +107,8 @@ void DoSphereDamageSecondary(const engine::Vector3& centre, const DamageInformat
 void DoSphereDamagePrimary(const engine::Vector3& centre, const DamageInformation& info, float ratio,
                            const DamageReceiver* ignore, int32_t layerMask) {
     ReusedHitList list;
-    FindReceivers(centre, info, ratio, ignore, layerMask, list.Hits());
-    for (const SphereHit& h : list.Hits()) {
+    FindReceivers(centre, info, ratio, ignore, layerMask, list.Items());
+    for (const SphereHit& h : list.Items()) {
         DamageReceiver* receiver = h.receiver.Get();
         if (!receiver) continue;
         DamageHitInfo hit;

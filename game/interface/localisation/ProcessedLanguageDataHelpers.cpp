@@ -1,7 +1,9 @@
 #include "game/interface/localisation/ProcessedLanguageDataHelpers.h"
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
+#include <string_view>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/culture/CompositeFormatter.h"
@@ -14,6 +16,8 @@
 VX_REGISTER_COMPONENT(ProcessedLanguageDataHelpers);
 
 namespace {
+
+constexpr std::string_view c_plainFormat = "{0}";
 
 // The process default formatting is the invariant culture, so untagged numbers read the same on
 // every machine.
@@ -79,6 +83,13 @@ ProcessedLanguageDataHelpers::ProcessedLanguageInt::ProcessedLanguageInt(int val
 }
 
 std::u16string ProcessedLanguageDataHelpers::ProcessedLanguageInt::Formatted(int val) const {
+    // The plain form in the invariant culture is the bare decimal digits: written directly it
+    // needs no formatter, and a counter's few digits need no heap (a count-down changes each second).
+    if (!m_useCulture && m_format == c_plainFormat) {
+        char digits[16];  // an int has at most 11 characters
+        char* end = std::to_chars(digits, digits + sizeof digits, val).ptr;
+        return std::u16string(digits, end);
+    }
     return Apply(m_useCulture ? LanguageCatalogue::GetCurrentCultureInfo() : engine::CultureInfo::Invariant(), m_format,
                  {val});
 }

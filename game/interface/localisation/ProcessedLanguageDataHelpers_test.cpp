@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
+#include "engine/text/Utf16.h"
+
 #include "game/interface/testing/LocalisationTestWorld.h"
 
 namespace {
@@ -63,6 +68,18 @@ TEST(ProcessedLanguageIntTest, ChangesOnlyWhenTheValueChanges) {
     EXPECT_EQ(plain.GetProcessed()->GetString(), u"0");
     Helpers::ProcessedLanguageInt padded("{0:00}", false);
     EXPECT_EQ(padded.GetProcessed()->GetString(), u"00");
+}
+
+// The plain form is written without the formatter: it must read exactly as the formatter would.
+TEST(ProcessedLanguageIntTest, ThePlainFormReadsAsTheFormatterWritesIt) {
+    Helpers::ProcessedLanguageInt plain;
+    Helpers::ProcessedLanguageInt general("{0:0}", false);  // the same digits, through the formatter
+    for (int value : {1, 0, 9, 10, 59, -1, -42, 1234567, INT_MAX, INT_MIN}) {
+        plain.SetValue(value);
+        general.SetValue(value);
+        EXPECT_EQ(plain.GetProcessed()->GetString(), general.GetProcessed()->GetString()) << value;
+        EXPECT_EQ(plain.GetProcessed()->GetString(), engine::Utf16::FromUtf8(std::to_string(value)));
+    }
 }
 
 TEST(ProcessedLanguageIntTest, CultureFormattingReadsTheCataloguesCultureWhenFormatting) {

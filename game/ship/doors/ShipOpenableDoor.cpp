@@ -1,5 +1,7 @@
 #include "game/ship/doors/ShipOpenableDoor.h"
 
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
@@ -86,6 +88,8 @@ void ShipOpenableDoor::Tick() {
     if (open == m_open) return;
     m_open = open;
     const engine::GameObject* voice = m_voiceTarget.Get();
-    engine::Audio::PostEvent(open ? "INTERNAL_DOOR_OPEN" : "INTERNAL_DOOR_CLOSE", voice ? voice : &GetGameObject());
+    // Built once: the names are too long to be made without the heap each time.
+    static const std::string kOpenSound = "INTERNAL_DOOR_OPEN", kCloseSound = "INTERNAL_DOOR_CLOSE";
+    engine::Audio::PostEvent(open ? kOpenSound : kCloseSound, voice ? voice : &GetGameObject());
     if (engine::Animator* animator = m_doorAnimator.Get()) animator->SetBool("IsOpen", open);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/FieldVisitor.h"
@@ -111,7 +112,8 @@ void PowerConduitInteractive::ForceDestroy() {
 
 void PowerConduitInteractive::Spark() {
     const engine::GameObject* voice = m_audioVoice.Get();
-    engine::Audio::PostEvent("ELECTRICAL_SPARK", voice ? voice : &GetGameObject());
+    static const std::string kSparkSound = "ELECTRICAL_SPARK";  // built once, not per spark
+    engine::Audio::PostEvent(kSparkSound, voice ? voice : &GetGameObject());
     if (engine::ParticleSystem* sparks = m_particleSystem.Get()) sparks->Emit(engine::SharedRandom::Range(8, 12));
 }
 
