@@ -227,6 +227,7 @@ bool SphereBoxOverlap(const btVector3& centre, float radius, const btTransform& 
 }
 
 constexpr int kCacheSize = 8;
+constexpr size_t kPairListRoom = 32;
 constexpr float kContactSlop = 0.01f;  // a manifold point this close counts as touching
 
 using PairKey = std::pair<uint64_t, uint64_t>;
@@ -439,7 +440,9 @@ struct PhysicsWorld::Impl {
         const Transform& t = collider.GetTransform();
         scale = t.GetLossyScale();
         rotation = t.GetRotation();
-        position = body.kind == Collider::ShapeKind::Mesh ? t.GetPosition() : t.TransformPoint(body.centre);
+        // A centred shape sits at the transform's own position, which the transform keeps worked out.
+        const bool centred = body.kind == Collider::ShapeKind::Mesh || body.centre == Vector3::Zero;
+        position = centred ? t.GetPosition() : t.TransformPoint(body.centre);
     }
 
     void ApplyScale(Body& body, const Vector3& scale) {
@@ -877,6 +880,24 @@ struct PhysicsWorld::Impl {
         return static_cast<int>(frames.size()) - 1;
     }
 
+    // The pair lists of bodies gone, kept for those to come: colliders come and go all the time
+    // (fires, shots, crew), and their lists would otherwise be allocated anew each time.
+    std::vector<std::vector<int32_t>> spareLists;
+    void KeepSpareLists(Body& body) {
+        for (std::vector<int32_t>* list : {&body.touching, &body.paired})
+            if (list->capacity() > 0) {
+                list->clear();
+                spareLists.push_back(std::move(*list));
+            }
+    }
+    void TakeSpareLists(Body& body) {
+        for (std::vector<int32_t>* list : {&body.touching, &body.paired})
+            if (!spareLists.empty()) {
+                list->swap(spareLists.back());
+                spareLists.pop_back();
+            }
+    }
+
     static bool Contains(const std::vector<int32_t>& list, int32_t index) {
         return std::find(list.begin(), list.end(), index) != list.end();
     }
@@ -1019,6 +1040,9 @@ struct PhysicsWorld::Impl {
         }
         candidates.resize(touching);
         SortByCreation(candidates);
+        // Room for a crowd from the start: a list grown one step at a time allocates at each step.
+        if (trigger.touching.capacity() < kPairListRoom) trigger.touching.reserve(kPairListRoom);
+        if (trigger.paired.capacity() < kPairListRoom) trigger.paired.reserve(kPairListRoom);
         trigger.touching.assign(candidates.begin(), candidates.end());
         trigger.touchingKnown = true;
         trigger.retest = false;
@@ -1232,6 +1256,7 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     impl.bodies[index] = std::make_unique<Body>();
     Body& body = *impl.bodies[index];
+    impl.TakeSpareLists(body);
     body.collider = &collider;
     body.instanceId = collider.GetInstanceID();
     impl.BuildShape(body, collider);
@@ -1274,6 +1299,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     impl.touching.erase_if([key](const PairKey& k) { return k.first == key || k.second == key; });
 
     impl.Unlink(body);
+    impl.KeepSpareLists(body);
     impl.bodies[index].reset();
     impl.freeBodies.push_back(index);
     collider.m_bodyIndex = -1;
