@@ -362,5 +362,193 @@ TEST_F(TriggerTest, OtherCollidersComingAndGoingLeaveStandingPairsAlone) {
     }
 }
 
+// A ship carrying its rooms and crew: its flight alone moves everything aboard in the world, and
+// the pairs aboard must follow only what moves within the ship.
+class ShipTriggerTest : public TriggerTest {
+protected:
+    ShipTriggerTest() : ship(runtime.CreateGameObject("Ship")) {}
+
+    template <class T>
+    T* Aboard(T* collider, const Vector3& local) {
+        collider->GetTransform().SetParent(&ship->GetTransform(), false);
+        collider->GetTransform().SetLocalPosition(local);
+        return collider;
+    }
+
+    // One step of flight: along, up and turning, so no world pose aboard stays the same.
+    void FlyStep() {
+        ++leg;
+        ship->GetTransform().SetPositionAndRotation({3.0f * leg, 0.1f * leg, -2.0f * leg},
+                                                    Quaternion::Euler(2.0f * leg, 10.0f * leg, 0));
+        StepOnce();
+    }
+
+    GameObject* ship;
+    int leg = 0;
+};
+
+TEST_F(ShipTriggerTest, PairsAboardFollowWhatMovesWithinTheFlyingShip) {
+    BoxCollider* room = Aboard(Room("Room", {}, {4, 3, 4}), {0, 0, 0});
+    SphereCollider* crew = Aboard(Mover("Crew", {}), {-5, 0, 0});
+    FlyStep();
+    FlyStep();
+    EXPECT_EQ(TakeLog(), Lines{});
+    crew->GetTransform().SetLocalPosition({-1, 0, 0});  // walks in while the ship flies
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Crew", "Crew enter Room", "Room stay Crew", "Crew stay Room"}));
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew", "Crew stay Room"}));
+    crew->GetTransform().SetLocalPosition({5, 0, 0});  // walks out
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room exit Crew", "Crew exit Room"}));
+    room->GetTransform().SetLocalPosition({4, 0, 0});  // the room itself moves aboard, onto the crew
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Crew", "Crew enter Room", "Room stay Crew", "Crew stay Room"}));
+    // A trigger moving on a moving part of the ship: the part carries it off the crew.
+    GameObject* arm = runtime.CreateGameObject("Arm", nullptr, ship);
+    room->GetTransform().SetParent(&arm->GetTransform(), true);
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crew", "Crew stay Room"}));
+    arm->GetTransform().SetLocalPosition({0, 6, 0});
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room exit Crew", "Crew exit Room"}));
+    FlyStep();
+    EXPECT_EQ(TakeLog(), Lines{});
+}
+
+// Two triggers that pair through a body: the pair belongs to the one made first, and either of
+// them moving must start and end it.
+TEST_F(ShipTriggerTest, TriggerPairsFollowEitherTriggerMovingAboard) {
+    BoxCollider* first = Aboard(Room("First", {}, {2, 2, 2}), {0, 0, 0});
+    SphereCollider* second = Aboard(Mover("Second", {}), {5, 0, 0});
+    second->SetIsTrigger(true);
+    FlyStep();
+    EXPECT_EQ(TakeLog(), Lines{});
+    const struct {
+        const char* what;
+        Collider* moving;
+        Vector3 local;
+        Lines expected;
+    } moves[] = {
+        {"the later one in",
+         second,
+         {0.5f, 0, 0},
+         {"First enter Second", "Second enter First", "First stay Second", "Second stay First"}},
+        {"the later one out", second, {5, 0, 0}, {"First exit Second", "Second exit First"}},
+        {"the first one onto it",
+         first,
+         {5, 0, 0},
+         {"First enter Second", "Second enter First", "First stay Second", "Second stay First"}},
+        {"the first one off it", first, {0, 0, 0}, {"First exit Second", "Second exit First"}},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.what);
+        m.moving->GetTransform().SetLocalPosition(m.local);
+        FlyStep();
+        EXPECT_EQ(TakeLog(), m.expected);
+    }
+}
+
+// Bodies of different top-most objects: the ship flying past a dock in the world, with nothing
+// moving aboard, enters and leaves it.
+TEST_F(ShipTriggerTest, TheShipsFlightCarriesItsCrewIntoAndOutOfTriggersOutside) {
+    Aboard(Mover("Crew", {}), {0, 0, 0});
+    Aboard(Room("Hatch", {}, {1, 1, 1}), {0, 0, 3});
+    ship->GetTransform().SetPosition({-10, 0, 0});
+    Room("Dock", {0, 0, 0}, {4, 3, 4});
+    GameObject* buoy = runtime.CreateGameObject("Buoy");
+    buoy->GetTransform().SetPosition({0, 0, 3});
+    buoy->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    buoy->AddComponent<RigidBody>()->SetIsKinematic(true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+    ship->GetTransform().SetPosition({-0.4f, 0, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Hatch enter Buoy", "Dock enter Crew", "Crew enter Dock", "Hatch stay Buoy",
+                                "Dock stay Crew", "Crew stay Dock"}));
+    ship->GetTransform().SetPosition({0.3f, 0, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Hatch stay Buoy", "Dock stay Crew", "Crew stay Dock"}));
+    ship->GetTransform().SetPosition({10, 0, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Hatch exit Buoy", "Dock exit Crew", "Crew exit Dock"}));
+}
+
+// Changes that move nothing in its frame yet change what touches: each must be seen at the next
+// step while the ship flies on.
+TEST_F(ShipTriggerTest, ChangesBesideMovesAreSeenWhileTheShipFlies) {
+    Aboard(Room("Room", {}, {4, 3, 4}), {0, 0, 0});
+    SphereCollider* crew = Aboard(Mover("Crew", {}), {0, 0, 3});
+    FlyStep();
+    EXPECT_EQ(TakeLog(), Lines{});
+
+    // Squeezed along its length, the ship brings the crew's round body into the room.
+    ship->GetTransform().SetLocalScale({1, 1, 0.2f});
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Crew", "Crew enter Room", "Room stay Crew", "Crew stay Room"}));
+    ship->GetTransform().SetLocalScale({1, 1, 1});
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room exit Crew", "Crew exit Room"}));
+
+    // A box grown into the room, nothing moved.
+    GameObject* crateObject = runtime.CreateGameObject("Crate");
+    crateObject->AddComponent<RigidBody>()->SetIsKinematic(true);
+    BoxCollider* crate = Aboard(crateObject->AddComponent<BoxCollider>(), {0, 0, 4});
+    crate->SetSize({0.2f, 0.2f, 0.2f});
+    FlyStep();
+    EXPECT_EQ(TakeLog(), Lines{});
+    crate->SetSize({0.2f, 0.2f, 4.2f});
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Crate", "Room stay Crate"}));
+
+    // A layer change leaves the pair standing; the collider switched off and back on in its place
+    // starts it again.
+    crate->GetGameObject().SetLayer(7);
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crate"}));
+    crate->SetEnabled(false);
+    EXPECT_EQ(TakeLog(), (Lines{"Room exit Crate"}));
+    crate->SetEnabled(true);
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Crate", "Room stay Crate"}));
+    // A collider made where the room already is.
+    SphereCollider* visitor = Aboard(Mover("Visitor", {}), {1, 0, 0});
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Visitor", "Visitor enter Room", "Room stay Crate", "Room stay Visitor",
+                                "Visitor stay Room"}));
+
+    // Taken off the ship where it stands: the ship flies on and leaves it behind.
+    crew->GetTransform().SetLocalPosition({0, 0, 1});
+    FlyStep();
+    TakeLog();
+    crew->GetTransform().SetParent(nullptr, true);
+    FlyStep();  // still in the room's corner
+    TakeLog();
+    FlyStep();
+    EXPECT_EQ(TakeLog(),
+              (Lines{"Room exit Crew", "Crew exit Room", "Room stay Crate", "Room stay Visitor", "Visitor stay Room"}));
+
+    // A collider without a body put, where it stands, under a part that has one: it counts now.
+    GameObject* plate = runtime.CreateGameObject("Plate");
+    Aboard(plate->AddComponent<BoxCollider>(), {-1, 0, 0})->SetSize({0.2f, 0.2f, 0.2f});
+    GameObject* mount = runtime.CreateGameObject("Mount", nullptr, ship);
+    mount->AddComponent<RigidBody>()->SetIsKinematic(true);
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crate", "Room stay Visitor", "Visitor stay Room"}));
+    plate->GetTransform().SetParent(&mount->GetTransform(), false);
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Plate", "Room stay Crate", "Room stay Visitor", "Visitor stay Room",
+                                "Room stay Plate"}));
+
+    // The visitor's collider off and its place in the world's list taken by a collider far off: a
+    // move in the room must not bring the one far off in.
+    visitor->SetEnabled(false);
+    EXPECT_EQ(TakeLog(), (Lines{"Room exit Visitor", "Visitor exit Room"}));
+    Aboard(runtime.CreateGameObject("FarOff")->AddComponent<BoxCollider>(), {0, 40, 0});
+    crate->GetTransform().SetLocalPosition({0, 0, 3.9f});
+    FlyStep();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Crate", "Room stay Plate"}));
+}
+
 }  // namespace
 }  // namespace engine

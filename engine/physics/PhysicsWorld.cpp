@@ -84,6 +84,31 @@ struct Body {
         Handle<RigidBody> attached;
         std::vector<Hearer> listeners;
     } hearing;
+    // Where the body sits in the frame of its top-most transform, as of the last trigger update:
+    // the ship's flight moves that top-most transform alone, and bodies that keep their place in
+    // it keep their overlaps with each other.
+    struct FramePlace {
+        const Transform* root = nullptr;  // none yet: counts as moved
+        Vector3 rootScale;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        uint64_t chainKey = 0;
+        int layer = -1;
+        bool operator==(const FramePlace&) const = default;
+    } place;
+    bool reshaped = true;  // built or linked anew since the last trigger update
+    bool moved = false;    // this trigger update: moved in its frame (or anew, or simulated)
+    int frameSlot = -1;    // this trigger update: its frame's slot
+    // As a trigger: the bodies its last exact test found touching (by creation), the bodies in a
+    // pair with it now (as the pair's trigger), and whether its test is due again.
+    bool touchingKnown = false;
+    bool retest = false;
+    std::vector<int32_t> touching;
+    std::vector<int32_t> paired;
+    uint64_t testedStep = 0;     // the last step any of its pairs was tested in
+    uint64_t wholeTestStep = 0;  // the last step all of them were
+    uint64_t triggerStep = 0;    // the last step it was among the triggers
 };
 
 // One collider a swept sphere touched, at its earliest contact.
@@ -203,6 +228,7 @@ bool SphereBoxOverlap(const btVector3& centre, float radius, const btTransform& 
 }
 
 constexpr int kCacheSize = 8;
+constexpr size_t kPairListRoom = 32;
 constexpr float kContactSlop = 0.01f;  // a manifold point this close counts as touching
 
 using PairKey = std::pair<uint64_t, uint64_t>;
@@ -237,6 +263,9 @@ struct TriggerPair {
     PairKey key;
     Handle<Collider> trigger;
     Handle<Collider> other;
+    // The two bodies: a pair ends before either body leaves, so these stay right while it lasts.
+    int32_t triggerIndex = -1;
+    int32_t otherIndex = -1;
     // Its enter has gone out: a pair ended before that owes no exit either.
     bool entered = false;
 };
@@ -319,16 +348,28 @@ struct PhysicsWorld::Impl {
     std::vector<JobHandle> batches;
     std::vector<JobHandle> completingBatches;  // empty but while they are completed
 
-    // Trigger bookkeeping: pairs in entry order, and their keys.
+    // Trigger bookkeeping: pairs in entry order; each trigger's body lists the others it pairs with.
     std::vector<TriggerPair> pairs;
-    PairKeySet pairKeys;
+    uint64_t pairRemovals = 0;  // pairs ended outside the trigger update (a side left)
     std::vector<int32_t> triggerIndices;
     std::vector<int32_t> candidates;
+    std::vector<int32_t> movedIndices;
     uint64_t bodiesVersion = 1;  // changes whenever a rigid body comes, goes or changes
+    uint64_t testedBodiesVersion = 0;
     uint64_t stepCount = 1;
-    std::vector<PairKey> found;
-    std::vector<PairKey> foundSorted;
     std::vector<TriggerEvent> triggerEvents;
+    // The top-most transforms bodies hang from, with their pose at the last trigger update and the
+    // box around their bodies now: where two such frames move against each other, the triggers
+    // where their boxes meet are tested again.
+    struct Frame {
+        const Transform* root = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        uint64_t seenStep = 0;
+        bool moved = false;
+        btVector3 min, max;
+    };
+    std::vector<Frame> frames;
     PairKeySet touching;         // collision pairs last step
     PairKeySet touchingScratch;  // this step's, swapped with last step's
 
@@ -400,6 +441,7 @@ struct PhysicsWorld::Impl {
         }
         body.trigger = collider.IsTrigger();
         body.scale = Vector3(std::numeric_limits<float>::quiet_NaN(), 0, 0);  // force a scale update
+        body.reshaped = true;
         collider.m_shapeChanged = false;
     }
 
@@ -409,7 +451,9 @@ struct PhysicsWorld::Impl {
         const Transform& t = collider.GetTransform();
         scale = t.GetLossyScale();
         rotation = t.GetRotation();
-        position = body.kind == Collider::ShapeKind::Mesh ? t.GetPosition() : t.TransformPoint(body.centre);
+        // A centred shape sits at the transform's own position, which the transform keeps worked out.
+        const bool centred = body.kind == Collider::ShapeKind::Mesh || body.centre == Vector3::Zero;
+        position = centred ? t.GetPosition() : t.TransformPoint(body.centre);
     }
 
     void ApplyScale(Body& body, const Vector3& scale) {
@@ -438,6 +482,7 @@ struct PhysicsWorld::Impl {
         const btTransform pose(ToBt(body.rotation), ToBt(body.position));
         const int group = LayerMask::FromLayer(collider.GetGameObject().GetLayer());
         body.layer = collider.GetGameObject().GetLayer();
+        body.reshaped = true;
         body.rigid = rb;
         body.dynamic = false;
         if (rb) {
@@ -891,75 +936,301 @@ struct PhysicsWorld::Impl {
     }
     std::vector<std::pair<std::pair<int64_t, int64_t>, int32_t>> sortScratch;
 
+    // The body's place in the frame of its top-most transform: its local values composed up to,
+    // not including, that transform, whose own move carries every body under it along unchanged.
+    static Body::FramePlace PlaceOf(const Body& body, const Collider& collider) {
+        Body::FramePlace place;
+        Vector3 position = body.centre;  // meshes have none
+        Quaternion rotation = Quaternion::Identity;
+        Vector3 scale = Vector3::One;
+        uint64_t chain = 1469598103934665603ull;
+        const Transform* t = &collider.GetTransform();
+        for (const Transform* parent = t->GetParent(); parent; t = parent, parent = t->GetParent()) {
+            position = t->GetLocalPosition() + t->GetLocalRotation() * Vector3::Scale(t->GetLocalScale(), position);
+            rotation = t->GetLocalRotation() * rotation;
+            scale = Vector3::Scale(t->GetLocalScale(), scale);
+            chain = (chain ^ reinterpret_cast<uintptr_t>(parent)) * 1099511628211ull;
+        }
+        place.root = t;
+        place.rootScale = t->GetLocalScale();
+        place.position = position;
+        place.rotation = rotation;
+        place.scale = scale;
+        place.chainKey = chain;
+        place.layer = collider.GetGameObject().GetLayer();
+        return place;
+    }
+
+    // The slot of the frame hanging from `root`, made on its first body of this update.
+    int FrameSlotOf(const Transform* root) {
+        for (size_t i = 0; i < frames.size(); ++i)
+            if (frames[i].root == root) {
+                Frame& f = frames[i];
+                if (f.seenStep != stepCount) {
+                    f.seenStep = stepCount;
+                    f.moved = !(f.position == root->GetLocalPosition() && f.rotation == root->GetLocalRotation());
+                    f.position = root->GetLocalPosition();
+                    f.rotation = root->GetLocalRotation();
+                }
+                return static_cast<int>(i);
+            }
+        Frame f;
+        f.root = root;
+        f.position = root->GetLocalPosition();
+        f.rotation = root->GetLocalRotation();
+        f.seenStep = stepCount;
+        f.moved = true;
+        f.min = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        f.max = -f.min;
+        frames.push_back(f);
+        return static_cast<int>(frames.size()) - 1;
+    }
+
+    // The pair lists of bodies gone, kept for those to come: colliders come and go all the time
+    // (fires, shots, crew), and their lists would otherwise be allocated anew each time.
+    std::vector<std::vector<int32_t>> spareLists;
+    void KeepSpareLists(Body& body) {
+        for (std::vector<int32_t>* list : {&body.touching, &body.paired})
+            if (list->capacity() > 0) {
+                list->clear();
+                spareLists.push_back(std::move(*list));
+            }
+    }
+    void TakeSpareLists(Body& body) {
+        for (std::vector<int32_t>* list : {&body.touching, &body.paired})
+            if (!spareLists.empty()) {
+                list->swap(spareLists.back());
+                spareLists.pop_back();
+            }
+    }
+
+    static bool Contains(const std::vector<int32_t>& list, int32_t index) {
+        return std::find(list.begin(), list.end(), index) != list.end();
+    }
+
+    // Works out what moved in its frame since the last update and marks the triggers to test whole
+    // again: those that moved themselves, whose frame moved against another whose bodies are near,
+    // or all of them when rigid bodies changed (they decide which pairs count). Everything else
+    // only rode along with its frame, so its last answer holds but for the movers near it, whose
+    // pairs with it are tested one by one (QueueMoverPairs).
+    void MarkRetests() {
+        const uint64_t lastUpdate = stepCount - 1;
+        std::erase_if(frames, [lastUpdate](const Frame& f) { return f.seenStep != lastUpdate; });
+        for (Frame& f : frames) {
+            f.min = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+            f.max = -f.min;
+        }
+        const bool bodiesChanged = testedBodiesVersion != bodiesVersion;
+        testedBodiesVersion = bodiesVersion;
+        movedIndices.clear();
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Body* b = bodies[i].get();
+            if (!b || !b->live) continue;
+            Collider* collider = b->collider.Get();
+            if (!collider) {
+                b->moved = true;
+                b->frameSlot = -1;
+                continue;
+            }
+            const Body::FramePlace place = PlaceOf(*b, *collider);
+            // Simulated bodies moved by the step just taken, which no transform shows yet.
+            b->moved = b->reshaped || b->dynamic || !(place == b->place);
+            b->place = place;
+            b->reshaped = false;
+            b->frameSlot = FrameSlotOf(place.root);
+            if (const btBroadphaseProxy* proxy = b->object->getBroadphaseHandle()) {
+                Frame& f = frames[static_cast<size_t>(b->frameSlot)];
+                f.min.setMin(proxy->m_aabbMin);
+                f.max.setMax(proxy->m_aabbMax);
+            }
+            if (b->moved) movedIndices.push_back(static_cast<int32_t>(i));
+            if (bodiesChanged && b->trigger) b->retest = true;
+        }
+        for (int32_t m : movedIndices)
+            if (bodies[m]->trigger) bodies[m]->retest = true;
+        for (const TriggerPair& p : pairs) {
+            Body& t = *bodies[p.triggerIndex];
+            const Body& o = *bodies[p.otherIndex];
+            if (t.frameSlot < 0 || o.frameSlot < 0 ||
+                (t.frameSlot != o.frameSlot && (frames[t.frameSlot].moved || frames[o.frameSlot].moved)))
+                t.retest = true;
+        }
+        for (size_t i = 0; i < frames.size(); ++i)
+            for (size_t j = i + 1; j < frames.size(); ++j) {
+                const Frame& a = frames[i];
+                const Frame& b = frames[j];
+                if (!(a.moved || b.moved) || !TestAabbAgainstAabb2(a.min, a.max, b.min, b.max)) continue;
+                for (int32_t t : triggerIndices) {
+                    Body& trigger = *bodies[t];
+                    const btBroadphaseProxy* proxy = trigger.live ? trigger.object->getBroadphaseHandle() : nullptr;
+                    if (!proxy) continue;
+                    const Frame* across = trigger.frameSlot == static_cast<int>(i)   ? &b
+                                          : trigger.frameSlot == static_cast<int>(j) ? &a
+                                                                                     : nullptr;
+                    if (across && TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, across->min, across->max))
+                        trigger.retest = true;
+                }
+            }
+    }
+
+    // The pairs of the movers with the triggers they may enter or leave: a moving trigger's
+    // candidates were queued by its own test; here those of moving non-triggers, and every pair
+    // whose other side moved. Done after the whole tests.
+    void QueueMoverPairs() {
+        CandidateCallback callback;
+        callback.out = &candidates;
+        for (int32_t m : movedIndices) {
+            const Body& b = *bodies[m];
+            const btBroadphaseProxy* proxy = b.trigger ? nullptr : b.object->getBroadphaseHandle();
+            if (!proxy) continue;
+            candidates.clear();
+            broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, callback);
+            for (int32_t c : candidates)
+                if (c >= 0 && static_cast<size_t>(c) < bodies.size() && bodies[c] && bodies[c]->trigger)
+                    pairTests.push_back({c, m});
+        }
+        for (const TriggerPair& p : pairs)
+            if (bodies[p.otherIndex]->moved) pairTests.push_back({p.triggerIndex, p.otherIndex});
+    }
+    std::vector<std::pair<int32_t, int32_t>> pairTests;  // (trigger, other) to test again on their own
+
+    // Whether the trigger t and the body o make a pair now (t's side of it: o is not a trigger
+    // created before it in the world's list).
+    bool MakesPair(int32_t t, int32_t o, int& triggerHasBody) {
+        if (o == t || o < 0 || static_cast<size_t>(o) >= bodies.size() || !bodies[o]) return false;
+        Body& other = *bodies[o];
+        if (!other.live || (other.trigger && o < t)) return false;  // a trigger pair is seen once
+        if (triggerHasBody < 0) triggerHasBody = HasAttachedBody(t);
+        if (!triggerHasBody && !HasAttachedBody(o)) return false;
+        return Overlap(*bodies[t], other);
+    }
+
+    // Brings one pair of a trigger whose last whole test still holds up to date.
+    void RetestPair(int32_t t, int32_t o) {
+        Body& trigger = *bodies[t];
+        if (!trigger.live || !trigger.touchingKnown || trigger.triggerStep != stepCount ||
+            trigger.wholeTestStep == stepCount)
+            return;
+        trigger.testedStep = stepCount;
+        int triggerHasBody = -1;
+        const bool touches = MakesPair(t, o, triggerHasBody);
+        auto it = std::find(trigger.touching.begin(), trigger.touching.end(), o);
+        if (touches == (it != trigger.touching.end())) return;
+        if (!touches) {
+            trigger.touching.erase(it);
+            return;
+        }
+        const int32_t id = bodies[o]->instanceId;
+        trigger.touching.insert(std::find_if(trigger.touching.begin(), trigger.touching.end(),
+                                             [&](int32_t k) { return bodies[k]->instanceId > id; }),
+                                o);
+    }
+
+    // The exact overlaps of one trigger now, into its touching list by creation order.
+    void TestTrigger(int32_t t) {
+        Body& trigger = *bodies[t];
+        const btBroadphaseProxy* proxy = trigger.object->getBroadphaseHandle();
+        candidates.clear();
+        CandidateCallback callback;
+        callback.out = &candidates;
+        broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, callback);
+        // The trigger's hearing is worked out once a step, so asking once per trigger will do.
+        int triggerHasBody = -1;
+        // Each candidate's test stands alone, so the few that touch are put in creation order
+        // after the tests rather than every candidate before them.
+        size_t touching = 0;
+        for (int32_t o : candidates) {
+            // The earlier triggers this one moved against keep the pair on their side.
+            if (trigger.moved && o >= 0 && o < t && bodies[o] && bodies[o]->trigger) pairTests.push_back({o, t});
+            if (MakesPair(t, o, triggerHasBody)) candidates[touching++] = o;
+        }
+        candidates.resize(touching);
+        SortByCreation(candidates);
+        // Room for a crowd from the start: a list grown one step at a time allocates at each step.
+        if (trigger.touching.capacity() < kPairListRoom) trigger.touching.reserve(kPairListRoom);
+        if (trigger.paired.capacity() < kPairListRoom) trigger.paired.reserve(kPairListRoom);
+        trigger.touching.assign(candidates.begin(), candidates.end());
+        trigger.touchingKnown = true;
+        trigger.retest = false;
+        trigger.testedStep = stepCount;
+        trigger.wholeTestStep = stepCount;
+    }
+
     // Gathers this step's trigger pairs and queues exits, enters and stays.
     void UpdateTriggers() {
         ++stepCount;
         triggerEvents.clear();
-        found.clear();
+        pairTests.clear();
         SortByCreation(triggerIndices);
+        MarkRetests();
         for (int32_t t : triggerIndices) {
             Body& trigger = *bodies[t];
             if (!trigger.live || !trigger.object->getBroadphaseHandle()) continue;
-            const btBroadphaseProxy* proxy = trigger.object->getBroadphaseHandle();
-            candidates.clear();
-            CandidateCallback callback;
-            callback.out = &candidates;
-            broadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, callback);
-            // The trigger's hearing is worked out once a step, so asking once per trigger will do.
-            int triggerHasBody = -1;
-            // Each candidate's test stands alone, so the few that touch are put in creation order
-            // after the tests rather than every candidate before them.
-            size_t touching = 0;
-            for (int32_t o : candidates) {
-                if (o == t || o < 0 || static_cast<size_t>(o) >= bodies.size() || !bodies[o]) continue;
-                Body& other = *bodies[o];
-                if (!other.live || (other.trigger && o < t)) continue;  // a trigger pair is seen once
-                if (triggerHasBody < 0) triggerHasBody = HasAttachedBody(t);
-                if (!triggerHasBody && !HasAttachedBody(o)) continue;
-                if (!Overlap(trigger, other)) continue;
-                candidates[touching++] = o;
-            }
-            candidates.resize(touching);
-            SortByCreation(candidates);
-            for (int32_t o : candidates) found.push_back({trigger.collider.GetKey(), bodies[o]->collider.GetKey()});
+            trigger.triggerStep = stepCount;
+            if (!trigger.touchingKnown || trigger.retest) TestTrigger(t);
         }
-        foundSorted.assign(found.begin(), found.end());
-        std::sort(foundSorted.begin(), foundSorted.end());
+        QueueMoverPairs();
+        for (const auto& [t, o] : pairTests) RetestPair(t, o);
+        pairTests.clear();
         // Exits, then enters in discovery order, then a stay for every pair (the new ones too).
-        for (size_t i = 0; i < pairs.size();) {
-            if (std::binary_search(foundSorted.begin(), foundSorted.end(), pairs[i].key)) {
-                ++i;
+        // Only a tested trigger's pairs can end, besides those of a body no longer a trigger.
+        size_t kept = 0;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            TriggerPair& p = pairs[i];
+            Body& trigger = *bodies[p.triggerIndex];
+            const bool lasts = trigger.triggerStep == stepCount &&
+                               (trigger.testedStep != stepCount || Contains(trigger.touching, p.otherIndex));
+            if (!lasts) {
+                if (p.entered) triggerEvents.push_back({TriggerCall::Exit, p.key, p.trigger, p.other});
+                std::erase(trigger.paired, p.otherIndex);
                 continue;
             }
-            if (pairs[i].entered)
-                triggerEvents.push_back({TriggerCall::Exit, pairs[i].key, pairs[i].trigger, pairs[i].other});
-            pairKeys.erase(pairs[i].key);
-            pairs.erase(pairs.begin() + static_cast<ptrdiff_t>(i));
+            if (kept != i) pairs[kept] = std::move(p);
+            ++kept;
         }
-        for (const PairKey& key : found) {
-            if (pairKeys.count(key)) continue;
-            Handle<Collider> trigger = ColliderOfKey(key.first);
-            Handle<Collider> other = ColliderOfKey(key.second);
-            pairs.push_back({key, trigger, other});
-            pairKeys.insert(key);
-            triggerEvents.push_back({TriggerCall::Enter, key, trigger, other});
+        pairs.erase(pairs.begin() + static_cast<ptrdiff_t>(kept), pairs.end());
+        for (int32_t t : triggerIndices) {
+            Body& trigger = *bodies[t];
+            if (trigger.testedStep != stepCount) continue;
+            for (int32_t o : trigger.touching) {
+                if (Contains(trigger.paired, o)) continue;
+                trigger.paired.push_back(o);
+                const Handle<Collider>& self = trigger.collider;
+                const Handle<Collider>& other = bodies[o]->collider;
+                const PairKey key{self.GetKey(), other.GetKey()};
+                TriggerPair pair{key, self, other};
+                pair.triggerIndex = t;
+                pair.otherIndex = o;
+                pairs.push_back(pair);
+                triggerEvents.push_back({TriggerCall::Enter, key, self, other});
+            }
         }
         for (const TriggerPair& p : pairs) triggerEvents.push_back({TriggerCall::Stay, p.key, p.trigger, p.other});
+        pairRemovalsAtUpdate = pairRemovals;
+    }
+    uint64_t pairRemovalsAtUpdate = 0;
+
+    // Whether the pair an event names still lasts: a callback may have ended it by making a side
+    // leave, and only that ends a pair between trigger updates.
+    bool PairLasts(const TriggerEvent& e) const {
+        if (pairRemovals == pairRemovalsAtUpdate) return true;
+        const Collider* t = e.trigger.Get();
+        const Collider* o = e.other.Get();
+        if (!t || !o) return false;
+        const int32_t ti = t->m_bodyIndex, oi = o->m_bodyIndex;
+        if (ti < 0 || oi < 0 || static_cast<size_t>(ti) >= bodies.size() || !bodies[ti] || !(bodies[ti]->collider == t))
+            return false;
+        return Contains(bodies[ti]->paired, oi);
     }
 
     void MarkEntered(const PairKey& key) {
-        for (TriggerPair& p : pairs)
-            if (p.key == key) {
-                p.entered = true;
+        // Entering pairs are the newest, at the end.
+        for (auto it = pairs.rbegin(); it != pairs.rend(); ++it)
+            if (it->key == key) {
+                it->entered = true;
                 return;
             }
     }
-
-    Handle<Collider> ColliderOfKey(uint64_t key) const {
-        auto it = keyToCollider.find(key);
-        return it == keyToCollider.end() ? Handle<Collider>() : it->second;
-    }
-    std::unordered_map<uint64_t, Handle<Collider>> keyToCollider;
 
     // Listener lists by call depth: a callback may cause further calls (exits of what it disables).
     std::vector<std::vector<Hearer>> listenerStack;
@@ -1069,7 +1340,12 @@ void PhysicsWorld::OnDestroy() {
         m_impl->Unlink(*b);
     }
     m_impl->pairs.clear();
-    m_impl->pairKeys.clear();
+    ++m_impl->pairRemovals;
+    for (auto& b : m_impl->bodies)
+        if (b) {
+            b->paired.clear();
+            b->touchingKnown = false;
+        }
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -1086,6 +1362,7 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     impl.bodies[index] = std::make_unique<Body>();
     Body& body = *impl.bodies[index];
+    impl.TakeSpareLists(body);
     body.collider = &collider;
     body.instanceId = collider.GetInstanceID();
     impl.BuildShape(body, collider);
@@ -1093,7 +1370,6 @@ void PhysicsWorld::Add(Collider& collider) {
     impl.ReadPose(body, collider, body.position, body.rotation, scale);
     impl.ApplyScale(body, scale);
     impl.Link(body, collider, index);
-    impl.keyToCollider[body.collider.GetKey()] = body.collider;
     collider.m_world = this;
     collider.m_bodyIndex = index;
     ++impl.liveCount;
@@ -1117,13 +1393,19 @@ void PhysicsWorld::Remove(Collider& collider) {
             continue;
         }
         exits.push_back(impl.pairs[i]);
-        impl.pairKeys.erase(impl.pairs[i].key);
+        if (impl.pairs[i].triggerIndex != index) {
+            // The trigger left in the world tests again: what it last found touching is gone.
+            Body& trigger = *impl.bodies[impl.pairs[i].triggerIndex];
+            std::erase(trigger.paired, index);
+            trigger.retest = true;
+        }
         impl.pairs.erase(impl.pairs.begin() + static_cast<ptrdiff_t>(i));
+        ++impl.pairRemovals;
     }
     impl.touching.erase_if([key](const PairKey& k) { return k.first == key || k.second == key; });
 
     impl.Unlink(body);
-    impl.keyToCollider.erase(key);
+    impl.KeepSpareLists(body);
     impl.bodies[index].reset();
     impl.freeBodies.push_back(index);
     collider.m_bodyIndex = -1;
@@ -1218,7 +1500,7 @@ void PhysicsWorld::Step(float seconds) {
     events.swap(impl.triggerEvents);
     for (const TriggerEvent& e : events) {
         // A pair that a callback ended (by disabling or destroying a side) has sent its exit.
-        if (e.call != TriggerCall::Exit && !impl.pairKeys.count(e.key)) continue;
+        if (e.call != TriggerCall::Exit && !impl.PairLasts(e)) continue;
         if (e.call == TriggerCall::Enter) impl.MarkEntered(e.key);
         impl.DeliverPair(e.call, e.trigger, e.other);
     }
