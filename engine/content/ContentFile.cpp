@@ -24,10 +24,22 @@ std::string ContentFile::Normalise(const std::string& path) {
 bool ContentFile::ReadText(const fs::path& fullPath, std::string& out) {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    out = buffer.str();
+    // Straight into the string at its full size: every content file passes through here.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        // Not seekable (a pipe): read it as a stream.
+        in.clear();
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        if (in.bad()) return false;
+        out = buffer.str();
+        return true;
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0, std::ios::beg);
+    if (size > 0 && !in.read(text.data(), size)) return false;
+    out = std::move(text);
     return true;
 }
 
