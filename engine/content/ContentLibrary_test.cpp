@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentFile.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -499,6 +500,23 @@ TEST(ContentTextureTest, PicturesUnderTexturesLoadAsTexturesWithTheirPixels) {
     EXPECT_NE(errors[0].find("textures/Broken.png"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("not a readable PNG"), std::string::npos) << errors[0];
     EXPECT_EQ(errors[1], "\"sprites/Sheet.png\" is not an asset path");
+}
+
+TEST(ContentFileTest, WholeFilesAreReadByteForByte) {
+    TempContent content;
+    std::string awkward("line\r\nwith a \0 inside\n", 22);
+    for (int i = 0; i < 5000; ++i) awkward += static_cast<char>(i * 7);
+    content.Write("data/Awkward.bin", awkward);
+    content.Write("data/Empty.txt", "");
+    std::string text;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(engine::ContentFile::ReadText(content.Root() / "data/Awkward.bin", text));
+    EXPECT_EQ(text, awkward);
+    ASSERT_TRUE(engine::ContentFile::ReadBytes(content.Root() / "data/Awkward.bin", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), awkward);
+    ASSERT_TRUE(engine::ContentFile::ReadText(content.Root() / "data/Empty.txt", text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(engine::ContentFile::ReadBytes(content.Root() / "data/Missing.bin", bytes));
 }
 
 // A picture with varied pixels, encoded, and the offsets of its image data chunk.

@@ -20,6 +20,7 @@
 #pragma GCC diagnostic pop
 
 #include "engine/content/AssetFileLoaders.h"
+#include "engine/content/ContentFile.h"
 #include "engine/content/ContentReport.h"
 #include "engine/render/Texture.h"
 
@@ -47,13 +48,7 @@ std::optional<std::vector<uint8_t>> PngImage::ReadFile(const std::filesystem::pa
     }
     std::vector<uint8_t> bytes;
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            if (error) *error = "cannot be read";
-            return std::nullopt;
-        }
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
+        if (!ContentFile::ReadBytes(file, bytes)) {
             if (error) *error = "cannot be read";
             return std::nullopt;
         }
