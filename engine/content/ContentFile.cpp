@@ -21,15 +21,44 @@ std::string ContentFile::Normalise(const std::string& path) {
     return normal;
 }
 
-bool ContentFile::ReadText(const fs::path& fullPath, std::string& out) {
+namespace {
+
+// Straight into the buffer at the file's full size: every content file passes through here.
+template <class Buffer>
+bool ReadWhole(const fs::path& fullPath, Buffer& out) {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    out = buffer.str();
+    std::error_code ec;
+    const bool regular = fs::is_regular_file(fullPath, ec);
+    std::streamoff size = -1;
+    if (regular) {
+        in.seekg(0, std::ios::end);
+        size = in.tellg();
+    }
+    if (size < 0) {
+        // Not a plain file (a pipe): read it as a stream.
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        in.clear();
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        if (in.bad()) return false;
+        const std::string text = buffer.str();
+        out.assign(text.begin(), text.end());
+        return true;
+    }
+    Buffer whole(static_cast<size_t>(size), 0);
+    in.seekg(0, std::ios::beg);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(whole.data()), size)) return false;
+    out = std::move(whole);
     return true;
 }
+
+}  // namespace
+
+bool ContentFile::ReadText(const fs::path& fullPath, std::string& out) { return ReadWhole(fullPath, out); }
+
+bool ContentFile::ReadBytes(const fs::path& fullPath, std::vector<uint8_t>& out) { return ReadWhole(fullPath, out); }
 
 bool ContentFile::ReadJson(const fs::path& root, const std::string& path, ContentReport& report, nlohmann::json& out) {
     std::string text;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace ContentFile {
 // "a/./b.json" -> "a/b.json"; empty for an absolute path or one that leaves the root.
 std::string Normalise(const std::string& path);
 bool ReadText(const std::filesystem::path& fullPath, std::string& out);
+// The file's bytes as they are (pictures, models); false when it cannot be opened or read.
+bool ReadBytes(const std::filesystem::path& fullPath, std::vector<uint8_t>& out);
 // Reads and parses root/path; false, with the error reported, when missing or malformed.
 bool ReadJson(const std::filesystem::path& root, const std::string& path, ContentReport& report, nlohmann::json& out);
 // Content paths of the regular files below root/folder, recursively, sorted.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentFile.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture.h"
+#include "engine/sprites/PngImage.h"
 #include "engine/window/PngWriter.h"
 
 namespace content_test {
@@ -498,6 +500,156 @@ TEST(ContentTextureTest, PicturesUnderTexturesLoadAsTexturesWithTheirPixels) {
     EXPECT_NE(errors[0].find("textures/Broken.png"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("not a readable PNG"), std::string::npos) << errors[0];
     EXPECT_EQ(errors[1], "\"sprites/Sheet.png\" is not an asset path");
+}
+
+TEST(ContentFileTest, WholeFilesAreReadByteForByte) {
+    TempContent content;
+    std::string awkward("line\r\nwith a \0 inside\n", 22);
+    for (int i = 0; i < 5000; ++i) awkward += static_cast<char>(i * 7);
+    content.Write("data/Awkward.bin", awkward);
+    content.Write("data/Empty.txt", "");
+    std::string text;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(engine::ContentFile::ReadText(content.Root() / "data/Awkward.bin", text));
+    EXPECT_EQ(text, awkward);
+    ASSERT_TRUE(engine::ContentFile::ReadBytes(content.Root() / "data/Awkward.bin", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), awkward);
+    ASSERT_TRUE(engine::ContentFile::ReadText(content.Root() / "data/Empty.txt", text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(engine::ContentFile::ReadBytes(content.Root() / "data/Missing.bin", bytes));
+}
+
+// A picture with varied pixels, encoded, and the offsets of its image data chunk.
+struct EncodedPicture {
+    std::vector<uint8_t> pixels;
+    std::string file;
+    size_t imageDataAt = 0;  // the IDAT chunk's length field
+    size_t imageDataLength = 0;
+};
+
+EncodedPicture MakePicture(int32_t width, int32_t height) {
+    EncodedPicture picture;
+    for (int32_t i = 0; i < width * height; ++i)
+        for (int32_t channel = 0; channel < 4; ++channel)
+            picture.pixels.push_back(static_cast<uint8_t>((i * 37 + channel * 91 + (i / width) * 13) % 256));
+    std::optional<std::vector<uint8_t>> bytes = engine::PngWriter::Encode(width, height, picture.pixels);
+    if (!bytes) return picture;
+    picture.file.assign(bytes->begin(), bytes->end());
+    const size_t type = picture.file.find("IDAT");
+    picture.imageDataAt = type - 4;
+    const auto* b = reinterpret_cast<const uint8_t*>(picture.file.data()) + picture.imageDataAt;
+    picture.imageDataLength = (size_t{b[0]} << 24) | (size_t{b[1]} << 16) | (size_t{b[2]} << 8) | size_t{b[3]};
+    return picture;
+}
+
+uint32_t PngCrc(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= static_cast<uint8_t>(c);
+        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+TEST(ContentTextureTest, DeferredPixelsMatchAnEagerDecodeAndGiveWayToNewPixels) {
+    TempContent content;
+    const EncodedPicture picture = MakePicture(37, 23);
+    ASSERT_FALSE(picture.file.empty());
+    content.Write("textures/Varied.png", picture.file);
+    engine::LogCapture log;
+    engine::ContentLibrary library(content.Root());
+
+    auto* texture = library.Load<engine::Texture>("textures/Varied.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetWidth(), 37);
+    EXPECT_EQ(texture->GetHeight(), 23);
+    const uint64_t revision = texture->GetPixelsRevision();
+    EXPECT_GT(revision, 0u) << "a device copy must see the texture as having pixels";
+    std::optional<engine::PngImage> eager = engine::PngImage::Load(content.Root() / "textures/Varied.png");
+    ASSERT_TRUE(eager.has_value());
+    EXPECT_TRUE(texture->HasPixels());
+    EXPECT_EQ(texture->GetPixels(), eager->GetPixels());
+    EXPECT_EQ(texture->GetPixels(), picture.pixels);
+    EXPECT_EQ(texture->GetPixelsRevision(), revision) << "decoding on first use is not a change of pixels";
+
+    // Pixels set later (a livery painted over its picture) replace the deferred ones for good.
+    const std::vector<uint8_t> painted(2 * 1 * 4, 200);
+    ASSERT_TRUE(texture->SetPixels(2, 1, painted));
+    EXPECT_EQ(texture->GetPixels(), painted);
+    EXPECT_EQ(texture->GetWidth(), 2);
+    EXPECT_GT(texture->GetPixelsRevision(), revision);
+    EXPECT_EQ(Errors(log), std::vector<std::string>{});
+}
+
+TEST(ContentTextureTest, DamagedPicturesAreRefusedWhenLoadedAsBefore) {
+    const EncodedPicture picture = MakePicture(16, 8);
+    ASSERT_FALSE(picture.file.empty());
+    const size_t end = picture.file.size() - 12;  // the IEND chunk
+    std::string flipped = picture.file;
+    flipped[picture.imageDataAt + 8 + picture.imageDataLength / 2] ^= 0x40;
+    std::string noImageData = picture.file;
+    noImageData.erase(picture.imageDataAt, 12 + picture.imageDataLength);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"NotAPicture", "not a picture"},
+        {"EmptyFile", ""},
+        {"CutInTheImageData", picture.file.substr(0, picture.imageDataAt + 8 + picture.imageDataLength / 2)},
+        {"CutBeforeItsEnd", picture.file.substr(0, end)},
+        {"AByteFlippedInTheImageData", flipped},
+        {"NoImageData", noImageData},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempContent content;
+        const std::string path = std::string("textures/") + c.name + ".png";
+        content.Write(path, c.bytes);
+        engine::LogCapture log;
+        engine::ContentLibrary library(content.Root());
+        EXPECT_EQ(library.Load<engine::Texture>(path), nullptr);
+        const std::vector<std::string> errors = Errors(log);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+        EXPECT_TRUE(errors[0].find("not a readable PNG") != std::string::npos ||
+                    errors[0].find("is empty") != std::string::npos)
+            << errors[0];
+    }
+}
+
+// Compressed data that is whole by every checksum yet does not inflate: only the decoder can
+// tell. Play finds out on first use (an error, no pixels); the content check decodes every
+// picture and so still refuses the file.
+TEST(ContentTextureTest, APictureOnlyTheDecoderRefusesFailsOnFirstUseAndInTheContentCheck) {
+    const EncodedPicture picture = MakePicture(16, 8);
+    ASSERT_FALSE(picture.file.empty());
+    std::string bytes = picture.file;
+    const size_t data = picture.imageDataAt + 8;
+    for (size_t i = 0; i < picture.imageDataLength; ++i) bytes[data + i] = static_cast<char>(0xFF);
+    const uint32_t crc = PngCrc(bytes.substr(picture.imageDataAt + 4, 4 + picture.imageDataLength));
+    for (int i = 0; i < 4; ++i) bytes[data + picture.imageDataLength + i] = static_cast<char>(crc >> (24 - 8 * i));
+    TempContent content;
+    content.Write("textures/Garbled.png", bytes);
+
+    {
+        engine::LogCapture log;
+        engine::ContentLibrary library(content.Root());
+        auto* texture = library.Load<engine::Texture>("textures/Garbled.png");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->GetWidth(), 16);
+        EXPECT_EQ(Errors(log), std::vector<std::string>{});
+        EXPECT_FALSE(texture->HasPixels());
+        EXPECT_TRUE(texture->GetPixels().empty());
+        const std::vector<std::string> errors = Errors(log);
+        ASSERT_EQ(errors.size(), 1u) << "the failure is logged once";
+        EXPECT_NE(errors[0].find("textures/Garbled.png: is not a readable PNG"), std::string::npos) << errors[0];
+    }
+    engine::ContentLibrary library(content.Root());
+    const std::vector<std::string> problems = library.CheckAll();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("textures/Garbled.png"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("not a readable PNG"), std::string::npos) << problems[0];
 }
 
 TEST_F(ContentLibraryTest, AssetReferenceLoopIsReportedInsteadOfFollowed) {

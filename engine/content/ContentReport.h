@@ -43,6 +43,10 @@ public:
                         const std::string& subject, const std::string& field);
     const std::vector<IdentifierUse>& GetIdentifierUses() const { return m_identifierUses; }
 
+    // The content check reads every file in full; play may leave what it can for first use (a
+    // picture's pixels), once the file has passed the cheaper checks.
+    bool IsChecking() const { return m_mode == Mode::Collect; }
+
     size_t GetErrorCount() const { return m_errorCount; }
     // Collected lines (Collect mode only).
     const std::vector<std::string>& GetLines() const { return m_lines; }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/content/AssetFileLoaders.h"
+#include "engine/content/ContentFile.h"
 #include "engine/content/ContentReport.h"
 #include "engine/model/AnimationClip.h"
 #include "engine/model/Model.h"
@@ -594,12 +595,11 @@ std::unique_ptr<Model> Load(const std::vector<unsigned char>& bytes, bool binary
 
 std::unique_ptr<Model> GltfLoader::LoadFile(const fs::path& file, std::string& error, const std::string& name) {
     const std::string label = name.empty() ? file.string() : name;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::vector<unsigned char> bytes;
+    if (!ContentFile::ReadBytes(file, bytes)) {
         error = label + ": cannot be read";
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
     return Load(bytes, binary, file.parent_path(), label, error);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,20 @@ namespace engine {
 
 enum class TextureWrapMode { Repeat, Clamp };
 
+// Turns a texture's file into its pixels when they are first needed (see SetDeferredPixels).
+class TexturePixelDecoder {
+public:
+    virtual ~TexturePixelDecoder() = default;
+    // width * height * 4 bytes of RGBA, the top row first; empty, with the reason in `error`, when
+    // the file cannot be decoded.
+    virtual std::vector<uint8_t> Decode(std::string& error) const = 0;
+};
+
 class Texture final : public Asset {
 public:
+    Texture();
+    ~Texture() override;
+
     void VisitFields(FieldVisitor& v) override;
 
     int32_t GetWidth() const { return m_width; }
@@ -27,8 +40,12 @@ public:
     // Own pixels: width * height * 4 bytes, RGBA, the top row first; sets the size too. False (and
     // nothing changed) when the byte count does not match the size.
     bool SetPixels(int32_t width, int32_t height, std::vector<uint8_t> rgba);
-    bool HasPixels() const { return !m_pixels.empty(); }
-    const std::vector<uint8_t>& GetPixels() const { return m_pixels; }
+    // Pixels decoded on first use: a picture's size comes from its file's header, while most
+    // pictures of a scene are never drawn or sampled in a headless run. Safe to read from several
+    // threads; a decoding failure is logged once and leaves the texture without pixels.
+    void SetDeferredPixels(int32_t width, int32_t height, std::unique_ptr<TexturePixelDecoder> decoder);
+    bool HasPixels() const { return !Pixels().empty(); }
+    const std::vector<uint8_t>& GetPixels() const { return Pixels(); }
     // Counts SetPixels calls, so that copies on the device know when to refresh.
     uint64_t GetPixelsRevision() const { return m_revision; }
 
@@ -39,9 +56,13 @@ public:
     static bool IsTilingPath(const std::string& contentPath);
 
 private:
+    struct DeferredPixels;
+    const std::vector<uint8_t>& Pixels() const;
+
     int32_t m_width = 0;
     int32_t m_height = 0;
     std::vector<uint8_t> m_pixels;
+    std::unique_ptr<DeferredPixels> m_deferred;  // until SetPixels replaces them
     uint64_t m_revision = 0;
     TextureWrapMode m_wrapMode = TextureWrapMode::Clamp;
 };

@@ -20,6 +20,7 @@
 #pragma GCC diagnostic pop
 
 #include "engine/content/AssetFileLoaders.h"
+#include "engine/content/ContentFile.h"
 #include "engine/content/ContentReport.h"
 #include "engine/render/Texture.h"
 
@@ -38,7 +39,7 @@ std::optional<std::pair<int64_t, int64_t>> PngImage::ReadSize(std::span<const ui
     return std::make_pair(big(16), big(20));
 }
 
-std::optional<PngImage> PngImage::Load(const std::filesystem::path& file, std::string* error) {
+std::optional<std::vector<uint8_t>> PngImage::ReadFile(const std::filesystem::path& file, std::string* error) {
     // A folder (or a device) opens as a stream and throws once read: take regular files only.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -47,13 +48,7 @@ std::optional<PngImage> PngImage::Load(const std::filesystem::path& file, std::s
     }
     std::vector<uint8_t> bytes;
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            if (error) *error = "cannot be read";
-            return std::nullopt;
-        }
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
+        if (!ContentFile::ReadBytes(file, bytes)) {
             if (error) *error = "cannot be read";
             return std::nullopt;
         }
@@ -61,7 +56,65 @@ std::optional<PngImage> PngImage::Load(const std::filesystem::path& file, std::s
         if (error) *error = "cannot be read";
         return std::nullopt;
     }
-    return Decode(bytes, error);
+    return bytes;
+}
+
+std::optional<PngImage> PngImage::Load(const std::filesystem::path& file, std::string* error) {
+    std::optional<std::vector<uint8_t>> bytes = ReadFile(file, error);
+    if (!bytes) return std::nullopt;
+    return Decode(*bytes, error);
+}
+
+namespace {
+
+// The checksum every PNG chunk ends with (CRC-32, the polynomial PNG and zlib share).
+uint32_t ChunkCrc(std::span<const uint8_t> bytes) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
+    return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
+           uint32_t{bytes[at + 3]};
+}
+
+std::string Unreadable(const std::string& reason) { return "is not a readable PNG image (" + reason + ")"; }
+
+}  // namespace
+
+std::optional<std::pair<int32_t, int32_t>> PngImage::Inspect(std::span<const uint8_t> bytes, std::string* error) {
+    const auto fail = [error](const std::string& reason) -> std::optional<std::pair<int32_t, int32_t>> {
+        if (error) *error = reason;
+        return std::nullopt;
+    };
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return fail("is empty or too large");
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels))
+        return fail(Unreadable(stbi_failure_reason()));
+    bool imageData = false, end = false;
+    for (size_t at = 8; !end;) {
+        if (bytes.size() - at < 12) return fail(Unreadable("cut off"));
+        const size_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) return fail(Unreadable("cut off"));
+        const std::span<const uint8_t> typeAndData = bytes.subspan(at + 4, 4 + length);
+        if (ChunkCrc(typeAndData) != BigEndian32(bytes, at + 8 + length)) return fail(Unreadable("bad CRC"));
+        const std::string type(typeAndData.begin(), typeAndData.begin() + 4);
+        imageData = imageData || type == "IDAT";
+        end = type == "IEND";
+        at += 12 + length;
+    }
+    if (!imageData) return fail(Unreadable("no image data"));
+    return std::make_pair(static_cast<int32_t>(width), static_cast<int32_t>(height));
 }
 
 std::optional<PngImage> PngImage::Decode(std::span<const uint8_t> bytes, std::string* error) {
@@ -73,7 +126,7 @@ std::optional<PngImage> PngImage::Decode(std::span<const uint8_t> bytes, std::st
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
-        if (error) *error = std::string("is not a readable PNG image (") + stbi_failure_reason() + ")";
+        if (error) *error = Unreadable(stbi_failure_reason());
         return std::nullopt;
     }
     PngImage image;
@@ -101,17 +154,40 @@ std::array<uint8_t, 4> PngImage::GetPixel(int32_t x, int32_t y) const {
 
 namespace {
 
-// A picture under textures/ is a texture asset named after its file.
+// Keeps the file's bytes until the texture's pixels are first asked for.
+class PngPixelDecoder final : public TexturePixelDecoder {
+public:
+    explicit PngPixelDecoder(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+
+    std::vector<uint8_t> Decode(std::string& error) const override {
+        std::optional<PngImage> image = PngImage::Decode(m_bytes, &error);
+        return image ? image->GetPixels() : std::vector<uint8_t>();
+    }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+// A picture under textures/ is a texture asset named after its file. Its pixels decode when first
+// used; the content check decodes them at once, so a picture that only fails in the decoder still
+// shows there.
 std::unique_ptr<Asset> ReadTextureFile(const std::filesystem::path& file, const std::string& path,
                                        ContentReport& report) {
     std::string error;
-    std::optional<PngImage> image = PngImage::Load(file, &error);
-    if (!image) {
+    std::optional<std::vector<uint8_t>> bytes = PngImage::ReadFile(file, &error);
+    std::optional<std::pair<int32_t, int32_t>> size;
+    if (bytes) size = PngImage::Inspect(*bytes, &error);
+    std::optional<PngImage> image;
+    if (size && report.IsChecking()) image = PngImage::Decode(*bytes, &error);
+    if (!size || (report.IsChecking() && !image)) {
         report.Error(path, "", "", error);
         return nullptr;
     }
     auto texture = std::make_unique<Texture>();
-    texture->SetPixels(image->GetWidth(), image->GetHeight(), image->GetPixels());
+    if (image)
+        texture->SetPixels(image->GetWidth(), image->GetHeight(), image->GetPixels());
+    else
+        texture->SetDeferredPixels(size->first, size->second, std::make_unique<PngPixelDecoder>(std::move(*bytes)));
     texture->SetName(std::filesystem::path(path).stem().string());
     texture->SetContentPath(path);
     if (Texture::IsTilingPath(path)) texture->SetWrapMode(TextureWrapMode::Repeat);

@@ -65,6 +65,8 @@ void Font::OnLoaded() {
         for (int32_t code = range.m_first; code <= range.m_last && code <= 0xFFFF; ++code)
             if (code > 0) request.codes.push_back(static_cast<char16_t>(code));
     if (!m_characterFiles.empty()) {
+        std::vector<bool> listed(0x10000, false);
+        for (char16_t code : request.codes) listed[code] = true;
         ContentLibrary* content = ContentLibrary::Current();
         for (const std::string& file : m_characterFiles) {
             std::ifstream in(content ? content->GetRoot() / file : std::filesystem::path(file), std::ios::binary);
@@ -74,8 +76,13 @@ void Font::OnLoaded() {
             }
             std::stringstream text;
             text << in.rdbuf();
+            // Whole texts: each code is kept once, so the baker sorts a few thousand codes rather
+            // than every character of every line.
             for (char16_t unit : Utf16::FromUtf8(text.str()))
-                if (unit >= 32 && (unit < 0xD800 || unit > 0xDFFF)) request.codes.push_back(unit);
+                if (unit >= 32 && (unit < 0xD800 || unit > 0xDFFF) && !listed[unit]) {
+                    listed[unit] = true;
+                    request.codes.push_back(unit);
+                }
         }
     }
     for (const GlyphRemap& remap : m_glyphRemaps)
