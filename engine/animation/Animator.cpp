@@ -223,8 +223,7 @@ bool Animator::HasParameter(const std::string& name) const {
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Bool); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = value ? 1.0f : 0.0f;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Bool); i >= 0) SetParameter(i, value ? 1.0f : 0.0f);
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -235,8 +234,7 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetFloat(const std::string& name, float value) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Float); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = value;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Float); i >= 0) SetParameter(i, value);
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -246,8 +244,7 @@ float Animator::GetFloat(const std::string& name) const {
 
 void Animator::SetInteger(const std::string& name, int32_t value) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Int); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = static_cast<float>(value);
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Int); i >= 0) SetParameter(i, static_cast<float>(value));
 }
 
 int32_t Animator::GetInteger(const std::string& name) const {
@@ -257,14 +254,19 @@ int32_t Animator::GetInteger(const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = 1.0f;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0) SetParameter(i, 1.0f);
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = 0.0f;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0) SetParameter(i, 0.0f);
+}
+
+void Animator::SetParameter(int32_t index, float value) {
+    float& current = m_parameters[static_cast<size_t>(index)].value;
+    if (SameBits(current, value)) return;
+    current = value;
+    ++m_parameterVersion;
 }
 
 int32_t Animator::GetLayerIndex(const std::string& name) const {
@@ -348,6 +350,7 @@ bool Animator::UnsubscribeEvent(const std::string& function, SubscriptionId id) 
 Animator::TransitionRange Animator::ResolveTransitions(int32_t layer, const std::vector<AnimatorTransitionData>& data) {
     TransitionRange range{static_cast<uint32_t>(m_transitions.size()), static_cast<uint32_t>(data.size())};
     for (const AnimatorTransitionData& d : data) {
+        if (d.m_exitTime >= 0.0f) ++range.exitTimed;
         Transition transition;
         transition.target = FindState(layer, d.m_to);
         transition.duration = d.m_duration;
@@ -406,23 +409,34 @@ void Animator::ConsumeTriggers(const Transition& transition) {
     for (uint32_t i = 0; i < transition.conditionCount; ++i)
         if (const Condition& c = m_conditions[transition.firstCondition + i];
             c.parameter >= 0 && m_parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
-            m_parameters[static_cast<size_t>(c.parameter)].value = 0.0f;
+            SetParameter(c.parameter, 0.0f);
 }
 
+// Whether a transition holds depends on the parameters, the current state and, for one with an
+// exit time, how far the state has played. After a step that took none, the same parameters and
+// state give the same answers, so only the exit-timed ones are tried again, in the same order.
 bool Animator::TryTransitions(int32_t layer) {
-    const int32_t current = m_layers[static_cast<size_t>(layer)].current.state;
+    Layer& l = m_layers[static_cast<size_t>(layer)];
+    const int32_t current = l.current.state;
+    const TransitionRange any = l.anyStateTransitions;
+    const TransitionRange own = StateRuntime(layer, current).transitions;
+    const bool onlyExitTimed = l.failedTested && l.failedState == current && l.failedVersion == m_parameterVersion;
+    if (onlyExitTimed && any.exitTimed == 0 && own.exitTimed == 0) return false;
     auto attempt = [&](const Transition& t, bool fromAny) {
+        if (onlyExitTimed && t.exitTime < 0.0f) return false;
         if (t.target < 0 || (fromAny && t.target == current) || !ConditionsHold(t, layer)) return false;
         ConsumeTriggers(t);
         StartTransition(layer, t.target, t.duration);
+        l.failedTested = false;
         return true;
     };
-    const TransitionRange any = m_layers[static_cast<size_t>(layer)].anyStateTransitions;
     for (uint32_t i = 0; i < any.count; ++i)
         if (attempt(m_transitions[any.first + i], true)) return true;
-    const TransitionRange own = StateRuntime(layer, current).transitions;
     for (uint32_t i = 0; i < own.count; ++i)
         if (attempt(m_transitions[own.first + i], false)) return true;
+    l.failedTested = true;
+    l.failedState = current;
+    l.failedVersion = m_parameterVersion;
     return false;
 }
 

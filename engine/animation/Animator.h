@@ -123,6 +123,7 @@ private:
     struct TransitionRange {
         uint32_t first = 0;
         uint32_t count = 0;
+        uint32_t exitTimed = 0;  // of them with an exit time
     };
     // Everything of a layer the evaluated pose depends on besides the bound bones: the same keys
     // for every layer give the same pose, bit for bit. All 4-byte fields, compared as bytes.
@@ -147,6 +148,11 @@ private:
         std::vector<uint8_t> mask;  // per bone; empty: every bone
         TransitionRange anyStateTransitions;
         LayerPoseKey poseKey;  // of the pose last evaluated
+        // No transition was taken from this state at this parameter version: until a parameter
+        // changes, only the transitions waiting for an exit time can start to hold.
+        bool failedTested = false;
+        int32_t failedState = -1;
+        uint32_t failedVersion = 0;
     };
     struct State {
         AnimationClip* clip = nullptr;
@@ -171,6 +177,7 @@ private:
     bool ConditionsHold(const Transition& transition, int32_t layer) const;
     void ConsumeTriggers(const Transition& transition);
     bool TryTransitions(int32_t layer);
+    void SetParameter(int32_t index, float value);
     void StartTransition(int32_t layer, int32_t target, float duration);
     void StartPlayback(int32_t layer, int32_t state, Playback& playback) const;
     enum class PendingKind { Enter, Exit, Key };
@@ -193,6 +200,7 @@ private:
     bool m_built = false;
     bool m_bonesBound = false;
     std::vector<Parameter> m_parameters;
+    uint32_t m_parameterVersion = 0;  // counts the changes of any parameter's value
     std::unordered_map<std::string, int32_t> m_parameterIndex;
     std::vector<Layer> m_layers;
     std::vector<std::vector<State>> m_states;  // per layer
