@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 
 namespace engine {
 
@@ -85,6 +86,7 @@ void Animator::SetStateMachine(AnimationStateMachine* machine) {
 void Animator::Rebind() {
     if (!m_built) Build();
     BindBones();
+    m_poseEvaluated = false;  // other bones, another rest pose
 }
 
 void Animator::Build() {
@@ -93,8 +95,11 @@ void Animator::Build() {
     m_parameterIndex.clear();
     m_layers.clear();
     m_states.clear();
+    m_transitions.clear();
+    m_conditions.clear();
     m_pending.clear();
     m_bonesBound = false;
+    m_poseEvaluated = false;
     if (!m_stateMachine) return;
     const AnimationStateMachine& machine = *m_stateMachine;
 
@@ -125,9 +130,11 @@ void Animator::Build() {
                 s.m_speedParameter.empty() ? -1 : FindParameter(s.m_speedParameter, AnimatorParameterType::Float);
             state.mirrorParameter =
                 s.m_mirrorParameter.empty() ? -1 : FindParameter(s.m_mirrorParameter, AnimatorParameterType::Bool);
+            state.transitions = ResolveTransitions(static_cast<int32_t>(l), s.m_transitions);
             m_states[l].push_back(std::move(state));
         }
         Layer& layer = m_layers[l];
+        layer.anyStateTransitions = ResolveTransitions(static_cast<int32_t>(l), data.m_anyStateTransitions);
         layer.weight = l == 0 ? 1.0f : Mathf::Clamp01(data.m_weight);
         int32_t start = data.m_defaultState.empty() ? 0 : FindState(static_cast<int32_t>(l), data.m_defaultState);
         if (start < 0 || start >= static_cast<int32_t>(data.m_states.size())) start = data.m_states.empty() ? -1 : 0;
@@ -224,8 +231,7 @@ bool Animator::HasParameter(const std::string& name) const {
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Bool); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = value ? 1.0f : 0.0f;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Bool); i >= 0) SetParameter(i, value ? 1.0f : 0.0f);
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -236,8 +242,7 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetFloat(const std::string& name, float value) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Float); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = value;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Float); i >= 0) SetParameter(i, value);
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -247,8 +252,7 @@ float Animator::GetFloat(const std::string& name) const {
 
 void Animator::SetInteger(const std::string& name, int32_t value) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Int); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = static_cast<float>(value);
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Int); i >= 0) SetParameter(i, static_cast<float>(value));
 }
 
 int32_t Animator::GetInteger(const std::string& name) const {
@@ -258,14 +262,19 @@ int32_t Animator::GetInteger(const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = 1.0f;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0) SetParameter(i, 1.0f);
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     if (!m_built) Build();
-    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0)
-        m_parameters[static_cast<size_t>(i)].value = 0.0f;
+    if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0) SetParameter(i, 0.0f);
+}
+
+void Animator::SetParameter(int32_t index, float value) {
+    float& current = m_parameters[static_cast<size_t>(index)].value;
+    if (SameBits(current, value)) return;
+    current = value;
+    ++m_parameterVersion;
 }
 
 int32_t Animator::GetLayerIndex(const std::string& name) const {
@@ -346,13 +355,32 @@ bool Animator::UnsubscribeEvent(const std::string& function, SubscriptionId id) 
     return it != m_eventHandlers.end() && it->second.Unsubscribe(id);
 }
 
-bool Animator::ConditionsHold(const AnimatorTransitionData& transition, int32_t layer) const {
-    for (const AnimatorConditionData& c : transition.m_conditions) {
-        auto it = m_parameterIndex.find(c.m_parameter);
-        if (it == m_parameterIndex.end()) return false;
-        const float v = m_parameters[static_cast<size_t>(it->second)].value;
+Animator::TransitionRange Animator::ResolveTransitions(int32_t layer, const std::vector<AnimatorTransitionData>& data) {
+    TransitionRange range{static_cast<uint32_t>(m_transitions.size()), static_cast<uint32_t>(data.size())};
+    for (const AnimatorTransitionData& d : data) {
+        if (d.m_exitTime >= 0.0f) ++range.exitTimed;
+        Transition transition;
+        transition.target = FindState(layer, d.m_to);
+        transition.duration = d.m_duration;
+        transition.exitTime = d.m_exitTime;
+        transition.firstCondition = static_cast<uint32_t>(m_conditions.size());
+        transition.conditionCount = static_cast<uint32_t>(d.m_conditions.size());
+        for (const AnimatorConditionData& c : d.m_conditions) {
+            auto it = m_parameterIndex.find(c.m_parameter);
+            m_conditions.push_back({it == m_parameterIndex.end() ? -1 : it->second, c.m_mode, c.m_threshold});
+        }
+        m_transitions.push_back(transition);
+    }
+    return range;
+}
+
+bool Animator::ConditionsHold(const Transition& transition, int32_t layer) const {
+    for (uint32_t i = 0; i < transition.conditionCount; ++i) {
+        const Condition& c = m_conditions[transition.firstCondition + i];
+        if (c.parameter < 0) return false;
+        const float v = m_parameters[static_cast<size_t>(c.parameter)].value;
         bool holds = false;
-        switch (c.m_mode) {
+        switch (c.mode) {
             case AnimatorConditionMode::If:
                 holds = v != 0.0f;
                 break;
@@ -360,47 +388,63 @@ bool Animator::ConditionsHold(const AnimatorTransitionData& transition, int32_t 
                 holds = v == 0.0f;
                 break;
             case AnimatorConditionMode::Greater:
-                holds = v > c.m_threshold;
+                holds = v > c.threshold;
                 break;
             case AnimatorConditionMode::Less:
-                holds = v < c.m_threshold;
+                holds = v < c.threshold;
                 break;
             case AnimatorConditionMode::Equals:
-                holds = v == c.m_threshold;
+                holds = v == c.threshold;
                 break;
             case AnimatorConditionMode::NotEqual:
-                holds = v != c.m_threshold;
+                holds = v != c.threshold;
                 break;
         }
         if (!holds) return false;
     }
-    if (transition.m_exitTime >= 0.0f) {
-        const Layer& l = m_layers[static_cast<size_t>(layer)];
-        if (MakeInfo(layer, l.current).m_normalizedTime < transition.m_exitTime) return false;
+    if (transition.exitTime >= 0.0f) {
+        // The current state's normalised time, as its state info gives it.
+        const Playback& current = m_layers[static_cast<size_t>(layer)].current;
+        const AnimationClip* clip = StateRuntime(layer, current.state).clip;
+        const float length = clip ? std::max(0.0f, clip->GetLength()) : 0.0f;
+        const float normalizedTime = length > 0.0f ? current.time / length : 1.0f;
+        if (normalizedTime < transition.exitTime) return false;
     }
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransitionData& transition) {
-    for (const AnimatorConditionData& c : transition.m_conditions)
-        if (int32_t i = FindParameter(c.m_parameter, AnimatorParameterType::Trigger); i >= 0)
-            m_parameters[static_cast<size_t>(i)].value = 0.0f;
+void Animator::ConsumeTriggers(const Transition& transition) {
+    for (uint32_t i = 0; i < transition.conditionCount; ++i)
+        if (const Condition& c = m_conditions[transition.firstCondition + i];
+            c.parameter >= 0 && m_parameters[static_cast<size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
+            SetParameter(c.parameter, 0.0f);
 }
 
+// Whether a transition holds depends on the parameters, the current state and, for one with an
+// exit time, how far the state has played. After a step that took none, the same parameters and
+// state give the same answers, so only the exit-timed ones are tried again, in the same order.
 bool Animator::TryTransitions(int32_t layer) {
-    const AnimatorLayerData& data = m_stateMachine->GetLayers()[static_cast<size_t>(layer)];
-    const int32_t current = m_layers[static_cast<size_t>(layer)].current.state;
-    auto attempt = [&](const AnimatorTransitionData& t, bool fromAny) {
-        const int32_t target = FindState(layer, t.m_to);
-        if (target < 0 || (fromAny && target == current) || !ConditionsHold(t, layer)) return false;
+    Layer& l = m_layers[static_cast<size_t>(layer)];
+    const int32_t current = l.current.state;
+    const TransitionRange any = l.anyStateTransitions;
+    const TransitionRange own = StateRuntime(layer, current).transitions;
+    const bool onlyExitTimed = l.failedTested && l.failedState == current && l.failedVersion == m_parameterVersion;
+    if (onlyExitTimed && any.exitTimed == 0 && own.exitTimed == 0) return false;
+    auto attempt = [&](const Transition& t, bool fromAny) {
+        if (onlyExitTimed && t.exitTime < 0.0f) return false;
+        if (t.target < 0 || (fromAny && t.target == current) || !ConditionsHold(t, layer)) return false;
         ConsumeTriggers(t);
-        StartTransition(layer, target, t.m_duration);
+        StartTransition(layer, t.target, t.duration);
+        l.failedTested = false;
         return true;
     };
-    for (const AnimatorTransitionData& t : data.m_anyStateTransitions)
-        if (attempt(t, true)) return true;
-    for (const AnimatorTransitionData& t : StateData(layer, current).m_transitions)
-        if (attempt(t, false)) return true;
+    for (uint32_t i = 0; i < any.count; ++i)
+        if (attempt(m_transitions[any.first + i], true)) return true;
+    for (uint32_t i = 0; i < own.count; ++i)
+        if (attempt(m_transitions[own.first + i], false)) return true;
+    l.failedTested = true;
+    l.failedState = current;
+    l.failedVersion = m_parameterVersion;
     return false;
 }
 
@@ -524,9 +568,39 @@ void Animator::SamplePlayback(int32_t layer, const Playback& playback, std::vect
     }
 }
 
+bool Animator::PoseKeysChanged() {
+    bool changed = !m_poseEvaluated;
+    for (size_t l = 0; l < m_layers.size(); ++l) {
+        Layer& layer = m_layers[l];
+        const int32_t li = static_cast<int32_t>(l);
+        LayerPoseKey key;
+        key.weight = l == 0 ? 1.0f : layer.weight;
+        key.state = layer.current.state;
+        if (key.weight > 0.0f && key.state >= 0) {
+            key.time = ClipTime(layer.current, StateRuntime(li, key.state).clip);
+            key.mirrored = layer.current.mirrored ? 1 : 0;
+            if (layer.fading) {
+                key.previousState = layer.previous.state;
+                key.previousTime = ClipTime(layer.previous, StateRuntime(li, layer.previous.state).clip);
+                key.previousMirrored = layer.previous.mirrored ? 1 : 0;
+                key.fade = layer.fadeDuration > 0.0f ? Mathf::Clamp01(layer.fadeElapsed / layer.fadeDuration) : 1.0f;
+            }
+        }
+        if (!SameBits(key, layer.poseKey)) {
+            layer.poseKey = key;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void Animator::EvaluatePose() {
     const size_t boneCount = m_bones.size();
     if (boneCount == 0) return;
+    if (!PoseKeysChanged()) {
+        WritePose();
+        return;
+    }
     m_pose = m_restPose;
     for (size_t l = 0; l < m_layers.size(); ++l) {
         const Layer& layer = m_layers[l];
@@ -563,12 +637,21 @@ void Animator::EvaluatePose() {
             }
         }
     }
-    for (size_t b = 0; b < boneCount; ++b) {
-        if (Transform* bone = m_bones[b].Get()) {
-            bone->SetLocalPosition(m_pose[b].position);
-            bone->SetLocalRotation(m_pose[b].rotation);
-            bone->SetLocalScale(m_pose[b].scale);
-        }
+    m_poseEvaluated = true;
+    WritePose();
+}
+
+// Bones are written every step, also while the pose holds, so that a bone moved by other code
+// returns to the animated pose; a value already in place is not written again, which would have
+// the bone forget the world values cached below it.
+void Animator::WritePose() {
+    for (size_t b = 0; b < m_bones.size(); ++b) {
+        Transform* bone = m_bones[b].Get();
+        if (!bone) continue;
+        const BonePose& pose = m_pose[b];
+        if (!SameBits(bone->GetLocalPosition(), pose.position)) bone->SetLocalPosition(pose.position);
+        if (!SameBits(bone->GetLocalRotation(), pose.rotation)) bone->SetLocalRotation(pose.rotation);
+        if (!SameBits(bone->GetLocalScale(), pose.scale)) bone->SetLocalScale(pose.scale);
     }
 }
 

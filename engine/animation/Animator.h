@@ -105,6 +105,38 @@ private:
         bool mirrored = false;
         bool fresh = true;  // not advanced yet: events at its first moment still fire
     };
+    // A transition with its names looked up once, when the machine is built: the parameters and
+    // the target state by index, so that trying transitions every frame compares no strings.
+    // Transitions and conditions live in two flat lists; states and layers keep ranges of them.
+    struct Condition {
+        int32_t parameter = -1;  // any type; -1: unknown, never holds
+        AnimatorConditionMode mode = AnimatorConditionMode::If;
+        float threshold = 0.0f;
+    };
+    struct Transition {
+        int32_t target = -1;  // -1: unknown state, never taken
+        float duration = 0.0f;
+        float exitTime = -1.0f;
+        uint32_t firstCondition = 0;
+        uint32_t conditionCount = 0;
+    };
+    struct TransitionRange {
+        uint32_t first = 0;
+        uint32_t count = 0;
+        uint32_t exitTimed = 0;  // of them with an exit time
+    };
+    // Everything of a layer the evaluated pose depends on besides the bound bones: the same keys
+    // for every layer give the same pose, bit for bit. All 4-byte fields, compared as bytes.
+    struct LayerPoseKey {
+        float weight = 0.0f;
+        int32_t state = -1;
+        float time = 0.0f;  // into the clip, wrapped or clamped as sampled
+        int32_t mirrored = 0;
+        int32_t previousState = -1;
+        float previousTime = 0.0f;
+        int32_t previousMirrored = 0;
+        float fade = 0.0f;
+    };
     struct Layer {
         float weight = 1.0f;
         Playback current;
@@ -114,9 +146,17 @@ private:
         float fadeDuration = 0.0f;
         bool entered = false;       // the default state's enter event was raised
         std::vector<uint8_t> mask;  // per bone; empty: every bone
+        TransitionRange anyStateTransitions;
+        LayerPoseKey poseKey;  // of the pose last evaluated
+        // No transition was taken from this state at this parameter version: until a parameter
+        // changes, only the transitions waiting for an exit time can start to hold.
+        bool failedTested = false;
+        int32_t failedState = -1;
+        uint32_t failedVersion = 0;
     };
     struct State {
         AnimationClip* clip = nullptr;
+        TransitionRange transitions;
         std::vector<int32_t> channelBones;  // per clip channel: bone index or -1
         int32_t speedParameter = -1;
         int32_t mirrorParameter = -1;
@@ -133,9 +173,11 @@ private:
     const State& StateRuntime(int32_t layer, int32_t state) const;
     int32_t FindState(int32_t layer, const std::string& name) const;
     int32_t FindParameter(const std::string& name, AnimatorParameterType type) const;
-    bool ConditionsHold(const AnimatorTransitionData& transition, int32_t layer) const;
-    void ConsumeTriggers(const AnimatorTransitionData& transition);
+    TransitionRange ResolveTransitions(int32_t layer, const std::vector<AnimatorTransitionData>& data);
+    bool ConditionsHold(const Transition& transition, int32_t layer) const;
+    void ConsumeTriggers(const Transition& transition);
     bool TryTransitions(int32_t layer);
+    void SetParameter(int32_t index, float value);
     void StartTransition(int32_t layer, int32_t target, float duration);
     void StartPlayback(int32_t layer, int32_t state, Playback& playback) const;
     enum class PendingKind { Enter, Exit, Key };
@@ -147,6 +189,9 @@ private:
     void SamplePlayback(int32_t layer, const Playback& playback, std::vector<BonePose>& pose,
                         std::vector<uint8_t>& touched) const;
     void EvaluatePose();
+    // Records each layer's key for the coming evaluation; false when all equal the last ones.
+    bool PoseKeysChanged();
+    void WritePose();
     AnimatorStateInfo MakeInfo(int32_t layer, const Playback& playback) const;
 
     AnimationStateMachine* m_stateMachine = nullptr;
@@ -155,9 +200,12 @@ private:
     bool m_built = false;
     bool m_bonesBound = false;
     std::vector<Parameter> m_parameters;
+    uint32_t m_parameterVersion = 0;  // counts the changes of any parameter's value
     std::unordered_map<std::string, int32_t> m_parameterIndex;
     std::vector<Layer> m_layers;
     std::vector<std::vector<State>> m_states;  // per layer
+    std::vector<Transition> m_transitions;
+    std::vector<Condition> m_conditions;
     std::vector<Handle<Transform>> m_bones;
     std::vector<BonePose> m_restPose;
     std::vector<int32_t> m_mirrorBone;
@@ -176,6 +224,9 @@ private:
     // Scratch space for evaluation, kept to avoid allocating per frame.
     std::vector<BonePose> m_pose, m_layerPose, m_fadePose;
     std::vector<uint8_t> m_touched, m_fadeTouched;
+    // m_pose holds the pose of the layers' keys: a held pose (a finished clip, a one-key pose, a
+    // state without a clip) is not sampled and blended again. Forgotten whenever bones are bound.
+    bool m_poseEvaluated = false;
 };
 
 }  // namespace engine

@@ -200,6 +200,40 @@ TEST_F(AnimatorTest, PosesTheBonesAndBlendsCrossFades) {
     EXPECT_FLOAT_EQ(armR->GetLocalPosition().x, 0.3f);
 }
 
+// A pose that holds is not evaluated again, yet it stays written and gives way to any change: a
+// bone moved by other code, a layer weight with no time passing, a condition met after idle steps.
+TEST_F(AnimatorTest, AHeldPoseStaysWrittenAndGivesWayToAnyChange) {
+    animator->SetInteger("CustomAnimation", 2);
+    Step(0.1f);  // Custom has no clip: the rest pose
+    ASSERT_EQ(animator->GetCurrentStateName(), "Custom");
+    Step(0.1f, 5);
+    hips->SetLocalPosition({0, 7, 0});
+    Step(0.1f);
+    EXPECT_EQ(hips->GetLocalPosition(), Vector3(0, 0, 0)) << "a bone moved by hand is posed again";
+
+    animator->SetLayerWeight("HoldRifle", 1.0f);
+    Step(0.0f);
+    EXPECT_NEAR(Quaternion::Angle(armR->GetLocalRotation(), Quaternion::Identity), 90.0f, 0.01f);
+    animator->SetLayerWeight("HoldRifle", 0.0f);
+    Step(0.0f);
+    EXPECT_EQ(armR->GetLocalRotation(), Quaternion::Identity);
+
+    for (int i = 0; i < 5; ++i) {
+        animator->SetInteger("CustomAnimation", 2);  // the same value again
+        Step(0.1f);
+    }
+    EXPECT_EQ(animator->GetCurrentStateName(), "Custom");
+    animator->SetInteger("CustomAnimation", 0);
+    Step(0.1f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+    Step(0.1f, 4);
+    animator->SetBool("IsMoving", true);
+    Step(0.1f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Walk");
+    Step(0.1f);
+    EXPECT_GT(hips->GetLocalPosition().y, 0.0f) << "the walk moves the hips again";
+}
+
 TEST_F(AnimatorTest, PlaybackSpeedAndASpeedParameterScaleTime) {
     animator->SetBool("IsMoving", true);
     Step(0.0f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -378,6 +379,24 @@ TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
     expectFresh("re-parenting the middle");
     other->GetTransform().Translate(Vector3(0, 1, 0));
     expectFresh("moving the new parent");
+
+    // A pose set again unchanged keeps what is kept below it; the next real change still reaches it.
+    Transform& o = other->GetTransform();
+    o.SetPosition(o.GetPosition());
+    o.SetRotation(o.GetRotation());
+    m.SetPosition(m.GetPosition());
+    expectFresh("setting the same poses again");
+    o.SetPosition(o.GetPosition() + Vector3(0, 0, 1e-3f));
+    expectFresh("moving the new parent a little");
+    o.SetRotation(Quaternion::Euler(0, 0.01f, 0));
+    expectFresh("turning the new parent a little");
+    m.SetRotation(Quaternion::Euler(0, 45, 0));
+    expectFresh("turning the middle in world space");
+    // 0 and -0 compare equal but are not the same value: the write is kept.
+    o.SetPosition(Vector3(0, 0, 0));
+    o.SetPosition(Vector3(-0.0f, 0, 0));
+    EXPECT_TRUE(std::signbit(o.GetLocalPosition().x));
+    expectFresh("moving the new parent to -0");
 }
 
 TEST(TransformTest, ReparentingKeepsWorldPose) {

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/SameBits.h"
 
 namespace engine {
 
@@ -46,9 +47,12 @@ Vector3 Transform::GetPosition() const {
     return m_worldPosition;
 }
 
+// Setting a world pose again unchanged (a ship at rest, every fixed step) keeps the world values
+// cached below: forgetting them would have the whole hierarchy walk its chains again.
 void Transform::SetPosition(const Vector3& worldPosition) {
     const Transform* parent = GetParent();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(worldPosition) : worldPosition);
+    const Vector3 local = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    if (!SameBits(local, m_localPosition)) SetLocalPosition(local);
 }
 
 Quaternion Transform::GetRotation() const {
@@ -63,7 +67,8 @@ Quaternion Transform::GetRotation() const {
 
 void Transform::SetRotation(const Quaternion& worldRotation) {
     const Transform* parent = GetParent();
-    SetLocalRotation(parent ? Quaternion::Inverse(parent->GetRotation()) * worldRotation : worldRotation);
+    const Quaternion local = parent ? Quaternion::Inverse(parent->GetRotation()) * worldRotation : worldRotation;
+    if (!SameBits(local, m_localRotation)) SetLocalRotation(local);
 }
 
 Vector3 Transform::GetEulerAngles() const { return GetRotation().EulerAngles(); }

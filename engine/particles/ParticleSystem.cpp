@@ -200,17 +200,21 @@ void ParticleSystem::Emit(int32_t count) {
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f || !TryGetGameObject()) return;
     // Age and move what is there first, so particles born this step start where they are born.
-    const Transform* space = SpaceTransform();
-    const Vector3 gravity =
-        space ? space->InverseTransformDirection(Vector3::Down) * m_gravity : Vector3::Down * m_gravity;
-    for (Particle& p : m_particles) {
-        p.age += dt;
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
+    // A stopped system with nothing alive (most of a ship's effects, most of the time) has
+    // nothing to do, not even to find its gravity.
+    if (!m_particles.empty()) {
+        const Transform* space = SpaceTransform();
+        const Vector3 gravity =
+            space ? space->InverseTransformDirection(Vector3::Down) * m_gravity : Vector3::Down * m_gravity;
+        for (Particle& p : m_particles) {
+            p.age += dt;
+            p.velocity += gravity * dt;
+            p.position += p.velocity * dt;
+        }
+        m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
+                                         [](const Particle& p) { return p.age >= p.lifetime; }),
+                          m_particles.end());
     }
-    m_particles.erase(
-        std::remove_if(m_particles.begin(), m_particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-        m_particles.end());
     if (!m_playing) return;
     float emitTime = dt;
     if (!m_looping && m_time + dt >= m_duration) {

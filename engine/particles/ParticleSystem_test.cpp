@@ -58,6 +58,16 @@ TEST_F(ParticleSystemTest, EmitsOverTimeWhileItsEmissionIsOnAndOnRequest) {
     s->Simulate(5.0f);
     EXPECT_EQ(s->GetParticleCount(), 0u) << "every particle has lived its lifetime";
     EXPECT_FALSE(s->IsAlive());
+
+    // Idle steps with nothing alive leave nothing behind: particles emitted after them still move
+    // and still die.
+    for (int i = 0; i < 10; ++i) s->Simulate(0.1f);
+    s->Emit(2);
+    s->Simulate(0.5f);
+    ASSERT_EQ(s->GetParticleCount(), 2u);
+    EXPECT_NEAR(Render(*s)[0].position.z, 0.5f, 1e-4f) << "moved at its start speed";
+    s->Simulate(4.6f);
+    EXPECT_EQ(s->GetParticleCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, PlayAndStopReachTheChildren) {

@@ -50,6 +50,13 @@ struct CopyingRegularUpdateJob {
     }
 };
 
+bool ShareOneRoot(const std::vector<engine::Transform*>& transforms) {
+    const engine::Transform* root = transforms.front()->GetRoot();
+    for (size_t i = 1; i < transforms.size(); ++i)
+        if (transforms[i]->GetRoot() != root) return false;
+    return true;
+}
+
 }  // namespace
 
 void ShipMotionBatch::Tick() {
@@ -69,6 +76,15 @@ void ShipMotionBatch::Tick() {
                                       m_infoNative.data(),
                                       m_constantInfoNative.data(),
                                       {m_infoNative.data(), m_constantInfoNative.data(), dt}};
+    // Ships under one hierarchy root would all step on one thread in index order anyway: doing
+    // that here spares waking a worker the main thread would only wait for.
+    if (ShareOneRoot(m_transformsArray)) {
+        for (size_t i = 0; i < m_transformsArray.size(); ++i) {
+            engine::TransformAccess access(m_transformsArray[i]);
+            job.Execute(i, access);
+        }
+        return;
+    }
     engine::ScheduleTransformJob(engine::JobSystem::Of(engine::Runtime::Current()), job, m_transformAccessArray)
         .Complete();
 }

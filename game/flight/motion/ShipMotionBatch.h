@@ -2,7 +2,8 @@
 // ships' records into arrays kept from step to step (rebuilt only when the ship count changes),
 // runs GenericShipMotionController::DoRegularUpdateJob over their transforms grouped by hierarchy
 // root, waits for it and hands each ship its record back. The copies in and out run inside the job,
-// each ship's on the thread that steps it: the main thread only waits.
+// each ship's on the thread that steps it: the main thread only waits. A fleet under one root
+// (a lone ship) is stepped on the main thread, as one thread would step it anyway.
 //
 // It steps after every fixed tick set and every ordinary fixed call (its execution order), so the
 // steering requests a controller makes in a fixed step act in that same step, whatever order the

@@ -163,6 +163,42 @@ TEST_F(ShipMotionBatchTest, BatchedStepsEqualThePlainLoopBitForBitWithDockedShip
     EXPECT_EQ(batched.ships[7]->GetShipInfo().m_introMovementLength, 0.0f);
 }
 
+// A ship and one docked to it share a root, so the batch steps them in place, in order: that must
+// match the plain loop to the bit.
+TEST_F(ShipMotionBatchTest, ShipsUnderOneRootStepInPlaceAsThePlainLoopDoes) {
+    ShipMotionBatch& batch = MakeBatch();
+    engine::JobSystem::Of(runtime).SetWorkerCount(8);
+    auto makePair = [this] {
+        Ship& carrier = MakeShip({0, 0, 0});
+        Ship& docked = MakeShip({0, 5, 20}, &carrier.GetGameObject());
+        return std::vector<Ship*>{&carrier, &docked};
+    };
+    const std::vector<Ship*> batched = makePair();
+    const std::vector<Ship*> serial = makePair();
+    for (Ship* ship : serial) batch.RemoveShip(ship);
+    ASSERT_EQ(batch.GetShips().size(), 2u);
+
+    ShipMotionSerialLoop loop;
+    for (int step = 0; step < 60; ++step) {
+        for (const std::vector<Ship*>* fleet : {&batched, &serial}) {
+            for (size_t i = 0; i < fleet->size(); ++i) {
+                Ship& ship = *(*fleet)[i];
+                ship.Accelerate(i == 0 ? 30.0f : -1.0f);
+                ship.RotateTowards(Quaternion::Euler(0, static_cast<float>(step) * 5.0f, 0), 1.0f);
+            }
+        }
+        batch.Tick();
+        loop.Step(serial, kDt);
+        for (size_t i = 0; i < batched.size(); ++i) {
+            ASSERT_EQ(std::memcmp(&batched[i]->GetShipInfo(), &serial[i]->GetShipInfo(), sizeof(Ship::ShipInfo)), 0)
+                << "ship " << i << " step " << step;
+            ASSERT_EQ(batched[i]->GetTransform().GetLocalPosition(), serial[i]->GetTransform().GetLocalPosition());
+            ASSERT_EQ(batched[i]->GetTransform().GetLocalRotation(), serial[i]->GetTransform().GetLocalRotation());
+        }
+    }
+    EXPECT_GT(batched[0]->GetTransform().GetPosition().z, 1.0f) << "the carrier flew";
+}
+
 // A steering layer in the fixed tick set: thrust and a strafe each step.
 class Steering : public engine::Component, public UpdateList::ManualUpdateable {
 public:
