@@ -289,8 +289,10 @@ void NavMesh::Block(PolygonRef polygon) {
     }
     unsigned short flags = 0;
     if (dtStatusSucceed(m_impl->mesh->getPolyFlags(polygon, &flags)) &&
-        dtStatusSucceed(m_impl->mesh->setPolyFlags(polygon, flags | NavMeshFlags::kBlocked)))
+        dtStatusSucceed(m_impl->mesh->setPolyFlags(polygon, flags | NavMeshFlags::kBlocked))) {
         m_impl->blockCounts[index] = 1;
+        ++m_changeCount;
+    }
 }
 
 void NavMesh::Unblock(PolygonRef polygon) {
@@ -303,8 +305,10 @@ void NavMesh::Unblock(PolygonRef polygon) {
     unsigned short flags = 0;
     if (dtStatusSucceed(m_impl->mesh->getPolyFlags(polygon, &flags)) &&
         dtStatusSucceed(
-            m_impl->mesh->setPolyFlags(polygon, flags & static_cast<unsigned short>(~NavMeshFlags::kBlocked))))
+            m_impl->mesh->setPolyFlags(polygon, flags & static_cast<unsigned short>(~NavMeshFlags::kBlocked)))) {
         m_impl->blockCounts[index] = 0;
+        ++m_changeCount;
+    }
 }
 
 bool NavMesh::IsBlocked(PolygonRef polygon) const {

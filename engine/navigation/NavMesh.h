@@ -61,6 +61,9 @@ public:
     void Block(PolygonRef polygon);
     void Unblock(PolygonRef polygon);
     bool IsBlocked(PolygonRef polygon) const;
+    // Rises each time a polygon opens or closes: an answer kept by a caller holds while this and
+    // GetSerial() stay the same.
+    uint64_t GetChangeCount() const { return m_changeCount; }
 
 private:
     NavMesh();
@@ -69,6 +72,7 @@ private:
     int32_t m_agentTypeID = 0;
     uint64_t m_hash = 0;
     uint64_t m_serial = 0;
+    uint64_t m_changeCount = 0;
     Vector3 m_searchExtents;
 };
 

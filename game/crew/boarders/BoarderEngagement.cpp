@@ -11,7 +11,7 @@ namespace BoarderEngagement {
 ShipGridSquare* ChooseSquare(const CharacterAvatar& boarder, const OnBoardTarget& target, ShipGridSquare*& chosen,
                              ShipGridSquare*& previousTargetSquare, bool targetChanged) {
     const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
-    const OnBoardTarget* self = boarder.GetGameObject().GetComponent<OnBoardTarget>();
+    const OnBoardTarget* self = boarder.GetSelfTarget();
     const PositionConverter* pc = boarder.GetPositionConverter();
     const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
     ShipGridSquare* targetSquare = target.GetCurrentGridSquare();

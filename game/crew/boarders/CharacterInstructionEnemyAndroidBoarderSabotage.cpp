@@ -77,7 +77,7 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidBoarderSabotage::Run(fl
     if (!target) return InstructionBaseRunResult::IsStillRunning;
 
     const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
-    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    const OnBoardTarget* self = avatar->GetSelfTarget();
     const PositionConverter* pc = avatar->GetPositionConverter();
     const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
     ShipGridSquare* targetSquare = target->GetCurrentGridSquare();

@@ -52,7 +52,7 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackSystem::Run() {
         return InstructionBaseRunResult::IsFinished;
 
     const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
-    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    const OnBoardTarget* self = avatar->GetSelfTarget();
     const PositionConverter* pc = avatar->GetPositionConverter();
     const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
     if (grid && (!m_targetsGridSquare || grid->IsSquareFull(m_targetsGridSquare, self)))

@@ -39,7 +39,7 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackSystemUntilDestro
     const CharacterHealthState* health = avatar->GetHealthState();
     if (health && runner && health->GetTimeSinceOnBoardAttack() < 0.1f)
         if (CharacterAvatar* attacker = health->GetMostRecentDamageInfo().m_fromCharacter)
-            if (OnBoardTarget* attackerTarget = attacker->GetGameObject().GetComponent<OnBoardTarget>())
+            if (OnBoardTarget* attackerTarget = attacker->GetSelfTarget())
                 runner->QueueSubAction(
                     std::make_shared<CharacterInstructionEnemyBoarderAttackCustom>(avatar, attackerTarget), this);
 
@@ -49,7 +49,7 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackSystemUntilDestro
         return InstructionBaseRunResult::IsFinished;
 
     const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
-    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    const OnBoardTarget* self = avatar->GetSelfTarget();
     const PositionConverter* pc = avatar->GetPositionConverter();
     const engine::Vector3 position = pc ? pc->GetShipLocalPosition() : engine::Vector3{};
     if (grid && m_targetsGridSquare && (!m_moveToGridSquare || grid->IsSquareFull(m_moveToGridSquare, self)))

@@ -47,7 +47,7 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderDisableSystem::Run() {
     OnBoardSystemTarget* target = m_currentTarget.Get();
     if (!avatar || !target || !target->IsTargetable()) return InstructionBaseRunResult::IsFinished;
     const OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
-    const OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    const OnBoardTarget* self = avatar->GetSelfTarget();
     if (grid && (!m_targetsGridSquare || grid->IsSquareFull(m_targetsGridSquare, self)))
         if (const ShipGridSquare* atTarget = grid->GetGridSquare(SystemLocalPosition(*target)))
             m_targetsGridSquare =

@@ -41,7 +41,7 @@ void FlyToward(CharacterAvatar& avatar, const engine::Vector3& point, float spee
 
 void SetBoarding(CharacterAvatar* avatar, bool on) {
     if (!avatar) return;
-    if (OnBoardTarget* target = avatar->GetGameObject().GetComponent<OnBoardTarget>()) target->SetBoardingShip(on);
+    if (OnBoardTarget* target = avatar->GetSelfTarget()) target->SetBoardingShip(on);
 }
 
 void SetSoftCollider(CharacterAvatar* avatar, bool on) {

@@ -24,7 +24,7 @@ engine::Vector3 ShipPosition() {
 
 void SetBoarding(CharacterAvatar* avatar, bool on) {
     if (!avatar) return;
-    if (OnBoardTarget* target = avatar->GetGameObject().GetComponent<OnBoardTarget>()) target->SetBoardingShip(on);
+    if (OnBoardTarget* target = avatar->GetSelfTarget()) target->SetBoardingShip(on);
 }
 
 void SetSoftCollider(CharacterAvatar* avatar, bool on) {

@@ -100,7 +100,7 @@ void EnemyAndroidBoarderController::DoBehaviourUpdate(float deltaTime) {
     CharacterMovementController* movement = avatar->GetMovementController();
     InstructionRunner* runner = avatar->GetInstructionRunner();
     CharacterHealthState* health = avatar->GetHealthState();
-    OnBoardTarget* target = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    OnBoardTarget* target = avatar->GetSelfTarget();
     const bool aboard = movement && movement->IsOnBoardShip();
     if (m_type == AndroidBoarderType::Default && animation) animation->SetIsHoldingRifle();
 

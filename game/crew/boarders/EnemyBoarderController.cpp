@@ -34,7 +34,8 @@ void EnemyBoarderController::VisitFields(engine::FieldVisitor& v) {
 
 CharacterAvatar* EnemyBoarderController::GetAvatar() const {
     if (CharacterAvatar* a = m_avatar.Get()) return a;
-    return GetGameObject().GetComponent<CharacterAvatar>();
+    if (!m_ownAvatar) m_ownAvatar = GetComponent<CharacterAvatar>();
+    return m_ownAvatar.Get();
 }
 
 OnBoardProjectileLauncher* EnemyBoarderController::GetWeapon() const { return m_weapon.Get(); }

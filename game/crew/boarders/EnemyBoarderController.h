@@ -56,6 +56,8 @@ public:
     static EnemyBoarderController* Of(const CharacterAvatar* avatar);
 
     engine::Handle<CharacterAvatar> m_avatar;
+    // The avatar beside this one when none is authored: found on first use, not on every tick.
+    mutable engine::Handle<CharacterAvatar> m_ownAvatar;
     // The mission's balance influencer for this boarder (answered through the services).
     engine::Handle<engine::Component> m_balanceInfluencer;
     // The floating experience label shown at death (an in-mission experience overlay).

@@ -64,7 +64,7 @@ InstructionBaseRunResult CharacterInstructionAttackEnemyBoarder::Run(float delta
     CharacterAvatar* avatar = GetAvatar();
     if (!avatar) return InstructionBaseRunResult::IsFinished;
     OnBoardTargetFinder* finder = avatar->GetTargetFinder();
-    OnBoardTarget* self = avatar->GetGameObject().GetComponent<OnBoardTarget>();
+    OnBoardTarget* self = avatar->GetSelfTarget();
     CharacterMovementController* movement = avatar->GetMovementController();
     CharacterAnimation* animation = avatar->GetAnimation();
     const PositionConverter* pc = avatar->GetPositionConverter();

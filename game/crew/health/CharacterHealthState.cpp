@@ -56,8 +56,7 @@ GameplayStatistics* CampaignStatistics() {
 bool AwayTeamModeOr(bool flag) { return flag || AwayTeamModeState::IsAwayTeamMode(); }
 
 bool ShipGravityWasOffLastFrame() {
-    const engine::Transform* ship = PositionConverter::GetCurrentShip();
-    const ShipSystems* systems = ship ? ship->GetGameObject().GetComponent<ShipSystems>() : nullptr;
+    const ShipSystems* systems = PositionConverter::GetShipSystems();
     const ShipGravityGenerator* gravity = systems ? systems->GetGravityGenerator() : nullptr;
     return gravity && !gravity->WasGravityOnLastFrame();
 }
@@ -95,7 +94,8 @@ void CharacterHealthState::Awake() { Initialise(); }
 
 CharacterAvatar* CharacterHealthState::Avatar() const {
     if (CharacterAvatar* avatar = m_characterAvatar.Get()) return avatar;
-    return GetComponent<CharacterAvatar>();
+    if (!m_ownAvatar) m_ownAvatar = GetComponent<CharacterAvatar>();
+    return m_ownAvatar.Get();
 }
 
 CharacterMovementController* CharacterHealthState::Movement() const {

@@ -89,6 +89,8 @@ public:
 
     float m_startingHealth = 100.0f;
     engine::Handle<CharacterAvatar> m_characterAvatar;
+    // The avatar beside this one when none is authored: found on first use, not on every tick.
+    mutable engine::Handle<CharacterAvatar> m_ownAvatar;
     float m_incapacitatedTimerLength = 30.0f;
     float m_incapacitatedTimerLengthAwayTeam = 30.0f;
     float m_reviveHealthFactor = 0.5f;

@@ -44,7 +44,8 @@ void CharacterInMissionController::VisitFields(engine::FieldVisitor& v) {
 
 CharacterAvatar* CharacterInMissionController::GetAvatar() const {
     if (CharacterAvatar* avatar = m_avatar.Get()) return avatar;
-    return GetComponent<CharacterAvatar>();
+    if (!m_ownAvatar) m_ownAvatar = GetComponent<CharacterAvatar>();
+    return m_ownAvatar.Get();
 }
 
 InstructionRunner* CharacterInMissionController::GetInstructionRunner() const {

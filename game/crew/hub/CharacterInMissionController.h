@@ -106,6 +106,8 @@ public:
 
     // Scene data; each falls back to the component of that type on the same object.
     engine::Handle<CharacterAvatar> m_avatar;
+    // The avatar beside this one when none is authored: found on first use, not on every tick.
+    mutable engine::Handle<CharacterAvatar> m_ownAvatar;
     engine::Handle<InstructionRunner> m_instructions;
     engine::Handle<CharacterHealthState> m_healthState;
     // What the tractor beam grabs while the character floats in space; the hub's when none.

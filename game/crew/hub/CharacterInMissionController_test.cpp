@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/crew/appearance/CharacterAnimation.h"
+#include "game/crew/boarders/EnemyAndroidBoarderController.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/fire/CharacterFireController.h"
 #include "game/crew/health/CharacterHealthState.h"
@@ -517,3 +518,25 @@ TEST(InMissionStationEntry, RemembersWhetherAnEnemyTargetWasNearWhenItSatDown) {
 }
 
 }  // namespace
+
+// Without an authored avatar the parts beside one find it on first use and keep it; one that is
+// destroyed must not be answered any longer, and one added later is found.
+TEST(AvatarBesideIt, IsFoundOnceAndForgottenWhenDestroyed) {
+    engine::Runtime runtime;
+    engine::GameObject* o = runtime.CreateGameObject("Crew");
+    auto* controller = o->AddComponent<CharacterInMissionController>();
+    auto* boarder = o->AddComponent<EnemyAndroidBoarderController>();
+    EXPECT_EQ(controller->GetAvatar(), nullptr);
+    EXPECT_EQ(boarder->GetAvatar(), nullptr);
+
+    auto* first = o->AddComponent<CharacterAvatar>();
+    EXPECT_EQ(controller->GetAvatar(), first);
+    EXPECT_EQ(boarder->GetAvatar(), first);
+    runtime.DestroyImmediate(first);
+    EXPECT_EQ(controller->GetAvatar(), nullptr);
+    EXPECT_EQ(boarder->GetAvatar(), nullptr);
+
+    auto* second = o->AddComponent<CharacterAvatar>();
+    EXPECT_EQ(controller->GetAvatar(), second);
+    EXPECT_EQ(boarder->GetAvatar(), second);
+}

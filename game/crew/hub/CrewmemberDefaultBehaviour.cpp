@@ -54,7 +54,8 @@ void CrewmemberDefaultBehaviour::VisitFields(engine::FieldVisitor& v) { engine::
 
 CharacterAvatar* CrewmemberDefaultBehaviour::Avatar() const {
     if (CharacterAvatar* a = m_avatar.Get()) return a;
-    return GetGameObject().GetComponent<CharacterAvatar>();
+    if (!m_ownAvatar) m_ownAvatar = GetComponent<CharacterAvatar>();
+    return m_ownAvatar.Get();
 }
 
 void CrewmemberDefaultBehaviour::Tick() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
@@ -106,7 +107,7 @@ void CrewmemberDefaultBehaviour::Tick(float deltaTime) {
 
 void CrewmemberDefaultBehaviour::StandClear(CharacterAvatar& avatar, bool returning) {
     OnBoardCombatShipTacticalGrid* grid = OnBoardCombatShipTacticalGrid::Instance();
-    const OnBoardTarget* self = avatar.GetGameObject().GetComponent<OnBoardTarget>();
+    const OnBoardTarget* self = avatar.GetSelfTarget();
     ShipGridSquare* square = self ? self->GetCurrentGridSquare() : nullptr;
     if (!grid || !square) return;
     InstructionRunner* runner = avatar.GetInstructionRunner();

@@ -21,6 +21,8 @@ public:
     void Tick(float deltaTime);
 
     engine::Handle<CharacterAvatar> m_avatar;
+    // The avatar beside this one when none is authored: found on first use, not on every tick.
+    mutable engine::Handle<CharacterAvatar> m_ownAvatar;
 
 private:
     CharacterAvatar* Avatar() const;

@@ -62,7 +62,8 @@ void PassengerDefaultBehaviour::VisitFields(engine::FieldVisitor& v) {
 
 CharacterAvatar* PassengerDefaultBehaviour::Avatar() const {
     if (CharacterAvatar* a = m_avatar.Get()) return a;
-    return GetGameObject().GetComponent<CharacterAvatar>();
+    if (!m_ownAvatar) m_ownAvatar = GetComponent<CharacterAvatar>();
+    return m_ownAvatar.Get();
 }
 
 void PassengerDefaultBehaviour::Start() {

@@ -21,6 +21,8 @@ public:
     void Tick();
 
     engine::Handle<CharacterAvatar> m_avatar;
+    // The avatar beside this one when none is authored: found on first use, not on every tick.
+    mutable engine::Handle<CharacterAvatar> m_ownAvatar;
     engine::Handle<engine::Animator> m_animator;
 
 private:

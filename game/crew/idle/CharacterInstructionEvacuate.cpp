@@ -18,8 +18,7 @@
 
 namespace {
 ShipStations* CurrentStations() {
-    engine::Transform* ship = PositionConverter::GetCurrentShip();
-    ShipSystems* systems = ship ? ship->GetGameObject().GetComponent<ShipSystems>() : nullptr;
+    ShipSystems* systems = PositionConverter::GetShipSystems();
     return systems ? systems->GetShipStations() : nullptr;
 }
 CharacterInMissionController* ControllerOf(CharacterAvatar* c) { return c ? c->GetInMissionController() : nullptr; }

@@ -55,10 +55,7 @@ Vector3 Horizontal(const Vector3& v) { return Vector3{v.x, 0.0f, v.z}; }
 float Dt() { return static_cast<float>(engine::Time::DeltaTime()); }
 // Paths are reused on the audio clock, which runs in real time whatever the game speed.
 double AudioClock() { return engine::Time::UnscaledTime(); }
-ShipSystems* CurrentShip() {
-    engine::Transform* ship = PositionConverter::GetCurrentShip();
-    return ship ? ship->GetGameObject().GetComponent<ShipSystems>() : nullptr;
-}
+ShipSystems* CurrentShip() { return PositionConverter::GetShipSystems(); }
 // The campaign's running statistics; none outside a campaign.
 GameplayStatistics* CampaignStatistics() {
     SaveTypeAccess* access = SaveTypeAccess::Instance();
@@ -856,7 +853,7 @@ void CharacterMovementController::VelocityMove() {
         if (NavMeshArea* area = m_navMeshArea.Get())
             if (engine::NavMeshSurface* surface = area->GetNavMeshSurface()) {
                 engine::NavMeshHit hit;
-                if (surface->SamplePosition(position, hit, 1.0f, c_allAreas) &&
+                if (m_snapCache.SamplePosition(*surface, position, hit, 1.0f, c_allAreas) &&
                     (hit.position - position).SqrMagnitude() >= 1e-10f) {
                     SetCharacterPosition(hit.position);
                     if (engine::NavMeshAgent* agent = GetAgent()) agent->Warp(hit.position);

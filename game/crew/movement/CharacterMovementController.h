@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshSampleCache.h"
 
 namespace engine {
 class GameObject;
@@ -241,6 +242,8 @@ public:
     engine::Vector3 m_externalLooseVelocity;
     bool m_hasInitialised = false;
     engine::Handle<NavMeshArea> m_navMeshArea;
+    // The snap onto the mesh each frame: a character standing still asks about the same point.
+    engine::NavMeshSampleCache m_snapCache;
     float m_speedMultiplier = 1.0f;
     float m_speedMultiplierAwayTeam = 1.0f;
     float m_fixedSpeedMultiplier = 1.0f;

@@ -21,7 +21,8 @@ void NavMeshArea::VisitFields(engine::FieldVisitor& v) {
 }
 
 engine::NavMeshSurface* NavMeshArea::GetNavMeshSurface() const {
-    return GetGameObject().GetComponent<engine::NavMeshSurface>();
+    if (!m_surface) m_surface = GetGameObject().GetComponent<engine::NavMeshSurface>();
+    return m_surface.Get();
 }
 
 ShipTraversableAirlock* NavMeshArea::GetAirLockToArea(const NavMeshArea* nma) const {

@@ -36,4 +36,8 @@ public:
     bool m_isExternal = false;
     bool m_isBattlestation = false;
     bool m_isAwayTeamArea = false;
+
+private:
+    // Asked by every walking character each frame: found once, again only once it is gone.
+    mutable engine::Handle<engine::NavMeshSurface> m_surface;
 };

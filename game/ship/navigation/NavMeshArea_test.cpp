@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "game/ship/doors/ShipTraversableAirlock.h"
 
 namespace {
@@ -20,6 +21,19 @@ TEST(NavMeshArea, TheAirlockTowardAnAreaIsTheFirstConnectionsAndNoneWithoutOne) 
     EXPECT_EQ(interior->GetAirLockToArea(right), nullptr);
     EXPECT_EQ(interior->GetAirLockToArea(nullptr), nullptr);
     EXPECT_EQ(left->GetAirLockToArea(interior), nullptr);
+}
+
+TEST(NavMeshArea, TheSurfaceIsTheOneOnItsObjectWhileItLasts) {
+    engine::Runtime runtime;
+    engine::GameObject* object = runtime.CreateGameObject("Interior");
+    auto* area = object->AddComponent<NavMeshArea>();
+    EXPECT_EQ(area->GetNavMeshSurface(), nullptr);
+    auto* first = object->AddComponent<engine::NavMeshSurface>();
+    EXPECT_EQ(area->GetNavMeshSurface(), first);
+    runtime.DestroyImmediate(first);
+    EXPECT_EQ(area->GetNavMeshSurface(), nullptr);
+    auto* second = object->AddComponent<engine::NavMeshSurface>();
+    EXPECT_EQ(area->GetNavMeshSurface(), second);
 }
 
 TEST(ShipTraversableAirlock, TheOtherSideDependsOnWhichAreaTheCharacterComesFrom) {
