@@ -1,4 +1,5 @@
 #include "engine/core/Transform.h"
+#include "engine/core/TransformChanges.h"
 
 #include <algorithm>
 
@@ -21,12 +22,18 @@ Vector3 Divide(const Vector3& a, const Vector3& b) {
 
 Vector3 Multiply(const Vector3& a, const Vector3& b) { return Vector3(a.x * b.x, a.y * b.y, a.z * b.z); }
 
+// Transforms are written on the main thread only (their world values are kept unguarded too).
+uint64_t transformChanges = 0;
+
 }  // namespace
+
+uint64_t TransformChangeCount() { return transformChanges; }
 
 Vector3 Transform::GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
 void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(Quaternion::Euler(d.x, d.y, d.z)); }
 
 void Transform::InvalidateWorldBelow() {
+    ++transformChanges;
     m_cached = 0;
     m_cachedBelow = false;
     for (auto& child : GetGameObject().m_children) child->GetTransform().InvalidateWorld();

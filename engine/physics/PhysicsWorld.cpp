@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformChanges.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -357,6 +358,9 @@ struct PhysicsWorld::Impl {
     uint64_t bodiesVersion = 1;  // changes whenever a rigid body comes, goes or changes
     uint64_t testedBodiesVersion = 0;
     uint64_t stepCount = 1;
+    // The transform change count when poses were last read whole (see SyncTransforms).
+    uint64_t syncedTransformChanges = 0;
+    bool posesSynced = false;
     std::vector<TriggerEvent> triggerEvents;
     // The top-most transforms bodies hang from, with their pose at the last trigger update and the
     // box around their bodies now: where two such frames move against each other, the triggers
@@ -1430,6 +1434,12 @@ void PhysicsWorld::Relink(RigidBody& rb) {
 void PhysicsWorld::SyncTransforms() {
     m_impl->CompleteBatches();
     Impl& impl = *m_impl;
+    // Reading every pose is most of a sync, and a sync often follows another with nothing moved in
+    // between. A body's pose read last time is kept by its transform and everything above it, so
+    // it can only have moved if the transform change count moved since. Parentless transforms
+    // keep nothing and are read always; shapes and layers are not transform writes.
+    const uint64_t transformChanges = TransformChangeCount();
+    const bool posesHeld = impl.posesSynced && transformChanges == impl.syncedTransformChanges;
     bool changed = false;
     impl.triggerIndices.clear();
     for (size_t i = 0; i < impl.bodies.size(); ++i) {
@@ -1437,10 +1447,14 @@ void PhysicsWorld::SyncTransforms() {
         if (!b || !b->live) continue;
         Collider* collider = b->collider.Get();
         if (!collider) continue;
-        changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
+        const GameObject& object = collider->GetGameObject();
+        if (!posesHeld || collider->m_shapeChanged || !object.GetParent() || object.GetLayer() != b->layer)
+            changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
         if (b->trigger) impl.triggerIndices.push_back(static_cast<int32_t>(i));
     }
     if (changed) impl.Changed();
+    impl.syncedTransformChanges = transformChanges;
+    impl.posesSynced = true;
 }
 
 void PhysicsWorld::Step(float seconds) {

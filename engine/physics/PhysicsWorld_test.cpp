@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <span>
 
@@ -128,6 +129,58 @@ TEST_F(PhysicsTest, EveryColliderFollowsItsObjectAndItsParentsSyncAfterSync) {
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast(Forward(11, 3), hit));
     EXPECT_EQ(hit.GetCollider(), second);
+}
+
+// A sync right after another reads no pose again unless a transform changed in between; every
+// change below comes after such a sync and must still be seen by the next one.
+TEST_F(PhysicsTest, ASyncAfterASyncStillSeesEveryKindOfChange) {
+    BoxCollider* rootBox = Box({0, 0, 0}, {1, 1, 1});
+    BoxCollider* childBox = Box({0, 0, 0}, {1, 1, 1});
+    GameObject* top = runtime.CreateGameObject("Top");
+    GameObject* middle = runtime.CreateGameObject("Middle", nullptr, top);
+    childBox->GetTransform().SetParent(&middle->GetTransform(), false);
+    childBox->GetTransform().SetLocalPosition({0, 10, 0});
+    const auto hits = [](float x, float y, BoxCollider* expected, int32_t mask = LayerMask::kEverything) {
+        RaycastHit hit;
+        return Physics::Raycast(Forward(x, y), hit, Physics::kInfinity, mask) && hit.GetCollider() == expected;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::function<bool()> seen;
+    };
+    const Change changes[] = {
+        {"a parentless collider moves",
+         [&] {
+             rootBox->GetTransform().SetPosition({3, 0, 0});
+         },
+         [&] { return hits(3, 0, rootBox) && !hits(0, 0, rootBox); }},
+        {"the top of a chain moves",
+         [&] {
+             top->GetTransform().SetPosition({5, 0, 0});
+         },
+         [&] { return hits(5, 10, childBox); }},
+        {"the middle of a chain turns", [&] { middle->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 90)); },
+         [&] { return hits(-5, 0, childBox); }},
+        {"a collider leaves its chain", [&] { childBox->GetTransform().SetParent(nullptr, false); },
+         [&] { return hits(0, 10, childBox); }},
+        {"a collider joins a chain", [&] { rootBox->GetTransform().SetParent(&middle->GetTransform(), false); },
+         [&] { return hits(5, 3, rootBox); }},
+        {"a shape grows",
+         [&] {
+             rootBox->SetSize({6, 6, 6});
+         },
+         [&] { return hits(7.5f, 3, rootBox); }},
+        {"a layer changes", [&] { rootBox->GetGameObject().SetLayer(7); },
+         [&] { return hits(5, 3, rootBox, LayerMask::FromLayer(7)) && !hits(5, 3, rootBox, LayerMask::FromLayer(0)); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        Physics::SyncTransforms();
+        c.apply();
+        Physics::SyncTransforms();
+        EXPECT_TRUE(c.seen());
+    }
 }
 
 TEST_F(PhysicsTest, TheFixedStepSynchronisesToo) {
