@@ -1,11 +1,14 @@
 // Hint arrows in the shipped mission: the crew are pointable by role, a top-bar line's hints raise
-// arrows while it is on display, and the arrows follow registrations, input devices and their put-away.
+// arrows while it is on display, and the arrows follow registrations, input devices, their put-away
+// and a tip re-aimed at another object.
 #include <gtest/gtest.h>
 
 #include "app/HeadlessMissionFixture.h"
+#include "game/control/tips/TopBarMissionTip.h"
 #include "engine/text/Utf16.h"
 #include "game/control/topbar/TopBarInfoDisplayer.h"
 #include "game/control/topbar/TopBarInfoQueue.h"
+#include "game/frame/pools/PoolManager.h"
 #include "game/frame/pools/PooledObject.h"
 #include "game/missions/hints/HintArrowNamedPointable.h"
 #include "game/missions/hints/HintArrowPointer.h"
@@ -158,6 +161,51 @@ TEST_F(MissionHintArrows, DeviceFlagsAndInterfaceTargets) {
     runtime.Step(kFrame);
     EXPECT_NEAR(arrow->GetTransform().GetPosition().x, 300.0f, 1e-3f);
     for (const TopBarPointerHint* h : {&both, &mouseOnly, &onButton}) manager->RemovePointer(*h);
+}
+
+TEST_F(MissionHintArrows, ATipReAimedWhileOnDisplayMovesItsArrowInsteadOfTakingAnother) {
+    engine::GameObject* target = &free->GetGameObject();
+    auto request = TopBarRequest::Alert(ProcessedString::Make(engine::Utf16::FromUtf8("Look")), nullptr, "", 0.0f,
+                                        10.0f, 0.0f, TopBarRequest::c_cutscenePriority);
+    TopBarMissionTip tip([] { return true; }, [&target] { return target; }, "test_tip", request, true);
+    // The tip's table evaluates it every fourth frame.
+    auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            runtime.Step(kFrame);
+            if (frame % 4 == 0)
+                tip.Update(TopBarInfoQueue::Instance()->GetCurrentlyShownRequest() == request.get(), 4.0f * kFrame);
+        }
+    };
+    play(30);
+    ASSERT_EQ(TopBarInfoQueue::Instance()->GetCurrentlyShownRequest(), request.get());
+    HintArrowPointer* arrow = LastArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->GetTarget(), target);
+    const int arrowsMade = PoolManager::Instance()->GetAllCount(manager->m_arrowPrefab);
+
+    // Each crew member in turn, then none: the one arrow follows, never put away, none made.
+    std::vector<engine::GameObject*> targets;
+    const CrewSpawner* crew = runtime.FindObjectOfType<CrewSpawner>();
+    ASSERT_NE(crew, nullptr);
+    for (const auto& avatar : crew->GetSpawnedCrew())
+        if (avatar && &avatar->GetGameObject() != target) targets.push_back(&avatar->GetGameObject());
+    ASSERT_GE(targets.size(), 2u);
+    targets.push_back(nullptr);
+    for (engine::GameObject* next : targets) {
+        target = next;
+        play(8);
+        ASSERT_EQ(manager->GetCurrentPointers().size(), 1u);
+        EXPECT_EQ(LastArrow(), arrow) << "the same arrow";
+        EXPECT_FALSE(arrow->IsBeingPutAway());
+        EXPECT_EQ(arrow->GetTarget(), next);
+        EXPECT_EQ(arrow->IsShowing(), next != nullptr);
+    }
+    EXPECT_EQ(PoolManager::Instance()->GetAllCount(manager->m_arrowPrefab), arrowsMade) << "no arrow taken anew";
+
+    tip.Remove();
+    for (int frame = 0; frame < 60; ++frame) runtime.Step(kFrame);
+    for (const auto& pointer : manager->GetCurrentPointers())
+        EXPECT_NE(pointer.m_forHint, &request->GetPointerHints().back()) << "put away with its line";
 }
 
 }  // namespace

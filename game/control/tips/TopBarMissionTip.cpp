@@ -55,11 +55,7 @@ engine::GameObject* TopBarMissionTip::GetPointedObject() const {
 void TopBarMissionTip::AimPointer(engine::GameObject* target) {
     if (GetPointedObject() == target) return;
     TopBarPointerHint& hint = m_request->m_pointerHints[m_pointerHint];
-    // An arrow copies its hint when raised: one on display is raised again at the new target.
-    const TopBarRequestQueue* queue = TopBarRequestQueue::Find();
-    TopBarHintArrows* arrows = TopBarHintArrows::Find();
-    const bool raised = arrows && queue && queue->GetCurrentlyShownRequest() == m_request.get();
-    if (raised) arrows->RemovePointer(hint);
     hint.m_pointerPointAt = target;
-    if (raised) arrows->RegisterPointer(hint);
+    // An arrow copies its hint when raised: one on display is told of the new target.
+    if (TopBarHintArrows* arrows = TopBarHintArrows::Find()) arrows->RetargetPointer(hint);
 }

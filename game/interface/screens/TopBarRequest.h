@@ -67,6 +67,9 @@ public:
     virtual ~TopBarHintArrows() = default;
     virtual void RegisterPointer(const TopBarPointerHint& hint) = 0;
     virtual void RemovePointer(const TopBarPointerHint& hint) = 0;
+    // The hint record was aimed elsewhere: the arrows raised for it follow, without being put away
+    // and taken again. Nothing when none is raised.
+    virtual void RetargetPointer(const TopBarPointerHint& hint) = 0;
     static TopBarHintArrows* Find();
 };
 

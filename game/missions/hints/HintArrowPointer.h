@@ -18,6 +18,9 @@ public:
     void Update() override;
 
     void SetUp(const TopBarPointerHint& hint);
+    // The same hint aimed elsewhere: unlike SetUp it keeps the arrow's state, so the next update
+    // sees the target change and re-aims.
+    void Retarget(const TopBarPointerHint& hint) { m_hintSetup = hint; }
     void DisableSelf();
     bool IsBeingPutAway() const { return m_disablingSelf; }
     bool IsShowing() const;

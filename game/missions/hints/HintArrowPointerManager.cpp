@@ -63,6 +63,15 @@ void HintArrowPointerManager::RemovePointer(const PointerHint& hint) {
     m_currentPointers.erase(std::next(found).base());
 }
 
+void HintArrowPointerManager::RetargetPointer(const PointerHint& hint) {
+    // Each arrow holds its own copy of the hint; the copy takes the new target and the arrow's
+    // next update moves it there.
+    for (const ActivePointer& active : m_currentPointers)
+        if (active.m_forHint == &hint)
+            if (engine::GameObject* object = active.m_arrow.Get())
+                if (HintArrowPointer* pointer = object->GetComponent<HintArrowPointer>()) pointer->Retarget(hint);
+}
+
 engine::Routine HintArrowPointerManager::PutAway(engine::Handle<engine::GameObject> arrow) {
     if (engine::GameObject* object = arrow.Get())
         if (HintArrowPointer* pointer = object->GetComponent<HintArrowPointer>()) pointer->DisableSelf();

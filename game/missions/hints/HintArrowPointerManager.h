@@ -33,6 +33,7 @@ public:
 
     void RegisterPointer(const PointerHint& hint) override;
     void RemovePointer(const PointerHint& hint) override;
+    void RetargetPointer(const PointerHint& hint) override;
 
     const std::vector<ActivePointer>& GetCurrentPointers() const { return m_currentPointers; }
 

@@ -48,6 +48,7 @@ class CountingArrows : public engine::Component, public TopBarHintArrows {
 public:
     void RegisterPointer(const TopBarPointerHint& hint) override { shown.push_back(hint.m_pointerHintName); }
     void RemovePointer(const TopBarPointerHint& hint) override { std::erase(shown, hint.m_pointerHintName); }
+    void RetargetPointer(const TopBarPointerHint&) override {}
     std::vector<std::string> shown;
 };
 
