@@ -5,16 +5,18 @@
 namespace engine {
 namespace {
 
+struct RayCase {
+    const char* name;
+    Vector3 origin;
+    Vector3 segment;
+    RayShapeAnswer answer;
+};
+
 // Sure answers only where the convex cast is sure; Near for a start at or in the shape, a pass
 // within the band and an end within the band of the surface.
 TEST(RayShapeTest, BoxAnswersAreSureOnlyOutsideTheBand) {
     const Vector3 half(1, 2, 3);
-    const struct {
-        const char* name;
-        Vector3 origin;
-        Vector3 segment;
-        RayShapeAnswer answer;
-    } cases[] = {
+    const RayCase cases[] = {
         {"through the middle", {-5, 0, 0}, {10, 0, 0}, RayShapeAnswer::Hit},
         {"on a slant through a corner", {-3, -4, -5}, {6, 8, 10}, RayShapeAnswer::Hit},
         {"ends inside", {-5, 0, 0}, {4.5f, 0, 0}, RayShapeAnswer::Hit},
@@ -38,12 +40,7 @@ TEST(RayShapeTest, BoxAnswersAreSureOnlyOutsideTheBand) {
 
 TEST(RayShapeTest, SphereAnswersAreSureOnlyOutsideTheBand) {
     const Vector3 centre(1, 1, 1);
-    const struct {
-        const char* name;
-        Vector3 origin;
-        Vector3 segment;
-        RayShapeAnswer answer;
-    } cases[] = {
+    const RayCase cases[] = {
         {"through the middle", {-5, 1, 1}, {10, 0, 0}, RayShapeAnswer::Hit},
         {"off centre", {-5, 2.9f, 1}, {10, 0, 0}, RayShapeAnswer::Hit},
         {"ends inside", {-5, 1, 1}, {5.5f, 0, 0}, RayShapeAnswer::Hit},
