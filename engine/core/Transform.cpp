@@ -2,6 +2,7 @@
 #include "engine/core/TransformChanges.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -22,18 +23,19 @@ Vector3 Divide(const Vector3& a, const Vector3& b) {
 
 Vector3 Multiply(const Vector3& a, const Vector3& b) { return Vector3(a.x * b.x, a.y * b.y, a.z * b.z); }
 
-// Transforms are written on the main thread only (their world values are kept unguarded too).
-uint64_t transformChanges = 0;
+// Transform jobs write transforms of different roots on worker threads at once, so the count is
+// atomic; readers look at it on the main thread after those jobs completed.
+std::atomic<uint64_t> transformChanges{0};
 
 }  // namespace
 
-uint64_t TransformChangeCount() { return transformChanges; }
+uint64_t TransformChangeCount() { return transformChanges.load(std::memory_order_relaxed); }
 
 Vector3 Transform::GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
 void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(Quaternion::Euler(d.x, d.y, d.z)); }
 
 void Transform::InvalidateWorldBelow() {
-    ++transformChanges;
+    transformChanges.fetch_add(1, std::memory_order_relaxed);
     m_cached = 0;
     m_cachedBelow = false;
     for (auto& child : GetGameObject().m_children) child->GetTransform().InvalidateWorld();
