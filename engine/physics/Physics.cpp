@@ -35,7 +35,7 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& centre, float radius, int32_t layerMask) {
     std::vector<Collider*> found;
-    if (PhysicsWorld* world = PhysicsWorld::TryGet()) world->OverlapSphere(centre, radius, found, layerMask);
+    OverlapSphere(centre, radius, found, layerMask);
     return found;
 }
 
