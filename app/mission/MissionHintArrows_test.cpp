@@ -173,7 +173,8 @@ TEST_F(MissionHintArrows, ATipReAimedWhileOnDisplayMovesItsArrowInsteadOfTakingA
         for (int frame = 0; frame < frames; ++frame) {
             runtime.Step(kFrame);
             if (frame % 4 == 0)
-                tip.Update(TopBarInfoQueue::Instance()->GetCurrentlyShownRequest() == request.get(), 4.0f * kFrame);
+                tip.Update(TopBarInfoQueue::Instance()->GetCurrentlyShownRequest() == request.get(), 4.0f * kFrame,
+                           TopBarRequestQueue::Find());
         }
     };
     play(30);

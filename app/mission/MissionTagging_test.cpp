@@ -8,6 +8,7 @@
 
 #include "app/HeadlessMissionFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
 #include "game/control/tagging/TagManager.h"
 #include "game/control/tagging/TaggableItem.h"
 #include "game/control/tagging/TaggableUIMarker.h"
@@ -152,6 +153,23 @@ TEST_F(MissionTagging, AHeldInputPlacesTheWaypointAheadAndAQuickTapRemovesIt) {
     send(Stack::ButtonPressType::Release);
     runtime.Step(kFrame);
     EXPECT_FALSE(waypoints->DoesCustomWaypointExist()) << "a quick tap removes it and places none";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The keyboard itself, through the interface's key events: a held C places a waypoint ahead and
+// letting go early removes it (press, hold and release all reach the stack).
+TEST_F(MissionTagging, TheKeyboardsHeldCPlacesAWaypointAndItsReleaseRemovesIt) {
+    ASSERT_NO_FATAL_FAILURE(SetUpFlight());
+    auto* waypoints = dynamic_cast<CustomWaypointManager*>(ship->GetCustomWaypointManager());
+    ASSERT_NE(waypoints, nullptr);
+    ASSERT_FALSE(waypoints->DoesCustomWaypointExist());
+    script.Key(engine::KeyCode::C, true);
+    for (int frame = 0; frame < 45; ++frame) runtime.Step(kFrame);
+    ASSERT_TRUE(waypoints->DoesCustomWaypointExist()) << "held for more than a quarter second";
+    script.Key(engine::KeyCode::C, false);
+    runtime.Step(kFrame);
+    runtime.Step(kFrame);
+    EXPECT_FALSE(waypoints->DoesCustomWaypointExist()) << "released before it was fully tagged";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

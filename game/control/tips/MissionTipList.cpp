@@ -21,13 +21,14 @@ void Step(const Tips& tips, int32_t& frameCounter) {
         return;
     }
     int32_t c = ++frameCounter;
-    const TopBarRequestQueue* queue = TopBarRequestQueue::Find();
+    // One look-up for the whole table: the queue does not change while the tips are stepped.
+    TopBarRequestQueue* queue = TopBarRequestQueue::Find();
     const TopBarRequest* shownRequest = queue ? queue->GetCurrentlyShownRequest() : nullptr;
     const float deltaTime = static_cast<float>(engine::Time::DeltaTime());
     for (const auto& tip : tips) {
         const bool shown = shownRequest && shownRequest == tip->GetRequest().get();
         if (c % 4 == 0)
-            tip->Update(shown, deltaTime);
+            tip->Update(shown, deltaTime, queue);
         else
             tip->LiteUpdate(shown, deltaTime);
         ++c;

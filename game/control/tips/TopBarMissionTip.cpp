@@ -19,7 +19,7 @@ void TopBarMissionTip::LiteUpdate(bool shown, float deltaTime) {
     if (shown) m_secondsShownForThisMission += deltaTime;
 }
 
-void TopBarMissionTip::Update(bool shown, float deltaTime) {
+void TopBarMissionTip::Update(bool shown, float deltaTime, TopBarRequestQueue* queue) {
     LiteUpdate(shown, deltaTime);
     const float t = m_secondsShownForThisMission;
     // The campaign's show time counts this mission's too: a tip queued with seconds left of its
@@ -33,8 +33,6 @@ void TopBarMissionTip::Update(bool shown, float deltaTime) {
     } else {
         const bool withinBudget = (t < c_missionBudget && !campaignBudgetSpent) || m_dontTimeOut;
         if (!withinBudget) return;
-        // Looked up only when this tip could be queued (not for a queued or spent one).
-        TopBarRequestQueue* queue = TopBarRequestQueue::Find();
         if (!queue || !EvaluateCondition()) return;
         queue->RegisterRequest(m_request);
         m_isCurrentlyQueued = true;

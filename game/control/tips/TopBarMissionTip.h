@@ -27,7 +27,8 @@ public:
                      bool dontTimeOut);
 
     // The full evaluation (every fourth frame); `shown`: the request is the one on display.
-    void Update(bool shown, float deltaTime);
+    // `queue` is the scene's request queue (or null), found once by the table for all its tips.
+    void Update(bool shown, float deltaTime, TopBarRequestQueue* queue);
     // The frames in between only count show time.
     void LiteUpdate(bool shown, float deltaTime);
     // Withdrawn from the queue when queued.

@@ -46,6 +46,9 @@ bool Up(const KeyButton& k) { return engine::Input::GetKeyUp(k.key) || engine::I
 }  // namespace
 
 void KeyboardButtonEventGenerator::LateUpdate() {
+    // Most frames no key is down, held or released: nothing to send, and no key to look at.
+    const engine::InputSnapshot& input = engine::Input::GetSnapshot();
+    if (input.keysHeld.none() && input.keysDown.none() && input.keysUp.none()) return;
     UIInteractionStack* stack = UIInteractionStack::Instance();
     if (!stack) return;
     for (const KeyButton& k : kKeys) {

@@ -138,9 +138,13 @@ ProcessedLanguageDataHelpers::ProcessedLanguageFormattedFloat::ProcessedLanguage
 
 void ProcessedLanguageDataHelpers::ProcessedLanguageFormattedFloat::SetValue(float val) {
     if (val == m_prevVal) return;
-    m_internalString->ReplaceTextSimpleOnly(Apply(engine::CultureInfo::Invariant(), m_format, {val}));
-    m_finalString = m_otherFormat->GetProcessed({m_internalString});
     m_prevVal = val;
+    std::u16string text = Apply(engine::CultureInfo::Invariant(), m_format, {val});
+    // A value that still reads the same (a distance moving within its last decimal, every frame)
+    // keeps the text it has: holders compare texts by identity and so skip setting it again.
+    if (m_finalString && text == m_internalString->GetString()) return;
+    m_internalString->ReplaceTextSimpleOnly(std::move(text));
+    m_finalString = m_otherFormat->GetProcessed({m_internalString});
 }
 
 ProcessedLanguageDataHelpers::ProcessedLanguageFormattedInt::ProcessedLanguageFormattedInt(

@@ -137,4 +137,25 @@ TEST(ProcessedLanguageFormattedTest, FillTheOuterTextAtConstructionAndOnChange) 
     EXPECT_EQ(speed.GetProcessed()->GetString(), u"Range: 2.3 km");
 }
 
+// A value that moves every frame but reads the same keeps its text object, so a marker showing
+// it sets nothing; the first change of reading makes a new one.
+TEST(ProcessedLanguageFormattedTest, AFloatThatStillReadsTheSameKeepsItsText) {
+    LocalisationTestWorld world;
+    auto outer = std::make_shared<PreProcessedString>("k", u"{0} km", &world.table, 1, 0, nullptr, 0);
+    Helpers::ProcessedLanguageFormattedFloat distance(1, outer);
+    distance.SetValue(12.31f);
+    const ProcessedStringPtr first = distance.GetProcessed();
+    EXPECT_EQ(first->GetString(), u"12.3 km");
+    for (float km : {12.32f, 12.34f, 12.28f}) {
+        distance.SetValue(km);
+        EXPECT_EQ(distance.GetProcessed(), first) << km;
+        EXPECT_EQ(distance.GetProcessed()->GetString(), u"12.3 km") << km;
+    }
+    distance.SetValue(12.36f);
+    EXPECT_NE(distance.GetProcessed(), first);
+    EXPECT_EQ(distance.GetProcessed()->GetString(), u"12.4 km");
+    distance.SetValue(12.31f);
+    EXPECT_EQ(distance.GetProcessed()->GetString(), u"12.3 km") << "back to a reading it had before";
+}
+
 }  // namespace

@@ -17,8 +17,14 @@ const std::vector<int32_t>& RadialFillSprite::Indices() {
 
 void RadialFillSprite::SetValue(float value) {
     if (value == std::numeric_limits<float>::max()) value = 0.0f;
+    // Rings are set every frame: the sprite is looked up by name again only when it changed.
     const engine::SpriteCollection* collection = GetCollection();
-    const int32_t spriteId = collection ? collection->GetSpriteIdByName(GetSpriteName()) : -1;
+    if (collection != m_idCollection || GetSpriteName() != m_idName) {
+        m_idCollection = collection;
+        m_idName = GetSpriteName();
+        m_idForName = collection ? collection->GetSpriteIdByName(m_idName) : -1;
+    }
+    const int32_t spriteId = m_idForName;
     if (value == m_currentValue && spriteId == m_currentSpriteId) return;
     m_currentValue = value;
     m_currentSpriteId = spriteId;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/sprites/Sprite.h"
@@ -29,4 +30,8 @@ protected:
 private:
     float m_currentValue = std::numeric_limits<float>::max();
     int32_t m_currentSpriteId = -1;
+    // The id of the sprite name last looked up, in the collection it was looked up in.
+    const engine::SpriteCollection* m_idCollection = nullptr;
+    std::string m_idName;
+    int32_t m_idForName = -1;
 };

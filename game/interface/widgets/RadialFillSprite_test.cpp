@@ -19,7 +19,10 @@ protected:
     RadialFillSpriteTest() {
         engine::SpriteCollection::SpriteDefinition ring;
         ring.m_name = "ring";
-        collection.Build({ring}, {engine::PngImage::FromPixels(64, 32, std::vector<uint8_t>(64 * 32 * 4, 255))});
+        engine::SpriteCollection::SpriteDefinition other;
+        other.m_name = "other";
+        collection.Build({ring, other}, {engine::PngImage::FromPixels(64, 32, std::vector<uint8_t>(64 * 32 * 4, 255)),
+                                         engine::PngImage::FromPixels(64, 32, std::vector<uint8_t>(64 * 32 * 4, 255))});
         sprite = runtime.CreateGameObject("Ring")->AddComponent<RadialFillSprite>();
         sprite->SetSprite(&collection, "ring");
         uv = collection.FindSprite("ring")->uv;
@@ -131,6 +134,22 @@ TEST_F(RadialFillSpriteTest, OtherSettingsKeepTheCutAndTheSameValueDoesNotRebuil
     EXPECT_EQ(Vertices()[0], engine::Vector3(99, 99, 0));
     sprite->SetValue(0.25f);
     EXPECT_NE(Vertices()[0], engine::Vector3(99, 99, 0));
+}
+
+// The same value on another sprite is a change: the ring is rebuilt on the sprite it now has.
+TEST_F(RadialFillSpriteTest, TheSameValueAfterTheSpriteChangedRebuilds) {
+    sprite->SetValue(0.5f);
+    ASSERT_TRUE(sprite->SetSprite("other"));
+    std::vector<engine::Vector3> marked = Vertices();
+    marked[0] = {99, 99, 0};
+    sprite->GetMesh()->SetVertices(marked);
+    sprite->SetValue(0.5f);
+    EXPECT_NE(Vertices()[0], engine::Vector3(99, 99, 0)) << "the first value set on the new sprite builds it";
+    marked = Vertices();
+    marked[0] = {99, 99, 0};
+    sprite->GetMesh()->SetVertices(marked);
+    sprite->SetValue(0.5f);
+    EXPECT_EQ(Vertices()[0], engine::Vector3(99, 99, 0)) << "then the same value builds nothing";
 }
 
 TEST_F(RadialFillSpriteTest, TheLargestFloatCountsAsZeroAndValuesOutsideATurnAreHeldAtItsEnds) {
