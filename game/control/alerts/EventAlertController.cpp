@@ -132,15 +132,15 @@ void EventAlertController::SetRegistered(Alert* alert, bool registered) {
 
 void EventAlertController::Update() {
     if (!m_hyperJumpCharged) CreateBuiltInAlerts();
-    UpdateHyperdrive();
-    UpdateReactor();
-    UpdateOxygen();
+    const ShipSystems* ship = PlayerShip();
+    UpdateHyperdrive(ship);
+    UpdateReactor(ship);
+    UpdateOxygen(ship);
     SortAndShow();
     UpdateStationBar();
 }
 
-void EventAlertController::UpdateHyperdrive() {
-    ShipSystems* ship = PlayerShip();
+void EventAlertController::UpdateHyperdrive(const ShipSystems* ship) {
     const auto* flight = ship ? dynamic_cast<const IPlayerShipFlight*>(ship->GetMotionController()) : nullptr;
     const auto* drive = ship ? dynamic_cast<const IPlayerShipHyperdrive*>(ship->GetMotionController()) : nullptr;
     const HyperspaceState state = flight && drive ? flight->GetHyperspaceState() : HyperspaceState::Off;
@@ -159,8 +159,7 @@ void EventAlertController::UpdateHyperdrive() {
     SetRegistered(m_hyperJumpWaitingInQueue.get(), drive && drive->IsWaitingInHyperspaceQueue());
 }
 
-void EventAlertController::UpdateReactor() {
-    ShipSystems* ship = PlayerShip();
+void EventAlertController::UpdateReactor(const ShipSystems* ship) {
     const ShipReactor* reactor = ship ? ship->GetShipReactor() : nullptr;
     const ShipSystemHealthReactor* health = reactor ? reactor->GetHealthStatus() : nullptr;
     using S = ShipSystemHealthReactor::CurrentState;
@@ -178,8 +177,7 @@ void EventAlertController::UpdateReactor() {
     }
 }
 
-void EventAlertController::UpdateOxygen() {
-    ShipSystems* ship = PlayerShip();
+void EventAlertController::UpdateOxygen(const ShipSystems* ship) {
     const ShipSystemHealth* oxygen = ship ? ship->GetOxygenSystem() : nullptr;
     if (oxygen && oxygen->IsDestroyed()) {
         float sum = 0.0f;

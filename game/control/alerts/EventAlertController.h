@@ -15,6 +15,7 @@
 namespace engine {
 class Animator;
 }
+class ShipSystems;
 
 class EventAlertController : public OstervaineCommon::Singleton<EventAlertController> {
 public:
@@ -67,9 +68,10 @@ public:
 
 private:
     void CreateBuiltInAlerts();
-    void UpdateHyperdrive();
-    void UpdateReactor();
-    void UpdateOxygen();
+    // Each reads the player ship the frame's Update found once (null without one).
+    void UpdateHyperdrive(const ShipSystems* ship);
+    void UpdateReactor(const ShipSystems* ship);
+    void UpdateOxygen(const ShipSystems* ship);
     void UpdateStationBar();
     void SetRegistered(ActiveEventAlert* alert, bool registered);
 
