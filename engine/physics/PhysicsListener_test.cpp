@@ -362,6 +362,37 @@ TEST_F(TriggerTest, OtherCollidersComingAndGoingLeaveStandingPairsAlone) {
     }
 }
 
+// Bodies below a dynamic body ride along as it moves, and the simulation's writes leave their
+// transforms keeping no world values: a move within it between two steps must still be seen, also
+// when the body has just stopped.
+TEST_F(TriggerTest, BodiesBelowAMovingDynamicBodyStillPairWithinIt) {
+    GameObject* crate = runtime.CreateGameObject("Crate");
+    crate->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    auto* body = crate->AddComponent<RigidBody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({1, 0, 0});
+    BoxCollider* sensor = Room("Sensor", {}, {1, 1, 1});
+    sensor->GetTransform().SetParent(&crate->GetTransform(), false);
+    sensor->GetTransform().SetLocalPosition({0, 0, -5});
+    SphereCollider* probe = Mover("Probe", {});
+    probe->GetTransform().SetParent(&crate->GetTransform(), false);
+    probe->GetTransform().SetLocalPosition({0, 0, 5});
+    StepOnce();
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+    // It stops as the sensor moves: the step writes nothing more below it.
+    body->SetVelocity({0, 0, 0});
+    sensor->GetTransform().SetLocalPosition({0, 0, 5});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Sensor enter Probe", "Probe enter Sensor", "Sensor stay Probe", "Probe stay Sensor"}));
+    body->SetVelocity({1, 0, 0});
+    StepOnce();
+    body->SetVelocity({0, 0, 0});
+    sensor->GetTransform().SetLocalPosition({0, 0, -5});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Sensor stay Probe", "Probe stay Sensor", "Sensor exit Probe", "Probe exit Sensor"}));
+}
+
 // A ship carrying its rooms and crew: its flight alone moves everything aboard in the world, and
 // the pairs aboard must follow only what moves within the ship.
 class ShipTriggerTest : public TriggerTest {
