@@ -1057,16 +1057,18 @@ struct PhysicsWorld::Impl {
             const uint32_t version = collider->GetTransform().GetWorldVersion();
             const bool placeHeld = b->placeVersionKnown && version == b->placeVersion &&
                                    collider->GetGameObject().GetLayer() == b->place.layer;
-            const Body::FramePlace place = placeHeld ? b->place : PlaceOf(*b, *collider);
+            bool placeMoved = false;
             if (!placeHeld) {
+                const Body::FramePlace place = PlaceOf(*b, *collider);
+                placeMoved = !(place == b->place);
+                b->place = place;
                 b->placeVersion = version;
                 b->placeVersionKnown = b->poseVersionKnown && version == b->poseVersion;
             }
             // Simulated bodies moved by the step just taken, which no transform shows yet.
-            b->moved = b->reshaped || b->dynamic || !(place == b->place);
-            b->place = place;
+            b->moved = b->reshaped || b->dynamic || placeMoved;
             b->reshaped = false;
-            b->frameSlot = FrameSlotOf(place.root);
+            b->frameSlot = FrameSlotOf(b->place.root);
             if (const btBroadphaseProxy* proxy = b->object->getBroadphaseHandle()) {
                 Frame& f = frames[static_cast<size_t>(b->frameSlot)];
                 f.min.setMin(proxy->m_aabbMin);
