@@ -1,8 +1,6 @@
 #include "engine/core/Transform.h"
-#include "engine/core/TransformChanges.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -23,19 +21,25 @@ Vector3 Divide(const Vector3& a, const Vector3& b) {
 
 Vector3 Multiply(const Vector3& a, const Vector3& b) { return Vector3(a.x * b.x, a.y * b.y, a.z * b.z); }
 
-// Transform jobs write transforms of different roots on worker threads at once, so the count is
-// atomic; readers look at it on the main thread after those jobs completed.
-std::atomic<uint64_t> transformChanges{0};
-
 }  // namespace
-
-uint64_t TransformChangeCount() { return transformChanges.load(std::memory_order_relaxed); }
 
 Vector3 Transform::GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
 void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(Quaternion::Euler(d.x, d.y, d.z)); }
 
+// Why a reader may trust an unchanged world version: a transform with a parent that has just
+// been asked for a world value keeps it (m_cached), and so it and every transform above it are
+// marked m_cachedBelow (NoteCached). Only this function clears those marks, and it clears them
+// from the transform written down through everything below that keeps a value. So until it has
+// reached that transform again, any write at or above it (a local setter, a world setter that
+// changes bits, SetParent, which forgets first), comes through here for it and bumps its version.
+// Not covered, so readers must read regardless: a transform without a parent (it keeps nothing,
+// and its inline setters never get here), and one read while it had none. Writes of the same bits
+// and sibling moves change no world value, and bump nothing. A transform made anew starts with
+// nothing kept, whatever the version of one that lived at its address. Transform jobs write
+// transforms of one root each on a worker thread, and so bump only those; readers look after the
+// jobs complete.
 void Transform::InvalidateWorldBelow() {
-    transformChanges.fetch_add(1, std::memory_order_relaxed);
+    ++m_worldVersion;
     m_cached = 0;
     m_cachedBelow = false;
     for (auto& child : GetGameObject().m_children) child->GetTransform().InvalidateWorld();

@@ -73,6 +73,11 @@ public:
     // "Root/Child/Grandchild" from the scene root, for log lines and content references.
     std::string GetPath() const;
 
+    // Changes whenever this transform forgets the world values it kept (it or one above it was
+    // written or re-parented). Sound only for a transform that has a parent and keeps a world
+    // value: see InvalidateWorldBelow.
+    uint32_t GetWorldVersion() const { return m_worldVersion; }
+
 private:
     // Forgets the world values kept here and below (a local value or the parent changed).
     void InvalidateWorld() {
@@ -94,6 +99,7 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
     mutable Matrix4x4 m_localToWorld;
+    uint32_t m_worldVersion = 0;  // written by whoever writes this transform (a job's thread too)
 };
 
 }  // namespace engine

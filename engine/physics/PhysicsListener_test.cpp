@@ -362,6 +362,37 @@ TEST_F(TriggerTest, OtherCollidersComingAndGoingLeaveStandingPairsAlone) {
     }
 }
 
+// Bodies below a dynamic body ride along as it moves, and the simulation's writes leave their
+// transforms keeping no world values: a move within it between two steps must still be seen, also
+// when the body has just stopped.
+TEST_F(TriggerTest, BodiesBelowAMovingDynamicBodyStillPairWithinIt) {
+    GameObject* crate = runtime.CreateGameObject("Crate");
+    crate->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+    auto* body = crate->AddComponent<RigidBody>();
+    body->SetUseGravity(false);
+    body->SetVelocity({1, 0, 0});
+    BoxCollider* sensor = Room("Sensor", {}, {1, 1, 1});
+    sensor->GetTransform().SetParent(&crate->GetTransform(), false);
+    sensor->GetTransform().SetLocalPosition({0, 0, -5});
+    SphereCollider* probe = Mover("Probe", {});
+    probe->GetTransform().SetParent(&crate->GetTransform(), false);
+    probe->GetTransform().SetLocalPosition({0, 0, 5});
+    StepOnce();
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+    // It stops as the sensor moves: the step writes nothing more below it.
+    body->SetVelocity({0, 0, 0});
+    sensor->GetTransform().SetLocalPosition({0, 0, 5});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Sensor enter Probe", "Probe enter Sensor", "Sensor stay Probe", "Probe stay Sensor"}));
+    body->SetVelocity({1, 0, 0});
+    StepOnce();
+    body->SetVelocity({0, 0, 0});
+    sensor->GetTransform().SetLocalPosition({0, 0, -5});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Sensor stay Probe", "Probe stay Sensor", "Sensor exit Probe", "Probe exit Sensor"}));
+}
+
 // A ship carrying its rooms and crew: its flight alone moves everything aboard in the world, and
 // the pairs aboard must follow only what moves within the ship.
 class ShipTriggerTest : public TriggerTest {
@@ -446,6 +477,81 @@ TEST_F(ShipTriggerTest, TriggerPairsFollowEitherTriggerMovingAboard) {
         m.moving->GetTransform().SetLocalPosition(m.local);
         FlyStep();
         EXPECT_EQ(TakeLog(), m.expected);
+    }
+}
+
+// The ship at rest: bodies whose transforms kept their world version keep their place in it, and
+// every change within the ship below must still start or end a pair at the next step.
+TEST_F(ShipTriggerTest, PairsAboardAShipAtRestFollowEveryChangeWithinIt) {
+    BoxCollider* room = Aboard(Room("Room", {}, {4, 3, 4}), {0, 0, 0});
+    GameObject* deck = runtime.CreateGameObject("Deck", nullptr, ship);
+    SphereCollider* crew = Mover("Crew", {});
+    crew->GetTransform().SetParent(&deck->GetTransform(), false);
+    crew->GetTransform().SetLocalPosition({-5, 0, 0});
+    StepOnce();
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+    const Lines enter{"Room enter Crew", "Crew enter Room", "Room stay Crew", "Crew stay Room"};
+    const Lines stay{"Room stay Crew", "Crew stay Room"};
+    const Lines exit{"Room exit Crew", "Crew exit Room"};
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Lines expected;
+        bool inside;
+    } changes[] = {
+        {"the deck carries the crew in",
+         [&] {
+             deck->GetTransform().SetLocalPosition({4, 0, 0});
+         },
+         enter, true},
+        {"the deck turns it out", [&] { deck->GetTransform().SetLocalRotation(Quaternion::Euler(0, 180, 0)); }, exit,
+         false},
+        {"the ship squeezed brings it in",
+         [&] {
+             ship->GetTransform().SetLocalScale({0.02f, 1, 1});
+         },
+         enter, true},
+        {"the room's centre moved off it",
+         [&] {
+             room->SetCenter({0, 0, 10});
+         },
+         exit, false},
+        {"the room's centre back",
+         [&] {
+             room->SetCenter({0, 0, 0});
+         },
+         enter, true},
+        {"the ship's scale back",
+         [&] {
+             ship->GetTransform().SetLocalScale({1, 1, 1});
+         },
+         exit, false},
+        {"the room moves aboard",
+         [&] {
+             room->GetTransform().SetLocalPosition({-5, 0, 0});
+         },
+         {},
+         false},
+        {"the crew put under the ship, in the room",
+         [&] { crew->GetTransform().SetParent(&ship->GetTransform(), false); }, enter, true},
+        {"the crew taken off the ship where it stands", [&] { crew->GetTransform().SetParent(nullptr, true); }, stay,
+         true},
+        {"the ship moves off",
+         [&] {
+             ship->GetTransform().SetPosition({20, 0, 0});
+         },
+         exit, false},
+        {"the crew put under the ship again", [&] { crew->GetTransform().SetParent(&ship->GetTransform(), false); },
+         enter, true},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        StepOnce();
+        EXPECT_EQ(TakeLog(), c.expected);
+        StepOnce();
+        EXPECT_EQ(TakeLog(), c.inside ? stay : Lines{});
     }
 }
 

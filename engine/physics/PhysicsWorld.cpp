@@ -19,7 +19,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TransformChanges.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -75,6 +74,10 @@ struct Body {
     Vector3 scale;
     int layer = -1;
     bool live = false;
+    // The world version of the collider's transform when the pose above was read from it while it
+    // had a parent: as long as the version stays, so does the pose (Transform::GetWorldVersion).
+    uint32_t poseVersion = 0;
+    bool poseVersionKnown = false;
     // Who hears this collider: kept while its objects' components and its parents stay the same.
     struct Hearing {
         uint64_t checkedStep = 0;    // checked already in this physics step
@@ -98,6 +101,11 @@ struct Body {
         int layer = -1;
         bool operator==(const FramePlace&) const = default;
     } place;
+    // The world version when `place` was worked out, known when the pose read then still held:
+    // with the transform's chain keeping world values since, any write at or above it (the root
+    // too) would have changed the version.
+    uint32_t placeVersion = 0;
+    bool placeVersionKnown = false;
     bool reshaped = true;  // built or linked anew since the last trigger update
     bool moved = false;    // this trigger update: moved in its frame (or anew, or simulated)
     int frameSlot = -1;    // this trigger update: its frame's slot
@@ -358,9 +366,6 @@ struct PhysicsWorld::Impl {
     uint64_t bodiesVersion = 1;  // changes whenever a rigid body comes, goes or changes
     uint64_t testedBodiesVersion = 0;
     uint64_t stepCount = 1;
-    // The transform change count when poses were last read whole (see SyncTransforms).
-    uint64_t syncedTransformChanges = 0;
-    bool posesSynced = false;
     std::vector<TriggerEvent> triggerEvents;
     // The top-most transforms bodies hang from, with their pose at the last trigger update and the
     // box around their bodies now: where two such frames move against each other, the triggers
@@ -446,6 +451,7 @@ struct PhysicsWorld::Impl {
         body.trigger = collider.IsTrigger();
         body.scale = Vector3(std::numeric_limits<float>::quiet_NaN(), 0, 0);  // force a scale update
         body.reshaped = true;
+        body.placeVersionKnown = false;  // the place starts from the centre
         collider.m_shapeChanged = false;
     }
 
@@ -458,6 +464,15 @@ struct PhysicsWorld::Impl {
         // A centred shape sits at the transform's own position, which the transform keeps worked out.
         const bool centred = body.kind == Collider::ShapeKind::Mesh || body.centre == Vector3::Zero;
         position = centred ? t.GetPosition() : t.TransformPoint(body.centre);
+    }
+
+    // The body now holds the pose ReadPose gave. A transform with a parent keeps the world values
+    // ReadPose asked for, so its version tells whether that pose still holds; one without keeps
+    // nothing, and is read every time.
+    static void NotePoseHeld(Body& body, const Collider& collider) {
+        const Transform& t = collider.GetTransform();
+        body.poseVersion = t.GetWorldVersion();
+        body.poseVersionKnown = t.GetParent() != nullptr;
     }
 
     void ApplyScale(Body& body, const Vector3& scale) {
@@ -585,12 +600,14 @@ struct PhysicsWorld::Impl {
             ApplyScale(body, s);
             body.position = p;
             body.rotation = q;
+            NotePoseHeld(body, collider);
             Link(body, collider, index);
             return true;
         }
         Vector3 position, scale;
         Quaternion rotation;
         ReadPose(body, collider, position, rotation, scale);
+        NotePoseHeld(body, collider);
         const int layer = collider.GetGameObject().GetLayer();
         if (position == body.position && rotation == body.rotation && scale == body.scale && layer == body.layer)
             return false;
@@ -1036,12 +1053,22 @@ struct PhysicsWorld::Impl {
                 b->frameSlot = -1;
                 continue;
             }
-            const Body::FramePlace place = PlaceOf(*b, *collider);
+            // Walking the chain again is the cost of this loop, and most bodies keep their place.
+            const uint32_t version = collider->GetTransform().GetWorldVersion();
+            const bool placeHeld = b->placeVersionKnown && version == b->placeVersion &&
+                                   collider->GetGameObject().GetLayer() == b->place.layer;
+            bool placeMoved = false;
+            if (!placeHeld) {
+                const Body::FramePlace place = PlaceOf(*b, *collider);
+                placeMoved = !(place == b->place);
+                b->place = place;
+                b->placeVersion = version;
+                b->placeVersionKnown = b->poseVersionKnown && version == b->poseVersion;
+            }
             // Simulated bodies moved by the step just taken, which no transform shows yet.
-            b->moved = b->reshaped || b->dynamic || !(place == b->place);
-            b->place = place;
+            b->moved = b->reshaped || b->dynamic || placeMoved;
             b->reshaped = false;
-            b->frameSlot = FrameSlotOf(place.root);
+            b->frameSlot = FrameSlotOf(b->place.root);
             if (const btBroadphaseProxy* proxy = b->object->getBroadphaseHandle()) {
                 Frame& f = frames[static_cast<size_t>(b->frameSlot)];
                 f.min.setMin(proxy->m_aabbMin);
@@ -1373,6 +1400,7 @@ void PhysicsWorld::Add(Collider& collider) {
     Vector3 scale;
     impl.ReadPose(body, collider, body.position, body.rotation, scale);
     impl.ApplyScale(body, scale);
+    impl.NotePoseHeld(body, collider);
     impl.Link(body, collider, index);
     collider.m_world = this;
     collider.m_bodyIndex = index;
@@ -1434,12 +1462,9 @@ void PhysicsWorld::Relink(RigidBody& rb) {
 void PhysicsWorld::SyncTransforms() {
     m_impl->CompleteBatches();
     Impl& impl = *m_impl;
-    // Reading every pose is most of a sync, and a sync often follows another with nothing moved in
-    // between. A body's pose read last time is kept by its transform and everything above it, so
-    // it can only have moved if the transform change count moved since. Parentless transforms
-    // keep nothing and are read always; shapes and layers are not transform writes.
-    const uint64_t transformChanges = TransformChangeCount();
-    const bool posesHeld = impl.posesSynced && transformChanges == impl.syncedTransformChanges;
+    // Reading every pose is most of a sync, and few bodies move between two syncs: a body whose
+    // transform's world version is the one its pose was read at has not moved (NotePoseHeld says
+    // when that holds). Shapes and layers are not transform writes.
     bool changed = false;
     impl.triggerIndices.clear();
     for (size_t i = 0; i < impl.bodies.size(); ++i) {
@@ -1447,14 +1472,12 @@ void PhysicsWorld::SyncTransforms() {
         if (!b || !b->live) continue;
         Collider* collider = b->collider.Get();
         if (!collider) continue;
-        const GameObject& object = collider->GetGameObject();
-        if (!posesHeld || collider->m_shapeChanged || !object.GetParent() || object.GetLayer() != b->layer)
+        const bool poseHeld = b->poseVersionKnown && collider->GetTransform().GetWorldVersion() == b->poseVersion;
+        if (!poseHeld || collider->m_shapeChanged || collider->GetGameObject().GetLayer() != b->layer)
             changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
         if (b->trigger) impl.triggerIndices.push_back(static_cast<int32_t>(i));
     }
     if (changed) impl.Changed();
-    impl.syncedTransformChanges = transformChanges;
-    impl.posesSynced = true;
 }
 
 void PhysicsWorld::Step(float seconds) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/SeededRandom.h"
 #include "engine/physics/BoxCollider.h"
@@ -181,6 +182,99 @@ TEST_F(PhysicsTest, ASyncAfterASyncStillSeesEveryKindOfChange) {
         Physics::SyncTransforms();
         EXPECT_TRUE(c.seen());
     }
+}
+
+// A body whose transform's world version is unchanged since its pose was read is not read again.
+// Each change below comes between two syncs and must be seen by the next: the box sits at the
+// world position its transform gives, and nowhere else.
+TEST_F(PhysicsTest, EveryChangeAboveABodyBetweenSyncsMovesIt) {
+    GameObject* top = runtime.CreateGameObject("Top");
+    GameObject* middle = runtime.CreateGameObject("Middle", nullptr, top);
+    runtime.CreateGameObject("Sibling", nullptr, middle);
+    GameObject* dock = runtime.CreateGameObject("Dock");
+    BoxCollider* box = Box({0, 0, 0}, {1, 1, 1});
+    box->GetTransform().SetParent(&middle->GetTransform(), false);
+    struct MoveJob {
+        void Execute(size_t, TransformAccess& transform) const { transform.SetLocalPosition({0, -3, 0}); }
+    };
+    TransformAccessArray slots(std::vector<Transform*>{&middle->GetTransform()});
+    JobSystem& jobs = JobSystem::Of(runtime);
+    jobs.SetWorkerCount(2);
+    // Only the box's own place answers a ray there, with the box's own extent.
+    const auto boxAt = [&](const Vector3& centre, float halfWidth) {
+        RaycastHit hit;
+        const bool inside = Physics::Raycast(Forward(centre.x + halfWidth * 0.9f, centre.y), hit) &&
+                            hit.GetCollider() == box && std::fabs(hit.point.z - centre.z) <= halfWidth + 1e-3f;
+        const bool outside = Physics::Raycast(Forward(centre.x + halfWidth * 1.1f, centre.y), hit);
+        return inside && !outside;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        float halfWidth;
+    } changes[] = {
+        {"the parent moves",
+         [&] {
+             middle->GetTransform().SetLocalPosition({2, 0, 0});
+         },
+         0.5f},
+        {"the grandparent turns", [&] { top->GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 90)); }, 0.5f},
+        {"the grandparent is scaled",
+         [&] {
+             top->GetTransform().SetLocalScale({2, 2, 2});
+         },
+         1.0f},
+        {"a sibling index changes", [&] { box->GetTransform().SetAsFirstSibling(); }, 1.0f},
+        {"the same bits written", [&] { top->GetTransform().SetPosition(top->GetTransform().GetPosition()); }, 1.0f},
+        {"a transform job moves the parent", [&] { ScheduleTransformJob(jobs, MoveJob{}, slots).Complete(); }, 1.0f},
+        {"reparented under a parent just moved",
+         [&] {
+             dock->GetTransform().SetPosition({20, 0, 0});
+             box->GetTransform().SetParent(&dock->GetTransform(), false);
+         },
+         0.5f},
+        {"the new parent moves",
+         [&] {
+             dock->GetTransform().SetPosition({25, 4, 0});
+         },
+         0.5f},
+        {"made parentless", [&] { box->GetTransform().SetParent(nullptr, false); }, 0.5f},
+        {"moved while parentless",
+         [&] {
+             box->GetTransform().SetLocalPosition({-6, 0, 0});
+         },
+         0.5f},
+        {"given a parent", [&] { box->GetTransform().SetParent(&middle->GetTransform(), false); }, 1.0f},
+        {"the grandparent moves",
+         [&] {
+             top->GetTransform().SetPosition({0, 9, 0});
+         },
+         1.0f},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        Physics::SyncTransforms();
+        c.change();
+        Physics::SyncTransforms();
+        EXPECT_TRUE(boxAt(box->GetTransform().GetPosition(), c.halfWidth));
+        Physics::SyncTransforms();
+        EXPECT_TRUE(boxAt(box->GetTransform().GetPosition(), c.halfWidth));
+    }
+
+    // A collider destroyed and another made in its place in the world's list, under the same
+    // parent: the new one follows its parent as the old one did.
+    const Vector3 old = box->GetTransform().GetPosition();
+    runtime.DestroyImmediate(&box->GetGameObject());
+    Physics::SyncTransforms();
+    box = Box({0, 0, 0}, {1, 1, 1});
+    box->GetTransform().SetParent(&middle->GetTransform(), false);
+    box->GetTransform().SetLocalPosition({-6, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_TRUE(boxAt(old, 1.0f));
+    middle->GetTransform().SetLocalPosition({0, 3, 0});
+    Physics::SyncTransforms();
+    EXPECT_TRUE(boxAt(box->GetTransform().GetPosition(), 1.0f));
+    EXPECT_FALSE(boxAt(old, 1.0f));
 }
 
 TEST_F(PhysicsTest, TheFixedStepSynchronisesToo) {
