@@ -26,12 +26,15 @@ AudioLayer::ListenerFinder s_defaultListener = nullptr;
 constexpr int c_masterBus = 0;
 constexpr float c_orphanLoopFade = 0.1f;  // a loop whose object is gone fades out this fast
 
+// The transform an object is heard at: its own, or its component's object's; none for others.
+const Transform* TransformOf(const Object* object) {
+    if (const auto* go = dynamic_cast<const GameObject*>(object)) return &go->GetTransform();
+    if (const auto* component = dynamic_cast<const Component*>(object)) return &component->GetTransform();
+    return nullptr;
+}
+
 bool PositionOf(const Object* object, Vector3& position, Vector3* right = nullptr) {
-    const Transform* transform = nullptr;
-    if (const auto* go = dynamic_cast<const GameObject*>(object))
-        transform = &go->GetTransform();
-    else if (const auto* component = dynamic_cast<const Component*>(object))
-        transform = &component->GetTransform();
+    const Transform* transform = TransformOf(object);
     if (!transform) return false;
     position = transform->GetPosition();
     if (right) *right = transform->GetRight();
@@ -53,6 +56,9 @@ struct AudioLayer::Voice {
     AudioVoiceId mixerId = 0;
     size_t record = 0;
     Handle<Object> object;
+    // Where the object is heard, found when the voice starts: an object keeps its transform for
+    // life, so while the object lives this is it.
+    Handle<Transform> transform;
     int32_t objectId = 0;
     float fade = 1.0f, side = 0.0f;  // where it was last heard from: its object may go first
 };
@@ -244,6 +250,7 @@ AudioCueId AudioLayer::StartVoice(const AudioEventRecord& record, const Object* 
     if (voice.mixerId == 0) return 0;
     voice.record = static_cast<size_t>(&record - m_records.data());
     voice.object = const_cast<Object*>(on);
+    voice.transform = const_cast<Transform*>(on ? TransformOf(on) : nullptr);
     voice.objectId = on ? on->GetInstanceID() : 0;
     m_voices.push_back(voice);
     UpdateVoices();
@@ -294,9 +301,9 @@ void AudioLayer::UpdateVoices() {
             if (!isSet) continue;
             (p.m_target == AudioParameterTarget::Level ? level : pitch) *= p.Evaluate(value);
         }
-        Vector3 position;
-        if (record.m_positional && haveListener && object && PositionOf(object, position)) {
-            const Vector3 offset = position - listener;
+        const Transform* transform = object ? v.transform.Get() : nullptr;
+        if (record.m_positional && haveListener && transform) {
+            const Vector3 offset = transform->GetPosition() - listener;
             const float distance = offset.Magnitude();
             v.fade = 1.0f;
             if (distance >= record.m_maxDistance)
