@@ -1,6 +1,7 @@
 #include "engine/audio/AudioLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -39,6 +40,16 @@ bool PositionOf(const Object* object, Vector3& position, Vector3* right = nullpt
     position = transform->GetPosition();
     if (right) *right = transform->GetRight();
     return true;
+}
+
+// The buses' names as the volume and mute tables are keyed, made once rather than every frame.
+const std::array<std::string, AudioEventTable::c_buses.size()>& BusNames() {
+    static const std::array<std::string, AudioEventTable::c_buses.size()> names = [] {
+        std::array<std::string, AudioEventTable::c_buses.size()> made;
+        for (size_t b = 0; b < made.size(); ++b) made[b] = AudioEventTable::c_buses[b];
+        return made;
+    }();
+    return names;
 }
 
 // The look-up key of an event posted on an object. Its storage is kept from call to call, so
@@ -272,7 +283,7 @@ void AudioLayer::StopVoices(const AudioEventRecord& record, const Object* on) {
 
 void AudioLayer::UpdateVoices() {
     auto busGain = [this](size_t bus) {
-        const std::string name = AudioEventTable::c_buses[bus];
+        const std::string& name = BusNames()[bus];
         return IsBusMuted(name) ? 0.0f : std::max(GetBusVolume(name), 0.0f);
     };
     const float master = busGain(c_masterBus);

@@ -159,12 +159,14 @@ TEST_F(CameraBrainTest, CamerasAndRigPartsThatComeAndGoAreFollowedAtOnce) {
     orbit->m_followOffset = {0, 0, -10};
     brain->ManualUpdate(0.0f);
     EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), {100, 0, -10}, 1e-4f));
-    runtime.DestroyImmediate(orbit);
     auto* second = low->GetGameObject().AddComponent<CameraOrbitalBody>();
     second->m_followTarget = &followed->GetTransform();
     second->m_followOffset = {0, 0, -20};
     brain->ManualUpdate(0.0f);
-    EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), {100, 0, -20}, 1e-4f)) << "the part that replaced it counts";
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), {100, 0, -10}, 1e-4f)) << "the first part counts";
+    runtime.DestroyImmediate(orbit);
+    brain->ManualUpdate(0.0f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), {100, 0, -20}, 1e-4f)) << "then the one behind it";
     runtime.DestroyImmediate(second);
     brain->ManualUpdate(0.0f);
     EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), {1, 0, 0}, 1e-4f));

@@ -66,17 +66,26 @@ void VirtualCamera::GetEnabled(std::vector<VirtualCamera*>& out) {
     for (const Handle<VirtualCamera>& camera : enabled->cameras) out.push_back(camera.Get());
 }
 
-const CameraOrbitalBody* VirtualCamera::FindOrbit() const {
-    if (const CameraOrbitalBody* orbit = m_orbit.Get()) return orbit;
-    m_orbit = GetGameObject().GetComponent<CameraOrbitalBody>();
-    return m_orbit.Get();
+namespace {
+// Components are only ever appended, each with a new creation sequence: while the count and the
+// newest one stay, nothing was added, and a part looked for in vain is still not there.
+template <class Part, class Look>
+Part* FindPart(const GameObject& object, Handle<Part>& kept, Look& look) {
+    if (Part* part = kept.Get()) return part;
+    const auto& components = object.GetComponents();
+    const Look now{components.size(), components.empty() ? 0 : components.back()->GetCreationSequence()};
+    if (!kept.GetSlotIndex() && now.componentCount == look.componentCount &&
+        now.lastCreationSequence == look.lastCreationSequence)
+        return nullptr;
+    look = now;
+    kept = object.GetComponent<Part>();
+    return kept.Get();
 }
+}  // namespace
 
-const CameraNoise* VirtualCamera::FindNoise() const {
-    if (const CameraNoise* noise = m_noise.Get()) return noise;
-    m_noise = GetGameObject().GetComponent<CameraNoise>();
-    return m_noise.Get();
-}
+const CameraOrbitalBody* VirtualCamera::FindOrbit() const { return FindPart(GetGameObject(), m_orbit, m_orbitLook); }
+
+const CameraNoise* VirtualCamera::FindNoise() const { return FindPart(GetGameObject(), m_noise, m_noiseLook); }
 
 Vector3 VirtualCamera::GetBodyPosition() const {
     Vector3 position;

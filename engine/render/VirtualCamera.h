@@ -61,14 +61,20 @@ public:
 private:
     Vector3 GetBodyPosition() const;
     Quaternion GetAimRotation() const;
-    // The object's rig parts, found once: a part stays first on its object until it goes, and an
-    // emptied handle is looked up again (a part added later, or the next one of its type).
+    // The object's rig parts, found once: a part stays first on its object until it goes. With
+    // none kept, the object is looked through again once its components changed (a part added
+    // later, or the one kept gone and maybe another of its type behind it).
     const CameraOrbitalBody* FindOrbit() const;
     const CameraNoise* FindNoise() const;
+    struct PartLook {
+        size_t componentCount = 0;
+        uint64_t lastCreationSequence = UINT64_MAX;  // of the object's newest component
+    };
 
     uint64_t m_activationStamp = 0;
     mutable Handle<CameraOrbitalBody> m_orbit;
     mutable Handle<CameraNoise> m_noise;
+    mutable PartLook m_orbitLook, m_noiseLook;
 };
 
 // The rig's input axes, read by rig bodies that turn by input. Whoever installs a provider last
