@@ -607,8 +607,14 @@ void Animator::EvaluatePose() {
         const float weight = l == 0 ? 1.0f : layer.weight;
         if (weight <= 0.0f || layer.current.state < 0) continue;
         const int32_t li = static_cast<int32_t>(l);
-        m_layerPose = m_pose;
         m_touched.assign(boneCount, 0);
+        if (weight >= 1.0f && layer.mask.empty() && !layer.fading) {
+            // Taking every bone it moves whole: sampled in place, as copying the pose out and
+            // the moved bones back gives the same pose.
+            SamplePlayback(li, layer.current, m_pose, m_touched);
+            continue;
+        }
+        m_layerPose = m_pose;
         SamplePlayback(li, layer.current, m_layerPose, m_touched);
         if (layer.fading) {
             const float t = layer.fadeDuration > 0.0f ? Mathf::Clamp01(layer.fadeElapsed / layer.fadeDuration) : 1.0f;

@@ -294,6 +294,23 @@ TEST_F(AnimatorTest, LayerWeightsFoundByNameWithAMaskAndAMissingLayerIgnored) {
     EXPECT_FLOAT_EQ(animator->GetLayerWeight(0), 1.0f) << "the base layer always counts fully";
 }
 
+// A full layer without a mask takes every bone it moves, over what the layers below posed, and
+// leaves the others as they posed them.
+TEST_F(AnimatorTest, AFullLayerWithoutAMaskTakesTheBonesItMovesOverTheLayersBelow) {
+    machine.GetLayers()[1].m_mask.clear();
+    animator->SetStateMachine(&machine);
+    animator->SetLayerWeight("HoldRifle", 1.0f);
+    animator->SetTrigger("Punch");
+    Step(0.25f);
+    ASSERT_EQ(animator->GetCurrentStateName(), "Punch");
+    EXPECT_FLOAT_EQ(hips->GetLocalPosition().y, 5.0f) << "the upper layer's hips";
+    EXPECT_NEAR(Quaternion::Angle(armR->GetLocalRotation(), Quaternion::Identity), 90.0f, 0.01f);
+    EXPECT_NEAR(armL->GetLocalPosition().z, 0.5f, 1e-5f) << "the punch below still moves the left arm";
+    animator->SetLayerWeight("HoldRifle", 0.5f);
+    Step(0.0f);
+    EXPECT_NEAR(hips->GetLocalPosition().y, 2.5f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, AMirroredTransitionMovesTheOtherSide) {
     Step(0.1f);
     animator->SetBool("MirrorTransition", true);

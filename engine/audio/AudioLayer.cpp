@@ -1,6 +1,7 @@
 #include "engine/audio/AudioLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -26,16 +27,29 @@ AudioLayer::ListenerFinder s_defaultListener = nullptr;
 constexpr int c_masterBus = 0;
 constexpr float c_orphanLoopFade = 0.1f;  // a loop whose object is gone fades out this fast
 
+// The transform an object is heard at: its own, or its component's object's; none for others.
+const Transform* TransformOf(const Object* object) {
+    if (const auto* go = dynamic_cast<const GameObject*>(object)) return &go->GetTransform();
+    if (const auto* component = dynamic_cast<const Component*>(object)) return &component->GetTransform();
+    return nullptr;
+}
+
 bool PositionOf(const Object* object, Vector3& position, Vector3* right = nullptr) {
-    const Transform* transform = nullptr;
-    if (const auto* go = dynamic_cast<const GameObject*>(object))
-        transform = &go->GetTransform();
-    else if (const auto* component = dynamic_cast<const Component*>(object))
-        transform = &component->GetTransform();
+    const Transform* transform = TransformOf(object);
     if (!transform) return false;
     position = transform->GetPosition();
     if (right) *right = transform->GetRight();
     return true;
+}
+
+// The buses' names as the volume and mute tables are keyed, made once rather than every frame.
+const std::array<std::string, AudioEventTable::c_buses.size()>& BusNames() {
+    static const std::array<std::string, AudioEventTable::c_buses.size()> names = [] {
+        std::array<std::string, AudioEventTable::c_buses.size()> made;
+        for (size_t b = 0; b < made.size(); ++b) made[b] = AudioEventTable::c_buses[b];
+        return made;
+    }();
+    return names;
 }
 
 // The look-up key of an event posted on an object. Its storage is kept from call to call, so
@@ -53,6 +67,9 @@ struct AudioLayer::Voice {
     AudioVoiceId mixerId = 0;
     size_t record = 0;
     Handle<Object> object;
+    // Where the object is heard, found when the voice starts: an object keeps its transform for
+    // life, so while the object lives this is it.
+    Handle<Transform> transform;
     int32_t objectId = 0;
     float fade = 1.0f, side = 0.0f;  // where it was last heard from: its object may go first
 };
@@ -244,6 +261,7 @@ AudioCueId AudioLayer::StartVoice(const AudioEventRecord& record, const Object* 
     if (voice.mixerId == 0) return 0;
     voice.record = static_cast<size_t>(&record - m_records.data());
     voice.object = const_cast<Object*>(on);
+    voice.transform = const_cast<Transform*>(on ? TransformOf(on) : nullptr);
     voice.objectId = on ? on->GetInstanceID() : 0;
     m_voices.push_back(voice);
     UpdateVoices();
@@ -265,7 +283,7 @@ void AudioLayer::StopVoices(const AudioEventRecord& record, const Object* on) {
 
 void AudioLayer::UpdateVoices() {
     auto busGain = [this](size_t bus) {
-        const std::string name = AudioEventTable::c_buses[bus];
+        const std::string& name = BusNames()[bus];
         return IsBusMuted(name) ? 0.0f : std::max(GetBusVolume(name), 0.0f);
     };
     const float master = busGain(c_masterBus);
@@ -294,9 +312,9 @@ void AudioLayer::UpdateVoices() {
             if (!isSet) continue;
             (p.m_target == AudioParameterTarget::Level ? level : pitch) *= p.Evaluate(value);
         }
-        Vector3 position;
-        if (record.m_positional && haveListener && object && PositionOf(object, position)) {
-            const Vector3 offset = position - listener;
+        const Transform* transform = object ? v.transform.Get() : nullptr;
+        if (record.m_positional && haveListener && transform) {
+            const Vector3 offset = transform->GetPosition() - listener;
             const float distance = offset.Magnitude();
             v.fade = 1.0f;
             if (distance >= record.m_maxDistance)

@@ -186,6 +186,29 @@ TEST_F(AudioMixTest, AVoiceOutlivingItsObjectKeepsItsPlaceAndALoopOnItEnds) {
     EXPECT_LT(Rms(0.31, 1.1), 0.001f);
 }
 
+// A voice posted on a component is heard where the component's object is while the component
+// lives, and from where it was last heard once the component goes, though its object stays.
+TEST_F(AudioMixTest, AVoiceOnAComponentFollowsItsObjectUntilTheComponentGoes) {
+    struct Emitter : Component {};
+    GameObject* mover = runtime.CreateGameObject("Mover", scene);
+    mover->GetTransform().SetPosition({5, 0, 0});
+    Emitter* emitter = mover->AddComponent<Emitter>();
+    Audio::PostEvent("SHOT", emitter);
+    Seconds(0.1);
+    mover->GetTransform().SetPosition({-5, 0, 0});
+    Seconds(0.1);
+    runtime.DestroyImmediate(emitter);
+    mover->GetTransform().SetPosition({5, 0, 0});
+    Seconds(0.2);
+    Finish();
+    EXPECT_NEAR(Rms(0.02, 0.09, 1), kToneRms, 0.02f);
+    EXPECT_LT(Rms(0.02, 0.09, 0), 0.01f);
+    EXPECT_NEAR(Rms(0.14, 0.19, 0), kToneRms, 0.02f) << "moved to the left with its object";
+    EXPECT_LT(Rms(0.14, 0.19, 1), 0.01f);
+    EXPECT_NEAR(Rms(0.24, 0.29, 0), kToneRms, 0.02f) << "stays where it was heard last";
+    EXPECT_LT(Rms(0.24, 0.29, 1), 0.01f);
+}
+
 TEST_F(AudioMixTest, ALoopPlaysOnUntilItsStopEvent) {
     Seconds(0.5);
     Audio::PostEvent("HUM_START");

@@ -147,7 +147,15 @@ Transform* ParticleSystem::GetCustomSimulationSpace() const { return m_customSim
 
 float ParticleSystem::Range(const Vector2& range) { return range.x + (range.y - range.x) * m_random->NextFloat(); }
 
-void ParticleSystem::EmitOne() {
+struct ParticleSystem::EmitFrame {
+    const Transform* emitter = nullptr;
+    Quaternion emitterRotation;
+    const Transform* space = nullptr;  // null: the world
+    Quaternion spaceInverseRotation;
+    float coneSpread = 0.0f;
+};
+
+void ParticleSystem::EmitOne(const EmitFrame& frame) {
     if (static_cast<int32_t>(m_particles.size()) >= m_maxParticles) return;
     if (!m_random) m_random = std::make_unique<SeededRandom>(m_seed != 0 ? m_seed : GetInstanceID());
     if (m_particles.capacity() == 0) {
@@ -171,7 +179,7 @@ void ParticleSystem::EmitOne() {
             break;
         }
         case ParticleShape::Cone: {
-            const float spread = std::tan(Mathf::Clamp(m_shapeAngle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+            const float spread = frame.coneSpread;
             const float a = 2.0f * Mathf::Pi * m_random->NextFloat();
             const float d = std::sqrt(m_random->NextFloat());
             localDirection = Vector3(std::cos(a) * d * spread, std::sin(a) * d * spread, 1.0f).Normalized();
@@ -180,12 +188,13 @@ void ParticleSystem::EmitOne() {
         }
     }
     Particle p;
-    const Transform& emitter = GetTransform();
-    const Vector3 worldPosition = emitter.TransformPoint(localPosition);
-    const Vector3 worldDirection = emitter.TransformDirection(localDirection);
-    const Transform* space = SpaceTransform();
+    // The same sums the transforms' own TransformDirection and InverseTransformDirection make,
+    // with the rotations read once for the whole emission.
+    const Vector3 worldPosition = frame.emitter->TransformPoint(localPosition);
+    const Vector3 worldDirection = frame.emitterRotation * localDirection;
+    const Transform* space = frame.space;
     p.position = space ? space->InverseTransformPoint(worldPosition) : worldPosition;
-    const Vector3 direction = space ? space->InverseTransformDirection(worldDirection) : worldDirection;
+    const Vector3 direction = space ? frame.spaceInverseRotation * worldDirection : worldDirection;
     p.velocity = direction * Range(m_startSpeed);
     p.lifetime = std::max(1e-3f, Range(m_startLifetime));
     p.size = Range(m_startSize);
@@ -193,8 +202,14 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::Emit(int32_t count) {
-    if (!TryGetGameObject()) return;
-    for (int32_t i = 0; i < count; ++i) EmitOne();
+    if (!TryGetGameObject() || count <= 0) return;
+    EmitFrame frame;
+    frame.emitter = &GetTransform();
+    frame.emitterRotation = frame.emitter->GetRotation();
+    frame.space = SpaceTransform();
+    if (frame.space) frame.spaceInverseRotation = Quaternion::Inverse(frame.space->GetRotation());
+    frame.coneSpread = std::tan(Mathf::Clamp(m_shapeAngle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+    for (int32_t i = 0; i < count; ++i) EmitOne(frame);
 }
 
 void ParticleSystem::Simulate(float dt) {

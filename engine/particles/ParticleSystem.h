@@ -117,7 +117,10 @@ private:
     // The transform whose frame particles live in; null for the world.
     Transform* SpaceTransform() const;
     Vector3 ToWorld(const Vector3& p) const;
-    void EmitOne();
+    // What every particle of one emission reads and nothing during it changes: worked out once
+    // per call to Emit rather than once per particle.
+    struct EmitFrame;
+    void EmitOne(const EmitFrame& frame);
     float Range(const Vector2& range);
 
     // Content fields.

@@ -94,6 +94,29 @@ TEST_F(ParticleSystemTest, PlayAndStopReachTheChildren) {
     EXPECT_EQ(embers->GetParticleCount(), 0u);
 }
 
+// An emission reads the emitter's and the space's rotations once: each emission reads them anew.
+TEST_F(ParticleSystemTest, EachEmissionStartsParticlesFromTheEmittersPoseAtThatMoment) {
+    GameObject* ship = runtime.CreateGameObject("Ship", scene);
+    ship->GetTransform().SetPosition({0, 0, 10});
+    ship->GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
+    ParticleSystem* jet = MakeSystem("Jet");
+    jet->Stop();
+    jet->SetShape(ParticleShape::Cone, 0.0f, 0.0f);
+    jet->SetCustomSimulationSpace(&ship->GetTransform());
+    jet->SetSimulationSpace(ParticleSimulationSpace::Custom);
+    Transform& emitter = jet->GetTransform();
+    emitter.SetPosition({1, 0, 0});
+    emitter.SetRotation(Quaternion::Euler(0, 90, 0));  // forward along world x
+    jet->Emit(1);
+    emitter.SetRotation(Quaternion::Euler(0, 180, 0));  // forward along world -z
+    jet->Emit(1);
+    jet->Simulate(0.5f);
+    const std::vector<DrawParticle> drawn = Render(*jet);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(drawn[0].position, {1.5f, 0, 0}, 1e-4f));
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(drawn[1].position, {1, 0, -0.5f}, 1e-4f));
+}
+
 // The spray lives in the ship's frame: when the ship moves, the spray moves with it; a world-space
 // spray stays where it was emitted; a local one follows its emitter.
 TEST_F(ParticleSystemTest, TheSimulationSpaceDecidesWhatParticlesFollow) {

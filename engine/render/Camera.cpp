@@ -102,7 +102,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& worldPosition) const {
     const Transform& t = GetTransform();
     const Vector3 local = Quaternion::Inverse(t.GetRotation()) * (worldPosition - t.GetPosition());
     const Rect r = GetPixelRect();
-    const float aspect = GetAspect();
+    const float aspect = r.height > 0.0f ? r.width / r.height : 1.0f;  // GetAspect, without a second rect
     Vector2 ndc;
     if (m_orthographic) {
         ndc = {local.x / (m_orthographicSize * aspect), local.y / m_orthographicSize};

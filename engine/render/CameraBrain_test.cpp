@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraRigBodies.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace engine {
@@ -116,6 +117,59 @@ TEST_F(CameraBrainTest, ALookAtTargetTurnsTheCameraTowardIt) {
     brain->ManualUpdate(0.0f);
     EXPECT_TRUE(
         Vector3::ApproximatelyEqual(camera->GetTransform().GetRotation() * Vector3::Forward, Vector3::Right, 1e-5f));
+}
+
+// The brain keeps the enabled cameras rather than finding them each frame, and a camera keeps its
+// rig parts: each must follow cameras and parts that come and go.
+TEST_F(CameraBrainTest, CamerasAndRigPartsThatComeAndGoAreFollowedAtOnce) {
+    VirtualCamera* low = Make({1, 0, 0}, 5);
+    VirtualCamera* high = Make({2, 0, 0}, 20);
+    brain->ManualUpdate(0.0f);
+    ASSERT_EQ(brain->GetActiveVirtualCamera(), high);
+
+    runtime.DestroyImmediate(&high->GetGameObject());
+    brain->ManualUpdate(0.0f);
+    EXPECT_EQ(brain->GetActiveVirtualCamera(), low) << "a destroyed camera is no longer listed";
+
+    VirtualCamera* added = runtime.CreateGameObject("Late")->AddComponent<VirtualCamera>();
+    added->m_priority = 30;
+    brain->ManualUpdate(0.0f);
+    EXPECT_EQ(brain->GetActiveVirtualCamera(), added) << "a camera made later is listed";
+    added->m_priority = 1;
+    brain->ManualUpdate(0.0f);
+    EXPECT_EQ(brain->GetActiveVirtualCamera(), low) << "priorities are read every frame";
+
+    {
+        // Disabled while a scratch runtime is current: the listing may not see it go.
+        Runtime scratch;
+        low->SetEnabled(false);
+    }
+    added->SetEnabled(false);
+    brain->ManualUpdate(0.0f);
+    EXPECT_EQ(brain->GetActiveVirtualCamera(), nullptr);
+    low->SetEnabled(true);
+    brain->ManualUpdate(0.0f);
+    EXPECT_EQ(brain->GetActiveVirtualCamera(), low);
+
+    // A rig part added after the camera was first placed moves it; once destroyed, it no longer does.
+    GameObject* followed = runtime.CreateGameObject("Followed");
+    followed->GetTransform().SetPosition({100, 0, 0});
+    auto* orbit = low->GetGameObject().AddComponent<CameraOrbitalBody>();
+    orbit->m_followTarget = &followed->GetTransform();
+    orbit->m_followOffset = {0, 0, -10};
+    brain->ManualUpdate(0.0f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), {100, 0, -10}, 1e-4f));
+    auto* second = low->GetGameObject().AddComponent<CameraOrbitalBody>();
+    second->m_followTarget = &followed->GetTransform();
+    second->m_followOffset = {0, 0, -20};
+    brain->ManualUpdate(0.0f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), {100, 0, -10}, 1e-4f)) << "the first part counts";
+    runtime.DestroyImmediate(orbit);
+    brain->ManualUpdate(0.0f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), {100, 0, -20}, 1e-4f)) << "then the one behind it";
+    runtime.DestroyImmediate(second);
+    brain->ManualUpdate(0.0f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Eye(), {1, 0, 0}, 1e-4f));
 }
 
 TEST(CameraRigInputTest, TheLastProviderAnswersAndOnlyItsOwnerWithdrawsIt) {

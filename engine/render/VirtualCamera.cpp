@@ -1,10 +1,12 @@
 #include "engine/render/VirtualCamera.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/CameraRigBodies.h"
 
@@ -22,6 +24,11 @@ ProviderSlot& Slot() {
     static ProviderSlot slot;
     return slot;
 }
+// The runtime's enabled virtual cameras. Handles, as a camera disabled under another current
+// runtime (a scratch one) is not taken off this list; readers check each camera again.
+struct EnabledVirtualCameras {
+    std::vector<Handle<VirtualCamera>> cameras;
+};
 }  // namespace
 
 void VirtualCamera::VisitFields(FieldVisitor& v) {
@@ -36,11 +43,53 @@ void VirtualCamera::VisitFields(FieldVisitor& v) {
     Field(v, "m_blendInSeconds", m_blendInSeconds);
 }
 
-void VirtualCamera::OnEnable() { m_activationStamp = ++g_nextActivationStamp; }
+void VirtualCamera::OnEnable() {
+    m_activationStamp = ++g_nextActivationStamp;
+    if (RuntimeServices* services = RuntimeServices::Current()) {
+        std::vector<Handle<VirtualCamera>>& cameras = services->Get<EnabledVirtualCameras>().cameras;
+        if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.emplace_back(this);
+    }
+}
+
+void VirtualCamera::OnDisable() {
+    RuntimeServices* services = RuntimeServices::Current();
+    if (EnabledVirtualCameras* enabled = services ? services->Find<EnabledVirtualCameras>() : nullptr)
+        std::erase(enabled->cameras, Handle<VirtualCamera>(this));
+}
+
+void VirtualCamera::GetEnabled(std::vector<VirtualCamera*>& out) {
+    RuntimeServices* services = RuntimeServices::Current();
+    EnabledVirtualCameras* enabled = services ? services->Find<EnabledVirtualCameras>() : nullptr;
+    if (!enabled) return;
+    // Cameras destroyed without being disabled here leave empty handles behind.
+    std::erase_if(enabled->cameras, [](const Handle<VirtualCamera>& h) { return !h; });
+    for (const Handle<VirtualCamera>& camera : enabled->cameras) out.push_back(camera.Get());
+}
+
+namespace {
+// Components are only ever appended, each with a new creation sequence: while the count and the
+// newest one stay, nothing was added, and a part looked for in vain is still not there.
+template <class Part, class Look>
+Part* FindPart(const GameObject& object, Handle<Part>& kept, Look& look) {
+    if (Part* part = kept.Get()) return part;
+    const auto& components = object.GetComponents();
+    const Look now{components.size(), components.empty() ? 0 : components.back()->GetCreationSequence()};
+    if (!kept.GetSlotIndex() && now.componentCount == look.componentCount &&
+        now.lastCreationSequence == look.lastCreationSequence)
+        return nullptr;
+    look = now;
+    kept = object.GetComponent<Part>();
+    return kept.Get();
+}
+}  // namespace
+
+const CameraOrbitalBody* VirtualCamera::FindOrbit() const { return FindPart(GetGameObject(), m_orbit, m_orbitLook); }
+
+const CameraNoise* VirtualCamera::FindNoise() const { return FindPart(GetGameObject(), m_noise, m_noiseLook); }
 
 Vector3 VirtualCamera::GetBodyPosition() const {
     Vector3 position;
-    const auto* orbit = GetGameObject().GetComponent<CameraOrbitalBody>();
+    const auto* orbit = FindOrbit();
     if (orbit && orbit->IsEnabled() && orbit->GetCameraPosition(position)) return position;
     return GetTransform().GetPosition();
 }
@@ -48,7 +97,7 @@ Vector3 VirtualCamera::GetBodyPosition() const {
 Quaternion VirtualCamera::GetAimRotation() const {
     const Transform* target = m_lookAt.Get();
     if (!target) {
-        const auto* orbit = GetGameObject().GetComponent<CameraOrbitalBody>();
+        const auto* orbit = FindOrbit();
         if (orbit && orbit->IsEnabled()) target = orbit->GetFollowTarget();
     }
     if (target) {
@@ -60,14 +109,14 @@ Quaternion VirtualCamera::GetAimRotation() const {
 
 Vector3 VirtualCamera::GetPosition() const {
     const Vector3 body = GetBodyPosition();
-    const auto* noise = GetGameObject().GetComponent<CameraNoise>();
+    const auto* noise = FindNoise();
     if (!noise || !noise->IsEnabled()) return body;
     return body + GetAimRotation() * noise->GetPositionOffset();
 }
 
 Quaternion VirtualCamera::GetRotation() const {
     const Quaternion aim = GetAimRotation();
-    const auto* noise = GetGameObject().GetComponent<CameraNoise>();
+    const auto* noise = FindNoise();
     if (!noise || !noise->IsEnabled()) return aim;
     return aim * noise->GetRotationOffset();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -16,6 +17,8 @@
 
 namespace engine {
 
+class CameraNoise;
+class CameraOrbitalBody;
 class Transform;
 
 struct CameraLens {
@@ -30,6 +33,11 @@ class VirtualCamera : public Component, public SlotMember<VirtualCamera> {
 public:
     void VisitFields(FieldVisitor& v) override;
     void OnEnable() override;
+    void OnDisable() override;
+
+    // The enabled virtual cameras of the current runtime, in no particular order, appended to
+    // `out`: kept as they are enabled and disabled, so a brain's pick each frame walks no scene.
+    static void GetEnabled(std::vector<VirtualCamera*>& out);
 
     // The pose the brain shows: the orbital body's place when the object carries one (else the
     // transform's), aimed at the look-at target (else the followed object, else the transform's
@@ -53,8 +61,20 @@ public:
 private:
     Vector3 GetBodyPosition() const;
     Quaternion GetAimRotation() const;
+    // The object's rig parts, found once: a part stays first on its object until it goes. With
+    // none kept, the object is looked through again once its components changed (a part added
+    // later, or the one kept gone and maybe another of its type behind it).
+    const CameraOrbitalBody* FindOrbit() const;
+    const CameraNoise* FindNoise() const;
+    struct PartLook {
+        size_t componentCount = 0;
+        uint64_t lastCreationSequence = UINT64_MAX;  // of the object's newest component
+    };
 
     uint64_t m_activationStamp = 0;
+    mutable Handle<CameraOrbitalBody> m_orbit;
+    mutable Handle<CameraNoise> m_noise;
+    mutable PartLook m_orbitLook, m_noiseLook;
 };
 
 // The rig's input axes, read by rig bodies that turn by input. Whoever installs a provider last

@@ -24,7 +24,11 @@ void SpriteCamera::SetZoomFactor(float zoomFactor) {
     ApplyZoom();
 }
 
-Camera* SpriteCamera::GetCamera() const { return GetComponent<Camera>(); }
+Camera* SpriteCamera::GetCamera() const {
+    if (Camera* camera = m_camera.Get()) return camera;
+    m_camera = GetComponent<Camera>();
+    return m_camera.Get();
+}
 
 void SpriteCamera::ApplyZoom() {
     Camera* camera = GetCamera();

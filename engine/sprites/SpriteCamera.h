@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ private:
     float m_zoomFactor = 1.0f;
     float m_unzoomedOrthographicSize = 0.0f;
     bool m_hasUnzoomedSize = false;
+    // The camera found last: it stays the object's first until it goes, and an emptied handle is
+    // looked up again. Markers ask for the extents many times a frame.
+    mutable Handle<Camera> m_camera;
 };
 
 }  // namespace engine

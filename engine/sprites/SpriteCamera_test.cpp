@@ -64,7 +64,22 @@ TEST_F(SpriteCameraTest, WithoutAnOrthographicCameraTheExtentsAreEmpty) {
     toolkit->GetCamera()->SetOrthographic(false);
     EXPECT_EQ(toolkit->GetScreenExtents().height, 0.0f);
     GameObject* bare = runtime.CreateGameObject("Bare");
-    EXPECT_EQ(bare->AddComponent<SpriteCamera>()->GetScreenExtents().width, 0.0f);
+    SpriteCamera* late = bare->AddComponent<SpriteCamera>();
+    EXPECT_EQ(late->GetScreenExtents().width, 0.0f);
+
+    // The camera is kept once found: one added later, or the one replacing a destroyed camera,
+    // still counts.
+    Camera* added = bare->AddComponent<Camera>();
+    added->SetOrthographic(true);
+    added->SetOrthographicSize(100.0f);
+    EXPECT_FLOAT_EQ(late->GetScreenExtents().height, 200.0f);
+    runtime.DestroyImmediate(added);
+    EXPECT_EQ(late->GetCamera(), nullptr);
+    Camera* replacement = bare->AddComponent<Camera>();
+    replacement->SetOrthographic(true);
+    replacement->SetOrthographicSize(50.0f);
+    EXPECT_EQ(late->GetCamera(), replacement);
+    EXPECT_FLOAT_EQ(late->GetScreenExtents().height, 100.0f);
 }
 
 TEST_F(SpriteCameraTest, TheCameraForALayerIsTheFirstInDrawingOrderThatDrawsIt) {
