@@ -99,7 +99,15 @@ void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
         m_members.push_back(mu);
         m_memberSlots.push_back(slot);
     }
-    m_updateListCheck.emplace(mu, slot);
+    if (m_spareNodes.empty()) {
+        m_updateListCheck.emplace(mu, slot);
+    } else {
+        MemberSlots::node_type node = std::move(m_spareNodes.back());
+        m_spareNodes.pop_back();
+        node.key() = mu;
+        node.mapped() = slot;
+        m_updateListCheck.insert(std::move(node));
+    }
     if (mu) ++mu->m_setMemberships;
     ++m_numInList;
 }
@@ -109,7 +117,7 @@ void UpdateList::UpdateListSet::Remove(ManualUpdateable* mu) {
     if (it == m_updateListCheck.end()) return;
     if (s_pass) CopyRestOfPass();
     uint32_t slot = it->second;
-    m_updateListCheck.erase(it);
+    m_spareNodes.push_back(m_updateListCheck.extract(it));
     if (mu) --mu->m_setMemberships;
     --m_numInList;
     if (m_numInList == 0) {

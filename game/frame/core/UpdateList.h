@@ -48,7 +48,11 @@ public:
         // The members in slot order, packed: freed slots leave no gap for a pass to walk, so a
         // set that lost half its members costs what a full one of the same size does. A member
         // may be null (an empty entry); m_memberSlots holds each one's slot.
-        std::unordered_map<ManualUpdateable*, uint32_t> m_updateListCheck;  // member -> slot
+        using MemberSlots = std::unordered_map<ManualUpdateable*, uint32_t>;
+        MemberSlots m_updateListCheck;  // member -> slot
+        // The map nodes of members that left, taken again by the next to join: pooled objects
+        // leave and join with every use, and would otherwise cost a node each time.
+        std::vector<MemberSlots::node_type> m_spareNodes;
         std::vector<ManualUpdateable*> m_members;
         std::vector<uint32_t> m_memberSlots;
         uint32_t m_slotCount = 0;           // slots handed out since the set was last empty

@@ -72,6 +72,33 @@ TEST(UpdateListSetTest, JoiningTwiceKeepsOneMembershipAndLeavingAStrangerDoesNot
     EXPECT_EQ(Pass(set), "A");
 }
 
+// A member that left lends its place in the look-up to the next to join: the look-up must then
+// know the newcomer and forget the one that left, through any number of such turns.
+TEST(UpdateListSetTest, AMemberThatLeftIsForgottenOnceTheNextTakesItsPlace) {
+    UpdateList::UpdateListSet set;
+    Member a('A'), b('B'), c('C');
+    set.Add(&a);
+    set.Add(&b);
+    set.Remove(&a);
+    set.Add(&c);
+    EXPECT_FALSE(set.Contains(&a));
+    EXPECT_TRUE(set.Contains(&b));
+    EXPECT_TRUE(set.Contains(&c));
+    set.Add(&a);  // joins again, not already in
+    EXPECT_EQ(Pass(set), "CBA");
+    for (int turn = 0; turn < 3; ++turn) {
+        set.Remove(&c);
+        set.Remove(&a);
+        set.Add(&a);
+        set.Add(&c);
+    }
+    EXPECT_EQ(Pass(set), "CBA");
+    set.Remove(&b);
+    set.Remove(&b);  // a second leave finds nothing
+    EXPECT_FALSE(set.Contains(&b));
+    EXPECT_EQ(set.GetCount(), 2);
+}
+
 TEST(UpdateListSetTest, ChangesDuringAPassApplyToTheNextPass) {
     UpdateList::UpdateListSet set;
     Member a('A'), b('B'), c('C'), late('L');

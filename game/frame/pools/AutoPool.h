@@ -19,7 +19,6 @@ public:
 
     void SetUp(PoolTemplate prefab, int32_t number, bool instant, bool asLoadableSystem);
 
-protected:
     std::vector<PoolTemplate> GetTemplates() const override { return {m_prefabToPool}; }
 
 private:

@@ -31,9 +31,11 @@ public:
     // Marks the step for another run when any template's pool holds fewer free instances than wanted.
     void ResetLoaded();
 
-protected:
-    // The templates to pool, in filling order.
+    // The templates to pool, in filling order, and how many free instances each pool is filled to.
     virtual std::vector<PoolTemplate> GetTemplates() const = 0;
+    int32_t GetNumberToPool() const { return m_numberToPool; }
+
+protected:
     // The fields every auto pool has besides its templates.
     void VisitCountFields(engine::FieldVisitor& v);
     void SetUpCounts(int32_t number, bool instant, bool asLoadableSystem);

@@ -18,7 +18,6 @@ public:
 
     void SetUp(std::vector<PoolTemplate> prefabs, int32_t number, bool instant, bool asLoadableSystem);
 
-protected:
     std::vector<PoolTemplate> GetTemplates() const override { return m_prefabToPool; }
 
 private:
