@@ -106,19 +106,13 @@ int WeaponStation::PickIndex(int count) const {
     return engine::SharedRandom::Range(0, count);
 }
 
-IShipTurretWeapon* WeaponStation::GetTurret() const { return dynamic_cast<IShipTurretWeapon*>(m_shipTurret.Get()); }
+IShipTurretWeapon* WeaponStation::GetTurret() const { return m_turretCast.Get(m_shipTurret); }
 
-IShipTurretPowerProvider* WeaponStation::GetPowerProvider() const {
-    return dynamic_cast<IShipTurretPowerProvider*>(m_powerProvider.Get());
-}
+IShipTurretPowerProvider* WeaponStation::GetPowerProvider() const { return m_powerCast.Get(m_powerProvider); }
 
-IPlayerShipFlight* WeaponStation::GetFlight() const {
-    return dynamic_cast<IPlayerShipFlight*>(m_shipMotionControl.Get());
-}
+IPlayerShipFlight* WeaponStation::GetFlight() const { return m_flightCast.Get(m_shipMotionControl); }
 
-IWeaponPodSelection* WeaponStation::GetPodSelection() const {
-    return dynamic_cast<IWeaponPodSelection*>(m_weaponPod.Get());
-}
+IWeaponPodSelection* WeaponStation::GetPodSelection() const { return m_podCast.Get(m_weaponPod); }
 
 void WeaponStation::FinishContractInternal(InteractionContract& ic, InteractionPosition* ip) {
     InteractiveItemUser* gunner = ic.m_forCharacter.Get();
@@ -268,7 +262,7 @@ void WeaponStation::DoFixedStep(float dt) {
         StationCrewServices& crew = GetCrewServices();
         m_aimSkill = crew.GetBoostForSkill(gunner, m_aimingSkill) * crew.GetAccuracyBoost(gunner);
         UpdatePowerComplaint(dt, gunner);
-        IShipTurretTargetFinder* finder = dynamic_cast<IShipTurretTargetFinder*>(m_targetFinder.Get());
+        IShipTurretTargetFinder* finder = m_targetFinderCast.Get(m_targetFinder);
         if (finder && m_gunnery.m_reconsiderTargetTimer > c_reconsiderTargetTime) {
             finder->Clear();
             finder->DoTargetUpdate();

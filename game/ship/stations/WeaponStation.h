@@ -12,6 +12,7 @@
 #include "game/ship/stations/Station.h"
 #include "game/ship/stations/SystemTimedSkill.h"
 #include "game/ship/stations/WeaponStationGunnery.h"
+#include "game/ship/systems/CachedInterface.h"
 
 class ComparableAsset;
 class IPlayerShipFlight;
@@ -119,4 +120,10 @@ private:
 
     WeaponStationGunnery m_gunnery;
     Effects m_effects{*this};
+    // Each fixed step reads these several times; the links above rarely change.
+    CachedInterface<IShipTurretWeapon> m_turretCast;
+    CachedInterface<IShipTurretTargetFinder> m_targetFinderCast;
+    CachedInterface<IWeaponPodSelection> m_podCast;
+    CachedInterface<IPlayerShipFlight> m_flightCast;
+    CachedInterface<IShipTurretPowerProvider> m_powerCast;
 };
