@@ -7,8 +7,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/stations/SystemTimedSkill.h"
 #include "game/ship/stations/WeaponStationGunnery.h"
@@ -126,4 +129,8 @@ private:
     CachedInterface<IWeaponPodSelection> m_podCast;
     CachedInterface<IPlayerShipFlight> m_flightCast;
     CachedInterface<IShipTurretPowerProvider> m_powerCast;
+    // The aim angles the rotations below were last worked out for.
+    std::optional<engine::Vector2> m_appliedAim;
+    engine::Quaternion m_pitchRotation;
+    engine::Quaternion m_yawRotation;
 };
