@@ -144,4 +144,53 @@ TEST(RuntimeServicesTest, TheSceneSlotFindsTheOldestActiveMemberWithoutAScan) {
     EXPECT_EQ(runtime.GetSceneScanCount(), scans + 1) << "a walk of the scenes counts";
 }
 
+// A narrow interface a component implements beside its other bases, so the slot's member sits at
+// an offset inside the component.
+struct Beacon : engine::SlotMember<Beacon> {
+    virtual int Code() const = 0;
+};
+struct BeaconLamp : engine::Component, Beacon {
+    // Asks its own slot while it is still being made: nothing whole may be found or kept yet.
+    BeaconLamp() { foundWhileMade = engine::SceneSlot<Beacon>::FindActive(); }
+    int Code() const override { return code; }
+    Beacon* foundWhileMade = nullptr;
+    int code = 0;
+};
+// A member that is not a component is never found.
+struct LooseBeacon : Beacon {
+    int Code() const override { return -1; }
+};
+
+// The slot keeps each member's cast once known: members found before still drop out when their
+// object goes inactive in its hierarchy or is destroyed, and one asked about while being made is
+// found once whole.
+TEST(RuntimeServicesTest, TheSceneSlotStillSkipsMembersThatStoppedBeingActiveOnceKnown) {
+    engine::Runtime runtime;
+    engine::Scene* scene = runtime.CreateScene("S");
+    LooseBeacon loose;
+    engine::GameObject* parent = runtime.CreateGameObject("parent", scene);
+    engine::GameObject* child = runtime.CreateGameObject("child", scene, parent);
+    BeaconLamp* childLamp = child->AddComponent<BeaconLamp>();
+    childLamp->code = 1;
+    EXPECT_EQ(childLamp->foundWhileMade, nullptr);
+    engine::GameObject* other = runtime.CreateGameObject("other", scene);
+    other->AddComponent<BeaconLamp>()->code = 2;
+
+    std::vector<Beacon*> all;
+    engine::SceneSlot<Beacon>::FindAllActive(all);
+    ASSERT_EQ(all.size(), 2u) << "the loose member is no component";
+    EXPECT_EQ(all[0], static_cast<Beacon*>(childLamp)) << "the member's own address, not the component's";
+    EXPECT_EQ(all[0]->Code(), 1);
+    EXPECT_EQ(all[1]->Code(), 2);
+
+    parent->SetActive(false);
+    EXPECT_EQ(engine::SceneSlot<Beacon>::FindActive()->Code(), 2) << "an inactive parent hides a known member";
+    parent->SetActive(true);
+    EXPECT_EQ(engine::SceneSlot<Beacon>::FindActive()->Code(), 1);
+    runtime.DestroyImmediate(child);
+    EXPECT_EQ(engine::SceneSlot<Beacon>::FindActive()->Code(), 2) << "a destroyed member leaves the slot";
+    runtime.DestroyImmediate(other);
+    EXPECT_EQ(engine::SceneSlot<Beacon>::FindActive(), nullptr);
+}
+
 }  // namespace

@@ -31,33 +31,49 @@ public:
     static T* FindActive() {
         RuntimeServices* services = RuntimeServices::Current();
         if (services && services->Find<SceneWalkLookupReference>()) return Runtime::Current().FindObjectOfType<T>();
-        const SceneSlot* slot = services ? services->Find<SceneSlot>() : nullptr;
+        SceneSlot* slot = services ? services->Find<SceneSlot>() : nullptr;
         if (!slot) return nullptr;
-        for (SlotMember<T>* member : slot->m_members)
-            if (IsActiveInScene(member))
-                if (T* found = dynamic_cast<T*>(member)) return found;
+        for (Member& member : slot->m_members)
+            if (T* found = ActiveInScene(member)) return found;
         return nullptr;
     }
     // Every T on an object active in a loaded scene, oldest first, after what `out` holds.
     static void FindAllActive(std::vector<T*>& out) {
         RuntimeServices* services = RuntimeServices::Current();
         if (services && services->Find<SceneWalkLookupReference>()) return Runtime::Current().FindObjectsOfType<T>(out);
-        const SceneSlot* slot = services ? services->Find<SceneSlot>() : nullptr;
+        SceneSlot* slot = services ? services->Find<SceneSlot>() : nullptr;
         if (!slot) return;
-        for (SlotMember<T>* member : slot->m_members)
-            if (IsActiveInScene(member))
-                if (T* found = dynamic_cast<T*>(member)) out.push_back(found);
+        for (Member& member : slot->m_members)
+            if (T* found = ActiveInScene(member)) out.push_back(found);
     }
 
 private:
-    static bool IsActiveInScene(const SlotMember<T>* member) {
-        const Component* component = dynamic_cast<const Component*>(member);
-        const GameObject* object = component ? component->TryGetGameObject() : nullptr;
-        return object && object->GetScene() && object->IsActiveInHierarchy();
+    // A member enters from SlotMember's constructor, before the object deriving from it exists, so
+    // its T and Component are cast for once on the first look-up that finds it on an object (an
+    // object is given to a component only once it is whole). Look-ups run on the main thread.
+    struct Member {
+        SlotMember<T>* slotMember;
+        T* self = nullptr;
+        const Component* component = nullptr;
+    };
+
+    static T* ActiveInScene(Member& member) {
+        if (!member.component && !Resolve(member)) return nullptr;
+        const GameObject* object = member.component->TryGetGameObject();
+        return object && object->GetScene() && object->IsActiveInHierarchy() ? member.self : nullptr;
+    }
+    static bool Resolve(Member& member) {
+        const Component* component = dynamic_cast<const Component*>(member.slotMember);
+        if (!component || !component->TryGetGameObject()) return false;
+        T* self = dynamic_cast<T*>(member.slotMember);
+        if (!self) return false;
+        member.self = self;
+        member.component = component;
+        return true;
     }
 
     friend class SlotMember<T>;
-    std::vector<SlotMember<T>*> m_members;  // oldest first
+    std::vector<Member> m_members;  // oldest first
 };
 
 // Made and destroyed under the current runtime, like every component.
@@ -66,11 +82,12 @@ class SlotMember {
 public:
     SlotMember() {
         if (RuntimeServices* services = RuntimeServices::Current())
-            services->Get<SceneSlot<T>>().m_members.push_back(this);
+            services->Get<SceneSlot<T>>().m_members.push_back({this});
     }
     virtual ~SlotMember() {
         RuntimeServices* services = RuntimeServices::Current();
-        if (SceneSlot<T>* slot = services ? services->Find<SceneSlot<T>>() : nullptr) std::erase(slot->m_members, this);
+        if (SceneSlot<T>* slot = services ? services->Find<SceneSlot<T>>() : nullptr)
+            std::erase_if(slot->m_members, [this](const auto& member) { return member.slotMember == this; });
     }
     SlotMember(const SlotMember&) = delete;
     SlotMember& operator=(const SlotMember&) = delete;

@@ -520,13 +520,9 @@ MissionCustomWaypoints* ContextControl::GetCustomWaypointManager() const {
 
 CrewSpawner* ContextControl::GetCrewSpawner() const { return m_crewSpawner.Get(); }
 
-MissionEndSource* ContextControl::GetMissionEndDetection() const {
-    return dynamic_cast<MissionEndSource*>(m_missionEndDetection.Get());
-}
+MissionEndSource* ContextControl::GetMissionEndDetection() const { return m_missionEndCast.Get(m_missionEndDetection); }
 
-PlayerShipSource* ContextControl::GetShipSpawner() const {
-    return dynamic_cast<PlayerShipSource*>(m_shipSpawner.Get());
-}
+PlayerShipSource* ContextControl::GetShipSpawner() const { return m_shipSpawnerCast.Get(m_shipSpawner); }
 
 engine::GameObject* ContextControl::GetPlayerShipSystemsObject() const {
     PlayerShipSource* spawner = GetShipSpawner();

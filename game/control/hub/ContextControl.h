@@ -27,6 +27,7 @@
 #include "game/interface/mission/MissionInputState.h"
 #include "game/interface/mission/MissionWorldView.h"
 #include "game/ship/interaction/ShipInteractionHub.h"
+#include "game/ship/systems/CachedInterface.h"
 
 #include "engine/render/Camera.h"
 
@@ -205,6 +206,9 @@ public:
     engine::Handle<engine::GameObject> m_taggingModeEnable;
     engine::Handle<engine::Component> m_shipSpawner;          // a PlayerShipSource
     engine::Handle<engine::Component> m_missionEndDetection;  // a MissionEndSource
+    // Asked for the player's ship many times a frame, by the UI and the ship's parts alike.
+    CachedInterface<PlayerShipSource> m_shipSpawnerCast;
+    CachedInterface<MissionEndSource> m_missionEndCast;
     engine::Handle<CrewSpawner> m_crewSpawner;
     engine::Handle<UIInteractionFilterHookToEvent> m_rightClickEventHook;
     engine::Handle<UIInteractionFilterHookToEvent> m_leftClickEventHook;

@@ -127,7 +127,7 @@ void MissionShipInteriorServices::EndMusicSelection() { MissionMusicServices::Ge
 
 bool MissionShipInteriorServices::IsShipLanded() const {
     const ShipSystems* ship = MissionSceneParts::Ship();
-    const auto* flight = ship ? dynamic_cast<const IPlayerShipFlight*>(ship->GetMotionController()) : nullptr;
+    const auto* flight = ship ? m_flightCast.Get(ship->GetMotionController()) : nullptr;
     return flight && flight->GetCurrentShipState() == CurrentShipState::Landed;
 }
 

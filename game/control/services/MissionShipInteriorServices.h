@@ -7,7 +7,10 @@
 #pragma once
 
 #include "game/control/services/MissionInstalledService.h"
+#include "game/ship/systems/CachedInterface.h"
 #include "game/ship/systems/ShipInteriorServices.h"
+
+class IPlayerShipFlight;
 
 class MissionShipInteriorServices : public MissionInstalledService<ShipInteriorServices> {
 public:
@@ -40,4 +43,8 @@ public:
     static constexpr int c_explosionLayerMask = 268435455;
     // The splash size of a hull section's hit during the explosion's build-up.
     static constexpr float c_hullSectionSplashSize = 20.0f;
+
+private:
+    // Every system's health asks whether the ship is landed every frame.
+    CachedInterface<const IPlayerShipFlight> m_flightCast;
 };

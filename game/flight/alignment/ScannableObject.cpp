@@ -91,7 +91,7 @@ void ScannableObject::Tick() {
             scannable->SetDistanceScannable(left);
             scannable->SetScannable(left <= 0.1f);
         }
-    const auto* navigation = dynamic_cast<const ShipNavigationSystem*>(ship ? ship->GetNavigationSystem() : nullptr);
+    const ShipNavigationSystem* navigation = ship ? m_navigationCast.Get(ship->GetNavigationSystem()) : nullptr;
     if (item->IsTagComplete() && (!navigation || navigation->GetCurrentlyTaggedNavigationOption() != this))
         item->ClearTag();
     if (item->IsTaggable() == m_isScanned) item->SetTaggable(!m_isScanned);

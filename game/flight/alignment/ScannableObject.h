@@ -9,7 +9,9 @@
 #include "engine/core/Handle.h"
 #include "game/flight/navigation/NavigationObject.h"
 #include "game/ship/comms/ICommsScannable.h"
+#include "game/ship/systems/CachedInterface.h"
 
+class ShipNavigationSystem;
 class TaggableItem;
 namespace engine {
 class Transform;
@@ -55,4 +57,5 @@ private:
     engine::Event<> m_onObjectScanned;
     engine::SubscriptionId m_tagSubscription = 0;
     engine::Handle<TaggableItem> m_subscribedItem;
+    CachedInterface<const ShipNavigationSystem> m_navigationCast;  // read every tick
 };

@@ -125,9 +125,7 @@ void JumpGate::SetBroken(bool broken) {
     }
 }
 
-RepairStateSource* JumpGate::GetRepairableObject() const {
-    return dynamic_cast<RepairStateSource*>(m_repairable.Get());
-}
+RepairStateSource* JumpGate::GetRepairableObject() const { return m_repairableCast.Get(m_repairable); }
 
 void JumpGate::ShowEnabledHierarchy(bool show) {
     if (engine::GameObject* hierarchy = m_enabledHierarchy.Get()) hierarchy->SetActive(show);
@@ -219,7 +217,11 @@ void JumpGate::UpdateAnimators() {
     m_isCharging.SetValue(m_currentState == State::Charging || m_currentState == State::Charged);
     m_isCharged.SetValue(m_currentState == State::Charged);
     m_isBroken.SetValue(m_currentState == State::Broken);
-    const std::vector<engine::Animator*> animators = LiveAnimators();
+    // Filled in place: this runs every tick for every gate.
+    std::vector<engine::Animator*>& animators = m_liveAnimators;
+    animators.clear();
+    for (const auto& animator : m_animators)
+        if (engine::Animator* a = animator.Get()) animators.push_back(a);
     m_isDisabled.Update(animators);
     m_isCharging.Update(animators);
     m_isCharged.Update(animators);

@@ -15,6 +15,7 @@
 #include "game/flight/hyperspace/RepairStateSource.h"
 #include "game/flight/navigation/NavigationObject.h"
 #include "game/frame/activation/AnimatorBoolSetter.h"
+#include "game/ship/systems/CachedInterface.h"
 
 namespace engine {
 class Animator;
@@ -84,6 +85,7 @@ public:
     engine::Handle<TaggableItem> m_taggableItem;
     // The gate's repair state (a RepairStateSource); optional.
     engine::Handle<engine::Component> m_repairable;
+    CachedInterface<RepairStateSource> m_repairableCast;  // read every tick
 
 private:
     void OnNavigationTagged();
@@ -94,6 +96,7 @@ private:
     void UpdateAnimators();
     void UpdateRouteHint();
     std::vector<engine::Animator*> LiveAnimators() const;
+    std::vector<engine::Animator*> m_liveAnimators;  // UpdateAnimators' buffer
 
     AnimatorBoolSetter m_isDisabled{"IsDisabled", false};
     AnimatorBoolSetter m_isCharging{"IsCharging", false};

@@ -20,7 +20,7 @@ class Material;
 class HyperspaceWaypoint;
 class MissionPrefab;
 
-class AreaInformation : public engine::Component {
+class AreaInformation final : public engine::Component {
 public:
     enum class StarsType { Normal = 0, Hemisphere = 1 };
 

@@ -1,5 +1,8 @@
 #include "game/missions/areas/MissionAreaJumpServices.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -32,6 +35,17 @@ namespace {
 // Areas pass through flight as opaque keys; the mission's own are its AreaData.
 AreaData* Area(HyperspaceArea area) { return const_cast<AreaData*>(static_cast<const AreaData*>(area)); }
 
+// The nearest AreaInformation up from `object`, as GetComponentInParent finds it. Every gate asks
+// every tick, so components are matched on their exact type (the class is final) instead of cast.
+static_assert(std::is_final_v<AreaInformation>);
+const AreaInformation* AreaInformationAbove(const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o; o = o->GetParent())
+        for (const auto& component : o->GetComponents())
+            if (typeid(*component) == typeid(AreaInformation))
+                return static_cast<const AreaInformation*>(component.get());
+    return nullptr;
+}
+
 }  // namespace
 
 HyperspaceWaypoint* MissionAreaJumpServices::Record(const JumpGate& gate) {
@@ -49,7 +63,7 @@ HyperspaceArea MissionAreaJumpServices::GetTargetArea(const JumpGate& gate) cons
 }
 
 HyperspaceArea MissionAreaJumpServices::GetHomeArea(const JumpGate& gate) const {
-    const AreaInformation* home = gate.GetGameObject().GetComponentInParent<AreaInformation>();
+    const AreaInformation* home = AreaInformationAbove(gate.GetGameObject());
     return home ? home->GetAreaData() : nullptr;
 }
 

@@ -75,7 +75,7 @@ int HullArmourPlatingDestroyable::PlatesLost(float fromHealth, float toHealth, i
 
 void HullArmourPlatingDestroyable::Tick() {
     if (!m_isInMission && !FindHullSection()) return;
-    const auto* hull = dynamic_cast<const IHullSectionDamageBuffer*>(m_shipHull.Get());
+    const auto* hull = m_hullCast.Get(m_shipHull);
     if (!hull) return;
     const float b = hull->GetHealthNormalisedDamageBuffer();
     if (!(b < m_lastHealth)) return;

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "game/frame/core/UpdateList.h"
+#include "game/ship/systems/CachedInterface.h"
 
 namespace engine {
 class GameObject;
@@ -59,6 +60,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> m_remainingParts;
     // Any component answering IHullSectionDamageBuffer: the one on the slot's object unless set.
     engine::Handle<engine::Component> m_shipHull;
+    CachedInterface<const IHullSectionDamageBuffer> m_hullCast;  // read every tick
     // The prepared debris pieces still unused, one per attached plate.
     std::vector<engine::Handle<engine::GameObject>> m_reparentCache;
     float m_lastHealth = 1.0f;

@@ -67,7 +67,7 @@ const ShipRoomLightingConfiguration* ShipRoomLighting::ChooseLightingConfig() co
     }
     if (const ShipRoomArea* room = m_relatedRoom.Get(); room && room->IsShowingAlert()) return m_standardAlert;
     if (oxygen >= 0.9f && !breached) {
-        const auto* flight = dynamic_cast<const IPlayerShipFlight*>(m_motionController.Get());
+        const auto* flight = m_flightCast.Get(m_motionController);
         return flight && flight->IsStealthed() ? m_stealthLighting : m_defaultLighting;
     }
     return oxygen < 0.5f || breached ? m_lowOxygenFatalAlert : m_lowOxygenAlert;

@@ -15,11 +15,13 @@
 #include "engine/math/Color.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "game/ship/rooms/RoomLightingColours.h"
+#include "game/ship/systems/CachedInterface.h"
 
 namespace engine {
 class Renderer;
 }
 class FlashManager;
+class IPlayerShipFlight;
 class ModelPlacement;
 class ShipReactor;
 class ShipRoomArea;
@@ -58,6 +60,7 @@ public:
     engine::Handle<ShipRoomArea> m_relatedRoom;
     // Any component answering IPlayerShipFlight; without one the ship is never stealthed.
     engine::Handle<engine::Component> m_motionController;
+    CachedInterface<const IPlayerShipFlight> m_flightCast;  // asked by every room every frame
     const ShipRoomLightingConfiguration* m_standardAlert = nullptr;
     const ShipRoomLightingConfiguration* m_lowOxygenAlert = nullptr;
     const ShipRoomLightingConfiguration* m_lowOxygenFatalAlert = nullptr;

@@ -106,19 +106,13 @@ int WeaponStation::PickIndex(int count) const {
     return engine::SharedRandom::Range(0, count);
 }
 
-IShipTurretWeapon* WeaponStation::GetTurret() const { return dynamic_cast<IShipTurretWeapon*>(m_shipTurret.Get()); }
+IShipTurretWeapon* WeaponStation::GetTurret() const { return m_turretCast.Get(m_shipTurret); }
 
-IShipTurretPowerProvider* WeaponStation::GetPowerProvider() const {
-    return dynamic_cast<IShipTurretPowerProvider*>(m_powerProvider.Get());
-}
+IShipTurretPowerProvider* WeaponStation::GetPowerProvider() const { return m_powerCast.Get(m_powerProvider); }
 
-IPlayerShipFlight* WeaponStation::GetFlight() const {
-    return dynamic_cast<IPlayerShipFlight*>(m_shipMotionControl.Get());
-}
+IPlayerShipFlight* WeaponStation::GetFlight() const { return m_flightCast.Get(m_shipMotionControl); }
 
-IWeaponPodSelection* WeaponStation::GetPodSelection() const {
-    return dynamic_cast<IWeaponPodSelection*>(m_weaponPod.Get());
-}
+IWeaponPodSelection* WeaponStation::GetPodSelection() const { return m_podCast.Get(m_weaponPod); }
 
 void WeaponStation::FinishContractInternal(InteractionContract& ic, InteractionPosition* ip) {
     InteractiveItemUser* gunner = ic.m_forCharacter.Get();
@@ -190,11 +184,20 @@ void WeaponStation::PrepareGunnery() {
 }
 
 void WeaponStation::ApplyTurretRotation() {
+    // An idle turret holds its angles every fixed step: the rotations are worked out again only when
+    // an angle moved, and a node already holding its rotation is not rewritten (that would mark
+    // everything below it moved).
     const TurretAim& aim = m_gunnery.m_aim;
-    if (engine::Transform* pitchNode = m_rotationNodeX.Get())
-        pitchNode->SetLocalRotation(engine::Quaternion::Euler(aim.m_angleY, 0.0f, 0.0f));
-    if (engine::Transform* yawNode = m_rotationNodeY.Get())
-        yawNode->SetLocalRotation(engine::Quaternion::Euler(0.0f, aim.m_angleX, 0.0f));
+    if (!m_appliedAim || m_appliedAim->x != aim.m_angleX || m_appliedAim->y != aim.m_angleY) {
+        m_appliedAim = engine::Vector2(aim.m_angleX, aim.m_angleY);
+        m_pitchRotation = engine::Quaternion::Euler(aim.m_angleY, 0.0f, 0.0f);
+        m_yawRotation = engine::Quaternion::Euler(0.0f, aim.m_angleX, 0.0f);
+    }
+    if (engine::Transform* pitchNode = m_rotationNodeX.Get();
+        pitchNode && pitchNode->GetLocalRotation() != m_pitchRotation)
+        pitchNode->SetLocalRotation(m_pitchRotation);
+    if (engine::Transform* yawNode = m_rotationNodeY.Get(); yawNode && yawNode->GetLocalRotation() != m_yawRotation)
+        yawNode->SetLocalRotation(m_yawRotation);
 }
 
 void WeaponStation::UpdatePowerComplaint(float dt, InteractiveItemUser* gunner) {
@@ -268,7 +271,7 @@ void WeaponStation::DoFixedStep(float dt) {
         StationCrewServices& crew = GetCrewServices();
         m_aimSkill = crew.GetBoostForSkill(gunner, m_aimingSkill) * crew.GetAccuracyBoost(gunner);
         UpdatePowerComplaint(dt, gunner);
-        IShipTurretTargetFinder* finder = dynamic_cast<IShipTurretTargetFinder*>(m_targetFinder.Get());
+        IShipTurretTargetFinder* finder = m_targetFinderCast.Get(m_targetFinder);
         if (finder && m_gunnery.m_reconsiderTargetTimer > c_reconsiderTargetTime) {
             finder->Clear();
             finder->DoTargetUpdate();

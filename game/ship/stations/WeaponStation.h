@@ -7,11 +7,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/stations/SystemTimedSkill.h"
 #include "game/ship/stations/WeaponStationGunnery.h"
+#include "game/ship/systems/CachedInterface.h"
 
 class ComparableAsset;
 class IPlayerShipFlight;
@@ -119,4 +123,14 @@ private:
 
     WeaponStationGunnery m_gunnery;
     Effects m_effects{*this};
+    // Each fixed step reads these several times; the links above rarely change.
+    CachedInterface<IShipTurretWeapon> m_turretCast;
+    CachedInterface<IShipTurretTargetFinder> m_targetFinderCast;
+    CachedInterface<IWeaponPodSelection> m_podCast;
+    CachedInterface<IPlayerShipFlight> m_flightCast;
+    CachedInterface<IShipTurretPowerProvider> m_powerCast;
+    // The aim angles the rotations below were last worked out for.
+    std::optional<engine::Vector2> m_appliedAim;
+    engine::Quaternion m_pitchRotation;
+    engine::Quaternion m_yawRotation;
 };

@@ -256,6 +256,47 @@ TEST_F(WeaponStationTest, AnEmptyTurretReturnsToRestCancellingItsSkillsAndTheGun
     EXPECT_NEAR(station->GetGunnery().m_aim.m_angleY, 0.0f, 1e-3f);
 }
 
+// The turret's nodes hold the aim's rotations even when something else turned them while the aim
+// stood still, and the station follows its links when they are pointed at other parts.
+TEST_F(WeaponStationTest, TheTurretNodesAndLinksFollowTheAimAndTheCurrentParts) {
+    engine::GameObject* yaw = world.runtime.CreateGameObject("Yaw", world.scene);
+    engine::GameObject* pitch = world.runtime.CreateGameObject("Pitch", world.scene, yaw);
+    station->m_rotationNodeY = &yaw->GetTransform();
+    station->m_rotationNodeX = &pitch->GetTransform();
+    const auto expectHeld = [&](const char* when) {
+        const TurretAim& aim = station->GetGunnery().m_aim;
+        EXPECT_EQ(yaw->GetTransform().GetLocalRotation(), engine::Quaternion::Euler(0.0f, aim.m_angleX, 0.0f)) << when;
+        EXPECT_EQ(pitch->GetTransform().GetLocalRotation(), engine::Quaternion::Euler(aim.m_angleY, 0.0f, 0.0f))
+            << when;
+    };
+    Steps(1);
+    expectHeld("at rest");
+    yaw->GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    pitch->GetTransform().SetLocalRotation(engine::Quaternion::Euler(30.0f, 0.0f, 0.0f));
+    Steps(1);
+    expectHeld("turned by something else while the aim stood still");
+
+    world.Seat(station);
+    Target(250.0f, 20.0f);
+    Steps(30);
+    EXPECT_GT(station->GetGunnery().m_aim.m_angleX, 5.0f);
+    expectHeld("aiming");
+    EXPECT_TRUE(turret->m_firing);
+
+    FakeTurret* spare = world.Make<FakeTurret>("SpareTurret");
+    station->m_shipTurret = spare;
+    Steps(1);
+    EXPECT_TRUE(spare->m_firing) << "the new turret is the one fired";
+    FakeFinder* blind = world.Make<FakeFinder>("BlindFinder");
+    station->m_targetFinder = blind;
+    Steps(1);
+    EXPECT_FALSE(spare->m_firing) << "the new finder sees nothing";
+    station->m_targetFinder = finder;
+    world.runtime.DestroyImmediate(&spare->GetGameObject());
+    Steps(1);
+    EXPECT_TRUE(station->GetGunnery().m_shipTurret == nullptr) << "a destroyed turret is gone";
+}
+
 TEST_F(WeaponStationTest, AHackSilencesTheGunAndCancelsItsSkillsWhileTheGunnerStays) {
     station->m_canBeDisabledByHack = true;
     world.Seat(station);
