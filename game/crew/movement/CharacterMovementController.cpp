@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -69,11 +68,6 @@ void Award(const std::string& token) {
     if (!AchievementSystem::Instance()) return;
     if (AchievementSystem::Achievement* achievement = AchievementSystem::GetAchievement(token))
         AchievementSystem::AwardAchievement(achievement);
-}
-bool SameBits(const Vector3& a, const Vector3& b) {
-    const float left[3] = {a.x, a.y, a.z};
-    const float right[3] = {b.x, b.y, b.z};
-    return std::memcmp(left, right, sizeof(left)) == 0;
 }
 }  // namespace
 
@@ -195,12 +189,7 @@ engine::NavMeshAgent* CharacterMovementController::EnableAgentAtCharacter() {
 void CharacterMovementController::DisableAgent(engine::NavMeshAgent* agent) {
     if (!agent) return;
     const Vector3 position = agent->GetPosition();
-    // An agent that did not move (a character standing still) would write the same local
-    // position again, and a local write always throws away the world poses of everything the
-    // character carries. World writes already skip an unchanged value themselves.
-    const PositionConverter* converter = Converter();
-    if (!(converter && converter->CanAssumeFastLocal() && SameBits(converter->GetShipLocalPosition(), position)))
-        SetCharacterPosition(position);
+    SetCharacterPosition(position);
     m_lastAgentCopy = GetShipLocalPosition();
     agent->SetEnabled(false);
 }
