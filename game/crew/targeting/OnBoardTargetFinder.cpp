@@ -86,7 +86,7 @@ void OnBoardTargetFinder::UpdateTarget(float deltaTime) {
                 if (m_usePhatCast && awayTeam && d > 0.75f) {
                     engine::RaycastHit hit;
                     chosen = !engine::Physics::SphereCast(engine::Ray(eye, direction), 0.75f, hit, d - 0.75f,
-                                                        m_visibilityLayer);
+                                                          m_visibilityLayer);
                 } else {
                     chosen = OnBoardSight::IsClear(eye, direction, d, m_visibilityLayer);
                 }
