@@ -26,12 +26,14 @@ class Transform;
 class CharacterAnimation;
 class CharacterAvatar;
 class CharacterInstructionBase;
+class IEscapePod;
 class NavMeshArea;
 class PositionConverter;
 class ShipExternalDoor;
 class ShipRoomArea;
 class ShipTraversableAirlock;
 class SoftAvoider;
+class Station;
 class TractorBeamGrabbableObject;
 
 class CharacterMovementController : public engine::Component {
@@ -267,8 +269,12 @@ private:
     void PullTowardsPurge(CharacterAnimation* animation);
     void PutOutFire();
     bool IsCrewMember() const;
+    // The escape pod a station is, if it is one (asked per frame while seated).
+    const IEscapePod* PodAt(Station* station) const;
 
     std::array<engine::Vector3, 512> c_cornersCache{};
     WalkPath m_purgePath;
     engine::Vector3 m_lastAgentCopy;
+    mutable engine::Handle<Station> m_podCheckedStation;
+    mutable const IEscapePod* m_podAtCheckedStation = nullptr;
 };

@@ -918,16 +918,31 @@ public:
     State state = State::Normal;
 };
 
+// Each change of seat is seen at once: a plain seat first, then the pod, back and forth.
 TEST_F(MovementAboard, ACharacterInALaunchedPodHasLeftTheShip) {
     auto* pod = runtime.CreateGameObject("Pod", nullptr, &ship->GetGameObject())->AddComponent<LaunchablePod>();
+    auto* seat = runtime.CreateGameObject("Seat", nullptr, &ship->GetGameObject())->AddComponent<Station>();
     CharacterMovementController& movement = Movement(pilot);
-    pilot->GetInMissionController()->SetCurrentStation(pod);
+    CharacterInMissionController* controller = pilot->GetInMissionController();
+    controller->SetCurrentStation(seat);
     movement.LockMovement(nullptr, nullptr);
-    EXPECT_TRUE(movement.IsOnBoardShip()) << "seated in the pod aboard";
-    pod->state = IEscapePod::State::Launched;
     movement.ClearRoomAreas();
     movement.SetInitialRoom(nullptr);
+    EXPECT_TRUE(movement.IsOnBoardShip()) << "seated at a plain station";
+    controller->SetCurrentStation(pod);
+    EXPECT_TRUE(movement.IsOnBoardShip()) << "seated in the pod aboard";
+    pod->state = IEscapePod::State::Launched;
     EXPECT_FALSE(movement.IsOnBoardShip());
+    controller->SetCurrentStation(seat);
+    EXPECT_TRUE(movement.IsOnBoardShip());
+    controller->SetCurrentStation(pod);
+    EXPECT_FALSE(movement.IsOnBoardShip());
+
+    // The pod gone, a seat made in its place is no pod.
+    runtime.DestroyImmediate(&pod->GetGameObject());
+    auto* after = runtime.CreateGameObject("After", nullptr, &ship->GetGameObject())->AddComponent<Station>();
+    controller->SetCurrentStation(after);
+    EXPECT_TRUE(movement.IsOnBoardShip());
 }
 
 }  // namespace

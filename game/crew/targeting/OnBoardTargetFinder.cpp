@@ -78,19 +78,22 @@ void OnBoardTargetFinder::UpdateTarget(float deltaTime) {
             const engine::Vector3 direction = OnBoardSight::DirectionTo(position, candidate->GetWorldPosition(), d);
             if (d * (isCurrent ? c_currentTargetBias : 1.0f) >= bestDistance) continue;
 
-            bool seen = m_ignoreLineOfSight;
-            if (!seen) {
+            // The current target inside its grace is chosen whether seen or not, so its sight
+            // lines are not cast here (the check after the choice casts its own).
+            const bool keptUnseen = isCurrent && m_timeSinceSeen < c_keepUnseenWhileChoosing;
+            bool chosen = m_ignoreLineOfSight || keptUnseen;
+            if (!chosen) {
                 if (m_usePhatCast && awayTeam && d > 0.75f) {
                     engine::RaycastHit hit;
-                    seen = !engine::Physics::SphereCast(engine::Ray(eye, direction), 0.75f, hit, d - 0.75f,
-                                                        m_visibilityLayer);
+                    chosen = !engine::Physics::SphereCast(engine::Ray(eye, direction), 0.75f, hit, d - 0.75f,
+                                                          m_visibilityLayer);
                 } else {
-                    seen = OnBoardSight::IsClear(eye, direction, d, m_visibilityLayer);
+                    chosen = OnBoardSight::IsClear(eye, direction, d, m_visibilityLayer);
                 }
             }
-            if (!seen && !m_ignoreSeated)
-                seen = OnBoardSight::IsStationLineClear(*candidate, eye, position, up, m_visibilityLayer);
-            if (seen || (isCurrent && m_timeSinceSeen < c_keepUnseenWhileChoosing)) {
+            if (!chosen && !m_ignoreSeated)
+                chosen = OnBoardSight::IsStationLineClear(*candidate, eye, position, up, m_visibilityLayer);
+            if (chosen) {
                 best = candidate;
                 bestDistance = d;
             }
