@@ -77,7 +77,10 @@ JsonFieldReader::JsonFieldReader(const json& fields, std::string file, std::stri
 
 JsonFieldReader::~JsonFieldReader() = default;
 
-void JsonFieldReader::MarkKnown(const std::string& key) { m_frames.front().seen.insert(key); }
+void JsonFieldReader::MarkKnown(const std::string& key) {
+    Frame& frame = m_frames.front();
+    if (frame.node->contains(key)) frame.seen.insert(key);
+}
 
 void JsonFieldReader::Finish() {
     if (!m_frames.empty()) ReportUnknownKeys(m_frames.front());
@@ -90,6 +93,8 @@ void JsonFieldReader::Fail(const std::string& path, const std::string& message) 
 }
 
 void JsonFieldReader::ReportUnknownKeys(const Frame& frame) {
+    // Only keys the object has are marked seen, so as many marks as keys means every key was.
+    if (frame.seen.size() == frame.node->size()) return;
     for (const auto& [key, value] : frame.node->items()) {
         if (frame.seen.count(key)) continue;
         Fail(frame.path.empty() ? key : frame.path + "." + key, "unknown field");
@@ -105,10 +110,12 @@ const json* JsonFieldReader::Take(const char* name, std::string& path) {
         return &(*frame.node)[index];
     }
     if (!name) return nullptr;
+    // Most fields are absent from content (they keep their defaults): no path or mark for those.
+    auto it = frame.node->find(name);
+    if (it == frame.node->end()) return nullptr;
     path = frame.path.empty() ? std::string(name) : frame.path + "." + name;
     frame.seen.insert(name);
-    auto it = frame.node->find(name);
-    return it == frame.node->end() ? nullptr : &*it;
+    return &*it;
 }
 
 void JsonFieldReader::Value(const char* name, bool& v) {

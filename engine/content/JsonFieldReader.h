@@ -73,7 +73,7 @@ private:
         const nlohmann::json* node;
         std::string path;
         size_t nextElement = 0;      // arrays
-        std::set<std::string> seen;  // objects
+        std::set<std::string> seen;  // objects: the keys it has that were read
     };
 
     // The value for `name` in the current object (or the next element of the current array),

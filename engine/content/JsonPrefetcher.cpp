@@ -1,0 +1,210 @@
+#include "engine/content/JsonPrefetcher.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/AssetLoader.h"
+#include "engine/content/ContentFile.h"
+#include "engine/jobs/JobSystem.h"
+
+namespace engine {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxThreads = 3;
+
+// What a file looked like when it was read: a document is handed over only for the same file.
+struct FileStamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    fs::file_time_type time{};
+
+    static FileStamp Of(const fs::path& file) {
+        FileStamp stamp;
+        std::error_code ec;
+        stamp.size = fs::file_size(file, ec);
+        if (ec) return stamp;
+        stamp.time = fs::last_write_time(file, ec);
+        stamp.exists = !ec;
+        return stamp;
+    }
+    bool operator==(const FileStamp& other) const {
+        if (exists != other.exists) return false;
+        return !exists || (size == other.size && time == other.time);
+    }
+};
+
+bool EndsWith(const std::string& text, const char* suffix) {
+    const size_t length = std::char_traits<char>::length(suffix);
+    return text.size() >= length && text.compare(text.size() - length, length, suffix) == 0;
+}
+
+// The JSON asset paths among a document's string values, in document order. Walked with a stack
+// of its own: content may nest deeper than a thread's stack would allow.
+void CollectAssetPaths(const json& document, std::vector<std::string>& paths) {
+    std::vector<const json*> pending{&document};
+    std::vector<const json*> children;
+    while (!pending.empty()) {
+        const json* value = pending.back();
+        pending.pop_back();
+        if (value->is_string()) {
+            const std::string& text = value->get_ref<const std::string&>();
+            if (!EndsWith(text, ".json")) continue;
+            std::string path = ContentFile::Normalise(text);
+            if (!path.empty() && AssetLoader::IsAssetPath(path)) paths.push_back(std::move(path));
+        } else if (value->is_structured()) {
+            children.clear();
+            for (const json& child : *value) children.push_back(&child);
+            // Reversed onto the stack, so they come off in document order.
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+    }
+}
+
+}  // namespace
+
+struct JsonPrefetcher::Impl {
+    enum class State { Queued, Parsing, Done, Taken };
+    struct Entry {
+        State state = State::Queued;
+        bool parsed = false;
+        json document;
+        std::string problem;
+        FileStamp stamp;
+    };
+
+    Impl(fs::path contentRoot, int count) : root(std::move(contentRoot)), threadCount(count) {}
+
+    // Under the lock. New paths go to the front, in their order.
+    void QueueLocked(std::vector<std::string>& paths) {
+        if (stopping) return;
+        std::vector<std::string> fresh;
+        for (std::string& path : paths) {
+            auto [it, added] = entries.try_emplace(path);
+            if (added) fresh.push_back(std::move(path));
+        }
+        if (fresh.empty()) return;
+        queue.insert(queue.begin(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+        while (static_cast<int>(threads.size()) < threadCount) threads.emplace_back([this] { Work(); });
+        workReady.notify_all();
+    }
+
+    void Work() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            workReady.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (stopping) return;
+            const std::string path = std::move(queue.front());
+            queue.pop_front();
+            Entry& entry = entries.at(path);             // element references outlive rehashing
+            if (entry.state != State::Queued) continue;  // the loader got there first
+            entry.state = State::Parsing;
+            ++busy;
+            lock.unlock();
+
+            const fs::path file = root / path;
+            const FileStamp stamp = FileStamp::Of(file);
+            json document;
+            std::string problem;
+            const bool parsed = ContentFile::ReadJsonFile(file, document, problem);
+            std::vector<std::string> references;
+            if (parsed) CollectAssetPaths(document, references);
+
+            lock.lock();
+            entry.stamp = stamp;
+            entry.parsed = parsed;
+            entry.document = std::move(document);
+            entry.problem = std::move(problem);
+            entry.state = State::Done;
+            --busy;
+            QueueLocked(references);
+            entryDone.notify_all();
+        }
+    }
+
+    const fs::path root;
+    const int threadCount;
+    std::mutex mutex;
+    std::condition_variable workReady;
+    std::condition_variable entryDone;  // an entry is done, or the threads went idle
+    std::unordered_map<std::string, Entry> entries;
+    std::deque<std::string> queue;
+    std::vector<std::thread> threads;
+    int busy = 0;
+    bool stopping = false;
+};
+
+JsonPrefetcher::JsonPrefetcher(fs::path root, int threadCount)
+    : m_impl(std::make_unique<Impl>(std::move(root), std::clamp(threadCount, 0, kMaxThreads))) {}
+
+JsonPrefetcher::~JsonPrefetcher() {
+    {
+        std::lock_guard lock(m_impl->mutex);
+        m_impl->stopping = true;
+    }
+    m_impl->workReady.notify_all();
+    for (std::thread& thread : m_impl->threads) thread.join();
+}
+
+int JsonPrefetcher::GetDefaultThreadCount() {
+    return std::clamp(JobSystem::GetMachineWorkerCount() - 1, 0, kMaxThreads);
+}
+
+void JsonPrefetcher::QueueReferencesOf(const json& document) {
+    if (m_impl->threadCount == 0) return;
+    std::vector<std::string> references;
+    CollectAssetPaths(document, references);
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->QueueLocked(references);
+}
+
+JsonPrefetcher::Outcome JsonPrefetcher::Take(const std::string& path, json& out, std::string& problem) {
+    std::unique_lock lock(m_impl->mutex);
+    auto it = m_impl->entries.find(path);
+    if (it == m_impl->entries.end()) return Outcome::NotReadAhead;
+    Impl::Entry& entry = it->second;
+    if (entry.state == Impl::State::Queued || entry.state == Impl::State::Taken) {
+        // Not started: cheaper for the caller to read it than to wait for a free thread.
+        entry.state = Impl::State::Taken;
+        return Outcome::NotReadAhead;
+    }
+    m_impl->entryDone.wait(lock, [&] { return entry.state == Impl::State::Done; });
+    entry.state = Impl::State::Taken;
+    json document = std::move(entry.document);
+    std::string failure = std::move(entry.problem);
+    const bool parsed = entry.parsed;
+    const FileStamp stamp = entry.stamp;
+    lock.unlock();
+
+    // Written again since it was read: the caller reads what is there now.
+    if (!(FileStamp::Of(m_impl->root / path) == stamp)) return Outcome::NotReadAhead;
+    if (!parsed) {
+        problem = std::move(failure);
+        return Outcome::Failed;
+    }
+    out = std::move(document);
+    return Outcome::Parsed;
+}
+
+void JsonPrefetcher::WaitUntilIdle() {
+    std::unique_lock lock(m_impl->mutex);
+    m_impl->entryDone.wait(lock, [this] {
+        if (m_impl->busy > 0) return false;
+        // Entries still queued but already taken will never be parsed.
+        return std::none_of(m_impl->queue.begin(), m_impl->queue.end(), [this](const std::string& path) {
+            return m_impl->entries.at(path).state == Impl::State::Queued;
+        });
+    });
+}
+
+}  // namespace engine
