@@ -52,6 +52,10 @@ void AssetLoader::ReadAhead(const json& document) {
     if (m_prefetch) m_prefetch->QueueReferencesOf(document);
 }
 
+void AssetLoader::WaitForReadAhead() {
+    if (m_prefetch) m_prefetch->WaitUntilIdle();
+}
+
 bool AssetLoader::ReadJson(const std::string& path, ContentReport& report, json& out) {
     if (m_prefetch) {
         std::string problem;
@@ -127,7 +131,11 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
                 report.Error(path, "", "", "cannot be read");
             }
         } else if (const AssetFileReader* reader = AssetFileLoaders::Find(path)) {
-            entry.asset = (*reader)(m_root / path, path, report);
+            const AssetFileSteps* steps = m_prefetch ? AssetFileLoaders::FindSteps(path) : nullptr;
+            if (std::shared_ptr<void> parsed = steps ? m_prefetch->TakePrepared(path) : nullptr)
+                entry.asset = steps->build(parsed, path, report);
+            else
+                entry.asset = (*reader)(m_root / path, path, report);
         } else if (!ContentFile::HasExtension(path, ".json")) {
             // A model or picture whose reader is not linked in: never read it as design data.
             report.Error(path, "", "", "no reader for this kind of file");

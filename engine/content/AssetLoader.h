@@ -53,6 +53,8 @@ public:
     std::vector<Asset*> GetLoadedAssets() const;
     // Starts reading ahead the asset files a document read elsewhere (a scene) names.
     void ReadAhead(const nlohmann::json& document);
+    // Returns once every file queued for reading ahead has been read (tests).
+    void WaitForReadAhead();
 
 private:
     struct Entry {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/AssetFileLoaders.h"
 #include "engine/content/AssetLoader.h"
 #include "engine/content/ContentFile.h"
 #include "engine/jobs/JobSystem.h"
@@ -59,7 +60,7 @@ void CollectAssetPaths(const json& document, std::vector<std::string>& paths) {
         pending.pop_back();
         if (value->is_string()) {
             const std::string& text = value->get_ref<const std::string&>();
-            if (!EndsWith(text, ".json")) continue;
+            if (!EndsWith(text, ".json") && !AssetFileLoaders::FindSteps(text)) continue;
             std::string path = ContentFile::Normalise(text);
             if (!path.empty() && AssetLoader::IsAssetPath(path)) paths.push_back(std::move(path));
         } else if (value->is_structured()) {
@@ -80,6 +81,7 @@ struct JsonPrefetcher::Impl {
         bool parsed = false;
         json document;
         std::string problem;
+        std::shared_ptr<void> prepared;  // another kind's parse (AssetFileSteps)
         FileStamp stamp;
     };
 
@@ -116,15 +118,22 @@ struct JsonPrefetcher::Impl {
             const FileStamp stamp = FileStamp::Of(file);
             json document;
             std::string problem;
-            const bool parsed = ContentFile::ReadJsonFile(file, document, problem);
+            std::shared_ptr<void> prepared;
+            bool parsed = false;
             std::vector<std::string> references;
-            if (parsed) CollectAssetPaths(document, references);
+            if (const AssetFileSteps* steps = AssetFileLoaders::FindSteps(path)) {
+                prepared = steps->parse(file);
+            } else {
+                parsed = ContentFile::ReadJsonFile(file, document, problem);
+                if (parsed) CollectAssetPaths(document, references);
+            }
 
             lock.lock();
             entry.stamp = stamp;
             entry.parsed = parsed;
             entry.document = std::move(document);
             entry.problem = std::move(problem);
+            entry.prepared = std::move(prepared);
             entry.state = State::Done;
             --busy;
             QueueLocked(references);
@@ -168,32 +177,43 @@ void JsonPrefetcher::QueueReferencesOf(const json& document) {
     m_impl->QueueLocked(references);
 }
 
-JsonPrefetcher::Outcome JsonPrefetcher::Take(const std::string& path, json& out, std::string& problem) {
+bool JsonPrefetcher::TakeEntry(const std::string& path, void* taken) {
+    auto& out = *static_cast<Impl::Entry*>(taken);
     std::unique_lock lock(m_impl->mutex);
     auto it = m_impl->entries.find(path);
-    if (it == m_impl->entries.end()) return Outcome::NotReadAhead;
+    if (it == m_impl->entries.end()) return false;
     Impl::Entry& entry = it->second;
     if (entry.state == Impl::State::Queued || entry.state == Impl::State::Taken) {
         // Not started: cheaper for the caller to read it than to wait for a free thread.
         entry.state = Impl::State::Taken;
-        return Outcome::NotReadAhead;
+        return false;
     }
     m_impl->entryDone.wait(lock, [&] { return entry.state == Impl::State::Done; });
     entry.state = Impl::State::Taken;
-    json document = std::move(entry.document);
-    std::string failure = std::move(entry.problem);
-    const bool parsed = entry.parsed;
-    const FileStamp stamp = entry.stamp;
+    out.parsed = entry.parsed;
+    out.document = std::move(entry.document);
+    out.problem = std::move(entry.problem);
+    out.prepared = std::move(entry.prepared);
+    out.stamp = entry.stamp;
     lock.unlock();
-
     // Written again since it was read: the caller reads what is there now.
-    if (!(FileStamp::Of(m_impl->root / path) == stamp)) return Outcome::NotReadAhead;
-    if (!parsed) {
-        problem = std::move(failure);
+    return FileStamp::Of(m_impl->root / path) == out.stamp;
+}
+
+JsonPrefetcher::Outcome JsonPrefetcher::Take(const std::string& path, json& out, std::string& problem) {
+    Impl::Entry taken;
+    if (!TakeEntry(path, &taken) || taken.prepared) return Outcome::NotReadAhead;
+    if (!taken.parsed) {
+        problem = std::move(taken.problem);
         return Outcome::Failed;
     }
-    out = std::move(document);
+    out = std::move(taken.document);
     return Outcome::Parsed;
+}
+
+std::shared_ptr<void> JsonPrefetcher::TakePrepared(const std::string& path) {
+    Impl::Entry taken;
+    return TakeEntry(path, &taken) ? std::move(taken.prepared) : nullptr;
 }
 
 void JsonPrefetcher::WaitUntilIdle() {

@@ -1,5 +1,5 @@
-// Reads and parses, on a few threads of its own, the JSON asset files that documents already read
-// name, so that the asset loader, which follows references one at a time, finds them parsed when
+// Reads and parses, on a few threads of its own, the JSON asset files (and models) that documents
+// already read name, so that the asset loader, which follows references one at a time, finds them parsed when
 // it gets to them: parsing is most of a scene's load. Only the parse moves to the threads; what is
 // loaded, in which order, and every error line stay the loader's. A document read ahead is handed
 // over only while its file still has the size and write time it was read with; otherwise the
@@ -37,10 +37,17 @@ public:
     // The document of content path `path` when it was read ahead: waits while a thread still
     // parses it. Each path is answered once; a later call answers NotReadAhead.
     Outcome Take(const std::string& path, nlohmann::json& out, std::string& problem);
+    // What the file's AssetFileSteps parse gave, for another kind named by a document (models):
+    // null when not read ahead. Answered once, as Take.
+    std::shared_ptr<void> TakePrepared(const std::string& path);
     // Returns once nothing is queued and no thread is parsing.
     void WaitUntilIdle();
 
 private:
+    // Moves the entry of `path` into `taken` (an Impl::Entry): false when it was not read ahead
+    // or its file changed since.
+    bool TakeEntry(const std::string& path, void* taken);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

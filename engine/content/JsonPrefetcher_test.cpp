@@ -13,6 +13,7 @@
 #include "engine/content/ContentReport.h"
 #include "engine/content/TemplateData.h"
 #include "engine/core/Log.h"
+#include "engine/model/Model.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ TEST_F(ReadAheadContent, TheLoaderLoadsWhatIsOnDiskWhenItGetsThere) {
     engine::AssetLoader loader(root, 2);
     auto first = loader.Load("templates/First.json", typeid(engine::Template), report);
     ASSERT_EQ(first.outcome, engine::AssetLoader::Outcome::Loaded);
+    loader.WaitForReadAhead();
 
     const fs::file_time_type before = fs::last_write_time(root / "templates/Second.json");
     Write("templates/Second.json", R"({ "root": { "name": "Secnd" } })");
@@ -137,6 +139,53 @@ TEST_F(ReadAheadContent, TheLoaderLoadsWhatIsOnDiskWhenItGetsThere) {
     ASSERT_EQ(second.outcome, engine::AssetLoader::Outcome::Loaded);
     EXPECT_EQ((*static_cast<engine::Template*>(second.asset)->GetData().root)["name"], "Secnd");
     EXPECT_EQ(report.GetErrorCount(), 0);
+}
+
+// Models named by a template are parsed ahead and built by the loader: the same model, and the
+// same error line for a broken one, as a loader that reads nothing ahead.
+TEST_F(ReadAheadContent, ModelsReadAheadLoadAsTheyDoWithoutAndFailTheSameWay) {
+    fs::create_directories(root / "models");
+    fs::copy_file(fs::path(VELTRANIX_SOURCE_DIR) / "content" / "models" / "Wall.gltf", root / "models/Wall.gltf");
+    Write("models/Broken.gltf", R"({ "asset": { "version": "2.0" }, "meshes": [ )");
+    Write("templates/Room.json",
+          R"({ "root": { "name": "Room", "a": "models/Wall.gltf", "b": "models/Broken.gltf" } })");
+
+    struct Loaded {
+        std::vector<std::string> errors;
+        size_t meshes = 0, primitives = 0, materials = 0, nodes = 0;
+    };
+    auto load = [&](int threads) {
+        engine::LogCapture log;
+        engine::ContentReport report(engine::ContentReport::Mode::Log);
+        engine::AssetLoader loader(root, threads);
+        EXPECT_EQ(loader.Load("templates/Room.json", typeid(engine::Template), report).outcome,
+                  engine::AssetLoader::Outcome::Loaded);
+        loader.WaitForReadAhead();
+        Loaded loaded;
+        auto wall = loader.Load("models/Wall.gltf", typeid(engine::Model), report);
+        EXPECT_EQ(wall.outcome, engine::AssetLoader::Outcome::Loaded);
+        if (auto* model = static_cast<engine::Model*>(wall.asset)) {
+            loaded.meshes = model->GetMeshes().size();
+            loaded.primitives = model->GetMeshes().empty() ? 0 : model->GetMeshes()[0].m_primitives.size();
+            loaded.materials = model->GetMaterials().size();
+            loaded.nodes = model->GetNodes().size();
+        }
+        EXPECT_EQ(loader.Load("models/Broken.gltf", typeid(engine::Model), report).outcome,
+                  engine::AssetLoader::Outcome::Broken);
+        for (const auto& line : log.GetLines())
+            if (line.level == engine::LogLevel::Error) loaded.errors.push_back(line.message);
+        return loaded;
+    };
+    const Loaded direct = load(0);
+    const Loaded ahead = load(2);
+    EXPECT_EQ(ahead.errors, direct.errors);
+    ASSERT_EQ(direct.errors.size(), 1u);
+    EXPECT_EQ(direct.errors[0].rfind("models/Broken.gltf: ", 0), 0u) << direct.errors[0];
+    EXPECT_GT(direct.meshes, 0u);
+    EXPECT_EQ(ahead.meshes, direct.meshes);
+    EXPECT_EQ(ahead.primitives, direct.primitives);
+    EXPECT_EQ(ahead.materials, direct.materials);
+    EXPECT_EQ(ahead.nodes, direct.nodes);
 }
 
 }  // namespace
