@@ -1,5 +1,6 @@
 #include "engine/content/JsonFieldReader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -79,7 +80,7 @@ JsonFieldReader::~JsonFieldReader() = default;
 
 void JsonFieldReader::MarkKnown(const std::string& key) {
     Frame& frame = m_frames.front();
-    if (frame.node->contains(key)) frame.seen.insert(key);
+    if (auto it = frame.node->find(key); it != frame.node->end()) frame.seen.push_back(&*it);
 }
 
 void JsonFieldReader::Finish() {
@@ -92,11 +93,13 @@ void JsonFieldReader::Fail(const std::string& path, const std::string& message) 
     m_report.Error(m_file, m_subject, path, message);
 }
 
-void JsonFieldReader::ReportUnknownKeys(const Frame& frame) {
-    // Only keys the object has are marked seen, so as many marks as keys means every key was.
+void JsonFieldReader::ReportUnknownKeys(Frame& frame) {
+    std::sort(frame.seen.begin(), frame.seen.end());
+    frame.seen.erase(std::unique(frame.seen.begin(), frame.seen.end()), frame.seen.end());
+    // Only keys the object has are marked, so as many marks as keys means every key was read.
     if (frame.seen.size() == frame.node->size()) return;
     for (const auto& [key, value] : frame.node->items()) {
-        if (frame.seen.count(key)) continue;
+        if (std::binary_search(frame.seen.begin(), frame.seen.end(), &value)) continue;
         Fail(frame.path.empty() ? key : frame.path + "." + key, "unknown field");
     }
 }
@@ -114,7 +117,7 @@ const json* JsonFieldReader::Take(const char* name, std::string& path) {
     auto it = frame.node->find(name);
     if (it == frame.node->end()) return nullptr;
     path = frame.path.empty() ? std::string(name) : frame.path + "." + name;
-    frame.seen.insert(name);
+    frame.seen.push_back(&*it);
     return &*it;
 }
 
