@@ -48,8 +48,8 @@ AssetLoader::AssetLoader(fs::path root, int readAheadThreads) : m_root(std::move
 
 AssetLoader::~AssetLoader() = default;
 
-void AssetLoader::ReadAhead(const json& document) {
-    if (m_prefetch) m_prefetch->QueueReferencesOf(document);
+void AssetLoader::ReadAhead(const json& document, const std::string& path) {
+    if (m_prefetch) m_prefetch->QueueReferencesOf(document, path);
 }
 
 void AssetLoader::WaitForReadAhead() {
@@ -70,7 +70,7 @@ bool AssetLoader::ReadJson(const std::string& path, ContentReport& report, json&
         }
     }
     if (!ContentFile::ReadJson(m_root, path, report, out)) return false;
-    ReadAhead(out);
+    ReadAhead(out, path);
     return true;
 }
 

@@ -51,8 +51,8 @@ public:
     static bool IsAssetPath(const std::string& path);
     // Every asset loaded so far, in path order.
     std::vector<Asset*> GetLoadedAssets() const;
-    // Starts reading ahead the asset files a document read elsewhere (a scene) names.
-    void ReadAhead(const nlohmann::json& document);
+    // Starts reading ahead the asset files a document names (`path`: its content path).
+    void ReadAhead(const nlohmann::json& document, const std::string& path = {});
     // Returns once every file queued for reading ahead has been read (tests).
     void WaitForReadAhead();
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
+#include <cstdint>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -76,7 +77,11 @@ void CollectAssetPaths(const json& document, std::vector<std::string>& paths) {
 
 struct JsonPrefetcher::Impl {
     enum class State { Queued, Parsing, Done, Taken };
+    // Where a file stands in the loader's walk: its place among the references of the file that
+    // named it, after that file's own order; compared element by element.
+    using Order = std::vector<uint32_t>;
     struct Entry {
+        Order order;
         State state = State::Queued;
         bool parsed = false;
         json document;
@@ -87,16 +92,20 @@ struct JsonPrefetcher::Impl {
 
     Impl(fs::path contentRoot, int count) : root(std::move(contentRoot)), threadCount(count) {}
 
-    // Under the lock. New paths go to the front, in their order.
-    void QueueLocked(std::vector<std::string>& paths) {
+    // Under the lock. A file's references rank right after it and before anything it came
+    // before: the order of the loader's own depth-first walk.
+    void QueueLocked(std::vector<std::string>& paths, const Order& parent) {
         if (stopping) return;
-        std::vector<std::string> fresh;
-        for (std::string& path : paths) {
-            auto [it, added] = entries.try_emplace(path);
-            if (added) fresh.push_back(std::move(path));
+        bool added = false;
+        for (size_t i = 0; i < paths.size(); ++i) {
+            auto [it, fresh] = entries.try_emplace(paths[i]);
+            if (!fresh) continue;
+            it->second.order = parent;
+            it->second.order.push_back(static_cast<uint32_t>(i));
+            queue.emplace(it->second.order, std::move(paths[i]));
+            added = true;
         }
-        if (fresh.empty()) return;
-        queue.insert(queue.begin(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+        if (!added) return;
         while (static_cast<int>(threads.size()) < threadCount) threads.emplace_back([this] { Work(); });
         workReady.notify_all();
     }
@@ -106,8 +115,8 @@ struct JsonPrefetcher::Impl {
         for (;;) {
             workReady.wait(lock, [this] { return stopping || !queue.empty(); });
             if (stopping) return;
-            const std::string path = std::move(queue.front());
-            queue.pop_front();
+            const std::string path = std::move(queue.begin()->second);
+            queue.erase(queue.begin());
             Entry& entry = entries.at(path);             // element references outlive rehashing
             if (entry.state != State::Queued) continue;  // the loader got there first
             entry.state = State::Parsing;
@@ -136,7 +145,7 @@ struct JsonPrefetcher::Impl {
             entry.prepared = std::move(prepared);
             entry.state = State::Done;
             --busy;
-            QueueLocked(references);
+            QueueLocked(references, entry.order);
             entryDone.notify_all();
         }
     }
@@ -147,7 +156,8 @@ struct JsonPrefetcher::Impl {
     std::condition_variable workReady;
     std::condition_variable entryDone;  // an entry is done, or the threads went idle
     std::unordered_map<std::string, Entry> entries;
-    std::deque<std::string> queue;
+    std::map<Order, std::string> queue;  // the first is read next
+    uint32_t rootCount = 0;
     std::vector<std::thread> threads;
     int busy = 0;
     bool stopping = false;
@@ -169,12 +179,19 @@ int JsonPrefetcher::GetDefaultThreadCount() {
     return std::clamp(JobSystem::GetMachineWorkerCount() - 1, 0, kMaxThreads);
 }
 
-void JsonPrefetcher::QueueReferencesOf(const json& document) {
+void JsonPrefetcher::QueueReferencesOf(const json& document, const std::string& path) {
     if (m_impl->threadCount == 0) return;
     std::vector<std::string> references;
     CollectAssetPaths(document, references);
     std::lock_guard lock(m_impl->mutex);
-    m_impl->QueueLocked(references);
+    auto it = m_impl->entries.find(path);
+    if (it != m_impl->entries.end()) {
+        m_impl->QueueLocked(references, it->second.order);
+    } else {
+        // A document the loader turned to on its own (a scene): it is where the loader is now, so
+        // its references go before everything queued earlier.
+        m_impl->QueueLocked(references, {UINT32_MAX - m_impl->rootCount++});
+    }
 }
 
 bool JsonPrefetcher::TakeEntry(const std::string& path, void* taken) {
@@ -221,8 +238,8 @@ void JsonPrefetcher::WaitUntilIdle() {
     m_impl->entryDone.wait(lock, [this] {
         if (m_impl->busy > 0) return false;
         // Entries still queued but already taken will never be parsed.
-        return std::none_of(m_impl->queue.begin(), m_impl->queue.end(), [this](const std::string& path) {
-            return m_impl->entries.at(path).state == Impl::State::Queued;
+        return std::none_of(m_impl->queue.begin(), m_impl->queue.end(), [this](const auto& queued) {
+            return m_impl->entries.at(queued.second).state == Impl::State::Queued;
         });
     });
 }

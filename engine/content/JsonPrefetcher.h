@@ -31,9 +31,10 @@ public:
     // A few threads, leaving a core to the loader; none on a single-core machine.
     static int GetDefaultThreadCount();
 
-    // Queues the JSON asset files named by the string values of `document` (each path once per
-    // prefetcher), ahead of those queued before: the loader follows the newest references first.
-    void QueueReferencesOf(const nlohmann::json& document);
+    // Queues the asset files named by the string values of `document` (each path once per
+    // prefetcher), in the order the loader will likely want them: right after the document's
+    // own place when it is the file at content path `path` that was queued, else before all.
+    void QueueReferencesOf(const nlohmann::json& document, const std::string& path = {});
     // The document of content path `path` when it was read ahead: waits while a thread still
     // parses it. Each path is answered once; a later call answers NotReadAhead.
     Outcome Take(const std::string& path, nlohmann::json& out, std::string& problem);
