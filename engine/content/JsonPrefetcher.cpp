@@ -86,7 +86,8 @@ struct JsonPrefetcher::Impl {
         bool parsed = false;
         json document;
         std::string problem;
-        std::shared_ptr<void> prepared;  // another kind's parse (AssetFileSteps)
+        std::shared_ptr<void> prepared;       // another kind's parse (AssetFileSteps)
+        std::vector<std::string> references;  // queued when the document is taken
         FileStamp stamp;
     };
 
@@ -143,9 +144,9 @@ struct JsonPrefetcher::Impl {
             entry.document = std::move(document);
             entry.problem = std::move(problem);
             entry.prepared = std::move(prepared);
+            entry.references = std::move(references);
             entry.state = State::Done;
             --busy;
-            QueueLocked(references, entry.order);
             entryDone.notify_all();
         }
     }
@@ -211,10 +212,16 @@ bool JsonPrefetcher::TakeEntry(const std::string& path, void* taken) {
     out.document = std::move(entry.document);
     out.problem = std::move(entry.problem);
     out.prepared = std::move(entry.prepared);
+    out.references = std::move(entry.references);
     out.stamp = entry.stamp;
     lock.unlock();
-    // Written again since it was read: the caller reads what is there now.
-    return FileStamp::Of(m_impl->root / path) == out.stamp;
+    // Written again since it was read: the caller reads what is there now (and queues what it names).
+    if (!(FileStamp::Of(m_impl->root / path) == out.stamp)) return false;
+    // One step ahead of the loader only: what a file names is read once the loader has that file,
+    // so the threads never wander through content nothing loads.
+    lock.lock();
+    m_impl->QueueLocked(out.references, entry.order);
+    return true;
 }
 
 JsonPrefetcher::Outcome JsonPrefetcher::Take(const std::string& path, json& out, std::string& problem) {

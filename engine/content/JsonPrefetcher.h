@@ -34,6 +34,7 @@ public:
     // Queues the asset files named by the string values of `document` (each path once per
     // prefetcher), in the order the loader will likely want them: right after the document's
     // own place when it is the file at content path `path` that was queued, else before all.
+    // What a file read ahead names is queued when that file is taken: one step ahead only.
     void QueueReferencesOf(const nlohmann::json& document, const std::string& path = {});
     // The document of content path `path` when it was read ahead: waits while a thread still
     // parses it. Each path is answered once; a later call answers NotReadAhead.

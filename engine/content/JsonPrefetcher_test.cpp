@@ -45,7 +45,8 @@ protected:
 };
 
 // Every kind of file a document can name is answered as a direct read would answer it, including
-// files named only by a file that was itself read ahead; paths that are no JSON assets are left.
+// files named only by a file that was itself read ahead (once that one is taken); paths that are
+// no JSON assets are left.
 TEST_F(ReadAheadContent, AnswersAsADirectReadWouldForEveryKindOfFile) {
     Write("data/Start.json", R"({ "type": "X", "fields": { "a": "data/Plain.json", "list": [ { "deep":
         "templates/Shape.json" }, "data/Broken.json", "data/Missing.json", "data/./Plain.json" ],
@@ -66,6 +67,7 @@ TEST_F(ReadAheadContent, AnswersAsADirectReadWouldForEveryKindOfFile) {
     for (const char* path :
          {"data/Plain.json", "data/Second.json", "templates/Shape.json", "data/Broken.json", "data/Missing.json"}) {
         SCOPED_TRACE(path);
+        prefetch.WaitUntilIdle();  // what a file taken just before names is read by now
         json ahead, direct;
         std::string aheadProblem, directProblem;
         const JsonPrefetcher::Outcome outcome = prefetch.Take(path, ahead, aheadProblem);
