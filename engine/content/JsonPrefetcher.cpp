@@ -84,6 +84,7 @@ struct JsonPrefetcher::Impl {
         Order order;
         State state = State::Queued;
         bool parsed = false;
+        bool usable = true;  // false: the parse threw, so the caller reads the file itself
         json document;
         std::string problem;
         std::shared_ptr<void> prepared;       // another kind's parse (AssetFileSteps)
@@ -130,12 +131,18 @@ struct JsonPrefetcher::Impl {
             std::string problem;
             std::shared_ptr<void> prepared;
             bool parsed = false;
+            bool usable = true;
             std::vector<std::string> references;
-            if (const AssetFileSteps* steps = AssetFileLoaders::FindSteps(path)) {
-                prepared = steps->parse(file);
-            } else {
-                parsed = ContentFile::ReadJsonFile(file, document, problem);
-                if (parsed) CollectAssetPaths(document, references);
+            try {
+                if (const AssetFileSteps* steps = AssetFileLoaders::FindSteps(path)) {
+                    prepared = steps->parse(file);
+                } else {
+                    parsed = ContentFile::ReadJsonFile(file, document, problem);
+                    if (parsed) CollectAssetPaths(document, references);
+                }
+            } catch (...) {
+                // Whatever went wrong happens again, as it always did, when the loader reads it.
+                usable = false;
             }
 
             lock.lock();
@@ -145,6 +152,7 @@ struct JsonPrefetcher::Impl {
             entry.problem = std::move(problem);
             entry.prepared = std::move(prepared);
             entry.references = std::move(references);
+            entry.usable = usable;
             entry.state = State::Done;
             --busy;
             entryDone.notify_all();
@@ -214,6 +222,7 @@ bool JsonPrefetcher::TakeEntry(const std::string& path, void* taken) {
     out.prepared = std::move(entry.prepared);
     out.references = std::move(entry.references);
     out.stamp = entry.stamp;
+    if (!entry.usable) return false;
     lock.unlock();
     // Written again since it was read: the caller reads what is there now (and queues what it names).
     if (!(FileStamp::Of(m_impl->root / path) == out.stamp)) return false;
