@@ -14,6 +14,11 @@ std::unordered_map<std::string, AssetFileReader>& Readers() {
     return readers;
 }
 
+std::unordered_map<std::string, AssetFileSteps>& Steps() {
+    static std::unordered_map<std::string, AssetFileSteps> steps;
+    return steps;
+}
+
 }  // namespace
 
 void AssetFileLoaders::Register(const std::string& extension, AssetFileReader reader) {
@@ -23,6 +28,20 @@ void AssetFileLoaders::Register(const std::string& extension, AssetFileReader re
 const AssetFileReader* AssetFileLoaders::Find(const std::string& path) {
     for (const auto& [extension, reader] : Readers())
         if (ContentFile::HasExtension(path, extension.c_str())) return &reader;
+    return nullptr;
+}
+
+void AssetFileLoaders::RegisterSteps(const std::string& extension, AssetFileSteps steps) {
+    Steps()[extension] = std::move(steps);
+}
+
+// By the end of the path, without taking it apart: asked of every string a document read ahead holds.
+const AssetFileSteps* AssetFileLoaders::FindSteps(const std::string& path) {
+    for (const auto& [extension, steps] : Steps())
+        if (path.size() > extension.size() &&
+            path.compare(path.size() - extension.size(), extension.size(), extension) == 0 &&
+            path[path.size() - extension.size() - 1] != '/')
+            return &steps;
     return nullptr;
 }
 

@@ -19,12 +19,25 @@ class ContentReport;
 using AssetFileReader = std::function<std::unique_ptr<Asset>(const std::filesystem::path& file, const std::string& path,
                                                              ContentReport& report)>;
 
+// A reader in two steps, for kinds worth reading ahead (JsonPrefetcher): `parse` touches nothing
+// but the file (and files it names) and may run on another thread; `build` makes the asset from
+// what it parsed, on the loader's thread, reporting as the one-step reader does.
+struct AssetFileSteps {
+    std::function<std::shared_ptr<void>(const std::filesystem::path& file)> parse;
+    std::function<std::unique_ptr<Asset>(const std::shared_ptr<void>& parsed, const std::string& path,
+                                         ContentReport& report)>
+        build;
+};
+
 class AssetFileLoaders {
 public:
     // `extension` with its dot, lower case (".gltf").
     static void Register(const std::string& extension, AssetFileReader reader);
     // The reader for a content path's extension, or null.
     static const AssetFileReader* Find(const std::string& path);
+    // A kind with a reader may also register its two steps.
+    static void RegisterSteps(const std::string& extension, AssetFileSteps steps);
+    static const AssetFileSteps* FindSteps(const std::string& path);
 };
 
 namespace detail {
@@ -33,9 +46,17 @@ struct AssetFileRegistrar {
         AssetFileLoaders::Register(extension, std::move(reader));
     }
 };
+struct AssetFileStepsRegistrar {
+    AssetFileStepsRegistrar(const char* extension, const AssetFileSteps& steps) {
+        AssetFileLoaders::RegisterSteps(extension, steps);
+    }
+};
 }  // namespace detail
 
 }  // namespace engine
 
 #define VX_REGISTER_ASSET_FILE(Extension, Reader) \
     static const ::engine::detail::AssetFileRegistrar VX_CONCAT(s_assetFileRegistrar_, __LINE__)(Extension, Reader)
+#define VX_REGISTER_ASSET_FILE_STEPS(Extension, Steps)                                                                \
+    static const ::engine::detail::AssetFileStepsRegistrar VX_CONCAT(s_assetFileStepsRegistrar_, __LINE__)(Extension, \
+                                                                                                           Steps)

@@ -8,6 +8,7 @@
 #include "engine/content/ContentFile.h"
 #include "engine/content/ContentReport.h"
 #include "engine/content/JsonFieldReader.h"
+#include "engine/content/JsonPrefetcher.h"
 #include "engine/content/TemplateData.h"
 #include "engine/content/TypeNames.h"
 #include "engine/core/TypeRegistry.h"
@@ -41,9 +42,37 @@ std::string Stem(const std::string& path) { return fs::path(path).stem().string(
 
 }  // namespace
 
-AssetLoader::AssetLoader(fs::path root) : m_root(std::move(root)) {}
+AssetLoader::AssetLoader(fs::path root, int readAheadThreads) : m_root(std::move(root)) {
+    if (readAheadThreads > 0) m_prefetch = std::make_unique<JsonPrefetcher>(m_root, readAheadThreads);
+}
 
 AssetLoader::~AssetLoader() = default;
+
+void AssetLoader::ReadAhead(const json& document, const std::string& path) {
+    if (m_prefetch) m_prefetch->QueueReferencesOf(document, path);
+}
+
+void AssetLoader::WaitForReadAhead() {
+    if (m_prefetch) m_prefetch->WaitUntilIdle();
+}
+
+bool AssetLoader::ReadJson(const std::string& path, ContentReport& report, json& out) {
+    if (m_prefetch) {
+        std::string problem;
+        switch (m_prefetch->Take(path, out, problem)) {
+            case JsonPrefetcher::Outcome::Parsed:
+                return true;  // its references were queued when it was parsed
+            case JsonPrefetcher::Outcome::Failed:
+                report.Error(path, "", "", problem);
+                return false;
+            case JsonPrefetcher::Outcome::NotReadAhead:
+                break;
+        }
+    }
+    if (!ContentFile::ReadJson(m_root, path, report, out)) return false;
+    ReadAhead(out, path);
+    return true;
+}
 
 bool AssetLoader::IsAssetPath(const std::string& path) {
     if (ContentFile::HasExtension(path, ".txt")) return true;
@@ -72,12 +101,15 @@ std::vector<std::string> AssetLoader::ListAssetFiles(const std::string& folder) 
 AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::type_info& expected,
                                       ContentReport& report) {
     Result result;
-    std::string path = ContentFile::Normalise(rawPath);
-    if (path.empty() || !IsAssetPath(path)) {
+    // Entries are keyed by normal asset paths, so a path found as it is needs no checking: most
+    // loads are of assets already loaded, and the path checks cost more than the look-up.
+    auto it = m_entries.find(rawPath);
+    std::string path = it != m_entries.end() ? rawPath : ContentFile::Normalise(rawPath);
+    if (it == m_entries.end() && (path.empty() || !IsAssetPath(path))) {
         result.outcome = Outcome::NotAnAsset;
         return result;
     }
-    auto it = m_entries.find(path);
+    if (it == m_entries.end()) it = m_entries.find(path);
     if (it == m_entries.end()) {
         std::error_code ec;
         if (!fs::is_regular_file(m_root / path, ec)) {
@@ -99,7 +131,11 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
                 report.Error(path, "", "", "cannot be read");
             }
         } else if (const AssetFileReader* reader = AssetFileLoaders::Find(path)) {
-            entry.asset = (*reader)(m_root / path, path, report);
+            const AssetFileSteps* steps = m_prefetch ? AssetFileLoaders::FindSteps(path) : nullptr;
+            if (std::shared_ptr<void> parsed = steps ? m_prefetch->TakePrepared(path) : nullptr)
+                entry.asset = steps->build(parsed, path, report);
+            else
+                entry.asset = (*reader)(m_root / path, path, report);
         } else if (!ContentFile::HasExtension(path, ".json")) {
             // A model or picture whose reader is not linked in: never read it as design data.
             report.Error(path, "", "", "no reader for this kind of file");
@@ -107,7 +143,7 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
             entry.asset = LoadTemplate(path, report);
         } else {
             json file;
-            if (ContentFile::ReadJson(m_root, path, report, file)) {
+            if (ReadJson(path, report, file)) {
                 // Cached before its fields are read, so a reference back to it is seen as a loop.
                 entry.asset = CreateTypedAsset(path, file, report);
                 if (Asset* asset = entry.asset.get()) {
@@ -145,7 +181,7 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
 
 std::unique_ptr<Asset> AssetLoader::LoadTemplate(const std::string& path, ContentReport& report) {
     json file;
-    if (!ContentFile::ReadJson(m_root, path, report, file)) return nullptr;
+    if (!ReadJson(path, report, file)) return nullptr;
     if (!file.is_object()) {
         report.Error(path, "", "", "expected { \"root\": <object> }");
         return nullptr;

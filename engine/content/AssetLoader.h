@@ -17,6 +17,7 @@ namespace engine {
 
 class Asset;
 class ContentReport;
+class JsonPrefetcher;
 struct FieldLocation;
 
 class AssetLoader {
@@ -28,7 +29,9 @@ public:
         std::string actualType;  // WrongType: what the file holds
     };
 
-    explicit AssetLoader(std::filesystem::path root);
+    // `readAheadThreads` parse the JSON files that loaded ones name before they are asked for
+    // (JsonPrefetcher); 0 reads every file only when it is loaded.
+    explicit AssetLoader(std::filesystem::path root, int readAheadThreads = 0);
     ~AssetLoader();
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;
@@ -48,6 +51,10 @@ public:
     static bool IsAssetPath(const std::string& path);
     // Every asset loaded so far, in path order.
     std::vector<Asset*> GetLoadedAssets() const;
+    // Starts reading ahead the asset files a document names (`path`: its content path).
+    void ReadAhead(const nlohmann::json& document, const std::string& path = {});
+    // Returns once every file queued for reading ahead has been read (tests).
+    void WaitForReadAhead();
 
 private:
     struct Entry {
@@ -55,11 +62,13 @@ private:
         bool loading = false;
     };
 
+    bool ReadJson(const std::string& path, ContentReport& report, nlohmann::json& out);
     std::unique_ptr<Asset> LoadTemplate(const std::string& path, ContentReport& report);
     std::unique_ptr<Asset> CreateTypedAsset(const std::string& path, const nlohmann::json& file, ContentReport& report);
 
     std::filesystem::path m_root;
     std::map<std::string, Entry> m_entries;
+    std::unique_ptr<JsonPrefetcher> m_prefetch;  // null without read-ahead threads
 };
 
 }  // namespace engine

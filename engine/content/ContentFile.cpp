@@ -61,10 +61,17 @@ bool ContentFile::ReadText(const fs::path& fullPath, std::string& out) { return 
 bool ContentFile::ReadBytes(const fs::path& fullPath, std::vector<uint8_t>& out) { return ReadWhole(fullPath, out); }
 
 bool ContentFile::ReadJson(const fs::path& root, const std::string& path, ContentReport& report, nlohmann::json& out) {
+    std::string problem;
+    if (ReadJsonFile(root / path, out, problem)) return true;
+    report.Error(path, "", "", problem);
+    return false;
+}
+
+bool ContentFile::ReadJsonFile(const fs::path& fullPath, nlohmann::json& out, std::string& problem) {
     std::string text;
     std::error_code ec;
-    if (!fs::is_regular_file(root / path, ec) || !ReadText(root / path, text)) {
-        report.Error(path, "", "", "file not found");
+    if (!fs::is_regular_file(fullPath, ec) || !ReadText(fullPath, text)) {
+        problem = "file not found";
         return false;
     }
     try {
@@ -75,7 +82,7 @@ bool ContentFile::ReadJson(const fs::path& root, const std::string& path, Conten
         std::string message = e.what();
         if (size_t tag = message.find("] "); message.rfind("[json.exception.", 0) == 0 && tag != std::string::npos)
             message = message.substr(tag + 2);
-        report.Error(path, "", "", "malformed JSON: " + message);
+        problem = "malformed JSON: " + message;
         return false;
     }
     return true;

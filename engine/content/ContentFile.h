@@ -23,6 +23,8 @@ bool ReadText(const std::filesystem::path& fullPath, std::string& out);
 bool ReadBytes(const std::filesystem::path& fullPath, std::vector<uint8_t>& out);
 // Reads and parses root/path; false, with the error reported, when missing or malformed.
 bool ReadJson(const std::filesystem::path& root, const std::string& path, ContentReport& report, nlohmann::json& out);
+// The same without a report: false with `problem` set to the line ReadJson would report.
+bool ReadJsonFile(const std::filesystem::path& fullPath, nlohmann::json& out, std::string& problem);
 // Content paths of the regular files below root/folder, recursively, sorted.
 std::vector<std::string> ListFiles(const std::filesystem::path& root, const std::string& folder);
 bool HasExtension(const std::string& path, const char* extension);

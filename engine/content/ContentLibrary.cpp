@@ -8,6 +8,7 @@
 #include "engine/content/ContentChecker.h"
 #include "engine/content/ContentFile.h"
 #include "engine/content/ContentReport.h"
+#include "engine/content/JsonPrefetcher.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/ObjectCloner.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,7 @@ VX_REGISTER_ASSET(TextAsset);
 namespace fs = std::filesystem;
 
 struct ContentLibrary::Impl {
-    explicit Impl(const fs::path& root) : assets(root) {}
+    explicit Impl(const fs::path& root) : assets(root, JsonPrefetcher::GetDefaultThreadCount()) {}
     AssetLoader assets;
 };
 
@@ -58,6 +59,7 @@ bool ContentLibrary::BuildScene(const std::string& name, Scene& scene) {
         return false;
     }
     if (!ContentFile::ReadJson(m_root, path, report, file)) return false;
+    m_impl->assets.ReadAhead(file);
     Runtime* runtime = Runtime::TryCurrent();
     if (!runtime) {
         report.Error(path, "", "", "no engine runtime is running to build the scene in");

@@ -1,5 +1,6 @@
 #include "engine/content/JsonFieldReader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -77,7 +78,10 @@ JsonFieldReader::JsonFieldReader(const json& fields, std::string file, std::stri
 
 JsonFieldReader::~JsonFieldReader() = default;
 
-void JsonFieldReader::MarkKnown(const std::string& key) { m_frames.front().seen.insert(key); }
+void JsonFieldReader::MarkKnown(const std::string& key) {
+    Frame& frame = m_frames.front();
+    if (auto it = frame.node->find(key); it != frame.node->end()) frame.seen.push_back(&*it);
+}
 
 void JsonFieldReader::Finish() {
     if (!m_frames.empty()) ReportUnknownKeys(m_frames.front());
@@ -89,9 +93,13 @@ void JsonFieldReader::Fail(const std::string& path, const std::string& message) 
     m_report.Error(m_file, m_subject, path, message);
 }
 
-void JsonFieldReader::ReportUnknownKeys(const Frame& frame) {
+void JsonFieldReader::ReportUnknownKeys(Frame& frame) {
+    std::sort(frame.seen.begin(), frame.seen.end());
+    frame.seen.erase(std::unique(frame.seen.begin(), frame.seen.end()), frame.seen.end());
+    // Only keys the object has are marked, so as many marks as keys means every key was read.
+    if (frame.seen.size() == frame.node->size()) return;
     for (const auto& [key, value] : frame.node->items()) {
-        if (frame.seen.count(key)) continue;
+        if (std::binary_search(frame.seen.begin(), frame.seen.end(), &value)) continue;
         Fail(frame.path.empty() ? key : frame.path + "." + key, "unknown field");
     }
 }
@@ -105,10 +113,12 @@ const json* JsonFieldReader::Take(const char* name, std::string& path) {
         return &(*frame.node)[index];
     }
     if (!name) return nullptr;
-    path = frame.path.empty() ? std::string(name) : frame.path + "." + name;
-    frame.seen.insert(name);
+    // Most fields are absent from content (they keep their defaults): no path or mark for those.
     auto it = frame.node->find(name);
-    return it == frame.node->end() ? nullptr : &*it;
+    if (it == frame.node->end()) return nullptr;
+    path = frame.path.empty() ? std::string(name) : frame.path + "." + name;
+    frame.seen.push_back(&*it);
+    return &*it;
 }
 
 void JsonFieldReader::Value(const char* name, bool& v) {

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -72,8 +71,10 @@ private:
         Frame(const nlohmann::json* value, std::string fieldPath) : node(value), path(std::move(fieldPath)) {}
         const nlohmann::json* node;
         std::string path;
-        size_t nextElement = 0;      // arrays
-        std::set<std::string> seen;  // objects
+        size_t nextElement = 0;  // arrays
+        // Objects: the values of its keys that were read (the key's own place in the object, so a
+        // mark is a pointer, not a copy of the key).
+        std::vector<const nlohmann::json*> seen;
     };
 
     // The value for `name` in the current object (or the next element of the current array),
@@ -81,7 +82,7 @@ private:
     const nlohmann::json* Take(const char* name, std::string& path);
     void Fail(const std::string& path, const std::string& message);
     FieldLocation Where(const std::string& path) const;
-    void ReportUnknownKeys(const Frame& frame);
+    void ReportUnknownKeys(Frame& frame);
     bool ReadFloats(const nlohmann::json& value, float* out, size_t count, const std::string& path,
                     const char* expectation);
 

@@ -564,19 +564,36 @@ bool Convert(const tinygltf::Model& gltf, Model& model, std::string& error) {
     return true;
 }
 
-std::unique_ptr<Model> Load(const std::vector<unsigned char>& bytes, bool binary, const fs::path& baseDir,
-                            const std::string& name, std::string& error) {
+// The file's own part of a load: nothing but the bytes and the files they name, so it may run
+// on a read-ahead thread.
+struct ParsedGltf {
+    bool read = false;  // the file's bytes could be read
+    bool parsed = false;
+    std::string err;
+    tinygltf::Model gltf;
+};
+
+void Parse(const std::vector<unsigned char>& bytes, bool binary, const fs::path& baseDir, ParsedGltf& out) {
     tinygltf::TinyGLTF loader;
     Sandbox sandbox{baseDir};
     loader.SetFsCallbacks({&SandboxFileExists, &SandboxExpand, &SandboxRead, &SandboxWrite, &sandbox});
-    tinygltf::Model gltf;
-    std::string err, warn;
+    std::string warn;
     const std::string base = baseDir.string();
-    bool ok = binary ? loader.LoadBinaryFromMemory(&gltf, &err, &warn, bytes.data(),
-                                                   static_cast<unsigned>(bytes.size()), base)
-                     : loader.LoadASCIIFromString(&gltf, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
-                                                  static_cast<unsigned>(bytes.size()), base);
-    if (!ok) {
+    out.read = true;
+    out.parsed =
+        binary ? loader.LoadBinaryFromMemory(&out.gltf, &out.err, &warn, bytes.data(),
+                                             static_cast<unsigned>(bytes.size()), base)
+               : loader.LoadASCIIFromString(&out.gltf, &out.err, &warn, reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<unsigned>(bytes.size()), base);
+}
+
+std::unique_ptr<Model> Build(ParsedGltf& parsed, const std::string& name, std::string& error) {
+    if (!parsed.read) {
+        error = name + ": cannot be read";
+        return nullptr;
+    }
+    if (!parsed.parsed) {
+        std::string err = parsed.err;
         while (!err.empty() && (err.back() == '\n' || err.back() == '\r')) err.pop_back();
         error = name + ": " + (err.empty() ? "not a glTF 2.0 file" : err);
         return nullptr;
@@ -584,37 +601,42 @@ std::unique_ptr<Model> Load(const std::vector<unsigned char>& bytes, bool binary
     auto model = std::make_unique<Model>();
     model->SetName(fs::path(name).stem().string());
     std::string what;
-    if (!Convert(gltf, *model, what)) {
+    if (!Convert(parsed.gltf, *model, what)) {
         error = name + ": " + what;
         return nullptr;
     }
     return model;
 }
 
+std::shared_ptr<ParsedGltf> ParseFile(const fs::path& file) {
+    auto parsed = std::make_shared<ParsedGltf>();
+    std::vector<unsigned char> bytes;
+    if (ContentFile::ReadBytes(file, bytes)) {
+        const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
+        Parse(bytes, binary, file.parent_path(), *parsed);
+    }
+    return parsed;
+}
+
 }  // namespace
 
 std::unique_ptr<Model> GltfLoader::LoadFile(const fs::path& file, std::string& error, const std::string& name) {
-    const std::string label = name.empty() ? file.string() : name;
-    std::vector<unsigned char> bytes;
-    if (!ContentFile::ReadBytes(file, bytes)) {
-        error = label + ": cannot be read";
-        return nullptr;
-    }
-    const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
-    return Load(bytes, binary, file.parent_path(), label, error);
+    return Build(*ParseFile(file), name.empty() ? file.string() : name, error);
 }
 
 std::unique_ptr<Model> GltfLoader::LoadText(const std::string& text, const fs::path& baseDir, const std::string& name,
                                             std::string& error) {
-    std::vector<unsigned char> bytes(text.begin(), text.end());
-    return Load(bytes, false, baseDir, name, error);
+    const std::vector<unsigned char> bytes(text.begin(), text.end());
+    ParsedGltf parsed;
+    Parse(bytes, false, baseDir, parsed);
+    return Build(parsed, name, error);
 }
 
 namespace {
 
-std::unique_ptr<Asset> ReadModelFile(const fs::path& file, const std::string& path, ContentReport& report) {
+std::unique_ptr<Asset> BuildModelAsset(ParsedGltf& parsed, const std::string& path, ContentReport& report) {
     std::string error;
-    std::unique_ptr<Model> model = GltfLoader::LoadFile(file, error, path);
+    std::unique_ptr<Model> model = Build(parsed, path, error);
     if (!model) {
         report.Error(error);
         return nullptr;
@@ -623,9 +645,21 @@ std::unique_ptr<Asset> ReadModelFile(const fs::path& file, const std::string& pa
     return model;
 }
 
+std::unique_ptr<Asset> ReadModelFile(const fs::path& file, const std::string& path, ContentReport& report) {
+    return BuildModelAsset(*ParseFile(file), path, report);
+}
+
+const AssetFileSteps kModelSteps{
+    [](const fs::path& file) -> std::shared_ptr<void> { return ParseFile(file); },
+    [](const std::shared_ptr<void>& parsed, const std::string& path, ContentReport& report) {
+        return BuildModelAsset(*static_cast<ParsedGltf*>(parsed.get()), path, report);
+    }};
+
 }  // namespace
 
 VX_REGISTER_ASSET_FILE(".gltf", ReadModelFile);
 VX_REGISTER_ASSET_FILE(".glb", ReadModelFile);
+VX_REGISTER_ASSET_FILE_STEPS(".gltf", kModelSteps);
+VX_REGISTER_ASSET_FILE_STEPS(".glb", kModelSteps);
 
 }  // namespace engine
