@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/audio/AudioEventTable.h"
@@ -204,24 +205,46 @@ AudioCueId AudioCues::at(size_t index) const {
     return m_cue;
 }
 
-AudioCues AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
-    EnsureAttachedAndLoaded();
-    PostedAudioEvent posted;
-    posted.eventName = eventName;
-    if (on) {
-        posted.objectId = on->GetInstanceID();
-        posted.objectName = on->GetName();
-    }
-    if (Runtime* runtime = Runtime::TryCurrent()) posted.frame = runtime->GetTime().frameCount;
-    posted.time = GetMixTime();
-    const AudioEventRecord* record = m_tableLoaded ? FindRecord(eventName) : nullptr;
-    posted.mapped = record != nullptr;
+void AudioLayer::RecordPost(const std::string& eventName, const Object* on, bool mapped) {
     // The record is for reading back recent posts; a long session must not grow it for ever.
     // Its whole size is taken at the first post, so it never regrows during play.
-    if (m_posted.capacity() < c_maxRecordedEvents) m_posted.reserve(c_maxRecordedEvents);
-    if (m_posted.size() >= c_maxRecordedEvents)
-        m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
-    m_posted.push_back(std::move(posted));
+    if (m_posted.capacity() < c_maxRecordedEvents) {
+        m_posted.reserve(c_maxRecordedEvents);
+        m_spareRecords.reserve(c_maxRecordedEvents / 2);
+    }
+    if (m_posted.size() >= c_maxRecordedEvents) {
+        // The older half goes to the spares by swaps and moves, which keep the names' buffers.
+        const auto kept = m_posted.begin() + c_maxRecordedEvents / 2;
+        std::rotate(m_posted.begin(), kept, m_posted.end());
+        const auto dropped = m_posted.end() - c_maxRecordedEvents / 2;
+        std::move(dropped, m_posted.end(), std::back_inserter(m_spareRecords));
+        m_posted.erase(dropped, m_posted.end());
+    }
+    if (m_spareRecords.empty()) {
+        m_posted.emplace_back();
+    } else {
+        m_posted.push_back(std::move(m_spareRecords.back()));
+        m_spareRecords.pop_back();
+    }
+    // Every field is written, so a reused entry reads as a new one; assigning the names into the
+    // reused strings allocates only when a name outgrows the buffer it lands in.
+    PostedAudioEvent& posted = m_posted.back();
+    posted.eventName = eventName;
+    posted.objectId = on ? on->GetInstanceID() : 0;
+    if (on)
+        posted.objectName = on->GetName();
+    else
+        posted.objectName.clear();
+    Runtime* runtime = Runtime::TryCurrent();
+    posted.frame = runtime ? runtime->GetTime().frameCount : 0;
+    posted.time = GetMixTime();
+    posted.mapped = mapped;
+}
+
+AudioCues AudioLayer::PostEvent(const std::string& eventName, const Object* on) {
+    EnsureAttachedAndLoaded();
+    const AudioEventRecord* record = m_tableLoaded ? FindRecord(eventName) : nullptr;
+    RecordPost(eventName, on, record != nullptr);
 
     if (!m_tableLoaded || eventName.empty()) return {};
     if (!record) {

@@ -144,6 +144,7 @@ private:
     void EnsureAttachedAndLoaded();
     void LoadTableFromContent();
     std::shared_ptr<const AudioSound> LoadSound(const std::string& path);
+    void RecordPost(const std::string& eventName, const Object* on, bool mapped);
     AudioCueId StartVoice(const AudioEventRecord& record, const Object* on);
     void StopVoices(const AudioEventRecord& record, const Object* on);
     void UpdateVoices();
@@ -152,6 +153,8 @@ private:
 
     AudioLayer* m_previous;
     std::vector<PostedAudioEvent> m_posted;
+    // Entries dropped from the full record, kept for their name buffers so a new post reuses one.
+    std::vector<PostedAudioEvent> m_spareRecords;
     std::map<std::string, float> m_globalParameters;
     std::map<std::pair<int32_t, std::string>, float> m_voiceParameters;  // by object id
     std::map<std::string, float> m_busVolumes;

@@ -292,6 +292,39 @@ TEST_F(AudioMixTest, AnUnmappedEventIsLoggedOnceAsAWarning) {
     EXPECT_FALSE(audio.GetPostedEvents()[0].mapped);
 }
 
+TEST_F(AudioMixTest, AFullRecordDropsItsOlderHalfAndAReusedEntryReadsAsNew) {
+    // Names beyond the short-string buffer, so a reused entry carries buffers (and stale text).
+    GameObject* crate = runtime.CreateGameObject("A crate with a long enough name", scene);
+    runtime.Step(kFrame);
+    const size_t half = AudioLayer::c_maxRecordedEvents / 2;
+    for (size_t i = 0; i < AudioLayer::c_maxRecordedEvents; ++i)
+        Audio::PostEvent(i < half ? "AN_OLDER_UNMAPPED_EVENT" : "A_NEWER_UNMAPPED_EVENT", crate);
+    runtime.Step(kFrame);
+
+    struct Post {
+        const char* name;
+        GameObject* on;
+    };
+    for (const Post& post : {Post{"SHOT", nullptr}, Post{"HUM_START", listener}, Post{"HUM_STOP", nullptr}}) {
+        Audio::PostEvent(post.name, post.on);
+        const PostedAudioEvent& e = audio.GetPostedEvents().back();
+        EXPECT_EQ(e.eventName, post.name);
+        EXPECT_EQ(e.objectId, post.on ? post.on->GetInstanceID() : 0);
+        EXPECT_EQ(e.objectName, post.on ? post.on->GetName() : "");
+        EXPECT_EQ(e.frame, 2);
+        EXPECT_EQ(e.time, audio.GetMixTime());
+        EXPECT_TRUE(e.mapped);
+    }
+    const auto& posted = audio.GetPostedEvents();
+    ASSERT_EQ(posted.size(), half + 3);
+    for (size_t i = 0; i < half; ++i) {
+        ASSERT_EQ(posted[i].eventName, "A_NEWER_UNMAPPED_EVENT");
+        ASSERT_EQ(posted[i].objectName, "A crate with a long enough name");
+        ASSERT_EQ(posted[i].frame, 1);
+        ASSERT_FALSE(posted[i].mapped);
+    }
+}
+
 TEST_F(AudioMixTest, ACueMovesToAFractionOfItsSound) {
     const AudioCues cues = Audio::PostEvent("SHOT");
     ASSERT_EQ(cues.size(), 1u);

@@ -262,12 +262,16 @@ void Runtime::StepFrames(int frames, double realDeltaSeconds) {
 }
 
 void Runtime::ProcessDeferredDestruction() {
+    std::vector<Handle<Object>> batch;
     while (!m_pendingDestroy.empty()) {
-        std::vector<Handle<Object>> batch;
+        batch.clear();
         batch.swap(m_pendingDestroy);
         for (auto& handle : batch)
             if (Object* object = handle.Get()) DestroyImmediate(object);
     }
+    // The list's storage is handed back, so the next frame's destroys do not allocate it anew.
+    batch.clear();
+    if (batch.capacity() > m_pendingDestroy.capacity()) batch.swap(m_pendingDestroy);
 }
 
 // --- Components ---------------------------------------------------------------------------------
@@ -336,6 +340,9 @@ void Runtime::EndCreationBatch() {
         Component* c = handle.Get();
         if (c && c->GetGameObject().IsActiveInHierarchy()) AwakeAndEnable(c);
     }
+    // Handed back for the next batch; only when nothing was queued meanwhile, which stays queued.
+    batch.clear();
+    if (m_pendingAwake.empty() && batch.capacity() > m_pendingAwake.capacity()) batch.swap(m_pendingAwake);
 }
 
 void Runtime::OnHierarchyActivated(GameObject& object) {

@@ -247,6 +247,49 @@ TEST_F(RuntimeTest, DestroyIsDeferredAndHandlesTurnEmpty) {
     EXPECT_NE(other->GetInstanceID(), id);
 }
 
+// Destroys its `next` when it goes: a destroy queued while the frame's destroys run.
+class ChainDestroyer : public Recorder {
+public:
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (GameObject* n = next.Get()) Runtime::Current().Destroy(n);
+    }
+    Handle<GameObject> next;
+};
+
+// The destroy list keeps its storage from frame to frame: each frame destroys what was queued
+// since, including what the destroyed queue as they go, and nothing from before.
+TEST_F(RuntimeTest, EachFrameDestroysWhatWasQueuedSinceAndWhatTheyQueue) {
+    Scene* scene = runtime.CreateScene("S");
+    auto make = [&](const char* name) { return runtime.CreateGameObject(name, scene); };
+    GameObject* a = make("a");
+    GameObject* b = make("b");
+    GameObject* c = make("c");
+    a->AddComponent<ChainDestroyer>()->next = c;
+    b->AddComponent<Recorder>();
+    c->AddComponent<Recorder>();
+    GameObject* d = make("d");
+    d->AddComponent<Recorder>();
+    runtime.Step(1.0 / 60.0);
+    Take();
+
+    runtime.Destroy(a);
+    runtime.Destroy(b);
+    runtime.Step(1.0 / 60.0);
+    Calls destroyed;
+    for (const std::string& call : Take())
+        if (call.ends_with(".OnDestroy")) destroyed.push_back(call);
+    EXPECT_EQ(destroyed, (Calls{"a.OnDestroy", "b.OnDestroy", "c.OnDestroy"}));
+
+    runtime.Step(1.0 / 60.0);
+    runtime.Destroy(d);
+    runtime.Step(1.0 / 60.0);
+    destroyed.clear();
+    for (const std::string& call : Take())
+        if (call.ends_with(".OnDestroy")) destroyed.push_back(call);
+    EXPECT_EQ(destroyed, (Calls{"d.OnDestroy"}));
+}
+
 TEST_F(RuntimeTest, DestroyImmediateComponent) {
     Scene* scene = runtime.CreateScene("S");
     GameObject* object = runtime.CreateGameObject("o", scene);

@@ -83,8 +83,9 @@ float ShipRoomLighting::GetLerpTime() const {
     return m_currentLighting->m_curve.Evaluate(p - std::fabs(u - p));
 }
 
-std::vector<engine::Renderer*> ShipRoomLighting::FlashedRenderers() const {
-    std::vector<engine::Renderer*> out;
+const std::vector<engine::Renderer*>& ShipRoomLighting::FlashedRenderers() {
+    std::vector<engine::Renderer*>& out = m_flashedRenderers;
+    out.clear();
     for (const auto& handle : m_flashableObjects) {
         const FlashManager* flash = handle.Get();
         if (!flash) continue;
@@ -106,7 +107,7 @@ void ShipRoomLighting::SetUp() {
             mesh->SetPropertyBlock(m_materialPropertyBlock);
             m_meshesWithoutFlashableObjects.push_back(handle);
         }
-    const std::vector<engine::Renderer*> flashed = FlashedRenderers();
+    const std::vector<engine::Renderer*>& flashed = FlashedRenderers();
     std::erase_if(m_meshesWithoutFlashableObjects, [&](const auto& handle) {
         return std::find(flashed.begin(), flashed.end(), handle.Get()) != flashed.end();
     });

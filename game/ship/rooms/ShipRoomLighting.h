@@ -91,7 +91,10 @@ private:
     void SteadyFrame();
     void BlendFrame();
     void WriteColours(bool emission, bool highlight, bool shadow);
-    std::vector<engine::Renderer*> FlashedRenderers() const;
+    // Refills and answers m_flashedRenderers: the flashing objects' renderers as they are now.
+    const std::vector<engine::Renderer*>& FlashedRenderers();
+    // Rebuilt on every use (renderers come and go); kept only so its storage is reused.
+    std::vector<engine::Renderer*> m_flashedRenderers;
 
     std::vector<engine::Handle<engine::Renderer>> m_placedMeshes;
     bool m_blending = false;

@@ -180,6 +180,19 @@ TEST_F(ShipRoomLightingRoom, FlashingObjectsKeepTheirFlashAndTakeTheRoomsColours
     EXPECT_EQ(flashed->GetPropertyBlock().GetColor("_HighlightColorPRD"), lighting->GetCurrentHighlight());
     EXPECT_EQ(wall->GetPropertyBlock().GetColor("_HighlightColorPRD"), lighting->GetCurrentHighlight());
     EXPECT_FALSE(wall->GetPropertyBlock().GetColor("_FlashAddition") == engine::Color(0.5f, 0, 0, 1));
+
+    // A flashing object that goes is no longer written to, whatever the room wrote before.
+    engine::GameObject* spare = runtime.CreateGameObject("SparePanel");
+    auto* spareFlashed = spare->AddComponent<engine::Renderer>();
+    auto* spareFlash = spare->AddComponent<FlashManager>();
+    lighting->m_flashableObjects.emplace_back(spareFlash);
+    room->RemoveAlert();
+    runtime.StepFrames(5, 0.125);
+    EXPECT_EQ(spareFlashed->GetPropertyBlock().GetColor("_HighlightColorPRD"), lighting->GetCurrentHighlight());
+    runtime.DestroyImmediate(flashing);
+    room->SetAlert();
+    runtime.StepFrames(5, 0.125);
+    EXPECT_EQ(spareFlashed->GetPropertyBlock().GetColor("_HighlightColorPRD"), lighting->GetCurrentHighlight());
 }
 
 // pulseRate p: a triangle wave 0 -> p -> 0 repeating every 2p; a linear curve leaves it as it is.
