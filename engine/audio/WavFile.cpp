@@ -1,8 +1,9 @@
 #include "engine/audio/WavFile.h"
 
 #include <cstring>
-#include <iterator>
 #include <limits>
+
+#include "engine/content/ContentFile.h"
 
 namespace engine {
 
@@ -43,20 +44,8 @@ bool Fail(std::string* error, const std::string& why) {
 }  // namespace
 
 bool WavFile::Read(const std::filesystem::path& path, WavData& out, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(error, "cannot open " + path.string());
-    // Read whole, in one go where the file tells its size: a byte at a time, a sound's first
-    // post (in play) would wait on it.
     std::vector<uint8_t> bytes;
-    const std::streamoff size = in.seekg(0, std::ios::end).tellg();
-    if (size >= 0 && in.seekg(0, std::ios::beg)) {
-        bytes.resize(static_cast<size_t>(size));
-        in.read(reinterpret_cast<char*>(bytes.data()), size);
-        bytes.resize(static_cast<size_t>(in.gcount()));
-    } else {
-        in.clear();
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    if (!ContentFile::ReadBytes(path, bytes)) return Fail(error, "cannot open " + path.string());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return Fail(error, path.string() + " is not a WAV file");
     bool haveFormat = false;

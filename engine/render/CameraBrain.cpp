@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/SceneSlot.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -27,12 +28,9 @@ void CameraBrain::FixedUpdate() {
     if (m_updateOnFixedStep) ManualUpdate(static_cast<float>(Time::FixedDeltaTime()));
 }
 
-// The enabled cameras are the candidates, kept as they come and go rather than found each frame.
-// Each is checked again, as one disabled under another current runtime may still be listed.
-// Activation stamps are unique, so the pick does not depend on the list's order.
 VirtualCamera* CameraBrain::PickLive() const {
     m_candidates.clear();
-    VirtualCamera::GetEnabled(m_candidates);
+    SceneSlot<VirtualCamera>::FindAllActive(m_candidates);
     VirtualCamera* best = nullptr;
     for (VirtualCamera* camera : m_candidates) {
         if (!camera->IsActiveAndEnabled() || camera->m_channel != m_channel) continue;

@@ -1,12 +1,10 @@
 #include "engine/render/VirtualCamera.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RuntimeServices.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/CameraRigBodies.h"
 
@@ -24,11 +22,6 @@ ProviderSlot& Slot() {
     static ProviderSlot slot;
     return slot;
 }
-// The runtime's enabled virtual cameras. Handles, as a camera disabled under another current
-// runtime (a scratch one) is not taken off this list; readers check each camera again.
-struct EnabledVirtualCameras {
-    std::vector<Handle<VirtualCamera>> cameras;
-};
 }  // namespace
 
 void VirtualCamera::VisitFields(FieldVisitor& v) {
@@ -43,28 +36,7 @@ void VirtualCamera::VisitFields(FieldVisitor& v) {
     Field(v, "m_blendInSeconds", m_blendInSeconds);
 }
 
-void VirtualCamera::OnEnable() {
-    m_activationStamp = ++g_nextActivationStamp;
-    if (RuntimeServices* services = RuntimeServices::Current()) {
-        std::vector<Handle<VirtualCamera>>& cameras = services->Get<EnabledVirtualCameras>().cameras;
-        if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.emplace_back(this);
-    }
-}
-
-void VirtualCamera::OnDisable() {
-    RuntimeServices* services = RuntimeServices::Current();
-    if (EnabledVirtualCameras* enabled = services ? services->Find<EnabledVirtualCameras>() : nullptr)
-        std::erase(enabled->cameras, Handle<VirtualCamera>(this));
-}
-
-void VirtualCamera::GetEnabled(std::vector<VirtualCamera*>& out) {
-    RuntimeServices* services = RuntimeServices::Current();
-    EnabledVirtualCameras* enabled = services ? services->Find<EnabledVirtualCameras>() : nullptr;
-    if (!enabled) return;
-    // Cameras destroyed without being disabled here leave empty handles behind.
-    std::erase_if(enabled->cameras, [](const Handle<VirtualCamera>& h) { return !h; });
-    for (const Handle<VirtualCamera>& camera : enabled->cameras) out.push_back(camera.Get());
-}
+void VirtualCamera::OnEnable() { m_activationStamp = ++g_nextActivationStamp; }
 
 namespace {
 // Components are only ever appended, each with a new creation sequence: while the count and the

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -33,11 +32,6 @@ class VirtualCamera : public Component, public SlotMember<VirtualCamera> {
 public:
     void VisitFields(FieldVisitor& v) override;
     void OnEnable() override;
-    void OnDisable() override;
-
-    // The enabled virtual cameras of the current runtime, in no particular order, appended to
-    // `out`: kept as they are enabled and disabled, so a brain's pick each frame walks no scene.
-    static void GetEnabled(std::vector<VirtualCamera*>& out);
 
     // The pose the brain shows: the orbital body's place when the object carries one (else the
     // transform's), aimed at the look-at target (else the followed object, else the transform's

@@ -988,20 +988,10 @@ bool CharacterMovementController::IsOnBoardShip() const {
     if (m_movementMode == MovementMode::Locked) {
         // Seated in a pod that has been launched, it has left the ship.
         const CharacterAvatar* avatar = m_avatar.Get();
-        const IEscapePod* pod = avatar ? PodAt(avatar->GetCurrentStation()) : nullptr;
+        const IEscapePod* pod = avatar ? m_podCast.Get(avatar->GetCurrentStation()) : nullptr;
         if (!pod || pod->GetState() != IEscapePod::State::Launched) return true;
     }
     return GetRoomArea() != nullptr;
-}
-
-const IEscapePod* CharacterMovementController::PodAt(Station* station) const {
-    // A station never changes what it is, so the cast is redone only for another station; the
-    // handle empties with the station, so one made later at the same address is cast afresh.
-    if (m_podCheckedStation.Get() != station) {
-        m_podCheckedStation = station;
-        m_podAtCheckedStation = dynamic_cast<const IEscapePod*>(station);
-    }
-    return station ? m_podAtCheckedStation : nullptr;
 }
 
 void CharacterMovementController::EnterArea(ShipRoomArea* room) {

@@ -16,6 +16,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshSampleCache.h"
+#include "game/ship/systems/CachedInterface.h"
 
 namespace engine {
 class GameObject;
@@ -33,7 +34,6 @@ class ShipExternalDoor;
 class ShipRoomArea;
 class ShipTraversableAirlock;
 class SoftAvoider;
-class Station;
 class TractorBeamGrabbableObject;
 
 class CharacterMovementController : public engine::Component {
@@ -269,12 +269,10 @@ private:
     void PullTowardsPurge(CharacterAnimation* animation);
     void PutOutFire();
     bool IsCrewMember() const;
-    // The escape pod a station is, if it is one (asked per frame while seated).
-    const IEscapePod* PodAt(Station* station) const;
 
     std::array<engine::Vector3, 512> c_cornersCache{};
     WalkPath m_purgePath;
     engine::Vector3 m_lastAgentCopy;
-    mutable engine::Handle<Station> m_podCheckedStation;
-    mutable const IEscapePod* m_podAtCheckedStation = nullptr;
+    // The escape pod the seat is, if it is one: asked every frame while seated.
+    CachedInterface<const IEscapePod> m_podCast;
 };

@@ -162,16 +162,17 @@ Vector3 JumpGate::GetIncomingSpawnPosition() {
     return exit ? exit->GetPosition() : GetTransform().GetPosition();
 }
 
-std::vector<engine::Animator*> JumpGate::LiveAnimators() const {
-    std::vector<engine::Animator*> live;
+// Filled in place: the animator update runs every tick for every gate.
+const std::vector<engine::Animator*>& JumpGate::LiveAnimators() {
+    m_liveAnimators.clear();
     for (const auto& animator : m_animators)
-        if (engine::Animator* a = animator.Get()) live.push_back(a);
-    return live;
+        if (engine::Animator* a = animator.Get()) m_liveAnimators.push_back(a);
+    return m_liveAnimators;
 }
 
 void JumpGate::InstantOpen() {
     m_isCharged.SetValue(true);
-    const std::vector<engine::Animator*> animators = LiveAnimators();
+    const std::vector<engine::Animator*>& animators = LiveAnimators();
     m_isCharged.Update(animators);
     for (engine::Animator* animator : animators) animator->SetTrigger("OpenChargedInstant");
     m_autoClose = true;
@@ -217,11 +218,7 @@ void JumpGate::UpdateAnimators() {
     m_isCharging.SetValue(m_currentState == State::Charging || m_currentState == State::Charged);
     m_isCharged.SetValue(m_currentState == State::Charged);
     m_isBroken.SetValue(m_currentState == State::Broken);
-    // Filled in place: this runs every tick for every gate.
-    std::vector<engine::Animator*>& animators = m_liveAnimators;
-    animators.clear();
-    for (const auto& animator : m_animators)
-        if (engine::Animator* a = animator.Get()) animators.push_back(a);
+    const std::vector<engine::Animator*>& animators = LiveAnimators();
     m_isDisabled.Update(animators);
     m_isCharging.Update(animators);
     m_isCharged.Update(animators);

@@ -95,8 +95,9 @@ private:
     void TurnToMapDirection();
     void UpdateAnimators();
     void UpdateRouteHint();
-    std::vector<engine::Animator*> LiveAnimators() const;
-    std::vector<engine::Animator*> m_liveAnimators;  // UpdateAnimators' buffer
+    // The animators still alive, in a buffer kept from call to call.
+    const std::vector<engine::Animator*>& LiveAnimators();
+    std::vector<engine::Animator*> m_liveAnimators;
 
     AnimatorBoolSetter m_isDisabled{"IsDisabled", false};
     AnimatorBoolSetter m_isCharging{"IsCharging", false};
