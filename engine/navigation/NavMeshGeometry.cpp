@@ -17,6 +17,17 @@ VX_REGISTER_ASSET(NavMeshGeometry);
 
 namespace {
 
+// The asset's fields are its source's: the same reading serves the asset and a build ahead.
+void VisitSourceFields(FieldVisitor& v, NavMeshBuildSettings& settings, std::vector<Vector3>& vertices,
+                       std::vector<int32_t>& triangles, std::vector<int32_t>& areas,
+                       std::vector<NavMeshCutVolume>& cutVolumes) {
+    Field(v, "m_settings", settings);
+    Field(v, "m_vertices", vertices);
+    Field(v, "m_triangles", triangles);
+    Field(v, "m_areas", areas);
+    Field(v, "m_cutVolumes", cutVolumes);
+}
+
 // Geometry holds no references or assets; anything of the kind is a mistake the loader reports.
 class NoLinks final : public FieldLinks {
 public:
@@ -29,16 +40,17 @@ public:
 };
 
 // Reads the fields as the loader will and starts the build from them; fields with any problem
-// are left to the loader, which reports them and builds what it read.
+// are left to the loader, which reports them and builds what it read. Into a plain source, not
+// an asset: objects are made on the loader's thread only.
 std::shared_ptr<void> PrepareBuild(const nlohmann::json& fields, std::function<void()>& work) {
-    NavMeshGeometry geometry;
+    NavMeshSource source;
     ContentReport report(ContentReport::Mode::Collect);
     NoLinks links;
     JsonFieldReader reader(fields, "", "", report, links);
-    geometry.VisitFields(reader);
+    VisitSourceFields(reader, source.settings, source.vertices, source.triangles, source.areas, source.cutVolumes);
     reader.Finish();
     if (report.GetErrorCount() > 0 || links.failed) return nullptr;
-    auto ahead = std::make_shared<NavMeshBuildAhead>(geometry.ToSource());
+    auto ahead = std::make_shared<NavMeshBuildAhead>(std::move(source));
     work = [ahead] { ahead->Run(); };
     return ahead;
 }
@@ -53,11 +65,7 @@ void AdoptBuild(Asset& asset, std::shared_ptr<void> prepared) {
 VX_REGISTER_ASSET_DOCUMENT_STEPS("NavMeshGeometry", (AssetDocumentSteps{PrepareBuild, AdoptBuild}));
 
 void NavMeshGeometry::VisitFields(FieldVisitor& v) {
-    Field(v, "m_settings", m_settings);
-    Field(v, "m_vertices", m_vertices);
-    Field(v, "m_triangles", m_triangles);
-    Field(v, "m_areas", m_areas);
-    Field(v, "m_cutVolumes", m_cutVolumes);
+    VisitSourceFields(v, m_settings, m_vertices, m_triangles, m_areas, m_cutVolumes);
 }
 
 void NavMeshGeometry::OnLoaded() {
