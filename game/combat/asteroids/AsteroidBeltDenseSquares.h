@@ -1,7 +1,8 @@
 // The belt's dense squares (those with enough asteroids to launch from), for finding the one
 // nearest a sparse square: the smallest squared cell distance, and on equal distances the lowest
-// square index. Kept by row (one z, one y), each row's x values ascending, so a search looks at
-// one or two squares a row and stops at rows and slices too far away, instead of at every square.
+// square index. Kept by row (one z, one y), each row's x values ascending, and each slice's rows
+// that hold any, so a search looks at one or two squares of each such row, nearest rows first,
+// and stops at rows and slices too far away, instead of looking at every square.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,6 @@ public:
 
 private:
     int32_t m_side;
-    std::vector<std::vector<int32_t>> m_rows;  // [z * side + y]: x values, ascending
-    std::vector<bool> m_sliceHasAny;           // [z]
+    std::vector<std::vector<int32_t>> m_rows;       // [z * side + y]: x values, ascending
+    std::vector<std::vector<int32_t>> m_sliceRows;  // [z]: the y of each row holding any, ascending
 };
