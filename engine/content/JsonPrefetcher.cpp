@@ -1,5 +1,7 @@
 #include "engine/content/JsonPrefetcher.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
@@ -27,23 +29,26 @@ namespace {
 constexpr int kMaxThreads = 3;
 
 // What a file looked like when it was read: a document is handed over only for the same file.
+// One stat call for the kind, size and write time (taken for every file, on the loader's thread too).
 struct FileStamp {
-    bool exists = false;
+    bool exists = false;  // as a regular file
     std::uintmax_t size = 0;
-    fs::file_time_type time{};
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
 
     static FileStamp Of(const fs::path& file) {
         FileStamp stamp;
-        std::error_code ec;
-        stamp.size = fs::file_size(file, ec);
-        if (ec) return stamp;
-        stamp.time = fs::last_write_time(file, ec);
-        stamp.exists = !ec;
+        struct stat info {};
+        if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
+        stamp.exists = true;
+        stamp.size = static_cast<std::uintmax_t>(info.st_size);
+        stamp.seconds = info.st_mtim.tv_sec;
+        stamp.nanoseconds = info.st_mtim.tv_nsec;
         return stamp;
     }
     bool operator==(const FileStamp& other) const {
         if (exists != other.exists) return false;
-        return !exists || (size == other.size && time == other.time);
+        return !exists || (size == other.size && seconds == other.seconds && nanoseconds == other.nanoseconds);
     }
 };
 
