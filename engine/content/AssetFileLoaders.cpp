@@ -19,6 +19,11 @@ std::unordered_map<std::string, AssetFileSteps>& Steps() {
     return steps;
 }
 
+std::unordered_map<std::string, AssetDocumentSteps>& DocumentSteps() {
+    static std::unordered_map<std::string, AssetDocumentSteps> steps;
+    return steps;
+}
+
 }  // namespace
 
 void AssetFileLoaders::Register(const std::string& extension, AssetFileReader reader) {
@@ -43,6 +48,15 @@ const AssetFileSteps* AssetFileLoaders::FindSteps(const std::string& path) {
             path[path.size() - extension.size() - 1] != '/')
             return &steps;
     return nullptr;
+}
+
+void AssetFileLoaders::RegisterDocumentSteps(const std::string& typeName, AssetDocumentSteps steps) {
+    DocumentSteps()[typeName] = std::move(steps);
+}
+
+const AssetDocumentSteps* AssetFileLoaders::FindDocumentSteps(const std::string& typeName) {
+    auto it = DocumentSteps().find(typeName);
+    return it != DocumentSteps().end() ? &it->second : nullptr;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // VX_REGISTER_ASSET_FILE, so the asset loader reads every kind without including them.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +31,18 @@ struct AssetFileSteps {
         build;
 };
 
+// Work a JSON asset type may start ahead of its load (JsonPrefetcher), for a type whose load does
+// something costly with its fields alone (a navigation mesh build). `prepare` runs on a read-ahead
+// thread with the document's "fields": it returns what the asset is handed before OnLoaded (null
+// for nothing) and may set `work`, run on that thread once the document is handed over, so the
+// loader reads the fields meanwhile. `work` must not throw and must always finish what the asset
+// may wait for. `adopt` hands the result to the asset on the loader's thread; the asset must check
+// it against its own fields (the file may have changed) and do the work itself when it is unusable.
+struct AssetDocumentSteps {
+    std::function<std::shared_ptr<void>(const nlohmann::json& fields, std::function<void()>& work)> prepare;
+    std::function<void(Asset& asset, std::shared_ptr<void> prepared)> adopt;
+};
+
 class AssetFileLoaders {
 public:
     // `extension` with its dot, lower case (".gltf").
@@ -38,6 +52,9 @@ public:
     // A kind with a reader may also register its two steps.
     static void RegisterSteps(const std::string& extension, AssetFileSteps steps);
     static const AssetFileSteps* FindSteps(const std::string& path);
+    // By the type name a JSON asset file gives ("type").
+    static void RegisterDocumentSteps(const std::string& typeName, AssetDocumentSteps steps);
+    static const AssetDocumentSteps* FindDocumentSteps(const std::string& typeName);
 };
 
 namespace detail {
@@ -51,6 +68,11 @@ struct AssetFileStepsRegistrar {
         AssetFileLoaders::RegisterSteps(extension, steps);
     }
 };
+struct AssetDocumentStepsRegistrar {
+    AssetDocumentStepsRegistrar(const char* typeName, const AssetDocumentSteps& steps) {
+        AssetFileLoaders::RegisterDocumentSteps(typeName, steps);
+    }
+};
 }  // namespace detail
 
 }  // namespace engine
@@ -60,3 +82,6 @@ struct AssetFileStepsRegistrar {
 #define VX_REGISTER_ASSET_FILE_STEPS(Extension, Steps)                                                                \
     static const ::engine::detail::AssetFileStepsRegistrar VX_CONCAT(s_assetFileStepsRegistrar_, __LINE__)(Extension, \
                                                                                                            Steps)
+#define VX_REGISTER_ASSET_DOCUMENT_STEPS(TypeName, Steps)                                                           \
+    static const ::engine::detail::AssetDocumentStepsRegistrar VX_CONCAT(s_assetDocumentStepsRegistrar_, __LINE__)( \
+        TypeName, Steps)

@@ -40,6 +40,15 @@ private:
 
 std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }
 
+// Hands the asset what its type prepared while the file was read ahead (only files whose type
+// has steps ever carry something).
+void AdoptPrepared(Asset& asset, const json& file, std::shared_ptr<void> prepared) {
+    auto type = file.find("type");
+    if (type == file.end() || !type->is_string()) return;
+    if (const AssetDocumentSteps* steps = AssetFileLoaders::FindDocumentSteps(type->get_ref<const std::string&>()))
+        steps->adopt(asset, std::move(prepared));
+}
+
 }  // namespace
 
 AssetLoader::AssetLoader(fs::path root, int readAheadThreads) : m_root(std::move(root)) {
@@ -56,10 +65,10 @@ void AssetLoader::WaitForReadAhead() {
     if (m_prefetch) m_prefetch->WaitUntilIdle();
 }
 
-bool AssetLoader::ReadJson(const std::string& path, ContentReport& report, json& out) {
+bool AssetLoader::ReadJson(const std::string& path, ContentReport& report, json& out, std::shared_ptr<void>* prepared) {
     if (m_prefetch) {
         std::string problem;
-        switch (m_prefetch->Take(path, out, problem)) {
+        switch (m_prefetch->Take(path, out, problem, prepared)) {
             case JsonPrefetcher::Outcome::Parsed:
                 return true;  // its references were queued when it was parsed
             case JsonPrefetcher::Outcome::Failed:
@@ -143,7 +152,8 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
             entry.asset = LoadTemplate(path, report);
         } else {
             json file;
-            if (ReadJson(path, report, file)) {
+            std::shared_ptr<void> prepared;
+            if (ReadJson(path, report, file, &prepared)) {
                 // Cached before its fields are read, so a reference back to it is seen as a loop.
                 entry.asset = CreateTypedAsset(path, file, report);
                 if (Asset* asset = entry.asset.get()) {
@@ -154,6 +164,7 @@ AssetLoader::Result AssetLoader::Load(const std::string& rawPath, const std::typ
                                            report, links);
                     asset->VisitFields(reader);
                     reader.Finish();
+                    if (prepared) AdoptPrepared(*asset, file, std::move(prepared));
                     asset->OnLoaded();
                 }
             }

@@ -62,7 +62,9 @@ private:
         bool loading = false;
     };
 
-    bool ReadJson(const std::string& path, ContentReport& report, nlohmann::json& out);
+    // `prepared` (optional) receives what the document's type prepared on a read-ahead thread.
+    bool ReadJson(const std::string& path, ContentReport& report, nlohmann::json& out,
+                  std::shared_ptr<void>* prepared = nullptr);
     std::unique_ptr<Asset> LoadTemplate(const std::string& path, ContentReport& report);
     std::unique_ptr<Asset> CreateTypedAsset(const std::string& path, const nlohmann::json& file, ContentReport& report);
 

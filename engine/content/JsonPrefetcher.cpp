@@ -1,8 +1,11 @@
 #include "engine/content/JsonPrefetcher.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -26,23 +29,26 @@ namespace {
 constexpr int kMaxThreads = 3;
 
 // What a file looked like when it was read: a document is handed over only for the same file.
+// One stat call for the kind, size and write time (taken for every file, on the loader's thread too).
 struct FileStamp {
-    bool exists = false;
+    bool exists = false;  // as a regular file
     std::uintmax_t size = 0;
-    fs::file_time_type time{};
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
 
     static FileStamp Of(const fs::path& file) {
         FileStamp stamp;
-        std::error_code ec;
-        stamp.size = fs::file_size(file, ec);
-        if (ec) return stamp;
-        stamp.time = fs::last_write_time(file, ec);
-        stamp.exists = !ec;
+        struct stat info {};
+        if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return stamp;
+        stamp.exists = true;
+        stamp.size = static_cast<std::uintmax_t>(info.st_size);
+        stamp.seconds = info.st_mtim.tv_sec;
+        stamp.nanoseconds = info.st_mtim.tv_nsec;
         return stamp;
     }
     bool operator==(const FileStamp& other) const {
         if (exists != other.exists) return false;
-        return !exists || (size == other.size && time == other.time);
+        return !exists || (size == other.size && seconds == other.seconds && nanoseconds == other.nanoseconds);
     }
 };
 
@@ -87,8 +93,9 @@ struct JsonPrefetcher::Impl {
         bool usable = true;  // false: the parse threw, so the caller reads the file itself
         json document;
         std::string problem;
-        std::shared_ptr<void> prepared;       // another kind's parse (AssetFileSteps)
-        std::vector<std::string> references;  // queued when the document is taken
+        std::shared_ptr<void> prepared;          // another kind's parse (AssetFileSteps)
+        std::shared_ptr<void> documentPrepared;  // the document type's AssetDocumentSteps
+        std::vector<std::string> references;     // queued when the document is taken
         FileStamp stamp;
     };
 
@@ -130,6 +137,8 @@ struct JsonPrefetcher::Impl {
             json document;
             std::string problem;
             std::shared_ptr<void> prepared;
+            std::shared_ptr<void> documentPrepared;
+            std::function<void()> work;
             bool parsed = false;
             bool usable = true;
             std::vector<std::string> references;
@@ -139,6 +148,7 @@ struct JsonPrefetcher::Impl {
                 } else {
                     parsed = ContentFile::ReadJsonFile(file, document, problem);
                     if (parsed) CollectAssetPaths(document, references);
+                    if (parsed) documentPrepared = PrepareDocument(document, work);
                 }
             } catch (...) {
                 // Whatever went wrong happens again, as it always did, when the loader reads it.
@@ -151,12 +161,32 @@ struct JsonPrefetcher::Impl {
             entry.document = std::move(document);
             entry.problem = std::move(problem);
             entry.prepared = std::move(prepared);
+            entry.documentPrepared = usable ? std::move(documentPrepared) : nullptr;
             entry.references = std::move(references);
             entry.usable = usable;
             entry.state = State::Done;
+            entryDone.notify_all();
+            if (usable && work) {
+                // The document is the loader's now; the rest of its type's work goes on here.
+                lock.unlock();
+                work();
+                lock.lock();
+            }
             --busy;
             entryDone.notify_all();
         }
+    }
+
+    // What the document's type does ahead of its load (AssetDocumentSteps), if anything.
+    static std::shared_ptr<void> PrepareDocument(const json& document, std::function<void()>& work) {
+        if (!document.is_object()) return nullptr;
+        auto type = document.find("type");
+        if (type == document.end() || !type->is_string()) return nullptr;
+        const AssetDocumentSteps* steps = AssetFileLoaders::FindDocumentSteps(type->get_ref<const std::string&>());
+        if (!steps) return nullptr;
+        static const json none = json::object();
+        auto fields = document.find("fields");
+        return steps->prepare(fields != document.end() && fields->is_object() ? *fields : none, work);
     }
 
     const fs::path root;
@@ -220,6 +250,7 @@ bool JsonPrefetcher::TakeEntry(const std::string& path, void* taken) {
     out.document = std::move(entry.document);
     out.problem = std::move(entry.problem);
     out.prepared = std::move(entry.prepared);
+    out.documentPrepared = std::move(entry.documentPrepared);
     out.references = std::move(entry.references);
     out.stamp = entry.stamp;
     if (!entry.usable) return false;
@@ -233,9 +264,11 @@ bool JsonPrefetcher::TakeEntry(const std::string& path, void* taken) {
     return true;
 }
 
-JsonPrefetcher::Outcome JsonPrefetcher::Take(const std::string& path, json& out, std::string& problem) {
+JsonPrefetcher::Outcome JsonPrefetcher::Take(const std::string& path, json& out, std::string& problem,
+                                             std::shared_ptr<void>* prepared) {
     Impl::Entry taken;
     if (!TakeEntry(path, &taken) || taken.prepared) return Outcome::NotReadAhead;
+    if (prepared) *prepared = std::move(taken.documentPrepared);
     if (!taken.parsed) {
         problem = std::move(taken.problem);
         return Outcome::Failed;

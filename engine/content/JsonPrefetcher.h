@@ -37,8 +37,10 @@ public:
     // What a file read ahead names is queued when that file is taken: one step ahead only.
     void QueueReferencesOf(const nlohmann::json& document, const std::string& path = {});
     // The document of content path `path` when it was read ahead: waits while a thread still
-    // parses it. Each path is answered once; a later call answers NotReadAhead.
-    Outcome Take(const std::string& path, nlohmann::json& out, std::string& problem);
+    // parses it. Each path is answered once; a later call answers NotReadAhead. `prepared`, when
+    // given, receives what the document's type's AssetDocumentSteps prepared (null for none).
+    Outcome Take(const std::string& path, nlohmann::json& out, std::string& problem,
+                 std::shared_ptr<void>* prepared = nullptr);
     // What the file's AssetFileSteps parse gave, for another kind named by a document (models):
     // null when not read ahead. Answered once, as Take.
     std::shared_ptr<void> TakePrepared(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshBuildAhead.h"
 #include "engine/navigation/NavMeshTileCheck.h"
 #include "engine/platform/FileIO.h"
 
@@ -62,7 +63,8 @@ std::filesystem::path& DefaultDirectory() {
 void NavMeshCache::SetDefaultDirectory(std::filesystem::path directory) { DefaultDirectory() = std::move(directory); }
 const std::filesystem::path& NavMeshCache::GetDefaultDirectory() { return DefaultDirectory(); }
 
-std::shared_ptr<const NavMeshData> NavMeshCache::GetOrBuild(const NavMeshSource& source, std::string& error) {
+std::shared_ptr<const NavMeshData> NavMeshCache::GetOrBuild(const NavMeshSource& source, std::string& error,
+                                                            NavMeshBuildAhead* ahead) {
     error.clear();
     const uint64_t hash = source.Hash();
     if (auto it = m_built.find(hash); it != m_built.end()) return it->second;
@@ -75,7 +77,11 @@ std::shared_ptr<const NavMeshData> NavMeshCache::GetOrBuild(const NavMeshSource&
         return stored;
     }
     ++m_buildCount;
-    std::shared_ptr<const NavMeshData> built = NavMeshBuilder::Build(source, error);
+    std::shared_ptr<const NavMeshData> built;
+    if (ahead && ahead->GetSourceHash() == hash && ahead->Wait(built, error))
+        ++m_builtAheadCount;
+    else
+        built = NavMeshBuilder::Build(source, error);
     if (!built) {
         m_failed.emplace(hash, error);
         return nullptr;

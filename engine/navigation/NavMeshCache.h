@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class NavMeshBuildAhead;
+
 class NavMeshCache {
 public:
     void SetDirectory(std::filesystem::path directory) { m_directory = std::move(directory); }
@@ -26,8 +28,10 @@ public:
     const std::filesystem::path& GetDirectory() const { return m_directory; }
 
     // The mesh for this source, built only when neither memory nor the folder has it; null with
-    // `error` set when the source gives no mesh.
-    std::shared_ptr<const NavMeshData> GetOrBuild(const NavMeshSource& source, std::string& error);
+    // `error` set when the source gives no mesh. A build started ahead (`ahead`) is waited for and
+    // taken in place of the build when it was of this very source.
+    std::shared_ptr<const NavMeshData> GetOrBuild(const NavMeshSource& source, std::string& error,
+                                                  NavMeshBuildAhead* ahead = nullptr);
 
     // A cache file's bytes: a header naming the source's hash and agent type, then the tile
     // bytes, all under a checksum.
@@ -40,6 +44,8 @@ public:
 
     // Real builds so far (not answers from memory or the folder).
     int GetBuildCount() const { return m_buildCount; }
+    // Of those, the ones taken from a build started ahead.
+    int GetBuiltAheadCount() const { return m_builtAheadCount; }
     void Clear();
 
 private:
@@ -51,6 +57,7 @@ private:
     std::unordered_map<uint64_t, std::shared_ptr<const NavMeshData>> m_built;
     std::unordered_map<uint64_t, std::string> m_failed;
     int m_buildCount = 0;
+    int m_builtAheadCount = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/navigation/NavMeshSource.h"
 
 namespace engine {
+
+class NavMeshBuildAhead;
 
 class NavMeshGeometry final : public Asset {
 public:
@@ -24,6 +27,12 @@ public:
     std::vector<int32_t> m_triangles;
     std::vector<int32_t> m_areas;
     std::vector<NavMeshCutVolume> m_cutVolumes;
+
+    // A build of this file's fields started while it was read ahead; taken at OnLoaded.
+    void SetBuildAhead(std::shared_ptr<NavMeshBuildAhead> ahead) { m_buildAhead = std::move(ahead); }
+
+private:
+    std::shared_ptr<NavMeshBuildAhead> m_buildAhead;
 };
 
 }  // namespace engine

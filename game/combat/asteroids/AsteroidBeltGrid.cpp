@@ -17,6 +17,7 @@
 #include "engine/render/InstancedDraws.h"
 #include "game/combat/asteroids/AntagonisticAsteroid.h"
 #include "game/combat/asteroids/AsteroidBeltArea.h"
+#include "game/combat/asteroids/AsteroidBeltDenseSquares.h"
 #include "game/combat/asteroids/AsteroidBeltJobs.h"
 #include "game/combat/asteroids/AsteroidBeltTypeData.h"
 #include "game/combat/services/SpaceCombatServices.h"
@@ -145,36 +146,6 @@ void AsteroidBeltGrid::ComputeTargets() {
     }
 }
 
-int32_t AsteroidBeltGrid::NearestValidSquare(const AsteroidBeltGridSquare& square,
-                                             const std::vector<std::vector<int32_t>>& validByZ) const {
-    // The smallest squared cell distance; on equal distances the lowest index (the first in the
-    // list of dense squares). Slices are visited outwards from the square's own, and the search
-    // ends once a slice's distance alone exceeds the best found.
-    int32_t best = -1;
-    int64_t bestDistance = 0;
-    const auto slices = static_cast<int32_t>(validByZ.size());
-    const int32_t z = square.m_gridRef[2];
-    for (int32_t dz = 0; dz < slices; ++dz) {
-        const int64_t dz2 = static_cast<int64_t>(dz) * dz;
-        if (best >= 0 && dz2 > bestDistance) break;
-        for (int32_t side : {z - dz, z + dz}) {
-            if (side < 0 || side >= slices) continue;
-            for (int32_t candidate : validByZ[static_cast<size_t>(side)]) {
-                const AsteroidBeltGridSquare& other = m_allGridSquaresCSharp[static_cast<size_t>(candidate)];
-                const int64_t dx = other.m_gridRef[0] - square.m_gridRef[0];
-                const int64_t dy = other.m_gridRef[1] - square.m_gridRef[1];
-                const int64_t distance = dx * dx + dy * dy + dz2;
-                if (best < 0 || distance < bestDistance || (distance == bestDistance && candidate < best)) {
-                    best = candidate;
-                    bestDistance = distance;
-                }
-            }
-            if (dz == 0) break;
-        }
-    }
-    return best;
-}
-
 void AsteroidBeltGrid::SpawnAsteroids() {
     if (m_setUp) return;
     m_setUp = true;
@@ -223,11 +194,11 @@ void AsteroidBeltGrid::SpawnAsteroids() {
         total += square.m_targetAsteroids;
         if (square.m_targetAsteroids >= threshold) validSquares.push_back(static_cast<int32_t>(s));
     }
-    // The dense squares by z slice, each in index order: a search stops at slices too far away.
-    std::vector<std::vector<int32_t>> validByZ(static_cast<size_t>(n));
-    for (int32_t candidate : validSquares)
-        validByZ[static_cast<size_t>(m_allGridSquaresCSharp[static_cast<size_t>(candidate)].m_gridRef[2])].push_back(
-            candidate);
+    AsteroidBeltDenseSquares dense(n);
+    for (int32_t candidate : validSquares) {
+        const AsteroidBeltGridSquare& square = m_allGridSquaresCSharp[static_cast<size_t>(candidate)];
+        dense.Add(square.m_gridRef[0], square.m_gridRef[1], square.m_gridRef[2]);
+    }
     const auto count = static_cast<size_t>(total);
     m_allAsteroidsNative.assign(count, ActiveAsteroid{});
     m_allRenderMatricesNative.assign(count, Matrix4x4{});
@@ -243,7 +214,8 @@ void AsteroidBeltGrid::SpawnAsteroids() {
     for (size_t s = 0; s < m_allGridSquaresCSharp.size(); ++s) {
         const AsteroidBeltGridSquare& square = m_allGridSquaresCSharp[s];
         if (square.m_targetAsteroids < threshold)
-            m_nearestValidAntagonisticSquare[static_cast<int32_t>(s)] = NearestValidSquare(square, validByZ);
+            m_nearestValidAntagonisticSquare[static_cast<int32_t>(s)] =
+                dense.Nearest(square.m_gridRef[0], square.m_gridRef[1], square.m_gridRef[2]);
         for (int32_t k = 0; k < square.m_targetAsteroids; ++k) {
             const auto index = static_cast<size_t>(square.m_sliceStart + k);
             const float ox = SharedRandom::Range(-w / 2.0f, w / 2.0f);

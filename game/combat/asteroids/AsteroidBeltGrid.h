@@ -109,8 +109,6 @@ public:
 
 private:
     void ComputeTargets();
-    int32_t NearestValidSquare(const AsteroidBeltGridSquare& square,
-                               const std::vector<std::vector<int32_t>>& validByZ) const;
     void StreamPhysicsAsteroids(const engine::Vector3& shipPosition);
     void SimulateSquare(AsteroidBeltGridSquare& square);
     void ReleaseSquare(AsteroidBeltGridSquare& square);
