@@ -8,6 +8,13 @@
 
 namespace engine {
 
+Collider::~Collider() {
+    // Normally the disable took it out of the world already; the world keeps a plain pointer to
+    // each collider in it, which must not outlive it.
+    if (m_bodyIndex < 0) return;
+    if (PhysicsWorld* world = m_world.Get()) world->Forget(*this);
+}
+
 void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Get()) world->Add(*this);
 }

@@ -22,6 +22,8 @@ class Collider : public Component {
 public:
     enum class ShapeKind { Box, Sphere, Mesh };
 
+    ~Collider() override;
+
     void OnEnable() override;
     void OnDisable() override;
     void VisitFields(FieldVisitor& v) override;

@@ -54,6 +54,13 @@ struct Hearer {
 
 struct Body {
     Handle<Collider> collider;
+    // The collider, its object and transform, kept from Add until the collider leaves (Remove) or
+    // is deleted without leaving (Forget, from its destructor): the walks over every body, every
+    // step and sync, read these rather than resolve the handle and the object's transform again.
+    // An object's transform is its own for life, and a component never changes object.
+    Collider* liveCollider = nullptr;
+    GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;
     Collider::ShapeKind kind = Collider::ShapeKind::Box;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody while `rigid` is set
     std::unique_ptr<btCollisionShape> shape;
@@ -634,7 +641,7 @@ struct PhysicsWorld::Impl {
     void WriteBack() {
         for (auto& b : bodies) {
             if (!b || !b->live || !b->dynamic || !b->object->isActive()) continue;
-            Collider* collider = b->collider.Get();
+            Collider* collider = b->liveCollider;
             if (!collider) continue;
             const btTransform& pose = b->object->getWorldTransform();
             const Quaternion rotation = FromBt(pose.getRotation());
@@ -902,7 +909,7 @@ struct PhysicsWorld::Impl {
     // Brings the body's hearing up to date: its attached rigid body and its listeners.
     Body::Hearing& HearingOf(Body& body) {
         Body::Hearing& h = body.hearing;
-        Collider* collider = body.collider.Get();
+        Collider* collider = body.liveCollider;
         if (!collider) {
             h.listeners.clear();
             h.attached.Reset();
@@ -1047,16 +1054,16 @@ struct PhysicsWorld::Impl {
         for (size_t i = 0; i < bodies.size(); ++i) {
             Body* b = bodies[i].get();
             if (!b || !b->live) continue;
-            Collider* collider = b->collider.Get();
+            Collider* collider = b->liveCollider;
             if (!collider) {
                 b->moved = true;
                 b->frameSlot = -1;
                 continue;
             }
             // Walking the chain again is the cost of this loop, and most bodies keep their place.
-            const uint32_t version = collider->GetTransform().GetWorldVersion();
-            const bool placeHeld = b->placeVersionKnown && version == b->placeVersion &&
-                                   collider->GetGameObject().GetLayer() == b->place.layer;
+            const uint32_t version = b->transform->GetWorldVersion();
+            const bool placeHeld =
+                b->placeVersionKnown && version == b->placeVersion && b->gameObject->GetLayer() == b->place.layer;
             bool placeMoved = false;
             if (!placeHeld) {
                 const Body::FramePlace place = PlaceOf(*b, *collider);
@@ -1263,6 +1270,10 @@ struct PhysicsWorld::Impl {
             }
     }
 
+    // The exits a Remove sends, by call depth (PhysicsWorld::Remove).
+    std::vector<std::vector<TriggerPair>> exitStack;
+    size_t exitDepth = 0;
+
     // Listener lists by call depth: a callback may cause further calls (exits of what it disables).
     std::vector<std::vector<Hearer>> listenerStack;
     size_t listenerDepth = 0;
@@ -1279,7 +1290,21 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Whether any listener of the collider may do something with a stay. Pairs stay every step,
+    // and nearly all listeners leave the call alone (PhysicsListener::HearsTriggerStays): for
+    // those the whole delivery is skipped, as sending it would change nothing.
+    bool AnyHearsStays(Collider& collider) {
+        const int32_t index = collider.m_bodyIndex;
+        if (index < 0 || static_cast<size_t>(index) >= bodies.size() || !bodies[index] ||
+            !(bodies[index]->collider == &collider))
+            return true;  // not in the world: delivered as before
+        for (const Hearer& h : HearingOf(*bodies[index]).listeners)
+            if (PhysicsListener* l = h.Get(); l && l->HearsTriggerStays()) return true;
+        return false;
+    }
+
     void Deliver(TriggerCall call, Collider& self, Collider& other) {
+        if (call == TriggerCall::Stay && !AnyHearsStays(self)) return;
         if (listenerStack.size() <= listenerDepth) listenerStack.resize(listenerDepth + 1);
         std::vector<Hearer> targets;
         targets.swap(listenerStack[listenerDepth]);
@@ -1295,7 +1320,7 @@ struct PhysicsWorld::Impl {
                     l->OnTriggerEnter(other);
                     break;
                 case TriggerCall::Stay:
-                    l->OnTriggerStay(other);
+                    if (l->HearsTriggerStays()) l->OnTriggerStay(other);
                     break;
                 case TriggerCall::Exit:
                     l->OnTriggerExit(other);
@@ -1395,6 +1420,9 @@ void PhysicsWorld::Add(Collider& collider) {
     Body& body = *impl.bodies[index];
     impl.TakeSpareLists(body);
     body.collider = &collider;
+    body.liveCollider = &collider;
+    body.gameObject = &collider.GetGameObject();
+    body.transform = &collider.GetTransform();
     body.instanceId = collider.GetInstanceID();
     impl.BuildShape(body, collider);
     Vector3 scale;
@@ -1416,9 +1444,14 @@ void PhysicsWorld::Remove(Collider& collider) {
     Body& body = *impl.bodies[index];
     if (!(body.collider == &collider)) return;
 
-    // The exits due: taken out of the bookkeeping first, sent once the collider is gone.
+    // The exits due: taken out of the bookkeeping first, sent once the collider is gone. Their
+    // list is kept per call depth (an exit's callback may remove further colliders), so a
+    // collider's disable allocates nothing once the lists have grown.
     const uint64_t key = body.collider.GetKey();
+    if (impl.exitStack.size() <= impl.exitDepth) impl.exitStack.resize(impl.exitDepth + 1);
     std::vector<TriggerPair> exits;
+    exits.swap(impl.exitStack[impl.exitDepth]);
+    exits.clear();
     for (size_t i = 0; i < impl.pairs.size();) {
         if (impl.pairs[i].key.first != key && impl.pairs[i].key.second != key) {
             ++i;
@@ -1445,8 +1478,31 @@ void PhysicsWorld::Remove(Collider& collider) {
     --impl.liveCount;
     impl.Changed();
 
+    struct Kept {
+        Impl& impl;
+        std::vector<TriggerPair>& exits;
+        ~Kept() {
+            --impl.exitDepth;
+            exits.clear();
+            impl.exitStack[impl.exitDepth].swap(exits);
+        }
+    } kept{impl, exits};
+    ++impl.exitDepth;
     for (const TriggerPair& p : exits)
         if (p.entered) impl.DeliverPair(TriggerCall::Exit, p.trigger, p.other);
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    const int32_t index = collider.m_bodyIndex;
+    Impl& impl = *m_impl;
+    if (index < 0 || static_cast<size_t>(index) >= impl.bodies.size() || !impl.bodies[index]) return;
+    Body& body = *impl.bodies[index];
+    if (body.liveCollider != &collider) return;
+    // The body stays until its pairs and Bullet object are dealt with as for any collider whose
+    // handle has gone empty; only the pointers to what is being deleted go now.
+    body.liveCollider = nullptr;
+    body.gameObject = nullptr;
+    body.transform = nullptr;
 }
 
 void PhysicsWorld::Relink(RigidBody& rb) {
@@ -1470,10 +1526,10 @@ void PhysicsWorld::SyncTransforms() {
     for (size_t i = 0; i < impl.bodies.size(); ++i) {
         auto& b = impl.bodies[i];
         if (!b || !b->live) continue;
-        Collider* collider = b->collider.Get();
+        Collider* collider = b->liveCollider;
         if (!collider) continue;
-        const bool poseHeld = b->poseVersionKnown && collider->GetTransform().GetWorldVersion() == b->poseVersion;
-        if (!poseHeld || collider->m_shapeChanged || collider->GetGameObject().GetLayer() != b->layer)
+        const bool poseHeld = b->poseVersionKnown && b->transform->GetWorldVersion() == b->poseVersion;
+        if (!poseHeld || collider->m_shapeChanged || b->gameObject->GetLayer() != b->layer)
             changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
         if (b->trigger) impl.triggerIndices.push_back(static_cast<int32_t>(i));
     }
