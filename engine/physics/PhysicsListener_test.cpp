@@ -345,6 +345,47 @@ TEST_F(TriggerTest, StaysStillReachEveryListenerThatHearsThem) {
     EXPECT_EQ(TakeLog(), (Lines{"Room exit Sensor", "Sensor exit Room", "Crew exit Room"}));
 }
 
+// Who hears a collider follows its place in the hierarchy even while it stands still in a pair:
+// moved from one body to another (or off both, or on again deeper down), the new body's
+// listeners hear it from the next step and the old one's no longer do.
+TEST_F(TriggerTest, ACollidersHearersFollowItFromBodyToBody) {
+    Room("Room", {0, 0, 0}, {4, 3, 4})->GetGameObject().AddComponent<RigidBody>()->SetIsKinematic(true);
+    const auto body = [&](const std::string& name) {
+        GameObject* o = runtime.CreateGameObject(name);
+        o->AddComponent<RigidBody>()->SetIsKinematic(true);
+        o->AddComponent<Recorder>()->log = &log;
+        return o;
+    };
+    GameObject* cart = body("Cart");
+    GameObject* pod = body("Pod");
+    GameObject* mount = runtime.CreateGameObject("Mount", nullptr, pod);
+    // A box on its own to begin with, heard by nobody on its side.
+    GameObject* box = runtime.CreateGameObject("Box");
+    box->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Box", "Room stay Box"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box"}));
+    // Each move keeps the box where it is in the world, so the pair itself lasts.
+    box->GetTransform().SetParent(&cart->GetTransform(), true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Cart stay Room"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Cart stay Room"}));
+    box->GetTransform().SetParent(&pod->GetTransform(), true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Pod stay Room"}));
+    box->GetTransform().SetParent(&mount->GetTransform(), true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Pod stay Room"}));
+    // The mount, with the box on it, moved over to the cart.
+    mount->GetTransform().SetParent(&cart->GetTransform(), true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Cart stay Room"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Cart stay Room"}));
+}
+
 // Colliders elsewhere coming and going (a room's fog, a door, an object beside the walker) must
 // not end the pairs of those standing still: only the pairs of what came or went change.
 TEST_F(TriggerTest, OtherCollidersComingAndGoingLeaveStandingPairsAlone) {

@@ -90,6 +90,10 @@ struct Body {
         uint64_t checkedStep = 0;    // checked already in this physics step
         uint64_t bodiesVersion = 0;  // 0: not worked out yet
         uint64_t chainKey = 0;
+        // The world version when chainKey was worked out, known when the pose read then still
+        // held: a reparenting at or above the collider would have changed it since.
+        uint32_t chainVersion = 0;
+        bool chainVersionKnown = false;
         size_t ownCount = 0, bodyCount = 0;
         uint64_t ownLast = 0, bodyLast = 0;
         Handle<RigidBody> attached;
@@ -367,7 +371,21 @@ struct PhysicsWorld::Impl {
     // Trigger bookkeeping: pairs in entry order; each trigger's body lists the others it pairs with.
     std::vector<TriggerPair> pairs;
     uint64_t pairRemovals = 0;  // pairs ended outside the trigger update (a side left)
+    // The live triggers by creation order, worked out again only when a body comes, goes, or
+    // changes what it is: sorting them read every trigger's body each step.
     std::vector<int32_t> triggerIndices;
+    uint64_t triggerSetVersion = 1;
+    uint64_t triggerListVersion = 0;
+    void TriggerSetChanged() { ++triggerSetVersion; }
+    void RebuildTriggerList() {
+        triggerIndices.clear();
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const Body* b = bodies[i].get();
+            if (b && b->live && b->liveCollider && b->trigger) triggerIndices.push_back(static_cast<int32_t>(i));
+        }
+        SortByCreation(triggerIndices);
+        triggerListVersion = triggerSetVersion;
+    }
     std::vector<int32_t> candidates;
     std::vector<int32_t> movedIndices;
     uint64_t bodiesVersion = 1;  // changes whenever a rigid body comes, goes or changes
@@ -456,6 +474,7 @@ struct PhysicsWorld::Impl {
             }
         }
         body.trigger = collider.IsTrigger();
+        TriggerSetChanged();
         body.scale = Vector3(std::numeric_limits<float>::quiet_NaN(), 0, 0);  // force a scale update
         body.reshaped = true;
         body.placeVersionKnown = false;  // the place starts from the centre
@@ -561,6 +580,7 @@ struct PhysicsWorld::Impl {
             body.object = std::move(object);
         }
         body.live = true;
+        TriggerSetChanged();
     }
 
     // Takes the Bullet object out, handing a rigid body's motion back to its component.
@@ -584,6 +604,7 @@ struct PhysicsWorld::Impl {
         body.rigid.Reset();
         body.dynamic = false;
         body.live = false;
+        TriggerSetChanged();
     }
 
     void Relink(int32_t index) {
@@ -918,8 +939,15 @@ struct PhysicsWorld::Impl {
         // Once per step is enough: what changes inside a step's callbacks counts from the next.
         if (h.checkedStep == stepCount && h.bodiesVersion == bodiesVersion) return h;
         h.checkedStep = stepCount;
-        GameObject& own = collider->GetGameObject();
-        const uint64_t chain = ChainKey(own);
+        GameObject& own = *body.gameObject;
+        // Walking the parents is most of this, and they seldom change.
+        const uint32_t version = body.transform->GetWorldVersion();
+        const bool chainHeld = h.chainVersionKnown && version == h.chainVersion;
+        const uint64_t chain = chainHeld ? h.chainKey : ChainKey(own);
+        if (!chainHeld) {
+            h.chainVersion = version;
+            h.chainVersionKnown = body.poseVersionKnown && version == body.poseVersion;
+        }
         if (h.bodiesVersion != bodiesVersion || h.chainKey != chain) {
             h.attached = collider->GetAttachedRigidBody();
             h.bodiesVersion = bodiesVersion;
@@ -1199,7 +1227,6 @@ struct PhysicsWorld::Impl {
         ++stepCount;
         triggerEvents.clear();
         pairTests.clear();
-        SortByCreation(triggerIndices);
         MarkRetests();
         for (int32_t t : triggerIndices) {
             Body& trigger = *bodies[t];
@@ -1503,6 +1530,7 @@ void PhysicsWorld::Forget(Collider& collider) {
     body.liveCollider = nullptr;
     body.gameObject = nullptr;
     body.transform = nullptr;
+    impl.TriggerSetChanged();
 }
 
 void PhysicsWorld::Relink(RigidBody& rb) {
@@ -1522,7 +1550,6 @@ void PhysicsWorld::SyncTransforms() {
     // transform's world version is the one its pose was read at has not moved (NotePoseHeld says
     // when that holds). Shapes and layers are not transform writes.
     bool changed = false;
-    impl.triggerIndices.clear();
     for (size_t i = 0; i < impl.bodies.size(); ++i) {
         auto& b = impl.bodies[i];
         if (!b || !b->live) continue;
@@ -1531,8 +1558,8 @@ void PhysicsWorld::SyncTransforms() {
         const bool poseHeld = b->poseVersionKnown && b->transform->GetWorldVersion() == b->poseVersion;
         if (!poseHeld || collider->m_shapeChanged || b->gameObject->GetLayer() != b->layer)
             changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
-        if (b->trigger) impl.triggerIndices.push_back(static_cast<int32_t>(i));
     }
+    if (impl.triggerListVersion != impl.triggerSetVersion) impl.RebuildTriggerList();
     if (changed) impl.Changed();
 }
 
