@@ -25,6 +25,13 @@ void Collider::OnDisable() {
     m_bodyIndex = -1;
 }
 
+void Collider::MarkShapeChanged() {
+    m_shapeChanged = true;
+    // The world's walks read its own note of this, not every collider, every sync.
+    if (m_bodyIndex < 0) return;
+    if (PhysicsWorld* world = m_world.Get()) world->NoteShapeChanged(*this);
+}
+
 void Collider::VisitFields(FieldVisitor& v) { Field(v, "m_isTrigger", m_isTrigger); }
 
 RigidBody* Collider::GetAttachedRigidBody() const {

@@ -40,7 +40,7 @@ public:
     // The world-space box around the shape as its transform stands now.
     virtual Bounds GetBounds() const = 0;
     // Code that changed the shape's fields calls this; the world rebuilds the shape at its next sync.
-    void MarkShapeChanged() { m_shapeChanged = true; }
+    void MarkShapeChanged();
 
     bool IsInWorld() const { return m_bodyIndex >= 0; }
 

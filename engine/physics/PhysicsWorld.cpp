@@ -53,14 +53,26 @@ struct Hearer {
 };
 
 struct Body {
-    Handle<Collider> collider;
+    // What the walks over every body, every step and sync, read of a body that holds still comes
+    // first, in one cache line.
+    //
     // The collider, its object and transform, kept from Add until the collider leaves (Remove) or
-    // is deleted without leaving (Forget, from its destructor): the walks over every body, every
-    // step and sync, read these rather than resolve the handle and the object's transform again.
-    // An object's transform is its own for life, and a component never changes object.
+    // is deleted without leaving (Forget, from its destructor): the walks read these rather than
+    // resolve the handle and the object's transform again. An object's transform is its own for
+    // life, and a component never changes object.
     Collider* liveCollider = nullptr;
     GameObject* gameObject = nullptr;
     Transform* transform = nullptr;
+    // The world version of the collider's transform when the pose was read from it while it
+    // had a parent: as long as the version stays, so does the pose (Transform::GetWorldVersion).
+    uint32_t poseVersion = 0;
+    bool poseVersionKnown = false;
+    bool live = false;
+    bool trigger = false;
+    // The collider's shape fields changed since it was built (Collider::MarkShapeChanged tells).
+    bool shapeChanged = false;
+    int layer = -1;  // as last synchronised
+    Handle<Collider> collider;
     Collider::ShapeKind kind = Collider::ShapeKind::Box;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody while `rigid` is set
     std::unique_ptr<btCollisionShape> shape;
@@ -72,19 +84,12 @@ struct Body {
     std::unique_ptr<btBvhTriangleMeshShape> meshShape;
     Handle<RigidBody> rigid;  // the body simulating this collider, if any
     bool dynamic = false;     // simulated and not kinematic
-    bool trigger = false;
     int32_t instanceId = 0;
     // What the body was last synchronised to.
     Vector3 centre;
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
-    int layer = -1;
-    bool live = false;
-    // The world version of the collider's transform when the pose above was read from it while it
-    // had a parent: as long as the version stays, so does the pose (Transform::GetWorldVersion).
-    uint32_t poseVersion = 0;
-    bool poseVersionKnown = false;
     // Who hears this collider: kept while its objects' components and its parents stay the same.
     struct Hearing {
         uint64_t checkedStep = 0;    // checked already in this physics step
@@ -479,6 +484,7 @@ struct PhysicsWorld::Impl {
         body.reshaped = true;
         body.placeVersionKnown = false;  // the place starts from the centre
         collider.m_shapeChanged = false;
+        body.shapeChanged = false;
     }
 
     // The pose the collider's transform asks for now.
@@ -1533,6 +1539,13 @@ void PhysicsWorld::Forget(Collider& collider) {
     impl.TriggerSetChanged();
 }
 
+void PhysicsWorld::NoteShapeChanged(Collider& collider) {
+    const int32_t index = collider.m_bodyIndex;
+    Impl& impl = *m_impl;
+    if (index < 0 || static_cast<size_t>(index) >= impl.bodies.size() || !impl.bodies[index]) return;
+    if (impl.bodies[index]->liveCollider == &collider) impl.bodies[index]->shapeChanged = true;
+}
+
 void PhysicsWorld::Relink(RigidBody& rb) {
     m_impl->CompleteBatches();
     ++m_impl->bodiesVersion;
@@ -1556,7 +1569,7 @@ void PhysicsWorld::SyncTransforms() {
         Collider* collider = b->liveCollider;
         if (!collider) continue;
         const bool poseHeld = b->poseVersionKnown && b->transform->GetWorldVersion() == b->poseVersion;
-        if (!poseHeld || collider->m_shapeChanged || b->gameObject->GetLayer() != b->layer)
+        if (!poseHeld || b->shapeChanged || b->gameObject->GetLayer() != b->layer)
             changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
     }
     if (impl.triggerListVersion != impl.triggerSetVersion) impl.RebuildTriggerList();

@@ -93,7 +93,10 @@ public:
 
 private:
     friend class RigidBody;
+    friend class Collider;
     void Relink(RigidBody& body);
+    // The collider's shape fields changed: rebuilt at the next sync.
+    void NoteShapeChanged(Collider& collider);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;
