@@ -22,6 +22,8 @@ class Collider : public Component {
 public:
     enum class ShapeKind { Box, Sphere, Mesh };
 
+    ~Collider() override;
+
     void OnEnable() override;
     void OnDisable() override;
     void VisitFields(FieldVisitor& v) override;
@@ -38,7 +40,7 @@ public:
     // The world-space box around the shape as its transform stands now.
     virtual Bounds GetBounds() const = 0;
     // Code that changed the shape's fields calls this; the world rebuilds the shape at its next sync.
-    void MarkShapeChanged() { m_shapeChanged = true; }
+    void MarkShapeChanged();
 
     bool IsInWorld() const { return m_bodyIndex >= 0; }
 

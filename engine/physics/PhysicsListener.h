@@ -27,9 +27,18 @@ class PhysicsListener {
 public:
     virtual ~PhysicsListener() = default;
     virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnTriggerStay(Collider& other) {}
+    // Stays go to every pair every step, and most listeners leave this call alone: the first stay
+    // that reaches this default marks the listener, and the world sends it no more. So an
+    // override must not call this one.
+    virtual void OnTriggerStay(Collider& other) { m_hearsTriggerStays = false; }
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
+
+    // False once a stay has shown that this listener does nothing with it.
+    bool HearsTriggerStays() const { return m_hearsTriggerStays; }
+
+private:
+    bool m_hearsTriggerStays = true;
 };
 
 }  // namespace engine

@@ -294,6 +294,98 @@ TEST_F(TriggerTest, ListenersOnTheBodysObjectHearItsChildColliders) {
     EXPECT_EQ(TakeLog(), (Lines{"Room enter Hand", "Body enter Room", "Room stay Hand", "Body stay Room"}));
 }
 
+// Hears enters and exits only, as most listeners do: stays reach its default.
+class EntryRecorder final : public Component, public PhysicsListener {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+private:
+    void Write(const char* call, Collider& other) {
+        log->push_back(GetGameObject().GetName() + " " + call + " " + other.GetGameObject().GetName());
+    }
+};
+
+// Stays that no listener of a side does anything with are not sent; every listener that does
+// something with them still gets each one, wherever it sits and whenever it came.
+TEST_F(TriggerTest, StaysStillReachEveryListenerThatHearsThem) {
+    GameObject* room = runtime.CreateGameObject("Room");
+    auto* box = room->AddComponent<BoxCollider>();
+    box->SetSize({4, 3, 4});
+    box->SetIsTrigger(true);
+    room->AddComponent<EntryRecorder>()->log = &log;
+    // The crew: a body whose listeners sit on the body's object, its sensor on a child.
+    GameObject* crew = runtime.CreateGameObject("Crew");
+    crew->AddComponent<RigidBody>()->SetIsKinematic(true);
+    crew->AddComponent<EntryRecorder>()->log = &log;
+    GameObject* sensor = runtime.CreateGameObject("Sensor", nullptr, crew);
+    sensor->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    sensor->AddComponent<EntryRecorder>()->log = &log;
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Sensor", "Sensor enter Room", "Crew enter Room"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+    // A stay hearer joins each side, beside listeners whose stays have long gone unsent.
+    room->AddComponent<Recorder>()->log = &log;
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Sensor"}));
+    crew->AddComponent<Recorder>()->log = &log;
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Sensor", "Crew stay Room"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Sensor", "Crew stay Room"}));
+    // Gone again: the sides fall quiet, and the pair still ends once.
+    runtime.DestroyImmediate(room->GetComponent<Recorder>());
+    runtime.DestroyImmediate(crew->GetComponent<Recorder>());
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+    crew->GetTransform().SetPosition({10, 0, 0});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room exit Sensor", "Sensor exit Room", "Crew exit Room"}));
+}
+
+// Who hears a collider follows its place in the hierarchy even while it stands still in a pair:
+// moved from one body to another (or off both, or on again deeper down), the new body's
+// listeners hear it from the next step and the old one's no longer do.
+TEST_F(TriggerTest, ACollidersHearersFollowItFromBodyToBody) {
+    Room("Room", {0, 0, 0}, {4, 3, 4})->GetGameObject().AddComponent<RigidBody>()->SetIsKinematic(true);
+    const auto body = [&](const std::string& name) {
+        GameObject* o = runtime.CreateGameObject(name);
+        o->AddComponent<RigidBody>()->SetIsKinematic(true);
+        o->AddComponent<Recorder>()->log = &log;
+        return o;
+    };
+    GameObject* cart = body("Cart");
+    GameObject* pod = body("Pod");
+    GameObject* mount = runtime.CreateGameObject("Mount", nullptr, pod);
+    // A box on its own to begin with, heard by nobody on its side.
+    GameObject* box = runtime.CreateGameObject("Box");
+    box->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room enter Box", "Room stay Box"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box"}));
+    // Each move keeps the box where it is in the world, so the pair itself lasts.
+    box->GetTransform().SetParent(&cart->GetTransform(), true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Cart stay Room"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Cart stay Room"}));
+    box->GetTransform().SetParent(&pod->GetTransform(), true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Pod stay Room"}));
+    box->GetTransform().SetParent(&mount->GetTransform(), true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Pod stay Room"}));
+    // The mount, with the box on it, moved over to the cart.
+    mount->GetTransform().SetParent(&cart->GetTransform(), true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Cart stay Room"}));
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Room stay Box", "Cart stay Room"}));
+}
+
 // Colliders elsewhere coming and going (a room's fog, a door, an object beside the walker) must
 // not end the pairs of those standing still: only the pairs of what came or went change.
 TEST_F(TriggerTest, OtherCollidersComingAndGoingLeaveStandingPairsAlone) {

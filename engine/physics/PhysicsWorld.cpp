@@ -53,6 +53,25 @@ struct Hearer {
 };
 
 struct Body {
+    // What the walks over every body, every step and sync, read of a body that holds still comes
+    // first, in one cache line.
+    //
+    // The collider, its object and transform, kept from Add until the collider leaves (Remove) or
+    // is deleted without leaving (Forget, from its destructor): the walks read these rather than
+    // resolve the handle and the object's transform again. An object's transform is its own for
+    // life, and a component never changes object.
+    Collider* liveCollider = nullptr;
+    GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;
+    // The world version of the collider's transform when the pose was read from it while it
+    // had a parent: as long as the version stays, so does the pose (Transform::GetWorldVersion).
+    uint32_t poseVersion = 0;
+    bool poseVersionKnown = false;
+    bool live = false;
+    bool trigger = false;
+    // The collider's shape fields changed since it was built (Collider::MarkShapeChanged tells).
+    bool shapeChanged = false;
+    int layer = -1;  // as last synchronised
     Handle<Collider> collider;
     Collider::ShapeKind kind = Collider::ShapeKind::Box;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody while `rigid` is set
@@ -65,24 +84,21 @@ struct Body {
     std::unique_ptr<btBvhTriangleMeshShape> meshShape;
     Handle<RigidBody> rigid;  // the body simulating this collider, if any
     bool dynamic = false;     // simulated and not kinematic
-    bool trigger = false;
     int32_t instanceId = 0;
     // What the body was last synchronised to.
     Vector3 centre;
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
-    int layer = -1;
-    bool live = false;
-    // The world version of the collider's transform when the pose above was read from it while it
-    // had a parent: as long as the version stays, so does the pose (Transform::GetWorldVersion).
-    uint32_t poseVersion = 0;
-    bool poseVersionKnown = false;
     // Who hears this collider: kept while its objects' components and its parents stay the same.
     struct Hearing {
         uint64_t checkedStep = 0;    // checked already in this physics step
         uint64_t bodiesVersion = 0;  // 0: not worked out yet
         uint64_t chainKey = 0;
+        // The world version when chainKey was worked out, known when the pose read then still
+        // held: a reparenting at or above the collider would have changed it since.
+        uint32_t chainVersion = 0;
+        bool chainVersionKnown = false;
         size_t ownCount = 0, bodyCount = 0;
         uint64_t ownLast = 0, bodyLast = 0;
         Handle<RigidBody> attached;
@@ -360,7 +376,21 @@ struct PhysicsWorld::Impl {
     // Trigger bookkeeping: pairs in entry order; each trigger's body lists the others it pairs with.
     std::vector<TriggerPair> pairs;
     uint64_t pairRemovals = 0;  // pairs ended outside the trigger update (a side left)
+    // The live triggers by creation order, worked out again only when a body comes, goes, or
+    // changes what it is: sorting them read every trigger's body each step.
     std::vector<int32_t> triggerIndices;
+    uint64_t triggerSetVersion = 1;
+    uint64_t triggerListVersion = 0;
+    void TriggerSetChanged() { ++triggerSetVersion; }
+    void RebuildTriggerList() {
+        triggerIndices.clear();
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const Body* b = bodies[i].get();
+            if (b && b->live && b->liveCollider && b->trigger) triggerIndices.push_back(static_cast<int32_t>(i));
+        }
+        SortByCreation(triggerIndices);
+        triggerListVersion = triggerSetVersion;
+    }
     std::vector<int32_t> candidates;
     std::vector<int32_t> movedIndices;
     uint64_t bodiesVersion = 1;  // changes whenever a rigid body comes, goes or changes
@@ -449,10 +479,12 @@ struct PhysicsWorld::Impl {
             }
         }
         body.trigger = collider.IsTrigger();
+        TriggerSetChanged();
         body.scale = Vector3(std::numeric_limits<float>::quiet_NaN(), 0, 0);  // force a scale update
         body.reshaped = true;
         body.placeVersionKnown = false;  // the place starts from the centre
         collider.m_shapeChanged = false;
+        body.shapeChanged = false;
     }
 
     // The pose the collider's transform asks for now.
@@ -554,6 +586,7 @@ struct PhysicsWorld::Impl {
             body.object = std::move(object);
         }
         body.live = true;
+        TriggerSetChanged();
     }
 
     // Takes the Bullet object out, handing a rigid body's motion back to its component.
@@ -577,6 +610,7 @@ struct PhysicsWorld::Impl {
         body.rigid.Reset();
         body.dynamic = false;
         body.live = false;
+        TriggerSetChanged();
     }
 
     void Relink(int32_t index) {
@@ -634,7 +668,7 @@ struct PhysicsWorld::Impl {
     void WriteBack() {
         for (auto& b : bodies) {
             if (!b || !b->live || !b->dynamic || !b->object->isActive()) continue;
-            Collider* collider = b->collider.Get();
+            Collider* collider = b->liveCollider;
             if (!collider) continue;
             const btTransform& pose = b->object->getWorldTransform();
             const Quaternion rotation = FromBt(pose.getRotation());
@@ -902,7 +936,7 @@ struct PhysicsWorld::Impl {
     // Brings the body's hearing up to date: its attached rigid body and its listeners.
     Body::Hearing& HearingOf(Body& body) {
         Body::Hearing& h = body.hearing;
-        Collider* collider = body.collider.Get();
+        Collider* collider = body.liveCollider;
         if (!collider) {
             h.listeners.clear();
             h.attached.Reset();
@@ -911,8 +945,15 @@ struct PhysicsWorld::Impl {
         // Once per step is enough: what changes inside a step's callbacks counts from the next.
         if (h.checkedStep == stepCount && h.bodiesVersion == bodiesVersion) return h;
         h.checkedStep = stepCount;
-        GameObject& own = collider->GetGameObject();
-        const uint64_t chain = ChainKey(own);
+        GameObject& own = *body.gameObject;
+        // Walking the parents is most of this, and they seldom change.
+        const uint32_t version = body.transform->GetWorldVersion();
+        const bool chainHeld = h.chainVersionKnown && version == h.chainVersion;
+        const uint64_t chain = chainHeld ? h.chainKey : ChainKey(own);
+        if (!chainHeld) {
+            h.chainVersion = version;
+            h.chainVersionKnown = body.poseVersionKnown && version == body.poseVersion;
+        }
         if (h.bodiesVersion != bodiesVersion || h.chainKey != chain) {
             h.attached = collider->GetAttachedRigidBody();
             h.bodiesVersion = bodiesVersion;
@@ -1047,16 +1088,16 @@ struct PhysicsWorld::Impl {
         for (size_t i = 0; i < bodies.size(); ++i) {
             Body* b = bodies[i].get();
             if (!b || !b->live) continue;
-            Collider* collider = b->collider.Get();
+            Collider* collider = b->liveCollider;
             if (!collider) {
                 b->moved = true;
                 b->frameSlot = -1;
                 continue;
             }
             // Walking the chain again is the cost of this loop, and most bodies keep their place.
-            const uint32_t version = collider->GetTransform().GetWorldVersion();
-            const bool placeHeld = b->placeVersionKnown && version == b->placeVersion &&
-                                   collider->GetGameObject().GetLayer() == b->place.layer;
+            const uint32_t version = b->transform->GetWorldVersion();
+            const bool placeHeld =
+                b->placeVersionKnown && version == b->placeVersion && b->gameObject->GetLayer() == b->place.layer;
             bool placeMoved = false;
             if (!placeHeld) {
                 const Body::FramePlace place = PlaceOf(*b, *collider);
@@ -1192,7 +1233,6 @@ struct PhysicsWorld::Impl {
         ++stepCount;
         triggerEvents.clear();
         pairTests.clear();
-        SortByCreation(triggerIndices);
         MarkRetests();
         for (int32_t t : triggerIndices) {
             Body& trigger = *bodies[t];
@@ -1263,6 +1303,10 @@ struct PhysicsWorld::Impl {
             }
     }
 
+    // The exits a Remove sends, by call depth (PhysicsWorld::Remove).
+    std::vector<std::vector<TriggerPair>> exitStack;
+    size_t exitDepth = 0;
+
     // Listener lists by call depth: a callback may cause further calls (exits of what it disables).
     std::vector<std::vector<Hearer>> listenerStack;
     size_t listenerDepth = 0;
@@ -1279,7 +1323,21 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Whether any listener of the collider may do something with a stay. Pairs stay every step,
+    // and nearly all listeners leave the call alone (PhysicsListener::HearsTriggerStays): for
+    // those the whole delivery is skipped, as sending it would change nothing.
+    bool AnyHearsStays(Collider& collider) {
+        const int32_t index = collider.m_bodyIndex;
+        if (index < 0 || static_cast<size_t>(index) >= bodies.size() || !bodies[index] ||
+            !(bodies[index]->collider == &collider))
+            return true;  // not in the world: delivered as before
+        for (const Hearer& h : HearingOf(*bodies[index]).listeners)
+            if (PhysicsListener* l = h.Get(); l && l->HearsTriggerStays()) return true;
+        return false;
+    }
+
     void Deliver(TriggerCall call, Collider& self, Collider& other) {
+        if (call == TriggerCall::Stay && !AnyHearsStays(self)) return;
         if (listenerStack.size() <= listenerDepth) listenerStack.resize(listenerDepth + 1);
         std::vector<Hearer> targets;
         targets.swap(listenerStack[listenerDepth]);
@@ -1295,7 +1353,7 @@ struct PhysicsWorld::Impl {
                     l->OnTriggerEnter(other);
                     break;
                 case TriggerCall::Stay:
-                    l->OnTriggerStay(other);
+                    if (l->HearsTriggerStays()) l->OnTriggerStay(other);
                     break;
                 case TriggerCall::Exit:
                     l->OnTriggerExit(other);
@@ -1395,6 +1453,9 @@ void PhysicsWorld::Add(Collider& collider) {
     Body& body = *impl.bodies[index];
     impl.TakeSpareLists(body);
     body.collider = &collider;
+    body.liveCollider = &collider;
+    body.gameObject = &collider.GetGameObject();
+    body.transform = &collider.GetTransform();
     body.instanceId = collider.GetInstanceID();
     impl.BuildShape(body, collider);
     Vector3 scale;
@@ -1416,9 +1477,14 @@ void PhysicsWorld::Remove(Collider& collider) {
     Body& body = *impl.bodies[index];
     if (!(body.collider == &collider)) return;
 
-    // The exits due: taken out of the bookkeeping first, sent once the collider is gone.
+    // The exits due: taken out of the bookkeeping first, sent once the collider is gone. Their
+    // list is kept per call depth (an exit's callback may remove further colliders), so a
+    // collider's disable allocates nothing once the lists have grown.
     const uint64_t key = body.collider.GetKey();
+    if (impl.exitStack.size() <= impl.exitDepth) impl.exitStack.resize(impl.exitDepth + 1);
     std::vector<TriggerPair> exits;
+    exits.swap(impl.exitStack[impl.exitDepth]);
+    exits.clear();
     for (size_t i = 0; i < impl.pairs.size();) {
         if (impl.pairs[i].key.first != key && impl.pairs[i].key.second != key) {
             ++i;
@@ -1445,8 +1511,39 @@ void PhysicsWorld::Remove(Collider& collider) {
     --impl.liveCount;
     impl.Changed();
 
+    struct Kept {
+        Impl& impl;
+        std::vector<TriggerPair>& exits;
+        ~Kept() {
+            --impl.exitDepth;
+            exits.clear();
+            impl.exitStack[impl.exitDepth].swap(exits);
+        }
+    } kept{impl, exits};
+    ++impl.exitDepth;
     for (const TriggerPair& p : exits)
         if (p.entered) impl.DeliverPair(TriggerCall::Exit, p.trigger, p.other);
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    const int32_t index = collider.m_bodyIndex;
+    Impl& impl = *m_impl;
+    if (index < 0 || static_cast<size_t>(index) >= impl.bodies.size() || !impl.bodies[index]) return;
+    Body& body = *impl.bodies[index];
+    if (body.liveCollider != &collider) return;
+    // The body stays until its pairs and Bullet object are dealt with as for any collider whose
+    // handle has gone empty; only the pointers to what is being deleted go now.
+    body.liveCollider = nullptr;
+    body.gameObject = nullptr;
+    body.transform = nullptr;
+    impl.TriggerSetChanged();
+}
+
+void PhysicsWorld::NoteShapeChanged(Collider& collider) {
+    const int32_t index = collider.m_bodyIndex;
+    Impl& impl = *m_impl;
+    if (index < 0 || static_cast<size_t>(index) >= impl.bodies.size() || !impl.bodies[index]) return;
+    if (impl.bodies[index]->liveCollider == &collider) impl.bodies[index]->shapeChanged = true;
 }
 
 void PhysicsWorld::Relink(RigidBody& rb) {
@@ -1466,17 +1563,16 @@ void PhysicsWorld::SyncTransforms() {
     // transform's world version is the one its pose was read at has not moved (NotePoseHeld says
     // when that holds). Shapes and layers are not transform writes.
     bool changed = false;
-    impl.triggerIndices.clear();
     for (size_t i = 0; i < impl.bodies.size(); ++i) {
         auto& b = impl.bodies[i];
         if (!b || !b->live) continue;
-        Collider* collider = b->collider.Get();
+        Collider* collider = b->liveCollider;
         if (!collider) continue;
-        const bool poseHeld = b->poseVersionKnown && collider->GetTransform().GetWorldVersion() == b->poseVersion;
-        if (!poseHeld || collider->m_shapeChanged || collider->GetGameObject().GetLayer() != b->layer)
+        const bool poseHeld = b->poseVersionKnown && b->transform->GetWorldVersion() == b->poseVersion;
+        if (!poseHeld || b->shapeChanged || b->gameObject->GetLayer() != b->layer)
             changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
-        if (b->trigger) impl.triggerIndices.push_back(static_cast<int32_t>(i));
     }
+    if (impl.triggerListVersion != impl.triggerSetVersion) impl.RebuildTriggerList();
     if (changed) impl.Changed();
 }
 

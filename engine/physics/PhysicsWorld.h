@@ -49,6 +49,9 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // A collider being deleted while still in the world (its object torn down without a disable):
+    // the world stops reading it at once, and treats its body as one whose collider is gone.
+    void Forget(Collider& collider);
     void SyncTransforms();
     // One physics step of `seconds` (the runtime calls it with the fixed step).
     void Step(float seconds);
@@ -90,7 +93,10 @@ public:
 
 private:
     friend class RigidBody;
+    friend class Collider;
     void Relink(RigidBody& body);
+    // The collider's shape fields changed: rebuilt at the next sync.
+    void NoteShapeChanged(Collider& collider);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

@@ -277,6 +277,85 @@ TEST_F(PhysicsTest, EveryChangeAboveABodyBetweenSyncsMovesIt) {
     EXPECT_FALSE(boxAt(old, 1.0f));
 }
 
+// The world keeps each collider's object and transform while it is in: every way a collider
+// leaves and comes back (or another takes its place in the world's list) must leave the world
+// reading the right ones.
+TEST_F(PhysicsTest, CollidersLeavingAndComingBackAreReadWhereTheyAreNow) {
+    const auto hits = [](const Vector3& at, const Collider* expected) {
+        RaycastHit hit;
+        const bool any = Physics::Raycast(Forward(at.x, at.y), hit);
+        return expected ? any && hit.GetCollider() == expected : !any;
+    };
+    const struct {
+        const char* what;
+        // Takes the box out and maybe back; answers the collider on its object afterwards.
+        std::function<BoxCollider*(BoxCollider*)> leave;
+    } ways[] = {
+        {"disabled",
+         [](BoxCollider* b) {
+             b->SetEnabled(false);
+             return nullptr;
+         }},
+        {"disabled and enabled again",
+         [](BoxCollider* b) {
+             b->SetEnabled(false);
+             b->SetEnabled(true);
+             return b;
+         }},
+        {"its parent deactivated and activated again",
+         [](BoxCollider* b) {
+             GameObject& parent = b->GetTransform().GetParent()->GetGameObject();
+             parent.SetActive(false);
+             parent.SetActive(true);
+             return b;
+         }},
+        {"disabled, reparented and enabled",
+         [this](BoxCollider* b) {
+             b->SetEnabled(false);
+             b->GetTransform().SetParent(&runtime.CreateGameObject("Dock")->GetTransform(), false);
+             b->SetEnabled(true);
+             return b;
+         }},
+        {"destroyed and another put on its object",
+         [this](BoxCollider* b) {
+             GameObject& o = b->GetGameObject();
+             runtime.DestroyImmediate(b);
+             auto* again = o.AddComponent<BoxCollider>();
+             again->SetSize({1, 1, 1});
+             return again;
+         }},
+        {"its object destroyed at the frame's end",
+         [this](BoxCollider* b) {
+             runtime.Destroy(&b->GetGameObject());
+             runtime.Step(0.0);
+             return nullptr;
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        GameObject* holder = runtime.CreateGameObject("Holder");
+        BoxCollider* box = Box({0, 0, 0}, {1, 1, 1});
+        box->GetTransform().SetParent(&holder->GetTransform(), false);
+        Physics::SyncTransforms();
+        ASSERT_TRUE(hits({0, 0, 0}, box));
+        BoxCollider* now = way.leave(box);
+        Physics::SyncTransforms();
+        // Another collider made meanwhile takes the place the box left in the world's list.
+        BoxCollider* other = Box({5, 0, 0}, {1, 1, 1});
+        if (now) now->GetTransform().SetPosition({-5, 3, 0});
+        other->GetTransform().SetPosition({5, -3, 0});
+        Physics::SyncTransforms();
+        EXPECT_TRUE(hits({-5, 3, 0}, now));
+        EXPECT_TRUE(hits({5, -3, 0}, other));
+        EXPECT_TRUE(hits({0, 0, 0}, nullptr));
+        EXPECT_TRUE(hits({5, 0, 0}, nullptr));
+        runtime.DestroyImmediate(&other->GetGameObject());
+        if (now) runtime.DestroyImmediate(&now->GetGameObject());
+        runtime.DestroyImmediate(holder);
+        EXPECT_EQ(PhysicsWorld::TryGet()->GetColliderCount(), 0);
+    }
+}
+
 TEST_F(PhysicsTest, TheFixedStepSynchronisesToo) {
     BoxCollider* box = Box({0, 0, 0}, {1, 1, 1});
     box->GetTransform().SetPosition({0, 0, 20});
