@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
@@ -59,6 +61,18 @@ TEST_F(MissionStatusOverlays, EveryCrewMemberHasOneNumberedByTheCrewAboard) {
         EXPECT_TRUE(overlay->IsShowing());
         EXPECT_FLOAT_EQ(Bar(overlay->m_healthBar), 1.0f);
         EXPECT_TRUE(Shown(overlay->m_unSelectedHierarchy));
+        // The hidden marks are built while the mission loads, so showing one mid-fight builds nothing.
+        ASSERT_NE(overlay->m_incapacitatedHierarchy.Get(), nullptr);
+        EXPECT_FALSE(overlay->m_incapacitatedHierarchy.Get()->GetGameObject().GetActiveSelf()) << "nobody is down";
+        for (const auto* hidden : {&overlay->m_selectedHierarchy, &overlay->m_HoverHierarchy,
+                                   &overlay->m_speakingHierarchy, &overlay->m_incapacitatedHierarchy}) {
+            ASSERT_NE(hidden->Get(), nullptr) << i;
+            engine::GameObject& part = hidden->Get()->GetGameObject();
+            part.ForEachInHierarchy([&](engine::GameObject& object) {
+                for (const auto& component : object.GetComponents())
+                    EXPECT_TRUE(component->HasAwoken()) << object.GetName() << " woken at load";
+            });
+        }
         EXPECT_EQ(&overlay->GetTransform().GetParent()->GetGameObject(),
                   &ContextControl::Instance()->GetTagMarkerHierarchy()->GetGameObject())
             << "on the interface camera";
@@ -104,6 +118,14 @@ TEST_F(MissionStatusOverlays, BarsMarksAndHidingFollowTheMember) {
     EXPECT_FALSE(Shown(overlay->m_selectedHierarchy));
     EXPECT_FALSE(Shown(overlay->m_unSelectedHierarchy));
     EXPECT_FLOAT_EQ(Bar(overlay->m_healthBar), 0.0f) << "a member who is down shows empty bars";
+    // The count-down, woken at load, shows the seconds left, not the text it was built with.
+    const MultiFontTextMesh* timer = overlay->m_deathTimerTextMesh.Get();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->GetData().text);
+    const std::string shown = engine::Utf16::ToUtf8(timer->GetData().text->GetString());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; })) << shown;
+    EXPECT_NEAR(std::stof(shown), std::floor(health->GetTimeUntilDead()), 1.0f);
     EXPECT_TRUE(overlay->IsShowing());
 
     health->InstantIncapacitate(true);

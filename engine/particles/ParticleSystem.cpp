@@ -40,6 +40,9 @@ void ParticleSystem::VisitFields(FieldVisitor& v) {
     Field(v, "m_seed", m_seed);
 }
 
+// An effect that first plays in the middle of a fight takes its storage while the scene loads.
+void ParticleSystem::Awake() { PrepareToEmit(); }
+
 void ParticleSystem::OnEnable() {
     if (m_playOnAwake) {
         Clear(false);
@@ -62,9 +65,12 @@ void ParticleSystem::ForEachSystem(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    std::vector<ParticleSystem*> systems;
-    GetGameObject().GetComponentsInChildren<ParticleSystem>(systems, true);
-    for (ParticleSystem* system : systems) f(*system);
+    // Walked in place rather than gathered into a list: fires start and stop their effects every
+    // few frames, and a list would be a heap allocation each time.
+    GetGameObject().ForEachInHierarchy([&f](GameObject& object) {
+        for (const auto& component : object.GetComponents())
+            if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) f(*system);
+    });
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -90,11 +96,13 @@ void ParticleSystem::Clear(bool withChildren) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (m_playing || !m_particles.empty()) return true;
     if (!withChildren || !TryGetGameObject()) return false;
-    std::vector<ParticleSystem*> systems;
-    GetGameObject().GetComponentsInChildren<ParticleSystem>(systems, true);
-    for (ParticleSystem* s : systems)
-        if (s->m_playing || !s->m_particles.empty()) return true;
-    return false;
+    bool alive = false;
+    GetGameObject().ForEachInHierarchy([&alive](GameObject& object) {
+        for (const auto& component : object.GetComponents())
+            if (const auto* s = dynamic_cast<const ParticleSystem*>(component.get()))
+                alive = alive || s->m_playing || !s->m_particles.empty();
+    });
+    return alive;
 }
 
 Transform* ParticleSystem::SpaceTransform() const {
@@ -155,8 +163,7 @@ struct ParticleSystem::EmitFrame {
     float coneSpread = 0.0f;
 };
 
-void ParticleSystem::EmitOne(const EmitFrame& frame) {
-    if (static_cast<int32_t>(m_particles.size()) >= m_maxParticles) return;
+void ParticleSystem::PrepareToEmit() {
     if (!m_random) m_random = std::make_unique<SeededRandom>(m_seed != 0 ? m_seed : GetInstanceID());
     if (m_particles.capacity() == 0) {
         // Room for the steady stream at once, rather than growing through it as the first particles live.
@@ -164,6 +171,11 @@ void ParticleSystem::EmitOne(const EmitFrame& frame) {
         m_particles.reserve(
             static_cast<size_t>(std::clamp(steady, 1.0f, static_cast<float>(std::max(m_maxParticles, 1)))));
     }
+}
+
+void ParticleSystem::EmitOne(const EmitFrame& frame) {
+    if (static_cast<int32_t>(m_particles.size()) >= m_maxParticles) return;
+    PrepareToEmit();
     Vector3 localPosition{0, 0, 0};
     Vector3 localDirection{0, 0, 1};
     switch (m_shape) {

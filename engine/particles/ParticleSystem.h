@@ -46,6 +46,7 @@ public:
     ParticleSystem();
     ~ParticleSystem() override;
     void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -121,6 +122,8 @@ private:
     // per call to Emit rather than once per particle.
     struct EmitFrame;
     void EmitOne(const EmitFrame& frame);
+    // Makes the random source and the particle storage, once.
+    void PrepareToEmit();
     float Range(const Vector2& range);
 
     // Content fields.

@@ -92,6 +92,18 @@ TEST_F(ParticleSystemTest, PlayAndStopReachTheChildren) {
     EXPECT_TRUE(embers->IsPlaying());
     fire->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
     EXPECT_EQ(embers->GetParticleCount(), 0u);
+
+    // Children switched off are reached too, and a sibling's emitter after a nested one.
+    ParticleSystem* smoke = MakeSystem("Smoke", fire->TryGetGameObject());
+    smoke->TryGetGameObject()->SetActive(false);
+    fire->Play();
+    EXPECT_TRUE(smoke->IsPlaying());
+    EXPECT_TRUE(embers->IsPlaying());
+    fire->Stop();
+    EXPECT_FALSE(smoke->IsPlaying());
+    EXPECT_FALSE(fire->IsAlive());
+    smoke->Emit(1);
+    EXPECT_TRUE(fire->IsAlive()) << "an inactive child's particle counts";
 }
 
 // An emission reads the emitter's and the space's rotations once: each emission reads them anew.

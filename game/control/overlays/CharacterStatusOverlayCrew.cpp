@@ -38,6 +38,18 @@ void Init(const engine::Handle<SetActiveWrapper>& wrapper, bool active) {
     if (SetActiveWrapper* w = wrapper.Get()) w->Init(active);
 }
 
+// A hidden part is switched on and off once here, so its texts and sprites build their meshes
+// while the mission loads rather than on the frame it first shows (a crewman going down mid-fight).
+void WakeHidden(const engine::Handle<SetActiveWrapper>& wrapper) {
+    SetActiveWrapper* w = wrapper.Get();
+    if (!w) return;
+    engine::GameObject& object = w->GetGameObject();
+    const engine::GameObject* parent = object.GetParent();
+    if (object.GetActiveSelf() || (parent && !parent->IsActiveInHierarchy())) return;
+    object.SetActive(true);
+    object.SetActive(false);
+}
+
 void SetObject(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -98,6 +110,9 @@ void CharacterStatusOverlayCrew::SetUp(CharacterAvatar* avatar) {
     Init(m_unSelectedHierarchy, true);
     Init(m_speakingHierarchy, false);
     Init(m_incapacitatedHierarchy, false);
+    for (const auto* hidden :
+         {&m_selectedHierarchy, &m_HoverHierarchy, &m_speakingHierarchy, &m_incapacitatedHierarchy})
+        WakeHidden(*hidden);
     CrewMemberData* data = avatar ? avatar->GetCrewMemberData() : nullptr;
     if (!data) return;
     if (TextSetter* name = m_nameText.Get()) name->SetText(Text(data->GetSecondName()));

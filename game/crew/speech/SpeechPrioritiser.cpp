@@ -27,6 +27,12 @@ PreProcessedStringPtr TextFor(const std::string& key) {
 SpeechRequestActive::SpeechRequestActive(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
                                          CharacterAvatar* useName, bool isYelp,
                                          const std::vector<ProcessedStringPtr>* useText, SpeechCrewServices* crew) {
+    Reset(speechTemplate, speaker, useName, isYelp, useText, crew);
+}
+
+void SpeechRequestActive::Reset(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
+                                CharacterAvatar* useName, bool isYelp, const std::vector<ProcessedStringPtr>* useText,
+                                SpeechCrewServices* crew) {
     m_languageString = speechTemplate.GetLanguageString();
     PreProcessedStringPtr text = TextFor(m_languageString);
     CrewMemberData* named = (useName && crew) ? crew->GetCrewMemberData(useName) : nullptr;
@@ -71,7 +77,10 @@ void SpeechRequestActive::Expire() {
     m_expiryTimer = -1.0f;
 }
 
-void SpeechPrioritiser::Awake() { QuickFindSingleton(this); }
+void SpeechPrioritiser::Awake() {
+    QuickFindSingleton(this);
+    m_retiredRequests.reserve(c_maxRetiredRequests);
+}
 
 void SpeechPrioritiser::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_maxSpeakingAtOnce", m_maxSpeakingAtOnce);
@@ -86,9 +95,25 @@ SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(
     if (!crewman) return nullptr;
     for (const SpeechRequestPtr& request : m_currentSpeechRequests)
         if (request->IsEquivalent(speechTemplate, crewman)) return nullptr;
-    auto request = std::make_shared<SpeechRequestActive>(speechTemplate, speaker, insertName, isYelp, insertText, crew);
+    SpeechRequestPtr request = MakeRequest(speechTemplate, speaker, insertName, isYelp, insertText, crew);
     m_currentSpeechRequests.push_back(request);
     return request;
+}
+
+SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::MakeRequest(const SpeechRequestTemplate& speechTemplate,
+                                                                   CharacterAvatar* speaker,
+                                                                   CharacterAvatar* insertName, bool isYelp,
+                                                                   const std::vector<ProcessedStringPtr>* insertText,
+                                                                   SpeechCrewServices* crew) {
+    for (SpeechRequestPtr& retired : m_retiredRequests) {
+        if (retired.use_count() != 1) continue;
+        SpeechRequestPtr request = std::move(retired);
+        retired = std::move(m_retiredRequests.back());
+        m_retiredRequests.pop_back();
+        request->Reset(speechTemplate, speaker, insertName, isYelp, insertText, crew);
+        return request;
+    }
+    return std::make_shared<SpeechRequestActive>(speechTemplate, speaker, insertName, isYelp, insertText, crew);
 }
 
 SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeech(const SpeechRequestTemplate& speechTemplate,
@@ -137,12 +162,20 @@ void SpeechPrioritiser::Update() {
         auto found = m_currentlyActiveSpeech.find(r->m_crewman);
         return found != m_currentlyActiveSpeech.end() && found->second == r;
     };
-    m_currentSpeechRequests.erase(std::remove_if(m_currentSpeechRequests.begin(), m_currentSpeechRequests.end(),
-                                                 [&](const SpeechRequestPtr& r) {
-                                                     return r->IsVisibleExpired() ||
-                                                            (r->IsExpired() && !isSpeaking(r)) ||
-                                                            !r->IsUserCapableOfSpeech(crew);
-                                                 }),
+    // Kept in order; those that leave go to the retired list.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_currentSpeechRequests.size(); ++i) {
+        SpeechRequestPtr& request = m_currentSpeechRequests[i];
+        const bool leaves = request->IsVisibleExpired() || (request->IsExpired() && !isSpeaking(request)) ||
+                            !request->IsUserCapableOfSpeech(crew);
+        if (!leaves) {
+            if (kept != i) m_currentSpeechRequests[kept] = std::move(request);
+            ++kept;
+        } else if (m_retiredRequests.size() < c_maxRetiredRequests) {
+            m_retiredRequests.push_back(std::move(request));
+        }
+    }
+    m_currentSpeechRequests.erase(m_currentSpeechRequests.begin() + static_cast<std::ptrdiff_t>(kept),
                                   m_currentSpeechRequests.end());
 
     engine::SmallStableSort(

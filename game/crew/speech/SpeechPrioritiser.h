@@ -33,6 +33,9 @@ public:
         SpeechRequestActive(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
                             CharacterAvatar* useName, bool isYelp, const std::vector<ProcessedStringPtr>* useText,
                             SpeechCrewServices* crew);
+        // Makes this request over as a new one, writing every field; the strings keep their buffers.
+        void Reset(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker, CharacterAvatar* useName,
+                   bool isYelp, const std::vector<ProcessedStringPtr>* useText, SpeechCrewServices* crew);
 
         bool IsEquivalent(const SpeechRequestTemplate& speechTemplate, const CrewMemberData* crewman) const;
         bool IsUserCapableOfSpeech(SpeechCrewServices* crew) const;
@@ -86,9 +89,17 @@ public:
 
 private:
     void Release(SpeechCrewServices* crew, const CrewMemberData* crewman);
+    // A request nobody holds any more, made over, or a new one.
+    SpeechRequestPtr MakeRequest(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
+                                 CharacterAvatar* insertName, bool isYelp,
+                                 const std::vector<ProcessedStringPtr>* insertText, SpeechCrewServices* crew);
 
     // The crew services and the top bar (m_topBarQueue) are the scene's own, looked up each frame
     // so neither can be held past its life.
     std::vector<SpeechRequestPtr> m_currentSpeechRequests;
     std::map<const CrewMemberData*, SpeechRequestPtr> m_currentlyActiveSpeech;
+    // Requests that left the list, kept for reuse: crewmen yelp all through a fight. One is made
+    // over only once this list is its last holder (callers and panels may keep a line a while).
+    std::vector<SpeechRequestPtr> m_retiredRequests;
+    static constexpr size_t c_maxRetiredRequests = 16;
 };

@@ -205,4 +205,43 @@ TEST(SpeechPrioritiser, YelpsAreMarkedAndTakeNoSubstitutions) {
     ASSERT_TRUE(yelp->GetText());
 }
 
+// Said lines are made over for later requests; one a caller still holds must keep reading as its own
+// line, and one made over must read exactly as a new request.
+TEST(SpeechPrioritiser, ASaidLineIsMadeOverOnlyOnceNobodyHoldsItAndThenReadsAsNew) {
+    SpeechTestWorld w;
+    auto* a = w.AddCrew("Ann");
+    auto* b = w.AddCrew("Bo");
+    const auto held = w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a);
+    ASSERT_TRUE(held);
+    w.Run(5.5);
+    ASSERT_FALSE(w.Speaking(a));
+    const SpeechPrioritiser::SpeechRequestActive* dropped =
+        w.prioritiser->RequestNewSpeechYelp(StaticSpeechSets::CrewmanPain[1], b).get();
+    w.Run(5.5);
+    ASSERT_FALSE(w.Speaking(b));
+
+    const auto line = w.prioritiser->RequestNewSpeech(StaticSpeechSets::FireSpotted, a, b);
+    ASSERT_TRUE(line);
+    EXPECT_NE(line, held) << "a held line is not made over";
+    EXPECT_EQ(line.get(), dropped) << "the line nobody holds is";
+    EXPECT_EQ(held->GetLanguageString(), StaticSpeechSets::EnginesDamaged.GetLanguageString());
+    EXPECT_EQ(held->GetSpeaker(), a);
+
+    const SpeechPrioritiser::SpeechRequestActive fresh(StaticSpeechSets::FireSpotted, a, b, false, nullptr,
+                                                       SpeechCrewServices::Find());
+    EXPECT_EQ(line->GetLanguageString(), fresh.GetLanguageString());
+    ASSERT_TRUE(line->GetText());
+    EXPECT_EQ(line->GetText()->GetString(), fresh.GetText()->GetString());
+    EXPECT_EQ(line->GetImportance(), fresh.GetImportance());
+    EXPECT_EQ(line->m_expiryTimer, fresh.m_expiryTimer);
+    EXPECT_EQ(line->m_manualExpiry, fresh.m_manualExpiry);
+    EXPECT_EQ(line->m_visibilityTimer, SpeechPrioritiser::c_visibleSeconds);
+    EXPECT_FALSE(line->IsVisibleExpired());
+    EXPECT_FALSE(line->IsYelp());
+    EXPECT_EQ(line->GetSpeaker(), a);
+    EXPECT_EQ(line->GetCrewMemberData(), w.Record(a));
+    w.Run(0.1);
+    EXPECT_EQ(w.Speaking(a), line) << "the made-over line is queued and said";
+}
+
 }  // namespace

@@ -124,33 +124,30 @@ void ShipRoomLighting::SetUp() {
 }
 
 // Flashing renderers keep their own blocks (the flash writes into them too), so the room's colours
-// are written into each of those as well as into the block the other meshes share.
+// are written into each of those as well as into the block the other meshes share. They are written
+// in place: copying a block out and back would free and remake map entries whenever the renderers'
+// blocks differ in size.
 void ShipRoomLighting::WriteColours(bool emission, bool highlight, bool shadow) {
     // The names hashed once: as strings they would be built for every renderer every frame.
     static const int32_t emissionId = engine::Material::PropertyToID("_EmissionColorPRD");
     static const int32_t highlightId = engine::Material::PropertyToID("_HighlightColorPRD");
     static const int32_t shadowId = engine::Material::PropertyToID("_ShadowColorPRD");
-    auto write = [&](engine::MaterialPropertyBlock& block) {
-        if (emission) block.SetColor(emissionId, m_currentEmission);
-        if (highlight) block.SetColor(highlightId, m_currentHighlight);
-        if (shadow) block.SetColor(shadowId, m_currentShadow);
+    auto write = [&](auto&& set) {
+        if (emission) set(emissionId, m_currentEmission);
+        if (highlight) set(highlightId, m_currentHighlight);
+        if (shadow) set(shadowId, m_currentShadow);
     };
-    write(m_materialPropertyBlock);
-    for (engine::Renderer* renderer : FlashedRenderers()) {
-        renderer->GetPropertyBlock(m_rendererBlock);
-        write(m_rendererBlock);
-        renderer->SetPropertyBlock(m_rendererBlock);
-    }
+    write([this](int32_t id, const engine::Color& colour) { m_materialPropertyBlock.SetColor(id, colour); });
+    for (engine::Renderer* renderer : FlashedRenderers())
+        write([renderer](int32_t id, const engine::Color& colour) { renderer->SetPropertyBlockColor(id, colour); });
     for (const auto& handle : m_meshesWithoutFlashableObjects)
         if (engine::Renderer* mesh = handle.Get()) mesh->SetPropertyBlock(m_materialPropertyBlock);
     if (!highlight && !shadow) return;
     for (const auto& handle : m_placedMeshes) {
         engine::Renderer* renderer = handle.Get();
         if (!renderer) continue;
-        renderer->GetPropertyBlock(m_rendererBlock);
-        if (highlight) m_rendererBlock.SetColor(highlightId, m_currentHighlight);
-        if (shadow) m_rendererBlock.SetColor(shadowId, m_currentShadow);
-        renderer->SetPropertyBlock(m_rendererBlock);
+        if (highlight) renderer->SetPropertyBlockColor(highlightId, m_currentHighlight);
+        if (shadow) renderer->SetPropertyBlockColor(shadowId, m_currentShadow);
     }
 }
 

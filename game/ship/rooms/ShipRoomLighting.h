@@ -83,9 +83,6 @@ public:
     bool m_isSetUp = false;
 
 private:
-    // A renderer's own block read, changed and written back: kept so that the maps inside reuse
-    // their entries instead of being built anew for every renderer every frame of a blend.
-    engine::MaterialPropertyBlock m_rendererBlock;
     void SetUp();
     // One frame of the steady step; may start a blend.
     void SteadyFrame();
