@@ -813,6 +813,7 @@ void Animator::Advance(float dt) {
     // weights, states and bones (which unsettle it as they change) and the direction of time.
     if (m_settled && m_parameterVersion == m_settledVersion && (step == 0.0f || (step > 0.0f) == m_settledForward)) {
         if (m_foundBones > 0) WritePose();
+        DispatchPending();  // what an interrupted dispatch left
         return;
     }
     bool settles = step != 0.0f;
