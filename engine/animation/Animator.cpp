@@ -238,8 +238,6 @@ void Animator::BindBones() {
     m_settled = false;
     m_bones.clear();
     m_foundBones = 0;
-    m_restPose.clear();
-    m_mirrorBone.clear();
     m_boneTable.reset();
     for (auto& states : m_states)
         for (State& state : states) {
@@ -254,14 +252,12 @@ void Animator::BindBones() {
 
     const size_t names = table.names.size();
     m_bones.resize(names);
-    m_restPose.resize(names);
-    m_mirrorBone.resize(names);
     Transform* root = TryGetGameObject() ? &GetTransform() : nullptr;
     auto find = [&](size_t b) {
         Transform* bone = root ? FindBelow(*root, table.names[b]) : nullptr;
         if (!bone) return;
-        m_bones[b] = bone;
-        m_restPose[b] = {bone->GetLocalPosition(), bone->GetLocalRotation(), bone->GetLocalScale()};
+        m_bones[b].transform = bone;
+        m_bones[b].rest = {bone->GetLocalPosition(), bone->GetLocalRotation(), bone->GetLocalScale()};
         ++m_foundBones;
     };
     for (size_t b = 0; b < table.channelNames; ++b) find(b);
@@ -269,11 +265,11 @@ void Animator::BindBones() {
     // that bone); otherwise it is left to whatever else moves it.
     for (size_t b = 0; b < table.channelNames; ++b) {
         const auto partner = static_cast<size_t>(table.mirror[b]);
-        if (m_bones[b] && partner >= table.channelNames && !m_bones[partner]) find(partner);
+        if (m_bones[b].transform && partner >= table.channelNames && !m_bones[partner].transform) find(partner);
     }
     for (size_t b = 0; b < names; ++b) {
         const int32_t partner = table.mirror[b];
-        m_mirrorBone[b] = m_bones[static_cast<size_t>(partner)] ? partner : static_cast<int32_t>(b);
+        m_bones[b].mirror = m_bones[static_cast<size_t>(partner)].transform ? partner : static_cast<int32_t>(b);
     }
     for (size_t l = 0; l < m_states.size(); ++l)
         for (size_t i = 0; i < m_states[l].size(); ++i) {
@@ -686,7 +682,7 @@ void Animator::SamplePlayback(int32_t layer, const Playback& playback, std::vect
     const size_t bound = std::min(channels.size(), runtime.boundChannels);
     for (size_t c = 0; c < bound; ++c) {
         int32_t bone = runtime.channelBones[c];
-        if (playback.mirrored) bone = m_mirrorBone[static_cast<size_t>(bone)];
+        if (playback.mirrored) bone = m_bones[static_cast<size_t>(bone)].mirror;
         const Vector4 v = channels[c].Sample(time);
         BonePose& p = pose[static_cast<size_t>(bone)];
         // Mirroring reflects across the character's own x = 0 plane.
@@ -738,7 +734,8 @@ bool Animator::EvaluatePose() {
         WritePose();
         return false;
     }
-    m_pose = m_restPose;
+    m_pose.resize(boneCount);
+    for (size_t b = 0; b < boneCount; ++b) m_pose[b] = m_bones[b].rest;
     for (size_t l = 0; l < m_layers.size(); ++l) {
         const Layer& layer = m_layers[l];
         const float weight = l == 0 ? 1.0f : layer.weight;
@@ -789,7 +786,7 @@ bool Animator::EvaluatePose() {
 // returns to the animated pose (a value already in place is skipped by the transform itself).
 void Animator::WritePose() {
     for (size_t b = 0; b < m_bones.size(); ++b) {
-        Transform* bone = m_bones[b].Get();
+        Transform* bone = m_bones[b].transform.Get();
         if (!bone) continue;
         const BonePose& pose = m_pose[b];
         bone->SetLocalPosition(pose.position);

@@ -229,11 +229,15 @@ private:
     std::vector<Condition> m_conditions;
     // One entry per name of the machine's bone table; a name this object has no bone for keeps an
     // empty handle (its pose is worked out and never written).
+    // Kept together, so binding a new character allocates once for them.
     std::shared_ptr<const AnimatorBoneTable> m_boneTable;
-    std::vector<Handle<Transform>> m_bones;
+    struct BoundBone {
+        Handle<Transform> transform;
+        BonePose rest;
+        int32_t mirror = 0;  // the partner found here, else the bone itself
+    };
+    std::vector<BoundBone> m_bones;
     size_t m_foundBones = 0;
-    std::vector<BonePose> m_restPose;
-    std::vector<int32_t> m_mirrorBone;  // the partner found here, else the bone itself
     std::map<std::string, Event<const AnimationEvent&>> m_eventHandlers;
     // Events are raised once a step is complete, so handlers see a settled animator.
     struct Pending {
