@@ -51,6 +51,7 @@ void AnimatorLayerData::VisitFields(FieldVisitor& v) {
 }
 
 void AnimationStateMachine::VisitFields(FieldVisitor& v) {
+    m_boneTable.reset();
     Field(v, "m_model", m_model);
     Field(v, "m_clips", m_clips);
     Field(v, "m_parameters", m_parameters);

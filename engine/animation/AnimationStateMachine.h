@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace engine {
 
 class AnimationClip;
 class Model;
+struct AnimatorBoneTable;
 
 enum class AnimatorParameterType { Bool, Float, Int, Trigger };
 template <>
@@ -86,25 +88,41 @@ public:
     void OnLoaded() override;
 
     Model* GetModel() const { return m_model; }
-    void SetModel(Model* model) { m_model = model; }
+    void SetModel(Model* model) {
+        m_model = model;
+        m_boneTable.reset();
+    }
     const std::vector<AnimationClip*>& GetClips() const { return m_clips; }
-    void AddClip(AnimationClip* clip) { m_clips.push_back(clip); }
+    void AddClip(AnimationClip* clip) {
+        m_clips.push_back(clip);
+        m_boneTable.reset();
+    }
     // The named clip from the model, else from the listed clips; nullptr when neither has it.
     AnimationClip* FindClip(const std::string& name) const;
 
     std::vector<AnimatorParameterData>& GetParameters() { return m_parameters; }
     const std::vector<AnimatorParameterData>& GetParameters() const { return m_parameters; }
-    std::vector<AnimatorLayerData>& GetLayers() { return m_layers; }
+    std::vector<AnimatorLayerData>& GetLayers() {
+        m_boneTable.reset();
+        return m_layers;
+    }
     const std::vector<AnimatorLayerData>& GetLayers() const { return m_layers; }
 
     // Every fault in the data (unknown states, parameters and clips, duplicate names), one line each.
     std::vector<std::string> Validate() const;
+
+    // The bone names its clips and masks use, worked out once for every animator that runs this
+    // machine (each still finds its own bones by them). Dropped when the layers or clips are
+    // reached for change; the animator checks the clips it was made from before trusting it.
+    const std::shared_ptr<const AnimatorBoneTable>& GetBoneTable() const { return m_boneTable; }
+    void SetBoneTable(std::shared_ptr<const AnimatorBoneTable> table) const { m_boneTable = std::move(table); }
 
 private:
     Model* m_model = nullptr;
     std::vector<AnimationClip*> m_clips;
     std::vector<AnimatorParameterData> m_parameters;
     std::vector<AnimatorLayerData> m_layers;
+    mutable std::shared_ptr<const AnimatorBoneTable> m_boneTable;
 };
 
 }  // namespace engine

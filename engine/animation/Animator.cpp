@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/model/AnimationClip.h"
 #include "engine/content/FieldVisitor.h"
@@ -63,6 +65,16 @@ inline Quaternion Nlerp(const Quaternion& a, Quaternion b, float t) {
 
 }  // namespace
 
+AnimatorParameterId::AnimatorParameterId(std::string name) : m_name(std::move(name)), m_hash(Hash(m_name)) {}
+
+// 32-bit FNV-1a: cheap, and spread well enough over a machine's few dozen names (a clash only
+// costs a second name comparison).
+uint32_t AnimatorParameterId::Hash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    return hash;
+}
+
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
@@ -93,6 +105,8 @@ void Animator::Build() {
     m_built = true;
     m_parameters.clear();
     m_parameterIndex.clear();
+    m_parameterByHash.clear();
+    m_settled = false;
     m_layers.clear();
     m_states.clear();
     m_transitions.clear();
@@ -105,7 +119,8 @@ void Animator::Build() {
 
     for (const AnimatorParameterData& p : machine.GetParameters()) {
         if (m_parameterIndex.count(p.m_name)) continue;
-        m_parameterIndex[p.m_name] = static_cast<int32_t>(m_parameters.size());
+        const auto [entry, added] = m_parameterIndex.emplace(p.m_name, static_cast<int32_t>(m_parameters.size()));
+        m_parameterByHash.push_back({AnimatorParameterId::Hash(p.m_name), entry->second, &entry->first});
         float value = p.m_default;
         if (p.m_type == AnimatorParameterType::Bool || p.m_type == AnimatorParameterType::Trigger)
             value = value != 0.0f ? 1.0f : 0.0f;
@@ -113,6 +128,8 @@ void Animator::Build() {
             value = std::round(value);
         m_parameters.push_back({p.m_type, value});
     }
+    std::sort(m_parameterByHash.begin(), m_parameterByHash.end(),
+              [](const HashedParameter& a, const HashedParameter& b) { return a.hash < b.hash; });
 
     const auto& layerData = machine.GetLayers();
     m_layers.resize(layerData.size());
@@ -143,67 +160,129 @@ void Animator::Build() {
     }
 }
 
+// What a machine's clips and masks name, by bone: the same for every animator running it, so a
+// character coming aboard finds its bones without building name tables of its own.
+struct AnimatorBoneTable {
+    std::vector<std::string> names;  // channel bones, then partners only mirroring reaches
+    size_t channelNames = 0;         // names [0, channelNames) are moved by some clip
+    std::vector<int32_t> mirror;     // per name: its partner's index, or its own
+    struct StateBones {
+        const AnimationClip* clip = nullptr;  // as resolved when the table was made
+        size_t channelCount = 0;
+        std::vector<int32_t> channelBones;  // per channel: name index
+    };
+    std::vector<std::vector<StateBones>> states;  // per layer, per state
+    std::vector<std::vector<uint8_t>> masks;      // per layer, per name; empty: every bone
+};
+
+// The table is trusted while each state still plays the clip, with as many channels, that it
+// was made from (a machine edited through its accessors drops it outright).
+const AnimatorBoneTable& Animator::BoneTableFor() {
+    const std::shared_ptr<const AnimatorBoneTable>& shared = m_stateMachine->GetBoneTable();
+    bool fits = shared && shared->states.size() == m_states.size();
+    for (size_t l = 0; fits && l < m_states.size(); ++l) {
+        fits = shared->states[l].size() == m_states[l].size();
+        for (size_t i = 0; fits && i < m_states[l].size(); ++i) {
+            const AnimatorBoneTable::StateBones& kept = shared->states[l][i];
+            const AnimationClip* clip = m_states[l][i].clip;
+            fits = kept.clip == clip && kept.channelCount == (clip ? clip->GetChannels().size() : 0);
+        }
+    }
+    if (fits) return *shared;
+
+    auto table = std::make_shared<AnimatorBoneTable>();
+    std::unordered_map<std::string, int32_t> index;
+    auto nameIndex = [&](const std::string& name) {
+        auto [it, added] = index.emplace(name, static_cast<int32_t>(table->names.size()));
+        if (added) table->names.push_back(name);
+        return it->second;
+    };
+    table->states.resize(m_states.size());
+    for (size_t l = 0; l < m_states.size(); ++l)
+        for (const State& state : m_states[l]) {
+            AnimatorBoneTable::StateBones bones;
+            bones.clip = state.clip;
+            if (state.clip) {
+                bones.channelCount = state.clip->GetChannels().size();
+                for (const AnimationChannel& channel : state.clip->GetChannels())
+                    bones.channelBones.push_back(nameIndex(channel.m_bone));
+            }
+            table->states[l].push_back(std::move(bones));
+        }
+    table->channelNames = table->names.size();
+    // Partners in name order, so that a partner's index does not hang on the clips' order.
+    std::vector<std::string> moved(table->names.begin(), table->names.end());
+    std::sort(moved.begin(), moved.end());
+    for (const std::string& name : moved) (void)nameIndex(MirrorName(name));
+    table->mirror.resize(table->names.size());
+    for (size_t b = 0; b < table->names.size(); ++b) {
+        auto other = index.find(MirrorName(table->names[b]));
+        table->mirror[b] = other != index.end() ? other->second : static_cast<int32_t>(b);
+    }
+    const auto& layerData = std::as_const(*m_stateMachine).GetLayers();
+    table->masks.resize(m_states.size());
+    for (size_t l = 0; l < layerData.size() && l < m_states.size(); ++l) {
+        if (layerData[l].m_mask.empty()) continue;
+        table->masks[l].assign(table->names.size(), 0);
+        for (const std::string& name : layerData[l].m_mask)
+            if (auto it = index.find(name); it != index.end()) table->masks[l][static_cast<size_t>(it->second)] = 1;
+    }
+    m_stateMachine->SetBoneTable(std::move(table));
+    return *m_stateMachine->GetBoneTable();
+}
+
 // Bones are found when first needed, not on creation: content builds an object's children after
 // the object itself.
 void Animator::BindBones() {
     m_bonesBound = true;
+    m_settled = false;
     m_bones.clear();
-    m_restPose.clear();
-    m_mirrorBone.clear();
-    m_boneIndex.clear();
-    if (!m_stateMachine) return;
-    const auto& layerData = m_stateMachine->GetLayers();
-    Transform* root = TryGetGameObject() ? &GetTransform() : nullptr;
-    auto boneFor = [&](const std::string& name) -> int32_t {
-        if (auto it = m_boneIndex.find(name); it != m_boneIndex.end()) return it->second;
-        Transform* bone = root ? FindBelow(*root, name) : nullptr;
-        int32_t index = -1;
-        if (bone) {
-            index = static_cast<int32_t>(m_bones.size());
-            m_bones.emplace_back(bone);
-            m_restPose.push_back({bone->GetLocalPosition(), bone->GetLocalRotation(), bone->GetLocalScale()});
-        }
-        m_boneIndex[name] = index;
-        return index;
-    };
-
+    m_foundBones = 0;
+    m_boneTable.reset();
     for (auto& states : m_states)
         for (State& state : states) {
-            state.channelBones.clear();
-            if (state.clip) {
-                state.channelBones.reserve(state.clip->GetChannels().size());  // one allocation, not a growth
-                for (const AnimationChannel& channel : state.clip->GetChannels())
-                    state.channelBones.push_back(boneFor(channel.m_bone));
-            }
+            state.channelBones = nullptr;
+            state.boundChannels = 0;
         }
-    // Mirror partners and masks need the full bone table; a partner may move in no clip. The
-    // bones found so far are taken in name order (so a partner's index does not hang on the
-    // table's hashing); the names are the table's own keys, which stay put as it grows.
-    std::vector<const std::string*> found;
-    found.reserve(m_boneIndex.size());
-    for (const auto& [name, index] : m_boneIndex)
-        if (index >= 0) found.push_back(&name);
-    std::sort(found.begin(), found.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
-    for (const std::string* name : found) (void)boneFor(MirrorName(*name));
-    m_mirrorBone.resize(m_bones.size());
-    for (size_t b = 0; b < m_bones.size(); ++b) m_mirrorBone[b] = static_cast<int32_t>(b);
-    for (const auto& [name, index] : m_boneIndex) {
-        if (index < 0) continue;
-        auto other = m_boneIndex.find(MirrorName(name));
-        if (other != m_boneIndex.end() && other->second >= 0) m_mirrorBone[static_cast<size_t>(index)] = other->second;
+    for (Layer& layer : m_layers) layer.mask = nullptr;
+    if (!m_stateMachine) return;
+    (void)BoneTableFor();
+    m_boneTable = m_stateMachine->GetBoneTable();  // kept: the machine may drop or replace its own
+    const AnimatorBoneTable& table = *m_boneTable;
+
+    const size_t names = table.names.size();
+    m_bones.resize(names);
+    Transform* root = TryGetGameObject() ? &GetTransform() : nullptr;
+    auto find = [&](size_t b) {
+        Transform* bone = root ? FindBelow(*root, table.names[b]) : nullptr;
+        if (!bone) return;
+        m_bones[b].transform = bone;
+        m_bones[b].rest = {bone->GetLocalPosition(), bone->GetLocalRotation(), bone->GetLocalScale()};
+        ++m_foundBones;
+    };
+    for (size_t b = 0; b < table.channelNames; ++b) find(b);
+    // A partner no clip moves is posed only for a bone found here (mirroring reaches it through
+    // that bone); otherwise it is left to whatever else moves it.
+    for (size_t b = 0; b < table.channelNames; ++b) {
+        const auto partner = static_cast<size_t>(table.mirror[b]);
+        if (m_bones[b].transform && partner >= table.channelNames && !m_bones[partner].transform) find(partner);
     }
-    for (size_t l = 0; l < layerData.size() && l < m_layers.size(); ++l) {
-        m_layers[l].mask.clear();
-        if (layerData[l].m_mask.empty()) continue;
-        m_layers[l].mask.assign(m_bones.size(), 0);
-        for (const std::string& name : layerData[l].m_mask)
-            if (auto it = m_boneIndex.find(name); it != m_boneIndex.end() && it->second >= 0)
-                m_layers[l].mask[static_cast<size_t>(it->second)] = 1;
+    for (size_t b = 0; b < names; ++b) {
+        const int32_t partner = table.mirror[b];
+        m_bones[b].mirror = m_bones[static_cast<size_t>(partner)].transform ? partner : static_cast<int32_t>(b);
     }
+    for (size_t l = 0; l < m_states.size(); ++l)
+        for (size_t i = 0; i < m_states[l].size(); ++i) {
+            const AnimatorBoneTable::StateBones& bones = table.states[l][i];
+            m_states[l][i].channelBones = bones.channelBones.data();
+            m_states[l][i].boundChannels = bones.channelBones.size();
+        }
+    for (size_t l = 0; l < m_layers.size() && l < table.masks.size(); ++l)
+        if (!table.masks[l].empty()) m_layers[l].mask = table.masks[l].data();
 }
 
 const AnimatorStateData& Animator::StateData(int32_t layer, int32_t state) const {
-    return m_stateMachine->GetLayers()[static_cast<size_t>(layer)].m_states[static_cast<size_t>(state)];
+    return std::as_const(*m_stateMachine).GetLayers()[static_cast<size_t>(layer)].m_states[static_cast<size_t>(state)];
 }
 
 const Animator::State& Animator::StateRuntime(int32_t layer, int32_t state) const {
@@ -211,8 +290,10 @@ const Animator::State& Animator::StateRuntime(int32_t layer, int32_t state) cons
 }
 
 int32_t Animator::FindState(int32_t layer, const std::string& name) const {
-    if (!m_stateMachine || layer < 0 || layer >= static_cast<int32_t>(m_stateMachine->GetLayers().size())) return -1;
-    const auto& states = m_stateMachine->GetLayers()[static_cast<size_t>(layer)].m_states;
+    if (!m_stateMachine || layer < 0 ||
+        layer >= static_cast<int32_t>(std::as_const(*m_stateMachine).GetLayers().size()))
+        return -1;
+    const auto& states = std::as_const(*m_stateMachine).GetLayers()[static_cast<size_t>(layer)].m_states;
     for (size_t i = 0; i < states.size(); ++i)
         if (states[i].m_name == name) return static_cast<int32_t>(i);
     return -1;
@@ -222,6 +303,17 @@ int32_t Animator::FindParameter(const std::string& name, AnimatorParameterType t
     auto it = m_parameterIndex.find(name);
     if (it == m_parameterIndex.end() || m_parameters[static_cast<size_t>(it->second)].type != type) return -1;
     return it->second;
+}
+
+int32_t Animator::FindParameter(const AnimatorParameterId& id, AnimatorParameterType type) const {
+    // Names sharing a hash sit side by side; the name tells them (and a name the machine lacks) apart.
+    auto it = std::lower_bound(m_parameterByHash.begin(), m_parameterByHash.end(), id.GetHash(),
+                               [](const HashedParameter& entry, uint32_t hash) { return entry.hash < hash; });
+    for (; it != m_parameterByHash.end() && it->hash == id.GetHash(); ++it) {
+        if (*it->name != id.GetName()) continue;
+        return m_parameters[static_cast<size_t>(it->index)].type == type ? it->index : -1;
+    }
+    return -1;
 }
 
 bool Animator::HasParameter(const std::string& name) const {
@@ -270,6 +362,42 @@ void Animator::ResetTrigger(const std::string& name) {
     if (int32_t i = FindParameter(name, AnimatorParameterType::Trigger); i >= 0) SetParameter(i, 0.0f);
 }
 
+void Animator::SetBool(const AnimatorParameterId& id, bool value) {
+    if (!m_built) Build();
+    if (int32_t i = FindParameter(id, AnimatorParameterType::Bool); i >= 0) SetParameter(i, value ? 1.0f : 0.0f);
+}
+
+bool Animator::GetBool(const AnimatorParameterId& id) const {
+    int32_t i = m_built ? FindParameter(id, AnimatorParameterType::Bool) : -1;
+    if (i < 0 && m_built) i = FindParameter(id, AnimatorParameterType::Trigger);
+    return i >= 0 && m_parameters[static_cast<size_t>(i)].value != 0.0f;
+}
+
+void Animator::SetFloat(const AnimatorParameterId& id, float value) {
+    if (!m_built) Build();
+    if (int32_t i = FindParameter(id, AnimatorParameterType::Float); i >= 0) SetParameter(i, value);
+}
+
+float Animator::GetFloat(const AnimatorParameterId& id) const {
+    int32_t i = m_built ? FindParameter(id, AnimatorParameterType::Float) : -1;
+    return i >= 0 ? m_parameters[static_cast<size_t>(i)].value : 0.0f;
+}
+
+void Animator::SetInteger(const AnimatorParameterId& id, int32_t value) {
+    if (!m_built) Build();
+    if (int32_t i = FindParameter(id, AnimatorParameterType::Int); i >= 0) SetParameter(i, static_cast<float>(value));
+}
+
+int32_t Animator::GetInteger(const AnimatorParameterId& id) const {
+    int32_t i = m_built ? FindParameter(id, AnimatorParameterType::Int) : -1;
+    return i >= 0 ? static_cast<int32_t>(m_parameters[static_cast<size_t>(i)].value) : 0;
+}
+
+void Animator::SetTrigger(const AnimatorParameterId& id) {
+    if (!m_built) Build();
+    if (int32_t i = FindParameter(id, AnimatorParameterType::Trigger); i >= 0) SetParameter(i, 1.0f);
+}
+
 void Animator::SetParameter(int32_t index, float value) {
     float& current = m_parameters[static_cast<size_t>(index)].value;
     if (SameBits(current, value)) return;
@@ -279,7 +407,7 @@ void Animator::SetParameter(int32_t index, float value) {
 
 int32_t Animator::GetLayerIndex(const std::string& name) const {
     if (!m_stateMachine) return -1;
-    const auto& layers = m_stateMachine->GetLayers();
+    const auto& layers = std::as_const(*m_stateMachine).GetLayers();
     for (size_t i = 0; i < layers.size(); ++i)
         if (layers[i].m_name == name) return static_cast<int32_t>(i);
     return -1;
@@ -289,7 +417,11 @@ void Animator::SetLayerWeight(int32_t layer, float weight) {
     if (!m_built) Build();
     // The first layer is the whole body: it always counts fully.
     if (layer <= 0 || layer >= static_cast<int32_t>(m_layers.size())) return;
-    m_layers[static_cast<size_t>(layer)].weight = Mathf::Clamp01(weight);
+    float& kept = m_layers[static_cast<size_t>(layer)].weight;
+    const float clamped = Mathf::Clamp01(weight);
+    if (SameBits(kept, clamped)) return;
+    kept = clamped;
+    m_settled = false;
 }
 
 float Animator::GetLayerWeight(int32_t layer) const {
@@ -330,6 +462,7 @@ bool Animator::Play(const std::string& stateName, int32_t layer, float normalize
     int32_t state = FindState(layer, stateName);
     if (state < 0) return false;
     Layer& l = m_layers[static_cast<size_t>(layer)];
+    m_settled = false;
     if (l.entered) {
         if (l.fading) QueueState(PendingKind::Exit, layer, l.previous);
         QueueState(PendingKind::Exit, layer, l.current);
@@ -546,10 +679,10 @@ void Animator::SamplePlayback(int32_t layer, const Playback& playback, std::vect
     if (!runtime.clip) return;
     const float time = ClipTime(playback, runtime.clip);
     const auto& channels = runtime.clip->GetChannels();
-    for (size_t c = 0; c < channels.size(); ++c) {
+    const size_t bound = std::min(channels.size(), runtime.boundChannels);
+    for (size_t c = 0; c < bound; ++c) {
         int32_t bone = runtime.channelBones[c];
-        if (bone < 0) continue;
-        if (playback.mirrored) bone = m_mirrorBone[static_cast<size_t>(bone)];
+        if (playback.mirrored) bone = m_bones[static_cast<size_t>(bone)].mirror;
         const Vector4 v = channels[c].Sample(time);
         BonePose& p = pose[static_cast<size_t>(bone)];
         // Mirroring reflects across the character's own x = 0 plane.
@@ -594,21 +727,22 @@ bool Animator::PoseKeysChanged() {
     return changed;
 }
 
-void Animator::EvaluatePose() {
+bool Animator::EvaluatePose() {
     const size_t boneCount = m_bones.size();
-    if (boneCount == 0) return;
+    if (m_foundBones == 0) return false;
     if (!PoseKeysChanged()) {
         WritePose();
-        return;
+        return false;
     }
-    m_pose = m_restPose;
+    m_pose.resize(boneCount);
+    for (size_t b = 0; b < boneCount; ++b) m_pose[b] = m_bones[b].rest;
     for (size_t l = 0; l < m_layers.size(); ++l) {
         const Layer& layer = m_layers[l];
         const float weight = l == 0 ? 1.0f : layer.weight;
         if (weight <= 0.0f || layer.current.state < 0) continue;
         const int32_t li = static_cast<int32_t>(l);
         m_touched.assign(boneCount, 0);
-        if (weight >= 1.0f && layer.mask.empty() && !layer.fading) {
+        if (weight >= 1.0f && !layer.mask && !layer.fading) {
             // Taking every bone it moves whole: sampled in place, as copying the pose out and
             // the moved bones back gives the same pose.
             SamplePlayback(li, layer.current, m_pose, m_touched);
@@ -632,7 +766,7 @@ void Animator::EvaluatePose() {
             }
         }
         for (size_t b = 0; b < boneCount; ++b) {
-            if (!m_touched[b] || (!layer.mask.empty() && !layer.mask[b])) continue;
+            if (!m_touched[b] || (layer.mask && !layer.mask[b])) continue;
             if (weight >= 1.0f) {
                 m_pose[b] = m_layerPose[b];
             } else {
@@ -645,26 +779,26 @@ void Animator::EvaluatePose() {
     }
     m_poseEvaluated = true;
     WritePose();
+    return true;
 }
 
 // Bones are written every step, also while the pose holds, so that a bone moved by other code
-// returns to the animated pose; a value already in place is not written again, which would have
-// the bone forget the world values cached below it.
+// returns to the animated pose (a value already in place is skipped by the transform itself).
 void Animator::WritePose() {
     for (size_t b = 0; b < m_bones.size(); ++b) {
-        Transform* bone = m_bones[b].Get();
+        Transform* bone = m_bones[b].transform.Get();
         if (!bone) continue;
         const BonePose& pose = m_pose[b];
-        if (!SameBits(bone->GetLocalPosition(), pose.position)) bone->SetLocalPosition(pose.position);
-        if (!SameBits(bone->GetLocalRotation(), pose.rotation)) bone->SetLocalRotation(pose.rotation);
-        if (!SameBits(bone->GetLocalScale(), pose.scale)) bone->SetLocalScale(pose.scale);
+        bone->SetLocalPosition(pose.position);
+        bone->SetLocalRotation(pose.rotation);
+        bone->SetLocalScale(pose.scale);
     }
 }
 
 size_t Animator::GetBoneCount() {
     if (!m_built) Build();
     if (!m_bonesBound) BindBones();
-    return m_bones.size();
+    return m_foundBones;
 }
 
 void Animator::Advance(float dt) {
@@ -672,17 +806,29 @@ void Animator::Advance(float dt) {
     if (!m_stateMachine) return;
     if (!m_bonesBound) BindBones();
     const float step = dt * m_speed;
+    // A settled animator stays so while nothing it reads changed: parameters (by their version),
+    // weights, states and bones (which unsettle it as they change) and the direction of time.
+    if (m_settled && m_parameterVersion == m_settledVersion && (step == 0.0f || (step > 0.0f) == m_settledForward)) {
+        if (m_foundBones > 0) WritePose();
+        DispatchPending();  // what an interrupted dispatch left
+        return;
+    }
+    bool settles = step != 0.0f;
     for (size_t l = 0; l < m_layers.size(); ++l) {
         const int32_t li = static_cast<int32_t>(l);
         Layer& layer = m_layers[l];
         if (layer.current.state < 0) continue;
         if (!layer.entered) {
             layer.entered = true;
+            settles = false;
             QueueState(PendingKind::Enter, li, layer.current);
         }
-        if (!layer.fading) TryTransitions(li);
+        if (layer.fading || TryTransitions(li)) settles = false;
         const bool fire = l == 0 || layer.weight > 0.0f;
+        const float before = layer.current.time;
+        if (layer.current.fresh) settles = false;
         AdvancePlayback(li, layer.current, step, fire);
+        if (!SameBits(before, layer.current.time)) settles = false;
         if (layer.fading) {
             AdvancePlayback(li, layer.previous, step, fire);
             layer.fadeElapsed += std::fabs(step);
@@ -693,7 +839,10 @@ void Animator::Advance(float dt) {
             }
         }
     }
-    EvaluatePose();
+    if (EvaluatePose()) settles = false;
+    m_settled = settles;
+    m_settledVersion = m_parameterVersion;
+    m_settledForward = step > 0.0f;
     DispatchPending();
 }
 

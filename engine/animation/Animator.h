@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Event.h"
 #include "engine/animation/AnimationStateMachine.h"
+#include "engine/animation/AnimatorParameterId.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
@@ -70,6 +72,14 @@ public:
     // A trigger stays set until a transition uses it or it is reset.
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
+    // The same by a kept id: the same parameter as its name, with the same type checks.
+    void SetBool(const AnimatorParameterId& id, bool value);
+    bool GetBool(const AnimatorParameterId& id) const;
+    void SetFloat(const AnimatorParameterId& id, float value);
+    float GetFloat(const AnimatorParameterId& id) const;
+    void SetInteger(const AnimatorParameterId& id, int32_t value);
+    int32_t GetInteger(const AnimatorParameterId& id) const;
+    void SetTrigger(const AnimatorParameterId& id);
 
     // Layers by name or index; -1 and no effect for a layer the machine does not have.
     int32_t GetLayerIndex(const std::string& name) const;
@@ -144,8 +154,8 @@ private:
         bool fading = false;
         float fadeElapsed = 0.0f;
         float fadeDuration = 0.0f;
-        bool entered = false;       // the default state's enter event was raised
-        std::vector<uint8_t> mask;  // per bone; empty: every bone
+        bool entered = false;           // the default state's enter event was raised
+        const uint8_t* mask = nullptr;  // per bone (in the bone table); null: every bone
         TransitionRange anyStateTransitions;
         LayerPoseKey poseKey;  // of the pose last evaluated
         // No transition was taken from this state at this parameter version: until a parameter
@@ -157,7 +167,8 @@ private:
     struct State {
         AnimationClip* clip = nullptr;
         TransitionRange transitions;
-        std::vector<int32_t> channelBones;  // per clip channel: bone index or -1
+        const int32_t* channelBones = nullptr;  // per clip channel: bone index (in the bone table)
+        size_t boundChannels = 0;               // the channels the bone table has indices for
         int32_t speedParameter = -1;
         int32_t mirrorParameter = -1;
     };
@@ -173,6 +184,7 @@ private:
     const State& StateRuntime(int32_t layer, int32_t state) const;
     int32_t FindState(int32_t layer, const std::string& name) const;
     int32_t FindParameter(const std::string& name, AnimatorParameterType type) const;
+    int32_t FindParameter(const AnimatorParameterId& id, AnimatorParameterType type) const;
     TransitionRange ResolveTransitions(int32_t layer, const std::vector<AnimatorTransitionData>& data);
     bool ConditionsHold(const Transition& transition, int32_t layer) const;
     void ConsumeTriggers(const Transition& transition);
@@ -188,7 +200,9 @@ private:
     float ClipTime(const Playback& playback, const AnimationClip* clip) const;
     void SamplePlayback(int32_t layer, const Playback& playback, std::vector<BonePose>& pose,
                         std::vector<uint8_t>& touched) const;
-    void EvaluatePose();
+    // False when the pose keys were unchanged (the held pose was written again).
+    bool EvaluatePose();
+    const AnimatorBoneTable& BoneTableFor();
     // Records each layer's key for the coming evaluation; false when all equal the last ones.
     bool PoseKeysChanged();
     void WritePose();
@@ -202,14 +216,28 @@ private:
     std::vector<Parameter> m_parameters;
     uint32_t m_parameterVersion = 0;  // counts the changes of any parameter's value
     std::unordered_map<std::string, int32_t> m_parameterIndex;
+    // The parameters by their names' hashes (in order), each with its name as the index keeps it.
+    struct HashedParameter {
+        uint32_t hash = 0;
+        int32_t index = -1;
+        const std::string* name = nullptr;
+    };
+    std::vector<HashedParameter> m_parameterByHash;
     std::vector<Layer> m_layers;
     std::vector<std::vector<State>> m_states;  // per layer
     std::vector<Transition> m_transitions;
     std::vector<Condition> m_conditions;
-    std::vector<Handle<Transform>> m_bones;
-    std::vector<BonePose> m_restPose;
-    std::vector<int32_t> m_mirrorBone;
-    std::unordered_map<std::string, int32_t> m_boneIndex;
+    // One entry per name of the machine's bone table; a name this object has no bone for keeps an
+    // empty handle (its pose is worked out and never written).
+    // Kept together, so binding a new character allocates once for them.
+    std::shared_ptr<const AnimatorBoneTable> m_boneTable;
+    struct BoundBone {
+        Handle<Transform> transform;
+        BonePose rest;
+        int32_t mirror = 0;  // the partner found here, else the bone itself
+    };
+    std::vector<BoundBone> m_bones;
+    size_t m_foundBones = 0;
     std::map<std::string, Event<const AnimationEvent&>> m_eventHandlers;
     // Events are raised once a step is complete, so handlers see a settled animator.
     struct Pending {
@@ -227,6 +255,12 @@ private:
     // m_pose holds the pose of the layers' keys: a held pose (a finished clip, a one-key pose, a
     // state without a clip) is not sampled and blended again. Forgotten whenever bones are bound.
     bool m_poseEvaluated = false;
+    // Settled: the last step moved no clip time, took no transition, faded nothing and left the
+    // pose keys as they were. Until a parameter, a layer weight, a state or the step's direction
+    // changes, the next step would do the same, so it only writes the held pose again.
+    bool m_settled = false;
+    uint32_t m_settledVersion = 0;
+    bool m_settledForward = true;
 };
 
 }  // namespace engine

@@ -403,6 +403,163 @@ TEST_F(AnimatorTest, BonesMadeAfterTheAnimatorAreFoundOnItsFirstStep) {
     EXPECT_NEAR(lateHips->GetLocalPosition().y, 0.5f, 1e-5f);
 }
 
+// Once a step changes nothing (a clipless state, a clip held at its end), later steps only write
+// the held pose again; each thing that can move the pose must wake it at once.
+TEST_F(AnimatorTest, ASettledAnimatorWakesOnEveryChangeThatCanMoveThePose) {
+    // The punch holds its end until the character moves; the rifle layer's clip holds its end too.
+    machine.GetLayers()[0].m_states[2].m_transitions = {To("Walk", 0.0f, {When("IsMoving")}, 1.0f)};
+    hold.SetLooping(false);
+    animator->SetStateMachine(&machine);
+    auto settleIn = [&](const char* state) {
+        Step(0.1f, 12);
+        ASSERT_EQ(animator->GetCurrentStateName(), state);
+    };
+
+    animator->SetInteger("CustomAnimation", 2);
+    Step(0.1f, 5);  // the body holds still at once; the rifle layer's clip, out of sight, still runs
+    EXPECT_NEAR(animator->GetCurrentStateInfo(1).m_normalizedTime, 0.5f, 1e-5f);
+
+    settleIn("Custom");
+    animator->SetInteger("CustomAnimation", 0);  // a parameter
+    Step(0.1f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+
+    animator->SetInteger("CustomAnimation", 2);
+    settleIn("Custom");
+    animator->SetTrigger("Punch");  // a trigger
+    Step(0.1f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Punch");
+
+    settleIn("Punch");
+    EXPECT_NEAR(armL->GetLocalPosition().z, 1.0f, 1e-5f);
+    animator->SetSpeed(-1.0f);  // time running back moves the clip again
+    Step(0.1f);
+    EXPECT_NEAR(armL->GetLocalPosition().z, 0.8f, 1e-5f);
+    animator->SetSpeed(1.0f);
+    settleIn("Punch");
+    animator->SetLayerWeight("HoldRifle", 1.0f);  // a layer weight
+    Step(0.1f);
+    EXPECT_NEAR(Quaternion::Angle(armR->GetLocalRotation(), Quaternion::Identity), 90.0f, 0.01f);
+
+    settleIn("Punch");
+    animator->SetBool("IsMoving", true);  // the exit-timed transition now holds
+    Step(0.1f);
+    EXPECT_EQ(animator->GetCurrentStateName(), "Walk");
+
+    animator->SetBool("IsMoving", false);
+    animator->SetInteger("CustomAnimation", 2);
+    Step(0.1f);
+    settleIn("Custom");
+    ASSERT_TRUE(animator->Play("Punch", 0, 0.5f));  // a state change
+    Step(0.0f);
+    EXPECT_NEAR(armL->GetLocalPosition().z, 0.5f, 1e-5f);
+
+    settleIn("Punch");
+    Transform* handL = &runtime.CreateGameObject("Hand_L", nullptr, armL->TryGetGameObject())->GetTransform();
+    punch.AddChannel(Linear("Hand_L", AnimationPath::Translation, {0, 0.5f}, {{0, 0, 0, 0}, {0, 0, 2, 0}}));
+    animator->Rebind();  // new bones
+    Step(0.1f);
+    EXPECT_NEAR(handL->GetLocalPosition().z, 2.0f, 1e-5f);
+}
+
+// A kept id reaches the parameter of its name, with the same type checks, in any machine; ids of
+// names whose hashes clash still reach their own parameters.
+TEST_F(AnimatorTest, AParameterIdReadsAndWritesTheParameterOfItsName) {
+    ASSERT_EQ(AnimatorParameterId::Hash("PtAZo"), AnimatorParameterId::Hash("PLcna"));
+    machine.GetParameters().push_back({"PtAZo", AnimatorParameterType::Float});
+    machine.GetParameters().push_back({"PLcna", AnimatorParameterType::Float});
+    animator->SetStateMachine(&machine);
+    const AnimatorParameterId moving("IsMoving"), punchId("Punch"), speed("MoveSpeed"), custom("CustomAnimation"),
+        first("PtAZo"), second("PLcna"), unknown("NoSuchParameter");
+
+    animator->SetBool(moving, true);
+    EXPECT_TRUE(animator->GetBool("IsMoving"));
+    animator->SetBool("IsMoving", false);
+    EXPECT_FALSE(animator->GetBool(moving));
+    animator->SetTrigger(punchId);
+    EXPECT_TRUE(animator->GetBool("Punch"));
+    EXPECT_TRUE(animator->GetBool(punchId));
+    animator->SetFloat(speed, 2.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("MoveSpeed"), 2.5f);
+    animator->SetInteger("CustomAnimation", 3);
+    EXPECT_EQ(animator->GetInteger(custom), 3);
+    animator->SetFloat(first, 1.0f);
+    animator->SetFloat(second, 2.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("PtAZo"), 1.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(second), 2.0f);
+
+    animator->SetFloat(moving, 1.0f);  // wrong type
+    animator->SetInteger(speed, 7);
+    animator->SetFloat(unknown, 1.0f);
+    EXPECT_FALSE(animator->GetBool(moving));
+    EXPECT_FLOAT_EQ(animator->GetFloat(speed), 2.5f);
+    EXPECT_EQ(animator->GetFloat(unknown), 0.0f);
+
+    // Another machine lists its parameters in another order, and has only one of the clashing names.
+    AnimationStateMachine other;
+    other.GetParameters() = {{"MoveSpeed", AnimatorParameterType::Float, 1.0f},
+                             {"PtAZo", AnimatorParameterType::Float},
+                             {"IsMoving", AnimatorParameterType::Bool}};
+    Animator* otherAnimator = runtime.CreateGameObject("Other")->AddComponent<Animator>();
+    otherAnimator->SetStateMachine(&other);
+    otherAnimator->SetBool(moving, true);
+    otherAnimator->SetFloat(speed, 4.0f);
+    otherAnimator->SetFloat(second, 5.0f);
+    EXPECT_TRUE(otherAnimator->GetBool("IsMoving"));
+    EXPECT_FLOAT_EQ(otherAnimator->GetFloat("MoveSpeed"), 4.0f);
+    EXPECT_EQ(otherAnimator->GetFloat(first), 0.0f) << "a name it lacks does not reach the one sharing its hash";
+    EXPECT_EQ(otherAnimator->GetFloat(second), 0.0f);
+    EXPECT_FALSE(otherAnimator->GetBool(punchId));
+}
+
+// Characters of one machine look their bones up by one table of names, made once, yet each poses
+// its own bones, and one missing a bone poses the rest; a clip that gained a channel since the
+// table was made has it made again.
+TEST_F(AnimatorTest, AnimatorsOfOneMachineShareTheBoneNamesAndPoseTheirOwnBones) {
+    GameObject* twin = runtime.CreateGameObject("Twin", character->GetScene());
+    Transform* twinHips = &runtime.CreateGameObject("Hips", nullptr, twin)->GetTransform();
+    Transform* twinArmL = &runtime.CreateGameObject("Arm_L", nullptr, twinHips->TryGetGameObject())->GetTransform();
+    auto* twinAnimator = twin->AddComponent<Animator>();
+    twinAnimator->SetStateMachine(&machine);
+
+    EXPECT_EQ(animator->GetBoneCount(), 3u);
+    const auto table = machine.GetBoneTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(twinAnimator->GetBoneCount(), 2u) << "the twin has no right arm";
+    EXPECT_EQ(machine.GetBoneTable(), table) << "the second character uses the first one's table";
+    twinAnimator->Play("Idle");
+    Step(0.1f);
+    EXPECT_EQ(machine.GetBoneTable(), table) << "playing reads the machine without dropping its table";
+
+    animator->SetBool("IsMoving", true);
+    twinAnimator->SetTrigger("Punch");
+    twinAnimator->SetBool("MirrorTransition", true);  // no partner here: the left arm itself
+    for (int i = 0; i < 3; ++i) {
+        Step(0.1f);
+        twinAnimator->Advance(0.1f);
+    }
+    EXPECT_GT(hips->GetLocalPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(armL->GetLocalPosition().z, 0.0f);
+    EXPECT_FLOAT_EQ(twinHips->GetLocalPosition().y, 0.0f);
+    EXPECT_NEAR(twinArmL->GetLocalPosition().z, 0.6f, 1e-5f);
+    EXPECT_NEAR(twinArmL->GetLocalPosition().x, 0.3f, 1e-5f) << "mirrored onto itself";
+
+    Transform* handL = &runtime.CreateGameObject("Hand_L", nullptr, twinArmL->TryGetGameObject())->GetTransform();
+    punch.AddChannel(Linear("Hand_L", AnimationPath::Translation, {0, 0.5f}, {{0, 0, 0, 0}, {0, 0, 2, 0}}));
+    twinAnimator->Rebind();
+    EXPECT_NE(machine.GetBoneTable(), table);
+    EXPECT_EQ(twinAnimator->GetBoneCount(), 3u);
+    twinAnimator->SetBool("MirrorTransition", false);
+    twinAnimator->Play("Punch", 0, 0.5f);
+    twinAnimator->Advance(0.0f);
+    EXPECT_NEAR(handL->GetLocalPosition().z, 1.0f, 1e-5f);
+    Step(0.1f);  // the first character keeps the table it was bound with
+    EXPECT_GT(hips->GetLocalPosition().y, 0.0f);
+
+    machine.GetLayers();
+    EXPECT_FALSE(machine.GetBoneTable()) << "reaching the layers for change drops the table";
+}
+
 TEST(AnimationStateMachineTest, ValidateNamesEveryFault) {
     AnimationStateMachine machine;
     machine.GetParameters() = {{"IsOpen", AnimatorParameterType::Bool},

@@ -9,24 +9,30 @@
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 class Transform final : public Component {
 public:
+    // Writing the same bits again (an animator holding a pose, a station re-aiming at rest) keeps
+    // the world values cached here and below: no reader could see a difference.
     const Vector3& GetLocalPosition() const { return m_localPosition; }
     void SetLocalPosition(const Vector3& p) {
+        if (SameBits(p, m_localPosition)) return;
         m_localPosition = p;
         InvalidateWorld();
     }
     const Quaternion& GetLocalRotation() const { return m_localRotation; }
     void SetLocalRotation(const Quaternion& q) {
+        if (SameBits(q, m_localRotation)) return;
         m_localRotation = q;
         InvalidateWorld();
     }
     const Vector3& GetLocalScale() const { return m_localScale; }
     void SetLocalScale(const Vector3& s) {
+        if (SameBits(s, m_localScale)) return;
         m_localScale = s;
         InvalidateWorld();
     }

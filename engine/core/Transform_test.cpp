@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -86,6 +88,94 @@ TEST(TransformWorldVersionTest, EveryChangeAtOrAboveAReadTransformChangesItsVers
         const uint32_t after = leaf.GetWorldVersion();
         (void)leaf.GetPosition();
         EXPECT_EQ(leaf.GetWorldVersion(), after);
+    }
+}
+
+// A local write of the very bits a transform holds is no change: the world values below are kept
+// (their version stays). Any other bits take effect, even ones == calls equal (0 and -0) or that
+// == never finds equal to themselves (a NaN).
+TEST(TransformLocalWriteTest, OnlyTheSameBitsAreSkipped) {
+    Runtime runtime;
+    Transform& top = runtime.CreateGameObject("Top")->GetTransform();
+    Transform& node = runtime.CreateGameObject("Node", nullptr, &top.GetGameObject())->GetTransform();
+    Transform& leaf = runtime.CreateGameObject("Leaf", nullptr, &node.GetGameObject())->GetTransform();
+    leaf.SetLocalPosition({1, 0, 0});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float otherNan = -nan;
+
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        std::function<bool()> holds;  // the written value is in place
+        bool changes;
+    } writes[] = {
+        {"the same position",
+         [&] {
+             node.SetLocalPosition({0, 0, 0});
+         },
+         [&] { return true; }, false},
+        {"-0 over 0",
+         [&] {
+             node.SetLocalPosition({-0.0f, 0, 0});
+         },
+         [&] { return std::signbit(node.GetLocalPosition().x); }, true},
+        {"-0 again",
+         [&] {
+             node.SetLocalPosition({-0.0f, 0, 0});
+         },
+         [&] { return true; }, false},
+        {"a NaN",
+         [&] {
+             node.SetLocalPosition({nan, 0, 0});
+         },
+         [&] { return std::isnan(node.GetLocalPosition().x); }, true},
+        {"the same NaN",
+         [&] {
+             node.SetLocalPosition({nan, 0, 0});
+         },
+         [&] { return true; }, false},
+        {"another NaN",
+         [&] {
+             node.SetLocalPosition({otherNan, 0, 0});
+         },
+         [&] { return std::signbit(node.GetLocalPosition().x); }, true},
+        {"a real position",
+         [&] {
+             node.SetLocalPosition({0, 2, 0});
+         },
+         [&] { return leaf.GetPosition() == Vector3(1, 2, 0); }, true},
+        {"the same rotation", [&] { node.SetLocalRotation(Quaternion::Identity); }, [&] { return true; }, false},
+        {"the identity with -0",
+         [&] {
+             node.SetLocalRotation({-0.0f, 0, 0, 1});
+         },
+         [&] { return std::signbit(node.GetLocalRotation().x); }, true},
+        {"a quarter turn", [&] { node.SetLocalRotation(Quaternion::Euler(0, 90, 0)); },
+         [&] { return Vector3::Distance(leaf.GetPosition(), Vector3(0, 2, -1)) < 1e-5f; }, true},
+        {"the same scale",
+         [&] {
+             node.SetLocalScale({1, 1, 1});
+         },
+         [&] { return true; }, false},
+        {"a doubled scale",
+         [&] {
+             node.SetLocalScale({2, 2, 2});
+         },
+         [&] { return leaf.GetLossyScale() == Vector3(2, 2, 2); }, true},
+        {"the same doubled scale",
+         [&] {
+             node.SetLocalScale({2, 2, 2});
+         },
+         [&] { return true; }, false},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        (void)leaf.GetPosition();
+        (void)leaf.GetLossyScale();
+        const uint32_t version = leaf.GetWorldVersion();
+        w.write();
+        EXPECT_EQ(leaf.GetWorldVersion() != version, w.changes);
+        EXPECT_TRUE(w.holds());
     }
 }
 

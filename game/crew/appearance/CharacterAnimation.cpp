@@ -18,6 +18,21 @@ void CharacterAnimation::VisitFields(engine::FieldVisitor& v) {
 
 void CharacterAnimation::Awake() { m_stateBehaviour.Attach(m_animator.Get(), this); }
 
+namespace {
+
+// Parameters written straight to the animator, hashed once for the whole game.
+const engine::AnimatorParameterId& RepairSpeedMultiplier() {
+    static const engine::AnimatorParameterId id("RepairSpeedMultiplier");
+    return id;
+}
+
+const engine::AnimatorParameterId& MemorialHologramIndex() {
+    static const engine::AnimatorParameterId id("MemorialHologramIndex");
+    return id;
+}
+
+}  // namespace
+
 void CharacterAnimation::SetAnimator(engine::Animator* animator) {
     m_animator = animator;
     m_stateBehaviour.Attach(animator, this);
@@ -30,7 +45,7 @@ void CharacterAnimation::OnEnable() {
         ResetSetters();
         if (m_hologramIndexPose != -1)
             if (engine::Animator* animator = m_animator.Get())
-                animator->SetInteger("MemorialHologramIndex", m_hologramIndexPose);
+                animator->SetInteger(MemorialHologramIndex(), m_hologramIndexPose);
     }
     UpdateList::RegisterUpdate(this);
 }
@@ -86,7 +101,7 @@ void CharacterAnimation::SetStrafing(const engine::Vector3& localMovement) {
 }
 
 void CharacterAnimation::SetRepairSpeedMultiplier(float mult) {
-    if (engine::Animator* animator = m_animator.Get()) animator->SetFloat("RepairSpeedMultiplier", mult);
+    if (engine::Animator* animator = m_animator.Get()) animator->SetFloat(RepairSpeedMultiplier(), mult);
 }
 
 void CharacterAnimation::DoTrigger(const std::string& trigger) {
@@ -95,7 +110,7 @@ void CharacterAnimation::DoTrigger(const std::string& trigger) {
 
 void CharacterAnimation::SetMemorialHologramIndex(int32_t index) {
     m_hologramIndexPose = index;
-    if (engine::Animator* animator = m_animator.Get()) animator->SetInteger("MemorialHologramIndex", index);
+    if (engine::Animator* animator = m_animator.Get()) animator->SetInteger(MemorialHologramIndex(), index);
 }
 
 void CharacterAnimation::Tick() {

@@ -5,11 +5,11 @@
 #include "engine/animation/Animator.h"
 
 AnimatorBoolSetter::AnimatorBoolSetter(std::string name, bool resetAfterFrame)
-    : m_resetAfterFrame(resetAfterFrame), m_name(std::move(name)) {}
+    : m_resetAfterFrame(resetAfterFrame), m_id(std::move(name)) {}
 
 void AnimatorBoolSetter::Update(engine::Animator* animator) {
     if (animator && (m_mustWrite || m_currentValue != m_previousValue)) {
-        animator->SetBool(m_name, m_currentValue);
+        animator->SetBool(m_id, m_currentValue);
         m_previousValue = m_currentValue;
         m_mustWrite = false;
     }
@@ -19,7 +19,7 @@ void AnimatorBoolSetter::Update(engine::Animator* animator) {
 void AnimatorBoolSetter::Update(const std::vector<engine::Animator*>& animators) {
     if (m_mustWrite || m_currentValue != m_previousValue) {
         for (engine::Animator* animator : animators)
-            if (animator) animator->SetBool(m_name, m_currentValue);
+            if (animator) animator->SetBool(m_id, m_currentValue);
         m_previousValue = m_currentValue;
         m_mustWrite = false;
     }

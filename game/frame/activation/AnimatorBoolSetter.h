@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimatorParameterId.h"
+
 namespace engine {
 class Animator;
 }
@@ -21,13 +23,13 @@ public:
     // Forgets what was written: the next update writes the wanted value whatever it is, since the
     // state machine may hold something else by then.
     void Reset();
-    const std::string& GetName() const { return m_name; }
+    const std::string& GetName() const { return m_id.GetName(); }
 
     bool m_currentValue = false;
     bool m_previousValue = false;
     bool m_resetAfterFrame = false;
 
 private:
-    std::string m_name;
+    engine::AnimatorParameterId m_id;  // the name, hashed once for every write
     bool m_mustWrite = false;
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimatorParameterId.h"
+
 namespace engine {
 class Animator;
 }
@@ -20,13 +22,13 @@ public:
     void Update(const std::vector<engine::Animator*>& animators);
     // Forgets what was written: the next update writes the wanted value.
     void Reset();
-    const std::string& GetName() const { return m_name; }
+    const std::string& GetName() const { return m_id.GetName(); }
 
     float m_currentValue = 0.0f;
     float m_previousValue = 0.0f;
     bool m_resetAfterFrame = false;
 
 private:
-    std::string m_name;
+    engine::AnimatorParameterId m_id;  // the name, hashed once for every write
     bool m_mustWrite = false;
 };

@@ -11,7 +11,7 @@ namespace {
 constexpr float c_snapDistance = 0.05f;
 }
 
-AnimatorFloatSetterSmoothing::AnimatorFloatSetterSmoothing(std::string name) : m_name(std::move(name)) {}
+AnimatorFloatSetterSmoothing::AnimatorFloatSetterSmoothing(std::string name) : m_id(std::move(name)) {}
 
 void AnimatorFloatSetterSmoothing::Update(engine::Animator* animator) {
     Update(animator, static_cast<float>(engine::Time::DeltaTime()));
@@ -22,7 +22,7 @@ void AnimatorFloatSetterSmoothing::Update(engine::Animator* animator, float delt
     float value = m_previousValue + (m_targetValue - m_previousValue) * fraction;
     if (std::fabs(value - m_targetValue) < c_snapDistance) value = m_targetValue;
     if (animator && (m_mustWrite || value != m_previousValue)) {
-        animator->SetFloat(m_name, value);
+        animator->SetFloat(m_id, value);
         m_mustWrite = false;
     }
     m_previousValue = value;

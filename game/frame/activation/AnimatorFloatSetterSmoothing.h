@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/animation/AnimatorParameterId.h"
+
 namespace engine {
 class Animator;
 }
@@ -17,13 +19,13 @@ public:
     void Update(engine::Animator* animator);
     void Update(engine::Animator* animator, float deltaTime);
     void Reset();
-    const std::string& GetName() const { return m_name; }
+    const std::string& GetName() const { return m_id.GetName(); }
     float GetWrittenValue() const { return m_previousValue; }
 
     float m_targetValue = 0.0f;
 
 private:
-    std::string m_name;
+    engine::AnimatorParameterId m_id;  // the name, hashed once for every write
     float m_previousValue = 0.0f;
     bool m_mustWrite = false;
 };

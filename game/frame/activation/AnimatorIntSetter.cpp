@@ -5,11 +5,11 @@
 #include "engine/animation/Animator.h"
 
 AnimatorIntSetter::AnimatorIntSetter(std::string name, bool resetAfterFrame)
-    : m_resetAfterFrame(resetAfterFrame), m_name(std::move(name)) {}
+    : m_resetAfterFrame(resetAfterFrame), m_id(std::move(name)) {}
 
 void AnimatorIntSetter::Update(engine::Animator* animator) {
     if (animator && (m_mustWrite || m_currentValue != m_previousValue)) {
-        animator->SetInteger(m_name, m_currentValue);
+        animator->SetInteger(m_id, m_currentValue);
         m_previousValue = m_currentValue;
         m_mustWrite = false;
     }
@@ -19,7 +19,7 @@ void AnimatorIntSetter::Update(engine::Animator* animator) {
 void AnimatorIntSetter::Update(const std::vector<engine::Animator*>& animators) {
     if (m_mustWrite || m_currentValue != m_previousValue) {
         for (engine::Animator* animator : animators)
-            if (animator) animator->SetInteger(m_name, m_currentValue);
+            if (animator) animator->SetInteger(m_id, m_currentValue);
         m_previousValue = m_currentValue;
         m_mustWrite = false;
     }

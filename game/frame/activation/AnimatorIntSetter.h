@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimatorParameterId.h"
+
 namespace engine {
 class Animator;
 }
@@ -21,13 +23,13 @@ public:
     void Update(const std::vector<engine::Animator*>& animators);
     // Forgets what was written: the next update writes the wanted value.
     void Reset();
-    const std::string& GetName() const { return m_name; }
+    const std::string& GetName() const { return m_id.GetName(); }
 
     int32_t m_currentValue = 0;
     int32_t m_previousValue = 0;
     bool m_resetAfterFrame = false;
 
 private:
-    std::string m_name;
+    engine::AnimatorParameterId m_id;  // the name, hashed once for every write
     bool m_mustWrite = false;
 };

@@ -185,19 +185,15 @@ void WeaponStation::PrepareGunnery() {
 
 void WeaponStation::ApplyTurretRotation() {
     // An idle turret holds its angles every fixed step: the rotations are worked out again only when
-    // an angle moved, and a node already holding its rotation is not rewritten (that would mark
-    // everything below it moved).
+    // an angle moved (a node written its own rotation again keeps what it cached below).
     const TurretAim& aim = m_gunnery.m_aim;
     if (!m_appliedAim || m_appliedAim->x != aim.m_angleX || m_appliedAim->y != aim.m_angleY) {
         m_appliedAim = engine::Vector2(aim.m_angleX, aim.m_angleY);
         m_pitchRotation = engine::Quaternion::Euler(aim.m_angleY, 0.0f, 0.0f);
         m_yawRotation = engine::Quaternion::Euler(0.0f, aim.m_angleX, 0.0f);
     }
-    if (engine::Transform* pitchNode = m_rotationNodeX.Get();
-        pitchNode && pitchNode->GetLocalRotation() != m_pitchRotation)
-        pitchNode->SetLocalRotation(m_pitchRotation);
-    if (engine::Transform* yawNode = m_rotationNodeY.Get(); yawNode && yawNode->GetLocalRotation() != m_yawRotation)
-        yawNode->SetLocalRotation(m_yawRotation);
+    if (engine::Transform* pitchNode = m_rotationNodeX.Get()) pitchNode->SetLocalRotation(m_pitchRotation);
+    if (engine::Transform* yawNode = m_rotationNodeY.Get()) yawNode->SetLocalRotation(m_yawRotation);
 }
 
 void WeaponStation::UpdatePowerComplaint(float dt, InteractiveItemUser* gunner) {
