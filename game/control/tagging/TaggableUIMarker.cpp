@@ -162,7 +162,7 @@ engine::Vector3 TaggableUIMarker::GetPosition(bool& isBehind, float& distance) c
         worldPoint = eye.GetPosition() + eye.TransformDirection(local);
     }
     WorldPointProjector::Projection projection;
-    if (!WorldPointProjector::Project(worldPoint, projection)) return {};
+    if (!WorldPointProjector::Project(worldPoint, projection, &m_projectionMemo)) return {};
     return OffsetFromScreenCentre(projection.interfacePoint);
 }
 
@@ -181,7 +181,8 @@ void TaggableUIMarker::PlaceAt(const engine::Vector3& offset) {
     const engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
     const engine::Vector3 origin = ui ? ui->GetTransform().GetPosition() : engine::Vector3{};
     engine::Transform& transform = GetTransform();
-    WorldPointProjector::PlaceMarker(transform, {origin.x + offset.x, origin.y + offset.y, transform.GetPosition().z});
+    WorldPointProjector::PlaceMarker(transform, {origin.x + offset.x, origin.y + offset.y, transform.GetPosition().z},
+                                     &m_projectionMemo);
     m_placed = true;
 }
 

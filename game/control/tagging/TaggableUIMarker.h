@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/control/tagging/TagDistanceText.h"
+#include "game/interface/tracking/WorldPointProjector.h"
 
 namespace engine {
 class Camera;
@@ -108,6 +109,7 @@ private:
     engine::Handle<engine::Camera> m_toolkitCamera;
     engine::Handle<engine::SpriteCamera> m_toolkit;
     TagDistanceText m_distanceDisplay;
+    mutable WorldPointProjector::Memo m_projectionMemo;  // GetPosition is const
     ProcessedStringPtr m_distanceShown;
     ProcessedStringPtr m_labelShown;
     bool m_labelHidden = false;
