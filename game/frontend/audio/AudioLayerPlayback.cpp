@@ -8,14 +8,17 @@ bool AudioLayerPlayback::HasSoundGroups() const {
 }
 
 std::optional<bool> AudioLayerPlayback::IsGroupPlaying(const std::vector<std::string>& path) const {
-    return IsJoinedGroupPlaying(path, JoinPath(path));
+    const engine::AudioLayer* audio = engine::AudioLayer::Current();
+    const std::string group = JoinPath(path);
+    if (!audio || !audio->HasGroup(group)) return std::nullopt;
+    return audio->IsGroupPlaying(group);
 }
 
-std::optional<bool> AudioLayerPlayback::IsJoinedGroupPlaying(const std::vector<std::string>& path,
-                                                             const std::string& joinedPath) const {
+// A group the layer lacks has no voice playing in it, so the group need not be found first.
+bool AudioLayerPlayback::IsJoinedGroupPlaying(const std::vector<std::string>& path,
+                                              const std::string& joinedPath) const {
     const engine::AudioLayer* audio = engine::AudioLayer::Current();
-    if (!audio || !audio->HasGroup(joinedPath)) return std::nullopt;
-    return audio->IsGroupPlaying(joinedPath);
+    return audio && audio->IsGroupPlaying(joinedPath);
 }
 
 void AudioLayerPlayback::SeekLastStartedCues(const std::string& eventName, const engine::Object* on, float fraction) {

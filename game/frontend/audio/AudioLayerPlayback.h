@@ -9,8 +9,7 @@ class AudioLayerPlayback final : public AudioPlaybackServices {
 public:
     bool HasSoundGroups() const override;
     std::optional<bool> IsGroupPlaying(const std::vector<std::string>& path) const override;
-    std::optional<bool> IsJoinedGroupPlaying(const std::vector<std::string>& path,
-                                             const std::string& joinedPath) const override;
+    bool IsJoinedGroupPlaying(const std::vector<std::string>& path, const std::string& joinedPath) const override;
     void SeekLastStartedCues(const std::string& eventName, const engine::Object* on, float fraction) override;
 };
 

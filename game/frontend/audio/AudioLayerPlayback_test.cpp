@@ -52,6 +52,8 @@ TEST(AudioLayerPlaybackTest, AnswersTheLayersGroupsAndSeeksTheCuesAPostStarted) 
     EXPECT_EQ(playback.IsGroupPlaying({"MainMixer", "MusicMixer", "Soundtrack"}), std::optional<bool>(true));
     EXPECT_EQ(playback.IsGroupPlaying({"MainMixer", "MusicMixer", "Soundtrack", "Hall"}), std::optional<bool>(true));
     EXPECT_TRUE(soundtrack.IsPlaying());
+    EXPECT_FALSE(playback.IsJoinedGroupPlaying({"MainMixer", "Music"}, "MainMixer/Music")) << "a name's start only";
+    EXPECT_FALSE(playback.IsJoinedGroupPlaying({"MainMixer", "Nowhere"}, "MainMixer/Nowhere"));
     // Moved near its end, the track is over within a tenth of a second.
     playback.SeekLastStartedCues("TRACK", voice, 0.95f);
     for (int i = 0; i < 3; ++i) runtime.Step(1.0 / 30);

@@ -9,7 +9,7 @@ void WatchedSoundGroup::SetUp() {
 }
 
 bool WatchedSoundGroup::IsPlaying() const {
-    if (m_found) return AudioPlaybackServices::Get().IsJoinedGroupPlaying(m_path, m_joinedPath).value_or(false);
+    if (m_found) return AudioPlaybackServices::Get().IsJoinedGroupPlaying(m_path, m_joinedPath);
     return m_startedByUs;
 }
 

@@ -24,11 +24,11 @@ public:
     virtual bool HasSoundGroups() const { return false; }
     // Whether any sound of the group at `path` (from the audio root) plays; none without the group.
     virtual std::optional<bool> IsGroupPlaying(const std::vector<std::string>& path) const { return std::nullopt; }
-    // The same, for an asker that keeps the path joined ("MainMixer/MusicMixer/Soundtrack"): the
-    // music asks every frame, and joining it each time would build a string every time.
-    virtual std::optional<bool> IsJoinedGroupPlaying(const std::vector<std::string>& path,
-                                                     const std::string& joinedPath) const {
-        return IsGroupPlaying(path);
+    // Whether the group plays, false without it, for an asker that keeps the path joined
+    // ("MainMixer/MusicMixer/Soundtrack") and has looked the group up once: the music asks every
+    // frame, and joining the path or finding the group each time would be wasted.
+    virtual bool IsJoinedGroupPlaying(const std::vector<std::string>& path, const std::string& joinedPath) const {
+        return IsGroupPlaying(path).value_or(false);
     }
     // Moves every cue that `eventName` started last on `on` to `fraction` of its length.
     virtual void SeekLastStartedCues(const std::string& eventName, const engine::Object* on, float fraction) {}
