@@ -43,6 +43,7 @@ public:
     static float BehindHeightScale(float facing);
     // A world point relative to the interface camera (the screen centre).
     static engine::Vector3 OffsetFromScreenCentre(const engine::Vector3& interfacePoint);
+    static engine::Vector3 OffsetFromScreenCentre(const engine::Vector3& interfacePoint, const engine::Camera* ui);
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
@@ -57,6 +58,8 @@ public:
     // The tracked object's point in interface space, whether it is behind the camera and its
     // distance from the player ship. Without a tracked object: the origin, behind, 0.
     engine::Vector3 GetPosition(bool& isBehind, float& distance) const;
+    // The same through the mission's cameras found already (a tick finds them once).
+    engine::Vector3 GetPosition(const engine::Camera* main, engine::Camera* ui, bool& isBehind, float& distance) const;
     void DoPulse() { m_onPulse.Invoke(); }
     void SetScannerOff() { m_onScannerOff.Invoke(); }
     engine::Event<>& OnPulse() { return m_onPulse; }
@@ -65,6 +68,7 @@ public:
 
     // Puts the marker at an offset from the screen centre (its depth kept).
     void PlaceAt(const engine::Vector3& offset);
+    void PlaceAt(const engine::Vector3& offset, const engine::Camera* ui);
     // Placed by a tick at least once since it was shown: only then does its position mean
     // anything to the screen-centre choice.
     bool HasBeenPlaced() const { return m_placed; }

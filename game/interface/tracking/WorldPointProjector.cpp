@@ -33,23 +33,28 @@ bool WorldPointProjector::Project(const engine::Vector3& worldPoint, Projection&
     const engine::Camera* main = view ? view->GetMainCamera() : nullptr;
     engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
     if (!main || !ui) return false;
-    if (memo && memo->m_projected && SameBits(memo->m_point, worldPoint) && memo->m_main.Matches(*main) &&
-        memo->m_interface.Matches(*ui)) {
+    ProjectThrough(*main, *ui, worldPoint, out, memo);
+    return true;
+}
+
+void WorldPointProjector::ProjectThrough(const engine::Camera& main, engine::Camera& ui,
+                                         const engine::Vector3& worldPoint, Projection& out, Memo* memo) {
+    if (memo && memo->m_projected && SameBits(memo->m_point, worldPoint) && memo->m_main.Matches(main) &&
+        memo->m_interface.Matches(ui)) {
         out = memo->m_projection;
-        return true;
+        return;
     }
-    const engine::Vector3 screen = main->WorldToScreenPoint(worldPoint);
-    out.interfacePoint = ui->ScreenToWorldPoint(screen);
+    const engine::Vector3 screen = main.WorldToScreenPoint(worldPoint);
+    out.interfacePoint = ui.ScreenToWorldPoint(screen);
     out.depth = screen.z;
-    out.interfaceCamera = ui;
+    out.interfaceCamera = &ui;
     if (memo) {
         memo->m_projected = true;
         memo->m_point = worldPoint;
-        memo->m_main = CameraView::Of(*main);
-        memo->m_interface = CameraView::Of(*ui);
+        memo->m_main = CameraView::Of(main);
+        memo->m_interface = CameraView::Of(ui);
         memo->m_projection = out;
     }
-    return true;
 }
 
 bool WorldPointProjector::MoveMarker(engine::Transform& marker, const engine::Vector3& worldPoint, Projection* out,

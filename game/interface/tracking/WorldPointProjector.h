@@ -68,6 +68,9 @@ public:
     // False when the mission has no main or interface camera. With a memo, a projection of the
     // same point through unchanged cameras is answered from it.
     static bool Project(const engine::Vector3& worldPoint, Projection& out, Memo* memo = nullptr);
+    // The same through cameras the caller has found already.
+    static void ProjectThrough(const engine::Camera& main, engine::Camera& ui, const engine::Vector3& worldPoint,
+                               Projection& out, Memo* memo = nullptr);
     // Moves the marker to the projection's (x, y, 0); false, leaving it, without the cameras.
     static bool MoveMarker(engine::Transform& marker, const engine::Vector3& worldPoint, Projection* out = nullptr,
                            Memo* memo = nullptr);
