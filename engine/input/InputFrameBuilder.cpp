@@ -55,7 +55,10 @@ void InputFrameBuilder::Scroll(Vector2 steps) { m_scroll += steps; }
 
 void InputFrameBuilder::Key(KeyCode key, bool down) {
     const auto i = static_cast<size_t>(key);
-    if (i > 0 && i < m_keys.size()) m_keys[i].Set(down);
+    if (i > 0 && i < m_keys.size()) {
+        m_keys[i].Set(down);
+        m_keysMayBeDown = true;
+    }
 }
 
 void InputFrameBuilder::TypeText(std::u32string_view text) { m_text.append(text); }
@@ -158,12 +161,20 @@ void InputFrameBuilder::Build(int64_t frame, const InputSnapshot& previous, Inpu
     }
     std::erase_if(m_contacts, [](const Contact& c) { return c.device == INT32_MIN; });
 
-    for (size_t i = 1; i < m_keys.size(); ++i) {
-        const bool was = previous.keysHeld[i];
-        const bool held = m_keys[i].Report(was);
-        next.keysHeld[i] = held;
-        next.keysDown[i] = held && !was;
-        next.keysUp[i] = !held && was;
+    if (!m_keysMayBeDown && previous.keysHeld.none()) {
+        // Nothing held before or now: every key reports up, with no edge.
+        next.keysHeld.reset();
+        next.keysDown.reset();
+        next.keysUp.reset();
+    } else {
+        for (size_t i = 1; i < m_keys.size(); ++i) {
+            const bool was = previous.keysHeld[i];
+            const bool held = m_keys[i].Report(was);
+            next.keysHeld[i] = held;
+            next.keysDown[i] = held && !was;
+            next.keysUp[i] = !held && was;
+        }
+        m_keysMayBeDown = std::any_of(m_keys.begin(), m_keys.end(), [](const Digital& k) { return k.physical; });
     }
     next.typedText.swap(m_text);
     m_text.clear();

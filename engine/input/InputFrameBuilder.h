@@ -102,6 +102,9 @@ private:
     bool m_mouseTouchSuppressed = false;
 
     std::array<Digital, static_cast<size_t>(KeyCode::Count)> m_keys{};
+    // False only while no key is down or pressed since the last build, so that a frame without
+    // keys (nearly every frame of a mission) need not report each key.
+    bool m_keysMayBeDown = false;
     std::u32string m_text;
 
     std::array<Digital, GamepadState::kActionCount> m_actions{};

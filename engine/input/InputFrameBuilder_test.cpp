@@ -116,6 +116,43 @@ TEST(InputFrameBuilder, KeysReportDownHeldUp) {
     EXPECT_TRUE(c.keysUp[i] && !c.keysHeld[i]);
 }
 
+// The input system builds into the snapshot of two frames before: a frame without keys must still
+// clear what that one held, and the first key after idle frames is seen, a tap included.
+TEST(InputFrameBuilder, KeysAfterIdleFramesIntoReusedSnapshots) {
+    InputFrameBuilder builder;
+    InputSnapshot current;
+    InputSnapshot next;
+    int64_t frame = 0;
+    auto build = [&]() -> const InputSnapshot& {
+        builder.Build(++frame, current, next);
+        std::swap(current, next);
+        return current;
+    };
+    const auto space = static_cast<size_t>(KeyCode::Space);
+    const auto a = static_cast<size_t>(KeyCode::A);
+    builder.Key(KeyCode::Space, true);
+    builder.Key(KeyCode::A, true);
+    builder.Key(KeyCode::A, false);  // a tap between two frames
+    EXPECT_TRUE(build().keysDown[space]);
+    EXPECT_TRUE(current.keysDown[a] && current.keysHeld[a]);
+    builder.Key(KeyCode::Space, false);
+    EXPECT_TRUE(build().keysUp[space]);
+    EXPECT_TRUE(current.keysUp[a]);
+    for (int i = 0; i < 3; ++i) {
+        const InputSnapshot& idle = build();
+        EXPECT_TRUE(idle.keysHeld.none() && idle.keysDown.none() && idle.keysUp.none()) << "idle frame " << i;
+    }
+    builder.Key(KeyCode::A, true);
+    builder.Key(KeyCode::A, false);
+    EXPECT_TRUE(build().keysDown[a] && current.keysHeld[a]) << "a tap after idle frames";
+    EXPECT_TRUE(build().keysUp[a] && !current.keysHeld[a]);
+    builder.Key(KeyCode::Space, true);
+    build();
+    builder.ReleaseAll();
+    EXPECT_TRUE(build().keysUp[space]) << "released with the focus";
+    EXPECT_TRUE(build().keysHeld.none());
+}
+
 TEST(InputFrameBuilder, GamepadControlsReachActionsThroughTheMapping) {
     GamepadMapping mapping;
     mapping.m_buttons = {{1, GamepadButton::South}};

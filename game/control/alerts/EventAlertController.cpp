@@ -141,8 +141,8 @@ void EventAlertController::Update() {
 }
 
 void EventAlertController::UpdateHyperdrive(const ShipSystems* ship) {
-    const auto* flight = ship ? dynamic_cast<const IPlayerShipFlight*>(ship->GetMotionController()) : nullptr;
-    const auto* drive = ship ? dynamic_cast<const IPlayerShipHyperdrive*>(ship->GetMotionController()) : nullptr;
+    const IPlayerShipFlight* flight = ship ? m_flight.Get(ship->GetMotionController()) : nullptr;
+    const IPlayerShipHyperdrive* drive = ship ? m_drive.Get(ship->GetMotionController()) : nullptr;
     const HyperspaceState state = flight && drive ? flight->GetHyperspaceState() : HyperspaceState::Off;
     SetRegistered(m_hyperJumpCharged.get(), drive && state == HyperspaceState::Charged);
     if (drive && state == HyperspaceState::Charging) {

@@ -11,10 +11,13 @@
 #include "game/control/alerts/EventAlertDisplay.h"
 #include "game/frame/core/Singleton.h"
 #include "game/interface/localisation/ProcessedString.h"
+#include "game/ship/systems/CachedInterface.h"
 
 namespace engine {
 class Animator;
 }
+class IPlayerShipFlight;
+class IPlayerShipHyperdrive;
 class ShipSystems;
 
 class EventAlertController : public OstervaineCommon::Singleton<EventAlertController> {
@@ -76,6 +79,9 @@ private:
     void SetRegistered(ActiveEventAlert* alert, bool registered);
 
     std::vector<ActiveEventAlert*> m_currentActiveAlerts;
+    // The ship's motion controller read as its flight and drive: asked every frame, cast once.
+    CachedInterface<const IPlayerShipFlight> m_flight;
+    CachedInterface<const IPlayerShipHyperdrive> m_drive;
 
 public:
     // The built-in alerts.

@@ -168,5 +168,18 @@ void TaggableItem::SetScannerOff() {
 
 IHackTagMarker* TaggableItem::GetHackTagMarker() {
     engine::GameObject* marker = m_tagMarker.Get();
-    return marker ? marker->GetComponent<IHackTagMarker>() : nullptr;
+    if (!marker) return nullptr;
+    const auto& components = marker->GetComponents();
+    const size_t count = components.size();
+    const uint64_t newest = components.empty() ? 0 : components.back()->GetCreationSequence();
+    if (m_hackLookedOn == m_tagMarker) {
+        if (m_hackPart) return m_hackMarker;
+        if (count == m_hackLookedCount && newest == m_hackLookedNewest) return nullptr;
+    }
+    m_hackLookedOn = m_tagMarker;
+    m_hackLookedCount = count;
+    m_hackLookedNewest = newest;
+    m_hackMarker = marker->GetComponent<IHackTagMarker>();
+    m_hackPart = dynamic_cast<engine::Component*>(m_hackMarker);
+    return m_hackMarker;
 }

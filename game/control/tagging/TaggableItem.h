@@ -108,4 +108,14 @@ private:
     void MakeMarker();
 
     engine::Event<> m_onTagComplete;
+
+    // The marker's hack part, asked for twice a frame, found by a walk over the marker's
+    // components only when the marker or its components changed. Components are only appended,
+    // each with a new creation sequence, so a part found stays the first until it goes, and while
+    // the count and the newest one stay a part looked for in vain is still not there.
+    engine::Handle<engine::GameObject> m_hackLookedOn;
+    size_t m_hackLookedCount = 0;
+    uint64_t m_hackLookedNewest = 0;
+    engine::Handle<engine::Component> m_hackPart;
+    IHackTagMarker* m_hackMarker = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioLayer.h"
+#include "game/control/tagging/HackableTagMarker.h"
 #include "game/control/tagging/TagManager.h"
 #include "game/control/tagging/TaggableUIMarker.h"
 #include "game/interface/testing/TrackingTestWorld.h"
@@ -152,6 +153,27 @@ TEST_F(TaggingTest, AnItemDisabledWhileFullyTaggedComesBackTaggableAndUntagged) 
     EXPECT_TRUE(item->IsTaggable());
     EXPECT_FALSE(item->IsTagComplete());
     EXPECT_TRUE(item->IsTagEmpty());
+}
+
+// The hack part is looked for again whenever the marker or its components change.
+TEST_F(TaggingTest, TheMarkersHackPartFollowsTheMarkerAndItsComponents) {
+    TaggableItem* item = Item("Terminal", 10.0f);
+    engine::GameObject* marker = item->GetInstantiatedUITagMarker();
+    EXPECT_EQ(item->GetHackTagMarker(), nullptr);
+    EXPECT_EQ(item->GetHackTagMarker(), nullptr) << "asked again with nothing changed";
+    HackableTagMarker* added = marker->AddComponent<HackableTagMarker>();
+    EXPECT_EQ(item->GetHackTagMarker(), static_cast<IHackTagMarker*>(added)) << "a part added later";
+    runtime.DestroyImmediate(added);
+    EXPECT_EQ(item->GetHackTagMarker(), nullptr) << "the part went";
+    HackableTagMarker* again = marker->AddComponent<HackableTagMarker>();
+    EXPECT_EQ(item->GetHackTagMarker(), static_cast<IHackTagMarker*>(again));
+
+    engine::GameObject* other = runtime.CreateGameObject("OtherMarker");
+    HackableTagMarker* othersPart = other->AddComponent<HackableTagMarker>();
+    item->m_tagMarker = other;
+    EXPECT_EQ(item->GetHackTagMarker(), static_cast<IHackTagMarker*>(othersPart)) << "another marker";
+    runtime.DestroyImmediate(other);
+    EXPECT_EQ(item->GetHackTagMarker(), nullptr) << "the marker went";
 }
 
 }  // namespace

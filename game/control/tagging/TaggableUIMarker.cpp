@@ -41,7 +41,11 @@ float TaggableUIMarker::BehindHeightScale(float facing) {
 
 engine::Vector3 TaggableUIMarker::OffsetFromScreenCentre(const engine::Vector3& interfacePoint) {
     const MissionWorldView* view = MissionWorldView::Find();
-    const engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
+    return OffsetFromScreenCentre(interfacePoint, view ? view->GetInterfaceCamera() : nullptr);
+}
+
+engine::Vector3 TaggableUIMarker::OffsetFromScreenCentre(const engine::Vector3& interfacePoint,
+                                                         const engine::Camera* ui) {
     const engine::Vector3 origin = ui ? ui->GetTransform().GetPosition() : engine::Vector3{};
     return {interfacePoint.x - origin.x, interfacePoint.y - origin.y, 0.0f};
 }
@@ -137,6 +141,13 @@ void TaggableUIMarker::SetHierarchyActive(int index) {
 }
 
 engine::Vector3 TaggableUIMarker::GetPosition(bool& isBehind, float& distance) const {
+    const MissionWorldView* view = MissionWorldView::Find();
+    return GetPosition(view ? view->GetMainCamera() : nullptr, view ? view->GetInterfaceCamera() : nullptr, isBehind,
+                       distance);
+}
+
+engine::Vector3 TaggableUIMarker::GetPosition(const engine::Camera* main, engine::Camera* ui, bool& isBehind,
+                                              float& distance) const {
     isBehind = true;
     distance = 0.0f;
     const engine::Transform* tracked = m_objectToTrack.Get();
@@ -146,8 +157,6 @@ engine::Vector3 TaggableUIMarker::GetPosition(bool& isBehind, float& distance) c
     if (const engine::GameObject* ship = hub ? hub->GetPlayerShipSystemsObject() : nullptr)
         distance = (target - ship->GetTransform().GetPosition()).Magnitude();
 
-    const MissionWorldView* view = MissionWorldView::Find();
-    const engine::Camera* main = view ? view->GetMainCamera() : nullptr;
     if (!main) return {};
     const engine::Transform& eye = main->GetTransform();
     engine::Vector3 offset = target - eye.GetPosition();
@@ -161,9 +170,10 @@ engine::Vector3 TaggableUIMarker::GetPosition(bool& isBehind, float& distance) c
         local.y *= BehindHeightScale(facing);
         worldPoint = eye.GetPosition() + eye.TransformDirection(local);
     }
+    if (!ui) return {};
     WorldPointProjector::Projection projection;
-    if (!WorldPointProjector::Project(worldPoint, projection)) return {};
-    return OffsetFromScreenCentre(projection.interfacePoint);
+    WorldPointProjector::ProjectThrough(*main, *ui, worldPoint, projection, &m_projectionMemo);
+    return OffsetFromScreenCentre(projection.interfacePoint, ui);
 }
 
 void TaggableUIMarker::ShowDistance(float distance) {
@@ -176,18 +186,24 @@ void TaggableUIMarker::ShowDistance(float distance) {
 }
 
 void TaggableUIMarker::PlaceAt(const engine::Vector3& offset) {
-    // The depth stays where the marker hierarchy put it, in front of the interface camera.
     const MissionWorldView* view = MissionWorldView::Find();
-    const engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
+    PlaceAt(offset, view ? view->GetInterfaceCamera() : nullptr);
+}
+
+void TaggableUIMarker::PlaceAt(const engine::Vector3& offset, const engine::Camera* ui) {
+    // The depth stays where the marker hierarchy put it, in front of the interface camera.
     const engine::Vector3 origin = ui ? ui->GetTransform().GetPosition() : engine::Vector3{};
     engine::Transform& transform = GetTransform();
-    WorldPointProjector::PlaceMarker(transform, {origin.x + offset.x, origin.y + offset.y, transform.GetPosition().z});
+    WorldPointProjector::PlaceMarker(transform, {origin.x + offset.x, origin.y + offset.y, transform.GetPosition().z},
+                                     &m_projectionMemo);
     m_placed = true;
 }
 
 void TaggableUIMarker::Tick() {
     TaggableItem* item = GetTaggableItem();
+    // The cameras are found once for the whole tick.
     const MissionWorldView* view = MissionWorldView::Find();
+    const engine::Camera* main = view ? view->GetMainCamera() : nullptr;
     engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
     const engine::SpriteCamera* toolkit = ToolkitOf(ui);
     // Nothing to follow (the object went): hidden rather than placed on a border it has no
@@ -204,7 +220,7 @@ void TaggableUIMarker::Tick() {
 
     bool behind = false;
     float distance = 0.0f;
-    engine::Vector3 point = GetPosition(behind, distance);
+    engine::Vector3 point = GetPosition(main, ui, behind, distance);
     ShowDistance(distance);
 
     float x = point.x;
@@ -220,7 +236,7 @@ void TaggableUIMarker::Tick() {
         GetGameObject().SetActive(false);
         return;
     }
-    PlaceAt(placed);
+    PlaceAt(placed, ui);
 
     // The ring shows 1 - progress: whole when untagged, gone when fully tagged (the sprite's
     // value is the part cut away).

@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "game/frame/core/UpdateList.h"
 #include "game/control/tagging/TagDistanceText.h"
+#include "game/interface/tracking/WorldPointProjector.h"
 
 namespace engine {
 class Camera;
@@ -42,6 +43,7 @@ public:
     static float BehindHeightScale(float facing);
     // A world point relative to the interface camera (the screen centre).
     static engine::Vector3 OffsetFromScreenCentre(const engine::Vector3& interfacePoint);
+    static engine::Vector3 OffsetFromScreenCentre(const engine::Vector3& interfacePoint, const engine::Camera* ui);
 
     void VisitFields(engine::FieldVisitor& v) override;
     void Start() override;
@@ -56,6 +58,8 @@ public:
     // The tracked object's point in interface space, whether it is behind the camera and its
     // distance from the player ship. Without a tracked object: the origin, behind, 0.
     engine::Vector3 GetPosition(bool& isBehind, float& distance) const;
+    // The same through the mission's cameras found already (a tick finds them once).
+    engine::Vector3 GetPosition(const engine::Camera* main, engine::Camera* ui, bool& isBehind, float& distance) const;
     void DoPulse() { m_onPulse.Invoke(); }
     void SetScannerOff() { m_onScannerOff.Invoke(); }
     engine::Event<>& OnPulse() { return m_onPulse; }
@@ -64,6 +68,7 @@ public:
 
     // Puts the marker at an offset from the screen centre (its depth kept).
     void PlaceAt(const engine::Vector3& offset);
+    void PlaceAt(const engine::Vector3& offset, const engine::Camera* ui);
     // Placed by a tick at least once since it was shown: only then does its position mean
     // anything to the screen-centre choice.
     bool HasBeenPlaced() const { return m_placed; }
@@ -108,6 +113,7 @@ private:
     engine::Handle<engine::Camera> m_toolkitCamera;
     engine::Handle<engine::SpriteCamera> m_toolkit;
     TagDistanceText m_distanceDisplay;
+    mutable WorldPointProjector::Memo m_projectionMemo;  // GetPosition is const
     ProcessedStringPtr m_distanceShown;
     ProcessedStringPtr m_labelShown;
     bool m_labelHidden = false;

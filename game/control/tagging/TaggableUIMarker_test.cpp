@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "game/control/tagging/TaggableItem.h"
 #include "game/interface/testing/TrackingTestWorld.h"
 
@@ -98,6 +99,14 @@ TEST_F(TagMarkerTest, AnIdleMarkerFollowsItsTargetItsCameraAndANewItem) {
     hub.ui = previous;
     Step();
     EXPECT_TRUE(Near(Shown(), {140, 80, 0}, 0.5f));
+
+    // The main camera turns with the target still: the marker follows what the camera now sees.
+    MainCamera().GetTransform().SetRotation(engine::Quaternion::Euler(2, 3, 0));
+    Step();
+    const engine::Vector3 seen = MainCamera().WorldToScreenPoint(tracked->GetTransform().GetPosition());
+    EXPECT_FALSE(Near(Shown(), {140, 80, 0}, 0.5f));
+    EXPECT_TRUE(Near(Shown(), {seen.x - 960.0f + 40.0f, seen.y - 540.0f - 20.0f, 0}, 0.5f))
+        << "offset by the interface camera";
 
     // Handed another item, it shows that item's state.
     engine::GameObject* other = runtime.CreateGameObject("Other");

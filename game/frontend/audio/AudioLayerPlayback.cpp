@@ -14,14 +14,15 @@ std::optional<bool> AudioLayerPlayback::IsGroupPlaying(const std::vector<std::st
     return audio->IsGroupPlaying(group);
 }
 
+// A group the layer lacks has no voice playing in it, so the group need not be found first.
+bool AudioLayerPlayback::IsJoinedGroupPlaying(const std::vector<std::string>& path,
+                                              const std::string& joinedPath) const {
+    const engine::AudioLayer* audio = engine::AudioLayer::Current();
+    return audio && audio->IsGroupPlaying(joinedPath);
+}
+
 void AudioLayerPlayback::SeekLastStartedCues(const std::string& eventName, const engine::Object* on, float fraction) {
     engine::AudioLayer* audio = engine::AudioLayer::Current();
     if (!audio) return;
     for (engine::AudioCueId cue : audio->GetLastStartedCues(eventName, on)) audio->SetCuePosition(cue, fraction);
-}
-
-std::string AudioLayerPlayback::JoinPath(const std::vector<std::string>& path) {
-    std::string joined;
-    for (const std::string& part : path) joined += (joined.empty() ? "" : "/") + part;
-    return joined;
 }

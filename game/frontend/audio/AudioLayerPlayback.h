@@ -9,10 +9,8 @@ class AudioLayerPlayback final : public AudioPlaybackServices {
 public:
     bool HasSoundGroups() const override;
     std::optional<bool> IsGroupPlaying(const std::vector<std::string>& path) const override;
+    bool IsJoinedGroupPlaying(const std::vector<std::string>& path, const std::string& joinedPath) const override;
     void SeekLastStartedCues(const std::string& eventName, const engine::Object* on, float fraction) override;
-
-    // "MainMixer", "MusicMixer", "Soundtrack" -> "MainMixer/MusicMixer/Soundtrack".
-    static std::string JoinPath(const std::vector<std::string>& path);
 };
 
 // Provides an AudioLayerPlayback in a runtime for its lifetime (make it after the runtime, so it

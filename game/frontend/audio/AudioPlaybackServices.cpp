@@ -9,6 +9,15 @@ void WatchedSoundGroup::SetUp() {
 }
 
 bool WatchedSoundGroup::IsPlaying() const {
-    if (m_found) return AudioPlaybackServices::Get().IsGroupPlaying(m_path).value_or(false);
+    if (m_found) return AudioPlaybackServices::Get().IsJoinedGroupPlaying(m_path, m_joinedPath);
     return m_startedByUs;
+}
+
+std::string AudioPlaybackServices::JoinPath(const std::vector<std::string>& path) {
+    std::string joined;
+    for (const std::string& part : path) {
+        if (!joined.empty()) joined += '/';
+        joined += part;
+    }
+    return joined;
 }

@@ -103,6 +103,8 @@ void GamepadEventGenerator::SendAzertyHackButtonFor(PressedButton button, int ac
 }
 
 void GamepadEventGenerator::SendButton(PressedButton button, DigitalState state) {
+    // Most buttons are untouched most frames: nothing to send, so the stack is not even looked up.
+    if (!state.down && !state.held && !state.up) return;
     UIInteractionStack* stack = UIInteractionStack::Instance();
     if (!stack) return;
     const auto b = static_cast<size_t>(button);

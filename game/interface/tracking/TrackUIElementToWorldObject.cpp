@@ -32,5 +32,5 @@ void TrackUIElementToWorldObject::Tick() {
     }
     const engine::Vector3 point = target->GetPosition();
     if (m_hideIfBehind) WorldPointProjector::UpdateHiddenBehindCamera(point, m_isHidden, m_hideNode.Get());
-    if (!m_isHidden) WorldPointProjector::MoveMarker(GetTransform(), point);
+    if (!m_isHidden) WorldPointProjector::MoveMarker(GetTransform(), point, nullptr, &m_projectionMemo);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/frame/core/UpdateList.h"
+#include "game/interface/tracking/WorldPointProjector.h"
 
 class TrackUIElementToWorldObject : public engine::Component, public UpdateList::ManualUpdateable {
 public:
@@ -32,4 +33,5 @@ private:
     bool m_isHidden = false;
     engine::Handle<engine::Transform> m_toFollow;
     bool m_isSetUp = false;
+    WorldPointProjector::Memo m_projectionMemo;
 };

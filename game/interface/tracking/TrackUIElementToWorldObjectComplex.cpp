@@ -35,5 +35,5 @@ bool TrackUIElementToWorldObjectComplex::MoveToLiftedPoint(WorldPointProjector::
     const engine::Transform* up = m_upTransform.Get();
     if (!target || !up) return false;
     const engine::Vector3 lifted = target->GetPosition() + up->GetUp() * m_upAmount;
-    return WorldPointProjector::MoveMarker(GetTransform(), lifted, &projection);
+    return WorldPointProjector::MoveMarker(GetTransform(), lifted, &projection, &m_projectionMemo);
 }

@@ -27,4 +27,5 @@ private:
     engine::Handle<engine::Transform> m_upTransform;
     float m_upAmount = 0.0f;  // world units
     bool m_isSetUp = false;
+    WorldPointProjector::Memo m_projectionMemo;
 };

@@ -38,6 +38,6 @@ void TrackUIElementToWorldPosition::LateUpdate() {
         if (!base) return;
         point = base->TransformPoint(m_position);
     }
-    WorldPointProjector::MoveMarker(GetTransform(), point);
+    WorldPointProjector::MoveMarker(GetTransform(), point, nullptr, &m_projectionMemo);
     if (m_hideIfBehind) WorldPointProjector::UpdateHiddenBehindCamera(point, m_isHidden, m_hideNode.Get());
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "game/interface/tracking/WorldPointProjector.h"
 
 class TrackUIElementToWorldPosition : public engine::Component {
 public:
@@ -33,4 +34,5 @@ private:
     bool m_isSetUp = false;
     // m_position is local to m_base.
     bool m_useLocalPos = false;
+    WorldPointProjector::Memo m_projectionMemo;
 };

@@ -2,33 +2,102 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SameBits.h"
 #include "engine/render/Camera.h"
 #include "game/interface/mission/MissionWorldView.h"
 
-bool WorldPointProjector::Project(const engine::Vector3& worldPoint, Projection& out) {
+using engine::SameBits;
+
+WorldPointProjector::CameraView WorldPointProjector::CameraView::Of(const engine::Camera& camera) {
+    const engine::Transform& t = camera.GetTransform();
+    return {&camera,
+            t.GetPosition(),
+            t.GetRotation(),
+            camera.GetPixelRect(),
+            camera.GetFieldOfView(),
+            camera.GetOrthographicSize(),
+            camera.IsOrthographic()};
+}
+
+bool WorldPointProjector::CameraView::Matches(const engine::Camera& other) const {
+    if (camera != &other || orthographic != other.IsOrthographic() || !SameBits(fieldOfView, other.GetFieldOfView()) ||
+        !SameBits(orthographicSize, other.GetOrthographicSize()))
+        return false;
+    const engine::Transform& t = other.GetTransform();
+    return SameBits(position, t.GetPosition()) && SameBits(rotation, t.GetRotation()) &&
+           SameBits(pixelRect, other.GetPixelRect());
+}
+
+bool WorldPointProjector::Project(const engine::Vector3& worldPoint, Projection& out, Memo* memo) {
     const MissionWorldView* view = MissionWorldView::Find();
     const engine::Camera* main = view ? view->GetMainCamera() : nullptr;
     engine::Camera* ui = view ? view->GetInterfaceCamera() : nullptr;
     if (!main || !ui) return false;
-    const engine::Vector3 screen = main->WorldToScreenPoint(worldPoint);
-    out.interfacePoint = ui->ScreenToWorldPoint(screen);
-    out.depth = screen.z;
-    out.interfaceCamera = ui;
+    ProjectThrough(*main, *ui, worldPoint, out, memo);
     return true;
 }
 
-bool WorldPointProjector::MoveMarker(engine::Transform& marker, const engine::Vector3& worldPoint, Projection* out) {
+void WorldPointProjector::ProjectThrough(const engine::Camera& main, engine::Camera& ui,
+                                         const engine::Vector3& worldPoint, Projection& out, Memo* memo) {
+    if (memo && memo->m_projected && SameBits(memo->m_point, worldPoint) && memo->m_main.Matches(main) &&
+        memo->m_interface.Matches(ui)) {
+        out = memo->m_projection;
+        return;
+    }
+    const engine::Vector3 screen = main.WorldToScreenPoint(worldPoint);
+    out.interfacePoint = ui.ScreenToWorldPoint(screen);
+    out.depth = screen.z;
+    out.interfaceCamera = &ui;
+    if (memo) {
+        memo->m_projected = true;
+        memo->m_point = worldPoint;
+        memo->m_main = CameraView::Of(main);
+        memo->m_interface = CameraView::Of(ui);
+        memo->m_projection = out;
+    }
+}
+
+bool WorldPointProjector::MoveMarker(engine::Transform& marker, const engine::Vector3& worldPoint, Projection* out,
+                                     Memo* memo) {
     Projection projection;
-    if (!Project(worldPoint, projection)) return false;
-    PlaceMarker(marker, {projection.interfacePoint.x, projection.interfacePoint.y, 0.0f});
+    if (!Project(worldPoint, projection, memo)) return false;
+    PlaceMarker(marker, {projection.interfacePoint.x, projection.interfacePoint.y, 0.0f}, memo);
     if (out) *out = projection;
     return true;
 }
 
-void WorldPointProjector::PlaceMarker(engine::Transform& marker, const engine::Vector3& worldPosition) {
-    // The local position SetPosition would write, compared before it is written.
+engine::Vector3 WorldPointProjector::LocalFor(const engine::Transform& marker, const engine::Vector3& worldPosition,
+                                              Memo* memo) {
     const engine::Transform* parent = marker.GetParent();
-    const engine::Vector3 local = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    if (!parent) return worldPosition;
+    if (!memo) return parent->InverseTransformPoint(worldPosition);
+    // The parent's world version covers every change at or above it only while it keeps a world
+    // value, so it is read first; a root keeps nothing and is compared by its own values.
+    const bool parentHadParent = parent->GetParent() != nullptr;
+    if (parentHadParent) (void)parent->GetPosition();
+    const engine::Handle<engine::Transform> parentHandle(const_cast<engine::Transform*>(parent));
+    const bool same = memo->m_placed && memo->m_parent == parentHandle && memo->m_parentHadParent == parentHadParent &&
+                      SameBits(memo->m_worldPosition, worldPosition) &&
+                      (parentHadParent ? memo->m_parentVersion == parent->GetWorldVersion()
+                                       : SameBits(memo->m_parentPosition, parent->GetLocalPosition()) &&
+                                             SameBits(memo->m_parentRotation, parent->GetLocalRotation()) &&
+                                             SameBits(memo->m_parentScale, parent->GetLocalScale()));
+    if (same) return memo->m_local;
+    memo->m_placed = true;
+    memo->m_worldPosition = worldPosition;
+    memo->m_parent = parentHandle;
+    memo->m_parentHadParent = parentHadParent;
+    memo->m_parentVersion = parent->GetWorldVersion();
+    memo->m_parentPosition = parent->GetLocalPosition();
+    memo->m_parentRotation = parent->GetLocalRotation();
+    memo->m_parentScale = parent->GetLocalScale();
+    memo->m_local = parent->InverseTransformPoint(worldPosition);
+    return memo->m_local;
+}
+
+void WorldPointProjector::PlaceMarker(engine::Transform& marker, const engine::Vector3& worldPosition, Memo* memo) {
+    // The local position SetPosition would write, compared before it is written.
+    const engine::Vector3 local = LocalFor(marker, worldPosition, memo);
     if (!(local == marker.GetLocalPosition())) marker.SetLocalPosition(local);
 }
 
