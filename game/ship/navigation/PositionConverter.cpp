@@ -7,8 +7,8 @@
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/math/SameBits.h"
 #include "game/interface/mission/AwayTeamModeState.h"
+#include "game/ship/systems/KeptMatrixInverse.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(PositionConverter);
@@ -16,13 +16,9 @@ VX_REGISTER_COMPONENT(PositionConverter);
 namespace {
 struct CurrentShip {
     engine::Handle<ShipSystems> ship;
-    // The inverse of the last ship matrix converted through, with that matrix: every walking
-    // character converts its position several times a frame, and inverting a matrix costs far
-    // more than comparing one. Keyed on the matrix's bits, so any move of the ship (or of what
-    // carries it), or another ship, is inverted afresh.
-    engine::Matrix4x4 invertedMatrix;
-    engine::Matrix4x4 inverse;
-    bool hasInverse = false;
+    // Every walking character converts its position several times a frame: the ship's matrix is
+    // inverted once per change of it, not per call.
+    KeptMatrixInverse worldToShip;
 };
 
 CurrentShip* FindCurrentShip() {
@@ -37,17 +33,11 @@ engine::Transform* ConvertingShip() {
     return PositionConverter::GetCurrentShip();
 }
 
-// World to the ship's frame; main thread only (the kept inverse is written here).
+// World to the ship's frame; main thread only.
 engine::Matrix4x4 WorldToShipMatrix(const engine::Transform& ship) {
     const engine::Matrix4x4 toWorld = ship.GetLocalToWorldMatrix();
-    CurrentShip* current = FindCurrentShip();
-    if (!current) return toWorld.Inverse();
-    if (!current->hasInverse || !engine::SameBits(toWorld, current->invertedMatrix)) {
-        current->invertedMatrix = toWorld;
-        current->inverse = toWorld.Inverse();
-        current->hasInverse = true;
-    }
-    return current->inverse;
+    const CurrentShip* current = FindCurrentShip();
+    return current ? current->worldToShip.InverseOf(toWorld) : toWorld.Inverse();
 }
 }  // namespace
 
