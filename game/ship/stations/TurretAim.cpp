@@ -68,12 +68,14 @@ void TurretAim::UpdateAim(float aimXTarget, float aimYTarget) {
     m_angleY += AxisTurn(dY, speed, follow);
 
     const float w = m_step.m_weaponAimMultiplier;
-    // Noise of no strength adds a zero, which leaves any angle but a zero (whose sign it may flip)
-    // as it was: the noise is sampled only where it can show. Most turrets aim without any.
+    // Noise of no strength adds a zero, which leaves every angle as it was but a negative zero
+    // (which it may turn positive): the noise is sampled only where it can show. Most turrets aim
+    // without any.
     const bool silent = strength == 0.0f && std::isfinite(dt) && std::isfinite(w);
-    if (!silent || m_angleX == 0.0f)
+    const auto negativeZero = [](float angle) { return angle == 0.0f && std::signbit(angle); };
+    if (!silent || negativeZero(m_angleX))
         m_angleX += (2.0f * engine::PerlinNoise(m_aimNoiseT, 20.0f) - 1.0f) * 10.0f * strength * dt * w;
-    if (!silent || m_angleY == 0.0f)
+    if (!silent || negativeZero(m_angleY))
         m_angleY += (2.0f * engine::PerlinNoise(m_aimNoiseT, 0.0f) - 1.0f) * 10.0f * strength * dt * w;
 
     if (m_step.m_focusRunning && !outX && !outY) {
