@@ -104,7 +104,7 @@ bool TargetFinderPlayerTurret::DoVisibilityCheck(const TargetIdentifier& tid, co
 
 TargetFinderPlayerTurret::View TargetFinderPlayerTurret::MakeView(const TargetIdentifier* priorityTag) const {
     return {AimNode(m_basicAimForwardNode).GetPosition(),
-            GetTransform().GetWorldToLocalMatrix(),
+            m_keptWorldToLocal.InverseOf(GetTransform().GetLocalToWorldMatrix()),
             AimNode(m_currentDirectionForward).GetForward(),
             AimNode(m_alwaysPrioritiseDirection).GetForward(),
             priorityTag,

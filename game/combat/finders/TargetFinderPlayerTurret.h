@@ -7,6 +7,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "game/combat/finders/TargetFinderBase.h"
 #include "game/ship/stations/IShipTurretWeapon.h"
+#include "game/ship/systems/KeptMatrixInverse.h"
 
 // The weapon station asks it through the ship's turret finder interface.
 class TargetFinderPlayerTurret : public TargetFinderBase, public IShipTurretTargetFinder {
@@ -63,4 +64,6 @@ public:
 private:
     // Candidates gathered per run while choosing.
     static constexpr size_t c_runLength = 64;
+    // The turret's frame is asked for every tick; the turret mostly holds still.
+    KeptMatrixInverse m_keptWorldToLocal;
 };

@@ -354,7 +354,8 @@ void ContextControl::UpdateItemsAndFloors() {
         if (floor->IsInteractionEnabled() != decksInView) floor->SetInteractionEnabled(decksInView);
     if (CharacterAvatar* selected = GetCurrentlySelectedCrewCharacter()) {
         const bool free = IsSelectionFree(*selected);
-        for (const auto& item : items) {
+        for (const auto& handle : items) {
+            InteractiveItem* item = handle.Get();  // looked up once per item: this runs every frame
             if (!item) continue;
             if (free)
                 item->SetInteractive(selected);
@@ -371,7 +372,8 @@ void ContextControl::UpdateItemsAndFloors() {
     }
     // With no single selection the floors keep their last setting.
     const std::vector<CharacterAvatar*> team = IsMultiSelect() ? AwayTeam() : std::vector<CharacterAvatar*>{};
-    for (const auto& item : items) {
+    for (const auto& handle : items) {
+        InteractiveItem* item = handle.Get();
         if (!item) continue;
         const bool usable = std::any_of(team.begin(), team.end(), [&](CharacterAvatar* member) {
             return IsCharacterCurrentlySelectedByAnyMethod(member) && item->GetInteraction(member) != nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/flight/motion/GenericShipMotionController.h"
 
@@ -79,7 +80,13 @@ void RCSEffectEmitter::Tick() {
         return;
     }
     if (m_angularEmit) {
-        Advance(TurningAmount(ship->GetAngularVelocity().EulerAngles()), step);
+        const engine::Quaternion angular = ship->GetAngularVelocity();
+        if (!m_hasEuler || !engine::SameBits(angular, m_eulerOf)) {
+            m_hasEuler = true;
+            m_eulerOf = angular;
+            m_euler = angular.EulerAngles();
+        }
+        Advance(TurningAmount(m_euler), step);
         return;
     }
     const engine::Vector3 velocity = ship->GetVelocity();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/frame/core/UpdateList.h"
 
@@ -53,4 +54,9 @@ private:
     bool m_isOn = false;
     engine::Vector3 m_previousVelocity;
     float m_countdownToOff = 0.0f;
+    // The ship's angular velocity as Euler angles, kept with the rotation it was read from: a
+    // ship at rest or turning steadily hands every thruster the same rotation tick after tick.
+    engine::Quaternion m_eulerOf;
+    engine::Vector3 m_euler;
+    bool m_hasEuler = false;
 };

@@ -7,7 +7,9 @@
 #include "engine/audio/AudioLayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/flight/motion/GenericShipMotionController.h"
 
 namespace {
 
@@ -92,6 +94,28 @@ TEST_F(RCSEffectEmitterTest, AmountsFollowTurnsAndMovesAlongTheThruster) {
     EXPECT_FLOAT_EQ(rcs->MovingAmount(along, {0, 0, 5}, {0, 0, 4}, 1.0f / 30), 1.0f);
     EXPECT_FLOAT_EQ(rcs->MovingAmount(along, {0, 0, 5}, {0, 0, 4}, 1.0f / 3), 0.25f);
     EXPECT_FLOAT_EQ(rcs->MovingAmount(along, {0, 0, -5}, {0, 0, -5}, 1.0f / 30), 0.0f) << "never below 0";
+}
+
+// A turning thruster follows the ship's turn from tick to tick: started by a yaw it pushes with,
+// kept on while the turn holds, off once the ship turns the other way (past its minimum time).
+TEST_F(RCSEffectEmitterTest, ATurningThrusterFollowsEachChangeOfTheShipsTurn) {
+    auto* ship = runtime.CreateGameObject("Ship")->AddComponent<GenericShipMotionController>();
+    rcs->m_shipMotion = ship;
+    rcs->m_angularEmit = true;
+    rcs->m_angularMultiplier = {0, 1, 0};
+    rcs->m_minimumTimeOn = 0.0f;
+    struct Step {
+        float yawDegrees;
+        bool on;
+    };
+    const Step steps[] = {{0, false}, {0, false}, {10, true}, {10, true}, {-10, false}, {-10, false}, {10, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.yawDegrees);
+        ship->GetShipInfo().m_currentAngularVelocity =
+            engine::Quaternion::AngleAxis(step.yawDegrees, engine::Vector3::Up);
+        rcs->Tick();
+        EXPECT_EQ(rcs->IsOn(), step.on);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 class AreaData;
 
-class HyperspaceWaypoint : public engine::Component {
+class HyperspaceWaypoint final : public engine::Component {
 public:
     enum class State { Disabled = 0, Available = 1 };
 

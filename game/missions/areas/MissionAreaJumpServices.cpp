@@ -1,8 +1,5 @@
 #include "game/missions/areas/MissionAreaJumpServices.h"
 
-#include <type_traits>
-#include <typeinfo>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -26,6 +23,7 @@
 #include "game/missions/objectives/ObjectiveManager.h"
 #include "game/ship/stations/ShipStations.h"
 #include "game/ship/stations/Station.h"
+#include "game/ship/systems/ExactComponent.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(MissionAreaJumpServices);
@@ -35,21 +33,12 @@ namespace {
 // Areas pass through flight as opaque keys; the mission's own are its AreaData.
 AreaData* Area(HyperspaceArea area) { return const_cast<AreaData*>(static_cast<const AreaData*>(area)); }
 
-// The nearest AreaInformation up from `object`, as GetComponentInParent finds it. Every gate asks
-// every tick, so components are matched on their exact type (the class is final) instead of cast.
-static_assert(std::is_final_v<AreaInformation>);
-const AreaInformation* AreaInformationAbove(const engine::GameObject& object) {
-    for (const engine::GameObject* o = &object; o; o = o->GetParent())
-        for (const auto& component : o->GetComponents())
-            if (typeid(*component) == typeid(AreaInformation))
-                return static_cast<const AreaInformation*>(component.get());
-    return nullptr;
-}
-
 }  // namespace
 
+// Every gate asks several times every tick: the record and the home area are found by their exact
+// (final) types.
 HyperspaceWaypoint* MissionAreaJumpServices::Record(const JumpGate& gate) {
-    return gate.GetGameObject().GetComponent<HyperspaceWaypoint>();
+    return ExactComponent<HyperspaceWaypoint>(gate.GetGameObject());
 }
 
 HyperspaceArea MissionAreaJumpServices::GetCurrentArea() const {
@@ -63,7 +52,7 @@ HyperspaceArea MissionAreaJumpServices::GetTargetArea(const JumpGate& gate) cons
 }
 
 HyperspaceArea MissionAreaJumpServices::GetHomeArea(const JumpGate& gate) const {
-    const AreaInformation* home = AreaInformationAbove(gate.GetGameObject());
+    const AreaInformation* home = ExactComponentInParent<AreaInformation>(gate.GetGameObject());
     return home ? home->GetAreaData() : nullptr;
 }
 

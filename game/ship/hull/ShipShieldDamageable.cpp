@@ -215,7 +215,8 @@ void ShipShieldDamageable::Tick() {
     if (powered) {
         const float full = m_startingHealth;
         if (m_health > 0.0f) {
-            if (m_timeSinceHit > GetRechargeDelay() && m_health < full) {
+            // A full section needs no delay: asked first, it spares the equipped upgrade's look-up.
+            if (m_health < full && m_timeSinceHit > GetRechargeDelay()) {
                 m_health += GetRechargeRate() * full * dt;
                 if (m_health > full) {
                     if (!m_rechargeName.empty()) engine::Audio::PostEvent(m_rechargeName, m_audioVoice.Get());

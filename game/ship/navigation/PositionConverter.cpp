@@ -6,7 +6,9 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/RuntimeServices.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Matrix4x4.h"
 #include "game/interface/mission/AwayTeamModeState.h"
+#include "game/ship/systems/KeptMatrixInverse.h"
 #include "game/ship/systems/ShipSystems.h"
 
 VX_REGISTER_COMPONENT(PositionConverter);
@@ -14,21 +16,34 @@ VX_REGISTER_COMPONENT(PositionConverter);
 namespace {
 struct CurrentShip {
     engine::Handle<ShipSystems> ship;
+    // Every walking character converts its position several times a frame: the ship's matrix is
+    // inverted once per change of it, not per call.
+    KeptMatrixInverse worldToShip;
 };
-}  // namespace
 
-namespace {
+CurrentShip* FindCurrentShip() {
+    const engine::RuntimeServices* services = engine::RuntimeServices::Current();
+    return services ? services->Find<CurrentShip>() : nullptr;
+}
+
 // The ship to convert through, or nullptr when conversions are the identity (away team out, or
 // no ship yet).
 engine::Transform* ConvertingShip() {
     if (AwayTeamModeState::IsAwayTeamMode()) return nullptr;
     return PositionConverter::GetCurrentShip();
 }
+
+// World to the ship's frame; main thread only.
+engine::Matrix4x4 WorldToShipMatrix(const engine::Transform& ship) {
+    const engine::Matrix4x4 toWorld = ship.GetLocalToWorldMatrix();
+    const CurrentShip* current = FindCurrentShip();
+    return current ? current->worldToShip.InverseOf(toWorld) : toWorld.Inverse();
+}
 }  // namespace
 
 engine::Vector3 PositionConverter::WorldToNavMeshPoint(const engine::Vector3& worldPoint) {
     engine::Transform* ship = ConvertingShip();
-    return ship ? ship->GetWorldToLocalMatrix().MultiplyPoint3x4(worldPoint) : worldPoint;
+    return ship ? WorldToShipMatrix(*ship).MultiplyPoint3x4(worldPoint) : worldPoint;
 }
 
 engine::Vector3 PositionConverter::NavMeshToWorldPoint(const engine::Vector3& navMeshPoint) {
@@ -38,7 +53,7 @@ engine::Vector3 PositionConverter::NavMeshToWorldPoint(const engine::Vector3& na
 
 engine::Vector3 PositionConverter::WorldDirectionToNavMeshDirection(const engine::Vector3& worldDirection) {
     engine::Transform* ship = ConvertingShip();
-    return ship ? ship->GetWorldToLocalMatrix().MultiplyVector(worldDirection) : worldDirection;
+    return ship ? WorldToShipMatrix(*ship).MultiplyVector(worldDirection) : worldDirection;
 }
 
 engine::Vector3 PositionConverter::NavMeshDirectionToWorldDirection(const engine::Vector3& navMeshDirection) {
@@ -64,8 +79,7 @@ void PositionConverter::SetShipSystems(ShipSystems* ss) {
 }
 
 ShipSystems* PositionConverter::GetShipSystems() {
-    const engine::RuntimeServices* services = engine::RuntimeServices::Current();
-    const CurrentShip* current = services ? services->Find<CurrentShip>() : nullptr;
+    const CurrentShip* current = FindCurrentShip();
     return current ? current->ship.Get() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/math/Matrix4x4.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/systems/ShipSystems.h"
 
@@ -91,6 +92,42 @@ INSTANTIATE_TEST_SUITE_P(Poses, PositionConverterRoundTrip,
                                            ShipPose{"BankingAndClimbing", {-35, 8, 12}, {-15, 63, 25}, {4, 0.5f, 9}},
                                            ShipPose{"UpsideDownFast", {20, 10, -30}, {180, 10, 5}, {-30, 0, 60}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// World-to-ship conversions answer exactly what the ship's current matrix inverted gives, after
+// every kind of change to that matrix: the ship's own moves, its carrier's, a scale, another ship.
+TEST_F(PositionConverterTest, WorldToShipConversionsFollowEveryChangeOfTheShipsMatrix) {
+    engine::GameObject* carrier = runtime.CreateGameObject("Carrier");
+    engine::Transform& shipTransform = m_ship->GetTransform();
+    const Vector3 point{4.5f, -1.25f, 9.0f};
+    const Vector3 direction = Vector3(0.2f, 0.7f, -0.4f).Normalized();
+    auto expectExact = [&](const char* step, const engine::Transform& ship) {
+        SCOPED_TRACE(step);
+        const engine::Matrix4x4 inverse = ship.GetWorldToLocalMatrix();
+        EXPECT_EQ(PositionConverter::WorldToNavMeshPoint(point), inverse.MultiplyPoint3x4(point));
+        EXPECT_EQ(PositionConverter::WorldDirectionToNavMeshDirection(direction), inverse.MultiplyVector(direction));
+        // Asked again unchanged: the same answer.
+        EXPECT_EQ(PositionConverter::WorldToNavMeshPoint(point), inverse.MultiplyPoint3x4(point));
+    };
+    PlaceShip({3, 1, -2}, {0, 40, 0});
+    expectExact("placed", shipTransform);
+    PlaceShip({3, 1, -1.5f}, {0, 40, 0});
+    expectExact("moved", shipTransform);
+    PlaceShip({3, 1, -1.5f}, {5, 40, 0});
+    expectExact("turned", shipTransform);
+    shipTransform.SetParent(&carrier->GetTransform(), true);
+    carrier->GetTransform().SetPositionAndRotation({-20, 0, 7}, Quaternion::Euler(0, -30, 10));
+    expectExact("carried", shipTransform);
+    carrier->GetTransform().SetLocalScale({2, 2, 2});
+    expectExact("carrier scaled", shipTransform);
+    shipTransform.SetParent(nullptr, true);
+    shipTransform.SetLocalScale({1, 1, 1});
+    expectExact("set down", shipTransform);
+
+    auto* other = runtime.CreateGameObject("OtherShip")->AddComponent<ShipSystems>();
+    other->GetTransform().SetPositionAndRotation({100, -50, 25}, Quaternion::Euler(90, 0, 0));
+    PositionConverter::SetShipSystems(other);
+    expectExact("another ship", other->GetTransform());
+}
 
 TEST_F(PositionConverterTest, InAwayTeamModeEveryConversionIsTheIdentity) {
     PlaceShip({100, 20, -30}, {10, 80, 5});

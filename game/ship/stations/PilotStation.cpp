@@ -58,13 +58,9 @@ void PilotStation::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_shipStations", m_shipStations);
 }
 
-IPlayerShipFlight* PilotStation::GetFlight() const {
-    return dynamic_cast<IPlayerShipFlight*>(m_motionController.Get());
-}
+IPlayerShipFlight* PilotStation::GetFlight() const { return m_flightCast.Get(m_motionController); }
 
-IShipNavigation* PilotStation::GetNavigation() const {
-    return dynamic_cast<IShipNavigation*>(m_navigationSystem.Get());
-}
+IShipNavigation* PilotStation::GetNavigation() const { return m_navigationCast.Get(m_navigationSystem); }
 
 PilotStationModes PilotStation::Modes() {
     PilotStationModes modes(GetFlight(), GetNavigation());

@@ -12,6 +12,7 @@
 #include "game/ship/stations/PilotStationModes.h"
 #include "game/ship/stations/Station.h"
 #include "game/ship/stations/SystemTimedSkill.h"
+#include "game/ship/systems/CachedInterface.h"
 
 class ComparableAsset;
 class IPlayerShipFlight;
@@ -76,4 +77,8 @@ private:
     IShipNavigation* GetNavigation() const;
     PilotStationModes Modes();
     int PickIndex(int count) const;
+
+    // Both are asked several times every frame.
+    CachedInterface<IPlayerShipFlight> m_flightCast;
+    CachedInterface<IShipNavigation> m_navigationCast;
 };

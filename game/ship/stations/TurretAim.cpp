@@ -68,8 +68,15 @@ void TurretAim::UpdateAim(float aimXTarget, float aimYTarget) {
     m_angleY += AxisTurn(dY, speed, follow);
 
     const float w = m_step.m_weaponAimMultiplier;
-    m_angleX += (2.0f * engine::PerlinNoise(m_aimNoiseT, 20.0f) - 1.0f) * 10.0f * strength * dt * w;
-    m_angleY += (2.0f * engine::PerlinNoise(m_aimNoiseT, 0.0f) - 1.0f) * 10.0f * strength * dt * w;
+    // Noise of no strength adds a zero, which leaves every angle as it was but a negative zero
+    // (which it may turn positive): the noise is sampled only where it can show. Most turrets aim
+    // without any.
+    const bool silent = strength == 0.0f && std::isfinite(dt) && std::isfinite(w);
+    const auto negativeZero = [](float angle) { return angle == 0.0f && std::signbit(angle); };
+    if (!silent || negativeZero(m_angleX))
+        m_angleX += (2.0f * engine::PerlinNoise(m_aimNoiseT, 20.0f) - 1.0f) * 10.0f * strength * dt * w;
+    if (!silent || negativeZero(m_angleY))
+        m_angleY += (2.0f * engine::PerlinNoise(m_aimNoiseT, 0.0f) - 1.0f) * 10.0f * strength * dt * w;
 
     if (m_step.m_focusRunning && !outX && !outY) {
         m_angleX = tx;

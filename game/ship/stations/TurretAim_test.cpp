@@ -81,6 +81,25 @@ TEST(TurretAim, PoorAimWobblesFromTheNoiseAndGoodAimDoesNot) {
     EXPECT_NEAR(poor.m_angleX, 30.0f, 0.5f);
 }
 
+// The wobble is the only difference between a poor gunner on a shaky weapon and the same gunner on
+// a weapon that cancels it: each step of a long correction, on both axes.
+TEST(TurretAim, TheWobbleMovesBothAxesWheneverItHasStrength) {
+    TurretAim shaky = MakeTurret(true, 0.0f);
+    TurretAim steady = MakeTurret(true, 0.0f);
+    shaky.m_maxRotationX = steady.m_maxRotationX = 180.0f;
+    steady.m_step.m_weaponAimMultiplier = 0.0f;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        shaky.UpdateAim(150.0f, 40.0f);
+        steady.UpdateAim(150.0f, 40.0f);
+        ASSERT_GT(shaky.m_aimNoise, 0.0f);
+        EXPECT_NE(shaky.m_angleX, steady.m_angleX);
+        EXPECT_NE(shaky.m_angleY, steady.m_angleY);
+        steady.m_angleX = shaky.m_angleX;
+        steady.m_angleY = shaky.m_angleY;
+    }
+}
+
 TEST(TurretAim, NoFireZoneCountsEdgesInsideAndWrapsAround) {
     TurretAim t;
     t.m_noFireZone = true;

@@ -13,6 +13,7 @@
 #include "game/ship/doors/ShipOpenableDoor.h"
 #include "game/ship/rooms/ShipRoomArea.h"
 #include "game/ship/rooms/ShipRoomAtmosphere.h"
+#include "game/ship/systems/ExactComponent.h"
 #include "game/ship/systems/ShipInteriorServices.h"
 #include "game/ship/rooms/ShipRoomLookup.h"
 #include "game/ship/systems/ShipSystemHealth.h"
@@ -29,7 +30,8 @@ void ShipEnvironmentalControlSystem::VisitFields(engine::FieldVisitor& v) {
 
 ShipRoomLookup* ShipEnvironmentalControlSystem::GetLookup() const {
     const ShipSystems* ship = m_shipSystems.Get();
-    if (!ship) ship = GetGameObject().GetComponentInParent<ShipSystems>();
+    // Asked several times a frame: found by its exact type, not cast on every component above.
+    if (!ship) ship = ExactComponentInParent<ShipSystems>(GetGameObject());
     return ship ? ship->GetShipRoomLookup() : nullptr;
 }
 
@@ -75,7 +77,8 @@ void ShipEnvironmentalControlSystem::ClearBreach(const engine::Transform* breach
 ShipSystemHealth* ShipEnvironmentalControlSystem::GetOxygenSystemHealth() const {
     if (ShipSystemHealth* health = m_systemHealth.Get()) return health;
     const ShipSystems* ship = m_shipSystems.Get();
-    if (!ship) ship = GetGameObject().GetComponentInParent<ShipSystems>();
+    // Asked several times a frame: found by its exact type, not cast on every component above.
+    if (!ship) ship = ExactComponentInParent<ShipSystems>(GetGameObject());
     return ship ? ship->GetOxygenSystem() : nullptr;
 }
 

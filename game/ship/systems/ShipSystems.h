@@ -33,7 +33,7 @@ class ShipTraversableAirlock;
 class TractorBeam;
 class WalkCollider;
 
-class ShipSystems : public engine::Component {
+class ShipSystems final : public engine::Component {
 public:
     template <class T>
     using Ref = engine::Handle<T>;
