@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ScratchFolder.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -18,16 +19,21 @@ namespace {
 struct HeadlessGame {
     HeadlessGame() {
         engine::Application::SetHeadless(true);
-        engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "veltranix-bench");
+        engine::Application::SetPersistentDataPath(folder);
         runtime.SetContent(&content);
         runtime.LoadScene("InitialLoad");
     }
-    ~HeadlessGame() { runtime.SendApplicationQuit(); }
+    ~HeadlessGame() {
+        runtime.SendApplicationQuit();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
     void Step() {
         const int fps = runtime.GetTime().targetFrameRate;
         runtime.Step(1.0 / (fps > 0 ? fps : 30));
     }
 
+    std::filesystem::path folder = bench::ScratchFolder("veltranix-bench");
     engine::LogCapture quiet;  // keeps the game's log lines out of the figures
     engine::Runtime runtime;
     engine::InputSystem input{runtime};

@@ -11,6 +11,7 @@
 
 #include "BaseRequest.h"
 #include "MissionHarness.h"
+#include "ScratchFolder.h"
 #include "game/campaign/CampaignContext.h"
 #include "game/campaign/base/BattleStationCrewNPCSpawner.h"
 #include "game/campaign/base/BattleStationCrewSpawner.h"
@@ -33,7 +34,7 @@ int HubCharacters() {
 }
 
 void BM_HubIdleCharactersFrame(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltranix-bench-hub";
+    const std::filesystem::path folder = bench::ScratchFolder("veltranix-bench-hub");
     std::filesystem::remove_all(folder);
     std::ostringstream out;
     if (StartNewCampaign(VELTRANIX_CONTENT_DIR, folder.string(), 0, out) != 0) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MissionRequest.h"
+#include "ScratchFolder.h"
 #include "engine/audio/AudioLayer.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -20,14 +21,18 @@ namespace bench {
 struct MissionHarness {
     static constexpr double kFrame = 1.0 / 30;
 
-    explicit MissionHarness(const std::string& folder) {
+    explicit MissionHarness(const std::string& name) : folder(ScratchFolder(name)) {
         engine::Application::SetHeadless(true);
-        engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / folder);
+        engine::Application::SetPersistentDataPath(folder);
         runtime.SetContent(&content);
         runtime.LoadScene("InitialLoad");
         runtime.Step(kFrame);
     }
-    ~MissionHarness() { runtime.SendApplicationQuit(); }
+    ~MissionHarness() {
+        runtime.SendApplicationQuit();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
     MissionHarness(const MissionHarness&) = delete;
     MissionHarness& operator=(const MissionHarness&) = delete;
 
@@ -46,6 +51,7 @@ struct MissionHarness {
         return false;
     }
 
+    std::filesystem::path folder;
     engine::LogCapture quiet;  // keeps the game's log lines out of the figures
     engine::AudioLayer audio;
     engine::Runtime runtime;
