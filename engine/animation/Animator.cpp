@@ -168,6 +168,7 @@ struct AnimatorBoneTable {
     std::vector<int32_t> mirror;     // per name: its partner's index, or its own
     struct StateBones {
         const AnimationClip* clip = nullptr;  // as resolved when the table was made
+        int32_t clipId = 0;                   // its instance id: another clip may reuse the address
         size_t channelCount = 0;
         std::vector<int32_t> channelBones;  // per channel: name index
     };
@@ -175,7 +176,7 @@ struct AnimatorBoneTable {
     std::vector<std::vector<uint8_t>> masks;      // per layer, per name; empty: every bone
 };
 
-// The table is trusted while each state still plays the clip, with as many channels, that it
+// The table is trusted while each state still plays the very clip, with as many channels, that it
 // was made from (a machine edited through its accessors drops it outright).
 const AnimatorBoneTable& Animator::BoneTableFor() {
     const std::shared_ptr<const AnimatorBoneTable>& shared = m_stateMachine->GetBoneTable();
@@ -185,7 +186,8 @@ const AnimatorBoneTable& Animator::BoneTableFor() {
         for (size_t i = 0; fits && i < m_states[l].size(); ++i) {
             const AnimatorBoneTable::StateBones& kept = shared->states[l][i];
             const AnimationClip* clip = m_states[l][i].clip;
-            fits = kept.clip == clip && kept.channelCount == (clip ? clip->GetChannels().size() : 0);
+            fits = kept.clip == clip &&
+                   (!clip || (kept.clipId == clip->GetInstanceID() && kept.channelCount == clip->GetChannels().size()));
         }
     }
     if (fits) return *shared;
@@ -203,6 +205,7 @@ const AnimatorBoneTable& Animator::BoneTableFor() {
             AnimatorBoneTable::StateBones bones;
             bones.clip = state.clip;
             if (state.clip) {
+                bones.clipId = state.clip->GetInstanceID();
                 bones.channelCount = state.clip->GetChannels().size();
                 for (const AnimationChannel& channel : state.clip->GetChannels())
                     bones.channelBones.push_back(nameIndex(channel.m_bone));

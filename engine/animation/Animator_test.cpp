@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -558,6 +559,31 @@ TEST_F(AnimatorTest, AnimatorsOfOneMachineShareTheBoneNamesAndPoseTheirOwnBones)
 
     machine.GetLayers();
     EXPECT_FALSE(machine.GetBoneTable()) << "reaching the layers for change drops the table";
+}
+
+// A clip deleted and another made in its place (same address, as many channels) must not be taken
+// for the one the shared table was made from.
+TEST_F(AnimatorTest, AClipMadeWhereAnotherWasIsBoundAfresh) {
+    EXPECT_EQ(animator->GetBoneCount(), 3u);
+    ASSERT_TRUE(machine.GetBoneTable());
+    std::destroy_at(&punch);
+    std::construct_at(&punch);
+    punch.SetName("Punch");
+    punch.SetLength(0.5f);
+    punch.AddChannel(Linear("Arm_R", AnimationPath::Translation, {0, 0.5f}, {{0, 0, 0, 0}, {0, 0, 2, 0}}));
+
+    GameObject* twin = runtime.CreateGameObject("Twin", character->GetScene());
+    Transform* twinHips = &runtime.CreateGameObject("Hips", nullptr, twin)->GetTransform();
+    Transform* twinArmL = &runtime.CreateGameObject("Arm_L", nullptr, twinHips->TryGetGameObject())->GetTransform();
+    Transform* twinArmR = &runtime.CreateGameObject("Arm_R", nullptr, twinHips->TryGetGameObject())->GetTransform();
+    twinArmL->SetLocalPosition({-0.3f, 0, 0});
+    auto* twinAnimator = twin->AddComponent<Animator>();
+    twinAnimator->SetStateMachine(&machine);
+    twinAnimator->Play("Punch", 0, 0.5f);
+    twinAnimator->Advance(0.0f);
+    EXPECT_NEAR(twinArmR->GetLocalPosition().z, 1.0f, 1e-5f) << "the new clip moves the right arm";
+    EXPECT_FLOAT_EQ(twinArmL->GetLocalPosition().x, -0.3f) << "and leaves the left one at rest";
+    EXPECT_FLOAT_EQ(twinArmL->GetLocalPosition().z, 0.0f);
 }
 
 TEST(AnimationStateMachineTest, ValidateNamesEveryFault) {
