@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "engine/math/SeededRandom.h"
 
 namespace engine {
@@ -224,23 +225,39 @@ void ParticleSystem::Emit(int32_t count) {
     for (int32_t i = 0; i < count; ++i) EmitOne(frame);
 }
 
+Vector3 ParticleSystem::GravityInSpace() {
+    const Transform* space = SpaceTransform();
+    if (!space) return Vector3::Down * m_gravity;
+    // Turned into the space's frame only when the frame turned or the pull changed: most spaces
+    // hold still or turn now and then, and the inverse rotation costs four divisions a frame.
+    const Quaternion rotation = space->GetRotation();
+    if (!m_spaceGravityKnown || !SameBits(rotation, m_spaceGravityRotation) ||
+        !SameBits(m_gravity, m_spaceGravityPull)) {
+        m_spaceGravity = (Quaternion::Inverse(rotation) * Vector3::Down) * m_gravity;
+        m_spaceGravityRotation = rotation;
+        m_spaceGravityPull = m_gravity;
+        m_spaceGravityKnown = true;
+    }
+    return m_spaceGravity;
+}
+
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f || !TryGetGameObject()) return;
     // Age and move what is there first, so particles born this step start where they are born.
     // A stopped system with nothing alive (most of a ship's effects, most of the time) has
     // nothing to do, not even to find its gravity.
     if (!m_particles.empty()) {
-        const Transform* space = SpaceTransform();
-        const Vector3 gravity =
-            space ? space->InverseTransformDirection(Vector3::Down) * m_gravity : Vector3::Down * m_gravity;
+        const Vector3 gravity = GravityInSpace();
+        // Aged, moved and the dead dropped in one pass, keeping the order of the living.
+        size_t kept = 0;
         for (Particle& p : m_particles) {
             p.age += dt;
+            if (p.age >= p.lifetime) continue;
             p.velocity += gravity * dt;
             p.position += p.velocity * dt;
+            m_particles[kept++] = p;
         }
-        m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
-                                         [](const Particle& p) { return p.age >= p.lifetime; }),
-                          m_particles.end());
+        m_particles.resize(kept);
     }
     if (!m_playing) return;
     float emitTime = dt;

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleDrawSource.h"
@@ -125,6 +126,8 @@ private:
     // Makes the random source and the particle storage, once.
     void PrepareToEmit();
     float Range(const Vector2& range);
+    // The pull of gravity in the simulation space's frame.
+    Vector3 GravityInSpace();
 
     // Content fields.
     bool m_playOnAwake = true;
@@ -153,6 +156,11 @@ private:
     float m_emitCarry = 0.0f;
     std::vector<Particle> m_particles;
     std::unique_ptr<SeededRandom> m_random;
+    // The last gravity turned into a space's frame, and the rotation and pull it was worked from.
+    bool m_spaceGravityKnown = false;
+    Quaternion m_spaceGravityRotation;
+    float m_spaceGravityPull = 0.0f;
+    Vector3 m_spaceGravity;
 };
 
 }  // namespace engine

@@ -167,6 +167,34 @@ TEST_F(ParticleSystemTest, TheSimulationSpaceDecidesWhatParticlesFollow) {
     smoke->Simulate(0.1f);
 }
 
+// Gravity pulls down in the world whatever the frame the particles live in, after that frame
+// turns and after the pull changes.
+TEST_F(ParticleSystemTest, GravityFollowsTheSpaceAsItTurnsAndThePullAsItChanges) {
+    GameObject* ship = runtime.CreateGameObject("Ship", scene);
+    ParticleSystem* spray = MakeSystem("Spray", ship);
+    spray->Stop();
+    spray->SetStartSpeed(0.0f, 0.0f);
+    spray->SetStartLifetime(100.0f, 100.0f);
+    spray->SetGravity(10.0f);
+    spray->SetCustomSimulationSpace(&ship->GetTransform());
+    spray->SetSimulationSpace(ParticleSimulationSpace::Custom);
+    spray->Emit(1);
+    spray->Simulate(0.1f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*spray)[0].position, {0, -0.1f, 0}, 1e-4f));
+    // A quarter turn about z carries the particle and its speed along; the next step's pull is
+    // still straight down in the world.
+    ship->GetTransform().SetRotation(Quaternion::Euler(0, 0, 90));
+    const Vector3 carried = ship->GetTransform().TransformPoint({0, -0.2f, 0});
+    spray->Simulate(0.1f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*spray)[0].position, carried + Vector3(0, -0.1f, 0), 1e-4f));
+    // With the pull gone the particle only coasts.
+    const Vector3 before = Render(*spray)[0].position;
+    const Vector3 coast = ship->GetTransform().TransformDirection({0, -0.1f, 0}) + Vector3(0, -0.1f, 0);
+    spray->SetGravity(0.0f);
+    spray->Simulate(0.1f);
+    EXPECT_TRUE(Vector3::ApproximatelyEqual(Render(*spray)[0].position, before + coast, 1e-4f));
+}
+
 TEST_F(ParticleSystemTest, APooledEffectComesBackFreshEachTimeItIsActivated) {
     ParticleSystem* burst = MakeSystem("Explosion");
     burst->SetDuration(0.5f, false);

@@ -1024,18 +1024,23 @@ struct PhysicsWorld::Impl {
     }
 
     // The slot of the frame hanging from `root`, made on its first body of this update.
-    int FrameSlotOf(const Transform* root) {
-        for (size_t i = 0; i < frames.size(); ++i)
-            if (frames[i].root == root) {
-                Frame& f = frames[i];
-                if (f.seenStep != stepCount) {
-                    f.seenStep = stepCount;
-                    f.moved = !(f.position == root->GetLocalPosition() && f.rotation == root->GetLocalRotation());
-                    f.position = root->GetLocalPosition();
-                    f.rotation = root->GetLocalRotation();
-                }
-                return static_cast<int>(i);
+    // `hint` is the body's slot of the last update: frames are few and keep their order, so it
+    // is nearly always right, and a frame's root is never in two slots.
+    int FrameSlotOf(const Transform* root, int hint) {
+        const auto seen = [&](size_t i) {
+            Frame& f = frames[i];
+            if (f.seenStep != stepCount) {
+                f.seenStep = stepCount;
+                f.moved = !(f.position == root->GetLocalPosition() && f.rotation == root->GetLocalRotation());
+                f.position = root->GetLocalPosition();
+                f.rotation = root->GetLocalRotation();
             }
+            return static_cast<int>(i);
+        };
+        if (hint >= 0 && static_cast<size_t>(hint) < frames.size() && frames[static_cast<size_t>(hint)].root == root)
+            return seen(static_cast<size_t>(hint));
+        for (size_t i = 0; i < frames.size(); ++i)
+            if (frames[i].root == root) return seen(i);
         Frame f;
         f.root = root;
         f.position = root->GetLocalPosition();
@@ -1064,6 +1069,15 @@ struct PhysicsWorld::Impl {
                 list->swap(spareLists.back());
                 spareLists.pop_back();
             }
+    }
+
+    // btVector3::setMin and setMax, component for component, without their branches: every body
+    // of the world widens its frame's box on every update, in no order a branch could learn.
+    static void Widen(btVector3& min, btVector3& max, const btVector3& lo, const btVector3& hi) {
+        for (int k = 0; k < 4; ++k) {
+            min.m_floats[k] = lo.m_floats[k] < min.m_floats[k] ? lo.m_floats[k] : min.m_floats[k];
+            max.m_floats[k] = max.m_floats[k] < hi.m_floats[k] ? hi.m_floats[k] : max.m_floats[k];
+        }
     }
 
     static bool Contains(const std::vector<int32_t>& list, int32_t index) {
@@ -1109,11 +1123,10 @@ struct PhysicsWorld::Impl {
             // Simulated bodies moved by the step just taken, which no transform shows yet.
             b->moved = b->reshaped || b->dynamic || placeMoved;
             b->reshaped = false;
-            b->frameSlot = FrameSlotOf(b->place.root);
+            b->frameSlot = FrameSlotOf(b->place.root, b->frameSlot);
             if (const btBroadphaseProxy* proxy = b->object->getBroadphaseHandle()) {
                 Frame& f = frames[static_cast<size_t>(b->frameSlot)];
-                f.min.setMin(proxy->m_aabbMin);
-                f.max.setMax(proxy->m_aabbMax);
+                Widen(f.min, f.max, proxy->m_aabbMin, proxy->m_aabbMax);
             }
             if (b->moved) movedIndices.push_back(static_cast<int32_t>(i));
             if (bodiesChanged && b->trigger) b->retest = true;
