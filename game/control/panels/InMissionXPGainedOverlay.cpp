@@ -29,12 +29,19 @@ void InMissionXPGainedOverlay::Setup(int xpAmt, const engine::Vector3& shipLocal
     m_localPosition = shipLocalPosition;
     m_parent = parent;
     if (TextSetter* text = m_text.Get()) {
-        const std::string digits = std::to_string(m_shownAmount);
-        const ProcessedStringPtr amount = ProcessedString::Make(std::u16string(digits.begin(), digits.end()));
         const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
         const PreProcessedStringPtr named =
             catalogue ? catalogue->GetNamedText(m_namedText) : PreProcessedString::Missing();
-        text->SetText(named->GetProcessed({amount}));
+        // A pooled label mostly shows the same amount again: its last text is reused unless the
+        // amount or the language's text changed, which spares the build and the mesh's rebuild.
+        if (!m_lastText || m_lastTextAmount != m_shownAmount || m_lastTextSource != named) {
+            const std::string digits = std::to_string(m_shownAmount);
+            const ProcessedStringPtr amount = ProcessedString::Make(std::u16string(digits.begin(), digits.end()));
+            m_lastText = named->GetProcessed({amount});
+            m_lastTextAmount = m_shownAmount;
+            m_lastTextSource = named;
+        }
+        text->SetText(m_lastText);
     }
     Track();
 }

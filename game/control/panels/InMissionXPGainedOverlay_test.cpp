@@ -109,6 +109,14 @@ TEST_F(XPGainedOverlayTest, TheShippedLabelReadsTheAmountInEnglish) {
     multiplier.multiplier = 1.5f;
     overlay->Setup(8, {}, nullptr);
     EXPECT_EQ(mesh->GetBasicString(), u"+12 XP");
+    // A pooled label set up again reads the new amount and the language of the moment.
+    overlay->Setup(8, {}, nullptr);
+    EXPECT_EQ(mesh->GetBasicString(), u"+12 XP");
+    overlay->Setup(10, {}, nullptr);
+    EXPECT_EQ(mesh->GetBasicString(), u"+15 XP");
+    catalogue->SetLanguage("ja", nullptr);
+    overlay->Setup(10, {}, nullptr);
+    EXPECT_EQ(mesh->GetBasicString(), u"+15 経験値");
 }
 
 TEST_F(XPGainedOverlayTest, ABoarderWorthNoExperienceShowsNoLabel) {

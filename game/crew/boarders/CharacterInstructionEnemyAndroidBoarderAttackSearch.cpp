@@ -38,15 +38,23 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidBoarderAttackSearch::Ru
     m_processingTime = 0.0f;
     if (EnemyBoarderVoiceAudio* voice = m_voiceAudio.Get()) voice->DoIdleAudio();
 
-    std::vector<OnBoardSystemTarget*> candidates;
-    if (const OnBoardTargetManager* manager = OnBoardTargetManager::Instance())
+    // The candidates are counted, then the drawn one found again, rather than gathered in a list.
+    const OnBoardTargetManager* manager = OnBoardTargetManager::Instance();
+    const auto isCandidate = [](const OnBoardSystemTarget* t) { return t && t->IsTargetable() && !t->IsReactor(); };
+    int candidates = 0;
+    if (manager)
         for (const auto& handle : manager->GetPlayerShipSystemTarget())
-            if (OnBoardSystemTarget* t = handle.Get(); t && t->IsTargetable() && !t->IsReactor())
-                candidates.push_back(t);
+            if (isCandidate(handle.Get())) ++candidates;
     InstructionRunner* runner = avatar->GetInstructionRunner();
     if (!runner) return InstructionBaseRunResult::IsStillRunning;
-    if (!candidates.empty()) {
-        OnBoardSystemTarget* pick = candidates[engine::SharedRandom::Range(0, static_cast<int>(candidates.size()))];
+    if (candidates > 0) {
+        OnBoardSystemTarget* pick = nullptr;
+        int drawn = engine::SharedRandom::Range(0, candidates);
+        for (const auto& handle : manager->GetPlayerShipSystemTarget())
+            if (OnBoardSystemTarget* t = handle.Get(); isCandidate(t) && drawn-- == 0) {
+                pick = t;
+                break;
+            }
         runner->QueueSubAction(
             std::make_shared<CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed>(avatar, pick), this);
     } else {

@@ -15,16 +15,22 @@ bool Contains(const Explored& explored, const ShipRoomArea* room) {
 }  // namespace
 
 ShipRoomArea* ChooseRoom(Explored& explored) {
-    const std::vector<ShipRoomArea*> rooms = EnemyBoarderServices::Get().GetShipRooms();
-    std::vector<ShipRoomArea*> offered;
+    const std::vector<ShipRoomArea*>& rooms = EnemyBoarderServices::Get().GetShipRooms();
+    // Room enough for every room once, so marking them explored never grows the list.
+    if (explored.capacity() < rooms.size()) explored.reserve(rooms.size());
+    // The n-th unexplored room in the ship's order is drawn, counted in place rather than copied.
+    int offered = 0;
     for (ShipRoomArea* r : rooms)
-        if (!Contains(explored, r)) offered.push_back(r);
-    if (offered.empty()) {
+        if (!Contains(explored, r)) ++offered;
+    if (offered == 0) {
         explored.clear();
-        offered = rooms;
+        offered = static_cast<int>(rooms.size());
     }
-    if (offered.empty()) return nullptr;
-    return offered[engine::SharedRandom::Range(0, static_cast<int>(offered.size()))];
+    if (offered == 0) return nullptr;
+    int pick = engine::SharedRandom::Range(0, offered);
+    for (ShipRoomArea* r : rooms)
+        if (!Contains(explored, r) && pick-- == 0) return r;
+    return nullptr;
 }
 
 void MarkExplored(Explored& explored, ShipRoomArea* room) {

@@ -11,11 +11,11 @@ EngineBoardingConfig* EnemyBoarderServices::GetEngineBoardingConfig() const {
     return ship ? ship->GetEngineBoardingConfig() : nullptr;
 }
 
-std::vector<ShipRoomArea*> EnemyBoarderServices::GetShipRooms() const {
-    std::vector<ShipRoomArea*> rooms;
+const std::vector<ShipRoomArea*>& EnemyBoarderServices::GetShipRooms() const {
+    m_shipRooms.clear();
     const ShipSystems* ship = PositionConverter::GetShipSystems();
     if (const ShipRoomLookup* lookup = ship ? ship->GetShipRoomLookup() : nullptr)
         for (const auto& room : lookup->GetAllRooms())
-            if (ShipRoomArea* r = room.Get()) rooms.push_back(r);
-    return rooms;
+            if (ShipRoomArea* r = room.Get()) m_shipRooms.push_back(r);
+    return m_shipRooms;
 }

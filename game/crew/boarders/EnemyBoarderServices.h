@@ -28,8 +28,9 @@ public:
     virtual bool IsPlayerShipJumping() const { return false; }
     // The current ship's boarding points by default.
     virtual EngineBoardingConfig* GetEngineBoardingConfig() const;
-    // The rooms boarders roam; the current ship's by default.
-    virtual std::vector<ShipRoomArea*> GetShipRooms() const;
+    // The rooms boarders roam; the current ship's by default. Valid until the next call: the list
+    // is refilled in place so a boarder choosing a room each frame allocates nothing.
+    virtual const std::vector<ShipRoomArea*>& GetShipRooms() const;
     // A campaign on the gentlest difficulty spares the reactor from bombs.
     virtual bool IsCasualCampaign() const { return false; }
     // Experience and statistics of a boarder's death.
@@ -44,4 +45,7 @@ public:
     virtual engine::GameObject* DoBombBotBoom(const engine::Vector3& position, engine::Transform* parent) {
         return nullptr;
     }
+
+private:
+    mutable std::vector<ShipRoomArea*> m_shipRooms;  // kept for its capacity
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/crew/combat/CharacterInstructionDoMeleeAttack.h"
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidMeleeAttackTarget.h"
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidBoarderAttackSearch.h"
+#include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed.h"
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidBoarderSabotage.h"
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidBombBotSelfDestruct.h"
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidPlantBomb.h"
@@ -796,6 +798,36 @@ TEST(BoarderTargetsShipped, ThePlayerShipOffersBoardersItsSystemsBombSitesAndBom
     EXPECT_EQ(w.manager->GetPlayerShipBombBotTargets().size(), 2u);
     EXPECT_NE(CharacterInstructionEnemyAndroidBoarderSabotage::ChooseBombSite(), nullptr);
     EXPECT_NE(CharacterInstructionEnemyAndroidBombBotSelfDestruct::ChooseSite(), nullptr);
+}
+
+TEST(BoarderTargetsShipped, ARifleAndroidShootsEveryTargetableSystemButTheReactor) {
+    OnBoardCombatTestWorld w;
+    auto* shipTemplate = w.content.Load<engine::Template>("templates/ship/PlayerShip01.json");
+    ASSERT_NE(shipTemplate, nullptr);
+    engine::GameObject* ship = w.content.Instantiate(*shipTemplate);
+    ship->SetActive(true);
+    w.runtime.Step(0.0);
+    std::vector<OnBoardSystemTarget*> systemTargets;
+    ship->GetComponentsInChildren(systemTargets);
+    for (OnBoardSystemTarget* t : systemTargets) t->Tick();
+    std::set<const OnBoardSystemTarget*> expected;
+    for (const auto& t : w.manager->GetPlayerShipSystemTarget())
+        if (t->IsTargetable() && !t->IsReactor()) expected.insert(t.Get());
+    ASSERT_GE(expected.size(), 2u);
+
+    onboard_test::Fighter& rifle = w.Make("Rifle", {0, 0, 0}, OnBoardTarget::TargetTeam::EnemyTeam);
+    std::set<const OnBoardSystemTarget*> shot;
+    for (int draw = 0; draw < 80; ++draw) {
+        auto search = std::make_shared<CharacterInstructionEnemyAndroidBoarderAttackSearch>(rifle.avatar, nullptr);
+        rifle.runner->TotalBreakingReset();
+        rifle.runner->QueueAction(search, true);
+        search->Run(CharacterInstructionEnemyAndroidBoarderAttackSearch::c_nextActionDelay);
+        auto* attack = dynamic_cast<CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed*>(
+            rifle.runner->GetCurrentInstruction());
+        ASSERT_NE(attack, nullptr);
+        shot.insert(attack->m_currentTarget.Get());
+    }
+    EXPECT_EQ(shot, expected);
 }
 
 }  // namespace

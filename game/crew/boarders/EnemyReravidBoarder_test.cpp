@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "game/crew/health/CharacterInstructionDeadAndDestroy.h"
@@ -12,6 +14,7 @@
 #include "game/crew/boarders/CharacterInstructionEnemyBoarderMixedAttackSearch.h"
 #include "game/crew/boarders/CharacterInstructionEnemyBoarderSearch.h"
 #include "game/crew/boarders/EnemyBoarderServices.h"
+#include "game/crew/boarders/EnemyBoarderRoomRoaming.h"
 #include "game/crew/testing/OnBoardCombatTestWorld.h"
 #include "game/crew/targeting/OnBoardSystemTarget.h"
 #include "game/ship/rooms/ShipRoomArea.h"
@@ -25,7 +28,7 @@ namespace {
 
 class RoomServices : public EnemyBoarderServices {
 public:
-    std::vector<ShipRoomArea*> GetShipRooms() const override { return rooms; }
+    const std::vector<ShipRoomArea*>& GetShipRooms() const override { return rooms; }
     std::vector<ShipRoomArea*> rooms;
 };
 
@@ -105,6 +108,29 @@ TEST_F(PhasmidTest, WhenEveryRoomHasBeenExploredTheRoamingStartsOverWithAll) {
     search.Run(0.1f);
     EXPECT_TRUE(search.m_exploredRooms.empty());
     EXPECT_NE(search.m_targetRoomArea.Get(), nullptr);
+}
+
+TEST_F(PhasmidTest, RoamingDrawsOnlyUnexploredRoomsAndKeepsTheExploredOnes) {
+    for (int i = 0; i < 4; ++i)
+        services.rooms.push_back(w.runtime.CreateGameObject("Room", w.scene)->AddComponent<ShipRoomArea>());
+    const auto& rooms = services.rooms;
+    struct Case {
+        std::vector<int> explored;
+        std::set<int> drawable;
+    };
+    for (const Case& c : {Case{{0, 1, 3}, {2}}, Case{{2, 0}, {1, 3}}, Case{{3}, {0, 1, 2}}}) {
+        EnemyBoarderRoomRoaming::Explored explored;
+        for (int i : c.explored) explored.emplace_back(rooms[i]);
+        std::set<int> drawn;
+        for (int draw = 0; draw < 60; ++draw) {
+            ShipRoomArea* room = EnemyBoarderRoomRoaming::ChooseRoom(explored);
+            const auto at = std::find(rooms.begin(), rooms.end(), room);
+            ASSERT_NE(at, rooms.end());
+            drawn.insert(static_cast<int>(at - rooms.begin()));
+        }
+        EXPECT_EQ(drawn, c.drawable) << "explored " << c.explored.size();
+        EXPECT_EQ(explored.size(), c.explored.size());
+    }
 }
 
 TEST_F(PhasmidTest, APhasmidBlownOutOfTheShipDiesAtOnce) {

@@ -14,6 +14,8 @@ void SoftAvoider::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_rad
 
 void SoftAvoider::OnEnable() {
     c_toRemove.reserve(8);
+    // Neighbours come and go all the time: room for a crowd up front spares growing the list then.
+    m_currentSoftCollisions.reserve(8);
     UpdateList::RegisterFixedUpdate(this);
 }
 

@@ -17,8 +17,11 @@ void InstructionRunner::QueueAction(InstructionPtr newInstruction, bool cancelOt
 }
 
 void InstructionRunner::CancelAll() {
-    // Collect first: removing while DoCancel runs would disturb the walk.
-    std::vector<InstructionPtr> cancelled;
+    // Collect first: removing while DoCancel runs would disturb the walk. The list is borrowed from
+    // the runner, so a cancel that cancels again meets an empty one of its own, and it is emptied
+    // before it goes back: a spare list never keeps an instruction alive.
+    std::vector<InstructionPtr> cancelled = std::move(m_spareInstructionList);
+    cancelled.clear();
     for (const auto& instruction : m_currentInstructions) {
         if (instruction && instruction->CanCancel()) {
             instruction->DoCancel();
@@ -26,6 +29,8 @@ void InstructionRunner::CancelAll() {
         }
     }
     for (const auto& instruction : cancelled) RemoveFirst(instruction.get());
+    cancelled.clear();
+    m_spareInstructionList = std::move(cancelled);
 }
 
 void InstructionRunner::QueueSubAction(InstructionPtr newInstruction, const InstructionBase* relatedTo) {
@@ -36,11 +41,14 @@ void InstructionRunner::QueueSubAction(InstructionPtr newInstruction, const Inst
 }
 
 void InstructionRunner::TotalBreakingReset() {
-    std::vector<InstructionPtr> queued = m_currentInstructions;
+    std::vector<InstructionPtr> queued = std::move(m_spareInstructionList);
+    queued.assign(m_currentInstructions.begin(), m_currentInstructions.end());
     for (const auto& instruction : queued)
         if (instruction && instruction->CanCancel()) instruction->DoCancel();
     m_currentInstructions.clear();
     m_lastRunInstruction.reset();  // nothing may keep a dropped instruction alive
+    queued.clear();
+    m_spareInstructionList = std::move(queued);
 }
 
 InstructionBase* InstructionRunner::GetCurrentInstruction() const {

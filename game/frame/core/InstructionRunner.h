@@ -46,7 +46,8 @@ private:
     RunStyle m_runStyle = RunStyle::OnUpdate;
     std::vector<InstructionPtr> m_currentInstructions;
     InstructionPtr m_lastRunInstruction;
-    RunStyle m_joinedStyle = RunStyle::Manual;  // the set it is in, if any
+    std::vector<InstructionPtr> m_spareInstructionList;  // always empty; kept for its capacity
+    RunStyle m_joinedStyle = RunStyle::Manual;           // the set it is in, if any
 };
 
 // Names content uses for the values; here, so that every unit reading the field sees them.

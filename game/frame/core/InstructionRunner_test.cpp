@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,32 @@ TEST_F(InstructionRunnerTest, SubActionForAnUnqueuedInstructionIsDropped) {
     EXPECT_TRUE(runner->IsIdle());
     runner->DoUpdate();
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(InstructionRunnerTest, CancelledAndResetInstructionsAreReleasedEveryTime) {
+    // Twice over: the second round runs on whatever the first left behind in the runner.
+    for (int round = 0; round < 2; ++round) {
+        auto a = Make("A", true, 5);
+        auto b = Make("B", true, 5);
+        std::weak_ptr<ScriptedInstruction> watchA = a, watchB = b;
+        runner->QueueAction(std::move(a), false);
+        runner->QueueAction(std::move(b), false);
+        runner->DoUpdate();
+        runner->QueueAction(Make("D", false, 1), true);
+        runner->DoUpdate();
+        EXPECT_EQ(Take(), (Calls{"A.begin", "A.run", "A.cancel", "B.cancel", "D.begin", "D.run", "D.finish"}));
+        EXPECT_TRUE(runner->IsIdle());
+        EXPECT_TRUE(watchA.expired()) << "nothing may keep a cancelled instruction alive";
+        EXPECT_TRUE(watchB.expired());
+
+        auto e = Make("E", true, 5);
+        std::weak_ptr<ScriptedInstruction> watchE = e;
+        runner->QueueAction(std::move(e), false);
+        runner->DoUpdate();
+        runner->TotalBreakingReset();
+        EXPECT_EQ(Take(), (Calls{"E.begin", "E.run", "E.cancel"}));
+        EXPECT_TRUE(watchE.expired());
+    }
 }
 
 TEST_F(InstructionRunnerTest, TotalBreakingResetCancelsOnlyCancellableAndEmptiesTheQueue) {
