@@ -144,6 +144,7 @@ void AudioLayer::SetEventTable(const AudioEventTable& table, const std::filesyst
     m_records = table.GetEvents();
     m_recordIndex.clear();
     for (size_t i = 0; i < m_records.size(); ++i) m_recordIndex.emplace(m_records[i].m_name, i);
+    m_nextSound.assign(m_records.size(), 0);
     m_soundRoot = contentRoot;
     m_sounds.clear();
     m_tableLoaded = true;
@@ -205,36 +206,36 @@ AudioCueId AudioCues::at(size_t index) const {
     return m_cue;
 }
 
+std::string_view AudioLayer::RecordedName(std::string_view name) {
+    if (name.empty()) return {};
+    auto it = m_recordedNames.find(name);
+    if (it == m_recordedNames.end()) it = m_recordedNames.emplace(name).first;
+    return *it;
+}
+
+void AudioLayer::DropOlderRecordHalf() {
+    m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
+    // Names are few (events and objects of the content), but objects can be named without
+    // bound: past a full record's worth, the names no kept entry points at are let go.
+    if (m_recordedNames.size() <= c_maxRecordedEvents) return;
+    std::set<const char*> kept;
+    for (const PostedAudioEvent& e : m_posted) {
+        kept.insert(e.eventName.data());
+        kept.insert(e.objectName.data());
+    }
+    for (auto it = m_recordedNames.begin(); it != m_recordedNames.end();)
+        it = kept.count(it->data()) != 0 ? std::next(it) : m_recordedNames.erase(it);
+}
+
 void AudioLayer::RecordPost(const std::string& eventName, const Object* on, bool mapped) {
     // The record is for reading back recent posts; a long session must not grow it for ever.
     // Its whole size is taken at the first post, so it never regrows during play.
-    if (m_posted.capacity() < c_maxRecordedEvents) {
-        m_posted.reserve(c_maxRecordedEvents);
-        m_spareRecords.reserve(c_maxRecordedEvents / 2);
-    }
-    if (m_posted.size() >= c_maxRecordedEvents) {
-        // The older half goes to the spares by swaps and moves, which keep the names' buffers.
-        const auto kept = m_posted.begin() + c_maxRecordedEvents / 2;
-        std::rotate(m_posted.begin(), kept, m_posted.end());
-        const auto dropped = m_posted.end() - c_maxRecordedEvents / 2;
-        std::move(dropped, m_posted.end(), std::back_inserter(m_spareRecords));
-        m_posted.erase(dropped, m_posted.end());
-    }
-    if (m_spareRecords.empty()) {
-        m_posted.emplace_back();
-    } else {
-        m_posted.push_back(std::move(m_spareRecords.back()));
-        m_spareRecords.pop_back();
-    }
-    // Every field is written, so a reused entry reads as a new one; assigning the names into the
-    // reused strings allocates only when a name outgrows the buffer it lands in.
-    PostedAudioEvent& posted = m_posted.back();
-    posted.eventName = eventName;
+    if (m_posted.capacity() < c_maxRecordedEvents) m_posted.reserve(c_maxRecordedEvents);
+    if (m_posted.size() >= c_maxRecordedEvents) DropOlderRecordHalf();
+    PostedAudioEvent& posted = m_posted.emplace_back();
+    posted.eventName = RecordedName(eventName);
     posted.objectId = on ? on->GetInstanceID() : 0;
-    if (on)
-        posted.objectName = on->GetName();
-    else
-        posted.objectName.clear();
+    if (on) posted.objectName = RecordedName(on->GetName());
     Runtime* runtime = Runtime::TryCurrent();
     posted.frame = runtime ? runtime->GetTime().frameCount : 0;
     posted.time = GetMixTime();
@@ -269,7 +270,7 @@ AudioCues AudioLayer::PostEvent(const std::string& eventName, const Object* on) 
 
 AudioCueId AudioLayer::StartVoice(const AudioEventRecord& record, const Object* on) {
     if (record.m_sounds.empty()) return 0;
-    size_t& next = m_nextSound[record.m_name];
+    size_t& next = m_nextSound[static_cast<size_t>(&record - m_records.data())];
     const std::string& path = record.m_sounds[next % record.m_sounds.size()];
     next = (next + 1) % record.m_sounds.size();
     std::shared_ptr<const AudioSound> sound = LoadSound(path);
@@ -379,7 +380,7 @@ double AudioLayer::GetMixTime() const { return static_cast<double>(m_mixedFrames
 std::vector<std::string> AudioLayer::GetPostedEventNames() const {
     std::vector<std::string> names;
     names.reserve(m_posted.size());
-    for (const PostedAudioEvent& e : m_posted) names.push_back(e.eventName);
+    for (const PostedAudioEvent& e : m_posted) names.emplace_back(e.eventName);
     return names;
 }
 

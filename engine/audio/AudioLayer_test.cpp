@@ -325,6 +325,28 @@ TEST_F(AudioMixTest, AFullRecordDropsItsOlderHalfAndAReusedEntryReadsAsNew) {
     }
 }
 
+TEST_F(AudioMixTest, EntriesKeepTheNamesTheyWerePostedWithWhileUnusedNamesAreLetGo) {
+    // An object renamed at every post gives more names than a full record holds, so the layer
+    // lets go of some; every kept entry must still read the names it was posted with.
+    GameObject* crate = runtime.CreateGameObject("", scene);
+    auto nameOf = [](size_t post) { return "A crate renamed for post " + std::to_string(post) + " of many"; };
+    const size_t posts = AudioLayer::c_maxRecordedEvents + 100;  // one drop of the older half
+    for (size_t i = 0; i < posts; ++i) {
+        crate->SetName(nameOf(i));
+        Audio::PostEvent(i % 2 ? "AN_UNMAPPED_EVENT_WITH_A_LONG_NAME" : "HUM_STOP", crate);
+    }
+    crate->SetName("Renamed after the last post");
+    const auto& posted = audio.GetPostedEvents();
+    const size_t first = posts - posted.size();
+    ASSERT_EQ(first, AudioLayer::c_maxRecordedEvents / 2);
+    for (size_t k = 0; k < posted.size(); ++k) {
+        const size_t i = first + k;
+        ASSERT_EQ(posted[k].objectName, nameOf(i)) << "entry " << k;
+        ASSERT_EQ(posted[k].eventName, i % 2 ? "AN_UNMAPPED_EVENT_WITH_A_LONG_NAME" : "HUM_STOP") << "entry " << k;
+        ASSERT_EQ(posted[k].mapped, i % 2 == 0);
+    }
+}
+
 TEST_F(AudioMixTest, ACueMovesToAFractionOfItsSound) {
     const AudioCues cues = Audio::PostEvent("SHOT");
     ASSERT_EQ(cues.size(), 1u);
