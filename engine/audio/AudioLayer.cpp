@@ -53,14 +53,10 @@ const std::array<std::string, AudioEventTable::c_buses.size()>& BusNames() {
     return names;
 }
 
-// The look-up key of an event posted on an object. Its storage is kept from call to call, so
-// looking up a name that does not fit a short string allocates nothing (events posted every shot
-// or step would otherwise copy their name each time).
-const std::pair<std::string, int32_t>& CueKey(const std::string& eventName, const Object* on) {
-    static thread_local std::pair<std::string, int32_t> key;
-    key.first.assign(eventName);
-    key.second = on ? on->GetInstanceID() : 0;
-    return key;
+// Orders the last-cue table by event record, then object id.
+template <typename Entry>
+bool CueBefore(const Entry& entry, const std::pair<size_t, int32_t>& key) {
+    return entry.record != key.first ? entry.record < key.first : entry.objectId < key.second;
 }
 }  // namespace
 
@@ -145,6 +141,7 @@ void AudioLayer::SetEventTable(const AudioEventTable& table, const std::filesyst
     m_recordIndex.clear();
     for (size_t i = 0; i < m_records.size(); ++i) m_recordIndex.emplace(m_records[i].m_name, i);
     m_nextSound.assign(m_records.size(), 0);
+    m_lastCues.clear();  // they name the old table's records
     m_soundRoot = contentRoot;
     m_sounds.clear();
     m_tableLoaded = true;
@@ -258,14 +255,20 @@ AudioCues AudioLayer::PostEvent(const std::string& eventName, const Object* on) 
         return {};
     }
     const AudioCueId cue = StartVoice(*record, on);
-    // Only the latest posts matter; objects come and go, so the memory is bounded.
-    if (m_lastCues.size() >= c_maxRecordedEvents) m_lastCues.clear();
-    const auto& key = CueKey(eventName, on);
-    if (auto it = m_lastCues.find(key); it != m_lastCues.end())
-        it->second = cue;
-    else
-        m_lastCues.emplace(key, cue);
+    RememberCue(static_cast<size_t>(record - m_records.data()), on, cue);
     return AudioCues(cue);
+}
+
+void AudioLayer::RememberCue(size_t record, const Object* on, AudioCueId cue) {
+    // Only the latest posts matter; objects come and go, so the table is bounded.
+    if (m_lastCues.capacity() < c_maxRecordedEvents) m_lastCues.reserve(c_maxRecordedEvents);
+    if (m_lastCues.size() >= c_maxRecordedEvents) m_lastCues.clear();
+    const std::pair<size_t, int32_t> key{record, on ? on->GetInstanceID() : 0};
+    auto it = std::lower_bound(m_lastCues.begin(), m_lastCues.end(), key, CueBefore<LastCue>);
+    if (it != m_lastCues.end() && it->record == record && it->objectId == key.second)
+        it->cue = cue;
+    else
+        m_lastCues.insert(it, LastCue{record, key.second, cue});
 }
 
 AudioCueId AudioLayer::StartVoice(const AudioEventRecord& record, const Object* on) {
@@ -441,8 +444,12 @@ bool AudioLayer::HasGroup(const std::string& groupPath) const {
 }
 
 AudioCues AudioLayer::GetLastStartedCues(const std::string& eventName, const Object* on) const {
-    auto it = m_lastCues.find(CueKey(eventName, on));
-    return it == m_lastCues.end() ? AudioCues() : AudioCues(it->second);
+    auto found = m_recordIndex.find(eventName);
+    if (found == m_recordIndex.end()) return {};
+    const std::pair<size_t, int32_t> key{found->second, on ? on->GetInstanceID() : 0};
+    auto it = std::lower_bound(m_lastCues.begin(), m_lastCues.end(), key, CueBefore<LastCue>);
+    if (it == m_lastCues.end() || it->record != key.first || it->objectId != key.second) return {};
+    return AudioCues(it->cue);
 }
 
 bool AudioLayer::IsCuePlaying(AudioCueId cue) const { return m_mixer->IsPlaying(cue); }

@@ -148,6 +148,7 @@ private:
     void LoadTableFromContent();
     std::shared_ptr<const AudioSound> LoadSound(const std::string& path);
     void RecordPost(const std::string& eventName, const Object* on, bool mapped);
+    void RememberCue(size_t record, const Object* on, AudioCueId cue);
     std::string_view RecordedName(std::string_view name);
     void DropOlderRecordHalf();
     AudioCueId StartVoice(const AudioEventRecord& record, const Object* on);
@@ -173,7 +174,15 @@ private:
     std::vector<size_t> m_nextSound;  // by record: round robin over an event's sounds
     std::map<std::string, std::shared_ptr<const AudioSound>> m_sounds;
     std::set<std::string> m_reportedUnmapped;
-    std::map<std::pair<std::string, int32_t>, AudioCueId> m_lastCues;  // by event and object id
+    // The cue each event's last post on an object (by id, 0: none) started, sorted by event
+    // record and object: a flat table taken whole at the first post, so a post on a new object
+    // makes no node.
+    struct LastCue {
+        size_t record = 0;
+        int32_t objectId = 0;
+        AudioCueId cue = 0;
+    };
+    std::vector<LastCue> m_lastCues;
 
     std::unique_ptr<AudioMixer> m_mixer;
     std::unique_ptr<AudioOutput> m_output;

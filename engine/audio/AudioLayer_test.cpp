@@ -377,5 +377,34 @@ TEST_F(AudioMixTest, AKeptPostResultStaysTheCueItStartedWhateverIsPostedAfter) {
     EXPECT_THROW(AudioCues().at(0), std::out_of_range);
 }
 
+TEST_F(AudioMixTest, EachEventAndObjectPairKeepsItsOwnLastCue) {
+    GameObject* crate = runtime.CreateGameObject("Crate", scene);
+    GameObject* door = runtime.CreateGameObject("Door", scene);
+    struct Post {
+        const char* event;
+        GameObject* on;
+    };
+    // Posted out of any order, one pair twice: each pair must read the cue of its own last post.
+    const Post posts[] = {{"HUM_START", door}, {"SHOT", door},         {"SHOT", nullptr},
+                          {"SHOT", crate},     {"HUM_START", nullptr}, {"SHOT", door}};
+    std::vector<AudioCueId> cues;
+    for (const Post& post : posts) cues.push_back(Audio::PostEvent(post.event, post.on).at(0));
+    const struct {
+        const char* event;
+        GameObject* on;
+        AudioCueId expected;
+    } reads[] = {{"HUM_START", door, cues[0]}, {"SHOT", door, cues[5]},         {"SHOT", nullptr, cues[2]},
+                 {"SHOT", crate, cues[3]},     {"HUM_START", nullptr, cues[4]}, {"HUM_START", crate, 0},
+                 {"SHOT", listener, 0}};
+    for (const auto& read : reads) {
+        const AudioCues last = audio.GetLastStartedCues(read.event, read.on);
+        const std::string where = std::string(read.event) + " on " + (read.on ? read.on->GetName() : "nothing");
+        if (read.expected == 0)
+            EXPECT_TRUE(last.empty()) << where;
+        else
+            EXPECT_EQ(last.at(0), read.expected) << where;
+    }
+}
+
 }  // namespace
 }  // namespace engine
