@@ -80,7 +80,7 @@ protected:
     std::vector<std::string> Sounds() {
         std::vector<std::string> names;
         for (const engine::PostedAudioEvent& e : audio.GetPostedEvents())
-            if (e.eventName.rfind("REACTOR_SYSTEM_", 0) == 0) names.push_back(e.eventName);
+            if (e.eventName.rfind("REACTOR_SYSTEM_", 0) == 0) names.emplace_back(e.eventName);
         audio.ClearPostedEvents();
         return names;
     }

@@ -53,14 +53,10 @@ const std::array<std::string, AudioEventTable::c_buses.size()>& BusNames() {
     return names;
 }
 
-// The look-up key of an event posted on an object. Its storage is kept from call to call, so
-// looking up a name that does not fit a short string allocates nothing (events posted every shot
-// or step would otherwise copy their name each time).
-const std::pair<std::string, int32_t>& CueKey(const std::string& eventName, const Object* on) {
-    static thread_local std::pair<std::string, int32_t> key;
-    key.first.assign(eventName);
-    key.second = on ? on->GetInstanceID() : 0;
-    return key;
+// Orders the last-cue table by event record, then object id.
+template <typename Entry>
+bool CueBefore(const Entry& entry, const std::pair<size_t, int32_t>& key) {
+    return entry.record != key.first ? entry.record < key.first : entry.objectId < key.second;
 }
 }  // namespace
 
@@ -144,6 +140,8 @@ void AudioLayer::SetEventTable(const AudioEventTable& table, const std::filesyst
     m_records = table.GetEvents();
     m_recordIndex.clear();
     for (size_t i = 0; i < m_records.size(); ++i) m_recordIndex.emplace(m_records[i].m_name, i);
+    m_nextSound.assign(m_records.size(), 0);
+    m_lastCues.clear();  // they name the old table's records
     m_soundRoot = contentRoot;
     m_sounds.clear();
     m_tableLoaded = true;
@@ -205,36 +203,36 @@ AudioCueId AudioCues::at(size_t index) const {
     return m_cue;
 }
 
+std::string_view AudioLayer::RecordedName(std::string_view name) {
+    if (name.empty()) return {};
+    auto it = m_recordedNames.find(name);
+    if (it == m_recordedNames.end()) it = m_recordedNames.emplace(name).first;
+    return *it;
+}
+
+void AudioLayer::DropOlderRecordHalf() {
+    m_posted.erase(m_posted.begin(), m_posted.begin() + c_maxRecordedEvents / 2);
+    // Names are few (events and objects of the content), but objects can be named without
+    // bound: past a full record's worth, the names no kept entry points at are let go.
+    if (m_recordedNames.size() <= c_maxRecordedEvents) return;
+    std::set<const char*> kept;
+    for (const PostedAudioEvent& e : m_posted) {
+        kept.insert(e.eventName.data());
+        kept.insert(e.objectName.data());
+    }
+    for (auto it = m_recordedNames.begin(); it != m_recordedNames.end();)
+        it = kept.count(it->data()) != 0 ? std::next(it) : m_recordedNames.erase(it);
+}
+
 void AudioLayer::RecordPost(const std::string& eventName, const Object* on, bool mapped) {
     // The record is for reading back recent posts; a long session must not grow it for ever.
     // Its whole size is taken at the first post, so it never regrows during play.
-    if (m_posted.capacity() < c_maxRecordedEvents) {
-        m_posted.reserve(c_maxRecordedEvents);
-        m_spareRecords.reserve(c_maxRecordedEvents / 2);
-    }
-    if (m_posted.size() >= c_maxRecordedEvents) {
-        // The older half goes to the spares by swaps and moves, which keep the names' buffers.
-        const auto kept = m_posted.begin() + c_maxRecordedEvents / 2;
-        std::rotate(m_posted.begin(), kept, m_posted.end());
-        const auto dropped = m_posted.end() - c_maxRecordedEvents / 2;
-        std::move(dropped, m_posted.end(), std::back_inserter(m_spareRecords));
-        m_posted.erase(dropped, m_posted.end());
-    }
-    if (m_spareRecords.empty()) {
-        m_posted.emplace_back();
-    } else {
-        m_posted.push_back(std::move(m_spareRecords.back()));
-        m_spareRecords.pop_back();
-    }
-    // Every field is written, so a reused entry reads as a new one; assigning the names into the
-    // reused strings allocates only when a name outgrows the buffer it lands in.
-    PostedAudioEvent& posted = m_posted.back();
-    posted.eventName = eventName;
+    if (m_posted.capacity() < c_maxRecordedEvents) m_posted.reserve(c_maxRecordedEvents);
+    if (m_posted.size() >= c_maxRecordedEvents) DropOlderRecordHalf();
+    PostedAudioEvent& posted = m_posted.emplace_back();
+    posted.eventName = RecordedName(eventName);
     posted.objectId = on ? on->GetInstanceID() : 0;
-    if (on)
-        posted.objectName = on->GetName();
-    else
-        posted.objectName.clear();
+    if (on) posted.objectName = RecordedName(on->GetName());
     Runtime* runtime = Runtime::TryCurrent();
     posted.frame = runtime ? runtime->GetTime().frameCount : 0;
     posted.time = GetMixTime();
@@ -257,19 +255,25 @@ AudioCues AudioLayer::PostEvent(const std::string& eventName, const Object* on) 
         return {};
     }
     const AudioCueId cue = StartVoice(*record, on);
-    // Only the latest posts matter; objects come and go, so the memory is bounded.
-    if (m_lastCues.size() >= c_maxRecordedEvents) m_lastCues.clear();
-    const auto& key = CueKey(eventName, on);
-    if (auto it = m_lastCues.find(key); it != m_lastCues.end())
-        it->second = cue;
-    else
-        m_lastCues.emplace(key, cue);
+    RememberCue(static_cast<size_t>(record - m_records.data()), on, cue);
     return AudioCues(cue);
+}
+
+void AudioLayer::RememberCue(size_t record, const Object* on, AudioCueId cue) {
+    // Only the latest posts matter; objects come and go, so the table is bounded.
+    if (m_lastCues.capacity() < c_maxRecordedEvents) m_lastCues.reserve(c_maxRecordedEvents);
+    if (m_lastCues.size() >= c_maxRecordedEvents) m_lastCues.clear();
+    const std::pair<size_t, int32_t> key{record, on ? on->GetInstanceID() : 0};
+    auto it = std::lower_bound(m_lastCues.begin(), m_lastCues.end(), key, CueBefore<LastCue>);
+    if (it != m_lastCues.end() && it->record == record && it->objectId == key.second)
+        it->cue = cue;
+    else
+        m_lastCues.insert(it, LastCue{record, key.second, cue});
 }
 
 AudioCueId AudioLayer::StartVoice(const AudioEventRecord& record, const Object* on) {
     if (record.m_sounds.empty()) return 0;
-    size_t& next = m_nextSound[record.m_name];
+    size_t& next = m_nextSound[static_cast<size_t>(&record - m_records.data())];
     const std::string& path = record.m_sounds[next % record.m_sounds.size()];
     next = (next + 1) % record.m_sounds.size();
     std::shared_ptr<const AudioSound> sound = LoadSound(path);
@@ -379,7 +383,7 @@ double AudioLayer::GetMixTime() const { return static_cast<double>(m_mixedFrames
 std::vector<std::string> AudioLayer::GetPostedEventNames() const {
     std::vector<std::string> names;
     names.reserve(m_posted.size());
-    for (const PostedAudioEvent& e : m_posted) names.push_back(e.eventName);
+    for (const PostedAudioEvent& e : m_posted) names.emplace_back(e.eventName);
     return names;
 }
 
@@ -440,8 +444,12 @@ bool AudioLayer::HasGroup(const std::string& groupPath) const {
 }
 
 AudioCues AudioLayer::GetLastStartedCues(const std::string& eventName, const Object* on) const {
-    auto it = m_lastCues.find(CueKey(eventName, on));
-    return it == m_lastCues.end() ? AudioCues() : AudioCues(it->second);
+    auto found = m_recordIndex.find(eventName);
+    if (found == m_recordIndex.end()) return {};
+    const std::pair<size_t, int32_t> key{found->second, on ? on->GetInstanceID() : 0};
+    auto it = std::lower_bound(m_lastCues.begin(), m_lastCues.end(), key, CueBefore<LastCue>);
+    if (it == m_lastCues.end() || it->record != key.first || it->objectId != key.second) return {};
+    return AudioCues(it->cue);
 }
 
 bool AudioLayer::IsCuePlaying(AudioCueId cue) const { return m_mixer->IsPlaying(cue); }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -34,10 +35,12 @@ class Runtime;
 struct AudioEventRecord;
 struct AudioSound;
 
+// The names point into the layer's own copies, which live as long as the entry is in the record:
+// recording a post copies a name only the first time it is seen.
 struct PostedAudioEvent {
-    std::string eventName;
+    std::string_view eventName;
     int32_t objectId = 0;  // 0: posted without an object
-    std::string objectName;
+    std::string_view objectName;
     int64_t frame = 0;    // frame count of the running runtime, 0 without one
     double time = 0.0;    // seconds of mix time at which it started
     bool mapped = false;  // the sound design knows it
@@ -145,6 +148,9 @@ private:
     void LoadTableFromContent();
     std::shared_ptr<const AudioSound> LoadSound(const std::string& path);
     void RecordPost(const std::string& eventName, const Object* on, bool mapped);
+    void RememberCue(size_t record, const Object* on, AudioCueId cue);
+    std::string_view RecordedName(std::string_view name);
+    void DropOlderRecordHalf();
     AudioCueId StartVoice(const AudioEventRecord& record, const Object* on);
     void StopVoices(const AudioEventRecord& record, const Object* on);
     void UpdateVoices();
@@ -153,8 +159,8 @@ private:
 
     AudioLayer* m_previous;
     std::vector<PostedAudioEvent> m_posted;
-    // Entries dropped from the full record, kept for their name buffers so a new post reuses one.
-    std::vector<PostedAudioEvent> m_spareRecords;
+    // The names the record's entries point at, each kept once.
+    std::set<std::string, std::less<>> m_recordedNames;
     std::map<std::string, float> m_globalParameters;
     std::map<std::pair<int32_t, std::string>, float> m_voiceParameters;  // by object id
     std::map<std::string, float> m_busVolumes;
@@ -165,10 +171,18 @@ private:
     std::filesystem::path m_soundRoot;
     std::vector<AudioEventRecord> m_records;
     std::map<std::string, size_t> m_recordIndex;
-    std::map<std::string, size_t> m_nextSound;  // round robin over an event's sounds
+    std::vector<size_t> m_nextSound;  // by record: round robin over an event's sounds
     std::map<std::string, std::shared_ptr<const AudioSound>> m_sounds;
     std::set<std::string> m_reportedUnmapped;
-    std::map<std::pair<std::string, int32_t>, AudioCueId> m_lastCues;  // by event and object id
+    // The cue each event's last post on an object (by id, 0: none) started, sorted by event
+    // record and object: a flat table taken whole at the first post, so a post on a new object
+    // makes no node.
+    struct LastCue {
+        size_t record = 0;
+        int32_t objectId = 0;
+        AudioCueId cue = 0;
+    };
+    std::vector<LastCue> m_lastCues;
 
     std::unique_ptr<AudioMixer> m_mixer;
     std::unique_ptr<AudioOutput> m_output;

@@ -325,6 +325,28 @@ TEST_F(AudioMixTest, AFullRecordDropsItsOlderHalfAndAReusedEntryReadsAsNew) {
     }
 }
 
+TEST_F(AudioMixTest, EntriesKeepTheNamesTheyWerePostedWithWhileUnusedNamesAreLetGo) {
+    // An object renamed at every post gives more names than a full record holds, so the layer
+    // lets go of some; every kept entry must still read the names it was posted with.
+    GameObject* crate = runtime.CreateGameObject("", scene);
+    auto nameOf = [](size_t post) { return "A crate renamed for post " + std::to_string(post) + " of many"; };
+    const size_t posts = AudioLayer::c_maxRecordedEvents + 100;  // one drop of the older half
+    for (size_t i = 0; i < posts; ++i) {
+        crate->SetName(nameOf(i));
+        Audio::PostEvent(i % 2 ? "AN_UNMAPPED_EVENT_WITH_A_LONG_NAME" : "HUM_STOP", crate);
+    }
+    crate->SetName("Renamed after the last post");
+    const auto& posted = audio.GetPostedEvents();
+    const size_t first = posts - posted.size();
+    ASSERT_EQ(first, AudioLayer::c_maxRecordedEvents / 2);
+    for (size_t k = 0; k < posted.size(); ++k) {
+        const size_t i = first + k;
+        ASSERT_EQ(posted[k].objectName, nameOf(i)) << "entry " << k;
+        ASSERT_EQ(posted[k].eventName, i % 2 ? "AN_UNMAPPED_EVENT_WITH_A_LONG_NAME" : "HUM_STOP") << "entry " << k;
+        ASSERT_EQ(posted[k].mapped, i % 2 == 0);
+    }
+}
+
 TEST_F(AudioMixTest, ACueMovesToAFractionOfItsSound) {
     const AudioCues cues = Audio::PostEvent("SHOT");
     ASSERT_EQ(cues.size(), 1u);
@@ -353,6 +375,35 @@ TEST_F(AudioMixTest, AKeptPostResultStaysTheCueItStartedWhateverIsPostedAfter) {
     EXPECT_TRUE(audio.GetLastStartedCues("SHOT_THAT_WAS_NEVER_POSTED", nullptr).empty());
     EXPECT_TRUE(Audio::PostEvent("HUM_STOP").empty());
     EXPECT_THROW(AudioCues().at(0), std::out_of_range);
+}
+
+TEST_F(AudioMixTest, EachEventAndObjectPairKeepsItsOwnLastCue) {
+    GameObject* crate = runtime.CreateGameObject("Crate", scene);
+    GameObject* door = runtime.CreateGameObject("Door", scene);
+    struct Post {
+        const char* event;
+        GameObject* on;
+    };
+    // Posted out of any order, one pair twice: each pair must read the cue of its own last post.
+    const Post posts[] = {{"HUM_START", door}, {"SHOT", door},         {"SHOT", nullptr},
+                          {"SHOT", crate},     {"HUM_START", nullptr}, {"SHOT", door}};
+    std::vector<AudioCueId> cues;
+    for (const Post& post : posts) cues.push_back(Audio::PostEvent(post.event, post.on).at(0));
+    const struct {
+        const char* event;
+        GameObject* on;
+        AudioCueId expected;
+    } reads[] = {{"HUM_START", door, cues[0]}, {"SHOT", door, cues[5]},         {"SHOT", nullptr, cues[2]},
+                 {"SHOT", crate, cues[3]},     {"HUM_START", nullptr, cues[4]}, {"HUM_START", crate, 0},
+                 {"SHOT", listener, 0}};
+    for (const auto& read : reads) {
+        const AudioCues last = audio.GetLastStartedCues(read.event, read.on);
+        const std::string where = std::string(read.event) + " on " + (read.on ? read.on->GetName() : "nothing");
+        if (read.expected == 0)
+            EXPECT_TRUE(last.empty()) << where;
+        else
+            EXPECT_EQ(last.at(0), read.expected) << where;
+    }
 }
 
 }  // namespace
