@@ -111,7 +111,7 @@ void Animator::Build() {
     m_states.clear();
     m_transitions.clear();
     m_conditions.clear();
-    m_pending.clear();
+    m_pending.Clear();
     m_bonesBound = false;
     m_poseEvaluated = false;
     if (!m_stateMachine) return;
@@ -158,6 +158,9 @@ void Animator::Build() {
         layer.current.state = start;
         if (start >= 0) layer.current.mirrored = StateData(static_cast<int32_t>(l), start).m_mirror;
     }
+    // The event lists' room is made with the rest of the set-up, not in the frame of a first event.
+    m_pending.entries.reserve(PendingList::kRoom);
+    m_dispatchStorage.entries.reserve(PendingList::kRoom);
 }
 
 // What a machine's clips and masks name, by bone: the same for every animator running it, so a
@@ -451,13 +454,17 @@ bool Animator::IsInTransition(int32_t layer) const {
 
 AnimatorStateInfo Animator::MakeInfo(int32_t layer, const Playback& playback) const {
     AnimatorStateInfo info;
-    info.m_name = StateData(layer, playback.state).m_name;
+    FillInfo(layer, playback, info);
+    return info;
+}
+
+void Animator::FillInfo(int32_t layer, const Playback& playback, AnimatorStateInfo& info) const {
+    info.m_name.assign(StateData(layer, playback.state).m_name);
     info.m_layer = layer;
     const AnimationClip* clip = StateRuntime(layer, playback.state).clip;
     info.m_length = clip ? std::max(0.0f, clip->GetLength()) : 0.0f;
     info.m_normalizedTime = info.m_length > 0.0f ? playback.time / info.m_length : 1.0f;
     info.m_mirrored = playback.mirrored;
-    return info;
 }
 
 bool Animator::Play(const std::string& stateName, int32_t layer, float normalizedTime) {
@@ -614,10 +621,10 @@ void Animator::StartTransition(int32_t layer, int32_t target, float duration) {
 void Animator::QueueState(PendingKind kind, int32_t layer, const Playback& playback) {
     if (playback.state < 0 || !StateData(layer, playback.state).m_notify) return;
     if (kind == PendingKind::Enter ? OnStateEnter.Empty() : OnStateExit.Empty()) return;
-    Pending p;
+    Pending& p = m_pending.Add();
     p.kind = kind;
-    p.info = MakeInfo(layer, playback);
-    m_pending.push_back(std::move(p));
+    FillInfo(layer, playback, p.info);
+    p.event = nullptr;
 }
 
 float Animator::StateSpeed(int32_t layer, int32_t state) const {
@@ -646,10 +653,9 @@ void Animator::AdvancePlayback(int32_t layer, Playback& playback, float dt, bool
         };
         auto queue = [&](const AnimationEvent& e) {
             if (m_eventHandlers.count(e.m_function) == 0) return;
-            Pending p;
+            Pending& p = m_pending.Add();
             p.kind = PendingKind::Key;
-            p.event = &e;
-            m_pending.push_back(std::move(p));
+            p.event = &e;  // a key's record carries no state: its info is left unread
         };
         if (loop) {
             int first = static_cast<int>(std::floor(lo / length));
@@ -850,17 +856,18 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::DispatchPending() {
-    if (m_pending.empty() || m_dispatching) return;
+    if (m_pending.Empty() || m_dispatching) return;
     m_dispatching = true;
     Handle<Animator> self(this);
     // Handlers may set parameters, play states or subscribe; what they cause waits for the next
     // dispatch. A handler destroying this animator ends the dispatch.
     // The batch being dispatched lives here, not in this animator, which a handler may destroy;
     // its storage is lent back afterwards so that neither list allocates again next frame.
-    std::vector<Pending> pending = std::move(m_dispatchStorage);
-    while (!m_pending.empty()) {
-        pending.swap(m_pending);
-        for (const Pending& p : pending) {
+    PendingList pending = std::move(m_dispatchStorage);
+    while (!m_pending.Empty()) {
+        pending.Swap(m_pending);
+        for (size_t i = 0; i < pending.size; ++i) {
+            const Pending& p = pending.entries[i];
             switch (p.kind) {
                 case PendingKind::Enter:
                     OnStateEnter.Invoke(p.info);
@@ -875,7 +882,7 @@ void Animator::DispatchPending() {
             }
             if (!self) return;
         }
-        pending.clear();
+        pending.Clear();
     }
     m_dispatchStorage = std::move(pending);
     m_dispatching = false;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -207,6 +208,8 @@ private:
     bool PoseKeysChanged();
     void WritePose();
     AnimatorStateInfo MakeInfo(int32_t layer, const Playback& playback) const;
+    // Writes every field, so a reused record reads as a new one.
+    void FillInfo(int32_t layer, const Playback& playback, AnimatorStateInfo& info) const;
 
     AnimationStateMachine* m_stateMachine = nullptr;
     float m_speed = 1.0f;
@@ -245,8 +248,29 @@ private:
         AnimatorStateInfo info;
         const AnimationEvent* event = nullptr;
     };
-    std::vector<Pending> m_pending;
-    std::vector<Pending> m_dispatchStorage;
+    // Records past `size` are spares kept with their state names' storage, so queueing an event
+    // once the list has grown to a step's need allocates nothing. Room is made at the first
+    // event rather than at set-up, where most animators would never use it.
+    struct PendingList {
+        static constexpr size_t kRoom = 4;
+        std::vector<Pending> entries;
+        size_t size = 0;
+        Pending& Add() {
+            if (size == entries.size()) {
+                if (entries.capacity() == 0) entries.reserve(kRoom);
+                entries.emplace_back();
+            }
+            return entries[size++];
+        }
+        bool Empty() const { return size == 0; }
+        void Clear() { size = 0; }
+        void Swap(PendingList& other) noexcept {
+            entries.swap(other.entries);
+            std::swap(size, other.size);
+        }
+    };
+    PendingList m_pending;
+    PendingList m_dispatchStorage;
     bool m_dispatching = false;
 
     // Scratch space for evaluation, kept to avoid allocating per frame.

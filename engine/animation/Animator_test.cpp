@@ -190,6 +190,47 @@ TEST_F(AnimatorTest, WalksThroughStatesWithEnterAndExitInTheRightFrames) {
     EXPECT_EQ(events, expected);
 }
 
+// Event records are reused from step to step: each must carry only its own state's details,
+// whatever a record queued earlier (a mirrored state, a longer name, a keyframe) left in it.
+TEST_F(AnimatorTest, ReusedEventRecordsCarryOnlyTheirOwnState) {
+    struct Seen {
+        std::string what;
+        int32_t layer;
+        float length;
+        bool mirrored;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    auto record = [&](const char* what) {
+        return [&seen, what](const AnimatorStateInfo& s) {
+            seen.push_back({std::string(what) + " " + s.m_name, s.m_layer, s.m_length, s.m_mirrored});
+        };
+    };
+    animator->OnStateEnter.Subscribe(record("enter"));
+    animator->OnStateExit.Subscribe(record("exit"));
+    Listen("MeleeAttackStart");  // keyframes take records between the states' ones
+
+    Step(0.1f);
+    for (bool mirror : {true, false}) {  // the second punch takes the first one's record
+        animator->SetBool("MirrorTransition", mirror);
+        animator->SetTrigger("Punch");
+        Step(0.1f);
+        animator->SetBool("MirrorTransition", false);
+        Step(0.1f, 6);  // past the punch's end and back to Idle
+    }
+
+    const Seen enterIdle{"enter Idle", 0, 1.0f, false}, exitIdle{"exit Idle", 0, 1.0f, false};
+    const Seen enterMirrored{"enter Punch", 0, 0.5f, true}, exitMirrored{"exit Punch", 0, 0.5f, true};
+    const Seen enterPunch{"enter Punch", 0, 0.5f, false}, exitPunch{"exit Punch", 0, 0.5f, false};
+    const std::vector<Seen> expected{enterIdle, {"enter Hold", 1, 1.0f, false},
+                                     exitIdle,  enterMirrored,
+                                     enterIdle, exitMirrored,
+                                     exitIdle,  enterPunch,
+                                     enterIdle, exitPunch};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Count("MeleeAttackStart"), 2);
+}
+
 TEST_F(AnimatorTest, PosesTheBonesAndBlendsCrossFades) {
     Step(0.1f);
     animator->SetBool("IsMoving", true);

@@ -41,6 +41,14 @@ void FlashManager::OnEnable() { UpdateList::RegisterUpdate(this); }
 
 void FlashManager::OnDisable() { UpdateList::DeregisterUpdate(this); }
 
+FlashManager::FlashPtr FlashManager::NewFlash() {
+    if (m_spareFlashes.empty()) return std::make_shared<ActiveFlash>();
+    FlashPtr flash = std::move(m_spareFlashes.back());
+    m_spareFlashes.pop_back();
+    *flash = ActiveFlash{};
+    return flash;
+}
+
 FlashManager::FlashPtr FlashManager::Enlist(FlashPtr flash) {
     // A refresh keeps the running phase; only a record new to the list starts from 0.
     if (IsActive(flash)) return flash;
@@ -60,7 +68,7 @@ FlashManager::FlashPtr FlashManager::AddOrUpdateFlash(const FlashManagerFlashSet
 
 FlashManager::FlashPtr FlashManager::AddOrUpdateFlash(float duration, float frequency, float fadeAmt, int32_t levels,
                                                       float phaseAmt, const engine::Color& col, FlashPtr flashIn) {
-    FlashPtr flash = flashIn ? std::move(flashIn) : std::make_shared<ActiveFlash>();
+    FlashPtr flash = flashIn ? std::move(flashIn) : NewFlash();
     flash->m_duration = duration;
     flash->m_flashFrequency = frequency;
     flash->m_levels = levels;
@@ -76,7 +84,7 @@ FlashManager::FlashPtr FlashManager::AddOrUpdateFlash(float duration, float freq
 FlashManager::FlashPtr FlashManager::AddOrUpdateFlash(float gradientLength, const ColorGradient& gradient,
                                                       const engine::AnimationCurve& curve, float duration,
                                                       FlashPtr flashIn) {
-    FlashPtr flash = flashIn ? std::move(flashIn) : std::make_shared<ActiveFlash>();
+    FlashPtr flash = flashIn ? std::move(flashIn) : NewFlash();
     flash->m_duration = duration;
     flash->m_gradientTime = gradientLength;
     flash->m_curve = curve;
@@ -176,7 +184,11 @@ void FlashManager::Tick(float deltaTime) {
         }
     }
     if (!m_cacheToRemove.empty()) {
-        for (const FlashPtr& expired : m_cacheToRemove) RemoveFlash(expired);
+        for (FlashPtr& expired : m_cacheToRemove) {
+            RemoveFlash(expired);
+            // A record nobody else holds can serve the next flash asked for without allocating.
+            if (expired.use_count() == 1) m_spareFlashes.push_back(std::move(expired));
+        }
         m_cacheToRemove.clear();
     }
     if (r == m_currentR && g == m_currentG && b == m_currentB && m_hasEverRun && !m_markPropertyBlockChanged) return;

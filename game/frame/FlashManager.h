@@ -89,6 +89,8 @@ protected:
 
 private:
     FlashPtr Enlist(FlashPtr flash);
+    // A spare record reset to a new one's values, else a new record.
+    FlashPtr NewFlash();
 
     std::vector<FlashPtr> m_flashes;
     int32_t m_numFlashes = 0;
@@ -96,6 +98,7 @@ private:
     float m_currentR = 0.0f, m_currentG = 0.0f, m_currentB = 0.0f;
     bool m_hasEverRun = false;
     std::vector<FlashPtr> m_cacheToRemove;
+    std::vector<FlashPtr> m_spareFlashes;  // expired records held by nobody else
     engine::MaterialPropertyBlock m_propertyBlock;
     bool m_setUp = false;
     bool m_markPropertyBlockChanged = false;

@@ -192,6 +192,38 @@ TEST_F(FlashManagerTest, AGradientFlashRunsItsColoursThroughTheCurveAndRepeats) 
     EXPECT_FLOAT_EQ(Written().r, 0.25f);
 }
 
+TEST_F(FlashManagerTest, AnExpiredRecordNobodyHoldsServesTheNextFlashAsANewOne) {
+    // A gradient flash leaves a phase, a curve and a gradient behind when it expires.
+    FlashManagerFlashSetting gradient;
+    gradient.m_useGradientAndCurve = true;
+    gradient.m_gradient = ColorGradient({{{0, 0, 0, 1}, 0.0f}, {{1, 0.5f, 0, 1}, 1.0f}}, {});
+    gradient.m_animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    gradient.m_curveTimeLength = 1.0f;
+    gradient.m_duration = 0.5f;
+    const FlashManager::ActiveFlash* expired = flashes->AddOrUpdateFlash(gradient).get();
+    FlashManager::FlashPtr held = flashes->AddOrUpdateFlash(0.1f, 1, 0.5f, 4, 0.5f, {0, 1, 0, 1});
+    Reds(30);  // both expire; only the gradient's record is free
+    ASSERT_EQ(flashes->GetActiveCount(), 0u);
+    const FlashManager::ActiveFlash heldBefore = *held;
+
+    FlashManager::FlashPtr plain = flashes->AddOrUpdateFlash(1, 0, 0, 255, 1, {1, 0, 0, 1});
+    EXPECT_EQ(plain.get(), expired) << "the free record is taken again";
+    const FlashManager::ActiveFlash fresh;
+    EXPECT_FALSE(plain->m_useGradientAndCurve);
+    EXPECT_EQ(plain->m_t, 0.0f);
+    EXPECT_EQ(plain->m_gradientTime, fresh.m_gradientTime);
+    EXPECT_EQ(plain->m_curve.Evaluate(0.5f), fresh.m_curve.Evaluate(0.5f));
+    EXPECT_EQ(plain->m_gradient.Evaluate(1.0f).g, fresh.m_gradient.Evaluate(1.0f).g);
+    flashes->Tick(c_frame);
+    EXPECT_EQ(Written().r, 1.0f);
+    EXPECT_EQ(Written().g, 0.0f) << "nothing of the gradient shows";
+
+    FlashManager::FlashPtr other = flashes->AddOrUpdateFlash(1, 0, 0, 255, 1, {0, 0, 1, 1});
+    EXPECT_NE(other, held) << "a record someone holds is never handed out";
+    EXPECT_EQ(held->m_maxColor.g, heldBefore.m_maxColor.g);
+    EXPECT_EQ(held->m_levels, heldBefore.m_levels);
+}
+
 // A lighting object of the away levels, as far as flashes go.
 class Lamp final : public engine::Component, public FlashColourTarget {
 public:

@@ -181,15 +181,17 @@ void CrewMemberDisplayUIPanel::SelectCharacter() {
 void CrewMemberDisplayUIPanel::StartVoice(const SpeechPrioritiser::SpeechRequestActive& line, CrewMemberData* crewman) {
     Jabberer* voice = Jabberer::Instance();
     if (!voice) return;
-    std::string jabber = m_defaultJabberEvent, yelp = m_defaultYelpEvent;
+    // Pointed at rather than copied: each line shown would otherwise copy both event names.
+    const std::string* jabber = &m_defaultJabberEvent;
+    const std::string* yelp = &m_defaultYelpEvent;
     if (auto* looks = crewman ? dynamic_cast<CharacterAppearanceSetUp*>(&crewman->GetAppearance()) : nullptr) {
-        if (!looks->GetJabberEvent().empty()) jabber = looks->GetJabberEvent();
-        if (!looks->GetYelpEvent().empty()) yelp = looks->GetYelpEvent();
+        if (!looks->GetJabberEvent().empty()) jabber = &looks->GetJabberEvent();
+        if (!looks->GetYelpEvent().empty()) yelp = &looks->GetYelpEvent();
     }
     if (line.IsYelp())
-        voice->StartJabberYelp(jabber, c_speechStartEvent, yelp, c_speechEndEvent, this, voice->GetYelpSetting());
+        voice->StartJabberYelp(*jabber, c_speechStartEvent, *yelp, c_speechEndEvent, this, voice->GetYelpSetting());
     else
-        voice->StartJabber(jabber, c_speechStartEvent, c_speechEndEvent, this, voice->GetStandardSetting());
+        voice->StartJabber(*jabber, c_speechStartEvent, c_speechEndEvent, this, voice->GetStandardSetting());
 }
 
 void CrewMemberDisplayUIPanel::PlaceBubble(const CharacterAvatar& avatar) {
