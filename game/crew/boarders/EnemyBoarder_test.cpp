@@ -771,16 +771,23 @@ TEST(BombBotAnimationTriggers, TheCountDownAnimationEndsInTheBlastAndItsFinalSta
 
 namespace {
 
-TEST(BoarderTargetsShipped, ThePlayerShipOffersBoardersItsSystemsBombSitesAndBombBotSites) {
-    OnBoardCombatTestWorld w;
+// The shipped player ship, its systems at full health and listed as the boarders' targets.
+engine::GameObject* PlaceShippedShip(OnBoardCombatTestWorld& w) {
     auto* shipTemplate = w.content.Load<engine::Template>("templates/ship/PlayerShip01.json");
-    ASSERT_NE(shipTemplate, nullptr);
+    if (!shipTemplate) return nullptr;
     engine::GameObject* ship = w.content.Instantiate(*shipTemplate);
     ship->SetActive(true);
     w.runtime.Step(0.0);  // the systems start at full health
     std::vector<OnBoardSystemTarget*> systemTargets;
     ship->GetComponentsInChildren(systemTargets);
     for (OnBoardSystemTarget* t : systemTargets) t->Tick();
+    return ship;
+}
+
+TEST(BoarderTargetsShipped, ThePlayerShipOffersBoardersItsSystemsBombSitesAndBombBotSites) {
+    OnBoardCombatTestWorld w;
+    engine::GameObject* ship = PlaceShippedShip(w);
+    ASSERT_NE(ship, nullptr);
     std::vector<OnBoardBombTarget*> bombSites;
     ship->GetComponentsInChildren(bombSites);
     for (OnBoardBombTarget* t : bombSites) t->Tick();
@@ -802,14 +809,7 @@ TEST(BoarderTargetsShipped, ThePlayerShipOffersBoardersItsSystemsBombSitesAndBom
 
 TEST(BoarderTargetsShipped, ARifleAndroidShootsEveryTargetableSystemButTheReactor) {
     OnBoardCombatTestWorld w;
-    auto* shipTemplate = w.content.Load<engine::Template>("templates/ship/PlayerShip01.json");
-    ASSERT_NE(shipTemplate, nullptr);
-    engine::GameObject* ship = w.content.Instantiate(*shipTemplate);
-    ship->SetActive(true);
-    w.runtime.Step(0.0);
-    std::vector<OnBoardSystemTarget*> systemTargets;
-    ship->GetComponentsInChildren(systemTargets);
-    for (OnBoardSystemTarget* t : systemTargets) t->Tick();
+    ASSERT_NE(PlaceShippedShip(w), nullptr);
     std::set<const OnBoardSystemTarget*> expected;
     for (const auto& t : w.manager->GetPlayerShipSystemTarget())
         if (t->IsTargetable() && !t->IsReactor()) expected.insert(t.Get());
