@@ -6,7 +6,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/math/SameBits.h"
 
 namespace engine {
 
@@ -61,11 +60,10 @@ Vector3 Transform::GetPosition() const {
 }
 
 // Setting a world pose again unchanged (a ship at rest, every fixed step) keeps the world values
-// cached below: forgetting them would have the whole hierarchy walk its chains again.
+// cached below, as the local setters skip a write of the bits already held.
 void Transform::SetPosition(const Vector3& worldPosition) {
     const Transform* parent = GetParent();
-    const Vector3 local = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
-    if (!SameBits(local, m_localPosition)) SetLocalPosition(local);
+    SetLocalPosition(parent ? parent->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Quaternion Transform::GetRotation() const {
@@ -80,8 +78,7 @@ Quaternion Transform::GetRotation() const {
 
 void Transform::SetRotation(const Quaternion& worldRotation) {
     const Transform* parent = GetParent();
-    const Quaternion local = parent ? Quaternion::Inverse(parent->GetRotation()) * worldRotation : worldRotation;
-    if (!SameBits(local, m_localRotation)) SetLocalRotation(local);
+    SetLocalRotation(parent ? Quaternion::Inverse(parent->GetRotation()) * worldRotation : worldRotation);
 }
 
 Vector3 Transform::GetEulerAngles() const { return GetRotation().EulerAngles(); }

@@ -1,7 +1,6 @@
 #include "engine/jobs/TransformAccess.h"
 
 #include "engine/core/Transform.h"
-#include "engine/math/SameBits.h"
 
 namespace engine {
 
@@ -27,10 +26,10 @@ Vector3 TransformAccess::GetLocalPosition() const {
     return m_transform ? m_transform->GetLocalPosition() : Vector3::Zero;
 }
 
-// Local values written again unchanged keep the world values cached below them (see
-// Transform::SetPosition).
+// Local values written again unchanged keep the world values cached below them: the transform's
+// setters skip a write of the bits already held.
 void TransformAccess::SetLocalPosition(const Vector3& position) {
-    if (m_transform && !SameBits(position, m_transform->GetLocalPosition())) m_transform->SetLocalPosition(position);
+    if (m_transform) m_transform->SetLocalPosition(position);
 }
 
 Quaternion TransformAccess::GetLocalRotation() const {
@@ -38,7 +37,7 @@ Quaternion TransformAccess::GetLocalRotation() const {
 }
 
 void TransformAccess::SetLocalRotation(const Quaternion& rotation) {
-    if (m_transform && !SameBits(rotation, m_transform->GetLocalRotation())) m_transform->SetLocalRotation(rotation);
+    if (m_transform) m_transform->SetLocalRotation(rotation);
 }
 
 Vector3 TransformAccess::GetLocalScale() const { return m_transform ? m_transform->GetLocalScale() : Vector3::One; }
