@@ -1,20 +1,9 @@
 #include "engine/navigation/NavMeshSampleCache.h"
 
-#include <cstring>
-
+#include "engine/math/SameBits.h"
 #include "engine/navigation/NavMeshSurface.h"
 
 namespace engine {
-
-namespace {
-// Bit for bit: a point a hair away may snap elsewhere.
-bool SameBits(const Vector3& a, const Vector3& b) {
-    const float left[3] = {a.x, a.y, a.z};
-    const float right[3] = {b.x, b.y, b.z};
-    return std::memcmp(left, right, sizeof(left)) == 0;
-}
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
-}  // namespace
 
 bool NavMeshSampleCache::Holds(const NavMeshSurface& surface, const Vector3& point, float maxDistance,
                                int32_t areaMask) const {
