@@ -70,6 +70,7 @@ void CrewMiscSpeechTriggers::Awake() {
     // Room for a full ship's crew; a bigger one grows the lists once.
     m_eligibleCrew.reserve(32);
     m_otherCrew.reserve(32);
+    m_spawnedCrew.reserve(32);
     m_insertText.reserve(1);
     const std::vector<std::string> engineerCaptain{"CrewRole_Engineer", "CrewRole_Captain"};
     const std::vector<std::string> none;
@@ -213,7 +214,8 @@ void CrewMiscSpeechTriggers::SplitCrew(const std::vector<std::string>& allowedSk
     others.clear();
     SpeechCrewServices* crew = SpeechCrewServices::Find();
     if (!crew) return;
-    for (CharacterAvatar* member : crew->GetSpawnedCrew()) {
+    crew->FillSpawnedCrew(m_spawnedCrew);
+    for (CharacterAvatar* member : m_spawnedCrew) {
         if (!member || member == avoidCrewman) continue;
         if (crew->GetHealth(member) != SpeechCrewServices::SpeakerHealth::Normal) continue;
         if (CheckEligibility(allowedSkills, stationTypes, member))

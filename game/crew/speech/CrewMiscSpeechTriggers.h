@@ -121,6 +121,7 @@ private:
     // Kept between calls so that their storage is reused; refilled by every SplitCrew.
     mutable std::vector<CharacterAvatar*> m_eligibleCrew;
     mutable std::vector<CharacterAvatar*> m_otherCrew;
+    mutable std::vector<CharacterAvatar*> m_spawnedCrew;
     // The one placeholder a line is given; emptied after each request.
     std::vector<ProcessedStringPtr> m_insertText;
 };
