@@ -94,7 +94,7 @@ void ShipRoomLighting::VisitFields(engine::FieldVisitor& v) {
 
 void ShipRoomLighting::Awake() {
     if (!m_currentLighting) m_currentLighting = m_defaultLighting;
-    // Room for every configuration the room can be asked for, each queued once.
+    // Room for one waiting entry per configuration the room can be asked for.
     m_transitions.reserve(8);
 }
 
