@@ -15,6 +15,8 @@ void DamageFlash::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_fla
 
 void DamageFlash::Awake() {
     if (!m_flashManager) m_flashManager = GetGameObject().GetComponent<FlashManager>();
+    // The first low-health or hit flash then takes a record made here.
+    if (FlashManager* manager = m_flashManager.Get()) manager->ReserveSpareRecords(1);
 }
 
 void DamageFlash::Play(const FlashManagerFlashSetting* setting, FlashManager::FlashPtr& held) {

@@ -49,6 +49,11 @@ FlashManager::FlashPtr FlashManager::NewFlash() {
     return flash;
 }
 
+void FlashManager::ReserveSpareRecords(size_t count) {
+    m_spareFlashes.reserve(count);
+    while (m_spareFlashes.size() < count) m_spareFlashes.push_back(std::make_shared<ActiveFlash>());
+}
+
 FlashManager::FlashPtr FlashManager::Enlist(FlashPtr flash) {
     // A refresh keeps the running phase; only a record new to the list starts from 0.
     if (IsActive(flash)) return flash;

@@ -56,6 +56,9 @@ public:
                               const engine::Color& col, FlashPtr flashIn = nullptr);
     FlashPtr AddOrUpdateFlash(float gradientLength, const ColorGradient& gradient, const engine::AnimationCurve& curve,
                               float duration, FlashPtr flashIn = nullptr);
+    // Makes spare records now, up to `count`, for owners that flash at their first hit: that
+    // record then comes from the owner's set-up rather than from the frame of the hit.
+    void ReserveSpareRecords(size_t count);
     // At once; nothing for a flash that is not active.
     void RemoveFlash(const FlashPtr& flash);
     // An endless flash becomes one that lasts `duration` and fades by `fadeAmt`; a timed one runs on.

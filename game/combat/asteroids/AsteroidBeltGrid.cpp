@@ -65,7 +65,7 @@ void AsteroidBeltGrid::VisitFields(engine::FieldVisitor& v) {
 
 void AsteroidBeltGrid::OnEnable() {
     if (ShipSpeechTriggers* speech = ShipSpeechTriggers::Find())
-        speech->RaiseShipTrigger(SpeechExternalTrigger::AsteroidWarning, nullptr);
+        speech->RaiseShipTrigger(SpeechExternalTrigger::AsteroidWarning, {});
 }
 
 void AsteroidBeltGrid::Update() {

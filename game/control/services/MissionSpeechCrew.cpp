@@ -14,10 +14,15 @@ VX_REGISTER_COMPONENT(MissionSpeechCrew);
 
 std::vector<CharacterAvatar*> MissionSpeechCrew::GetSpawnedCrew() const {
     std::vector<CharacterAvatar*> crew;
+    FillSpawnedCrew(crew);
+    return crew;
+}
+
+void MissionSpeechCrew::FillSpawnedCrew(std::vector<CharacterAvatar*>& out) const {
+    out.clear();
     if (const CrewSpawner* spawner = MissionSceneParts::Crew())
         for (const auto& avatar : spawner->GetSpawnedCrew())
-            if (avatar) crew.push_back(avatar.Get());
-    return crew;
+            if (avatar) out.push_back(avatar.Get());
 }
 
 bool MissionSpeechCrew::IsCrewMember(const CharacterAvatar* avatar) const {

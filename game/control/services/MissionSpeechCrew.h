@@ -8,6 +8,7 @@
 class MissionSpeechCrew : public engine::Component, public SpeechCrewServices {
 public:
     std::vector<CharacterAvatar*> GetSpawnedCrew() const override;
+    void FillSpawnedCrew(std::vector<CharacterAvatar*>& out) const override;
     bool IsCrewMember(const CharacterAvatar* avatar) const override;
     CrewMemberData* GetCrewMemberData(const CharacterAvatar* avatar) const override;
     CharacterAvatar* GetCrewFor(const CrewMemberData* crewman) const override;

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/SharedRandom.h"
+#include "engine/text/Utf16.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/speech/SpeechCrewServices.h"
 #include "game/crew/speech/SpeechPrioritiser.h"
@@ -66,6 +67,11 @@ CrewMiscSpeechTriggers::SpeechFuncReturn CrewMiscSpeechTriggers::SpeechTriggerTi
 
 void CrewMiscSpeechTriggers::Awake() {
     QuickFindSingleton(this);
+    // Room for a full ship's crew; a bigger one grows the lists once.
+    m_eligibleCrew.reserve(32);
+    m_otherCrew.reserve(32);
+    m_spawnedCrew.reserve(32);
+    m_insertText.reserve(1);
     const std::vector<std::string> engineerCaptain{"CrewRole_Engineer", "CrewRole_Captain"};
     const std::vector<std::string> none;
     const std::vector<S> anywhere;
@@ -138,11 +144,23 @@ void CrewMiscSpeechTriggers::AddExternalTrigger(SpeechExternalTriggerCtr ctr) {
 
 void CrewMiscSpeechTriggers::DoExternalTrigger(SpeechExternalTrigger trigger, CharacterAvatar* fromCrewmanOptional,
                                                ProcessedStringPtr insertText) {
+    const ChosenLine chosen = ChooseLine(trigger, fromCrewmanOptional);
+    if (chosen.line) Say(chosen, std::move(insertText));
+}
+
+void CrewMiscSpeechTriggers::RaiseShipTrigger(SpeechExternalTrigger trigger, std::string_view insertText) {
+    const ChosenLine chosen = ChooseLine(trigger, nullptr);
+    if (!chosen.line) return;
+    Say(chosen, insertText.empty() ? nullptr : ProcessedString::Make(engine::Utf16::FromUtf8(insertText)));
+}
+
+CrewMiscSpeechTriggers::ChosenLine CrewMiscSpeechTriggers::ChooseLine(SpeechExternalTrigger trigger,
+                                                                      CharacterAvatar* fromCrewmanOptional) {
     auto found = m_fastLookUp.find(trigger);
-    if (found == m_fastLookUp.end() || found->second.empty()) return;
+    if (found == m_fastLookUp.end() || found->second.empty()) return {};
     const auto& lines = found->second;
     auto usable = [&](const SpeechExternalTriggerCtr& c) { return !c.m_useTriggerer || fromCrewmanOptional; };
-    if (std::none_of(lines.begin(), lines.end(), [&](const auto& c) { return usable(*c); })) return;
+    if (std::none_of(lines.begin(), lines.end(), [&](const auto& c) { return usable(*c); })) return {};
 
     // Step cyclically through the usable lines, n of them.
     int n = engine::SharedRandom::Range(0, static_cast<int32_t>(lines.size()));
@@ -154,17 +172,21 @@ void CrewMiscSpeechTriggers::DoExternalTrigger(SpeechExternalTrigger trigger, Ch
     }
     SpeechExternalTriggerCtr& chosen = *lines[index];
 
-    if (chosen.m_timeSinceTriggered <= c_quietSeconds) return;
+    if (chosen.m_timeSinceTriggered <= c_quietSeconds) return {};
     for (const auto& c : lines) c->m_timeSinceTriggered = 0.0f;
 
     CharacterAvatar* speaker = chosen.m_useTriggerer
                                    ? fromCrewmanOptional
                                    : GetCrewmanFor(chosen.m_allowedSkillTypes, chosen.m_allowedStations,
                                                    fromCrewmanOptional, chosen.m_allowAnyStation);
-    SpeechPrioritiser* queue = SpeechPrioritiser::Instance();
-    if (!speaker || !queue) return;
-    queue->RequestNewSpeech(*chosen.m_speechToFire, speaker,
-                            std::vector<ProcessedStringPtr>{insertText ? insertText : ProcessedString::Empty()});
+    if (!speaker || !SpeechPrioritiser::Instance()) return {};
+    return {&chosen, speaker};
+}
+
+void CrewMiscSpeechTriggers::Say(const ChosenLine& chosen, ProcessedStringPtr insertText) {
+    m_insertText.assign(1, insertText ? std::move(insertText) : ProcessedString::Empty());
+    SpeechPrioritiser::Instance()->RequestNewSpeech(*chosen.line->m_speechToFire, chosen.speaker, m_insertText);
+    m_insertText[0].reset();
 }
 
 bool CrewMiscSpeechTriggers::CheckEligibility(const std::vector<std::string>& allowedSkills,
@@ -188,9 +210,12 @@ void CrewMiscSpeechTriggers::SplitCrew(const std::vector<std::string>& allowedSk
                                        CharacterAvatar* avoidCrewman, bool allowAnyStation,
                                        std::vector<CharacterAvatar*>& eligible,
                                        std::vector<CharacterAvatar*>& others) const {
+    eligible.clear();
+    others.clear();
     SpeechCrewServices* crew = SpeechCrewServices::Find();
     if (!crew) return;
-    for (CharacterAvatar* member : crew->GetSpawnedCrew()) {
+    crew->FillSpawnedCrew(m_spawnedCrew);
+    for (CharacterAvatar* member : m_spawnedCrew) {
         if (!member || member == avoidCrewman) continue;
         if (crew->GetHealth(member) != SpeechCrewServices::SpeakerHealth::Normal) continue;
         if (CheckEligibility(allowedSkills, stationTypes, member))
@@ -203,9 +228,8 @@ void CrewMiscSpeechTriggers::SplitCrew(const std::vector<std::string>& allowedSk
 CharacterAvatar* CrewMiscSpeechTriggers::GetCrewmanFor(const std::vector<std::string>& allowedSkills,
                                                        const std::vector<ShipStations::StationType>& stationTypes,
                                                        CharacterAvatar* avoidCrewman, bool allowAnyStation) const {
-    std::vector<CharacterAvatar*> eligible, others;
-    SplitCrew(allowedSkills, stationTypes, avoidCrewman, allowAnyStation, eligible, others);
-    const auto& from = eligible.empty() ? others : eligible;
+    SplitCrew(allowedSkills, stationTypes, avoidCrewman, allowAnyStation, m_eligibleCrew, m_otherCrew);
+    const auto& from = m_eligibleCrew.empty() ? m_otherCrew : m_eligibleCrew;
     if (from.empty()) return nullptr;
     return from[engine::SharedRandom::Range(0, static_cast<int32_t>(from.size()))];
 }
@@ -215,12 +239,11 @@ CharacterAvatar* CrewMiscSpeechTriggers::GetCrewmanFor(const SpeechTrigger& trig
     if (!answer.m_usePosition)
         return GetCrewmanFor(trigger.m_allowedSkillTypes, trigger.m_allowedStations, avoidCrewman,
                              trigger.m_allowAnyStation);
-    std::vector<CharacterAvatar*> eligible, others;
-    SplitCrew(trigger.m_allowedSkillTypes, trigger.m_allowedStations, avoidCrewman, trigger.m_allowAnyStation, eligible,
-              others);
+    SplitCrew(trigger.m_allowedSkillTypes, trigger.m_allowedStations, avoidCrewman, trigger.m_allowAnyStation,
+              m_eligibleCrew, m_otherCrew);
     CharacterAvatar* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (const auto* list : {&eligible, &others})
+    for (const auto* list : {&m_eligibleCrew, &m_otherCrew})
         for (CharacterAvatar* member : *list) {
             float d = (member->GetTransform().GetPosition() - answer.m_position).Magnitude();
             if (d < bestDistance) {

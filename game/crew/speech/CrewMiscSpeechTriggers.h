@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -81,9 +82,7 @@ public:
     void AddExternalTrigger(SpeechExternalTriggerCtr ctr);
     void DoExternalTrigger(SpeechExternalTrigger trigger, CharacterAvatar* fromCrewmanOptional,
                            ProcessedStringPtr insertText);
-    void RaiseShipTrigger(SpeechExternalTrigger trigger, ProcessedStringPtr insertText) override {
-        DoExternalTrigger(trigger, nullptr, std::move(insertText));
-    }
+    void RaiseShipTrigger(SpeechExternalTrigger trigger, std::string_view insertText) override;
 
     CharacterAvatar* GetCrewmanFor(const std::vector<std::string>& allowedSkills,
                                    const std::vector<ShipStations::StationType>& stationTypes,
@@ -104,9 +103,25 @@ public:
     std::map<SpeechExternalTrigger, std::vector<std::shared_ptr<SpeechExternalTriggerCtr>>> m_fastLookUp;
 
 private:
+    struct ChosenLine {
+        const SpeechExternalTriggerCtr* line = nullptr;
+        CharacterAvatar* speaker = nullptr;
+    };
+    // The line the event calls for and its speaker; no line when it is quiet, unused or nobody can
+    // say it. Choosing a line starts the event's quiet time even when nobody can say it.
+    ChosenLine ChooseLine(SpeechExternalTrigger trigger, CharacterAvatar* fromCrewmanOptional);
+    void Say(const ChosenLine& chosen, ProcessedStringPtr insertText);
+
     void SplitCrew(const std::vector<std::string>& allowedSkills,
                    const std::vector<ShipStations::StationType>& stationTypes, CharacterAvatar* avoidCrewman,
                    bool allowAnyStation, std::vector<CharacterAvatar*>& eligible,
                    std::vector<CharacterAvatar*>& others) const;
     ShipSystems* PlayerShip() const;
+
+    // Kept between calls so that their storage is reused; refilled by every SplitCrew.
+    mutable std::vector<CharacterAvatar*> m_eligibleCrew;
+    mutable std::vector<CharacterAvatar*> m_otherCrew;
+    mutable std::vector<CharacterAvatar*> m_spawnedCrew;
+    // The one placeholder a line is given; emptied after each request.
+    std::vector<ProcessedStringPtr> m_insertText;
 };

@@ -89,6 +89,22 @@ TEST_F(SpeechTriggersTest, RoleLinesAvoidTheTriggererAndFallBackOnlyToHealthyCre
     EXPECT_FALSE(Asked(medic, StaticSpeechSets::ReactorCritical));
 }
 
+// The crew lists are kept between choices: each choice sees only the crew as it is then.
+TEST_F(SpeechTriggersTest, EachChoiceOfSpeakerSeesOnlyTheCrewAsItIsNow) {
+    auto* guard = w.AddCrew("Guard", "CrewRole_SecurityOfficer");
+    w.Of(guard).station = S::Security;
+    auto* engineer = w.AddCrew("Eng", "CrewRole_Engineer");
+    const std::vector<std::string> none;
+    const std::vector<S> security{S::Security}, engineering{S::Engineering};
+    EXPECT_EQ(triggers->GetCrewmanFor(none, security, nullptr, false), guard);
+    EXPECT_EQ(triggers->GetCrewmanFor(none, engineering, nullptr, false), nullptr)
+        << "nobody at engineering, and no fallback: the guard of the last choice is not offered";
+    w.Of(guard).health = Health::Incapacitated;
+    EXPECT_EQ(triggers->GetCrewmanFor(none, security, nullptr, true), engineer) << "the hurt guard is gone";
+    w.Of(engineer).health = Health::Incapacitated;
+    EXPECT_EQ(triggers->GetCrewmanFor(none, security, nullptr, true), nullptr) << "so is the fallback of before";
+}
+
 TEST_F(SpeechTriggersTest, TheShieldsWithoutPowerLineNeedsMoreThan3sAndSpeaksOncePerOutage) {
     auto* a = w.AddCrew("Ann", "CrewRole_SecurityOfficer");
     engine::GameObject* ship = w.runtime.CreateGameObject("Ship", w.scene);

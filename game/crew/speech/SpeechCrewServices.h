@@ -22,6 +22,9 @@ public:
 
     // The mission's player crew characters, in spawn order.
     virtual std::vector<CharacterAvatar*> GetSpawnedCrew() const = 0;
+    // The same into `out`, replacing what it held and keeping its storage, for callers that ask
+    // during play.
+    virtual void FillSpawnedCrew(std::vector<CharacterAvatar*>& out) const { out = GetSpawnedCrew(); }
     virtual bool IsCrewMember(const CharacterAvatar* avatar) const = 0;
     virtual CrewMemberData* GetCrewMemberData(const CharacterAvatar* avatar) const = 0;
     virtual CharacterAvatar* GetCrewFor(const CrewMemberData* crewman) const = 0;

@@ -51,7 +51,7 @@ void HackableNavigationObject::StartNavigateUsing() {
 void HackableNavigationObject::OnNavigationTagged() {
     CommsServices::Find().SetNavigationObject(this);
     if (ShipSpeechTriggers* speech = ShipSpeechTriggers::Find())
-        speech->RaiseShipTrigger(SpeechExternalTrigger::NavigationBeaconTagged, nullptr);
+        speech->RaiseShipTrigger(SpeechExternalTrigger::NavigationBeaconTagged, {});
 }
 
 void HackableNavigationObject::Tick() {

@@ -12,7 +12,7 @@ VX_REGISTER_COMPONENT(ShipShieldSpeechHandler);
 
 namespace {
 void Raise(SpeechExternalTrigger trigger) {
-    if (ShipSpeechTriggers* triggers = ShipSpeechTriggers::Find()) triggers->RaiseShipTrigger(trigger, nullptr);
+    if (ShipSpeechTriggers* triggers = ShipSpeechTriggers::Find()) triggers->RaiseShipTrigger(trigger, {});
 }
 }  // namespace
 

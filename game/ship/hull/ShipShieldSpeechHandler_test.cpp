@@ -32,7 +32,7 @@ public:
 
 class RecordedTriggers : public engine::Component, public ShipSpeechTriggers {
 public:
-    void RaiseShipTrigger(SpeechExternalTrigger trigger, ProcessedStringPtr) override { m_raised.push_back(trigger); }
+    void RaiseShipTrigger(SpeechExternalTrigger trigger, std::string_view) override { m_raised.push_back(trigger); }
     std::vector<SpeechExternalTrigger> m_raised;
 };
 

@@ -1,7 +1,6 @@
 #include "game/ship/systems/ShipInteriorServices.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/text/Utf16.h"
 #include "game/ship/reactor/PlayerShipReactorExplode.h"
 #include "game/ship/systems/ShipComputerSpeechHooks.h"
 #include "game/ship/systems/SpeechExternalTrigger.h"
@@ -23,8 +22,7 @@ static_assert(static_cast<int>(ShipSpeechTrigger::SystemUnreliable) ==
 void ShipInteriorServices::RaiseSpeechTrigger(ShipSpeechTrigger trigger, const std::string& text) {
     ShipSpeechTriggers* triggers = ShipSpeechTriggers::Find();
     if (!triggers) return;
-    triggers->RaiseShipTrigger(static_cast<SpeechExternalTrigger>(trigger),
-                               text.empty() ? nullptr : ProcessedString::Make(engine::Utf16::FromUtf8(text)));
+    triggers->RaiseShipTrigger(static_cast<SpeechExternalTrigger>(trigger), text);
 }
 
 void ShipInteriorServices::ShipComputerSpeech(const std::string& line) {

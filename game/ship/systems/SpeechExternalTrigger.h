@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/SceneSlot.h"
@@ -111,8 +112,10 @@ struct engine::EnumNames<SpeechExternalTrigger> {
 class ShipSpeechTriggers : public engine::SlotMember<ShipSpeechTriggers> {
 public:
     virtual ~ShipSpeechTriggers() = default;
-    // `insertText` fills placeholder 0 of the line (null: empty).
-    virtual void RaiseShipTrigger(SpeechExternalTrigger trigger, ProcessedStringPtr insertText) = 0;
+    // `insertText` (UTF-8, empty for none) fills placeholder 0 of the line. It is passed as plain
+    // text so that the display text is built only for a line that is said: most raises fall in the
+    // event's quiet time.
+    virtual void RaiseShipTrigger(SpeechExternalTrigger trigger, std::string_view insertText) = 0;
 
     // The first active one in the loaded scenes, or null.
     static ShipSpeechTriggers* Find();
