@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/audio/AudioEventTable.h"
 #include "engine/audio/AudioMixer.h"
@@ -51,6 +57,46 @@ const std::array<std::string, AudioEventTable::c_buses.size()>& BusNames() {
         return made;
     }();
     return names;
+}
+
+int16_t LittleEndianSample(const uint8_t* p) {
+    int16_t v;
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&v, p, sizeof v);
+    else
+        v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+    return v;
+}
+
+// A file's samples as floats in -1..1. Stereo files are heard as their middle; our voices are
+// mono and placed by the mixer. The scales are powers of two, so each value is exactly the sum
+// over the channels divided by 32768 per channel, whichever path converts it.
+void DecodeSamples(const WavSampleView& wav, std::vector<float>& out) {
+    out.resize(wav.frameCount);
+    const uint8_t* in = wav.data;
+    float* samples = out.data();
+    size_t f = 0;
+    if (wav.channels == 2) {
+        for (; f < wav.frameCount; ++f)
+            samples[f] = (static_cast<float>(LittleEndianSample(in + 4 * f)) +
+                          static_cast<float>(LittleEndianSample(in + 4 * f + 2))) *
+                         (1.0f / 65536.0f);
+        return;
+    }
+#if defined(__SSE2__)
+    // Every sound is decoded at load: eight at a time where the processor can (the compiler
+    // does not widen this loop by itself). The file's bytes are little-endian, as x86 is.
+    const __m128 scale = _mm_set1_ps(1.0f / 32768.0f);
+    for (; f + 8 <= wav.frameCount; f += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * f));
+        // Each 16-bit sample into the top of a 32-bit lane, then shifted down with its sign.
+        const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(eight, eight), 16);
+        const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(eight, eight), 16);
+        _mm_storeu_ps(samples + f, _mm_mul_ps(_mm_cvtepi32_ps(low), scale));
+        _mm_storeu_ps(samples + f + 4, _mm_mul_ps(_mm_cvtepi32_ps(high), scale));
+    }
+#endif
+    for (; f < wav.frameCount; ++f) samples[f] = static_cast<float>(LittleEndianSample(in + 2 * f)) * (1.0f / 32768.0f);
 }
 
 // Orders the last-cue table by event record, then object id.
@@ -181,13 +227,7 @@ void AudioLayer::LoadSounds() {
             }
             auto sound = std::make_shared<AudioSound>();
             sound->sampleRate = wav.sampleRate;
-            sound->samples.resize(wav.frameCount);
-            // Stereo files are heard as their middle; our voices are mono and placed by the mixer.
-            for (size_t f = 0; f < wav.frameCount; ++f) {
-                float sum = 0.0f;
-                for (int c = 0; c < wav.channels; ++c) sum += wav.Sample(f, c);
-                sound->samples[f] = sum / (32768.0f * wav.channels);
-            }
+            DecodeSamples(wav, sound->samples);
             it->second.sound = std::move(sound);
         }
     }

@@ -314,6 +314,60 @@ TEST_F(AudioMixTest, AnUnmappedEventIsLoggedOnceAsAWarning) {
     EXPECT_FALSE(audio.GetPostedEvents()[0].mapped);
 }
 
+TEST_F(AudioMixTest, AStereoSoundIsHeardAsTheMiddleOfItsChannels) {
+    struct Stereo {
+        const char* event;
+        float rightShare;  // the right channel as a share of the left one
+        float heard;       // of the tone's level
+    };
+    const Stereo sounds[] = {{"BOTH", 1.0f, 1.0f}, {"LEFT_ONLY", 0.0f, 0.5f}, {"OPPOSED", -1.0f, 0.0f}};
+    for (const Stereo& k : sounds) {
+        WavData wav;
+        wav.sampleRate = AudioMixer::c_sampleRate;
+        wav.channels = 2;
+        for (int i = 0; i < wav.sampleRate / 10; ++i) {
+            const double left = 0.5 * 32767 * std::sin(2 * M_PI * 450.0 * i / wav.sampleRate);
+            wav.samples.push_back(static_cast<int16_t>(std::lround(left)));
+            wav.samples.push_back(static_cast<int16_t>(std::lround(left * k.rightShare)));
+        }
+        const std::string path = std::string("audio/") + k.event + ".wav";
+        ASSERT_TRUE(WavFile::Write(dir / path, wav));
+        Add(k.event, AudioEventKind::OneShot, path, "SFX");
+    }
+    audio.SetEventTable(table, dir);
+    for (const Stereo& k : sounds) {
+        Audio::PostEvent(k.event);
+        Seconds(0.2);
+    }
+    Finish();
+    for (size_t i = 0; i < std::size(sounds); ++i)
+        EXPECT_NEAR(Rms(0.2 * i + 0.02, 0.2 * i + 0.09), sounds[i].heard * kToneRms, 0.02f) << sounds[i].event;
+}
+
+TEST_F(AudioMixTest, AMonoSoundIsHeardSampleForSampleAsItsFileHoldsIt) {
+    // Distinct values of both signs, and a length that is no multiple of any block a decoder
+    // might work in, so a sample out of place, sign or scale shows.
+    WavData wav;
+    wav.sampleRate = AudioMixer::c_sampleRate;
+    wav.channels = 1;
+    for (int i = 0; i < 1003; ++i) wav.samples.push_back(static_cast<int16_t>((i * 523) % 60001 - 30000));
+    ASSERT_TRUE(WavFile::Write(dir / "audio/Ramp.wav", wav));
+    Add("RAMP", AudioEventKind::OneShot, "audio/Ramp.wav", "SFX");
+    audio.SetEventTable(table, dir);
+    Audio::PostEvent("RAMP");
+    Seconds(0.1);
+    Finish();
+    size_t start = 0;
+    while (start < mix.GetFrameCount() && mix.samples[2 * start] == 0) ++start;
+    ASSERT_LE(start + wav.samples.size(), mix.GetFrameCount());
+    for (size_t i = 0; i < wav.samples.size(); ++i) {
+        const auto heard = static_cast<int16_t>(std::lround(wav.samples[i] / 32768.0f * 32767.0f));
+        ASSERT_EQ(mix.samples[2 * (start + i)], heard) << "sample " << i;
+        ASSERT_EQ(mix.samples[2 * (start + i) + 1], heard) << "sample " << i;
+    }
+    EXPECT_EQ(mix.samples[2 * (start + wav.samples.size())], 0) << "and then it ends";
+}
+
 TEST_F(AudioMixTest, SoundsAreReadWithTheTableAndABrokenOneIsReportedOnceAtItsFirstPost) {
     std::ofstream(dir / "audio/Broken.wav") << "not a sound";
     Add("TURNS", AudioEventKind::OneShot, "audio/Broken.wav", "SFX").m_sounds = {"audio/Broken.wav",
