@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/audio/AudioEventTable.h"
 #include "engine/audio/AudioMixer.h"
@@ -51,6 +57,46 @@ const std::array<std::string, AudioEventTable::c_buses.size()>& BusNames() {
         return made;
     }();
     return names;
+}
+
+int16_t LittleEndianSample(const uint8_t* p) {
+    int16_t v;
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&v, p, sizeof v);
+    else
+        v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+    return v;
+}
+
+// A file's samples as floats in -1..1. Stereo files are heard as their middle; our voices are
+// mono and placed by the mixer. The scales are powers of two, so each value is exactly the sum
+// over the channels divided by 32768 per channel, whichever path converts it.
+void DecodeSamples(const WavSampleView& wav, std::vector<float>& out) {
+    out.resize(wav.frameCount);
+    const uint8_t* in = wav.data;
+    float* samples = out.data();
+    size_t f = 0;
+    if (wav.channels == 2) {
+        for (; f < wav.frameCount; ++f)
+            samples[f] = (static_cast<float>(LittleEndianSample(in + 4 * f)) +
+                          static_cast<float>(LittleEndianSample(in + 4 * f + 2))) *
+                         (1.0f / 65536.0f);
+        return;
+    }
+#if defined(__SSE2__)
+    // Every sound is decoded at load: eight at a time where the processor can (the compiler
+    // does not widen this loop by itself). The file's bytes are little-endian, as x86 is.
+    const __m128 scale = _mm_set1_ps(1.0f / 32768.0f);
+    for (; f + 8 <= wav.frameCount; f += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * f));
+        // Each 16-bit sample into the top of a 32-bit lane, then shifted down with its sign.
+        const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(eight, eight), 16);
+        const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(eight, eight), 16);
+        _mm_storeu_ps(samples + f, _mm_mul_ps(_mm_cvtepi32_ps(low), scale));
+        _mm_storeu_ps(samples + f + 4, _mm_mul_ps(_mm_cvtepi32_ps(high), scale));
+    }
+#endif
+    for (; f < wav.frameCount; ++f) samples[f] = static_cast<float>(LittleEndianSample(in + 2 * f)) * (1.0f / 32768.0f);
 }
 
 // Orders the last-cue table by event record, then object id.
@@ -143,7 +189,7 @@ void AudioLayer::SetEventTable(const AudioEventTable& table, const std::filesyst
     m_nextSound.assign(m_records.size(), 0);
     m_lastCues.clear();  // they name the old table's records
     m_soundRoot = contentRoot;
-    m_sounds.clear();
+    LoadSounds();
     m_tableLoaded = true;
     m_tableTried = true;
 }
@@ -162,32 +208,34 @@ const AudioEventRecord* AudioLayer::FindRecord(const std::string& eventName) {
     return it == m_recordIndex.end() ? nullptr : &m_records[it->second];
 }
 
-std::shared_ptr<const AudioSound> AudioLayer::LoadSound(const std::string& path) {
-    auto it = m_sounds.find(path);
-    if (it != m_sounds.end()) return it->second;
-    WavData wav;
-    std::string error;
-    std::shared_ptr<AudioSound> sound;
-    if (WavFile::Read(m_soundRoot / path, wav, &error)) {
-        sound = std::make_shared<AudioSound>();
-        sound->sampleRate = wav.sampleRate;
-        sound->samples.resize(wav.GetFrameCount());
-        // Stereo files are heard as their middle; our voices are mono and placed by the mixer.
-        for (size_t f = 0; f < sound->samples.size(); ++f) {
-            float sum = 0.0f;
-            for (int c = 0; c < wav.channels; ++c) sum += wav.samples[f * wav.channels + c];
-            sound->samples[f] = sum / (32768.0f * wav.channels);
+void AudioLayer::LoadSounds() {
+    m_sounds.clear();
+    m_soundsOf.assign(m_records.size(), {});
+    std::vector<uint8_t> bytes;  // one file's bytes at a time, kept between files
+    for (size_t r = 0; r < m_records.size(); ++r) {
+        const AudioEventRecord& record = m_records[r];
+        if (record.m_kind == AudioEventKind::Stop) continue;  // never plays its sounds
+        for (const std::string& path : record.m_sounds) {
+            auto [it, added] = m_sounds.try_emplace(path);
+            m_soundsOf[r].push_back(&it->second);
+            if (!added) continue;
+            WavSampleView wav;
+            std::string error;
+            if (!WavFile::ReadInPlace(m_soundRoot / path, bytes, wav, &error)) {
+                it->second.error = "The sound " + path + " cannot be played: " + error;
+                continue;
+            }
+            auto sound = std::make_shared<AudioSound>();
+            sound->sampleRate = wav.sampleRate;
+            DecodeSamples(wav, sound->samples);
+            it->second.sound = std::move(sound);
         }
-    } else {
-        Log::Error("The sound " + path + " cannot be played: " + error);
     }
-    m_sounds.emplace(path, sound);  // a broken file is reported once
-    return sound;
 }
 
 float AudioLayer::ParameterOf(const std::string& name, int32_t objectId, bool& isSet) const {
     if (objectId != 0) {
-        auto it = m_voiceParameters.find({objectId, name});
+        auto it = m_voiceParameters.find(std::pair<int32_t, std::string_view>{objectId, name});
         if (it != m_voiceParameters.end()) {
             isSet = true;
             return it->second;
@@ -272,21 +320,26 @@ void AudioLayer::RememberCue(size_t record, const Object* on, AudioCueId cue) {
 }
 
 AudioCueId AudioLayer::StartVoice(const AudioEventRecord& record, const Object* on) {
-    if (record.m_sounds.empty()) return 0;
-    size_t& next = m_nextSound[static_cast<size_t>(&record - m_records.data())];
-    const std::string& path = record.m_sounds[next % record.m_sounds.size()];
-    next = (next + 1) % record.m_sounds.size();
-    std::shared_ptr<const AudioSound> sound = LoadSound(path);
-    if (!sound) return 0;
+    const size_t index = static_cast<size_t>(&record - m_records.data());
+    const std::vector<LoadedSound*>& sounds = m_soundsOf[index];
+    if (sounds.empty()) return 0;
+    size_t& next = m_nextSound[index];
+    LoadedSound& loaded = *sounds[next % sounds.size()];
+    next = (next + 1) % sounds.size();
+    if (!loaded.sound) {
+        if (!loaded.reported) Log::Error(loaded.error);  // a broken file is reported once
+        loaded.reported = true;
+        return 0;
+    }
     AudioVoiceStart start;
-    start.sound = std::move(sound);
+    start.sound = loaded.sound;
     start.bus = std::max(AudioEventTable::BusIndex(record.m_bus), 0);
     start.loop = record.m_kind == AudioEventKind::Loop;
     start.gainLeft = start.gainRight = 0.0f;  // set by the update below, before anything renders
     Voice voice;
     voice.mixerId = m_mixer->Start(start);
     if (voice.mixerId == 0) return 0;
-    voice.record = static_cast<size_t>(&record - m_records.data());
+    voice.record = index;
     voice.object = const_cast<Object*>(on);
     voice.transform = const_cast<Transform*>(on ? TransformOf(on) : nullptr);
     voice.objectId = on ? on->GetInstanceID() : 0;
@@ -403,12 +456,16 @@ void AudioLayer::SetVoiceParameter(const std::string& name, float value, const O
         return;
     }
     EnsureAttachedAndLoaded();
-    m_voiceParameters[{on->GetInstanceID(), name}] = value;
+    auto it = m_voiceParameters.find(std::pair<int32_t, std::string_view>{on->GetInstanceID(), name});
+    if (it != m_voiceParameters.end())
+        it->second = value;
+    else
+        m_voiceParameters.emplace(std::pair<int32_t, std::string>{on->GetInstanceID(), name}, value);
 }
 
 float AudioLayer::GetVoiceParameter(const std::string& name, const Object* on, float fallback) const {
     if (!on) return GetGlobalParameter(name, fallback);
-    auto it = m_voiceParameters.find({on->GetInstanceID(), name});
+    auto it = m_voiceParameters.find(std::pair<int32_t, std::string_view>{on->GetInstanceID(), name});
     return it == m_voiceParameters.end() ? fallback : it->second;
 }
 

@@ -146,7 +146,7 @@ private:
     const AudioEventRecord* FindRecord(const std::string& eventName);
     void EnsureAttachedAndLoaded();
     void LoadTableFromContent();
-    std::shared_ptr<const AudioSound> LoadSound(const std::string& path);
+    void LoadSounds();
     void RecordPost(const std::string& eventName, const Object* on, bool mapped);
     void RememberCue(size_t record, const Object* on, AudioCueId cue);
     std::string_view RecordedName(std::string_view name);
@@ -162,7 +162,15 @@ private:
     // The names the record's entries point at, each kept once.
     std::set<std::string, std::less<>> m_recordedNames;
     std::map<std::string, float> m_globalParameters;
-    std::map<std::pair<int32_t, std::string>, float> m_voiceParameters;  // by object id
+    // By object id and name, searched by a view of the name: a frame's look-ups copy no name.
+    struct VoiceParameterBefore {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return a.first != b.first ? a.first < b.first : std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
+    std::map<std::pair<int32_t, std::string>, float, VoiceParameterBefore> m_voiceParameters;
     std::map<std::string, float> m_busVolumes;
     std::set<std::string> m_mutedBuses;
 
@@ -172,7 +180,16 @@ private:
     std::vector<AudioEventRecord> m_records;
     std::map<std::string, size_t> m_recordIndex;
     std::vector<size_t> m_nextSound;  // by record: round robin over an event's sounds
-    std::map<std::string, std::shared_ptr<const AudioSound>> m_sounds;
+    // Every sound the table can play, decoded when the table is set, so that a post reads no
+    // file and makes nothing. A file that cannot be played keeps its error line, logged at the
+    // first post that wants it.
+    struct LoadedSound {
+        std::shared_ptr<const AudioSound> sound;
+        std::string error;
+        bool reported = false;
+    };
+    std::map<std::string, LoadedSound> m_sounds;        // by content path
+    std::vector<std::vector<LoadedSound*>> m_soundsOf;  // by record, in the order of its m_sounds
     std::set<std::string> m_reportedUnmapped;
     // The cue each event's last post on an object (by id, 0: none) started, sorted by event
     // record and object: a flat table taken whole at the first post, so a post on a new object

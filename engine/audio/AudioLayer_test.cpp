@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/audio/AudioEventTable.h"
 #include "engine/audio/AudioMixer.h"
@@ -38,6 +39,27 @@ TEST(AudioLayerTest, RecordsEventsParametersAndBusVolumes) {
         EXPECT_EQ(audio.GetGlobalParameter("TIME_SCALE", 7.0f), 7.0f);
         Audio::SetGlobalParameter("TIME_SCALE", 0.5f);
         EXPECT_EQ(audio.GetGlobalParameter("TIME_SCALE"), 0.5f);
+
+        // Voice parameters are kept per object and name; names share starts and run past the
+        // short-string buffer, and one object's value is never read for another.
+        GameObject* other = runtime.CreateGameObject("Other", runtime.CreateScene("T"));
+        const std::string longName = "REACTOR_SUBCRITICAL_PROGRESS";
+        audio.SetVoiceParameter(longName, 0.25f, object);
+        audio.SetVoiceParameter("REACTOR", 0.5f, object);
+        audio.SetVoiceParameter(longName, 0.75f, other);
+        audio.SetVoiceParameter(longName, 0.125f, object);  // set again
+        struct Read {
+            const char* name;
+            const GameObject* on;
+            float expected;
+        };
+        const Read reads[] = {{longName.c_str(), object, 0.125f},
+                              {"REACTOR", object, 0.5f},
+                              {longName.c_str(), other, 0.75f},
+                              {"REACTOR", other, -1.0f},
+                              {"REACTOR_SUB", object, -1.0f}};
+        for (const Read& r : reads)
+            EXPECT_EQ(audio.GetVoiceParameter(r.name, r.on, -1.0f), r.expected) << r.name << " on " << r.on->GetName();
 
         EXPECT_EQ(audio.GetBusVolume("SFX"), 1.0f);
         audio.SetBusVolume("SFX", 0.25f);
@@ -290,6 +312,90 @@ TEST_F(AudioMixTest, AnUnmappedEventIsLoggedOnceAsAWarning) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "NOT_IN_THE_DESIGN"));
     ASSERT_EQ(audio.GetPostedEvents().size(), 3u);
     EXPECT_FALSE(audio.GetPostedEvents()[0].mapped);
+}
+
+TEST_F(AudioMixTest, AStereoSoundIsHeardAsTheMiddleOfItsChannels) {
+    struct Stereo {
+        const char* event;
+        float rightShare;  // the right channel as a share of the left one
+        float heard;       // of the tone's level
+    };
+    const Stereo sounds[] = {{"BOTH", 1.0f, 1.0f}, {"LEFT_ONLY", 0.0f, 0.5f}, {"OPPOSED", -1.0f, 0.0f}};
+    for (const Stereo& k : sounds) {
+        WavData wav;
+        wav.sampleRate = AudioMixer::c_sampleRate;
+        wav.channels = 2;
+        for (int i = 0; i < wav.sampleRate / 10; ++i) {
+            const double left = 0.5 * 32767 * std::sin(2 * M_PI * 450.0 * i / wav.sampleRate);
+            wav.samples.push_back(static_cast<int16_t>(std::lround(left)));
+            wav.samples.push_back(static_cast<int16_t>(std::lround(left * k.rightShare)));
+        }
+        const std::string path = std::string("audio/") + k.event + ".wav";
+        ASSERT_TRUE(WavFile::Write(dir / path, wav));
+        Add(k.event, AudioEventKind::OneShot, path, "SFX");
+    }
+    audio.SetEventTable(table, dir);
+    for (const Stereo& k : sounds) {
+        Audio::PostEvent(k.event);
+        Seconds(0.2);
+    }
+    Finish();
+    for (size_t i = 0; i < std::size(sounds); ++i)
+        EXPECT_NEAR(Rms(0.2 * i + 0.02, 0.2 * i + 0.09), sounds[i].heard * kToneRms, 0.02f) << sounds[i].event;
+}
+
+TEST_F(AudioMixTest, AMonoSoundIsHeardSampleForSampleAsItsFileHoldsIt) {
+    // Distinct values of both signs, and a length that is no multiple of any block a decoder
+    // might work in, so a sample out of place, sign or scale shows.
+    WavData wav;
+    wav.sampleRate = AudioMixer::c_sampleRate;
+    wav.channels = 1;
+    for (int i = 0; i < 1003; ++i) wav.samples.push_back(static_cast<int16_t>((i * 523) % 60001 - 30000));
+    ASSERT_TRUE(WavFile::Write(dir / "audio/Ramp.wav", wav));
+    Add("RAMP", AudioEventKind::OneShot, "audio/Ramp.wav", "SFX");
+    audio.SetEventTable(table, dir);
+    Audio::PostEvent("RAMP");
+    Seconds(0.1);
+    Finish();
+    size_t start = 0;
+    while (start < mix.GetFrameCount() && mix.samples[2 * start] == 0) ++start;
+    ASSERT_LE(start + wav.samples.size(), mix.GetFrameCount());
+    for (size_t i = 0; i < wav.samples.size(); ++i) {
+        const auto heard = static_cast<int16_t>(std::lround(wav.samples[i] / 32768.0f * 32767.0f));
+        ASSERT_EQ(mix.samples[2 * (start + i)], heard) << "sample " << i;
+        ASSERT_EQ(mix.samples[2 * (start + i) + 1], heard) << "sample " << i;
+    }
+    EXPECT_EQ(mix.samples[2 * (start + wav.samples.size())], 0) << "and then it ends";
+}
+
+TEST_F(AudioMixTest, SoundsAreReadWithTheTableAndABrokenOneIsReportedOnceAtItsFirstPost) {
+    std::ofstream(dir / "audio/Broken.wav") << "not a sound";
+    Add("TURNS", AudioEventKind::OneShot, "audio/Broken.wav", "SFX").m_sounds = {"audio/Broken.wav",
+                                                                                 "audio/Missing.wav", "audio/Tone.wav"};
+    audio.SetEventTable(table, dir);
+    // What a post plays was read with the table: the file going afterwards changes nothing.
+    std::filesystem::remove(dir / "audio/Tone.wav");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "a broken sound is reported when it is first wanted";
+
+    const std::string broken =
+        "The sound audio/Broken.wav cannot be played: " + (dir / "audio/Broken.wav").string() + " is not a WAV file";
+    const std::string missing =
+        "The sound audio/Missing.wav cannot be played: cannot open " + (dir / "audio/Missing.wav").string();
+    struct Post {
+        bool plays;
+        size_t errorsAfter;
+    };
+    // The event's sounds in turn, twice round: each broken one is reported at its first post only.
+    const Post posts[] = {{false, 1}, {false, 2}, {true, 2}, {false, 2}, {false, 2}, {true, 2}};
+    for (size_t i = 0; i < std::size(posts); ++i) {
+        const AudioCues cues = Audio::PostEvent("TURNS");
+        EXPECT_EQ(!cues.empty(), posts[i].plays) << "post " << i;
+        EXPECT_EQ(!cues.empty() && audio.IsCuePlaying(cues[0]), posts[i].plays) << "post " << i;
+        EXPECT_EQ(log.Count(LogLevel::Error), posts[i].errorsAfter) << "post " << i;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, broken));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, missing));
+    EXPECT_EQ(audio.GetPlayingVoiceCount(), 2u) << "only the good sound plays";
 }
 
 TEST_F(AudioMixTest, AFullRecordDropsItsOlderHalfAndAReusedEntryReadsAsNew) {

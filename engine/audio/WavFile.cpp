@@ -43,8 +43,9 @@ bool Fail(std::string* error, const std::string& why) {
 
 }  // namespace
 
-bool WavFile::Read(const std::filesystem::path& path, WavData& out, std::string* error) {
-    std::vector<uint8_t> bytes;
+bool WavFile::ReadInPlace(const std::filesystem::path& path, std::vector<uint8_t>& bytes, WavSampleView& out,
+                          std::string* error) {
+    out = WavSampleView{};
     if (!ContentFile::ReadBytes(path, bytes)) return Fail(error, "cannot open " + path.string());
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return Fail(error, path.string() + " is not a WAV file");
@@ -65,15 +66,26 @@ bool WavFile::Read(const std::filesystem::path& path, WavData& out, std::string*
             haveFormat = true;
         } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
             if (!haveFormat) return Fail(error, path.string() + ": data before the format");
-            out.samples.resize(size / 2);
-            for (size_t i = 0; i < out.samples.size(); ++i)
-                out.samples[i] = static_cast<int16_t>(ReadU16(&bytes[body + 2 * i]));
-            out.samples.resize(out.samples.size() - out.samples.size() % static_cast<size_t>(out.channels));
+            out.data = &bytes[body];
+            out.frameCount = size / 2 / static_cast<size_t>(out.channels);
             return true;
         }
         at = body + size + (size & 1);
     }
     return Fail(error, path.string() + ": no sound data");
+}
+
+bool WavFile::Read(const std::filesystem::path& path, WavData& out, std::string* error) {
+    std::vector<uint8_t> bytes;
+    WavSampleView view;
+    if (!ReadInPlace(path, bytes, view, error)) return false;
+    out.channels = view.channels;
+    out.sampleRate = view.sampleRate;
+    out.samples.resize(view.frameCount * static_cast<size_t>(view.channels));
+    for (size_t f = 0; f < view.frameCount; ++f)
+        for (int c = 0; c < view.channels; ++c)
+            out.samples[f * static_cast<size_t>(view.channels) + static_cast<size_t>(c)] = view.Sample(f, c);
+    return true;
 }
 
 bool WavFile::Write(const std::filesystem::path& path, const WavData& data, std::string* error) {

@@ -18,9 +18,27 @@ struct WavData {
     size_t GetFrameCount() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
 };
 
+// A file's sound data where it lies in the bytes the file was read into: 16-bit little-endian
+// samples, interleaved. Valid while those bytes are.
+struct WavSampleView {
+    int sampleRate = 0;
+    int channels = 0;
+    const uint8_t* data = nullptr;
+    size_t frameCount = 0;
+
+    int16_t Sample(size_t frame, int channel) const {
+        const uint8_t* p = data + 2 * (frame * static_cast<size_t>(channels) + static_cast<size_t>(channel));
+        return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+    }
+};
+
 namespace WavFile {
 // False with the reason for a file that is missing, not a WAV, or not 16-bit PCM (1 or 2 channels).
 bool Read(const std::filesystem::path& path, WavData& out, std::string* error = nullptr);
+// The same checks, reading the file into `bytes` and leaving the samples there: a caller that
+// converts them at once skips the copy.
+bool ReadInPlace(const std::filesystem::path& path, std::vector<uint8_t>& bytes, WavSampleView& out,
+                 std::string* error = nullptr);
 bool Write(const std::filesystem::path& path, const WavData& data, std::string* error = nullptr);
 }  // namespace WavFile
 

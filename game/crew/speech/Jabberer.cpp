@@ -23,14 +23,24 @@ void Jabberer::VisitFields(engine::FieldVisitor& v) {
 
 void Jabberer::StartJabber(const std::string& baseEvent, const std::string& firstEvent, const std::string& lastEvent,
                            engine::Object* relatedObject, const JabberSpeechSetting& setting) {
-    ActiveJabber jabber;
+    if (m_spareJabbers.empty()) {
+        m_allJabbers.emplace_back();
+    } else {
+        m_allJabbers.push_back(std::move(m_spareJabbers.back()));
+        m_spareJabbers.pop_back();
+    }
+    // A reused record must read as a new one: every field is set here.
+    ActiveJabber& jabber = m_allJabbers.back();
+    jabber.m_countdown = 0.0f;
     jabber.m_syllablesRemaining = setting.GetSyllables();
+    jabber.m_syllablesDone = 0;
     jabber.m_baseEventName = baseEvent;
     jabber.m_forceFirstEvent = firstEvent;
     jabber.m_forceLastEvent = lastEvent;
+    jabber.m_yelpEvent.clear();
+    jabber.m_isYelp = false;
     jabber.m_relatedObject = relatedObject;
     jabber.m_speechSetting = setting;
-    m_allJabbers.push_back(std::move(jabber));
 }
 
 void Jabberer::StartJabberYelp(const std::string& baseEvent, const std::string& firstEvent, const std::string& yelp,
@@ -73,5 +83,15 @@ void Jabberer::Update() {
         --jabber.m_syllablesRemaining;
         ++jabber.m_syllablesDone;
     }
-    std::erase_if(m_allJabbers, [](const ActiveJabber& j) { return j.m_syllablesRemaining <= 0; });
+    // Finished jabbers go to the spares, the rest keep their order.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_allJabbers.size(); ++i) {
+        if (m_allJabbers[i].m_syllablesRemaining <= 0) continue;
+        if (kept != i) std::swap(m_allJabbers[kept], m_allJabbers[i]);
+        ++kept;
+    }
+    while (m_allJabbers.size() > kept) {
+        m_spareJabbers.push_back(std::move(m_allJabbers.back()));
+        m_allJabbers.pop_back();
+    }
 }

@@ -60,4 +60,6 @@ private:
     static float PlayNext(ActiveJabber& jabber);
 
     std::vector<ActiveJabber> m_allJabbers;
+    // Finished jabbers, whose names keep their buffers for the next ones started.
+    std::vector<ActiveJabber> m_spareJabbers;
 };

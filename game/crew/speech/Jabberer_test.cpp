@@ -81,6 +81,48 @@ TEST_F(JabbererTest, PacesInRealTimeAndStandsStillWhilePaused) {
     EXPECT_EQ(audio.GetPostedEvents().size(), 3u) << "0.5 s pauses of real time in slow motion";
 }
 
+TEST_F(JabbererTest, AJabberStartedAfterOthersEndedPlaysAsANewOne) {
+    // Names beyond the short-string buffer, so a reused record carries buffers (and stale text).
+    const std::string base = "JABBER_BASE_SYLLABLE_LONG_NAME", intro = "JABBER_INTRO_WITH_A_LONG_NAME",
+                      yelp = "JABBER_YELP_WITH_A_LONG_NAME", outro = "JABBER_OUTRO_WITH_A_LONG_NAME";
+    jabberer->StartJabberYelp(base, intro, yelp, outro, nullptr, Fixed(4, 0.3f));
+    jabberer->StartJabber("SHORT", "", "", nullptr, Fixed(1, 0.4f));
+    jabberer->StartJabber(base, intro, outro, nullptr, Fixed(3, 0.3f));
+    Run(0.5);
+    ASSERT_EQ(jabberer->GetAllJabbers().size(), 2u) << "the one-syllable jabber ended first";
+    EXPECT_EQ(jabberer->GetAllJabbers()[0].m_yelpEvent, yelp) << "the others keep their order";
+    EXPECT_FALSE(jabberer->GetAllJabbers()[1].m_isYelp);
+    Run(3.0);
+    ASSERT_TRUE(jabberer->GetAllJabbers().empty());
+
+    struct Restart {
+        bool yelp;
+        int syllables;
+        std::vector<std::string> expected;
+    };
+    const Restart restarts[] = {{false, 3, {"PLAIN", "PLAIN", "PLAIN"}},
+                                {true, 4, {"PLAIN", "SHOUT", "SHOUT", "PLAIN"}},
+                                {false, 2, {"PLAIN", "PLAIN"}}};
+    for (const Restart& r : restarts) {
+        audio.ClearPostedEvents();
+        if (r.yelp)
+            jabberer->StartJabberYelp("PLAIN", "", "SHOUT", "", nullptr, Fixed(r.syllables));
+        else
+            jabberer->StartJabber("PLAIN", "", "", nullptr, Fixed(r.syllables));
+        ASSERT_EQ(jabberer->GetAllJabbers().size(), 1u);
+        const Jabberer::ActiveJabber& j = jabberer->GetAllJabbers()[0];
+        EXPECT_EQ(j.m_countdown, 0.0f);
+        EXPECT_EQ(j.m_syllablesDone, 0);
+        EXPECT_EQ(j.m_syllablesRemaining, r.syllables);
+        EXPECT_EQ(j.m_forceFirstEvent, "");
+        EXPECT_EQ(j.m_forceLastEvent, "");
+        EXPECT_EQ(j.m_isYelp, r.yelp);
+        EXPECT_EQ(j.m_yelpEvent, r.yelp ? "SHOUT" : "");
+        Run(3.0);
+        EXPECT_EQ(audio.GetPostedEventNames(), r.expected) << "yelp " << r.yelp;
+    }
+}
+
 TEST(JabberSpeechSetting, SyllablesExcludeTheMaximumUnlessBothAreEqual) {
     engine::SharedRandom::InitState(5);
     JabberSpeechSetting s;
