@@ -66,6 +66,15 @@ PoolManager::Pool* PoolManager::GetPool(PooledObject* pooledObject) {
     return pool;
 }
 
+// A parked instance is switched on and off once as the pool fills, so its components wake (texts
+// and sprites build their meshes) while the scene loads rather than on the frame it is first
+// taken. Start waits until it is really taken; what OnEnable sets up OnDisable takes down again.
+void PoolManager::WakeParked(engine::GameObject& instance) {
+    if (!GetGameObject().IsActiveInHierarchy()) return;
+    instance.SetActive(true);
+    instance.SetActive(false);
+}
+
 engine::GameObject* PoolManager::MakeInstance(const PoolTemplate& prefab, int32_t key, const Pool& pool,
                                               engine::GameObject* parent) {
     engine::GameObject* copy = prefab.InstantiateInactive(parent);
@@ -77,6 +86,7 @@ engine::GameObject* PoolManager::MakeInstance(const PoolTemplate& prefab, int32_
 void PoolManager::MakeFreeInstance(const PoolTemplate& prefab, int32_t key, Pool& pool) {
     engine::GameObject* copy = MakeInstance(prefab, key, pool, &GetGameObject());
     if (!copy) return;
+    WakeParked(*copy);
     copy->GetComponent<PooledObject>()->SetInPool(true);
     pool.m_poolItems.emplace_back(copy);
     pool.m_poolItemsAll.emplace_back(copy);

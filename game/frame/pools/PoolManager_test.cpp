@@ -57,7 +57,8 @@ TEST_F(PoolManagerTest, TheOldestFreeInstanceIsHandedOutFirst) {
     EXPECT_EQ(fixture.log.Count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(PoolManagerTest, FilledInstancesWaitInactiveAndUnwokenUnderTheManager) {
+// Woken as the pool fills, so a first take builds nothing; started only once really taken.
+TEST_F(PoolManagerTest, FilledInstancesWaitInactiveWokenAndUnstartedUnderTheManager) {
     pools->PoolPrefab(spark, 5);
     pools->PoolPrefab(spark, 5);
     EXPECT_EQ(pools->GetPoolCount(spark), 5);
@@ -69,9 +70,18 @@ TEST_F(PoolManagerTest, FilledInstancesWaitInactiveAndUnwokenUnderTheManager) {
     EXPECT_FALSE(parked->GetActiveSelf());
     auto* timer = parked->GetComponent<ReturnToPoolAfterTime>();
     ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->HasAwoken());
+    EXPECT_TRUE(timer->HasAwoken());
+    fixture.runtime.Step(0.02);
+    EXPECT_FALSE(timer->HasStarted());
     EXPECT_FALSE(UpdateList::GetSets().m_updateList->Contains(timer));
     EXPECT_EQ(pools->GetPoolCount(PoolTemplate()), 0);
+
+    // Taken, it starts and ticks like one made on the spot.
+    engine::GameObject* taken = Take();
+    ASSERT_EQ(taken, parked);
+    fixture.runtime.Step(0.02);
+    EXPECT_TRUE(timer->HasStarted());
+    EXPECT_TRUE(UpdateList::GetSets().m_updateList->Contains(timer));
 }
 
 TEST_F(PoolManagerTest, TheVariantsLeaveOutReparentingAndActivating) {
