@@ -167,6 +167,16 @@ void CrewMemberDisplayUIPanel::Setup(int number, CharacterAvatar* character) {
         {&m_rarityLegendaryHierarchy, CrewMemberData::Rarity::Legendary}};
     for (const auto& [look, which] : looks)
         if (engine::GameObject* o = look->Get()) o->SetActive(rarity == which);
+    WakeHiddenParts();
+}
+
+void CrewMemberDisplayUIPanel::WakeHiddenParts() {
+    // What a member in danger, down or speaking shows, built now rather than mid-fight.
+    for (const auto* look : {&m_backgroundInDanger, &m_deadDisplaySetActive, &m_incapacitatedSetActive})
+        if (SetActiveWrapper* w = look->Get()) Common::ActivationExtensions::WakeHidden(w->GetGameObject());
+    if (engine::Renderer* dead = m_portraitRendererDead.Get())
+        Common::ActivationExtensions::WakeHidden(dead->GetGameObject());
+    if (engine::GameObject* bubble = m_speechHierarchy.Get()) Common::ActivationExtensions::WakeHidden(*bubble);
 }
 
 UISelectable* CrewMemberDisplayUIPanel::GetSelectButton() const { return m_selectButton.Get(); }

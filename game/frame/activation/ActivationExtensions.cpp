@@ -30,4 +30,11 @@ bool ActivationExtensions::IsActivated(const engine::GameObject& object) {
     return object.IsActiveInHierarchy();
 }
 
+void ActivationExtensions::WakeHidden(engine::GameObject& object) {
+    const engine::GameObject* parent = object.GetParent();
+    if (object.GetActiveSelf() || (parent && !parent->IsActiveInHierarchy())) return;
+    object.SetActive(true);
+    object.SetActive(false);
+}
+
 }  // namespace Common

@@ -19,6 +19,10 @@ public:
                                ActivatorCallback callback = {});
     // The activator's IsActive, or whether the object is active in the hierarchy without one.
     static bool IsActivated(const engine::GameObject& object);
+    // Switches a hidden part under a shown parent on and off once, so its texts and sprites build
+    // their meshes at set-up rather than on the frame it first shows; Start waits until it does.
+    // A shown part, or one under a hidden parent, is left alone.
+    static void WakeHidden(engine::GameObject& object);
 };
 
 }  // namespace Common
