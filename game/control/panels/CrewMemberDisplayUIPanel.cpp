@@ -38,6 +38,10 @@ VX_REGISTER_COMPONENT(CrewMemberDisplayUIPanel);
 
 namespace {
 
+// Made once: the voice takes its event names as strings, and a name made per line would allocate.
+const std::string c_speechStartName = CrewMemberDisplayUIPanel::c_speechStartEvent;
+const std::string c_speechEndName = CrewMemberDisplayUIPanel::c_speechEndEvent;
+
 void Show(const engine::Handle<SetActiveWrapper>& look, bool on) {
     if (SetActiveWrapper* w = look.Get()) w->SetActiveFast(on);
 }
@@ -199,9 +203,9 @@ void CrewMemberDisplayUIPanel::StartVoice(const SpeechPrioritiser::SpeechRequest
         if (!looks->GetYelpEvent().empty()) yelp = &looks->GetYelpEvent();
     }
     if (line.IsYelp())
-        voice->StartJabberYelp(*jabber, c_speechStartEvent, *yelp, c_speechEndEvent, this, voice->GetYelpSetting());
+        voice->StartJabberYelp(*jabber, c_speechStartName, *yelp, c_speechEndName, this, voice->GetYelpSetting());
     else
-        voice->StartJabber(*jabber, c_speechStartEvent, c_speechEndEvent, this, voice->GetStandardSetting());
+        voice->StartJabber(*jabber, c_speechStartName, c_speechEndName, this, voice->GetStandardSetting());
 }
 
 void CrewMemberDisplayUIPanel::PlaceBubble(const CharacterAvatar& avatar) {

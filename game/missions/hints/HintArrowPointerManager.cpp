@@ -22,7 +22,7 @@ constexpr double c_putAwaySeconds = 1.0;
 // rounding of the summed frame times.
 constexpr double c_timeEpsilon = 1e-6;
 // A top-bar line shows only a few arrows at once.
-constexpr size_t c_expectedPutAways = 8;
+constexpr size_t c_expectedPutAways = 16;
 
 }  // namespace
 
