@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/frame/activation/ActivationExtensions.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/pools/PooledObject.h"
 
@@ -66,12 +67,14 @@ PoolManager::Pool* PoolManager::GetPool(PooledObject* pooledObject) {
     return pool;
 }
 
-// A parked instance is switched on and off once as the pool fills, so its components wake (texts
-// and sprites build their meshes) while the scene loads rather than on the frame it is first
-// taken. Start waits until it is really taken; what OnEnable sets up OnDisable takes down again.
+// A parked instance is switched on and off once as the pool fills, its hidden parts with it, so
+// its components wake (texts and sprites build their meshes) while the scene loads rather than on
+// the frame it is first taken or shows a part. Start waits until it is really taken; what OnEnable
+// sets up OnDisable takes down again.
 void PoolManager::WakeParked(engine::GameObject& instance) {
     if (!GetGameObject().IsActiveInHierarchy()) return;
     instance.SetActive(true);
+    Common::ActivationExtensions::WakeHiddenChildren(instance);
     instance.SetActive(false);
 }
 
