@@ -207,8 +207,7 @@ void PoolManager::RevoveFromPool(int32_t prefabInstanceId, PooledObject* pooledO
     Pool* pool = GetPool(prefabInstanceId);
     if (!pool || !pooledObject) return;
     engine::Handle<engine::GameObject> object(&pooledObject->GetGameObject());
-    pool->m_poolItems.erase(std::remove(pool->m_poolItems.begin(), pool->m_poolItems.end(), object),
-                            pool->m_poolItems.end());
+    pool->m_poolItems.Remove(object);
     pool->m_poolItemsAll.erase(std::remove(pool->m_poolItemsAll.begin(), pool->m_poolItemsAll.end(), object),
                                pool->m_poolItemsAll.end());
 }

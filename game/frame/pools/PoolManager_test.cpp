@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <vector>
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -82,6 +85,38 @@ TEST_F(PoolManagerTest, FilledInstancesWaitInactiveWokenAndUnstartedUnderTheMana
     fixture.runtime.Step(0.02);
     EXPECT_TRUE(timer->HasStarted());
     EXPECT_TRUE(UpdateList::GetSets().m_updateList->Contains(timer));
+}
+
+// Instances going round a pool for a long time are still handed out oldest first, with holes
+// left by instances destroyed while parked passed over.
+TEST_F(PoolManagerTest, InstancesGoingRoundAPoolAreHandedOutOldestFirst) {
+    pools->PoolPrefab(spark, 4);
+    std::deque<engine::GameObject*> expected;  // what the pool should hand out next, in order
+    for (size_t i = 0; i < pools->GetGameObject().GetChildCount(); ++i)
+        expected.push_back(pools->GetGameObject().GetChild(i));
+    std::vector<engine::GameObject*> out;
+    for (int round = 0; round < 60; ++round) {
+        // Take one to three, give back all but one held longest: the free list's front keeps moving.
+        const int takes = 1 + round % 3;
+        for (int t = 0; t < takes && !expected.empty(); ++t) {
+            engine::GameObject* taken = Take();
+            ASSERT_EQ(taken, expected.front()) << "round " << round;
+            expected.pop_front();
+            out.push_back(taken);
+        }
+        while (out.size() > 1) {
+            pools->ReturnToPool(out.front());
+            expected.push_back(out.front());
+            out.erase(out.begin());
+        }
+        if (round == 30) {
+            // One parked instance destroyed: it is passed over.
+            engine::GameObject* gone = expected[1];
+            fixture.runtime.DestroyImmediate(gone);
+            expected.erase(expected.begin() + 1);
+        }
+    }
+    EXPECT_EQ(pools->GetPoolCount(spark), static_cast<int32_t>(expected.size()));
 }
 
 TEST_F(PoolManagerTest, TheVariantsLeaveOutReparentingAndActivating) {
