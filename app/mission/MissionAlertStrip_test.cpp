@@ -2,6 +2,8 @@
 // edge of the screen, and they climb above the return-to-stations bar while it is open.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/HeadlessMissionFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "engine/sprites/SlicedSprite.h"
 #include "game/control/alerts/EventAlertController.h"
 #include "game/control/panels/StationPanelSwitcher.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/interface/localisation/ProcessedString.h"
 
 namespace {
@@ -79,6 +82,48 @@ TEST_F(MissionAlertStrip, TheFirstBarSitsAboveTheReturnBarWhileItIsOpenAndComesB
     Seconds(0.5f);
     EXPECT_FALSE(ContextControl::Instance()->IsStationPanelExpanded());
     EXPECT_FLOAT_EQ(VerticalSpan(*blue).first, restingBottom) << "back where it rests";
+    strip->RemoveActiveAlert(&alert);
+}
+
+// The strip's slots are built while the mission loads, hidden and not yet started; an alert then
+// shows in the first slot with its own text and only its own colour's bar.
+TEST_F(MissionAlertStrip, SlotsAreBuiltHiddenAtLoadAndShowOnlyTheirAlertsBar) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    EventAlertController* strip = EventAlertController::Instance();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_FALSE(strip->m_display.empty());
+    for (const auto& handle : strip->m_display) {
+        ASSERT_TRUE(handle);
+        engine::GameObject& slot = handle->GetGameObject();
+        EXPECT_FALSE(slot.GetActiveSelf()) << "no alert yet";
+        EXPECT_FALSE(handle->IsShowing());
+        slot.ForEachInHierarchy([&](engine::GameObject& object) {
+            for (const auto& component : object.GetComponents()) {
+                EXPECT_TRUE(component->HasAwoken()) << object.GetName() << " woken at load";
+                EXPECT_FALSE(component->HasStarted()) << object.GetName() << " started only once shown";
+            }
+        });
+    }
+
+    EventAlertController::ActiveEventAlert alert(ProcessedString::Make(u"Red alert"),
+                                                 EventAlertDisplay::BackgroundType::Red, false, false, 5,
+                                                 ProcessedString::Empty());
+    strip->RegisterActiveAlert(&alert);
+    Seconds(0.5f);
+    engine::GameObject& slot = strip->m_display[0]->GetGameObject();
+    ASSERT_TRUE(slot.IsActiveInHierarchy());
+    for (const char* bar : {"Bars/Blue", "Bars/Green", "Bars/Red", "Bars/Purple", "Bars/Orange"}) {
+        engine::Transform* node = slot.GetTransform().Find(bar);
+        ASSERT_NE(node, nullptr) << bar;
+        EXPECT_EQ(node->GetGameObject().IsActiveInHierarchy(), std::string(bar) == "Bars/Red") << bar;
+    }
+    const auto* text = dynamic_cast<const MultiFontTextMesh*>(strip->m_display[0]->m_mainText.Get());
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->GetData().text);
+    EXPECT_EQ(text->GetData().text->GetString(), u"Red alert");
+    EXPECT_FALSE(text->GetVertices().empty());
+    for (size_t i = 1; i < strip->m_display.size(); ++i)
+        EXPECT_FALSE(strip->m_display[i]->GetGameObject().GetActiveSelf()) << "slot " << i << " has no alert";
     strip->RemoveActiveAlert(&alert);
 }
 

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessMissionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Utf16.h"
 #include "game/control/panels/CarryableItemPanel.h"
 #include "game/control/panels/CrewMemberDisplayUIPanel.h"
 #include "game/control/panels/ExtinguishFireButton.h"
@@ -556,6 +559,75 @@ TEST_F(MissionCrewCards, ABurningCrewMemberThreeAwayBeatsAGridFireFiveAway) {
     burning->TickFire(0.0f);
     ASSERT_FALSE(burning->IsOnFire());
     EXPECT_EQ(ExtinguishFireButton::GetNearestFire(*free), fires->GetFireAt(far->m_gridX, far->m_gridZ));
+}
+
+// What a card shows for a member in danger, down, dead or speaking is built while the mission
+// loads, hidden and not yet started; each shows when its moment comes, the count-down reading the
+// seconds left.
+TEST_F(MissionCrewCards, TheDangerDownDeadAndSpeechLooksAreBuiltAtLoadAndShowWithTheMember) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    ASSERT_FALSE(Cards().empty());
+    auto hiddenParts = [](CrewMemberDisplayUIPanel& card) {
+        std::vector<engine::GameObject*> parts;
+        for (const auto* look :
+             {&card.m_backgroundInDanger, &card.m_deadDisplaySetActive, &card.m_incapacitatedSetActive})
+            parts.push_back(look->Get() ? &look->Get()->GetGameObject() : nullptr);
+        parts.push_back(card.m_portraitRendererDead.Get() ? &card.m_portraitRendererDead.Get()->GetGameObject()
+                                                          : nullptr);
+        return parts;
+    };
+    for (const auto& handle : Cards()) {
+        ASSERT_TRUE(handle);
+        // The bubble may have shown already: a member can speak as the mission opens.
+        engine::GameObject* bubble = handle->m_speechHierarchy.Get();
+        ASSERT_NE(bubble, nullptr);
+        bubble->ForEachInHierarchy([&](engine::GameObject& object) {
+            for (const auto& component : object.GetComponents())
+                EXPECT_TRUE(component->HasAwoken()) << object.GetName() << " woken at load";
+        });
+        for (engine::GameObject* part : hiddenParts(*handle.Get())) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_FALSE(part->GetActiveSelf()) << part->GetName() << " hidden while nobody is hurt";
+            part->ForEachInHierarchy([&](engine::GameObject& object) {
+                for (const auto& component : object.GetComponents()) {
+                    EXPECT_TRUE(component->HasAwoken()) << object.GetName() << " woken at load";
+                    EXPECT_FALSE(component->HasStarted()) << object.GetName() << " started only once shown";
+                }
+            });
+        }
+    }
+
+    CrewMemberDisplayUIPanel* card = CardOf(free);
+    ASSERT_NE(card, nullptr);
+    CharacterHealthState* health = free->GetHealthState();
+    ASSERT_NE(health, nullptr);
+    health->InstantIncapacitate(false);
+    Seconds(1.5f);
+    EXPECT_TRUE(card->m_incapacitatedSetActive.Get()->GetGameObject().GetActiveSelf());
+    EXPECT_TRUE(card->m_backgroundInDanger.Get()->GetGameObject().GetActiveSelf());
+    EXPECT_FALSE(card->m_deadDisplaySetActive.Get()->GetGameObject().GetActiveSelf());
+    auto* countdown = dynamic_cast<MultiFontTextMesh*>(card->m_incapacitatedCountdownNumberText.Get());
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_TRUE(countdown->GetData().text);
+    const std::string shown = engine::Utf16::ToUtf8(countdown->GetData().text->GetString());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; })) << shown;
+    EXPECT_NEAR(std::stof(shown), std::floor(health->GetTimeUntilDead()), 1.0f);
+    EXPECT_FALSE(countdown->GetVertices().empty()) << "its mesh holds the digits";
+
+    health->InstantIncapacitate(true);
+    Seconds(0.2f);
+    EXPECT_TRUE(card->m_deadDisplaySetActive.Get()->GetGameObject().GetActiveSelf());
+    EXPECT_FALSE(card->m_incapacitatedSetActive.Get()->GetGameObject().GetActiveSelf());
+    EXPECT_TRUE(card->m_portraitRendererDead.Get()->GetGameObject().GetActiveSelf());
+    for (engine::GameObject* part : hiddenParts(*card))
+        part->ForEachInHierarchy([&](engine::GameObject& object) {
+            if (!object.IsActiveInHierarchy()) return;
+            for (const auto& component : object.GetComponents())
+                if (component->IsActiveAndEnabled()) {
+                    EXPECT_TRUE(component->HasStarted()) << object.GetName() << " started once shown";
+                }
+        });
 }
 
 }  // namespace

@@ -123,6 +123,55 @@ TEST_F(MissionHintArrows, TwiceTheSameHintGivesTwoArrowsAndOneRemovalPutsAwayThe
     EXPECT_TRUE(manager->GetCurrentPointers().empty());
 }
 
+// Each put-away arrow goes back a second after its own put-away, whether others are pending and
+// whether the manager was switched off and on meanwhile; taken again, it shows as a new one.
+TEST_F(MissionHintArrows, PutAwayArrowsGoBackEachASecondAfterItsOwnPutAway) {
+    Pointable("Early");
+    Pointable("Late");
+    auto pooledOf = [](engine::GameObject* arrow) { return arrow->GetComponent<PooledObject>(); };
+    auto raise = [&](const TopBarPointerHint& hint) {
+        manager->RegisterPointer(hint);
+        return manager->GetCurrentPointers().back().m_arrow.Get();
+    };
+    struct Round {
+        const char* what;
+        bool switchedOffFirst;
+    };
+    for (const Round& round : {Round{"as loaded", false}, Round{"after the manager was switched off", true}}) {
+        SCOPED_TRACE(round.what);
+        if (round.switchedOffFirst) {
+            manager->GetGameObject().SetActive(false);
+            runtime.Step(kFrame);
+            manager->GetGameObject().SetActive(true);
+        }
+        TopBarPointerHint early("Early");
+        TopBarPointerHint late("Late");
+        engine::GameObject* earlyArrow = raise(early);
+        engine::GameObject* lateArrow = raise(late);
+        ASSERT_TRUE(earlyArrow && lateArrow);
+        manager->RemovePointer(early);
+        Seconds(0.5f);
+        manager->RemovePointer(late);
+        Seconds(0.6f);
+        EXPECT_TRUE(pooledOf(earlyArrow)->IsInPool());
+        EXPECT_FALSE(earlyArrow->GetActiveSelf());
+        EXPECT_FALSE(pooledOf(lateArrow)->IsInPool()) << "its own second is not over";
+        Seconds(0.5f);
+        EXPECT_TRUE(pooledOf(lateArrow)->IsInPool());
+    }
+
+    // Taken until the returned ones come round: each shows for its new hint, nothing put away.
+    TopBarPointerHint again("Early");
+    const int free = PoolManager::Instance()->GetPoolCount(manager->m_arrowPrefab);
+    for (int i = 0; i < free; ++i) {
+        HintArrowPointer* pointer = raise(again)->GetComponent<HintArrowPointer>();
+        runtime.Step(kFrame);
+        EXPECT_TRUE(pointer->IsShowing()) << i;
+        EXPECT_FALSE(pointer->IsBeingPutAway()) << i;
+        EXPECT_EQ(pointer->GetTarget(), manager->TryGetPointable("Early")) << i;
+    }
+}
+
 TEST_F(MissionHintArrows, StyleLeftWithoutALeftTemplateGivesTheStandardArrow) {
     Pointable("Left");
     manager->m_arrowPrefabLeft = PoolTemplate();

@@ -17,6 +17,9 @@
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 #include "game/frame/pools/AutoPoolBase.h"
 #include "game/frame/pools/PoolManager.h"
+#include "game/frame/pools/PooledObject.h"
+#include "game/control/panels/InMissionXPGainedOverlay.h"
+#include "game/interface/localisation/MultiFontTextMesh.h"
 #include "game/missions/hints/HintArrowPointerManager.h"
 
 namespace {
@@ -86,6 +89,51 @@ TEST_F(MissionPools, TheSceneFillsThePoolsItsFiresTipsAndShotsTakeFrom) {
     Seconds(1.0f);
     EXPECT_EQ(arrows->GetCurrentPointers().size(), 15u);
     EXPECT_EQ(pools->GetAllCount(arrows->m_arrowPrefab), arrowsMade);
+}
+
+// What the pools fill is woken while the mission loads (its texts and sprites built), parked
+// inactive and not started; taken, it starts and shows what it is given like one made then.
+TEST_F(MissionPools, FilledInstancesAreWokenAtLoadAndStartOnlyOnceTaken) {
+    ASSERT_NO_FATAL_FAILURE(PlayMission());
+    PoolManager* pools = PoolManager::Instance();
+    ASSERT_NE(pools, nullptr);
+    const PoolTemplate label = Asset("templates/overlays/InMissionXPGainedOverlay.json");
+    const PoolTemplate filled[] = {HintArrowPointerManager::Instance()->m_arrowPrefab,
+                                   TopBarInfoQueue::Instance()->m_speechPrefab,
+                                   TopBarInfoQueue::Instance()->m_normalPrefab, label};
+    for (const PoolTemplate& prefab : filled) {
+        SCOPED_TRACE(prefab.GetName());
+        ASSERT_GT(pools->GetPoolCount(prefab), 0);
+        int parked = 0;
+        for (size_t i = 0; i < pools->GetGameObject().GetChildCount(); ++i) {
+            engine::GameObject* instance = pools->GetGameObject().GetChild(i);
+            const auto* pooled = instance->GetComponent<PooledObject>();
+            if (!pooled || !pooled->IsInPool() || pooled->GetBasePrefabInstanceId() != prefab.GetInstanceID()) continue;
+            ++parked;
+            EXPECT_FALSE(instance->GetActiveSelf());
+            instance->ForEachInHierarchy([&](engine::GameObject& object) {
+                for (const auto& component : object.GetComponents()) {
+                    EXPECT_TRUE(component->HasAwoken()) << object.GetName();
+                    EXPECT_FALSE(component->HasStarted()) << object.GetName();
+                }
+            });
+        }
+        EXPECT_GT(parked, 0);
+    }
+
+    engine::GameObject* taken = pools->GetFromPoolNoReparent(label, label.GetInstanceID());
+    ASSERT_NE(taken, nullptr);
+    auto* overlay = taken->GetComponent<InMissionXPGainedOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    overlay->Setup(7, {}, nullptr);
+    runtime.Step(kFrame);
+    EXPECT_TRUE(overlay->HasStarted());
+    const auto* mesh = dynamic_cast<const MultiFontTextMesh*>(overlay->m_text.Get());
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(engine::Utf16::ToUtf8(mesh->GetBasicString()).rfind("+", 0), 0u);
+    EXPECT_NE(engine::Utf16::ToUtf8(mesh->GetBasicString()).find(std::to_string(overlay->GetShownAmount())),
+              std::string::npos);
+    EXPECT_FALSE(mesh->GetVertices().empty());
 }
 
 }  // namespace

@@ -77,7 +77,12 @@ void EventAlertController::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_displayAwayTeam", m_displayAwayTeam);
 }
 
-void EventAlertController::Start() { CreateBuiltInAlerts(); }
+void EventAlertController::Start() {
+    CreateBuiltInAlerts();
+    for (const auto* slots : {&m_display, &m_displayAwayTeam})
+        for (const auto& slot : *slots)
+            if (EventAlertDisplay* display = slot.Get()) display->WakeHiddenParts();
+}
 
 void EventAlertController::CreateBuiltInAlerts() {
     const ProcessedStringPtr& empty = ProcessedString::Empty();

@@ -79,6 +79,18 @@ void EventAlertDisplay::Show(const ProcessedStringPtr& text, BackgroundType back
     ApplyBackground(background);
 }
 
+void EventAlertDisplay::WakeHiddenParts() {
+    engine::GameObject& own = GetGameObject();
+    const engine::GameObject* parent = own.GetParent();
+    if (parent && !parent->IsActiveInHierarchy()) return;
+    const bool hidden = !own.GetActiveSelf();
+    if (hidden) own.SetActive(true);
+    for (const auto* part :
+         {&m_withTimer, &m_withoutTimer, &m_blueBar, &m_greenBar, &m_redBar, &m_purpleBar, &m_orangeBar})
+        if (engine::GameObject* object = part->Get()) Common::ActivationExtensions::WakeHidden(*object);
+    if (hidden) own.SetActive(false);
+}
+
 void EventAlertDisplay::Hide() {
     if (!m_isShowing) return;
     if (GetGameObject().IsActiveInHierarchy()) {

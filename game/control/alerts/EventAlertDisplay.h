@@ -27,6 +27,9 @@ public:
     // Text only.
     void Show(const ProcessedStringPtr& text, BackgroundType background);
     void Hide();
+    // Switches the hidden slot and its hidden layouts and bars on and off once, so their texts and
+    // sprites build at set-up rather than when the first alert shows.
+    void WakeHiddenParts();
 
     bool IsShowing() const { return m_isShowing; }
     bool IsShowingTimer() const { return m_isShowingTimer; }

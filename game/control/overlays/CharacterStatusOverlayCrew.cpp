@@ -16,6 +16,7 @@
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterInMissionController.h"
+#include "game/frame/activation/ActivationExtensions.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/crewdata/CrewMemberRoleData.h"
 #include "game/interface/interaction/UIInteractionStack.h"
@@ -38,16 +39,8 @@ void Init(const engine::Handle<SetActiveWrapper>& wrapper, bool active) {
     if (SetActiveWrapper* w = wrapper.Get()) w->Init(active);
 }
 
-// A hidden part is switched on and off once here, so its texts and sprites build their meshes
-// while the mission loads rather than on the frame it first shows (a crewman going down mid-fight).
 void WakeHidden(const engine::Handle<SetActiveWrapper>& wrapper) {
-    SetActiveWrapper* w = wrapper.Get();
-    if (!w) return;
-    engine::GameObject& object = w->GetGameObject();
-    const engine::GameObject* parent = object.GetParent();
-    if (object.GetActiveSelf() || (parent && !parent->IsActiveInHierarchy())) return;
-    object.SetActive(true);
-    object.SetActive(false);
+    if (SetActiveWrapper* w = wrapper.Get()) Common::ActivationExtensions::WakeHidden(w->GetGameObject());
 }
 
 void SetObject(const engine::Handle<engine::GameObject>& object, bool active) {

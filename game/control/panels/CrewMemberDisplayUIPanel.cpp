@@ -38,6 +38,10 @@ VX_REGISTER_COMPONENT(CrewMemberDisplayUIPanel);
 
 namespace {
 
+// Made once: the voice takes its event names as strings, and a name made per line would allocate.
+const std::string c_speechStartName = CrewMemberDisplayUIPanel::c_speechStartEvent;
+const std::string c_speechEndName = CrewMemberDisplayUIPanel::c_speechEndEvent;
+
 void Show(const engine::Handle<SetActiveWrapper>& look, bool on) {
     if (SetActiveWrapper* w = look.Get()) w->SetActiveFast(on);
 }
@@ -167,6 +171,16 @@ void CrewMemberDisplayUIPanel::Setup(int number, CharacterAvatar* character) {
         {&m_rarityLegendaryHierarchy, CrewMemberData::Rarity::Legendary}};
     for (const auto& [look, which] : looks)
         if (engine::GameObject* o = look->Get()) o->SetActive(rarity == which);
+    WakeHiddenParts();
+}
+
+void CrewMemberDisplayUIPanel::WakeHiddenParts() {
+    // What a member in danger, down or speaking shows, built now rather than mid-fight.
+    for (const auto* look : {&m_backgroundInDanger, &m_deadDisplaySetActive, &m_incapacitatedSetActive})
+        if (SetActiveWrapper* w = look->Get()) Common::ActivationExtensions::WakeHidden(w->GetGameObject());
+    if (engine::Renderer* dead = m_portraitRendererDead.Get())
+        Common::ActivationExtensions::WakeHidden(dead->GetGameObject());
+    if (engine::GameObject* bubble = m_speechHierarchy.Get()) Common::ActivationExtensions::WakeHidden(*bubble);
 }
 
 UISelectable* CrewMemberDisplayUIPanel::GetSelectButton() const { return m_selectButton.Get(); }
@@ -189,9 +203,9 @@ void CrewMemberDisplayUIPanel::StartVoice(const SpeechPrioritiser::SpeechRequest
         if (!looks->GetYelpEvent().empty()) yelp = &looks->GetYelpEvent();
     }
     if (line.IsYelp())
-        voice->StartJabberYelp(*jabber, c_speechStartEvent, *yelp, c_speechEndEvent, this, voice->GetYelpSetting());
+        voice->StartJabberYelp(*jabber, c_speechStartName, *yelp, c_speechEndName, this, voice->GetYelpSetting());
     else
-        voice->StartJabber(*jabber, c_speechStartEvent, c_speechEndEvent, this, voice->GetStandardSetting());
+        voice->StartJabber(*jabber, c_speechStartName, c_speechEndName, this, voice->GetStandardSetting());
 }
 
 void CrewMemberDisplayUIPanel::PlaceBubble(const CharacterAvatar& avatar) {

@@ -118,6 +118,7 @@ private:
     void StartVoice(const SpeechPrioritiser::SpeechRequestActive& line, CrewMemberData* crewman);
     void PlaceBubble(const CharacterAvatar& avatar);
     void SetUpPortrait(CrewMemberData* record);
+    void WakeHiddenParts();
     void ReleasePortrait();
     void TickBars(const CharacterHealthState* health);
     void TickSpeech(CharacterAvatar& avatar, float deltaTime);

@@ -1,7 +1,11 @@
 #include "game/control/panels/InMissionXPGainedOverlay.h"
 
+#include <array>
+#include <string>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RuntimeServices.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -14,6 +18,40 @@
 #include "game/interface/localisation/TextSetter.h"
 
 VX_REGISTER_COMPONENT(InMissionXPGainedOverlay);
+
+namespace {
+
+// The label texts lately shown, shared by every label of the runtime: the labels of a fight mostly
+// show the same few amounts, so each pooled label need not build its own copy the first time.
+class KeptLabelTexts {
+public:
+    const ProcessedStringPtr& Text(const PreProcessedStringPtr& named, int amount) {
+        for (const Entry& entry : m_entries)
+            if (entry.text && entry.amount == amount && entry.source == named) return entry.text;
+        Entry& entry = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        entry.text = Build(named, amount);
+        entry.amount = amount;
+        entry.source = named;  // held, so a language's text made anew at the same address is not taken for it
+        return entry.text;
+    }
+
+    static ProcessedStringPtr Build(const PreProcessedStringPtr& named, int amount) {
+        const std::string digits = std::to_string(amount);
+        return named->GetProcessed({ProcessedString::Make(std::u16string(digits.begin(), digits.end()))});
+    }
+
+private:
+    struct Entry {
+        PreProcessedStringPtr source;
+        int amount = 0;
+        ProcessedStringPtr text;
+    };
+    std::array<Entry, 4> m_entries;
+    size_t m_next = 0;
+};
+
+}  // namespace
 
 void InMissionXPGainedOverlay::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_text", m_text);
@@ -32,16 +70,9 @@ void InMissionXPGainedOverlay::Setup(int xpAmt, const engine::Vector3& shipLocal
         const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
         const PreProcessedStringPtr named =
             catalogue ? catalogue->GetNamedText(m_namedText) : PreProcessedString::Missing();
-        // A pooled label mostly shows the same amount again: its last text is reused unless the
-        // amount or the language's text changed, which spares the build and the mesh's rebuild.
-        if (!m_lastText || m_lastTextAmount != m_shownAmount || m_lastTextSource != named) {
-            const std::string digits = std::to_string(m_shownAmount);
-            const ProcessedStringPtr amount = ProcessedString::Make(std::u16string(digits.begin(), digits.end()));
-            m_lastText = named->GetProcessed({amount});
-            m_lastTextAmount = m_shownAmount;
-            m_lastTextSource = named;
-        }
-        text->SetText(m_lastText);
+        engine::RuntimeServices* services = engine::RuntimeServices::Current();
+        text->SetText(services ? services->Get<KeptLabelTexts>().Text(named, m_shownAmount)
+                               : KeptLabelTexts::Build(named, m_shownAmount));
     }
     Track();
 }

@@ -3,14 +3,11 @@
 // with the ship, back to its pool once its time is up.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "game/crew/hub/IInMissionXPGainedOverlay.h"
 
-class PreProcessedString;
-class ProcessedString;
 class TextSetter;
 
 class InMissionXPGainedOverlay : public IInMissionXPGainedOverlay {
@@ -34,8 +31,4 @@ private:
     int m_shownAmount = 0;
     engine::Vector3 m_localPosition;
     engine::Handle<engine::Transform> m_parent;
-    // The text of the last set-up and what it was made from.
-    std::shared_ptr<ProcessedString> m_lastText;
-    std::shared_ptr<PreProcessedString> m_lastTextSource;
-    int m_lastTextAmount = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -117,6 +118,35 @@ TEST_F(XPGainedOverlayTest, TheShippedLabelReadsTheAmountInEnglish) {
     catalogue->SetLanguage("ja", nullptr);
     overlay->Setup(10, {}, nullptr);
     EXPECT_EQ(mesh->GetBasicString(), u"+15 経験値");
+
+    // Labels share what they lately showed: each still reads its own amount in the language of the
+    // moment, also once more amounts came by than are kept.
+    engine::GameObject* other = w.content.Instantiate(*shipped, nullptr, w.scene);
+    ASSERT_NE(other, nullptr);
+    other->SetActive(true);
+    auto* second = other->GetComponent<InMissionXPGainedOverlay>();
+    auto* secondMesh = dynamic_cast<MultiFontTextMesh*>(second->m_text.Get());
+    ASSERT_NE(secondMesh, nullptr);
+    catalogue->SetLanguage("en", nullptr);
+    multiplier.multiplier = 1.0f;
+    struct Shown {
+        InMissionXPGainedOverlay* label;
+        MultiFontTextMesh* mesh;
+        int amount;
+        std::u16string reads;
+    };
+    for (const Shown& step : {Shown{overlay, mesh, 15, u"+15 XP"}, Shown{second, secondMesh, 15, u"+15 XP"},
+                              Shown{second, secondMesh, 3, u"+3 XP"}, Shown{overlay, mesh, 4, u"+4 XP"},
+                              Shown{second, secondMesh, 5, u"+5 XP"}, Shown{overlay, mesh, 6, u"+6 XP"},
+                              Shown{second, secondMesh, 7, u"+7 XP"}, Shown{overlay, mesh, 15, u"+15 XP"},
+                              Shown{second, secondMesh, 3, u"+3 XP"}}) {
+        step.label->Setup(step.amount, {}, nullptr);
+        EXPECT_EQ(step.mesh->GetBasicString(), step.reads) << step.amount;
+    }
+    EXPECT_EQ(mesh->GetBasicString(), u"+15 XP") << "the other label's set-up left this one alone";
+    catalogue->SetLanguage("ja", nullptr);
+    second->Setup(3, {}, nullptr);
+    EXPECT_EQ(secondMesh->GetBasicString(), u"+3 経験値");
 }
 
 TEST_F(XPGainedOverlayTest, ABoarderWorthNoExperienceShowsNoLabel) {

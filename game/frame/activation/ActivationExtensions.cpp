@@ -30,4 +30,23 @@ bool ActivationExtensions::IsActivated(const engine::GameObject& object) {
     return object.IsActiveInHierarchy();
 }
 
+void ActivationExtensions::WakeHidden(engine::GameObject& object) {
+    const engine::GameObject* parent = object.GetParent();
+    if (object.GetActiveSelf() || (parent && !parent->IsActiveInHierarchy())) return;
+    object.SetActive(true);
+    WakeHiddenChildren(object);
+    object.SetActive(false);
+}
+
+void ActivationExtensions::WakeHiddenChildren(engine::GameObject& object) {
+    if (!object.IsActiveInHierarchy()) return;
+    for (size_t i = 0; i < object.GetChildCount(); ++i) {
+        engine::GameObject* child = object.GetChild(i);
+        if (child->GetActiveSelf())
+            WakeHiddenChildren(*child);
+        else
+            WakeHidden(*child);
+    }
+}
+
 }  // namespace Common

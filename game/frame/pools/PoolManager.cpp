@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/frame/activation/ActivationExtensions.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/pools/PooledObject.h"
 
@@ -66,6 +67,17 @@ PoolManager::Pool* PoolManager::GetPool(PooledObject* pooledObject) {
     return pool;
 }
 
+// A parked instance is switched on and off once as the pool fills, its hidden parts with it, so
+// its components wake (texts and sprites build their meshes) while the scene loads rather than on
+// the frame it is first taken or shows a part. Start waits until it is really taken; what OnEnable
+// sets up OnDisable takes down again.
+void PoolManager::WakeParked(engine::GameObject& instance) {
+    if (!GetGameObject().IsActiveInHierarchy()) return;
+    instance.SetActive(true);
+    Common::ActivationExtensions::WakeHiddenChildren(instance);
+    instance.SetActive(false);
+}
+
 engine::GameObject* PoolManager::MakeInstance(const PoolTemplate& prefab, int32_t key, const Pool& pool,
                                               engine::GameObject* parent) {
     engine::GameObject* copy = prefab.InstantiateInactive(parent);
@@ -77,6 +89,7 @@ engine::GameObject* PoolManager::MakeInstance(const PoolTemplate& prefab, int32_
 void PoolManager::MakeFreeInstance(const PoolTemplate& prefab, int32_t key, Pool& pool) {
     engine::GameObject* copy = MakeInstance(prefab, key, pool, &GetGameObject());
     if (!copy) return;
+    WakeParked(*copy);
     copy->GetComponent<PooledObject>()->SetInPool(true);
     pool.m_poolItems.emplace_back(copy);
     pool.m_poolItemsAll.emplace_back(copy);
@@ -194,8 +207,7 @@ void PoolManager::RevoveFromPool(int32_t prefabInstanceId, PooledObject* pooledO
     Pool* pool = GetPool(prefabInstanceId);
     if (!pool || !pooledObject) return;
     engine::Handle<engine::GameObject> object(&pooledObject->GetGameObject());
-    pool->m_poolItems.erase(std::remove(pool->m_poolItems.begin(), pool->m_poolItems.end(), object),
-                            pool->m_poolItems.end());
+    pool->m_poolItems.Remove(object);
     pool->m_poolItemsAll.erase(std::remove(pool->m_poolItemsAll.begin(), pool->m_poolItemsAll.end(), object),
                                pool->m_poolItemsAll.end());
 }

@@ -7,13 +7,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/frame/pools/PoolFreeQueue.h"
 #include "game/frame/pools/PoolTemplate.h"
 #include "game/frame/startup/SceneChangeServices.h"
 #include "game/frame/core/Singleton.h"
@@ -26,7 +26,7 @@ public:
 
     struct Pool {
         int32_t m_version = 0;
-        std::deque<engine::Handle<engine::GameObject>> m_poolItems;      // free, oldest first
+        PoolFreeQueue m_poolItems;                                       // free, oldest first
         std::vector<engine::Handle<engine::GameObject>> m_poolItemsAll;  // free and handed out
     };
 
@@ -72,6 +72,7 @@ private:
     engine::GameObject* Take(const PoolTemplate& prefab, int32_t prefabInstanceId, bool reparent, bool activate);
     void Return(engine::GameObject* object, bool disable);
     void MakeFreeInstance(const PoolTemplate& prefab, int32_t key, Pool& pool);
+    void WakeParked(engine::GameObject& instance);
     engine::GameObject* MakeInstance(const PoolTemplate& prefab, int32_t key, const Pool& pool,
                                      engine::GameObject* parent);
     Pool* GetPool(int32_t prefabInstanceId);

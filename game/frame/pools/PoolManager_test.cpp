@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <vector>
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -57,7 +60,8 @@ TEST_F(PoolManagerTest, TheOldestFreeInstanceIsHandedOutFirst) {
     EXPECT_EQ(fixture.log.Count(engine::LogLevel::Error), 0u);
 }
 
-TEST_F(PoolManagerTest, FilledInstancesWaitInactiveAndUnwokenUnderTheManager) {
+// Woken as the pool fills, so a first take builds nothing; started only once really taken.
+TEST_F(PoolManagerTest, FilledInstancesWaitInactiveWokenAndUnstartedUnderTheManager) {
     pools->PoolPrefab(spark, 5);
     pools->PoolPrefab(spark, 5);
     EXPECT_EQ(pools->GetPoolCount(spark), 5);
@@ -69,9 +73,50 @@ TEST_F(PoolManagerTest, FilledInstancesWaitInactiveAndUnwokenUnderTheManager) {
     EXPECT_FALSE(parked->GetActiveSelf());
     auto* timer = parked->GetComponent<ReturnToPoolAfterTime>();
     ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->HasAwoken());
+    EXPECT_TRUE(timer->HasAwoken());
+    fixture.runtime.Step(0.02);
+    EXPECT_FALSE(timer->HasStarted());
     EXPECT_FALSE(UpdateList::GetSets().m_updateList->Contains(timer));
     EXPECT_EQ(pools->GetPoolCount(PoolTemplate()), 0);
+
+    // Taken, it starts and ticks like one made on the spot.
+    engine::GameObject* taken = Take();
+    ASSERT_EQ(taken, parked);
+    fixture.runtime.Step(0.02);
+    EXPECT_TRUE(timer->HasStarted());
+    EXPECT_TRUE(UpdateList::GetSets().m_updateList->Contains(timer));
+}
+
+// Instances going round a pool for a long time are still handed out oldest first, with holes
+// left by instances destroyed while parked passed over.
+TEST_F(PoolManagerTest, InstancesGoingRoundAPoolAreHandedOutOldestFirst) {
+    pools->PoolPrefab(spark, 4);
+    std::deque<engine::GameObject*> expected;  // what the pool should hand out next, in order
+    for (size_t i = 0; i < pools->GetGameObject().GetChildCount(); ++i)
+        expected.push_back(pools->GetGameObject().GetChild(i));
+    std::vector<engine::GameObject*> out;
+    for (int round = 0; round < 60; ++round) {
+        // Take one to three, give back all but one held longest: the free list's front keeps moving.
+        const int takes = 1 + round % 3;
+        for (int t = 0; t < takes && !expected.empty(); ++t) {
+            engine::GameObject* taken = Take();
+            ASSERT_EQ(taken, expected.front()) << "round " << round;
+            expected.pop_front();
+            out.push_back(taken);
+        }
+        while (out.size() > 1) {
+            pools->ReturnToPool(out.front());
+            expected.push_back(out.front());
+            out.erase(out.begin());
+        }
+        if (round == 30) {
+            // One parked instance destroyed: it is passed over.
+            engine::GameObject* gone = expected[1];
+            fixture.runtime.DestroyImmediate(gone);
+            expected.erase(expected.begin() + 1);
+        }
+    }
+    EXPECT_EQ(pools->GetPoolCount(spark), static_cast<int32_t>(expected.size()));
 }
 
 TEST_F(PoolManagerTest, TheVariantsLeaveOutReparentingAndActivating) {

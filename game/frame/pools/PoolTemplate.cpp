@@ -34,7 +34,7 @@ engine::GameObject* PoolTemplate::InstantiateInactive(engine::GameObject* parent
                                   (content ? ": no template" : ": no content library"));
         return nullptr;
     }
-    // Switched off inside the batch, so nothing of the copy wakes before it is handed out.
+    // Switched off inside the batch, so nothing of the copy wakes before its pool wakes it.
     engine::Runtime& runtime = engine::Runtime::Current();
     runtime.BeginCreationBatch();
     engine::GameObject* copy =

@@ -18,6 +18,11 @@ void HintArrowPointer::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_hideIfBehindObject", m_hideIfBehindObject);
 }
 
+void HintArrowPointer::Awake() {
+    // The arrow's look is built as the arrow wakes (its pool wakes it at load), not when it first shows.
+    if (engine::GameObject* visible = m_enableHierarchy.Get()) Common::ActivationExtensions::WakeHidden(*visible);
+}
+
 void HintArrowPointer::SetUp(const TopBarPointerHint& hint) {
     m_disablingSelf = false;
     if (TrackUIElementToWorldObject* tracker = m_trackObject.Get()) tracker->Reset();

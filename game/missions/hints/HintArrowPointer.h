@@ -15,6 +15,7 @@ class TrackUIElementToWorldObject;
 class HintArrowPointer : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
     void Update() override;
 
     void SetUp(const TopBarPointerHint& hint);

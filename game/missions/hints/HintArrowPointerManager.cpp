@@ -4,6 +4,8 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/routines/RoutineAwaitables.h"
@@ -16,6 +18,11 @@ namespace {
 
 // How long a put-away arrow takes to hide before it goes back to its pool.
 constexpr double c_putAwaySeconds = 1.0;
+// As the routine clock's own waits allow: a deadline on a frame boundary is not missed by the
+// rounding of the summed frame times.
+constexpr double c_timeEpsilon = 1e-6;
+// A top-bar line shows only a few arrows at once.
+constexpr size_t c_expectedPutAways = 16;
 
 }  // namespace
 
@@ -28,6 +35,8 @@ void HintArrowPointerManager::Awake() {
     QuickFindSingleton(this);
     m_arrowKey = m_arrowPrefab.GetInstanceID();
     m_arrowLeftKey = m_arrowPrefabLeft.IsSet() ? m_arrowPrefabLeft.GetInstanceID() : 0;
+    m_puttingAway.reserve(c_expectedPutAways);
+    KeepReturnRoutine();
 }
 
 void HintArrowPointerManager::RegisterPointable(const std::string& name, engine::GameObject* object) {
@@ -59,7 +68,7 @@ void HintArrowPointerManager::RemovePointer(const PointerHint& hint) {
     const auto found = std::find_if(m_currentPointers.rbegin(), m_currentPointers.rend(),
                                     [&](const ActivePointer& p) { return p.m_forHint == &hint; });
     if (found == m_currentPointers.rend()) return;
-    StartRoutine(PutAway(found->m_arrow));
+    PutAway(found->m_arrow);
     m_currentPointers.erase(std::next(found).base());
 }
 
@@ -72,10 +81,37 @@ void HintArrowPointerManager::RetargetPointer(const PointerHint& hint) {
                 if (HintArrowPointer* pointer = object->GetComponent<HintArrowPointer>()) pointer->Retarget(hint);
 }
 
-engine::Routine HintArrowPointerManager::PutAway(engine::Handle<engine::GameObject> arrow) {
+void HintArrowPointerManager::PutAway(const engine::Handle<engine::GameObject>& arrow) {
     if (engine::GameObject* object = arrow.Get())
         if (HintArrowPointer* pointer = object->GetComponent<HintArrowPointer>()) pointer->DisableSelf();
-    co_await engine::WaitSeconds(c_putAwaySeconds);
-    if (engine::GameObject* object = arrow.Get())
-        if (PoolManager* pools = PoolManager::Instance()) pools->ReturnToPool(object);
+    KeepReturnRoutine();
+    m_puttingAway.push_back({arrow, engine::Time::GameTime() + c_putAwaySeconds, engine::Time::FrameCount()});
+}
+
+void HintArrowPointerManager::KeepReturnRoutine() {
+    if (m_returnRoutine != 0 && engine::Runtime::Current().GetRoutines().IsRunning(m_returnRoutine)) return;
+    // A stopped routine (the manager was switched off) takes the arrows it was holding with it.
+    m_puttingAway.clear();
+    m_returnRoutine = StartRoutine(ReturnArrowsWhenDue());
+}
+
+bool HintArrowPointerManager::IsFirstArrowDue() const {
+    if (m_puttingAway.empty()) return false;
+    const PuttingAway& first = m_puttingAway.front();
+    return engine::Time::FrameCount() > first.m_putAwayFrame &&
+           engine::Time::GameTime() + c_timeEpsilon >= first.m_returnAt;
+}
+
+engine::Routine HintArrowPointerManager::ReturnArrowsWhenDue() {
+    const auto due = [this] { return IsFirstArrowDue(); };
+    for (;;) {
+        engine::WaitUntil wait(due);
+        co_await wait;
+        while (IsFirstArrowDue()) {
+            const engine::Handle<engine::GameObject> arrow = m_puttingAway.front().m_arrow;
+            m_puttingAway.erase(m_puttingAway.begin());
+            if (engine::GameObject* object = arrow.Get())
+                if (PoolManager* pools = PoolManager::Instance()) pools->ReturnToPool(object);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // The mission's hint arrows: one pooled arrow per pointer hint of the top-bar line on display,
 // aimed at the hint's object or at whatever is registered under its name. An arrow that is put
-// away hides at once and goes back to its pool a second later.
+// away hides at once and goes back to its pool a second later, by one routine the manager keeps
+// for all its arrows rather than one made per arrow.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +42,20 @@ public:
     PoolTemplate m_arrowPrefabLeft;
 
 private:
-    engine::Routine PutAway(engine::Handle<engine::GameObject> arrow);
+    struct PuttingAway {
+        engine::Handle<engine::GameObject> m_arrow;
+        double m_returnAt = 0.0;  // scaled game time
+        int64_t m_putAwayFrame = 0;
+    };
+
+    void PutAway(const engine::Handle<engine::GameObject>& arrow);
+    void KeepReturnRoutine();
+    engine::Routine ReturnArrowsWhenDue();
+    bool IsFirstArrowDue() const;
+
+    engine::RoutineId m_returnRoutine = 0;
+    // In the order they were put away, so the first is the first due.
+    std::vector<PuttingAway> m_puttingAway;
 
     int32_t m_arrowKey = 0;
     int32_t m_arrowLeftKey = 0;
