@@ -20,6 +20,18 @@ public:
           m_weight(weight),
           m_debugName(std::move(debugName)) {}
 
+    // Made again as a new timed influence; the name keeps its storage.
+    void ResetTimed(float difficultyKick, float time, bool fade, float weight, const std::string& debugName) {
+        m_difficulty = difficultyKick;
+        m_isStatic = false;
+        m_countdownToRemoval = time;
+        m_countdownMax = time;
+        m_fade = fade;
+        m_weight = weight;
+        m_debugName.assign(debugName);
+        m_isRegistered = false;
+    }
+
     void Update(float dt) { m_countdownToRemoval -= dt; }
     bool IsExpired() const { return m_countdownToRemoval < 0.0f; }
     float GetDifficulty() const {

@@ -2,8 +2,8 @@
 // for looking back at how a mission's difficulty moved.
 #pragma once
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "game/frame/core/Singleton.h"
 
@@ -16,9 +16,15 @@ public:
     };
     static constexpr size_t c_maxEntries = 50;
 
+    void Awake() override;
     void LogMessage(const std::string& message);
-    const std::deque<BalanceLogEntry>& GetAllMessages() const { return m_logs; }
+    // Oldest first.
+    const std::vector<BalanceLogEntry>& GetAllMessages() const { return m_logs; }
 
 private:
-    std::deque<BalanceLogEntry> m_logs;
+    // Full, the oldest entry is rotated to the back and written over, so its text keeps its storage.
+    std::vector<BalanceLogEntry> m_logs;
+    // Texts with room made at set-up, moved into the entries as the log first fills.
+    std::vector<std::string> m_spareTexts;
+    static constexpr size_t c_preparedTextLength = 32;
 };

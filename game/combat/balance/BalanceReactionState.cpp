@@ -8,6 +8,19 @@
 
 VX_REGISTER_COMPONENT(BalanceReactionState);
 
+void BalanceReactionState::Awake() {
+    QuickFindSingleton(this);
+    m_currentInfluencers.reserve(c_reservedInfluences);
+    m_expired.reserve(c_reservedInfluences);
+    m_spareKicks.reserve(c_reservedInfluences);
+    // A few kicks made at set-up, so the first system breaks of a mission allocate nothing.
+    for (size_t i = 0; i < c_preparedKicks; ++i) {
+        std::string name;
+        name.reserve(c_preparedNameLength);
+        m_spareKicks.push_back(std::make_shared<BalanceInfluence>(0.0f, 0.0f, std::move(name)));
+    }
+}
+
 void BalanceReactionState::Update() { UpdateBalance(static_cast<float>(engine::Time::DeltaTime())); }
 
 void BalanceReactionState::OnDisable() {
@@ -30,7 +43,11 @@ void BalanceReactionState::UpdateBalance(float dt) {
         sum += d * bi->GetWeight();
         total += bi->GetWeight();
     }
-    for (const InfluenceRef& bi : m_expired) RemoveBalanceInfluence(bi);
+    for (InfluenceRef& bi : m_expired) {
+        RemoveBalanceInfluence(bi);
+        // Only this list still holds it: no owner can see it change when it is made again.
+        if (bi.use_count() == 1 && m_spareKicks.size() < m_spareKicks.capacity()) m_spareKicks.push_back(std::move(bi));
+    }
     m_expired.clear();
 
     // Nothing counting (or weights that cancel) means nothing is pushing either way: 0, never 0 / 0.
@@ -59,7 +76,14 @@ void BalanceReactionState::RemoveBalanceInfluence(const InfluenceRef& bi) {
 
 BalanceReactionState::InfluenceRef BalanceReactionState::DoBalanceAdjust(float amt, float weight, float time,
                                                                          const std::string& debugName) {
-    auto bi = std::make_shared<BalanceInfluence>(amt, time, true, weight, debugName);
+    InfluenceRef bi;
+    if (m_spareKicks.empty()) {
+        bi = std::make_shared<BalanceInfluence>(amt, time, true, weight, debugName);
+    } else {
+        bi = std::move(m_spareKicks.back());
+        m_spareKicks.pop_back();
+        bi->ResetTimed(amt, time, true, weight, debugName);
+    }
     RegisterBalanceInfluence(bi);
     return bi;
 }

@@ -22,7 +22,7 @@ public:
     // Influences with a value within this band of 0 do not count, neither value nor weight.
     static constexpr float c_negligibleBand = 0.25f;
 
-    void Awake() override { QuickFindSingleton(this); }
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
 
@@ -56,4 +56,9 @@ private:
     float m_difficultyVelocity = 0.0f;
     std::vector<DebugInfo*> m_registeredDebugInfos;
     std::vector<InfluenceRef> m_expired;  // reused each frame
+    // Expired kicks nobody else held, made again by the next DoBalanceAdjust instead of new ones.
+    std::vector<InfluenceRef> m_spareKicks;
+    static constexpr size_t c_reservedInfluences = 32;
+    static constexpr size_t c_preparedKicks = 8;
+    static constexpr size_t c_preparedNameLength = 32;
 };

@@ -90,6 +90,29 @@ TEST_F(Balance, TheDifficultyFollowsItsCountedInfluences) {
              EXPECT_EQ(s.GetCurrentDifficulty(), 0.0f);
              EXPECT_TRUE(s.GetAll().empty());
          }},
+        {"an expired kick is made again as a new one; a kick its caller still holds never is",
+         [](BalanceReactionState& s) {
+             const BalanceReactionState::InfluenceRef held = s.DoBalanceAdjust(-1.0f, 5.0f, 0.0f, "held by a caller");
+             s.DoBalanceAdjust(1.0f, 3.0f, 0.0f, "a long name for a short kick");
+             s.UpdateBalance(kDt);
+             ASSERT_TRUE(s.GetAll().empty());
+             const BalanceReactionState::InfluenceRef again = s.DoBalanceAdjust(0.8f, 2.0f, 10.0f, "x");
+             const BalanceReactionState::InfluenceRef third = s.DoBalanceAdjust(0.6f, 1.0f, 4.0f, "y");
+             EXPECT_NE(again, held);
+             EXPECT_NE(third, held);
+             EXPECT_EQ(held->GetDebugName(), "held by a caller");
+             EXPECT_FALSE(held->IsRegistered());
+             EXPECT_EQ(again->GetDebugName(), "x");
+             EXPECT_TRUE(again->IsRegistered());
+             EXPECT_FALSE(again->IsStatic());
+             EXPECT_FALSE(again->IsExpired());
+             EXPECT_FLOAT_EQ(again->GetWeight(), 2.0f);
+             EXPECT_FLOAT_EQ(again->GetDifficulty(), 0.8f);
+             ASSERT_EQ(s.GetAll().size(), 2u);
+             RunFor(s, 5.0f);
+             EXPECT_NEAR(again->GetDifficulty(), 0.4f, 0.01f);
+             EXPECT_EQ(s.GetAll().size(), 1u);
+         }},
         {"filters at their bounds: GreaterThan 0.5 and LessThan -0.5",
          [](BalanceReactionState& s) {
              const BalanceReactionFilter greater{0.5f, BalanceReactionState::SingleAxisTest::GreaterThan};

@@ -197,7 +197,8 @@ TEST_F(FireManagerTest, SpreadDirectionsAreAShuffleOfAllFourAndEveryOrderTurnsUp
     std::set<std::vector<int32_t>> orders;
     for (int i = 0; i < 400; ++i) {
         ASSERT_TRUE(w.manager->SpawnFire(2, 2, 0));
-        std::vector<int32_t> order = w.Fire(2, 2)->GetRandomOrder();
+        const auto& shuffled = w.Fire(2, 2)->GetRandomOrder();
+        std::vector<int32_t> order(shuffled.begin(), shuffled.end());
         std::vector<int32_t> sorted = order;
         std::sort(sorted.begin(), sorted.end());
         ASSERT_EQ(sorted, (std::vector<int32_t>{0, 1, 2, 3}));

@@ -62,7 +62,6 @@ void OnBoardFirePiece::SetUp(OnBoardFireManager* manager, ShipGridSquare* square
     m_secondarySpawnTimer = 0.0f;
     m_state = State::Active;
     if (m_effectController) m_effectController->SetState(FireEffectController::State::Smouldering);
-    if (m_randomOrder.empty()) m_randomOrder = {0, 1, 2, 3};
     // Fisher-Yates on the shared source: a random comparator handed to a sort is undefined.
     for (int32_t i = static_cast<int32_t>(m_randomOrder.size()) - 1; i > 0; --i)
         std::swap(m_randomOrder[i], m_randomOrder[engine::SharedRandom::Range(0, i + 1)]);

@@ -44,7 +44,7 @@ public:
     State GetState() const { return m_state; }
     float GetFireAmount() const { return m_fireAmount; }
     int32_t GetFireLevel() const { return m_fireLevel; }
-    const std::vector<int32_t>& GetRandomOrder() const { return m_randomOrder; }
+    const std::array<int32_t, 4>& GetRandomOrder() const { return m_randomOrder; }
     // Ends the door request it holds, if any (the manager clears pieces away through this too).
     void ReleaseDoor();
 
@@ -59,7 +59,8 @@ public:
     State m_state = State::Active;
     float m_removalTimer = 0.0f;
     float m_secondarySpawnTimer = 0.0f;
-    std::vector<int32_t> m_randomOrder;
+    // The four spread directions, reshuffled on every set-up (a pooled piece keeps its last order).
+    std::array<int32_t, 4> m_randomOrder{0, 1, 2, 3};
     int32_t m_fireLevel = 0;
     bool m_isDoorOpenRequested = false;
     const std::array<engine::Vector2Int, 4> m_offsets;
