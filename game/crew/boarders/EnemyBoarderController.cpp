@@ -11,6 +11,7 @@
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/instructions/CharacterInstructioEnterFromDocked.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/crew/speech/CrewMiscSpeechTriggers.h"
 #include "game/crew/boarders/EnemyBoarderServices.h"
@@ -91,7 +92,7 @@ void EnemyBoarderController::StartBoarding(const engine::Transform& start, const
         movement->LockMovement(nullptr, nullptr);
     InstructionRunner* runner = avatar->GetInstructionRunner();
     if (!runner) return;
-    runner->QueueAction(std::make_shared<CharacterInstructioEnterFromDocked>(
+    runner->QueueAction(MakeInstruction<CharacterInstructioEnterFromDocked>(
                             avatar, 0, PositionConverter::WorldToNavMeshPoint(end.GetPosition()),
                             PositionConverter::WorldToNavMeshPoint(start.GetPosition()),
                             PositionConverter::WorldRotationToLocalRotation(end.GetRotation()),

@@ -13,6 +13,7 @@
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/crew/movement/CharacterMovementServices.h"
 #include "game/crew/boarders/EnemyBoarderVoiceAudio.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 
@@ -39,7 +40,7 @@ void EnemyReravidBoarderController::Awake() {
 void EnemyReravidBoarderController::QueueAttack(const InstructionBase* relatedTo) {
     CharacterAvatar* avatar = GetAvatar();
     InstructionRunner* runner = avatar ? avatar->GetInstructionRunner() : nullptr;
-    if (runner) runner->QueueSubAction(std::make_shared<CharacterInstructionDoRifleAttack>(avatar, nullptr), relatedTo);
+    if (runner) runner->QueueSubAction(MakeInstruction<CharacterInstructionDoRifleAttack>(avatar, nullptr), relatedTo);
 }
 
 void EnemyReravidBoarderController::HandleDeath(const DamageInformation*) {
@@ -48,13 +49,13 @@ void EnemyReravidBoarderController::HandleDeath(const DamageInformation*) {
     if (!runner) return;
     const CharacterMovementController* movement = avatar->GetMovementController();
     if (movement && movement->GetCurrentMovementMode() == Mode::ExternalLoose) {
-        runner->QueueAction(std::make_shared<CharacterInstructionDeadAndDestroy>(
+        runner->QueueAction(MakeInstruction<CharacterInstructionDeadAndDestroy>(
                                 avatar, 1.0f, true, 0.5f, m_explodeEffectObject, m_explodeEffectObject.GetInstanceID(),
                                 CharacterMovementServices::Get().GetAreaSpawningHierarchy()),
                             true);
     } else {
         runner->QueueAction(
-            std::make_shared<CharacterInstructionDeadAndDestroy>(avatar, 5.0f, false, 0.0f, PoolTemplate{}, 0, nullptr),
+            MakeInstruction<CharacterInstructionDeadAndDestroy>(avatar, 5.0f, false, 0.0f, PoolTemplate{}, 0, nullptr),
             true);
     }
 }
@@ -75,7 +76,7 @@ void EnemyReravidBoarderController::DoBehaviourUpdate(float) {
     }
     if (runner->IsIdle() && health->GetCurrentState() == CharacterHealthState::CharacterState::Normal &&
         movement->GetCurrentMovementMode() == Mode::DefaultOnboardShip) {
-        runner->QueueAction(std::make_shared<CharacterInstructionEnemyBoarderMixedAttackSearch>(
+        runner->QueueAction(MakeInstruction<CharacterInstructionEnemyBoarderMixedAttackSearch>(
                                 avatar, GetVoiceAudio(), m_dangerousVariant, m_veryDangerousVariant, m_startWait),
                             true);
         m_startWait = 0.0f;
