@@ -68,10 +68,19 @@ void CharacterInMissionController::Start() {
     m_incapacitatedSubscription =
         health->OnIncapacitated.Subscribe(this, &CharacterInMissionController::OnIncapacitated);
     m_deadSubscription = health->OnDead.Subscribe(this, &CharacterInMissionController::OnDead);
+    // Room for what a fall queues, so falling mid-fight allocates nothing.
+    InstructionMemory::Get().Reserve<CharacterInstructionIncapacitated>(1);
+    InstructionMemory::Get().Reserve<CharacterInstructionDead>(1);
+    m_reservedFallInstructions = true;
     m_reviveSubscription = health->OnRevive.Subscribe(this, &CharacterInMissionController::OnRevive);
 }
 
 void CharacterInMissionController::OnDestroy() {
+    if (m_reservedFallInstructions) {
+        InstructionMemory::Get().Reserve<CharacterInstructionIncapacitated>(-1);
+        InstructionMemory::Get().Reserve<CharacterInstructionDead>(-1);
+        m_reservedFallInstructions = false;
+    }
     if (CharacterHealthState* health = m_subscribedHealth.Get()) {
         health->OnIncapacitated.Unsubscribe(m_incapacitatedSubscription);
         health->OnDead.Unsubscribe(m_deadSubscription);

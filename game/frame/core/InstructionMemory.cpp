@@ -27,11 +27,15 @@ InstructionMemory& InstructionMemory::Get() {
 }
 
 void* InstructionMemory::Allocate(std::size_t bytes) {
+    m_lastBlockBytes = bytes;
     const std::size_t sizeClass = SizeClass(bytes);
     if (sizeClass >= m_freeLists.size()) return ::operator new(bytes);
     const std::size_t blockBytes = sizeClass * c_granule;
     FreeBlock* block = m_freeLists[sizeClass];
-    if (!block) return ::operator new(blockBytes);
+    if (!block) {
+        ++m_blocksMade[sizeClass];
+        return ::operator new(blockBytes);
+    }
     VX_UNPOISON_BLOCK(block, blockBytes);
     m_freeLists[sizeClass] = block->m_next;
     return block;
@@ -47,4 +51,14 @@ void InstructionMemory::Release(void* block, std::size_t bytes) noexcept {
     auto* freed = ::new (block) FreeBlock{m_freeLists[sizeClass]};
     m_freeLists[sizeClass] = freed;
     VX_POISON_BLOCK(block, sizeClass * c_granule);
+}
+
+void InstructionMemory::ReserveBlocks(std::size_t bytes, int count) {
+    const std::size_t sizeClass = SizeClass(bytes);
+    if (sizeClass >= m_freeLists.size()) return;  // made from the heap each time anyway
+    m_blocksReserved[sizeClass] += count;
+    while (m_blocksMade[sizeClass] < m_blocksReserved[sizeClass]) {
+        ++m_blocksMade[sizeClass];
+        Release(::operator new(sizeClass* c_granule), bytes);
+    }
 }

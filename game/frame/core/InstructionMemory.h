@@ -21,7 +21,17 @@ public:
     void* Allocate(std::size_t bytes);
     void Release(void* block, std::size_t bytes) noexcept;
 
+    // Keeps blocks ready for `count` more (or, negative, fewer) instructions of type T alive at
+    // once: a character keeps room for the one it needs when it falls, made at set-up rather than
+    // mid-fight. Blocks are made up to the most ever reserved and never freed.
+    template <class T>
+    void Reserve(int count);
+
 private:
+    template <class T>
+    static std::size_t BlockBytes();
+    void ReserveBlocks(std::size_t bytes, int count);
+
     struct FreeBlock {
         FreeBlock* m_next;
     };
@@ -30,6 +40,9 @@ private:
     static std::size_t SizeClass(std::size_t bytes) { return bytes == 0 ? 1 : (bytes + c_granule - 1) / c_granule; }
 
     std::array<FreeBlock*, c_largestKept / c_granule + 1> m_freeLists{};
+    std::array<int, c_largestKept / c_granule + 1> m_blocksMade{};
+    std::array<int, c_largestKept / c_granule + 1> m_blocksReserved{};
+    std::size_t m_lastBlockBytes = 0;
 };
 
 // The allocator std::allocate_shared uses for instructions; it carries nothing of its own.
@@ -58,4 +71,23 @@ public:
 template <class T, class... Args>
 std::shared_ptr<T> MakeInstruction(Args&&... args) {
     return std::allocate_shared<T>(InstructionAllocator<T>{}, std::forward<Args>(args)...);
+}
+
+// What one instruction of type T takes, header and all: measured once by making a stand-in of T's
+// size and alignment (its block is laid out as T's), so no T is made to find out.
+template <class T>
+std::size_t InstructionMemory::BlockBytes() {
+    static const std::size_t bytes = [] {
+        struct alignas(T) StandIn {
+            unsigned char m_bytes[sizeof(T)];
+        };
+        (void)MakeInstruction<StandIn>();
+        return Get().m_lastBlockBytes;
+    }();
+    return bytes;
+}
+
+template <class T>
+void InstructionMemory::Reserve(int count) {
+    ReserveBlocks(BlockBytes<T>(), count);
 }
