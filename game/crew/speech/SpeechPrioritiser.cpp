@@ -80,6 +80,12 @@ void SpeechRequestActive::Expire() {
 void SpeechPrioritiser::Awake() {
     QuickFindSingleton(this);
     m_retiredRequests.reserve(c_maxRetiredRequests);
+    // Made at load: the first time a fight fells the crew would otherwise make them one by one.
+    while (m_retiredRequests.size() < c_sparesAtStart) {
+        auto spare = std::make_shared<SpeechRequestActive>();
+        spare->m_languageString.reserve(c_keyCapacity);
+        m_retiredRequests.push_back(std::move(spare));
+    }
     m_currentlyActiveSpeech.reserve(c_usualSpeakers);
 }
 
@@ -112,7 +118,9 @@ SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::MakeRequest(const SpeechR
                                                                    CharacterAvatar* insertName, bool isYelp,
                                                                    const std::vector<ProcessedStringPtr>* insertText,
                                                                    SpeechCrewServices* crew) {
-    for (SpeechRequestPtr& retired : m_retiredRequests) {
+    // The latest retired first: its memory is the warmest, and the spares made at load wait last.
+    for (auto it = m_retiredRequests.rbegin(); it != m_retiredRequests.rend(); ++it) {
+        SpeechRequestPtr& retired = *it;
         if (retired.use_count() != 1) continue;
         SpeechRequestPtr request = std::move(retired);
         retired = std::move(m_retiredRequests.back());

@@ -27,6 +27,8 @@ public:
     // One request: waiting in the list, then speaking (also in the speaking map).
     class SpeechRequestActive {
     public:
+        // A spare with nothing to say, for the retired list; Reset makes it a request.
+        SpeechRequestActive() = default;
         // Draws the variant and processes its text: with `useText` as substitutions when given,
         // else with useName's first and second names, else without substitutions.
         SpeechRequestActive(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
@@ -108,5 +110,7 @@ private:
     // Room for a whole crew's lines waiting at once, so a long fight makes no new ones.
     std::vector<SpeechRequestPtr> m_retiredRequests;
     static constexpr size_t c_maxRetiredRequests = 64;
+    static constexpr size_t c_sparesAtStart = 32;  // a whole crew's lines waiting at once
+    static constexpr size_t c_keyCapacity = 64;    // longer than any line's text key
     static constexpr size_t c_usualSpeakers = 8;
 };
