@@ -53,6 +53,28 @@ bool IsRoomBeingPurged(const CharacterAvatar& avatar) {
 
 void CrewmemberDefaultBehaviour::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_avatar", m_avatar); }
 
+void CrewmemberDefaultBehaviour::Awake() {
+    ReserveDecisionMemory(1);
+    m_reservedDecisionMemory = true;
+}
+
+void CrewmemberDefaultBehaviour::OnDestroy() {
+    if (m_reservedDecisionMemory) ReserveDecisionMemory(-1);
+    m_reservedDecisionMemory = false;
+}
+
+// A fight makes every brain decide within moments, each decision new memory mid-fight unless the
+// room was kept when the crew came aboard.
+void CrewmemberDefaultBehaviour::ReserveDecisionMemory(int count) {
+    InstructionMemory& memory = InstructionMemory::Get();
+    memory.Reserve<CharacterInstructionAttackEnemyBoarder>(count);
+    memory.Reserve<CharacterInstructionAwayTeamAttackEnemy>(count);
+    memory.Reserve<CharacterInstructionDoIdleAvoid>(count);
+    memory.Reserve<CharacterInstructionDoIdleCentre>(count);
+    memory.Reserve<CharacterInstructionExtinguishFire>(count);
+    memory.Reserve<CharacterInstructionDoRunAwayFromFire>(count);
+}
+
 CharacterAvatar* CrewmemberDefaultBehaviour::Avatar() const {
     if (CharacterAvatar* a = m_avatar.Get()) return a;
     if (!m_ownAvatar) m_ownAvatar = GetComponent<CharacterAvatar>();
