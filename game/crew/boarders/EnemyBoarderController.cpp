@@ -9,6 +9,7 @@
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/combat/CharacterHackBeamAttack.h"
 #include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/health/CharacterInstructionDeadAndDestroy.h"
 #include "game/crew/instructions/CharacterInstructioEnterFromDocked.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/frame/core/InstructionMemory.h"
@@ -55,6 +56,9 @@ void EnemyBoarderController::Awake() {
     m_orXpGainOverlay = m_xpGainOverlay.GetInstanceID();
     if (const engine::Component* influencer = m_balanceInfluencer.Get())
         EnemyBoarderServices::Get().SetBalanceInfluencerValue(influencer, 1.0f);
+    // A party tends to fall together: room for each boarder's death, kept from its arrival.
+    InstructionMemory::Get().Reserve<CharacterInstructionDeadAndDestroy>(1);
+    m_reservedDeathMemory = true;
 }
 
 void EnemyBoarderController::OnEnable() {
@@ -75,6 +79,8 @@ void EnemyBoarderController::OnDestroy() {
     if (!health) health = GetGameObject().GetComponent<CharacterHealthState>();
     if (health) health->OnDead.Unsubscribe(m_deadSubscription);
     m_deadSubscription = 0;
+    if (m_reservedDeathMemory) InstructionMemory::Get().Reserve<CharacterInstructionDeadAndDestroy>(-1);
+    m_reservedDeathMemory = false;
 }
 
 void EnemyBoarderController::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }

@@ -77,4 +77,5 @@ private:
     int32_t m_orXpGainOverlay = 0;
     // Withdrawn only what was raised, so a disable without an enable never counts the music down.
     bool m_musicRaised = false;
+    bool m_reservedDeathMemory = false;  // instruction memory kept for its death
 };
