@@ -16,6 +16,8 @@
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidBoarderAttackSearch.h"
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidBoarderSabotage.h"
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidBombBotSelfDestruct.h"
+#include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed.h"
+#include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackTarget.h"
 #include "game/crew/boarders/CharacterInstructionEnemyJetpackMoveLockedToShip.h"
 #include "game/crew/boarders/CharacterInstructionEnemyJetpackToShip.h"
 #include "game/crew/boarders/CharacterInstructionEnemyJetpackToward.h"
@@ -171,4 +173,13 @@ void EnemyAndroidBoarderController::DoBehaviourUpdate(float deltaTime) {
     } else {
         m_timeToDestroy = 0.0f;
     }
+}
+
+// Its searching and its attacks, decided anew all through a fight.
+void EnemyAndroidBoarderController::ReserveInstructionMemory(int count) {
+    EnemyBoarderController::ReserveInstructionMemory(count);
+    InstructionMemory& memory = InstructionMemory::Get();
+    memory.Reserve<CharacterInstructionEnemyAndroidBoarderAttackSearch>(count);
+    memory.Reserve<CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed>(count);
+    memory.Reserve<CharacterInstructionEnemyBoarderAttackTarget>(count);
 }

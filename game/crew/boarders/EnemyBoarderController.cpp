@@ -56,9 +56,8 @@ void EnemyBoarderController::Awake() {
     m_orXpGainOverlay = m_xpGainOverlay.GetInstanceID();
     if (const engine::Component* influencer = m_balanceInfluencer.Get())
         EnemyBoarderServices::Get().SetBalanceInfluencerValue(influencer, 1.0f);
-    // A party tends to fall together: room for each boarder's death, kept from its arrival.
-    InstructionMemory::Get().Reserve<CharacterInstructionDeadAndDestroy>(1);
-    m_reservedDeathMemory = true;
+    ReserveInstructionMemory(1);
+    m_reservedInstructionMemory = true;
 }
 
 void EnemyBoarderController::OnEnable() {
@@ -79,8 +78,13 @@ void EnemyBoarderController::OnDestroy() {
     if (!health) health = GetGameObject().GetComponent<CharacterHealthState>();
     if (health) health->OnDead.Unsubscribe(m_deadSubscription);
     m_deadSubscription = 0;
-    if (m_reservedDeathMemory) InstructionMemory::Get().Reserve<CharacterInstructionDeadAndDestroy>(-1);
-    m_reservedDeathMemory = false;
+    if (m_reservedInstructionMemory) ReserveInstructionMemory(-1);
+    m_reservedInstructionMemory = false;
+}
+
+// A party fights and falls together: room for each boarder's death, kept from its arrival.
+void EnemyBoarderController::ReserveInstructionMemory(int count) {
+    InstructionMemory::Get().Reserve<CharacterInstructionDeadAndDestroy>(count);
 }
 
 void EnemyBoarderController::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }

@@ -9,6 +9,8 @@
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/health/CharacterInstructionDeadAndDestroy.h"
 #include "game/crew/combat/CharacterInstructionDoRifleAttack.h"
+#include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackSystem.h"
+#include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackTarget.h"
 #include "game/crew/boarders/CharacterInstructionEnemyBoarderMixedAttackSearch.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/crew/movement/CharacterMovementServices.h"
@@ -81,4 +83,14 @@ void EnemyReravidBoarderController::DoBehaviourUpdate(float) {
                             true);
         m_startWait = 0.0f;
     }
+}
+
+// Its searching and its attacks, decided anew all through a fight.
+void EnemyReravidBoarderController::ReserveInstructionMemory(int count) {
+    EnemyBoarderController::ReserveInstructionMemory(count);
+    InstructionMemory& memory = InstructionMemory::Get();
+    memory.Reserve<CharacterInstructionEnemyBoarderMixedAttackSearch>(count);
+    memory.Reserve<CharacterInstructionEnemyBoarderAttackTarget>(count);
+    memory.Reserve<CharacterInstructionEnemyBoarderAttackSystem>(count);
+    memory.Reserve<CharacterInstructionDoRifleAttack>(count);
 }
