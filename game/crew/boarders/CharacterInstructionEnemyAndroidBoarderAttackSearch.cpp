@@ -14,6 +14,7 @@
 #include "game/crew/targeting/OnBoardSystemTarget.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
 #include "game/crew/targeting/OnBoardTargetManager.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 
 CharacterInstructionEnemyAndroidBoarderAttackSearch::CharacterInstructionEnemyAndroidBoarderAttackSearch(
@@ -56,9 +57,9 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidBoarderAttackSearch::Ru
                 break;
             }
         runner->QueueSubAction(
-            std::make_shared<CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed>(avatar, pick), this);
+            MakeInstruction<CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed>(avatar, pick), this);
     } else {
-        runner->QueueSubAction(std::make_shared<CharacterInstructionEnemyBoarderAttackTarget>(avatar, 3), this);
+        runner->QueueSubAction(MakeInstruction<CharacterInstructionEnemyBoarderAttackTarget>(avatar, 3), this);
     }
     return InstructionBaseRunResult::IsStillRunning;
 }

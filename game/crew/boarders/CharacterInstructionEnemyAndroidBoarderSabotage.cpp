@@ -17,6 +17,7 @@
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
 #include "game/crew/targeting/OnBoardTargetManager.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/systems/ShipSystems.h"
@@ -63,7 +64,7 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidBoarderSabotage::Run(fl
     if (OnBoardBombTarget* site = ChooseBombSite()) {
         m_processingTime = 0.0f;
         m_fightingWithPistol = false;
-        runner->QueueSubAction(std::make_shared<CharacterInstructionEnemyAndroidPlantBomb>(avatar, site), this);
+        runner->QueueSubAction(MakeInstruction<CharacterInstructionEnemyAndroidPlantBomb>(avatar, site), this);
         return InstructionBaseRunResult::IsStillRunning;
     }
 
@@ -99,7 +100,7 @@ InstructionBaseRunResult CharacterInstructionEnemyAndroidBoarderSabotage::Run(fl
         movement->GetWalkPath(m_moveToGridSquare->m_shipLocalCentrePosition, area, m_walkPath);
     if (finder->HasLineOfSight()) {
         if (movement->StrafeWalkRelativeToTarget(&path, 0.2f, target->GetShipLocalPosition() - position, false, this))
-            runner->QueueSubAction(std::make_shared<CharacterInstructionDoPhasePistolAttack>(avatar, nullptr), this);
+            runner->QueueSubAction(MakeInstruction<CharacterInstructionDoPhasePistolAttack>(avatar, nullptr), this);
     } else {
         movement->WalkTowardsWithThresholdIsFinished(&path, 0.2f, this, false);
     }

@@ -12,6 +12,7 @@
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/targeting/OnBoardSystemTarget.h"
 #include "game/crew/targeting/OnBoardTarget.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 
@@ -41,7 +42,7 @@ InstructionBaseRunResult CharacterInstructionEnemyBoarderAttackSystemUntilDestro
         if (CharacterAvatar* attacker = health->GetMostRecentDamageInfo().m_fromCharacter)
             if (OnBoardTarget* attackerTarget = attacker->GetSelfTarget())
                 runner->QueueSubAction(
-                    std::make_shared<CharacterInstructionEnemyBoarderAttackCustom>(avatar, attackerTarget), this);
+                    MakeInstruction<CharacterInstructionEnemyBoarderAttackCustom>(avatar, attackerTarget), this);
 
     CharacterMovementController* movement = avatar->GetMovementController();
     OnBoardSystemTarget* target = m_currentTarget.Get();

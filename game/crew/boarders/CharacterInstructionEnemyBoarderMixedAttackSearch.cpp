@@ -17,6 +17,7 @@
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
 #include "game/crew/targeting/OnBoardTargetManager.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/rooms/ShipRoomArea.h"
@@ -125,13 +126,13 @@ void CharacterInstructionEnemyBoarderMixedAttackSearch::Decide(CharacterAvatar& 
     InstructionRunner* runner = avatar.GetInstructionRunner();
     if (runner) {
         if (attackCrew) {
-            runner->QueueSubAction(std::make_shared<CharacterInstructionEnemyBoarderAttackTarget>(
+            runner->QueueSubAction(MakeInstruction<CharacterInstructionEnemyBoarderAttackTarget>(
                                        &avatar, engine::SharedRandom::Range(m_lethalBump + 1, m_lethalBump + 3)),
                                    this);
             m_countdownTime = engine::SharedRandom::Range(1.5f, 6.0f);
         } else {
             runner->QueueSubAction(
-                std::make_shared<CharacterInstructionEnemyBoarderAttackSystem>(
+                MakeInstruction<CharacterInstructionEnemyBoarderAttackSystem>(
                     &avatar, engine::SharedRandom::Range(m_lethalBump + 1, m_lethalBump + 4), system),
                 this);
             m_countdownTime =

@@ -10,6 +10,7 @@
 #include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackTarget.h"
 #include "game/crew/boarders/EnemyBoarderVoiceAudio.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/rooms/ShipRoomArea.h"
@@ -31,9 +32,9 @@ void CharacterInstructionEnemyBoarderSearch::DoFinish() {
     if (!runner) return;
     const OnBoardTargetFinder* finder = avatar->GetTargetFinder();
     if (finder && finder->GetCurrentTarget())
-        runner->QueueAction(std::make_shared<CharacterInstructionEnemyBoarderAttackTarget>(avatar, 0), true);
+        runner->QueueAction(MakeInstruction<CharacterInstructionEnemyBoarderAttackTarget>(avatar, 0), true);
     else
-        runner->QueueAction(std::make_shared<CharacterInstructionEnemyBoarderAttackSystem>(avatar, 0, nullptr), true);
+        runner->QueueAction(MakeInstruction<CharacterInstructionEnemyBoarderAttackSystem>(avatar, 0, nullptr), true);
 }
 
 InstructionBaseRunResult CharacterInstructionEnemyBoarderSearch::Run() {

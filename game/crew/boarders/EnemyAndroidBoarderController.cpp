@@ -16,6 +16,8 @@
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidBoarderAttackSearch.h"
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidBoarderSabotage.h"
 #include "game/crew/boarders/CharacterInstructionEnemyAndroidBombBotSelfDestruct.h"
+#include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed.h"
+#include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackTarget.h"
 #include "game/crew/boarders/CharacterInstructionEnemyJetpackMoveLockedToShip.h"
 #include "game/crew/boarders/CharacterInstructionEnemyJetpackToShip.h"
 #include "game/crew/boarders/CharacterInstructionEnemyJetpackToward.h"
@@ -25,6 +27,7 @@
 #include "game/crew/boarders/EnemyBoarderServices.h"
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/frame/core/DebugLogWrapper.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/doors/EngineBoardingConfig.h"
 #include "game/ship/navigation/PositionConverter.h"
@@ -65,7 +68,7 @@ void EnemyAndroidBoarderController::HandleDeath(const DamageInformation*) {
     CharacterAvatar* avatar = GetAvatar();
     InstructionRunner* runner = avatar ? avatar->GetInstructionRunner() : nullptr;
     if (runner)
-        runner->QueueAction(std::make_shared<CharacterInstructionDeadAndDestroy>(
+        runner->QueueAction(MakeInstruction<CharacterInstructionDeadAndDestroy>(
                                 avatar, m_deathDestroyDelay, false, m_deathFXDelay, m_deathFX,
                                 m_deathFX.GetInstanceID(), PositionConverter::GetCurrentShip()),
                             true);
@@ -80,16 +83,16 @@ void EnemyAndroidBoarderController::JetpackToEngine(float startDelay) {
     const engine::Vector3 forward = avatar->GetGameObject().GetTransform().GetForward();
     const engine::Vector3 up(0, 1, 0);
     if (m_type == AndroidBoarderType::BombBot) {
-        runner->QueueAction(std::make_shared<CharacterInstructionEnemyJetpackMoveLockedToShip>(
+        runner->QueueAction(MakeInstruction<CharacterInstructionEnemyJetpackMoveLockedToShip>(
                                 avatar, up, forward, 3.0f, startDelay, flame, false, true, m_exhaustFx.Get()),
                             true);
         runner->QueueAction(
-            std::make_shared<CharacterInstructionEnemyJetpackToward>(avatar, flame, m_exhaustFx.Get(), up), false);
+            MakeInstruction<CharacterInstructionEnemyJetpackToward>(avatar, flame, m_exhaustFx.Get(), up), false);
     } else {
-        runner->QueueAction(std::make_shared<CharacterInstructionEnemyJetpackMoveLockedToShip>(
-                                avatar, forward, 3.0f, startDelay, flame, false),
+        runner->QueueAction(MakeInstruction<CharacterInstructionEnemyJetpackMoveLockedToShip>(avatar, forward, 3.0f,
+                                                                                              startDelay, flame, false),
                             true);
-        runner->QueueAction(std::make_shared<CharacterInstructionEnemyJetpackToShip>(avatar, 0.0f, flame), false);
+        runner->QueueAction(MakeInstruction<CharacterInstructionEnemyJetpackToShip>(avatar, 0.0f, flame), false);
     }
 }
 
@@ -111,7 +114,7 @@ void EnemyAndroidBoarderController::DoBehaviourUpdate(float deltaTime) {
                 switch (m_type) {
                     case AndroidBoarderType::BombBot:
                         if (CharacterInstructionEnemyAndroidBombBotSelfDestruct::ChooseSite()) {
-                            next = std::make_shared<CharacterInstructionEnemyAndroidBombBotSelfDestruct>(
+                            next = MakeInstruction<CharacterInstructionEnemyAndroidBombBotSelfDestruct>(
                                 avatar, m_bombBotAnimTriggers.Get(), GetVoiceAudio());
                         } else {
                             // A ship without bomb-bot sites: the bot fights like a rifle android.
@@ -120,17 +123,17 @@ void EnemyAndroidBoarderController::DoBehaviourUpdate(float deltaTime) {
                                     "Bomb bot aboard a ship with no bomb-bot site: attacking instead",
                                     &GetGameObject());
                             m_loggedNoBombBotSite = true;
-                            next = std::make_shared<CharacterInstructionEnemyAndroidBoarderAttackSearch>(
+                            next = MakeInstruction<CharacterInstructionEnemyAndroidBoarderAttackSearch>(
                                 avatar, GetVoiceAudio());
                         }
                         break;
                     case AndroidBoarderType::Bomber:
                         next =
-                            std::make_shared<CharacterInstructionEnemyAndroidBoarderSabotage>(avatar, GetVoiceAudio());
+                            MakeInstruction<CharacterInstructionEnemyAndroidBoarderSabotage>(avatar, GetVoiceAudio());
                         break;
                     default:
-                        next = std::make_shared<CharacterInstructionEnemyAndroidBoarderAttackSearch>(avatar,
-                                                                                                     GetVoiceAudio());
+                        next = MakeInstruction<CharacterInstructionEnemyAndroidBoarderAttackSearch>(avatar,
+                                                                                                    GetVoiceAudio());
                         break;
                 }
                 runner->QueueAction(next, true);
@@ -138,12 +141,12 @@ void EnemyAndroidBoarderController::DoBehaviourUpdate(float deltaTime) {
         } else if (EnemyBoarderServices::Get().IsPlayerShipStealthed()) {
             if (animation) animation->SetZeroGravity();
         } else if (m_type == AndroidBoarderType::BombBot) {
-            runner->QueueAction(std::make_shared<CharacterInstructionEnemyJetpackToward>(
+            runner->QueueAction(MakeInstruction<CharacterInstructionEnemyJetpackToward>(
                                     avatar, m_jetpackParticleFxNode.Get(), m_exhaustFx.Get(), engine::Vector3(0, 1, 0)),
                                 false);
         } else {
             runner->QueueAction(
-                std::make_shared<CharacterInstructionEnemyJetpackToShip>(avatar, 3.0f, m_jetpackParticleFxNode.Get()),
+                MakeInstruction<CharacterInstructionEnemyJetpackToShip>(avatar, 3.0f, m_jetpackParticleFxNode.Get()),
                 false);
         }
     }
@@ -170,4 +173,13 @@ void EnemyAndroidBoarderController::DoBehaviourUpdate(float deltaTime) {
     } else {
         m_timeToDestroy = 0.0f;
     }
+}
+
+// Its searching and its attacks, decided anew all through a fight.
+void EnemyAndroidBoarderController::ReserveInstructionMemory(int count) {
+    EnemyBoarderController::ReserveInstructionMemory(count);
+    InstructionMemory& memory = InstructionMemory::Get();
+    memory.Reserve<CharacterInstructionEnemyAndroidBoarderAttackSearch>(count);
+    memory.Reserve<CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed>(count);
+    memory.Reserve<CharacterInstructionEnemyBoarderAttackTarget>(count);
 }

@@ -34,6 +34,7 @@ public:
     void DoBehaviourUpdate(float deltaTime) override;
     bool IsAndroidSpeech() const override { return true; }
     bool CanSurviveInSpace() const override { return true; }
+    void ReserveInstructionMemory(int count) override;
 
     static float GetJetpackSpeed(bool isClose);
     // Launches the android from the ship that carried it.

@@ -9,8 +9,10 @@
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/combat/CharacterHackBeamAttack.h"
 #include "game/crew/health/CharacterHealthState.h"
+#include "game/crew/health/CharacterInstructionDeadAndDestroy.h"
 #include "game/crew/instructions/CharacterInstructioEnterFromDocked.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/crew/speech/CrewMiscSpeechTriggers.h"
 #include "game/crew/boarders/EnemyBoarderServices.h"
@@ -54,6 +56,8 @@ void EnemyBoarderController::Awake() {
     m_orXpGainOverlay = m_xpGainOverlay.GetInstanceID();
     if (const engine::Component* influencer = m_balanceInfluencer.Get())
         EnemyBoarderServices::Get().SetBalanceInfluencerValue(influencer, 1.0f);
+    ReserveInstructionMemory(1);
+    m_reservedInstructionMemory = true;
 }
 
 void EnemyBoarderController::OnEnable() {
@@ -74,6 +78,13 @@ void EnemyBoarderController::OnDestroy() {
     if (!health) health = GetGameObject().GetComponent<CharacterHealthState>();
     if (health) health->OnDead.Unsubscribe(m_deadSubscription);
     m_deadSubscription = 0;
+    if (m_reservedInstructionMemory) ReserveInstructionMemory(-1);
+    m_reservedInstructionMemory = false;
+}
+
+// A party fights and falls together: room for each boarder's death, kept from its arrival.
+void EnemyBoarderController::ReserveInstructionMemory(int count) {
+    InstructionMemory::Get().Reserve<CharacterInstructionDeadAndDestroy>(count);
 }
 
 void EnemyBoarderController::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
@@ -91,7 +102,7 @@ void EnemyBoarderController::StartBoarding(const engine::Transform& start, const
         movement->LockMovement(nullptr, nullptr);
     InstructionRunner* runner = avatar->GetInstructionRunner();
     if (!runner) return;
-    runner->QueueAction(std::make_shared<CharacterInstructioEnterFromDocked>(
+    runner->QueueAction(MakeInstruction<CharacterInstructioEnterFromDocked>(
                             avatar, 0, PositionConverter::WorldToNavMeshPoint(end.GetPosition()),
                             PositionConverter::WorldToNavMeshPoint(start.GetPosition()),
                             PositionConverter::WorldRotationToLocalRotation(end.GetRotation()),

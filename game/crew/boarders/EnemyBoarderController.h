@@ -35,6 +35,8 @@ public:
     virtual void DoBehaviourUpdate(float deltaTime) = 0;
     virtual bool IsAndroidSpeech() const = 0;
     virtual bool CanSurviveInSpace() const { return false; }
+    // Keeps instruction memory ready for what this boarder queues (count 1), or gives it up (-1).
+    virtual void ReserveInstructionMemory(int count);
 
     // Brings the boarder aboard from a docked ship: held still, it steps from `start` (off the
     // walkable floor) onto the floor at `end`; its brain takes over once it stands there.
@@ -77,4 +79,5 @@ private:
     int32_t m_orXpGainOverlay = 0;
     // Withdrawn only what was raised, so a disable without an enable never counts the music down.
     bool m_musicRaised = false;
+    bool m_reservedInstructionMemory = false;
 };

@@ -9,10 +9,13 @@
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/health/CharacterInstructionDeadAndDestroy.h"
 #include "game/crew/combat/CharacterInstructionDoRifleAttack.h"
+#include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackSystem.h"
+#include "game/crew/boarders/CharacterInstructionEnemyBoarderAttackTarget.h"
 #include "game/crew/boarders/CharacterInstructionEnemyBoarderMixedAttackSearch.h"
 #include "game/crew/movement/CharacterMovementController.h"
 #include "game/crew/movement/CharacterMovementServices.h"
 #include "game/crew/boarders/EnemyBoarderVoiceAudio.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 
@@ -39,7 +42,7 @@ void EnemyReravidBoarderController::Awake() {
 void EnemyReravidBoarderController::QueueAttack(const InstructionBase* relatedTo) {
     CharacterAvatar* avatar = GetAvatar();
     InstructionRunner* runner = avatar ? avatar->GetInstructionRunner() : nullptr;
-    if (runner) runner->QueueSubAction(std::make_shared<CharacterInstructionDoRifleAttack>(avatar, nullptr), relatedTo);
+    if (runner) runner->QueueSubAction(MakeInstruction<CharacterInstructionDoRifleAttack>(avatar, nullptr), relatedTo);
 }
 
 void EnemyReravidBoarderController::HandleDeath(const DamageInformation*) {
@@ -48,13 +51,13 @@ void EnemyReravidBoarderController::HandleDeath(const DamageInformation*) {
     if (!runner) return;
     const CharacterMovementController* movement = avatar->GetMovementController();
     if (movement && movement->GetCurrentMovementMode() == Mode::ExternalLoose) {
-        runner->QueueAction(std::make_shared<CharacterInstructionDeadAndDestroy>(
+        runner->QueueAction(MakeInstruction<CharacterInstructionDeadAndDestroy>(
                                 avatar, 1.0f, true, 0.5f, m_explodeEffectObject, m_explodeEffectObject.GetInstanceID(),
                                 CharacterMovementServices::Get().GetAreaSpawningHierarchy()),
                             true);
     } else {
         runner->QueueAction(
-            std::make_shared<CharacterInstructionDeadAndDestroy>(avatar, 5.0f, false, 0.0f, PoolTemplate{}, 0, nullptr),
+            MakeInstruction<CharacterInstructionDeadAndDestroy>(avatar, 5.0f, false, 0.0f, PoolTemplate{}, 0, nullptr),
             true);
     }
 }
@@ -75,9 +78,19 @@ void EnemyReravidBoarderController::DoBehaviourUpdate(float) {
     }
     if (runner->IsIdle() && health->GetCurrentState() == CharacterHealthState::CharacterState::Normal &&
         movement->GetCurrentMovementMode() == Mode::DefaultOnboardShip) {
-        runner->QueueAction(std::make_shared<CharacterInstructionEnemyBoarderMixedAttackSearch>(
+        runner->QueueAction(MakeInstruction<CharacterInstructionEnemyBoarderMixedAttackSearch>(
                                 avatar, GetVoiceAudio(), m_dangerousVariant, m_veryDangerousVariant, m_startWait),
                             true);
         m_startWait = 0.0f;
     }
+}
+
+// Its searching and its attacks, decided anew all through a fight.
+void EnemyReravidBoarderController::ReserveInstructionMemory(int count) {
+    EnemyBoarderController::ReserveInstructionMemory(count);
+    InstructionMemory& memory = InstructionMemory::Get();
+    memory.Reserve<CharacterInstructionEnemyBoarderMixedAttackSearch>(count);
+    memory.Reserve<CharacterInstructionEnemyBoarderAttackTarget>(count);
+    memory.Reserve<CharacterInstructionEnemyBoarderAttackSystem>(count);
+    memory.Reserve<CharacterInstructionDoRifleAttack>(count);
 }

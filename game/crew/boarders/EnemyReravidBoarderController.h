@@ -14,6 +14,7 @@ public:
     void HandleDeath(const DamageInformation* info) override;
     void DoBehaviourUpdate(float deltaTime) override;
     bool IsAndroidSpeech() const override { return false; }
+    void ReserveInstructionMemory(int count) override;
 
     bool m_dangerousVariant = false;
     bool m_veryDangerousVariant = false;

@@ -18,6 +18,7 @@
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/startup/CurrentGameState.h"
 #include "game/frame/startup/GameMode.h"
 #include "game/frame/core/InstructionRunner.h"
@@ -79,7 +80,7 @@ InstructionBaseRunResult CharacterInstructionAttackEnemyBoarder::Run(float delta
     if (!target) {
         if (!m_selfDefenseOnly)
             if (InstructionRunner* runner = avatar->GetInstructionRunner())
-                runner->QueueAction(std::make_shared<CharacterInstructionSeekNearestEnemy>(avatar), true);
+                runner->QueueAction(MakeInstruction<CharacterInstructionSeekNearestEnemy>(avatar), true);
         return InstructionBaseRunResult::IsFinished;
     }
 

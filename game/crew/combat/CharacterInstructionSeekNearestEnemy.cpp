@@ -13,6 +13,7 @@
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
 #include "game/crew/targeting/OnBoardTargetManager.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 
@@ -69,7 +70,7 @@ InstructionBaseRunResult CharacterInstructionSeekNearestEnemy::Run() {
             &movement->GetWalkPath(waiting->m_shipLocalCentrePosition, m_cachedWalkPath), 0.5f, this, true);
     if (arrived || (finder && finder->GetCurrentTarget())) {
         if (InstructionRunner* runner = avatar->GetInstructionRunner())
-            runner->QueueAction(std::make_shared<CharacterInstructionAttackEnemyBoarder>(avatar, false), true);
+            runner->QueueAction(MakeInstruction<CharacterInstructionAttackEnemyBoarder>(avatar, false), true);
         return InstructionBaseRunResult::IsFinished;
     }
     return InstructionBaseRunResult::IsStillRunning;

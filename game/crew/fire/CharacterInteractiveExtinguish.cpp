@@ -9,6 +9,7 @@
 #include "game/crew/fire/CharacterFireController.h"
 #include "game/crew/fire/CharacterInstructionExtinguishFire.h"
 #include "game/crew/fire/FireExtinguisher.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 
 VX_REGISTER_COMPONENT(CharacterInteractiveExtinguish);
@@ -37,5 +38,5 @@ void CharacterInteractiveExtinguish::StartContractInternal(InteractionContract& 
     CharacterFireController* fire = FireOf(m_characterSelf.Get());
     InstructionRunner* runner = asking ? asking->GetInstructionRunner() : nullptr;
     if (!runner || !fire) return;
-    runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(asking, static_cast<IFire*>(fire)), true);
+    runner->QueueAction(MakeInstruction<CharacterInstructionExtinguishFire>(asking, static_cast<IFire*>(fire)), true);
 }

@@ -8,6 +8,7 @@
 #include "game/crew/fire/CharacterInstructionExtinguishFire.h"
 #include "game/crew/fire/FireExtinguisher.h"
 #include "game/crew/fire/OnBoardFirePiece.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 
 VX_REGISTER_COMPONENT(FireInteractive);
@@ -38,6 +39,6 @@ void FireInteractive::FinishContractInternal(InteractionContract& ic, Interactio
     CharacterAvatar* c = CharacterAvatar::From(ic.m_forCharacter.Get());
     InstructionRunner* runner = c ? c->GetInstructionRunner() : nullptr;
     if (!runner || !m_firePiece) return;
-    runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(c, static_cast<IFire*>(m_firePiece.Get())),
+    runner->QueueAction(MakeInstruction<CharacterInstructionExtinguishFire>(c, static_cast<IFire*>(m_firePiece.Get())),
                         false);
 }

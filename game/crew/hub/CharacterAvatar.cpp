@@ -28,6 +28,7 @@
 #include "game/crew/catalogues/CrewSkillAbilityFloat.h"
 #include "game/crew/movement/SoftAvoider.h"
 #include "game/crew/targeting/OnBoardTarget.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/crewdata/CrewMemberData.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/interface/localisation/ProcessedString.h"
@@ -251,7 +252,7 @@ bool CharacterAvatar::TakesEscapePodPriorityOver(const CharacterAvatar& other) c
 void CharacterAvatar::TraverseAirlock(ShipTraversableAirlock* airlock, CharacterInstructionBase* subActionOf) {
     InstructionRunner* runner = m_instructionRunner.Get();
     if (!runner) return;
-    auto instruction = std::make_shared<CharacterInstructionTraverseAirlock>(this, airlock);
+    auto instruction = MakeInstruction<CharacterInstructionTraverseAirlock>(this, airlock);
     if (subActionOf)
         runner->QueueSubAction(std::move(instruction), subActionOf);
     else

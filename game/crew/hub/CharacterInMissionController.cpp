@@ -24,6 +24,7 @@
 #include "game/crew/targeting/OnBoardTargetManager.h"
 #include "game/crew/speech/SpeechPrioritiser.h"
 #include "game/crew/speech/StaticSpeechSets.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/interaction/CarryableItem.h"
 #include "game/ship/interaction/InteractionPosition.h"
@@ -67,10 +68,19 @@ void CharacterInMissionController::Start() {
     m_incapacitatedSubscription =
         health->OnIncapacitated.Subscribe(this, &CharacterInMissionController::OnIncapacitated);
     m_deadSubscription = health->OnDead.Subscribe(this, &CharacterInMissionController::OnDead);
+    // Room for what a fall queues, so falling mid-fight allocates nothing.
+    InstructionMemory::Get().Reserve<CharacterInstructionIncapacitated>(1);
+    InstructionMemory::Get().Reserve<CharacterInstructionDead>(1);
+    m_reservedFallInstructions = true;
     m_reviveSubscription = health->OnRevive.Subscribe(this, &CharacterInMissionController::OnRevive);
 }
 
 void CharacterInMissionController::OnDestroy() {
+    if (m_reservedFallInstructions) {
+        InstructionMemory::Get().Reserve<CharacterInstructionIncapacitated>(-1);
+        InstructionMemory::Get().Reserve<CharacterInstructionDead>(-1);
+        m_reservedFallInstructions = false;
+    }
     if (CharacterHealthState* health = m_subscribedHealth.Get()) {
         health->OnIncapacitated.Unsubscribe(m_incapacitatedSubscription);
         health->OnDead.Unsubscribe(m_deadSubscription);
@@ -132,7 +142,7 @@ void CharacterInMissionController::GiveInteractionOrder(InteractiveItem::Contrac
     if (!avatar) return;
     m_returnToStation.Reset();
     if (Station* station = GetCurrentStation()) LeaveStation(station, false, false);
-    Queue(std::make_shared<CharacterInstructionInteractWithItem>(avatar, std::move(contract)));
+    Queue(MakeInstruction<CharacterInstructionInteractWithItem>(avatar, std::move(contract)));
 }
 
 void CharacterInMissionController::GiveWalkOrder(const engine::Vector3& targetPosition,
@@ -148,7 +158,7 @@ void CharacterInMissionController::GiveAwayTeamWalkOrder(const engine::Vector3& 
         if (!station->CanLeaveStation()) return;
         LeaveStation(station, false, false);
     }
-    Queue(std::make_shared<CharacterInstructionWalkToLocation>(avatar, targetPosition, targetNavMeshArea, false));
+    Queue(MakeInstruction<CharacterInstructionWalkToLocation>(avatar, targetPosition, targetNavMeshArea, false));
 }
 
 bool CharacterInMissionController::TryReturnToStation() {
@@ -234,7 +244,7 @@ void CharacterInMissionController::EnterStation(Station* station, bool immediate
     const bool mirror = ip && ip->GetMirrorAnimations();
     InteractionPosition* seat = station->GetInteractionStartPosition(WorldPositionOf(*avatar));
     engine::Handle<Station> target(station);
-    auto sitDown = std::make_shared<CharacterInstructionAnimationNonInterruptable>(
+    auto sitDown = MakeInstruction<CharacterInstructionAnimationNonInterruptable>(
         avatar,
         [target, avatar = engine::Handle<CharacterAvatar>(avatar)] {
             Station* s = target.Get();
@@ -284,12 +294,12 @@ void CharacterInMissionController::LeaveStation(Station* station, bool immediate
     engine::Handle<CharacterInMissionController> self(this);
     engine::Handle<InteractionPosition> standAt(exitAt);
     // Neither can be cancelled, so queueing the second (cancelling others) keeps the first.
-    Queue(std::make_shared<CharacterInstructionWaitForStationReady>(avatar, station, [target, self] {
+    Queue(MakeInstruction<CharacterInstructionWaitForStationReady>(avatar, station, [target, self] {
         Station* s = target.Get();
         CharacterInMissionController* c = self.Get();
         if (s && c) s->StartLeavingStation(c->GetAvatar());
     }));
-    Queue(std::make_shared<CharacterInstructionAnimationNonInterruptable>(
+    Queue(MakeInstruction<CharacterInstructionAnimationNonInterruptable>(
         avatar,
         [target, self, standAt] {
             CharacterInMissionController* c = self.Get();
@@ -367,7 +377,7 @@ void CharacterInMissionController::OnIncapacitated(const DamageInformation*) {
     if (!avatar) return;
     if (Station* station = GetCurrentStation()) LeaveStation(station, false, true);
     DropItem();
-    Queue(std::make_shared<CharacterInstructionIncapacitated>(avatar));
+    Queue(MakeInstruction<CharacterInstructionIncapacitated>(avatar));
     if (SpeechPrioritiser* speech = SpeechPrioritiser::Instance())
         speech->RequestNewSpeechYelp(StaticSpeechSets::CrewmanIncapacitatedSelf, avatar);
 }
@@ -377,7 +387,7 @@ void CharacterInMissionController::OnDead(const DamageInformation*) {
     if (!avatar) return;
     if (Station* station = GetCurrentStation()) LeaveStation(station, false, false);
     DropItem();
-    Queue(std::make_shared<CharacterInstructionDead>(avatar));
+    Queue(MakeInstruction<CharacterInstructionDead>(avatar));
 }
 
 void CharacterInMissionController::OnRevive() {

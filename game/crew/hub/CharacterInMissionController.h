@@ -139,6 +139,7 @@ private:
     void SetShadowVisible(bool visible);
 
     engine::Handle<CharacterHealthState> m_subscribedHealth;
+    bool m_reservedFallInstructions = false;  // blocks kept for the instructions a fall queues
     engine::SubscriptionId m_incapacitatedSubscription = 0;
     engine::SubscriptionId m_deadSubscription = 0;
     engine::SubscriptionId m_reviveSubscription = 0;

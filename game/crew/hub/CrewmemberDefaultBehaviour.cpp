@@ -23,6 +23,7 @@
 #include "game/crew/targeting/OnBoardCombatShipTacticalGrid.h"
 #include "game/crew/targeting/OnBoardTarget.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/interaction/CarryableItem.h"
@@ -51,6 +52,28 @@ bool IsRoomBeingPurged(const CharacterAvatar& avatar) {
 }  // namespace
 
 void CrewmemberDefaultBehaviour::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_avatar", m_avatar); }
+
+void CrewmemberDefaultBehaviour::Awake() {
+    ReserveDecisionMemory(1);
+    m_reservedDecisionMemory = true;
+}
+
+void CrewmemberDefaultBehaviour::OnDestroy() {
+    if (m_reservedDecisionMemory) ReserveDecisionMemory(-1);
+    m_reservedDecisionMemory = false;
+}
+
+// A fight makes every brain decide within moments, each decision new memory mid-fight unless the
+// room was kept when the crew came aboard.
+void CrewmemberDefaultBehaviour::ReserveDecisionMemory(int count) {
+    InstructionMemory& memory = InstructionMemory::Get();
+    memory.Reserve<CharacterInstructionAttackEnemyBoarder>(count);
+    memory.Reserve<CharacterInstructionAwayTeamAttackEnemy>(count);
+    memory.Reserve<CharacterInstructionDoIdleAvoid>(count);
+    memory.Reserve<CharacterInstructionDoIdleCentre>(count);
+    memory.Reserve<CharacterInstructionExtinguishFire>(count);
+    memory.Reserve<CharacterInstructionDoRunAwayFromFire>(count);
+}
 
 CharacterAvatar* CrewmemberDefaultBehaviour::Avatar() const {
     if (CharacterAvatar* a = m_avatar.Get()) return a;
@@ -91,9 +114,9 @@ void CrewmemberDefaultBehaviour::Tick(float deltaTime) {
             } else if (away && finder && finder->GetCurrentTarget() && finder->HasLineOfSight() && !burning) {
                 // Out on a level there is no tactical grid: the member defends itself against
                 // enemies it can see, near where it stands.
-                runner->QueueAction(std::make_shared<CharacterInstructionAwayTeamAttackEnemy>(avatar, true), true);
+                runner->QueueAction(MakeInstruction<CharacterInstructionAwayTeamAttackEnemy>(avatar, true), true);
             } else if (!away && finder && finder->GetCurrentTarget()) {
-                runner->QueueAction(std::make_shared<CharacterInstructionAttackEnemyBoarder>(avatar, true), true);
+                runner->QueueAction(MakeInstruction<CharacterInstructionAttackEnemyBoarder>(avatar, true), true);
             } else {
                 const bool returning = controller->TryReturnToStation();
                 StandClear(*avatar, returning);
@@ -112,7 +135,7 @@ void CrewmemberDefaultBehaviour::StandClear(CharacterAvatar& avatar, bool return
     if (!grid || !square) return;
     InstructionRunner* runner = avatar.GetInstructionRunner();
     if (grid->IsSquareFull(square, self) && grid->SquareHasDoubleIdle(square)) {
-        runner->QueueAction(std::make_shared<CharacterInstructionDoIdleAvoid>(&avatar, grid), true);
+        runner->QueueAction(MakeInstruction<CharacterInstructionDoIdleAvoid>(&avatar, grid), true);
         return;
     }
     const PositionConverter* pc = avatar.GetPositionConverter();
@@ -121,7 +144,7 @@ void CrewmemberDefaultBehaviour::StandClear(CharacterAvatar& avatar, bool return
     engine::Vector3 offset = pc->GetShipLocalPosition() - square->m_shipLocalCentrePosition;
     offset.y = 0.0f;
     if (offset.Magnitude() > c_centreDistance)
-        runner->QueueAction(std::make_shared<CharacterInstructionDoIdleCentre>(&avatar, grid), true);
+        runner->QueueAction(MakeInstruction<CharacterInstructionDoIdleCentre>(&avatar, grid), true);
 }
 
 void CrewmemberDefaultBehaviour::React(CharacterAvatar& avatar) {
@@ -130,14 +153,14 @@ void CrewmemberDefaultBehaviour::React(CharacterAvatar& avatar) {
     const CharacterFireController* fire = avatar.GetFireController();
     const bool extinguisher = CarriesExtinguisher(*controller);
     if (fire && fire->GetTimeSinceLastTouchedFire() < c_reactionWindow && extinguisher) {
-        runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(&avatar, true), true);
+        runner->QueueAction(MakeInstruction<CharacterInstructionExtinguishFire>(&avatar, true), true);
         return;
     }
     if (fire && fire->IsOnFire()) {
         if (extinguisher)
-            runner->QueueAction(std::make_shared<CharacterInstructionExtinguishFire>(&avatar, true), true);
+            runner->QueueAction(MakeInstruction<CharacterInstructionExtinguishFire>(&avatar, true), true);
         else
-            runner->QueueAction(std::make_shared<CharacterInstructionDoRunAwayFromFire>(&avatar), true);
+            runner->QueueAction(MakeInstruction<CharacterInstructionDoRunAwayFromFire>(&avatar), true);
         return;
     }
     const CharacterHealthState* health = avatar.GetHealthState();

@@ -15,6 +15,8 @@ public:
     static constexpr float c_centreDistance = 0.4f;
 
     void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override { UpdateList::RegisterUpdate(this); }
     void OnDisable() override { UpdateList::DeregisterUpdate(this); }
     void Tick() override;
@@ -31,4 +33,8 @@ private:
     // Steps off a crowded square, or onto the centre of its own when it wandered off it.
     void StandClear(CharacterAvatar& avatar, bool returning);
     void React(CharacterAvatar& avatar);
+    // Keeps room for one of each decision while the brain exists (count 1), or gives it up (-1).
+    static void ReserveDecisionMemory(int count);
+
+    bool m_reservedDecisionMemory = false;
 };

@@ -21,6 +21,7 @@
 #include "game/crew/combat/OnBoardCombatServices.h"
 #include "game/crew/fire/OnBoardFireManager.h"
 #include "game/crew/targeting/OnBoardTargetFinder.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/interface/mission/AwayTeamModeState.h"
 #include "game/ship/navigation/PositionConverter.h"
@@ -49,7 +50,7 @@ bool TryUse(CharacterAvatar& avatar, Station* item) {
     CharacterInMissionController* controller = avatar.GetInMissionController();
     if (Station* seat = controller->GetCurrentStation()) controller->LeaveStation(seat, false, false);
     avatar.GetInstructionRunner()->QueueAction(
-        std::make_shared<CharacterInstructionInteractWithItem>(&avatar, item->CreateContract(&avatar, *option)), true);
+        MakeInstruction<CharacterInstructionInteractWithItem>(&avatar, item->CreateContract(&avatar, *option)), true);
     return true;
 }
 
@@ -101,7 +102,7 @@ void PassengerDefaultBehaviour::Tick() {
     if (!evacuating) {
         bool queued = false;
         if (OnBoardTarget* enemy = finder ? finder->GetCurrentTarget() : nullptr) {
-            runner->QueueAction(std::make_shared<CharacterInstructionDoRunAwayFromEnemy>(avatar, enemy), false);
+            runner->QueueAction(MakeInstruction<CharacterInstructionDoRunAwayFromEnemy>(avatar, enemy), false);
             queued = true;
         } else {
             queued = SeekHealing(*avatar);
@@ -143,9 +144,9 @@ void PassengerDefaultBehaviour::React(CharacterAvatar& avatar) {
     const OnBoardFireManager* fires = room && !room->IsCorridor() ? FireManager() : nullptr;
     if ((fire && fire->IsOnFire()) || (fires && fires->IsRoomOnFire(room))) {
         if (!AwayTeamModeState::IsAwayTeamMode())
-            runner->QueueAction(std::make_shared<CharacterInstructionDoRunAwayFromFire>(&avatar), true);
+            runner->QueueAction(MakeInstruction<CharacterInstructionDoRunAwayFromFire>(&avatar), true);
         return;
     }
     if (room && room->IsShowingAlert())
-        runner->QueueAction(std::make_shared<CharacterInstructionDoRunAwayFromAlarm>(&avatar), true);
+        runner->QueueAction(MakeInstruction<CharacterInstructionDoRunAwayFromAlarm>(&avatar), true);
 }

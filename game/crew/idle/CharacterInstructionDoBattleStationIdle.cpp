@@ -9,6 +9,7 @@
 #include "game/crew/idle/CharacterInstructionDoCongregate.h"
 #include "game/crew/movement/CharacterInstructionFaceDirection.h"
 #include "game/crew/idle/CharacterInstructionIdleWalkToLocation.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 
@@ -44,20 +45,19 @@ InstructionBaseRunResult CharacterInstructionDoBattleStationIdle::Run() {
             m_congregatedArea = area;
             m_congregatedSlot = slot;
             engine::Transform* at = slot->m_transform.Get();
-            runner->QueueSubAction(std::make_shared<CharacterInstructionIdleWalkToLocation>(
+            runner->QueueSubAction(MakeInstruction<CharacterInstructionIdleWalkToLocation>(
                                        self, PositionConverter::WorldToNavMeshPoint(at->GetPosition()), m_navMeshArea),
                                    this);
             runner->QueueSubAction(
-                std::make_shared<CharacterInstructionFaceDirection>(self, at, false, engine::Vector3{}, 5.0f, 1.0f),
+                MakeInstruction<CharacterInstructionFaceDirection>(self, at, false, engine::Vector3{}, 5.0f, 1.0f),
                 this);
-            runner->QueueSubAction(std::make_shared<CharacterInstructionDoCongregate>(self, area, slot, true), this);
+            runner->QueueSubAction(MakeInstruction<CharacterInstructionDoCongregate>(self, area, slot, true), this);
             return InstructionBaseRunResult::IsStillRunning;
         }
         if (slot) area->ReturnSlot(slot);
     }
     if ((m_currentIdleNavPoint = idle->GetAvailableWalkNode()))
         runner->QueueSubAction(
-            std::make_shared<CharacterInstructionIdleWalkToLocation>(self, *m_currentIdleNavPoint, m_navMeshArea),
-            this);
+            MakeInstruction<CharacterInstructionIdleWalkToLocation>(self, *m_currentIdleNavPoint, m_navMeshArea), this);
     return InstructionBaseRunResult::IsStillRunning;
 }

@@ -7,6 +7,7 @@
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/idle/CharacterInstructionDoCongregate.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 
@@ -28,5 +29,5 @@ void CharacterInstructionDoBattleStationIdleSitOnly::DoBegin() {
             movement->WarpToPosition(PositionConverter::WorldToNavMeshPoint(at->GetPosition()),
                                      PositionConverter::WorldRotationToLocalRotation(at->GetRotation()));
     if (InstructionRunner* runner = self->GetInstructionRunner())
-        runner->QueueSubAction(std::make_shared<CharacterInstructionDoCongregate>(self, area, slot, false), this);
+        runner->QueueSubAction(MakeInstruction<CharacterInstructionDoCongregate>(self, area, slot, false), this);
 }

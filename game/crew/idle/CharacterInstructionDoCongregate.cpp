@@ -6,6 +6,7 @@
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/instructions/CharacterInstructionAnimationNonInterruptable.h"
 #include "engine/core/Transform.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 
 CharacterInstructionDoCongregate::CharacterInstructionDoCongregate(CharacterAvatar* characterAvatar,
@@ -50,7 +51,7 @@ InstructionBaseRunResult CharacterInstructionDoCongregate::Run() {
     // Up from the table before walking on; the character keeps its size.
     const float scale = self->GetTransform().GetLocalScale().x;
     if (InstructionRunner* runner = self->GetInstructionRunner())
-        runner->QueueSubAction(std::make_shared<CharacterInstructionAnimationNonInterruptable>(
+        runner->QueueSubAction(MakeInstruction<CharacterInstructionAnimationNonInterruptable>(
                                    self, nullptr, nullptr, nullptr, nullptr, "TableStand", nullptr, 0.0f, scale, 0.0f),
                                this);
     return InstructionBaseRunResult::IsFinished;

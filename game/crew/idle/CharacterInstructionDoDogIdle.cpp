@@ -7,6 +7,7 @@
 #include "game/crew/idle/BattleStationCrewIdleNavigation.h"
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/movement/CharacterInstructionWalkToLocationDogSniff.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 
 using engine::SharedRandom;
@@ -21,7 +22,7 @@ InstructionBaseRunResult CharacterInstructionDoDogIdle::Run() {
     m_delayTime = SharedRandom::Range(0.0f, 10.0f) > 5.0f ? SharedRandom::Range(0.5f, 3.0f) : -1.0f;
     // With no free node nothing is queued and the next tick tries again.
     if (TakeNextNode())
-        runner->QueueSubAction(std::make_shared<CharacterInstructionWalkToLocationDogSniff>(
+        runner->QueueSubAction(MakeInstruction<CharacterInstructionWalkToLocationDogSniff>(
                                    self, *m_currentWalkNode, m_navMeshArea, false, sniffRoll > 5.0f),
                                this);
     return InstructionBaseRunResult::IsStillRunning;

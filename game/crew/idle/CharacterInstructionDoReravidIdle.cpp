@@ -8,6 +8,7 @@
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/movement/CharacterInstructionWalkToLocation.h"
 #include "game/crew/boarders/EnemyBoarderVoiceAudio.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 
 using engine::SharedRandom;
@@ -33,7 +34,7 @@ InstructionBaseRunResult CharacterInstructionDoReravidIdle::Run() {
     // With no free node nothing is queued, no pause is drawn and the next tick tries again.
     if (!TakeNextNode()) return InstructionBaseRunResult::IsStillRunning;
     runner->QueueSubAction(
-        std::make_shared<CharacterInstructionWalkToLocation>(self, *m_currentWalkNode, m_navMeshArea, false), this);
+        MakeInstruction<CharacterInstructionWalkToLocation>(self, *m_currentWalkNode, m_navMeshArea, false), this);
     m_delayTime = SharedRandom::Range(1.5f, 2.5f);
     m_isPaused = true;
     return InstructionBaseRunResult::IsStillRunning;

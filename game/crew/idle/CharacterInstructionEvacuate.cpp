@@ -9,6 +9,7 @@
 #include "game/crew/hub/CharacterAvatar.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/instructions/CharacterInstructionLaunchEscapePod.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/stations/IEscapePod.h"
 #include "game/ship/navigation/PositionConverter.h"
@@ -138,7 +139,7 @@ InstructionBaseRunResult CharacterInstructionEvacuate::Run() {
         item->FinishContract(*m_contract, position);
         if (InstructionRunner* runner = self->GetInstructionRunner())
             runner->QueueAction(
-                std::make_shared<CharacterInstructionLaunchEscapePod>(self, m_escapePod.Get(), true, previous), false);
+                MakeInstruction<CharacterInstructionLaunchEscapePod>(self, m_escapePod.Get(), true, previous), false);
     }
     m_contract.reset();
     return InstructionBaseRunResult::IsFinished;

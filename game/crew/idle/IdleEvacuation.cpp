@@ -6,6 +6,7 @@
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/idle/CharacterInstructionEvacuate.h"
 #include "game/crew/instructions/CharacterInstructionLaunchEscapePod.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/stations/Station.h"
 
@@ -16,12 +17,12 @@ bool Queue(CharacterAvatar& avatar, bool launchSeatedPod) {
     InstructionRunner* runner = avatar.GetInstructionRunner();
     Station* seat = controller->GetCurrentStation();
     if (launchSeatedPod) {
-        runner->QueueAction(std::make_shared<CharacterInstructionLaunchEscapePod>(&avatar, seat, true, nullptr), true);
+        runner->QueueAction(MakeInstruction<CharacterInstructionLaunchEscapePod>(&avatar, seat, true, nullptr), true);
         return true;
     }
     if (Station* free = CharacterInstructionEvacuate::GetFreeEscapePod(&avatar)) {
         // Made while still seated, so its contract records the post a call-off sends it back to.
-        auto evacuate = std::make_shared<CharacterInstructionEvacuate>(&avatar, free);
+        auto evacuate = MakeInstruction<CharacterInstructionEvacuate>(&avatar, free);
         if (seat) controller->LeaveStation(seat, false, false);
         runner->QueueAction(std::move(evacuate), true);
         return true;

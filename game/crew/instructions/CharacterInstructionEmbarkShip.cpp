@@ -11,6 +11,7 @@
 #include "game/crew/instructions/CharacterInstructioEnterFromDocked.h"
 #include "game/crew/instructions/CharacterInstructionInteractWithItem.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/doors/ShipExternalDoor.h"
@@ -79,7 +80,7 @@ InstructionBaseRunResult CharacterInstructionEmbarkShip::Run() {
         movement->LockMovement(nullptr, nullptr);
         if (InstructionRunner* runner = self->GetInstructionRunner())
             runner->QueueSubAction(
-                std::make_shared<CharacterInstructioEnterFromDocked>(
+                MakeInstruction<CharacterInstructioEnterFromDocked>(
                     self, m_index, PositionConverter::WorldToNavMeshPoint(end->GetPosition()), startPoint,
                     PositionConverter::WorldRotationToLocalRotation(end->GetRotation()), startRotation, 0.0f, 0.0f),
                 this);
@@ -92,7 +93,7 @@ InstructionBaseRunResult CharacterInstructionEmbarkShip::Run() {
                 const InteractiveItem::InteractionOption* option = seat ? seat->GetInteraction(self) : nullptr;
                 if (!option || !seat->GetCurrentContracts().empty()) continue;
                 if (InstructionRunner* runner = self->GetInstructionRunner())
-                    runner->QueueSubAction(std::make_shared<CharacterInstructionInteractWithItem>(
+                    runner->QueueSubAction(MakeInstruction<CharacterInstructionInteractWithItem>(
                                                self, seat->CreateContract(self, *option)),
                                            this);
                 break;

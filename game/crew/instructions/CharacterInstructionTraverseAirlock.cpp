@@ -8,6 +8,7 @@
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/instructions/CharacterInstructionAnimationNonInterruptable.h"
 #include "game/crew/movement/CharacterMovementController.h"
+#include "game/frame/core/InstructionMemory.h"
 #include "game/frame/core/InstructionRunner.h"
 #include "game/ship/navigation/PositionConverter.h"
 #include "game/ship/doors/ShipTraversableAirlock.h"
@@ -70,7 +71,7 @@ InstructionBaseRunResult CharacterInstructionTraverseAirlock::Run() {
         FinishState(avatarHandle.Get(), airlockHandle.Get(), outside);
     };
     engine::Transform* nearSide = outside ? airlock->GetInternalTransform() : airlock->GetExternalTransform();
-    runner->QueueSubAction(std::make_shared<CharacterInstructionAnimationNonInterruptable>(
+    runner->QueueSubAction(MakeInstruction<CharacterInstructionAnimationNonInterruptable>(
                                avatar, finish, nullptr, cycle, lockAndPlay, state, nearSide, c_lerpTime, 1.0f, 1.0f),
                            this);
     m_waitingOnAnimation = true;

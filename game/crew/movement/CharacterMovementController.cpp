@@ -69,7 +69,48 @@ void Award(const std::string& token) {
     if (AchievementSystem::Achievement* achievement = AchievementSystem::GetAchievement(token))
         AchievementSystem::AwardAchievement(achievement);
 }
+
+// Buffers of walk paths that ended, kept for the next path: every instruction that walks carries a
+// path and is made and dropped every few seconds. One set per process, used from the main thread
+// only (as paths are); a buffer comes back emptied, so a new path never sees the last one's corners.
+template <class T>
+class RecycledPathBuffers {
+public:
+    static RecycledPathBuffers& Get() {
+        // Never destroyed: a path may end while statics are torn down.
+        static auto* buffers = new RecycledPathBuffers;
+        return *buffers;
+    }
+    std::vector<T> Take() {
+        std::vector<T> buffer;
+        if (!m_spare.empty()) {
+            buffer = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
+        buffer.reserve(c_pathCapacity);
+        return buffer;
+    }
+    void Give(std::vector<T>& buffer) {
+        if (buffer.capacity() == 0) return;  // moved from: nothing to keep
+        buffer.clear();
+        m_spare.push_back(std::move(buffer));
+    }
+
+private:
+    static constexpr size_t c_pathCapacity = 16;
+    RecycledPathBuffers() { m_spare.reserve(64); }
+    std::vector<std::vector<T>> m_spare;
+};
 }  // namespace
+
+CharacterMovementController::WalkPath::WalkPath()
+    : m_walkPathNodes(RecycledPathBuffers<WalkPathNode>::Get().Take()),
+      m_simpleWalkPath(RecycledPathBuffers<Vector3>::Get().Take()) {}
+
+CharacterMovementController::WalkPath::~WalkPath() {
+    RecycledPathBuffers<WalkPathNode>::Get().Give(m_walkPathNodes);
+    RecycledPathBuffers<Vector3>::Get().Give(m_simpleWalkPath);
+}
 
 float CharacterMovementController::WalkPath::GetPathLength() const {
     float length = 0.0f;

@@ -57,10 +57,14 @@ public:
             // Set on the last corner of a leg that ends at an airlock's entry.
             engine::Handle<ShipTraversableAirlock> m_airlock;
         };
-        WalkPath() {
-            m_walkPathNodes.reserve(16);
-            m_simpleWalkPath.reserve(16);
-        }
+        // A new path starts empty, its buffers taken from those of paths that ended (every
+        // instruction carries one), so making one allocates nothing once a few have come and gone.
+        WalkPath();
+        ~WalkPath();
+        WalkPath(const WalkPath&) = default;
+        WalkPath(WalkPath&&) noexcept = default;
+        WalkPath& operator=(const WalkPath&) = default;
+        WalkPath& operator=(WalkPath&&) noexcept = default;
         void Clear() {
             m_walkPathNodes.clear();
             m_simpleWalkPath.clear();

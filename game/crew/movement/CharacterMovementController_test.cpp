@@ -189,6 +189,37 @@ TEST_F(MovementAboard, APathFromOneEngineToTheOtherHasThreeLegsThroughTwoAirlock
     }
 }
 
+// A path made after one ended takes over its buffers, emptied: none of the last path's corners,
+// areas or airlocks, and not valid until it is planned.
+TEST_F(MovementAboard, APathMadeAfterOneEndedStartsEmptyInItsBuffers) {
+    CharacterMovementController& movement = Movement(pilot);
+    movement.SetNavMeshArea(leftOutside);
+    movement.WarpToPosition(Vector3{-12, 0.5f, -10}, engine::Quaternion::Identity);
+    const CharacterMovementController::WalkPath::WalkPathNode* nodes = nullptr;
+    const Vector3* corners = nullptr;
+    {
+        CharacterMovementController::WalkPath planned;
+        movement.GetWalkPath(Vector3{12, 0.5f, -10}, rightOutside, planned);
+        ASSERT_TRUE(planned.m_isValid);
+        ASSERT_FALSE(planned.m_walkPathNodes.empty());
+        nodes = planned.m_walkPathNodes.data();
+        corners = planned.m_simpleWalkPath.data();
+    }
+    CharacterMovementController::WalkPath next;
+    EXPECT_EQ(next.m_walkPathNodes.data(), nodes);
+    EXPECT_EQ(next.m_simpleWalkPath.data(), corners);
+    EXPECT_TRUE(next.m_walkPathNodes.empty());
+    EXPECT_TRUE(next.m_simpleWalkPath.empty());
+    EXPECT_FALSE(next.m_isValid);
+    EXPECT_EQ(next.m_numConcats, 0);
+    EXPECT_EQ(next.GetPathLength(), 0.0f);
+
+    movement.WarpToPosition(Vector3{-12, 0.5f, -10}, engine::Quaternion::Identity);
+    movement.GetWalkPath(Vector3{12, 0.5f, -10}, rightOutside, next);
+    EXPECT_TRUE(next.m_isValid);
+    EXPECT_EQ(next.m_numConcats, 3);
+}
+
 TEST_F(MovementAboard, ALockedDoorCutsThePathAndUnlockingRestoresIt) {
     auto* door =
         ship->GetTransform().Find("Doors/Door_BridgeCorridor")->GetGameObject().GetComponent<ShipOpenableDoor>();

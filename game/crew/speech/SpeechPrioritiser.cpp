@@ -80,6 +80,19 @@ void SpeechRequestActive::Expire() {
 void SpeechPrioritiser::Awake() {
     QuickFindSingleton(this);
     m_retiredRequests.reserve(c_maxRetiredRequests);
+    // Made at load: the first time a fight fells the crew would otherwise make them one by one.
+    while (m_retiredRequests.size() < c_sparesAtStart) {
+        auto spare = std::make_shared<SpeechRequestActive>();
+        spare->m_languageString.reserve(c_keyCapacity);
+        m_retiredRequests.push_back(std::move(spare));
+    }
+    m_currentlyActiveSpeech.reserve(c_usualSpeakers);
+}
+
+std::vector<SpeechPrioritiser::ActiveSpeech>::const_iterator SpeechPrioritiser::FindActiveSpeech(
+    const CrewMemberData* crewman) const {
+    return std::find_if(m_currentlyActiveSpeech.begin(), m_currentlyActiveSpeech.end(),
+                        [crewman](const ActiveSpeech& active) { return active.m_crewman == crewman; });
 }
 
 void SpeechPrioritiser::VisitFields(engine::FieldVisitor& v) {
@@ -105,7 +118,9 @@ SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::MakeRequest(const SpeechR
                                                                    CharacterAvatar* insertName, bool isYelp,
                                                                    const std::vector<ProcessedStringPtr>* insertText,
                                                                    SpeechCrewServices* crew) {
-    for (SpeechRequestPtr& retired : m_retiredRequests) {
+    // The latest retired first: its memory is the warmest, and the spares made at load wait last.
+    for (auto it = m_retiredRequests.rbegin(); it != m_retiredRequests.rend(); ++it) {
+        SpeechRequestPtr& retired = *it;
         if (retired.use_count() != 1) continue;
         SpeechRequestPtr request = std::move(retired);
         retired = std::move(m_retiredRequests.back());
@@ -140,8 +155,8 @@ SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::RequestNewSpeechYelp(cons
 }
 
 SpeechPrioritiser::SpeechRequestPtr SpeechPrioritiser::GetCurrentSpeechFor(const CrewMemberData* crewman) const {
-    auto found = m_currentlyActiveSpeech.find(crewman);
-    return found == m_currentlyActiveSpeech.end() ? nullptr : found->second;
+    auto found = FindActiveSpeech(crewman);
+    return found == m_currentlyActiveSpeech.end() ? nullptr : found->m_request;
 }
 
 void SpeechPrioritiser::Release(SpeechCrewServices* crew, const CrewMemberData* crewman) {
@@ -159,8 +174,8 @@ void SpeechPrioritiser::Update() {
     for (const SpeechRequestPtr& request : m_currentSpeechRequests)
         if (!request->m_manualExpiry) request->m_expiryTimer -= dt;
     auto isSpeaking = [&](const SpeechRequestPtr& r) {
-        auto found = m_currentlyActiveSpeech.find(r->m_crewman);
-        return found != m_currentlyActiveSpeech.end() && found->second == r;
+        auto found = FindActiveSpeech(r->m_crewman);
+        return found != m_currentlyActiveSpeech.end() && found->m_request == r;
     };
     // Kept in order; those that leave go to the retired list.
     size_t kept = 0;
@@ -189,8 +204,9 @@ void SpeechPrioritiser::Update() {
 
     for (const SpeechRequestPtr& request : m_currentSpeechRequests) {
         if (speaking >= m_maxSpeakingAtOnce) break;
-        if (request->IsVisibleExpired() || m_currentlyActiveSpeech.count(request->m_crewman)) continue;
-        m_currentlyActiveSpeech[request->m_crewman] = request;
+        if (request->IsVisibleExpired() || FindActiveSpeech(request->m_crewman) != m_currentlyActiveSpeech.end())
+            continue;
+        m_currentlyActiveSpeech.push_back({request->m_crewman, request});
         if (crew)
             if (CharacterAvatar* avatar = crew->GetCrewFor(request->m_crewman)) crew->MarkAsSpeaking(avatar, true);
         ++speaking;
@@ -200,9 +216,9 @@ void SpeechPrioritiser::Update() {
     if (MissionInputState* mission = MissionInputState::Find(); mission && mission->IsInTaggingMode()) return;
 
     for (auto it = m_currentlyActiveSpeech.begin(); it != m_currentlyActiveSpeech.end();) {
-        it->second->UpdateVisible();
-        if (it->second->IsVisibleExpired() || !it->second->IsUserCapableOfSpeech(crew)) {
-            Release(crew, it->first);
+        it->m_request->UpdateVisible();
+        if (it->m_request->IsVisibleExpired() || !it->m_request->IsUserCapableOfSpeech(crew)) {
+            Release(crew, it->m_crewman);
             it = m_currentlyActiveSpeech.erase(it);
         } else {
             ++it;

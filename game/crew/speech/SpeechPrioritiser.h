@@ -6,7 +6,6 @@
 // GetCurrentSpeechFor each frame.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +27,8 @@ public:
     // One request: waiting in the list, then speaking (also in the speaking map).
     class SpeechRequestActive {
     public:
+        // A spare with nothing to say, for the retired list; Reset makes it a request.
+        SpeechRequestActive() = default;
         // Draws the variant and processes its text: with `useText` as substitutions when given,
         // else with useName's first and second names, else without substitutions.
         SpeechRequestActive(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
@@ -97,9 +98,19 @@ private:
     // The crew services and the top bar (m_topBarQueue) are the scene's own, looked up each frame
     // so neither can be held past its life.
     std::vector<SpeechRequestPtr> m_currentSpeechRequests;
-    std::map<const CrewMemberData*, SpeechRequestPtr> m_currentlyActiveSpeech;
+    // Who speaks now, in the order they started: a handful at most, kept in reserved storage.
+    struct ActiveSpeech {
+        const CrewMemberData* m_crewman;
+        SpeechRequestPtr m_request;
+    };
+    std::vector<ActiveSpeech> m_currentlyActiveSpeech;
+    std::vector<ActiveSpeech>::const_iterator FindActiveSpeech(const CrewMemberData* crewman) const;
     // Requests that left the list, kept for reuse: crewmen yelp all through a fight. One is made
     // over only once this list is its last holder (callers and panels may keep a line a while).
+    // Room for a whole crew's lines waiting at once, so a long fight makes no new ones.
     std::vector<SpeechRequestPtr> m_retiredRequests;
-    static constexpr size_t c_maxRetiredRequests = 16;
+    static constexpr size_t c_maxRetiredRequests = 64;
+    static constexpr size_t c_sparesAtStart = 32;  // a whole crew's lines waiting at once
+    static constexpr size_t c_keyCapacity = 64;    // longer than any line's text key
+    static constexpr size_t c_usualSpeakers = 8;
 };

@@ -9,6 +9,12 @@
 
 VX_REGISTER_COMPONENT(InstructionRunner);
 
+InstructionRunner::InstructionRunner() {
+    // Reserved with the character, so queuing in a fight allocates nothing.
+    m_currentInstructions.reserve(c_usualQueueLength);
+    m_spareInstructionList.reserve(c_usualQueueLength);
+}
+
 void InstructionRunner::VisitFields(engine::FieldVisitor& v) { engine::Field(v, "m_runStyle", m_runStyle); }
 
 void InstructionRunner::QueueAction(InstructionPtr newInstruction, bool cancelOthers) {

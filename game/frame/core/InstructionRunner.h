@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     enum class RunStyle { OnUpdate = 0, Manual = 1, FixedUpdate = 2, LateUpdate = 3, FixedUpdateSyncOnly = 4 };
 
     using InstructionPtr = std::shared_ptr<InstructionBase>;
+
+    InstructionRunner();
 
     void QueueAction(InstructionPtr newInstruction, bool cancelOthers);
     void CancelAll();
@@ -48,6 +51,8 @@ private:
     InstructionPtr m_lastRunInstruction;
     std::vector<InstructionPtr> m_spareInstructionList;  // always empty; kept for its capacity
     RunStyle m_joinedStyle = RunStyle::Manual;           // the set it is in, if any
+    // Queues rarely hold more: a decision, its sub-steps and what interrupts them.
+    static constexpr std::size_t c_usualQueueLength = 8;
 };
 
 // Names content uses for the values; here, so that every unit reading the field sees them.

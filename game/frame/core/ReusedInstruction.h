@@ -8,6 +8,8 @@
 #include <new>
 #include <utility>
 
+#include "game/frame/core/InstructionMemory.h"
+
 template <class T>
 class ReusedInstruction {
 public:
@@ -23,7 +25,7 @@ public:
         if (m_instruction && m_instruction.use_count() == 1)
             Remake(m_instruction.get(), std::forward<Args>(args)...);
         else
-            m_instruction = std::make_shared<T>(std::forward<Args>(args)...);
+            m_instruction = MakeInstruction<T>(std::forward<Args>(args)...);
         return m_instruction;
     }
 

@@ -1,0 +1,64 @@
+#include "game/frame/core/InstructionMemory.h"
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(VX_ADDRESS_SANITIZER)
+#include <sanitizer/asan_interface.h>
+// A block on a free list is poisoned, so a use after release is still caught under the sanitizer.
+#define VX_POISON_BLOCK(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define VX_UNPOISON_BLOCK(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define VX_POISON_BLOCK(p, n) ((void)(p), (void)(n))
+#define VX_UNPOISON_BLOCK(p, n) ((void)(p), (void)(n))
+#endif
+
+InstructionMemory& InstructionMemory::Get() {
+    // Trivially destroyed, so instructions released while statics are torn down still find it.
+    static InstructionMemory memory;
+    return memory;
+}
+
+void* InstructionMemory::Allocate(std::size_t bytes) {
+    m_lastBlockBytes = bytes;
+    const std::size_t sizeClass = SizeClass(bytes);
+    if (sizeClass >= m_freeLists.size()) return ::operator new(bytes);
+    const std::size_t blockBytes = sizeClass * c_granule;
+    FreeBlock* block = m_freeLists[sizeClass];
+    if (!block) {
+        ++m_blocksMade[sizeClass];
+        return ::operator new(blockBytes);
+    }
+    VX_UNPOISON_BLOCK(block, blockBytes);
+    m_freeLists[sizeClass] = block->m_next;
+    return block;
+}
+
+void InstructionMemory::Release(void* block, std::size_t bytes) noexcept {
+    if (!block) return;
+    const std::size_t sizeClass = SizeClass(bytes);
+    if (sizeClass >= m_freeLists.size()) {
+        ::operator delete(block);
+        return;
+    }
+    auto* freed = ::new (block) FreeBlock{m_freeLists[sizeClass]};
+    m_freeLists[sizeClass] = freed;
+    VX_POISON_BLOCK(block, sizeClass * c_granule);
+}
+
+void InstructionMemory::ReserveBlocks(std::size_t bytes, int count) {
+    const std::size_t sizeClass = SizeClass(bytes);
+    if (sizeClass >= m_freeLists.size()) return;  // made from the heap each time anyway
+    m_blocksReserved[sizeClass] += count;
+    while (m_blocksMade[sizeClass] < m_blocksReserved[sizeClass]) {
+        ++m_blocksMade[sizeClass];
+        Release(::operator new(sizeClass* c_granule), bytes);
+    }
+}
