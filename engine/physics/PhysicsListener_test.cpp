@@ -216,6 +216,36 @@ TEST_F(TriggerTest, APairEndedBeforeItsEnterWentOutSendsNoExit) {
     EXPECT_EQ(TakeLog(), (Lines{"Fire exit Dog", "Dog exit Fire"}));
 }
 
+// The world keeps the records of colliders that left for those that come next. Each newcomer below
+// takes the record of the one that just left, full of that one's pairs and hearers, and must pair
+// and be heard exactly as a collider given a record of its own.
+TEST_F(TriggerTest, ACollidersLeftRecordServesTheNextAsANewOne) {
+    Mover("Crew", {0, 0, 0});
+    BoxCollider* hold = Room("Hold", {0, 0, 0}, {4, 3, 4});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Hold enter Crew", "Crew enter Hold", "Hold stay Crew", "Crew stay Hold"}));
+
+    hold->SetEnabled(false);
+    EXPECT_EQ(TakeLog(), (Lines{"Hold exit Crew", "Crew exit Hold"}));
+    BoxCollider* bay = Room("Bay", {0.5f, 0, 0}, {4, 3, 4});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Bay enter Crew", "Crew enter Bay", "Bay stay Crew", "Crew stay Bay"}));
+
+    // A plain box where the trigger was: it pairs as the crew's other side, never as a trigger.
+    runtime.DestroyImmediate(&bay->GetGameObject());
+    EXPECT_EQ(TakeLog(), (Lines{"Bay exit Crew", "Crew exit Bay"}));
+    GameObject* crate = runtime.CreateGameObject("Crate");
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Recorder>()->log = &log;
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+
+    // The first trigger back, on whatever record is free: it enters the crew anew.
+    hold->SetEnabled(true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Hold enter Crew", "Crew enter Hold", "Hold stay Crew", "Crew stay Hold"}));
+}
+
 TEST_F(TriggerTest, OverlapsAreKeptInTheOrderTheyEntered) {
     BoxCollider* a = Room("A", {0, 0, 0}, {4, 3, 4});
     BoxCollider* b = Room("B", {3, 0, 0}, {4, 3, 4});  // overlaps A between x 1 and 2

@@ -1053,22 +1053,32 @@ struct PhysicsWorld::Impl {
         return static_cast<int>(frames.size()) - 1;
     }
 
-    // The pair lists of bodies gone, kept for those to come: colliders come and go all the time
-    // (fires, shots, crew), and their lists would otherwise be allocated anew each time.
-    std::vector<std::vector<int32_t>> spareLists;
-    void KeepSpareLists(Body& body) {
-        for (std::vector<int32_t>* list : {&body.touching, &body.paired})
-            if (list->capacity() > 0) {
-                list->clear();
-                spareLists.push_back(std::move(*list));
-            }
+    // Records of bodies gone, kept for those to come: colliders come and go all the time (fires,
+    // shots, crew), and a record made anew, with its pair and listener lists, allocates each time.
+    // A record taken back reads as a new one; only the storage of those lists is kept.
+    std::vector<std::unique_ptr<Body>> spareBodies;
+    void KeepSpare(std::unique_ptr<Body> body) {
+        std::vector<int32_t> touching = std::move(body->touching);
+        std::vector<int32_t> paired = std::move(body->paired);
+        std::vector<Hearer> listeners = std::move(body->hearing.listeners);
+        // The shape goes before the mesh it may scale, as BuildShape lets them go.
+        body->shape.reset();
+        body->meshShape.reset();
+        body->meshArray.reset();
+        *body = Body{};
+        touching.clear();
+        paired.clear();
+        listeners.clear();
+        body->touching = std::move(touching);
+        body->paired = std::move(paired);
+        body->hearing.listeners = std::move(listeners);
+        spareBodies.push_back(std::move(body));
     }
-    void TakeSpareLists(Body& body) {
-        for (std::vector<int32_t>* list : {&body.touching, &body.paired})
-            if (!spareLists.empty()) {
-                list->swap(spareLists.back());
-                spareLists.pop_back();
-            }
+    std::unique_ptr<Body> TakeBody() {
+        if (spareBodies.empty()) return std::make_unique<Body>();
+        std::unique_ptr<Body> body = std::move(spareBodies.back());
+        spareBodies.pop_back();
+        return body;
     }
 
     // btVector3::setMin and setMax, component for component, without their branches: every body
@@ -1462,9 +1472,8 @@ void PhysicsWorld::Add(Collider& collider) {
         index = static_cast<int32_t>(impl.bodies.size());
         impl.bodies.push_back(nullptr);
     }
-    impl.bodies[index] = std::make_unique<Body>();
+    impl.bodies[index] = impl.TakeBody();
     Body& body = *impl.bodies[index];
-    impl.TakeSpareLists(body);
     body.collider = &collider;
     body.liveCollider = &collider;
     body.gameObject = &collider.GetGameObject();
@@ -1516,8 +1525,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     impl.touching.erase_if([key](const PairKey& k) { return k.first == key || k.second == key; });
 
     impl.Unlink(body);
-    impl.KeepSpareLists(body);
-    impl.bodies[index].reset();
+    impl.KeepSpare(std::move(impl.bodies[index]));
     impl.freeBodies.push_back(index);
     collider.m_bodyIndex = -1;
     collider.m_world.Reset();
