@@ -664,6 +664,23 @@ struct PhysicsWorld::Impl {
         return changed;
     }
 
+    // Reading every pose is most of a sync, and few bodies move between two syncs: a body whose
+    // transform's world version is the one its pose was read at has not moved (NotePoseHeld says
+    // when that holds). Shapes and layers are not transform writes.
+    bool SyncIfMoved(Body& b, int32_t index) {
+        const bool poseHeld = b.poseVersionKnown && b.transform->GetWorldVersion() == b.poseVersion;
+        if (poseHeld && !b.shapeChanged && b.gameObject->GetLayer() == b.layer) return false;
+        return SyncBody(b, *b.liveCollider, index);
+    }
+    // A collider's shape changed since the last sync (NoteShapeChanged).
+    bool shapeChangeNoted = false;
+
+    void EndSync(bool changed) {
+        shapeChangeNoted = false;
+        if (triggerListVersion != triggerSetVersion) RebuildTriggerList();
+        if (changed) Changed();
+    }
+
     // Dynamic bodies hand their simulated pose to their transforms.
     void WriteBack() {
         for (auto& b : bodies) {
@@ -1100,47 +1117,93 @@ struct PhysicsWorld::Impl {
     // only rode along with its frame, so its last answer holds but for the movers near it, whose
     // pairs with it are tested one by one (QueueMoverPairs).
     void MarkRetests() {
+        BeginMarks();
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Body* b = bodies[i].get();
+            if (!b || !b->live) continue;
+            if (b->liveCollider && KeepsItsPlace(*b, b->transform->GetWorldVersion(), b->gameObject->GetLayer()))
+                continue;
+            MarkBody(*b, i);
+        }
+        EndMarks();
+    }
+
+    // MarkBody's answer for the common body, inline: one that keeps its place in a frame already
+    // seen this update and still, with no box to widen, has not moved.
+    bool KeepsItsPlace(Body& b, uint32_t version, int layer) {
+        if (!b.placeVersionKnown || version != b.placeVersion || layer != b.place.layer || b.reshaped || b.dynamic ||
+            frameBoxesNeeded)
+            return false;
+        const int slot = b.frameSlot;
+        if (slot < 0 || static_cast<size_t>(slot) >= frames.size()) return false;
+        const Frame& f = frames[static_cast<size_t>(slot)];
+        if (f.root != b.place.root || f.seenStep != stepCount || f.moved) return false;
+        b.moved = false;
+        return true;
+    }
+
+    void BeginMarks() {
         const uint64_t lastUpdate = stepCount - 1;
         std::erase_if(frames, [lastUpdate](const Frame& f) { return f.seenStep != lastUpdate; });
         for (Frame& f : frames) {
             f.min = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
             f.max = -f.min;
         }
-        const bool bodiesChanged = testedBodiesVersion != bodiesVersion;
-        testedBodiesVersion = bodiesVersion;
         movedIndices.clear();
-        for (size_t i = 0; i < bodies.size(); ++i) {
-            Body* b = bodies[i].get();
-            if (!b || !b->live) continue;
-            Collider* collider = b->liveCollider;
-            if (!collider) {
-                b->moved = true;
-                b->frameSlot = -1;
-                continue;
-            }
-            // Walking the chain again is the cost of this loop, and most bodies keep their place.
-            const uint32_t version = b->transform->GetWorldVersion();
-            const bool placeHeld =
-                b->placeVersionKnown && version == b->placeVersion && b->gameObject->GetLayer() == b->place.layer;
-            bool placeMoved = false;
-            if (!placeHeld) {
-                const Body::FramePlace place = PlaceOf(*b, *collider);
-                placeMoved = !(place == b->place);
-                b->place = place;
-                b->placeVersion = version;
-                b->placeVersionKnown = b->poseVersionKnown && version == b->poseVersion;
-            }
-            // Simulated bodies moved by the step just taken, which no transform shows yet.
-            b->moved = b->reshaped || b->dynamic || placeMoved;
-            b->reshaped = false;
-            b->frameSlot = FrameSlotOf(b->place.root, b->frameSlot);
-            if (const btBroadphaseProxy* proxy = b->object->getBroadphaseHandle()) {
-                Frame& f = frames[static_cast<size_t>(b->frameSlot)];
-                Widen(f.min, f.max, proxy->m_aabbMin, proxy->m_aabbMax);
-            }
-            if (b->moved) movedIndices.push_back(static_cast<int32_t>(i));
-            if (bodiesChanged && b->trigger) b->retest = true;
+        frameBoxesNeeded = false;
+    }
+    // The frames' boxes are read only where a frame moved: until one has, the bodies leave them
+    // be, and the first frame seen moving has them widened by every body marked before it.
+    bool frameBoxesNeeded = false;
+
+    void WidenFrameBox(const Body& b) {
+        if (const btBroadphaseProxy* proxy = b.object->getBroadphaseHandle()) {
+            Frame& f = frames[static_cast<size_t>(b.frameSlot)];
+            Widen(f.min, f.max, proxy->m_aabbMin, proxy->m_aabbMax);
         }
+    }
+
+    // One live body's part of MarkRetests.
+    void MarkBody(Body& body, size_t index) {
+        Body* b = &body;
+        Collider* collider = b->liveCollider;
+        if (!collider) {
+            b->moved = true;
+            b->frameSlot = -1;
+            return;
+        }
+        // Walking the chain again is the cost of this loop, and most bodies keep their place.
+        const uint32_t version = b->transform->GetWorldVersion();
+        const bool placeHeld =
+            b->placeVersionKnown && version == b->placeVersion && b->gameObject->GetLayer() == b->place.layer;
+        bool placeMoved = false;
+        if (!placeHeld) {
+            const Body::FramePlace place = PlaceOf(*b, *collider);
+            placeMoved = !(place == b->place);
+            b->place = place;
+            b->placeVersion = version;
+            b->placeVersionKnown = b->poseVersionKnown && version == b->poseVersion;
+        }
+        // Simulated bodies moved by the step just taken, which no transform shows yet.
+        b->moved = b->reshaped || b->dynamic || placeMoved;
+        b->reshaped = false;
+        b->frameSlot = FrameSlotOf(b->place.root, b->frameSlot);
+        if (frameBoxesNeeded) {
+            WidenFrameBox(*b);
+        } else if (frames[static_cast<size_t>(b->frameSlot)].moved) {
+            frameBoxesNeeded = true;
+            for (size_t k = 0; k <= index; ++k)
+                if (const Body* earlier = bodies[k].get();
+                    earlier && earlier->live && earlier->liveCollider && earlier->frameSlot >= 0)
+                    WidenFrameBox(*earlier);
+        }
+        if (b->moved) movedIndices.push_back(static_cast<int32_t>(index));
+    }
+
+    void EndMarks() {
+        if (testedBodiesVersion != bodiesVersion)
+            for (int32_t t : triggerIndices) bodies[t]->retest = true;
+        testedBodiesVersion = bodiesVersion;
         for (int32_t m : movedIndices)
             if (bodies[m]->trigger) bodies[m]->retest = true;
         for (const TriggerPair& p : pairs) {
@@ -1252,11 +1315,20 @@ struct PhysicsWorld::Impl {
     }
 
     // Gathers this step's trigger pairs and queues exits, enters and stays.
-    void UpdateTriggers() {
+    void BeginTriggerUpdate() {
         ++stepCount;
         triggerEvents.clear();
         pairTests.clear();
+    }
+
+    void UpdateTriggers() {
+        BeginTriggerUpdate();
         MarkRetests();
+        UpdatePairs();
+    }
+
+    // The rest of a trigger update, once every body is marked.
+    void UpdatePairs() {
         for (int32_t t : triggerIndices) {
             Body& trigger = *bodies[t];
             if (!trigger.live || !trigger.object->getBroadphaseHandle()) continue;
@@ -1385,6 +1457,18 @@ struct PhysicsWorld::Impl {
         }
         --listenerDepth;
         listenerStack[listenerDepth].swap(targets);
+    }
+
+    void DeliverTriggerEvents() {
+        std::vector<TriggerEvent> events;
+        events.swap(triggerEvents);
+        for (const TriggerEvent& e : events) {
+            // A pair that a callback ended (by disabling or destroying a side) has sent its exit.
+            if (e.call != TriggerCall::Exit && !PairLasts(e)) continue;
+            if (e.call == TriggerCall::Enter) MarkEntered(e.key);
+            DeliverPair(e.call, e.trigger, e.other);
+        }
+        if (triggerEvents.empty()) triggerEvents.swap(events);
     }
 
     void DeliverPair(TriggerCall call, const Handle<Collider>& trigger, const Handle<Collider>& other) {
@@ -1564,7 +1648,10 @@ void PhysicsWorld::NoteShapeChanged(Collider& collider) {
     const int32_t index = collider.m_bodyIndex;
     Impl& impl = *m_impl;
     if (index < 0 || static_cast<size_t>(index) >= impl.bodies.size() || !impl.bodies[index]) return;
-    if (impl.bodies[index]->liveCollider == &collider) impl.bodies[index]->shapeChanged = true;
+    if (impl.bodies[index]->liveCollider == &collider) {
+        impl.bodies[index]->shapeChanged = true;
+        impl.shapeChangeNoted = true;
+    }
 }
 
 void PhysicsWorld::Relink(RigidBody& rb) {
@@ -1580,25 +1667,42 @@ void PhysicsWorld::Relink(RigidBody& rb) {
 void PhysicsWorld::SyncTransforms() {
     m_impl->CompleteBatches();
     Impl& impl = *m_impl;
-    // Reading every pose is most of a sync, and few bodies move between two syncs: a body whose
-    // transform's world version is the one its pose was read at has not moved (NotePoseHeld says
-    // when that holds). Shapes and layers are not transform writes.
     bool changed = false;
-    for (size_t i = 0; i < impl.bodies.size(); ++i) {
-        auto& b = impl.bodies[i];
-        if (!b || !b->live) continue;
-        Collider* collider = b->liveCollider;
-        if (!collider) continue;
-        const bool poseHeld = b->poseVersionKnown && b->transform->GetWorldVersion() == b->poseVersion;
-        if (!poseHeld || b->shapeChanged || b->gameObject->GetLayer() != b->layer)
-            changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
-    }
-    if (impl.triggerListVersion != impl.triggerSetVersion) impl.RebuildTriggerList();
-    if (changed) impl.Changed();
+    for (size_t i = 0; i < impl.bodies.size(); ++i)
+        if (Body* b = impl.bodies[i].get(); b && b->live && b->liveCollider)
+            changed |= impl.SyncIfMoved(*b, static_cast<int32_t>(i));
+    impl.EndSync(changed);
 }
 
 void PhysicsWorld::Step(float seconds) {
     Impl& impl = *m_impl;
+    // Without a simulated body nothing moves between the sync and the trigger update, so both
+    // are done in one walk over the bodies; a shape change may relink a body into the simulation,
+    // and is synchronised on its own first.
+    if (impl.dynamicCount == 0 && !impl.shapeChangeNoted) {
+        impl.CompleteBatches();
+        impl.BeginTriggerUpdate();
+        impl.BeginMarks();
+        bool changed = false;
+        for (size_t i = 0; i < impl.bodies.size(); ++i) {
+            Body* b = impl.bodies[i].get();
+            if (!b || !b->live) continue;
+            if (b->liveCollider) {
+                // A sync reads the transform's world values, which writes none of them.
+                const uint32_t version = b->transform->GetWorldVersion();
+                const int layer = b->gameObject->GetLayer();
+                if (!b->poseVersionKnown || version != b->poseVersion || b->shapeChanged || layer != b->layer)
+                    changed |= impl.SyncBody(*b, *b->liveCollider, static_cast<int32_t>(i));
+                if (impl.KeepsItsPlace(*b, version, layer)) continue;
+            }
+            impl.MarkBody(*b, i);
+        }
+        impl.EndSync(changed);
+        impl.EndMarks();
+        impl.UpdatePairs();
+        impl.DeliverTriggerEvents();
+        return;
+    }
     SyncTransforms();
     std::vector<CollisionEvent> collisions;
     // Kinematic bodies follow their transforms and triggers are ours: without a dynamic body
@@ -1650,15 +1754,7 @@ void PhysicsWorld::Step(float seconds) {
         send(e.a, e.b, e.point, e.normalOnB, e.velocityA - e.velocityB);
         send(e.b, e.a, e.point, e.normalOnB * -1.0f, e.velocityB - e.velocityA);
     }
-    std::vector<TriggerEvent> events;
-    events.swap(impl.triggerEvents);
-    for (const TriggerEvent& e : events) {
-        // A pair that a callback ended (by disabling or destroying a side) has sent its exit.
-        if (e.call != TriggerCall::Exit && !impl.PairLasts(e)) continue;
-        if (e.call == TriggerCall::Enter) impl.MarkEntered(e.key);
-        impl.DeliverPair(e.call, e.trigger, e.other);
-    }
-    if (impl.triggerEvents.empty()) impl.triggerEvents.swap(events);
+    impl.DeliverTriggerEvents();
 }
 
 const Vector3& PhysicsWorld::GetGravity() const { return m_impl->gravity; }
