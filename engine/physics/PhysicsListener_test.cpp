@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -604,6 +605,10 @@ TEST_F(ShipTriggerTest, TriggerPairsFollowEitherTriggerMovingAboard) {
 
 // The ship at rest: bodies whose transforms kept their world version keep their place in it, and
 // every change within the ship below must still start or end a pair at the next step.
+struct CrewOutJob {
+    void Execute(size_t, TransformAccess& transform) const { transform.SetLocalPosition({-30, 0, 0}); }
+};
+
 TEST_F(ShipTriggerTest, PairsAboardAShipAtRestFollowEveryChangeWithinIt) {
     BoxCollider* room = Aboard(Room("Room", {}, {4, 3, 4}), {0, 0, 0});
     GameObject* deck = runtime.CreateGameObject("Deck", nullptr, ship);
@@ -666,6 +671,27 @@ TEST_F(ShipTriggerTest, PairsAboardAShipAtRestFollowEveryChangeWithinIt) {
          exit, false},
         {"the crew put under the ship again", [&] { crew->GetTransform().SetParent(&ship->GetTransform(), false); },
          enter, true},
+        {"the crew's object off", [&] { crew->GetGameObject().SetActive(false); }, exit, false},
+        {"the crew moved out while off, and on again",
+         [&] {
+             crew->GetTransform().SetLocalPosition({-30, 0, 0});
+             crew->GetGameObject().SetActive(true);
+         },
+         {},
+         false},
+        {"the crew off, moved into the room, and on again",
+         [&] {
+             crew->GetGameObject().SetActive(false);
+             crew->GetTransform().SetPosition(room->GetTransform().GetPosition());
+             crew->GetGameObject().SetActive(true);
+         },
+         enter, true},
+        {"a transform job moves the crew out",
+         [&] {
+             TransformAccessArray slots(std::vector<Transform*>{&crew->GetTransform()});
+             ScheduleTransformJob(JobSystem::Of(runtime), CrewOutJob{}, slots).Complete();
+         },
+         exit, false},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);

@@ -950,8 +950,15 @@ struct PhysicsWorld::Impl {
         return callback.touching;
     }
 
-    // Brings the body's hearing up to date: its attached rigid body and its listeners.
+    // Brings the body's hearing up to date: its attached rigid body and its listeners. Once per
+    // step is enough: what changes inside a step's callbacks counts from the next. Every stay and
+    // delivery asks, so the answer of a hearing checked already is given inline.
     Body::Hearing& HearingOf(Body& body) {
+        Body::Hearing& h = body.hearing;
+        if (body.liveCollider && h.checkedStep == stepCount && h.bodiesVersion == bodiesVersion) return h;
+        return CheckHearing(body);
+    }
+    Body::Hearing& CheckHearing(Body& body) {
         Body::Hearing& h = body.hearing;
         Collider* collider = body.liveCollider;
         if (!collider) {
@@ -959,7 +966,6 @@ struct PhysicsWorld::Impl {
             h.attached.Reset();
             return h;
         }
-        // Once per step is enough: what changes inside a step's callbacks counts from the next.
         if (h.checkedStep == stepCount && h.bodiesVersion == bodiesVersion) return h;
         h.checkedStep = stepCount;
         GameObject& own = *body.gameObject;
