@@ -1437,8 +1437,12 @@ struct PhysicsWorld::Impl {
         return false;
     }
 
+    // The stays nobody hears are most deliveries, and are turned away inline.
     void Deliver(TriggerCall call, Collider& self, Collider& other) {
         if (call == TriggerCall::Stay && !AnyHearsStays(self)) return;
+        DeliverToListeners(call, self, other);
+    }
+    void DeliverToListeners(TriggerCall call, Collider& self, Collider& other) {
         if (listenerStack.size() <= listenerDepth) listenerStack.resize(listenerDepth + 1);
         std::vector<Hearer> targets;
         targets.swap(listenerStack[listenerDepth]);
