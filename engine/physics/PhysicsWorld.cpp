@@ -1429,18 +1429,22 @@ struct PhysicsWorld::Impl {
     // those the whole delivery is skipped, as sending it would change nothing.
     bool AnyHearsStays(Collider& collider) {
         const int32_t index = collider.m_bodyIndex;
-        if (index < 0 || static_cast<size_t>(index) >= bodies.size() || !bodies[index] ||
-            !(bodies[index]->collider == &collider))
+        if (index < 0 || static_cast<size_t>(index) >= bodies.size() || !bodies[index]) return true;
+        Body& body = *bodies[index];
+        // The kept pointer answers for a collider in the world without resolving its handle.
+        if (body.liveCollider != &collider && !(body.collider == &collider))
             return true;  // not in the world: delivered as before
-        for (const Hearer& h : HearingOf(*bodies[index]).listeners)
+        for (const Hearer& h : HearingOf(body).listeners)
             if (PhysicsListener* l = h.Get(); l && l->HearsTriggerStays()) return true;
         return false;
     }
 
-    // The stays nobody hears are most deliveries, and are turned away inline.
-    void Deliver(TriggerCall call, Collider& self, Collider& other) {
-        if (call == TriggerCall::Stay && !AnyHearsStays(self)) return;
+    // The stays nobody hears are most deliveries, and are turned away inline. Answers whether
+    // listeners were called (and so anything may have changed).
+    bool Deliver(TriggerCall call, Collider& self, Collider& other) {
+        if (call == TriggerCall::Stay && !AnyHearsStays(self)) return false;
         DeliverToListeners(call, self, other);
+        return true;
     }
     void DeliverToListeners(TriggerCall call, Collider& self, Collider& other) {
         if (listenerStack.size() <= listenerDepth) listenerStack.resize(listenerDepth + 1);
@@ -1485,10 +1489,11 @@ struct PhysicsWorld::Impl {
         Collider* t = trigger.Get();
         Collider* o = other.Get();
         if (!t || !o) return;
-        Deliver(call, *t, *o);
-        t = trigger.Get();
-        o = other.Get();
-        if (!t || !o) return;
+        if (Deliver(call, *t, *o)) {
+            t = trigger.Get();
+            o = other.Get();
+            if (!t || !o) return;
+        }
         Deliver(call, *o, *t);
     }
 };
