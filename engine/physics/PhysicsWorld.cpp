@@ -54,7 +54,7 @@ struct Hearer {
 
 struct Body {
     // What the walks over every body, every step and sync, read of a body that holds still comes
-    // first, in one cache line.
+    // first: the sync's in the first cache line, the trigger update's in it and the next.
     //
     // The collider, its object and transform, kept from Add until the collider leaves (Remove) or
     // is deleted without leaving (Forget, from its destructor): the walks read these rather than
@@ -66,15 +66,37 @@ struct Body {
     // The world version of the collider's transform when the pose was read from it while it
     // had a parent: as long as the version stays, so does the pose (Transform::GetWorldVersion).
     uint32_t poseVersion = 0;
+    // The world version when `place` was worked out, known when the pose read then still held:
+    // with the transform's chain keeping world values since, any write at or above it (the root
+    // too) would have changed the version.
+    uint32_t placeVersion = 0;
     bool poseVersionKnown = false;
     bool live = false;
     bool trigger = false;
     // The collider's shape fields changed since it was built (Collider::MarkShapeChanged tells).
     bool shapeChanged = false;
-    int layer = -1;  // as last synchronised
-    Handle<Collider> collider;
-    Collider::ShapeKind kind = Collider::ShapeKind::Box;
+    bool placeVersionKnown = false;
+    bool reshaped = true;                       // built or linked anew since the last trigger update
+    bool dynamic = false;                       // simulated and not kinematic
+    bool moved = false;                         // this trigger update: moved in its frame (or anew, or simulated)
+    int layer = -1;                             // as last synchronised
+    int frameSlot = -1;                         // this trigger update: its frame's slot
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody while `rigid` is set
+    Collider::ShapeKind kind = Collider::ShapeKind::Box;
+    // Where the body sits in the frame of its top-most transform, as of the last trigger update:
+    // the ship's flight moves that top-most transform alone, and bodies that keep their place in
+    // it keep their overlaps with each other.
+    struct FramePlace {
+        const Transform* root = nullptr;  // none yet: counts as moved
+        int layer = -1;
+        Vector3 rootScale;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        uint64_t chainKey = 0;
+        bool operator==(const FramePlace&) const = default;
+    } place;
+    Handle<Collider> collider;
     std::unique_ptr<btCollisionShape> shape;
     // Meshes: the copied geometry Bullet reads, the unscaled shape and its index array.
     std::vector<btScalar> vertices;
@@ -83,7 +105,6 @@ struct Body {
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::unique_ptr<btBvhTriangleMeshShape> meshShape;
     Handle<RigidBody> rigid;  // the body simulating this collider, if any
-    bool dynamic = false;     // simulated and not kinematic
     int32_t instanceId = 0;
     // What the body was last synchronised to.
     Vector3 centre;
@@ -104,27 +125,6 @@ struct Body {
         Handle<RigidBody> attached;
         std::vector<Hearer> listeners;
     } hearing;
-    // Where the body sits in the frame of its top-most transform, as of the last trigger update:
-    // the ship's flight moves that top-most transform alone, and bodies that keep their place in
-    // it keep their overlaps with each other.
-    struct FramePlace {
-        const Transform* root = nullptr;  // none yet: counts as moved
-        Vector3 rootScale;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-        uint64_t chainKey = 0;
-        int layer = -1;
-        bool operator==(const FramePlace&) const = default;
-    } place;
-    // The world version when `place` was worked out, known when the pose read then still held:
-    // with the transform's chain keeping world values since, any write at or above it (the root
-    // too) would have changed the version.
-    uint32_t placeVersion = 0;
-    bool placeVersionKnown = false;
-    bool reshaped = true;  // built or linked anew since the last trigger update
-    bool moved = false;    // this trigger update: moved in its frame (or anew, or simulated)
-    int frameSlot = -1;    // this trigger update: its frame's slot
     // As a trigger: the bodies its last exact test found touching (by creation), the bodies in a
     // pair with it now (as the pair's trigger), and whether its test is due again.
     bool touchingKnown = false;
