@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -214,6 +215,36 @@ TEST_F(TriggerTest, APairEndedBeforeItsEnterWentOutSendsNoExit) {
                                 "Dog stay Fire"}));
     dog->GetGameObject().SetActive(false);
     EXPECT_EQ(TakeLog(), (Lines{"Fire exit Dog", "Dog exit Fire"}));
+}
+
+// The world keeps the records of colliders that left for those that come next. Each newcomer below
+// takes the record of the one that just left, full of that one's pairs and hearers, and must pair
+// and be heard exactly as a collider given a record of its own.
+TEST_F(TriggerTest, ACollidersLeftRecordServesTheNextAsANewOne) {
+    Mover("Crew", {0, 0, 0});
+    BoxCollider* hold = Room("Hold", {0, 0, 0}, {4, 3, 4});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Hold enter Crew", "Crew enter Hold", "Hold stay Crew", "Crew stay Hold"}));
+
+    hold->SetEnabled(false);
+    EXPECT_EQ(TakeLog(), (Lines{"Hold exit Crew", "Crew exit Hold"}));
+    BoxCollider* bay = Room("Bay", {0.5f, 0, 0}, {4, 3, 4});
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Bay enter Crew", "Crew enter Bay", "Bay stay Crew", "Crew stay Bay"}));
+
+    // A plain box where the trigger was: it pairs as the crew's other side, never as a trigger.
+    runtime.DestroyImmediate(&bay->GetGameObject());
+    EXPECT_EQ(TakeLog(), (Lines{"Bay exit Crew", "Crew exit Bay"}));
+    GameObject* crate = runtime.CreateGameObject("Crate");
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Recorder>()->log = &log;
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+
+    // The first trigger back, on whatever record is free: it enters the crew anew.
+    hold->SetEnabled(true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), (Lines{"Hold enter Crew", "Crew enter Hold", "Hold stay Crew", "Crew stay Hold"}));
 }
 
 TEST_F(TriggerTest, OverlapsAreKeptInTheOrderTheyEntered) {
@@ -574,6 +605,10 @@ TEST_F(ShipTriggerTest, TriggerPairsFollowEitherTriggerMovingAboard) {
 
 // The ship at rest: bodies whose transforms kept their world version keep their place in it, and
 // every change within the ship below must still start or end a pair at the next step.
+struct CrewOutJob {
+    void Execute(size_t, TransformAccess& transform) const { transform.SetLocalPosition({-30, 0, 0}); }
+};
+
 TEST_F(ShipTriggerTest, PairsAboardAShipAtRestFollowEveryChangeWithinIt) {
     BoxCollider* room = Aboard(Room("Room", {}, {4, 3, 4}), {0, 0, 0});
     GameObject* deck = runtime.CreateGameObject("Deck", nullptr, ship);
@@ -636,6 +671,27 @@ TEST_F(ShipTriggerTest, PairsAboardAShipAtRestFollowEveryChangeWithinIt) {
          exit, false},
         {"the crew put under the ship again", [&] { crew->GetTransform().SetParent(&ship->GetTransform(), false); },
          enter, true},
+        {"the crew's object off", [&] { crew->GetGameObject().SetActive(false); }, exit, false},
+        {"the crew moved out while off, and on again",
+         [&] {
+             crew->GetTransform().SetLocalPosition({-30, 0, 0});
+             crew->GetGameObject().SetActive(true);
+         },
+         {},
+         false},
+        {"the crew off, moved into the room, and on again",
+         [&] {
+             crew->GetGameObject().SetActive(false);
+             crew->GetTransform().SetPosition(room->GetTransform().GetPosition());
+             crew->GetGameObject().SetActive(true);
+         },
+         enter, true},
+        {"a transform job moves the crew out",
+         [&] {
+             TransformAccessArray slots(std::vector<Transform*>{&crew->GetTransform()});
+             ScheduleTransformJob(JobSystem::Of(runtime), CrewOutJob{}, slots).Complete();
+         },
+         exit, false},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);

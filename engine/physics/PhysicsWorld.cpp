@@ -54,7 +54,7 @@ struct Hearer {
 
 struct Body {
     // What the walks over every body, every step and sync, read of a body that holds still comes
-    // first, in one cache line.
+    // first: the sync's in the first cache line, the trigger update's in it and the next.
     //
     // The collider, its object and transform, kept from Add until the collider leaves (Remove) or
     // is deleted without leaving (Forget, from its destructor): the walks read these rather than
@@ -66,15 +66,37 @@ struct Body {
     // The world version of the collider's transform when the pose was read from it while it
     // had a parent: as long as the version stays, so does the pose (Transform::GetWorldVersion).
     uint32_t poseVersion = 0;
+    // The world version when `place` was worked out, known when the pose read then still held:
+    // with the transform's chain keeping world values since, any write at or above it (the root
+    // too) would have changed the version.
+    uint32_t placeVersion = 0;
     bool poseVersionKnown = false;
     bool live = false;
     bool trigger = false;
     // The collider's shape fields changed since it was built (Collider::MarkShapeChanged tells).
     bool shapeChanged = false;
-    int layer = -1;  // as last synchronised
-    Handle<Collider> collider;
-    Collider::ShapeKind kind = Collider::ShapeKind::Box;
+    bool placeVersionKnown = false;
+    bool reshaped = true;                       // built or linked anew since the last trigger update
+    bool dynamic = false;                       // simulated and not kinematic
+    bool moved = false;                         // this trigger update: moved in its frame (or anew, or simulated)
+    int layer = -1;                             // as last synchronised
+    int frameSlot = -1;                         // this trigger update: its frame's slot
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody while `rigid` is set
+    Collider::ShapeKind kind = Collider::ShapeKind::Box;
+    // Where the body sits in the frame of its top-most transform, as of the last trigger update:
+    // the ship's flight moves that top-most transform alone, and bodies that keep their place in
+    // it keep their overlaps with each other.
+    struct FramePlace {
+        const Transform* root = nullptr;  // none yet: counts as moved
+        int layer = -1;
+        Vector3 rootScale;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        uint64_t chainKey = 0;
+        bool operator==(const FramePlace&) const = default;
+    } place;
+    Handle<Collider> collider;
     std::unique_ptr<btCollisionShape> shape;
     // Meshes: the copied geometry Bullet reads, the unscaled shape and its index array.
     std::vector<btScalar> vertices;
@@ -83,7 +105,6 @@ struct Body {
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::unique_ptr<btBvhTriangleMeshShape> meshShape;
     Handle<RigidBody> rigid;  // the body simulating this collider, if any
-    bool dynamic = false;     // simulated and not kinematic
     int32_t instanceId = 0;
     // What the body was last synchronised to.
     Vector3 centre;
@@ -104,27 +125,6 @@ struct Body {
         Handle<RigidBody> attached;
         std::vector<Hearer> listeners;
     } hearing;
-    // Where the body sits in the frame of its top-most transform, as of the last trigger update:
-    // the ship's flight moves that top-most transform alone, and bodies that keep their place in
-    // it keep their overlaps with each other.
-    struct FramePlace {
-        const Transform* root = nullptr;  // none yet: counts as moved
-        Vector3 rootScale;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-        uint64_t chainKey = 0;
-        int layer = -1;
-        bool operator==(const FramePlace&) const = default;
-    } place;
-    // The world version when `place` was worked out, known when the pose read then still held:
-    // with the transform's chain keeping world values since, any write at or above it (the root
-    // too) would have changed the version.
-    uint32_t placeVersion = 0;
-    bool placeVersionKnown = false;
-    bool reshaped = true;  // built or linked anew since the last trigger update
-    bool moved = false;    // this trigger update: moved in its frame (or anew, or simulated)
-    int frameSlot = -1;    // this trigger update: its frame's slot
     // As a trigger: the bodies its last exact test found touching (by creation), the bodies in a
     // pair with it now (as the pair's trigger), and whether its test is due again.
     bool touchingKnown = false;
@@ -664,6 +664,23 @@ struct PhysicsWorld::Impl {
         return changed;
     }
 
+    // Reading every pose is most of a sync, and few bodies move between two syncs: a body whose
+    // transform's world version is the one its pose was read at has not moved (NotePoseHeld says
+    // when that holds). Shapes and layers are not transform writes.
+    bool SyncIfMoved(Body& b, int32_t index) {
+        const bool poseHeld = b.poseVersionKnown && b.transform->GetWorldVersion() == b.poseVersion;
+        if (poseHeld && !b.shapeChanged && b.gameObject->GetLayer() == b.layer) return false;
+        return SyncBody(b, *b.liveCollider, index);
+    }
+    // A collider's shape changed since the last sync (NoteShapeChanged).
+    bool shapeChangeNoted = false;
+
+    void EndSync(bool changed) {
+        shapeChangeNoted = false;
+        if (triggerListVersion != triggerSetVersion) RebuildTriggerList();
+        if (changed) Changed();
+    }
+
     // Dynamic bodies hand their simulated pose to their transforms.
     void WriteBack() {
         for (auto& b : bodies) {
@@ -933,8 +950,15 @@ struct PhysicsWorld::Impl {
         return callback.touching;
     }
 
-    // Brings the body's hearing up to date: its attached rigid body and its listeners.
+    // Brings the body's hearing up to date: its attached rigid body and its listeners. Once per
+    // step is enough: what changes inside a step's callbacks counts from the next. Every stay and
+    // delivery asks, so the answer of a hearing checked already is given inline.
     Body::Hearing& HearingOf(Body& body) {
+        Body::Hearing& h = body.hearing;
+        if (body.liveCollider && h.checkedStep == stepCount && h.bodiesVersion == bodiesVersion) return h;
+        return CheckHearing(body);
+    }
+    Body::Hearing& CheckHearing(Body& body) {
         Body::Hearing& h = body.hearing;
         Collider* collider = body.liveCollider;
         if (!collider) {
@@ -942,7 +966,6 @@ struct PhysicsWorld::Impl {
             h.attached.Reset();
             return h;
         }
-        // Once per step is enough: what changes inside a step's callbacks counts from the next.
         if (h.checkedStep == stepCount && h.bodiesVersion == bodiesVersion) return h;
         h.checkedStep = stepCount;
         GameObject& own = *body.gameObject;
@@ -1053,22 +1076,32 @@ struct PhysicsWorld::Impl {
         return static_cast<int>(frames.size()) - 1;
     }
 
-    // The pair lists of bodies gone, kept for those to come: colliders come and go all the time
-    // (fires, shots, crew), and their lists would otherwise be allocated anew each time.
-    std::vector<std::vector<int32_t>> spareLists;
-    void KeepSpareLists(Body& body) {
-        for (std::vector<int32_t>* list : {&body.touching, &body.paired})
-            if (list->capacity() > 0) {
-                list->clear();
-                spareLists.push_back(std::move(*list));
-            }
+    // Records of bodies gone, kept for those to come: colliders come and go all the time (fires,
+    // shots, crew), and a record made anew, with its pair and listener lists, allocates each time.
+    // A record taken back reads as a new one; only the storage of those lists is kept.
+    std::vector<std::unique_ptr<Body>> spareBodies;
+    void KeepSpare(std::unique_ptr<Body> body) {
+        std::vector<int32_t> touching = std::move(body->touching);
+        std::vector<int32_t> paired = std::move(body->paired);
+        std::vector<Hearer> listeners = std::move(body->hearing.listeners);
+        // The shape goes before the mesh it may scale, as BuildShape lets them go.
+        body->shape.reset();
+        body->meshShape.reset();
+        body->meshArray.reset();
+        *body = Body{};
+        touching.clear();
+        paired.clear();
+        listeners.clear();
+        body->touching = std::move(touching);
+        body->paired = std::move(paired);
+        body->hearing.listeners = std::move(listeners);
+        spareBodies.push_back(std::move(body));
     }
-    void TakeSpareLists(Body& body) {
-        for (std::vector<int32_t>* list : {&body.touching, &body.paired})
-            if (!spareLists.empty()) {
-                list->swap(spareLists.back());
-                spareLists.pop_back();
-            }
+    std::unique_ptr<Body> TakeBody() {
+        if (spareBodies.empty()) return std::make_unique<Body>();
+        std::unique_ptr<Body> body = std::move(spareBodies.back());
+        spareBodies.pop_back();
+        return body;
     }
 
     // btVector3::setMin and setMax, component for component, without their branches: every body
@@ -1090,47 +1123,93 @@ struct PhysicsWorld::Impl {
     // only rode along with its frame, so its last answer holds but for the movers near it, whose
     // pairs with it are tested one by one (QueueMoverPairs).
     void MarkRetests() {
+        BeginMarks();
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            Body* b = bodies[i].get();
+            if (!b || !b->live) continue;
+            if (b->liveCollider && KeepsItsPlace(*b, b->transform->GetWorldVersion(), b->gameObject->GetLayer()))
+                continue;
+            MarkBody(*b, i);
+        }
+        EndMarks();
+    }
+
+    // MarkBody's answer for the common body, inline: one that keeps its place in a frame already
+    // seen this update and still, with no box to widen, has not moved.
+    bool KeepsItsPlace(Body& b, uint32_t version, int layer) {
+        if (!b.placeVersionKnown || version != b.placeVersion || layer != b.place.layer || b.reshaped || b.dynamic ||
+            frameBoxesNeeded)
+            return false;
+        const int slot = b.frameSlot;
+        if (slot < 0 || static_cast<size_t>(slot) >= frames.size()) return false;
+        const Frame& f = frames[static_cast<size_t>(slot)];
+        if (f.root != b.place.root || f.seenStep != stepCount || f.moved) return false;
+        b.moved = false;
+        return true;
+    }
+
+    void BeginMarks() {
         const uint64_t lastUpdate = stepCount - 1;
         std::erase_if(frames, [lastUpdate](const Frame& f) { return f.seenStep != lastUpdate; });
         for (Frame& f : frames) {
             f.min = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
             f.max = -f.min;
         }
-        const bool bodiesChanged = testedBodiesVersion != bodiesVersion;
-        testedBodiesVersion = bodiesVersion;
         movedIndices.clear();
-        for (size_t i = 0; i < bodies.size(); ++i) {
-            Body* b = bodies[i].get();
-            if (!b || !b->live) continue;
-            Collider* collider = b->liveCollider;
-            if (!collider) {
-                b->moved = true;
-                b->frameSlot = -1;
-                continue;
-            }
-            // Walking the chain again is the cost of this loop, and most bodies keep their place.
-            const uint32_t version = b->transform->GetWorldVersion();
-            const bool placeHeld =
-                b->placeVersionKnown && version == b->placeVersion && b->gameObject->GetLayer() == b->place.layer;
-            bool placeMoved = false;
-            if (!placeHeld) {
-                const Body::FramePlace place = PlaceOf(*b, *collider);
-                placeMoved = !(place == b->place);
-                b->place = place;
-                b->placeVersion = version;
-                b->placeVersionKnown = b->poseVersionKnown && version == b->poseVersion;
-            }
-            // Simulated bodies moved by the step just taken, which no transform shows yet.
-            b->moved = b->reshaped || b->dynamic || placeMoved;
-            b->reshaped = false;
-            b->frameSlot = FrameSlotOf(b->place.root, b->frameSlot);
-            if (const btBroadphaseProxy* proxy = b->object->getBroadphaseHandle()) {
-                Frame& f = frames[static_cast<size_t>(b->frameSlot)];
-                Widen(f.min, f.max, proxy->m_aabbMin, proxy->m_aabbMax);
-            }
-            if (b->moved) movedIndices.push_back(static_cast<int32_t>(i));
-            if (bodiesChanged && b->trigger) b->retest = true;
+        frameBoxesNeeded = false;
+    }
+    // The frames' boxes are read only where a frame moved: until one has, the bodies leave them
+    // be, and the first frame seen moving has them widened by every body marked before it.
+    bool frameBoxesNeeded = false;
+
+    void WidenFrameBox(const Body& b) {
+        if (const btBroadphaseProxy* proxy = b.object->getBroadphaseHandle()) {
+            Frame& f = frames[static_cast<size_t>(b.frameSlot)];
+            Widen(f.min, f.max, proxy->m_aabbMin, proxy->m_aabbMax);
         }
+    }
+
+    // One live body's part of MarkRetests.
+    void MarkBody(Body& body, size_t index) {
+        Body* b = &body;
+        Collider* collider = b->liveCollider;
+        if (!collider) {
+            b->moved = true;
+            b->frameSlot = -1;
+            return;
+        }
+        // Walking the chain again is the cost of this loop, and most bodies keep their place.
+        const uint32_t version = b->transform->GetWorldVersion();
+        const bool placeHeld =
+            b->placeVersionKnown && version == b->placeVersion && b->gameObject->GetLayer() == b->place.layer;
+        bool placeMoved = false;
+        if (!placeHeld) {
+            const Body::FramePlace place = PlaceOf(*b, *collider);
+            placeMoved = !(place == b->place);
+            b->place = place;
+            b->placeVersion = version;
+            b->placeVersionKnown = b->poseVersionKnown && version == b->poseVersion;
+        }
+        // Simulated bodies moved by the step just taken, which no transform shows yet.
+        b->moved = b->reshaped || b->dynamic || placeMoved;
+        b->reshaped = false;
+        b->frameSlot = FrameSlotOf(b->place.root, b->frameSlot);
+        if (frameBoxesNeeded) {
+            WidenFrameBox(*b);
+        } else if (frames[static_cast<size_t>(b->frameSlot)].moved) {
+            frameBoxesNeeded = true;
+            for (size_t k = 0; k <= index; ++k)
+                if (const Body* earlier = bodies[k].get();
+                    earlier && earlier->live && earlier->liveCollider && earlier->frameSlot >= 0)
+                    WidenFrameBox(*earlier);
+        }
+        if (b->moved) movedIndices.push_back(static_cast<int32_t>(index));
+    }
+
+    void EndMarks() {
+        if (testedBodiesVersion != bodiesVersion)
+            for (int32_t t : triggerIndices) bodies[t]->retest = true;
+        testedBodiesVersion = bodiesVersion;
         for (int32_t m : movedIndices)
             if (bodies[m]->trigger) bodies[m]->retest = true;
         for (const TriggerPair& p : pairs) {
@@ -1242,11 +1321,20 @@ struct PhysicsWorld::Impl {
     }
 
     // Gathers this step's trigger pairs and queues exits, enters and stays.
-    void UpdateTriggers() {
+    void BeginTriggerUpdate() {
         ++stepCount;
         triggerEvents.clear();
         pairTests.clear();
+    }
+
+    void UpdateTriggers() {
+        BeginTriggerUpdate();
         MarkRetests();
+        UpdatePairs();
+    }
+
+    // The rest of a trigger update, once every body is marked.
+    void UpdatePairs() {
         for (int32_t t : triggerIndices) {
             Body& trigger = *bodies[t];
             if (!trigger.live || !trigger.object->getBroadphaseHandle()) continue;
@@ -1341,16 +1429,24 @@ struct PhysicsWorld::Impl {
     // those the whole delivery is skipped, as sending it would change nothing.
     bool AnyHearsStays(Collider& collider) {
         const int32_t index = collider.m_bodyIndex;
-        if (index < 0 || static_cast<size_t>(index) >= bodies.size() || !bodies[index] ||
-            !(bodies[index]->collider == &collider))
+        if (index < 0 || static_cast<size_t>(index) >= bodies.size() || !bodies[index]) return true;
+        Body& body = *bodies[index];
+        // The kept pointer answers for a collider in the world without resolving its handle.
+        if (body.liveCollider != &collider && !(body.collider == &collider))
             return true;  // not in the world: delivered as before
-        for (const Hearer& h : HearingOf(*bodies[index]).listeners)
+        for (const Hearer& h : HearingOf(body).listeners)
             if (PhysicsListener* l = h.Get(); l && l->HearsTriggerStays()) return true;
         return false;
     }
 
-    void Deliver(TriggerCall call, Collider& self, Collider& other) {
-        if (call == TriggerCall::Stay && !AnyHearsStays(self)) return;
+    // The stays nobody hears are most deliveries, and are turned away inline. Answers whether
+    // listeners were called (and so anything may have changed).
+    bool Deliver(TriggerCall call, Collider& self, Collider& other) {
+        if (call == TriggerCall::Stay && !AnyHearsStays(self)) return false;
+        DeliverToListeners(call, self, other);
+        return true;
+    }
+    void DeliverToListeners(TriggerCall call, Collider& self, Collider& other) {
         if (listenerStack.size() <= listenerDepth) listenerStack.resize(listenerDepth + 1);
         std::vector<Hearer> targets;
         targets.swap(listenerStack[listenerDepth]);
@@ -1377,14 +1473,27 @@ struct PhysicsWorld::Impl {
         listenerStack[listenerDepth].swap(targets);
     }
 
+    void DeliverTriggerEvents() {
+        std::vector<TriggerEvent> events;
+        events.swap(triggerEvents);
+        for (const TriggerEvent& e : events) {
+            // A pair that a callback ended (by disabling or destroying a side) has sent its exit.
+            if (e.call != TriggerCall::Exit && !PairLasts(e)) continue;
+            if (e.call == TriggerCall::Enter) MarkEntered(e.key);
+            DeliverPair(e.call, e.trigger, e.other);
+        }
+        if (triggerEvents.empty()) triggerEvents.swap(events);
+    }
+
     void DeliverPair(TriggerCall call, const Handle<Collider>& trigger, const Handle<Collider>& other) {
         Collider* t = trigger.Get();
         Collider* o = other.Get();
         if (!t || !o) return;
-        Deliver(call, *t, *o);
-        t = trigger.Get();
-        o = other.Get();
-        if (!t || !o) return;
+        if (Deliver(call, *t, *o)) {
+            t = trigger.Get();
+            o = other.Get();
+            if (!t || !o) return;
+        }
         Deliver(call, *o, *t);
     }
 };
@@ -1462,9 +1571,8 @@ void PhysicsWorld::Add(Collider& collider) {
         index = static_cast<int32_t>(impl.bodies.size());
         impl.bodies.push_back(nullptr);
     }
-    impl.bodies[index] = std::make_unique<Body>();
+    impl.bodies[index] = impl.TakeBody();
     Body& body = *impl.bodies[index];
-    impl.TakeSpareLists(body);
     body.collider = &collider;
     body.liveCollider = &collider;
     body.gameObject = &collider.GetGameObject();
@@ -1516,8 +1624,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     impl.touching.erase_if([key](const PairKey& k) { return k.first == key || k.second == key; });
 
     impl.Unlink(body);
-    impl.KeepSpareLists(body);
-    impl.bodies[index].reset();
+    impl.KeepSpare(std::move(impl.bodies[index]));
     impl.freeBodies.push_back(index);
     collider.m_bodyIndex = -1;
     collider.m_world.Reset();
@@ -1556,7 +1663,10 @@ void PhysicsWorld::NoteShapeChanged(Collider& collider) {
     const int32_t index = collider.m_bodyIndex;
     Impl& impl = *m_impl;
     if (index < 0 || static_cast<size_t>(index) >= impl.bodies.size() || !impl.bodies[index]) return;
-    if (impl.bodies[index]->liveCollider == &collider) impl.bodies[index]->shapeChanged = true;
+    if (impl.bodies[index]->liveCollider == &collider) {
+        impl.bodies[index]->shapeChanged = true;
+        impl.shapeChangeNoted = true;
+    }
 }
 
 void PhysicsWorld::Relink(RigidBody& rb) {
@@ -1572,25 +1682,42 @@ void PhysicsWorld::Relink(RigidBody& rb) {
 void PhysicsWorld::SyncTransforms() {
     m_impl->CompleteBatches();
     Impl& impl = *m_impl;
-    // Reading every pose is most of a sync, and few bodies move between two syncs: a body whose
-    // transform's world version is the one its pose was read at has not moved (NotePoseHeld says
-    // when that holds). Shapes and layers are not transform writes.
     bool changed = false;
-    for (size_t i = 0; i < impl.bodies.size(); ++i) {
-        auto& b = impl.bodies[i];
-        if (!b || !b->live) continue;
-        Collider* collider = b->liveCollider;
-        if (!collider) continue;
-        const bool poseHeld = b->poseVersionKnown && b->transform->GetWorldVersion() == b->poseVersion;
-        if (!poseHeld || b->shapeChanged || b->gameObject->GetLayer() != b->layer)
-            changed |= impl.SyncBody(*b, *collider, static_cast<int32_t>(i));
-    }
-    if (impl.triggerListVersion != impl.triggerSetVersion) impl.RebuildTriggerList();
-    if (changed) impl.Changed();
+    for (size_t i = 0; i < impl.bodies.size(); ++i)
+        if (Body* b = impl.bodies[i].get(); b && b->live && b->liveCollider)
+            changed |= impl.SyncIfMoved(*b, static_cast<int32_t>(i));
+    impl.EndSync(changed);
 }
 
 void PhysicsWorld::Step(float seconds) {
     Impl& impl = *m_impl;
+    // Without a simulated body nothing moves between the sync and the trigger update, so both
+    // are done in one walk over the bodies; a shape change may relink a body into the simulation,
+    // and is synchronised on its own first.
+    if (impl.dynamicCount == 0 && !impl.shapeChangeNoted) {
+        impl.CompleteBatches();
+        impl.BeginTriggerUpdate();
+        impl.BeginMarks();
+        bool changed = false;
+        for (size_t i = 0; i < impl.bodies.size(); ++i) {
+            Body* b = impl.bodies[i].get();
+            if (!b || !b->live) continue;
+            if (b->liveCollider) {
+                // A sync reads the transform's world values, which writes none of them.
+                const uint32_t version = b->transform->GetWorldVersion();
+                const int layer = b->gameObject->GetLayer();
+                if (!b->poseVersionKnown || version != b->poseVersion || b->shapeChanged || layer != b->layer)
+                    changed |= impl.SyncBody(*b, *b->liveCollider, static_cast<int32_t>(i));
+                if (impl.KeepsItsPlace(*b, version, layer)) continue;
+            }
+            impl.MarkBody(*b, i);
+        }
+        impl.EndSync(changed);
+        impl.EndMarks();
+        impl.UpdatePairs();
+        impl.DeliverTriggerEvents();
+        return;
+    }
     SyncTransforms();
     std::vector<CollisionEvent> collisions;
     // Kinematic bodies follow their transforms and triggers are ours: without a dynamic body
@@ -1642,15 +1769,7 @@ void PhysicsWorld::Step(float seconds) {
         send(e.a, e.b, e.point, e.normalOnB, e.velocityA - e.velocityB);
         send(e.b, e.a, e.point, e.normalOnB * -1.0f, e.velocityB - e.velocityA);
     }
-    std::vector<TriggerEvent> events;
-    events.swap(impl.triggerEvents);
-    for (const TriggerEvent& e : events) {
-        // A pair that a callback ended (by disabling or destroying a side) has sent its exit.
-        if (e.call != TriggerCall::Exit && !impl.PairLasts(e)) continue;
-        if (e.call == TriggerCall::Enter) impl.MarkEntered(e.key);
-        impl.DeliverPair(e.call, e.trigger, e.other);
-    }
-    if (impl.triggerEvents.empty()) impl.triggerEvents.swap(events);
+    impl.DeliverTriggerEvents();
 }
 
 const Vector3& PhysicsWorld::GetGravity() const { return m_impl->gravity; }

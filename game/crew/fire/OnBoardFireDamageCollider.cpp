@@ -14,6 +14,10 @@
 
 VX_REGISTER_COMPONENT(OnBoardFireDamageCollider);
 
+// Room for the crew fighting the fire from the start, made with the fire (pooled ones before
+// play): a list grown as characters first walk in would allocate in the middle of play.
+OnBoardFireDamageCollider::OnBoardFireDamageCollider() { m_currentlyBurning.reserve(8); }
+
 void OnBoardFireDamageCollider::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_fire", m_fire);
     engine::Field(v, "m_damageMultiplier", m_damageMultiplier);

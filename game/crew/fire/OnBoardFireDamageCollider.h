@@ -15,6 +15,8 @@ class OnBoardFireDamageCollider : public engine::Component,
                                   public engine::PhysicsListener,
                                   public UpdateList::ManualUpdateable {
 public:
+    OnBoardFireDamageCollider();
+
     void VisitFields(engine::FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;

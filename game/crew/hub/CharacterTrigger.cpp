@@ -14,6 +14,13 @@
 
 VX_REGISTER_COMPONENT(CharacterTrigger);
 
+// Room for the doors and plates a character can touch at once from the start: lists grown as it
+// first meets more of them would allocate in the middle of play.
+CharacterTrigger::CharacterTrigger() {
+    m_currentTriggerables.reserve(8);
+    m_spareTriggerables.reserve(8);
+}
+
 void CharacterTrigger::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_movementController", m_movementController);
     engine::Field(v, "m_characterAvatar", m_characterAvatar);

@@ -17,6 +17,8 @@ class CharacterTriggerable;
 
 class CharacterTrigger : public engine::Component, public engine::PhysicsListener {
 public:
+    CharacterTrigger();
+
     void VisitFields(engine::FieldVisitor& v) override;
     void OnDestroy() override;
 

@@ -1011,6 +1011,10 @@ void CharacterMovementController::Update() {
 
 // ---- rooms and doors ----
 
+// Room for the areas of a doorway and the rooms either side from the start: a list grown as the
+// character first stands in more of them at once allocates in the middle of play.
+CharacterMovementController::CharacterMovementController() { m_allShipRoomAreas.reserve(8); }
+
 ShipRoomArea* CharacterMovementController::GetRoomArea() const {
     if (ShipRoomArea* initial = m_initialRoom.Get()) return initial;
     for (auto it = m_allShipRoomAreas.rbegin(); it != m_allShipRoomAreas.rend(); ++it)

@@ -38,6 +38,8 @@ class TractorBeamGrabbableObject;
 
 class CharacterMovementController : public engine::Component {
 public:
+    CharacterMovementController();
+
     enum class MovementMode : int32_t {
         DefaultOnboardShip = 0,
         Locked = 1,
