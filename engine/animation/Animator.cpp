@@ -258,6 +258,13 @@ void Animator::BindBones() {
 
     const size_t names = table.names.size();
     m_bones.resize(names);
+    m_poseStorage.assign(3 * names, BonePose{});
+    m_pose = std::span(m_poseStorage).subspan(0, names);
+    m_layerPose = std::span(m_poseStorage).subspan(names, names);
+    m_fadePose = std::span(m_poseStorage).subspan(2 * names, names);
+    m_touchedStorage.assign(2 * names, 0);
+    m_touched = std::span(m_touchedStorage).subspan(0, names);
+    m_fadeTouched = std::span(m_touchedStorage).subspan(names, names);
     Transform* root = TryGetGameObject() ? &GetTransform() : nullptr;
     auto find = [&](size_t b) {
         Transform* bone = root ? FindBelow(*root, table.names[b]) : nullptr;
@@ -682,8 +689,8 @@ float Animator::ClipTime(const Playback& playback, const AnimationClip* clip) co
     return t < 0.0f ? t + length : t;
 }
 
-void Animator::SamplePlayback(int32_t layer, const Playback& playback, std::vector<BonePose>& pose,
-                              std::vector<uint8_t>& touched) const {
+void Animator::SamplePlayback(int32_t layer, const Playback& playback, std::span<BonePose> pose,
+                              std::span<uint8_t> touched) const {
     const State& runtime = StateRuntime(layer, playback.state);
     if (!runtime.clip) return;
     const float time = ClipTime(playback, runtime.clip);
@@ -743,26 +750,25 @@ bool Animator::EvaluatePose() {
         WritePose();
         return false;
     }
-    m_pose.resize(boneCount);
     for (size_t b = 0; b < boneCount; ++b) m_pose[b] = m_bones[b].rest;
     for (size_t l = 0; l < m_layers.size(); ++l) {
         const Layer& layer = m_layers[l];
         const float weight = l == 0 ? 1.0f : layer.weight;
         if (weight <= 0.0f || layer.current.state < 0) continue;
         const int32_t li = static_cast<int32_t>(l);
-        m_touched.assign(boneCount, 0);
+        std::fill(m_touched.begin(), m_touched.end(), 0);
         if (weight >= 1.0f && !layer.mask && !layer.fading) {
             // Taking every bone it moves whole: sampled in place, as copying the pose out and
             // the moved bones back gives the same pose.
             SamplePlayback(li, layer.current, m_pose, m_touched);
             continue;
         }
-        m_layerPose = m_pose;
+        std::copy(m_pose.begin(), m_pose.end(), m_layerPose.begin());
         SamplePlayback(li, layer.current, m_layerPose, m_touched);
         if (layer.fading) {
             const float t = layer.fadeDuration > 0.0f ? Mathf::Clamp01(layer.fadeElapsed / layer.fadeDuration) : 1.0f;
-            m_fadePose = m_pose;
-            m_fadeTouched.assign(boneCount, 0);
+            std::copy(m_pose.begin(), m_pose.end(), m_fadePose.begin());
+            std::fill(m_fadeTouched.begin(), m_fadeTouched.end(), 0);
             SamplePlayback(li, layer.previous, m_fadePose, m_fadeTouched);
             for (size_t b = 0; b < boneCount; ++b) {
                 if (!m_touched[b] && !m_fadeTouched[b]) continue;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -199,8 +200,8 @@ private:
     float StateSpeed(int32_t layer, int32_t state) const;
     void AdvancePlayback(int32_t layer, Playback& playback, float dt, bool fireEvents);
     float ClipTime(const Playback& playback, const AnimationClip* clip) const;
-    void SamplePlayback(int32_t layer, const Playback& playback, std::vector<BonePose>& pose,
-                        std::vector<uint8_t>& touched) const;
+    void SamplePlayback(int32_t layer, const Playback& playback, std::span<BonePose> pose,
+                        std::span<uint8_t> touched) const;
     // False when the pose keys were unchanged (the held pose was written again).
     bool EvaluatePose();
     const AnimatorBoneTable& BoneTableFor();
@@ -273,9 +274,12 @@ private:
     PendingList m_dispatchStorage;
     bool m_dispatching = false;
 
-    // Scratch space for evaluation, kept to avoid allocating per frame.
-    std::vector<BonePose> m_pose, m_layerPose, m_fadePose;
-    std::vector<uint8_t> m_touched, m_fadeTouched;
+    // Scratch space for evaluation, one pose and mark per bone, made when the bones are bound: two
+    // allocations for every layer and fade an animator will meet, none while it runs.
+    std::vector<BonePose> m_poseStorage;
+    std::vector<uint8_t> m_touchedStorage;
+    std::span<BonePose> m_pose, m_layerPose, m_fadePose;  // in m_poseStorage
+    std::span<uint8_t> m_touched, m_fadeTouched;          // in m_touchedStorage
     // m_pose holds the pose of the layers' keys: a held pose (a finished clip, a one-key pose, a
     // state without a clip) is not sampled and blended again. Forgotten whenever bones are bound.
     bool m_poseEvaluated = false;

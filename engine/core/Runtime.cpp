@@ -30,7 +30,7 @@ namespace {
 class CollectedComponents {
 public:
     explicit CollectedComponents(GameObject& object) : m_depth(s_inUse++) {
-        if (m_depth == s_lists.size()) s_lists.emplace_back();
+        if (m_depth == s_lists.size()) s_lists.emplace_back().reserve(kRoom);
         std::vector<Handle<Component>>& list = s_lists[m_depth];
         list.clear();
         object.ForEachInHierarchy([&](GameObject& o) {
@@ -47,6 +47,9 @@ public:
     const std::vector<Handle<Component>>& List() const { return s_lists[m_depth]; }
 
 private:
+    // Room for a character with its bones: a nested walk (an object torn down or woken from
+    // another's calls) then does not grow its list while the game runs.
+    static constexpr size_t kRoom = 512;
     size_t m_depth;
     // A deque: a deeper walk adding a list leaves the outer ones where they are. Per thread, as
     // each runtime's hierarchy calls run on the thread that owns it.
@@ -151,6 +154,8 @@ void Runtime::ListForPhases(Component* component) {
         BeforePhaseListChange(phase);
         std::vector<Component*>& list = m_phaseLists[phase];
         list.insert(std::upper_bound(list.begin(), list.end(), component, ComesBefore), component);
+        // A pass's copy of the rest of a list then never outgrows the buffer.
+        if (list.capacity() > m_phaseBuffer.capacity()) m_phaseBuffer.reserve(list.capacity());
         component->m_listedPhases |= bit;
     }
     if (component->m_listedPhases) component->m_listedIn = this;
@@ -262,16 +267,17 @@ void Runtime::StepFrames(int frames, double realDeltaSeconds) {
 }
 
 void Runtime::ProcessDeferredDestruction() {
-    std::vector<Handle<Object>> batch;
+    // Both lists keep their storage: teardown calls that destroy more objects fill the one not
+    // being walked, and neither is allocated anew the next frame.
+    std::vector<Handle<Object>> batch = std::move(m_destroyBatchStorage);
     while (!m_pendingDestroy.empty()) {
         batch.clear();
         batch.swap(m_pendingDestroy);
         for (auto& handle : batch)
             if (Object* object = handle.Get()) DestroyImmediate(object);
     }
-    // The list's storage is handed back, so the next frame's destroys do not allocate it anew.
     batch.clear();
-    if (batch.capacity() > m_pendingDestroy.capacity()) batch.swap(m_pendingDestroy);
+    m_destroyBatchStorage = std::move(batch);
 }
 
 // --- Components ---------------------------------------------------------------------------------

@@ -244,6 +244,7 @@ private:
     std::vector<Handle<Component>> m_startBatchStorage;
     std::vector<Handle<Component>> m_pendingAwake;
     std::vector<Handle<Object>> m_pendingDestroy;
+    std::vector<Handle<Object>> m_destroyBatchStorage;
     std::vector<std::shared_ptr<SceneLoadOperation>> m_pendingLoads;
     std::vector<std::pair<std::shared_ptr<FrameDelayedOperation>, int>> m_pendingUnloads;  // op, scene id (0: none)
 };

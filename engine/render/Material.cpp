@@ -63,18 +63,18 @@ void Material::OnLoaded() {
 }
 
 Color Material::GetColor(int32_t id) const {
-    auto it = m_colors.find(id);
-    return it == m_colors.end() ? Color(1, 1, 1, 1) : it->second;
+    const auto* found = m_colors.Find(id);
+    return found ? *found : Color(1, 1, 1, 1);
 }
 
 Vector4 Material::GetVector(int32_t id) const {
-    auto it = m_vectors.find(id);
-    return it == m_vectors.end() ? Vector4() : it->second;
+    const auto* found = m_vectors.Find(id);
+    return found ? *found : Vector4();
 }
 
 float Material::GetFloat(int32_t id) const {
-    auto it = m_floats.find(id);
-    return it == m_floats.end() ? 0.0f : it->second;
+    const auto* found = m_floats.Find(id);
+    return found ? *found : 0.0f;
 }
 
 int32_t Material::GetInt(int32_t id) const {
@@ -88,18 +88,18 @@ int32_t Material::GetInt(int32_t id) const {
 void Material::SetTexture(int32_t id, Texture* texture) { m_textures[id] = Handle<Texture>(texture); }
 
 Texture* Material::GetTexture(int32_t id) const {
-    auto it = m_textures.find(id);
-    return it == m_textures.end() ? nullptr : it->second.Get();
+    const Handle<Texture>* found = m_textures.Find(id);
+    return found ? found->Get() : nullptr;
 }
 
 Vector2 Material::GetTextureScale(int32_t id) const {
-    auto it = m_textureScales.find(id);
-    return it == m_textureScales.end() ? Vector2(1, 1) : it->second;
+    const auto* found = m_textureScales.Find(id);
+    return found ? *found : Vector2(1, 1);
 }
 
 Vector2 Material::GetTextureOffset(int32_t id) const {
-    auto it = m_textureOffsets.find(id);
-    return it == m_textureOffsets.end() ? Vector2() : it->second;
+    const auto* found = m_textureOffsets.Find(id);
+    return found ? *found : Vector2();
 }
 
 bool Material::HasProperty(const std::string& name) const {

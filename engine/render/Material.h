@@ -18,7 +18,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/PropertyValues.h"
 
 namespace engine {
 
@@ -70,21 +70,21 @@ public:
 
     void SetColor(int32_t id, const Color& color) { m_colors[id] = color; }
     void SetColor(const std::string& name, const Color& color) { SetColor(PropertyToID(name), color); }
-    bool HasColor(int32_t id) const { return m_colors.count(id) != 0; }
+    bool HasColor(int32_t id) const { return m_colors.Contains(id); }
     // White when the property was never set.
     Color GetColor(int32_t id) const;
     Color GetColor(const std::string& name) const { return GetColor(PropertyToID(name)); }
 
     void SetVector(int32_t id, const Vector4& value) { m_vectors[id] = value; }
     void SetVector(const std::string& name, const Vector4& value) { SetVector(PropertyToID(name), value); }
-    bool HasVector(int32_t id) const { return m_vectors.count(id) != 0; }
+    bool HasVector(int32_t id) const { return m_vectors.Contains(id); }
     // Zero when never set.
     Vector4 GetVector(int32_t id) const;
     Vector4 GetVector(const std::string& name) const { return GetVector(PropertyToID(name)); }
 
     void SetFloat(int32_t id, float value) { m_floats[id] = value; }
     void SetFloat(const std::string& name, float value) { SetFloat(PropertyToID(name), value); }
-    bool HasFloat(int32_t id) const { return m_floats.count(id) != 0; }
+    bool HasFloat(int32_t id) const { return m_floats.Contains(id); }
     // Zero when never set.
     float GetFloat(int32_t id) const;
     float GetFloat(const std::string& name) const { return GetFloat(PropertyToID(name)); }
@@ -97,7 +97,7 @@ public:
     // Textures are not owned: a texture that is destroyed reads as unset (null).
     void SetTexture(int32_t id, Texture* texture);
     void SetTexture(const std::string& name, Texture* texture) { SetTexture(PropertyToID(name), texture); }
-    bool HasTexture(int32_t id) const { return m_textures.count(id) != 0; }
+    bool HasTexture(int32_t id) const { return m_textures.Contains(id); }
     Texture* GetTexture(int32_t id) const;
     Texture* GetTexture(const std::string& name) const { return GetTexture(PropertyToID(name)); }
     void SetMainTexture(Texture* texture) { SetTexture(MainTextureID(), texture); }
@@ -130,12 +130,14 @@ private:
     std::vector<TextureProperty> m_textureProperties;
     std::vector<VectorProperty> m_vectorProperties;
     std::vector<FloatProperty> m_floatProperties;
-    std::map<int32_t, Color> m_colors;
-    std::map<int32_t, Vector4> m_vectors;
-    std::map<int32_t, float> m_floats;
-    std::map<int32_t, Handle<Texture>> m_textures;
-    std::map<int32_t, Vector2> m_textureScales;
-    std::map<int32_t, Vector2> m_textureOffsets;
+    // Kept in place up to a few of each, so a copy for one renderer is made without a
+    // node per property.
+    PropertyValues<Color, 4> m_colors;
+    PropertyValues<Vector4, 2> m_vectors;
+    PropertyValues<float, 4> m_floats;
+    PropertyValues<Handle<Texture>, 2> m_textures;
+    PropertyValues<Vector2, 1> m_textureScales;
+    PropertyValues<Vector2, 1> m_textureOffsets;
     Shader* m_shader = nullptr;
 };
 

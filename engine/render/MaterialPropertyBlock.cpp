@@ -6,11 +6,11 @@
 namespace engine {
 
 namespace {
-template <class Map, class T>
-bool Find(const Map& map, int32_t id, T& out) {
-    auto it = map.find(id);
-    if (it == map.end()) return false;
-    out = it->second;
+template <class Values, class T>
+bool Find(const Values& values, int32_t id, T& out) {
+    const auto* found = values.Find(id);
+    if (!found) return false;
+    out = *found;
     return true;
 }
 }  // namespace
@@ -41,9 +41,9 @@ bool MaterialPropertyBlock::TryGetFloat(int32_t id, float& out) const { return F
 void MaterialPropertyBlock::SetTexture(int32_t id, Texture* texture) { m_textures[id] = Handle<Texture>(texture); }
 
 bool MaterialPropertyBlock::TryGetTexture(int32_t id, Texture*& out) const {
-    auto it = m_textures.find(id);
-    if (it == m_textures.end()) return false;
-    out = it->second.Get();
+    const Handle<Texture>* found = m_textures.Find(id);
+    if (!found) return false;
+    out = found->Get();
     return true;
 }
 

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/PropertyValues.h"
 
 namespace engine {
 
@@ -46,10 +46,12 @@ public:
     void Clear();
 
 private:
-    std::map<int32_t, Color> m_colors;
-    std::map<int32_t, Vector4> m_vectors;
-    std::map<int32_t, float> m_floats;
-    std::map<int32_t, Handle<Texture>> m_textures;
+    // Room in place for what a renderer's block holds: the room lighting's three colours, the
+    // flash and a tint, a float or two.
+    PropertyValues<Color, 6> m_colors;
+    PropertyValues<Vector4, 2> m_vectors;
+    PropertyValues<float, 2> m_floats;
+    PropertyValues<Handle<Texture>, 2> m_textures;
 };
 
 }  // namespace engine

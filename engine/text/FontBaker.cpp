@@ -2,10 +2,14 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/text/Font.h"
 
@@ -40,6 +44,45 @@ struct RenderedGlyph {
 constexpr int kPadding = 8;
 // What each glyph's quad takes in of that padding on every side.
 constexpr int kQuadMargin = 2;
+
+uint16_t ReadU16(const std::vector<FT_Byte>& bytes, size_t at) {
+    return static_cast<uint16_t>((bytes[at] << 8) | bytes[at + 1]);
+}
+
+// The glyph pairs the face's kerning table lists, as (left, right) glyph indices: the only pairs
+// the face can give a kerning for, so asking for them alone gives what asking for every pair
+// gives. False when the table is not one read here; then every pair is asked for.
+bool ListedKerningPairs(FT_Face face, std::vector<std::pair<FT_UInt, FT_UInt>>& pairs) {
+    // Later FreeType releases can also kern from a face's positioning table, which this list
+    // does not cover.
+    if (FREETYPE_MAJOR != 2 || FREETYPE_MINOR > 12) return false;
+    if (!FT_IS_SFNT(face)) return false;
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, TTAG_kern, 0, nullptr, &length) != 0 || length < 4) return false;
+    std::vector<FT_Byte> table(length);
+    if (FT_Load_Sfnt_Table(face, TTAG_kern, 0, table.data(), &length) != 0) return false;
+    if (ReadU16(table, 0) != 0) return false;  // only the first version's layout
+    const size_t subtables = ReadU16(table, 2);
+    size_t at = 4;
+    for (size_t t = 0; t < subtables; ++t) {
+        if (at + 14 > length) return false;
+        const size_t subtableLength = ReadU16(table, at + 2);
+        const uint16_t coverage = ReadU16(table, at + 4);
+        if (subtableLength < 14) return false;
+        // Only the pair list format carries kerning the face reads; every other is left out by it too.
+        if ((coverage >> 8) == 0) {
+            // The count is trusted only as far as the table reaches (long lists overflow the
+            // 16-bit length, so the table's own end is the limit, not the subtable's).
+            const size_t count = std::min<size_t>(ReadU16(table, at + 6), (length - (at + 14)) / 6);
+            for (size_t i = 0; i < count; ++i) {
+                const size_t pair = at + 14 + 6 * i;
+                pairs.emplace_back(ReadU16(table, pair), ReadU16(table, pair + 2));
+            }
+        }
+        at += subtableLength;
+    }
+    return true;
+}
 
 int NextPowerOfTwo(int value) {
     int p = 1;
@@ -195,13 +238,40 @@ bool FontBaker::Bake(const Request& request, Font& font, std::string& error) {
     font.EnsureControlGlyphs();
 
     if (request.kerning && FT_HAS_KERNING(face.get())) {
-        for (const auto& a : glyphs) {
-            if (a.code == 0) continue;
-            for (const auto& b : glyphs) {
-                if (b.code == 0) continue;
-                FT_Vector delta{0, 0};
-                if (FT_Get_Kerning(face.get(), a.index, b.index, FT_KERNING_DEFAULT, &delta) == 0 && delta.x != 0)
-                    font.AddKerningPair(a.code, b.code, static_cast<float>(delta.x) / 64.0f);
+        auto add = [&](const RenderedGlyph& a, const RenderedGlyph& b) {
+            FT_Vector delta{0, 0};
+            if (FT_Get_Kerning(face.get(), a.index, b.index, FT_KERNING_DEFAULT, &delta) == 0 && delta.x != 0)
+                font.AddKerningPair(a.code, b.code, static_cast<float>(delta.x) / 64.0f);
+        };
+        std::vector<std::pair<FT_UInt, FT_UInt>> listed;
+        if (ListedKerningPairs(face.get(), listed)) {
+            // The baked glyphs by face glyph (a remapped code can share another's), then the
+            // listed pairs between them in the order of the glyph list, as a walk of every pair
+            // would add them.
+            std::vector<std::pair<FT_UInt, size_t>> byIndex;
+            for (size_t i = 0; i < glyphs.size(); ++i)
+                if (glyphs[i].code != 0) byIndex.emplace_back(glyphs[i].index, i);
+            std::sort(byIndex.begin(), byIndex.end());
+            auto of = [&](FT_UInt index) {
+                return std::equal_range(byIndex.begin(), byIndex.end(), std::pair<FT_UInt, size_t>(index, 0),
+                                        [](const auto& x, const auto& y) { return x.first < y.first; });
+            };
+            std::vector<std::pair<size_t, size_t>> found;
+            for (const auto& [left, right] : listed) {
+                const auto lefts = of(left);
+                if (lefts.first == lefts.second) continue;
+                const auto rights = of(right);
+                for (auto a = lefts.first; a != lefts.second; ++a)
+                    for (auto b = rights.first; b != rights.second; ++b) found.emplace_back(a->second, b->second);
+            }
+            std::sort(found.begin(), found.end());
+            found.erase(std::unique(found.begin(), found.end()), found.end());
+            for (const auto& [a, b] : found) add(glyphs[a], glyphs[b]);
+        } else {
+            for (const auto& a : glyphs) {
+                if (a.code == 0) continue;
+                for (const auto& b : glyphs)
+                    if (b.code != 0) add(a, b);
             }
         }
     }

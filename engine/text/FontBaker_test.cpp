@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -62,6 +63,31 @@ TEST(FontBakerTest, BakesGlyphRecordsIntoOneAtlas) {
     float kern = 0.0f;
     EXPECT_TRUE(font.GetKerning(u'A', u'V', kern)) << "the face's kerning table gives the AV pair";
     EXPECT_LT(kern, 0.0f);
+}
+
+// Every pair of baked characters the face kerns, in the order of the baked glyphs (the missing
+// box, the codes in order, then remaps), with a remapped code kerning as the glyph it shows.
+TEST(FontBakerTest, KerningPairsAreEveryKernedPairOfTheBakedCharactersInGlyphOrder) {
+    if (!std::filesystem::exists(kLatinFont)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    engine::FontBaker::Request request = RequestFor(kLatinFont, u"oVTA.");
+    request.remaps = {{u'x', U'A'}};
+    engine::Font font;
+    std::string error;
+    ASSERT_TRUE(engine::FontBaker::Bake(request, font, error)) << error;
+    struct Pair {
+        char16_t first, second;
+        float amount;
+    };
+    // As FreeType kerns each pair of these glyphs at 32 pixels.
+    const std::vector<Pair> expected = {
+        {u'A', u'.', -1}, {u'A', u'A', 1},  {u'A', u'T', -2}, {u'A', u'V', -2}, {u'A', u'o', -1}, {u'A', u'x', 1},
+        {u'T', u'.', -4}, {u'T', u'A', -2}, {u'T', u'T', -1}, {u'T', u'o', -5}, {u'T', u'x', -2}, {u'V', u'.', -4},
+        {u'V', u'A', -2}, {u'V', u'o', -2}, {u'V', u'x', -2}, {u'o', u'.', -1}, {u'x', u'.', -1}, {u'x', u'A', 1},
+        {u'x', u'T', -2}, {u'x', u'V', -2}, {u'x', u'o', -1}, {u'x', u'x', 1}};
+    std::vector<std::tuple<char16_t, char16_t, float>> want, got;
+    for (const Pair& p : expected) want.emplace_back(p.first, p.second, p.amount);
+    for (const engine::FontKerningPair& p : font.GetKerningPairs()) got.emplace_back(p.first, p.second, p.amount);
+    EXPECT_EQ(got, want);
 }
 
 TEST(FontBakerTest, RemapsBakeAnotherCodesGlyphAndTheJapaneseFaceHasKana) {
