@@ -64,8 +64,9 @@ UpdateList::UpdateListSet::UpdateListSet() { LiveSets().push_back(this); }
 
 UpdateList::UpdateListSet::~UpdateListSet() {
     if (s_pass) CopyRestOfPass();  // a pass of this set in progress goes on without it
-    for (auto& [member, slot] : m_updateListCheck)
+    m_updateListCheck.ForEachKey([](ManualUpdateable* member) {
         if (member) --member->m_setMemberships;
+    });
     auto& sets = LiveSets();
     sets.erase(std::remove(sets.begin(), sets.end(), this), sets.end());
 }
@@ -85,7 +86,7 @@ void UpdateList::UpdateListSet::CopyRestOfPass() {
 }
 
 void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
-    if (m_updateListCheck.count(mu)) return;
+    if (m_updateListCheck.Contains(mu)) return;
     if (s_pass) CopyRestOfPass();
     uint32_t slot;
     if (!m_freeSlots.empty()) {
@@ -98,26 +99,20 @@ void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
         slot = m_slotCount++;
         m_members.push_back(mu);
         m_memberSlots.push_back(slot);
+        // Free slots never outnumber the slots handed out, nor those the members' room: leaving
+        // then never grows the free list.
+        if (m_freeSlots.capacity() < m_members.capacity()) m_freeSlots.reserve(m_members.capacity());
     }
-    if (m_spareNodes.empty()) {
-        m_updateListCheck.emplace(mu, slot);
-    } else {
-        MemberSlots::node_type node = std::move(m_spareNodes.back());
-        m_spareNodes.pop_back();
-        node.key() = mu;
-        node.mapped() = slot;
-        m_updateListCheck.insert(std::move(node));
-    }
+    m_updateListCheck.Insert(mu, slot);
     if (mu) ++mu->m_setMemberships;
     ++m_numInList;
 }
 
 void UpdateList::UpdateListSet::Remove(ManualUpdateable* mu) {
-    auto it = m_updateListCheck.find(mu);
-    if (it == m_updateListCheck.end()) return;
+    if (!m_updateListCheck.Contains(mu)) return;
     if (s_pass) CopyRestOfPass();
-    uint32_t slot = it->second;
-    m_spareNodes.push_back(m_updateListCheck.extract(it));
+    uint32_t slot = 0;
+    m_updateListCheck.Erase(mu, slot);
     if (mu) --mu->m_setMemberships;
     --m_numInList;
     if (m_numInList == 0) {

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/frame/core/MemberSlotTable.h"
 
 class UpdateList : public engine::Component {
 public:
@@ -36,7 +36,7 @@ public:
         void Add(ManualUpdateable* mu);
         void Remove(ManualUpdateable* mu);
         void DoUpdate();
-        bool Contains(ManualUpdateable* mu) const { return m_updateListCheck.count(mu) != 0; }
+        bool Contains(ManualUpdateable* mu) const { return m_updateListCheck.Contains(mu); }
         int GetCount() const { return m_numInList; }
         // Members in the order a pass visits them.
         std::vector<ManualUpdateable*> GetMembersInOrder() const;
@@ -48,11 +48,7 @@ public:
         // The members in slot order, packed: freed slots leave no gap for a pass to walk, so a
         // set that lost half its members costs what a full one of the same size does. A member
         // may be null (an empty entry); m_memberSlots holds each one's slot.
-        using MemberSlots = std::unordered_map<ManualUpdateable*, uint32_t>;
-        MemberSlots m_updateListCheck;  // member -> slot
-        // The map nodes of members that left, taken again by the next to join: pooled objects
-        // leave and join with every use, and would otherwise cost a node each time.
-        std::vector<MemberSlots::node_type> m_spareNodes;
+        MemberSlotTable<ManualUpdateable> m_updateListCheck;  // member -> slot
         std::vector<ManualUpdateable*> m_members;
         std::vector<uint32_t> m_memberSlots;
         uint32_t m_slotCount = 0;           // slots handed out since the set was last empty
