@@ -186,6 +186,8 @@ void AudioLayer::SetEventTable(const AudioEventTable& table, const std::filesyst
     m_records = table.GetEvents();
     m_recordIndex.clear();
     for (size_t i = 0; i < m_records.size(); ++i) m_recordIndex.emplace(m_records[i].m_name, i);
+    // The table's names go into the post record now, so an event's first post in play adds none.
+    for (const AudioEventRecord& record : m_records) RecordedName(record.m_name);
     m_nextSound.assign(m_records.size(), 0);
     m_lastCues.clear();  // they name the old table's records
     m_soundRoot = contentRoot;

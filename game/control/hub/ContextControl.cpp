@@ -344,6 +344,8 @@ void ContextControl::UpdateItemsAndFloors() {
     // Items may leave the list while switched (a disabled item removes itself): walk a copy, kept
     // between frames so that copying allocates nothing.
     std::vector<engine::Handle<InteractiveItem>>& items = m_itemsWalked;
+    // Grown with the list's own room, not one item at a time as items register.
+    if (items.capacity() < m_allInteractiveItems.size()) items.reserve(m_allInteractiveItems.capacity());
     items = m_allInteractiveItems;
     std::erase_if(m_walkColliders, [](const engine::Handle<WalkCollider>& h) { return !h; });
     // The outside views (landed and the four orbits) show the hull, not the decks: there a touch
