@@ -283,14 +283,14 @@ TopBarMissionTip* TopBarMissionTipsConstant::FindTip(const std::string& identifi
 
 bool TopBarMissionTipsConstant::DoNormalChecks(bool checkStealth) {
     const ShipSystems* ship = GetShipSystems();
-    if (const IPlayerShipFlight* flight = Flight(ship)) {
+    if (const IPlayerShipFlight* flight = ship ? m_flightCast.Get(ship->GetMotionController()) : nullptr) {
         const CurrentShipState state = flight->GetCurrentShipState();
         if (state == CurrentShipState::Landed || state == CurrentShipState::TakingOff ||
             state == CurrentShipState::Landing)
             return false;
     }
     if (checkStealth)
-        if (auto* defence = dynamic_cast<DefenseStation*>(StationOf(ship, &ShipStations::GetSecurityStation)))
+        if (auto* defence = m_defenceCast.Get(StationOf(ship, &ShipStations::GetSecurityStation)))
             if (defence->GetStealthSkillTimer().GetCurrentState() == SystemTimedSkill::SkillState::Running)
                 return false;
     return !IsAway();

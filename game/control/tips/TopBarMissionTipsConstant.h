@@ -13,9 +13,12 @@
 #include "engine/core/Handle.h"
 #include "game/control/tips/TopBarMissionTip.h"
 #include "game/frame/core/Singleton.h"
+#include "game/ship/systems/CachedInterface.h"
 
 class CarryableItem;
 class CrewSkillAbilityBool;
+class DefenseStation;
+class IPlayerShipFlight;
 class ShipSystems;
 
 class TopBarMissionTipsConstant : public OstervaineCommon::Singleton<TopBarMissionTipsConstant> {
@@ -71,6 +74,9 @@ private:
     bool DoNormalChecks(bool checkStealth);
 
     engine::Handle<ShipSystems> m_shipSystems;
+    // Most conditions start with the normal checks, several every frame: their casts are kept.
+    CachedInterface<const IPlayerShipFlight> m_flightCast;
+    CachedInterface<DefenseStation> m_defenceCast;
     Tips m_allMissionTips;
     bool m_isDisabled = false;
     int32_t m_frameCtr = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "game/control/tagging/TaggableItem.h"
 #include "game/crew/speech/CrewMiscSpeechTriggers.h"
 #include "game/flight/PlayerShipMotionControl.h"
@@ -141,7 +142,11 @@ void JumpGate::TurnToMapDirection() {
     if (!from || !to) return;
     const Vector3 flat(to->x - from->x, 0.0f, to->y - from->y);
     if (flat.SqrMagnitude() < 1e-8f) return;
-    alignment->SetRotation(engine::Quaternion::LookRotation(flat.Normalized(), Vector3::Up));
+    if (!m_alignedFlat || !engine::SameBits(*m_alignedFlat, flat)) {
+        m_alignedFlat = flat;
+        m_alignedRotation = engine::Quaternion::LookRotation(flat.Normalized(), Vector3::Up);
+    }
+    alignment->SetRotation(m_alignedRotation);
 }
 
 Vector3 JumpGate::GetForwardDirection() {

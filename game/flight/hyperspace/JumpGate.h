@@ -6,10 +6,12 @@
 // mission above (HyperspaceJumpServices).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/flight/hyperspace/HyperspaceWaypointQueue.h"
 #include "game/flight/hyperspace/RepairStateSource.h"
@@ -93,6 +95,10 @@ private:
 
     void ShowEnabledHierarchy(bool show);
     void TurnToMapDirection();
+    // The map direction the alignment's rotation was last worked out for: the areas' map positions
+    // hold for most of a mission, the rotation is still set every tick.
+    std::optional<engine::Vector3> m_alignedFlat;
+    engine::Quaternion m_alignedRotation;
     void UpdateAnimators();
     void UpdateRouteHint();
     // The animators still alive, in a buffer kept from call to call.

@@ -22,7 +22,7 @@ public:
     std::optional<bool> IsGateOpenInMission(const JumpGate&) const override { return open; }
     bool IsGateLockedInMission(const JumpGate&) const override { return locked; }
     std::optional<engine::Vector2> GetMapPosition(HyperspaceArea area) const override {
-        if (area == &home) return engine::Vector2{0.0f, 0.0f};
+        if (area == &home) return homeOnMap;
         return engine::Vector2{1.0f, 0.0f};
     }
     HyperspaceArea GetObjectiveTargetArea() const override { return target; }
@@ -35,6 +35,7 @@ public:
     bool IsCommsStationManned() const override { return manned; }
 
     const int home = 0, next = 0, far = 0, other = 0;
+    engine::Vector2 homeOnMap{0.0f, 0.0f};
     bool open = true;
     bool locked = false;
     bool manned = true;
@@ -104,10 +105,32 @@ TEST_F(Gate, TheMissionShutsAndLocksTheGateAndBreakingOverridesBoth) {
     EXPECT_TRUE(gate->GetBrokenFlag().GetCurrentValue());
 }
 
+// The direction is kept between ticks: it must follow the map, and hold against a turn from elsewhere.
 TEST_F(Gate, TheJumpDirectionFacesTheTargetOnTheMap) {
     const engine::Vector3 forward = gate->GetForwardDirection();
     EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
     EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
+
+    struct Step {
+        const char* what;
+        engine::Vector2 homeOnMap;
+        bool turnedElsewhere;
+        engine::Vector3 forward;
+    };
+    const Step steps[] = {
+        {"the map unchanged", {0.0f, 0.0f}, false, {1.0f, 0.0f, 0.0f}},
+        {"home moved behind the target", {1.0f, -1.0f}, false, {0.0f, 0.0f, 1.0f}},
+        {"turned by something else", {1.0f, -1.0f}, true, {0.0f, 0.0f, 1.0f}},
+        {"home moved back", {0.0f, 0.0f}, false, {1.0f, 0.0f, 0.0f}},
+    };
+    for (const Step& step : steps) {
+        routes.homeOnMap = step.homeOnMap;
+        if (step.turnedElsewhere) alignment->GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+        gate->Tick();
+        const engine::Vector3 now = alignment->GetTransform().GetForward();
+        EXPECT_NEAR(now.x, step.forward.x, 1e-4f) << step.what;
+        EXPECT_NEAR(now.z, step.forward.z, 1e-4f) << step.what;
+    }
 }
 
 struct HintCase {

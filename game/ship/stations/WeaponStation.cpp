@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/SameBits.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/math/SharedRandom.h"
 #include "game/frame/content/ComparableAsset.h"
@@ -176,11 +177,34 @@ void WeaponStation::PrepareGunnery() {
     m_gunnery.m_stationPosition = transform.GetPosition();
     m_gunnery.m_stationRotation = transform.GetRotation();
     if (const engine::Transform* muzzle = m_currentAimingDirectionNode.Get())
-        m_gunnery.m_muzzleOffset = transform.InverseTransformPoint(muzzle->GetPosition());
+        m_gunnery.m_muzzleOffset = MuzzleOffset(transform, muzzle->GetPosition());
     if (const engine::Transform* fireNode = m_fireSpawnNode.Get())
         m_gunnery.m_fireSpawnPosition = fireNode->GetPosition();
     const IPlayerShipFlight* flight = GetFlight();
     m_gunnery.m_playerShipVelocity = flight ? flight->GetVelocity() : engine::Vector3();
+}
+
+engine::Vector3 WeaponStation::MuzzleOffset(const engine::Transform& station, const engine::Vector3& muzzleWorld) {
+    const bool hasParent = station.GetParent() != nullptr;
+    // A world version covers the changes above only while a world value is kept.
+    if (hasParent) (void)station.GetPosition();
+    KeptMuzzleOffset& kept = m_keptMuzzle;
+    const bool same = kept.m_kept && kept.m_stationHadParent == hasParent &&
+                      engine::SameBits(kept.m_muzzleWorld, muzzleWorld) &&
+                      (hasParent ? kept.m_stationVersion == station.GetWorldVersion()
+                                 : engine::SameBits(kept.m_stationPosition, station.GetLocalPosition()) &&
+                                       engine::SameBits(kept.m_stationRotation, station.GetLocalRotation()) &&
+                                       engine::SameBits(kept.m_stationScale, station.GetLocalScale()));
+    if (same) return kept.m_offset;
+    kept.m_kept = true;
+    kept.m_muzzleWorld = muzzleWorld;
+    kept.m_stationHadParent = hasParent;
+    kept.m_stationVersion = station.GetWorldVersion();
+    kept.m_stationPosition = station.GetLocalPosition();
+    kept.m_stationRotation = station.GetLocalRotation();
+    kept.m_stationScale = station.GetLocalScale();
+    kept.m_offset = station.InverseTransformPoint(muzzleWorld);
+    return kept.m_offset;
 }
 
 void WeaponStation::ApplyTurretRotation() {

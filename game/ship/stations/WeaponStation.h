@@ -6,6 +6,7 @@
 // seated, or while hacked, the turret drifts back to rest and every running skill is cancelled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -115,6 +116,8 @@ private:
     IShipTurretPowerProvider* GetPowerProvider() const;
     IPlayerShipFlight* GetFlight() const;
     void PrepareGunnery();
+    // The muzzle's station-local position, kept while it reads the same bits.
+    engine::Vector3 MuzzleOffset(const engine::Transform& station, const engine::Vector3& muzzleWorld);
     void ApplyTurretRotation();
     void UpdatePowerComplaint(float dt, InteractiveItemUser* gunner);
     void TryAutoSwitch(const TurretTarget& target);
@@ -133,4 +136,19 @@ private:
     std::optional<engine::Vector2> m_appliedAim;
     engine::Quaternion m_pitchRotation;
     engine::Quaternion m_yawRotation;
+    // The muzzle offset with what it was worked out from. The station and its muzzle mostly stand
+    // still, and turning the muzzle into station space walks the whole parent chain every step.
+    // A station with a parent is compared by its world version (read after its position, so it
+    // covers every change above), a root station by its own values.
+    struct KeptMuzzleOffset {
+        bool m_kept = false;
+        engine::Vector3 m_muzzleWorld;
+        bool m_stationHadParent = false;
+        uint32_t m_stationVersion = 0;
+        engine::Vector3 m_stationPosition;
+        engine::Quaternion m_stationRotation;
+        engine::Vector3 m_stationScale;
+        engine::Vector3 m_offset;
+    };
+    KeptMuzzleOffset m_keptMuzzle;
 };

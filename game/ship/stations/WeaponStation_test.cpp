@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioLayer.h"
@@ -295,6 +296,74 @@ TEST_F(WeaponStationTest, TheTurretNodesAndLinksFollowTheAimAndTheCurrentParts) 
     world.runtime.DestroyImmediate(&spare->GetGameObject());
     Steps(1);
     EXPECT_TRUE(station->GetGunnery().m_shipTurret == nullptr) << "a destroyed turret is gone";
+}
+
+// The muzzle's station-local offset is kept between steps: after every kind of move that can change
+// it, it must read exactly as a fresh conversion would.
+TEST_F(WeaponStationTest, TheMuzzleOffsetFollowsEveryMoveOfTheMuzzleTheStationAndItsParents) {
+    engine::GameObject* hull = world.runtime.CreateGameObject("Hull", world.scene);
+    engine::GameObject* deck = world.runtime.CreateGameObject("Deck", world.scene, hull);
+    engine::GameObject* muzzle = world.runtime.CreateGameObject("Muzzle", world.scene);
+    engine::Transform& stationTransform = station->GetTransform();
+    station->m_currentAimingDirectionNode = &muzzle->GetTransform();
+    muzzle->GetTransform().SetPosition({0.5f, 1.0f, 3.0f});
+    stationTransform.SetLocalPosition({2.0f, 0.0f, 0.0f});
+
+    struct Move {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Move> moves = {
+        {"nothing moved", [] {}},
+        {"the muzzle moved",
+         [&] {
+             muzzle->GetTransform().SetPosition({0.5f, 2.0f, 3.0f});
+         }},
+        {"a root station moved",
+         [&] {
+             stationTransform.SetLocalPosition({3.0f, 0.0f, 1.0f});
+         }},
+        {"a root station turned",
+         [&] { stationTransform.SetLocalRotation(engine::Quaternion::Euler(0.0f, 30.0f, 0.0f)); }},
+        {"a root station scaled",
+         [&] {
+             stationTransform.SetLocalScale({2.0f, 2.0f, 2.0f});
+         }},
+        {"the station put on the deck", [&] { stationTransform.SetParent(&deck->GetTransform(), false); }},
+        {"the station moved on the deck",
+         [&] {
+             stationTransform.SetLocalPosition({1.0f, 0.0f, 1.0f});
+         }},
+        {"the deck moved",
+         [&] {
+             deck->GetTransform().SetLocalPosition({0.0f, 4.0f, 0.0f});
+         }},
+        {"the hull turned",
+         [&] { hull->GetTransform().SetLocalRotation(engine::Quaternion::Euler(10.0f, 50.0f, 0.0f)); }},
+        {"the hull scaled",
+         [&] {
+             hull->GetTransform().SetLocalScale({1.0f, 3.0f, 1.0f});
+         }},
+        {"the deck moved and the muzzle with it",
+         [&] {
+             deck->GetTransform().SetLocalPosition({0.0f, 5.0f, 0.0f});
+             muzzle->GetTransform().SetPosition({0.5f, 3.0f, 3.0f});
+         }},
+        {"the station taken off the deck", [&] { stationTransform.SetParent(nullptr, false); }},
+        {"the deck moved after the station left",
+         [&] {
+             deck->GetTransform().SetLocalPosition({9.0f, 0.0f, 0.0f});
+         }},
+    };
+    for (const Move& move : moves) {
+        move.apply();
+        Steps(1);
+        const engine::Vector3 expected = stationTransform.InverseTransformPoint(muzzle->GetTransform().GetPosition());
+        const engine::Vector3& kept = station->GetGunnery().m_muzzleOffset;
+        EXPECT_EQ(kept.x, expected.x) << move.what;
+        EXPECT_EQ(kept.y, expected.y) << move.what;
+        EXPECT_EQ(kept.z, expected.z) << move.what;
+    }
 }
 
 TEST_F(WeaponStationTest, AHackSilencesTheGunAndCancelsItsSkillsWhileTheGunnerStays) {
