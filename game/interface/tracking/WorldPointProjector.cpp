@@ -71,26 +71,14 @@ engine::Vector3 WorldPointProjector::LocalFor(const engine::Transform& marker, c
     const engine::Transform* parent = marker.GetParent();
     if (!parent) return worldPosition;
     if (!memo) return parent->InverseTransformPoint(worldPosition);
-    // The parent's world version covers every change at or above it only while it keeps a world
-    // value, so it is read first; a root keeps nothing and is compared by its own values.
-    const bool parentHadParent = parent->GetParent() != nullptr;
-    if (parentHadParent) (void)parent->GetPosition();
     const engine::Handle<engine::Transform> parentHandle(const_cast<engine::Transform*>(parent));
-    const bool same = memo->m_placed && memo->m_parent == parentHandle && memo->m_parentHadParent == parentHadParent &&
-                      SameBits(memo->m_worldPosition, worldPosition) &&
-                      (parentHadParent ? memo->m_parentVersion == parent->GetWorldVersion()
-                                       : SameBits(memo->m_parentPosition, parent->GetLocalPosition()) &&
-                                             SameBits(memo->m_parentRotation, parent->GetLocalRotation()) &&
-                                             SameBits(memo->m_parentScale, parent->GetLocalScale()));
-    if (same) return memo->m_local;
+    if (memo->m_placed && memo->m_parent == parentHandle && SameBits(memo->m_worldPosition, worldPosition) &&
+        memo->m_parentPlacement.Matches(*parent))
+        return memo->m_local;
     memo->m_placed = true;
     memo->m_worldPosition = worldPosition;
     memo->m_parent = parentHandle;
-    memo->m_parentHadParent = parentHadParent;
-    memo->m_parentVersion = parent->GetWorldVersion();
-    memo->m_parentPosition = parent->GetLocalPosition();
-    memo->m_parentRotation = parent->GetLocalRotation();
-    memo->m_parentScale = parent->GetLocalScale();
+    memo->m_parentPlacement.Take(*parent);
     memo->m_local = parent->InverseTransformPoint(worldPosition);
     return memo->m_local;
 }

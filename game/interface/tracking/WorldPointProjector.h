@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Handle.h"
+#include "engine/core/TransformPlacementStamp.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -52,16 +53,11 @@ public:
         CameraView m_interface;
         Projection m_projection;
 
-        // The marker's parent as it was when the local position was worked out: a parent with a
-        // parent by its world version (which it keeps only once read), a root by its own values.
+        // The marker's parent as it was when the local position was worked out.
         bool m_placed = false;
         engine::Vector3 m_worldPosition;
         engine::Handle<engine::Transform> m_parent;
-        bool m_parentHadParent = false;
-        uint32_t m_parentVersion = 0;
-        engine::Vector3 m_parentPosition;
-        engine::Quaternion m_parentRotation;
-        engine::Vector3 m_parentScale;
+        engine::TransformPlacementStamp m_parentPlacement;
         engine::Vector3 m_local;
     };
 

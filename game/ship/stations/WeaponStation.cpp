@@ -185,24 +185,12 @@ void WeaponStation::PrepareGunnery() {
 }
 
 engine::Vector3 WeaponStation::MuzzleOffset(const engine::Transform& station, const engine::Vector3& muzzleWorld) {
-    const bool hasParent = station.GetParent() != nullptr;
-    // A world version covers the changes above only while a world value is kept.
-    if (hasParent) (void)station.GetPosition();
     KeptMuzzleOffset& kept = m_keptMuzzle;
-    const bool same = kept.m_kept && kept.m_stationHadParent == hasParent &&
-                      engine::SameBits(kept.m_muzzleWorld, muzzleWorld) &&
-                      (hasParent ? kept.m_stationVersion == station.GetWorldVersion()
-                                 : engine::SameBits(kept.m_stationPosition, station.GetLocalPosition()) &&
-                                       engine::SameBits(kept.m_stationRotation, station.GetLocalRotation()) &&
-                                       engine::SameBits(kept.m_stationScale, station.GetLocalScale()));
-    if (same) return kept.m_offset;
+    if (kept.m_kept && engine::SameBits(kept.m_muzzleWorld, muzzleWorld) && kept.m_station.Matches(station))
+        return kept.m_offset;
     kept.m_kept = true;
     kept.m_muzzleWorld = muzzleWorld;
-    kept.m_stationHadParent = hasParent;
-    kept.m_stationVersion = station.GetWorldVersion();
-    kept.m_stationPosition = station.GetLocalPosition();
-    kept.m_stationRotation = station.GetLocalRotation();
-    kept.m_stationScale = station.GetLocalScale();
+    kept.m_station.Take(station);
     kept.m_offset = station.InverseTransformPoint(muzzleWorld);
     return kept.m_offset;
 }

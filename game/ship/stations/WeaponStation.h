@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/core/Handle.h"
+#include "engine/core/TransformPlacementStamp.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "game/ship/stations/Station.h"
@@ -138,16 +139,10 @@ private:
     engine::Quaternion m_yawRotation;
     // The muzzle offset with what it was worked out from. The station and its muzzle mostly stand
     // still, and turning the muzzle into station space walks the whole parent chain every step.
-    // A station with a parent is compared by its world version (read after its position, so it
-    // covers every change above), a root station by its own values.
     struct KeptMuzzleOffset {
         bool m_kept = false;
         engine::Vector3 m_muzzleWorld;
-        bool m_stationHadParent = false;
-        uint32_t m_stationVersion = 0;
-        engine::Vector3 m_stationPosition;
-        engine::Quaternion m_stationRotation;
-        engine::Vector3 m_stationScale;
+        engine::TransformPlacementStamp m_station;
         engine::Vector3 m_offset;
     };
     KeptMuzzleOffset m_keptMuzzle;
