@@ -12,12 +12,25 @@
 
 #if defined(VX_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
+
+#include <vector>
 // A block on a free list is poisoned, so a use after release is still caught under the sanitizer.
 #define VX_POISON_BLOCK(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define VX_UNPOISON_BLOCK(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+namespace {
+// The leak checker follows no pointer stored in poisoned memory, so a free list chained through
+// poisoned blocks would read as leaked: every block made is also listed here.
+void KeepReachable(void* block) {
+    static auto* blocks = new std::vector<void*>;
+    blocks->push_back(block);
+}
+}  // namespace
 #else
 #define VX_POISON_BLOCK(p, n) ((void)(p), (void)(n))
 #define VX_UNPOISON_BLOCK(p, n) ((void)(p), (void)(n))
+namespace {
+void KeepReachable(void*) {}
+}  // namespace
 #endif
 
 InstructionMemory& InstructionMemory::Get() {
@@ -34,7 +47,9 @@ void* InstructionMemory::Allocate(std::size_t bytes) {
     FreeBlock* block = m_freeLists[sizeClass];
     if (!block) {
         ++m_blocksMade[sizeClass];
-        return ::operator new(blockBytes);
+        void* made = ::operator new(blockBytes);
+        KeepReachable(made);
+        return made;
     }
     VX_UNPOISON_BLOCK(block, blockBytes);
     m_freeLists[sizeClass] = block->m_next;
@@ -59,6 +74,8 @@ void InstructionMemory::ReserveBlocks(std::size_t bytes, int count) {
     m_blocksReserved[sizeClass] += count;
     while (m_blocksMade[sizeClass] < m_blocksReserved[sizeClass]) {
         ++m_blocksMade[sizeClass];
-        Release(::operator new(sizeClass* c_granule), bytes);
+        void* made = ::operator new(sizeClass* c_granule);
+        KeepReachable(made);
+        Release(made, bytes);
     }
 }
