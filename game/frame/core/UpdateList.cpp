@@ -18,26 +18,32 @@ std::vector<UpdateList::UpdateListSet*>& LiveSets() {
     return sets;
 }
 
-// A pass in progress. It walks the set's members directly; the first change to that set during
-// the pass copies them as they still are (into the shared cache, or a fresh array for sets of
-// c_cacheSize members or more), so the copy lines up with the walk and the pass goes on over it
-// after the entry it stopped at; changes apply to the next pass. A member destroyed during the
-// pass blanks its copied entry.
+// A pass in progress. It walks the set's member array in place, and never has to look for
+// changes: the first change to that set during the pass leaves the walked array to the pass and
+// gives the set a copy to change, so the walk goes on over the members as they were and the
+// changes apply to the next pass. A member destroyed during the pass blanks its walked entry. At
+// the pass's end the set takes its own array back, changes included, and the copy's room is
+// kept for the next change.
 struct PassInProgress {
-    UpdateList::UpdateListSet* set = nullptr;
-    int count = 0;                                     // members when the pass began
-    UpdateList::ManualUpdateable** entries = nullptr;  // the copy, once made
-    int copied = 0;
-    std::vector<UpdateList::ManualUpdateable*>* fresh = nullptr;
+    UpdateList::UpdateListSet* set = nullptr;           // null once the set is destroyed
+    UpdateList::ManualUpdateable** entries = nullptr;   // the walked array
+    int count = 0;                                      // members when the pass began
+    bool detached = false;                              // the set changed: it holds a copy
+    std::vector<UpdateList::ManualUpdateable*> walked;  // owns the walked array once detached
     PassInProgress* outer = nullptr;
 };
 PassInProgress* s_pass = nullptr;
 
-// Shared by every pass of every set below c_cacheSize members; entries are never read past the
-// current pass's count.
-UpdateList::ManualUpdateable** CacheList() {
-    static UpdateList::ManualUpdateable* cache[UpdateList::c_cacheSize];
-    return cache;
+// The room a set's copy is made in. Passes never nest in play, so one is enough to make changes
+// during passes allocate nothing once it has grown to the largest set.
+std::vector<UpdateList::ManualUpdateable*>& SpareArray() {
+    static std::vector<UpdateList::ManualUpdateable*> spare;
+    return spare;
+}
+
+void KeepAsSpare(std::vector<UpdateList::ManualUpdateable*>&& array) {
+    std::vector<UpdateList::ManualUpdateable*>& spare = SpareArray();
+    if (array.capacity() > spare.capacity()) spare = std::move(array);
 }
 
 [[gnu::always_inline]] inline void Tick(UpdateList::ManualUpdateable* mu) {
@@ -56,14 +62,19 @@ UpdateList::ManualUpdateable::~ManualUpdateable() {
         for (UpdateListSet* set : LiveSets()) set->Remove(this);
     }
     for (PassInProgress* pass = s_pass; pass; pass = pass->outer)
-        for (int i = 0; i < pass->copied; ++i)
-            if (pass->entries[i] == this) pass->entries[i] = nullptr;
+        if (pass->detached)
+            for (int i = 0; i < pass->count; ++i)
+                if (pass->entries[i] == this) pass->entries[i] = nullptr;
 }
 
 UpdateList::UpdateListSet::UpdateListSet() { LiveSets().push_back(this); }
 
 UpdateList::UpdateListSet::~UpdateListSet() {
-    if (s_pass) CopyRestOfPass();  // a pass of this set in progress goes on without it
+    if (s_pass) {  // a pass of this set in progress goes on without it
+        DetachFromPass();
+        for (PassInProgress* pass = s_pass; pass; pass = pass->outer)
+            if (pass->set == this) pass->set = nullptr;
+    }
     m_updateListCheck.ForEachKey([](ManualUpdateable* member) {
         if (member) --member->m_setMemberships;
     });
@@ -71,23 +82,24 @@ UpdateList::UpdateListSet::~UpdateListSet() {
     sets.erase(std::remove(sets.begin(), sets.end(), this), sets.end());
 }
 
-void UpdateList::UpdateListSet::CopyRestOfPass() {
-    for (PassInProgress* pass = s_pass; pass; pass = pass->outer) {
-        if (pass->set != this || pass->entries) continue;
-        ManualUpdateable** entries = CacheList();
-        if (pass->count >= c_cacheSize) {
-            pass->fresh->resize(static_cast<size_t>(pass->count));
-            entries = pass->fresh->data();
+void UpdateList::UpdateListSet::DetachFromPass() {
+    // Passes of one set that share an array leave it to the outermost of them, which ends last.
+    PassInProgress* owner = nullptr;
+    for (PassInProgress* pass = s_pass; pass; pass = pass->outer)
+        if (pass->set == this && !pass->detached) {
+            pass->detached = true;
+            owner = pass;
         }
-        std::copy(m_members.begin(), m_members.end(), entries);
-        pass->entries = entries;
-        pass->copied = static_cast<int>(m_members.size());
-    }
+    if (!owner) return;
+    std::vector<ManualUpdateable*> copy = std::move(SpareArray());
+    copy.assign(m_members.begin(), m_members.end());
+    m_members.swap(copy);
+    owner->walked = std::move(copy);  // the walked array itself: its entries stay where they are
 }
 
 void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
     if (m_updateListCheck.Contains(mu)) return;
-    if (s_pass) CopyRestOfPass();
+    if (s_pass) DetachFromPass();
     uint32_t slot;
     if (!m_freeSlots.empty()) {
         slot = m_freeSlots.back();
@@ -102,6 +114,8 @@ void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
         // Free slots never outnumber the slots handed out, nor those the members' room: leaving
         // then never grows the free list.
         if (m_freeSlots.capacity() < m_members.capacity()) m_freeSlots.reserve(m_members.capacity());
+        // Nor does the copy a change during a pass makes.
+        if (SpareArray().capacity() < m_members.capacity()) SpareArray().reserve(m_members.capacity());
     }
     m_updateListCheck.Insert(mu, slot);
     if (mu) ++mu->m_setMemberships;
@@ -110,7 +124,7 @@ void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
 
 void UpdateList::UpdateListSet::Remove(ManualUpdateable* mu) {
     if (!m_updateListCheck.Contains(mu)) return;
-    if (s_pass) CopyRestOfPass();
+    if (s_pass) DetachFromPass();
     uint32_t slot = 0;
     m_updateListCheck.Erase(mu, slot);
     if (mu) --mu->m_setMemberships;
@@ -133,33 +147,31 @@ std::vector<UpdateList::ManualUpdateable*> UpdateList::UpdateListSet::GetMembers
 void UpdateList::UpdateListSet::DoUpdate() {
     const int n = m_numInList;
     if (n == 0) return;
-    std::vector<ManualUpdateable*> fresh;  // allocates only when a large set changes mid-pass
-    PassInProgress pass{this, n, nullptr, 0, &fresh, s_pass};
+    PassInProgress pass{this, m_members.data(), static_cast<int>(m_members.size()), false, {}, s_pass};
     s_pass = &pass;
     struct EndPass {
         PassInProgress& pass;
-        ~EndPass() { s_pass = pass.outer; }
+        ~EndPass() {
+            s_pass = pass.outer;
+            if (pass.walked.capacity() == 0) return;  // not changed, or another pass owns the array
+            if (pass.set) {
+                std::vector<ManualUpdateable*>& changed = pass.set->m_members;
+                pass.walked.assign(changed.begin(), changed.end());
+                changed.swap(pass.walked);
+            }
+            KeepAsSpare(std::move(pass.walked));
+        }
     } end{pass};
 
-    // The members are not read again once the set changed (the copy ends the walk).
-    ManualUpdateable* const* members = m_members.data();
-    const int count = static_cast<int>(m_members.size());
-    int next = count;
-    for (int i = 0; i < count; ++i) {
-        Tick(members[i]);
-        if (pass.entries) {
-            next = i + 1;
-            break;
-        }
-    }
-    for (int i = next; i < pass.copied; ++i) Tick(pass.entries[i]);
+    ManualUpdateable* const* entries = pass.entries;
+    for (int i = 0; i < pass.count; ++i) Tick(entries[i]);
 }
 
 UpdateList::Sets& UpdateList::s_sets() {
     // Created once, with the cache, and kept for the whole run.
     static UpdateListSet sets[6];
     static Sets s{&sets[0], &sets[1], &sets[2], &sets[3], &sets[4], &sets[5]};
-    (void)CacheList();
+    (void)SpareArray();
     return s;
 }
 

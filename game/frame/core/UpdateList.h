@@ -1,7 +1,9 @@
 // The game's own tick sets: six process-wide sets of objects ticked once per frame, per fixed
 // step or after the frame, besides the engine's per-component calls. A pass ticks the members it
 // began with, so members may join or leave any set from inside a tick; the change applies to the
-// next pass (the first change copies the members still to come). A tick that throws costs that member this one tick. Main thread only; passes never nest.
+// next pass (the first change gives the set a copy to change, and the pass walks on over the
+// original). A tick that throws costs that member this one tick. Main thread only; passes never
+// nest.
 #pragma once
 
 #include <cstdint>
@@ -43,8 +45,8 @@ public:
 
     private:
         friend class UpdateList;
-        // Called before any change: a pass of this set in progress copies what it has still to visit.
-        void CopyRestOfPass();
+        // Called before any change: a pass of this set in progress keeps the array it walks.
+        void DetachFromPass();
         // The members in slot order, packed: freed slots leave no gap for a pass to walk, so a
         // set that lost half its members costs what a full one of the same size does. A member
         // may be null (an empty entry); m_memberSlots holds each one's slot.
@@ -55,8 +57,6 @@ public:
         std::vector<uint32_t> m_freeSlots;  // last freed first
         int m_numInList = 0;
     };
-
-    static constexpr int c_cacheSize = 4096;
 
     static void RegisterUpdate(ManualUpdateable* mu) { RegisterUpdate(*s_sets().m_updateList, mu); }
     static void DeregisterUpdate(ManualUpdateable* mu) { DeregisterUpdate(*s_sets().m_updateList, mu); }
@@ -80,7 +80,7 @@ public:
     static void DoUpdate(UpdateListSet& uls) { uls.DoUpdate(); }
     static void DoLateLateUpdate() { s_sets().m_lateLateUpdateList->DoUpdate(); }
 
-    // The six static sets, created with the shared cache on first use.
+    // The six static sets, created on first use.
     struct Sets {
         UpdateListSet* m_updateList;
         UpdateListSet* m_lateUpdateList;

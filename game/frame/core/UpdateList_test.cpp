@@ -136,6 +136,15 @@ TEST(UpdateListSetTest, NullAndDestroyedMembersAreSkipped) {
     set.Add(&c);
     EXPECT_EQ(Pass(set), "AC");
     EXPECT_EQ(set.GetCount(), 3) << "the dead member left its set; the empty entry stays";
+
+    // A member that left during the pass and is then destroyed in it is not ticked either.
+    auto* left = new Member('X');
+    set.Add(left);
+    a.onTick = [&] {
+        set.Remove(left);
+        delete left;
+    };
+    EXPECT_EQ(Pass(set), "AC");
 }
 
 // Passes walk their set in place until it changes; a set that goes away during its own pass
@@ -211,15 +220,37 @@ TEST(UpdateListSetTest, PassesFollowTheSlotRulesThroughManyJoinsAndLeaves) {
     }
 }
 
-TEST(UpdateListSetTest, LargeSetsUseAFreshArray) {
-    for (int n : {4095, 4096, 5000}) {
+// Whatever the set's size, a change from inside a tick leaves the pass its members as they were,
+// and the next pass shows the change; and so again for the pass after, on the array handed back.
+TEST(UpdateListSetTest, SetsOfEverySizeKeepTheirPassThroughChangesMadeInIt) {
+    for (int n : {2, 3, 4095, 4096, 5000}) {
         UpdateList::UpdateListSet set;
         std::vector<std::unique_ptr<Member>> members;
         for (int i = 0; i < n; ++i) {
-            members.push_back(std::make_unique<Member>('x'));
+            members.push_back(std::make_unique<Member>(i == n - 1 ? 'z' : 'x'));
             set.Add(members.back().get());
         }
-        EXPECT_EQ(Pass(set).size(), static_cast<size_t>(n));
+        Member joiner('j');
+        Member* first = members.front().get();
+        Member* last = members.back().get();
+        first->onTick = [&] {
+            set.Remove(last);
+            set.Add(&joiner);
+        };
+        std::string pass = Pass(set);
+        EXPECT_EQ(pass.size(), static_cast<size_t>(n)) << n;
+        EXPECT_EQ(pass.back(), 'z') << n;
+        first->onTick = [&] {
+            set.Remove(&joiner);
+            set.Add(last);
+        };
+        pass = Pass(set);
+        EXPECT_EQ(pass.size(), static_cast<size_t>(n)) << n;
+        EXPECT_EQ(pass.back(), 'j') << n;
+        first->onTick = nullptr;
+        pass = Pass(set);
+        EXPECT_EQ(pass.size(), static_cast<size_t>(n)) << n;
+        EXPECT_EQ(pass.back(), 'z') << n;
     }
 }
 
