@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -23,49 +22,17 @@ VX_REGISTER_COMPONENT(ShipRoomLighting);
 
 namespace {
 
-struct RoomColour {
-    int32_t roomId;  // the room's own name, which wins over the plain one
-    int32_t plainId;
-    engine::Color neutral;  // what a renderer shows when neither is set anywhere
+// The room's colour names, hashed once: as strings they would be built for every renderer every
+// frame.
+struct RoomColourIds {
+    int32_t emission = engine::Material::PropertyToID("_EmissionColorPRD");
+    int32_t highlight = engine::Material::PropertyToID("_HighlightColorPRD");
+    int32_t shadow = engine::Material::PropertyToID("_ShadowColorPRD");
 };
 
-const RoomColour& EmissionColour() {
-    static const RoomColour c{engine::Material::PropertyToID("_EmissionColorPRD"),
-                              engine::Material::PropertyToID("_EmissionColor"), engine::Color(0, 0, 0, 0)};
-    return c;
-}
-const RoomColour& HighlightColour() {
-    static const RoomColour c{engine::Material::PropertyToID("_HighlightColorPRD"),
-                              engine::Material::PropertyToID("_HighlightColor"), engine::Color(0.5f, 0.5f, 0.5f, 1)};
-    return c;
-}
-const RoomColour& ShadowColour() {
-    static const RoomColour c{engine::Material::PropertyToID("_ShadowColorPRD"),
-                              engine::Material::PropertyToID("_ShadowColor"), engine::Color(1, 1, 1, 1)};
-    return c;
-}
-
-// The colour `renderer` shows now when drawn with `block`: the block's room colour, else per
-// material its room colour, the block's plain one, its plain one or the neutral value. False when
-// its materials show different colours.
-bool ShownColour(const engine::Renderer& renderer, const engine::MaterialPropertyBlock& block, const RoomColour& colour,
-                 engine::Color& out) {
-    if (block.TryGetColor(colour.roomId, out)) return true;
-    engine::Color blockPlain = colour.neutral;
-    const bool hasBlockPlain = block.TryGetColor(colour.plainId, blockPlain);
-    bool first = true;
-    for (const engine::Material* material : renderer.GetSharedMaterials()) {
-        engine::Color shown = hasBlockPlain ? blockPlain : colour.neutral;
-        if (material && material->HasColor(colour.roomId))
-            shown = material->GetColor(colour.roomId);
-        else if (material && !hasBlockPlain && material->HasColor(colour.plainId))
-            shown = material->GetColor(colour.plainId);
-        if (!first && shown != out) return false;
-        out = shown;
-        first = false;
-    }
-    if (first) out = hasBlockPlain ? blockPlain : colour.neutral;
-    return true;
+const RoomColourIds& ColourIds() {
+    static const RoomColourIds ids;
+    return ids;
 }
 
 }  // namespace
@@ -151,23 +118,9 @@ const std::vector<engine::Renderer*>& ShipRoomLighting::FlashedRenderers() {
     return out;
 }
 
-// The colours the room writes later are put in the blocks here, as the values the renderers show
-// already: a colour first written in play would otherwise add its entry to a block mid-mission.
 void ShipRoomLighting::SetUp() {
+    (void)ColourIds();  // named at set-up, not by the first colour written in play
     m_materialPropertyBlock = {};
-    for (const RoomColour* colour : {&EmissionColour(), &HighlightColour(), &ShadowColour()}) {
-        static const engine::MaterialPropertyBlock none;
-        std::optional<engine::Color> agreed;
-        bool agree = true;
-        for (const auto& handle : m_meshes)
-            if (const engine::Renderer* mesh = handle.Get()) {
-                engine::Color shown;
-                agree = agree && ShownColour(*mesh, none, *colour, shown) && (!agreed || *agreed == shown);
-                agreed = shown;
-            }
-        // Without meshes of its own the block is shown by nobody, and any value will do.
-        if (agree) m_materialPropertyBlock.SetColor(colour->roomId, agreed.value_or(colour->neutral));
-    }
     m_meshesWithoutFlashableObjects.clear();
     for (const auto& handle : m_meshes)
         if (engine::Renderer* mesh = handle.Get()) {
@@ -187,11 +140,6 @@ void ShipRoomLighting::SetUp() {
         copy->GetComponentsInChildren(renderers, true);
         for (engine::Renderer* renderer : renderers) {
             m_placedMeshes.emplace_back(renderer);
-            for (const RoomColour* colour : {&HighlightColour(), &ShadowColour()}) {
-                engine::Color shown;
-                if (ShownColour(*renderer, renderer->GetPropertyBlock(), *colour, shown))
-                    renderer->SetPropertyBlockColor(colour->roomId, shown);
-            }
         }
     }
     m_isSetUp = true;
@@ -202,9 +150,9 @@ void ShipRoomLighting::SetUp() {
 // in place: copying a block out and back would free and remake map entries whenever the renderers'
 // blocks differ in size.
 void ShipRoomLighting::WriteColours(bool emission, bool highlight, bool shadow) {
-    const int32_t emissionId = EmissionColour().roomId;
-    const int32_t highlightId = HighlightColour().roomId;
-    const int32_t shadowId = ShadowColour().roomId;
+    const int32_t emissionId = ColourIds().emission;
+    const int32_t highlightId = ColourIds().highlight;
+    const int32_t shadowId = ColourIds().shadow;
     auto write = [&](auto&& set) {
         if (emission) set(emissionId, m_currentEmission);
         if (highlight) set(highlightId, m_currentHighlight);

@@ -199,59 +199,6 @@ TEST_F(ShipRoomLightingRoom, FlashingObjectsKeepTheirFlashAndTakeTheRoomsColours
     EXPECT_EQ(spareFlashed->GetPropertyBlock().GetColor("_HighlightColorPRD"), lighting->GetCurrentHighlight());
 }
 
-// Set-up puts the room's colours into its block as the values its meshes show already, so the
-// first colour written in play replaces an entry instead of adding one; meshes that show
-// different colours leave the entry to that first write.
-struct ShownCase {
-    const char* name;
-    std::vector<std::vector<std::pair<const char*, engine::Color>>> meshMaterials;  // one material per mesh
-    bool expectHeld;
-    engine::Color expected;
-};
-
-class ShipRoomLightingShown : public ShipRoomLightingRoom, public ::testing::WithParamInterface<ShownCase> {};
-
-TEST_P(ShipRoomLightingShown, SetUpHoldsWhatTheMeshesShowAlready) {
-    std::vector<std::unique_ptr<engine::Material>> materials;
-    for (const auto& properties : GetParam().meshMaterials) {
-        auto* mesh = runtime.CreateGameObject("Wall")->AddComponent<engine::Renderer>();
-        if (!properties.empty()) {
-            materials.push_back(std::make_unique<engine::Material>());
-            for (const auto& [name, colour] : properties) materials.back()->SetColor(name, colour);
-            mesh->SetSharedMaterial(materials.back().get());
-        }
-        lighting->m_meshes.push_back(mesh);
-    }
-    lighting->m_currentLighting = normal.get();
-    lighting->m_currentHighlight = normal->highlights.Evaluate(0.0f);  // nothing to write in play
-    lighting->m_currentShadow = normal->shadow.Evaluate(0.0f);
-    lighting->m_currentEmission = normal->emissive.Evaluate(0.0f);
-    runtime.StepFrames(1, 0.125);
-    const engine::Renderer* first = lighting->m_meshes[0].Get();
-    engine::Color held{-1, -1, -1, -1};
-    const bool isHeld =
-        first->GetPropertyBlock().TryGetColor(engine::Material::PropertyToID("_HighlightColorPRD"), held);
-    EXPECT_EQ(isHeld, GetParam().expectHeld);
-    if (isHeld && GetParam().expectHeld) {
-        EXPECT_EQ(held, GetParam().expected);
-    }
-}
-
-const engine::Color c_red{1, 0, 0, 1}, c_green{0, 1, 0, 1};
-INSTANTIATE_TEST_SUITE_P(
-    Materials, ShipRoomLightingShown,
-    ::testing::Values(ShownCase{"NoMaterial", {{}}, true, {0.5f, 0.5f, 0.5f, 1}},
-                      ShownCase{"MaterialWithoutTheColour", {{{"_Color", c_green}}}, true, {0.5f, 0.5f, 0.5f, 1}},
-                      ShownCase{"PlainColour", {{{"_HighlightColor", c_red}}}, true, c_red},
-                      ShownCase{"RoomColourBeatsThePlainOne",
-                                {{{"_HighlightColor", c_red}, {"_HighlightColorPRD", c_green}}},
-                                true,
-                                c_green},
-                      ShownCase{
-                          "MeshesAgree", {{{"_HighlightColor", c_red}}, {{"_HighlightColor", c_red}}}, true, c_red},
-                      ShownCase{"MeshesDiffer", {{{"_HighlightColor", c_red}}, {}}, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // pulseRate p: a triangle wave 0 -> p -> 0 repeating every 2p; a linear curve leaves it as it is.
 TEST_F(ShipRoomLightingRoom, APulseRepeatsEveryTwicePulseRate) {
     auto pulse = Steady({0, 0, 0, 1});
