@@ -20,3 +20,7 @@ void FlashCatalogue::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_oxygenDamageFlash", m_oxygenDamageFlash);
     engine::Field(v, "m_frozenDeathFlash", m_frozenDeathFlash);
 }
+
+// The look-up's state is made while the scene loads, so that the first flash that asks for the
+// catalogue takes no memory; finding it is still left to that first ask.
+void FlashCatalogue::Awake() { InstanceDontFetch(); }

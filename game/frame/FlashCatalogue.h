@@ -8,6 +8,7 @@ class FlashManagerFlashSetting;
 class FlashCatalogue : public OstervaineCommon::Singleton<FlashCatalogue> {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    void Awake() override;
 
     const FlashManagerFlashSetting* GetDamageHit() const { return m_damageHitFlash; }
     const FlashManagerFlashSetting* GetDamageHitAlreadyDestroyed() const { return m_damageHitFlashAlreadyDestroyed; }

@@ -92,6 +92,7 @@ void DamageUtils::Awake() {
     layers.m_damageLayersPlayerSource = m_damageLayersPlayerSource;
     layers.m_damageSizeReductionRatio = m_damageSizeReductionRatio;
     m_installed = true;
+    DamageSphere::ReserveSearchLists(c_splashListRoom);
 }
 
 void DamageUtils::OnDestroy() {

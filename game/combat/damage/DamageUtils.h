@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,6 +28,8 @@ public:
     static constexpr int c_bufferCount = 10;
     static constexpr int c_bufferSize = 255;
     static constexpr float c_stickCastRadius = 0.5f;
+    // Colliders one splash below combat meets, made room for at wake: a crowded room's worth.
+    static constexpr size_t c_splashListRoom = 64;
 
     DamageUtils();
     ~DamageUtils() override;

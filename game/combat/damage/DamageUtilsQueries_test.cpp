@@ -206,6 +206,22 @@ TEST_F(DamageSplash, ASplashSetOffWhileASplashIsDealtLeavesTheFirstOneWhole) {
     for (RecordingDamageReceiver* r : nearSecond) EXPECT_EQ(r->taken.size(), 1u);
 }
 
+// The search's lists are kept from splash to splash: each splash reaches only what it covers.
+TEST_F(DamageSplash, EachSplashInTurnReachesOnlyWhatItCoversItself) {
+    RecordingDamageReceiver* first = Sphere({0, 0, 0}, 0.5f);
+    RecordingDamageReceiver* second = Sphere({50, 0, 0}, 0.5f);
+    const DamageInformation di = Record(10.0f, 5.0f);
+    DamageSphere::DoSphereDamageSecondary({0, 0, 0}, di, 1.0f, nullptr, ~0);
+    DamageSphere::DoSphereDamageSecondary({50, 0, 0}, di, 1.0f, nullptr, ~0);
+    DamageSphere::DoSphereDamagePrimary({50, 0, 0}, di, 1.0f, nullptr, ~0);
+    // One that covers nobody deals nothing.
+    DamageSphere::DoSphereDamageSecondary({-50, 0, 0}, di, 1.0f, nullptr, ~0);
+    EXPECT_EQ(first->taken.size(), 1u);
+    ASSERT_EQ(second->taken.size(), 2u);
+    EXPECT_FALSE(second->taken[0].direct);
+    EXPECT_TRUE(second->taken[1].direct);
+}
+
 TEST_F(DamageSplash, TheSplashingReceiverNeverTakesItsOwnSplash) {
     RecordingDamageReceiver* source = Sphere({0, 0, 0}, 0.5f);
     RecordingDamageReceiver* neighbour = Sphere({2, 0, 0}, 0.5f);

@@ -85,6 +85,9 @@ void EventAlertController::Start() {
 }
 
 void EventAlertController::CreateBuiltInAlerts() {
+    // Room for every built-in alert and the others a mission raises at once, so that an alert
+    // shown for the first time takes no memory.
+    m_currentActiveAlerts.reserve(c_alertRoom);
     const ProcessedStringPtr& empty = ProcessedString::Empty();
     m_reactorCriticalAlert =
         std::make_unique<Alert>(Text("reactor_status_critical"), Background::Red, true, true, 100, empty);

@@ -5,6 +5,7 @@
 // the first alerts in its slots, aboard the ship or on away-team levels.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -78,6 +79,7 @@ private:
     void UpdateStationBar();
     void SetRegistered(ActiveEventAlert* alert, bool registered);
 
+    static constexpr size_t c_alertRoom = 24;
     std::vector<ActiveEventAlert*> m_currentActiveAlerts;
     // The ship's motion controller read as its flight and drive: asked every frame, cast once.
     CachedInterface<const IPlayerShipFlight> m_flight;

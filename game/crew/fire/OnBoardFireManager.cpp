@@ -92,11 +92,10 @@ bool OnBoardFireManager::SpawnFire(int x, int z, int level) {
         for (int dz = -1; dz <= 1; ++dz)
             if ((dx || dz) && IsSquareOnFire(x + dx, z + dz)) return true;  // spread: no fuss
 
-    std::vector<CharacterAvatar*> crew;
-    GetCrew(crew);
+    GetCrew(m_outbreakCrew);
     CharacterAvatar* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (CharacterAvatar* member : crew) {
+    for (CharacterAvatar* member : m_outbreakCrew) {
         PositionConverter* pc = member ? member->GetPositionConverter() : nullptr;
         if (!pc) continue;
         const float d = (pc->GetShipLocalPosition() - square->m_shipLocalCentrePosition).Magnitude();

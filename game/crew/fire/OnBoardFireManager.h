@@ -109,6 +109,8 @@ private:
     bool InGrid(int x, int z) const { return x >= 0 && z >= 0 && x < m_size.x && z < m_size.y; }
     void ClearAll();
     std::function<void(std::vector<CharacterAvatar*>&)> m_crewSource;
+    // The crew asked at each outbreak, kept between outbreaks so that asking allocates nothing.
+    std::vector<CharacterAvatar*> m_outbreakCrew;
     std::function<bool(const ShipRoomArea*)> m_roomPurgingQuery;
     RepairDetour m_repairDetour;
     float m_balanceDifficulty = 0.0f;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/math/SharedRandom.h"
 #include "game/crew/testing/FireTestWorld.h"
@@ -43,6 +44,26 @@ TEST_F(FireManagerTest, AnOutbreakIsAnnouncedOnceAndAFireNextToItSpreadsSilently
     EXPECT_EQ(w.outbreaks, 2);
     EXPECT_TRUE(w.userStats.empty());
     EXPECT_TRUE(w.manager->IsRoomOnFire(w.room));
+}
+
+TEST_F(FireManagerTest, EachOutbreakNamesTheNearestOfTheCrewAskedThenNotOfAnEarlierOne) {
+    CharacterAvatar* nearBoth = w.MakeCharacter("NearBoth", {1, 0, 1}).avatar;
+    CharacterAvatar* farAway = w.MakeCharacter("FarAway", {4, 0, 0}).avatar;
+    std::vector<CharacterAvatar*> crew{nearBoth, farAway};
+    w.manager->SetCrewSource(
+        [&crew](std::vector<CharacterAvatar*>& out) { out.insert(out.end(), crew.begin(), crew.end()); });
+    ASSERT_TRUE(w.manager->SpawnFire(0, 0, 0));
+    EXPECT_EQ(w.lastSpotter, nearBoth);
+    // Gone from the crew (left the ship, say): the next outbreak, nearer to it still, names the one left.
+    crew = {farAway};
+    ASSERT_TRUE(w.manager->SpawnFire(2, 3, 0));
+    EXPECT_EQ(w.outbreaks, 2);
+    EXPECT_EQ(w.lastSpotter, farAway);
+    // With nobody to ask, nobody is named.
+    crew.clear();
+    ASSERT_TRUE(w.manager->SpawnFire(0, 4, 0));
+    EXPECT_EQ(w.outbreaks, 3);
+    EXPECT_EQ(w.lastSpotter, nullptr);
 }
 
 TEST_F(FireManagerTest, ALevelMinusOneFireGrowsToFullStrengthButNeverSpreads) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -185,8 +186,11 @@ void CharacterMovementController::SetUp() {
     if (m_hasInitialised) return;
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
     if (!runtime) return;
-    engine::GameObject* surrogate =
-        runtime->CreateGameObject(GetGameObject().GetName() + " NavMeshSurrogate", GetGameObject().GetScene());
+    // The name is put together in kept storage (the object copies it): a character arriving in
+    // play builds no text of its own for it.
+    static thread_local std::string surrogateName;
+    surrogateName.assign(GetGameObject().GetName()).append(" NavMeshSurrogate");
+    engine::GameObject* surrogate = runtime->CreateGameObject(surrogateName, GetGameObject().GetScene());
     auto* agent = surrogate->AddComponent<engine::NavMeshAgent>();
     agent->SetAreaMask(c_allAreas);
     agent->SetEnabled(false);

@@ -164,6 +164,16 @@ TEST_F(MovementAboard, ACrewMemberWalksFromTheBridgeOntoTheLeftEngineAndBackThro
     EXPECT_EQ(leftAirlock->m_cyclesFromOutside, 1);
 }
 
+// The name of each character's nav mesh stand-in is put together in kept storage: each is named
+// after its own character alone, whichever was set up first.
+TEST_F(MovementAboard, EachCharactersNavMeshStandInIsNamedAfterItAlone) {
+    for (const std::string name : {"Pilot", "Engineer"}) {
+        const engine::GameObject* standIn = engine::GameObject::Find(name + " NavMeshSurrogate");
+        ASSERT_NE(standIn, nullptr) << name;
+        EXPECT_NE(standIn->GetComponent<engine::NavMeshAgent>(), nullptr) << name;
+    }
+}
+
 TEST_F(MovementAboard, APathFromOneEngineToTheOtherHasThreeLegsThroughTwoAirlocks) {
     CharacterMovementController& movement = Movement(pilot);
     movement.SetNavMeshArea(leftOutside);

@@ -56,6 +56,10 @@ public:
     ReusedList(const ReusedList&) = delete;
     ReusedList& operator=(const ReusedList&) = delete;
     std::vector<T>& Items() { return m_items; }
+    // Gives the kept storage room ahead of the first splash.
+    static void ReserveSpare(size_t count) {
+        if (Spare().capacity() < count) Spare().reserve(count);
+    }
 
 private:
     static std::vector<T>& Spare() {
@@ -90,6 +94,11 @@ void FindReceivers(const engine::Vector3& centre, const DamageInformation& info,
 }  // namespace
 
 namespace DamageSphere {
+
+void ReserveSearchLists(size_t receivers) {
+    ReusedList<engine::Collider*>::ReserveSpare(receivers);
+    ReusedHitList::ReserveSpare(receivers);
+}
 
 void DoSphereDamageSecondary(const engine::Vector3& centre, const DamageInformation& info, float ratio,
                              const DamageReceiver* ignore, int32_t layerMask) {

@@ -4,6 +4,7 @@
 // damage them without knowing them. Also the sphere search that spreads a record around a point.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Event.h"
@@ -55,6 +56,9 @@ struct DamageLayers {
 };
 
 namespace DamageSphere {
+// Room for `receivers` colliders in the search's kept lists, made at set-up so that the first
+// splashes of a mission take no memory.
+void ReserveSearchLists(size_t receivers);
 // Every receiver on the layers within the splash size s of the centre (any distance with loose
 // distance set), once each, takes pass-through damage lerp(max, min, (d / s)^10) x ratio.
 void DoSphereDamageSecondary(const engine::Vector3& centre, const DamageInformation& info, float ratio,

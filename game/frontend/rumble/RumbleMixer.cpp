@@ -22,7 +22,17 @@ RumbleMixer::ActiveRumble::ActiveRumble()
       m_seedY(engine::SharedRandom::Range(0.0f, 10000.0f)),
       m_seedZ(engine::SharedRandom::Range(0.0f, 10000.0f)) {}
 
-void RumbleMixer::OnEnable() { RumbleRequests::Provide(this); }
+void RumbleMixer::OnEnable() {
+    RumbleRequests::Provide(this);
+    // Made here, at load, so that a system blowing up takes no memory.
+    if (m_spareOneShots.capacity() < c_spareOneShots) {
+        m_spareOneShots.reserve(c_spareOneShots);
+        while (m_spareOneShots.size() < c_spareOneShots)
+            m_spareOneShots.push_back(std::make_shared<ActiveRumble>(ActiveRumble::Unseeded{}));
+        m_currentRumbles.reserve(m_currentRumbles.size() + c_spareOneShots);
+        m_toRemove.reserve(m_currentRumbles.capacity());
+    }
+}
 
 void RumbleMixer::OnDisable() { RumbleRequests::Withdraw(this); }
 
@@ -34,7 +44,14 @@ void RumbleMixer::RegisterRumbler(const std::shared_ptr<ActiveRumble>& ar) {
 void RumbleMixer::DeregisterRumbler(const std::shared_ptr<ActiveRumble>& ar) { std::erase(m_currentRumbles, ar); }
 
 void RumbleMixer::RegisterAutoRemove(engine::Transform* pos, float maxDist, float freq, float amp, float fadeTime) {
-    auto ar = std::make_shared<ActiveRumble>();
+    std::shared_ptr<ActiveRumble> ar;
+    if (m_spareOneShots.empty()) {
+        ar = std::make_shared<ActiveRumble>();
+    } else {
+        ar = std::move(m_spareOneShots.back());
+        m_spareOneShots.pop_back();
+        *ar = ActiveRumble();  // as new, with seeds of its own
+    }
     ar->m_transform = pos;
     ar->m_maxDistance = maxDist;
     ar->m_frequency = freq;
@@ -81,7 +98,11 @@ void RumbleMixer::Step(const engine::Vector3& reference, float seconds) {
         const float d = engine::Vector3::Distance(reference, ar->m_transform.Get()->GetPosition());
         sum += Contribution(*ar, d, seconds);
     }
-    for (const auto& ar : m_toRemove) std::erase(m_currentRumbles, ar);
+    for (auto& ar : m_toRemove) {
+        std::erase(m_currentRumbles, ar);
+        // A one-shot only this list still holds is kept for the next one-shot.
+        if (ar->m_autoRemove && ar.use_count() == 1) m_spareOneShots.push_back(std::move(ar));
+    }
     m_toRemove.clear();
     MixSum(sum);
 }

@@ -4,6 +4,7 @@
 // controller as its ambient rumble. Shaken objects read the result each frame.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@ class RumbleMixer : public OstervaineCommon::Singleton<RumbleMixer>, public Rumb
 public:
     struct ActiveRumble {
         ActiveRumble();  // draws the noise seeds
+        // Storage made ahead of use draws nothing: its seeds are drawn when it is handed out.
+        struct Unseeded {};
+        explicit ActiveRumble(Unseeded) {}
         engine::Handle<engine::Transform> m_transform;
         float m_maxDistance = 0.0f;
         float m_minDistance = 0.0f;
@@ -34,6 +38,8 @@ public:
     static constexpr float c_maxShake = 100.0f;
     // An endless rumble's clock wraps by this much so its noise input stays precise.
     static constexpr float c_timeWrap = 100.0f;
+    // One-shot records made when the mixer is first enabled: more than ever run at once.
+    static constexpr size_t c_spareOneShots = 8;
 
     void FixedUpdate() override;
     // Answers the lower subsystems' rumble requests while enabled.
@@ -68,6 +74,8 @@ private:
 
     std::vector<std::shared_ptr<ActiveRumble>> m_currentRumbles;
     std::vector<std::shared_ptr<ActiveRumble>> m_toRemove;
+    // Finished one-shots nobody else holds, handed out again by the next one-shot.
+    std::vector<std::shared_ptr<ActiveRumble>> m_spareOneShots;
     engine::Vector3 m_currentRumble;
     bool m_running = true;
 };

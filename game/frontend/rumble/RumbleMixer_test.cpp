@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/math/SharedRandom.h"
 #include "game/combat/cloak/DockerKicKEvent.h"
 #include "game/frame/core/RumbleRequests.h"
 #include "game/frontend/rumble/RumbleChildTransform.h"
@@ -102,6 +104,42 @@ TEST_F(SceneRumbleMixerTest, AOneShotRumbleShakesThenLeaves) {
     runtime.Step(0.0);
     mixer->Step({0, 0, 0}, 0.05f);
     EXPECT_EQ(mixer->GetRumbleCount(), 0u);
+}
+
+// One-shot records are used again once finished: a later one-shot shakes exactly as the same
+// one-shot on a mixer that never ran one, its clock, place and seeds its own.
+TEST_F(SceneRumbleMixerTest, AOneShotOnAUsedRecordShakesAsOnANewOne) {
+    engine::GameObject* other = runtime.CreateGameObject("Reactor");
+    other->GetTransform().SetPosition({0, 0, 4});
+    source->GetTransform().SetPosition({0, 0, 2});
+    const auto firstSteps = [&](RumbleMixer& m) {
+        engine::SharedRandom::InitState(11);
+        m.RegisterAutoRemove(&other->GetTransform(), 20.0f, 3.0f, 6.0f, 0.8f);
+        std::vector<Vector3> shakes;
+        for (int i = 0; i < 4; ++i) {
+            m.Step({0, 0, 0}, 0.05f);
+            shakes.push_back(m.GetCurrentRumble());
+        }
+        return shakes;
+    };
+    // Every kept record is used and finished first, each with other settings and another object.
+    for (size_t i = 0; i < RumbleMixer::c_spareOneShots + 2; ++i)
+        mixer->RegisterAutoRemove(&source->GetTransform(), 50.0f, 9.0f, 30.0f, 0.3f);
+    while (mixer->GetRumbleCount() > 0) mixer->Step({0, 0, 0}, 0.1f);
+    for (int i = 0; i < 200; ++i) mixer->MixSum({});  // the smoothing forgets the old shake
+    ASSERT_EQ(mixer->GetCurrentRumble().Magnitude(), 0.0f);
+
+    RumbleMixer* fresh = runtime.CreateGameObject("FreshMixer")->AddComponent<RumbleMixer>();
+    const std::vector<Vector3> expected = firstSteps(*fresh);
+    const std::vector<Vector3> reused = firstSteps(*mixer);
+    EXPECT_EQ(mixer->GetRumbleCount(), 1u);
+    ASSERT_EQ(reused.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_GT(expected[i].Magnitude(), 0.0f);
+        EXPECT_EQ(reused[i].x, expected[i].x) << "step " << i;
+        EXPECT_EQ(reused[i].y, expected[i].y) << "step " << i;
+        EXPECT_EQ(reused[i].z, expected[i].z) << "step " << i;
+    }
 }
 
 // An endless rumble's noise runs on continuously; its clock wraps back by 100 s.

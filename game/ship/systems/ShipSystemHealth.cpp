@@ -198,7 +198,8 @@ void ShipSystemHealth::OnDamage(const DamageInformation& di, float amount, const
     services.Flash(this, SystemFlash::Hit);
     m_currentHealth -= m_isInvicible ? 0.0f : amount;
     if (m_currentHealth > 0.0f) return;
-    services.AddBalanceInfluence(1.0f, 1.0f, 30.0f, "System Break Kick");
+    static const std::string kBreakKick = "System Break Kick";  // built once, not per break
+    services.AddBalanceInfluence(1.0f, 1.0f, 30.0f, kBreakKick);
     // Ends the unreliability as for an intact system (the health check would refuse it now).
     m_isCurrentlyUnreliable = false;
     RecalculateUnreliableTime();
