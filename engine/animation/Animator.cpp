@@ -158,9 +158,14 @@ void Animator::Build() {
         layer.current.state = start;
         if (start >= 0) layer.current.mirrored = StateData(static_cast<int32_t>(l), start).m_mirror;
     }
-    // The event lists' room is made with the rest of the set-up, not in the frame of a first event.
-    m_pending.entries.reserve(PendingList::kRoom);
-    m_dispatchStorage.entries.reserve(PendingList::kRoom);
+    // The event lists' room is made with the rest of the set-up, not in the frame of a first event
+    // or of the first state with a name longer than the ones queued before.
+    size_t longestName = 0;
+    for (const AnimatorLayerData& data : layerData)
+        for (const AnimatorStateData& s : data.m_states)
+            if (s.m_notify) longestName = std::max(longestName, s.m_name.size());
+    m_pending.MakeRoom(longestName);
+    m_dispatchStorage.MakeRoom(longestName);
 }
 
 // What a machine's clips and masks name, by bone: the same for every animator running it, so a

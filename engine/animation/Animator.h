@@ -250,8 +250,8 @@ private:
         const AnimationEvent* event = nullptr;
     };
     // Records past `size` are spares kept with their state names' storage, so queueing an event
-    // once the list has grown to a step's need allocates nothing. Room is made at the first
-    // event rather than at set-up, where most animators would never use it.
+    // once the list has grown to a step's need allocates nothing. The first kRoom records are
+    // made with the machine, each with room for its longest state name.
     struct PendingList {
         static constexpr size_t kRoom = 4;
         std::vector<Pending> entries;
@@ -262,6 +262,11 @@ private:
                 entries.emplace_back();
             }
             return entries[size++];
+        }
+        void MakeRoom(size_t nameLength) {
+            entries.reserve(kRoom);
+            while (entries.size() < kRoom) entries.emplace_back();
+            for (Pending& p : entries) p.info.m_name.reserve(nameLength);
         }
         bool Empty() const { return size == 0; }
         void Clear() { size = 0; }

@@ -191,7 +191,8 @@ TEST_F(AnimatorTest, WalksThroughStatesWithEnterAndExitInTheRightFrames) {
 }
 
 // Event records are reused from step to step: each must carry only its own state's details,
-// whatever a record queued earlier (a mirrored state, a longer name, a keyframe) left in it.
+// whatever a record queued earlier (a mirrored state, a longer name, a keyframe) left in it. A
+// name past the small-string size reads the same from a record made with room for it.
 TEST_F(AnimatorTest, ReusedEventRecordsCarryOnlyTheirOwnState) {
     struct Seen {
         std::string what;
@@ -210,25 +211,35 @@ TEST_F(AnimatorTest, ReusedEventRecordsCarryOnlyTheirOwnState) {
     animator->OnStateExit.Subscribe(record("exit"));
     Listen("MeleeAttackStart");  // keyframes take records between the states' ones
 
-    Step(0.1f);
-    for (bool mirror : {true, false}) {  // the second punch takes the first one's record
-        animator->SetBool("MirrorTransition", mirror);
-        animator->SetTrigger("Punch");
-        Step(0.1f);
-        animator->SetBool("MirrorTransition", false);
-        Step(0.1f, 6);  // past the punch's end and back to Idle
-    }
+    for (const std::string punchName : {"Punch", "PunchThrownFromAnyStateWithTheLeftHand"}) {
+        SCOPED_TRACE(punchName);
+        AnimatorLayerData& base = machine.GetLayers()[0];
+        base.m_states[2].m_name = punchName;
+        base.m_anyStateTransitions[0].m_to = punchName;
+        animator->SetStateMachine(&machine);  // from the default states again
+        seen.clear();
+        keys.clear();
 
-    const Seen enterIdle{"enter Idle", 0, 1.0f, false}, exitIdle{"exit Idle", 0, 1.0f, false};
-    const Seen enterMirrored{"enter Punch", 0, 0.5f, true}, exitMirrored{"exit Punch", 0, 0.5f, true};
-    const Seen enterPunch{"enter Punch", 0, 0.5f, false}, exitPunch{"exit Punch", 0, 0.5f, false};
-    const std::vector<Seen> expected{enterIdle, {"enter Hold", 1, 1.0f, false},
-                                     exitIdle,  enterMirrored,
-                                     enterIdle, exitMirrored,
-                                     exitIdle,  enterPunch,
-                                     enterIdle, exitPunch};
-    EXPECT_EQ(seen, expected);
-    EXPECT_EQ(Count("MeleeAttackStart"), 2);
+        Step(0.1f);
+        for (bool mirror : {true, false}) {  // the second punch takes the first one's record
+            animator->SetBool("MirrorTransition", mirror);
+            animator->SetTrigger("Punch");
+            Step(0.1f);
+            animator->SetBool("MirrorTransition", false);
+            Step(0.1f, 6);  // past the punch's end and back to Idle
+        }
+
+        const Seen enterIdle{"enter Idle", 0, 1.0f, false}, exitIdle{"exit Idle", 0, 1.0f, false};
+        const Seen enterMirrored{"enter " + punchName, 0, 0.5f, true}, exitMirrored{"exit " + punchName, 0, 0.5f, true};
+        const Seen enterPunch{"enter " + punchName, 0, 0.5f, false}, exitPunch{"exit " + punchName, 0, 0.5f, false};
+        const std::vector<Seen> expected{enterIdle, {"enter Hold", 1, 1.0f, false},
+                                         exitIdle,  enterMirrored,
+                                         enterIdle, exitMirrored,
+                                         exitIdle,  enterPunch,
+                                         enterIdle, exitPunch};
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(Count("MeleeAttackStart"), 2);
+    }
 }
 
 TEST_F(AnimatorTest, PosesTheBonesAndBlendsCrossFades) {

@@ -18,6 +18,7 @@ namespace {
 constexpr int kMaxNodes = 4096;
 constexpr int kMaxPathPolygons = 2048;
 constexpr int kMaxVisited = 16;
+constexpr size_t kCornerRoom = 64;  // room for an ordinary path from the first one; a longer one grows it
 
 uint64_t NextSerial() {
     static uint64_t serial = 0;
@@ -193,7 +194,9 @@ NavMeshPathStatus NavMesh::CalculatePathFrom(const Vector3& from, PolygonRef sta
     status = impl.query->findStraightPath(s, e, polygons.data(), count, corners.data(), nullptr, nullptr, &cornerCount,
                                           NavMeshPath::kMaxCorners, 0);
     if (dtStatusFailed(status) || cornerCount <= 0) return path.status;
-    path.corners.reserve(static_cast<size_t>(cornerCount));
+    // A path kept between queries takes room for ordinary paths at once rather than growing with
+    // each one that turns a few more corners than those before.
+    path.corners.reserve(std::max(static_cast<size_t>(cornerCount), kCornerRoom));
     for (int i = 0; i < cornerCount; ++i) path.corners.push_back(FromArray(&corners[static_cast<size_t>(i) * 3]));
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return path.status;

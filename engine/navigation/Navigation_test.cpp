@@ -85,6 +85,30 @@ TEST_F(NavigationTest, APathThroughTheDoorIsCompleteAndLeavesThroughTheDoorway) 
     EXPECT_GT(path.GetLength(), Vector3::Distance({2, 0, 1}, {10, 0, 5}));
 }
 
+// A path kept from query to query (as a walking character keeps one) keeps its room: each answer
+// must read exactly as one given to a new path, whatever the longer or failed one before left.
+TEST_F(NavigationTest, AReusedPathReadsAsANewOne) {
+    struct Query {
+        Vector3 from, to;
+    };
+    const Query queries[] = {
+        {{2, 0, 1}, {10, 0, 5}},   // through the door, several corners
+        {{1, 0, 1}, {5, 0, 5}},    // straight, within room A
+        {{10, 0, 3}, {18, 0, 3}},  // ends off the mesh: nothing
+        {{2, 0, 1}, {10, 0, 5}},  {{12, 0, 5}, {8, 0, 1}},
+    };
+    NavMeshPath reused;
+    for (const Query& q : queries) {
+        SCOPED_TRACE(testing::Message() << q.from.x << "," << q.from.z << " to " << q.to.x << "," << q.to.z);
+        NavMeshPath fresh;
+        EXPECT_EQ(interior->CalculatePath(q.from, q.to, Navigation::kAllAreas, reused),
+                  interior->CalculatePath(q.from, q.to, Navigation::kAllAreas, fresh));
+        EXPECT_EQ(reused.status, fresh.status);
+        ASSERT_EQ(reused.corners.size(), fresh.corners.size());
+        for (size_t i = 0; i < fresh.corners.size(); ++i) EXPECT_EQ(reused.corners[i], fresh.corners[i]);
+    }
+}
+
 TEST_F(NavigationTest, TheDoorObstacleCutsThePathAndGivesItBack) {
     NavMeshObstacle* door = DoorObstacle();
     door->GetGameObject().SetActive(true);  // locked

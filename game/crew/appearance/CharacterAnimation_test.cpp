@@ -288,6 +288,9 @@ TEST_F(CharacterAnimationTest, TheHolsterEffectFollowsItsRequestsOnlyWhenTheChar
 }
 
 TEST_F(CharacterAnimationTest, StateEnterAndExitReachTheSubscribersWithTheStateName) {
+    // The room its lists are given at set-up holds no listener of its own.
+    EXPECT_TRUE(animation->OnEnterState.Empty());
+    EXPECT_TRUE(animation->OnExitState.Empty());
     std::vector<std::string> seen;
     animation->OnEnterState.Subscribe([&](const engine::AnimatorStateInfo& s) { seen.push_back("enter " + s.m_name); });
     animation->OnExitState.Subscribe([&](const engine::AnimatorStateInfo& s) { seen.push_back("exit " + s.m_name); });

@@ -175,11 +175,13 @@ void EnemyAndroidBoarderController::DoBehaviourUpdate(float deltaTime) {
     }
 }
 
-// Its searching and its attacks, decided anew all through a fight.
+// Its searching and its attacks, decided anew all through a fight, and the rifle burst it keeps
+// for reuse from its first shot on.
 void EnemyAndroidBoarderController::ReserveInstructionMemory(int count) {
     EnemyBoarderController::ReserveInstructionMemory(count);
     InstructionMemory& memory = InstructionMemory::Get();
     memory.Reserve<CharacterInstructionEnemyAndroidBoarderAttackSearch>(count);
     memory.Reserve<CharacterInstructionEnemyBoarderAttackSystemUntilDestroyed>(count);
     memory.Reserve<CharacterInstructionEnemyBoarderAttackTarget>(count);
+    memory.Reserve<CharacterInstructionDoRifleAttack>(count);
 }

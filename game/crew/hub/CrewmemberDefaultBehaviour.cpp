@@ -12,6 +12,7 @@
 #include "game/crew/health/CharacterHealthState.h"
 #include "game/crew/hub/CharacterInMissionController.h"
 #include "game/crew/combat/CharacterInstructionAttackEnemyBoarder.h"
+#include "game/crew/combat/CharacterInstructionDoRifleAttack.h"
 #include "game/crew/combat/CharacterInstructionAwayTeamAttackEnemy.h"
 #include "game/crew/idle/CharacterInstructionDoIdleAvoid.h"
 #include "game/crew/idle/CharacterInstructionDoIdleCentre.h"
@@ -64,10 +65,11 @@ void CrewmemberDefaultBehaviour::OnDestroy() {
 }
 
 // A fight makes every brain decide within moments, each decision new memory mid-fight unless the
-// room was kept when the crew came aboard.
+// room was kept when the crew came aboard; a boarder attack also keeps its rifle burst.
 void CrewmemberDefaultBehaviour::ReserveDecisionMemory(int count) {
     InstructionMemory& memory = InstructionMemory::Get();
     memory.Reserve<CharacterInstructionAttackEnemyBoarder>(count);
+    memory.Reserve<CharacterInstructionDoRifleAttack>(count);
     memory.Reserve<CharacterInstructionAwayTeamAttackEnemy>(count);
     memory.Reserve<CharacterInstructionDoIdleAvoid>(count);
     memory.Reserve<CharacterInstructionDoIdleCentre>(count);
