@@ -31,6 +31,13 @@ namespace {
 AudioLayer* s_current = nullptr;
 AudioLayer::ListenerFinder s_defaultListener = nullptr;
 
+// The group itself or one below it ("path/…"), compared in place: stops and the music's checks
+// ask during play, and a built "path/" would allocate for every longer path.
+bool IsInGroup(std::string_view group, std::string_view path) {
+    if (group.size() < path.size() || group.compare(0, path.size(), path) != 0) return false;
+    return group.size() == path.size() || group[path.size()] == '/';
+}
+
 constexpr int c_masterBus = 0;
 constexpr float c_orphanLoopFade = 0.1f;  // a loop whose object is gone fades out this fast
 
@@ -358,7 +365,7 @@ void AudioLayer::StopVoices(const AudioEventRecord& record, const Object* on) {
         if (std::find(record.m_stops.begin(), record.m_stops.end(), playing.m_name) != record.m_stops.end())
             stop = onId == 0 || v.objectId == 0 || v.objectId == onId;
         for (const std::string& group : record.m_stopsGroups)
-            if (playing.m_group == group || playing.m_group.rfind(group + "/", 0) == 0) stop = true;
+            if (IsInGroup(playing.m_group, group)) stop = true;
         if (stop) m_mixer->Stop(v.mixerId, record.m_fadeOut);
     }
 }
@@ -483,8 +490,7 @@ float AudioLayer::OptionVolumeToFactor(float option) {
 
 bool AudioLayer::IsGroupPlaying(const std::string& groupPath) const {
     for (const Voice& v : m_voices) {
-        const std::string& group = m_records[v.record].m_group;
-        if ((group == groupPath || group.rfind(groupPath + "/", 0) == 0) && m_mixer->IsPlaying(v.mixerId)) return true;
+        if (IsInGroup(m_records[v.record].m_group, groupPath) && m_mixer->IsPlaying(v.mixerId)) return true;
     }
     return false;
 }
@@ -492,13 +498,8 @@ bool AudioLayer::IsGroupPlaying(const std::string& groupPath) const {
 size_t AudioLayer::GetPlayingVoiceCount() const { return m_voices.size(); }
 
 bool AudioLayer::HasGroup(const std::string& groupPath) const {
-    // The group itself or one below it ("group/…"), compared in place: the music asks every frame.
-    const size_t n = groupPath.size();
-    for (const AudioEventRecord& r : m_records) {
-        const std::string& group = r.m_group;
-        if (group.size() < n || group.compare(0, n, groupPath) != 0) continue;
-        if (group.size() == n || group[n] == '/') return true;
-    }
+    for (const AudioEventRecord& r : m_records)
+        if (IsInGroup(r.m_group, groupPath)) return true;
     return false;
 }
 

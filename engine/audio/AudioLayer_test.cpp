@@ -93,6 +93,8 @@ protected:
                 std::string("Mixer/") + bus;
         AudioEventRecord& stopAll = Add("STOP_MIXER", AudioEventKind::Stop, "", "Music");
         stopAll.m_stopsGroups = {"Mixer"};
+        // Its group's name starts with "Mixer" but is not below it.
+        Add("LOOP_BESIDE", AudioEventKind::Loop, "audio/Loop.wav", "SFX").m_group = "MixerBeside/Loop";
 
         audio.SetEventTable(table, dir);
         audio.Attach(runtime);
@@ -302,6 +304,23 @@ TEST_F(AudioMixTest, OptionVolumesScaleEachBusAndMutesSilenceIt) {
         EXPECT_NEAR(Rms(t + 2.1, t + 2.45), kToneRms * half, 0.01f);
         EXPECT_LT(Rms(t + 2.6, t + 2.95), 0.001f);
     }
+}
+
+TEST_F(AudioMixTest, AGroupStopEndsTheGroupAndThoseBelowItButNotAGroupWhoseNameMerelyStartsTheSame) {
+    Audio::PostEvent("LOOP_Music");
+    Audio::PostEvent("LOOP_BESIDE");
+    Seconds(0.2);
+    EXPECT_TRUE(audio.IsGroupPlaying("Mixer"));
+    EXPECT_TRUE(audio.IsGroupPlaying("MixerBeside"));
+    EXPECT_FALSE(audio.IsGroupPlaying("Mix"));
+    EXPECT_TRUE(audio.HasGroup("Mixer/Music"));
+    EXPECT_FALSE(audio.HasGroup("Mixer/Mus"));
+    Audio::PostEvent("STOP_MIXER");
+    Seconds(0.5);
+    EXPECT_FALSE(audio.IsGroupPlaying("Mixer"));
+    EXPECT_FALSE(audio.IsGroupPlaying("Mixer/Music"));
+    EXPECT_TRUE(audio.IsGroupPlaying("MixerBeside"));
+    EXPECT_TRUE(audio.IsGroupPlaying("MixerBeside/Loop"));
 }
 
 TEST_F(AudioMixTest, AnUnmappedEventIsLoggedOnceAsAWarning) {

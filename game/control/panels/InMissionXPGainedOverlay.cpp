@@ -77,6 +77,10 @@ void InMissionXPGainedOverlay::Setup(int xpAmt, const engine::Vector3& shipLocal
     Track();
 }
 
+void InMissionXPGainedOverlay::Awake() {
+    if (engine::RuntimeServices* services = engine::RuntimeServices::Current()) services->Get<KeptLabelTexts>();
+}
+
 void InMissionXPGainedOverlay::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }
 
 void InMissionXPGainedOverlay::Tick(float deltaTime) {

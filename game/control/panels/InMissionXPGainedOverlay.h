@@ -13,6 +13,8 @@ class TextSetter;
 class InMissionXPGainedOverlay : public IInMissionXPGainedOverlay {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
+    // Woken when its pool fills: the runtime's kept label texts are made then, not at the first kill.
+    void Awake() override;
     void Update() override;
 
     void Setup(int xpAmt, const engine::Vector3& shipLocalPosition, engine::Transform* parent) override;

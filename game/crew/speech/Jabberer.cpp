@@ -9,7 +9,18 @@
 
 VX_REGISTER_COMPONENT(Jabberer);
 
-void Jabberer::Awake() { QuickFindSingleton(this); }
+void Jabberer::Awake() {
+    QuickFindSingleton(this);
+    // Made at load: a fight's first yelps would otherwise make each record and its names.
+    m_allJabbers.reserve(c_jabbersAtOnce);
+    m_spareJabbers.reserve(c_jabbersAtOnce);
+    while (m_spareJabbers.size() < c_jabbersAtOnce) {
+        ActiveJabber& spare = m_spareJabbers.emplace_back();
+        for (std::string* name :
+             {&spare.m_baseEventName, &spare.m_forceFirstEvent, &spare.m_forceLastEvent, &spare.m_yelpEvent})
+            name->reserve(c_eventNameCapacity);
+    }
+}
 
 void Jabberer::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_standardSetting", m_standardSetting);

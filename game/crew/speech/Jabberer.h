@@ -62,4 +62,6 @@ private:
     std::vector<ActiveJabber> m_allJabbers;
     // Finished jabbers, whose names keep their buffers for the next ones started.
     std::vector<ActiveJabber> m_spareJabbers;
+    static constexpr size_t c_jabbersAtOnce = 16;      // a whole crew yelping and the top bar speaking
+    static constexpr size_t c_eventNameCapacity = 48;  // longer than any jabber event's name
 };

@@ -22,6 +22,12 @@ PreProcessedStringPtr TextFor(const std::string& key) {
     LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
     return catalogue ? catalogue->GetNamedText(key) : PreProcessedString::Missing();
 }
+
+ProcessedStringPtr NewOwnText() {
+    ProcessedStringPtr text = ProcessedString::Make(std::u16string(), 0);
+    text->ReserveLength(SpeechRequestActive::c_textCapacity);
+    return text;
+}
 }  // namespace
 
 SpeechRequestActive::SpeechRequestActive(const SpeechRequestTemplate& speechTemplate, CharacterAvatar* speaker,
@@ -37,7 +43,11 @@ void SpeechRequestActive::Reset(const SpeechRequestTemplate& speechTemplate, Cha
     PreProcessedStringPtr text = TextFor(m_languageString);
     CrewMemberData* named = (useName && crew) ? crew->GetCrewMemberData(useName) : nullptr;
     if (useText) {
-        m_stringToDisplay = text->GetProcessed(*useText);
+        // A text a crew panel still holds is never changed under it: the panel keeps it, and the
+        // request takes a new one of its own.
+        const long ownHolders = m_stringToDisplay == m_ownText ? 2 : 1;
+        if (!m_ownText || m_ownText.use_count() != ownHolders) m_ownText = NewOwnText();
+        m_stringToDisplay = text->GetProcessedInto(*useText, m_ownText);
     } else if (named) {
         m_stringToDisplay =
             text->GetProcessed({ProcessedString::Make(engine::Utf16::FromUtf8(named->GetFirstName())),
@@ -84,6 +94,7 @@ void SpeechPrioritiser::Awake() {
     while (m_retiredRequests.size() < c_sparesAtStart) {
         auto spare = std::make_shared<SpeechRequestActive>();
         spare->m_languageString.reserve(c_keyCapacity);
+        spare->m_ownText = NewOwnText();
         m_retiredRequests.push_back(std::move(spare));
     }
     m_currentlyActiveSpeech.reserve(c_usualSpeakers);

@@ -45,6 +45,7 @@ public:
         bool IsExpired() const { return m_expiryTimer < 0.0f && !m_manualExpiry; }
         bool IsVisibleExpired() const { return m_visibilityTimer < 0.0f; }
         void Expire();
+        static constexpr size_t c_textCapacity = 160;  // longer than the lines' usual texts
 
         CrewMemberData* GetCrewMemberData() const { return m_crewman; }
         CharacterAvatar* GetSpeaker() const { return m_CharacterAvatar.Get(); }
@@ -54,6 +55,9 @@ public:
         bool IsYelp() const { return m_isYelp; }
 
         ProcessedStringPtr m_stringToDisplay;
+        // The request's own text, which a line with substitutions is written into while nobody
+        // else (a crew panel showing it) holds it; one still held is left to its holder.
+        ProcessedStringPtr m_ownText;
         int m_priority = 1;
         float m_expiryTimer = 0.0f;
         bool m_manualExpiry = false;

@@ -4,6 +4,8 @@
 
 #include "game/crew/testing/SpeechTestWorld.h"
 #include "game/crew/speech/StaticSpeechSets.h"
+#include "game/interface/localisation/LanguageCatalogue.h"
+#include "game/interface/localisation/ProcessedLanguageData.h"
 #include "game/interface/testing/MissionSeamFakes.h"
 
 namespace {
@@ -242,6 +244,48 @@ TEST(SpeechPrioritiser, ASaidLineIsMadeOverOnlyOnceNobodyHoldsItAndThenReadsAsNe
     EXPECT_EQ(line->GetCrewMemberData(), w.Record(a));
     w.Run(0.1);
     EXPECT_EQ(w.Speaking(a), line) << "the made-over line is queued and said";
+}
+
+// A line with a substitution is written into the request's own text once nobody else holds it;
+// a text a crew panel still shows is never changed under it.
+TEST(SpeechPrioritiser, ALineIsWrittenIntoItsOwnTextOnlyWhileNoPanelHoldsIt) {
+    SpeechTestWorld w;
+    auto* catalogue = w.runtime.CreateGameObject("Languages", w.scene)->AddComponent<LanguageCatalogue>();
+    ProcessedLanguageData chunk;
+    chunk.SetIdentifierName("Speech");
+    chunk.GetLanguageCreate("en").SetAllStrings({std::make_shared<PreProcessedString>(
+        "speech_engines_damaged", u"Engines {0} down!", nullptr, 1, 0, nullptr, 0)});
+    LanguageSelection::SupportedLanguage en;
+    en.m_languageToken = "en";
+    en.m_cultureInfoString = "en-GB";
+    catalogue->SetLanguage("en", &en);
+    catalogue->AddLanguageData(&chunk);
+    auto* a = w.AddCrew("Ann");
+    auto say = [&](const std::u16string& insert) {
+        auto request =
+            w.prioritiser->RequestNewSpeech(StaticSpeechSets::EnginesDamaged, a, {ProcessedString::Make(insert, 0)});
+        EXPECT_TRUE(request);
+        w.Run(5.5);  // said and let go
+        return request ? request->GetText() : nullptr;
+    };
+
+    ProcessedStringPtr shown = say(u"one");  // a panel keeps showing it
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetString(), u"Engines one down!");
+    const int64_t shownVersion = shown->GetInternalVersion();
+    const ProcessedString* second = say(u"two").get();
+    EXPECT_NE(second, shown.get());
+    EXPECT_EQ(shown->GetString(), u"Engines one down!") << "the held text is not changed";
+    EXPECT_EQ(shown->GetInternalVersion(), shownVersion);
+
+    shown.reset();  // nobody holds either text now
+    const ProcessedStringPtr third = say(u"three");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->GetString(), u"Engines three down!");
+    EXPECT_EQ(third->GetStringUpper(), u"ENGINES THREE DOWN!");
+    EXPECT_FALSE(third->IsMultiFont());
+    EXPECT_EQ(third->GetDefaultFontIndex(), 0);
+    EXPECT_EQ(third.get(), second) << "a free text is written over, not made anew";
 }
 
 }  // namespace

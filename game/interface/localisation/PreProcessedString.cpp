@@ -190,31 +190,60 @@ ProcessedStringPtr PreProcessedString::GetProcessed() const {
     return ProcessedLanguageData::ProcessedLanguage::FormatError();
 }
 
-ProcessedStringPtr PreProcessedString::GetProcessed(const std::vector<ProcessedStringPtr>& substitutions) const {
-    if (m_isSimple && m_fastString) return m_fastString;
+const ProcessedStringPtr* PreProcessedString::CheckSubstitutions(
+    const std::vector<ProcessedStringPtr>& substitutions) const {
+    if (m_isSimple && m_fastString) return &m_fastString;
     if (m_hasFormatError) {
         DebugLogWrapper::LogError("[LANGUAGE] Text " + m_identifier + " has a bad placeholder");
-        return ProcessedLanguageData::ProcessedLanguage::FormatError();
+        return &ProcessedLanguageData::ProcessedLanguage::FormatError();
     }
     if (static_cast<int>(substitutions.size()) < m_maxSubstitutionIndex + 1) {
         DebugLogWrapper::LogError("Not enough substitutions passed to GetProcessed...");
-        return ProcessedLanguageData::ProcessedLanguage::FormatError();
+        return &ProcessedLanguageData::ProcessedLanguage::FormatError();
     }
     for (int index : m_substitutionIndex) {
         if (!substitutions[static_cast<size_t>(index)]) {
             DebugLogWrapper::LogError("[LANGUAGE] Substitution " + std::to_string(index) + " for " + m_identifier +
                                       " is empty");
-            return ProcessedLanguageData::ProcessedLanguage::FormatError();
+            return &ProcessedLanguageData::ProcessedLanguage::FormatError();
         }
     }
+    return nullptr;
+}
 
-    bool multiFont = m_isMultiFont;
-    bool multiColor = m_isMultiColor;
+bool PreProcessedString::JoinsPlain(const std::vector<ProcessedStringPtr>& substitutions, bool& multiFont,
+                                    bool& multiColor) const {
+    multiFont = m_isMultiFont;
+    multiColor = m_isMultiColor;
     for (const ProcessedStringPtr& s : substitutions) {
         if (!s) continue;
         if (s->IsMultiFont() || s->GetDefaultFontIndex() != m_defaultFontIndex) multiFont = true;
         if (s->IsMultiColor()) multiColor = true;
     }
+    return !multiFont && !multiColor;
+}
+
+ProcessedStringPtr PreProcessedString::GetProcessedInto(const std::vector<ProcessedStringPtr>& substitutions,
+                                                        const ProcessedStringPtr& into) const {
+    if (const ProcessedStringPtr* answer = CheckSubstitutions(substitutions)) return *answer;
+    bool multiFont = false;
+    bool multiColor = false;
+    if (!into || !JoinsPlain(substitutions, multiFont, multiColor)) return GetProcessed(substitutions);
+    into->ClearToPlain(m_defaultFontIndex, m_lineBreakStyle);
+    const size_t placeholders = m_substitutionIndex.size();
+    for (size_t k = 0; k < m_fragments.size(); ++k) {
+        into->AppendPlain(m_fragments[k]->GetString());
+        if (k < placeholders)
+            into->AppendPlain(substitutions[static_cast<size_t>(m_substitutionIndex[k])]->GetString());
+    }
+    return into;
+}
+
+ProcessedStringPtr PreProcessedString::GetProcessed(const std::vector<ProcessedStringPtr>& substitutions) const {
+    if (const ProcessedStringPtr* answer = CheckSubstitutions(substitutions)) return *answer;
+    bool multiFont = false;
+    bool multiColor = false;
+    const bool joinsPlain = JoinsPlain(substitutions, multiFont, multiColor);
 
     const size_t placeholders = m_substitutionIndex.size();
     std::u16string text;
@@ -222,7 +251,7 @@ ProcessedStringPtr PreProcessedString::GetProcessed(const std::vector<ProcessedS
         text += m_fragments[k]->GetString();
         if (k < placeholders) text += substitutions[static_cast<size_t>(m_substitutionIndex[k])]->GetString();
     }
-    if (!multiFont && !multiColor) {
+    if (joinsPlain) {
         ProcessedStringPtr plain = ProcessedString::Make(std::move(text), m_defaultFontIndex);
         plain->SetLineBreakStyle(m_lineBreakStyle);
         return plain;

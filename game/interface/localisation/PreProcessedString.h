@@ -40,6 +40,10 @@ public:
     // The fragments joined with the substitutions (a new text each call); a simple text answers
     // its fast string; too few substitutions answer the format-error text (logged).
     ProcessedStringPtr GetProcessed(const std::vector<ProcessedStringPtr>& substitutions) const;
+    // As GetProcessed(substitutions), but a plain result (one slot, no colours) is written into
+    // `into`, which nobody else may hold, and `into` is answered: no new text is made.
+    ProcessedStringPtr GetProcessedInto(const std::vector<ProcessedStringPtr>& substitutions,
+                                        const ProcessedStringPtr& into) const;
     std::vector<ProcessedStringPtr> GetProcessedStringFragments() const;
 
     const std::string& GetIdentifier() const { return m_identifier; }
@@ -65,6 +69,9 @@ public:
 
 private:
     void Parse(const FontGlyphSubstitutionTable* substitutions, FontGroup* searchFontGroup);
+    // Null when the substitutions are usable; else the text to answer (the error is logged).
+    const ProcessedStringPtr* CheckSubstitutions(const std::vector<ProcessedStringPtr>& substitutions) const;
+    bool JoinsPlain(const std::vector<ProcessedStringPtr>& substitutions, bool& multiFont, bool& multiColor) const;
     ProcessedStringPtr MakeKind(std::u16string text, std::vector<int> fonts, std::vector<FontColor> colors) const;
 
     std::string m_identifier;

@@ -82,6 +82,54 @@ TEST_F(PreProcessedStringTest, ALonePlaceholderTakesTheSubstitutionsSlotsAndColo
     EXPECT_EQ(mixed->GetFontLookup(1), 1);
 }
 
+// A text written over must read exactly as one newly joined, whatever it held before; only a
+// plain result is written over, anything else leaves the given text alone.
+TEST_F(PreProcessedStringTest, JoiningIntoAGivenTextReadsAsANewlyJoinedOne) {
+    struct Case {
+        std::u16string text;
+        int defaultFont;
+        ProcessedStringPtr substitution;
+        bool writtenInto;
+    };
+    const Case cases[] = {
+        {u"Fire in {0}!", 0, Plain(u"the hold"), true},
+        {u"Alarm{0}", 0, Plain(u""), true},
+        {u"Fire in {0}!", 0, Plain(u"かき", 1), false},  // another slot: multi-font
+        {u"No placeholder", 0, Plain(u"x"), false},      // the shared simple text
+        {u"Bad {x}", 0, Plain(u"x"), false},             // the format error
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::Utf16::ToUtf8(c.text));
+        const PreProcessedString p("key", c.text, &world.table, 3, c.defaultFont, &world.group, 1);
+        // Held before: another text, multi-font and multi-colour, with styles per character.
+        auto into = ProcessedString::Make(u"stale text", std::vector<int>(10, 4),
+                                          std::vector<FontColor>(10, FontColor(1, 0, 0, 1)));
+        into->SetLineBreakStyle(std::vector<int>(10, 1));
+        const int64_t version = into->GetInternalVersion();
+        const ProcessedStringPtr fresh = p.GetProcessed({c.substitution});
+        const ProcessedStringPtr joined = p.GetProcessedInto({c.substitution}, into);
+        if (!c.writtenInto) {
+            EXPECT_NE(joined, into);
+            EXPECT_EQ(into->GetString(), u"stale text");
+            EXPECT_EQ(into->GetInternalVersion(), version);
+        } else {
+            EXPECT_EQ(joined, into);
+            EXPECT_GT(into->GetInternalVersion(), version) << "a display tells the edit by its version";
+        }
+        ASSERT_EQ(joined->GetString(), fresh->GetString());
+        EXPECT_EQ(joined->GetStringUpper(), fresh->GetStringUpper());
+        EXPECT_EQ(joined->IsMultiFont(), fresh->IsMultiFont());
+        EXPECT_EQ(joined->IsMultiColor(), fresh->IsMultiColor());
+        EXPECT_EQ(joined->IsMultiLineBreakStyle(), fresh->IsMultiLineBreakStyle());
+        EXPECT_EQ(joined->GetDefaultFontIndex(), fresh->GetDefaultFontIndex());
+        for (int i = -1; i <= joined->GetLength(); ++i) {
+            EXPECT_EQ(joined->GetFontLookup(i), fresh->GetFontLookup(i)) << i;
+            EXPECT_EQ(joined->GetColorLookup(i).HasOverrideColor(), fresh->GetColorLookup(i).HasOverrideColor()) << i;
+            EXPECT_EQ(joined->GetLineBreakStyle(i), fresh->GetLineBreakStyle(i)) << i;
+        }
+    }
+}
+
 TEST_F(PreProcessedStringTest, ASimpleTextIsOneSharedObject) {
     PreProcessedString p = Parse(u"Plain text");
     ASSERT_TRUE(p.IsSimple());

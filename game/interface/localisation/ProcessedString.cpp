@@ -129,6 +129,30 @@ void ProcessedString::ReplaceTextSimpleOnly(std::u16string newText) {
     ++m_internalVersion;
 }
 
+void ProcessedString::ClearToPlain(int defaultFontIndex, int lineBreakStyle) {
+    m_text.clear();
+    m_textUpper.clear();
+    m_fontLoopup.clear();
+    m_lineBreakStyle.clear();
+    m_colors.clear();
+    m_isMultiFont = false;
+    m_isMultiColor = false;
+    m_isMultiLineBreakStyle = false;
+    m_defaultFontIndex = defaultFontIndex;
+    m_linebreakRuleStyle = lineBreakStyle;
+    ++m_internalVersion;
+}
+
+void ProcessedString::AppendPlain(std::u16string_view part) {
+    m_text.append(part);
+    for (char16_t unit : part) m_textUpper.push_back(engine::Utf16::ToUpperSimple(unit));
+}
+
+void ProcessedString::ReserveLength(size_t length) {
+    m_text.reserve(length);
+    m_textUpper.reserve(length);
+}
+
 void ProcessedString::SetReferenceFontGroup(FontGroup* group) { ReferenceFontGroup() = group; }
 
 FontGroup* ProcessedString::GetReferenceFontGroup() { return ReferenceFontGroup().Get(); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -63,6 +64,13 @@ public:
     // Replaces the text of a plain text (neither multi-font nor multi-colour) and raises the
     // version; any other text is left alone.
     void ReplaceTextSimpleOnly(std::u16string newText);
+
+    // Makes a text nobody else holds over in place as a plain one (one slot, no colours), keeping
+    // its buffers: ClearToPlain, then AppendPlain for each part. The version rises.
+    void ClearToPlain(int defaultFontIndex, int lineBreakStyle);
+    void AppendPlain(std::u16string_view part);
+    // Room for a text of `length` code units without growing.
+    void ReserveLength(size_t length);
 
     // The group in which free text looks for its glyphs (set by the language data).
     static void SetReferenceFontGroup(FontGroup* group);

@@ -15,9 +15,16 @@ JabberSpeechSetting ComputerVoice() {
     return settings ? settings->GetShipComputerSetting() : JabberSpeechSetting{};
 }
 
-ProcessedStringPtr TextOf(const std::string& key) {
+PreProcessedStringPtr SourceOf(const std::string& key) {
     LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
-    return (catalogue ? catalogue->GetNamedText(key) : PreProcessedString::Missing())->GetProcessed();
+    return catalogue ? catalogue->GetNamedText(key) : PreProcessedString::Missing();
+}
+
+void SetSpeaker(TopBarRequest& request, TopBarSpeaker* speaker) {
+    request.m_forSpeaker = engine::Handle<TopBarSpeaker>(speaker);
+    request.m_titleName = speaker ? speaker->GetName() : nullptr;
+    request.m_hintTexture = speaker ? speaker->GetTexture() : nullptr;
+    request.m_isGoodGuy = speaker && speaker->IsFriendly();
 }
 
 }  // namespace
@@ -29,15 +36,37 @@ void ShipComputerSpeechHooks::ShipComputerSpeech::VisitFields(engine::FieldVisit
 }
 
 const TopBarRequestPtr& ShipComputerSpeechHooks::ShipComputerSpeech::GetRequest(TopBarSpeaker* speaker, float delay) {
+    PreProcessedStringPtr source = SourceOf(m_namedTextStandard);
     if (!m_requestCached || m_namedTextCached != m_namedTextStandard) {
-        m_requestCached = TopBarRequest::Speech(TextOf(m_namedTextStandard), speaker, "", c_jabberEvent, "",
-                                                ComputerVoice(), false, false, delay, false);
+        m_requestCached = TopBarRequest::Speech(source->GetProcessed(), speaker, "", c_jabberEvent, "", ComputerVoice(),
+                                                false, false, delay, false);
         m_namedTextCached = m_namedTextStandard;
+        m_textSource = std::move(source);
+        return m_requestCached;
     }
+    // The same request object stays, so a queue holding it still knows it when it is withdrawn.
+    TopBarRequest& request = *m_requestCached;
+    const bool languageMoved = source != m_textSource;
+    if (languageMoved) {
+        request.SetString(source->GetProcessed());
+        m_textSource = std::move(source);
+    }
+    if (languageMoved || request.m_forSpeaker.Get() != speaker) SetSpeaker(request, speaker);
+    request.m_preShowTime = delay;
     return m_requestCached;
 }
 
 void ShipComputerSpeechHooks::Awake() { QuickFindSingleton(this); }
+
+void ShipComputerSpeechHooks::Start() {
+    for (auto [speech, delay] :
+         {std::pair{&m_subCriticalSpeech, 3.0f}, std::pair{&m_criticalSpeech, 3.0f},
+          std::pair{&m_oxygenSystemSpeech, 3.0f}, std::pair{&m_gravitySystemSpeech, 3.0f},
+          std::pair{&m_shieldsSystemSpeech, 3.0f}, std::pair{&m_hyperdriveChargeStartSpeech, 0.0f},
+          std::pair{&m_hyperdriveChargeCompleteSpeech, 0.0f}, std::pair{&m_boardersSystemSpeech, 3.0f},
+          std::pair{&m_boardersSystemSpeechNonLifeform, 3.0f}})
+        speech->GetRequest(m_speaker.Get(), delay);
+}
 
 void ShipComputerSpeechHooks::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_subCriticalSpeech", m_subCriticalSpeech);

@@ -46,13 +46,19 @@ public:
         std::string m_namedTextStandard;
         TopBarRequestPtr m_requestCached;
         std::string m_namedTextCached;
+        // The language text the kept request's line was made from: another one under the same key
+        // (the language changed, or a later chunk replaced it) refreshes the line.
+        PreProcessedStringPtr m_textSource;
 
         void VisitFields(engine::FieldVisitor& v);
-        // The cached request while it was built from the current key, else a new one (cached).
+        // The kept request while it was built from the current key, else a new one (kept). A kept
+        // one is brought up to date: the key's current text, the speaker and the delay asked for.
         const TopBarRequestPtr& GetRequest(TopBarSpeaker* speaker, float delay);
     };
 
     void Awake() override;
+    // Every line's request is made here, with the scene set up, so that none is made in play.
+    void Start() override;
     void VisitFields(engine::FieldVisitor& v) override;
     void Update() override;
 

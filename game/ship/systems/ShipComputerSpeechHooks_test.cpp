@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/interface/testing/LocalisationTestWorld.h"
 
 namespace {
 
@@ -123,6 +124,65 @@ TEST_F(ShipComputerTest, SilencingWithdrawsQueuedLinesForGood) {
     EXPECT_TRUE(queue->m_queued.empty()) << "nothing comes back";
     hooks->DoSubCritical();
     EXPECT_EQ(queue->m_queued.size(), 1u);
+}
+
+// A speaker whose name is a language text, as the computer's own is.
+class NamedSpeaker : public TopBarSpeaker {
+public:
+    ProcessedStringPtr GetName() override { return LanguageCatalogue::Instance()->GetNamedText(m_key)->GetProcessed(); }
+    engine::Texture* GetTexture() override { return nullptr; }
+    bool IsFriendly() override { return true; }
+    std::string m_key = "computer_speaker_name";
+};
+
+// The lines are made when the computer starts; a language change later must still reach them,
+// and the queue must still know a line it holds when the computer withdraws it.
+TEST(ShipComputerLines, MadeAtTheStartTheyFollowTheLanguageAndTheSpeakerAndDelayOfEachCall) {
+    LocalisationTestWorld world;
+    auto en = LocalisationTestWorld::Record("en", "en-GB");
+    auto ja = LocalisationTestWorld::Record("ja", "ja-JP");
+    world.catalogue->AddLanguageData(world.AddChunk(
+        "Computer", {{"en", 0, 0, {{"computer_boarders", u"Boarders"}, {"computer_speaker_name", u"Computer"}}},
+                     {"ja", 1, 1, {{"computer_boarders", u"あい"}, {"computer_speaker_name", u"かき"}}}}));
+    world.catalogue->SetLanguage("en", &en);
+    engine::Scene* scene = world.runtime.CreateScene("Mission");
+    world.runtime.SetActiveScene(scene);
+    engine::GameObject* root = world.runtime.CreateGameObject("Computer", scene);
+    auto* queue = root->AddComponent<FakeQueue>();
+    auto* speaker = root->AddComponent<NamedSpeaker>();
+    auto* other = world.runtime.CreateGameObject("Other", scene)->AddComponent<NamedSpeaker>();
+    auto* hooks = root->AddComponent<ShipComputerSpeechHooks>();
+    hooks->m_boardersSystemSpeech.m_namedTextStandard = "computer_boarders";
+    hooks->m_speaker = speaker;
+    world.runtime.Step(0.1);
+
+    auto& line = hooks->m_boardersSystemSpeech;
+    const TopBarRequest* made = line.m_requestCached.get();
+    ASSERT_NE(made, nullptr) << "made at the start";
+    EXPECT_EQ(made->GetText()->GetString(), u"Boarders");
+    hooks->DoBoarders();
+    ASSERT_EQ(queue->m_queued.size(), 1u);
+    EXPECT_EQ(queue->m_queued[0].get(), made);
+
+    world.catalogue->SetLanguage("ja", &ja);
+    struct Call {
+        TopBarSpeaker* speaker;
+        float delay;
+        std::u16string text;
+        std::u16string title;
+    };
+    const Call calls[] = {
+        {speaker, 3.0f, u"あい", u"かき"}, {other, 0.5f, u"あい", u"かき"}, {nullptr, 0.0f, u"あい", u""}};
+    for (const Call& call : calls) {
+        const TopBarRequestPtr& request = line.GetRequest(call.speaker, call.delay);
+        EXPECT_EQ(request.get(), made) << "the same request, which the queue still holds";
+        EXPECT_EQ(request->GetText()->GetString(), call.text);
+        EXPECT_EQ(request->GetSpeaker(), call.speaker);
+        EXPECT_EQ(request->m_titleName ? request->m_titleName->GetString() : u"", call.title);
+        EXPECT_EQ(request->m_preShowTime, call.delay);
+    }
+    hooks->SetComputerSpeechActive(false);
+    EXPECT_TRUE(queue->m_queued.empty()) << "withdrawn after the language change";
 }
 
 }  // namespace
