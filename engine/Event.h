@@ -112,6 +112,13 @@ public:
         }
     }
 
+    // Room for `handlers` subscriptions, made ahead of the first: subscribing up to that many then
+    // takes no memory beyond what a handler itself needs.
+    void Reserve(std::size_t handlers) {
+        if (!m_state) m_state = std::make_shared<State>();
+        if (m_state->entries.capacity() < handlers) m_state->entries.reserve(handlers);
+    }
+
     std::size_t Count() const {
         if (!m_state) return 0;
         return m_state->entries.size() - m_state->removedCount + m_state->pending.size();

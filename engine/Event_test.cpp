@@ -39,6 +39,24 @@ TEST(Event, InvokeWithoutSubscribersDoesNothing) {
     EXPECT_EQ(event.Count(), 0u);
 }
 
+// Room made ahead of use is only room: the event reads and dispatches as one never reserved.
+TEST(Event, AReservedEventReadsAsANewOne) {
+    Event<int> event;
+    event.Reserve(2);
+    EXPECT_TRUE(event.Empty());
+    event.Invoke(1);
+    Log log;
+    const SubscriptionId a = event.Subscribe([&](int v) { log.push_back("a" + std::to_string(v)); });
+    event.Subscribe([&](int v) { log.push_back("b" + std::to_string(v)); });
+    event.Subscribe([&](int v) { log.push_back("c" + std::to_string(v)); });  // past the room
+    EXPECT_EQ(a, 1u);
+    event.Unsubscribe(a);
+    event.Reserve(1);  // less than it holds: nothing changes
+    event.Invoke(2);
+    EXPECT_EQ(log, (Log{"b2", "c2"}));
+    EXPECT_EQ(event.Count(), 2u);
+}
+
 TEST(Event, UnsubscribeByIdRemovesOnlyThatHandler) {
     Event<> event;
     Log log;

@@ -19,14 +19,9 @@ void CharacterAnimation::VisitFields(engine::FieldVisitor& v) {
 void CharacterAnimation::Awake() {
     m_stateBehaviour.Attach(m_animator.Get(), this);
     // The attack and fixed-animation instructions listen while they run, one inside the other at
-    // most. Two listeners made and dropped here leave each list that room (a list keeps what it
-    // grew to), so it is made with the character rather than in the frame of its first attack.
-    for (engine::Event<const engine::AnimatorStateInfo&>* event : {&OnExitState, &OnEnterState}) {
-        const engine::SubscriptionId first = event->Subscribe([](const engine::AnimatorStateInfo&) {});
-        const engine::SubscriptionId second = event->Subscribe([](const engine::AnimatorStateInfo&) {});
-        event->Unsubscribe(second);
-        event->Unsubscribe(first);
-    }
+    // most: the room is made with the character rather than in the frame of its first attack.
+    OnExitState.Reserve(2);
+    OnEnterState.Reserve(2);
 }
 
 namespace {
