@@ -253,7 +253,15 @@ bool SphereBoxOverlap(const btVector3& centre, float radius, const btTransform& 
 }
 
 constexpr int kCacheSize = 8;
-constexpr size_t kPairListRoom = 32;
+// Room given up front, sized from the busiest ship measured (30 crew, 20 fires and 10 boarders):
+// a corridor trigger then holds 57 bodies at once, the world about a thousand pairs, a splash
+// touches 33 colliders and a collider leaving ends 46 pairs. A list grown past its room in play
+// allocates in the frame it does.
+constexpr size_t kPairListRoom = 64;
+constexpr size_t kWorldPairRoom = 2048;
+constexpr size_t kQueryRoom = 64;
+// A collider is heard by the listeners on its object and on its rigid body's: one at most, measured.
+constexpr size_t kListenerRoom = 2;
 constexpr float kContactSlop = 0.01f;  // a manifold point this close counts as touching
 
 using PairKey = std::pair<uint64_t, uint64_t>;
@@ -1097,11 +1105,49 @@ struct PhysicsWorld::Impl {
         body->hearing.listeners = std::move(listeners);
         spareBodies.push_back(std::move(body));
     }
-    std::unique_ptr<Body> TakeBody() {
-        if (spareBodies.empty()) return std::make_unique<Body>();
-        std::unique_ptr<Body> body = std::move(spareBodies.back());
-        spareBodies.pop_back();
+    // Records readied for colliders coming back (PhysicsWorld::ReserveRecords): only those draw
+    // on them, once the spares are gone, so the newcomers made with their objects (crew, boarders)
+    // cannot use them up first.
+    std::vector<std::unique_ptr<Body>> reservedBodies;
+    size_t leftColliders = 0;  // alive and out of the world, having been in it
+    std::unique_ptr<Body> TakeBody(bool returning) {
+        std::vector<std::unique_ptr<Body>>& stock = spareBodies.empty() && returning ? reservedBodies : spareBodies;
+        if (stock.empty()) return std::make_unique<Body>();
+        std::unique_ptr<Body> body = std::move(stock.back());
+        stock.pop_back();
         return body;
+    }
+    // The spares go to the reserve first: those of the instance just woken and parked, whose
+    // colliders come back when it is taken. The world's own lists get room for every record to be
+    // in play or spare at once.
+    void ReserveRecords(size_t count) {
+        const size_t records = bodies.size() - freeBodies.size() + spareBodies.size() + reservedBodies.size() + count;
+        Room(bodies, records);
+        Room(freeBodies, records);
+        Room(spareBodies, records);
+        Room(reservedBodies, reservedBodies.size() + count);
+        for (size_t i = 0; i < count; ++i) {
+            std::unique_ptr<Body> body;
+            if (spareBodies.empty()) {
+                body = std::make_unique<Body>();
+            } else {
+                body = std::move(spareBodies.back());
+                spareBodies.pop_back();
+            }
+            if (body->touching.capacity() < kPairListRoom) body->touching.reserve(kPairListRoom);
+            if (body->paired.capacity() < kPairListRoom) body->paired.reserve(kPairListRoom);
+            if (body->hearing.listeners.capacity() < kListenerRoom) body->hearing.listeners.reserve(kListenerRoom);
+            reservedBodies.push_back(std::move(body));
+        }
+        // Those readied for colliders deleted since (an earlier scene's pools) serve as spares.
+        while (reservedBodies.size() > leftColliders) {
+            spareBodies.push_back(std::move(reservedBodies.back()));
+            reservedBodies.pop_back();
+        }
+    }
+    template <class T>
+    static void Room(std::vector<T>& list, size_t size) {
+        if (list.capacity() < size) list.reserve(std::max(size, 2 * list.capacity()));
     }
 
     // btVector3::setMin and setMax, component for component, without their branches: every body
@@ -1498,7 +1544,15 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {
+    Impl& impl = *m_impl;
+    impl.pairs.reserve(kWorldPairRoom);
+    impl.triggerEvents.reserve(kWorldPairRoom);
+    impl.exitStack.resize(1);
+    impl.exitStack[0].reserve(kPairListRoom);
+    impl.overlapScratch.reserve(kQueryRoom);
+    impl.overlapBodies.reserve(kQueryRoom);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // A batch in flight reads the world: it ends first (its failure has nowhere to go now).
@@ -1571,7 +1625,10 @@ void PhysicsWorld::Add(Collider& collider) {
         index = static_cast<int32_t>(impl.bodies.size());
         impl.bodies.push_back(nullptr);
     }
-    impl.bodies[index] = impl.TakeBody();
+    const bool returning = collider.m_leftWorld.Get() == this;
+    if (returning) --impl.leftColliders;
+    collider.m_leftWorld.Reset();
+    impl.bodies[index] = impl.TakeBody(returning);
     Body& body = *impl.bodies[index];
     body.collider = &collider;
     body.liveCollider = &collider;
@@ -1628,6 +1685,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     impl.freeBodies.push_back(index);
     collider.m_bodyIndex = -1;
     collider.m_world.Reset();
+    collider.m_leftWorld = this;
+    ++impl.leftColliders;
     --impl.liveCount;
     impl.Changed();
 
@@ -1643,6 +1702,14 @@ void PhysicsWorld::Remove(Collider& collider) {
     ++impl.exitDepth;
     for (const TriggerPair& p : exits)
         if (p.entered) impl.DeliverPair(TriggerCall::Exit, p.trigger, p.other);
+}
+
+void PhysicsWorld::ReserveRecords(int count) {
+    if (count > 0) m_impl->ReserveRecords(static_cast<size_t>(count));
+}
+
+void PhysicsWorld::ForgetLeft() {
+    if (m_impl->leftColliders > 0) --m_impl->leftColliders;
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
