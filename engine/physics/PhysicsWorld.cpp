@@ -1423,7 +1423,13 @@ struct PhysicsWorld::Impl {
                 triggerEvents.push_back({TriggerCall::Enter, key, self, other});
             }
         }
-        for (const TriggerPair& p : pairs) triggerEvents.push_back({TriggerCall::Stay, p.key, p.trigger, p.other});
+        // A stay for every pair, written in place: there are far more of them than of anything else.
+        const size_t firstStay = triggerEvents.size();
+        triggerEvents.resize(firstStay + pairs.size());
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const TriggerPair& p = pairs[i];
+            triggerEvents[firstStay + i] = {TriggerCall::Stay, p.key, p.trigger, p.other};
+        }
         pairRemovalsAtUpdate = pairRemovals;
     }
     uint64_t pairRemovalsAtUpdate = 0;
