@@ -134,6 +134,8 @@ struct Body {
     uint64_t testedStep = 0;     // the last step any of its pairs was tested in
     uint64_t wholeTestStep = 0;  // the last step all of them were
     uint64_t triggerStep = 0;    // the last step it was among the triggers
+    // Readied for colliders coming back (PhysicsWorld::ReserveRecords): kept for them when spare.
+    bool readied = false;
 };
 
 // One collider a swept sphere touched, at its earliest contact.
@@ -1096,6 +1098,7 @@ struct PhysicsWorld::Impl {
         body->shape.reset();
         body->meshShape.reset();
         body->meshArray.reset();
+        const bool readied = body->readied;
         *body = Body{};
         touching.clear();
         paired.clear();
@@ -1103,29 +1106,32 @@ struct PhysicsWorld::Impl {
         body->touching = std::move(touching);
         body->paired = std::move(paired);
         body->hearing.listeners = std::move(listeners);
-        spareBodies.push_back(std::move(body));
+        body->readied = readied;
+        (readied ? reservedBodies : spareBodies).push_back(std::move(body));
     }
-    // Records readied for colliders coming back (PhysicsWorld::ReserveRecords): only those draw
-    // on them, once the spares are gone, so the newcomers made with their objects (crew, boarders)
-    // cannot use them up first.
+    // Records readied for colliders coming back (PhysicsWorld::ReserveRecords), with room in their
+    // lists: only those draw on them, so the newcomers made with their objects (crew, boarders)
+    // cannot use them up first, and they go back to them when spare.
     std::vector<std::unique_ptr<Body>> reservedBodies;
     size_t leftColliders = 0;  // alive and out of the world, having been in it
+    size_t readiedCount = 0;   // in play or in reserve
     std::unique_ptr<Body> TakeBody(bool returning) {
-        std::vector<std::unique_ptr<Body>>& stock = spareBodies.empty() && returning ? reservedBodies : spareBodies;
+        std::vector<std::unique_ptr<Body>>& stock = returning && !reservedBodies.empty() ? reservedBodies : spareBodies;
         if (stock.empty()) return std::make_unique<Body>();
         std::unique_ptr<Body> body = std::move(stock.back());
         stock.pop_back();
         return body;
     }
-    // The spares go to the reserve first: those of the instance just woken and parked, whose
-    // colliders come back when it is taken. The world's own lists get room for every record to be
-    // in play or spare at once.
+    // The spares are readied first: those of the instance just woken and parked, whose colliders
+    // come back when it is taken. The world's own lists get room for every record to be in play
+    // or spare at once.
     void ReserveRecords(size_t count) {
         const size_t records = bodies.size() - freeBodies.size() + spareBodies.size() + reservedBodies.size() + count;
         Room(bodies, records);
         Room(freeBodies, records);
         Room(spareBodies, records);
-        Room(reservedBodies, reservedBodies.size() + count);
+        readiedCount += count;
+        Room(reservedBodies, readiedCount);
         for (size_t i = 0; i < count; ++i) {
             std::unique_ptr<Body> body;
             if (spareBodies.empty()) {
@@ -1137,10 +1143,13 @@ struct PhysicsWorld::Impl {
             if (body->touching.capacity() < kPairListRoom) body->touching.reserve(kPairListRoom);
             if (body->paired.capacity() < kPairListRoom) body->paired.reserve(kPairListRoom);
             if (body->hearing.listeners.capacity() < kListenerRoom) body->hearing.listeners.reserve(kListenerRoom);
+            body->readied = true;
             reservedBodies.push_back(std::move(body));
         }
         // Those readied for colliders deleted since (an earlier scene's pools) serve as spares.
         while (reservedBodies.size() > leftColliders) {
+            reservedBodies.back()->readied = false;
+            --readiedCount;
             spareBodies.push_back(std::move(reservedBodies.back()));
             reservedBodies.pop_back();
         }
