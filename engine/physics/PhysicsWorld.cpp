@@ -1720,7 +1720,9 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::ReserveRecords(int count) {
-    if (count > 0) m_impl->ReserveRecords(static_cast<size_t>(count));
+    if (count <= 0) return;
+    m_impl->CompleteBatches();  // batches read the records
+    m_impl->ReserveRecords(static_cast<size_t>(count));
 }
 
 void PhysicsWorld::ForgetLeft() {
