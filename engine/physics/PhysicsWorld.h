@@ -50,10 +50,10 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     // Readies `count` more records, with room in their lists, for colliders that come back after
-    // leaving (only those use them, once the records of colliders gone are used up): as many more
-    // of them than the world ever held at once can then join without allocating. Pools call it as
-    // they fill, for the colliders of each instance they park. No more are kept ready than there
-    // are colliders out of the world that may come back.
+    // leaving (only those use them, first, and the records go back to the reserve when they leave
+    // again): as many more of them than the world ever held at once can then join without
+    // allocating. Pools call it as they fill, for the colliders of each instance they park. No more
+    // are kept ready than there are colliders out of the world that may come back.
     void ReserveRecords(int count);
     // A collider being deleted while still in the world (its object torn down without a disable):
     // the world stops reading it at once, and treats its body as one whose collider is gone.
